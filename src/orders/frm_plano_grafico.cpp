@@ -7,11 +7,13 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "backoffice/frm_reserva.h"
 #include "orders/cronometro_mesas.h"
 #include "orders/frm_anade_mesas.h"
 #include "orders/frm_mostrar_reservas.h"
 #include "orders/plano_mesas.h"
 #include "platform/machine_settings.h"
+#include "services/avisos_web.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
@@ -319,8 +321,7 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     DTPicker1->installEventFilter(this);
     connect(DtReservas, &QDateEdit::dateChanged, this, &frmPlanoGrafico::momentoCambiado);
     connect(DTPicker1, &QTimeEdit::timeChanged, this, &frmPlanoGrafico::momentoCambiado);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this,
-            [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &frmPlanoGrafico::SonicClickUltra1_Click);
 }
 
 void frmPlanoGrafico::showEvent(QShowEvent *event)
@@ -377,9 +378,12 @@ void frmPlanoGrafico::PreparaPlano()
         FpbTotal->show();
         FpbTotal->raise();
     }
+    // The sales screen's occupancy caption until the plan counts its own.
+    LblOcupacion->setText(totales.LblOcupacion);
     LugarSeleccionado = LugarInicialPlano(m_app);
     LlenaLugares();
-    MuestraOcupacion();
+    if (m_app.state<AjustesImpresion>().ImprimirComensales)
+        MuestraOcupacion();
     MarcaLugaresConAvisos();
     Refresca();
 }
@@ -451,6 +455,7 @@ void frmPlanoGrafico::ArrancaTimer1()
     if (modal && modal != this)
         return;
     Timer1->stop();
+    RevisaAvisosWeb(m_app);
     MuestraOcupacion();
     Refresca();
     if (m_app.state<EstadoPantallaVentas>().VisibleAvisos) {
@@ -928,6 +933,33 @@ void frmPlanoGrafico::Mesas_Click(int fila, int columna)
     if (preguntaReserva(mesa, reservada ? ParteCodigoCelda(codigo, QStringLiteral("RESERVA")) : QString(), false))
         return;
     cierraCon(mesa);
+}
+
+void frmPlanoGrafico::SonicClickUltra1_Click()
+{
+    if (SalidaOculta())
+        return;
+    auto &d = m_app.state<EstadoDialogos>();
+    frmReserva editor(m_app, this);
+    editor.forzarhora = DTPicker1->time().toString(QStringLiteral("HH:mm"));
+    // The editor's table key picks on a plan of its own.
+    editor.EligeMesa = [this, &editor, &d](const QDate &dia, const QTime &hora) {
+        frmPlanoGrafico plano(m_app, &editor);
+        plano.voydeReservas = true;
+        plano.ReservaDia = dia.toString(QStringLiteral("dd/MM/yyyy"));
+        plano.ReservaHora = hora.toString(QStringLiteral("HH:mm"));
+        d.ValorDevuelto.clear();
+        m_app.dialogs().show(plano);
+        return d.DialogoCancelado ? QString() : d.ValorDevuelto;
+    };
+    m_app.dialogs().show(editor);
+    // A saved reservation reopens the plan to show it.
+    if (!d.DialogoCancelado) {
+        cierraCon(QStringLiteral("REABRE"));
+        return;
+    }
+    d.DialogoCancelado = true;
+    reject();
 }
 
 void frmPlanoGrafico::FpBarra_Click()

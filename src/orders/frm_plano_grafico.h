@@ -89,14 +89,17 @@ public:
     // Brings the time-charged lines up to the clock and redraws the
     // current entry.
     void Refresca();
-    // The periodic refresh: also counts the covers, and closes with the
-    // counter table when online orders are waiting.
+    // The periodic refresh: also polls the web notices, counts the covers,
+    // and closes with the counter table when online orders are waiting.
     void ArrancaTimer1();
     // Closes as the counter key does.
     void test();
     // A touch on a drawn table or a cell of the list.
     void Mesitas_Click(const QString &mesa);
     void Mesas_Click(int fila, int columna);
+    // "Reservas": the reservation editor on the plan's time; after a save
+    // the plan closes with "REABRE" to be opened again.
+    void SonicClickUltra1_Click();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

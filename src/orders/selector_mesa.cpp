@@ -10,6 +10,7 @@
 #include "orders/frm_anade_mesas.h"
 #include "orders/mesas_selector.h"
 #include "orders/plano_grafico_datos.h"
+#include "services/avisos_web.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/secuencia_teclado.h"
@@ -331,7 +332,7 @@ void FrmPlaning::Mesas_Click(int fila, int columna)
     if (ModoBajaMesa) {
         ModoBajaMesa = false;
         IntentaPaso(m_app, QStringLiteral("ActualizMesaVisible "), [&] { ActualizMesaVisible(m_app, false, mesa); });
-        MuestraMesas();
+        Timer1_Timer();
         return;
     }
     auto &d = m_app.state<EstadoDialogos>();
@@ -342,6 +343,7 @@ void FrmPlaning::Mesas_Click(int fila, int columna)
 
 void FrmPlaning::Timer1_Timer()
 {
+    RevisaAvisosWeb(m_app);
     if (!LugarSeleccionado.isEmpty())
         MuestraMesas();
 }

@@ -80,7 +80,8 @@ public:
     void eligeLugar(const QString &clave);
     // The key of a cell of the tables grid; empty where no table.
     QString ClaveCelda(int fila, int columna) const;
-    // The timers' ticks.
+    // The timers' ticks; Timer1's polls the web notices, then refills the
+    // tables.
     void Timer1_Timer();
     void Timer2_Timer();
     // Touches on the grids.

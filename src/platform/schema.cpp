@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <optional>
 
@@ -434,7 +435,8 @@ QStringList resourceFiles(const QString &folder, const QString &pattern)
 }
 
 // What each existing table says of its checks, by lower-case table name:
-// on the server the names of its check constraints, on SQLite its DDL.
+// on the server the names of its check constraints, on SQLite its DDL and
+// that of its triggers.
 QHash<QString, QString> existingChecks(Connection &conn)
 {
     QHash<QString, QString> out;
@@ -443,11 +445,49 @@ QHash<QString, QString> existingChecks(Connection &conn)
                                                    "JOIN pg_class c ON c.oid = k.conrelid "
                                                    "JOIN pg_namespace n ON n.oid = c.relnamespace "
                                                    "WHERE k.contype = 'c' AND n.nspname = current_schema()"))
-                       : conn.query(QStringLiteral("SELECT name AS tabla, sql AS texto FROM sqlite_master "
-                                                   "WHERE type = 'table'"));
+                       : conn.query(QStringLiteral("SELECT tbl_name AS tabla, sql AS texto FROM sqlite_master "
+                                                   "WHERE type IN ('table', 'trigger') AND sql IS NOT NULL"));
     for (; !rs.eof(); rs.moveNext())
         out[rs.text(QStringLiteral("tabla")).toLower()] += u'|' + rs.text(QStringLiteral("texto")) + u'|';
     return out;
+}
+
+// The widest length check a column already has: its length (0 when none)
+// and its name as stored.
+std::pair<int, QString> existingLengthCheck(const QString &checks, const SchemaColumn &column)
+{
+    const QRegularExpression re(QStringLiteral("largo_%1_(\\d+)\\b").arg(QRegularExpression::escape(column.name)),
+                                QRegularExpression::CaseInsensitiveOption);
+    std::pair<int, QString> widest{0, QString()};
+    for (auto it = re.globalMatch(checks); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (const int length = m.captured(1).toInt(); length > widest.first)
+            widest = {length, m.captured(0)};
+    }
+    return widest;
+}
+
+// A text column whose check is there at its declared length or wider: true.
+// On the server a narrower check is widened first (a length is never
+// narrowed). SQLite keeps a check inside its table's stored text and cannot
+// alter it without rebuilding the table, so a desktop file keeps its
+// narrower check. False when the column has no length check at all.
+bool widenLengthCheck(Connection &conn, const SchemaTable &table, const SchemaColumn &column, const QString &checks)
+{
+    const bool pg = conn.engine() == Engine::PostgreSQL;
+    const QString name = lengthCheckName(column);
+    if (pg ? checks.contains(u'|' + name + u'|') : checks.contains(name, Qt::CaseInsensitive))
+        return true;
+    const auto [oldLength, oldName] = existingLengthCheck(checks, column);
+    if (oldLength == 0)
+        return false;
+    if (oldLength >= column.length)
+        return true;
+    if (pg) {
+        conn.execute(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT \"%2\"").arg(table.name, oldName));
+        conn.execute(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(table.name, lengthCheckSql(column, Engine::PostgreSQL)));
+    }
+    return true;
 }
 
 // A table made by an older program has its text columns without the
@@ -463,9 +503,9 @@ void addLengthChecks(Connection &conn, const SchemaTable &table, const QString &
         // A column added just now came with its check.
         if (column.type != ColumnType::Text || added.contains(column.name.toLower()))
             continue;
-        const QString name = lengthCheckName(column);
-        if (pg ? checks.contains(u'|' + name + u'|') : checks.contains(name, Qt::CaseInsensitive))
+        if (widenLengthCheck(conn, table, column, checks))
             continue;
+        const QString name = lengthCheckName(column);
         if (pg)
             conn.execute(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID")
                              .arg(table.name, lengthCheckSql(column, Engine::PostgreSQL)));
@@ -697,6 +737,19 @@ void applySchema(Connection &conn)
     createMissing(conn, tables);
     storeVersion(conn);
     tx.commit();
+}
+
+void widenDeclaredLength(Connection &conn, const QString &table, const QString &column)
+{
+    for (const SchemaTable &t : currentSchema()) {
+        if (t.name.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        const SchemaColumn *c = t.column(column);
+        if (!c || c->type != ColumnType::Text || !conn.tableExists(t.name))
+            return;
+        widenLengthCheck(conn, t, *c, existingChecks(conn).value(t.name.toLower()));
+        return;
+    }
 }
 
 int declaredLength(const QString &table, const QString &column)

@@ -107,7 +107,8 @@ QString createIndexSql(const SchemaTable &table, const SchemaIndex &index);
 // tills that start together apply it one after the other. Existing rows and
 // columns are left as they are; a table an older program made gets the
 // length checks it lacks (on SQLite as triggers), which leave the rows
-// already stored alone. Throws DbError when the database refuses a
+// already stored alone; on the server a check narrower than its column's
+// declaration is widened (never narrowed). Throws DbError when the database refuses a
 // statement (nothing is changed then), SchemaError when a built-in schema
 // file is wrong.
 void applySchema(Connection &conn);
@@ -125,6 +126,13 @@ void lockSchemaChanges(Connection &conn);
 
 // The same for the given tables only, without the version row.
 void applySchema(Connection &conn, const std::vector<SchemaTable> &tables);
+
+// Widens the length check of one text(n) column of an existing server
+// table to the column's declaration in the current schema, for an upgrade
+// step that needs the room before the whole schema is applied. A wider
+// check is kept; nothing happens to a column without a check, nor on a
+// desktop file (its checks cannot be altered in place). Throws DbError.
+void widenDeclaredLength(Connection &conn, const QString &table, const QString &column);
 
 // The declared length of a text(n) column of the current schema (any
 // letter case); 0 for another type or an unknown column. Entry boxes bound

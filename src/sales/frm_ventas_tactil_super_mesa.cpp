@@ -23,6 +23,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/totales_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
@@ -244,6 +245,7 @@ void FrmVentasTactilSuper::CuentaComensales()
         if (o.Visible) {
             LblOcupacion->setText(QString::number(o.Mesas));
             LblOcupacion->show();
+            m_app.state<TotalesPantallaVentas>().LblOcupacion = LblOcupacion->text();
             return;
         }
     } catch (const std::exception &) {
@@ -251,6 +253,7 @@ void FrmVentasTactilSuper::CuentaComensales()
     }
     LblOcupacion->hide();
     LblOcupacion->clear();
+    m_app.state<TotalesPantallaVentas>().LblOcupacion.clear();
 }
 
 // ---------------------------------------------------------------- back to the counter table

@@ -780,6 +780,8 @@ bool ActualizaFaxClientes(App &app)
 {
     const bool peluqueria = app.state<ParametrosPantallaVentas>().EsPeluqueria;
     return PasoEsquema(app, QStringLiteral("Clientes.fax"), [&](db::Connection &conn) {
+        // The packed text needs the fax's full declared width.
+        db::widenDeclaredLength(conn, QStringLiteral("Clientes"), QStringLiteral("fax"));
         conn.execute(TPV_SQL("UPDATE Clientes SET CCC = '-' WHERE CCC IS NULL"));
         conn.execute(TPV_SQL("UPDATE Clientes SET banco = '-' WHERE banco IS NULL"));
         conn.execute(TPV_SQL("UPDATE Clientes SET NombreComercial = Nombre WHERE NombreComercial IS NULL"));

@@ -514,7 +514,8 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         // is more than a week old; the offline work is never touched.
         if (enLinea && (otraVersion || HoraConsumida(app, CarpetaEmergencias(app)))) {
             MuestraEstadoArranque(app, QStringLiteral("Creando tablas "));
-            CopiaDatosBaseOffline(c1.session(), offline);
+            CopiaDatosBaseOffline(c1.session(), offline,
+                                  [&](int hechas, int total) { MuestraProgresoEmergencias(app, hechas, total); });
             LimpiaEmergencias(app, offline);
             QDir().mkpath(CarpetaEmergencias(app));
             EscribeFecha(FechaHoy(app), CarpetaEmergencias(app));
@@ -522,6 +523,7 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("0"));
         aj.BaseOfflineDisponible = true;
     } catch (const std::exception &e) {
+        MuestraProgresoEmergencias(app, 0, 0);
         aj.BaseOfflineDisponible = false;
         EscribeLog(app, QStringLiteral("Error al crear Emergencias. ") + TextoError(e));
         // Three failed runs in a row switch the offline database off here.
@@ -576,12 +578,26 @@ const QStringList &TablasNoCopiadasOffline()
     return tablas;
 }
 
-void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline)
+void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline,
+                          const std::function<void(int hechas, int total)> &progreso)
 {
-    for (const db::SchemaTable &tabla : db::currentSchema()) {
-        if (TablasNoCopiadasOffline().contains(tabla.name, Qt::CaseInsensitive) || !principal.tableExists(tabla.name)
-            || !offline.tableExists(tabla.name))
+    std::vector<db::SchemaTable> tablas;
+    for (db::SchemaTable &tabla : db::currentSchema())
+        if (!TablasNoCopiadasOffline().contains(tabla.name, Qt::CaseInsensitive))
+            tablas.push_back(std::move(tabla));
+    const int total = int(tablas.size());
+    int hechas = 0;
+    const auto avanza = [&] {
+        if (progreso)
+            progreso(hechas, total);
+    };
+    avanza();
+    for (const db::SchemaTable &tabla : tablas) {
+        ++hechas;
+        if (!principal.tableExists(tabla.name) || !offline.tableExists(tabla.name)) {
+            avanza();
             continue;
+        }
         const QStringList enPrincipal = principal.columnNames(tabla.name);
         const QStringList enOffline = offline.columnNames(tabla.name);
         QStringList columnas;
@@ -592,8 +608,10 @@ void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline)
                 if (c.type == db::ColumnType::Identity)
                     contador = c.name;
             }
-        if (columnas.isEmpty())
+        if (columnas.isEmpty()) {
+            avanza();
             continue;
+        }
         const QString lista = columnas.join(QStringLiteral(", "));
         const db::Recordset rs = principal.query(
             TPV_SQL_PLANTILLA("SELECT %1 FROM %2", "Codigo, Descripcion|MaestroFamilia").arg(lista, tabla.name));
@@ -615,6 +633,7 @@ void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline)
                               .arg(contador, tabla.name),
                           {tabla.name.toLower(), contador.toLower()});
         tx.commit();
+        avanza();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QThread>
+#include <functional>
 #include <memory>
 
 namespace tpv {
@@ -130,8 +131,11 @@ const QStringList &TablasNoCopiadasOffline();
 // Copies every other table of the schema from the main database into the
 // offline one, each in one transaction on the offline database: its rows
 // replaced by the main database's, values and row numbers exactly as
-// stored. Throws db::DbError.
-void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline);
+// stored. `progreso`, when given, is told after each table how many of the
+// tables to copy are done (from 0 of the total before the first). Throws
+// db::DbError.
+void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline,
+                          const std::function<void(int hechas, int total)> &progreso = {});
 
 // A fresh offline copy: no stock, every table closed, one user "EME"
 // (group "EMER"). A statement that fails is logged and the next one runs.

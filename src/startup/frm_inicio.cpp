@@ -83,6 +83,10 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     Barra->setRange(0, 100);
     Barra->setValue(0);
     Barra->setTextVisible(false);
+    BarraEmer1 = new QProgressBar(FrameCentrado);
+    BarraEmer1->setObjectName(QStringLiteral("BarraEmer1"));
+    BarraEmer1->setTextVisible(false);
+    BarraEmer1->hide();
     Label3 = Etiqueta(FrameCentrado, "Label3", 9);
 
     Frame1 = new QFrame(FrameCentrado);
@@ -136,6 +140,7 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     columna->addWidget(Label4);
     columna->addWidget(Label1);
     columna->addWidget(Barra);
+    columna->addWidget(BarraEmer1);
     columna->addWidget(Label3);
     columna->addWidget(Frame1, 1, Qt::AlignHCenter);
     columna->addLayout(pie);

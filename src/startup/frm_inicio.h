@@ -34,6 +34,7 @@ public:
     QLabel *Label4;
     QLabel *Label1;              // status line
     QProgressBar *Barra;
+    QProgressBar *BarraEmer1;    // tables copied into the offline database; hidden otherwise
     QLabel *Label3;              // connection line
     QLabel *lblVersion;
     QLabel *ImagenCertificado;   // certified-invoicing mark

@@ -9,7 +9,9 @@
 #include "platform/vb_format.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <cmath>
 
 namespace tpv {
@@ -23,6 +25,18 @@ void MuestraEstadoArranque(App &app, const QString &texto)
         form->Label1->setText(texto);
         form->Label1->repaint();
     }
+}
+
+void MuestraProgresoEmergencias(App &app, int hechas, int total)
+{
+    FrmInicio *form = FormularioInicio(app);
+    if (!form)
+        return;
+    form->BarraEmer1->setRange(0, std::max(total, 1));
+    form->BarraEmer1->setValue(std::clamp(hechas, 0, std::max(total, 1)));
+    form->BarraEmer1->setVisible(hechas < total);
+    // The copy keeps the event loop busy: the bar is repainted here.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void LeeIntervaloCajon(App &app)

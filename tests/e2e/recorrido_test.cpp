@@ -44,6 +44,7 @@
 #include "access/frm_clave.h"
 #include "access/frm_salir.h"
 #include "backoffice/frm_buscar.h"
+#include "backoffice/frm_reserva.h"
 #include "backoffice/listados.h"
 #include "closing/frm_caja.h"
 #include "closing/frm_cuadre_caja.h"
@@ -168,6 +169,7 @@
 #include "orders/frm_avisos.h"
 #include "orders/frm_mostrar_reservas.h"
 #include "orders/frm_plano_grafico.h"
+#include "state/plano_grafico.h"
 #include "support/dialog_script.h"
 #include "support/temp_program_folder.h"
 #include "ui/touch_button.h"
@@ -188,6 +190,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <QFileInfo>
@@ -3622,6 +3625,72 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              ASSERT_EQ(nuevos.size(), 1);
              EXPECT_TRUE(nuevos.first().endsWith(QStringLiteral(" 9 TAR 1"))) << nuevos.first().toStdString();
              EXPECT_TRUE(lineasGuardadas(mesa9).isEmpty());
+         }},
+        {"la tecla Reservas del plano gráfico reserva la mesa 3 elegida en el plano, que vuelve a abrirse con ella, y la reserva se cancela",
+         [&] {
+             const QString mesa = QStringLiteral("3");
+             const QString lugar = app->state<CatalogoMesas>().ListaMesas.at(3).Lugar;
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = true;
+             // The sales screen has the plan show its reservation panel.
+             EXPECT_TRUE(app->state<EstadoPlanoGrafico>().ActivoREservasInicio);
+             // Saved, the plan opens again and marks the table; the
+             // reservation is cancelled from there.
+             const auto reabierto = [&](QDialog &d) {
+                 auto &plano = static_cast<frmPlanoGrafico &>(d);
+                 plano.eligeLugar(lugar);
+                 QLabel *marca = plano.etiqueta(QStringLiteral("LBlReserva"), mesa);
+                 ASSERT_NE(marca, nullptr);
+                 EXPECT_TRUE(marca->isVisible());
+                 EXPECT_TRUE(marca->text().endsWith(QStringLiteral(" Familia Ruiz"))) << marca->text().toStdString();
+                 espera(QStringLiteral("frmReserva"), [&](QDialog &r) {
+                     auto &editor = static_cast<frmReserva &>(r);
+                     ASSERT_EQ(editor.LstReservas->count(), 1);
+                     editor.LstReservas->setCurrentRow(0);
+                     editor.txtMotivo->setText(QStringLiteral("Llaman para anular"));
+                     esperaMensaje(QStringLiteral("¿Desea cancelar la reserva?"));
+                     pulsa(editor.SonicClickUltra2);
+                     EXPECT_EQ(editor.LstReservas->count(), 0);
+                     pulsa(editor.cmdSalir);
+                 });
+                 pulsa(plano.SonicClickUltra1);
+             };
+             espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+                 auto &plano = static_cast<frmPlanoGrafico &>(d);
+                 espera(QStringLiteral("frmReserva"), [&](QDialog &r) {
+                     auto &editor = static_cast<frmReserva &>(r);
+                     EXPECT_EQ(editor.mskHoraInicio->time().toString(QStringLiteral("HH:mm")),
+                               plano.DTPicker1->time().toString(QStringLiteral("HH:mm")));
+                     // The table is chosen on a plan of its own.
+                     espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &p) {
+                         auto &eleccion = static_cast<frmPlanoGrafico &>(p);
+                         EXPECT_TRUE(eleccion.voydeReservas);
+                         eleccion.eligeLugar(lugar);
+                         pulsa(eleccion.pieza(mesa));
+                     });
+                     pulsa(editor.btnBuscarMesa);
+                     EXPECT_EQ(editor.txtMesa->text(), mesa);
+                     editor.txtNombre->setText(QStringLiteral("Familia Ruiz"));
+                     editor.txtNumeroComensales->setText(QStringLiteral("6"));
+                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+                     pulsa(editor.btnGrabar);
+                     ASSERT_EQ(editor.LstReservas->count(), 1);
+                     pulsa(editor.cmdSalir);
+                 });
+                 pulsa(plano.SonicClickUltra1);
+                 espera(QStringLiteral("frmPlanoGrafico"), reabierto);
+             });
+             pulsa(ventas().CmdPlaning);
+             pantalla.PlaningGrafico = grafico;
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Recordset rs = c.query(QStringLiteral("SELECT status, pax, observaciones_local FROM Reservas WHERE mesa = ? "
+                                                       "AND nombre = 'Familia Ruiz'"),
+                                        {mesa});
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_EQ(rs.integer(QStringLiteral("status")), -2);
+             EXPECT_EQ(rs.integer(QStringLiteral("pax")), 6);
+             EXPECT_EQ(rs.text(QStringLiteral("observaciones_local")), QStringLiteral("Llaman para anular"));
          }},
         {"las ventas por familias de la X se ven en la vista previa paginada",
          [&] {

@@ -22,6 +22,7 @@
 #include "ui/touch_edit.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimeEdit>
@@ -659,6 +660,62 @@ TEST_P(FrmPlanoGraficoScreen, ThePlanMirrorsTheTotalKeyAndKeepsTheMenuFlag)
     EXPECT_FALSE(plano->FpbTotal->isVisible());
     plano->reject();
     EXPECT_EQ(ajuste(), QStringLiteral("NO"));
+}
+
+// A zone draws its tables on its own background picture when the file is
+// there; a missing file leaves the zone's colour alone.
+TEST_P(FrmPlanoGraficoScreen, AZoneIsDrawnOnItsBackgroundPicture)
+{
+    const QString foto = t.folder().file(QStringLiteral("terraza.png"));
+    QImage imagen(40, 30, QImage::Format_RGB32);
+    imagen.fill(Qt::darkGreen);
+    ASSERT_TRUE(imagen.save(foto));
+    db().execute(QStringLiteral("INSERT INTO zonas (CodigoZona, Descripcion, Color, Foto) VALUES ('Z1', 'Fuera', '255', ?)"),
+                 {foto});
+    db().execute(QStringLiteral("INSERT INTO zonas (CodigoZona, Descripcion, Color, Foto) VALUES ('Z2', 'Dentro', '255', ?)"),
+                 {t.folder().file(QStringLiteral("no_esta.png"))});
+    db().execute(QStringLiteral("INSERT INTO LineasZonas (CodigoZona, Codigo) VALUES ('Z1', 'TER'), ('Z2', 'SAL')"));
+    CargaLugaresPlano(t.app());
+    abre(QStringLiteral("_Z1"));
+    const auto fondo = [this] { return plano->Plano->findChild<QLabel *>(QStringLiteral("Image1")); };
+    ASSERT_NE(fondo(), nullptr);
+    EXPECT_FALSE(fondo()->pixmap().isNull());
+    EXPECT_EQ(fondo()->geometry(), plano->Plano->rect());
+    ASSERT_NE(plano->pieza(QStringLiteral("11")), nullptr);
+    plano->eligeLugar(QStringLiteral("_Z2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fondo(), nullptr);
+    EXPECT_NE(plano->pieza(QStringLiteral("1")), nullptr);
+}
+
+// Each refresh of the plan and of the table list polls the web notices:
+// the oldest unread one for the tills is asked, and a yes marks it read.
+// The plan opens with the sales screen's occupancy caption.
+TEST_P(FrmPlanoGraficoScreen, TheRefreshesAskTheWebNoticesAndThePlanOpensWithTheSalesCaption)
+{
+    t->state<TotalesPantallaVentas>().LblOcupacion = QStringLiteral("7");
+    for (const char *aviso : {"Cierre a las 23 h", "Llega el pedido de bebidas"})
+        db().execute(QStringLiteral("INSERT INTO AvisoWEB (NCAJA, DescripcionCaja, Aviso, Ver_TPV, Ver_Central, "
+                                    "FechaEnvio, TIPO, LEIDO) VALUES ('0', 'CENTRAL', ?, ?, ?, ?, '3', ?)"),
+                     {QString::fromUtf8(aviso), true, false,
+                      QDateTime(QDate(2024, 3, 5), QTime(9, 0)).addSecs(aviso[0] == 'C' ? 0 : 60), false});
+    abre(QStringLiteral("SAL"));
+    EXPECT_EQ(plano->LblOcupacion->text(), QStringLiteral("7"));
+    // Only the server database holds the notices for the tills.
+    if (isServer())
+        responde(QStringLiteral("Cierre a las 23 h"));
+    plano->ArrancaTimer1();
+    t.dialogs().verifyAllShown();
+    plano->reject();
+    FrmPlaning lista(t.app());
+    lista.show();
+    if (isServer())
+        responde(QStringLiteral("Llega el pedido de bebidas"));
+    lista.Timer1_Timer();
+    t.dialogs().verifyAllShown();
+    const qlonglong leidos =
+        db().query(QStringLiteral("SELECT COUNT(*) AS n FROM AvisoWEB WHERE LEIDO <> 0")).integer(QStringLiteral("n"));
+    EXPECT_EQ(leidos, isServer() ? 2 : 0);
 }
 
 // While a reservation picker has the focus the refresh waits.

@@ -443,6 +443,43 @@ TEST_P(SchemaApplyTest, AnOlderTableGetsTheLengthChecksAndKeepsItsRows)
     EXPECT_EQ(countRows(db(), QStringLiteral("MaestroFamilia")), 2);
 }
 
+// On the server a text column declared wider than its table's check gets
+// the wider check (never a narrower one), both on a table the schema made
+// and on an older one that got its checks later; the rows stay as they are.
+// A desktop file keeps the check it has.
+TEST_P(SchemaApplyTest, AWiderDeclaredLengthWidensTheColumnsCheckOnTheServer)
+{
+    const auto declara = [](int fax) {
+        return parseSchema(QStringLiteral("table Contactos\n  Codigo text(4) primary\n  fax text(%1)\n"
+                                          "table Viejos\n  Codigo text(4) primary\n  fax text(%1)\n")
+                               .arg(fax),
+                           QStringLiteral("contactos.tablas"));
+    };
+    db().executeScript(QStringLiteral("CREATE TABLE Viejos (Codigo text NOT NULL PRIMARY KEY, fax text)"));
+    applySchema(db(), declara(50));
+    for (const char *tabla : {"Contactos", "Viejos"})
+        db().execute(QStringLiteral("INSERT INTO %1 (Codigo, fax) VALUES ('01', ?)").arg(QString::fromLatin1(tabla)),
+                     {QString(50, u'f')});
+    applySchema(db(), declara(255));
+    applySchema(db(), declara(255));  // still idempotent
+    applySchema(db(), declara(20));   // never narrowed
+    const int largo = isServer() ? 255 : 50;
+    for (const char *t : {"Contactos", "Viejos"}) {
+        const QString tabla = QString::fromLatin1(t);
+        SCOPED_TRACE(t);
+        db().execute(QStringLiteral("INSERT INTO %1 (Codigo, fax) VALUES ('02', ?)").arg(tabla), {QString(largo, u'x')});
+        db().execute(QStringLiteral("UPDATE %1 SET fax = ? WHERE Codigo = '01'").arg(tabla), {QString(largo - 10, u'y')});
+        for (const auto &accion : std::vector<std::function<void()>>{
+                 [&] { db().execute(QStringLiteral("INSERT INTO %1 (Codigo, fax) VALUES ('03', ?)").arg(tabla), {QString(largo + 1, u'x')}); },
+                 [&] { db().execute(QStringLiteral("UPDATE %1 SET fax = ? WHERE Codigo = '02'").arg(tabla), {QString(largo + 1, u'x')}); }}) {
+            const auto error = refusalOf(accion);
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->message(), QStringLiteral("El texto es demasiado largo para fax (máximo %1 caracteres)").arg(largo));
+        }
+        EXPECT_EQ(countRows(db(), tabla), 2);
+    }
+}
+
 TEST(SchemaBuiltIn, DeclaredLengthOfAColumn)
 {
     EXPECT_EQ(declaredLength(QStringLiteral("maestroarticulos"), QStringLiteral("CODIGO")), 20);

@@ -80,6 +80,11 @@ std::vector<db::SchemaTable> EsquemaAntiguo()
                     return true;
             return false;
         });
+        // The customers' fax was 50 characters wide.
+        if (nombre == u"clientes")
+            for (db::SchemaColumn &c : t.columns)
+                if (c.name.compare(QStringLiteral("fax"), Qt::CaseInsensitive) == 0)
+                    c.length = 50;
         if (nombre == u"maestrofamilia")
             for (db::SchemaColumn &c : t.columns)
                 if (c.name.compare(QStringLiteral("TipoCalifica"), Qt::CaseInsensitive) == 0) {
@@ -275,6 +280,12 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
     for (const char *mesa : {"12", "B3", " 7x"})
         db().execute(QStringLiteral("INSERT INTO mesas (nmesa, descripcion) VALUES (?, 'x')"),
                      {isServer() ? QVariant(QString::fromLatin1(mesa)) : QVariant(QString::fromLatin1(mesa).trimmed().toInt())});
+    // On the server the fax is widened first, so a packed text longer than
+    // its old 50 characters fits.
+    if (isServer())
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, NombreComercial, CCC, banco, fax) VALUES "
+                                    "('3', 'Eva', 'Estética y Peluquería Eva Martín', 'ES9121000418450200051332', "
+                                    "'Banco de Castilla', '913 456 789')"));
     t->state<ParametrosPantallaVentas>().EsPeluqueria = true;
     t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });
 
@@ -312,9 +323,14 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
               (std::vector<QStringList>{{"", "0", "0"}}));
     // Hairdresser mode: bank account, bank, trade name and fax packed into
     // the fax, a missing value as "-", an empty one kept empty.
-    EXPECT_EQ(filas(QStringLiteral("SELECT CCC, banco, NombreComercial, fax FROM Clientes ORDER BY CodInterno")),
-              (std::vector<QStringList>{{"-", "-", "Peluquería O'Neill", "-#-#Peluquería O'Neill#912"},
-                                         {"", "BBVA", "Luis", "#BBVA#Luis#-"}}));
+    std::vector<QStringList> clientes{{"-", "-", "Peluquería O'Neill", "-#-#Peluquería O'Neill#912"},
+                                      {"", "BBVA", "Luis", "#BBVA#Luis#-"}};
+    const QString empaquetado =
+        QStringLiteral("ES9121000418450200051332#Banco de Castilla#Estética y Peluquería Eva Martín#913 456 789");
+    if (isServer())
+        clientes.push_back({QStringLiteral("ES9121000418450200051332"), QStringLiteral("Banco de Castilla"),
+                            QStringLiteral("Estética y Peluquería Eva Martín"), empaquetado});
+    EXPECT_EQ(filas(QStringLiteral("SELECT CCC, banco, NombreComercial, fax FROM Clientes ORDER BY CodInterno")), clientes);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo WHERE orden = 99 AND descripcion = 'Temporales'")), 1);
     for (const char *tabla : {"AvisoWEB", "AvisoCocina", "ControlPresencia", "FamiliaCarta", "FamiliaCartaFamilia", "Carta",
                               "CartaFamiliaCarta", "PedidoOnline"})
@@ -333,8 +349,10 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
                                    "ORDER BY Codigo")),
               (std::vector<QStringList>{{"1", "0"}, {"0", "0"}}));
     EXPECT_EQ(valor(QStringLiteral("SELECT AvisoCartaOnline FROM DefMesas")), QVariant("10000000"));
-    EXPECT_EQ(columna(QStringLiteral("SELECT fax FROM Clientes ORDER BY CodInterno")),
-              (QStringList{"-#-#Peluquería O'Neill#912", "#BBVA#Luis#-"}));
+    QStringList faxes{"-#-#Peluquería O'Neill#912", "#BBVA#Luis#-"};
+    if (isServer())
+        faxes << empaquetado;
+    EXPECT_EQ(columna(QStringLiteral("SELECT fax FROM Clientes ORDER BY CodInterno")), faxes);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo WHERE orden = 99")), 1);
     if (isServer())
         EXPECT_EQ(columna(QStringLiteral("SELECT nmesa FROM mesas ORDER BY nlinea")), (QStringList{"12", "0", "7"}));

@@ -262,8 +262,15 @@ TEST_P(ConsolidacionOfflineTest, TheCatalogueIsCopiedExactlyAndTheOfflineWorkIsN
     offline().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 8)"));
     documento(offline(), QStringLiteral("A30"), QStringLiteral("0"), 3);
 
-    CopiaDatosBaseOffline(db(), offline());
+    // The progress runs from none to every table, one table a step.
+    QList<std::pair<int, int>> pasos;
+    CopiaDatosBaseOffline(db(), offline(), [&](int hechas, int total) { pasos.append({hechas, total}); });
     LimpiaEmergencias(t.app(), offline());
+    ASSERT_GT(pasos.size(), 2);
+    const int total = pasos.first().second;
+    EXPECT_EQ(pasos.size(), total + 1);
+    for (int i = 0; i < pasos.size(); ++i)
+        EXPECT_EQ(pasos.at(i), std::make_pair(i, total));
 
     EXPECT_EQ(filas(offline(), QStringLiteral("SELECT Codigo, Descripcion FROM MaestroFamilia")),
               (std::vector<QStringList>{{"01", QString::fromUtf8("Caf\u00e9s d'Ana")}}));

@@ -282,6 +282,14 @@ TEST(FrmInicioScreen, TheStatusTextShowsOnTheFormAtOnce)
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Carga usuarios ..."));
     PonProgresoArranque(t.app(), 75);
     EXPECT_EQ(form.Barra->value(), 75);
+    // The offline copy's bar shows only while tables are being copied.
+    EXPECT_FALSE(form.BarraEmer1->isVisibleTo(&form));
+    MuestraProgresoEmergencias(t.app(), 3, 40);
+    EXPECT_TRUE(form.BarraEmer1->isVisibleTo(&form));
+    EXPECT_EQ(form.BarraEmer1->value(), 3);
+    EXPECT_EQ(form.BarraEmer1->maximum(), 40);
+    MuestraProgresoEmergencias(t.app(), 40, 40);
+    EXPECT_FALSE(form.BarraEmer1->isVisibleTo(&form));
 }
 
 TEST(FrmInicioScreen, TheCentralFrameStaysInTheMiddle)
