@@ -7,45 +7,50 @@
 #include "state/catalogo_mesas.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 namespace tpv {
 
-namespace {
-
-QDate leeFecha(const QVariant &v)
+QDate LeeFechaReserva(const QVariant &v)
 {
     if (v.metaType().id() == QMetaType::QDateTime)
         return v.toDateTime().date();
     if (v.metaType().id() == QMetaType::QDate)
         return v.toDate();
-    return QDate::fromString(v.toString().trimmed().left(10), Qt::ISODate);
+    const QString t = v.toString().trimmed();
+    QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+    if (!d.isValid())
+        d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
+    return d;
 }
 
-QTime leeHora(const QVariant &v)
+QTime LeeHoraReserva(const QVariant &v)
 {
     if (v.metaType().id() == QMetaType::QDateTime)
         return v.toDateTime().time();
     if (v.metaType().id() == QMetaType::QTime)
         return v.toTime();
     QString t = v.toString().trimmed();
-    if (t.size() > 8)
-        t = t.mid(t.indexOf(QRegularExpression(QStringLiteral("[ T]"))) + 1);
-    for (const char *f : {"HH:mm:ss", "HH:mm"}) {
-        const QTime h = QTime::fromString(t.left(int(qstrlen(f))), QString::fromLatin1(f));
+    if (t.size() > 8 && t.contains(u' '))
+        t = t.section(u' ', 1);
+    if (t.size() > 8 && t.contains(u'T'))
+        t = t.section(u'T', 1);
+    for (const char *f : {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm"}) {
+        const QTime h = QTime::fromString(t.left(QString::fromLatin1(f).size()), QString::fromLatin1(f));
         if (h.isValid())
             return h;
     }
     return {};
 }
 
+namespace {
+
 Reserva reservaDe(const db::Recordset &rs)
 {
     Reserva r;
     const qlonglong n = rs.isNull(QStringLiteral("nReserva")) ? 0 : rs.integer(QStringLiteral("nReserva"));
     r.nReserva = n != 0 ? n : rs.integer(QStringLiteral("id"));
-    r.Fecha = leeFecha(rs.value(QStringLiteral("fecha")));
-    r.Hora = leeHora(rs.value(QStringLiteral("hora")));
+    r.Fecha = LeeFechaReserva(rs.value(QStringLiteral("fecha")));
+    r.Hora = LeeHoraReserva(rs.value(QStringLiteral("hora")));
     r.DuracionMin = int(rs.integer(QStringLiteral("DuracionMin")));
     r.Personas = int(rs.integer(QStringLiteral("pax")));
     r.NombreCliente = rs.text(QStringLiteral("nombre"));

@@ -4,8 +4,14 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 namespace tpv {
+
+// A reservation's stored date and time as either engine hands them back
+// (typed values, ISO or day-first text, times with or without seconds).
+QDate LeeFechaReserva(const QVariant &v);
+QTime LeeHoraReserva(const QVariant &v);
 
 class App;
 

@@ -1,5 +1,7 @@
 #include "orders/reservas_plano.h"
 
+#include "backoffice/reservas.h"
+
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "platform/connection.h"
@@ -12,38 +14,6 @@ namespace tpv {
 
 namespace {
 
-QDate leeFecha(const QVariant &v)
-{
-    if (v.metaType().id() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate();
-    const QString t = v.toString().trimmed();
-    QDate d = QDate::fromString(t.left(10), Qt::ISODate);
-    if (!d.isValid())
-        d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
-QTime leeHora(const QVariant &v)
-{
-    if (v.metaType().id() == QMetaType::QDateTime)
-        return v.toDateTime().time();
-    if (v.metaType().id() == QMetaType::QTime)
-        return v.toTime();
-    QString t = v.toString().trimmed();
-    if (t.size() > 8 && t.contains(u' '))
-        t = t.section(u' ', 1);
-    if (t.size() > 8 && t.contains(u'T'))
-        t = t.section(u'T', 1);
-    for (const char *f : {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm"}) {
-        const QTime h = QTime::fromString(t.left(QString::fromLatin1(f).size()), QString::fromLatin1(f));
-        if (h.isValid())
-            return h;
-    }
-    return {};
-}
-
 // The number of a row: nReserva, or its id for a row stored without one.
 QString numeroReserva(const db::Recordset &rs)
 {
@@ -55,8 +25,8 @@ ReservaPlano reservaDe(const db::Recordset &rs)
 {
     ReservaPlano r;
     r.nReserva = numeroReserva(rs);
-    r.Fecha = leeFecha(rs.value(QStringLiteral("fecha")));
-    r.Hora = leeHora(rs.value(QStringLiteral("hora")));
+    r.Fecha = LeeFechaReserva(rs.value(QStringLiteral("fecha")));
+    r.Hora = LeeHoraReserva(rs.value(QStringLiteral("hora")));
     r.DuracionMin = int(rs.integer(QStringLiteral("DuracionMin")));
     r.Personas = int(rs.integer(QStringLiteral("pax")));
     r.NombreCliente = rs.text(QStringLiteral("nombre"));

@@ -76,6 +76,24 @@ protected:
         return int(consulta(sql, params).row(0).at(0).toLongLong());
     }
 
+    // The paid table's row, read as another till sees it, once the checks
+    // every paid table passes have been made: no parking remark, one cover,
+    // no kitchen count, no code, not printed, closed.
+    db::Recordset mesaCobrada()
+    {
+        const db::Recordset m = consulta(
+            QStringLiteral("SELECT NPedido, Cliente, Descuento, DesactivaIva, Modificado, ObservaParking, Comensales, "
+                           "CantidadEnvioCocina, Norden, Impreso, MesaAbierta FROM DefMesas WHERE nMesa = ?"),
+            {mesa});
+        EXPECT_EQ(m.text(QStringLiteral("ObservaParking")), QString());
+        EXPECT_EQ(m.number(QStringLiteral("Comensales")), 1);
+        EXPECT_EQ(m.number(QStringLiteral("CantidadEnvioCocina")), 0);
+        EXPECT_EQ(m.text(QStringLiteral("Norden")), QStringLiteral("0"));
+        EXPECT_FALSE(m.yes(QStringLiteral("Impreso")));
+        EXPECT_FALSE(m.yes(QStringLiteral("MesaAbierta")));
+        return m;
+    }
+
     // Each stored document: its lines add up to its header, and the table
     // is emptied and reset.
     void ventaEntera(const QString &documento, int lineas, double total)
@@ -280,21 +298,12 @@ TEST_P(CierreVentaIntegridad, ThePaidTableIsResetAsAClosedTable)
     EXPECT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
     t.dialogs().verifyAllShown();
     ASSERT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 1);
-    const db::Recordset m = consulta(
-        QStringLiteral("SELECT NPedido, Cliente, Descuento, DesactivaIva, Modificado, ObservaParking, Comensales, "
-                       "CantidadEnvioCocina, Norden, Impreso, MesaAbierta FROM DefMesas WHERE nMesa = ?"),
-        {mesa});
+    const db::Recordset m = mesaCobrada();
     EXPECT_EQ(m.number(QStringLiteral("NPedido")), 0);
     EXPECT_EQ(m.text(QStringLiteral("Cliente")), QStringLiteral("0"));
     EXPECT_EQ(m.number(QStringLiteral("Descuento")), 0);
     EXPECT_FALSE(m.yes(QStringLiteral("DesactivaIva")));
     EXPECT_FALSE(m.yes(QStringLiteral("Modificado")));
-    EXPECT_EQ(m.text(QStringLiteral("ObservaParking")), QString());
-    EXPECT_EQ(m.number(QStringLiteral("Comensales")), 1);
-    EXPECT_EQ(m.number(QStringLiteral("CantidadEnvioCocina")), 0);
-    EXPECT_EQ(m.text(QStringLiteral("Norden")), QStringLiteral("0"));
-    EXPECT_FALSE(m.yes(QStringLiteral("Impreso")));
-    EXPECT_FALSE(m.yes(QStringLiteral("MesaAbierta")));
 }
 
 // A table with a seated reservation keeps its order number, customer,
@@ -309,21 +318,12 @@ TEST_P(CierreVentaIntegridad, AReservedTableKeepsItsCustomerAndTheUnprintedCashS
         {true, true, mesa});
     EXPECT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
     t.dialogs().verifyAllShown();
-    const db::Recordset m = consulta(
-        QStringLiteral("SELECT NPedido, Cliente, Descuento, DesactivaIva, Modificado, ObservaParking, Comensales, "
-                       "CantidadEnvioCocina, Norden, Impreso, MesaAbierta FROM DefMesas WHERE nMesa = ?"),
-        {mesa});
+    const db::Recordset m = mesaCobrada();
     EXPECT_EQ(m.number(QStringLiteral("NPedido")), 7);
     EXPECT_EQ(m.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
     EXPECT_EQ(m.number(QStringLiteral("Descuento")), 5);
     EXPECT_TRUE(m.yes(QStringLiteral("DesactivaIva")));
     EXPECT_TRUE(m.yes(QStringLiteral("Modificado")));
-    EXPECT_EQ(m.text(QStringLiteral("ObservaParking")), QString());
-    EXPECT_EQ(m.number(QStringLiteral("Comensales")), 1);
-    EXPECT_EQ(m.number(QStringLiteral("CantidadEnvioCocina")), 0);
-    EXPECT_EQ(m.text(QStringLiteral("Norden")), QStringLiteral("0"));
-    EXPECT_FALSE(m.yes(QStringLiteral("Impreso")));
-    EXPECT_FALSE(m.yes(QStringLiteral("MesaAbierta")));
     EXPECT_TRUE(consulta(QStringLiteral("SELECT Marcado FROM VentasSinZeta")).yes(QStringLiteral("Marcado")));
 }
 
