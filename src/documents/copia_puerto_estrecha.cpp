@@ -27,6 +27,8 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 
+#include <stdexcept>
+
 namespace tpv {
 
 namespace {
