@@ -14,8 +14,11 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
 #include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace tpv {
 
@@ -84,6 +87,7 @@ QList<ClienteCuenta> clientesCuenta(db::Recordset &rs, const QString &sinTarjeta
         k.Descuento = rs.isNull(QStringLiteral("Descuento")) ? 0 : rs.number(QStringLiteral("Descuento"));
         k.Codigo = texto("Codigo", sinTarjeta.isEmpty() ? k.CodInterno : sinTarjeta);
         k.Puntos = rs.isNull(QStringLiteral("Puntos")) ? 0 : rs.number(QStringLiteral("Puntos"));
+        k.RecargoEquivalencia = !rs.isNull(QStringLiteral("RecargoEquivalencia")) && rs.yes(QStringLiteral("RecargoEquivalencia"));
         lista << k;
     }
     return lista;
@@ -185,18 +189,225 @@ QList<DocumentoCredito> DameDocumentosCredito(App &app, const QString &cliente)
     return lista;
 }
 
-QList<LineaVenta> DameLineasAlbaranes(App &app, const QStringList &documentos)
+namespace {
+
+// What the invoice takes from a delivery note's header.
+struct NotaFactura {
+    QString documento;
+    bool cerrado = false;
+    QDate fecha;
+    double importe = 0;
+    double iva = 0;
+    QString codImpresion;
+    QString numImpresion;
+    bool ivaIncluido() const { return iva <= 0; }
+};
+
+// The note's header from the open period, else from the closed ones.
+std::optional<NotaFactura> leeNota(db::Connection &c, const QString &doc)
+{
+    NotaFactura n;
+    n.documento = doc;
+    db::Recordset rs = c.query(TPV_SQL("SELECT Fecha, Importe, IVA, CodImpresion, NumImpresion FROM VentasSinZeta "
+                                       "WHERE Documento = ?"),
+                               {doc});
+    if (rs.isEmpty()) {
+        rs = c.query(TPV_SQL("SELECT Fecha, Importe, IVA, CodImpresion, NumImpresion FROM Ventas WHERE Documento = ?"), {doc});
+        n.cerrado = true;
+    }
+    if (rs.isEmpty())
+        return std::nullopt;
+    const auto numero = [&rs](const char *campo) {
+        return rs.isNull(QString::fromLatin1(campo)) ? 0.0 : rs.number(QString::fromLatin1(campo));
+    };
+    const auto texto = [&rs](const char *campo) {
+        return rs.isNull(QString::fromLatin1(campo)) ? QString() : rs.text(QString::fromLatin1(campo)).trimmed();
+    };
+    n.fecha = rs.value(QStringLiteral("Fecha")).toDate();
+    n.importe = numero("Importe");
+    n.iva = numero("IVA");
+    n.codImpresion = texto("CodImpresion");
+    n.numImpresion = texto("NumImpresion");
+    return n;
+}
+
+QList<LineaVenta> lineasGuardadas(db::Connection &c, const NotaFactura &n)
+{
+    db::Recordset rs = n.cerrado
+                           ? c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {n.documento})
+                           : c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {n.documento});
+    QList<LineaVenta> lineas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lineas << LineaVenta::desdeRegistro(rs);
+    return lineas;
+}
+
+QString descripcionCombinado(db::Connection &c, const QString &codigo, const QString &descripcion)
+{
+    // Half the code's length, an exact half going to the even number.
+    int h = int(std::nearbyint(codigo.size() / 2.0));
+    for (int intento = 0; intento < 2; ++intento, ++h) {
+        db::Recordset primero =
+            c.query(TPV_SQL("SELECT TipoArticulo FROM MaestroArticulos WHERE Codigo = ?"), {codigo.left(h)});
+        if (primero.isEmpty())
+            continue;
+        if (primero.text(QStringLiteral("TipoArticulo")).trimmed() == u"Z") {
+            db::Recordset segundo =
+                c.query(TPV_SQL("SELECT Descripcion FROM MaestroArticulos WHERE Codigo = ?"), {codigo.mid(h)});
+            if (!segundo.isEmpty())
+                return segundo.text(QStringLiteral("Descripcion"));
+        }
+        return descripcion;
+    }
+    return descripcion;
+}
+
+// Lines of one note folded together: quantities, amounts and surcharge
+// amounts added into the first of each key, in first-seen order.
+template<typename Clave>
+QList<LineaVenta> agrupa(const QList<LineaVenta> &lineas, Clave clave)
+{
+    QList<LineaVenta> grupos;
+    for (const LineaVenta &l : lineas) {
+        auto g = std::find_if(grupos.begin(), grupos.end(), [&](const LineaVenta &x) { return clave(x, l); });
+        if (g == grupos.end()) {
+            grupos << l;
+            continue;
+        }
+        g->Cantidad += l.Cantidad;
+        g->Numerico += l.Numerico;
+        g->RecargoImporte += l.RecargoImporte;
+    }
+    return grupos;
+}
+
+// The merge of equal lines of a note: a later line with the description
+// and the VAT rate of an earlier one, unless that is of kind "F" or "W",
+// goes into it and leaves its surcharge rate.
+QList<LineaVenta> fundeIguales(const QList<LineaVenta> &lineas)
+{
+    QList<LineaVenta> fundidas;
+    for (const LineaVenta &l : lineas) {
+        auto g = std::find_if(fundidas.begin(), fundidas.end(), [&](const LineaVenta &x) {
+            return x.Descripcion == l.Descripcion && x.IvaArticulo == l.IvaArticulo && x.TipoArticulo != u"F"
+                   && x.TipoArticulo != u"W";
+        });
+        if (g == fundidas.end()) {
+            fundidas << l;
+            continue;
+        }
+        g->Cantidad += l.Cantidad;
+        g->Numerico += l.Numerico;
+        g->RecargoImporte += l.RecargoImporte;
+        g->Recargo = l.Recargo;
+    }
+    return fundidas;
+}
+
+// An invoice line, as stored, for a line (or group) of a note. With the
+// prices including VAT the stored amount holds the surcharge.
+LineaVenta lineaFactura(const LineaVenta &g, bool ivaIncluido, const QString &descripcion, const QString &tipo)
+{
+    LineaVenta l;
+    l.Cantidad = RedondeaTresDecimales(g.Cantidad);
+    l.CodigoArticulo = QStringLiteral("0098");
+    l.CodigoFamilia = g.CodigoFamilia;
+    l.Descripcion = descripcion;
+    l.TipoArticulo = tipo;
+    l.IvaArticulo = g.IvaArticulo;
+    l.Numerico = RedondeaDosDecimales(g.Numerico);
+    l.Recargo = ivaIncluido ? g.Recargo : RedondeaDosDecimales(g.Recargo);
+    l.RecargoImporte = ivaIncluido ? g.RecargoImporte : RedondeaDosDecimales(g.RecargoImporte);
+    l.PUnitario = l.Cantidad != 0 ? RedondeaDosDecimales(l.Numerico / l.Cantidad) : 0;
+    return l;
+}
+
+// One line per VAT rate (and surcharge rate) of the note's lines, each
+// with the text given, the rate after it when there are several.
+QList<LineaVenta> lineasPorTipo(const QList<LineaVenta> &lineas, bool ivaIncluido, const QString &texto,
+                                const QString &tipo, double cantidad, const QString &impuesto)
+{
+    const QList<LineaVenta> grupos = agrupa(lineas, [](const LineaVenta &a, const LineaVenta &b) {
+        return a.IvaArticulo == b.IvaArticulo && a.Recargo == b.Recargo;
+    });
+    QList<LineaVenta> r;
+    for (LineaVenta g : grupos) {
+        g.Cantidad = cantidad;
+        g.CodigoFamilia = QStringLiteral("00");
+        QString descripcion = texto;
+        if (grupos.size() > 1)
+            descripcion += u' ' + impuesto + u' ' + fmt::formatNumber(g.IvaArticulo, QString()) + u'%';
+        r << lineaFactura(g, ivaIncluido, descripcion, tipo);
+    }
+    return r;
+}
+
+QList<LineaVenta> lineasDeNota(App &app, db::Connection &c, const NotaFactura &n, LineasFactura modo)
+{
+    const bool incluido = n.ivaIncluido();
+    const QString numero = mostrado(n.documento) + u'-' + n.fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString impuesto = app.state<ParametrosDocumentos>().TextoNombImpuesto;
+    QList<LineaVenta> guardadas = lineasGuardadas(c, n);
+    if (guardadas.isEmpty()) {
+        // A note without lines: its amount at the default rate.
+        LineaVenta l;
+        l.Numerico = incluido ? n.importe : n.importe - n.iva;
+        l.IvaArticulo = app.state<EstadoVenta>().IvaDefecto;
+        guardadas << l;
+    }
+    if (modo == LineasFactura::Resumen)
+        return lineasPorTipo(guardadas, incluido, numero, QStringLiteral("X"), 1, impuesto);
+
+    QList<LineaVenta> r;
+    LineaVenta cabecera;
+    cabecera.Cantidad = 1;
+    cabecera.CodigoArticulo = QStringLiteral("0098");
+    cabecera.CodigoFamilia = QStringLiteral("00");
+    cabecera.Descripcion = (numero + QStringLiteral("__")).left(25) + FormateaDosDecimales(n.importe);
+    cabecera.TipoArticulo = QStringLiteral("Z");
+    cabecera.IvaArticulo = app.state<EstadoVenta>().IvaDefecto;
+    r << cabecera;
+
+    if (!n.codImpresion.isEmpty() && n.codImpresion != u"0") {
+        // A quantity that is no number, or none, counts as one.
+        const double cantidad = fmt::parseNumber(n.numImpresion).value_or(0);
+        r << lineasPorTipo(guardadas, incluido, u'_' + n.codImpresion, QStringLiteral("O"), cantidad > 0 ? cantidad : 1,
+                           impuesto);
+        return r;
+    }
+    QList<LineaVenta> grupos;
+    if (modo == LineasFactura::Panaderia) {
+        for (LineaVenta &l : guardadas)
+            if (l.TipoArticulo.trimmed() == u"C")
+                l.Descripcion = descripcionCombinado(c, l.CodigoArticulo, l.Descripcion);
+        grupos = fundeIguales(guardadas);
+    } else {
+        grupos = agrupa(guardadas, [](const LineaVenta &a, const LineaVenta &b) {
+            return a.Descripcion == b.Descripcion && a.IvaArticulo == b.IvaArticulo && a.Recargo == b.Recargo
+                   && a.CodigoArticulo == b.CodigoArticulo && a.TipoArticulo == b.TipoArticulo
+                   && a.CodigoFamilia == b.CodigoFamilia;
+        });
+    }
+    for (const LineaVenta &g : grupos)
+        r << lineaFactura(g, incluido, u'_' + g.Descripcion, QStringLiteral("O"));
+    return r;
+}
+
+} // namespace
+
+QList<LineaVenta> LineasFacturaAlbaranes(App &app, const QStringList &documentos, LineasFactura modo)
 {
     db::Connection &c = BasePrincipal(app).session();
     QList<LineaVenta> lineas;
-    for (const QString &doc : documentos) {
-        db::Recordset rs = c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {doc});
-        if (rs.isEmpty())
-            rs = c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {doc});
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            lineas << LineaVenta::desdeRegistro(rs);
-    }
+    for (const QString &doc : documentos)
+        if (const auto n = leeNota(c, doc))
+            lineas << lineasDeNota(app, c, *n, modo);
     return lineas;
+}
+
+QString DescripcionCombinado(App &app, const QString &codigo, const QString &descripcion)
+{
+    return descripcionCombinado(BasePrincipal(app).session(), codigo, descripcion);
 }
 
 double LitrosGasoleoAlbaranes(App &app, const QStringList &documentos)
@@ -247,7 +458,7 @@ DescuentoGasoleo CalculaDescuentoGasoleo(App &app, double litros, double teclead
 }
 
 FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStringList &documentos, QString formaPago,
-                                    const DescuentoGasoleo &gasoleo)
+                                    const DescuentoGasoleo &gasoleo, LineasFactura modo)
 {
     if (documentos.isEmpty())
         throw std::runtime_error("No hay albaranes seleccionados");
@@ -283,21 +494,19 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
     Centimos total = 0, iva = 0, pagado = 0;
     QList<LineaVenta> lineas;
     for (const Nota &nota : notas) {
-        db::Recordset cab =
-            nota.cerrado ? c.query(TPV_SQL("SELECT Importe, IVA, Devido FROM Ventas WHERE Documento = ?"), {nota.documento})
-                         : c.query(TPV_SQL("SELECT Importe, IVA, Devido FROM VentasSinZeta WHERE Documento = ?"), {nota.documento});
-        const Centimos importe = ACentimos(cab.isNull(QStringLiteral("Importe")) ? 0 : cab.number(QStringLiteral("Importe")));
+        const std::optional<NotaFactura> n = leeNota(c, nota.documento);
+        if (!n)
+            throw AlbaranNoPendiente(nota.documento);
+        const Centimos importe = ACentimos(n->importe);
         total += importe;
-        iva += ACentimos(cab.isNull(QStringLiteral("IVA")) ? 0 : cab.number(QStringLiteral("IVA")));
+        iva += ACentimos(n->iva);
+        db::Recordset cab =
+            nota.cerrado ? c.query(TPV_SQL("SELECT Devido FROM Ventas WHERE Documento = ?"), {nota.documento})
+                         : c.query(TPV_SQL("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {nota.documento});
         // What was collected on the note, wholly or in part, is not owed again.
         if (!cab.isNull(QStringLiteral("Devido")))
             pagado += std::clamp(importe - ACentimos(cab.number(QStringLiteral("Devido"))), Centimos(0), std::max(importe, Centimos(0)));
-        db::Recordset rs =
-            nota.cerrado
-                ? c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {nota.documento})
-                : c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {nota.documento});
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            lineas << LineaVenta::desdeRegistro(rs);
+        lineas << lineasDeNota(app, c, *n, modo);
     }
 
     // The fuel discount: one line of its own; without VAT included in the
@@ -343,13 +552,6 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
     const double ivaFactura = DeCentimos(iva);
     int numeroLinea = 0;
     for (LineaVenta l : lineas) {
-        // Without VAT on top the surcharge goes into the line amount.
-        if (l.RecargoImporte != 0) {
-            if (ivaFactura == 0)
-                l.Numerico = DeCentimos(ACentimos(l.Numerico) + ACentimos(l.RecargoImporte));
-            if (l.Cantidad != 0)
-                l.PUnitario = l.Numerico / l.Cantidad;
-        }
         l.Documento = codigo;
         l.Linea = ++numeroLinea;
         l.Descripcion = l.Descripcion.left(100);

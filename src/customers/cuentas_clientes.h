@@ -28,6 +28,7 @@ struct ClienteCuenta {
     double Descuento = 0;
     QString Codigo;  // card code
     double Puntos = 0;
+    bool RecargoEquivalencia = false;
 };
 
 // Every customer but the sundry one ("9999-999"), by name; with a search
@@ -82,10 +83,6 @@ struct DocumentoCredito {
 // db::DbError.
 QList<DocumentoCredito> DameDocumentosCredito(App &app, const QString &cliente);
 
-// The sale lines of the delivery notes, note by note in the order given.
-// Throws db::DbError.
-QList<LineaVenta> DameLineasAlbaranes(App &app, const QStringList &documentos);
-
 // A note already invoiced or collected (another till was first), or one
 // that is not a pending note of the customer.
 class AlbaranNoPendiente : public std::runtime_error
@@ -115,6 +112,30 @@ double LitrosGasoleoAlbaranes(App &app, const QStringList &documentos);
 inline constexpr double kSinDescuentoLitro = -999;
 DescuentoGasoleo CalculaDescuentoGasoleo(App &app, double litros, double tecleado);
 
+// How an invoice of delivery notes carries the notes' lines.
+enum class LineasFactura {
+    Resumen,    // one line per note and VAT rate
+    Desglose,   // per note a heading and its lines, equal ones grouped
+    Panaderia,  // per note a heading and its lines, equal descriptions merged
+};
+
+// The lines an invoice of the notes carries, as they are stored, note by
+// note in the order given. No line refers to an article (code "0098").
+// Desglose and Panaderia give each note a heading line (kind "Z", amount 0,
+// its number, date and amount in the description) and then its lines
+// ("_" + description); a note under a print modifier gives instead one
+// line of the modifier's text per VAT rate. Resumen gives one line per note
+// and VAT rate (kind "X", the note's number and date). A surcharge stays
+// with its line, inside the amount when the prices include VAT. The VAT
+// breakdown of the lines is the notes' own in every mode. Throws
+// db::DbError.
+QList<LineaVenta> LineasFacturaAlbaranes(App &app, const QStringList &documentos, LineasFactura modo);
+
+// The description a combination line prints: the code joins two article
+// codes; when the first is a combination ("Z") and the second exists, the
+// second's description, else the one given. Throws db::DbError.
+QString DescripcionCombinado(App &app, const QString &codigo, const QString &descripcion);
+
 struct FacturaDeAlbaranes {
     QString Documento;  // "F" + series + number padded to 13 digits
     QString Numero;     // without leading zeros
@@ -127,8 +148,8 @@ struct FacturaDeAlbaranes {
 // Invoices the customer's delivery notes in one transaction: each note is
 // marked invoiced only while it is still pending (otherwise the whole
 // invoice is undone with AlbaranNoPendiente), the invoice of this till's
-// series is numbered, its lines are the notes' lines one by one and its
-// header carries the notes' total and VAT. With notes already paid the
+// series is numbered, its lines are those of LineasFacturaAlbaranes in
+// mode `modo` and its header carries the notes' total and VAT. With notes already paid the
 // payment method becomes "CRE" and the amount owed is the unpaid part; a
 // "CRE" invoice owes its total, any other method nothing. Issued notes are
 // never changed but for their invoiced mark. Throws AlbaranNoPendiente or
@@ -136,7 +157,7 @@ struct FacturaDeAlbaranes {
 // A fuel discount with an amount adds its line (at the VAT rate IvaTienda)
 // and lowers the new invoice's total by it; the notes keep theirs.
 FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStringList &documentos, QString formaPago,
-                                    const DescuentoGasoleo &gasoleo = {});
+                                    const DescuentoGasoleo &gasoleo = {}, LineasFactura modo = LineasFactura::Desglose);
 
 // Collects `importe` (cents, above 0 and no more than the notes owe) on the
 // notes in one transaction, note by note in the order given: each gets what

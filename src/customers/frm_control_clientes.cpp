@@ -352,7 +352,16 @@ void FrmControlClientes::FacturaVariosClientes()
             if (docs.isEmpty())
                 continue;
             try {
-                imprime(FacturaAlbaranes(m_app, ClienteCodigo, docs, pagados > 0 ? QStringLiteral("CRE") : FormaPagoFactura));
+                // The fuel discount of the settings' litre bands, as when
+                // the notes are marked one customer at a time.
+                DescuentoGasoleo gasoleo;
+                if (descuentoPorAjustes()) {
+                    const double litros = LitrosGasoleoAlbaranes(m_app, docs);
+                    if (litros > 0)
+                        gasoleo = CalculaDescuentoGasoleo(m_app, litros, 0);
+                }
+                imprime(FacturaAlbaranes(m_app, ClienteCodigo, docs, pagados > 0 ? QStringLiteral("CRE") : FormaPagoFactura,
+                                         gasoleo, ModoLineas()));
             } catch (const std::exception &e) {
                 AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
             }
@@ -379,7 +388,7 @@ void FrmControlClientes::VisualizaAlbaranes()
     }
     QList<LineaVenta> lineas;
     try {
-        lineas = DameLineasAlbaranes(m_app, docs);
+        lineas = LineasFacturaAlbaranes(m_app, docs, ModoLineas());
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error al cargar los albaranes ") + TextoError(e));
         return;
@@ -508,8 +517,7 @@ void FrmControlClientes::calculaGasoleo(bool forzado)
     }
     // The discount goes with the notes broken down line by line, or once the
     // operator has typed one.
-    const auto &pd = m_app.state<ParametrosDocumentos>();
-    if (LitrosGasoleo <= 0 || !(forzado || DescuentoLitro != 0 || (pd.DesgloseAlbaranes && !pd.DesgloseAlbPanad))) {
+    if (LitrosGasoleo <= 0 || !(forzado || DescuentoLitro != 0 || descuentoPorAjustes())) {
         Command6->hide();
         return;
     }
@@ -548,6 +556,22 @@ void FrmControlClientes::Command6_Click()
     DescuentoLitro = *n == 0 ? kSinDescuentoLitro : *n;
     calculaGasoleo(true);
 }
+
+LineasFactura FrmControlClientes::ModoLineas() const
+{
+    const auto &pd = m_app.state<ParametrosDocumentos>();
+    // A customer who pays the equivalence surcharge has its notes invoiced
+    // line by line.
+    bool recargo = false;
+    for (const ClienteCuenta &k : m_clientes)
+        if (k.CodInterno == ClienteCodigo)
+            recargo = k.RecargoEquivalencia;
+    if (!pd.DesgloseAlbaranes && !recargo)
+        return LineasFactura::Resumen;
+    return pd.DesgloseAlbPanad ? LineasFactura::Panaderia : LineasFactura::Desglose;
+}
+
+bool FrmControlClientes::descuentoPorAjustes() const { return ModoLineas() == LineasFactura::Desglose; }
 
 bool FrmControlClientes::HayAlbaranesMarcados() const { return !marcados(false).isEmpty(); }
 
@@ -593,7 +617,7 @@ void FrmControlClientes::Grabar()
     }
     FacturaDeAlbaranes f;
     try {
-        f = FacturaAlbaranes(m_app, ClienteCodigo, docs, FormaPagoFactura, Gasoleo);
+        f = FacturaAlbaranes(m_app, ClienteCodigo, docs, FormaPagoFactura, Gasoleo, ModoLineas());
     } catch (const std::exception &e) {
         AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
         CargaDocumentosCliente();

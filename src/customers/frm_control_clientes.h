@@ -98,7 +98,8 @@ public:
     // Offers to collect (or refund) the balance of the credit document of
     // row `fila` on the debt screen, then lists the customer anew.
     void MshCredito_Click(int fila);
-    // The lines of the marked notes with their total, in the listing viewer.
+    // The invoice the marked notes would make: its lines and total, in the
+    // listing viewer.
     void VisualizaAlbaranes();
     // Switches the several-customers mode on or off (off clears the marks).
     void SeleccionMultiple();
@@ -106,8 +107,12 @@ public:
     // Whether the customer of grid row `fila` is marked for invoicing.
     bool ClienteMarcado(int fila) const;
     // Each marked customer gets one invoice of its pending notes with the
-    // tax included and one of those without, printed without asking.
+    // tax included and one of those without, printed without asking, each
+    // with the fuel discount of the settings when its lines go one by one.
     void FacturaVariosClientes();
+    // How the invoice carries the notes' lines: by the settings, line by
+    // line for a customer who pays the equivalence surcharge.
+    LineasFactura ModoLineas() const;
     // Whether at least one note is marked.
     bool HayAlbaranesMarcados() const;
     void Grabar();
@@ -134,6 +139,9 @@ private:
     QStringList marcados(bool soloPorCobrar) const;
     // The litres of the marked notes and their discount, shown on Command6.
     void calculaGasoleo(bool forzado = false);
+    // Whether the notes' lines go one by one with the settings' fuel
+    // discount (the standard breakdown).
+    bool descuentoPorAjustes() const;
 
     App &m_app;
     QList<ClienteCuenta> m_clientes;

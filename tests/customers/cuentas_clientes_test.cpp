@@ -6,6 +6,7 @@
 #include "customers/frm_cobro_debidos2.h"
 #include "ui/frm_mensaje.h"
 #include "core/formato.h"
+#include "platform/vb_format.h"
 #include "state/catalogo_cobros.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
@@ -106,7 +107,7 @@ TEST_P(CuentasClientesTest, TwoNotesBecomeOneInvoiceAndAreMarkedInvoiced)
         t.app(), QStringLiteral("1001"), {QStringLiteral("AA0000000000011"), QStringLiteral("AA0000000000005")}, QStringLiteral("CRE"));
     EXPECT_EQ(f.Documento, QStringLiteral("FA0000000000001"));
     EXPECT_EQ(f.Numero, QStringLiteral("1"));
-    EXPECT_EQ(f.Lineas, 3);
+    EXPECT_EQ(f.Lineas, 4);  // a heading per note, note 11's two equal lines grouped
     db::Recordset cab = db().query(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Documento = 'FA0000000000001'"));
     ASSERT_EQ(cab.recordCount(), 1);
     EXPECT_EQ(cab.text(QStringLiteral("Tipo")), QStringLiteral("F"));
@@ -114,13 +115,19 @@ TEST_P(CuentasClientesTest, TwoNotesBecomeOneInvoiceAndAreMarkedInvoiced)
     EXPECT_EQ(cab.text(QStringLiteral("FormaPago")), QStringLiteral("CRE"));
     EXPECT_DOUBLE_EQ(cab.number(QStringLiteral("Importe")), 25.5);
     EXPECT_DOUBLE_EQ(cab.number(QStringLiteral("Devido")), 25.5);
-    // Without VAT on top the surcharge goes into the line: 10 + 1.30 over 2 units.
+    // With the prices including VAT the note's line amount already holds its
+    // surcharge: the invoice line keeps it, so the lines add up to the total.
     db::Recordset lin =
         db().query(QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento = 'FA0000000000001' ORDER BY Linea"));
-    ASSERT_EQ(lin.recordCount(), 3);
+    ASSERT_EQ(lin.recordCount(), 4);
+    Centimos suma = 0;
+    for (lin.moveFirst(); !lin.eof(); lin.moveNext())
+        suma += ACentimos(lin.number(QStringLiteral("Numerico")));
+    EXPECT_EQ(suma, 2550);
     lin.moveLast();
-    EXPECT_DOUBLE_EQ(lin.number(QStringLiteral("Numerico")), 11.3);
-    EXPECT_DOUBLE_EQ(lin.number(QStringLiteral("PUnitario")), 5.65);
+    EXPECT_DOUBLE_EQ(lin.number(QStringLiteral("Numerico")), 10);
+    EXPECT_DOUBLE_EQ(lin.number(QStringLiteral("RecargoImporte")), 1.3);
+    EXPECT_DOUBLE_EQ(lin.number(QStringLiteral("PUnitario")), 5);
     EXPECT_TRUE(pendientes(t.app()).isEmpty());
     // The notes keep their amounts and debts: only the invoiced mark changes.
     db::Recordset nota = db().query(QStringLiteral("SELECT * FROM Ventas WHERE Documento = 'AA0000000000005'"));
@@ -454,9 +461,9 @@ TEST_P(CuentasClientesTest, TheFuelDiscountFollowsTheLitresBandsOrTheTypedOne)
                                                   CalculaDescuentoGasoleo(t.app(), 100, 0));
     EXPECT_DOUBLE_EQ(f.Importe, 158);
     EXPECT_DOUBLE_EQ(f.Devido, 158);
-    EXPECT_EQ(f.Lineas, 5);
+    EXPECT_EQ(f.Lineas, 7);  // two headings, four lines, the discount
     db::Recordset ultima = db().query(
-        QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? AND Linea = 5"), {f.Documento});
+        QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? AND Linea = 7"), {f.Documento});
     EXPECT_EQ(ultima.text(QStringLiteral("Descripcion")), QStringLiteral("_Descuento 100Lx0,02=-2"));
     EXPECT_DOUBLE_EQ(ultima.number(QStringLiteral("Numerico")), -2);
     EXPECT_DOUBLE_EQ(ultima.number(QStringLiteral("IvaArticulo")), 21);
@@ -604,6 +611,11 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
             QStringLiteral("A"), QStringLiteral("0"), 1);
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("13"), QStringLiteral("1001"), 5, 5, {{5, 0}});
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("14"), QStringLiteral("1002"), 7, 7, {{7, 0}});
+    // 50 litres of fuel in note 11: its invoice gets the settings' discount.
+    db().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Cantidad = 50, TipoArticulo = 'H' WHERE Documento = 'AA0000000000011'"));
+    t->state<ParametrosDocumentos>().DesgloseAlbaranes = true;
+    t->state<ParametrosCobro>().DtoLimite01 = 50;
+    t->state<ParametrosCobro>().DtoGas01 = 0.02;
     FrmControlClientes cuentas(t.app());
     cuentas.Label2->setDate(QDate(2024, 1, 1));
     QStringList impresos;
@@ -625,7 +637,10 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     EXPECT_EQ(impresos, (QStringList{QStringLiteral("FA0000000000001"), QStringLiteral("FA0000000000002")}));
     db::Recordset f = db().query(QStringLiteral("SELECT Importe, IVA FROM VentasSinZeta WHERE Tipo = 'F' ORDER BY Documento"));
     ASSERT_EQ(f.recordCount(), 2);
-    EXPECT_DOUBLE_EQ(f.number(QStringLiteral("Importe")), 15);
+    EXPECT_DOUBLE_EQ(f.number(QStringLiteral("Importe")), 14);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento = 'FA0000000000001' "
+                                    "AND Descripcion = '_Descuento 50Lx0,02=-1' AND Numerico = -1")),
+              1);
     f.moveNext();
     EXPECT_DOUBLE_EQ(f.number(QStringLiteral("Importe")), 11);
     EXPECT_DOUBLE_EQ(f.number(QStringLiteral("IVA")), 1);
@@ -636,12 +651,14 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     EXPECT_FALSE(cuentas.ClienteMarcado(0));
 }
 
-// "Visualiza" lists the lines of the marked notes and their total; with a
-// paid one among them the invoice turns to credit and says what is owed.
+// "Visualiza" lists the lines of the invoice the marked notes would make and
+// their total; with a paid one among them the invoice turns to credit and
+// says what is owed.
 TEST_P(CuentasClientesTest, ThePreviewListsTheMarkedNotesLines)
 {
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 0, {{6, 0}, {4, 0}});
     albaran(QStringLiteral("Ventas"), QStringLiteral("5"), QStringLiteral("1001"), 2.5, 2.5, {{2.5, 0}});
+    t->state<ParametrosDocumentos>().DesgloseAlbaranes = true;
     FrmControlClientes cuentas(t.app());
     cuentas.Label2->setDate(QDate(2024, 1, 1));
     cuentas.EligeCliente(0);
@@ -656,8 +673,10 @@ TEST_P(CuentasClientesTest, ThePreviewListsTheMarkedNotesLines)
     cuentas.Command5->click();
     t.dialogs().verifyAllShown();
     const QString texto = vistas.join(u'\n');
-    EXPECT_EQ(texto.count(QStringLiteral("Linea 11")), 2) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Linea 5"))) << texto.toStdString();
+    // The invoice's lines: each note's heading, its equal lines grouped.
+    EXPECT_TRUE(texto.contains(QStringLiteral("AA11-01/03/2024__10,00"))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("_Linea 11")), 1) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("_Linea 5"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("12,50"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Forma Pago Credito : Importe abonado 10,00 pendiente 2,50"))) << texto.toStdString();
     EXPECT_EQ(cuentas.FormaPagoFactura, QStringLiteral("CRE"));
@@ -735,6 +754,150 @@ TEST_P(CuentasClientesTest, TheScreenMovesSearchesAndRelistsAfterAChangeOfPeriod
     cuentas.BuscaClientes(QString(), BusquedaCliente::Nombre);
     EXPECT_EQ(cuentas.Clientes->rowCount(), 2);
 }
+
+// The invoice's lines in each mode, as "kind|quantity|description|amount|VAT".
+class LineasFacturaTest : public CuentasClientesTest
+{
+protected:
+    struct Linea {
+        const char *descripcion, *codigo, *tipo;
+        double cantidad, importe, iva, recargo = 0;
+    };
+    void lineas(const char *tabla, const char *doc, const QList<Linea> &ls)
+    {
+        int n = 0;
+        for (const Linea &l : ls)
+            db().execute(QStringLiteral("INSERT INTO %1 (Documento, Linea, Cantidad, Numerico, PUnitario, Descripcion, "
+                                        "CodigoArticulo, TipoArticulo, IvaArticulo, Recargo, RecargoImporte) "
+                                        "VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)")
+                             .arg(QString::fromLatin1(tabla)),
+                         {QString::fromLatin1(doc), ++n, l.cantidad, l.importe, QString::fromUtf8(l.descripcion),
+                          QString::fromLatin1(l.codigo), QString::fromLatin1(l.tipo), l.iva, l.recargo != 0 ? 1.4 : 0,
+                          l.recargo});
+    }
+    static QStringList texto(const QList<LineaVenta> &ls)
+    {
+        QStringList r;
+        for (const LineaVenta &l : ls)
+            r << l.TipoArticulo + u'|' + fmt::formatNumber(l.Cantidad, QString()) + u'|' + l.Descripcion + u'|'
+                     + FormateaDosDecimales(l.Numerico) + u'|' + fmt::formatNumber(l.IvaArticulo, QString());
+        return r;
+    }
+    // What the lines carry at each VAT rate, in cents.
+    static QMap<double, Centimos> porTipo(const QList<LineaVenta> &ls)
+    {
+        QMap<double, Centimos> r;
+        for (const LineaVenta &l : ls)
+            if (l.Numerico != 0)
+                r[l.IvaArticulo] += ACentimos(l.Numerico);
+        return r;
+    }
+};
+
+// Note 11 (prices with VAT) sells at two VAT rates; note 5, closed, is
+// printed under a modifier "Menu" x 3. Every mode keeps the notes' VAT
+// breakdown: the summary gives one line per note and rate.
+TEST_P(LineasFacturaTest, EveryModeKeepsTheNotesVatBreakdown)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {});
+    albaran(QStringLiteral("Ventas"), QStringLiteral("5"), QStringLiteral("1001"), 9, 9, {});
+    db().execute(QStringLiteral("UPDATE Ventas SET CodImpresion = 'Menu', NumImpresion = '3' WHERE Documento = 'AA0000000000005'"));
+    lineas("LineasVentasSinZeta", "AA0000000000011",
+           {{"Café", "0301", "N", 2, 3, 10}, {"Vino", "0302", "N", 1, 5.5, 21}, {"Café", "0301", "N", 1, 1.5, 10}});
+    lineas("LineasVentas", "AA0000000000005", {{"Plato", "0303", "N", 1, 9, 10}});
+    const QStringList docs{QStringLiteral("AA0000000000011"), QStringLiteral("AA0000000000005")};
+    struct Caso {
+        LineasFactura modo;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {LineasFactura::Resumen,
+         {"X|1|AA11-01/03/2024 IVA 10%|4,50|10", "X|1|AA11-01/03/2024 IVA 21%|5,50|21", "X|1|AA5-01/03/2024|9,00|10"}},
+        {LineasFactura::Desglose,
+         {"Z|1|AA11-01/03/2024__10,00|0,00|0", "O|3|_Café|4,50|10", "O|1|_Vino|5,50|21", "Z|1|AA5-01/03/2024__9,00|0,00|0",
+          "O|3|_Menu|9,00|10"}},
+    };
+    const QMap<double, Centimos> notas{{10, 1350}, {21, 550}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(int(c.modo));
+        const QList<LineaVenta> ls = LineasFacturaAlbaranes(t.app(), docs, c.modo);
+        EXPECT_EQ(texto(ls), c.esperado);
+        EXPECT_EQ(porTipo(ls), notas);
+        for (const LineaVenta &l : ls)
+            EXPECT_EQ(l.CodigoArticulo, QStringLiteral("0098"));
+    }
+    // The stored invoice has the same lines and the notes' total.
+    const FacturaDeAlbaranes f = FacturaAlbaranes(t.app(), QStringLiteral("1001"), docs, QStringLiteral("CRE"), {},
+                                                  LineasFactura::Resumen);
+    EXPECT_EQ(f.Lineas, 3);
+    EXPECT_DOUBLE_EQ(f.Importe, 19);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento = 'FA0000000000001' AND TipoArticulo = 'X' "
+                                    "AND IvaArticulo = 21 AND Numerico = 5.5 AND Descripcion = 'AA11-01/03/2024 IVA 21%'")),
+              1);
+}
+
+// Lines one by one: equal lines grouped; in the bakery mode lines of the
+// same description and rate merged (not into a kind "F" or "W" one), a
+// combination line named after its second article. A surcharge stays with
+// its line, inside the amount when the prices include VAT.
+TEST_P(LineasFacturaTest, TheBakeryMergesLinesOfTheSameDescription)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, TipoArticulo) VALUES ('Z1A', 'Pack', 'Z')"));
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, TipoArticulo) VALUES ('22', 'Zumo', 'N')"));
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10.5, 10.5, {});
+    lineas("LineasVentasSinZeta", "AA0000000000011",
+           {{"Pan", "01", "N", 2, 1, 4}, {"Bolsa", "09", "F", 1, 0.1, 21}, {"Pan", "02", "N", 3, 1.5, 4},
+            {"Bolsa", "09", "N", 1, 0.1, 21}, {"Combinado", "Z1A22", "C", 1, 3, 10, 0.3}, {"Vino", "05", "N", 1, 4.8, 21}});
+    struct Caso {
+        LineasFactura modo;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {LineasFactura::Desglose,
+         {"Z|1|AA11-01/03/2024__10,50|0,00|0", "O|2|_Pan|1,00|4", "O|1|_Bolsa|0,10|21", "O|3|_Pan|1,50|4", "O|1|_Bolsa|0,10|21",
+          "O|1|_Combinado|3,00|10", "O|1|_Vino|4,80|21"}},
+        {LineasFactura::Panaderia,
+         {"Z|1|AA11-01/03/2024__10,50|0,00|0", "O|5|_Pan|2,50|4", "O|1|_Bolsa|0,10|21", "O|1|_Bolsa|0,10|21",
+          "O|1|_Zumo|3,00|10", "O|1|_Vino|4,80|21"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(int(c.modo));
+        const QList<LineaVenta> ls = LineasFacturaAlbaranes(t.app(), {QStringLiteral("AA0000000000011")}, c.modo);
+        EXPECT_EQ(texto(ls), c.esperado);
+        ASSERT_EQ(ls.size(), c.esperado.size());
+        EXPECT_DOUBLE_EQ(ls.at(ls.size() - 2).RecargoImporte, 0.3);
+        EXPECT_DOUBLE_EQ(ls.at(ls.size() - 2).PUnitario, 3);
+    }
+    // A combination code of 5 characters is cut 2 + 3, then 3 + 2.
+    EXPECT_EQ(DescripcionCombinado(t.app(), QStringLiteral("Z1A22"), QStringLiteral("X")), QStringLiteral("Zumo"));
+    EXPECT_EQ(DescripcionCombinado(t.app(), QStringLiteral("Z1A99"), QStringLiteral("X")), QStringLiteral("X"));
+}
+
+// The screen's mode: the settings, line by line for a customer who pays
+// the equivalence surcharge.
+TEST_P(LineasFacturaTest, ASurchargeCustomerHasItsNotesLineByLine)
+{
+    db().execute(QStringLiteral("UPDATE Clientes SET RecargoEquivalencia = ? WHERE CodInterno = '1002'"), {db().yesValue()});
+    auto &pd = t->state<ParametrosDocumentos>();
+    FrmControlClientes cuentas(t.app());
+    struct Caso {
+        bool desglose, panaderia;
+        int fila;
+        LineasFactura modo;
+    };
+    const Caso casos[] = {{false, false, 0, LineasFactura::Resumen},  {false, false, 1, LineasFactura::Desglose},
+                          {true, false, 0, LineasFactura::Desglose},  {true, true, 0, LineasFactura::Panaderia},
+                          {false, true, 0, LineasFactura::Resumen}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.fila * 100 + c.desglose * 10 + c.panaderia);
+        pd.DesgloseAlbaranes = c.desglose;
+        pd.DesgloseAlbPanad = c.panaderia;
+        cuentas.EligeCliente(c.fila);
+        EXPECT_EQ(cuentas.ModoLineas(), c.modo);
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(LineasFacturaTest);
 
 TPV_ENGINE_TEST_SUITE(CuentasClientesTest);
 

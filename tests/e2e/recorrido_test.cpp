@@ -280,6 +280,29 @@ protected:
                     .isEmpty();
     }
 
+    struct LineaAlbaran {
+        double cantidad, importe, iva;
+        const char *descripcion, *tipo;
+    };
+    // A delivery note of today charged to the customer, its prices with VAT
+    // included, as the bar leaves it.
+    void albaranDeCliente(const QString &documento, const QString &cliente, const QList<LineaAlbaran> &lineas)
+    {
+        db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+        double importe = 0;
+        for (const LineaAlbaran &l : lineas)
+            importe += l.importe;
+        c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Cliente, Fecha, Importe, Base, IVA, "
+                                 "Devido, FormaPago, DocumentoAnula, Caja, Z) VALUES (?, 'A', 'W', ?, ?, ?, ?, ?, 0, ?, 'CRE', '0', '1', 0)"),
+                  {documento, QString::number(documento.mid(2).toLongLong()), cliente, app->clock().today(), importe, importe, importe});
+        int n = 0;
+        for (const LineaAlbaran &l : lineas)
+            c.execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, Cantidad, Numerico, PUnitario, Descripcion, "
+                                     "CodigoArticulo, TipoArticulo, IvaArticulo, RecargoImporte, Z) VALUES (?, ?, ?, ?, ?, ?, '0303', ?, ?, 0, 0)"),
+                      {documento, ++n, l.cantidad, l.importe, l.importe / l.cantidad, QString::fromLatin1(l.descripcion),
+                       QString::fromLatin1(l.tipo), l.iva});
+    }
+
     // A message dialog: its text is checked and its "Aceptar" (or "Sí") pressed.
     void esperaMensaje(const QString &texto)
     {
@@ -4148,6 +4171,85 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
              EXPECT_TRUE(QString::fromLatin1(correo.readAll()).contains(QStringLiteral("Sesión Abierta el")));
              EXPECT_EQ(app->state<DestinoEmail>().EmailDestinatario, QStringLiteral("gerencia@bardemo.es"));
+         }},
+        {"la selección múltiple de clientes factura el gasóleo de Taller Ruiz con el descuento por litro de los ajustes",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString cliente =
+                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             albaranDeCliente(QStringLiteral("AW0000000000001"), cliente, {{100, 150, 21, "GASOLEO A", "H"}});
+             auto &pd = app->state<ParametrosDocumentos>();
+             auto &pc = app->state<ParametrosCobro>();
+             const auto antes = std::tuple(pd.DesgloseAlbaranes, pc.DtoLimite01, pc.DtoGas01);
+             pd.DesgloseAlbaranes = true;
+             pc.DtoLimite01 = 50;
+             pc.DtoGas01 = 0.02;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 pulsa(cuentas.SonicClickUltra2);
+                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
+                 ASSERT_EQ(filas.size(), 1);
+                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
+                                   cuentas.Clientes->visualItemRect(filas[0]).center());
+                 ASSERT_TRUE(cuentas.ClienteMarcado(filas[0]->row()));
+                 esperaMensaje(QStringLiteral("¿ Desea realizar el cobro de multiples clientes ?"));
+                 pulsa(cuentas.Command2);
+                 pulsa(cuentas.SonicClickUltra2);
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             std::tie(pd.DesgloseAlbaranes, pc.DtoLimite01, pc.DtoGas01) = antes;
+             db::Recordset factura = c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'F' "
+                                                            "AND Cliente = ? ORDER BY Documento DESC"),
+                                             {cliente});
+             ASSERT_GE(factura.recordCount(), 1);
+             EXPECT_EQ(ACentimos(factura.number(QStringLiteral("Importe"))), 15000 - 200);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta WHERE Documento = ? AND Numerico = -2 "
+                                              "AND Descripcion = '_Descuento 100Lx0,02=-2'"),
+                               {factura.text(QStringLiteral("Documento"))})
+                           .recordCount(),
+                       1);
+         }},
+        {"con el desglose apagado, la factura de un albarán de dos tipos de IVA lleva una línea por tipo",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString cliente =
+                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             albaranDeCliente(QStringLiteral("AW0000000000002"), cliente,
+                              {{2, 3, 10, "CAFE", "N"}, {1, 5.5, 21, "VINO", "N"}, {1, 1.5, 10, "BOLLO", "N"}});
+             auto &pd = app->state<ParametrosDocumentos>();
+             const bool desglose = pd.DesgloseAlbaranes;
+             pd.DesgloseAlbaranes = false;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
+                 ASSERT_EQ(filas.size(), 1);
+                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
+                                   cuentas.Clientes->visualItemRect(filas[0]).center());
+                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
+                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
+                 esperaMensaje(QStringLiteral("¿Desea generar una factura con los 1 albaranes seleccionados?"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m); });
+                 pulsa(cuentas.Command2);
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             pd.DesgloseAlbaranes = desglose;
+             db::Recordset factura = c.query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'F' AND Cliente = ? "
+                                                            "ORDER BY Documento DESC"),
+                                             {cliente});
+             ASSERT_GE(factura.recordCount(), 1);
+             db::Recordset lineas = c.query(QStringLiteral("SELECT TipoArticulo, IvaArticulo, Numerico FROM LineasVentasSinZeta "
+                                                           "WHERE Documento = ? ORDER BY Linea"),
+                                            {factura.text(QStringLiteral("Documento"))});
+             QStringList vistas;
+             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+                 vistas << lineas.text(QStringLiteral("TipoArticulo")) + u' ' + QString::number(lineas.number(QStringLiteral("IvaArticulo")))
+                               + u' ' + QString::number(lineas.number(QStringLiteral("Numerico")));
+             EXPECT_EQ(vistas, (QStringList{QStringLiteral("X 10 4.5"), QStringLiteral("X 21 5.5")}));
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
