@@ -286,16 +286,40 @@ QStringList LineasXPuertoCorto(App &app, const ModeloX &m, const ConteoPantallaX
     return l;
 }
 
+namespace {
+
+// The blind port report, block by block: the heading, the count (the
+// difference itself only where ZCIEGA_DESCUADRE allows it), the covers and
+// the feed; no sales.
+struct XCiegaPuerto final : BloquesRecibo {
+    App &app;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
+    QStringList l;
+
+    XCiegaPuerto(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo) {}
+
+    void cabecera() override { encabezado(app, m, l); }
+    void cliente() override {}
+    void titulo() override {}
+    void lineas() override {}
+    void totales() override { cuadre(m, c, app.state<AjustesImpresion>().ZCiegaDescuadre, l); }
+    void pagos() override {}
+    void pie() override { comensales(app, m, l); }
+    void qr() override
+    {
+        for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+            l << QString();
+    }
+};
+
+} // namespace
+
 QStringList LineasXCiegaPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
 {
-    QStringList l;
-    encabezado(app, m, l);
-    // The difference itself only where ZCIEGA_DESCUADRE allows it.
-    cuadre(m, c, app.state<AjustesImpresion>().ZCiegaDescuadre, l);
-    comensales(app, m, l);
-    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
-        l << QString();
-    return l;
+    XCiegaPuerto x(app, m, c);
+    ImprimeBloquesRecibo(x);
+    return x.l;
 }
 
 namespace {

@@ -337,12 +337,15 @@ class ReciboInicioCajaTest : public SesionCajaTest
 
 TEST_P(ReciboInicioCajaTest, TheReceiptOnAPortAfterTheOpeningAndAfterAClosing)
 {
-    t->state<AjustesImpresion>().LineasFinTicket = 2;
-    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("234,5");
+    const auto e = test::EntradaGolden::deRuta(QStringLiteral("recibo_inicio_caja"), QStringLiteral("puerto"));
+    t->state<AjustesImpresion>().LineasFinTicket = quint8(e.numero("LineasFinTicket"));
+    t->state<EstadoDialogos>().ValorDevuelto = e.texto("Importe");
     Imprimerecibo(t.app());
     EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("recibo_inicio_caja/puerto.prn")));
     QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
-    ImprimeInicioCaja(t.app(), 18.5, QStringLiteral("1"), QString());
+    const test::EntradaGolden cierre(QStringLiteral("inicio_caja_cierre"));
+    t->state<AjustesImpresion>().LineasFinTicket = quint8(cierre.numero("LineasFinTicket"));
+    ImprimeInicioCaja(t.app(), cierre.numero("Importe"), cierre.texto("Caja"), QString());
     EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("inicio_caja_cierre/puerto.prn")));
     // A cash machine prints no opening receipt.
     QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -357,7 +360,8 @@ TEST_P(ReciboInicioCajaTest, APrintJobPrinterGetsTheReceiptAsAJobFile)
     const QString carpeta = t.folder().file(QStringLiteral("opos_ticket"));
     QDir().mkpath(carpeta);
     t->state<RutasOpos>().RutaOposTicket = carpeta;
-    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("0");
+    t->state<EstadoDialogos>().ValorDevuelto =
+        test::EntradaGolden::deRuta(QStringLiteral("recibo_inicio_caja"), QStringLiteral("opos")).texto("Importe");
     Imprimerecibo(t.app());
     const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")}, QDir::Files);
     ASSERT_EQ(trabajos.size(), 1);

@@ -681,8 +681,8 @@ TEST_P(CajonTest, TheMovementReceiptPrintsItsRawLayoutOnAPort)
     ASSERT_TRUE(t.folder().write(QStringLiteral("recibo.prn"), QByteArray()));
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                      QStringLiteral("COM1"), ruta);
-    ImprimeComprobanteMovimiento(t.app(), QStringLiteral("Retirada de cassette"), QStringLiteral("Retirada de cassette"),
-                                 QStringLiteral("12,5"));
+    const test::EntradaGolden e(QStringLiteral("comprobante_cajon"));
+    ImprimeComprobanteMovimiento(t.app(), e.texto("Observaciones"), e.texto("Concepto"), e.texto("Importe"));
     EXPECT_TRUE(test::matchesGolden(t.folder().read(QStringLiteral("recibo.prn")).value_or(QByteArray()),
                                     QStringLiteral("comprobante_cajon/puerto.prn")));
 

@@ -49,7 +49,8 @@ TEST(GoldenFolder, AMismatchWritesTheActualOutputBesideTheExpected)
     EXPECT_FALSE(QFile::exists(actual));
 }
 
-// Every case's input reads as keys and values.
+// Every case's input reads as keys and values, and a route's own input
+// ("entrada_<route>.txt") has that route's expected output beside it.
 TEST(GoldenFolder, EveryInputReadsAsKeysAndValues)
 {
     const QDir dir(test::goldenFolder());
@@ -58,6 +59,11 @@ TEST(GoldenFolder, EveryInputReadsAsKeysAndValues)
         for (const QString &f : QDir(dir.filePath(caso)).entryList({QStringLiteral("entrada*.txt")}, QDir::Files)) {
             test::EntradaGolden entrada(caso, f);
             ++entradas;
+            if (!f.startsWith(QLatin1String("entrada_")))
+                continue;
+            const QString ruta = f.mid(8).section(u'.', 0, 0);
+            EXPECT_FALSE(QDir(dir.filePath(caso)).entryList({ruta + QStringLiteral(".*")}, QDir::Files).isEmpty())
+                << (caso + u'/' + f).toStdString() << " names no route of its case";
         }
     EXPECT_GT(entradas, 0);
 }

@@ -9,6 +9,7 @@
 #include "state/totales_venta.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_venta.h"
+#include "entrada_ticket.h"
 #include "support/golden.h"
 #include "support/test_app.h"
 #include "state/ajustes_impresion.h"
@@ -27,42 +28,10 @@ protected:
     void SetUp() override
     {
         t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS1");
-        t->state<AjustesImpresion>().ImprimirAtendido = false;
         EstableceRutasOpos(t.app());
         QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
-        auto &doc = t->state<DocumentoImpreso>();
-        doc.TipoDocumentoImpreso = QStringLiteral("T");
-        doc.CodigoDocumento = QStringLiteral("TA0000000000012");
-        doc.NumeroDocumentoImpreso = QStringLiteral("0000000000012");
-        doc.FechaDocumento = QStringLiteral("05/03/24");
-        doc.HoraDocumento = QStringLiteral("10:00");
-        doc.MesaDocumento = QStringLiteral("3");
-        doc.ImporteDocumento = 2.4;
-        auto &tt = t->state<TextosTicket>();
-        tt.DefinicionesTicket[0] = {QString(), QStringLiteral("  CAFÉ PEPE  "), true, false, true};
-        tt.DefinicionesTicket[6] = {QString(), QStringLiteral("Gracias"), false, true, true};
-        tt.DefinicionesTicket[7] = {QString(), QStringLiteral("Vuelva pronto"), true, false, true};
-        tt.DefinicionesTicket[8] = {QString(), QStringLiteral("oculta"), false, false, false};
-        LineaTicket cafe;
-        cafe.Cantidad = 2;
-        cafe.Punitario = 1.2;
-        cafe.Precio = 2.4;
-        cafe.Descripcion = QStringLiteral("CAFÉ");
-        LineaTicket plato;
-        plato.TipoArticulo = QStringLiteral("P");
-        plato.Descripcion = QStringLiteral("PLATO MENU");
-        LineaTicket pesado;
-        pesado.TipoArticulo = QStringLiteral("W");
-        pesado.Cantidad = 0.125;
-        pesado.Descripcion = QStringLiteral("QUESO");
-        pesado.Punitario = 12;
-        pesado.Precio = 1.5;
-        LineaTicket pesadoSinImporte = pesado;
-        pesadoSinImporte.Precio = 0;
-        t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, cafe, plato, pesado, pesadoSinImporte};
-        t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 0, 2.18, 0.22, 2.4},
-                                                    GrupoIva{21, QStringLiteral("GENERAL")}};
-        t->state<EstadoTotalesVenta>().TotalesVenta.Total = 2.4;
+        // The ticket of the golden case; each test prints it its own way.
+        impresion = test::CargaTicket(t.app(), test::EntradaGolden(QStringLiteral("ticket_opos")));
     }
 
     QByteArray trabajo()
@@ -77,11 +46,12 @@ protected:
     }
 
     test::TestApp t;
+    test::ImpresionTicket impresion;
 };
 
 TEST_F(TicketOpos, UnTicketEnteroEnUnTrabajo)
 {
-    ASSERT_TRUE(ImprimeTicketOpos(t.app(), true, false, QStringLiteral("OPOS1")));
+    ASSERT_TRUE(ImprimeTicketOpos(t.app(), impresion.IvaIncluido, impresion.Preticket, QStringLiteral("OPOS1")));
     EXPECT_TRUE(test::matchesGolden(trabajo(), QStringLiteral("ticket_opos/opos.txt")));
     // nothing is left in the program folder, and no marker
     EXPECT_TRUE(QDir(t.folder().path()).entryList({QStringLiteral("Ticket_opos_*")}).isEmpty());

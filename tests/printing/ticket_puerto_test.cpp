@@ -14,6 +14,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_venta.h"
 #include "state/parametros_documentos.h"
+#include "entrada_ticket.h"
 #include "support/golden.h"
 #include "support/test_app.h"
 
@@ -25,16 +26,6 @@
 namespace tpv {
 namespace {
 
-LineaTicket lineaPuerto(const char *descripcion, double cantidad, double punitario)
-{
-    LineaTicket l;
-    l.Descripcion = QString::fromUtf8(descripcion);
-    l.Cantidad = cantidad;
-    l.Punitario = punitario;
-    l.Precio = cantidad * punitario;
-    return l;
-}
-
 // A receipt printer on a plain file standing in for the port's device.
 class TicketPuerto : public ::testing::Test
 {
@@ -44,26 +35,10 @@ protected:
         ruta = t.folder().file(QStringLiteral("ticket.prn"));
         QFile(ruta).open(QIODevice::WriteOnly);
         t->state<AjustesImpresoras>().PuertoTicket = ruta;
-        t->state<AjustesImpresion>().ImprimirAtendido = true;
-        t->state<AjustesImpresion>().ImprimirComensales = true;
-        auto &doc = t->state<DocumentoImpreso>();
-        doc.TipoDocumentoImpreso = QStringLiteral("T");
-        doc.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
-        doc.FechaDocumento = QStringLiteral("05/03/24");
-        doc.HoraDocumento = QStringLiteral("10:00");
-        doc.MesaDocumento = QStringLiteral("5");
-        doc.ComensalesDocumento = QStringLiteral("4");
-        doc.OperadorDocumento = QStringLiteral("1");
-        auto &tt = t->state<TextosTicket>();
-        tt.DefinicionesTicket[0] = {QString(), QStringLiteral("BAR EL AÑO"), false, true, true};
-        tt.DefinicionesTicket[1] = {QString(), QStringLiteral("C/ Mayor 1"), true, false, true};
-        tt.DefinicionesTicket[6] = {QString(), QStringLiteral("Gracias"), true, false, true};
-        t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, lineaPuerto("CAFÉ", 2, 1.2), lineaPuerto("MENU DIA", 1, 1200),
-                                                            lineaPuerto("AGUA", 0.5, 2)};
-        t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 0, 1093.27, 109.33, 1202.6},
-                                                    GrupoIva{21, QStringLiteral("GENERAL")}};
-        t->state<EstadoTotalesVenta>().TotalesVenta.Total = 1203.4;
     }
+
+    // The ticket of a golden case's input; how it is printed.
+    test::ImpresionTicket carga(const char *caso) { return test::CargaTicket(t.app(), test::EntradaGolden(QLatin1String(caso))); }
 
     QByteArray impreso() const
     {
@@ -75,47 +50,25 @@ protected:
     QString ruta;
 };
 
-TEST_F(TicketPuerto, TicketConIvaIncluido)
+// The port printer's golden cases, each from its input: a paid ticket, an
+// invoice's pre-ticket with discount and unit prices, a delivery note with
+// the place's texts.
+class CasoTicketPuerto : public TicketPuerto, public ::testing::WithParamInterface<const char *>
 {
-    ASSERT_TRUE(imprimirticket(t.app(), true, false));
-    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("ticket_puerto/puerto.prn")));
+};
+
+TEST_P(CasoTicketPuerto, ImprimeLaSalidaDelCaso)
+{
+    const test::ImpresionTicket i = carga(GetParam());
+    ASSERT_TRUE(imprimirticket(t.app(), i.IvaIncluido, i.Preticket));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QLatin1String(GetParam()) + QStringLiteral("/puerto.prn")));
 }
 
-TEST_F(TicketPuerto, PreticketDeFacturaConDescuentoYPreciosUnitarios)
-{
-    t->state<AjustesImpresion>().ImprimePUnitario = true;
-    t->state<EstadoVenta>().DescuentoActual = 10;
-    auto &doc = t->state<DocumentoImpreso>();
-    doc.TipoDocumentoImpreso = QStringLiteral("F");
-    doc.ImporteDescontado = 133.71;
-    ASSERT_TRUE(imprimirticket(t.app(), false, true));
-    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("preticket_factura/puerto.prn")));
-}
-
-TEST_F(TicketPuerto, AlbaranPagadoConTextosDelLugarYFirma)
-{
-    t->state<ParametrosDocumentos>().ConceptoTiempo = QStringLiteral("Tiempo de mesa");
-    t->state<EstadoVenta>().LugarMesaActual = QStringLiteral("TERRAZA");
-    auto &tt = t->state<TextosTicket>();
-    tt.LineasCabeceraLugar = {{QStringLiteral("TERRAZA"), QStringLiteral("Terraza de verano"), true, false, true},
-                              {QStringLiteral("terraza"), QStringLiteral("no sale"), false, false, true}};
-    tt.HayLineasCabeceraLugar = true;
-    tt.LineasPieLugar = {{QStringLiteral("SALON-TERRAZA"), QStringLiteral("Vuelva pronto"), false, true, true}};
-    tt.HayLineasPieLugar = true;
-    auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
-    lineas[2].TipoArticulo = QStringLiteral("A");  // a time-charged line
-    auto &doc = t->state<DocumentoImpreso>();
-    doc.TipoDocumentoImpreso = QStringLiteral("A");
-    doc.ImprimirEntregado = true;  // a delivery note shows no paid and change lines
-    doc.EntregadoDocumento = QStringLiteral("1210");
-    doc.CambioDocumento = QStringLiteral("6,60");
-    t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");  // no drawer
-    ASSERT_TRUE(imprimirticket(t.app(), true, false));
-    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("albaran/puerto.prn")));
-}
+INSTANTIATE_TEST_SUITE_P(Golden, CasoTicketPuerto, ::testing::Values("ticket_puerto", "preticket_factura", "albaran"));
 
 TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
 {
+    carga("ticket_puerto");
     t->state<AjustesImpresion>().ImprimirFcobro = true;
     t->state<ParametrosDocumentos>().ImprimeHora = true;
     auto &doc = t->state<DocumentoImpreso>();
@@ -150,6 +103,7 @@ class CajonTicketPuerto : public TicketPuerto, public ::testing::WithParamInterf
 TEST_P(CajonTicketPuerto, SeAbreSegunLaFormaDePago)
 {
     const CasoCajonPuerto c = GetParam();
+    carga("ticket_puerto");
     const QString cajon = t.folder().file(QStringLiteral("cajon.prn"));
     QFile(cajon).open(QIODevice::WriteOnly);
     t->state<AjustesDispositivos>().PuertoCajon = cajon;
@@ -180,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Formas, CajonTicketPuerto,
 
 TEST_F(TicketPuerto, UnPuertoQueNoEsUnPuertoSeAvisaYNoDejaFichero)
 {
+    carga("ticket_puerto");
     t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("IMPRESORA1");
     QString aviso;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {

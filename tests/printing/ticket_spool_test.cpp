@@ -18,6 +18,7 @@
 #include "state/catalogo_mesas.h"
 #include "state/estado_venta.h"
 #include "state/parametros_documentos.h"
+#include "entrada_ticket.h"
 #include "support/golden.h"
 
 #include "printing/impresoras_sistema.h"
@@ -35,64 +36,11 @@
 namespace tpv {
 namespace {
 
-LineaTicket lineaSpool(const char *descripcion, double cantidad, double punitario, double precio,
-                       const char *tipo = "")
-{
-    LineaTicket l;
-    l.Descripcion = QString::fromUtf8(descripcion);
-    l.DescripcionTactil = l.Descripcion;
-    l.Cantidad = cantidad;
-    l.Punitario = punitario;
-    l.Precio = precio;
-    l.TipoArticulo = QString::fromLatin1(tipo);
-    return l;
-}
-
 class TicketSpoolTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        App &a = p.app();
-        a.state<AjustesImpresoras>().AnchoTicket = QStringLiteral("40");
-        a.state<AjustesImpresoras>().AnchoAlbaran = QStringLiteral("32");
-        a.state<AjustesImpresion>().ImprimirAtendido = false;
-        a.state<AjustesImpresion>().LineasFinTicket = 2;
-        auto &mesas = a.state<CatalogoMesas>().ListaMesas;
-        mesas.resize(6);
-        mesas[5].NMesa = QStringLiteral("5");
-        mesas[5].Descripcion = QStringLiteral("Terraza 5");
-        auto &doc = a.state<DocumentoImpreso>();
-        doc.TipoDocumentoImpreso = QStringLiteral("T");
-        doc.CodigoDocumento = QStringLiteral("TA0000000000012");
-        doc.NumeroDocumentoImpreso = QStringLiteral("0000000000012");
-        doc.FechaDocumento = QStringLiteral("05/03/24");
-        doc.HoraDocumento = QStringLiteral("10:30");
-        doc.MesaDocumento = QStringLiteral("5");
-        doc.ComensalesDocumento = QStringLiteral("1");
-        doc.ImporteDocumento = 7.9;
-        doc.FormaPagoActual = QStringLiteral("CON");
-        doc.ImprimirEntregado = true;
-        doc.EntregadoDocumento = QStringLiteral("10,00");
-        doc.CambioDocumento = QStringLiteral("2,10");
-        auto &tt = a.state<TextosTicket>();
-        tt.DefinicionesTicket[0] = {QString(), QStringLiteral("  BAR AÑORANZA  "), false, true, true};
-        tt.DefinicionesTicket[1] = {QString(), QStringLiteral("C/ Mayor 1"), false, false, true};
-        tt.DefinicionesTicket[2] = {QString(), QStringLiteral("oculta"), false, false, false};
-        tt.DefinicionesTicket[6] = {QString(), QStringLiteral("Gracias por su visita"), true, false, true};
-        a.state<EstadoLineasImpresion>().LineasImprimir = {
-            LineaTicket{},
-            lineaSpool("CAFÉ CON LECHE", 2, 1.2, 2.4),
-            lineaSpool(".DTO. 10% TOSTADA", 1, 2.7, 2.7),
-            lineaSpool("Invita.AGUA", 1, 0, 0),
-            lineaSpool("PRIMER PLATO MENÚ", 1, 0, 0, "P"),
-            lineaSpool("QUESO", 0.125, 12, 0, "W"),
-            lineaSpool("CAÑA", 1, 2.8, 2.8),
-        };
-        a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 1.4, 7.18, 0.72, 7.9},
-                                                   GrupoIva{21, QStringLiteral("GENERAL"), 5.2}};
-        a.state<EstadoTotalesVenta>().TotalesVenta.Total = 7.9;
-    }
+    // The ticket of a golden case's input; how it is printed.
+    test::ImpresionTicket carga(const char *caso) { return test::CargaTicket(p.app(), test::EntradaGolden(QLatin1String(caso))); }
 
     QByteArray imprime(bool ivaIncluido, bool esPreticket)
     {
@@ -102,37 +50,28 @@ protected:
     test::ImpresoraPrueba p;
 };
 
-TEST_F(TicketSpoolTest, PaidTicketWithPricesIncludingVat)
+// The spooler's golden cases, each from its input: a paid ticket with prices
+// including VAT; a delivery note without VAT with a discount, a surcharge, a
+// voucher and the return days.
+class CasoTicketSpool : public TicketSpoolTest, public ::testing::WithParamInterface<const char *>
 {
-    EXPECT_TRUE(test::matchesGolden(imprime(true, false), QStringLiteral("ticket_iva_incluido/spool.prn")));
+};
+
+TEST_P(CasoTicketSpool, PrintsTheCaseOutput)
+{
+    const test::ImpresionTicket i = carga(GetParam());
+    EXPECT_TRUE(test::matchesGolden(imprime(i.IvaIncluido, i.Preticket), QLatin1String(GetParam()) + QStringLiteral("/spool.prn")));
     const auto &lineas = p.app().state<EstadoLineasImpresion>().LineasImprimir;
     EXPECT_EQ(lineas[4].TipoArticulo, QStringLiteral("P"));  // a menu dish without amount stays unprinted
+    // The time was printed after the date; the document keeps its date.
     EXPECT_EQ(p.app().state<DocumentoImpreso>().FechaDocumento, QStringLiteral("05/03/24"));
 }
 
-TEST_F(TicketSpoolTest, DeliveryNoteWithoutVatDiscountSurchargeVoucherAndSignature)
-{
-    App &a = p.app();
-    auto &doc = a.state<DocumentoImpreso>();
-    doc.TipoDocumentoImpreso = QStringLiteral("A");
-    doc.CodigoDocumento = QStringLiteral("AA0000000000034");
-    doc.NumeroDocumentoImpreso = QStringLiteral("0000000000034");
-    doc.DescuentoDocumento = 10;
-    doc.ImporteDescontado = 0.79;
-    doc.FormaPagoDocumento = QStringLiteral("Forma de cobro TARJETA");
-    a.state<AjustesImpresion>().ImprimirFcobro = true;
-    a.state<ParametrosDocumentos>().ImprimeHora = true;
-    a.state<ParametrosDocumentos>().DiasDevolucion = 15;
-    a.state<ParametrosDocumentos>().MargenTicket = QStringLiteral("2");
-    a.state<EstadoLineasImpresion>().LineasImprimir << lineaSpool("VALE DEVOLUCIÓN", 1, -1, -1, "D");
-    a.state<CatalogoCobros>().ListaTiposIva[1].CuotaRecargo = 0.1;
-    EXPECT_TRUE(test::matchesGolden(imprime(false, false), QStringLiteral("albaran_sin_iva/spool.prn")));
-    // The time was printed after the date; the document keeps its date.
-    EXPECT_EQ(doc.FechaDocumento, QStringLiteral("05/03/24"));
-}
+INSTANTIATE_TEST_SUITE_P(Golden, CasoTicketSpool, ::testing::Values("ticket_iva_incluido", "albaran_sin_iva"));
 
 TEST_F(TicketSpoolTest, PreticketWithoutNumberAndWithoutPrices)
 {
+    carga("ticket_iva_incluido");
     App &a = p.app();
     auto &doc = a.state<DocumentoImpreso>();
     doc.CodigoDocumento = QStringLiteral("TA0");
@@ -156,6 +95,7 @@ TEST_F(TicketSpoolTest, AFailureClosesTheJob)
 {
     // A customer cannot be read without a database: the print stops there
     // and the job is not left open.
+    carga("ticket_iva_incluido");
     p.app().state<DocumentoImpreso>().ClienteDocumento = QStringLiteral("7");
     ASSERT_TRUE(OpenPrinter(p.app(), p.ruta()));
     EXPECT_ANY_THROW(ImprimeTicketSpool(p.app(), true, false, p.ruta()));

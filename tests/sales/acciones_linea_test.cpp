@@ -21,6 +21,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/imprime_qstring.h"
+#include "mesa_con_linea.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -93,27 +94,18 @@ TEST(ValeDeLinea, DocumentCodeOfARefundVoucherLine)
 
 // ---------------------------------------------------------------- the actions on the database
 
-// Open table 5 with the dialog on a line Caña of 2 x 1,50 (article CA,
-// daily stock 8, one unit each), operator ANA at till 1.
-class AccionesLineaTest : public test::EngineTest
+// The table of MesaConLineaTest, open in the "Salon", order 7, with the
+// dialog on a line Caña of 2 x 1,50.
+class AccionesLineaTest : public test::MesaConLineaTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
-        t->state<AjustesCaja>().MesaDefecto = QStringLiteral("1");
-        t->state<ParametrosPantallaVentas>().ControlStockDia = true;
-        db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('01', 'Bebidas')"));
-        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, "
-                                    "CantidadRestarDia, StockActualDia) VALUES ('CA', '01', 'Caña', 1, 8)"));
+        MesaConLineaTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salon')"));
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, MesaAbierta, Norden, NPedido) "
                                     "VALUES ('5', 'SAL', 'Mesa 5', ?, '0', 7)"),
                      {true});
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
         t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
         derechos({});
     }
@@ -123,20 +115,9 @@ protected:
                   bool impreso = false, bool cocina = false, const char *tipo = "N",
                   const QString &codigo = QStringLiteral("CA"), std::optional<double> precio = std::nullopt)
     {
-        LineaMesaNueva l;
-        l.Caja = QStringLiteral("1");
-        l.Cantidad = cantidad;
-        l.Codigo = codigo;
-        l.CodigoFamilia = QStringLiteral("01");
-        l.Descripcion = descripcion;
-        l.Fecha = QStringLiteral("05/03/24");
-        l.Hora = QStringLiteral("10:00:00");
-        l.Grupo = QStringLiteral("1");
-        l.NMESA = QStringLiteral("5");
-        l.Operador = QStringLiteral("1");
-        l.Precio = precio.value_or(cantidad * punitario);
-        l.Punitario = punitario;
-        l.TipoArticulo = QString::fromUtf8(tipo);
+        LineaMesaNueva l = filaMesa(codigo, descripcion, tipo, cantidad, punitario);
+        if (precio)
+            l.Precio = *precio;
         l.Impreso = impreso ? QStringLiteral("-1") : QStringLiteral("0");
         l.Cocina = cocina ? QStringLiteral("-1") : QStringLiteral("0");
         l.LugarPreparacion = cocina ? QStringLiteral("COCINA") : QStringLiteral("0");
@@ -150,9 +131,6 @@ protected:
         d.Punitario = TextoNumeroEs(punitario);
         d.PVP = TextoNumeroEs(l.Precio.toDouble());
         d.AuxCocina = l.LugarPreparacion.toString();
-        d.CamareroActualNombre = QStringLiteral("ANA");
-        d.AuxDefinicionMesaActual = QStringLiteral("Mesa 5");
-        d.AuxLugarServicio = QStringLiteral("Salon");
         return n;
     }
     static QString TextoNumeroEs(double x) { return QString::number(x, 'f', 2).replace(u'.', u','); }
@@ -194,11 +172,6 @@ protected:
              rs.moveNext())
             out << rs.text(QStringLiteral("Descripcion"));
         return out;
-    }
-    double stock()
-    {
-        return db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = 'CA'"))
-            .number(QStringLiteral("StockActualDia"));
     }
     // The keypad answers: typed value (and a unit price typed with its key), or cancelled.
     void teclea(const QString &valor, const QString &precio = QString(), const char *titulo = nullptr)
@@ -245,8 +218,6 @@ protected:
         QFile f(fichero);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    test::TestApp t;
 };
 
 TEST_P(AccionesLineaTest, QuantityChangeWritesLineRecordAndStockTogether)

@@ -15,6 +15,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "sales/impresoras_cocina.h"
 #include "startup/parametros_globales.h"
+#include "mesa_con_linea.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -27,33 +28,19 @@ namespace {
 using namespace tpv;
 using db::Recordset;
 
-// An open table 5 with one article line (Caña, 2 x 1,50, family 01) and
-// daily stock control on: the article has 10 units and each unit counts 1.
-class BorraLineaTest : public test::EngineTest
+// The table of MesaConLineaTest with the dialog on a line Caña of 2 x 1,50.
+class BorraLineaTest : public test::MesaConLineaTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
-        t->state<AjustesCaja>().MesaDefecto = QStringLiteral("1");
-        t->state<ParametrosPantallaVentas>().ControlStockDia = true;
-        db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('01', 'Bebidas')"));
-        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, "
-                                    "CantidadRestarDia, StockActualDia) VALUES ('CA', '01', 'Caña', 1, 8)"));
+        MesaConLineaTest::SetUp();
         auto &d = t->state<EstadoFrmModificarLinea>();
-        d.Mesa = QStringLiteral("5");
         d.Producto = QStringLiteral("Caña");
         d.Cantidad = QStringLiteral("2");
         d.PVP = QStringLiteral("3,00");
         d.AuxCocina = QStringLiteral("0");
         d.ElTipoArticulo = QStringLiteral("N");
-        d.CamareroActualNombre = QStringLiteral("ANA");
-        d.AuxDefinicionMesaActual = QStringLiteral("Mesa 5");
-        d.AuxLugarServicio = QStringLiteral("Salon");
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
     }
 
     void TearDown() override
@@ -66,20 +53,8 @@ protected:
     // Adds a line to table 5 and makes it the dialog's line.
     QString linea(bool impreso, bool cocina, const char *tipo = "N", double cantidad = 2)
     {
-        LineaMesaNueva l;
-        l.Caja = QStringLiteral("1");
-        l.Cantidad = cantidad;
-        l.Codigo = QStringLiteral("CA");
-        l.CodigoFamilia = QStringLiteral("01");
-        l.Descripcion = QStringLiteral("Caña");
-        l.Fecha = QStringLiteral("05/03/24");
-        l.Hora = QStringLiteral("10:00:00");
+        LineaMesaNueva l = filaMesa(QStringLiteral("CA"), QStringLiteral("Caña"), tipo, cantidad, 1.5);
         l.Grupo = QStringLiteral("0");
-        l.NMESA = QStringLiteral("5");
-        l.Operador = QStringLiteral("1");
-        l.Precio = 1.5 * cantidad;
-        l.Punitario = 1.5;
-        l.TipoArticulo = QString::fromUtf8(tipo);
         l.Impreso = impreso ? QStringLiteral("-1") : QStringLiteral("0");
         l.Cocina = cocina ? QStringLiteral("-1") : QStringLiteral("0");
         const QString n = QString::number(InsertaLineaMesa(t.app(), l));
@@ -89,11 +64,6 @@ protected:
 
     int lineas() { return DameLineasMesa(t.app(), QStringLiteral("5")).recordCount(); }
     Recordset anulaciones() { return db().query(QStringLiteral("SELECT * FROM Anulaciones")); }
-    double stock()
-    {
-        return db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = 'CA'"))
-            .number(QStringLiteral("StockActualDia"));
-    }
     void esperaAviso(const QString &texto)
     {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
@@ -122,20 +92,7 @@ protected:
     QString fila(const QString &codigo, const QString &descripcion, const char *tipo, double cantidad, double precio,
                  bool cocina, const QString &lugar = QStringLiteral("0"))
     {
-        LineaMesaNueva l;
-        l.Caja = QStringLiteral("1");
-        l.Cantidad = cantidad;
-        l.Codigo = codigo;
-        l.CodigoFamilia = QStringLiteral("01");
-        l.Descripcion = descripcion;
-        l.Fecha = QStringLiteral("05/03/24");
-        l.Hora = QStringLiteral("10:00:00");
-        l.Grupo = QStringLiteral("1");
-        l.NMESA = QStringLiteral("5");
-        l.Operador = QStringLiteral("1");
-        l.Precio = precio * cantidad;
-        l.Punitario = precio;
-        l.TipoArticulo = QString::fromUtf8(tipo);
+        LineaMesaNueva l = filaMesa(codigo, descripcion, tipo, cantidad, precio);
         l.Cocina = cocina ? QStringLiteral("-1") : QStringLiteral("0");
         l.LugarPreparacion = lugar;
         return QString::number(InsertaLineaMesa(t.app(), l));
@@ -234,7 +191,6 @@ protected:
     }
 
     bool tablasBorradas = false;
-    test::TestApp t;
 };
 
 TEST_P(BorraLineaTest, UnsentLineIsRecordedDeletedAndItsStockGivenBack)

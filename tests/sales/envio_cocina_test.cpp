@@ -107,6 +107,25 @@ protected:
         linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("1"), QStringLiteral("N"), 0, true);
     }
 
+    // The order of a golden case's input: the order above and the line
+    // already sent as it names them, the order number, the covers and the
+    // office's size and footer.
+    void cargaPedido(const test::EntradaGolden &e)
+    {
+        if (e.siNo("Comanda"))
+            comanda();
+        if (e.siNo("PlatoEnviado"))
+            linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("1"), QStringLiteral("N"), 0, true);
+        if (e.siNo("NumeroPedido"))
+            ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
+        if (e.tiene("Comensales"))
+            t->state<EstadoVenta>().ComensalesActual = e.texto("Comensales");
+        if (e.tiene("OfficeGrande"))
+            t->state<AjustesCocina>().OfficeGrande = quint8(e.numero("OfficeGrande"));
+        if (e.tiene("PieAltoFactura"))
+            t->state<FormatoFactura>().PieAltoFactura = e.numero("PieAltoFactura");
+    }
+
     ImpresoraRemota impresora(const QString &codigo, const QString &nombre)
     {
         ImpresoraRemota p;
@@ -139,9 +158,8 @@ protected:
 
 TEST_P(EnvioCocinaTest, PortTicketBytes)
 {
-    comanda();
+    cargaPedido(test::EntradaGolden::deRuta(QStringLiteral("cocina"), QStringLiteral("puerto")));
     DamePedidoMesa(t.app(), QStringLiteral("5"));
-    ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
     bool impresoAlgo = false;
     ASSERT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
     EXPECT_TRUE(impresoAlgo);
@@ -152,7 +170,7 @@ TEST_P(EnvioCocinaTest, PortTicketBytes)
 
 TEST_P(EnvioCocinaTest, SpoolTicketBytes)
 {
-    comanda();
+    cargaPedido(test::EntradaGolden::deRuta(QStringLiteral("cocina"), QStringLiteral("spool")));
     bool impresoAlgo = false;
     // A device path stands for the installed printer.
     ASSERT_TRUE(ImprimirCocinaHibrido(t.app(), impresora(QStringLiteral("COCINA"), ruta), ruta.toUpper(), impresoAlgo));
@@ -347,8 +365,7 @@ TEST_P(EnvioCocinaTest, EqualLinesAreMergedWhenGroupingIsOn)
 
 TEST_P(EnvioCocinaTest, OfficeTicketBytesOnAPortAndThroughTheSpooler)
 {
-    comanda();
-    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("4");
+    cargaPedido(test::EntradaGolden(QStringLiteral("office")));
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
     ASSERT_TRUE(ImprimeTicketOffice(t.app(), false, QStringLiteral("LPT1")));
     EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office/puerto.prn")));
@@ -395,11 +412,7 @@ TEST_P(EnvioCocinaTest, DrawnTicketGoesToTheInstalledPrinter)
 
 TEST_P(EnvioCocinaTest, OfficeNextCoursesBytesOnAPortAndThroughTheSpooler)
 {
-    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("1"), QStringLiteral("N"), 0, true);
-    ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
-    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("1");  // no covers row
-    t->state<AjustesCocina>().OfficeGrande = 2;
-    t->state<FormatoFactura>().PieAltoFactura = 2.5;  // three feed lines on the spooler form
+    cargaPedido(test::EntradaGolden(QStringLiteral("office_siguientes")));
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
     // Lines already in the kitchen still call the next courses.
     ASSERT_TRUE(ImprimeSiguientesPlatosOffice(t.app(), false, QStringLiteral("LPT1")));

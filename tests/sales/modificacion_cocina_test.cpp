@@ -15,6 +15,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
+#include "entrada_cocina.h"
 #include "support/golden.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -106,28 +107,27 @@ protected:
 
 TEST_P(ModificacionCocinaTest, TextSlipBytes)
 {
-    using Slip = std::function<bool(App &, QString &)>;
-    const QString lugar = QStringLiteral("COCINA1");
-    const QString producto = QStringLiteral("Chuletón");
+    using Slip = std::function<bool(App &, const test::SlipCocina &, QString &)>;
     // Each expected output of the modification slips' case folders names
-    // the slip that prints it; an expected file without one fails.
+    // the slip that prints it, from its case's input; an expected file
+    // without one fails.
     const QMap<QString, Slip> slips{
         {QStringLiteral("modificacion_cocina/puerto.prn"),
-         [&](App &app, QString &grupo) {
-             return ImprimeModificacionCocinaPuerto(app, lugar, grupo, QStringLiteral("2,00"), producto, ruta,
+         [&](App &app, const test::SlipCocina &s, QString &grupo) {
+             return ImprimeModificacionCocinaPuerto(app, s.Lugar, grupo, s.Cantidad, s.Producto, ruta,
                                                     QStringLiteral("-"), QStringLiteral("-"));
          }},
         {QStringLiteral("modificacion_cocina/spool.prn"),
-         [&](App &app, QString &grupo) {
-             return ImprimeModificacionCocinaImpresora(app, lugar, grupo, QStringLiteral("2"), producto, ruta, ruta, ruta);
+         [&](App &app, const test::SlipCocina &s, QString &grupo) {
+             return ImprimeModificacionCocinaImpresora(app, s.Lugar, grupo, s.Cantidad, s.Producto, ruta, ruta, ruta);
          }},
         {QStringLiteral("modificacion_office/puerto.prn"),
-         [&](App &app, QString &grupo) {
-             return ImprimeModificacionOfficePuerto(app, lugar, grupo, QStringLiteral("2"), producto, ruta, ruta, ruta);
+         [&](App &app, const test::SlipCocina &s, QString &grupo) {
+             return ImprimeModificacionOfficePuerto(app, s.Lugar, grupo, s.Cantidad, s.Producto, ruta, ruta, ruta);
          }},
         {QStringLiteral("modificacion_office/spool.prn"),
-         [&](App &app, QString &grupo) {
-             return ImprimeModificacionOfficeImpresora(app, lugar, grupo, QStringLiteral("2"), producto, ruta, ruta, ruta);
+         [&](App &app, const test::SlipCocina &s, QString &grupo) {
+             return ImprimeModificacionOfficeImpresora(app, s.Lugar, grupo, s.Cantidad, s.Producto, ruta, ruta, ruta);
          }},
     };
     QStringList esperados;
@@ -137,9 +137,12 @@ TEST_P(ModificacionCocinaTest, TextSlipBytes)
     EXPECT_EQ(esperados.size(), slips.size());
     for (const QString &esperado : esperados) {
         ASSERT_TRUE(slips.contains(esperado)) << "no slip prints " << esperado.toStdString();
+        const QString caso = esperado.section(u'/', 0, 0);
+        const QString salida = esperado.section(u'/', 1).section(u'.', 0, 0);
+        const test::SlipCocina slip = test::LeeSlipCocina(test::EntradaGolden::deRuta(caso, salida));
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
-        QString grupo = QStringLiteral("2");
-        ASSERT_TRUE(slips.value(esperado)(t.app(), grupo)) << esperado.toStdString();
+        QString grupo = slip.Grupo;
+        ASSERT_TRUE(slips.value(esperado)(t.app(), slip, grupo)) << esperado.toStdString();
         EXPECT_TRUE(test::matchesGolden(impreso(ruta), esperado));
     }
 }

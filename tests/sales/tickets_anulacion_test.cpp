@@ -10,6 +10,7 @@
 #include "printing/impresoras_sistema.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_cocina.h"
+#include "entrada_cocina.h"
 #include "support/golden.h"
 #include "startup/parametros_globales.h"
 #include "support/sesion_contada.h"
@@ -62,9 +63,10 @@ protected:
 
 TEST_P(TicketsAnulacionTest, KitchenPortSlipBytes)
 {
-    QString grupo = QStringLiteral("2");
-    ASSERT_TRUE(ImprimeAnulacionCocinaPuerto(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("2,00"),
-                                             QStringLiteral("Caña"), ruta, QStringLiteral("-"), QStringLiteral("-")));
+    const test::SlipCocina s = test::LeeSlipCocina(test::EntradaGolden(QStringLiteral("anulacion_cocina")));
+    QString grupo = s.Grupo;
+    ASSERT_TRUE(ImprimeAnulacionCocinaPuerto(t.app(), s.Lugar, grupo, s.Cantidad, s.Producto, ruta, QStringLiteral("-"),
+                                             QStringLiteral("-")));
     EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("anulacion_cocina/puerto.prn")));
 }
 
@@ -90,9 +92,9 @@ TEST_P(TicketsAnulacionTest, StoredTextsPrintWithoutTheirControlBytes)
 
 TEST_P(TicketsAnulacionTest, OfficeSpoolSlipBytes)
 {
-    QString grupo;
-    ASSERT_TRUE(ImprimeAnulacionOfficeImpresora(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
-                                                QStringLiteral("Caña"), ruta, ruta, ruta));
+    const test::SlipCocina s = test::LeeSlipCocina(test::EntradaGolden(QStringLiteral("anulacion_office")));
+    QString grupo = s.Grupo;
+    ASSERT_TRUE(ImprimeAnulacionOfficeImpresora(t.app(), s.Lugar, grupo, s.Cantidad, s.Producto, ruta, ruta, ruta));
     EXPECT_EQ(grupo, QStringLiteral("0"));  // an empty course comes back as "0"
     EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("anulacion_office/spool.prn")));
 }

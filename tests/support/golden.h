@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace tpv::test {
 
 // The folder of the expected printer output: one folder per case
@@ -100,6 +103,15 @@ public:
         }
     }
 
+    // The input of one route of a case: "entrada_<ruta>.txt" where the
+    // case's routes start from different inputs, else "entrada.txt".
+    static EntradaGolden deRuta(const QString &caso, const QString &ruta)
+    {
+        const QString propia = QStringLiteral("entrada_") + ruta + QStringLiteral(".txt");
+        return EntradaGolden(caso, QFile::exists(goldenFolder() + caso + u'/' + propia) ? propia
+                                                                                       : QStringLiteral("entrada.txt"));
+    }
+
     bool tiene(const char *clave) const { return m_valores.contains(QLatin1String(clave)); }
 
     // The value of a key the input must hold.
@@ -124,6 +136,39 @@ public:
         if (v != QLatin1String("si") && v != QLatin1String("no"))
             ADD_FAILURE() << m_entrada.toStdString() << ": " << clave << " is neither si nor no";
         return v == QLatin1String("si");
+    }
+
+    // The keys named `prefijo` followed by a number ("Linea1", "Linea2",
+    // ...), in the order of their numbers.
+    QStringList numeradas(const char *prefijo) const
+    {
+        const QLatin1String p(prefijo);
+        QList<std::pair<int, QString>> claves;
+        for (auto i = m_valores.cbegin(); i != m_valores.cend(); ++i) {
+            bool ok = false;
+            const int n = i.key().startsWith(p) ? i.key().mid(p.size()).toInt(&ok) : 0;
+            if (ok)
+                claves.append({n, i.key()});
+        }
+        std::sort(claves.begin(), claves.end());
+        QStringList orden;
+        for (const auto &c : claves)
+            orden << c.second;
+        return orden;
+    }
+
+    // The value of a key the input must hold, as fields parted by '|', each
+    // trimmed; a field written between double quotes keeps its blanks.
+    QStringList campos(const QString &clave) const
+    {
+        if (!m_valores.contains(clave))
+            ADD_FAILURE() << m_entrada.toStdString() << " holds no " << clave.toStdString();
+        QStringList campos;
+        for (const QString &c : m_valores.value(clave).split(u'|')) {
+            const QString t = c.trimmed();
+            campos << (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"') ? t.mid(1, t.size() - 2) : t);
+        }
+        return campos;
     }
 
 private:
