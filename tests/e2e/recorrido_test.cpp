@@ -4115,7 +4115,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(anotados, esperados);
              EXPECT_TRUE(lineasGuardadas(seis).isEmpty());
          }},
-        {"en la barra, con la huella activa, el camarero se identifica con su dedo en la pantalla de código",
+        {"en la barra, con la huella activa, el camarero se identifica con su dedo (base de servidor) o con su código",
          [&] {
              eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
              auto &pantallaLocal = app->state<AjustesPantallaVentas>();
