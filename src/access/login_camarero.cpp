@@ -1,7 +1,9 @@
 #include "access/accesos_fallidos.h"
 #include "access/login_camarero.h"
 
+#include "access/frm_camarero_huella.h"
 #include "access/frm_control_presencia.h"
+#include "access/lector_huellas.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -215,8 +217,9 @@ void FrmCamareroGrafico::accept()
 
 void MuestraLoginCamarero(App &app)
 {
-    FrmLoginCamarero dialogo(app);
-    app.dialogs().show(dialogo);
+    std::unique_ptr<FrmLoginCamarero> dialogo =
+        ModoHuella(app) ? std::make_unique<FrmCamareroHuella>(app) : std::make_unique<FrmLoginCamarero>(app);
+    app.dialogs().show(*dialogo);
     app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
 }
 

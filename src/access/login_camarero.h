@@ -38,7 +38,7 @@ public:
 
     void accept() override;
 
-private:
+protected:
     App &m_app;
 };
 

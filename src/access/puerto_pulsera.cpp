@@ -114,6 +114,7 @@ void AbrePuertoPulsera(App &app)
         falla(QStringLiteral("Puerto sin asignar"));
     else if (!puerto.open(QIODevice::ReadWrite))
         falla(puerto.errorString());
+    lector.ErrorPuertoPulseras = !puerto.isOpen();
 
     ajustes.PuertoPulseraOper = nombre;
 }

@@ -18,6 +18,8 @@ struct PuertoPulsera {
     QString BufferPulsera;
     // Silence, in milliseconds, that ends a read.
     int TiempoRespScaner = 750;
+    // The last opening of the port failed (ErrorPuertoPulseras).
+    bool ErrorPuertoPulseras = false;
 };
 
 // A read the readers send by themselves, never a wristband: dropped.

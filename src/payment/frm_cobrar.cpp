@@ -46,6 +46,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_recever.h"
+#include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
 #include "ui/touch_button.h"
 #include "ui/geometry.h"
@@ -241,6 +242,7 @@ void FrmCobrar::construye()
     connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmCobrar::SonicClickUltra2_Click);
     SonicClickUltra1 = tecla(f, QStringLiteral("SonicClickUltra1"), QStringLiteral("Propina"), {460, 600, 140, 90});
     SonicClickUltra1->hide();
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmCobrar::SonicClickUltra1_Click);
 
     struct Lateral {
         ui::TouchButton *&boton;
@@ -744,7 +746,8 @@ void FrmCobrar::CmdDivide_Click()
         Label10->clear();
         return;
     }
-    // Each part pays with its own method: the screen's amount counts as handed.
+    // Each part pays with its own method: the screen's amount counts as
+    // handed; a tip chosen before (m_propinaElegida) goes with the parts.
     m_partes = division.PartesDivision();
     Inicializar = false;
     PonImporteEntregado(m_sesion.Total());
@@ -753,6 +756,23 @@ void FrmCobrar::CmdDivide_Click()
         m_partes.clear();
         cobro.DivisorCuenta = 1;
         CmdDivide->setCaption(QStringLiteral("1"));
+    }
+}
+
+void FrmCobrar::SonicClickUltra1_Click()
+{
+    m_botonPulsado = true;
+    const Centimos cambio = m_sesion.CambioCentimos();
+    if (cambio > 0) {
+        const QString &forma = m_app.state<EstadoCobro>().FormaPagoActual;
+        bool propina = true;
+        if (forma != u"TAR" || !m_app.state<EstadoTarjeta>().ConPagoTarjetas)
+            propina = Pregunta(m_app, QStringLiteral("¿ Desea poner ")
+                                          + FormateaTextoDosDecimales(m_app, FormateaCentimos(cambio))
+                                          + m_app.state<ParametrosMoneda>().SimboloMoneda + QStringLiteral(" como propina ?"));
+        m_propinaElegida = propina ? DeCentimos(cambio) : 0;
+        if (propina)
+            Label3->setText(QStringLiteral("0"));
     }
 }
 

@@ -168,6 +168,10 @@ public:
     // screen shares the bill out, and the pay key runs at once with the
     // parts; leaving the split screen pays as one document.
     void CmdDivide_Click();
+    // The tip key: the change becomes the tip (asked first, unless a card
+    // is paid through the card terminal); the change then shows 0. The tip
+    // stays through the split key, whose parts share it.
+    void SonicClickUltra1_Click();
     // The covers key: the number of covers and the amount per cover.
     void CmdPax_Click();
     // The hotel key: a delivery note charged to a guest's room through the

@@ -264,6 +264,9 @@ struct FuenteLineaDocumento {
 struct LineasDocumento {
     QList<FuenteLineaDocumento> lineas;
     TotalesDocumento totales;
+    // The equivalence surcharge was charged on top, at these rates.
+    bool conRecargo = false;
+    QList<double> tipos, recargos;
 };
 
 // `lineasVenta`: the lines are LineasTicket in every case.
@@ -313,6 +316,9 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
                 entrada.recargos << tipos[i].CodigoRecargo;
             }
     }
+    r.conRecargo = entrada.conRecargo;
+    r.tipos = entrada.tipos;
+    r.recargos = entrada.recargos;
     for (const FuenteLineaDocumento &f : lineas)
         entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
     r.totales = CalculaTotales(entrada);
@@ -356,16 +362,24 @@ void grabaLineasDocumento(App &app, const QString &documento, const LineasDocume
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
 }
 
+// Whether the parts' amounts are shares of the lines themselves (prices
+// with VAT and no surcharge) or of the whole amount, VAT or surcharge
+// added per part on its own lines.
+bool partesProporcionales(const LineasDocumento &lineas, bool ivaIncluido) { return !ivaIncluido || lineas.conRecargo; }
+
 // The parts' documents as lines and totals: the sale's lines as charged
 // (discount shared out) are shared out among the parts in whole cents.
-// With VAT included each part's lines add up to its amount; without it the
-// net lines are shared in proportion to the amounts typed and each part's
-// VAT is worked out on its own lines, so its total may differ by a cent
-// from the amount typed. Empty when the parts do not add up to the sale.
+// With VAT included and no surcharge each part's lines add up to its
+// amount; otherwise the lines are shared in proportion to the amounts
+// typed and each part's VAT (prices without VAT) and equivalence surcharge
+// are worked out on its own lines, as for a single sale, so its total may
+// differ by a cent from the amount typed. Empty when the parts do not add
+// up to the sale.
 QList<LineasDocumento> repartePartes(const LineasDocumento &lineas, const QList<Centimos> &importes, bool ivaIncluido)
 {
-    const QList<Centimos> netos = ivaIncluido ? importes : RepartoProporcional(lineas.totales.sumaLineas(), importes);
-    if (!ivaIncluido && std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)) != lineas.totales.total)
+    const bool proporcional = partesProporcionales(lineas, ivaIncluido);
+    const QList<Centimos> netos = proporcional ? RepartoProporcional(lineas.totales.sumaLineas(), importes) : importes;
+    if (proporcional && std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)) != lineas.totales.total)
         return {};
     const QList<QList<Centimos>> reparto = ReparteLineasPartes(lineas.totales.lineas, netos);
     if (reparto.isEmpty())
@@ -374,8 +388,14 @@ QList<LineasDocumento> repartePartes(const LineasDocumento &lineas, const QList<
     QList<LineasDocumento> partes;
     for (qsizetype i = 0; i < n; ++i) {
         LineasDocumento parte;
+        parte.conRecargo = lineas.conRecargo;
+        parte.tipos = lineas.tipos;
+        parte.recargos = lineas.recargos;
         EntradaTotales entrada;
         entrada.ivaIncluido = ivaIncluido;
+        entrada.conRecargo = lineas.conRecargo;
+        entrada.tipos = lineas.tipos;
+        entrada.recargos = lineas.recargos;
         for (qsizetype j = 0; j < lineas.lineas.size(); ++j) {
             const Centimos bruto = lineas.totales.lineas.at(j);
             const Centimos celda = reparto.at(i).at(j);
@@ -410,8 +430,8 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             throw CierreRechazado(QStringLiteral("Hay una parte de la cuenta sin importe"));
         importes << p.ImporteParte;
     }
-    const QList<LineasDocumento> documentos =
-        repartePartes(lineas, conIva || d.tecleadasPartes.size() != n ? importes : d.tecleadasPartes, conIva);
+    const bool tecleadas = partesProporcionales(lineas, conIva) && d.tecleadasPartes.size() == n;
+    const QList<LineasDocumento> documentos = repartePartes(lineas, tecleadas ? d.tecleadasPartes : importes, conIva);
     if (documentos.isEmpty())
         throw CierreRechazado(QStringLiteral("Las partes no suman el total de la venta"));
     // What each part pays was settled before the collection: the lines must
@@ -1296,14 +1316,16 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     d.hotel = pantalla.Resultado().Hotel;
     if (d.partes.isEmpty() && d.hotel.HabitacionHotel.isEmpty())
         d.partes = partesEntradas(app, d, pantalla.Resultado());
-    // Prices without VAT: each part pays its own document's total, known
-    // before anything is collected.
+    // Prices without VAT, or a customer paying the equivalence surcharge:
+    // each part pays its own document's total, known before anything is
+    // collected.
     d.tecleadasPartes.clear();
-    if (!d.partes.isEmpty() && !d.impreso.IvaIncluido) {
+    if (!d.partes.isEmpty() && (!d.impreso.IvaIncluido || venta.AplicaRecargoEquivalencia)) {
         for (const ParteDivision &p : d.partes)
             d.tecleadasPartes << p.ImporteParte;
-        const QList<LineasDocumento> documentos = repartePartes(
-            preparaLineasDocumento(app, DameLineasMesa(app, d.mesa), false, d.parcial), d.tecleadasPartes, false);
+        const QList<LineasDocumento> documentos =
+            repartePartes(preparaLineasDocumento(app, DameLineasMesa(app, d.mesa), d.impreso.IvaIncluido, d.parcial),
+                          d.tecleadasPartes, d.impreso.IvaIncluido);
         if (documentos.isEmpty())
             throw CierreRechazado(QStringLiteral("Las partes no suman el total de la venta"));
         for (qsizetype i = 0; i < d.partes.size(); ++i)

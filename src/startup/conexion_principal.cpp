@@ -15,6 +15,7 @@
 #include "startup/dispositivos_inicio.h"
 #include "state/estado_inicio.h"
 #include "startup/tipos_mov_caja.h"
+#include "startup/textos_publicidad.h"
 #include "startup/parametros_globales.h"
 #include "startup/parametros_locales.h"
 #include "core/rutas_ficheros.h"
@@ -372,6 +373,7 @@ void LeeParametrosGlobalesInicio(App &app)
     EscribeLog(app, QStringLiteral("Leer Parametros globales"));
     LeerparametrosGlobales(app);
     CArgaComboMovCAjaBrulo(app);
+    LeerPubli(app);
 }
 
 void AjustaParametrosDerivados(App &app)

@@ -15,6 +15,9 @@ struct EstadoIdentificacionOperador {
     QString CodigoOperadorIdentificado;
     QString NombreOperadorIdentificado;
     QString FotoOperadorIdentificado;
+    // Wristband identification was switched off at this till: the picture
+    // picker takes operators without a code until the next start.
+    bool IdentificacionDesactivada = false;
 };
 
 } // namespace tpv

@@ -41,6 +41,9 @@
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
+#include "access/frm_camarero_huella.h"
+#include "access/lector_huellas.h"
+#include "access/operadores_huella.h"
 #include "access/clave_operacion.h"
 #include "access/frm_clave.h"
 #include "access/frm_salir.h"
@@ -210,6 +213,21 @@ namespace {
 QString textoPdf(const QString &ruta);
 
 using platform::ScriptedDialogs;
+
+// A fingerprint reader whose finger matches a template of the same bytes.
+class LectorHuellasRecorrido : public LectorHuellas
+{
+public:
+    bool verifica(const QByteArray &muestra, const PlantillaHuella &plantilla) const override
+    {
+        return muestra == plantilla.Datos;
+    }
+    void captura(const QByteArray &muestra)
+    {
+        int estado = 0;
+        emit capturaCompleta(muestra, &estado);
+    }
+};
 
 // The code the README gives for the demo: operator ANA, administrator.
 const QString kCodigoDemo = QStringLiteral("1");
@@ -4250,6 +4268,84 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  vistas << lineas.text(QStringLiteral("TipoArticulo")) + u' ' + QString::number(lineas.number(QStringLiteral("IvaArticulo")))
                                + u' ' + QString::number(lineas.number(QStringLiteral("Numerico")));
              EXPECT_EQ(vistas, (QStringList{QStringLiteral("X 10 4.5"), QStringLiteral("X 21 5.5")}));
+         }},
+        {"en la mesa 6, la propina tomada del cambio antes de dividir la cuenta se reparte entre las partes",
+         [&] {
+             const QString seis = QStringLiteral("6");
+             eligeEnPlano(seis);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             pulsa(ventas().panelArticulos->BtArticulo[1]);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const auto botes = [&] {
+                 QStringList r;
+                 db::Recordset rs = c.query(QStringLiteral("SELECT Documento, Importe FROM bote ORDER BY Documento"));
+                 for (; !rs.eof(); rs.moveNext())
+                     r << rs.text(QStringLiteral("Documento")) + u' ' + FormateaCentimos(ACentimos(rs.number(QStringLiteral("Importe"))));
+                 return r;
+             };
+             const QStringList antes = botes();
+             const QStringList documentosAntes = documentos();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 cobrar.PonImporteEntregado(cobrar.sesion().Total() + 1);
+                 esperaMensaje(QStringLiteral("¿ Desea poner 1,00€ como propina ?"));
+                 pulsa(cobrar.SonicClickUltra1);
+                 espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+                     static_cast<FrmCambiaCantidad &>(k).accept();
+                 });
+                 espera(QStringLiteral("FrmDivFac"), [&](QDialog &dd) { pulsa(static_cast<FrmDivFac &>(dd).fpBtn1); });
+                 pulsa(cobrar.CmdDivide);
+             });
+             pulsa(ventas().CmdF12);
+             QStringList nuevos;
+             for (const QString &doc : documentos())
+                 if (!documentosAntes.contains(doc))
+                     nuevos << doc.section(u' ', 0, 0);
+             ASSERT_EQ(nuevos.size(), 2);
+             QStringList esperados{nuevos.at(0) + QStringLiteral(" 0,50"), nuevos.at(1) + QStringLiteral(" 0,50")};
+             QStringList anotados;
+             for (const QString &b : botes())
+                 if (!antes.contains(b))
+                     anotados << b;
+             EXPECT_EQ(anotados, esperados);
+             EXPECT_TRUE(lineasGuardadas(seis).isEmpty());
+         }},
+        {"en la barra, con la huella activa, el camarero se identifica con su dedo (base de servidor) o con su código",
+         [&] {
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
+             const bool grafico = pantallaLocal.OperadorGrafico;
+             pantallaLocal.OperadorGrafico = false;
+             auto &cobroLocal = app->state<ParametrosCobro>();
+             const bool huella = cobroLocal.HuellaActivo;
+             cobroLocal.HuellaActivo = true;
+             const QString operador = app->state<EstadoVenta>().CodigoOperadorActual;
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("UPDATE Operadores SET Huella1 = ? WHERE Codigo = ?"), {QByteArray("DEDO-BARRA"), operador});
+             auto lector = std::make_shared<LectorHuellasRecorrido>();
+             app->state<EstadoLectorHuellas>().Lector = lector;
+             CargaOperadoresHuellas(*app);
+             app->state<EstadoDialogos>().ValorDevuelto.clear();
+             if (ModoHuella(*app)) {
+                 espera(QStringLiteral("FrmCamareroHuella"), [&](QDialog &d) {
+                     auto &pantalla = static_cast<FrmCamareroHuella &>(d);
+                     lector->captura("DEDO-OTRO");
+                     EXPECT_EQ(pantalla.LblNombre->text(), QStringLiteral("No hay huellas registradas"));
+                     lector->captura("DEDO-BARRA");
+                     EXPECT_EQ(app->state<EstadoDialogos>().ValorDevuelto, operador);
+                 });
+             } else {
+                 // Without the server database the keypad screen stays.
+                 espera(QStringLiteral("FrmLoginCamarero"), [](QDialog &d) { static_cast<FrmLoginCamarero &>(d).Cancelar->click(); });
+             }
+             pulsa(ventas().CmdOperador);
+             EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, operador);
+             app->state<EstadoLectorHuellas>().Lector.reset();
+             c.execute(QStringLiteral("UPDATE Operadores SET Huella1 = NULL WHERE Codigo = ?"), {operador});
+             CargaOperadoresHuellas(*app);
+             cobroLocal.HuellaActivo = huella;
+             pantallaLocal.OperadorGrafico = grafico;
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {

@@ -70,11 +70,14 @@ protected:
     db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
 
     // The split key answered with `partes` documents; `edita` works the
-    // split screen before its "Cobrar" (or leaves it, returning false).
-    void divide(int partes, std::function<bool(FrmDivFac &)> edita = {})
+    // split screen before its "Cobrar" (or leaves it, returning false);
+    // `antes` works the payment screen before the split key.
+    void divide(int partes, std::function<bool(FrmDivFac &)> edita = {}, std::function<void(FrmCobrar &)> antes = {})
     {
-        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this, partes, edita](QDialog &c) {
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this, partes, edita, antes](QDialog &c) {
             auto &cobrar = static_cast<FrmCobrar &>(c);
+            if (antes)
+                antes(cobrar);
             t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [partes](QDialog &k) {
                 static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::number(partes));
                 static_cast<FrmCambiaCantidad &>(k).accept();
@@ -449,6 +452,89 @@ TEST_P(CierreVentaScreenDivision, PricesWithoutVatSplitIntoDocumentsWithTheirOwn
         neto += totales.base;
     }
     EXPECT_EQ(neto, netoVenta);
+    EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+}
+
+// A tip taken from the change before the split key goes with the parts:
+// shared equally to the cent, one tips-jar row per part naming its
+// document and method.
+TEST_P(CierreVentaScreenDivision, ATipChosenBeforeTheSplitIsSharedAmongTheParts)
+{
+    lineas(2);
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    divide(2, {}, [&](FrmCobrar &cobrar) {
+        cobrar.PonImporteEntregado(DeCentimos(total + 201));
+        ASSERT_TRUE(cobrar.SonicClickUltra1->isVisibleTo(&cobrar));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿ Desea poner 2,01€ como propina ?"));
+            DialogosDivision::clickButton(QStringLiteral("Command1"))(m);
+        });
+        cobrar.SonicClickUltra1->click();
+        EXPECT_EQ(cobrar.Label3->text(), QStringLiteral("0"));
+    });
+    const QList<Centimos> importes = importesDocumentos();
+    ASSERT_EQ(importes.size(), 2);
+    EXPECT_EQ(std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)), total);
+    db::Recordset partes = sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta ORDER BY Documento"));
+    db::Recordset bote = sesion().query(QStringLiteral("SELECT Documento, FormaPago, Importe FROM bote ORDER BY Documento"));
+    ASSERT_EQ(bote.recordCount(), 2);
+    for (const Centimos parte : {101, 100}) {
+        EXPECT_EQ(bote.text(QStringLiteral("Documento")), partes.text(QStringLiteral("Documento")));
+        EXPECT_EQ(bote.text(QStringLiteral("FormaPago")), QStringLiteral("CON"));
+        EXPECT_EQ(ACentimos(bote.number(QStringLiteral("Importe"))), parte);
+        bote.moveNext();
+        partes.moveNext();
+    }
+}
+
+// A customer paying the equivalence surcharge: the lines are shared in
+// proportion to the parts and each part's surcharge is worked out on its
+// own lines, so each document's amount is its lines plus their surcharge,
+// within a cent of its share; no line cent is lost or made up.
+TEST_P(CierreVentaScreenDivision, EachPartCarriesTheSurchargeOfItsOwnLines)
+{
+    sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, RecargoEquivalencia) VALUES ('RE1', 'Rita Recargo', ?)"),
+                     {true});
+    lineas(3);
+    t->state<EstadoVenta>().ClienteActual = QStringLiteral("RE1");
+    const Centimos lineasVenta = ACentimos(screen->LblTotal->text());
+    const int partes = 3;
+    Centimos total = 0;
+    divide(partes, [&](FrmDivFac &d) {
+        total = ACentimos(d.ImporteTot);
+        return true;
+    });
+    ASSERT_GT(total, lineasVenta);
+
+    EntradaTotales plantilla;
+    db::Recordset tipos = sesion().query(QStringLiteral("SELECT CodigoIva, CodigoRecargo FROM TiposIva ORDER BY CodigoIva"));
+    for (tipos.moveFirst(); !tipos.eof(); tipos.moveNext()) {
+        plantilla.tipos << tipos.number(QStringLiteral("CodigoIva"));
+        plantilla.recargos << tipos.number(QStringLiteral("CodigoRecargo"));
+    }
+    plantilla.conRecargo = true;
+    const Centimos unidad = ACentimos(RedondeaDosDecimales(DeCentimos(total) / partes));
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Importe, Cliente FROM VentasSinZeta ORDER BY Documento"));
+    ASSERT_EQ(rs.recordCount(), partes);
+    Centimos suma = 0;
+    int i = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i) {
+        SCOPED_TRACE(rs.text(QStringLiteral("Documento")).toStdString());
+        EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("RE1"));
+        EntradaTotales entrada = plantilla;
+        db::Recordset l = sesion().query(QStringLiteral("SELECT Numerico, IvaArticulo FROM LineasVentasSinZeta WHERE Documento = ?"),
+                                         {rs.text(QStringLiteral("Documento"))});
+        for (l.moveFirst(); !l.eof(); l.moveNext()) {
+            entrada.lineas << LineaTotales{ACentimos(l.number(QStringLiteral("Numerico"))), l.number(QStringLiteral("IvaArticulo"))};
+            suma += entrada.lineas.constLast().importe;
+        }
+        const TotalesDocumento totales = CalculaTotales(entrada);
+        EXPECT_GT(totales.recargo, 0);
+        EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), totales.total);
+        const Centimos typed = i + 1 < partes ? unidad : total - unidad * (partes - 1);
+        EXPECT_LE(std::abs(totales.total - typed), 1);
+    }
+    EXPECT_EQ(suma, lineasVenta);
     EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
 }
 

@@ -1,0 +1,401 @@
+#include "access/frm_camarero_huella.h"
+
+#include "access/clave_operacion.h"
+#include "access/frm_clave_huella.h"
+#include "access/lector_huellas.h"
+#include "access/operadores_huella.h"
+#include "access/puerto_pulsera.h"
+#include "core/ajustes_maquina.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "core/operadores.h"
+#include "printing/definicion_ticket.h"
+#include "printing/frm_imprimir.h"
+#include "printing/visor_cliente.h"
+#include "sales/cierre_venta.h"
+#include "services/eventos_camaras.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_camaras.h"
+#include "state/estado_venta.h"
+#include "state/identificacion_operador.h"
+#include "state/lineas_publicidad.h"
+#include "state/peticion_imprimir.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTime>
+#include <QTimer>
+
+namespace tpv {
+
+namespace {
+
+const QString kVisorEnBlanco(40, u'*');
+
+ui::TouchButton *tecla(QWidget *padre, const QString &nombre, const QString &texto)
+{
+    auto *b = new ui::TouchButton(padre);
+    b->setObjectName(nombre);
+    b->setCaption(texto);
+    b->setMinimumSize(80, 60);
+    return b;
+}
+
+// The advert lines of the customer display, with the empty element that
+// follows the last one.
+QStringList lineasVisorPubli(App &app)
+{
+    QStringList lineas;
+    for (const DefinicionTicket &l : app.state<TextosTicket>().LineasVisor)
+        lineas << l.Texto;
+    return lineas << QString();
+}
+
+void eventoCamaras(App &app, const QString &texto)
+{
+    if (!app.state<EstadoCamaras>().ConCamaras)
+        return;
+    QStringList textos(10, QStringLiteral("0"));
+    textos[4] = texto;
+    EnviaEventoCamaras(app, 22, textos);
+}
+
+QString horaMasCinco() { return QTime::currentTime().addSecs(300).toString(QStringLiteral("HH:mm")); }
+
+} // namespace
+
+FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent) : FrmLoginCamarero(app, parent)
+{
+    setObjectName(QStringLiteral("FrmCamareroHuella"));
+    setWindowTitle(QStringLiteral("Código de Operador:"));
+    Text1 = txtCodigo;
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(QFont(QStringLiteral("Comic Sans MS"), 18, QFont::Bold));
+    Cancelar->hide();
+    Aceptar->hide();
+
+    auto *capa = static_cast<QBoxLayout *>(layout());
+    auto *rejilla = new QGridLayout;
+    static constexpr int kFila[10] = {3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
+    static constexpr int kColumna[10] = {0, 0, 1, 2, 0, 1, 2, 0, 1, 2};
+    for (int i = 0; i < 10; ++i) {
+        Numeros[size_t(i)] = tecla(this, QStringLiteral("Numeros_%1").arg(i), QString::number(i));
+        rejilla->addWidget(Numeros[size_t(i)], kFila[i], kColumna[i]);
+        connect(Numeros[size_t(i)], &QAbstractButton::clicked, this, [this, i] { pulsaDigito(i); });
+    }
+    Aceptarr[0] = tecla(this, QStringLiteral("Aceptarr_0"), QStringLiteral("Aceptar"));
+    Aceptarr[1] = tecla(this, QStringLiteral("Aceptarr_1"), QStringLiteral("Borrar"));
+    rejilla->addWidget(Aceptarr[1], 1, 3);
+    rejilla->addWidget(Aceptarr[0], 2, 3, 2, 1);
+    connect(Aceptarr[0], &QAbstractButton::clicked, this, &FrmCamareroHuella::MarcaOperadorTarjetas);
+    connect(Aceptarr[1], &QAbstractButton::clicked, Text1, &QLineEdit::clear);
+    fpBtn1 = tecla(this, QStringLiteral("fpBtn1"), QStringLiteral("Ventas pendientes operador"));
+    fpBtn2 = tecla(this, QStringLiteral("fpBtn2"), QStringLiteral("Desactivar pulseras operador"));
+    command4 = tecla(this, QStringLiteral("command4"), QString());
+    rejilla->addWidget(fpBtn1, 0, 4);
+    rejilla->addWidget(fpBtn2, 1, 4);
+    rejilla->addWidget(command4, 3, 4);
+    capa->addLayout(rejilla);
+    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmCamareroHuella::fpBtn1_Click);
+    connect(fpBtn2, &QAbstractButton::clicked, this, &FrmCamareroHuella::fpBtn2_Click);
+    connect(command4, &QAbstractButton::clicked, this, &FrmCamareroHuella::RecargaOperadoresPresencia);
+    // "Fichar" of the base screen: the fingerprint attendance dialog.
+    connect(Command3, &QAbstractButton::pressed, this, [this] { m_enDialogo = true; });
+    connect(Command3, &QAbstractButton::clicked, this, [this] { m_enDialogo = false; });
+
+    IMAGE1 = new QLabel(this);
+    IMAGE1->setObjectName(QStringLiteral("IMAGE1"));
+    IMAGE1->setFixedSize(56, 56);
+    IMAGE1->setScaledContents(true);
+    LblUltimaVenta = new QLabel(this);
+    LblUltimaVenta->setObjectName(QStringLiteral("LblUltimaVenta"));
+    lblHora = new QLabel(QStringLiteral("00:00"), this);
+    lblHora->setObjectName(QStringLiteral("lblHora"));
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    Label3 = new QLabel(QStringLiteral("Pulseras desactivadas"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->hide();
+    capa->insertWidget(0, IMAGE1);
+    capa->insertWidget(0, lblHora);
+    capa->insertWidget(0, LblUltimaVenta);
+    capa->addWidget(Label2);
+    capa->addWidget(Label3);
+
+    const auto temporizador = [this](const char *nombre, int ms) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QLatin1String(nombre));
+        t->setInterval(ms);
+        return t;
+    };
+    Timer1 = temporizador("Timer1", 8000);
+    Timer3 = temporizador("Timer3", 1000);
+    Timer4 = temporizador("Timer4", 20000);
+    TmrHuella = temporizador("TmrHuella", 1000);
+    TmrHuella->setSingleShot(true);
+    TmrSalida = temporizador("TmrSalida", 200);
+    TmrSalida->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        SiguienteLineaPubli();
+        LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
+    });
+    connect(Timer3, &QTimer::timeout, this, &FrmCamareroHuella::SiguienteLineaVisor);
+    connect(Timer4, &QTimer::timeout, this, [this] { lblHora->setText(QTime::currentTime().toString(QStringLiteral("HH:mm"))); });
+    connect(TmrHuella, &QTimer::timeout, this, [this] {
+        LblNombre->clear();
+        IMAGE1->setPixmap(FrmClaveHuella::ImageList1(1));
+    });
+    connect(TmrSalida, &QTimer::timeout, this, [this] { QDialog::accept(); });
+
+    if (const auto &lector = m_app.state<EstadoLectorHuellas>().Lector)
+        connect(lector.get(), &LectorHuellas::capturaCompleta, this, &FrmCamareroHuella::HuellaCapturada);
+
+    // Opening.
+    PidiendoDesactivar = false;
+    LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
+    const QString ahora = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    QString recarga = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("OperPresenciaHora"), ahora);
+    if (!QTime::fromString(recarga, QStringLiteral("HH:mm")).isValid())
+        recarga = ahora;
+    if (ahora > recarga)
+        RecargaOperadoresPresencia();
+    Label3->setVisible(m_app.state<PuertoPulsera>().ErrorPuertoPulseras);
+    if (m_app.state<AjustesDispositivos>().VisorPubli > 0) {
+        IndiceLineaVisor = 1;
+        enviaLineaVisor();
+        Timer3->setInterval(m_app.state<AjustesDispositivos>().VisorPubli * 1000);
+        Timer3->start();
+    }
+    lblHora->setText(ahora);
+    SiguienteLineaPubli();
+    Timer1->start();
+    Timer4->start();
+}
+
+FrmCamareroHuella::~FrmCamareroHuella() = default;
+
+void FrmCamareroHuella::pulsaDigito(int digito)
+{
+    if (Text1->hasSelectedText())
+        Text1->setText(QString::number(digito));
+    else
+        Text1->setText(Text1->text() + QString::number(digito));
+    Text1->end(false);
+    LblNombre->clear();
+}
+
+void FrmCamareroHuella::SiguienteLineaPubli()
+{
+    const QStringList &lineas = m_app.state<LineasPublicidad>().LineasPubli;
+    if (lineas.size() < 2) {
+        Label2->clear();
+        return;
+    }
+    IndiceLineaPubli = IndiceLineaPubli + 1 >= lineas.size() ? 1 : IndiceLineaPubli + 1;
+    const QString &linea = lineas.at(IndiceLineaPubli);
+    Label2->setFont(ui::dialogFont(linea.size() < 26 ? 36 : 27, true));
+    Label2->setText(linea);
+}
+
+void FrmCamareroHuella::enviaLineaVisor()
+{
+    const QStringList lineas = lineasVisorPubli(m_app);
+    if (IndiceLineaVisor < 0 || IndiceLineaVisor >= lineas.size())
+        return;
+    QString texto = lineas.at(IndiceLineaVisor);
+    if (texto.trimmed().isEmpty())
+        texto = kVisorEnBlanco;
+    EscribeVisor(m_app, texto);
+}
+
+void FrmCamareroHuella::SiguienteLineaVisor()
+{
+    const qsizetype ultimo = lineasVisorPubli(m_app).size() - 1;
+    IndiceLineaVisor = ultimo == IndiceLineaVisor + 1 ? 1 : IndiceLineaVisor + 1;
+    try {
+        enviaLineaVisor();
+    } catch (const std::exception &) {
+    }
+}
+
+void FrmCamareroHuella::RecargaOperadoresPresencia()
+{
+    GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("OperPresenciaHora"), horaMasCinco());
+    IntentaPaso(m_app, QStringLiteral("CargaOperadores "), [&] { CargaOperadores(m_app); });
+}
+
+void FrmCamareroHuella::accept() { MarcaOperadorTarjetas(); }
+
+void FrmCamareroHuella::MarcaOperadorTarjetas()
+{
+    // The readers and the keypad do not reach the screen under its notices.
+    if (m_enDialogo || PidiendoDesactivar || TmrSalida->isActive())
+        return;
+    IdentificaOperador();
+}
+
+void FrmCamareroHuella::HuellaCapturada(const QByteArray &muestra, int *estado)
+{
+    if ((m_enDialogo && !PidiendoDesactivar) || TmrSalida->isActive())
+        return;
+    int rechazo = 0;
+    const HuellaReconocida huella = ReconoceHuella(m_app, muestra, &rechazo);
+    if (estado && rechazo)
+        *estado = rechazo;
+    TmrHuella->start();
+    if (!huella) {
+        LblNombre->setText(QStringLiteral("No hay huellas registradas"));
+        IMAGE1->setPixmap(FrmClaveHuella::ImageList1(2));
+        return;
+    }
+    const OperadorHuella &op = m_app.state<EstadoOperadoresHuella>().ListaOperadoresHuella[huella.Indice];
+    LblNombre->setText(op.Nombre);
+    IMAGE1->setPixmap(FrmClaveHuella::ImageList1(3));
+    m_huella = QString::number(op.Codigo);
+    IdentificaOperador();
+    m_huella.clear();
+}
+
+void FrmCamareroHuella::IdentificaOperador()
+{
+    auto &id = m_app.state<EstadoIdentificacionOperador>();
+    id.TicksInactividad = 0;
+    try {
+        if (Text1->text() == u"0")
+            Text1->clear();
+        const QString codigo = Text1->text();
+        if (codigo.isEmpty() && m_huella.isEmpty()) {
+            LblNombre->setText(QStringLiteral("Código de Operador incorrecto"));
+            Text1->clear();
+            Text1->setFocus();
+            return;
+        }
+        auto &lista = m_app.state<EstadoOperadores>().ListaOperadores;
+        const DatosOperador *elegido = nullptr;
+        for (qsizetype i = 1; i < lista.size() && !elegido; ++i) {
+            DatosOperador &o = lista[i];
+            for (QString *campo : {&o.Codigo, &o.Tarjeta1, &o.Tarjeta2})
+                if (campo->isEmpty())
+                    *campo = QStringLiteral("0");
+            const bool porTarjeta = !codigo.isEmpty() && !o.Nombre.isEmpty()
+                                    && (codigo.compare(o.Tarjeta1, Qt::CaseInsensitive) == 0
+                                        || codigo.compare(o.Tarjeta2, Qt::CaseInsensitive) == 0);
+            if (porTarjeta || (!m_huella.isEmpty() && m_huella == o.Codigo))
+                elegido = &o;
+        }
+        if (!elegido) {
+            LblNombre->setText(QStringLiteral("Código de Operador incorrecto"));
+            eventoCamaras(m_app, QStringLiteral("*** Error codigo "));
+            Text1->selectAll();
+            Text1->setFocus();
+            return;
+        }
+        const DatosOperador o = *elegido;
+        LblNombre->setText(o.Nombre);
+        id.CodigoOperadorIdentificado = o.Codigo;
+        id.NombreOperadorIdentificado = o.Nombre;
+        id.FotoOperadorIdentificado = o.Foto;
+        DameRegistroOperador(m_app, o.Codigo);
+        if (!o.Activo) {
+            LblNombre->setText(QStringLiteral("Operador no activo"));
+            Text1->clear();
+            RecargaOperadoresPresencia();
+            return;
+        }
+        eventoCamaras(m_app, QStringLiteral("Soy ") + o.Nombre);
+        m_app.state<EstadoDialogos>().ValorDevuelto = o.Codigo;
+        if (VerConsumosPendientes) {
+            VerConsumosPendientes = false;
+            // The listing shows the operator just identified.
+            auto &venta = m_app.state<EstadoVenta>();
+            const QString operador = venta.CodigoOperadorActual;
+            venta.CodigoOperadorActual = o.Codigo;
+            auto &peticion = m_app.state<PeticionImprimir>();
+            peticion.DetalleOperador = true;
+            peticion.DetalleTodo = false;
+            m_enDialogo = true;
+            {
+                FrmImprimir listado(m_app, this);
+                m_app.dialogs().show(listado);
+            }
+            m_enDialogo = false;
+            venta.CodigoOperadorActual = operador;
+            Text1->clear();
+            return;
+        }
+        id.TicksInactividad = 0;
+        if (PidiendoDesactivar) {
+            // The notice asking for him closes; the switch-off follows.
+            m_desactivaPor = o.Codigo;
+            if (auto *aviso = qobject_cast<QDialog *>(QApplication::activeModalWidget()); aviso && aviso != this)
+                aviso->accept();
+            return;
+        }
+        TmrSalida->start();
+    } catch (const std::exception &e) {
+        Aviso(m_app, TextoError(e));
+    }
+}
+
+void FrmCamareroHuella::fpBtn1_Click()
+{
+    m_enDialogo = true;
+    VerConsumosPendientes = Pregunta(m_app, QStringLiteral("Selecciona el Operador para ver consumos pendientes"));
+    m_enDialogo = false;
+}
+
+void FrmCamareroHuella::fpBtn2_Click()
+{
+    m_desactivaPor.clear();
+    PidiendoDesactivar = true;
+    Aviso(m_app, QStringLiteral("Identifique el operador para desactivar la identificación por pulseras"));
+    PidiendoDesactivar = false;
+    const QString codigo = m_desactivaPor;
+    m_desactivaPor.clear();
+    if (!codigo.isEmpty())
+        DesactivaPulseras(codigo);
+}
+
+void FrmCamareroHuella::DesactivaPulseras(const QString &codigo)
+{
+    if (DebePedirClave(m_app, codigo, QStringLiteral("CLAVE_OFF"))
+        && !PideClaveOperacion(m_app, codigo, QStringLiteral("CLAVE_OFF"), QStringLiteral("Permisos desactivar identificación")))
+        return;
+    m_app.state<EstadoIdentificacionOperador>().IdentificacionDesactivada = true;
+    m_app.state<AjustesPantallaVentas>().OperadorGrafico = true;
+    auto &operadores = m_app.state<EstadoOperadores>();
+    for (auto *lista : {&operadores.ListaOperadores, &operadores.ListaOperadoresLeidos})
+        for (DatosOperador &o : *lista)
+            o.Tarjeta1 = QStringLiteral("0");
+    // The picture picker takes the screen's place; what it hands back is
+    // the screen's answer.
+    hide();
+    m_enDialogo = true;
+    {
+        FrmCamareroGrafico grafico(m_app, this);
+        m_app.dialogs().show(grafico);
+    }
+    m_enDialogo = false;
+    QDialog::accept();
+}
+
+void FrmCamareroHuella::done(int resultado)
+{
+    Timer1->stop();
+    Timer3->stop();
+    if (m_app.state<AjustesDispositivos>().VisorPubli > 0) {
+        QString blanco = kVisorEnBlanco;
+        EscribeVisor(m_app, blanco);
+    }
+    FrmLoginCamarero::done(resultado);
+}
+
+} // namespace tpv

@@ -1,0 +1,190 @@
+// The waiter identification screen of a fingerprint till, on both engines:
+// card codes and fingers identify, the pending-consumption listing keeps the
+// screen open, and the wristband switch-off hands over to the picture
+// picker; the support texts it shows come from table publicidad.
+#include "access/frm_camarero_huella.h"
+
+#include "core/operadores.h"
+#include "fiscal/encriptado.h"
+#include "permisos_fixture.h"
+#include "startup/textos_publicidad.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/identificacion_operador.h"
+#include "state/lineas_publicidad.h"
+#include "state/parametros_documentos.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+namespace tpv {
+namespace {
+
+using Dialogos = platform::ScriptedDialogs;
+
+// Operators of the permissions fixture, all clocked in; PEPE (4) also has
+// the card "Ab7" and both fingers "DEDO4" (slot 3) and EVA (3) "DEDO3".
+class FrmCamareroHuellaTest : public test::PermisosTest
+{
+protected:
+    void SetUp() override
+    {
+        PermisosTest::SetUp();
+        db().execute(QStringLiteral("UPDATE Operadores SET Activo = ?"), {true});
+        db().execute(QStringLiteral("UPDATE Operadores SET CodigoBarras = 'Ab7', Huella4 = ? WHERE Codigo = '4'"),
+                     {QByteArray("DEDO4")});
+        db().execute(QStringLiteral("UPDATE Operadores SET Huella1 = ? WHERE Codigo = '3'"), {QByteArray("DEDO3")});
+        clave("CLAVE_OFF", "0");
+        derecho("ADMINISTRADORES", "CLAVE_OFF", "9999", true, false);
+        CargaOperadores(app());
+        lector = &conLector();
+        CargaOperadoresHuellas(app());
+    }
+
+    static void teclea(FrmCamareroHuella &f, const QString &codigo)
+    {
+        f.Text1->setText(codigo);
+        f.Aceptarr[0]->click();
+    }
+
+    test::LectorHuellasFalso *lector = nullptr;
+};
+
+// A typed or read code is compared with card codes only, in any case; the
+// identified operator is handed back and the screen closes shortly after.
+TEST_P(FrmCamareroHuellaTest, CardCodesAndFingersIdentify)
+{
+    struct Caso {
+        const char *tecleado;
+        const char *mensaje;
+    };
+    for (const Caso c : {Caso{"0", "Código de Operador incorrecto"}, Caso{"1", "Código de Operador incorrecto"},
+                         Caso{"999", "Código de Operador incorrecto"}}) {
+        FrmCamareroHuella f(app());
+        teclea(f, QString::fromUtf8(c.tecleado));
+        EXPECT_EQ(f.LblNombre->text(), QString::fromUtf8(c.mensaje)) << c.tecleado;
+        EXPECT_FALSE(f.TmrSalida->isActive());
+    }
+    {
+        FrmCamareroHuella f(app());
+        teclea(f, QStringLiteral("aB7"));
+        EXPECT_EQ(f.LblNombre->text(), QStringLiteral("PEPE"));
+        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("4"));
+        EXPECT_TRUE(f.TmrSalida->isActive());
+    }
+    {
+        FrmCamareroHuella f(app());
+        EXPECT_EQ(lector->captura("DEDO9"), 1);
+        EXPECT_EQ(f.LblNombre->text(), QStringLiteral("No hay huellas registradas"));
+        EXPECT_FALSE(f.TmrSalida->isActive());
+        lector->captura("DEDO3");
+        EXPECT_EQ(f.LblNombre->text(), QStringLiteral("EVA"));
+        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
+        EXPECT_TRUE(f.TmrSalida->isActive());
+        EXPECT_TRUE(f.TmrHuella->isActive());
+    }
+    // Not clocked in: refused, whatever identifies him.
+    db().execute(QStringLiteral("UPDATE Operadores SET Activo = ? WHERE Codigo = '3'"), {false});
+    CargaOperadores(app());
+    FrmCamareroHuella f(app());
+    t->state<EstadoDialogos>().ValorDevuelto.clear();
+    lector->captura("DEDO3");
+    EXPECT_EQ(f.LblNombre->text(), QStringLiteral("Operador no activo"));
+    EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
+    EXPECT_FALSE(f.TmrSalida->isActive());
+}
+
+// "Ventas pendientes operador": the next operator identified gets his
+// pending consumption listed and the screen waits for the next one.
+TEST_P(FrmCamareroHuellaTest, PendingConsumptionListsTheNextOperatorAndStays)
+{
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    FrmCamareroHuella f(app());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Selecciona el Operador para ver consumos pendientes"));
+        Dialogos::clickButton(QStringLiteral("Command1"))(m);
+    });
+    f.fpBtn1->click();
+    EXPECT_TRUE(f.VerConsumosPendientes);
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("4"));
+        d.reject();
+    });
+    teclea(f, QStringLiteral("AB7"));
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(f.VerConsumosPendientes);
+    EXPECT_FALSE(f.TmrSalida->isActive());
+    EXPECT_EQ(t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("1"));
+}
+
+// "Desactivar pulseras operador": on its notice only a finger is taken; an
+// operator holding "CLAVE_OFF" switches wristbands off and the picture
+// picker answers for the screen.
+TEST_P(FrmCamareroHuellaTest, SwitchingWristbandsOffHandsOverToThePicturePicker)
+{
+    t->state<AjustesPantallaVentas>().OperadorGrafico = false;
+    FrmCamareroHuella f(app());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Identifique el operador para desactivar la identificación por pulseras"));
+        teclea(f, QStringLiteral("AB7"));
+        EXPECT_TRUE(f.LblNombre->text().isEmpty());
+        lector->captura("DEDO4");
+        Dialogos::clickButton(QStringLiteral("Command1"))(m);
+    });
+    t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) {
+        auto &grafico = static_cast<FrmCamareroGrafico &>(d);
+        grafico.seleccionaOperador(QStringLiteral("2"));
+        grafico.Aceptar->click();
+    });
+    f.fpBtn2->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(f.PidiendoDesactivar);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("2"));
+    EXPECT_TRUE(t->state<EstadoIdentificacionOperador>().IdentificacionDesactivada);
+    EXPECT_TRUE(t->state<AjustesPantallaVentas>().OperadorGrafico);
+    for (const DatosOperador &o : t->state<EstadoOperadores>().ListaOperadores)
+        EXPECT_EQ(o.Tarjeta1, QStringLiteral("0")) << o.Nombre.toStdString();
+    // The second card codes stay.
+    EXPECT_EQ(t->state<EstadoOperadores>().ListaOperadores.at(2).Tarjeta2, QStringLiteral("223"));
+}
+
+// The support texts: a database without them is seeded, scrambled, with
+// the dealer's texts; stored ones are shown in order, one that does not
+// unscramble as empty; the screen shows them one after another.
+TEST_P(FrmCamareroHuellaTest, SupportTextsComeFromTablePublicidad)
+{
+    const QStringList &lineas = t->state<LineasPublicidad>().LineasPubli;
+    t->state<ParametrosDocumentos>().CodigoDistribuidor = QStringLiteral("XXX");
+    LeerPubli(app());
+    EXPECT_EQ(lineas, QStringList(7, QString()));
+    db::Recordset rs = db().query(QStringLiteral("SELECT Texto FROM publicidad"));
+    EXPECT_EQ(rs.recordCount(), 6);
+
+    const QString clave = DameClavesEncriptado(app()).ClavePublicidad;
+    db().execute(QStringLiteral("DELETE FROM publicidad"));
+    for (const QString &texto : {EncriptaTexto(QStringLiteral("Soporte 24 horas"), clave), QStringLiteral("en claro"),
+                                 EncriptaTexto(QStringLiteral("Tel. 900 000 000"), clave)})
+        db().execute(QStringLiteral("INSERT INTO publicidad (Texto) VALUES (?)"), {texto});
+    LeerPubli(app());
+    EXPECT_EQ(lineas, (QStringList{QString(), QStringLiteral("Soporte 24 horas"), QString(), QStringLiteral("Tel. 900 000 000")}));
+
+    FrmCamareroHuella f(app());
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Soporte 24 horas"));
+    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_EQ(f.Timer1->interval(), 8000);
+    f.SiguienteLineaPubli();
+    f.SiguienteLineaPubli();
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Tel. 900 000 000"));
+    f.SiguienteLineaPubli();
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Soporte 24 horas"));
+}
+
+TPV_ENGINE_TEST_SUITE(FrmCamareroHuellaTest);
+
+} // namespace
+} // namespace tpv
