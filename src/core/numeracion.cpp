@@ -308,6 +308,25 @@ qlonglong AvanzaContadorDocumentos(App &app, const QString &codigo)
     return numero;
 }
 
+std::optional<NumeroContador> AvanzaContadorDocumentosLibre(App &app, const QString &codigo, const QString &prefijo)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (c.engine() != db::Engine::PostgreSQL)
+        return std::nullopt;
+    for (int intento = 0; intento < 2; ++intento) {
+        const db::Recordset rs = c.query(
+            TPV_SQL_SERVIDOR("UPDATE ContadorDocumentos SET Numero = COALESCE(Numero, 0) + 1 WHERE Codigo = ? "
+                             "RETURNING Numero, CASE WHEN EXISTS (SELECT 1 FROM VentasSinZeta WHERE Documento = "
+                             "CAST(? AS TEXT) || RIGHT('0000000000000' || CAST(ContadorDocumentos.Numero AS TEXT), 13)) "
+                             "THEN 1 ELSE 0 END AS Ocupado"),
+            {codigo, prefijo});
+        if (!rs.isEmpty())
+            return NumeroContador{rs.integer(QStringLiteral("Numero")), rs.integer(QStringLiteral("Ocupado")) != 0};
+        entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
+    }
+    throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se pudo crear el contador ") + codigo);
+}
+
 void CreaContadoresCaja(App &app)
 {
     const auto &ajustes = app.state<AjustesCaja>();

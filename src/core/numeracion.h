@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <QVariant>
+
 #include <functional>
+#include <optional>
 
 namespace tpv {
 
@@ -86,6 +88,16 @@ bool LiberaBloqueoNumeracion(App &app);
 // Advances the counter of the code by one in a single atomic step and
 // returns the new value; a missing counter starts at 0. Throws db::DbError.
 qlonglong AvanzaContadorDocumentos(App &app, const QString &codigo);
+// The same on the server, in one statement that also tells whether the
+// document prefijo + the number padded to 13 digits is already in
+// VentasSinZeta. Empty on the desktop engine, where the caller takes the
+// number with AvanzaContadorDocumentos and checks it apart. Throws
+// db::DbError.
+struct NumeroContador {
+    qlonglong numero = 0;
+    bool ocupado = false;
+};
+std::optional<NumeroContador> AvanzaContadorDocumentosLibre(App &app, const QString &codigo, const QString &prefijo);
 
 // Makes sure the T, F, A, Z and X counters of this till exist, then its row
 // of table Cajas. Failures are shown and the next counter is tried.

@@ -195,19 +195,13 @@ struct EstadoImpreso {
     bool IvaIncluido = true;
 };
 
-EstadoImpreso leeImpreso(App &app, const QString &mesa)
+// The row read into e; throws when the table or its place is missing.
+EstadoImpreso impresoDe(App &app, const QString &mesa, db::Recordset &rs)
 {
-    auto &de = entorno(app);
-    const QString comando = QStringLiteral("Impreso");
-    if (de.rs(comando).isOpen())
-        de.rs(comando).close();
-    de.run(comando, {mesa});
-    db::Recordset &rs = de.rs(comando);
     EstadoImpreso e;
-    if (rs.isEmpty()) {
-        rs.close();
+    if (rs.isEmpty())
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa %1 o su lugar").arg(mesa));
-    }
+    rs.moveFirst();
     const QString norden = rs.text(QStringLiteral("Norden")).trimmed();
     e.Norden = norden.isEmpty() ? QStringLiteral("0") : norden;
     e.F12 = rs.text(QStringLiteral("F12")).trimmed().toUpper();
@@ -217,8 +211,56 @@ EstadoImpreso leeImpreso(App &app, const QString &mesa)
     e.IvaIncluido = rs.yes(QStringLiteral("IvaIncluido")) != desactiva;
     if (mesa == app.state<EstadoVenta>().MesaActual)
         AnotaIvaMesa(app, mesa, rs);
-    rs.close();
     return e;
+}
+
+EstadoImpreso leeImpreso(App &app, const QString &mesa)
+{
+    auto &de = entorno(app);
+    const QString comando = QStringLiteral("Impreso");
+    if (de.rs(comando).isOpen())
+        de.rs(comando).close();
+    de.run(comando, {mesa});
+    db::Recordset &rs = de.rs(comando);
+    try {
+        const EstadoImpreso e = impresoDe(app, mesa, rs);
+        rs.close();
+        return e;
+    } catch (...) {
+        rs.close();
+        throw;
+    }
+}
+
+// On the server the table's row and the total of its stored lines come in
+// one statement; empty when it could not be read (the caller reads them
+// apart) or on the desktop engine.
+struct MesaYTotal {
+    EstadoImpreso impreso;
+    std::optional<double> importe;  // empty: no line stored
+};
+std::optional<MesaYTotal> leeMesaYTotal(App &app, const QString &mesa)
+{
+    if (!EsServidorSql(app))
+        return std::nullopt;
+    try {
+        db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL_SERVIDOR("SELECT Defmesas.*, LugaresServicios.*, "
+                             "(SELECT SUM(Precio) FROM mesas WHERE nmesa = ?) AS ImporteLineasMesa "
+                             "FROM Defmesas, LugaresServicios WHERE Defmesas.Lugar = LugaresServicios.Codigo "
+                             "AND (Defmesas.nMesa = ?)"),
+            {mesa, mesa});
+        if (rs.isEmpty())
+            return std::nullopt;
+        MesaYTotal r;
+        r.impreso = impresoDe(app, mesa, rs);
+        if (!rs.isNull(QStringLiteral("ImporteLineasMesa")))
+            r.importe = rs.number(QStringLiteral("ImporteLineasMesa"));
+        return r;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("leeMesaYTotal ") + TextoError(e));
+        return std::nullopt;
+    }
 }
 
 // The code a table carries decides the document: a document code of 15
@@ -604,6 +646,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     QString numeroTexto;
     QString codigo;
     QString numeroNuevo;
+    bool libre = false;  // the new number's document is known to be free
     if (!d.partes.isEmpty()) {
         numeroNuevo = guardaPartes(app, d, lineas, tipo, enCadena);
         codigo = d.codigo;
@@ -615,7 +658,17 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         } else {
             // The counter has stored the number already; under certified
             // invoicing the store also frees the numbering lock.
-            numeroNuevo = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(tipo));
+            // On the server the statement that takes the number also tells
+            // whether its document is free, so the check below is skipped.
+            if (!enCadena) {
+                const QString contador = LetraTipoDocumento(CodigoTipoDocumento(tipo)) + d.serie;
+                if (const auto n = AvanzaContadorDocumentosLibre(app, contador, tipo + d.serie)) {
+                    numeroNuevo = QString::number(n->numero);
+                    libre = !n->ocupado;
+                }
+            }
+            if (numeroNuevo.isEmpty())
+                numeroNuevo = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(tipo));
             if (enCadena)
                 GrabaSiguienteCodigo(app, numeroNuevo, tipo + d.serie);
             numeroTexto = RellenaCeros(numeroNuevo);
@@ -623,7 +676,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         }
         if (cobro.IvaACobrar.isEmpty())
             cobro.IvaACobrar = QStringLiteral("0");
-        codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
+        if (!libre || !EsNumeroDocumentoValido(codigo))
+            codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
         if (codigo.isEmpty())
             throw CierreRechazado(QStringLiteral("Ojo.Datos de Factura en blanco"));
         venta.TipoDocumentoVenta = tipo;
@@ -985,8 +1039,12 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     if (d.partes.isEmpty()) {
         const auto &cobro = app.state<EstadoCobro>();
         const QString documento = d.codigoGuardado ? d.impreso.Norden : app.state<EstadoVenta>().TipoDocumentoVenta + d.serie;
+        // The reference names the till: read only when a card is charged.
+        const bool conTarjeta = EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta,
+                                                       cobro.FormaPago2Venta);
         if (!CobraTarjetaVenta(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta,
-                               importeTarjetaCierre(app), ReferenciaVentaTarjeta(app, documento))) {
+                               importeTarjetaCierre(app),
+                               conTarjeta ? ReferenciaVentaTarjeta(app, documento) : QString())) {
             EscribeLog(app, QStringLiteral("Cobro con tarjeta no realizado: la venta no se guarda"));
             DevuelvePagosCajon(app);
             return FinCierre::Cancelada;
@@ -1166,7 +1224,9 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     d.mesa = venta.MesaActual;
 
     QString mesa = d.mesa;
-    if (TavaciaMesa(app, mesa)) {
+    const std::optional<MesaYTotal> leida = leeMesaYTotal(app, mesa);
+    bool recargada = false;
+    if (leida ? TavaciaMesaConImporte(app, mesa, leida->importe, &recargada) : TavaciaMesa(app, mesa)) {
         // Another till has settled the table: nothing is left to pay.
         venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
         venta.SiguienteLinea = 1;
@@ -1178,7 +1238,8 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
         CierraMesaSinLineas(app, d.mesa);
         return FinCierre::SinLineas;
     }
-    d.impreso = leeImpreso(app, d.mesa);
+    // A table reloaded because another till changed it is read again.
+    d.impreso = leida && !recargada ? leida->impreso : leeImpreso(app, d.mesa);
     d.codigoGuardado = tieneCodigo(d.impreso);
     cobro.TicketAsignado = d.codigoGuardado ? d.impreso.Norden : QString();
     cobro.TipoDocumentoElegido = d.codigoGuardado ? d.impreso.Norden.left(1) : d.impreso.F12;

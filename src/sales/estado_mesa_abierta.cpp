@@ -83,32 +83,33 @@ void AñadeCalificadores2(App &app)
     }
 }
 
+namespace {
+
+// Each step that fails for a lost connection runs again after the
+// reconnection; any other failure is reported and answers false.
+bool pasoTavaciaMesa(App &app, const std::function<void()> &cuerpo)
+{
+    for (;;) {
+        try {
+            cuerpo();
+            return true;
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("TavaciaMesa") + TextoError(e));
+            if (conexionPerdidaEstadoMesaAbierta(e)) {
+                ReconectaBaseDatos(app);
+                continue;
+            }
+            Aviso(app, TextoError(e));
+            return false;
+        }
+    }
+}
+
+} // namespace
+
 bool TavaciaMesa(App &app, QString &mesa)
 {
-    auto &venta = app.state<EstadoVenta>();
-    double total = 0;
-    for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
-        total += venta.LineasTicket[i].Precio;
-
-    // Each step that fails for a lost connection runs again after the
-    // reconnection; any other failure is reported and the check goes on.
-    const auto paso = [&](const std::function<void()> &cuerpo) -> bool {
-        for (;;) {
-            try {
-                cuerpo();
-                return true;
-            } catch (const std::exception &e) {
-                EscribeLog(app, QStringLiteral("TavaciaMesa") + TextoError(e));
-                if (conexionPerdidaEstadoMesaAbierta(e)) {
-                    ReconectaBaseDatos(app);
-                    continue;
-                }
-                Aviso(app, TextoError(e));
-                return false;
-            }
-        }
-    };
-
+    const auto paso = [&](const std::function<void()> &cuerpo) { return pasoTavaciaMesa(app, cuerpo); };
     db::Recordset rs;
     if (!paso([&] { rs = SumaLineasMesa(app, mesa); }))
         return false;
@@ -121,10 +122,22 @@ bool TavaciaMesa(App &app, QString &mesa)
                 importe = rs.number(QStringLiteral("Importe"));
         }))
         return true;  // the stored total could not be read: counts as empty
-    if (nulo)
+    return TavaciaMesaConImporte(app, mesa, nulo ? std::nullopt : std::optional<double>(importe));
+}
+
+bool TavaciaMesaConImporte(App &app, QString &mesa, std::optional<double> importe, bool *recargada)
+{
+    auto &venta = app.state<EstadoVenta>();
+    double total = 0;
+    for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+        total += venta.LineasTicket[i].Precio;
+    const auto paso = [&](const std::function<void()> &cuerpo) { return pasoTavaciaMesa(app, cuerpo); };
+    if (!importe)
         return true;
-    if (FormateaDosDecimales(importe) != FormateaDosDecimales(total)) {
+    if (FormateaDosDecimales(*importe) != FormateaDosDecimales(total)) {
         // Another till changed the table: bring memory and grid in step.
+        if (recargada)
+            *recargada = true;
         paso([&] { CargarMesa(app, mesa); });
         paso([&] {
             const auto cargagrid = app.state<AccionesPantallaVentas>().Cargagrid;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -25,6 +27,10 @@ void AñadeCalificadores2(App &app);
 // logged ("TavaciaMesa"), shown, and answers false (true when the stored
 // total could not be read).
 bool TavaciaMesa(App &app, QString &mesa);
+// The same with the stored total already read (empty: the table has no
+// line), as the sale closing reads it together with the table's row;
+// recargada, when given, tells whether the table was loaded again.
+bool TavaciaMesaConImporte(App &app, QString &mesa, std::optional<double> importe, bool *recargada = nullptr);
 
 // True when LineasTicket holds no line.
 bool estalamesavacia(App &app);

@@ -524,6 +524,45 @@ TEST_P(NumeracionTest, WithoutTheChainANumberIsOneStatementOnItsOwnCounter)
     EXPECT_EQ(contador(QStringLiteral("BL")), 7);
 }
 
+// On the server the next number comes with whether its document is already
+// issued, in the one statement that takes it; the desktop engine answers
+// nothing and the caller checks apart.
+TEST_P(NumeracionTest, NumberTakenTogetherWithWhetherItsDocumentIsFree)
+{
+    struct Caso {
+        const char *nombre;
+        qlonglong contadorTA;  // -1: no counter
+        QStringList emitidos;
+        qlonglong numero;
+        bool ocupado;
+    };
+    const Caso casos[] = {
+        {"free", 41, {QStringLiteral("TA0000000000041")}, 42, false},
+        {"issued", 41, {QStringLiteral("TA0000000000042")}, 42, true},
+        {"other series issued", 41, {QStringLiteral("TB0000000000042"), QStringLiteral("FA0000000000042")}, 42, false},
+        {"no counter yet", -1, {QStringLiteral("TA0000000000001")}, 1, true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        db().execute(QStringLiteral("DELETE FROM ContadorDocumentos"));
+        for (const QString &d : caso.emitidos)
+            documentoEmitido(d);
+        if (caso.contadorTA >= 0)
+            ponContador(QStringLiteral("TA"), caso.contadorTA);
+        auto caja = abreCaja(QStringLiteral("1"));
+        const auto n = tpv::AvanzaContadorDocumentosLibre(caja->app(), QStringLiteral("TA"), QStringLiteral("TA"));
+        if (!isServer()) {
+            EXPECT_FALSE(n.has_value());
+            continue;
+        }
+        ASSERT_TRUE(n.has_value());
+        EXPECT_EQ(n->numero, caso.numero);
+        EXPECT_EQ(n->ocupado, caso.ocupado);
+        EXPECT_EQ(contador(QStringLiteral("TA")), caso.numero);
+    }
+}
+
 // Four tills, each on its own connection and thread, take numbers of one
 // series at once: no number is taken twice, none is skipped, and each till
 // sees its numbers only go up. With and without the chain lock.

@@ -228,6 +228,28 @@ TEST_P(CierreVentaScreen, NumbersFollowTheCounterAndAreNeverReused)
     const db::Recordset contador = t->state<DataEnvironment>().Connection1().session().query(
         QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'"));
     EXPECT_EQ(contador.value(QStringLiteral("Numero")).toLongLong(), 2);
+
+    // A counter behind the documents (a copy brought back, say): the next
+    // number's document is already issued, so the sale takes the one after
+    // it and the issued one stays as it was.
+    auto &sesion = t->state<DataEnvironment>().Connection1().session();
+    sesion.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Caja, Importe) "
+                                  "VALUES ('TA0000000000003', 'T', 'A', '2', 99)"));
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->FpContado->click();
+    const db::Recordset emitidos = sesion.query(
+        QStringLiteral("SELECT Documento, Caja, Importe FROM VentasSinZeta ORDER BY Documento"));
+    ASSERT_EQ(emitidos.recordCount(), 4);
+    db::Recordset r = emitidos;
+    r.moveFirst();
+    r.moveNext();
+    r.moveNext();
+    EXPECT_EQ(r.text(QStringLiteral("Documento")), QStringLiteral("TA0000000000003"));
+    EXPECT_EQ(r.text(QStringLiteral("Caja")), QStringLiteral("2"));
+    EXPECT_NEAR(r.number(QStringLiteral("Importe")), 99, 0.001);
+    r.moveNext();
+    EXPECT_EQ(r.text(QStringLiteral("Documento")), QStringLiteral("TA0000000000004"));
+    EXPECT_EQ(r.text(QStringLiteral("Caja")), QStringLiteral("1"));
 }
 
 TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
@@ -776,6 +798,15 @@ TEST_P(CierreVentaScreen, TheTablesFlagsAreKeptAndTheBarTableIsResetInMemoryAfte
     sesion.sentencias.clear();
     screen->FpContado->click();
     EXPECT_EQ(lecturasFila(), 1) << sesion.sentencias.join(u'\n').toStdString();
+    // The stored total is read once (on the server with the row); a cash
+    // sale reads no till name; on the server the number comes with whether
+    // its document is free.
+    const auto cuenta = [&](const char *texto) {
+        return sesion.sentencias.filter(QLatin1String(texto), Qt::CaseInsensitive).size();
+    };
+    EXPECT_EQ(cuenta("SUM(Precio)"), 1);
+    EXPECT_EQ(cuenta("DescripcionCaja"), 0);
+    EXPECT_EQ(cuenta("SELECT Documento FROM VentasSinZeta"), isServer() ? 0 : 1);
     db::Recordset rs = documentos();
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_NEAR(c1.execute(QStringLiteral("SELECT Importe FROM VentasSinZeta")).number(QStringLiteral("Importe")),
