@@ -40,3 +40,16 @@ INSERT INTO Extras (CodExtras, CodArticulo, Descripcion, nextraspvpcero, Orden, 
   VALUES (1, '1112', 'Extras de hamburguesa', 0, 2, false, 0, 1.00);
 INSERT INTO Extras (CodExtras, CodArticulo, Descripcion, nextraspvpcero, Orden, PedirCantidad, CantidadMaxima, pvp)
   VALUES (1, '1113', 'Extras de hamburguesa', 0, 3, false, 0, 0.70);
+
+-- A toast sold as one of its combinations, chosen on the combination
+-- picker; its toppings are not sold on their own.
+INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, IVAarticulo, TipoArticulo, Vendible, LugarPreparacion, FechaCreacion)
+  VALUES ('0306', '03', 'Tostada', 'TOSTADA', 1.80, 10, 'V', true, 'COCINA', '2024-01-01');
+INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, IVAarticulo, TipoArticulo, Vendible, LugarPreparacion, FechaCreacion)
+  VALUES ('1121', '03', 'Tomate rallado', 'TOMATE', 0.20, 10, 'N', false, 'COCINA', '2024-01-01');
+INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, IVAarticulo, TipoArticulo, Vendible, LugarPreparacion, FechaCreacion)
+  VALUES ('1122', '03', 'Mantequilla', 'MANTEQUILLA', 0.30, 10, 'N', false, 'COCINA', '2024-01-01');
+INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, IVAarticulo, TipoArticulo, Vendible, LugarPreparacion, FechaCreacion)
+  VALUES ('03061121', '03', 'Tostada con tomate', 'Tostada con tomate', 2.00, 10, 'C', false, 'COCINA', '2024-01-01');
+INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, IVAarticulo, TipoArticulo, Vendible, LugarPreparacion, FechaCreacion)
+  VALUES ('03061122', '03', 'Tostada con mantequilla', 'Tostada con mantequilla', 2.10, 10, 'C', false, 'COCINA', '2024-01-01');

@@ -259,6 +259,18 @@ void ActualizaEstructuraExtras(App &app)
     }
 }
 
+void ActualizaEstructuraEscandallos(App &app)
+{
+    try {
+        // A missing table is made whole by the schema pass.
+        if (!BasePrincipal(app).session().tableExists(QStringLiteral("Escandallos")) || existe(app, "loca", "Escandallos"))
+            return;
+        AnadeColumnaDelEsquema(app, QStringLiteral("Escandallos"), QStringLiteral("loca"));
+    } catch (const std::exception &) {
+        EscribeLog(app, QStringLiteral("Error al actualizar los escandallos"));
+    }
+}
+
 void ActualizaEstructuraOperadores(App &app)
 {
     if (existe(app, "ClaveWeb", "Operadores"))

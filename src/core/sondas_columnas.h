@@ -28,6 +28,10 @@ void RellenaCamposClientes(App &app);
 // Columns of extras and the extras' prices from their articles; run at
 // every start. The first failure ends it with "Error al actualizar los extras".
 void ActualizaEstructuraExtras(App &app);
+// Column loca of Escandallos (the columns group of a shop article's sizes
+// and colours), added empty when missing; run at every start. A failure
+// writes "Error al actualizar los escandallos" to the day log.
+void ActualizaEstructuraEscandallos(App &app);
 // Column ClaveWeb of Operadores; run whenever the operators are loaded.
 void ActualizaEstructuraOperadores(App &app);
 // Adds to the main database a column of the table as the schema files

@@ -467,11 +467,121 @@ std::pair<int, QString> existingLengthCheck(const QString &checks, const SchemaC
     return widest;
 }
 
+// SQLite cannot alter a check in place: it lives in the table's stored text
+// or, for a table an older program made, in the table's two length
+// triggers. The triggers are made again with the wider length. A check of
+// the table's own text takes the table rebuild SQLite documents: a new
+// table with the wider check, every row copied with its row id, the old
+// table dropped and the new one renamed, its indexes, triggers and
+// AUTOINCREMENT counter restored, in one transaction that leaves the file
+// as it was when any statement fails or a row is missing from the copy.
+// A table that another object names (a foreign key, a view, a trigger of
+// another table) is not rebuilt and keeps its narrower check.
+void widenDesktopCheck(Connection &conn, const QString &table, const SchemaColumn &column, const QString &oldName,
+                       int oldLength)
+{
+    const auto nocase = QRegularExpression::CaseInsensitiveOption;
+    const QString name = QRegularExpression::escape(table);
+    const QRegularExpression namesTable(QStringLiteral("\\b%1\\b").arg(name), nocase);
+    const QRegularExpression referencesTable(QStringLiteral("REFERENCES\\s+[\"`\\[]?%1\\b").arg(name), nocase);
+    const QRegularExpression inTable(
+        QStringLiteral("CONSTRAINT\\s+[\"`]?%1[\"`]?\\s+CHECK\\s*\\(\\s*length\\(\\s*[\"`]?%2[\"`]?\\s*\\)\\s*<=\\s*%3\\s*\\)")
+            .arg(QRegularExpression::escape(oldName), QRegularExpression::escape(column.name))
+            .arg(oldLength),
+        nocase);
+    const QRegularExpression inTrigger(
+        QStringLiteral("CHECK constraint failed: %1'\\)\\s*WHERE\\s+length\\(\\s*NEW\\.%2\\s*\\)\\s*>\\s*%3\\b")
+            .arg(QRegularExpression::escape(oldName), QRegularExpression::escape(column.name))
+            .arg(oldLength),
+        nocase);
+    const QString widerTrigger = QStringLiteral("CHECK constraint failed: %1') WHERE length(NEW.%2) > %3")
+                                     .arg(lengthCheckName(column), column.name)
+                                     .arg(column.length);
+
+    struct Object {
+        QString type, name, sql;
+        bool changed = false;
+    };
+    QString tableSql;
+    std::vector<Object> own;  // the table's indexes and triggers
+    for (Recordset rs = conn.query(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL"));
+         !rs.eof(); rs.moveNext()) {
+        const QString type = rs.text(QStringLiteral("type"));
+        const QString sql = rs.text(QStringLiteral("sql"));
+        if (rs.text(QStringLiteral("tbl_name")).compare(table, Qt::CaseInsensitive) != 0) {
+            // Another table's length triggers name only its own columns.
+            const bool lengthTrigger = type == u"trigger" && rs.text(QStringLiteral("name")).startsWith(QStringLiteral("largo_"), Qt::CaseInsensitive);
+            if (type == u"table" ? sql.contains(referencesTable) : !lengthTrigger && sql.contains(namesTable))
+                return;
+        } else if (type == u"table") {
+            tableSql = sql;
+        } else {
+            own.push_back({type, rs.text(QStringLiteral("name")), sql});
+        }
+    }
+    if (tableSql.isEmpty() || tableSql.contains(QStringLiteral("REFERENCES"), Qt::CaseInsensitive))
+        return;
+    for (Object &o : own) {
+        if (o.type != u"trigger" || !o.sql.contains(inTrigger))
+            continue;
+        o.sql.replace(inTrigger, widerTrigger);
+        o.changed = true;
+    }
+    const bool rebuild = tableSql.contains(inTable);
+
+    Transaction tx(conn);
+    if (!rebuild) {
+        for (const Object &o : own) {
+            if (!o.changed)
+                continue;
+            conn.execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(o.name));
+            conn.execute(o.sql);
+        }
+        tx.commit();
+        return;
+    }
+    const QString copy = QStringLiteral("tpv_ensancha_") + table;
+    if (conn.tableExists(copy))
+        return;
+    QString body = tableSql.mid(tableSql.indexOf(u'('));
+    body.replace(inTable, lengthCheckSql(column, Engine::SQLite));
+    conn.execute(QStringLiteral("CREATE TABLE %1 %2").arg(copy, body));
+    QStringList columns{QStringLiteral("rowid")};
+    for (const QString &c : conn.columnNames(table))
+        columns << u'"' + QString(c).replace(u'"', QLatin1String("\"\"")) + u'"';
+    const QString list = columns.join(QStringLiteral(", "));
+    conn.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(copy, list, table));
+    const auto count = [&](const QString &t) {
+        return conn.query(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(t)).integer(QStringLiteral("n"));
+    };
+    if (count(copy) != count(table))
+        throw DbError(ErrorKind::Other, QStringLiteral("La copia de %1 no tiene todas sus filas").arg(table));
+    // Dropping the table drops its counter row: the copy keeps the highest
+    // number ever given, so a deleted row's number is never given again.
+    std::optional<qint64> counter;
+    if (conn.tableExists(QStringLiteral("sqlite_sequence"))) {
+        Recordset seq = conn.query(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ? COLLATE NOCASE"), {table});
+        if (!seq.isEmpty())
+            counter = seq.integer(QStringLiteral("seq"));
+    }
+    conn.execute(QStringLiteral("DROP TABLE %1").arg(table));
+    conn.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(copy, table));
+    for (const Object &o : own)
+        conn.execute(o.sql);
+    if (counter) {
+        conn.execute(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ? COLLATE NOCASE AND seq < ?"),
+                     {*counter, table, *counter});
+        // An empty table's copy made no counter row of its own.
+        if (conn.query(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ? COLLATE NOCASE"), {table}).isEmpty())
+            conn.execute(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"), {table, *counter});
+    }
+    tx.commit();
+}
+
 // A text column whose check is there at its declared length or wider: true.
-// On the server a narrower check is widened first (a length is never
-// narrowed). SQLite keeps a check inside its table's stored text and cannot
-// alter it without rebuilding the table, so a desktop file keeps its
-// narrower check. False when the column has no length check at all.
+// A narrower check is widened first (a length is never narrowed); on a
+// desktop file a table that other objects name keeps it. False when the
+// column has no length check at all.
 bool widenLengthCheck(Connection &conn, const SchemaTable &table, const SchemaColumn &column, const QString &checks)
 {
     const bool pg = conn.engine() == Engine::PostgreSQL;
@@ -486,6 +596,8 @@ bool widenLengthCheck(Connection &conn, const SchemaTable &table, const SchemaCo
     if (pg) {
         conn.execute(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT \"%2\"").arg(table.name, oldName));
         conn.execute(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(table.name, lengthCheckSql(column, Engine::PostgreSQL)));
+    } else {
+        widenDesktopCheck(conn, table.name, column, oldName, oldLength);
     }
     return true;
 }

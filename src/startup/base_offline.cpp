@@ -514,8 +514,9 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         // is more than a week old; the offline work is never touched.
         if (enLinea && (otraVersion || HoraConsumida(app, CarpetaEmergencias(app)))) {
             MuestraEstadoArranque(app, QStringLiteral("Creando tablas "));
-            CopiaDatosBaseOffline(c1.session(), offline,
-                                  [&](int hechas, int total) { MuestraProgresoEmergencias(app, hechas, total); });
+            CopiaDatosBaseOffline(
+                c1.session(), offline, [&](int hechas, int total) { MuestraProgresoEmergencias(app, hechas, total); },
+                [&](const QString &tabla, int fila, int filas) { MuestraFilasEmergencias(app, tabla, fila, filas); });
             LimpiaEmergencias(app, offline);
             QDir().mkpath(CarpetaEmergencias(app));
             EscribeFecha(FechaHoy(app), CarpetaEmergencias(app));
@@ -524,6 +525,7 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         aj.BaseOfflineDisponible = true;
     } catch (const std::exception &e) {
         MuestraProgresoEmergencias(app, 0, 0);
+        MuestraFilasEmergencias(app, QString(), 1, 0);
         aj.BaseOfflineDisponible = false;
         EscribeLog(app, QStringLiteral("Error al crear Emergencias. ") + TextoError(e));
         // Three failed runs in a row switch the offline database off here.
@@ -579,7 +581,8 @@ const QStringList &TablasNoCopiadasOffline()
 }
 
 void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline,
-                          const std::function<void(int hechas, int total)> &progreso)
+                          const std::function<void(int hechas, int total)> &progreso,
+                          const std::function<void(const QString &tabla, int fila, int filas)> &filas)
 {
     std::vector<db::SchemaTable> tablas;
     for (db::SchemaTable &tabla : db::currentSchema())
@@ -620,10 +623,18 @@ void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline,
             marcas << QStringLiteral("?");
         const QString inserta = TPV_SQL_PLANTILLA("INSERT INTO %1 (%2) VALUES (%3)", "MaestroFamilia|Codigo, Descripcion|?, ?")
                                     .arg(tabla.name, lista, marcas.join(QStringLiteral(", ")));
+        const int n = rs.recordCount();
+        const auto fila = [&](int i) {
+            if (filas)
+                filas(tabla.name, i, n);
+        };
+        fila(0);
         db::Transaction tx(offline);
         offline.execute(TPV_SQL_PLANTILLA("DELETE FROM %1", "MaestroFamilia").arg(tabla.name));
-        for (int i = 0; i < rs.recordCount(); ++i)
+        for (int i = 0; i < n; ++i) {
             offline.execute(inserta, QVariantList(rs.row(i).begin(), rs.row(i).end()));
+            fila(i + 1);
+        }
         // Rows keep their numbers; new offline rows number on after them.
         if (!contador.isEmpty() && offline.engine() == db::Engine::PostgreSQL)
             offline.query(TPV_SQL_SERVIDOR_PLANTILLA(
@@ -633,6 +644,7 @@ void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline,
                               .arg(contador, tabla.name),
                           {tabla.name.toLower(), contador.toLower()});
         tx.commit();
+        fila(n + 1);
         avanza();
     }
 }

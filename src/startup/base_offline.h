@@ -132,10 +132,13 @@ const QStringList &TablasNoCopiadasOffline();
 // offline one, each in one transaction on the offline database: its rows
 // replaced by the main database's, values and row numbers exactly as
 // stored. `progreso`, when given, is told after each table how many of the
-// tables to copy are done (from 0 of the total before the first). Throws
-// db::DbError.
+// tables to copy are done (from 0 of the total before the first);
+// `filas`, when given, is told for each table copied its name with row 0
+// before its first row, each row's number (from 1) once it is stored, and
+// the number of rows + 1 at the end. Throws db::DbError.
 void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline,
-                          const std::function<void(int hechas, int total)> &progreso = {});
+                          const std::function<void(int hechas, int total)> &progreso = {},
+                          const std::function<void(const QString &tabla, int fila, int filas)> &filas = {});
 
 // A fresh offline copy: no stock, every table closed, one user "EME"
 // (group "EMER"). A statement that fails is logged and the next one runs.

@@ -87,6 +87,10 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     BarraEmer1->setObjectName(QStringLiteral("BarraEmer1"));
     BarraEmer1->setTextVisible(false);
     BarraEmer1->hide();
+    BarraEmer2 = new QProgressBar(FrameCentrado);
+    BarraEmer2->setObjectName(QStringLiteral("BarraEmer2"));
+    BarraEmer2->setTextVisible(false);
+    BarraEmer2->hide();
     Label3 = Etiqueta(FrameCentrado, "Label3", 9);
 
     Frame1 = new QFrame(FrameCentrado);
@@ -141,6 +145,7 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     columna->addWidget(Label1);
     columna->addWidget(Barra);
     columna->addWidget(BarraEmer1);
+    columna->addWidget(BarraEmer2);
     columna->addWidget(Label3);
     columna->addWidget(Frame1, 1, Qt::AlignHCenter);
     columna->addLayout(pie);

@@ -35,6 +35,7 @@ public:
     QLabel *Label1;              // status line
     QProgressBar *Barra;
     QProgressBar *BarraEmer1;    // tables copied into the offline database; hidden otherwise
+    QProgressBar *BarraEmer2;    // rows of the table being copied; hidden otherwise
     QLabel *Label3;              // connection line
     QLabel *lblVersion;
     QLabel *ImagenCertificado;   // certified-invoicing mark

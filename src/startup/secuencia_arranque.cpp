@@ -210,6 +210,7 @@ void Secuencia(App &app, FrmInicio &form)
     PasoSecuenciaArranque([&] { form.Barra->setVisible(false); });
 
     PasoSecuenciaArranque([&] { ActualizaEstructuraExtras(app); });
+    PasoSecuenciaArranque([&] { ActualizaEstructuraEscandallos(app); });
     PasoSecuenciaArranque([&] { ActualizaEsquemaArranque(app); });
     PasoSecuenciaArranque([&] {
         CargaCodigosPostales(app, [&] {

@@ -39,6 +39,26 @@ void MuestraProgresoEmergencias(App &app, int hechas, int total)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void MuestraFilasEmergencias(App &app, const QString &tabla, int fila, int filas)
+{
+    FrmInicio *form = FormularioInicio(app);
+    if (!form)
+        return;
+    QProgressBar *barra = form->BarraEmer2;
+    const int maximo = std::max(filas, 0) + 1;
+    const int antes = barra->isVisible() ? barra->value() : -1;
+    barra->setRange(0, maximo);
+    barra->setValue(std::clamp(fila, 0, maximo));
+    barra->setVisible(fila <= filas);
+    if (fila <= filas)
+        form->Label1->setText(fila == 0 ? tabla : tabla + u' ' + QString::number(fila) + u'/' + QString::number(filas));
+    // A step of the bar is a hundredth of it: the first and last rows and
+    // every hundredth in between repaint the form.
+    const int paso = std::max(1, maximo / 100);
+    if (antes < 0 || fila == 0 || fila >= filas || fila / paso != antes / paso)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void LeeIntervaloCajon(App &app)
 {
     QFile fichero(app.folder().file(QStringLiteral("intervalocajon.dat")));

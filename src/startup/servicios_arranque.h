@@ -23,6 +23,13 @@ void MuestraEstadoArranque(App &app, const QString &texto);
 // `hechas` reaches `total`.
 void MuestraProgresoEmergencias(App &app, int hechas, int total);
 
+// Shows on the start form the rows of the table being copied into the
+// offline database: the second bar at `fila` of `filas` + 1 and the status
+// line "<tabla> <fila>/<filas>" (the table's name alone before its first
+// row); past `filas` it hides the bar and leaves the status line. Repaints only when the
+// bar moves a visible step, so a long table is not slowed by it.
+void MuestraFilasEmergencias(App &app, const QString &tabla, int fila, int filas);
+
 // IntervaloCajon from the file "intervalocajon.dat" of the program folder:
 // a number above 0 and below 500, taken as whole milliseconds; anything else,
 // or no file, leaves it as it was.

@@ -488,10 +488,15 @@ TEST_P(CartaMenuTest, TheCompositionListsEveryDishByCourseAndIsReplacedWhole)
     EXPECT_TRUE(EstaOculto(t.app(), QStringLiteral("NO EXISTE")));
     EXPECT_FALSE(EstaOculto(t.app(), QStringLiteral("SOPA")));
 
+    // The menu article's recipe lowers its components' stock: a save keeps it.
+    db().execute(QStringLiteral("INSERT INTO Escandallos (Codigo, Descripcion, CodExtras) VALUES ('MENU', 'Menú', 4)"));
+    db().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('MENU', 'PAN', 1)"));
     QList<PlatoComposicion> nuevos = CargaComponentesMenu(t.app(), QStringLiteral("MENU"));
     nuevos.removeLast();
     nuevos.first().Curso = QStringLiteral("2");
     GrabaMenu(t.app(), QStringLiteral("MENU"), nuevos);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT CodExtras FROM Escandallos WHERE Codigo = 'MENU'")).integer(QStringLiteral("CodExtras")), 4);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Codigo FROM LineasEscandallos WHERE CodigoEscandallo = 'MENU'")).recordCount(), 1);
     // Within a course, by the articles' own order.
     EXPECT_EQ(componentes(), (QStringList{QStringLiteral("Primeros:SOPA:255"), QStringLiteral("Segundos:POLLO:65280"),
                                           QStringLiteral("Segundos:TARTA:65280 oculto"),

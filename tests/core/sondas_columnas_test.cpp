@@ -77,13 +77,14 @@ TEST_P(SondasColumnasTest, UpgradesOnTheCurrentSchemaChangeNothing)
 {
     const auto todas = [&] {
         QStringList out;
-        for (const char *tabla : {"Extras", "Operadores", "Clientes", "Ventas", "VentasSinZeta"})
+        for (const char *tabla : {"Extras", "Escandallos", "Operadores", "Clientes", "Ventas", "VentasSinZeta"})
             out << columnas(db(), QString::fromLatin1(tabla));
         return out;
     };
     const QStringList antes = todas();
     tpv::ActualizaEstructuraClientes(t.app());
     tpv::ActualizaEstructuraExtras(t.app());
+    tpv::ActualizaEstructuraEscandallos(t.app());
     tpv::ActualizaEstructuraOperadores(t.app());
     EXPECT_EQ(todas(), antes);
     EXPECT_FALSE(t.folder().read(QStringLiteral("log_050324.dat")).has_value());
@@ -309,6 +310,42 @@ TEST_P(ActualizaExtrasTest, FailureIsWrittenToTheDayLog)
 }
 
 TPV_ENGINE_TEST_SUITE(ActualizaExtrasTest);
+
+class ActualizaEscandallosTest : public ActualizaTablasTest {};
+
+TEST_P(ActualizaEscandallosTest, AnOldRecipeTableGetsTheVariantColumnsGroupOnceAndKeepsItsRows)
+{
+    db().execute(QStringLiteral("CREATE TABLE Escandallos (Codigo varchar(20) PRIMARY KEY, Descripcion varchar(100), "
+                                "CodExtras integer)"));
+    db().execute(QStringLiteral("INSERT INTO Escandallos VALUES ('1052', 'Hamburguesa', 1)"));
+    tpv::ActualizaEstructuraEscandallos(t.app());
+    EXPECT_EQ(columnas(db(), QStringLiteral("Escandallos")), QStringList({"codigo", "descripcion", "codextras", "loca"}));
+    Recordset rs = principal().query(QStringLiteral("SELECT * FROM Escandallos"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.integer(QStringLiteral("CodExtras")), 1);
+    EXPECT_TRUE(rs.isNull(QStringLiteral("loca")));
+
+    // A second start only probes; a value stored since is kept.
+    principal().execute(QStringLiteral("UPDATE Escandallos SET loca = 2"));
+    tpv::ActualizaEstructuraEscandallos(t.app());
+    EXPECT_EQ(columnas(db(), QStringLiteral("Escandallos")).size(), 4);
+    EXPECT_EQ(principal().query(QStringLiteral("SELECT loca FROM Escandallos")).integer(QStringLiteral("loca")), 2);
+    EXPECT_TRUE(diario().isEmpty()) << diario().toStdString();
+}
+
+TEST_P(ActualizaEscandallosTest, WithoutTheTableNothingIsDoneAndAFailureIsLogged)
+{
+    tpv::ActualizaEstructuraEscandallos(t.app());  // the schema pass makes the table
+    EXPECT_FALSE(db().tableExists(QStringLiteral("Escandallos")));
+    EXPECT_TRUE(diario().isEmpty());
+
+    db().execute(QStringLiteral("CREATE TABLE Escandallos (Codigo varchar(20))"));
+    t->state<tpv::DataEnvironment>().Connection1().close();
+    tpv::ActualizaEstructuraEscandallos(t.app());
+    EXPECT_TRUE(diario().contains(QStringLiteral("Error al actualizar los escandallos")));
+}
+
+TPV_ENGINE_TEST_SUITE(ActualizaEscandallosTest);
 
 class ActualizaOperadoresTest : public ActualizaTablasTest {};
 

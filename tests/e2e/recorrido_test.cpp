@@ -27,6 +27,7 @@
 #include "state/catalogo_mesas.h"
 #include "catalogue/frm_menus.h"
 #include "catalogue/frm_muestra_menus.h"
+#include "catalogue/frm_combinado.h"
 #include "catalogue/frm_nuevo_articulo.h"
 #include "sales/frm_modificadores2.h"
 #include "access/acceso_inicio.h"
@@ -4100,6 +4101,22 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              });
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+         }},
+        {"en la mesa 15, una tostada elegida con tomate en el selector de combinaciones",
+         [&] {
+             auto &v = ventas();
+             const QStringList antes = lineasGuardadas(QStringLiteral("15"));
+             espera(QStringLiteral("FrmCombinado"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmCombinado &>(d);
+                 EXPECT_EQ(f.Etiqueta->text(), QStringLiteral("Combinación para Tostada"));
+                 ASSERT_EQ(f.CodigosOpciones, (QStringList{QStringLiteral("1121"), QStringLiteral("1122"), QStringLiteral("X")}));
+                 EXPECT_EQ(f.FpCombinaB[0]->caption(), QStringLiteral(" con tomate"));
+                 EXPECT_EQ(f.LblPreciob[0]->text(), QStringLiteral("2,00"));
+                 pulsa(f.FpCombinaB[0]);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0306"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             EXPECT_EQ(lineasGuardadas(QStringLiteral("15")), antes + QStringList{QStringLiteral("03061121x1")});
          }},
         {"en la mesa 8, una venta enviada por Recever en lugar de impresa",
          [&] {

@@ -443,11 +443,11 @@ TEST_P(SchemaApplyTest, AnOlderTableGetsTheLengthChecksAndKeepsItsRows)
     EXPECT_EQ(countRows(db(), QStringLiteral("MaestroFamilia")), 2);
 }
 
-// On the server a text column declared wider than its table's check gets
-// the wider check (never a narrower one), both on a table the schema made
-// and on an older one that got its checks later; the rows stay as they are.
-// A desktop file keeps the check it has.
-TEST_P(SchemaApplyTest, AWiderDeclaredLengthWidensTheColumnsCheckOnTheServer)
+// A text column declared wider than its table's check gets the wider check
+// (never a narrower one), both on a table the schema made (a desktop file
+// rebuilds it) and on an older one that got its checks later (as triggers
+// on a desktop file); the rows stay as they are.
+TEST_P(SchemaApplyTest, AWiderDeclaredLengthWidensTheColumnsCheck)
 {
     const auto declara = [](int fax) {
         return parseSchema(QStringLiteral("table Contactos\n  Codigo text(4) primary\n  fax text(%1)\n"
@@ -463,7 +463,7 @@ TEST_P(SchemaApplyTest, AWiderDeclaredLengthWidensTheColumnsCheckOnTheServer)
     applySchema(db(), declara(255));
     applySchema(db(), declara(255));  // still idempotent
     applySchema(db(), declara(20));   // never narrowed
-    const int largo = isServer() ? 255 : 50;
+    const int largo = 255;
     for (const char *t : {"Contactos", "Viejos"}) {
         const QString tabla = QString::fromLatin1(t);
         SCOPED_TRACE(t);
@@ -478,6 +478,81 @@ TEST_P(SchemaApplyTest, AWiderDeclaredLengthWidensTheColumnsCheckOnTheServer)
         }
         EXPECT_EQ(countRows(db(), tabla), 2);
     }
+}
+
+// The desktop rebuild keeps every row with its values, row ids and numbers,
+// the table's indexes and triggers, and the highest number ever given; a
+// table that a view names keeps its narrower check and its rows.
+TEST_P(SchemaApplyTest, ADesktopTableRebuiltForAWiderCheckKeepsItsRowsIndexesAndNumbers)
+{
+    if (isServer())
+        GTEST_SKIP() << "the server alters a check in place";
+    const auto declara = [](int fax) {
+        return parseSchema(QStringLiteral("table Contactos\n  Id identity\n  Nombre text(20)\n  fax text(%1)\n"
+                                          "  Saldo double\n  index ix_contactos_nombre (Nombre)\n"
+                                          "table Notas\n  Codigo text(4)\n  fax text(%1)\n"
+                                          "table Vistos\n  Codigo text(4)\n  fax text(%1)\n"
+                                          "table Vaciados\n  Id identity\n  fax text(%1)\n")
+                               .arg(fax),
+                           QStringLiteral("contactos.tablas"));
+    };
+    applySchema(db(), declara(50));
+    for (const char *nombre : {"Ana", "Luis", "Eva"})
+        db().execute(QStringLiteral("INSERT INTO Contactos (Nombre, fax, Saldo) VALUES (?, ?, 12.5)"),
+                     {QString::fromLatin1(nombre), QString(50, u'f')});
+    db().execute(QStringLiteral("DELETE FROM Contactos WHERE Nombre = 'Eva'"));  // number 3 was given
+    db().execute(QStringLiteral("INSERT INTO Contactos (Nombre, fax) VALUES ('Pío', NULL)"));
+    db().executeScript(QStringLiteral(
+        "INSERT INTO Notas (Codigo, fax) VALUES ('n1', 'a'); INSERT INTO Notas (Codigo, fax) VALUES ('n2', 'b');"
+        "DELETE FROM Notas WHERE Codigo = 'n1';"
+        "CREATE TRIGGER contactos_saldo BEFORE UPDATE OF Saldo ON Contactos "
+        "BEGIN SELECT RAISE(ABORT, 'saldo negativo') WHERE NEW.Saldo < 0; END;"
+        "INSERT INTO Vistos (Codigo, fax) VALUES ('v1', 'c');"
+        "INSERT INTO Vaciados (fax) VALUES ('x'); INSERT INTO Vaciados (fax) VALUES ('y'); DELETE FROM Vaciados;"
+        "CREATE VIEW vistos_todos AS SELECT * FROM Vistos"));
+    const auto filas = [&](const QString &sql) {
+        std::vector<QStringList> out;
+        for (Recordset rs = db().query(sql); !rs.eof(); rs.moveNext()) {
+            QStringList f;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                f << rs.value(i).toString();
+            out.push_back(f);
+        }
+        return out;
+    };
+    const QString contactos = QStringLiteral("SELECT Id, Nombre, fax, Saldo FROM Contactos ORDER BY Id");
+    const QString notas = QStringLiteral("SELECT rowid, Codigo, fax FROM Notas");
+    const auto antesContactos = filas(contactos);
+    const auto antesNotas = filas(notas);
+
+    applySchema(db(), declara(255));
+    applySchema(db(), declara(255));
+
+    EXPECT_EQ(filas(contactos), antesContactos);
+    EXPECT_EQ(filas(notas), antesNotas);
+    db().execute(QStringLiteral("INSERT INTO Contactos (Nombre, fax) VALUES ('Rosa', ?)"), {QString(255, u'x')});
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM Contactos WHERE Nombre = 'Rosa'")).integer(QStringLiteral("Id")), 5);
+    db().execute(QStringLiteral("INSERT INTO Vaciados (fax) VALUES (?)"), {QString(255, u'x')});
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM Vaciados")).integer(QStringLiteral("Id")), 3);
+    db().execute(QStringLiteral("INSERT INTO Notas (Codigo, fax) VALUES ('n3', ?)"), {QString(255, u'x')});
+    for (const char *tabla : {"Contactos", "Notas"}) {
+        const auto error = refusalOf([&] {
+            db().execute(QStringLiteral("UPDATE %1 SET fax = ?").arg(QString::fromLatin1(tabla)), {QString(256, u'x')});
+        });
+        ASSERT_TRUE(error.has_value()) << tabla;
+        EXPECT_EQ(error->message(), QStringLiteral("El texto es demasiado largo para fax (máximo 255 caracteres)"));
+    }
+    EXPECT_EQ(refusalOf([&] { db().execute(QStringLiteral("UPDATE Contactos SET Saldo = -1")); }).value().message(),
+              QStringLiteral("saldo negativo"));
+    EXPECT_FALSE(db().query(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'ix_contactos_nombre'")).isEmpty());
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE 'tpv_%'")).isEmpty());
+
+    // The view's table was left alone.
+    EXPECT_EQ(refusalOf([&] {
+                  db().execute(QStringLiteral("UPDATE Vistos SET fax = ?"), {QString(51, u'x')});
+              }).value().message(),
+              QStringLiteral("El texto es demasiado largo para fax (máximo 50 caracteres)"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Codigo, fax FROM vistos_todos")), (std::vector<QStringList>{{"v1", "c"}}));
 }
 
 TEST(SchemaBuiltIn, DeclaredLengthOfAColumn)
@@ -503,7 +578,7 @@ TEST_P(SchemaDemoTest, LoadsTheDemoBar)
     loadDemoData();
     const std::vector<std::pair<const char *, qlonglong>> counts = {
         {"Cajas", 1},           {"Operadores", 4},     {"LugaresServicios", 2}, {"DefMesas", 20},
-        {"MaestroFamilia", 5},  {"familiacaja", 5},    {"MaestroArticulos", 38}, {"FormasPago", 2},
+        {"MaestroFamilia", 5},  {"familiacaja", 5},    {"MaestroArticulos", 43}, {"FormasPago", 2},
         {"TiposIva", 3},        {"Grupos", 3},         {"TablaHorarios", 3360},
     };
     for (const auto &[table, count] : counts)
@@ -520,7 +595,7 @@ TEST_P(SchemaDemoTest, LoadsTheDemoBar)
                                            "AND MaestroArticulos.IVAarticulo = TiposIva.CodigoIva"))
                   .at(0)
                   .toLongLong(),
-              38);
+              43);
     for (const int rate : {10, 21}) {
         const Recordset rs = db().query(QStringLiteral("SELECT COUNT(*) AS n FROM MaestroArticulos WHERE IVAarticulo = ?"),
                                         {rate});

@@ -280,12 +280,11 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
     for (const char *mesa : {"12", "B3", " 7x"})
         db().execute(QStringLiteral("INSERT INTO mesas (nmesa, descripcion) VALUES (?, 'x')"),
                      {isServer() ? QVariant(QString::fromLatin1(mesa)) : QVariant(QString::fromLatin1(mesa).trimmed().toInt())});
-    // On the server the fax is widened first, so a packed text longer than
-    // its old 50 characters fits.
-    if (isServer())
-        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, NombreComercial, CCC, banco, fax) VALUES "
-                                    "('3', 'Eva', 'Estética y Peluquería Eva Martín', 'ES9121000418450200051332', "
-                                    "'Banco de Castilla', '913 456 789')"));
+    // The fax is widened first (a desktop file rebuilds its customers'
+    // table), so a packed text longer than its old 50 characters fits.
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, NombreComercial, CCC, banco, fax) VALUES "
+                                "('3', 'Eva', 'Estética y Peluquería Eva Martín', 'ES9121000418450200051332', "
+                                "'Banco de Castilla', '913 456 789')"));
     t->state<ParametrosPantallaVentas>().EsPeluqueria = true;
     t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });
 
@@ -327,9 +326,8 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
                                       {"", "BBVA", "Luis", "#BBVA#Luis#-"}};
     const QString empaquetado =
         QStringLiteral("ES9121000418450200051332#Banco de Castilla#Estética y Peluquería Eva Martín#913 456 789");
-    if (isServer())
-        clientes.push_back({QStringLiteral("ES9121000418450200051332"), QStringLiteral("Banco de Castilla"),
-                            QStringLiteral("Estética y Peluquería Eva Martín"), empaquetado});
+    clientes.push_back({QStringLiteral("ES9121000418450200051332"), QStringLiteral("Banco de Castilla"),
+                        QStringLiteral("Estética y Peluquería Eva Martín"), empaquetado});
     EXPECT_EQ(filas(QStringLiteral("SELECT CCC, banco, NombreComercial, fax FROM Clientes ORDER BY CodInterno")), clientes);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo WHERE orden = 99 AND descripcion = 'Temporales'")), 1);
     for (const char *tabla : {"AvisoWEB", "AvisoCocina", "ControlPresencia", "FamiliaCarta", "FamiliaCartaFamilia", "Carta",
@@ -350,8 +348,7 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
               (std::vector<QStringList>{{"1", "0"}, {"0", "0"}}));
     EXPECT_EQ(valor(QStringLiteral("SELECT AvisoCartaOnline FROM DefMesas")), QVariant("10000000"));
     QStringList faxes{"-#-#Peluquería O'Neill#912", "#BBVA#Luis#-"};
-    if (isServer())
-        faxes << empaquetado;
+    faxes << empaquetado;
     EXPECT_EQ(columna(QStringLiteral("SELECT fax FROM Clientes ORDER BY CodInterno")), faxes);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo WHERE orden = 99")), 1);
     if (isServer())

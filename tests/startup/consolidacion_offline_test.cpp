@@ -262,15 +262,24 @@ TEST_P(ConsolidacionOfflineTest, TheCatalogueIsCopiedExactlyAndTheOfflineWorkIsN
     offline().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 8)"));
     documento(offline(), QStringLiteral("A30"), QStringLiteral("0"), 3);
 
-    // The progress runs from none to every table, one table a step.
+    // The progress runs from none to every table, one table a step, and
+    // within a table from row 0 to each row stored and one past the last.
     QList<std::pair<int, int>> pasos;
-    CopiaDatosBaseOffline(db(), offline(), [&](int hechas, int total) { pasos.append({hechas, total}); });
+    QHash<QString, QList<std::pair<int, int>>> filasTabla;
+    CopiaDatosBaseOffline(
+        db(), offline(), [&](int hechas, int total) { pasos.append({hechas, total}); },
+        [&](const QString &tabla, int fila, int n) { filasTabla[tabla.toLower()].append({fila, n}); });
     LimpiaEmergencias(t.app(), offline());
     ASSERT_GT(pasos.size(), 2);
     const int total = pasos.first().second;
     EXPECT_EQ(pasos.size(), total + 1);
     for (int i = 0; i < pasos.size(); ++i)
         EXPECT_EQ(pasos.at(i), std::make_pair(i, total));
+    EXPECT_EQ(filasTabla.value(QStringLiteral("maestrofamilia")),
+              (QList<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(filasTabla.value(QStringLiteral("usuarios")), (QList<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(filasTabla.value(QStringLiteral("cajas")), (QList<std::pair<int, int>>{{0, 0}, {1, 0}}));
+    EXPECT_FALSE(filasTabla.contains(QStringLiteral("ventassinzeta")));  // the offline work is not copied
 
     EXPECT_EQ(filas(offline(), QStringLiteral("SELECT Codigo, Descripcion FROM MaestroFamilia")),
               (std::vector<QStringList>{{"01", QString::fromUtf8("Caf\u00e9s d'Ana")}}));

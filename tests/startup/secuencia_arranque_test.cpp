@@ -290,6 +290,18 @@ TEST(FrmInicioScreen, TheStatusTextShowsOnTheFormAtOnce)
     EXPECT_EQ(form.BarraEmer1->maximum(), 40);
     MuestraProgresoEmergencias(t.app(), 40, 40);
     EXPECT_FALSE(form.BarraEmer1->isVisibleTo(&form));
+    // The second bar counts the rows of the table being copied.
+    EXPECT_FALSE(form.BarraEmer2->isVisibleTo(&form));
+    MuestraFilasEmergencias(t.app(), QStringLiteral("Clientes"), 0, 250);
+    EXPECT_TRUE(form.BarraEmer2->isVisibleTo(&form));
+    EXPECT_EQ(form.BarraEmer2->maximum(), 251);
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Clientes"));
+    MuestraFilasEmergencias(t.app(), QStringLiteral("Clientes"), 17, 250);
+    EXPECT_EQ(form.BarraEmer2->value(), 17);
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Clientes 17/250"));
+    MuestraFilasEmergencias(t.app(), QStringLiteral("Clientes"), 251, 250);
+    EXPECT_FALSE(form.BarraEmer2->isVisibleTo(&form));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Clientes 17/250"));
 }
 
 TEST(FrmInicioScreen, TheCentralFrameStaysInTheMiddle)
