@@ -4287,6 +4287,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(vistas, (QStringList{QStringLiteral("X 10 4.5"), QStringLiteral("X 21 5.5")}));
          }},
         {"en la mesa 6, la propina tomada del cambio antes de dividir la cuenta se reparte entre las partes",
+         }},
+        {"en la mesa 8, una venta enviada por Recever en lugar de impresa",
          [&] {
              const QString seis = QStringLiteral("6");
              eligeEnPlano(seis);
@@ -4363,6 +4365,10 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              CargaOperadoresHuellas(*app);
              cobroLocal.HuellaActivo = huella;
              pantallaLocal.OperadorGrafico = grafico;
+         }},
+             EXPECT_TRUE(enviado.contains("\"qr\":\"4455\",\"doc\":\"" + documento.toLatin1() + "\"")) << enviado.toStdString();
+             EXPECT_FALSE(ticketImpreso().mid(impresoAntes).contains(" Ticket:"));
+             EXPECT_EQ(app->state<EstadoRecever>().ClienteRecever, QString());
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
