@@ -4287,8 +4287,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(vistas, (QStringList{QStringLiteral("X 10 4.5"), QStringLiteral("X 21 5.5")}));
          }},
         {"en la mesa 6, la propina tomada del cambio antes de dividir la cuenta se reparte entre las partes",
-         }},
-        {"en la mesa 8, una venta enviada por Recever en lugar de impresa",
          [&] {
              const QString seis = QStringLiteral("6");
              eligeEnPlano(seis);
