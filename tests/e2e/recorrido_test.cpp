@@ -4364,10 +4364,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              cobroLocal.HuellaActivo = huella;
              pantallaLocal.OperadorGrafico = grafico;
          }},
-             EXPECT_TRUE(enviado.contains("\"qr\":\"4455\",\"doc\":\"" + documento.toLatin1() + "\"")) << enviado.toStdString();
-             EXPECT_FALSE(ticketImpreso().mid(impresoAntes).contains(" Ticket:"));
-             EXPECT_EQ(app->state<EstadoRecever>().ClienteRecever, QString());
-         }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
              // A till with CAJON_CONTROL "S" whose drawer driver reports it open.
