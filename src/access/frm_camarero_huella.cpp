@@ -15,10 +15,13 @@
 #include "printing/frm_imprimir.h"
 #include "printing/visor_cliente.h"
 #include "sales/cierre_venta.h"
+#include "services/avisos_web.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_camaras.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/totales_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
@@ -124,10 +127,23 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent) : FrmLoginCamare
     Label3 = new QLabel(QStringLiteral("Pulseras desactivadas"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->hide();
+    FpbTotal = new QLabel(this);
+    FpbTotal->setObjectName(QStringLiteral("FpbTotal"));
+    FpbTotal->setFont(ui::dialogFont(27, true));
+    FpbTotal->hide();
+    FpPedidosOnline = new QLabel(QStringLiteral("HAY PEDIDOS ONLINE !!"), this);
+    FpPedidosOnline->setObjectName(QStringLiteral("FpPedidosOnline"));
+    FpPedidosOnline->hide();
+    FpPedidosMesas = new QLabel(QStringLiteral("HAY AVISOS  !!"), this);
+    FpPedidosMesas->setObjectName(QStringLiteral("FpPedidosMesas"));
+    FpPedidosMesas->hide();
     capa->insertWidget(0, IMAGE1);
     capa->insertWidget(0, lblHora);
     capa->insertWidget(0, LblUltimaVenta);
+    capa->addWidget(FpbTotal);
     capa->addWidget(Label2);
+    capa->addWidget(FpPedidosOnline);
+    capa->addWidget(FpPedidosMesas);
     capa->addWidget(Label3);
 
     const auto temporizador = [this](const char *nombre, int ms) {
@@ -139,14 +155,20 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent) : FrmLoginCamare
     Timer1 = temporizador("Timer1", 8000);
     Timer3 = temporizador("Timer3", 1000);
     Timer4 = temporizador("Timer4", 20000);
+    Timer2 = temporizador("Timer2", 5000);
+    Timer2->setSingleShot(true);
+    TmrPedido = temporizador("TmrPedido", 30000);
     TmrHuella = temporizador("TmrHuella", 1000);
     TmrHuella->setSingleShot(true);
     TmrSalida = temporizador("TmrSalida", 200);
     TmrSalida->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] {
         SiguienteLineaPubli();
+        IntentaPaso(m_app, QStringLiteral("RevisaAvisosWeb "), [&] { RevisaAvisosWeb(m_app); });
         LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
     });
+    connect(Timer2, &QTimer::timeout, this, &FrmCamareroHuella::QuitaTotal);
+    connect(TmrPedido, &QTimer::timeout, this, &FrmCamareroHuella::RevisaPedidos);
     connect(Timer3, &QTimer::timeout, this, &FrmCamareroHuella::SiguienteLineaVisor);
     connect(Timer4, &QTimer::timeout, this, [this] { lblHora->setText(QTime::currentTime().toString(QStringLiteral("HH:mm"))); });
     connect(TmrHuella, &QTimer::timeout, this, [this] {
@@ -168,7 +190,12 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent) : FrmLoginCamare
     if (ahora > recarga)
         RecargaOperadoresPresencia();
     Label3->setVisible(m_app.state<PuertoPulsera>().ErrorPuertoPulseras);
-    if (m_app.state<AjustesDispositivos>().VisorPubli > 0) {
+    const auto &totales = m_app.state<TotalesPantallaVentas>();
+    if (totales.FpbTotalVisible) {
+        FpbTotal->setText(totales.FpbTotal);
+        FpbTotal->show();
+        Timer2->start();
+    } else if (m_app.state<AjustesDispositivos>().VisorPubli > 0) {
         IndiceLineaVisor = 1;
         enviaLineaVisor();
         Timer3->setInterval(m_app.state<AjustesDispositivos>().VisorPubli * 1000);
@@ -178,6 +205,27 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent) : FrmLoginCamare
     SiguienteLineaPubli();
     Timer1->start();
     Timer4->start();
+    TmrPedido->start();
+}
+
+void FrmCamareroHuella::RevisaPedidos()
+{
+    const auto &pantalla = m_app.state<EstadoPantallaVentas>();
+    if (pantalla.VisibleAvisos)
+        FpPedidosOnline->show();
+    if (pantalla.VisibleAvisosMesas)
+        FpPedidosMesas->show();
+}
+
+void FrmCamareroHuella::QuitaTotal()
+{
+    if (!FpbTotal->isHidden() && m_app.state<AjustesDispositivos>().VisorPubli > 0) {
+        IndiceLineaVisor = 1;
+        enviaLineaVisor();
+        Timer3->setInterval(m_app.state<AjustesDispositivos>().VisorPubli * 1000);
+        Timer3->start();
+    }
+    FpbTotal->hide();
 }
 
 FrmCamareroHuella::~FrmCamareroHuella() = default;
@@ -390,7 +438,9 @@ void FrmCamareroHuella::DesactivaPulseras(const QString &codigo)
 void FrmCamareroHuella::done(int resultado)
 {
     Timer1->stop();
+    Timer2->stop();
     Timer3->stop();
+    TmrPedido->stop();
     if (m_app.state<AjustesDispositivos>().VisorPubli > 0) {
         QString blanco = kVisorEnBlanco;
         EscribeVisor(m_app, blanco);

@@ -47,13 +47,18 @@ public:
     ui::TouchButton *command4 = nullptr;          // reloads the operators
     QLabel *Label2 = nullptr;                     // the support text shown
     QLabel *Label3 = nullptr;                     // "Pulseras desactivadas"
+    QLabel *FpbTotal = nullptr;                   // the sales screen's big total, while it shows
+    QLabel *FpPedidosOnline = nullptr;            // "HAY PEDIDOS ONLINE !!"
+    QLabel *FpPedidosMesas = nullptr;             // "HAY AVISOS  !!"
     QLabel *LblUltimaVenta = nullptr;
     QLabel *lblHora = nullptr;
     QLabel *IMAGE1 = nullptr;                     // the last fingerprint reading
     QTimer *Timer1 = nullptr;                     // support texts, every 8 s
+    QTimer *Timer2 = nullptr;                     // once, 5 s after opening: the big total gives way
     QTimer *Timer3 = nullptr;                     // customer display adverts
     QTimer *Timer4 = nullptr;                     // clock, every 20 s
     QTimer *TmrHuella = nullptr;                  // a reading's result lasts 1 s
+    QTimer *TmrPedido = nullptr;                  // notice strips, every 30 s
     QTimer *TmrSalida = nullptr;                  // closes after an identification
 
     bool VerConsumosPendientes = false;
@@ -77,6 +82,10 @@ public:
     void fpBtn2_Click();
     // Reloads the operators (command4).
     void RecargaOperadoresPresencia();
+    // The strips of waiting online orders and table notices (TmrPedido).
+    void RevisaPedidos();
+    // The big total gives way to the display adverts (Timer2).
+    void QuitaTotal();
 
 protected:
     void done(int resultado) override;

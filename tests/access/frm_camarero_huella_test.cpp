@@ -9,7 +9,9 @@
 #include "permisos_fixture.h"
 #include "startup/textos_publicidad.h"
 #include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "state/totales_pantalla_ventas.h"
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
 #include "state/parametros_documentos.h"
@@ -182,6 +184,28 @@ TEST_P(FrmCamareroHuellaTest, SupportTextsComeFromTablePublicidad)
     EXPECT_EQ(f.Label2->text(), QStringLiteral("Tel. 900 000 000"));
     f.SiguienteLineaPubli();
     EXPECT_EQ(f.Label2->text(), QStringLiteral("Soporte 24 horas"));
+}
+
+// While it waits: the sales screen's big total gives way after 5 s, and
+// the strips tell of waiting online orders and table notices.
+TEST_P(FrmCamareroHuellaTest, WhileWaitingTheTotalGivesWayAndTheNoticeStripsShow)
+{
+    auto &totales = t->state<TotalesPantallaVentas>();
+    totales.FpbTotalVisible = true;
+    totales.FpbTotal = QStringLiteral("Total 12,50");
+    FrmCamareroHuella f(app());
+    EXPECT_FALSE(f.FpbTotal->isHidden());
+    EXPECT_EQ(f.FpbTotal->text(), QStringLiteral("Total 12,50"));
+    EXPECT_TRUE(f.Timer2->isActive());
+    f.QuitaTotal();
+    EXPECT_TRUE(f.FpbTotal->isHidden());
+    f.RevisaPedidos();
+    EXPECT_TRUE(f.FpPedidosOnline->isHidden());
+    t->state<EstadoPantallaVentas>().VisibleAvisosMesas = true;
+    f.RevisaPedidos();
+    EXPECT_TRUE(f.FpPedidosOnline->isHidden());
+    EXPECT_FALSE(f.FpPedidosMesas->isHidden());
+    EXPECT_EQ(f.TmrPedido->interval(), 30000);
 }
 
 TPV_ENGINE_TEST_SUITE(FrmCamareroHuellaTest);
