@@ -1,13 +1,24 @@
 #include "services/buzon_email.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/registro_diario.h"
+#include "ui/touch_style.h"
 #include "state/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
+#include "state/destino_email.h"
 #include "state/parametros_documentos.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <optional>
 
 namespace tpv {
 
@@ -29,6 +40,22 @@ bool anadeLineasBuzon(const QString &ruta, const QStringList &lineas, const QStr
     const bool ok = f.write(bytes) == bytes.size() && f.flush();
     f.close();
     return ok && f.error() == QFileDevice::NoError;
+}
+
+// The lines of a text file written by anadeLineasBuzon; nothing when it
+// cannot be read.
+std::optional<QStringList> leeLineasBuzon(const QString &ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QString texto = QString::fromLatin1(f.readAll());
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (texto.endsWith(u'\n'))
+        texto.chop(1);
+    if (texto.isEmpty())
+        return QStringList{};
+    return texto.split(u'\n');
 }
 
 } // namespace
@@ -72,6 +99,160 @@ bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QStrin
     if (!ok)
         EscribeLog(app, QStringLiteral("No se puede enviar a la carpeta email"));
     return ok;
+}
+
+QString CodigoInstalacion(App &app)
+{
+    return kAjusteCodigoInstalacion.lee(app).trimmed();
+}
+
+QString NombreSeguroBuzon(QString texto)
+{
+    texto.replace(u'/', u'-').replace(u':', u'_').replace(u'\\', u'_');
+    texto.removeIf([](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+    return texto;
+}
+
+QString NombreAdjuntoBuzon(App &app, const QString &direcciones, const QString &adjunto)
+{
+    const auto sinSeparadores = [](QString t) { return NombreSeguroBuzon(t.replace(u'#', u'_').replace(u'{', u'_')); };
+    return sinSeparadores(direcciones.trimmed()) + u'#' + sinSeparadores(CodigoInstalacion(app)) + u'{'
+           + NombreSeguroBuzon(adjunto);
+}
+
+QString DejaAdjuntoBuzon(App &app, const QString &direcciones, const QString &fichero, const QString &adjunto,
+                         bool mueve)
+{
+    QString carpeta = app.state<AjustesCaja>().CarpetaEmail;
+    carpeta.replace(u'\\', u'/');
+    const QString destino = QDir(carpeta).filePath(NombreAdjuntoBuzon(app, direcciones, adjunto));
+    // The name holds no separator, so the copy stays in the folder.
+    bool ok = !carpeta.trimmed().isEmpty() && QDir().mkpath(carpeta)
+              && QFileInfo(destino).absolutePath() == QDir(carpeta).absolutePath();
+    if (ok) {
+        QFile origen(fichero);
+        QSaveFile copia(destino);
+        ok = origen.open(QIODevice::ReadOnly) && copia.open(QIODevice::WriteOnly);
+        if (ok) {
+            const QByteArray datos = origen.readAll();
+            ok = origen.error() == QFileDevice::NoError && copia.write(datos) == datos.size() && copia.commit();
+        }
+        if (!ok)
+            copia.cancelWriting();
+    }
+    if (!ok) {
+        EscribeLog(app, QStringLiteral("No se puede enviar a la carpeta email"));
+        return {};
+    }
+    if (mueve && !QFile::remove(fichero))
+        EscribeLog(app, QStringLiteral("No se puede borrar ") + fichero);
+    return destino;
+}
+
+QString RutaEmailPendiente(App &app)
+{
+    return QDir(DameRutaPrograma(app)).filePath(QStringLiteral("EmailPendiente.txt"));
+}
+
+FrmEmail::FrmEmail(App &app, const QStringList &lineas, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmEmail"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    ui::applyDialogStyle(*this);
+    resize(480, 320);
+    Label1 = new QLabel(QStringLiteral("Gestion de Envios"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(10, 8, 460, 24);
+    Label1->setFont(ui::dialogFont(12, true));
+    txtMessageText = new QPlainTextEdit(this);
+    txtMessageText->setObjectName(QStringLiteral("txtMessageText"));
+    txtMessageText->setGeometry(10, 40, 460, 170);
+    txtMessageText->setReadOnly(true);
+    txtStatus = new QListWidget(this);
+    txtStatus->setObjectName(QStringLiteral("txtStatus"));
+    txtStatus->setGeometry(10, 220, 460, 90);
+    // The body as loaded: blank lines before the first text are dropped.
+    qsizetype primera = 0;
+    while (primera < lineas.size() && lineas.at(primera).trimmed().isEmpty())
+        ++primera;
+    m_lineas = lineas.mid(primera);
+    txtMessageText->setPlainText(m_lineas.join(u'\n'));
+}
+
+void FrmEmail::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_lanzado)
+        return;
+    m_lanzado = true;
+    QTimer::singleShot(0, this, [this] {
+        EnviaEmail();
+        accept();
+    });
+}
+
+bool FrmEmail::guardaPendiente()
+{
+    const QString ruta = RutaEmailPendiente(m_app);
+    QStringList lineas;
+    if (QFile::exists(ruta))
+        lineas << QString() << QStringLiteral("----") << QString();
+    lineas << m_lineas;
+    return anadeLineasBuzon(ruta, lineas, QString());
+}
+
+void FrmEmail::EnviaEmail()
+{
+    txtStatus->clear();
+    const QString pendiente = RutaEmailPendiente(m_app);
+    const bool guardado = guardaPendiente();
+    QString carpeta = m_app.state<AjustesCaja>().CarpetaEmail;
+    carpeta.replace(u'\\', u'/');
+    if (!m_app.state<DispositivosInicio>().EnvioEmailCarpeta || carpeta.trimmed().isEmpty()) {
+        txtStatus->addItem(QStringLiteral("No hay carpeta de envio"));
+        if (guardado) {
+            Aviso(m_app, QStringLiteral("No hay carpeta de envío de email: el mensaje queda pendiente"));
+        } else {
+            EscribeLog(m_app, QStringLiteral("Email ") + AsuntoEmail + QStringLiteral(" Fallo No se puede guardar el email pendiente"));
+            Aviso(m_app, QStringLiteral("No se puede guardar el email pendiente"));
+        }
+        return;
+    }
+    // Every mail not sent yet goes out with this one.
+    QStringList cuerpo = m_lineas;
+    if (guardado)
+        if (const auto todo = leeLineasBuzon(pendiente))
+            cuerpo = *todo;
+    txtMessageText->setPlainText(cuerpo.join(u'\n'));
+    const QString direccion = m_app.state<DestinoEmail>().EmailDestinatario.trimmed();
+    const QString nombre =
+        NombreSeguroBuzon((direccion.isEmpty() ? QString() : direccion + u'#') + AsuntoEmail) + QStringLiteral(".txt");
+    const bool ok = QDir().mkpath(carpeta)
+                    && anadeLineasBuzon(QDir(carpeta).filePath(nombre), QStringList{CodigoInstalacion(m_app)} + cuerpo,
+                                        QString());
+    if (!ok) {
+        const QString motivo = QStringLiteral("No se puede enviar a la carpeta email");
+        txtStatus->addItem(motivo);
+        EscribeLog(m_app, QStringLiteral("Email ") + AsuntoEmail + QStringLiteral(" Fallo ") + motivo);
+        Aviso(m_app, motivo);
+        return;
+    }
+    m_enviado = true;
+    if (guardado && !QFile::remove(pendiente))
+        EscribeLog(m_app, QStringLiteral("No se puede borrar ") + pendiente);
+    txtStatus->addItem(QStringLiteral("Enviado"));
+    EscribeLog(m_app, QStringLiteral("Email ") + AsuntoEmail + QStringLiteral(" enviado"));
+}
+
+bool EnviaEmail(App &app, const QStringList &lineas, const QString &asunto, QWidget *parent)
+{
+    FrmEmail pantalla(app, lineas, parent);
+    pantalla.AsuntoEmail = asunto;
+    app.dialogs().show(pantalla);
+    return pantalla.Enviado();
 }
 
 } // namespace tpv

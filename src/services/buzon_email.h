@@ -1,7 +1,14 @@
 #pragma once
 
+#include "core/ajustes_maquina.h"
+
+#include <QDialog>
 #include <QString>
 #include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
 
 namespace tpv {
 
@@ -26,5 +33,80 @@ bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QStrin
 
 // The outbox is in use on this till (EnvioEmailCarpeta or ConTelegram).
 bool BuzonEmailActivo(App &app);
+
+// The code that names this installation to the mailing companion.
+inline const Ajuste<QString> kAjusteCodigoInstalacion{kSeccionInstalacion, "CodigoInstalacion", QStringLiteral("0")};
+
+// The installation code the mailing companion reads from every outbox file
+// (machine setting Instalacion/CodigoInstalacion, "0" unset).
+QString CodigoInstalacion(App &app);
+
+// A piece of an outbox file name made safe: "/" becomes "-", ":" and "\"
+// become "_", control characters go, so a name never leaves the folder.
+QString NombreSeguroBuzon(QString texto);
+
+// The outbox name of an attachment: addresses (several separated by ";",
+// empty for the companion's default address) + "#" + CodigoInstalacion +
+// "{" + attachment name. Each piece is made safe; "#" and "{" in the
+// addresses and the code become "_" so the companion splits the name right.
+QString NombreAdjuntoBuzon(App &app, const QString &direcciones, const QString &adjunto);
+
+// Puts a copy of the file into the outbox folder (CarpetaEmail, made when
+// missing) under NombreAdjuntoBuzon, replacing a file of that name; the
+// copy appears whole (written aside, then renamed). With `mueve` the source
+// is removed once the copy stands. Gives the path written, or empty after
+// logging "No se puede enviar a la carpeta email"; never throws.
+QString DejaAdjuntoBuzon(App &app, const QString &direcciones, const QString &fichero, const QString &adjunto,
+                         bool mueve = false);
+
+// The pending-mail file of the program folder.
+QString RutaEmailPendiente(App &app);
+
+// The e-mail sender screen: the lines given are the body of one mail to
+// EmailDestinatario (DestinoEmail) under the subject AsuntoEmail.
+// When shown it does its work at once and closes itself:
+// - the body is added to "EmailPendiente.txt" in the program folder (after
+//   an empty line, "----" and an empty line when the file was there);
+// - with the outbox in use (EnvioEmailCarpeta and CarpetaEmail set) the
+//   whole pending file goes out as one mail: the outbox file
+//   [address + "#"] + subject + ".txt" (made safe) gets CodigoInstalacion
+//   and the body lines, the pending file is removed and the day log gets
+//   "Email <subject> enviado";
+// - without the outbox the mail stays pending for the next send and the
+//   user is told; a failed write is told and logged
+//   "Email <subject> Fallo <reason>", the mail staying pending.
+class FrmEmail : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FrmEmail(App &app, const QStringList &lineas, QWidget *parent = nullptr);
+
+    QString AsuntoEmail;
+
+    QLabel *Label1;
+    QPlainTextEdit *txtMessageText;
+    QListWidget *txtStatus;
+
+    // True once the mail has been written to the outbox.
+    bool Enviado() const { return m_enviado; }
+
+    // The send itself (run by the screen once it is shown).
+    void EnviaEmail();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool guardaPendiente();
+    App &m_app;
+    QStringList m_lineas;
+    bool m_lanzado = false;
+    bool m_enviado = false;
+};
+
+// Shows FrmEmail for the lines and subject; true when the mail reached the
+// outbox.
+bool EnviaEmail(App &app, const QStringList &lineas, const QString &asunto, QWidget *parent = nullptr);
 
 } // namespace tpv

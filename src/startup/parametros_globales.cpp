@@ -10,6 +10,7 @@
 #include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"
+#include "state/destino_email.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_moneda.h"
@@ -760,6 +761,7 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"MENU_MULTI_SEL", Clase::SFlagEstricto, en<&ParametrosCocina::MenuMultiSel>(), Mayus | ConDefecto},
     {"CODIGO_CUBIERTO", Clase::Numero, en<&ParametrosCocina::CodigoCubierto>(), ConDefecto, ""},
     {"SONIDO_AVISO", Clase::Texto, en<&ParametrosCocina::SonidoAviso>(), ConDefecto},
+    {"MAIL_DESTINATARIO", Clase::Texto, en<&DestinoEmail::EmailDestinatario>(), Recorta},
     {"MAIL_CLAVE", Clase::Especial, {}, Secreto, nullptr, leeMailClave},
     {"DADIVA_TOKEN", Clase::Texto, en<&ParametrosCocina::DadivaToken>(), Secreto | ConDefecto, ""},
     {"RECEVER_LICENCIA", Clase::Presencia, {}, Secreto},

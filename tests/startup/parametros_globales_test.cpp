@@ -6,6 +6,7 @@
 #include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"
+#include "state/destino_email.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_moneda.h"
@@ -71,6 +72,7 @@ protected:
         t->state<ParametrosCocina>() = {};
         t->state<ParametrosPuntos>() = {};
         t->state<ParametrosCierre>() = {};
+        t->state<tpv::DestinoEmail>() = {};
     }
 
     TestApp t;
@@ -111,6 +113,8 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"_CODIGO_DISTRIB", kNulo, [](tpv::App &p) { return p.state<ParametrosDocumentos>().CodigoDistribuidor; }, "0"},
         {"_CAB_LISTADO4", "   ", [](tpv::App &p) { return p.state<ParametrosDocumentos>().CabListado4; }, ""},
         {"_CAB_LISTADO4", " a b ", [](tpv::App &p) { return p.state<ParametrosDocumentos>().CabListado4; }, " a b "},
+        {"MAIL_DESTINATARIO", " jefe@bar.es ", [](tpv::App &p) { return p.state<tpv::DestinoEmail>().EmailDestinatario; }, "jefe@bar.es"},
+        {"MAIL_DESTINATARIO", kNulo, [](tpv::App &p) { return p.state<tpv::DestinoEmail>().EmailDestinatario; }, ""},
         // Numbers: halves to even, fallbacks, not numeric.
         {"DEVOLUCIONES_DIAS", " 30 ", [](tpv::App &p) { return p.state<ParametrosDocumentos>().DiasDevolucion; }, 30},
         {"DEVOLUCIONES_DIAS", "abc", [](tpv::App &p) { return p.state<ParametrosDocumentos>().DiasDevolucion; }, 15},

@@ -1,0 +1,138 @@
+// The e-mail screen and the outbox attachments: a mail goes to the outbox as
+// one text file carrying every mail still pending; without an outbox it
+// waits in "EmailPendiente.txt"; attachment names never leave the folder.
+#include "services/buzon_email.h"
+
+#include "state/ajustes_caja.h"
+#include "state/dispositivos_inicio.h"
+#include "state/destino_email.h"
+#include "support/test_app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+using platform::ScriptedDialogs;
+
+class BuzonEmailTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+        t->state<AjustesCaja>().CarpetaEmail = t.folder().file(QStringLiteral("envio"));
+        kAjusteCodigoInstalacion.guarda(t.app(), QStringLiteral("BAR7"));
+    }
+
+    QStringList salida() const { return QDir(t.folder().file(QStringLiteral("envio"))).entryList(QDir::Files); }
+
+    QByteArray lee(const QString &nombre) const
+    {
+        return t.folder().read(QStringLiteral("envio/") + nombre).value_or(QByteArray("<no existe>"));
+    }
+
+    mutable test::TestApp t;
+};
+
+TEST_F(BuzonEmailTest, AttachmentNamesCarryAddressesAndCodeAndStayInTheOutbox)
+{
+    struct Caso {
+        const char *direcciones, *codigo, *adjunto, *nombre;
+    } casos[] = {
+        {"a@b.es;c@d.es", "BAR7", "Listado.csv", "a@b.es;c@d.es#BAR7{Listado.csv"},
+        {"  ", "BAR7", "Ventas.xlsx", "#BAR7{Ventas.xlsx"},
+        {"x#y{z@b.es", "A#1{", "L.csv", "x_y_z@b.es#A_1_{L.csv"},
+        {"../a@b.es", "BAR7", "../../etc/passwd", "..-a@b.es#BAR7{..-..-etc-passwd"},
+        {"a@b.es", "BAR7", "C:\\x\ny.csv", "a@b.es#BAR7{C__xy.csv"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        kAjusteCodigoInstalacion.guarda(t.app(), QString::fromUtf8(c.codigo));
+        EXPECT_EQ(NombreAdjuntoBuzon(t.app(), QString::fromUtf8(c.direcciones), QString::fromUtf8(c.adjunto)),
+                  QString::fromUtf8(c.nombre));
+    }
+    kAjusteCodigoInstalacion.guarda(t.app(), QStringLiteral("BAR7"));
+
+    // Copied whole, replacing one of that name; moved when asked.
+    ASSERT_TRUE(t.folder().write(QStringLiteral("Docs/l.csv"), "uno;dos\r\n"));
+    const QString origen = t.folder().file(QStringLiteral("Docs/l.csv"));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("envio/a@b.es#BAR7{../l.csv"), "viejo"));
+    const QString ruta = DejaAdjuntoBuzon(t.app(), QStringLiteral("a@b.es"), origen, QStringLiteral("../l.csv"));
+    EXPECT_EQ(ruta, t.folder().file(QStringLiteral("envio/a@b.es#BAR7{..-l.csv")));
+    EXPECT_EQ(lee(QStringLiteral("a@b.es#BAR7{..-l.csv")), QByteArray("uno;dos\r\n"));
+    EXPECT_TRUE(QFile::exists(origen));
+    EXPECT_FALSE(DejaAdjuntoBuzon(t.app(), QString(), origen, QStringLiteral("m.csv"), true).isEmpty());
+    EXPECT_FALSE(QFile::exists(origen));
+    EXPECT_EQ(lee(QStringLiteral("#BAR7{m.csv")), QByteArray("uno;dos\r\n"));
+    // Nothing to copy: nothing left behind, the failure is logged.
+    const QStringList antes = salida();
+    EXPECT_TRUE(DejaAdjuntoBuzon(t.app(), QString(), origen, QStringLiteral("n.csv")).isEmpty());
+    EXPECT_EQ(salida(), antes);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede enviar a la carpeta email")));
+}
+
+TEST_F(BuzonEmailTest, MailsWithoutOutboxWaitAndGoOutTogetherWithTheNextOne)
+{
+    t->state<DestinoEmail>().EmailDestinatario = QStringLiteral("jefe@bar.es");
+    t->state<AjustesCaja>().CarpetaEmail.clear();
+    // No outbox: kept pending, and the user is told.
+    for (const QStringList &cuerpo : {QStringList{QString(), QStringLiteral("uno")}, QStringList{QStringLiteral("dos")}}) {
+        t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+        EXPECT_FALSE(EnviaEmail(t.app(), cuerpo, QStringLiteral("Cierre de caja")));
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("No hay carpeta de envío de email: el mensaje queda pendiente"));
+    }
+    EXPECT_EQ(t.folder().read(QStringLiteral("EmailPendiente.txt")), QByteArray("uno\r\n\r\n----\r\n\r\ndos\r\n"));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("enviado")));
+
+    // With the outbox the third mail carries all three, under the address.
+    t->state<AjustesCaja>().CarpetaEmail = t.folder().file(QStringLiteral("envio"));
+    t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+    EXPECT_TRUE(EnviaEmail(t.app(), {QStringLiteral("tres")}, QStringLiteral("Caja 1 12/03/2025 21:30")));
+    EXPECT_EQ(salida(), QStringList{QStringLiteral("jefe@bar.es#Caja 1 12-03-2025 21_30.txt")});
+    EXPECT_EQ(lee(salida().value(0)), QByteArray("BAR7\r\nuno\r\n\r\n----\r\n\r\ndos\r\n\r\n----\r\n\r\ntres\r\n"));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("EmailPendiente.txt")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Email Caja 1 12/03/2025 21:30 enviado")));
+
+    // No address: the subject alone; the same subject again appends a block.
+    t->state<DestinoEmail>().EmailDestinatario = QStringLiteral("  ");
+    for (int i = 0; i < 2; ++i) {
+        t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+        EXPECT_TRUE(EnviaEmail(t.app(), {QStringLiteral("x")}, QStringLiteral("Cierre de caja")));
+    }
+    EXPECT_EQ(lee(QStringLiteral("Cierre de caja.txt")), QByteArray("BAR7\r\nx\r\nBAR7\r\nx\r\n"));
+}
+
+TEST_F(BuzonEmailTest, AnOutboxThatCannotBeWrittenKeepsTheMailPending)
+{
+    // The outbox path is a plain file: no folder can be made there.
+    ASSERT_TRUE(t.folder().write(QStringLiteral("ocupado"), "x"));
+    t->state<AjustesCaja>().CarpetaEmail = t.folder().file(QStringLiteral("ocupado"));
+    t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_FALSE(EnviaEmail(t.app(), {QStringLiteral("uno")}, QStringLiteral("Cierre de caja")));
+    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No se puede enviar a la carpeta email"));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Email Cierre de caja Fallo No se puede enviar a la carpeta email")));
+    EXPECT_EQ(t.folder().read(QStringLiteral("EmailPendiente.txt")), QByteArray("uno\r\n"));
+}
+
+TEST_F(BuzonEmailTest, TheScreenShowsTheBodyAndClosesItself)
+{
+    FrmEmail pantalla(t.app(), {QString(), QStringLiteral("  "), QStringLiteral("Ventas"), QString(), QStringLiteral("fin")});
+    pantalla.AsuntoEmail = QStringLiteral("Cierre de caja");
+    EXPECT_EQ(pantalla.Label1->text(), QStringLiteral("Gestion de Envios"));
+    EXPECT_EQ(pantalla.txtMessageText->toPlainText(), QStringLiteral("Ventas\n\nfin"));
+    t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+    EXPECT_EQ(t->dialogs().show(pantalla), QDialog::Accepted);
+    EXPECT_TRUE(pantalla.Enviado());
+    EXPECT_EQ(lee(QStringLiteral("Cierre de caja.txt")), QByteArray("BAR7\r\nVentas\r\n\r\nfin\r\n"));
+}
+
+} // namespace
