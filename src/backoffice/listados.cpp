@@ -202,7 +202,7 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
     connect(Command3, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(command4, &QAbstractButton::clicked, this, &FrmVisualizarListado::Imprimir);
     connect(CmdExportar, &QAbstractButton::clicked, this, &FrmVisualizarListado::Exportar);
-    connect(Command7, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+    connect(Command7, &QAbstractButton::clicked, this, &FrmVisualizarListado::Email);
 
     CargaImpresoras();
     EscribeLog(m_app, QStringLiteral("Cargamos visualiza listado"));
@@ -310,6 +310,16 @@ void FrmVisualizarListado::Imprimir()
     unsetCursor();
 }
 
+void FrmVisualizarListado::Email()
+{
+    const auto &envia = m_app.state<ImpresionListados>().Envia;
+    if (!envia) {
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        return;
+    }
+    envia(m_app, m_listado);
+}
+
 void FrmVisualizarListado::Exportar()
 {
     setCursor(Qt::WaitCursor);
@@ -317,6 +327,12 @@ void FrmVisualizarListado::Exportar()
     unsetCursor();
     if (ruta.isEmpty()) {
         Aviso(m_app, QStringLiteral("No se ha podido generar el fichero del listado"));
+        return;
+    }
+    const auto &enviaFichero = m_app.state<ImpresionListados>().EnviaFichero;
+    if (enviaFichero && Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
+        // The day's file stays in Docs; the outbox gets a copy.
+        enviaFichero(m_app, ruta, QStringLiteral("Listado.csv"));
         return;
     }
     Aviso(m_app, QStringLiteral("Se ha generado el siguiente fichero ") + QDir::toNativeSeparators(ruta));

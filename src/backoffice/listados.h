@@ -28,7 +28,8 @@ QString ComponeLineaColumnas(const QString &textos, const QString &alineaciones,
 
 // The listing viewer: a finished listing shown 25 lines a page in a
 // fixed-pitch font, bold where the report asked for it, with page keys,
-// the printer list and its print key, and the CSV export of the listing.
+// the printer list and its print key, the e-mail key, and the CSV export of
+// the listing.
 class FrmVisualizarListado : public QDialog
 {
     Q_OBJECT
@@ -56,6 +57,9 @@ public:
     void Siguiente();
     void Anterior();
     void Imprimir();
+    // The e-mail key: through what the printing layer installed.
+    void Email();
+    // The CSV export; the file may then go to the e-mail outbox.
     void Exportar();
 
 private:

@@ -1,10 +1,10 @@
 #include "customers/frm_consentimiento.h"
 
-#include "backoffice/listados.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "customers/consentimiento.h"
 #include "state/ajustes_impresoras.h"
+#include "state/listado_visor.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -93,7 +93,12 @@ void FrmConsentimiento::Grabar()
 void FrmConsentimiento::Imprimir()
 {
     const int ancho = m_app.state<AjustesImpresoras>().AnchoTicket.trimmed().toInt();
-    MuestraListado(m_app, LineasImpresionConsentimiento(Items(), ancho > 0 ? ancho : 40), this);
+    const auto &muestra = m_app.state<ImpresionListados>().MuestraPreparado;
+    if (!muestra) {
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        return;
+    }
+    muestra(m_app, LineasImpresionConsentimiento(Items(), ancho > 0 ? ancho : 40), this);
 }
 
 } // namespace tpv

@@ -7,9 +7,9 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
-#include "backoffice/listados.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/catalogo_cobros.h"
+#include "state/listado_visor.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_documentos.h"
 #include "platform/vb_format.h"
@@ -411,7 +411,12 @@ void FrmControlClientes::VisualizaAlbaranes()
         texto << QStringLiteral("Forma Pago Credito : Importe abonado ") + FormateaDosDecimales(pagado)
                      + QStringLiteral(" pendiente ") + FormateaDosDecimales(total - pagado);
     }
-    MuestraListado(m_app, texto, this);
+    const auto &muestra = m_app.state<ImpresionListados>().MuestraPreparado;
+    if (!muestra) {
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        return;
+    }
+    muestra(m_app, texto, this);
 }
 
 void FrmControlClientes::CargaAlbaranesPendientes()

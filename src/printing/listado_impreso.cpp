@@ -5,9 +5,12 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/fechas.h"
+#include "core/mensajes.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "platform/print_output.h"
 #include "platform/vb_format.h"
 #include "printing/comandos_impresora.h"
+#include "printing/frm_imprimir.h"
 #include "printing/impresora_pdf.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/puerto_impresora.h"
@@ -15,8 +18,16 @@
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
+#include "services/buzon_email.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/destino_email.h"
+
+#include <QDate>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace tpv {
 
@@ -51,7 +62,60 @@ QString lineaTexto(const ListadoVisor &listado, int i)
     return l.TextoCodigos.isEmpty() ? ConvierteAcentos(ComponeLineaVisor(listado, i)) : paraImpresora(l.TextoCodigos);
 }
 
+// A date as the listings write it: short ("05/01/24") or long, with or
+// without the weekday ("lunes, 5 enero 2024", "5 de enero de 2024").
+std::optional<QDate> leeFechaListado(const QString &texto)
+{
+    const QString t = QuitaDiaSemana(texto.trimmed()).trimmed();
+    static const QRegularExpression larga(QStringLiteral("^(\\d{1,2}) +(?:de +)?(\\p{L}+) +(?:de +)?(\\d{4})$"));
+    if (const auto m = larga.match(t); m.hasMatch()) {
+        static const QStringList meses{QStringLiteral("enero"),   QStringLiteral("febrero"), QStringLiteral("marzo"),
+                                       QStringLiteral("abril"),   QStringLiteral("mayo"),    QStringLiteral("junio"),
+                                       QStringLiteral("julio"),   QStringLiteral("agosto"),  QStringLiteral("septiembre"),
+                                       QStringLiteral("octubre"), QStringLiteral("noviembre"), QStringLiteral("diciembre")};
+        const qsizetype mes = meses.indexOf(m.captured(2).toLower());
+        const QDate d(m.captured(3).toInt(), int(mes) + 1, m.captured(1).toInt());
+        if (mes >= 0 && d.isValid())
+            return d;
+        return std::nullopt;
+    }
+    if (!t.contains(u'/') && !t.contains(u'-'))
+        return std::nullopt;
+    const QVariant v = fmt::parseDateTime(t);
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    return std::nullopt;
+}
+
 } // namespace
+
+QString QuitaDiaSemana(const QString &texto)
+{
+    if (texto.contains(u'%'))
+        return texto;
+    const qsizetype coma = texto.indexOf(u',');
+    return coma < 0 ? texto : texto.mid(coma + 2);
+}
+
+ListadoVisor PreparaFechasCortas(ListadoVisor listado)
+{
+    if (listado.ColumnasVisor.size() == 4)
+        listado.ColumnasVisor = {QStringLiteral("0"), QStringLiteral("6"), QStringLiteral("10"), QStringLiteral("15")};
+    qsizetype desde = 1;
+    for (qsizetype i = 1; i < listado.Lineas.size(); ++i)
+        if (listado.Lineas.at(i).Texto.toUpper() == u"FECHA") {
+            desde = i + 1;
+            break;
+        }
+    for (qsizetype i = desde; i < listado.Lineas.size(); ++i) {
+        LineaVisor &l = listado.Lineas[i];
+        if (const auto fecha = leeFechaListado(l.Texto)) {
+            l.Texto = fecha->toString(QStringLiteral("dd/MM/yy"));
+            l.TextoCodigos = l.Texto;
+        }
+    }
+    return listado;
+}
 
 bool PausaTrasLineaVisor(int n, bool ticketCorto, bool spool)
 {
@@ -62,8 +126,9 @@ bool PausaTrasLineaVisor(int n, bool ticketCorto, bool spool)
     return spool && n % 50 == 0;
 }
 
-bool ImprimeVisorSpool(App &app, const ListadoVisor &listado, const QString &impresora)
+bool ImprimeVisorSpool(App &app, const ListadoVisor &visor, const QString &impresora)
 {
+    const ListadoVisor listado = visor.IvaRepercutido ? PreparaFechasCortas(visor) : visor;
     const auto &ai = app.state<AjustesImpresion>();
     const ResultadoSpool r = ImprimeTrabajoSpool(
         app, impresora,
@@ -87,8 +152,9 @@ bool ImprimeVisorSpool(App &app, const ListadoVisor &listado, const QString &imp
     return r.ok;
 }
 
-bool ImprimeVisorPuerto(App &app, const ListadoVisor &listado, const QString &puerto)
+bool ImprimeVisorPuerto(App &app, const ListadoVisor &visor, const QString &puerto)
 {
+    const ListadoVisor listado = visor.IvaRepercutido ? PreparaFechasCortas(visor) : visor;
     PuertoImpresora p;
     if (!p.abre(app, puerto.toUpper())) {
         Aviso(app, TextoImpresoraNoDisponible(puerto.toUpper()));
@@ -169,9 +235,72 @@ bool ImprimeListadoVisor(App &app, const ListadoVisor &listado, const QString &i
     return true;
 }
 
+namespace {
+
+// The keyboard prompt with the question; the answer without blanks around
+// it, nothing when cancelled.
+std::optional<QString> pideDireccion(App &app, const QString &pregunta)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.ModoNuevoCliente = 10;
+    d.TextoMensaje = pregunta;
+    d.ValorDevuelto.clear();
+    d.DialogoCancelado = false;
+    {
+        FrmNuevoCliente prompt(app);
+        app.dialogs().show(prompt);
+    }
+    if (d.DialogoCancelado)
+        return std::nullopt;
+    return d.ValorDevuelto.trimmed();
+}
+
+} // namespace
+
+void EnviaListadoVisorEmail(App &app, const ListadoVisor &listado)
+{
+    QStringList lineas;
+    for (int i = 0; i < listado.Lineas.size(); ++i)
+        lineas << ComponeLineaVisor(listado, i);
+    const auto direccion =
+        pideDireccion(app, QStringLiteral("Introduzca una nueva dirección email. En blanco para enviar al email por defecto"));
+    if (!direccion)
+        return;
+    if (!direccion->isEmpty())
+        app.state<DestinoEmail>().EmailDestinatario = *direccion;
+    const QString pregunta = direccion->isEmpty() ? QStringLiteral("¿Enviar mensaje a direccion por defecto?")
+                                                  : QStringLiteral("¿Enviar mensaje a ") + *direccion + QStringLiteral("  ?");
+    if (Pregunta(app, pregunta))
+        EnviaEmail(app, lineas, QStringLiteral("Cierre de caja"));
+}
+
+bool EnviaFicheroListado(App &app, const QString &fichero, const QString &adjunto)
+{
+    const auto direcciones = pideDireccion(app, QStringLiteral("Introduzca una dirección email. ( varias direcciones "
+                                                               "separadas por ;) dejar en blanco envia email a dirección "
+                                                               "por defecto"));
+    if (!direcciones)
+        return false;
+    if (!direcciones->isEmpty())
+        app.state<DestinoEmail>().EmailDestinatario = *direcciones;
+    if (!direcciones->isEmpty() && !direcciones->contains(u'@')) {
+        Aviso(app, QStringLiteral("La dirección email no es válida: el fichero queda en ") + QDir::toNativeSeparators(fichero));
+        return false;
+    }
+    if (DejaAdjuntoBuzon(app, *direcciones, fichero, adjunto).isEmpty()) {
+        Aviso(app, QStringLiteral("No se puede enviar a la carpeta email"));
+        return false;
+    }
+    return true;
+}
+
 void InstalaImpresionListados(App &app)
 {
-    app.state<ImpresionListados>().Imprime = ImprimeListadoVisor;
+    auto &i = app.state<ImpresionListados>();
+    i.Imprime = ImprimeListadoVisor;
+    i.Envia = EnviaListadoVisorEmail;
+    i.EnviaFichero = EnviaFicheroListado;
+    i.MuestraPreparado = [](App &a, const QStringList &lineas, QWidget *parent) { MuestraListadoPreparado(a, lineas, parent); };
 }
 
 } // namespace tpv

@@ -28,6 +28,17 @@ bool ImprimeVisorPuerto(App &app, const ListadoVisor &listado, const QString &pu
 // lines, ESC ! 1 and the cut.
 bool ImprimeVisorSpool(App &app, const ListadoVisor &listado, const QString &impresora);
 
+// The output-VAT listing's print form (text printers only, when the
+// listing has IvaRepercutido): four column positions become 0, 6, 10 and
+// 15 cm; from the line after the one reading "FECHA" (else from the second
+// line) each line that reads as a date, long or short, prints "DD/MM/YY".
+// The viewer keeps its own long dates.
+ListadoVisor PreparaFechasCortas(ListadoVisor listado);
+
+// A long date without its weekday: the text after the first comma and the
+// blank that follows it; a text holding "%" or no comma comes back whole.
+QString QuitaDiaSemana(const QString &texto);
+
 // Whether a text printer waits PausaImpresion after the n-th line (from 1),
 // so a slow printer keeps up: every 12 lines with the short receipt layout;
 // through the spooler also every 50 lines with the normal one; a port with
@@ -40,7 +51,21 @@ bool PausaTrasLineaVisor(int n, bool ticketCorto, bool spool);
 // receipts go to the default printer).
 void DibujaListadoVisor(App &app, SuperficiePagina &pagina, const ListadoVisor &listado);
 
-// Makes ImprimeListadoVisor the viewer's print.
+// The viewer's e-mail key: the keyboard prompt asks for an address (blank:
+// the default one); cancelled, nothing is sent. A non-blank answer becomes
+// EmailDestinatario. On yes to "¿Enviar mensaje a ...?" the e-mail screen
+// sends the listing's lines (ComponeLineaVisor) under "Cierre de caja".
+void EnviaListadoVisorEmail(App &app, const ListadoVisor &listado);
+
+// Asks for the addresses of an exported file (several separated by ";",
+// blank for the default one); a non-blank answer becomes
+// EmailDestinatario. A blank answer or one holding "@" puts a copy of the
+// file into the e-mail outbox as the attachment named; any other answer is
+// told and sends nothing. True when the copy is in the outbox.
+bool EnviaFicheroListado(App &app, const QString &fichero, const QString &adjunto);
+
+// Makes these the viewer's print and e-mail, and the prepared-listing
+// preview reachable from the layers below printing.
 void InstalaImpresionListados(App &app);
 
 } // namespace tpv

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace tpv {
 
 class App;
@@ -26,11 +28,19 @@ struct ListadoVisor {
     QStringList ColumnasVisor{QStringLiteral("1")};
 };
 
-// How the listing viewer prints: the printing layer installs it at
-// start-up. True when the listing got through to the printer named.
-// Reached through app.state<ImpresionListados>().
+// How the listing viewer prints and mails: the printing layer installs them
+// at start-up. Reached through app.state<ImpresionListados>().
 struct ImpresionListados {
+    // True when the listing got through to the printer named.
     std::function<bool(App &, const ListadoVisor &, const QString &impresora)> Imprime;
+    // The e-mail key: asks the address and sends the listing's lines.
+    std::function<void(App &, const ListadoVisor &)> Envia;
+    // Asks the addresses and puts the file into the e-mail outbox as the
+    // attachment named; true when it went there.
+    std::function<bool(App &, const QString &fichero, const QString &adjunto)> EnviaFichero;
+    // Shows a listing built by its caller (first line first) in the paged
+    // print preview, for the layers below printing.
+    std::function<void(App &, const QStringList &lineas, QWidget *parent)> MuestraPreparado;
 };
 
 } // namespace tpv

@@ -5,9 +5,10 @@
 #include "customers/frm_clientes2.h"
 #include "customers/frm_consentimiento.h"
 
-#include "backoffice/listados.h"
+#include "printing/listado_impreso.h"
 #include "core/mensajes.h"
 #include "state/ajustes_impresoras.h"
+#include "state/peticion_imprimir.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
@@ -83,6 +84,7 @@ class FrmConsentimientoScreen : public test::TillTest
 TEST_P(FrmConsentimientoScreen, MadeSavedAndPrintedFromThePickersApprovalKey)
 {
     t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("40");
+    InstalaImpresionListados(t.app());
     FrmClientes2 picker(t.app());
     EXPECT_EQ(picker.SonicClickUltra1->caption(), QStringLiteral("Aprobación"));
     QStringList impreso;
@@ -98,8 +100,9 @@ TEST_P(FrmConsentimientoScreen, MadeSavedAndPrintedFromThePickersApprovalKey)
             m.accept();
         });
         c.SonicClickUltra3->click();
-        t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &v) {
-            impreso = static_cast<FrmVisualizarListado &>(v).TextosVisor();
+        // The paged preview, from its line 1.
+        t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &v) {
+            impreso = t->state<PeticionImprimir>().LineasListado.mid(1);
             v.reject();
         });
         c.SonicClickUltra2->click();

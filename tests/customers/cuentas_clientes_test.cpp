@@ -10,7 +10,8 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
 #include "state/estado_cajon.h"
-#include "backoffice/listados.h"
+#include "printing/listado_impreso.h"
+#include "state/peticion_imprimir.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "core/mensajes.h"
 #include "ui/touch_button.h"
@@ -647,8 +648,9 @@ TEST_P(CuentasClientesTest, ThePreviewListsTheMarkedNotesLines)
     ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
     cuentas.command4->click();
     QStringList vistas;
-    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
-        vistas = static_cast<FrmVisualizarListado &>(d).TextosVisor();
+    InstalaImpresionListados(t.app());
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        vistas = t->state<PeticionImprimir>().LineasListado.mid(1);
         d.accept();
     });
     cuentas.Command5->click();

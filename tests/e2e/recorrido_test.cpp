@@ -67,6 +67,8 @@
 #include "state/estado_pantalla_ventas.h"
 #include "core/lugar_pedidos.h"
 #include "state/ajustes_caja.h"
+#include "state/destino_email.h"
+#include "services/buzon_email.h"
 #include "state/parametros_cocina.h"
 #include "platform/machine_settings.h"
 #include "sales/impresoras_cocina.h"
@@ -197,6 +199,7 @@
 
 #include <QFileInfo>
 #include <QDir>
+#include <utility>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -2181,6 +2184,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                      auto &visor = static_cast<FrmVisualizarListado &>(v);
                      listado = visor.TextosVisor();
                      EXPECT_EQ(visor.Label1->text(), QStringLiteral("Página 1 de ") + QString::number(visor.TotalPaginas));
+                     // Kept in Docs, not sent by e-mail.
+                     dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
                      dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
                          fichero = app->state<EstadoDialogos>().TextoMensaje.section(QStringLiteral("fichero "), 1);
                          ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
@@ -4091,8 +4096,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
         {"la copia del último ticket también por email, dejada en el buzón de correo",
          [&] {
              const QString buzon = app->folder().file(QStringLiteral("buzon"));
-             app->state<DispositivosInicio>().EnvioEmailCarpeta = true;
-             app->state<AjustesCaja>().CarpetaEmail = buzon;
+             const bool conBuzon = std::exchange(app->state<DispositivosInicio>().EnvioEmailCarpeta, true);
+             const QString carpeta = std::exchange(app->state<AjustesCaja>().CarpetaEmail, buzon);
              const QString ultimo = app->state<EstadoCierreVenta>().CodigoDocumento;
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdRepetir); });
              espera(QStringLiteral("FrmTipo"), [&](QDialog &d) {
@@ -4115,7 +4120,66 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              ASSERT_EQ(enviados.size(), 1);
              EXPECT_TRUE(enviados.first().startsWith(QStringLiteral("caja@bar.es#"))) << enviados.first().toStdString();
              EXPECT_TRUE(enviados.first().endsWith(u'{' + ultimo + QStringLiteral(".pdf"))) << enviados.first().toStdString();
-             app->state<DispositivosInicio>().EnvioEmailCarpeta = false;
+             app->state<DispositivosInicio>().EnvioEmailCarpeta = conBuzon;
+             app->state<AjustesCaja>().CarpetaEmail = carpeta;
+         }},
+        {"el listado del cierre Z en prueba enviado por email a la dirección tecleada y su fichero CSV al buzón",
+         [&] {
+             const QDir buzon(app->state<AjustesCaja>().CarpetaEmail);
+             const QStringList antes = buzon.entryList(QDir::Files);
+             const auto responde = [&](const QString &texto) {
+                 espera(QStringLiteral("FrmNuevoCliente"), [texto](QDialog &p) {
+                     auto *campo = p.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
+                     ASSERT_TRUE(campo);
+                     QTest::keyClicks(campo, texto);
+                     p.accept();
+                 });
+             };
+             // The questions before a test closing are answered yes until it is done.
+             std::function<void()> preguntas = [&] {
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                     if (app->state<EstadoDialogos>().TextoMensaje != u"Cierre en test concluido") {
+                         preguntas();
+                     } else {
+                         espera(QStringLiteral("FrmVisualizarListado"), [&](QDialog &v) {
+                             auto &visor = static_cast<FrmVisualizarListado &>(v);
+                             responde(QStringLiteral("gerencia@bardemo.es"));
+                             esperaMensaje(QStringLiteral("¿Enviar mensaje a gerencia@bardemo.es  ?"));
+                             espera(QStringLiteral("FrmEmail"), [](QDialog &) {});
+                             pulsa(visor.Command7);
+                             esperaMensaje(QStringLiteral("¿Desea enviar el fichero por email?"));
+                             responde(QString());
+                             pulsa(visor.CmdExportar);
+                             pulsa(visor.Command3);
+                         });
+                     }
+                     ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                 });
+             };
+             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
+             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
+                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+                 d.accept();
+             });
+             espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
+                 auto &z = static_cast<FrmZeta &>(d);
+                 z.btntest->click();
+                 preguntas();
+                 z.Command1->click();
+                 z.Command2->click();
+             });
+             pulsa(ventas().CmdCierre);
+             QStringList nuevos = buzon.entryList(QDir::Files);
+             for (const QString &f : antes)
+                 nuevos.removeOne(f);
+             // The mail to the address typed; the CSV file to the default address.
+             EXPECT_EQ(nuevos, (QStringList{QStringLiteral("#") + CodigoInstalacion(*app) + QStringLiteral("{Listado.csv"),
+                                            QStringLiteral("gerencia@bardemo.es#Cierre de caja.txt")}))
+                 << nuevos.join(u',').toStdString();
+             QFile correo(buzon.filePath(QStringLiteral("gerencia@bardemo.es#Cierre de caja.txt")));
+             ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
+             EXPECT_TRUE(QString::fromLatin1(correo.readAll()).contains(QStringLiteral("Sesión Abierta el")));
+             EXPECT_EQ(app->state<DestinoEmail>().EmailDestinatario, QStringLiteral("gerencia@bardemo.es"));
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {

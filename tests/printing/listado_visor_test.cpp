@@ -3,11 +3,15 @@
 #include "backoffice/listados.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "printing/impresora_pdf.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/listado_impreso.h"
 #include "printing/pagina_prueba.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
+#include "state/dispositivos_inicio.h"
+#include "state/destino_email.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 
@@ -15,8 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -250,12 +257,136 @@ TEST_F(ListadoImpreso, TheViewerKeysPrintAndExport)
     v.Cmbimpresoras->setCurrentText(QStringLiteral("COM2"));
     v.command4->click();
     EXPECT_TRUE(impreso().contains("Total 20,50"));
+    // Not sent by e-mail: the notice names the file.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
         EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Se ha generado el siguiente fichero ")));
         d.accept();
     });
     v.CmdExportar->click();
     EXPECT_TRUE(QFile::exists(QDir(DameRutaPrograma(t.app())).filePath(QStringLiteral("Docs/Listado05032024.csv"))));
+}
+
+// The e-mail key and the exported file's e-mail: an address typed (or the
+// default one), a question, then the outbox.
+class ListadoPorEmail : public ListadoImpreso
+{
+protected:
+    void SetUp() override
+    {
+        ListadoImpreso::SetUp();
+        InstalaImpresionListados(t.app());
+        t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+        t->state<AjustesCaja>().CarpetaEmail = t.folder().file(QStringLiteral("envio"));
+        t->state<DestinoEmail>().EmailDestinatario = QStringLiteral("defecto@bar.es");
+    }
+
+    // The keyboard prompt answered with the text, or cancelled.
+    void responde(std::optional<QString> texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
+            pregunta = t->state<EstadoDialogos>().TextoMensaje;
+            if (!texto) {
+                d.reject();
+                t->state<EstadoDialogos>().DialogoCancelado = true;
+                return;
+            }
+            static_cast<FrmNuevoCliente &>(d).txtTexto->setText(*texto);
+            d.accept();
+        });
+    }
+
+    void contesta(const char *boton)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, boton](QDialog &d) {
+            mensajes << t->state<EstadoDialogos>().TextoMensaje;
+            platform::ScriptedDialogs::clickButton(QString::fromLatin1(boton))(d);
+        });
+    }
+
+    QStringList salida() { return QDir(t.folder().file(QStringLiteral("envio"))).entryList(QDir::Files); }
+
+    QString pregunta;
+    QStringList mensajes;
+};
+
+TEST_F(ListadoPorEmail, TheEmailKeySendsTheListingToTheAddressTyped)
+{
+    FrmVisualizarListado v(t.app(), listado);
+    // Cancelled, or answered no: nothing goes out.
+    responde(std::nullopt);
+    v.Command7->click();
+    EXPECT_EQ(pregunta, QStringLiteral("Introduzca una nueva dirección email. En blanco para enviar al email por defecto"));
+    responde(QStringLiteral("   "));
+    contesta("Command2");
+    v.Command7->click();
+    EXPECT_EQ(mensajes.value(0), QStringLiteral("¿Enviar mensaje a direccion por defecto?"));
+    EXPECT_EQ(t->state<DestinoEmail>().EmailDestinatario, QStringLiteral("defecto@bar.es"));
+    EXPECT_TRUE(salida().isEmpty());
+    // An address typed is kept for later mails; the lines go without codes.
+    responde(QStringLiteral(" jefa@bar.es "));
+    contesta("Command1");
+    t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+    v.Command7->click();
+    EXPECT_EQ(mensajes.value(1), QStringLiteral("¿Enviar mensaje a jefa@bar.es  ?"));
+    EXPECT_EQ(t->state<DestinoEmail>().EmailDestinatario, QStringLiteral("jefa@bar.es"));
+    ASSERT_EQ(salida(), QStringList{QStringLiteral("jefa@bar.es#Cierre de caja.txt")});
+    EXPECT_EQ(t.folder().read(QStringLiteral("envio/") + salida().first()),
+              QByteArray("0\r\nSesi\xf3n\r\nTotal 20,50\r\n"));
+}
+
+TEST_F(ListadoPorEmail, TheExportedFileGoesToTheOutboxAsAnAttachment)
+{
+    const QString csv = QDir(DameRutaPrograma(t.app())).filePath(QStringLiteral("Docs/Listado05032024.csv"));
+    FrmVisualizarListado v(t.app(), listado);
+    // An answer that is no address: told, nothing sent, the file stays.
+    contesta("Command1");
+    responde(QStringLiteral("jefa"));
+    contesta("Command1");
+    v.CmdExportar->click();
+    EXPECT_EQ(mensajes.value(0), QStringLiteral("¿Desea enviar el fichero por email?"));
+    EXPECT_TRUE(mensajes.value(1).startsWith(QStringLiteral("La dirección email no es válida"))) << mensajes.value(1).toStdString();
+    EXPECT_TRUE(salida().isEmpty());
+    // Several addresses: one attachment for them all; the file stays in Docs.
+    contesta("Command1");
+    responde(QStringLiteral("a@b.es;c@d.es"));
+    v.CmdExportar->click();
+    ASSERT_EQ(salida(), QStringList{QStringLiteral("a@b.es;c@d.es#0{Listado.csv")});
+    QFile docs(csv);
+    ASSERT_TRUE(docs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.folder().read(QStringLiteral("envio/") + salida().first()), docs.readAll());
+    EXPECT_EQ(t->state<DestinoEmail>().EmailDestinatario, QStringLiteral("a@b.es;c@d.es"));
+}
+
+TEST(ListadoFechasCortas, OutputVatListingsPrintShortDatesAfterTheDateHeading)
+{
+    ListadoVisor l = PreparaListadoVisor({QStringLiteral("lunes, 1 enero 2024"), QStringLiteral("FECHA"),
+                                          QStringLiteral("viernes, 5 enero 2024"), QStringLiteral("5 de febrero de 2024"),
+                                          QStringLiteral("07/03/2024"), QStringLiteral("Total, 21 %"),
+                                          QStringLiteral("domingo, 31 febrero 2024"), QStringLiteral("Base 100,00")});
+    l.ColumnasVisor = {QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("10,9"), QStringLiteral("14,7")};
+    const ListadoVisor c = PreparaFechasCortas(l);
+    QStringList textos;
+    for (const LineaVisor &x : c.Lineas)
+        textos << x.Texto + u'|' + x.TextoCodigos;
+    EXPECT_EQ(textos, (QStringList{"lunes, 1 enero 2024|lunes, 1 enero 2024", "FECHA|FECHA", "05/01/24|05/01/24",
+                                   "05/02/24|05/02/24", "07/03/24|07/03/24", "Total, 21 %|Total, 21 %",
+                                   "domingo, 31 febrero 2024|domingo, 31 febrero 2024", "Base 100,00|Base 100,00"}));
+    EXPECT_EQ(c.ColumnasVisor, (QStringList{"0", "6", "10", "15"}));
+    // Without the heading the dates start on the second line.
+    const ListadoVisor sin = PreparaFechasCortas(PreparaListadoVisor({QStringLiteral("1 enero 2024"), QStringLiteral("2 enero 2024")}));
+    EXPECT_EQ(sin.Lineas.at(0).Texto, QStringLiteral("1 enero 2024"));
+    EXPECT_EQ(sin.Lineas.at(1).Texto, QStringLiteral("02/01/24"));
+    EXPECT_EQ(QuitaDiaSemana(QStringLiteral("sin coma")), QStringLiteral("sin coma"));
+}
+
+TEST_F(ListadoImpreso, AnOutputVatListingPrintsShortDatesAndKeepsItsOwn)
+{
+    listado = PreparaListadoVisor({QStringLiteral("FECHA"), QStringLiteral("martes, 5 marzo 2024")}, QStringLiteral("IVA"));
+    listado.IvaRepercutido = true;
+    ASSERT_TRUE(ImprimeListadoVisor(t.app(), listado, QStringLiteral("COM2")));
+    EXPECT_TRUE(impreso().contains("FECHA\r\n05/03/24\r\n")) << impreso().toStdString();
+    EXPECT_EQ(listado.Lineas.at(1).Texto, QStringLiteral("martes, 5 marzo 2024"));
 }
 
 } // namespace
