@@ -9,7 +9,9 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "core/avisos.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "documents/copia_email.h"
 #include "documents/documentos_emitidos.h"
+#include "services/buzon_email.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -58,6 +60,11 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     if (!app.state<ParametrosPantallaVentas>().EsTienda)
         SonicClickUltra1->hide();
     SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Recever"), 4, 1);
+    BtnEmail = boton("BtnEmail", QStringLiteral("Email"), 0, 2);
+    if (anulacion || !BuzonEmailActivo(app))
+        BtnEmail->hide();
+    else
+        resize(width(), ui::twips(6600));
 
     if (anulacion || ultimoDocumento.isEmpty())
         Command1->hide();
@@ -85,6 +92,7 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
             [this] { ImpresoraElegida = m_app.state<AjustesImpresoras>().ImpresoraFactura; });
     connect(SonicClickUltra2, &QAbstractButton::clicked, this,
             [this] { m_anulacion ? EscaneaDocumentoRecever() : PideIdentificadorRecever(); });
+    connect(BtnEmail, &QAbstractButton::clicked, this, [this] { EmailCopia = PideDireccionesEmail(m_app, this); });
     connect(Check2, &QAbstractButton::toggled, this, [this](bool on) { CopiaSinValorar = on; });
     // A gift ticket prints without prices; turning it off leaves that as it is.
     connect(SonicClickUltra1, &QAbstractButton::toggled, this, [this](bool on) {

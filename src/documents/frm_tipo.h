@@ -45,6 +45,10 @@ public:
     void PideIdentificadorRecever();
     void EscaneaDocumentoRecever();
     QString ReceverQrAnulacion;  // the code last scanned
+    // "Email" (a copy, with the e-mail outbox in use): the addresses the
+    // copy is also e-mailed to, joined by "#"; "" none.
+    ui::TouchButton *BtnEmail;
+    QString EmailCopia;
 
 private:
     bool m_anulacion = false;

@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "documents/camaras_documento.h"
+#include "documents/copia_email.h"
 #include "documents/copia_puerto_estrecha.h"
 #include "core/base_principal.h"
 #include "core/errores.h"
@@ -286,6 +287,7 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
     QString impresora;
     bool sinValorar = false;
     bool regalo = false;
+    QString email;
     {
         FrmTipo tipo(app, false, ultimoDocumento, parent);
         app.dialogs().show(tipo);
@@ -294,10 +296,17 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
         impresora = tipo.ImpresoraElegida;
         sinValorar = tipo.CopiaSinValorar;
         regalo = tipo.CopiaTicketRegalo;
+        email = tipo.EmailCopia;
     }
+    // The printed copy, then the e-mailed one when addresses were given.
+    const auto copia = [&](const QString &codigo) {
+        REpiteUltimoDoc(app, codigo, impresora, sinValorar, regalo);
+        if (!email.isEmpty())
+            EnviaCopiaEmail(app, codigo, email);
+    };
     const QString tipo = d.ValorDevuelto;
     if (tipo == u"U") {
-        REpiteUltimoDoc(app, ultimoDocumento, impresora, sinValorar, regalo);
+        copia(ultimoDocumento);
         return;
     }
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
@@ -326,7 +335,7 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
         Aviso(app, QStringLiteral("No existe ") + articulo + u' ' + nombreTipo(tipo) + QStringLiteral(", en el resumen de Ventas"));
         return;
     }
-    REpiteUltimoDoc(app, codigo, impresora, sinValorar, regalo);
+    copia(codigo);
 }
 
 } // namespace tpv

@@ -7,7 +7,11 @@
 #include "access/operadores_huella.h"
 #include "documents/acciones_opciones.h"
 #include "documents/anulacion_documento.h"
+#include "documents/copia_email.h"
 #include "documents/copia_puerto_estrecha.h"
+#include "printing/impresora_pdf.h"
+#include "services/buzon_email.h"
+#include "state/dispositivos_inicio.h"
 #include "printing/documento_guardado.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_facturacion_certificada.h"
@@ -710,6 +714,61 @@ TEST_P(AnulacionDocumentoTest, ADeliveryNoteCopyWithAnIdentifierIsNeitherPrinted
         EXPECT_EQ(!QDir(entrada).entryList(QDir::Files).isEmpty(), caso.enviado);
         EXPECT_EQ(t->state<EstadoRecever>().ClienteRecever, QString());
     }
+}
+
+// The copy chooser's e-mail key, with the outbox in use: the addresses
+// typed and confirmed (one without "@" refuses the list), and the copy
+// drawn as a PDF left in the outbox under the addresses and the
+// installation code. Without the outbox the key is not offered.
+TEST_P(AnulacionDocumentoTest, ACopyIsEMailedThroughTheOutbox)
+{
+    {
+        FrmTipo tipo(t.app(), false, QString());
+        EXPECT_TRUE(tipo.BtnEmail->isHidden());
+    }
+    const QString buzon = t.folder().file(QStringLiteral("buzon"));
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<AjustesCaja>().CarpetaEmail = buzon;
+    InstalaImpresoraPdf(t.app());
+    const auto direccion = [&](const char *texto, bool mas) {
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Direccion email"));
+            static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QString::fromLatin1(texto));
+            t->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(texto);
+            d.accept();
+        });
+        respuesta(QStringLiteral("¿Es correcto ") + QString::fromLatin1(texto) + QStringLiteral(" ?"), true);
+        respuesta(QStringLiteral("¿Enviar email a mas direcciónes?"), mas);
+    };
+    {
+        FrmTipo tipo(t.app(), false, QString());
+        ASSERT_FALSE(tipo.BtnEmail->isHidden());
+        direccion("ana@bar.es", true);
+        direccion("luis@bar.es", false);
+        tipo.BtnEmail->click();
+        EXPECT_EQ(tipo.EmailCopia, QStringLiteral("ana@bar.es#luis@bar.es"));
+        direccion("ana@bar.es", true);
+        direccion("luis", false);
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Direcciones de email no validas"));
+            d.accept();
+        });
+        tipo.BtnEmail->click();
+        EXPECT_EQ(tipo.EmailCopia, QString());
+        t.dialogs().verifyAllShown();
+    }
+    const QString codigo = ticket(41);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    ASSERT_TRUE(EnviaCopiaEmail(t.app(), codigo, QStringLiteral("ana@bar.es#luis@bar.es")));
+    t.dialogs().verifyAllShown();
+    const QStringList enviados = QDir(buzon).entryList(QDir::Files);
+    ASSERT_EQ(enviados, QStringList{NombreAdjuntoBuzon(t.app(), QStringLiteral("ana@bar.es;luis@bar.es"),
+                                                       codigo + QStringLiteral(".pdf"))});
+    QFile pdf(QDir(buzon).filePath(enviados.first()));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_TRUE(QDir(CarpetaImpresionesPdf(t.app())).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = false;
 }
 
 // "Recever" of the annulment chooser: the scanned receipt code finds its

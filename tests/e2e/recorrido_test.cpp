@@ -38,6 +38,7 @@
 #include <QRegularExpression>
 #include "state/parametros_cobro.h"
 #include "state/estado_recever.h"
+#include "state/dispositivos_inicio.h"
 #include "access/clave_operacion.h"
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
@@ -202,6 +203,7 @@
 
 #include <QFileInfo>
 #include <QDir>
+#include <utility>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -4148,6 +4150,36 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(enviado.contains("\"qr\":\"4455\",\"doc\":\"" + documento.toLatin1() + "\"")) << enviado.toStdString();
              EXPECT_FALSE(ticketImpreso().mid(impresoAntes).contains(" Ticket:"));
              EXPECT_EQ(app->state<EstadoRecever>().ClienteRecever, QString());
+         }},
+        {"la copia del último ticket también por email, dejada en el buzón de correo",
+         [&] {
+             const QString buzon = app->folder().file(QStringLiteral("buzon"));
+             const bool conBuzon = std::exchange(app->state<DispositivosInicio>().EnvioEmailCarpeta, true);
+             const QString carpeta = std::exchange(app->state<AjustesCaja>().CarpetaEmail, buzon);
+             const QString ultimo = app->state<EstadoCierreVenta>().CodigoDocumento;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdRepetir); });
+             espera(QStringLiteral("FrmTipo"), [&](QDialog &d) {
+                 auto &tipo = static_cast<FrmTipo &>(d);
+                 dialogos->expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &t) {
+                     auto &teclado = static_cast<FrmNuevoCliente &>(t);
+                     QTest::keyClicks(teclado.txtTexto, QStringLiteral("caja@bar.es"));
+                     pulsa(teclado.FpGrabar);
+                 });
+                 esperaMensaje(QStringLiteral("¿Es correcto caja@bar.es ?"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+                 pulsa(tipo.BtnEmail);
+                 EXPECT_EQ(tipo.EmailCopia, QStringLiteral("caja@bar.es"));
+                 dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &t) { t.accept(); });
+                 pulsa(tipo.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             const QStringList enviados = QDir(buzon).entryList(QDir::Files);
+             ASSERT_EQ(enviados.size(), 1);
+             EXPECT_TRUE(enviados.first().startsWith(QStringLiteral("caja@bar.es#"))) << enviados.first().toStdString();
+             EXPECT_TRUE(enviados.first().endsWith(u'{' + ultimo + QStringLiteral(".pdf"))) << enviados.first().toStdString();
+             app->state<DispositivosInicio>().EnvioEmailCarpeta = conBuzon;
+             app->state<AjustesCaja>().CarpetaEmail = carpeta;
          }},
         {"el listado del cierre Z en prueba enviado por email a la dirección tecleada y su fichero CSV al buzón",
          [&] {

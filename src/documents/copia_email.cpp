@@ -1,0 +1,122 @@
+#include "documents/copia_email.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "documents/documentos_emitidos.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "printing/documento_guardado.h"
+#include "printing/impresora_pdf.h"
+#include "printing/imprimir_documento.h"
+#include "services/buzon_email.h"
+#include "state/estado_cobro.h"
+#include "state/estado_venta.h"
+
+#include <QDir>
+#include <utility>
+
+namespace tpv {
+
+namespace {
+
+bool direccionValida(const QString &d) { return d.contains(u'@') && d.contains(u'.'); }
+
+} // namespace
+
+QString DameEmailCliente(App &app, const QString &cliente)
+{
+    if (cliente.trimmed().isEmpty() || cliente.trimmed() == u"0")
+        return {};
+    const auto r = IntentaPaso(app, QStringLiteral("DameEmailCliente "), [&] {
+        const db::Recordset rs =
+            SesionPrincipal(app).query(TPV_SQL("SELECT Email FROM Clientes WHERE CodInterno = ?"), {cliente});
+        return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Email")).trimmed();
+    });
+    const QString email = r.valorO(QString());
+    return direccionValida(email) ? email : QString();
+}
+
+QString PideDireccionesEmail(App &app, QWidget *parent)
+{
+    auto &d = app.state<EstadoDialogos>();
+    const QString pregunta = d.TextoMensaje;
+    const QString propuesta = DameEmailCliente(app, app.state<EstadoVenta>().ClienteActual);
+    QStringList aceptadas;
+    bool todasValidas = true;
+    do {
+        d.ModoNuevoCliente = 10;
+        d.TextoMensaje = QStringLiteral("Direccion email");
+        d.ValorDevuelto = propuesta;
+        d.DialogoCancelado = false;
+        {
+            FrmNuevoCliente teclado(app, parent);
+            app.dialogs().show(teclado);
+        }
+        const QString tecleada = d.ValorDevuelto.trimmed();
+        if (!d.DialogoCancelado && !tecleada.isEmpty()
+            && Pregunta(app, QStringLiteral("¿Es correcto ") + tecleada + QStringLiteral(" ?"))) {
+            aceptadas << tecleada;
+            todasValidas = todasValidas && direccionValida(tecleada);
+        }
+    } while (Pregunta(app, QStringLiteral("¿Enviar email a mas direcciónes?")));
+    d.TextoMensaje = pregunta;
+    d.DialogoCancelado = false;
+    // Every address must look like one: a faulty one would send the copy nowhere.
+    if (aceptadas.isEmpty() || !todasValidas) {
+        AvisoTemporal(app, QStringLiteral("Direcciones de email no validas"));
+        return {};
+    }
+    return aceptadas.join(u'#');
+}
+
+bool EnviaCopiaEmail(App &app, const QString &codigo, const QString &direcciones)
+{
+    const auto r = IntentaPaso(app, QStringLiteral("Copia por email "), [&]() -> bool {
+        const auto doc = CargaDocumentoEmitido(app, codigo);
+        if (!doc) {
+            Aviso(app, QStringLiteral("No existe el documento ") + codigo);
+            return false;
+        }
+        const bool ivaIncluido = doc->cabecera.IVA == 0;
+        if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, doc->cerrado))
+            return false;
+        const QDir carpeta(CarpetaImpresionesPdf(app));
+        const QStringList antes = carpeta.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        // The copy drawn on the PDF printer, for this copy only.
+        auto &cobro = app.state<EstadoCobro>();
+        const QString anterior = std::exchange(cobro.ImpresoraElegida, kImpresoraPdf);
+        bool dibujada = false;
+        try {
+            dibujada = ImprimeDocumentoPorTipo(app, codigo.left(1), ivaIncluido, false);
+        } catch (...) {
+            cobro.ImpresoraElegida = anterior;
+            throw;
+        }
+        cobro.ImpresoraElegida = anterior;
+        QString fichero;
+        for (const QString &f : QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            if (!antes.contains(f))
+                fichero = carpeta.filePath(f);
+        if (!dibujada || fichero.isEmpty()) {
+            Aviso(app, QStringLiteral("No se ha podido preparar la copia para el email"));
+            return false;
+        }
+        QString destino = direcciones;
+        destino.replace(u'#', u';');
+        if (DejaAdjuntoBuzon(app, destino, fichero, codigo + QStringLiteral(".pdf"), true).isEmpty()) {
+            Aviso(app, QStringLiteral("No se ha podido dejar la copia en el buzón del email"));
+            return false;
+        }
+        AvisoTemporal(app, QStringLiteral("Copia enviada por email a ") + direcciones.split(u'#').join(QStringLiteral(", ")));
+        return true;
+    });
+    if (!r)
+        Aviso(app, QStringLiteral("No se ha podido enviar la copia por email: ") + r.error());
+    return r && r.valor();
+}
+
+} // namespace tpv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tpv {
+
+class App;
+
+// The customer's e-mail address (Email of Clientes); empty for no customer
+// ("0" or empty code), an unknown one, or an address without "@" or ".".
+QString DameEmailCliente(App &app, const QString &cliente);
+
+// The e-mail key of the copy chooser: the customer's address is proposed
+// ("Direccion email" on the on-screen keyboard), each typed address is
+// confirmed ("¿Es correcto ... ?") and more are asked for ("¿Enviar email a
+// mas direcciónes?"). The accepted addresses joined by "#"; empty, after
+// "Direcciones de email no validas", when none was accepted or one lacks
+// "@" or ".".
+QString PideDireccionesEmail(App &app, QWidget *parent);
+
+// E-mails a copy of the stored document through the outbox: the document
+// drawn on the PDF printer, its file left in the outbox for the addresses
+// (joined by "#"). False, with a notice, when the document is not stored
+// or the copy could not be made or left there.
+bool EnviaCopiaEmail(App &app, const QString &codigo, const QString &direcciones);
+
+} // namespace tpv
