@@ -85,6 +85,37 @@ void pinta(ui::TouchButton *b, const BotonCombinado &r, QLabel *rotulo)
     }
 }
 
+// The four ways the serving buttons of the mixers' option row are painted
+// from an article row: by whether the row has no picture, a picture whose
+// file exists, or a picture whose file is missing, each sets the text and
+// only some set the colours (the others keep the button's colours).
+enum class Pintado { A, B, C, D };
+
+void pintaServicio(ui::TouchButton *b, const BotonCombinado &r, Pintado p)
+{
+    // A colour that is no number is skipped: the button keeps its own.
+    const auto colores = [&] {
+        if (const auto c = colorVb(r.Color); c && !r.Color.trimmed().isEmpty())
+            b->setBackColor(*c);
+        if (const auto c = colorVb(r.ColorTexto); c && !r.ColorTexto.trimmed().isEmpty())
+            b->setForeColor(*c);
+    };
+    if (r.Foto.isEmpty()) {
+        b->setPicture(QPixmap());
+        b->setCaption(r.DescripcionTactil);
+        if (p == Pintado::C || p == Pintado::D)
+            colores();
+    } else if (existeFoto(r.Foto)) {
+        b->setPicture(QPixmap(r.Foto));
+        b->setCaption(QString());
+    } else {
+        b->setPicture(QPixmap());
+        b->setCaption(r.DescripcionTactil);
+        if (p != Pintado::D)
+            colores();
+    }
+}
+
 } // namespace
 
 FrmCombinado::FrmCombinado(App &app, QWidget *parent)
@@ -531,23 +562,23 @@ void FrmCombinado::CargaRefrescos()
     for (const BotonCombinado &s : std::as_const(servicios)) {
         if (s.Codigo == u"0003") {
             CodigosOpciones[0] = s.Codigo;
-            pinta(FpCombinaB[0], s, nullptr);
+            pintaServicio(FpCombinaB[0], s, Pintado::A);
             FpCombinaB[0]->hide();
         } else if (s.Codigo == u"0001") {
             CodigosOpciones[1] = s.Codigo;
-            pinta(FpCombinaB[1], s, nullptr);
+            pintaServicio(FpCombinaB[1], s, Pintado::B);
             FpCombinaB[1]->show();
         } else if (s.Codigo == u"0006") {
             if (cantidad0006 != 0) {
                 CodigosOpciones[2] = s.Codigo;
                 CodigosOpciones[3] = QStringLiteral("X");
-                pinta(FpCombinaB[2], s, nullptr);
+                pintaServicio(FpCombinaB[2], s, Pintado::C);
                 if (base)
-                    pinta(FpCombinaB[3], *base, nullptr);
+                    pintaServicio(FpCombinaB[3], *base, Pintado::C);
             } else {
                 CodigosOpciones[2] = QStringLiteral("X");
                 if (base)
-                    pinta(FpCombinaB[2], *base, nullptr);
+                    pintaServicio(FpCombinaB[2], *base, Pintado::D);
             }
         }
     }

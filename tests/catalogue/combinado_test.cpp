@@ -8,6 +8,7 @@
 #include "state/catalogo_listas.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -213,6 +214,43 @@ TEST_P(CombinadoTest, AVipBottleGoesOnToItsMixers)
     t->state<ParametrosCobro>().BotellasVipTipo = QStringLiteral("2");
     elige("L", "GIN", "GIN", QStringLiteral("1"), [&](FrmCombinado &f) { f.FpCombinaB[1]->click(); });
     EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("GIN")}));
+}
+
+// The serving buttons of the mixers' row: the copy (0001) takes its
+// colours only when its picture file is missing, the jug (0006) always.
+TEST_P(CombinadoTest, TheMixersRowPaintsEachServingItsOwnWay)
+{
+    t->state<ParametrosFilasCreadas>().BotellasVip = 2;
+    t->state<ParametrosCobro>().UsoBonos = true;
+    t->state<ParametrosCobro>().BotellasVipTipo = QStringLiteral("3");
+    t->state<ParametrosCobro>().CombiVendeBotella = true;
+    t->state<ParametrosPantallaVentas>().Cantidad0006 = 1;
+    alta("0006", "jarra", "X", 0);
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Color = '255', ColorTexto = '16777215' "
+                                "WHERE Codigo IN ('0001', '0006')"));
+    const QColor rojo(255, 0, 0);
+    const struct {
+        const char *foto;
+        bool coloreada;
+    } casos[] = {{"SINFOTO", false}, {"/no/existe.png", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.foto);
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET Foto = ? WHERE Codigo = '0001'"), {QString::fromLatin1(c.foto)});
+        elige("L", "GIN", "GIN", QStringLiteral("1"), [&](FrmCombinado &f) {
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+            const QColor antes = f.FpCombinaB[1]->backColor();
+            ASSERT_NE(antes, rojo);
+            f.FpCombinaB[1]->click();  // the bottle: the mixers' row
+            ASSERT_TRUE(f.ModoRefrescos);
+            EXPECT_EQ(f.FpCombinaB[1]->caption(), QStringLiteral("copa"));
+            EXPECT_EQ(f.FpCombinaB[1]->backColor(), c.coloreada ? rojo : antes);
+            EXPECT_EQ(f.FpCombinaB[2]->caption(), QStringLiteral("jarra"));
+            EXPECT_EQ(f.FpCombinaB[2]->backColor(), rojo);
+            EXPECT_EQ(f.FpCombinaB[2]->foreColor(), QColor(Qt::white));
+            EXPECT_EQ(f.CodigosOpciones.mid(1, 3), (QStringList{QStringLiteral("0001"), QStringLiteral("0006"), QStringLiteral("X")}));
+            f.cmdSalir->click();
+        });
+    }
 }
 
 TEST_P(CombinadoTest, FixedButtonsByComponentCode)
