@@ -95,6 +95,7 @@
 #include "payment/frm_cobro_parcial.h"
 #include "payment/frm_div_fac.h"
 #include "state/ajustes_conexion.h"
+#include "state/avisos_web.h"
 #include "platform/schema.h"
 #include "core/conexiones.h"
 #include "customers/frm_hotel2.h"
@@ -3515,6 +3516,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QString pdf = carpeta.filePath(QStringLiteral("qr_mesa16.pdf"));
              QStringList trabajos;
              sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"QRSALA"; };
+             sistema.Instaladas = [] { return QStringList{QStringLiteral("Laser"), QStringLiteral("QRSALA")}; };
              sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
                  trabajos << nombre;
                  return salida.beginPdf(pdf, QStringLiteral("QR"));
@@ -4054,6 +4056,48 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              });
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+         }},
+        {"«Crear aviso» de las opciones manda un mensaje a la central, y el reloj de la venta pregunta el aviso de la central hasta que se confirma",
+         [&] {
+             auto &v = ventas();
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 esperaMensaje(QStringLiteral("¿Enviar nuevo mensaje?"));
+                 espera(QStringLiteral("FrmNuevoCliente"), [&](QDialog &p) {
+                     auto &prompt = static_cast<FrmNuevoCliente &>(p);
+                     QTest::keyClicks(prompt.txtTexto, QStringLiteral("Falta cambio de 5 € en la barra"));
+                     pulsa(prompt.FpGrabar);
+                 });
+                 pulsa(opciones.SonicClickUltra6);
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(v.CmdOpciones);
+             db::Recordset enviado = c.query(QStringLiteral("SELECT TIPO, Ver_Central, LEIDO FROM AvisoWEB WHERE Aviso = ?"),
+                                             {QStringLiteral("Falta cambio de 5 € en la barra")});
+             ASSERT_EQ(enviado.recordCount(), 1);
+             EXPECT_EQ(enviado.text(QStringLiteral("TIPO")), QStringLiteral("3"));
+             EXPECT_TRUE(enviado.yes(QStringLiteral("Ver_Central")));
+
+             // The central office answers; on the server database the sales
+             // screen's clock, after its first ticks, asks it until confirmed.
+             c.execute(QStringLiteral("INSERT INTO AvisoWEB (NCAJA, DescripcionCaja, Aviso, Ver_TPV, Ver_Central, "
+                                      "FechaEnvio, TIPO, LEIDO) VALUES ('0', 'CENTRAL', ?, ?, ?, ?, '3', ?)"),
+                       {QStringLiteral("Cambio enviado con el repartidor"), true, false,
+                        app->clock().now(), false});
+             auto &conexion = app->state<AjustesConexion>();
+             const bool servidor = conexion.EsSqlServer;
+             conexion.EsSqlServer = true;
+             auto &ticks = app->state<EstadoAvisosWeb>().ContadorAvisosWeb;
+             ticks = qMax(ticks, 11);
+             esperaMensaje(QStringLiteral("Cambio enviado con el repartidor"));
+             v.Timer1_Timer();
+             dialogos->verifyAllShown();
+             v.Timer1_Timer();  // confirmed: not asked again
+             conexion.EsSqlServer = servidor;
+             EXPECT_TRUE(c.query(QStringLiteral("SELECT LEIDO FROM AvisoWEB WHERE Aviso = ?"),
+                                 {QStringLiteral("Cambio enviado con el repartidor")})
+                             .yes(QStringLiteral("LEIDO")));
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
