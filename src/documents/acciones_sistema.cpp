@@ -3,14 +3,13 @@
 #include "access/clave_operacion.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/base_principal.h"
 #include "core/mensajes.h"
 #include "core/errores.h"
 #include "core/fechas.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "customers/frm_nuevo_cliente.h"
-#include "platform/statement_registry.h"
+#include "services/avisos_web.h"
 #include "startup/impresoras_remotas.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
@@ -18,7 +17,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QWidget>
 #include "ui/boton_flotante.h"
 
@@ -85,18 +83,6 @@ void MuestraBarraTareas(QWidget *pantalla)
         vigia->MuestraDeNuevo();
 }
 
-void GrabaMensajeWeb(App &app, const QString &texto)
-{
-    // "01/01/01": not yet confirmed, not yet read.
-    const QDateTime nunca(QDate(2001, 1, 1), QTime(0, 0));
-    const QString caja = (u' ' + DameNombreEquipo(app) + u' ').left(20);
-    SesionPrincipal(app).execute(
-        TPV_SQL("INSERT INTO AvisoWEB (TIPO, Aviso, DescripcionCaja, NCAJA, Ver_TPV, Ver_Central, FechaEnvio, LEIDO, "
-                "FechaConfirmacion, FechaLectura) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {QStringLiteral("3"), texto.left(200), caja, app.state<AjustesCaja>().CajaDefecto, false, true,
-         QDateTime::currentDateTime(), false, nunca, nunca});
-}
-
 void EnviaMensajeWeb(App &app, QWidget *parent)
 {
     if (!Pregunta(app, QStringLiteral("¿Enviar nuevo mensaje?")))
@@ -113,12 +99,8 @@ void EnviaMensajeWeb(App &app, QWidget *parent)
     const QString texto = d.ValorDevuelto;
     if (d.DialogoCancelado || texto.trimmed().isEmpty())
         return;
-    try {
-        GrabaMensajeWeb(app, texto);
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error en Mensajes Pendientes ") + TextoError(e));
+    if (!GrabaMensajeWeb(app, texto))
         AvisoImportante(app, QStringLiteral("No se ha podido guardar el aviso. Vuelva a introducirlo"));
-    }
 }
 
 } // namespace tpv

@@ -38,9 +38,7 @@ void MuestraBarraTareas(QWidget *pantalla);
 // "Crear aviso": asks "¿Enviar nuevo mensaje?", then for the text, and
 // stores its first 200 characters as a notice for the central office. A
 // failed store is told ("No se ha podido guardar el aviso. Vuelva a
-// introducirlo") and logged.
+// introducirlo"), logged and counted among the web-notice failures.
 void EnviaMensajeWeb(App &app, QWidget *parent);
-// Stores one typed notice (kind "3") from this till. Throws db::DbError.
-void GrabaMensajeWeb(App &app, const QString &texto);
 
 } // namespace tpv

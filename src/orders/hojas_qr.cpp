@@ -103,8 +103,14 @@ QList<QList<CeldaQr>> CeldasQrTodasMesas(const DireccionWeb &carta, const QList<
 bool ImprimeHojasQr(App &app, const QString &impresora, const QList<QList<CeldaQr>> &trabajos, int columnas)
 {
     auto &sistema = app.state<ImpresorasSistema>();
-    const QString destino =
-        !impresora.trimmed().isEmpty() && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
+    // The first installed printer of that name, whatever its letter case;
+    // else the current printer.
+    QString destino = sistema.ImpresoraActual;
+    for (const QString &nombre : sistema.Instaladas())
+        if (!impresora.isEmpty() && nombre.compare(impresora, Qt::CaseInsensitive) == 0) {
+            destino = nombre;
+            break;
+        }
     for (const QList<CeldaQr> &celdas : trabajos) {
         platform::PageOutput salida;
         QString error;

@@ -61,8 +61,8 @@ QList<MesasLugarQr> DameMesasLugaresQr(App &app);
 QList<QList<CeldaQr>> CeldasQrTodasMesas(const DireccionWeb &carta, const QList<MesasLugarQr> &lugares,
                                          const std::function<std::array<int, 4>()> &digitos);
 
-// Prints each list as one job on the installed printer named `impresora`,
-// else on the current printer. The first failure
+// Prints each list as one job on the first installed printer whose name is
+// `impresora` ignoring letter case, else on the current printer. The first failure
 // stops the jobs and is told ("No se han podido imprimir los códigos QR: "
 // and the reason). True when every job printed.
 bool ImprimeHojasQr(App &app, const QString &impresora, const QList<QList<CeldaQr>> &trabajos, int columnas);

@@ -136,6 +136,11 @@ bool queueExists(const QString &queue)
     return true;
 }
 
+QStringList queueNames()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
 PrintResult printRawToQueue(const QString &queue, const QByteArray &bytes, const QString &title)
 {
     if (!queueExists(queue))

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QPainter;
@@ -69,6 +70,9 @@ PrintResult writeToDevice(const QString &devicePath, const QByteArray &bytes, in
 // The queue is known to the print system (false as well when no print
 // server can be reached).
 bool queueExists(const QString &queue);
+
+// The names of the installed printers, in the print system's order.
+QStringList queueNames();
 
 // One raw job (format application/vnd.cups-raw: the printer gets the bytes
 // untouched) sent whole to the queue.

@@ -3,6 +3,7 @@
 #include "platform/print_output.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace tpv {
@@ -15,6 +16,8 @@ struct ImpresorasSistema {
     QString ImpresoraActual;
     // Is a printer (print queue) of that name installed?
     std::function<bool(const QString &)> EstaInstalada = platform::queueExists;
+    // The installed printers' names, in the system's order.
+    std::function<QStringList()> Instaladas = platform::queueNames;
     // Starts a drawn document on the named printer.
     std::function<platform::PrintResult(platform::PageOutput &, const QString &)> Comienza =
         [](platform::PageOutput &salida, const QString &nombre) {

@@ -176,8 +176,9 @@ public:
     void cmdabajo_click();
     void Command9_Click();
     void Prueba_GotFocus();
-    // The 30-second clock: elapsed time of the table, timed tables, time-
-    // charged lines. LblTiempoMesa's press runs it at once.
+    // The 30-second clock: the web-notice poll (CuentaTickAvisosWeb), elapsed
+    // time of the table, timed tables, time-charged lines. LblTiempoMesa's
+    // press runs it at once.
     void Timer1_Timer();
     void LblTiempoMesa_Click();
     // Connects the grid's keys, focus and the clock (from instalaAcciones).

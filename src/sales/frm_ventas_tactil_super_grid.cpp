@@ -25,6 +25,7 @@
 #include "sales/tiempo_mesas.h"
 #include "sales/total_mesa.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "services/avisos_web.h"
 #include "startup/conexion_principal.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -427,10 +428,15 @@ void FrmVentasTactilSuper::Command9_Click()
 
 void FrmVentasTactilSuper::Timer1_Timer()
 {
-    // Only while this is the active screen: no screen open over it.
-    if (!m_cargada || !m_app.state<EstadoReconexion>().ConexionActiva || m_app.dialogs().depth() > 0)
+    if (!m_cargada || !m_app.state<EstadoReconexion>().ConexionActiva)
         return;
     const QString lugar = QStringLiteral("Timer1");
+    // Every connected tick counts towards the web-notice poll; the poll and
+    // the rest wait while a screen is open over this one.
+    const bool activa = m_app.dialogs().depth() == 0;
+    IntentaPaso(m_app, lugar, [&] { CuentaTickAvisosWeb(m_app, activa); });
+    if (!activa)
+        return;
     IntentaPaso(m_app, lugar, [&] {
         const auto inicio = HoraMinutos(m_app.state<EstadoPantallaVentas>().HoraAperturaMesa);
         if (!inicio)

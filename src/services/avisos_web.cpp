@@ -42,6 +42,31 @@ void RevisaAvisosWeb(App &app)
     MuestraAvisoWebPendiente(app);
 }
 
+void CuentaTickAvisosWeb(App &app, bool revisa)
+{
+    auto &e = app.state<EstadoAvisosWeb>();
+    if (revisa && e.ContadorAvisosWeb > 10)
+        RevisaAvisosWeb(app);
+    if (e.ContadorAvisosWeb < 30000)
+        ++e.ContadorAvisosWeb;
+}
+
+bool GrabaMensajeWeb(App &app, const QString &texto)
+{
+    try {
+        SesionPrincipal(app).execute(
+            TPV_SQL("INSERT INTO AvisoWEB (TIPO, Aviso, DescripcionCaja, NCAJA, Ver_TPV, Ver_Central, FechaEnvio, "
+                    "LEIDO, FechaConfirmacion, FechaLectura) VALUES ('3', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {texto.left(200), (u' ' + DameNombreEquipo(app) + u' ').left(20), app.state<AjustesCaja>().CajaDefecto,
+             false, true, app.clock().now(), false, kSinFecha, kSinFecha});
+        return true;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error en Mensajes Pendientes ") + QString::fromUtf8(e.what()));
+        cuentaError(app);
+        return false;
+    }
+}
+
 void MuestraAvisoWebPendiente(App &app)
 {
     if (EstaFormularioCargado(app, QStringLiteral("FrmMensaje")))

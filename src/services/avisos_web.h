@@ -16,6 +16,15 @@ class App;
 // unread notice for the tills.
 void RevisaAvisosWeb(App &app);
 
+// One connected tick of the sales screen's clock: from the 12th tick of the
+// run on, every tick polls (RevisaAvisosWeb) unless told it may not.
+void CuentaTickAvisosWeb(App &app, bool revisa = true);
+
+// Stores one typed notice (kind "3", its first 200 characters) from this
+// till for the central office. A failure is logged and counted (the poll
+// stops at 10) and gives false; it does not depend on the poll still running.
+bool GrabaMensajeWeb(App &app, const QString &texto);
+
 // Shows the oldest unread notice for the tills as a question; a yes marks it
 // read, a no leaves it for the next poll. Nothing while a message is open.
 void MuestraAvisoWebPendiente(App &app);

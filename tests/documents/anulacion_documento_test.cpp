@@ -22,6 +22,7 @@
 #include "documents/frm_asocia_albaran_cliente.h"
 #include "customers/frm_clientes2.h"
 #include "state/ajustes_caja.h"
+#include "state/avisos_web.h"
 #include "documents/opciones.h"
 #include "documents/recibo_anulacion.h"
 #include "documents/recibo_venta.h"
@@ -1421,6 +1422,23 @@ TEST_P(AnulacionDocumentoTest, TheInformationNoticeAndQrPaymentKeys)
     });
     MuestraOpciones(t.app(), nullptr, QString());
     t.dialogs().verifyAllShown();
+
+    // A notice that cannot be stored is told and counted among the web-notice failures.
+    c().execute(QStringLiteral("DROP TABLE AvisoWEB"));
+    respuesta(QStringLiteral("¿Enviar nuevo mensaje?"), true);
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &d) {
+        static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QStringLiteral("Falta cambio"));
+        t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("Falta cambio");
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("No se ha podido guardar el aviso. Vuelva a introducirlo"));
+        d.accept();
+    });
+    EnviaMensajeWeb(t.app(), nullptr);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(t->state<EstadoAvisosWeb>().ErroresAvisosWeb, 1);
 }
 
 // "Cambio de tarifa" asks for its right, then the tariff mode window: the

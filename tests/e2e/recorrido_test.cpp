@@ -103,6 +103,8 @@
 #include "payment/frm_cobro_parcial.h"
 #include "payment/frm_div_fac.h"
 #include "state/ajustes_conexion.h"
+#include "state/avisos_web.h"
+#include "state/dispositivos_inicio.h"
 #include "platform/schema.h"
 #include "core/conexiones.h"
 #include "customers/frm_hotel2.h"
@@ -3564,6 +3566,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QString pdf = carpeta.filePath(QStringLiteral("qr_mesa16.pdf"));
              QStringList trabajos;
              sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"QRSALA"; };
+             sistema.Instaladas = [] { return QStringList{QStringLiteral("Laser"), QStringLiteral("QRSALA")}; };
              sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
                  trabajos << nombre;
                  return salida.beginPdf(pdf, QStringLiteral("QR"));
@@ -4395,6 +4398,59 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              CargaOperadoresHuellas(*app);
              cobroLocal.HuellaActivo = huella;
              pantallaLocal.OperadorGrafico = grafico;
+         }},
+        {"«Crear aviso» de las opciones manda un mensaje a la central, y el reloj de la venta pregunta el aviso de la central hasta que se confirma",
+         [&] {
+             auto &v = ventas();
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             // The key is offered on a till of the server database that mails.
+             auto &conexion = app->state<AjustesConexion>();
+             auto &correo = app->state<DispositivosInicio>().EnvioEmailCarpeta;
+             const bool servidor = conexion.EsSqlServer, conCorreo = correo;
+             conexion.EsSqlServer = true;
+             correo = true;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 esperaMensaje(QStringLiteral("¿Enviar nuevo mensaje?"));
+                 espera(QStringLiteral("FrmNuevoCliente"), [&](QDialog &p) {
+                     auto &prompt = static_cast<FrmNuevoCliente &>(p);
+                     QTest::keyClicks(prompt.txtTexto, QStringLiteral("Falta cambio de 5 euros en la barra"));
+                     pulsa(prompt.FpGrabar);
+                 });
+                 pulsa(opciones.SonicClickUltra6);
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(v.CmdOpciones);
+             db::Recordset enviado = c.query(QStringLiteral("SELECT TIPO, Ver_Central, LEIDO FROM AvisoWEB WHERE Aviso = ?"),
+                                             {QStringLiteral("Falta cambio de 5 euros en la barra")});
+             ASSERT_EQ(enviado.recordCount(), 1);
+             EXPECT_EQ(enviado.text(QStringLiteral("TIPO")), QStringLiteral("3"));
+             EXPECT_TRUE(enviado.yes(QStringLiteral("Ver_Central")));
+
+             // The central office answers; the sales screen's clock, after
+             // its first ticks, asks it until confirmed.
+             c.execute(QStringLiteral("INSERT INTO AvisoWEB (NCAJA, DescripcionCaja, Aviso, Ver_TPV, Ver_Central, "
+                                      "FechaEnvio, TIPO, LEIDO) VALUES ('0', 'CENTRAL', ?, ?, ?, ?, '3', ?)"),
+                       {QStringLiteral("Cambio enviado con el repartidor"), true, false,
+                        app->clock().now(), false});
+             auto &ticks = app->state<EstadoAvisosWeb>().ContadorAvisosWeb;
+             ticks = qMax(ticks, 11);
+             // An important notice: its keys show after a five-second count.
+             dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                 auto &aviso = static_cast<FrmMensaje &>(d);
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cambio enviado con el repartidor"));
+                 for (int i = 0; i < 5; ++i)
+                     aviso.Timer1_Timer();
+                 pulsa(aviso.Command1);
+             });
+             v.Timer1_Timer();
+             dialogos->verifyAllShown();
+             v.Timer1_Timer();  // confirmed: not asked again
+             conexion.EsSqlServer = servidor;
+             correo = conCorreo;
+             EXPECT_TRUE(c.query(QStringLiteral("SELECT LEIDO FROM AvisoWEB WHERE Aviso = ?"),
+                                 {QStringLiteral("Cambio enviado con el repartidor")})
+                             .yes(QStringLiteral("LEIDO")));
          }},
         {"en la mesa 8, una venta enviada por Recever en lugar de impresa",
          [&] {

@@ -149,6 +149,7 @@ protected:
         auto &sistema = t->state<ImpresorasSistema>();
         sistema.ImpresoraActual = QStringLiteral("ACTUAL");
         sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"QR"; };
+        sistema.Instaladas = [] { return QStringList{QStringLiteral("Cocina"), QStringLiteral("QR")}; };
         sistema.Comienza = [this](platform::PageOutput &salida, const QString &nombre) {
             if (nombre == u"ROTA")
                 return platform::PrintResult::failed(QStringLiteral("sin papel"));
@@ -196,7 +197,10 @@ TEST_P(HojasQrTest, EachSheetIsOneJobOnTheChosenPrinterOrTheCurrentOne)
     const QList<QList<CeldaQr>> hojas{CeldasQrWifi({}, 2), CeldasQrWifi({}, 1)};
     EXPECT_TRUE(ImprimeHojasQr(t.app(), QStringLiteral("QR"), hojas, 2));
     EXPECT_TRUE(ImprimeHojasQr(t.app(), QStringLiteral("OTRA"), {hojas.at(0)}, 2));
-    EXPECT_EQ(trabajos, (QStringList{QStringLiteral("QR"), QStringLiteral("QR"), QStringLiteral("ACTUAL")}));
+    // The list's text finds the installed printer whatever its letter case.
+    EXPECT_TRUE(ImprimeHojasQr(t.app(), QStringLiteral("qr"), {hojas.at(1)}, 2));
+    EXPECT_EQ(trabajos, (QStringList{QStringLiteral("QR"), QStringLiteral("QR"), QStringLiteral("ACTUAL"),
+                                     QStringLiteral("QR")}));
     EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("1.pdf"))).size(), 0);
 
     t->state<ImpresorasSistema>().ImpresoraActual = QStringLiteral("ROTA");

@@ -16,12 +16,14 @@
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
+#include "state/avisos_web.h"
 #include "startup/catalogo_inicio.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -239,6 +241,61 @@ TEST_P(FrmVentasTactilSuperScreen, TimersLeaveTheDatabaseAloneWhileReconnecting)
     screen->Timer5_Timer();
     EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas hoy 1 en 1 hora hay 1"));
     EXPECT_EQ(screen->Label4->text(), QStringLiteral("1"));
+}
+
+// The clock's connected ticks poll the web notices from the 12th on and keep
+// polling on every later tick; a tick under another screen counts but asks
+// nothing; a tick while reconnecting does not count. Only the server
+// database holds notices for the tills.
+TEST_P(FrmVentasTactilSuperScreen, TheClockPollsTheWebNoticesFromItsTwelfthTick)
+{
+    fechaCorrecta();
+    auto screen = muestra();
+    screen->Timer1->stop();
+    const auto aviso = [&](const char *texto) {
+        de().Connection1().execute(
+            QStringLiteral("INSERT INTO AvisoWEB (NCAJA, DescripcionCaja, Aviso, Ver_TPV, Ver_Central, FechaEnvio, "
+                           "TIPO, LEIDO) VALUES ('0', 'CENTRAL', ?, ?, ?, ?, '3', ?)"),
+            {QString::fromUtf8(texto), true, false, QDateTime(QDate(2024, 3, 5), QTime(9, 0)), false});
+    };
+    const auto pregunta = [&](const char *texto, bool si) {
+        if (!isServer())
+            return;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&, texto, si](QDialog &d) {
+            EXPECT_EQ(t->state<tpv::EstadoDialogos>().TextoMensaje, QString::fromUtf8(texto));
+            screen->Timer1_Timer();  // under the question: counted, nothing asked
+            if (si)
+                d.accept();
+            else
+                d.reject();
+        });
+    };
+    const int &ticks = t->state<tpv::EstadoAvisosWeb>().ContadorAvisosWeb;
+    aviso("Cierre a las 23 h");
+    for (int i = 0; i < 11; ++i)
+        screen->Timer1_Timer();
+    t->state<tpv::EstadoReconexion>().ConexionActiva = false;
+    screen->Timer1_Timer();
+    t->state<tpv::EstadoReconexion>().ConexionActiva = true;
+    EXPECT_EQ(ticks, 11);
+
+    pregunta("Cierre a las 23 h", false);
+    screen->Timer1_Timer();
+    t.dialogs().verifyAllShown();
+    pregunta("Cierre a las 23 h", true);
+    screen->Timer1_Timer();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(ticks, isServer() ? 15 : 13);
+    // Past the first quarter hour the poll goes on.
+    for (int i = 0; i < 20; ++i)
+        screen->Timer1_Timer();
+    aviso("Llega el pedido de bebidas");
+    pregunta("Llega el pedido de bebidas", true);
+    screen->Timer1_Timer();
+    t.dialogs().verifyAllShown();
+    const qlonglong leidos = de().Connection1().session().query(QStringLiteral("SELECT COUNT(*) AS n FROM AvisoWEB WHERE LEIDO <> 0"))
+                                 .integer(QStringLiteral("n"));
+    EXPECT_EQ(leidos, isServer() ? 2 : 0);
 }
 
 TEST_P(FrmVentasTactilSuperScreen, LayoutRulesOfTheLoad)

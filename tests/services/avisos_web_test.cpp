@@ -147,6 +147,21 @@ TEST_P(AvisosWebSinTablaTest, TenFailuresStopThePollForTheRun)
         << t.dayLog().toStdString();
 }
 
+// A typed message that cannot be stored says so (false), is logged and
+// counted; it is still tried after the poll stopped.
+TEST_P(AvisosWebSinTablaTest, AFailedTypedMessageIsLoggedAndCounted)
+{
+    test::TestApp t;
+    t.connectMain(connectionString());
+    EXPECT_FALSE(GrabaMensajeWeb(t.app(), QStringLiteral("Falta cambio")));
+    EXPECT_EQ(t->state<EstadoAvisosWeb>().ErroresAvisosWeb, 1);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error en Mensajes Pendientes ")));
+    t->state<EstadoAvisosWeb>().ErroresAvisosWeb = 10;
+    EXPECT_FALSE(GrabaMensajeWeb(t.app(), QStringLiteral("Falta cambio")));
+    EXPECT_EQ(t->state<EstadoAvisosWeb>().ErroresAvisosWeb, 11);
+    EXPECT_TRUE(t.dayLog().trimmed().endsWith(QStringLiteral(" desactivamos avisos por mas de 10 errores")));
+}
+
 TPV_SERVER_TEST_SUITE(AvisosWebSinTablaTest);
 
 } // namespace
