@@ -716,28 +716,26 @@ void FrmCobrar::CmdCobro2_Click()
 void FrmCobrar::aceptaDosCobros()
 {
     auto &cobro = m_app.state<EstadoCobro>();
-    {
-        cobro.CierraComoAlbaran = false;
-        cobro.CobroDesdePantalla = true;
-        const auto &venta = m_app.state<EstadoVenta>();
-        m_resultado = ResultadoCobro{};
-        m_resultado.LineasAnadidas = m_lineasVale;
-        m_resultado.LineasCambiadas = m_lineasBono;
-        m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
-        m_resultado.FormaPago = cobro.FormaPagoActual;
-        m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
-        m_resultado.Total = m_sesion.TotalCentimos();
-        m_resultado.Pagos = {PagoCobro{cobro.FormaPago1Venta, ACentimos(cobro.ImportePago1)},
-                             PagoCobro{cobro.FormaPago2Venta, ACentimos(cobro.ImportePago2)}};
-        m_resultado.Entregado = m_resultado.Pagos[0].Importe + m_resultado.Pagos[1].Importe;
-        m_resultado.Cambio = m_resultado.Entregado - m_resultado.Total;
-        m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-        m_resultado.Descuento = venta.DescuentoActual;
-        m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
-        Label10->clear();
-        m_botonPulsado = false;
-        QDialog::accept();
-    }
+    cobro.CierraComoAlbaran = false;
+    cobro.CobroDesdePantalla = true;
+    const auto &venta = m_app.state<EstadoVenta>();
+    m_resultado = ResultadoCobro{};
+    m_resultado.LineasAnadidas = m_lineasVale;
+    m_resultado.LineasCambiadas = m_lineasBono;
+    m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
+    m_resultado.FormaPago = cobro.FormaPagoActual;
+    m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
+    m_resultado.Total = m_sesion.TotalCentimos();
+    m_resultado.Pagos = {PagoCobro{cobro.FormaPago1Venta, ACentimos(cobro.ImportePago1)},
+                         PagoCobro{cobro.FormaPago2Venta, ACentimos(cobro.ImportePago2)}};
+    m_resultado.Entregado = m_resultado.Pagos[0].Importe + m_resultado.Pagos[1].Importe;
+    m_resultado.Cambio = m_resultado.Entregado - m_resultado.Total;
+    m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    m_resultado.Descuento = venta.DescuentoActual;
+    m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
+    Label10->clear();
+    m_botonPulsado = false;
+    QDialog::accept();
 }
 
 void FrmCobrar::Timer2_Timer()
