@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "documents/camaras_documento.h"
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_opciones_anulacion.h"
 #include "documents/frm_selecciona_lineas_dar_baja.h"
@@ -271,6 +272,7 @@ bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo)
     EscribeLog(app, QStringLiteral("Anulado ") + codigo + QStringLiteral(" por ") + guardado.valor().codigo);
     if (r.tipo == u"A")
         anulaCargoHotel(app, c);
+    EnviaCamarasAnulacion(app, guardado.valor().codigo);
     firmaEImprime(app, guardado.valor().codigo);
     receverAnulacion(app, codigo, guardado.valor().codigo);
     return true;

@@ -6,6 +6,8 @@
 #include "state/parametros_filas_creadas.h"
 #include "core/app.h"
 #include "core/avisos.h"
+#include "documents/camaras_documento.h"
+#include "documents/copia_puerto_estrecha.h"
 #include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -19,6 +21,7 @@
 #include "state/estado_recever.h"
 #include "printing/documento_guardado.h"
 #include "printing/imprimir_documento.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_caja.h"
 #include "state/documento_impreso.h"
 #include "state/estado_cajon.h"
@@ -213,14 +216,21 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         const bool ivaIncluido = doc->cabecera.IVA == 0;
         if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, doc->cerrado))
             return false;
+        EnviaCamarasCopia(app, codigo);
         // A ticket or invoice with a receipt identifier typed goes to it,
         // not to the printer; the identifier serves this copy only.
+        // A delivery note has no electronic receipt: with an identifier
+        // typed it is neither printed nor sent.
         auto &recever = app.state<EstadoRecever>().ClienteRecever;
-        if ((tipo == u"T" || tipo == u"F") && !recever.trimmed().isEmpty() && recever.trimmed() != u"0") {
+        if (!recever.trimmed().isEmpty() && recever.trimmed() != u"0") {
             const QString qr = recever.trimmed();
             recever.clear();
-            EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt));
-            return true;
+            if (tipo == u"T" || tipo == u"F") {
+                EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt));
+                return true;
+            }
+            AvisoTemporal(app, QStringLiteral("Los albaranes no tienen recibo electrónico: no se imprime ni se envía"));
+            return false;
         }
         auto &d = app.state<DocumentoImpreso>();
         d.CodigoDocumentoOrigen = codigo;
@@ -238,8 +248,13 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         const QString anterior = cobro.ImpresoraElegida;
         cobro.ImpresoraElegida = impresora;
         bool impreso = false;
+        // A short-ticket till prints a copy on a port in the narrow layout;
+        // one without prices and an annulment keep the receipt's.
+        const QString destino = ImpresoraDelTipo(app, tipo);
+        const bool estrecha = app.state<AjustesImpresion>().TicketCorto && EsPuertoImpresora(destino) && !d.SinValorar
+                              && (d.DocumentoAnulado.isEmpty() || d.DocumentoAnulado == u"0");
         try {
-            impreso = ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
+            impreso = estrecha ? ImprimeCopiaPuertoEstrecho(app, destino) : ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
         } catch (...) {
             cobro.ImpresoraElegida = anterior;
             d.SinValorar = false;

@@ -49,6 +49,7 @@
 #include "state/email_documento.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
+#include "state/estado_recever.h"
 #include "state/estado_venta.h"
 #include "ui/touch_button.h"
 #include "ui/geometry.h"
@@ -241,6 +242,8 @@ void FrmCobrar::construye()
     cmdImpresora = tecla(f, QStringLiteral("cmdImpresora"), QStringLiteral("Factura"), {490, 470, 160, 55});
     connect(cmdImpresora, &QAbstractButton::clicked, this, &FrmCobrar::cmdImpresora_Click);
     marcaTeclasImpresora(false);
+    SonicClickUltra2 = tecla(f, QStringLiteral("SonicClickUltra2"), QStringLiteral("Recever"), {865, 553, 135, 42});
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmCobrar::SonicClickUltra2_Click);
     SonicClickUltra1 = tecla(f, QStringLiteral("SonicClickUltra1"), QStringLiteral("Propina"), {460, 600, 140, 90});
     SonicClickUltra1->hide();
     CmdPreVisualizar = tecla(f, QStringLiteral("CmdPreVisualizar"), QStringLiteral("Visualizar"), {10, 700, 145, 55});
@@ -1204,6 +1207,43 @@ void FrmCobrar::CmdImprimir_Click()
     CmdImprimir->setCaption(m_app.state<AjustesImpresion>().ImprimeTicket ? QStringLiteral("Imprimir - SI") : QStringLiteral("Imprimir - NO"));
 }
 
+void FrmCobrar::SonicClickUltra2_Click()
+{
+    m_botonPulsado = true;
+    auto &recever = m_app.state<EstadoRecever>().ClienteRecever;
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("Scanea QR Recever");
+    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+    d.ValorDevuelto = recever.trimmed() == u"0" ? QString() : recever.trimmed();
+    d.DialogoCancelado = false;
+    SonicClickUltra2->setForeColor(kRojoFrmCobrar);
+    bool aceptado = false;
+    {
+        FrmCambiaCantidad teclado(m_app, this);
+        aceptado = m_app.dialogs().show(teclado) == QDialog::Accepted && !d.DialogoCancelado;
+    }
+    d.ModoDialogo.clear();
+    const QString qr = d.ValorDevuelto.trimmed();
+    d.DialogoCancelado = false;
+    if (!aceptado) {
+        SonicClickUltra2->setForeColor(kGrisOscuroFrmCobrar);
+        return;
+    }
+    // "0" or nothing accepted takes the identifier off.
+    if (qr.isEmpty() || qr == u"0") {
+        recever.clear();
+        SonicClickUltra2->setForeColor(kGrisOscuroFrmCobrar);
+        return;
+    }
+    recever = qr;
+    // The receipt goes out instead of the paper one; certified invoicing
+    // still prints every document.
+    if (!m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada) {
+        m_app.state<AjustesImpresion>().ImprimeTicket = false;
+        CmdImprimir->setCaption(QStringLiteral("Imprimir - NO"));
+    }
+}
+
 void FrmCobrar::noDisponible()
 {
     m_botonPulsado = true;
@@ -1374,6 +1414,7 @@ void FrmCobrar::cmdSalir_Click()
     quitaEntradas();
     Label11->clear();
     RestauraCobro();
+    m_app.state<EstadoRecever>().ClienteRecever.clear();
     Inicializar = false;
     Option1->setProperty("Tag", QStringLiteral("0"));
     m_botonPulsado = false;

@@ -123,6 +123,7 @@ public:
     ui::TouchButton *CmdPuerto = nullptr;             // "Ticket": Tag "1" when the receipt printer is the chosen kind
     ui::TouchButton *cmdImpresora = nullptr;          // "Factura": Tag "1" when a page printer is
     ui::TouchButton *CmdImprimir = nullptr;           // "Imprimir - SI" / "Imprimir - NO"
+    ui::TouchButton *SonicClickUltra2 = nullptr;      // "Recever": the sale's electronic-receipt identifier
     ui::TouchButton *SonicClickUltra1 = nullptr;      // "Propina"
     ui::TouchButton *CmdClientes = nullptr;           // "Clientes": attaches a customer
     ui::TouchButton *CmdCobro2 = nullptr;             // "2 Cobros": two payment methods
@@ -160,6 +161,10 @@ public:
     void cmdSalir_Click();
     void Option1_Click();
     void CmdImprimir_Click();
+    // The e-receipt key: the identifier scanned or typed becomes the sale's
+    // (EstadoRecever) and the paper receipt is switched off; a cancelled
+    // prompt keeps the identifier there was.
+    void SonicClickUltra2_Click();
     void CmdPuerto_Click();
     void cmdImpresora_Click();
     // The customer key: picks a customer (or takes it off) and works the

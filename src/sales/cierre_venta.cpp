@@ -61,6 +61,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/estado_recever.h"
 #include "state/estado_venta.h"
 
 #include <QMap>
@@ -1071,6 +1072,27 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         IntentaPaso(app, QStringLiteral("Recibo electronico "), [&] {
             EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), importeTarjeta, sinCambio);
         });
+    }
+    // The receipt identifier taken on the payment screen sends the stored
+    // documents that neither the card terminal nor the cash machine sent
+    // already; it serves this sale only.
+    {
+        auto &recever = app.state<EstadoRecever>().ClienteRecever;
+        if (!vacio(recever.trimmed()) && importeTarjeta.isEmpty()) {
+            const QStringList codigos = d.codigosPartes.isEmpty() ? QStringList{d.codigo} : d.codigosPartes;
+            const auto &pagos = app.state<EstadoPagosCajon>().PagosCajon;
+            for (qsizetype i = 0; i < codigos.size(); ++i) {
+                if (i + 1 < pagos.size() && !pagos.at(i + 1).Documento.OperacionCajon.isEmpty())
+                    continue;
+                const QString documento = codigos.at(i);
+                QString pagado = app.state<DatosDocumento>().EntregadoDocumento;
+                QString cambio = app.state<DatosDocumento>().CambioDocumento;
+                IntentaPaso(app, QStringLiteral("Recibo electronico "), [&] {
+                    EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), pagado, cambio);
+                });
+            }
+        }
+        recever.clear();
     }
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
     recargasVendidas(app, d);

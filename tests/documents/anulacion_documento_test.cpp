@@ -7,6 +7,8 @@
 #include "access/operadores_huella.h"
 #include "documents/acciones_opciones.h"
 #include "documents/anulacion_documento.h"
+#include "documents/copia_puerto_estrecha.h"
+#include "printing/documento_guardado.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
@@ -43,6 +45,9 @@
 #include "state/ajustes_conexion.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/estado_camaras.h"
+#include "services/eventos_camaras.h"
+#include "core/nombre_foto_operador.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,6 +118,50 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
     // A code that is stored nowhere prints nothing and says so.
     aviso(QStringLiteral("No existe el documento TA0000000000099"));
     EXPECT_FALSE(REpiteUltimoDoc(t.app(), QStringLiteral("TA0000000000099")));
+}
+
+// A short-ticket till prints a copy on its port in the narrow layout: the
+// small font, 40 columns, a "Z" line as a note, a "W" line of amount 0
+// left out; the printer pauses after every twelve lines printed, after the
+// lines and before the footer.
+TEST_P(AnulacionDocumentoTest, AShortTicketTillPrintsACopyInTheNarrowLayout)
+{
+    auto &impresion = t->state<AjustesImpresion>();
+    impresion.TicketCorto = true;
+    impresion.PausaImpresion = 0;
+    const QString codigo = ticket(41);
+    const auto linea = [&](int n, const char *tipo, const char *descripcion, double importe) {
+        LineaVenta l;
+        l.Documento = codigo;
+        l.Linea = n;
+        l.CodigoArticulo = QStringLiteral("NOTA");
+        l.CodigoFamilia = QStringLiteral("01");
+        l.Descripcion = QString::fromUtf8(descripcion);
+        l.Cantidad = 1;
+        l.Numerico = importe;
+        l.PUnitario = importe;
+        l.Operador = QStringLiteral("1");
+        l.TipoArticulo = QString::fromLatin1(tipo);
+        l.IvaArticulo = 10;
+        l.Caja = QStringLiteral("1");
+        GrabaLineaVentaSinZeta(t.app(), l);
+    };
+    linea(3, "Z", "Sin sal, por favor: la mesa del fondo junto a la ventana", 0);
+    linea(4, "W", "Aviso interno", 0);
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    EXPECT_TRUE(matchesGolden(impreso(), QStringLiteral("copia_estrecha/puerto.prn")));
+    EXPECT_FALSE(impreso().contains("Aviso interno"));
+
+    // Pauses: three pieces for three lines, four once twelve are printed.
+    ASSERT_TRUE(PreparaDocumentoGuardado(t.app(), codigo, true));
+    EXPECT_EQ(TextoCopiaPuertoEstrecha(t.app()).size(), 3);
+    for (int n = 5; n < 15; ++n)
+        linea(n, "N", "Agua", 1);
+    ASSERT_TRUE(PreparaDocumentoGuardado(t.app(), codigo, true));
+    const QStringList trozos = TextoCopiaPuertoEstrecha(t.app());
+    ASSERT_EQ(trozos.size(), 4);
+    EXPECT_EQ(trozos.at(1).count(QStringLiteral("\r\n")), 1);  // the thirteenth line
+    impresion.TicketCorto = false;
 }
 
 TEST_P(AnulacionDocumentoTest, ACopyOfAClosedPeriodDocumentLeavesAnAuditRow)
@@ -223,6 +272,44 @@ TEST_P(AnulacionDocumentoTest, TheCustomerAccountsKeyAsksForItsRight)
     });
     EXPECT_TRUE(MuestraOpciones(t.app(), nullptr, QString()).AbreControlClientes);
     t.dialogs().verifyAllShown();
+}
+
+// With the camera link on, a whole annulment tells the CCTV queue the
+// annulling document and each of its lines, and every copy printed again
+// (the annulment's own print too) is one event; with it off nothing is
+// queued.
+TEST_P(AnulacionDocumentoTest, AnAnnulmentAndACopyAreTheCamerasEvents)
+{
+    const QString eventos = t.folder().file(QString::fromLatin1(kFicheroEventosCamaras));
+    const auto tipos = [&] {
+        QFile f(eventos);
+        QStringList lineas;
+        if (f.open(QIODevice::ReadOnly))
+            lineas = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QFile::remove(eventos);
+        return lineas;
+    };
+    const QString codigo = ticket(41);
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    ASSERT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    EXPECT_EQ(tipos(), QStringList());
+
+    t->state<EstadoCamaras>().ConCamaras = true;
+    const QString otro = ticket(42);
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), otro));
+    EXPECT_EQ(tipos(), QStringList{QStringLiteral("21|") + otro + QStringLiteral("|5,5|1|5,5|RepiteTicket|")
+                                    + DameNombreFotoOperador(t.app(), QStringLiteral("1")).Nombre
+                                    + QStringLiteral("|1|1|1|-")});
+    ASSERT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), otro));
+    const QString anula = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {otro})
+                              .text(QStringLiteral("Documento"));
+    const QStringList lineas = tipos();
+    ASSERT_EQ(lineas.size(), 4) << lineas.join(u'\n').toStdString();
+    EXPECT_TRUE(lineas.at(0).startsWith(QStringLiteral("3|") + anula + QStringLiteral("|-5,5|1|-5,5|AnulaTicket|")));
+    EXPECT_TRUE(lineas.at(1).startsWith(QStringLiteral("6|") + anula + QStringLiteral("|-3,00|-2|1,50|Café|")));
+    EXPECT_TRUE(lineas.at(2).startsWith(QStringLiteral("6|") + anula + QStringLiteral("|-2,50|-1|2,50|Tostada|")));
+    EXPECT_TRUE(lineas.at(3).startsWith(QStringLiteral("21|") + anula + u'|'));
+    t->state<EstadoCamaras>().ConCamaras = false;
 }
 
 // The electronic receipt of an annulment: one JSON line for the connector,
@@ -592,6 +679,37 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
     QFile f(entrada.filePath(entrada.entryList(QDir::Files).first()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("\"qr\":\"778899\",\"doc\":\"" + codigo.toLatin1() + "\""));
+}
+
+// A copy with a receipt identifier: a ticket or an invoice goes to the
+// connector unprinted, a delivery note has no receipt and is neither
+// printed nor sent; without an identifier the delivery note prints. The
+// identifier serves one copy.
+TEST_P(AnulacionDocumentoTest, ADeliveryNoteCopyWithAnIdentifierIsNeitherPrintedNorSent)
+{
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    auto &impresoras = t->state<AjustesImpresoras>();
+    impresoras.ImpresoraFactura = impresoras.ImpresoraAlbaranes = QStringLiteral("COM1");
+    const QString entrada = t.folder().file(QStringLiteral("ConectorRecever/INPUT"));
+    const struct {
+        const char *tipo, *qr;
+        bool impreso, enviado;
+    } casos[] = {{"T", "55", false, true}, {"F", "55", false, true}, {"A", "55", false, false}, {"A", "", true, false}};
+    int numero = 60;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.tipo) + caso.qr);
+        const QString codigo = ticket(++numero, QStringLiteral("CON"), false, QString::fromLatin1(caso.tipo));
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        QDir(entrada).removeRecursively();
+        t->state<EstadoRecever>().ClienteRecever = QString::fromLatin1(caso.qr);
+        if (*caso.qr)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        EXPECT_EQ(REpiteUltimoDoc(t.app(), codigo), caso.enviado || caso.impreso);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(!impreso().isEmpty(), caso.impreso);
+        EXPECT_EQ(!QDir(entrada).entryList(QDir::Files).isEmpty(), caso.enviado);
+        EXPECT_EQ(t->state<EstadoRecever>().ClienteRecever, QString());
+    }
 }
 
 // "Recever" of the annulment chooser: the scanned receipt code finds its

@@ -36,6 +36,7 @@
 #include "caja_demo.h"
 #include <QRegularExpression>
 #include "state/parametros_cobro.h"
+#include "state/estado_recever.h"
 #include "access/clave_operacion.h"
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
@@ -4115,6 +4116,37 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(c.query(QStringLiteral("SELECT Tratado FROM Zapper WHERE MerchantOrderId = ?"), {orden})
                            .integer(QStringLiteral("Tratado")),
                        1);
+         }},
+        {"en la mesa 8, una venta enviada por Recever en lugar de impresa",
+         [&] {
+             QDir().mkpath(app->folder().file(QStringLiteral("ConectorRecever")));
+             eligeEnPlano(QStringLiteral("8"));
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const qsizetype impresoAntes = ticketImpreso().size();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &t) {
+                     static_cast<FrmCambiaCantidad &>(t).txtCantidad->setText(QStringLiteral("4455"));
+                     t.accept();
+                 });
+                 pulsa(cobrar.SonicClickUltra2);
+                 EXPECT_EQ(cobrar.CmdImprimir->caption(), QStringLiteral("Imprimir - NO"));
+                 dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &t) { t.accept(); });
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             dialogos->verifyAllShown();
+             const QString documento = app->state<EstadoCierreVenta>().CodigoDocumento;
+             QDir entrada(app->folder().file(QStringLiteral("ConectorRecever/INPUT")));
+             QByteArray enviado;
+             for (const QString &nombre : entrada.entryList(QDir::Files)) {
+                 QFile f(entrada.filePath(nombre));
+                 if (f.open(QIODevice::ReadOnly))
+                     enviado += f.readAll();
+             }
+             EXPECT_TRUE(enviado.contains("\"qr\":\"4455\",\"doc\":\"" + documento.toLatin1() + "\"")) << enviado.toStdString();
+             EXPECT_FALSE(ticketImpreso().mid(impresoAntes).contains(" Ticket:"));
+             EXPECT_EQ(app->state<EstadoRecever>().ClienteRecever, QString());
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {

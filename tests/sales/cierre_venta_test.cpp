@@ -55,6 +55,7 @@
 #include "state/parametros_documentos.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
+#include "state/estado_recever.h"
 #include "state/estado_venta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "support/sesion_contada.h"
@@ -586,6 +587,81 @@ TEST_P(CierreVentaScreen, PrinterKeysFollowTheTypeAndChooseThePrinter)
     screen->CmdF12->click();
     EXPECT_EQ(elegidaTicket, QStringLiteral("COM1"));
     EXPECT_EQ(elegidaFactura, QStringLiteral("HP OFICINA"));
+}
+
+// The payment screen's "Recever" key: the identifier typed goes with the
+// sale, which is sent to the e-receipt connector instead of printed; a
+// cancelled prompt keeps what there was, leaving the screen drops it, and
+// it serves one sale only.
+TEST_P(CierreVentaScreen, TheReceverKeySendsTheSaleInsteadOfPrintingIt)
+{
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    auto &recever = t->state<EstadoRecever>().ClienteRecever;
+    const auto teclado = [this](const QString &valor) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Scanea QR Recever"));
+            if (valor.isEmpty()) {
+                t->state<EstadoDialogos>().DialogoCancelado = true;
+                d.reject();
+                return;
+            }
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(valor);
+            d.accept();
+        });
+    };
+    dosLineas();
+    // Typed, then the screen left: nothing stays.
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        teclado(QStringLiteral("5"));
+        cobrar.SonicClickUltra2->click();
+        EXPECT_EQ(recever, QStringLiteral("5"));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(recever, QString());
+
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        teclado(QStringLiteral("778899"));
+        teclado(QString());
+        cobrar.SonicClickUltra2->click();
+        cobrar.SonicClickUltra2->click();
+        EXPECT_EQ(recever, QStringLiteral("778899"));
+        EXPECT_EQ(cobrar.CmdImprimir->caption(), QStringLiteral("Imprimir - NO"));
+        EXPECT_FALSE(t->state<AjustesImpresion>().ImprimeTicket);
+        cobrar.PulsaBillete(1);
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), DialogsCierreVenta::accept());
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(recever, QString());
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    const QString documento = rs.text(QStringLiteral("Documento"));
+    EXPECT_FALSE(impreso().contains("Pagado"));
+    QDir entrada(t.folder().file(QStringLiteral("ConectorRecever/INPUT")));
+    ASSERT_EQ(entrada.entryList(QDir::Files).size(), 1);
+    QFile f(entrada.filePath(entrada.entryList(QDir::Files).first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray json = f.readAll();
+    EXPECT_TRUE(json.contains("\"qr\":\"778899\",\"doc\":\"" + documento.toLatin1() + "\"")) << json.toStdString();
+
+    // The next sale without the key is printed and sends nothing.
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.PulsaBillete(1);
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(impreso().contains("Pagado"));
+    QFile otra(entrada.filePath(entrada.entryList(QDir::Files).first()));
+    ASSERT_TRUE(otra.open(QIODevice::ReadOnly));
+    EXPECT_EQ(otra.readAll(), json);
 }
 
 // Under certified invoicing every document prints: the print key cannot

@@ -1,0 +1,284 @@
+#include "documents/copia_puerto_estrecha.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/errores.h"
+#include "core/fechas.h"
+#include "core/formato.h"
+#include "core/nombre_foto_operador.h"
+#include "core/numero_coma.h"
+#include "core/registro_diario.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "printing/cliente_impreso.h"
+#include "printing/comandos_impresora.h"
+#include "printing/definicion_ticket.h"
+#include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
+#include "printing/texto_impresora.h"
+#include "services/tabla_pincode.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
+#include "state/catalogo_cobros.h"
+#include "state/documento_impreso.h"
+#include "state/lineas_impresion.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+
+#include <stdexcept>
+
+namespace tpv {
+
+namespace {
+
+QString modo(int n) { return QString(QChar(27)) + u'!' + QChar(n); }
+
+QString regla() { return QString(40, u'_'); }
+
+// A header or footer line in the small font: double size, bold or plain.
+QString estiloPequeno(const DefinicionTicket &d, bool plano)
+{
+    const QString texto = ConvierteAcentos(d.Texto);
+    if (d.Expandido)
+        return modo(29) + texto + modo(1);
+    if (d.Negrita)
+        return modo(9) + texto + modo(1);
+    return plano ? texto : modo(1) + texto + modo(1);
+}
+
+// A customer line in the normal font, back to the small one.
+QString estiloNormal(const DefinicionTicket &d)
+{
+    const QString texto = ConvierteAcentos(d.Texto);
+    if (d.Expandido)
+        return modo(32) + texto + modo(0);
+    if (d.Negrita)
+        return modo(8) + texto + modo(0);
+    return texto;
+}
+
+class Texto
+{
+public:
+    void linea(const QString &t = {}) { m_actual += t + QStringLiteral("\r\n"); }
+    void sinFin(const QString &t) { m_actual += t; }
+    // The printer pauses here.
+    void pausa()
+    {
+        m_trozos << m_actual;
+        m_actual.clear();
+    }
+    QStringList trozos()
+    {
+        m_trozos << m_actual;
+        m_actual.clear();
+        return m_trozos;
+    }
+
+private:
+    QString m_actual;
+    QStringList m_trozos;
+};
+
+void bloqueCliente(App &app, Texto &r, const DocumentoImpreso &doc)
+{
+    r.linea(regla());
+    const auto cliente = LeeClienteImpreso(app, doc.ClienteDocumento);
+    if (cliente) {
+        r.linea(QStringLiteral("   ") + modo(9) + ConvierteAcentos(cliente->Nombre) + modo(1));
+        const bool pedidos = doc.MesaDocumento == app.state<AjustesCaja>().PedidosMesa && app.state<ParametrosCocina>().ModoPedidos;
+        if (!pedidos)
+            r.linea(modo(9) + cliente->Dni + modo(1));
+        else if (!cliente->TelefonoNulo)
+            r.linea(modo(9) + QStringLiteral("Tlf: ") + cliente->Telefono + modo(1));
+        if (!cliente->Direccion.trimmed().isEmpty())
+            r.linea(ConvierteAcentos(cliente->Direccion));
+        if (cliente->PoblacionNula) {
+            if (!cliente->CodigoPostalNulo && !cliente->CodigoPostal.trimmed().isEmpty())
+                r.linea(cliente->CodigoPostal);
+        } else if (cliente->CodigoPostalNulo) {
+            if (!cliente->Poblacion.trimmed().isEmpty())
+                r.linea(cliente->Poblacion);
+        } else if (!cliente->CodigoPostal.trimmed().isEmpty()) {
+            r.linea(cliente->Poblacion + QStringLiteral("  ") + cliente->CodigoPostal);
+        }
+        if (!app.state<ParametrosCocina>().ModoPedidos && !cliente->Provincia.trimmed().isEmpty())
+            r.linea(ConvierteAcentos(cliente->Provincia));
+    }
+    r.linea(regla());
+}
+
+} // namespace
+
+QString DameDescripcionMesaImpresion(App &app, const QString &mesa, QString &lugar)
+{
+    const auto r = IntentaPaso(app, QStringLiteral("DameDescripcionMesaImpresion "), [&]() -> QString {
+        const db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL("SELECT d.Descripcion, d.Lugar, l.Nombre FROM DefMesas d LEFT JOIN LugaresServicios l "
+                    "ON l.Codigo = d.Lugar WHERE d.nMesa = ?"),
+            {mesa});
+        if (rs.isEmpty())
+            return {};
+        lugar = rs.text(QStringLiteral("Lugar"));
+        QString descripcion = rs.text(QStringLiteral("Descripcion"));
+        if (app.state<ParametrosDocumentos>().ImprimeLugar)
+            descripcion += QStringLiteral(" en ") + rs.text(QStringLiteral("Nombre"));
+        return descripcion;
+    });
+    return r.valorO(QString());
+}
+
+QStringList TextoCopiaPuertoEstrecha(App &app)
+{
+    const auto &doc = app.state<DocumentoImpreso>();
+    const auto &tt = app.state<TextosTicket>();
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto &impresion = app.state<AjustesImpresion>();
+    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    QString lugar;
+    const QString mesa = DameDescripcionMesaImpresion(app, doc.MesaDocumento, lugar);
+    Texto r;
+
+    // The whole ticket in the small font; header lines of the till and of
+    // the table's place.
+    r.sinFin(modo(1));
+    for (int i = 0; i <= 5; ++i)
+        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+            r.linea(estiloPequeno(tt.DefinicionesTicket[size_t(i)], true));
+    if (tt.HayLineasCabeceraLugar)
+        for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
+            if (d.CodigoLugar == lugar)
+                r.linea(estiloPequeno(d, true));
+    if (doc.ClienteDocumento != u"0")
+        bloqueCliente(app, r, doc);
+
+    // Title, table and waiter.
+    QString fecha = doc.FechaDocumento;
+    if (pd.ImprimeHora)
+        fecha += u' ' + doc.HoraDocumento.left(5);
+    const QString &tipo = doc.TipoDocumentoImpreso;
+    const QString nombre = tipo == u"T" ? pd.TextoDocT : tipo == u"F" ? pd.TextoDocF : tipo == u"A" ? pd.TextoDocA : QString();
+    if (tipo == u"T" || tipo == u"F" || tipo == u"A")
+        r.linea(AlineaIzquierda(nombre + u':' + TextoNumeroComa(NumeroDeTexto(doc.NumeroDocumentoImpreso)), 20) + u' '
+                + fecha);
+    QString lineaMesa = AlineaIzquierda(mesa, 20);
+    if (NumeroDeTexto(doc.ComensalesDocumento) > 1 && impresion.ImprimirComensales)
+        lineaMesa += QStringLiteral(" Comensales:") + doc.ComensalesDocumento;
+    r.linea(lineaMesa);
+    if (impresion.ImprimirAtendido) {
+        const QString camarero = doc.NombreOperadorDocumento.isEmpty()
+                                     ? DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre
+                                     : doc.NombreOperadorDocumento;
+        r.linea(QStringLiteral(" Atendido por ") + ConvierteAcentos(camarero));
+    }
+
+    // The lines, a pause after every twelve printed.
+    r.linea(modo(129) + QStringLiteral("Cant   Articulo                     PVP") + modo(1));
+    double puntos = 0;
+    int seguidas = 0;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        LineaTicket &l = lineas[i];
+        if (l.TipoArticulo == u"W" && l.Precio == 0)
+            continue;
+        l.Cantidad = RedondeaDosDecimales(l.Cantidad);
+        puntos += l.Puntos;
+        if (l.TipoArticulo == u"Z") {
+            r.linea(u' ' + AlineaIzquierda(ConvierteAcentos(l.Descripcion.left(38)), 38));
+        } else {
+            const QString texto = l.TipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.Descripcion;
+            r.linea(AlineaDerecha(TextoNumeroComa(l.Cantidad), 3) + u' '
+                    + AlineaIzquierda(ConvierteAcentos(texto.left(29)), 29) + u' '
+                    + AlineaDerecha(FormateaDosDecimales(l.Precio), 6));
+        }
+        if (++seguidas == 12) {
+            r.pausa();
+            seguidas = 0;
+        }
+    }
+    r.pausa();
+    r.linea(regla());
+
+    // Payment, VAT breakdown and total.
+    if (doc.DosFormasPago) {
+        r.linea(AlineaIzquierda(doc.TextoPago1, 16) + AlineaDerecha(FormateaDosDecimales(NumeroDeTexto(doc.ImportePago1)), 11));
+        r.linea(AlineaIzquierda(doc.TextoPago2, 16) + AlineaDerecha(FormateaDosDecimales(NumeroDeTexto(doc.ImportePago2)), 11));
+    } else if (impresion.ImprimirFcobro) {
+        r.linea(AlineaIzquierda(doc.FormaPagoDocumento, 16));
+    }
+    const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+    for (qsizetype k = 1; k < tipos.size(); ++k)
+        if (tipos[k].Base > 0) {
+            r.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
+            r.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + QStringLiteral(" %  "), 29)
+                    + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
+        }
+    r.linea(AlineaDerecha(QString(10, u'_'), 40));
+    const double descuento = doc.DescuentoDocumento;
+    if (descuento != 0)
+        r.linea((descuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl ")) + TextoNumeroComa(descuento)
+                + QStringLiteral("% ") + FormateaDosDecimales(-doc.ImporteDescontado));
+    r.linea(AlineaDerecha(descuento != 0 ? QStringLiteral("Total     ") : QStringLiteral("Total    "), 27) + modo(17)
+            + AlineaDerecha(FormateaDosDecimales(doc.ImporteDocumento), 11) + DameCodigoEuro(app, 1) + modo(1));
+    r.linea();
+    if (doc.FormaPagoDocumento == u"CRE")
+        r.linea(QStringLiteral("Forma de cobro CREDITO"));
+    if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
+        r.linea(QStringLiteral("Ha obtenido ") + TextoNumeroComa(puntos) + QStringLiteral(" Puntos"));
+
+    // A guest Wi-Fi code taken from the store.
+    if (!app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty()) {
+        const QString clave = SacaPinCode(app);
+        if (!clave.isEmpty()) {
+            r.linea();
+            r.linea(modo(8) + QStringLiteral(" Claves de acceso a la WIFI ") + modo(0) + QStringLiteral("\r\n"));
+            r.linea(u' ' + ConvierteAcentos(clave));
+        }
+    }
+    r.pausa();
+
+    // Footer lines of the till, of the table's place and for a customer.
+    for (int i = 6; i <= 10; ++i)
+        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+            r.linea(estiloPequeno(tt.DefinicionesTicket[size_t(i)], false));
+    if (tt.HayLineasPieLugar)
+        for (const DefinicionTicket &d : tt.LineasPieLugar)
+            if (d.CodigoLugar.contains(lugar))
+                r.linea(estiloPequeno(d, false));
+    if (HayCliente(doc.ClienteDocumento) && tt.HayLineasCliente)
+        for (const DefinicionTicket &d : tt.LineasCliente)
+            r.linea(estiloNormal(d));
+    for (int k = 0; k < impresion.LineasFinTicket; ++k)
+        r.linea();
+    return r.trozos();
+}
+
+bool ImprimeCopiaPuertoEstrecho(App &app, const QString &puerto)
+{
+    try {
+        const QStringList trozos = TextoCopiaPuertoEstrecha(app);
+        PuertoImpresora salida;
+        if (!salida.abre(app, puerto))
+            throw std::runtime_error(salida.error().toStdString());
+        if (app.state<AjustesImpresion>().ImprimeLogo)
+            ImprimeLogoPuerto(app, salida, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
+        const int pausa = app.state<AjustesImpresion>().PausaImpresion;
+        for (qsizetype i = 0; i < trozos.size(); ++i) {
+            if (i > 0 && pausa > 0)
+                Espera(pausa);
+            salida.escribe(trozos.at(i));
+        }
+        CortaPapelPuerto(app, salida);
+        if (!salida.cierra())
+            throw std::runtime_error(salida.error().toStdString());
+        return true;
+    } catch (const std::exception &e) {
+        const QString texto = TextoFalloImpresion(TextoError(e));
+        EscribeLog(app, texto);
+        Aviso(app, texto);
+        return false;
+    }
+}
+
+} // namespace tpv

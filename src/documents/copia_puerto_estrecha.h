@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+
+// The description of a document's table read from the database (DefMesas),
+// followed by " en " and its place's name when ImprimeLugar is on; empty
+// when the table is not there or cannot be read. `lugar` gets the table's
+// place code when found and is left as it was otherwise.
+QString DameDescripcionMesaImpresion(App &app, const QString &mesa, QString &lugar);
+
+// The narrow port layout of a stored document printed again (TicketCorto):
+// the document prepared in DocumentoImpreso, LineasImprimir, ListaTiposIva
+// and the sale totals, all in the printer's small font, 40 columns: header
+// lines, customer block, title, table and waiter, the lines (a "W" line of
+// amount 0 left out), payment, VAT breakdown and total, points, a guest
+// Wi-Fi code, footer lines of the till, of the table's place and for a
+// customer. The text comes in pieces: the printer pauses PausaImpresion
+// between them (after every twelve lines printed, after the lines and
+// before the footer).
+QStringList TextoCopiaPuertoEstrecha(App &app);
+
+// Writes it to the port `puerto` (logo after the first mode reset, feed and
+// cut at the end). False, with the day log and a notice, when the port
+// could not be written.
+bool ImprimeCopiaPuertoEstrecho(App &app, const QString &puerto);
+
+} // namespace tpv
