@@ -1,4 +1,5 @@
 #include "customers/frm_clientes2.h"
+#include "customers/frm_consumos.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -72,6 +73,11 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
         m_app.dialogs().show(consentimiento);
     });
 
+    Command3 = new ui::TouchButton(QStringLiteral("Mostrar"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setGeometry(185, 600, 165, 70);
+    connect(Command3, &QAbstractButton::clicked, this, &FrmClientes2::Mostrar);
+
     ActualizaEstructuraClientes(m_app);
 
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
@@ -136,6 +142,28 @@ void FrmClientes2::Editar()
     venta.ClienteActual = clienteVenta;
     dialogos.DialogoCancelado = true;
     Buscar(TxtBuscar->text());
+}
+
+void FrmClientes2::Mostrar()
+{
+    const int fila = Rejilla->currentRow();
+    if (fila < 0 || fila >= m_clientes.size()) {
+        Aviso(m_app, QStringLiteral("Seleccione un cliente"));
+        return;
+    }
+    const ClienteElegible &c = m_clientes.at(fila);
+    auto &d = m_app.state<EstadoDialogos>();
+    {
+        FrmConsumos consumos(m_app, this);
+        consumos.DniTratar = c.CodInterno;
+        consumos.myCLIENTE = c.Nombre + QStringLiteral(" Tlf: ") + c.Telefono;
+        m_app.dialogs().show(consumos);
+    }
+    if (!d.DialogoCancelado && !d.ValorDevuelto.isEmpty()) {
+        EligeCliente(fila);
+        return;
+    }
+    d.DialogoCancelado = true;
 }
 
 void FrmClientes2::EligeCliente(int fila)

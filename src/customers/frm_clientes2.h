@@ -34,6 +34,9 @@ public:
     ui::TouchButton *CmdNuevo = nullptr;   // a new customer, chosen at once
     ui::TouchButton *CmdEditar = nullptr;  // edits the highlighted customer
     ui::TouchButton *SonicClickUltra1 = nullptr;  // "Aprobación": the privacy consent form
+    // "Mostrar": the highlighted customer's consumption history; a past
+    // sale taken over there chooses the customer and closes the picker.
+    ui::TouchButton *Command3 = nullptr;
 
     // Lists the customers that match the text.
     void Buscar(const QString &texto);
@@ -43,6 +46,7 @@ public:
 
     void Nuevo();
     void Editar();
+    void Mostrar();
 
     void accept() override;
     void reject() override;

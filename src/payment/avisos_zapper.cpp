@@ -34,6 +34,11 @@ double DameImportePagadoZapper(App &app, const QString &orden)
     }
 }
 
+void MarcaZapperTratado(App &app, const QString &orden)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE Zapper SET Tratado = 1 WHERE Tratado = 0 AND MerchantOrderId = ?"), {orden});
+}
+
 QList<AvisoZapper> CargaAvisosZapper(App &app)
 {
     db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT * FROM Zapper WHERE Z = 0 ORDER BY Miid DESC"));

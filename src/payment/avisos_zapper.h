@@ -29,6 +29,10 @@ struct AvisoZapper {
 // there are none or on an error.
 double DameImportePagadoZapper(App &app, const QString &orden);
 
+// Marks the payments of the order not yet handled as handled (Tratado 1).
+// Throws db::DbError.
+void MarcaZapperTratado(App &app, const QString &orden);
+
 // The QR payments of the open period, newest first. Throws db::DbError.
 QList<AvisoZapper> CargaAvisosZapper(App &app);
 

@@ -46,6 +46,16 @@ ClienteCobro BuscaClienteTarjetaCobro(App &app, const QString &tarjeta)
         {tarjeta.left(50)}));
 }
 
+QString DameEmailCliente(App &app, const QString &codInterno)
+{
+    if (codInterno.trimmed().isEmpty() || codInterno.trimmed() == u"0")
+        return {};
+    const db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL("SELECT Email FROM Clientes WHERE CodInterno = ?"), {codInterno});
+    const QString email = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Email")).trimmed();
+    return email.contains(u'@') && email.contains(u'.') ? email : QString();
+}
+
 double DescuentoMesa(App &app, const QString &mesa)
 {
     const db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Descuento FROM DefMesas WHERE nMesa = ?"), {mesa});

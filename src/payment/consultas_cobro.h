@@ -28,6 +28,10 @@ ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno);
 // `tarjeta` (the first by internal code); Existe false when none.
 ClienteCobro BuscaClienteTarjetaCobro(App &app, const QString &tarjeta);
 
+// The customer's e-mail address (Email), trimmed; empty for "0", an empty
+// code, no customer, or an address without "@" or without ".".
+QString DameEmailCliente(App &app, const QString &codInterno);
+
 // The discount percentage of the table (DefMesas.Descuento); 0 when it has
 // none or no row.
 double DescuentoMesa(App &app, const QString &mesa);

@@ -12,9 +12,11 @@
 #include "payment/cobro_cajon.h"
 #include "customers/base_hotel.h"
 #include "customers/frm_clientes2.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "customers/frm_hotel.h"
 #include "customers/frm_hotel2.h"
 #include "fiscal/reglas_ticketbai.h"
+#include "payment/avisos_zapper.h"
 #include "payment/consultas_cobro.h"
 #include "payment/vales_devolucion.h"
 #include "payment/entradas_cobro.h"
@@ -25,6 +27,7 @@
 #include "core/lineas_mesa.h"
 #include "payment/frm_dos_cobros.h"
 #include "platform/vb_format.h"
+#include "printing/frm_imprimir.h"
 #include "printing/spool_impresora.h"
 #include "printing/visor_cliente.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -43,6 +46,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "state/estado_cliente_venta.h"
+#include "state/email_documento.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_recever.h"
@@ -52,6 +56,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_style.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <algorithm>
 #include <cmath>
@@ -148,10 +153,10 @@ FrmCobrar::~FrmCobrar() = default;
 
 void FrmCobrar::construye()
 {
-    resize(1010, 700);
+    resize(1010, 760);
     FrameCentrado = new QFrame(this);
     FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(0, 0, 1010, 700);
+    FrameCentrado->setGeometry(0, 0, 1010, 760);
     QWidget *f = FrameCentrado;
 
     // Amounts.
@@ -243,6 +248,16 @@ void FrmCobrar::construye()
     SonicClickUltra1 = tecla(f, QStringLiteral("SonicClickUltra1"), QStringLiteral("Propina"), {460, 600, 140, 90});
     SonicClickUltra1->hide();
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmCobrar::SonicClickUltra1_Click);
+    CmdPreVisualizar = tecla(f, QStringLiteral("CmdPreVisualizar"), QStringLiteral("Visualizar"), {10, 700, 145, 55});
+    connect(CmdPreVisualizar, &QAbstractButton::clicked, this, &FrmCobrar::CmdPreVisualizar_Click);
+    BtnEmail = tecla(f, QStringLiteral("BtnEmail"), QStringLiteral("Email"), {165, 700, 145, 55});
+    connect(BtnEmail, &QAbstractButton::clicked, this, &FrmCobrar::BtnEmail_Click);
+    BtnEmail->setVisible(!m_app.state<AjustesImpresoras>().ImpresoraFacturaPdf.trimmed().isEmpty());
+    Check1 = new QCheckBox(QStringLiteral("Mostrar desglose ") + m_app.state<ParametrosDocumentos>().TextoNombImpuesto, f);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(320, 700, 330, 55);
+    Check1->setFont(ui::dialogFont(12, true));
+    connect(Check1, &QAbstractButton::clicked, this, &FrmCobrar::EnfocaTarjeta);
 
     struct Lateral {
         ui::TouchButton *&boton;
@@ -309,6 +324,11 @@ void FrmCobrar::construye()
     Timer1->setSingleShot(true);
     Timer1->setInterval(250);
     connect(Timer1, &QTimer::timeout, this, &FrmCobrar::LeeTarjeta);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(200);
+    connect(Timer2, &QTimer::timeout, this, &FrmCobrar::Timer2_Timer);
     connect(txtTarjeta, &QLineEdit::textChanged, this, [this](const QString &texto) {
         if (!texto.isEmpty())
             Timer1->start();
@@ -407,6 +427,11 @@ void FrmCobrar::showEvent(QShowEvent *event)
         m_app.state<EstadoVenta>().AplicaRecargoEquivalencia = false;
         IntentaPaso(m_app, QStringLiteral("PreparaPantallaCobro "), [&] { PreparaPantallaCobro(); });
         MarcaTipoYFormaCobro();
+        // QR payments already received for the assigned document settle
+        // the sale on the QR two-method screen.
+        ImportePagadoZapper = TicketAsignado.isEmpty() ? 0 : DameImportePagadoZapper(m_app, TicketAsignado);
+        if (ImportePagadoZapper > 0)
+            Timer2->start();
         try {
             CompruebaAbonoAlbaran();
         } catch (const std::exception &) {
@@ -664,31 +689,23 @@ void FrmCobrar::CmdCobro2_Click()
     const bool tipoVisible = Tipo->isVisible();
     cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
     Frm2Cobros dos(m_app, this);
+    // A card read there changes the customer: the amount is worked out
+    // again from the sale's lines, as here.
+    dos.RecalculaTotal = [this] {
+        calculaImporteVenta();
+        return m_sesion.Total();
+    };
     m_app.dialogs().show(dos);
     if (!dialogos.DialogoCancelado && dos.result() == QDialog::Accepted) {
-        cobro.CierraComoAlbaran = false;
-        cobro.CobroDesdePantalla = true;
-        const auto &venta = m_app.state<EstadoVenta>();
-        m_resultado = ResultadoCobro{};
-        m_resultado.LineasAnadidas = m_lineasVale;
-        m_resultado.LineasCambiadas = m_lineasBono;
-        m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
-        m_resultado.FormaPago = cobro.FormaPagoActual;
-        m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
-        m_resultado.Total = m_sesion.TotalCentimos();
-        m_resultado.Pagos = {PagoCobro{cobro.FormaPago1Venta, ACentimos(cobro.ImportePago1)},
-                             PagoCobro{cobro.FormaPago2Venta, ACentimos(cobro.ImportePago2)}};
-        m_resultado.Entregado = m_resultado.Pagos[0].Importe + m_resultado.Pagos[1].Importe;
-        m_resultado.Cambio = m_resultado.Entregado - m_resultado.Total;
-        m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-        m_resultado.Descuento = venta.DescuentoActual;
-        m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
-        Label10->clear();
-        m_botonPulsado = false;
-        QDialog::accept();
+        aceptaDosCobros();
         return;
     }
-    // Left: the payment goes on here with one method.
+    // Left: the payment goes on here with one method, for the customer
+    // attached there.
+    if (sinCliente(m_app.state<EstadoVenta>().ClienteActual))
+        LblClientes->clear();
+    else
+        muestraCliente();
     cobro.FormaPagoActual = m_sesion.Forma().Codigo;
     cobro.FormaPago1Venta.clear();
     cobro.FormaPago2Venta.clear();
@@ -699,6 +716,110 @@ void FrmCobrar::CmdCobro2_Click()
     if (!tipoVisible)
         dialogos.TextoMensaje = QStringLiteral("ESTAIMPRESO");
     muestraImportes();
+}
+
+void FrmCobrar::aceptaDosCobros()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    cobro.CierraComoAlbaran = false;
+    cobro.CobroDesdePantalla = true;
+    const auto &venta = m_app.state<EstadoVenta>();
+    m_resultado = ResultadoCobro{};
+    m_resultado.LineasAnadidas = m_lineasVale;
+    m_resultado.LineasCambiadas = m_lineasBono;
+    m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
+    m_resultado.FormaPago = cobro.FormaPagoActual;
+    m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
+    m_resultado.Total = m_sesion.TotalCentimos();
+    m_resultado.Pagos = {PagoCobro{cobro.FormaPago1Venta, ACentimos(cobro.ImportePago1)},
+                         PagoCobro{cobro.FormaPago2Venta, ACentimos(cobro.ImportePago2)}};
+    m_resultado.Entregado = m_resultado.Pagos[0].Importe + m_resultado.Pagos[1].Importe;
+    m_resultado.Cambio = m_resultado.Entregado - m_resultado.Total;
+    m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    m_resultado.Descuento = venta.DescuentoActual;
+    m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
+    Label10->clear();
+    m_botonPulsado = false;
+    QDialog::accept();
+}
+
+void FrmCobrar::Timer2_Timer()
+{
+    Timer2->stop();
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    Aviso(m_app, QStringLiteral("Se ha realizado uno o varios cobros por importe de ")
+                     + FormateaDosDecimales(ImportePagadoZapper) + m_app.state<ParametrosMoneda>().SimboloMoneda);
+    for (ui::TouchButton *b : {CmdCobro2, CmdDivide, CmdModifica, CmdSinDescuento})
+        b->hide();
+    Inicializar = false;
+    m_botonPulsado = true;
+    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
+    dialogos.DialogoCancelado = true;
+    FRm2CobrosZapper qr(m_app, this);
+    qr.PagadoZapper = ImportePagadoZapper;
+    m_app.dialogs().show(qr);
+    if (dialogos.DialogoCancelado || qr.result() != QDialog::Accepted) {
+        // Leaving the QR screen leaves the payment: the sale is as it was.
+        quitaVales();
+        quitaEntradas();
+        RestauraCobro();
+        m_botonPulsado = false;
+        QDialog::reject();
+        return;
+    }
+    aceptaDosCobros();
+    // The QR payments are marked as handled once the sale is stored.
+    m_resultado.PagosQrDe = TicketAsignado;
+}
+
+void FrmCobrar::CmdPreVisualizar_Click()
+{
+    MuestraImprimir(m_app, this);
+    EnfocaTarjeta();
+}
+
+void FrmCobrar::BtnEmail_Click()
+{
+    m_botonPulsado = true;
+    auto &email = m_app.state<EmailDocumento>().EmailCliente;
+    auto &d = m_app.state<EstadoDialogos>();
+    if (!email.isEmpty()) {
+        AvisoTemporal(m_app, QStringLiteral("Aun esta procesandose el envio un emails de ") + CRFrmCobrar + email + CRFrmCobrar
+                                 + QStringLiteral("Espere por favor ..."),
+                      true);
+        if (!Pregunta(m_app, QStringLiteral("¿Desea cancelar el envio de emails?")))
+            return;
+        email.clear();
+    }
+    try {
+        email = DameEmailCliente(m_app, m_app.state<EstadoVenta>().ClienteActual);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("DameEmailCliente ") + TextoError(e));
+        email.clear();
+    }
+    QString lista;
+    do {
+        d.ModoNuevoCliente = 10;
+        d.TextoMensaje = QStringLiteral("Direccion email");
+        d.ValorDevuelto = email;
+        d.DialogoCancelado = false;
+        {
+            FrmNuevoCliente prompt(m_app, this);
+            m_app.dialogs().show(prompt);
+        }
+        if (!d.DialogoCancelado) {
+            const QString tecleada = d.ValorDevuelto.trimmed();
+            if (Pregunta(m_app, QStringLiteral("¿Es correcto ") + tecleada + QStringLiteral(" ?")))
+                lista += (lista.isEmpty() ? QString() : QStringLiteral("#")) + tecleada;
+        }
+    } while (Pregunta(m_app, QStringLiteral("¿Enviar email a mas direcciónes?")));
+    lista = lista.trimmed();
+    if (!lista.isEmpty() && lista.contains(u'@') && lista.contains(u'.'))
+        email = lista;
+    else
+        AvisoTemporal(m_app, QStringLiteral("Direcciones de email no validas"));
+    EnfocaTarjeta();
 }
 
 void FrmCobrar::CmdDivide_Click()

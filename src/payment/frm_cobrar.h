@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <array>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -57,6 +58,9 @@ struct ResultadoCobro {
     // Lines the screen changed on the table (a line a customer voucher
     // paid), as stored now.
     QList<LineaTicket> LineasCambiadas;
+    // The order whose QR payments, received before, pay part of the sale:
+    // they are marked as handled once the sale is stored ("" none).
+    QString PagosQrDe;
 };
 
 // The payment screen: settles the sale of the open table. The caller sets
@@ -136,6 +140,11 @@ public:
     QLabel *LblTarjetaSaldo = nullptr;                // prepaid balance of the card read
     QLabel *Label11 = nullptr;                        // "N entradas n"
     QTimer *Timer1 = nullptr;                         // reads the card box 250 ms after its last change
+    QTimer *Timer2 = nullptr;                         // the QR payments notice, 200 ms after the preparation
+    double ImportePagadoZapper = 0;                   // QR payments received for TicketAsignado
+    ui::TouchButton *CmdPreVisualizar = nullptr;      // "Visualizar": the print preview of the sale
+    ui::TouchButton *BtnEmail = nullptr;              // "Email": addresses the document is mailed to
+    QCheckBox *Check1 = nullptr;                      // "Mostrar desglose <tax>"
     int NumeroEntradas = 0;                           // entries validated on this screen
 
     // The screen's steps, also run by scripts and tests.
@@ -220,6 +229,16 @@ public:
     // number of entries without one) and attaches the sundry customer.
     void CmdPuntos_Click();
     void EnfocaTarjeta();
+    // The preview key: the print preview of the open table's lines.
+    void CmdPreVisualizar_Click();
+    // The e-mail key: collects the addresses the settled document is mailed
+    // to as a PDF (EmailDocumento), proposing the customer's own each time;
+    // a mail still waiting may be cancelled first.
+    void BtnEmail_Click();
+    // QR payments were received for the assigned document before: the
+    // operator is told the amount and the QR two-method screen settles the
+    // sale; leaving it leaves the payment as well.
+    void Timer2_Timer();
     // A points-card customer is attached: the sale's points go to it.
     bool ClienteConTarjeta() const { return m_clienteConTarjeta; }
 
@@ -248,6 +267,8 @@ private:
     void muestraCliente();
     void quitaCliente();
     void RestauraCobro();
+    // The two-method screen settled the sale: its result, and the screen closes.
+    void aceptaDosCobros();
 
     App &m_app;
     SesionCobro m_sesion;

@@ -273,8 +273,44 @@ bool Frm2Cobros::tecleaImporte(const QString &titulo, double inicial, double &im
     return true;
 }
 
+void Frm2Cobros::fijaPagoQr(double pagado)
+{
+    QString descripcion = QStringLiteral("Pago QR");
+    for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
+        if (f.Codigo.compare(u"ZAP", Qt::CaseInsensitive) == 0 && !f.Descripcion.isEmpty())
+            descripcion = f.Descripcion;
+    m_sesion.FijaPagoQr({QStringLiteral("ZAP"), descripcion, QStringLiteral("T")}, pagado);
+    CmdPago1->insertItem(0, descripcion, QStringLiteral("ZAP"));
+    CmdPago2->insertItem(0, descripcion, QStringLiteral("ZAP"));
+    CmdPago1->setCurrentIndex(m_sesion.Indice1());
+    CmdPago2->setCurrentIndex(m_sesion.Indice2());
+    CmdPago1->setEnabled(false);
+    Label1->setEnabled(false);
+    LblCobradoA->setEnabled(false);
+    EligePago1(m_sesion.Indice1());
+    EligePago2(m_sesion.Indice2());
+    muestraImportes();
+}
+
+FRm2CobrosZapper::FRm2CobrosZapper(App &app, QWidget *parent)
+    : Frm2Cobros(app, parent)
+{
+    setObjectName(QStringLiteral("FRm2CobrosZapper"));
+}
+
+void FRm2CobrosZapper::showEvent(QShowEvent *event)
+{
+    Frm2Cobros::showEvent(event);
+    if (m_fijado)
+        return;
+    m_fijado = true;
+    fijaPagoQr(PagadoZapper);
+}
+
 void Frm2Cobros::PideImportePago1()
 {
+    if (!LblCobradoA->isEnabled())
+        return;
     double importe = 0;
     if (tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma1().Descripcion, m_sesion.Total() - m_sesion.Importe2(), importe))
         PonImportePago1(importe);
@@ -327,33 +363,41 @@ void Frm2Cobros::CmdClientes_Click()
 void Frm2Cobros::BuscaClienteTarjeta()
 {
     const QString tarjeta = txtTarjeta->text();
-    if (tarjeta.isEmpty())
-        return;
     auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
     try {
-        const ClienteCobro c = BuscaClienteTarjetaCobro(m_app, tarjeta);
+        const ClienteCobro c = tarjeta.isEmpty() ? ClienteCobro{} : BuscaClienteTarjetaCobro(m_app, tarjeta);
         ClientePorTarjeta = c.Existe;
         if (!c.Existe) {
             LblClientes->clear();
             venta.ClienteActual.clear();
             venta.CodInternoCliente = QStringLiteral("0");
+            venta.DescuentoActual = 0;
             cliente.CodigoClienteVenta = QStringLiteral("0");
             cliente.NombreClienteVenta.clear();
             cliente.PuntosCliente = 0;
-            return;
+        } else {
+            venta.ClienteActual = c.CodInterno;
+            venta.CodInternoCliente = tarjeta;
+            venta.DescuentoActual = c.Descuento;
+            cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
+            cliente.NombreClienteVenta = c.Nombre;
+            cliente.DescuentoCliente = c.Descuento;
+            cliente.PuntosCliente = c.Puntos;
+            LblClientes->setText(QStringList{QStringLiteral("Cliente :"), QStringLiteral("COD: ") + c.CodInterno,
+                                             QStringLiteral("Nombre: ") + c.Nombre,
+                                             QStringLiteral("Descuento: ") + fmt::formatNumber(c.Descuento, QString())
+                                                 + QStringLiteral(" %"),
+                                             QStringLiteral("Puntos Existentes: ") + QString::number(c.Puntos)}
+                                     .join(u'\n'));
         }
-        venta.ClienteActual = c.CodInterno;
-        venta.CodInternoCliente = tarjeta;
-        cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
-        cliente.NombreClienteVenta = c.Nombre;
-        cliente.PuntosCliente = c.Puntos;
-        LblClientes->setText(QStringList{QStringLiteral("Cliente :"), QStringLiteral("COD: ") + c.CodInterno,
-                                         QStringLiteral("Nombre: ") + c.Nombre,
-                                         QStringLiteral("Puntos Existentes: ") + QString::number(c.Puntos)}
-                                 .join(u'\n'));
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("BuscaClienteTarjeta ") + TextoError(e));
+        return;
+    }
+    if (RecalculaTotal) {
+        m_sesion.CambiaTotal(RecalculaTotal());
+        muestraImportes();
     }
 }
 

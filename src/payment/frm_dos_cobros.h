@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -72,16 +74,23 @@ public:
     void CmdCobrar_Click();
     void CmdClientes_Click();
     // The card box's look-up, run on every change of its text: the customer
-    // of that card code is attached to the sale (for the document and its
-    // points; the amount, settled on the payment screen, stays); a code no
-    // customer has takes the customer off.
+    // of that card code is attached to the sale with its discount (for the
+    // document and its points); a code no customer has, or an emptied box,
+    // takes the customer and the discount off. The amount to collect is
+    // then worked out again by RecalculaTotal: amount 1 takes it whole.
     void BuscaClienteTarjeta();
+    // Set by the opener: works the sale's amount out again from its lines
+    // with the customer and discount now attached, and gives it.
+    std::function<double()> RecalculaTotal;
     void CmdPax_Click();
 
     void reject() override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Method 1 becomes the QR payment with the amount already received,
+    // neither of which can be changed; method 2 pays the rest.
+    void fijaPagoQr(double pagado);
 
 private:
     void muestraImportes();
@@ -91,6 +100,26 @@ private:
 
     App &m_app;
     SesionDosCobros m_sesion;
+};
+
+// The two-method screen for a sale whose QR payments were received
+// already: the caller sets PagadoZapper (the amount received) and shows it;
+// method 1 is the QR payment of that amount and method 2 pays the rest.
+// It leaves what the two-method screen leaves.
+class FRm2CobrosZapper : public Frm2Cobros
+{
+    Q_OBJECT
+
+public:
+    explicit FRm2CobrosZapper(App &app, QWidget *parent = nullptr);
+
+    double PagadoZapper = 0;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_fijado = false;
 };
 
 } // namespace tpv

@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
+#include "platform/schema.h"
 #include "platform/statement_registry.h"
 
 namespace tpv {
@@ -28,6 +29,25 @@ std::optional<double> importeCentimos(const QString &texto)
 }
 
 } // namespace
+
+void EsistePagoTarjeta(App &app)
+{
+    try {
+        db::Connection &c = SesionPrincipal(app);
+        try {
+            c.query(TPV_SQL("SELECT nlinea FROM TARJETA_VENTAS WHERE 1 = 0"));
+            return;
+        } catch (const std::exception &) {
+        }
+        std::vector<db::SchemaTable> tablas;
+        for (db::SchemaTable &t : db::currentSchema())
+            if (t.name.compare(QLatin1String("TARJETA_VENTAS"), Qt::CaseInsensitive) == 0)
+                tablas.push_back(std::move(t));
+        db::applySchema(c, tablas);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("EsistePagoTarjeta ") + TextoError(e));
+    }
+}
 
 QString EnmascaraTarjeta(const QString &numero)
 {

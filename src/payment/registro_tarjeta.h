@@ -9,6 +9,13 @@ namespace tpv {
 
 class App;
 
+// Makes sure the main database has TARJETA_VENTAS, as the schema defines
+// it: an older database gains it; an existing table is left as it is. Any
+// failure (another till creating it at the same moment, no rights) is
+// written to the day log ("EsistePagoTarjeta " and the error) and the call
+// returns; the next load of the sales screen tries again.
+void EsistePagoTarjeta(App &app);
+
 // The card number as it may be stored or written: at most its first six and
 // last four digits show, the others become '*' (other characters stay).
 QString EnmascaraTarjeta(const QString &numero);

@@ -31,6 +31,21 @@ void SesionDosCobros::Prepara(double total, const QList<FormaCobroPantalla> &for
         }
 }
 
+void SesionDosCobros::FijaPagoQr(const FormaCobroPantalla &qr, double pagado)
+{
+    m_formas.prepend(qr);
+    m_forma1 = 0;
+    ++m_forma2;
+    PonImporte1(pagado);
+}
+
+void SesionDosCobros::CambiaTotal(double total)
+{
+    m_total = RedondeaDosDecimales(total);
+    m_importe1 = m_total;
+    m_importe2 = 0;
+}
+
 void SesionDosCobros::EligeForma1(int indice)
 {
     if (indice >= 0 && indice < m_formas.size())

@@ -21,6 +21,14 @@ public:
     // lists stand on cash (the first method when there is none).
     void Prepara(double total, const QList<FormaCobroPantalla> &formas);
 
+    // QR payments already received pay amount 1: the QR method goes first
+    // in the list and is method 1; method 2 (cash) pays the rest.
+    void FijaPagoQr(const FormaCobroPantalla &qr, double pagado);
+
+    // A new amount to collect (a customer's discount changed it): amount 1
+    // takes it whole, amount 2 is 0; the methods stay.
+    void CambiaTotal(double total);
+
     void EligeForma1(int indice);
     void EligeForma2(int indice);
     // Amount 1 typed: amount 2 follows from it. Answers whether the two

@@ -292,6 +292,7 @@ struct DocumentoACerrar {
     bool confirmando = false;
     bool boteAnotado = false;
     bool conRecargas = false;  // a company-card top-up line is among the stored ones
+    QString pagosQr;  // the order whose QR payments the sale took ("" none)
 };
 
 // One line to store, as read from the table's rows or LineasTicket.
@@ -1110,6 +1111,9 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
                                         "La venta no se ha guardado y la mesa sigue abierta: cóbrela de nuevo."));
         }
     }
+    // The QR payments the sale took are handled now that it is stored.
+    if (!d.pagosQr.isEmpty())
+        IntentaPaso(app, QStringLiteral("MarcaZapperTratado "), [&] { MarcaZapperTratado(app, d.pagosQr); });
     // The postcode of the stored documents, when the setting asks for it.
     if (app.state<ParametrosCocina>().CodigoPostalPedir)
         PideCodigoPostalDocumentos(app, d.codigosPartes.isEmpty() ? QStringList{d.codigo} : d.codigosPartes);
@@ -1375,6 +1379,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     d.cobradas = conLineasAnadidas(d.cobradas, pantalla.Resultado().LineasAnadidas, pantalla.Resultado().LineasCambiadas);
     d.partes = pantalla.Resultado().Partes;
     d.hotel = pantalla.Resultado().Hotel;
+    d.pagosQr = pantalla.Resultado().PagosQrDe;
     if (d.partes.isEmpty() && d.hotel.HabitacionHotel.isEmpty())
         d.partes = partesEntradas(app, d, pantalla.Resultado());
     // Prices without VAT, or a customer paying the equivalence surcharge:
@@ -1605,13 +1610,22 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
     try {
         if (auto fin = preparaCierre(app, d))
             return *fin;
+        // A delivery note assigned before, paid on the spot, goes through
+        // the payment screen.
+        if (d.codigoGuardado && d.impreso.Norden.startsWith(u'A') && app.state<ParametrosDocumentos>().AlbaranPagoContado)
+            return CobraMesa(app);
         if (!d.impreso.Impreso && d.codigoGuardado)
             d.codigoGuardado = false;
+        // A table without its number whose mark is "A" or "TA0" takes the
+        // document type of a method that prints.
+        const bool tipoDeLaForma = d.impreso.Norden == u"A" || d.impreso.Norden == u"TA0";
         QString descripcion = codigo == u"CON" ? QStringLiteral("Contado") : codigo;
         for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
             if (f.Codigo == codigo) {
                 descripcion = f.Descripcion;
-                if (f.TipoImpresion == u"A") {
+                if (tipoDeLaForma && (f.TipoImpresion == u"T" || f.TipoImpresion == u"F")) {
+                    app.state<EstadoVenta>().TipoDocumentoVenta = f.TipoImpresion;
+                } else if (f.TipoImpresion == u"A") {
                     if (d.codigoGuardado && !d.impreso.Norden.startsWith(u'A'))
                         d.codigoGuardado = false;
                     app.state<EstadoVenta>().TipoDocumentoVenta = QStringLiteral("A");

@@ -1,6 +1,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/balanza_ventas.h"
 #include "sales/control_cajon.h"
+#include "payment/registro_tarjeta.h"
 
 #include "customers/base_hotel.h"
 #include "core/ajustes_maquina.h"
@@ -1023,6 +1024,7 @@ void FrmVentasTactilSuper::Form_Load()
     }
     paso("InicializaPuertoBalanza", [&] { ArrancaBalanzaVentas(app); });
     paso("ControlCajon", [&] { ArrancaControlCajon(app, *this); });
+    paso("EsistePagoTarjeta", [&] { EsistePagoTarjeta(app); });
 
     // Session.
     if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {

@@ -6,13 +6,18 @@ namespace tpv {
 
 class App;
 
-// Saves the prepaid top-up chosen on frmRecargaTEmpresa for the sale's
-// customer (ClienteActual) as a document with its payment and prints its
-// receipt.
+// Stores the prepaid top-up just credited on frmRecargaTEmpresa for the
+// sale's customer (ClienteActual) as a sale: a delivery note "A" of the
+// till's series with one line of the pending line (its description, with
+// the quantity box in brackets when it differs from the price box; the
+// price box as its amount) and its collection row with the method chosen
+// (`tipoCobro`), all in one transaction. Then the note is printed, the
+// payment receipt too. `familia` is the pending line's family.
 //
-// Prepaid documents are not saved here: the day log gets "pASAMOSagRABARiMPRIMIRpREPAGO recarga no grabada"
-// with the family and customer, and the operator is told "La recarga no se
-// ha grabado: hágala desde el backoffice" so no top-up is believed done.
-void pASAMOSagRABARiMPRIMIRpREPAGO(App &app, const QString &familia);
+// A failure stores nothing: it is shown ("No se pudo guardar correctamente
+// la factura" and the reason) and logged ("pASAMOSagRABARiMPRIMIRpREPAGO"
+// and the reason); a print that fails leaves the stored note as it is.
+// Returns the note's code, empty when nothing was stored.
+QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &tipoCobro);
 
 } // namespace tpv

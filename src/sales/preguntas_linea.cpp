@@ -41,6 +41,7 @@ void PreguntaCanjePuntos(App &app, double importe, const QString &familia)
     if (!d.RespuestaDialogo)
         return;
     bool cancelado = true;
+    QString tipoCobro;
     pasoPreguntasLinea(app, kLugar, [&] {
         frmRecargaTEmpresa f(app);
         f.RecargaConPuntos = !(importe > 0);
@@ -48,9 +49,10 @@ void PreguntaCanjePuntos(App &app, double importe, const QString &familia)
         d.DialogoCancelado = true;
         app.dialogs().show(f);
         cancelado = d.DialogoCancelado;
+        tipoCobro = f.TipoCobro1;
     });
     if (!cancelado)
-        pasoPreguntasLinea(app, kLugar, [&] { pASAMOSagRABARiMPRIMIRpREPAGO(app, familia); });
+        pasoPreguntasLinea(app, kLugar, [&] { GrabarImprimirPrepago(app, familia, tipoCobro); });
 }
 
 void ParaACrearBono(App &app, const QString &descripcion, const QString &codigo)

@@ -11,8 +11,8 @@ class App;
 // The points exchange offered for a card top-up entered without a price:
 // "¿Desea canjear puntos por <SimboloMoneda> ?"; on yes the top-up screen
 // (frmRecargaTEmpresa, paid with points when the amount is not above 0)
-// and, unless it was left, the prepaid top-up is saved
-// (pASAMOSagRABARiMPRIMIRpREPAGO). Errors are logged with
+// and, unless it was left, the prepaid top-up is stored as a delivery note
+// (GrabarImprimirPrepago). Errors are logged with
 // "GrabaSiguienteCodigo" and the next step runs.
 void PreguntaCanjePuntos(App &app, double importe, const QString &familia);
 

@@ -106,6 +106,7 @@
 #include "state/avisos_web.h"
 #include "state/dispositivos_inicio.h"
 #include "platform/schema.h"
+#include "platform/wait.h"
 #include "core/conexiones.h"
 #include "customers/frm_hotel2.h"
 #include "payment/frm_dos_cobros.h"
@@ -160,6 +161,7 @@
 #include "state/ajustes_cajon_automatico.h"
 #include "state/estado_cajon.h"
 #include "state/ajustes_impresoras.h"
+#include "state/email_documento.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/frm_modificaciones.h"
@@ -4452,36 +4454,64 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                                  {QStringLiteral("Cambio enviado con el repartidor")})
                              .yes(QStringLiteral("LEIDO")));
          }},
-        {"en la mesa 8, una venta enviada por Recever en lugar de impresa",
+        {"en la mesa 9, la tecla Visualizar del cobro enseña la cuenta y la tecla Email anota las direcciones del documento",
          [&] {
-             QDir().mkpath(app->folder().file(QStringLiteral("ConectorRecever")));
-             eligeEnPlano(QStringLiteral("8"));
-             pulsa(ventas().panelArticulos->BtArticulo[0]);
-             const qsizetype impresoAntes = ticketImpreso().size();
+             const QString mesa9 = QStringLiteral("9");
+             auto &impresoras = app->state<AjustesImpresoras>();
+             const QString pdf = impresoras.ImpresoraFacturaPdf;
+             impresoras.ImpresoraFacturaPdf = QStringLiteral("PDF");
+             eligeEnPlano(mesa9);
+             auto &v = ventas();
+             pulsa(v.panelArticulos->BtArticulo[0]);
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
                  auto &cobrar = static_cast<FrmCobrar &>(d);
-                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &t) {
-                     static_cast<FrmCambiaCantidad &>(t).txtCantidad->setText(QStringLiteral("4455"));
-                     t.accept();
+                 dialogos->expect(QStringLiteral("FrmImprimir"), [](QDialog &p) { p.reject(); });
+                 pulsa(cobrar.CmdPreVisualizar);
+                 dialogos->expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &n) {
+                     static_cast<FrmNuevoCliente &>(n).txtTexto->setText(QStringLiteral("cliente@bar.es"));
+                     n.accept();
                  });
-                 pulsa(cobrar.SonicClickUltra2);
-                 EXPECT_EQ(cobrar.CmdImprimir->caption(), QStringLiteral("Imprimir - NO"));
-                 dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &t) { t.accept(); });
-                 pulsa(cobrar.CmdCobrar);
+                 esperaMensaje(QStringLiteral("¿Es correcto cliente@bar.es ?"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+                 pulsa(cobrar.BtnEmail);
+                 EXPECT_EQ(app->state<EmailDocumento>().EmailCliente, QStringLiteral("cliente@bar.es"));
+                 pulsa(cobrar.cmdSalir);
              });
-             pulsa(ventas().CmdF12);
-             dialogos->verifyAllShown();
-             const QString documento = app->state<EstadoCierreVenta>().CodigoDocumento;
-             QDir entrada(app->folder().file(QStringLiteral("ConectorRecever/INPUT")));
-             QByteArray enviado;
-             for (const QString &nombre : entrada.entryList(QDir::Files)) {
-                 QFile f(entrada.filePath(nombre));
-                 if (f.open(QIODevice::ReadOnly))
-                     enviado += f.readAll();
-             }
-             EXPECT_TRUE(enviado.contains("\"qr\":\"4455\",\"doc\":\"" + documento.toLatin1() + "\"")) << enviado.toStdString();
-             EXPECT_FALSE(ticketImpreso().mid(impresoAntes).contains(" Ticket:"));
-             EXPECT_EQ(app->state<EstadoRecever>().ClienteRecever, QString());
+             pulsa(v.CmdF12);
+             app->state<EmailDocumento>().EmailCliente.clear();
+             impresoras.ImpresoraFacturaPdf = pdf;
+         }},
+        {"en la mesa 9, los pagos QR ya recibidos del documento asignado pagan una parte y el resto va en efectivo",
+         [&] {
+             const QString mesa9 = QStringLiteral("9");
+             const QString orden = QStringLiteral("TA0000000090001");
+             eligeEnPlano(mesa9);
+             auto &v = ventas();
+             auto &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("UPDATE DefMesas SET Norden = ? WHERE nMesa = ?"), {orden, mesa9});
+             c.execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, PaidAmount, InvoicedAmount) "
+                                      "VALUES (0, 0, ?, 'Mesa 9', 1, 1)"),
+                       {orden});
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 esperaMensaje(QStringLiteral("Se ha realizado uno o varios cobros por importe de 1,00€"));
+                 dialogos->expect(QStringLiteral("FRm2CobrosZapper"), [&](QDialog &q) {
+                     auto &qr = static_cast<FRm2CobrosZapper &>(q);
+                     EXPECT_EQ(qr.LblCobradoA->caption(), QStringLiteral("1,00"));
+                     pulsa(qr.CmdCobrar);
+                 });
+                 EXPECT_EQ(platform::waitUntil([&] { return !cobrar.isVisible(); }, 3000, 10), platform::WaitResult::Done);
+             });
+             pulsa(v.CmdF12);
+             EXPECT_TRUE(lineasGuardadas(mesa9).isEmpty());
+             const db::Recordset doc = c.query(
+                 QStringLiteral("SELECT FormaPago1, Importe1 FROM VentasSinZeta WHERE Mesa = ? ORDER BY Documento DESC"), {mesa9});
+             ASSERT_FALSE(doc.isEmpty());
+             EXPECT_EQ(doc.text(QStringLiteral("FormaPago1")), QStringLiteral("ZAP"));
+             EXPECT_EQ(ACentimos(doc.text(QStringLiteral("Importe1"))), 100);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Tratado FROM Zapper WHERE MerchantOrderId = ?"), {orden})
+                           .integer(QStringLiteral("Tratado")),
+                       1);
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {

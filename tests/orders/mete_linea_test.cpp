@@ -313,7 +313,6 @@ TEST_P(MeteLineaEnMesaTest, UnpricedTopUpOffersPointsAndAddsNothing)
                 conPuntos = static_cast<tpv::frmRecargaTEmpresa &>(d).RecargaConPuntos;
                 d.accept();
             });
-            mensaje(true);  // the prepaid top-up's own notice
         }
         pendiente(QStringLiteral("RECARGA"), QStringLiteral("Recarga"), QStringLiteral("1"), QStringLiteral("0"),
                   QStringLiteral("E"));
@@ -331,6 +330,24 @@ TEST_P(MeteLineaEnMesaTest, UnpricedTopUpOffersPointsAndAddsNothing)
         EXPECT_EQ(venta().CodInternoCliente, QStringLiteral("0"));
         t.dialogs().verifyAllShown();
     }
+    // The top-up taken is stored as a delivery note of its one line, with
+    // the quantity box beside the description, and its collection.
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Tipo, Importe, Cliente FROM VentasSinZeta"));
+    ASSERT_EQ(nota.recordCount(), 1);
+    const QString documento = nota.text(QStringLiteral("Documento"));
+    EXPECT_EQ(nota.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+    EXPECT_EQ(nota.number(QStringLiteral("Importe")), 0);
+    EXPECT_EQ(nota.text(QStringLiteral("Cliente")), QStringLiteral("C7"));
+    const db::Recordset linea = c.query(
+        QStringLiteral("SELECT Descripcion, TipoArticulo, CodigoArticulo FROM LineasVentasSinZeta WHERE Documento = ?"), {documento});
+    ASSERT_EQ(linea.recordCount(), 1);
+    EXPECT_EQ(linea.text(QStringLiteral("Descripcion")), QStringLiteral("Recarga (1 )"));
+    EXPECT_EQ(linea.text(QStringLiteral("TipoArticulo")), QStringLiteral("E"));
+    EXPECT_EQ(linea.text(QStringLiteral("CodigoArticulo")), QStringLiteral("RECARGA"));
+    const db::Recordset cobro = c.query(QStringLiteral("SELECT Observaciones FROM Cobros WHERE NDocumento = ?"), {documento});
+    ASSERT_EQ(cobro.recordCount(), 1);
+    EXPECT_EQ(cobro.text(QStringLiteral("Observaciones")), QStringLiteral("Recarga para cliente C7"));
 }
 
 TEST_P(MeteLineaEnMesaTest, VoucherCardIsOfferedOnceTheLineIsIn)

@@ -319,6 +319,22 @@ TEST_P(PagoTarjetaTest, PinpadResultIsRecordedWithItsOwnListsOnly)
     EXPECT_EQ(filas("TARJETA_VENTAS"), 1);
 }
 
+TEST_P(PagoTarjetaTest, AnOlderDatabaseGainsTheCardReceiptTableAndAStandingOneKeepsItsRows)
+{
+    db().execute(QStringLiteral("DROP TABLE TARJETA_VENTAS"));
+    EsistePagoTarjeta(t.app());
+    const db::Recordset rs = db().query(QStringLiteral("SELECT * FROM TARJETA_VENTAS"));
+    EXPECT_EQ(rs.fieldCount(), 24);
+    EXPECT_EQ(rs.columns().first().toLower(), QStringLiteral("nlinea"));
+    EXPECT_EQ(rs.columns().last().toLower(), QStringLiteral("dcc2"));
+    // A table that stands keeps its rows.
+    db().execute(QStringLiteral("INSERT INTO TARJETA_VENTAS (doc, importe) VALUES ('TA0000000000001', 12.34)"));
+    EsistePagoTarjeta(t.app());
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 1);
+    EXPECT_EQ(ACentimos(db().query(QStringLiteral("SELECT importe FROM TARJETA_VENTAS")).number(QStringLiteral("importe"))), 1234);
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("EsistePagoTarjeta")));
+}
+
 TEST_P(PagoTarjetaTest, CardRecordVerificationCodes)
 {
     struct Caso {

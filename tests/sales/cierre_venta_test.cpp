@@ -51,6 +51,8 @@
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
+#include "state/catalogo_cobros.h"
+#include "state/parametros_documentos.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
 #include "state/estado_recever.h"
@@ -250,6 +252,42 @@ TEST_P(CierreVentaScreen, NumbersFollowTheCounterAndAreNeverReused)
     r.moveNext();
     EXPECT_EQ(r.text(QStringLiteral("Documento")), QStringLiteral("TA0000000000004"));
     EXPECT_EQ(r.text(QStringLiteral("Caja")), QStringLiteral("1"));
+}
+
+TEST_P(CierreVentaScreen, AnOrderClosedWithoutItsNumberTakesTheTypeOfAMethodThatPrints)
+{
+    t->state<CatalogoCobros>().ListaFormasPago.append(
+        FormaPagoLista{QStringLiteral("WEB"), QStringLiteral("Pago web"), QStringLiteral("F"), false});
+    t->state<AjustesImpresion>().ImprimeTicket = false;
+    struct Caso {
+        const char *norden;
+        const char *tipo;
+    };
+    // "TA0" or "A": the method's type; no mark: the table's own.
+    for (const Caso c : {Caso{"TA0", "F"}, Caso{"A", "F"}, Caso{"0", "T"}}) {
+        SCOPED_TRACE(c.norden);
+        dosLineas();
+        t->state<DataEnvironment>().Connection1().execute(QStringLiteral("UPDATE DefMesas SET Norden = ? WHERE nMesa = ?"),
+                                                          {QString::fromLatin1(c.norden), mesa});
+        EXPECT_EQ(CobraPedidoOnline(t.app(), QStringLiteral("WEB")), FinCierre::Cobrada);
+        db::Recordset docs = documentos();
+        docs.moveLast();
+        EXPECT_EQ(docs.text(QStringLiteral("Documento")).left(1), QString::fromLatin1(c.tipo));
+        EXPECT_EQ(docs.text(QStringLiteral("FormaPago")), QStringLiteral("WEB"));
+        t->state<DataEnvironment>().Connection1().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    }
+}
+
+TEST_P(CierreVentaScreen, AnOrderOnADeliveryNoteAssignedBeforeIsPaidOnThePaymentScreen)
+{
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    dosLineas();
+    t->state<DataEnvironment>().Connection1().execute(QStringLiteral("UPDATE DefMesas SET Norden = 'AA0000000000005', Impreso = ? WHERE nMesa = ?"),
+                                                      {true, mesa});
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) { static_cast<FrmCobrar &>(d).cmdSalir->click(); });
+    EXPECT_EQ(CobraPedidoOnline(t.app(), QStringLiteral("CON")), FinCierre::Cancelada);
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(documentos().isEmpty());
 }
 
 TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)

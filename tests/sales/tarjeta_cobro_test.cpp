@@ -191,8 +191,9 @@ TEST_P(TarjetaCobroScreen, CountedEntriesAndUnknownCodes)
     t.dialogs().verifyAllShown();
 }
 
-TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWhosePointsTheCardEarns)
+TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWithItsDiscountAndAnEmptiedBoxTakesItOff)
 {
+    const Centimos conDescuento = total - ACentimos(DeCentimos(total) * 10 / 100);
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
@@ -203,9 +204,20 @@ TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWhosePoi
             EXPECT_TRUE(dos.LblClientes->text().isEmpty());
             dos.txtTarjeta->setText(QStringLiteral("TJ10"));
             EXPECT_TRUE(dos.ClientePorTarjeta);
-            EXPECT_EQ(dos.LblClientes->text(), QStringLiteral("Cliente :\nCOD: C10\nNombre: Pepa Tarjeta\nPuntos Existentes: 7"));
-            // The amount was settled on the payment screen.
+            EXPECT_EQ(dos.LblClientes->text(),
+                      QStringLiteral("Cliente :\nCOD: C10\nNombre: Pepa Tarjeta\nDescuento: 10 %\nPuntos Existentes: 7"));
+            // The card's discount makes the amount; amount 1 takes it whole.
+            EXPECT_EQ(ACentimos(dos.sesion().Total()), conDescuento);
+            EXPECT_EQ(ACentimos(dos.LblCobradoA->caption()), conDescuento);
+            // An emptied box takes the customer and its discount off; the
+            // card read again discounts once.
+            dos.txtTarjeta->clear();
+            EXPECT_FALSE(dos.ClientePorTarjeta);
+            EXPECT_TRUE(dos.LblClientes->text().isEmpty());
+            EXPECT_TRUE(t->state<EstadoVenta>().ClienteActual.isEmpty());
             EXPECT_EQ(ACentimos(dos.sesion().Total()), total);
+            dos.txtTarjeta->setText(QStringLiteral("TJ10"));
+            EXPECT_EQ(ACentimos(dos.sesion().Total()), conDescuento);
             // Cash and a method that needs no terminal.
             const auto &formas = dos.sesion().Formas();
             int otra = -1;
@@ -217,7 +229,7 @@ TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWhosePoi
             }
             ASSERT_GE(otra, 0);
             dos.EligePago2(otra);
-            dos.PonImportePago1(DeCentimos(total - 100));
+            dos.PonImportePago1(DeCentimos(conDescuento - 100));
             dos.PonImportePago2(1);
             dos.CmdCobrar->click();
         });
@@ -225,9 +237,12 @@ TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWhosePoi
     });
     screen->CmdF12->click();
     t.dialogs().verifyAllShown();
-    db::Recordset v = sesion().query(QStringLiteral("SELECT Cliente FROM VentasSinZeta WHERE Documento <> 'TA0000000000012'"));
+    db::Recordset v = sesion().query(
+        QStringLiteral("SELECT Cliente, Importe, Descuento FROM VentasSinZeta WHERE Documento <> 'TA0000000000012'"));
     ASSERT_EQ(v.recordCount(), 1);
     EXPECT_EQ(v.text(QStringLiteral("Cliente")), QStringLiteral("C10"));
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), conDescuento);
+    EXPECT_EQ(v.number(QStringLiteral("Descuento")), 10);
 }
 
 TEST_P(TarjetaCobroScreen, WithoutEntriesThePointsKeyOnlyEmptiesTheCardBox)

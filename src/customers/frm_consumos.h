@@ -1,0 +1,61 @@
+#pragma once
+
+#include "customers/consumos_cliente.h"
+
+#include <QDialog>
+
+class QLabel;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+
+namespace ui {
+class TouchButton;
+}
+
+// A customer's consumption history: the sales of the closed periods, newest
+// first, with the last sale's amount, the month's and the overall totals,
+// counts and averages, and the lines of the chosen sale. Set DniTratar (the
+// customer's internal code) and myCLIENTE (the heading) before showing it.
+// "Traspasar" closes it with DialogoCancelado false, TextoMensaje and
+// ModoDialogo "TRAERDATOSOLD" and ValorDevuelto the chosen sale's stored
+// code, for the caller to bring its lines into the sale; "Salir", or a
+// customer without sales (the screen closes at once), leaves
+// DialogoCancelado true. It writes nothing.
+class FrmConsumos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmConsumos(App &app, QWidget *parent = nullptr);
+
+    QString DniTratar;
+    QString myCLIENTE;
+
+    QLabel *Label3;                    // heading
+    QLabel *Label1;                    // short code of the chosen sale
+    QLabel *Label2;                    // its date
+    QTableWidget *MshConsumos;         // lines of the chosen sale
+    QTableWidget *MshTotales;          // the customer's sales
+    ui::TouchButton *cmdArriba, *cmdAbajo, *CmdTranspaso, *CmdSalir;
+    QLabel *Label19, *Label18, *Label16, *Label15, *Label14, *Label13, *Label6;
+
+    void CargaConsumosCliente();
+    void MuestraLineasDocumento(const QString &corto);
+    void ponerColorines();
+    void CmdTranspaso_Click();
+    const ConsumosCliente &Consumos() const { return m_consumos; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void eligeFila(int fila);
+    App &m_app;
+    ConsumosCliente m_consumos;
+    bool m_cargado = false;
+};
+
+} // namespace tpv

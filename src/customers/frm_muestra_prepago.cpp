@@ -1,0 +1,122 @@
+#include "customers/frm_muestra_prepago.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "state/parametros_moneda.h"
+#include "ui/geometry.h"
+#include "ui/rejilla.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace tpv {
+
+namespace {
+
+const QString kMarca = QStringLiteral("✔");
+
+} // namespace
+
+FrmMuestraPrepago::FrmMuestraPrepago(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmMuestraPrepago"));
+    setWindowTitle(QStringLiteral("Facturas de prepago"));
+    ui::applyDialogStyle(*this);
+    resize(ui::twips(10500), ui::twips(8400));
+    MSHfacturas = new QTableWidget(this);
+    MSHfacturas->setObjectName(QStringLiteral("MSHfacturas"));
+    MSHfacturas->setGeometry(ui::twips(120), ui::twips(120), ui::twips(9000), ui::twips(6600));
+    MSHfacturas->setColumnCount(7);
+    MSHfacturas->setHorizontalHeaderLabels({QString(), m_app.state<ParametrosMoneda>().TextoNif, QStringLiteral("Nombre Cliente"),
+                                            QStringLiteral("Fecha"), QStringLiteral("Documento"), QStringLiteral("Limite"),
+                                            QStringLiteral("Consumido")});
+    MSHfacturas->verticalHeader()->hide();
+    MSHfacturas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSHfacturas->setSelectionMode(QAbstractItemView::NoSelection);
+    MSHfacturas->setFont(ui::dialogFont(11));
+    const int anchos[] = {600, 0, 2500, 900, 2200, 1300, 1400};
+    for (int c = 0; c < 7; ++c)
+        MSHfacturas->setColumnWidth(c, ui::twips(anchos[c]));
+    MSHfacturas->setColumnHidden(1, true);
+    const auto tecla = [this](const QString &nombre, const QString &texto, int y) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(nombre);
+        b->setGeometry(ui::twips(9240), ui::twips(y), ui::twips(1140), ui::twips(1200));
+        return b;
+    };
+    cmdArriba = tecla(QStringLiteral("cmdArriba"), QStringLiteral("▲"), 120);
+    cmdAbajo = tecla(QStringLiteral("cmdAbajo"), QStringLiteral("▼"), 1440);
+    Command1 = tecla(QStringLiteral("Command1"), QStringLiteral("Aceptar"), 5520);
+    Command3 = tecla(QStringLiteral("Command3"), QStringLiteral("Cancelar"), 6840);
+    ui::ConectaDesplazamientoFilas(*MSHfacturas, *cmdArriba, *cmdAbajo);
+    connect(MSHfacturas, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaFila(fila); });
+    connect(Command1, &QAbstractButton::clicked, this, &FrmMuestraPrepago::Command1_Click);
+    connect(Command3, &QAbstractButton::clicked, this, &FrmMuestraPrepago::Command3_Click);
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    CargaFacturasPrepago();
+}
+
+void FrmMuestraPrepago::CargaFacturasPrepago()
+{
+    try {
+        m_facturas = tpv::CargaFacturasPrepago(m_app);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("CargaFacturasPrepago ") + TextoError(e));
+        Aviso(m_app, TextoError(e));
+        m_facturas.clear();
+    }
+    QList<QStringList> filas;
+    for (const FacturaPrepago &f : std::as_const(m_facturas))
+        filas << QStringList{QString(), f.Cliente, f.Nombre, f.Fecha.toString(QStringLiteral("dd/MM/yyyy")), f.Documento,
+                             FormateaDosDecimales(f.Limite), FormateaDosDecimales(f.Consumido)};
+    ui::LlenaRejilla(*MSHfacturas, filas);
+}
+
+void FrmMuestraPrepago::MarcaFila(int fila)
+{
+    if (fila < 0 || fila >= MSHfacturas->rowCount())
+        return;
+    for (int r = 0; r < MSHfacturas->rowCount(); ++r)
+        if (QTableWidgetItem *item = MSHfacturas->item(r, 0))
+            item->setText(r == fila ? kMarca : QString());
+}
+
+void FrmMuestraPrepago::Command1_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    int marcada = -1;
+    for (int r = 0; r < MSHfacturas->rowCount() && marcada < 0; ++r)
+        if (MSHfacturas->item(r, 0) && MSHfacturas->item(r, 0)->text() == kMarca)
+            marcada = r;
+    if (marcada < 0) {
+        Aviso(m_app, QStringLiteral("No se ha señalado ninguna Factura") + QChar(13) + QStringLiteral("se cancela la operación"));
+        d.DialogoCancelado = true;
+        reject();
+        return;
+    }
+    d.TextoMensaje = QStringLiteral("Asignación realizada correctamente.");
+    frmmensajetiemposhow(m_app);
+    d.TextoMensaje = MSHfacturas->item(marcada, 1)->text();
+    d.ModoDialogo = MSHfacturas->item(marcada, 4)->text();
+    d.DialogoCancelado = false;
+    accept();
+}
+
+void FrmMuestraPrepago::Command3_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("El pedido de esta mesa se a anulado su asignación.");
+    frmmensajetiemposhow(m_app);
+    d.DialogoCancelado = true;
+    reject();
+}
+
+} // namespace tpv

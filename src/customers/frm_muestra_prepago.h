@@ -1,0 +1,44 @@
+#pragma once
+
+#include "customers/prepagos_factura.h"
+
+#include <QDialog>
+
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+
+namespace ui {
+class TouchButton;
+}
+
+// The prepaid invoice picker: every prepaid invoice with its limit and what
+// the delivery notes charged to it consumed. The operator ticks one and
+// accepts: DialogoCancelado false, TextoMensaje the invoice's customer code
+// and ModoDialogo its document number. "Cancelar", or accepting with none
+// ticked, leaves DialogoCancelado true. It writes nothing.
+class FrmMuestraPrepago : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmMuestraPrepago(App &app, QWidget *parent = nullptr);
+
+    QTableWidget *MSHfacturas;    // column 0 the tick, then customer, name, date, document, limit, consumed
+    ui::TouchButton *cmdArriba, *cmdAbajo, *Command1, *Command3;
+
+    void CargaFacturasPrepago();
+    // A touch on a row moves the tick to it.
+    void MarcaFila(int fila);
+    void Command1_Click();
+    void Command3_Click();
+    const QList<FacturaPrepago> &Facturas() const { return m_facturas; }
+
+private:
+    App &m_app;
+    QList<FacturaPrepago> m_facturas;
+};
+
+} // namespace tpv

@@ -1,0 +1,137 @@
+// A customer's consumption history, on both engines: the closed-period
+// sales newest first with the month's and overall figures, the lines of the
+// chosen sale, and the sale taken over from the customer picker.
+#include "customers/consumos_cliente.h"
+#include "customers/frm_clientes2.h"
+#include "customers/frm_consumos.h"
+#include "state/estado_venta.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class ConsumosClienteTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        // Today is 5 March 2024: the month runs from 5 February.
+        venta(QStringLiteral("TA0000000000123"), QDate(2024, 3, 4), QStringLiteral("13:05:00"), 20.5);
+        venta(QStringLiteral("TA0000000000100"), QDate(2024, 2, 5), QStringLiteral("21:40:00"), -4.5);
+        venta(QStringLiteral("FA0000000000007"), QDate(2024, 2, 4), QStringLiteral("12:00:00"), 30);
+        venta(QStringLiteral("TA0000000000090"), QDate(2024, 2, 1), QStringLiteral("12:00:00"), 9, QStringLiteral("C99"));
+        db().execute(QStringLiteral("INSERT INTO LineasVentas (Documento, Linea, Cantidad, Descripcion, Operador, Numerico) VALUES "
+                                    "('TA0000000000123', 2, 1, 'Caña', '1', 2.5), ('TA0000000000123', 1, 2, 'Ración', '1', 18)"));
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Telefono) VALUES ('C30', 'Luisa Habitual', '600111222'), "
+                                    "('C31', 'Nueva', '')"));
+    }
+
+    void venta(const QString &documento, const QDate &fecha, const QString &hora, double importe,
+               const QString &cliente = QStringLiteral("C30"))
+    {
+        db().execute(QStringLiteral("INSERT INTO Ventas (Documento, Fecha, Hora, Importe, nComensales, Cliente, Tipo, Serie, Z) "
+                                    "VALUES (?, ?, ?, ?, 2, ?, ?, 'A', 1)"),
+                     {documento, fecha, QTime::fromString(hora, QStringLiteral("HH:mm:ss")), importe, cliente, documento.left(1)});
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(ConsumosClienteTest, TheFiguresCountTheMonthBackFromTodayBothEndsIncluded)
+{
+    const ConsumosCliente c = CargaConsumosCliente(t.app(), QStringLiteral("C30"), QDate(2024, 3, 5));
+    ASSERT_EQ(c.Ventas.size(), 3);
+    EXPECT_EQ(c.Ventas.at(0).Documento, QStringLiteral("TA0000000000123"));
+    EXPECT_EQ(c.Ventas.at(2).Documento, QStringLiteral("FA0000000000007"));
+    EXPECT_DOUBLE_EQ(c.UltimaVenta, 20.5);
+    EXPECT_DOUBLE_EQ(c.Total, 46);
+    EXPECT_DOUBLE_EQ(c.TotalMes, 16);
+    EXPECT_EQ(c.NumeroVentas, 3);
+    EXPECT_EQ(c.NumeroVentasMes, 2);
+    EXPECT_DOUBLE_EQ(c.MediaMes, 8);
+    EXPECT_DOUBLE_EQ(c.Media, 15.33);
+    EXPECT_TRUE(CargaConsumosCliente(t.app(), QStringLiteral("C31"), QDate(2024, 3, 5)).Ventas.isEmpty());
+    for (const auto &[largo, corto] : {std::pair{"TA0000000000123", "TA123"}, {"FA0000000000007", "FA7"}}) {
+        EXPECT_EQ(CodigoCortoConsumo(QString::fromLatin1(largo)), QString::fromLatin1(corto));
+        EXPECT_EQ(DocumentoDeCodigoCorto(QString::fromLatin1(corto)), QString::fromLatin1(largo));
+    }
+}
+
+TEST_P(ConsumosClienteTest, TheScreenShowsTheSalesAndTheChosenSalesLines)
+{
+    t.dialogs().expect(QStringLiteral("FrmConsumos"), [](QDialog &d) {
+        auto &f = static_cast<FrmConsumos &>(d);
+        EXPECT_EQ(f.Label3->text(), QStringLiteral("Luisa Habitual Tlf: 600111222"));
+        ASSERT_EQ(f.MshTotales->rowCount(), 3);
+        EXPECT_EQ(f.MshTotales->item(0, 0)->text(), QStringLiteral("TA123"));
+        EXPECT_EQ(f.MshTotales->item(0, 1)->text(), QStringLiteral("20,50"));
+        EXPECT_EQ(f.MshTotales->item(0, 2)->text(), QStringLiteral("lun, 04 mar 2024"));
+        EXPECT_EQ(f.MshTotales->item(0, 3)->text(), QStringLiteral("13:05"));
+        EXPECT_EQ(f.MshTotales->item(1, 1)->background().color(), QColor(255, 0, 0));
+        EXPECT_EQ(f.Label16->text(), QStringLiteral("46,00"));
+        EXPECT_EQ(f.Label14->text(), QStringLiteral("2"));
+        EXPECT_EQ(f.Label6->text(), QStringLiteral("15,33"));
+        // The newest sale's lines in line order.
+        ASSERT_EQ(f.MshConsumos->rowCount(), 2);
+        EXPECT_EQ(f.MshConsumos->item(0, 1)->text(), QStringLiteral("Ración"));
+        EXPECT_EQ(f.MshConsumos->item(0, 3)->text(), QStringLiteral("18,00"));
+        f.cmdAbajo->click();
+        EXPECT_EQ(f.Label1->text(), QStringLiteral("TA100"));
+        EXPECT_EQ(f.MshConsumos->rowCount(), 0);
+        f.CmdSalir->click();
+    });
+    FrmConsumos f(t.app());
+    f.DniTratar = QStringLiteral("C30");
+    f.myCLIENTE = QStringLiteral("Luisa Habitual Tlf: 600111222");
+    t.app().dialogs().show(f);
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+}
+
+TEST_P(ConsumosClienteTest, ASaleTakenOverChoosesTheCustomerAndACustomerWithoutSalesCancels)
+{
+    for (const bool conVentas : {true, false}) {
+        SCOPED_TRACE(conVentas);
+        t->state<EstadoVenta>().ClienteActual.clear();
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
+            auto &picker = static_cast<FrmClientes2 &>(d);
+            picker.Buscar(conVentas ? QStringLiteral("Luisa") : QStringLiteral("Nueva"));
+            t.dialogs().expect(QStringLiteral("FrmConsumos"), [conVentas](QDialog &c) {
+                if (conVentas) {
+                    static_cast<FrmConsumos &>(c).cmdAbajo->click();
+                    static_cast<FrmConsumos &>(c).CmdTranspaso->click();
+                } else {
+                    EXPECT_FALSE(c.isVisible());
+                }
+            });
+            picker.Command3->click();
+            EXPECT_EQ(picker.isVisible(), !conVentas);
+            if (!conVentas)
+                picker.cmdSalir->click();
+        });
+        FrmClientes2 picker(t.app());
+        t.app().dialogs().show(picker);
+        t.dialogs().verifyAllShown();
+        const auto &d = t->state<EstadoDialogos>();
+        EXPECT_EQ(d.DialogoCancelado, !conVentas);
+        if (conVentas) {
+            EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("C30"));
+            EXPECT_EQ(d.ModoDialogo, QStringLiteral("TRAERDATOSOLD"));
+            EXPECT_EQ(d.ValorDevuelto, QStringLiteral("TA0000000000100"));
+        }
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(ConsumosClienteTest);
+
+} // namespace
+} // namespace tpv

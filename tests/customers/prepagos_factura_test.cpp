@@ -1,0 +1,102 @@
+// The prepaid invoice picker, on both engines: the invoices of both periods
+// with what the delivery notes charged to them consumed, and the invoice
+// ticked handed back.
+#include "customers/frm_muestra_prepago.h"
+#include "customers/prepagos_factura.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class PrepagosFacturaTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C40', 'Colegio Sur')"));
+        // A closed-period invoice of 500 and an open-period one of 200 for a
+        // customer since deleted, and one of no customer.
+        documento(true, QStringLiteral("FA0000000000010"), QDate(2024, 2, 1), 500, QStringLiteral("C40"), QStringLiteral("0099"));
+        documento(false, QStringLiteral("FA0000000000020"), QDate(2024, 3, 1), 200, QStringLiteral("C77"), QStringLiteral("0099"));
+        documento(false, QStringLiteral("FA0000000000021"), QDate(2024, 2, 20), 50, QStringLiteral("0"), QStringLiteral("0099"));
+        documento(false, QStringLiteral("TA0000000000030"), QDate(2024, 3, 2), 9, QStringLiteral("C40"), QStringLiteral("0201"));
+        // Delivery notes charged to the first: one closed, one open, one not stored yet.
+        documento(true, QStringLiteral("AA0000000000001"), QDate(2024, 2, 10), 120.5, QStringLiteral("C40"), QStringLiteral("0201"));
+        documento(false, QStringLiteral("AA0000000000002"), QDate(2024, 3, 3), 30, QStringLiteral("C40"), QStringLiteral("0201"));
+        db().execute(QStringLiteral("INSERT INTO LineasPagosAnticipados (Albaran, Factura, Nif) VALUES "
+                                    "('AA0000000000001', 'FA0000000000010', 'C40'), ('AA0000000000002', 'FA0000000000010', 'C40'), "
+                                    "('AA0000000000003', 'FA0000000000010', 'C40')"));
+    }
+
+    void documento(bool cerrado, const QString &codigo, const QDate &fecha, double importe, const QString &cliente,
+                   const QString &articulo)
+    {
+        db().execute(QStringLiteral("INSERT INTO %1 (Documento, Fecha, Importe, Cliente, Tipo, Serie) VALUES (?, ?, ?, ?, ?, 'A')")
+                         .arg(cerrado ? QStringLiteral("Ventas") : QStringLiteral("VentasSinZeta")),
+                     {codigo, fecha, importe, cliente, codigo.left(1)});
+        db().execute(QStringLiteral("INSERT INTO %1 (Documento, Linea, CodigoArticulo, Numerico) VALUES (?, 1, ?, ?)")
+                         .arg(cerrado ? QStringLiteral("LineasVentas") : QStringLiteral("LineasVentasSinZeta")),
+                     {codigo, articulo, importe});
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(PrepagosFacturaTest, TheInvoicesOfBothPeriodsShowWhatTheirStoredDeliveryNotesConsumed)
+{
+    const QList<FacturaPrepago> f = CargaFacturasPrepago(t.app());
+    ASSERT_EQ(f.size(), 3);
+    EXPECT_EQ(f.at(0).Documento, QStringLiteral("FA0000000000010"));
+    EXPECT_EQ(f.at(0).Nombre, QStringLiteral("Colegio Sur"));
+    EXPECT_DOUBLE_EQ(f.at(0).Limite, 500);
+    EXPECT_DOUBLE_EQ(f.at(0).Consumido, 150.5);
+    // The open period follows, by date.
+    EXPECT_EQ(f.at(1).Documento, QStringLiteral("FA0000000000021"));
+    EXPECT_EQ(f.at(1).Nombre, QStringLiteral("Cliente Varios"));
+    EXPECT_EQ(f.at(2).Nombre, QStringLiteral("Cliente Borrado"));
+    EXPECT_DOUBLE_EQ(f.at(2).Consumido, 0);
+}
+
+TEST_P(PrepagosFacturaTest, TheTickedInvoiceIsHandedBackAndNoneTickedCancels)
+{
+    {
+        FrmMuestraPrepago picker(t.app());
+        ASSERT_EQ(picker.MSHfacturas->rowCount(), 3);
+        EXPECT_EQ(picker.MSHfacturas->item(0, 6)->text(), QStringLiteral("150,50"));
+        EXPECT_EQ(picker.MSHfacturas->item(2, 6)->text(), QStringLiteral("0,00"));
+        picker.MarcaFila(2);
+        picker.MarcaFila(0);
+        EXPECT_TRUE(picker.MSHfacturas->item(2, 0)->text().isEmpty());
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Asignación realizada correctamente."));
+            d.accept();
+        });
+        picker.Command1->click();
+        t.dialogs().verifyAllShown();
+        const auto &d = t->state<EstadoDialogos>();
+        EXPECT_FALSE(d.DialogoCancelado);
+        EXPECT_EQ(d.TextoMensaje, QStringLiteral("C40"));
+        EXPECT_EQ(d.ModoDialogo, QStringLiteral("FA0000000000010"));
+    }
+    FrmMuestraPrepago picker(t.app());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No se ha señalado ninguna Factura\rse cancela la operación"));
+        d.accept();
+    });
+    picker.Command1->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+}
+
+TPV_ENGINE_TEST_SUITE(PrepagosFacturaTest);
+
+} // namespace
+} // namespace tpv

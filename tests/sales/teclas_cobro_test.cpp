@@ -1,0 +1,264 @@
+// The payment screen's preview, e-mail and QR-payment keys, on both
+// engines: the preview shows the open table; the e-mail key collects the
+// addresses the document goes to; QR payments received before for the
+// assigned document settle the sale with the rest, and are marked as
+// handled only once it is stored.
+#include "core/data_environment.h"
+#include "core/formato.h"
+#include "core/totales_documento.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "payment/frm_cobrar.h"
+#include "payment/frm_dos_cobros.h"
+#include "platform/wait.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
+#include "startup/formas_pago_iva.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/email_documento.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class TeclasCobroScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
+        t->state<AjustesImpresoras>().ImpresoraFacturaPdf = QStringLiteral("PDF");
+        sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Email) VALUES "
+                                        "('C20', 'TJ20', 'Pepa Correo', ' pepa@correo.es '), ('C21', 'TJ21', 'Sin Correo', 'Sin Email')"));
+        screen = openSalesScreen();
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->panelArticulos->BtArticulo[1]->click();
+        total = ACentimos(screen->LblTotal->text());
+    }
+
+public:
+    db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
+    void responde(bool si)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"),
+                           platform::ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2")));
+    }
+    void aviso(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+    void avisoTemporal(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            d.accept();
+        });
+    }
+    // One address prompt: the proposed text is checked; `tecleada` empty
+    // cancels the prompt, otherwise it is typed and confirmed or not.
+    void direccion(const QString &propuesta, const QString &tecleada, bool correcta = true)
+    {
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, propuesta, tecleada](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Direccion email"));
+            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, propuesta);
+            if (tecleada.isEmpty())
+                return d.reject();
+            static_cast<FrmNuevoCliente &>(d).txtTexto->setText(tecleada);
+            d.accept();
+        });
+        if (!tecleada.isEmpty())
+            responde(correcta);
+    }
+    // QR payments of the QR monitor for the order.
+    void pagoQr(const QString &orden, double importe)
+    {
+        sesion().execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount, InvoicedAmount, Tratado, Z) VALUES (?, ?, ?, 0, 0)"),
+                         {orden, importe, DeCentimos(total)});
+    }
+    int qrSinTratar(const QString &orden)
+    {
+        return sesion().query(QStringLiteral("SELECT COUNT(*) AS n FROM Zapper WHERE Tratado = 0 AND MerchantOrderId = ?"), {orden})
+            .value(QStringLiteral("n"))
+            .toInt();
+    }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    Centimos total = 0;
+};
+
+TEST_P(TeclasCobroScreen, ThePreviewKeyShowsTheOpenTableAndTheTaxBoxGivesTheFocusBack)
+{
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_EQ(cobrar.CmdPreVisualizar->caption(), QStringLiteral("Visualizar"));
+        EXPECT_EQ(cobrar.Check1->text(), QStringLiteral("Mostrar desglose IVA"));
+        EXPECT_TRUE(cobrar.BtnEmail->isVisible());
+        t.dialogs().expect(QStringLiteral("FrmImprimir"), [](QDialog &v) { v.reject(); });
+        cobrar.CmdPreVisualizar->click();
+        cobrar.CmdCobrar->setFocus();
+        cobrar.Check1->click();
+        EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
+TEST_P(TeclasCobroScreen, TheEmailKeyCollectsTheConfirmedAddressesOrKeepsTheCustomersOwn)
+{
+    struct Caso {
+        const char *nombre;
+        const char *cliente;
+        std::function<void(TeclasCobroScreen &)> guion;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"two addresses confirmed, the customer's proposed each time", "C20",
+         [](TeclasCobroScreen &f) {
+             f.direccion(QStringLiteral("pepa@correo.es"), QStringLiteral("pepa@correo.es"));
+             f.responde(true);
+             f.direccion(QStringLiteral("pepa@correo.es"), QStringLiteral("jefa@bar.es"));
+             f.responde(true);
+             f.direccion(QStringLiteral("pepa@correo.es"), QStringLiteral("otra@bar.es"), false);
+             f.responde(false);
+         },
+         "pepa@correo.es#jefa@bar.es"},
+        {"an address without a dot is not valid: the customer's own stays", "C20",
+         [](TeclasCobroScreen &f) {
+             f.direccion(QStringLiteral("pepa@correo.es"), QStringLiteral("pepa@correo"));
+             f.responde(false);
+             f.avisoTemporal(QStringLiteral("Direcciones de email no validas"));
+         },
+         "pepa@correo.es"},
+        {"a customer without an address and the prompt left: nothing is sent", "C21",
+         [](TeclasCobroScreen &f) {
+             f.direccion(QString(), QString());
+             f.responde(false);
+             f.avisoTemporal(QStringLiteral("Direcciones de email no validas"));
+         },
+         ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        t->state<EmailDocumento>().EmailCliente.clear();
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            t->state<EstadoVenta>().ClienteActual = QString::fromLatin1(c.cliente);
+            c.guion(*this);
+            cobrar.BtnEmail->click();
+            EXPECT_EQ(t->state<EmailDocumento>().EmailCliente, QString::fromLatin1(c.esperado));
+            cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
+}
+
+TEST_P(TeclasCobroScreen, AMailStillWaitingIsKeptUnlessTheOperatorCancelsIt)
+{
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t->state<EmailDocumento>().EmailCliente = QStringLiteral("antes@bar.es");
+        avisoTemporal(QStringLiteral("Aun esta procesandose el envio un emails de \rantes@bar.es\rEspere por favor ..."));
+        responde(false);
+        cobrar.BtnEmail->click();
+        EXPECT_EQ(t->state<EmailDocumento>().EmailCliente, QStringLiteral("antes@bar.es"));
+        avisoTemporal(QStringLiteral("Aun esta procesandose el envio un emails de \rantes@bar.es\rEspere por favor ..."));
+        responde(true);
+        direccion(QString(), QStringLiteral("nueva@bar.es"));
+        responde(false);
+        cobrar.BtnEmail->click();
+        EXPECT_EQ(t->state<EmailDocumento>().EmailCliente, QStringLiteral("nueva@bar.es"));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
+class PagosQrScreen : public TeclasCobroScreen
+{
+protected:
+    void SetUp() override
+    {
+        TeclasCobroScreen::SetUp();
+        // The table's document is assigned already; the QR monitor has booked
+        // 5,00 for it, and an older payment of another order.
+        sesion().execute(QStringLiteral("UPDATE DefMesas SET Norden = ? WHERE nMesa = '1'"), {orden});
+        pagoQr(orden, 3);
+        pagoQr(orden, 2);
+        pagoQr(QStringLiteral("TA0000000000077"), 9);
+    }
+    const QString orden = QStringLiteral("TA0000000000040");
+};
+
+TEST_P(PagosQrScreen, ReceivedQrPaymentsPayPartOfTheSaleAndAreHandledOnceItIsStored)
+{
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_DOUBLE_EQ(cobrar.ImportePagadoZapper, 5);
+        aviso(QStringLiteral("Se ha realizado uno o varios cobros por importe de 5,00€"));
+        t.dialogs().expect(QStringLiteral("FRm2CobrosZapper"), [&](QDialog &q) {
+            auto &qr = static_cast<FRm2CobrosZapper &>(q);
+            EXPECT_EQ(qr.sesion().Forma1().Codigo, QStringLiteral("ZAP"));
+            EXPECT_FALSE(qr.CmdPago1->isEnabled());
+            EXPECT_EQ(qr.LblCobradoA->caption(), QStringLiteral("5,00"));
+            EXPECT_EQ(ACentimos(qr.LblCobradoB->caption()), total - 500);
+            EXPECT_EQ(qr.sesion().Forma2().Codigo, QStringLiteral("CON"));
+            EXPECT_EQ(qrSinTratar(orden), 2);
+            qr.CmdCobrar->click();
+        });
+        EXPECT_EQ(platform::waitUntil([&] { return !cobrar.isVisible(); }, 3000, 10), platform::WaitResult::Done);
+        EXPECT_FALSE(cobrar.CmdCobro2->isVisible());
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    const db::Recordset v = sesion().query(
+        QStringLiteral("SELECT Importe, FormaPago, FormaPago1, FormaPago2, Importe1, Importe2 FROM VentasSinZeta"));
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total);
+    EXPECT_EQ(v.text(QStringLiteral("FormaPago1")), QStringLiteral("ZAP"));
+    EXPECT_EQ(ACentimos(v.text(QStringLiteral("Importe1"))), 500);
+    EXPECT_EQ(v.text(QStringLiteral("FormaPago2")), QStringLiteral("CON"));
+    EXPECT_EQ(ACentimos(v.text(QStringLiteral("Importe2"))), total - 500);
+    EXPECT_EQ(qrSinTratar(orden), 0);
+    EXPECT_EQ(qrSinTratar(QStringLiteral("TA0000000000077")), 1);
+}
+
+TEST_P(PagosQrScreen, LeavingTheQrScreenLeavesThePaymentAndThePaymentsUnhandled)
+{
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        aviso(QStringLiteral("Se ha realizado uno o varios cobros por importe de 5,00€"));
+        t.dialogs().expect(QStringLiteral("FRm2CobrosZapper"), [](QDialog &q) { static_cast<FRm2CobrosZapper &>(q).cmdSalir->click(); });
+        EXPECT_EQ(platform::waitUntil([&] { return !cobrar.isVisible(); }, 3000, 10), platform::WaitResult::Done);
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).value(QStringLiteral("n")).toInt(), 0);
+    EXPECT_EQ(qrSinTratar(orden), 2);
+    EXPECT_EQ(ACentimos(screen->LblTotal->text()), total);
+}
+
+TPV_ENGINE_TEST_SUITE(TeclasCobroScreen);
+TPV_ENGINE_TEST_SUITE(PagosQrScreen);
+
+} // namespace
+} // namespace tpv
