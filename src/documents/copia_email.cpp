@@ -1,5 +1,7 @@
 #include "documents/copia_email.h"
 
+#include "payment/consultas_cobro.h"
+
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
@@ -27,24 +29,14 @@ bool direccionValida(const QString &d) { return d.contains(u'@') && d.contains(u
 
 } // namespace
 
-QString DameEmailCliente(App &app, const QString &cliente)
-{
-    if (cliente.trimmed().isEmpty() || cliente.trimmed() == u"0")
-        return {};
-    const auto r = IntentaPaso(app, QStringLiteral("DameEmailCliente "), [&] {
-        const db::Recordset rs =
-            SesionPrincipal(app).query(TPV_SQL("SELECT Email FROM Clientes WHERE CodInterno = ?"), {cliente});
-        return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Email")).trimmed();
-    });
-    const QString email = r.valorO(QString());
-    return direccionValida(email) ? email : QString();
-}
-
 QString PideDireccionesEmail(App &app, QWidget *parent)
 {
     auto &d = app.state<EstadoDialogos>();
     const QString pregunta = d.TextoMensaje;
-    const QString propuesta = DameEmailCliente(app, app.state<EstadoVenta>().ClienteActual);
+    // The customer's address, when it can be read, is offered first.
+    const QString propuesta = IntentaPaso(app, QStringLiteral("DameEmailCliente "), [&] {
+                                  return DameEmailCliente(app, app.state<EstadoVenta>().ClienteActual);
+                              }).valorO(QString());
     QStringList aceptadas;
     bool todasValidas = true;
     do {

@@ -8,10 +8,6 @@ namespace tpv {
 
 class App;
 
-// The customer's e-mail address (Email of Clientes); empty for no customer
-// ("0" or empty code), an unknown one, or an address without "@" or ".".
-QString DameEmailCliente(App &app, const QString &cliente);
-
 // The e-mail key of the copy chooser: the customer's address is proposed
 // ("Direccion email" on the on-screen keyboard), each typed address is
 // confirmed ("¿Es correcto ... ?") and more are asked for ("¿Enviar email a
