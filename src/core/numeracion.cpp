@@ -313,12 +313,14 @@ std::optional<NumeroContador> AvanzaContadorDocumentosLibre(App &app, const QStr
     db::Connection &c = SesionPrincipal(app);
     if (c.engine() != db::Engine::PostgreSQL)
         return std::nullopt;
+    // The document is composed as the column's own type, so that the look-up
+    // goes through its key instead of reading the whole table.
     for (int intento = 0; intento < 2; ++intento) {
         const db::Recordset rs = c.query(
             TPV_SQL_SERVIDOR("UPDATE ContadorDocumentos SET Numero = COALESCE(Numero, 0) + 1 WHERE Codigo = ? "
                              "RETURNING Numero, CASE WHEN EXISTS (SELECT 1 FROM VentasSinZeta WHERE Documento = "
-                             "CAST(? AS TEXT) || RIGHT('0000000000000' || CAST(ContadorDocumentos.Numero AS TEXT), 13)) "
-                             "THEN 1 ELSE 0 END AS Ocupado"),
+                             "CAST(CAST(? AS TEXT) || RIGHT('0000000000000' || CAST(ContadorDocumentos.Numero AS TEXT), 13) "
+                             "AS CITEXT)) THEN 1 ELSE 0 END AS Ocupado"),
             {codigo, prefijo});
         if (!rs.isEmpty())
             return NumeroContador{rs.integer(QStringLiteral("Numero")), rs.integer(QStringLiteral("Ocupado")) != 0};
