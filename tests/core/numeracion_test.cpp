@@ -524,8 +524,8 @@ TEST_P(NumeracionTest, WithoutTheChainANumberIsOneStatementOnItsOwnCounter)
     EXPECT_EQ(contador(QStringLiteral("BL")), 7);
 }
 
-// On the server the next number comes with whether its document is already
-// issued, in the one statement that takes it; the desktop engine answers
+// On the server the statement that takes the next number also tells
+// whether its document is already issued; the desktop engine answers
 // nothing and the caller checks apart.
 TEST_P(NumeracionTest, NumberTakenTogetherWithWhetherItsDocumentIsFree)
 {

@@ -837,8 +837,8 @@ TEST_P(CierreVentaScreen, TheTablesFlagsAreKeptAndTheBarTableIsResetInMemoryAfte
     screen->FpContado->click();
     EXPECT_EQ(lecturasFila(), 1) << sesion.sentencias.join(u'\n').toStdString();
     // The stored total is read once (on the server with the row); a cash
-    // sale reads no till name; on the server the number comes with whether
-    // its document is free.
+    // sale reads no till name; on the server the statement that takes the
+    // number also tells whether its document is free.
     const auto cuenta = [&](const char *texto) {
         return sesion.sentencias.filter(QLatin1String(texto), Qt::CaseInsensitive).size();
     };
