@@ -8,6 +8,7 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
+#include "services/peticiones_servidor.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
 #include "state/pedido_cliente.h"
@@ -66,7 +67,8 @@ const DatosOperador *buscaOperador(App &app, const QString &texto)
 }
 
 // The attendance dialog of the operator prompts; true when a movement was
-// stored, the operators then read again so the prompt follows who is in.
+// stored: the server program is asked to restart (it follows who is at
+// work) and the operators are read again so the prompt follows who is in.
 bool fichar(App &app, QWidget *padre)
 {
     const bool huella = app.state<ParametrosCobro>().HuellaActivo && app.state<AjustesConexion>().EsSqlServer;
@@ -75,6 +77,7 @@ bool fichar(App &app, QWidget *padre)
     app.dialogs().show(*presencia);
     if (app.state<EstadoDialogos>().DialogoCancelado)
         return false;
+    IntentaPaso(app, QStringLiteral("ReiniciaServidor "), [&] { ReiniciaServidor(app); });
     IntentaPaso(app, QStringLiteral("CargaOperadores "), [&] { CargaOperadores(app); });
     return true;
 }

@@ -1,5 +1,6 @@
 #include "access/fichaje_salida.h"
 #include "access/frm_control_presencia.h"
+#include "access/login_camarero.h"
 #include "access/presencia.h"
 #include "access/presencia_externa.h"
 #include "platform/connection.h"
@@ -150,6 +151,29 @@ TEST_P(PresenciaTest, ClockingInAndOutStoresTheMovementTheFlagAndTheSlip)
     EXPECT_EQ(u.TipoMovimiento, QStringLiteral("PAUSA"));
     // Found by code and name together: under another name, never clocked.
     EXPECT_TRUE(DameUltimoFichaje(app(), QStringLiteral("2"), QStringLiteral("LUISA")).Estado.isEmpty());
+}
+
+// "Fichar" on the operator prompt: a stored movement asks the server program
+// to restart (server database only); a cancelled dialog asks nothing.
+TEST_P(PresenciaTest, ClockingInFromThePromptAsksTheServerToRestart)
+{
+    const auto peticiones = [&] {
+        return db().query(QStringLiteral("SELECT COUNT(*) AS n FROM ordenesimpresion WHERE tipo = 99"))
+            .value(QStringLiteral("n"))
+            .toLongLong();
+    };
+    FrmLoginCamarero login(app());
+    t.dialogs().expect(QStringLiteral("FrmControlPresencia"), [](QDialog &d) { d.reject(); });
+    login.Command3->click();
+    EXPECT_EQ(peticiones(), 0);
+    t.dialogs().expect(QStringLiteral("FrmControlPresencia"), [](QDialog &d) {
+        auto &f = static_cast<FrmControlPresencia &>(d);
+        teclea(f, QStringLiteral("222"));
+        f.Command1->click();
+    });
+    login.Command3->click();
+    EXPECT_TRUE(activo("2"));
+    EXPECT_EQ(peticiones(), isServer() ? 1 : 0);
 }
 
 TEST_P(PresenciaTest, TheLastOneOutIsOfferedThePowerOff)
