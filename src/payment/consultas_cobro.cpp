@@ -4,6 +4,8 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
+#include "state/estado_cliente_venta.h"
+#include "state/estado_venta.h"
 
 #include <cmath>
 
@@ -62,6 +64,31 @@ double DescuentoMesa(App &app, const QString &mesa)
     if (rs.isEmpty())
         return 0;
     return rs.value(QStringLiteral("Descuento")).toDouble();
+}
+
+void PonClienteTarjeta(App &app, const ClienteCobro &c, const QString &tarjeta)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cliente = app.state<EstadoClienteVenta>();
+    venta.ClienteActual = c.CodInterno;
+    venta.CodInternoCliente = tarjeta;
+    venta.DescuentoActual = c.Descuento;
+    cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
+    cliente.NombreClienteVenta = c.Nombre;
+    cliente.DescuentoCliente = c.Descuento;
+    cliente.PuntosCliente = c.Puntos;
+}
+
+void QuitaClienteTarjeta(App &app)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cliente = app.state<EstadoClienteVenta>();
+    venta.ClienteActual.clear();
+    venta.CodInternoCliente = QStringLiteral("0");
+    venta.DescuentoActual = 0;
+    cliente.CodigoClienteVenta = QStringLiteral("0");
+    cliente.NombreClienteVenta.clear();
+    cliente.PuntosCliente = 0;
 }
 
 } // namespace tpv

@@ -36,4 +36,10 @@ QString DameEmailCliente(App &app, const QString &codInterno);
 // none or no row.
 double DescuentoMesa(App &app, const QString &mesa);
 
+// The customer a card read on a payment screen names goes into the sale:
+// its code, card, discount, tax number, name and points. QuitaClienteTarjeta
+// takes a card customer off again.
+void PonClienteTarjeta(App &app, const ClienteCobro &c, const QString &tarjeta);
+void QuitaClienteTarjeta(App &app);
+
 } // namespace tpv

@@ -1736,7 +1736,6 @@ QString FrmCobrar::TrataDocumentoLeido(QString &codigo)
 
 void FrmCobrar::AsignaClienteTarjeta(const QString &codigo)
 {
-    auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
     QString leido = codigo;
     const QString tarjeta = TrataDocumentoLeido(leido);
@@ -1748,24 +1747,13 @@ void FrmCobrar::AsignaClienteTarjeta(const QString &codigo)
         LblTarjetaSaldo->clear();
         fpBtn1->setProperty("Tag", QString());
         m_clienteConTarjeta = false;
-        venta.ClienteActual.clear();
-        venta.CodInternoCliente = QStringLiteral("0");
-        venta.DescuentoActual = 0;
-        cliente.CodigoClienteVenta = QStringLiteral("0");
-        cliente.NombreClienteVenta.clear();
-        cliente.PuntosCliente = 0;
+        QuitaClienteTarjeta(m_app);
         cliente.SaldoCliente = 0;
         calculaImporteVenta();
         return;
     }
     m_clienteConTarjeta = true;
-    venta.ClienteActual = c.CodInterno;
-    venta.CodInternoCliente = tarjeta;
-    venta.DescuentoActual = c.Descuento;
-    cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
-    cliente.NombreClienteVenta = c.Nombre;
-    cliente.DescuentoCliente = c.Descuento;
-    cliente.PuntosCliente = c.Puntos;
+    PonClienteTarjeta(m_app, c, tarjeta);
     cliente.SaldoCliente = c.SaldoActual;
     const QString descuento = QStringLiteral("Descuento: ") + fmt::formatNumber(c.Descuento, QString()) + QStringLiteral(" %");
     const QString nombre = QStringLiteral("Nombre: ") + c.Nombre;

@@ -363,27 +363,14 @@ void Frm2Cobros::CmdClientes_Click()
 void Frm2Cobros::BuscaClienteTarjeta()
 {
     const QString tarjeta = txtTarjeta->text();
-    auto &venta = m_app.state<EstadoVenta>();
-    auto &cliente = m_app.state<EstadoClienteVenta>();
     try {
         const ClienteCobro c = tarjeta.isEmpty() ? ClienteCobro{} : BuscaClienteTarjetaCobro(m_app, tarjeta);
         ClientePorTarjeta = c.Existe;
         if (!c.Existe) {
             LblClientes->clear();
-            venta.ClienteActual.clear();
-            venta.CodInternoCliente = QStringLiteral("0");
-            venta.DescuentoActual = 0;
-            cliente.CodigoClienteVenta = QStringLiteral("0");
-            cliente.NombreClienteVenta.clear();
-            cliente.PuntosCliente = 0;
+            QuitaClienteTarjeta(m_app);
         } else {
-            venta.ClienteActual = c.CodInterno;
-            venta.CodInternoCliente = tarjeta;
-            venta.DescuentoActual = c.Descuento;
-            cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
-            cliente.NombreClienteVenta = c.Nombre;
-            cliente.DescuentoCliente = c.Descuento;
-            cliente.PuntosCliente = c.Puntos;
+            PonClienteTarjeta(m_app, c, tarjeta);
             LblClientes->setText(QStringList{QStringLiteral("Cliente :"), QStringLiteral("COD: ") + c.CodInterno,
                                              QStringLiteral("Nombre: ") + c.Nombre,
                                              QStringLiteral("Descuento: ") + fmt::formatNumber(c.Descuento, QString())
