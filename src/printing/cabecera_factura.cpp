@@ -62,7 +62,7 @@ QString textoAnulacionValeCabecera(App &app, const SuperficiePagina &sup)
     QString texto;
     const QString anulado = doc.DocumentoAnulado.isEmpty() ? QStringLiteral("0") : doc.DocumentoAnulado;
     if (anulado != QLatin1String("0") && sup.pagina() == 1)
-        texto = QStringLiteral("Anulación Doc.") + numeroSinCerosCabecera(anulado);
+        texto = QStringLiteral("Anulación Doc.") + fmt::formatNumber(NumeroDocumentoAnulado(anulado), QString());
     if (HayLineasVale(app)) {
         texto = QStringLiteral("VALE");
         if (doc.TipoDocumentoImpreso == QLatin1String("A")) {

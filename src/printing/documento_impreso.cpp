@@ -1,8 +1,13 @@
 #include "printing/documento_impreso.h"
 
 #include "core/app.h"
+#include "platform/vb_format.h"
+#include "printing/texto_impresora.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
+
+#include <QDate>
+#include <QDateTime>
 
 namespace tpv {
 
@@ -36,6 +41,23 @@ bool EsTicketRegalo(App &app)
 bool HayLineasEntrada(App &app)
 {
     return algunaLineaImpresa(app, [](const LineaTicket &l) { return l.TipoArticulo == QLatin1String("G"); });
+}
+
+double NumeroDocumentoAnulado(const QString &documentoAnulado)
+{
+    const QString t = documentoAnulado.trimmed();
+    const QString numero = t.size() > 2 && t.at(0).isLetter() ? t.mid(2) : t;
+    return fmt::parseNumber(numero).value_or(0);
+}
+
+QString TextoCaducidadVale(App &app)
+{
+    const int dias = app.state<ParametrosDocumentos>().DiasDevolucion;
+    if (dias == 0)
+        return QStringLiteral("Este Vale no tiene caducidad");
+    const QDate d = fmt::parseDateTime(app.state<DocumentoImpreso>().FechaDocumento.left(8)).toDate().addDays(dias);
+    return QStringLiteral("Este Vale caduca el ")
+           + ConvierteAcentos(fmt::formatDateTime(d.startOfDay(), QStringLiteral("ddd dd/mmm/yyyy")));
 }
 
 } // namespace tpv

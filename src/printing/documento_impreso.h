@@ -15,4 +15,15 @@ bool EsTicketRegalo(App &app);
 // LineasImprimir holds an entry-ticket line (kind "G").
 bool HayLineasEntrada(App &app);
 
+// The number of the document annulled, as printed: DocumentoAnulado holds
+// its number, or on a stored annulment its whole code (type letter, series,
+// number); the number without its zeros, 0 when there is none.
+double NumeroDocumentoAnulado(const QString &documentoAnulado);
+
+// How long the vouchers of the document being printed are valid: "Este Vale
+// caduca el " and the document's date plus DiasDevolucion days ("ddd
+// dd/mmm/yyyy", converted for the printer), or "Este Vale no tiene
+// caducidad" when DiasDevolucion is 0.
+QString TextoCaducidadVale(App &app);
+
 } // namespace tpv

@@ -81,32 +81,6 @@ struct PaginaDocumento final : BloquesRecibo {
     bool esPreticket;
 };
 
-// The document drawn with the invoice-format layout: header, lines (with
-// page breaks) and totals; the printer of that name when it is installed,
-// else the current printer.
-bool dibujaDocumento(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo)
-{
-    auto &sistema = app.state<ImpresorasSistema>();
-    const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
-    platform::PageOutput salida;
-    app.state<NombreImpresionPdf>().Nombre = esPreticket    ? QStringLiteral("Preticket")
-                                           : tipo == u"F" ? QStringLiteral("Factura")
-                                           : tipo == u"A" ? QStringLiteral("Albaran")
-                                                          : QStringLiteral("Ticket");
-    const platform::PrintResult inicio = sistema.Comienza(salida, pagina);
-    if (!inicio) {
-        EscribeLog(app, QStringLiteral("imprimir factura") + inicio.error);
-        return false;
-    }
-    SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
-    PaginaDocumento bloques{app, sup, ivaIncluido, esPreticket};
-    ImprimeBloquesRecibo(bloques);
-    const platform::PrintResult fin = salida.end();
-    if (!fin)
-        EscribeLog(app, QStringLiteral("imprimir factura") + fin.error);
-    return bool(fin);
-}
-
 // The prepared document on every route: the port receipt, the whole
 // document as one print job, the sales ticket as a raw job, the drawn page.
 SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket,
@@ -124,7 +98,7 @@ SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIn
     };
     s.avisaFallo = true;
     s.pagina = [&app, impresora, ivaIncluido, esPreticket, tipo] {
-        return dibujaDocumento(app, impresora, ivaIncluido, esPreticket, tipo);
+        return ImprimeDocumentoPagina(app, impresora, ivaIncluido, esPreticket, tipo);
     };
     return s;
 }
@@ -141,6 +115,34 @@ bool imprimeEnRutaDocumento(App &app, const QString &impresora, const SalidasImp
 }
 
 } // namespace
+
+void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
+{
+    PaginaDocumento bloques{app, sup, ivaIncluido, esPreticket};
+    ImprimeBloquesRecibo(bloques);
+}
+
+bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo)
+{
+    auto &sistema = app.state<ImpresorasSistema>();
+    const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
+    platform::PageOutput salida;
+    app.state<NombreImpresionPdf>().Nombre = esPreticket    ? QStringLiteral("Preticket")
+                                           : tipo == u"F" ? QStringLiteral("Factura")
+                                           : tipo == u"A" ? QStringLiteral("Albaran")
+                                                          : QStringLiteral("Ticket");
+    const platform::PrintResult inicio = sistema.Comienza(salida, pagina);
+    if (!inicio) {
+        EscribeLog(app, QStringLiteral("imprimir factura") + inicio.error);
+        return false;
+    }
+    SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
+    DibujaDocumentoPagina(app, sup, ivaIncluido, esPreticket);
+    const platform::PrintResult fin = salida.end();
+    if (!fin)
+        EscribeLog(app, QStringLiteral("imprimir factura") + fin.error);
+    return bool(fin);
+}
 
 bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo)
 {

@@ -5,6 +5,7 @@
 namespace tpv {
 
 class App;
+class SuperficiePagina;
 
 // The printer of a document kind: PuertoTicket for "T", ImpresoraFactura
 // for "F", ImpresoraAlbaranes for "A" (the payment's ImpresoraElegida
@@ -26,6 +27,16 @@ bool EsPuertoImpresora(const QString &impresora);
 // False when it did not get through (the reason is in the day log or was
 // told).
 bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo);
+
+// The prepared document drawn with the invoice-format layout (header,
+// lines with page breaks, totals) on the page surface.
+void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
+
+// The same as a drawn document of its own on the page printer `impresora`
+// when it is installed, else on the current printer (ImpresorasSistema);
+// `tipo` names the document's PDF. False, with the day log, when it did
+// not get through.
+bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo);
 
 // Prints the document prepared in DocumentoImpreso, LineasImprimir,
 // ListaTiposIva and EstadoTotalesVenta on the printer path of its kind

@@ -6,6 +6,7 @@
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
 #include "state/documento_impreso.h"
+#include "printing/documento_impreso.h"
 #include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
@@ -266,9 +267,8 @@ void DocumentoPuerto::titulo()
 
     // A document that takes another back names it, in double width.
     if (!esPreticket && !doc.DocumentoAnulado.isEmpty() && doc.DocumentoAnulado != u"0") {
-        const QString anulado = doc.DocumentoAnulado.at(0).isLetter() ? doc.DocumentoAnulado.mid(2) : doc.DocumentoAnulado;
         r.linea(modoPuerto(32) + ConvierteAcentos(QStringLiteral("Anulación Doc."))
-                + TextoNumero(fmt::parseNumber(anulado).value_or(0)) + modoPuerto(0));
+                + TextoNumero(NumeroDocumentoAnulado(doc.DocumentoAnulado)) + modoPuerto(0));
     }
 
     // Table, covers and waiter.

@@ -320,7 +320,9 @@ void TicketSpool::titulo()
     if (doc.DocumentoAnulado.isEmpty())
         doc.DocumentoAnulado = QStringLiteral("0");
     if (doc.DocumentoAnulado != u"0" && tipo != u"A") {
-        const auto valor = fmt::parseNumber(doc.DocumentoAnulado);
+        // A stored annulment names the whole code: its number prints.
+        const QString &a = doc.DocumentoAnulado;
+        const auto valor = fmt::parseNumber(a.size() > 2 && a.at(0).isLetter() ? a.mid(2) : a);
         w.raya();
         w.compuesta(ConvierteAcentos(QStringLiteral("Anulación Doc.")) + (valor ? TextoNumero(*valor) : celdaSpool(doc.DocumentoAnulado)),
                     QStringLiteral("1"), QStringLiteral("0"));
@@ -333,15 +335,7 @@ void TicketSpool::titulo()
         w.raya();
         if (tipo == u"A") {
             if (!EsTicketRegalo(app)) {
-                QString texto;
-                if (pd.DiasDevolucion != 0) {
-                    const QDate d = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate().addDays(pd.DiasDevolucion);
-                    texto = QStringLiteral("Este Vale caduca el ")
-                            + ConvierteAcentos(fmt::formatDateTime(d.startOfDay(), QStringLiteral("ddd dd/mmm/yyyy")));
-                } else {
-                    texto = QStringLiteral("Este Vale no tiene caducidad");
-                }
-                w.compuesta(texto, QStringLiteral("1"), QStringLiteral("1"));
+                w.compuesta(TextoCaducidadVale(app), QStringLiteral("1"), QStringLiteral("1"));
             }
             barrasVale = true;
         }
