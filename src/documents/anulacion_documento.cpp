@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "documents/anulacion_impresa.h"
 #include "documents/camaras_documento.h"
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_opciones_anulacion.h"
@@ -30,6 +31,8 @@
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
+
+#include <optional>
 
 namespace tpv {
 
@@ -60,22 +63,27 @@ bool cajonOcupado(App &app)
     return false;
 }
 
+// How a rectifying document is printed once stored.
+using ImprimeRectificativo = bool (*)(App &, const QString &);
+
+bool imprimeComoCopia(App &app, const QString &codigo) { return REpiteUltimoDoc(app, codigo); }
+
 // Prints the rectifying document: under certified invoicing a ticket or
 // invoice is signed first (after the earlier pending ones of its series)
 // and printed once signed; otherwise it prints at once.
-void firmaEImprime(App &app, const QString &codigo)
+void firmaEImprime(App &app, const QString &codigo, ImprimeRectificativo imprime = imprimeComoCopia)
 {
     const bool certificado = app.state<EstadoFacturacionCertificada>().FacturacionCertificada
                              && (codigo.startsWith(u'T') || codigo.startsWith(u'F'));
     if (!certificado) {
-        REpiteUltimoDoc(app, codigo);
+        imprime(app, codigo);
         return;
     }
     auto &cadena = app.state<EstadoCadenaTicketBai>();
     const auto anterior = cadena.ImprimeDocumentoCertificado;
-    cadena.ImprimeDocumentoCertificado = [](App &a, const QString &documento, bool firmado) {
+    cadena.ImprimeDocumentoCertificado = [imprime](App &a, const QString &documento, bool firmado) {
         if (firmado)
-            REpiteUltimoDoc(a, documento);
+            imprime(a, documento);
     };
     const auto r = IntentaPaso(app, QStringLiteral("Error al firmar la anulacion "),
                                [&] { FirmaDocumentosCertificados(app, {codigo}); });
@@ -204,24 +212,28 @@ bool AnulaPagoTarjeta(App &app, const QString &documento, double importe)
     }
 }
 
-bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo)
+namespace {
+
+// The whole annulment: the code of the annulling document written, nothing
+// when it was not (told).
+std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, ImprimeRectificativo imprime)
 {
     const auto cargado = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return CargaDocumentoEmitido(app, codigo); });
     if (!cargado || !cargado.valor()) {
         Aviso(app, QStringLiteral("No existe el documento ") + codigoCorto(codigo));
-        return false;
+        return std::nullopt;
     }
     const DocumentoEmitido &doc = *cargado.valor();
     const auto motivo = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return AnulacionNoPermitida(app, codigo); });
     if (!motivo || !motivo.valor().isEmpty()) {
         Aviso(app, motivo ? motivo.valor() : motivo.error());
-        return false;
+        return std::nullopt;
     }
     // The claim keeps a second till from giving the same money back.
     const auto reservado = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return ReservaAnulacion(app, doc); });
     if (!reservado || !reservado.valor()) {
         Aviso(app, QStringLiteral("El documento se está anulando en otra caja"));
-        return false;
+        return std::nullopt;
     }
     const QString reserva = *reservado.valor();
     const auto libera = [&] { IntentaPaso(app, QStringLiteral("Anulacion "), [&] { LiberaAnulacion(app, doc, reserva); }); };
@@ -237,24 +249,24 @@ bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo)
     // Money back before anything is written.
     const double efectivo = ImporteEfectivoDocumento(c);
     if (!sigueReservado())
-        return false;
+        return std::nullopt;
     if (!devuelveEfectivo(app, efectivo)) {
         libera();
-        return false;
+        return std::nullopt;
     }
     const bool efectivoDevuelto = app.state<EstadoCajon>().ConCajonAuto && efectivo > 0;
     if (ImporteTarjetaDocumento(c) != 0 && !sigueReservado()) {
         if (efectivoDevuelto)
             AvisoImportante(app, QStringLiteral("El cajón ha devuelto ") + FormateaDosDecimales(efectivo)
                                      + QStringLiteral(" pero la tarjeta no: el documento no se ha anulado."));
-        return false;
+        return std::nullopt;
     }
     if (!devuelveTarjeta(app, c, ImporteTarjetaDocumento(c))) {
         libera();
         if (efectivoDevuelto)
             AvisoImportante(app, QStringLiteral("El cajón ha devuelto ") + FormateaDosDecimales(efectivo)
                                      + QStringLiteral(" pero la tarjeta no: el documento no se ha anulado."));
-        return false;
+        return std::nullopt;
     }
     Rectificacion r;
     r.tipo = c.Tipo.isEmpty() ? codigo.left(1) : c.Tipo;
@@ -267,15 +279,52 @@ bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo)
     if (!guardado) {
         libera();
         Aviso(app, QStringLiteral("No se ha podido anular el documento: ") + guardado.error());
-        return false;
+        return std::nullopt;
     }
     EscribeLog(app, QStringLiteral("Anulado ") + codigo + QStringLiteral(" por ") + guardado.valor().codigo);
     if (r.tipo == u"A")
         anulaCargoHotel(app, c);
     EnviaCamarasAnulacion(app, guardado.valor().codigo);
-    firmaEImprime(app, guardado.valor().codigo);
+    firmaEImprime(app, guardado.valor().codigo, imprime);
     receverAnulacion(app, codigo, guardado.valor().codigo);
-    return true;
+    return guardado.valor().codigo;
+}
+
+} // namespace
+
+bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo)
+{
+    return anulaDocumentoCompleto(app, codigo, imprimeComoCopia).has_value();
+}
+
+QString AnulaTicketNumero(App &app, const QString &codigo)
+{
+    const QString tipo = codigo.left(1);
+    const QString numero = codigo.mid(2);
+    bool esNumero = false;
+    numero.toLongLong(&esNumero);
+    const QString completo = CodigoDocumentoEmitido(tipo, app.state<AjustesCaja>().SerieTerminal, numero);
+    const auto motivo = IntentaPaso(app, QStringLiteral("AnulaTicketNumero "), [&] { return AnulacionNoPermitida(app, completo); });
+    if (!motivo) {
+        Aviso(app, QStringLiteral("No se puede comprobar el documento: ") + motivo.error());
+        return {};
+    }
+    if (!motivo.valor().isEmpty()) {
+        Aviso(app, motivo.valor());
+        return {};
+    }
+    if (cajonOcupado(app))
+        return {};
+    const auto donde = IntentaPaso(app, QStringLiteral("AnulaTicketNumero "), [&] { return DondeEstaDocumento(app, completo); });
+    if (!donde) {
+        Aviso(app, QStringLiteral("No se puede comprobar el documento: ") + donde.error());
+        return {};
+    }
+    if (!esNumero || donde.valor() != u"SINZETA") {
+        Aviso(app, QStringLiteral("No existe el Ticket nº ") + numero + u'.');
+        return QStringLiteral("0");
+    }
+    return anulaDocumentoCompleto(app, completo, ImprimeDocumentoAnulacion).value_or(QString());
 }
 
 void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)

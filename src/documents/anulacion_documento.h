@@ -25,6 +25,16 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo = {});
 // but the refund notices). True when the annulling document was written.
 bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo);
 
+// The annulment of a document of the open period by its number, without
+// dialogs: `codigo` is the type letter, any character and the number (the
+// series is the terminal's). The same whole annulment, with the annulling
+// document printed on the annulment printer in its own layouts
+// (ImprimeDocumentoAnulacion). The annulling document's code when it was
+// written; "0" when the document is not in the open period ("No existe el
+// Ticket nº " + number + "."); "" when it may not be annulled or the
+// annulment stopped (told).
+QString AnulaTicketNumero(App &app, const QString &codigo);
+
 // The partial refund of chosen lines: `codigo` empty asks for the document.
 void cmdabonotienda(App &app, QWidget *parent, const QString &codigo = {});
 

@@ -1,5 +1,7 @@
 #include "documents/copia_puerto_estrecha.h"
 
+#include "documents/texto_puerto.h"
+
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
@@ -33,66 +35,19 @@ namespace tpv {
 
 namespace {
 
-QString modo(int n) { return QString(QChar(27)) + u'!' + QChar(n); }
-
 QString regla() { return QString(40, u'_'); }
 
-// A header or footer line in the small font: double size, bold or plain.
-QString estiloPequeno(const DefinicionTicket &d, bool plano)
-{
-    const QString texto = ConvierteAcentos(d.Texto);
-    if (d.Expandido)
-        return modo(29) + texto + modo(1);
-    if (d.Negrita)
-        return modo(9) + texto + modo(1);
-    return plano ? texto : modo(1) + texto + modo(1);
-}
-
-// A customer line in the normal font, back to the small one.
-QString estiloNormal(const DefinicionTicket &d)
-{
-    const QString texto = ConvierteAcentos(d.Texto);
-    if (d.Expandido)
-        return modo(32) + texto + modo(0);
-    if (d.Negrita)
-        return modo(8) + texto + modo(0);
-    return texto;
-}
-
-class Texto
-{
-public:
-    void linea(const QString &t = {}) { m_actual += t + QStringLiteral("\r\n"); }
-    void sinFin(const QString &t) { m_actual += t; }
-    // The printer pauses here.
-    void pausa()
-    {
-        m_trozos << m_actual;
-        m_actual.clear();
-    }
-    QStringList trozos()
-    {
-        m_trozos << m_actual;
-        m_actual.clear();
-        return m_trozos;
-    }
-
-private:
-    QString m_actual;
-    QStringList m_trozos;
-};
-
-void bloqueCliente(App &app, Texto &r, const DocumentoImpreso &doc)
+void bloqueCliente(App &app, TextoEnTrozos &r, const DocumentoImpreso &doc)
 {
     r.linea(regla());
     const auto cliente = LeeClienteImpreso(app, doc.ClienteDocumento);
     if (cliente) {
-        r.linea(QStringLiteral("   ") + modo(9) + ConvierteAcentos(cliente->Nombre) + modo(1));
+        r.linea(QStringLiteral("   ") + ModoImpresion(9) + ConvierteAcentos(cliente->Nombre) + ModoImpresion(1));
         const bool pedidos = doc.MesaDocumento == app.state<AjustesCaja>().PedidosMesa && app.state<ParametrosCocina>().ModoPedidos;
         if (!pedidos)
-            r.linea(modo(9) + cliente->Dni + modo(1));
+            r.linea(ModoImpresion(9) + cliente->Dni + ModoImpresion(1));
         else if (!cliente->TelefonoNulo)
-            r.linea(modo(9) + QStringLiteral("Tlf: ") + cliente->Telefono + modo(1));
+            r.linea(ModoImpresion(9) + QStringLiteral("Tlf: ") + cliente->Telefono + ModoImpresion(1));
         if (!cliente->Direccion.trimmed().isEmpty())
             r.linea(ConvierteAcentos(cliente->Direccion));
         if (cliente->PoblacionNula) {
@@ -139,18 +94,18 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     QString lugar;
     const QString mesa = DameDescripcionMesaImpresion(app, doc.MesaDocumento, lugar);
-    Texto r;
+    TextoEnTrozos r;
 
     // The whole ticket in the small font; header lines of the till and of
     // the table's place.
-    r.sinFin(modo(1));
+    r.sinFin(ModoImpresion(1));
     for (int i = 0; i <= 5; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            r.linea(estiloPequeno(tt.DefinicionesTicket[size_t(i)], true));
+            r.linea(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], true));
     if (tt.HayLineasCabeceraLugar)
         for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
             if (d.CodigoLugar == lugar)
-                r.linea(estiloPequeno(d, true));
+                r.linea(EstiloLineaPequena(d, true));
     if (doc.ClienteDocumento != u"0")
         bloqueCliente(app, r, doc);
 
@@ -175,7 +130,7 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     }
 
     // The lines, a pause after every twelve printed.
-    r.linea(modo(129) + QStringLiteral("Cant   Articulo                     PVP") + modo(1));
+    r.linea(ModoImpresion(129) + QStringLiteral("Cant   Articulo                     PVP") + ModoImpresion(1));
     double puntos = 0;
     int seguidas = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
@@ -219,8 +174,8 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     if (descuento != 0)
         r.linea((descuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl ")) + TextoNumeroComa(descuento)
                 + QStringLiteral("% ") + FormateaDosDecimales(-doc.ImporteDescontado));
-    r.linea(AlineaDerecha(descuento != 0 ? QStringLiteral("Total     ") : QStringLiteral("Total    "), 27) + modo(17)
-            + AlineaDerecha(FormateaDosDecimales(doc.ImporteDocumento), 11) + DameCodigoEuro(app, 1) + modo(1));
+    r.linea(AlineaDerecha(descuento != 0 ? QStringLiteral("Total     ") : QStringLiteral("Total    "), 27) + ModoImpresion(17)
+            + AlineaDerecha(FormateaDosDecimales(doc.ImporteDocumento), 11) + DameCodigoEuro(app, 1) + ModoImpresion(1));
     r.linea();
     if (doc.FormaPagoDocumento == u"CRE")
         r.linea(QStringLiteral("Forma de cobro CREDITO"));
@@ -232,7 +187,7 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
         const QString clave = SacaPinCode(app);
         if (!clave.isEmpty()) {
             r.linea();
-            r.linea(modo(8) + QStringLiteral(" Claves de acceso a la WIFI ") + modo(0) + QStringLiteral("\r\n"));
+            r.linea(ModoImpresion(8) + QStringLiteral(" Claves de acceso a la WIFI ") + ModoImpresion(0) + QStringLiteral("\r\n"));
             r.linea(u' ' + ConvierteAcentos(clave));
         }
     }
@@ -241,14 +196,14 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     // Footer lines of the till, of the table's place and for a customer.
     for (int i = 6; i <= 10; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            r.linea(estiloPequeno(tt.DefinicionesTicket[size_t(i)], false));
+            r.linea(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], false));
     if (tt.HayLineasPieLugar)
         for (const DefinicionTicket &d : tt.LineasPieLugar)
             if (d.CodigoLugar.contains(lugar))
-                r.linea(estiloPequeno(d, false));
+                r.linea(EstiloLineaPequena(d, false));
     if (HayCliente(doc.ClienteDocumento) && tt.HayLineasCliente)
         for (const DefinicionTicket &d : tt.LineasCliente)
-            r.linea(estiloNormal(d));
+            r.linea(EstiloLineaNormal(d));
     for (int k = 0; k < impresion.LineasFinTicket; ++k)
         r.linea();
     return r.trozos();

@@ -1,0 +1,265 @@
+// The annulment of a document by its number, printed on the annulment
+// printer in its own layouts, against the demo database on both engines:
+// ports and raw printers standing on files, a print-job folder and a PDF.
+#include "core/mensajes.h"
+#include "core/operadores.h"
+#include "documents/anulacion_documento.h"
+#include "documents/anulacion_impresa.h"
+#include "documents/documentos_fixture.h"
+#include "platform/print_output.h"
+#include "printing/carga_formatos.h"
+#include "printing/documento_guardado.h"
+#include "printing/entrada_ticket.h"
+#include "printing/fichero_opos.h"
+#include "printing/imprimir_documento.h"
+#include "printing/pagina_prueba.h"
+#include "startup/formas_pago_iva.h"
+#include "printing/impresoras_sistema.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/documento_impreso.h"
+#include "state/rutas_opos.h"
+#include "support/golden.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tpv::test {
+
+using platform::ScriptedDialogs;
+
+class AnulacionNumeroTest : public DocumentosEmitidosTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentosEmitidosTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        auto &impresion = t->state<AjustesImpresion>();
+        impresion.PausaImpresion = 0;
+        impresion.ImprimeLogo = false;
+        // The ports and the raw printer are files standing for the devices.
+        const auto puerto = [this](const char *nombre, const QString &fichero) {
+            t.folder().write(fichero, QByteArray());
+            t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                             QLatin1String(nombre), t.folder().file(fichero));
+        };
+        puerto("COM2", QStringLiteral("anulacion.prn"));
+        puerto("LPT1", QStringLiteral("anulacion.prn"));
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+        t.folder().write(QStringLiteral("TICKET_ANULA.prn"), QByteArray());
+        CargaOperadores(t.app());
+        // A print-job printer works from the folder of the till's own.
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("CAJA OPOS");
+        EstableceRutasOpos(t.app());
+        QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
+        auto &sistema = t->state<ImpresorasSistema>();
+        sistema.EstaInstalada = [](const QString &nombre) { return nombre == QLatin1String("OFICINA"); };
+        sistema.Comienza = [this](platform::PageOutput &salida, const QString &nombre) {
+            paginas << nombre;
+            return salida.beginPdf(t.folder().file(QStringLiteral("anulacion.pdf")), QStringLiteral("TICKET"));
+        };
+        t->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("OFICINA");
+    }
+
+    // The name the annulment printer takes for each route.
+    QString impresora(const QString &ruta)
+    {
+        if (ruta == u"puerto")
+            return QStringLiteral("COM2");
+        if (ruta == u"lpt")
+            return QStringLiteral("LPT1");
+        if (ruta == u"spool")
+            return t.folder().file(QStringLiteral("TICKET_ANULA.prn"));
+        if (ruta == u"opos")
+            return QStringLiteral("CAJA OPOS");
+        return QStringLiteral("Impresora de oficina");
+    }
+
+    QByteArray lee(const QString &fichero)
+    {
+        QFile f(t.folder().file(fichero));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray puerto() { return lee(QStringLiteral("anulacion.prn")); }
+    QByteArray spool() { return lee(QStringLiteral("TICKET_ANULA.prn")); }
+    QByteArray trabajoOpos()
+    {
+        const QDir dir(t->state<RutasOpos>().RutaOposTicket);
+        const QStringList ficheros = dir.entryList(QDir::Files);
+        if (ficheros.size() != 1)
+            return "<" + QByteArray::number(ficheros.size()) + " trabajos>";
+        QFile f(dir.filePath(ficheros[0]));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The document of a case's input (type, payment method, a customer),
+    // stored in the open period, and the case's print settings and texts.
+    QString preparaCaso(const EntradaGolden &e, int numero)
+    {
+        // Nothing of the case before.
+        t->state<TextosTicket>() = {};
+        t->state<ParametrosDocumentos>().ImprimeHora = false;
+        t->state<AjustesImpresion>().ImprimirAtendido = false;
+        t->state<AjustesImpresion>().LineasFinTicket = 0;
+        CargaTicket(t.app(), e);
+        CargaTiposIva(t.app());
+        const QString codigo = ticket(numero, e.texto("FormaPago"), false, e.texto("Documento"));
+        if (e.tiene("Cliente")) {
+            const QStringList f = e.campos(QStringLiteral("Cliente"));
+            c().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, CodigoPostal, provincia) "
+                                       "VALUES ('C7', 'C7', ?, ?, ?, ?, ?)"),
+                        {f.value(0), f.value(1), f.value(2), f.value(3), f.value(4)});
+            c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = 'C7' WHERE Documento = ?"), {codigo});
+        }
+        t->state<AjustesImpresion>().TicketCorto = e.siNo("TicketCorto");
+        t->state<AjustesImpresoras>().PuertoAnulacion = impresora(e.texto("Ruta"));
+        return codigo;
+    }
+
+    // Each text drawn, with its top and left in twips.
+    static QByteArray textosDibujados(const PaginaPrueba &p)
+    {
+        QByteArray r;
+        for (const auto &e : p.elementos())
+            if (e.tipo == SuperficiePagina::Elemento::Texto)
+                r += QByteArray::number(qRound(e.twips.top())) + ' ' + QByteArray::number(qRound(e.twips.left())) + '|'
+                     + e.texto.toUtf8() + '\n';
+        return r;
+    }
+
+    QStringList paginas;
+};
+
+// The golden cases: a ticket on a port, on credit in the narrow port
+// layout, an invoice with a customer in the narrow raw layout, a delivery
+// note drawn on the invoice printer.
+TEST_P(AnulacionNumeroTest, EachLayoutPrintsTheStoredAnnulment)
+{
+    int numero = 41;
+    for (const char *caso : {"anulacion_puerto", "anulacion_puerto_estrecha", "anulacion_spool_estrecha", "anulacion_pagina"}) {
+        SCOPED_TRACE(caso);
+        const EntradaGolden e{QLatin1String(caso)};
+        const QString original = preparaCaso(e, numero++);
+        const QString ruta = e.texto("Ruta");
+        if (ruta == u"pagina")
+            CargaFormatoFactura(t.app());
+        const QString nuevo = AnulaTicketNumero(t.app(), original.left(1) + QStringLiteral("A") + original.mid(2));
+        ASSERT_TRUE(nuevo.startsWith(original.left(2))) << nuevo.toStdString();
+        if (ruta == u"puerto") {
+            EXPECT_TRUE(matchesGolden(puerto(), QLatin1String(caso) + QStringLiteral("/puerto.prn")));
+        } else if (ruta == u"spool") {
+            EXPECT_TRUE(matchesGolden(spool(), QLatin1String(caso) + QStringLiteral("/spool.prn")));
+        } else {
+            EXPECT_EQ(paginas, QStringList{QStringLiteral("OFICINA")});
+            EXPECT_GT(QFile(t.folder().file(QStringLiteral("anulacion.pdf"))).size(), 0);
+            // The page as it is drawn from the stored annulment.
+            ASSERT_TRUE(PreparaDocumentoGuardado(t.app(), nuevo, true));
+            PaginaPrueba p;
+            DibujaDocumentoPagina(t.app(), p.sup(), true, false);
+            EXPECT_TRUE(matchesGolden(textosDibujados(p), QLatin1String(caso) + QStringLiteral("/pagina.txt")));
+        }
+        QFile::resize(t.folder().file(QStringLiteral("anulacion.prn")), 0);
+        QFile::resize(t.folder().file(QStringLiteral("TICKET_ANULA.prn")), 0);
+    }
+}
+
+// What is printed is what was stored: the annulling document's own
+// negative amounts, lines and total, and the number it annuls.
+TEST_P(AnulacionNumeroTest, ThePrintedAmountsAreTheStoredOnes)
+{
+    const QString original = ticket(41);
+    t->state<AjustesImpresoras>().PuertoAnulacion = QStringLiteral("COM2");
+    const QString nuevo = AnulaTicketNumero(t.app(), QStringLiteral("TA41"));
+    ASSERT_FALSE(nuevo.isEmpty());
+    EXPECT_EQ(cabecera(nuevo), QStringLiteral("-5.5 0 -5 ") + original + QStringLiteral(" TA vigente"));
+    EXPECT_EQ(cabecera(original), QStringLiteral("5.5 0 5 0 TA anulado"));
+    const QByteArray impreso = puerto();
+    EXPECT_TRUE(impreso.contains(" -2 Caf\x82"));
+    EXPECT_TRUE(impreso.contains("-3,00\r\n"));
+    EXPECT_TRUE(impreso.contains("-2,50\r\n"));
+    EXPECT_TRUE(impreso.contains(QByteArrayLiteral("       -5,5\x1b!\x00\r\n")));
+    EXPECT_TRUE(impreso.contains("n Doc.41"));
+    EXPECT_FALSE(impreso.contains(" 5,5"));
+}
+
+// The printer's name chooses the layout: a port by its first three
+// letters exactly (narrow with TicketCorto), a raw printer ("TICKET") the
+// narrow raw layout or the sales ticket's, "OPOS" a print job, any other
+// name the drawn page of the invoice printer.
+TEST_P(AnulacionNumeroTest, ThePrinterNameChoosesTheLayout)
+{
+    const struct {
+        const char *ruta;
+        bool corto;
+        const char *ve;  // where the annulment went
+    } casos[] = {
+        {"puerto", false, "puerto"}, {"lpt", false, "puerto"},   {"puerto", true, "puerto estrecho"},
+        {"spool", true, "spool estrecho"}, {"spool", false, "spool"}, {"opos", false, "opos"},
+        {"pagina", false, "pagina"},
+    };
+    int numero = 50;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.ruta) + (caso.corto ? " corto" : ""));
+        QFile::resize(t.folder().file(QStringLiteral("anulacion.prn")), 0);
+        QFile::resize(t.folder().file(QStringLiteral("TICKET_ANULA.prn")), 0);
+        paginas.clear();
+        t->state<AjustesImpresion>().TicketCorto = caso.corto;
+        t->state<AjustesImpresoras>().PuertoAnulacion = impresora(QLatin1String(caso.ruta));
+        const QString original = ticket(numero++);
+        ASSERT_FALSE(AnulaTicketNumero(t.app(), QStringLiteral("TA") + original.mid(2)).isEmpty());
+        const QByteArray enPuerto = puerto();
+        const QByteArray enSpool = spool();
+        const QString ve = QLatin1String(caso.ve);
+        EXPECT_EQ(!enPuerto.isEmpty(), ve.startsWith(u"puerto"));
+        EXPECT_EQ(!enSpool.isEmpty(), ve.startsWith(u"spool"));
+        EXPECT_EQ(paginas.size(), ve == u"pagina" ? 1 : 0);
+        // The narrow layouts go into font B after the heading.
+        if (ve == u"puerto")
+            EXPECT_TRUE(enPuerto.contains("\x1b! Anulaci\xa2n Doc.")) << enPuerto.toStdString();
+        if (ve == u"puerto estrecho")
+            EXPECT_TRUE(enPuerto.contains("\x1b!\x1d" "Anulaci\xa2n Doc.")) << enPuerto.toStdString();
+        if (ve == u"spool estrecho")
+            EXPECT_TRUE(enSpool.startsWith("\x1b!\x01\r\n")) << enSpool.toStdString();
+        if (ve == u"spool")
+            EXPECT_FALSE(enSpool.startsWith("\x1b!\x01\r\n"));
+        if (ve == u"opos")
+            EXPECT_TRUE(trabajoOpos().contains("CORTE"));
+    }
+}
+
+// A document of a closed period, or one not stored, is refused with the
+// result "0"; one that is annulled already with "" and the reason.
+TEST_P(AnulacionNumeroTest, OnlyADocumentOfTheOpenPeriodIsAnnulled)
+{
+    t->state<AjustesImpresoras>().PuertoAnulacion = QStringLiteral("COM2");
+    ticket(12, QStringLiteral("CON"), true);
+    const auto aviso = [this](const QString &texto) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    };
+    aviso(QStringLiteral("No existe el Ticket nº 12."));
+    EXPECT_EQ(AnulaTicketNumero(t.app(), QStringLiteral("TA12")), QStringLiteral("0"));
+    aviso(QStringLiteral("No existe el Ticket nº 99."));
+    EXPECT_EQ(AnulaTicketNumero(t.app(), QStringLiteral("TA99")), QStringLiteral("0"));
+    ticket(41);
+    ASSERT_FALSE(AnulaTicketNumero(t.app(), QStringLiteral("TA41")).isEmpty());
+    const int antes = documentos();
+    const qsizetype impreso = puerto().size();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    EXPECT_EQ(AnulaTicketNumero(t.app(), QStringLiteral("TA41")), QString());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos(), antes);
+    EXPECT_EQ(puerto().size(), impreso);
+}
+
+TPV_ENGINE_TEST_SUITE(AnulacionNumeroTest);
+
+} // namespace tpv::test
