@@ -7,7 +7,6 @@
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "core/numero_coma.h"
-#include "core/registro_diario.h"
 #include "documents/copia_puerto_estrecha.h"
 #include "documents/documentos_emitidos.h"
 #include "documents/texto_puerto.h"
@@ -18,7 +17,6 @@
 #include "printing/esc_pos.h"
 #include "printing/imprimir_documento.h"
 #include "printing/numero_documento.h"
-#include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/ticket_opos.h"
@@ -30,8 +28,6 @@
 #include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
 #include "state/totales_venta.h"
-
-#include <stdexcept>
 
 namespace tpv {
 
@@ -145,31 +141,6 @@ void totalesAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, boo
     filaTotal(etiquetaTotal, plano(total));
 }
 
-// Writes the pieces to the port, pausing between them, and cuts.
-bool escribePuerto(App &app, const QString &puerto, const QStringList &trozos)
-{
-    try {
-        PuertoImpresora salida;
-        if (!salida.abre(app, puerto))
-            throw std::runtime_error(salida.error().toStdString());
-        const int pausa = app.state<AjustesImpresion>().PausaImpresion;
-        for (qsizetype i = 0; i < trozos.size(); ++i) {
-            if (i > 0 && pausa > 0)
-                Espera(pausa);
-            salida.escribe(trozos.at(i));
-        }
-        CortaPapelPuerto(app, salida);
-        if (!salida.cierra())
-            throw std::runtime_error(salida.error().toStdString());
-        return true;
-    } catch (const std::exception &e) {
-        const QString texto = TextoFalloImpresion(TextoError(e));
-        EscribeLog(app, texto);
-        Aviso(app, texto);
-        return false;
-    }
-}
-
 } // namespace
 
 QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
@@ -270,16 +241,13 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
 
 bool ImprimeAnulacionPuerto(App &app, const QString &puerto, bool ivaIncluido)
 {
-    const auto texto = IntentaPaso(app, QStringLiteral("Imprime anulacion "),
-                                   [&] { return TextoAnulacion(app, FormaAnulacion::Puerto, ivaIncluido); });
-    return texto && escribePuerto(app, puerto, texto.valor());
+    return ImprimeTrozosPuerto(app, puerto, [&] { return TextoAnulacion(app, FormaAnulacion::Puerto, ivaIncluido); }, false);
 }
 
 bool ImprimeAnulacionPuertoEstrecho(App &app, const QString &puerto, bool ivaIncluido)
 {
-    const auto texto = IntentaPaso(app, QStringLiteral("Imprime anulacion "),
-                                   [&] { return TextoAnulacion(app, FormaAnulacion::PuertoEstrecho, ivaIncluido); });
-    return texto && escribePuerto(app, puerto, texto.valor());
+    return ImprimeTrozosPuerto(app, puerto, [&] { return TextoAnulacion(app, FormaAnulacion::PuertoEstrecho, ivaIncluido); },
+                               false);
 }
 
 void ImprimeAnulacionSpoolEstrecho(App &app, bool ivaIncluido)

@@ -209,14 +209,14 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     return r.trozos();
 }
 
-bool ImprimeCopiaPuertoEstrecho(App &app, const QString &puerto)
+bool ImprimeTrozosPuerto(App &app, const QString &puerto, const std::function<QStringList()> &texto, bool logo)
 {
     try {
-        const QStringList trozos = TextoCopiaPuertoEstrecha(app);
+        const QStringList trozos = texto();
         PuertoImpresora salida;
         if (!salida.abre(app, puerto))
             throw std::runtime_error(salida.error().toStdString());
-        if (app.state<AjustesImpresion>().ImprimeLogo)
+        if (logo)
             ImprimeLogoPuerto(app, salida, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
         const int pausa = app.state<AjustesImpresion>().PausaImpresion;
         for (qsizetype i = 0; i < trozos.size(); ++i) {
@@ -234,6 +234,12 @@ bool ImprimeCopiaPuertoEstrecho(App &app, const QString &puerto)
         Aviso(app, texto);
         return false;
     }
+}
+
+bool ImprimeCopiaPuertoEstrecho(App &app, const QString &puerto)
+{
+    return ImprimeTrozosPuerto(app, puerto, [&] { return TextoCopiaPuertoEstrecha(app); },
+                               app.state<AjustesImpresion>().ImprimeLogo);
 }
 
 } // namespace tpv

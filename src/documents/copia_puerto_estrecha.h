@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tpv {
 
 class App;
@@ -23,6 +25,12 @@ QString DameDescripcionMesaImpresion(App &app, const QString &mesa, QString &lug
 // between them (after every twelve lines printed, after the lines and
 // before the footer).
 QStringList TextoCopiaPuertoEstrecha(App &app);
+
+// Writes a layout's text (`texto` makes it) to the port `puerto`: the
+// logo of the document's kind first when `logo`, the pieces with a pause
+// of PausaImpresion between them, then the cut. False, with the day log and
+// a notice, when the text could not be made or the port not written.
+bool ImprimeTrozosPuerto(App &app, const QString &puerto, const std::function<QStringList()> &texto, bool logo);
 
 // Writes it to the port `puerto` (logo after the first mode reset, feed and
 // cut at the end). False, with the day log and a notice, when the port

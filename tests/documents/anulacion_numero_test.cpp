@@ -186,6 +186,19 @@ TEST_P(AnulacionNumeroTest, ThePrintedAmountsAreTheStoredOnes)
     EXPECT_TRUE(impreso.contains(QByteArrayLiteral("       -5,5\x1b!\x00\r\n")));
     EXPECT_TRUE(impreso.contains("n Doc.41"));
     EXPECT_FALSE(impreso.contains(" 5,5"));
+
+    // A customer's discount: the subtotal before it, the discount given
+    // back and the stored total add up.
+    const QString conDescuento = ticket(42);
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = 'C9', Descuento = 10, ImporteDescuento = 0.61 "
+                               "WHERE Documento = ?"),
+                {conDescuento});
+    QFile::resize(t.folder().file(QStringLiteral("anulacion.prn")), 0);
+    ASSERT_FALSE(AnulaTicketNumero(t.app(), QStringLiteral("TA42")).isEmpty());
+    const QByteArray descontado = puerto();
+    EXPECT_TRUE(descontado.contains("   SubTotal IVA incluido       -6,11\r\n")) << descontado.toStdString();
+    EXPECT_TRUE(descontado.contains("Descuento                    0,61\r\n")) << descontado.toStdString();
+    EXPECT_TRUE(descontado.contains(QByteArrayLiteral("Total                 \x1b!\x18       -5,5\x1b!\x00\r\n")));
 }
 
 // The printer's name chooses the layout: a port by its first three
