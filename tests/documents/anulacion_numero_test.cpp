@@ -19,6 +19,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/documento_impreso.h"
+#include "state/lineas_impresion.h"
 #include "state/rutas_opos.h"
 #include "support/golden.h"
 
@@ -271,6 +272,30 @@ TEST_P(AnulacionNumeroTest, OnlyADocumentOfTheOpenPeriodIsAnnulled)
     t.dialogs().verifyAllShown();
     EXPECT_EQ(documentos(), antes);
     EXPECT_EQ(puerto().size(), impreso);
+}
+
+// The narrow layouts pause after every twelve lines, after the lines and
+// after the totals: 25 lines make five pieces; the standard layout one.
+TEST_P(AnulacionNumeroTest, TheNarrowLayoutsPauseEveryTwelveLines)
+{
+    auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
+    lineas = {LineaTicket{}};
+    for (int i = 0; i < 25; ++i) {
+        LineaTicket l;
+        l.Cantidad = -1;
+        l.Precio = -1;
+        l.Descripcion = QStringLiteral("Agua");
+        lineas << l;
+    }
+    t->state<DocumentoImpreso>().TipoDocumentoImpreso = QStringLiteral("T");
+    for (const FormaAnulacion forma : {FormaAnulacion::PuertoEstrecho, FormaAnulacion::SpoolEstrecho}) {
+        const QStringList trozos = TextoAnulacion(t.app(), forma, true);
+        ASSERT_EQ(trozos.size(), 5);
+        EXPECT_EQ(trozos.at(1).count(QStringLiteral("Agua")), 12);
+        EXPECT_EQ(trozos.at(2).count(QStringLiteral("Agua")), 1);
+        EXPECT_TRUE(trozos.at(3).contains(QStringLiteral("TOTAL ")));
+    }
+    EXPECT_EQ(TextoAnulacion(t.app(), FormaAnulacion::Puerto, true).size(), 1);
 }
 
 TPV_ENGINE_TEST_SUITE(AnulacionNumeroTest);
