@@ -12,7 +12,9 @@ class App;
 // the quantity box in brackets when it differs from the price box; the
 // price box as its amount) and its collection row with the method chosen
 // (`tipoCobro`), all in one transaction. Then the note is printed, the
-// payment receipt too. `familia` is the pending line's family.
+// payment receipt too, and a customer with a usable e-mail address gets
+// the top-up notice (the quantity box as the amount loaded, the stored
+// balance). `familia` is the pending line's family.
 //
 // A failure stores nothing: it is shown ("No se pudo guardar correctamente
 // la factura" and the reason) and logged ("pASAMOSagRABARiMPRIMIRpREPAGO"
