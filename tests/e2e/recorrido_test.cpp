@@ -184,6 +184,7 @@
 #include "state/plano_grafico.h"
 #include "support/dialog_script.h"
 #include "support/temp_program_folder.h"
+#include "support/texto_pdf.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -4602,17 +4603,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
 }
 
 // The text layer of a PDF file (empty when it cannot be read as a PDF).
-QString textoPdf(const QString &ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly) || !f.read(5).startsWith("%PDF-"))
-        return QString();
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    if (!texto.waitForFinished(30000) || texto.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(texto.readAllStandardOutput());
-}
+QString textoPdf(const QString &ruta) { return test::TextoPdf(ruta); }
 
 // The waiters the README names log in on the demo bar, by code or by card,
 // and reach the sales screen under their own name.
