@@ -36,7 +36,7 @@ QString descripcionForma(App &app, const QString &codigo)
 
 } // namespace
 
-QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &tipoCobro)
+QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &tipoCobro, double cargado)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
@@ -131,7 +131,7 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
     IntentaPaso(app, QStringLiteral("Aviso de recarga "), [&] {
         const QString direccion = titular.Existe ? DameEmailValido(DameEmailCliente(app, cliente)) : QString();
         if (!direccion.isEmpty())
-            EnviaAvisoRecargaTarjeta(app, direccion, titular.Nombre, NumeroDeTexto(p.txtCantidad), titular.SaldoActual);
+            EnviaAvisoRecargaTarjeta(app, direccion, titular.Nombre, cargado, titular.SaldoActual);
     });
     return codigo;
 }

@@ -157,8 +157,8 @@ TEST_P(EmailVentaTest, TheTopUpNoticeGoesToACustomerWithAUsableAddress)
     auto &p = t->state<EstadoPantallaVentas>();
     p.TxtCodigo = QStringLiteral("RECARGA");
     p.TxtDescripcion = QStringLiteral("Recarga");
-    p.txtCantidad = QStringLiteral("20");
-    p.txtPrecio = QStringLiteral("20");
+    p.txtCantidad = QStringLiteral("1");
+    p.txtPrecio = QStringLiteral("0");
     const struct {
         const char *cliente;
         const char *fichero;  // "" none
@@ -168,7 +168,7 @@ TEST_P(EmailVentaTest, TheTopUpNoticeGoesToACustomerWithAUsableAddress)
         SCOPED_TRACE(caso.cliente);
         QDir(buzon()).removeRecursively();
         t->state<EstadoVenta>().ClienteActual = QString::fromLatin1(caso.cliente);
-        EXPECT_FALSE(GrabarImprimirPrepago(t.app(), QStringLiteral("1"), QStringLiteral("CON")).isEmpty());
+        EXPECT_FALSE(GrabarImprimirPrepago(t.app(), QStringLiteral("1"), QStringLiteral("CON"), 12.5).isEmpty());
         EXPECT_EQ(documentos(), ++n);
         const QString fichero = QString::fromUtf8(caso.fichero);
         EXPECT_EQ(enBuzon(), fichero.isEmpty() ? QStringList{} : QStringList{fichero});
@@ -177,7 +177,7 @@ TEST_P(EmailVentaTest, TheTopUpNoticeGoesToACustomerWithAUsableAddress)
         const QString aviso = QString::fromLatin1(t.folder().read(QStringLiteral("buzon/") + fichero).value_or(QByteArray()));
         EXPECT_TRUE(aviso.startsWith(QStringLiteral("BAR7\r\n"))) << aviso.toStdString();
         EXPECT_TRUE(aviso.contains(QStringLiteral("Estimado Pepa Correo le queremos informar"))) << aviso.toStdString();
-        EXPECT_TRUE(aviso.contains(QStringLiteral("recargada con 20,00  con lo que")));
+        EXPECT_TRUE(aviso.contains(QStringLiteral("recargada con 12,50  con lo que")));
         EXPECT_TRUE(aviso.contains(QStringLiteral("un saldo total de  45,50 .")));
     }
 }
