@@ -12,14 +12,10 @@
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "printing/documento_guardado.h"
-#include "printing/impresora_pdf.h"
 #include "printing/imprimir_documento.h"
 #include "services/buzon_email.h"
-#include "state/estado_cobro.h"
 #include "state/estado_venta.h"
 
-#include <QDir>
-#include <utility>
 
 namespace tpv {
 
@@ -65,6 +61,19 @@ QString PideDireccionesEmail(App &app, QWidget *parent)
     return aceptadas.join(u'#');
 }
 
+EnvioPdfEmail EnviaDocumentoPdfEmail(App &app, const QString &codigo, const QString &direcciones, bool ivaIncluido)
+{
+    const auto fichero = IntentaPaso(app, QStringLiteral("imprimir factura pdf"),
+                                     [&] { return ImprimirFacturaPdf(app, ivaIncluido, false, codigo.left(1)); });
+    if (!fichero || fichero.valor().isEmpty())
+        return EnvioPdfEmail::SinPdf;
+    QString destino = direcciones;
+    destino.replace(u'#', u';');
+    if (DejaAdjuntoBuzon(app, destino, fichero.valor(), codigo + QStringLiteral(".pdf"), true).isEmpty())
+        return EnvioPdfEmail::SinBuzon;
+    return EnvioPdfEmail::Enviado;
+}
+
 bool EnviaCopiaEmail(App &app, const QString &codigo, const QString &direcciones)
 {
     const auto r = IntentaPaso(app, QStringLiteral("Copia por email "), [&]() -> bool {
@@ -76,32 +85,15 @@ bool EnviaCopiaEmail(App &app, const QString &codigo, const QString &direcciones
         const bool ivaIncluido = doc->cabecera.IVA == 0;
         if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, doc->cerrado))
             return false;
-        const QDir carpeta(CarpetaImpresionesPdf(app));
-        const QStringList antes = carpeta.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        // The copy drawn on the PDF printer, for this copy only.
-        auto &cobro = app.state<EstadoCobro>();
-        const QString anterior = std::exchange(cobro.ImpresoraElegida, kImpresoraPdf);
-        bool dibujada = false;
-        try {
-            dibujada = ImprimeDocumentoPorTipo(app, codigo.left(1), ivaIncluido, false);
-        } catch (...) {
-            cobro.ImpresoraElegida = anterior;
-            throw;
-        }
-        cobro.ImpresoraElegida = anterior;
-        QString fichero;
-        for (const QString &f : QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
-            if (!antes.contains(f))
-                fichero = carpeta.filePath(f);
-        if (!dibujada || fichero.isEmpty()) {
+        switch (EnviaDocumentoPdfEmail(app, codigo, direcciones, ivaIncluido)) {
+        case EnvioPdfEmail::SinPdf:
             Aviso(app, QStringLiteral("No se ha podido preparar la copia para el email"));
             return false;
-        }
-        QString destino = direcciones;
-        destino.replace(u'#', u';');
-        if (DejaAdjuntoBuzon(app, destino, fichero, codigo + QStringLiteral(".pdf"), true).isEmpty()) {
+        case EnvioPdfEmail::SinBuzon:
             Aviso(app, QStringLiteral("No se ha podido dejar la copia en el buzón del email"));
             return false;
+        case EnvioPdfEmail::Enviado:
+            break;
         }
         AvisoTemporal(app, QStringLiteral("Copia enviada por email a ") + direcciones.split(u'#').join(QStringLiteral(", ")));
         return true;

@@ -32,6 +32,16 @@ struct EstadoBloquesImpresion {
 void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket,
                             bool sinSaltoPagina, double filaInicio, double altoCuerpo);
 
+// The lines block of the e-mail PDF invoice: ImprimeLineasDocumento over
+// the PDF layout's body from its header height, with the page breaks of the
+// invoice format (its body's end; the next page gets the invoice header and
+// goes on below it). Unlike the invoice: set-menu dishes without amount
+// print (with ImprimirPlatosMenu) their texts, quantity, code and
+// description, never an amount; a grouped heading prints its description
+// alone; lines of code "0098" print by their own kind; shop observations
+// take one row, whole, and the fields after them print on that row.
+void ImprimeLineasFacturaPdf(App &app, SuperficiePagina &sup, bool esPreticket);
+
 // Discount lines are described ".DTO. 10% ARTICLE": the text after the
 // first "%" (trimmed), and the percentage (0 when not a number).
 QString DameTextoTrasDescuento(const QString &texto);
@@ -54,5 +64,12 @@ QStringList PartirTextoEnLineas(QString texto, int ancho);
 // this document (generaDAtosFicheroQr), never one left by another. With
 // SinValorar no amounts print, and SinValorar is cleared afterwards.
 void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
+
+// The totals block of the e-mail PDF invoice: ImprimeTotalesDocumento over
+// the PDF layout's footer, never as a pre-ticket; the document amount is
+// the sale's total as it stands, the "ENTREGADO" row shows what was handed
+// over and the change in both modes, and a re-issue's TicketBAI identifier
+// is the one of the document it re-issues.
+void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, bool ivaIncluido);
 
 } // namespace tpv

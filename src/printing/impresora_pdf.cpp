@@ -35,6 +35,17 @@ QString rutaNueva(App &app, const QString &carpeta, const QString &documento)
 
 QString CarpetaImpresionesPdf(App &app) { return app.folder().file(QStringLiteral("impresiones")); }
 
+platform::PrintResult ComienzaImpresionPdf(App &app, platform::PageOutput &salida, const QString &documento, QString *ruta)
+{
+    const QString carpeta = CarpetaImpresionesPdf(app);
+    if (!QDir().mkpath(carpeta))
+        return platform::PrintResult::failed(QStringLiteral("No se puede crear la carpeta %1").arg(carpeta));
+    const QString fichero = rutaNueva(app, carpeta, documento);
+    if (ruta)
+        *ruta = fichero;
+    return salida.beginPdf(fichero, documento.isEmpty() ? QStringLiteral("TICKET") : documento);
+}
+
 void InstalaImpresoraPdf(App &app)
 {
     auto &sistema = app.state<ImpresorasSistema>();
@@ -47,10 +58,7 @@ void InstalaImpresoraPdf(App &app)
         const QString documento = std::exchange(app.state<NombreImpresionPdf>().Nombre, QString());
         if (nombre.compare(kImpresoraPdf, Qt::CaseInsensitive) != 0)
             return comienza(salida, nombre);
-        const QString carpeta = CarpetaImpresionesPdf(app);
-        if (!QDir().mkpath(carpeta))
-            return platform::PrintResult::failed(QStringLiteral("No se puede crear la carpeta %1").arg(carpeta));
-        return salida.beginPdf(rutaNueva(app, carpeta, documento), documento.isEmpty() ? QStringLiteral("TICKET") : documento);
+        return ComienzaImpresionPdf(app, salida, documento);
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/print_output.h"
+
 #include <QString>
 
 namespace tpv {
@@ -22,6 +24,12 @@ struct NombreImpresionPdf {
 
 // The folder the PDF printer writes into.
 QString CarpetaImpresionesPdf(App &app);
+
+// Starts a drawn document as a new PDF file of the PDF printer's folder,
+// named by the time and `documento`; `ruta` gets the file's path, which is
+// whole once the document has ended without error.
+platform::PrintResult ComienzaImpresionPdf(App &app, platform::PageOutput &salida, const QString &documento,
+                                           QString *ruta = nullptr);
 
 // Puts the PDF printer in front of the system printers of ImpresorasSistema:
 // the reserved name is installed and starts a PDF file; any other name goes

@@ -21,6 +21,8 @@
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
 
+#include <QFile>
+
 namespace tpv {
 
 QString ImpresoraDelTipo(App &app, const QString &tipo)
@@ -151,6 +153,38 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
     // Called for a printer that is not a port: a port name is drawn on.
     s.puerto = s.pagina;
     return imprimeEnRutaDocumento(app, impresora, s);
+}
+
+QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo)
+{
+    (void)tipo;
+    const QString lugar = QStringLiteral("imprimir factura pdf");
+    const QString codigo = app.state<DocumentoImpreso>().CodigoDocumento;
+    platform::PageOutput salida;
+    QString ruta;
+    const platform::PrintResult inicio = ComienzaImpresionPdf(app, salida, codigo.isEmpty() ? QStringLiteral("Email") : codigo, &ruta);
+    if (!inicio) {
+        EscribeLog(app, lugar + inicio.error);
+        return {};
+    }
+    SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
+    const auto bloque = [&](auto &&paso) {
+        try {
+            paso();
+        } catch (const std::exception &e) {
+            EscribeLog(app, lugar + TextoError(e));
+        }
+    };
+    bloque([&] { ImprimeCabeceraFacturaEmail(app, sup, esPreticket); });
+    bloque([&] { ImprimeLineasFacturaPdf(app, sup, esPreticket); });
+    bloque([&] { ImprimeTotalesFacturaPdf(app, sup, ivaIncluido); });
+    const platform::PrintResult fin = salida.end();
+    if (!fin) {
+        EscribeLog(app, lugar + fin.error);
+        QFile::remove(ruta);
+        return {};
+    }
+    return ruta;
 }
 
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias)

@@ -48,4 +48,14 @@ bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido
 // copy did not get through.
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias = 1);
 
+// The prepared document drawn as a PDF file to be e-mailed: the e-mail
+// layout's header (ImprimeCabeceraFacturaEmail), lines
+// (ImprimeLineasFacturaPdf) and totals (ImprimeTotalesFacturaPdf), on the
+// till's own PDF printer whatever ImpresoraFacturaPdf names, since the file
+// is what is mailed (a print queue would give none). A block that fails is
+// logged ("imprimir factura pdf" and the reason) and the next one still
+// prints. The path of the complete file, or empty when none could be made
+// (logged). `tipo` does not change what it draws.
+QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo);
+
 } // namespace tpv

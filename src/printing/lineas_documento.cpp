@@ -68,17 +68,36 @@ QStringList PartirTextoEnLineas(QString texto, int ancho)
     return out;
 }
 
-void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket,
-                            bool sinSaltoPagina, double filaInicio, double altoCuerpo)
+namespace {
+
+// Where the lines of a page go: the body fields, the first row, the row
+// after a page break and the end of the body. `pdf` marks the e-mail PDF
+// invoice, whose set-menu dishes, grouped headings and shop observations
+// print in its own way.
+struct MedidasLineas {
+    const DisenoFormato &diseno;
+    double filaInicio;
+    double filaTrasSalto;
+    double finCuerpo;
+    bool saltos;
+    bool sinSaltoPagina;  // continuous paper
+    bool pdf;
+};
+
+void imprimeLineas(App &app, SuperficiePagina &sup, const MedidasLineas &m, bool esPreticket)
 {
+    const DisenoFormato &diseno = m.diseno;
+    const bool sinSaltoPagina = m.sinSaltoPagina;
     auto &b = app.state<EstadoBloquesImpresion>();
     const bool sinValorar = app.state<DocumentoImpreso>().SinValorar;
+    const bool platosMenu = app.state<ParametrosDocumentos>().ImprimirPlatosMenu;
+    const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     const qsizetype n = lineas.size() - 1;
-    const bool saltos = !sinSaltoPagina && altoCuerpo > 0;
-    const double finCuerpo = filaInicio + altoCuerpo;
+    const bool saltos = m.saltos;
+    const double finCuerpo = m.finCuerpo;
 
-    b.FilaImpresionActual = filaInicio;
+    b.FilaImpresionActual = m.filaInicio;
     b.TotalDescuentoUnitario = 0;
     b.ImporteSumaYSigue = 0;
     bool conDescuento = false;
@@ -94,7 +113,7 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
         ImprimeCabeceraFactura(app, sup, esPreticket);
         if (conSuma)
             ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(b.ImporteSumaYSigue), sumaYSigue.Fila);
-        b.FilaImpresionActual = filaInicio + kFilaLineas;
+        b.FilaImpresionActual = m.filaTrasSalto;
     };
     // The page is full when the row after this line would pass the body.
     auto paginaLlena = [&](qsizetype i) {
@@ -105,10 +124,31 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
         LineaTicket &l = lineas[i];
         if (l.TipoArticulo == QLatin1String("W") && l.Precio == 0)
             continue;
-        if (l.TipoArticulo == QLatin1String("P") && (l.Precio != 0 || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
+        if (l.TipoArticulo == QLatin1String("P") && (l.Precio != 0 || (platosMenu && !m.pdf)))
             l.TipoArticulo = QStringLiteral("PP");
-        if (l.TipoArticulo == QLatin1String("P"))
+        if (l.TipoArticulo == QLatin1String("P") && !(platosMenu && m.pdf))
             continue;
+
+        if (l.TipoArticulo == QLatin1String("P")) {
+            // A dish of a set menu on the PDF invoice: what it is, never an amount.
+            for (const CampoFormato &c : diseno) {
+                const QString &k = c.TipoDato;
+                const double fila = b.FilaImpresionActual;
+                if (k == QLatin1String("TEXTO"))
+                    ImprimeCampo(app, sup, c, c.Texto, fila);
+                else if (k == QLatin1String("CANTIDAD"))
+                    ImprimeCampo(app, sup, c, TextoNumero(l.Cantidad) + c.Texto, fila);
+                else if (k == QLatin1String("CODIGO"))
+                    ImprimeCampo(app, sup, c, l.Codigo, fila);
+                else if (k == QLatin1String("DESCRIPCION"))
+                    ImprimeCampo(app, sup, c, l.Descripcion, fila);
+            }
+            if (paginaLlena(i))
+                saltaPagina(!sinValorar && haySumaYSigue);
+            else
+                b.FilaImpresionActual += kFilaLineas;
+            continue;
+        }
 
         if (l.TipoArticulo == QLatin1String("Z")) {
             // A heading of a grouped delivery note: its description, in bold.
@@ -116,7 +156,7 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
                 if (c.TipoDato == QLatin1String("DESCRIPCION")) {
                     CampoFormato negrita = c;
                     negrita.Negrita = true;
-                    ImprimeCampo(app, sup, negrita, l.Descripcion + c.Texto, b.FilaImpresionActual);
+                    ImprimeCampo(app, sup, negrita, m.pdf ? l.Descripcion : l.Descripcion + c.Texto, b.FilaImpresionActual);
                 }
             if (paginaLlena(i))
                 saltaPagina(!sinValorar && haySumaYSigue);
@@ -125,7 +165,7 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
             continue;
         }
 
-        if (l.Codigo == QLatin1String("0098")) {
+        if (!m.pdf && l.Codigo == QLatin1String("0098")) {
             l.TipoArticulo = QStringLiteral("Z");
             if (l.Descripcion.startsWith(u'_'))
                 l.TipoArticulo = app.state<ParametrosDocumentos>().DesgloseAlbaImp ? QStringLiteral("Z") : QStringLiteral("NO");
@@ -138,12 +178,19 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
                 if (k == QLatin1String("TEXTO")) {
                     ImprimeCampo(app, sup, c, c.Texto, fila);
                 } else if (k == QLatin1String("CANTIDAD")) {
-                    ImprimeCampo(app, sup, c, TextoNumero(l.Cantidad) + c.Texto, fila, app.state<ParametrosPantallaVentas>().EsTienda);
+                    ImprimeCampo(app, sup, c, TextoNumero(l.Cantidad) + c.Texto, fila, tienda);
                 } else if (k == QLatin1String("CODIGO")) {
                     ImprimeCampo(app, sup, c, l.Codigo, fila);
                 } else if (k == QLatin1String("DESCRIPCION")) {
                     ImprimeCampo(app, sup, c, conDescuento ? DameTextoTrasDescuento(l.Descripcion) : l.Descripcion, fila);
-                    if (app.state<ParametrosPantallaVentas>().EsTienda && !l.Observaciones.isEmpty()) {
+                    if (tienda && m.pdf && !l.Observaciones.isEmpty()) {
+                        // One row more, the whole text; the fields after it share that row.
+                        CampoFormato obs = c;
+                        obs.Tamano = c.Tamano - 2;
+                        obs.Alto = 0;
+                        b.FilaImpresionActual += kFilaLineas;
+                        ImprimeCampo(app, sup, obs, l.Observaciones, b.FilaImpresionActual);
+                    } else if (tienda && !l.Observaciones.isEmpty()) {
                         const QStringList piezas = PartirTextoEnLineas(l.Observaciones, qRound(c.Alto));
                         CampoFormato obs = c;
                         obs.Tamano = c.Tamano - 2;
@@ -210,6 +257,27 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
             b.FilaImpresionActual += kFilaLineas;
         }
     }
+}
+
+} // namespace
+
+void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket,
+                            bool sinSaltoPagina, double filaInicio, double altoCuerpo)
+{
+    imprimeLineas(app, sup,
+                  MedidasLineas{diseno, filaInicio, filaInicio + kFilaLineas, filaInicio + altoCuerpo,
+                                !sinSaltoPagina && altoCuerpo > 0, sinSaltoPagina, false},
+                  esPreticket);
+}
+
+void ImprimeLineasFacturaPdf(App &app, SuperficiePagina &sup, bool esPreticket)
+{
+    const FormatoFactura &f = app.state<FormatoFactura>();
+    // Page breaks follow the invoice format, whose header the next page gets.
+    imprimeLineas(app, sup,
+                  MedidasLineas{f.Email.Documento, f.Email.AltoCabecera, f.Factura.AltoCabecera + kFilaLineas,
+                                f.Factura.AltoCabecera + f.Factura.AltoCuerpo, f.Factura.AltoCuerpo > 0, false, true},
+                  esPreticket);
 }
 
 } // namespace tpv

@@ -41,7 +41,7 @@ namespace {
 
 // The totals block of one page: what it reads, and each kind of field.
 struct TotalesPagina {
-    TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
+    TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket, bool pdf);
 
     void campo(CampoFormato &c);
     void qrDocumento();
@@ -63,6 +63,7 @@ struct TotalesPagina {
     SuperficiePagina &sup;
     bool ivaIncluido;
     bool esPreticket;
+    bool pdf;  // the e-mail PDF invoice
     DocumentoImpreso &doc;
     const QList<GrupoIva> &tipos;
     double descuentoUnitario;
@@ -102,11 +103,12 @@ CampoFormato plano(CampoFormato c)
     return c;
 }
 
-TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
+TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket, bool pdf)
     : app(app)
     , sup(sup)
     , ivaIncluido(ivaIncluido)
     , esPreticket(esPreticket)
+    , pdf(pdf)
     , doc(app.state<DocumentoImpreso>())
     , tipos(app.state<CatalogoCobros>().ListaTiposIva)
     , descuentoUnitario(app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario)
@@ -117,7 +119,7 @@ TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, 
     , cambio(doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento)
 {
     const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
-    doc.ImporteDocumento = RedondeaDosDecimales(totales.Total - totales.CuotaRecargo);
+    doc.ImporteDocumento = pdf ? totales.Total : RedondeaDosDecimales(totales.Total - totales.CuotaRecargo);
     total = totales.Total;
     qrDocumento();
     for (qsizetype k = 1; k < tipos.size(); ++k)
@@ -131,7 +133,9 @@ TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, 
 void TotalesPagina::qrDocumento()
 {
     if (certificada && !esPreticket) {
-        const QString codigo = doc.CodigoDocumento.isEmpty() ? doc.CodigoDocumentoOrigen : doc.CodigoDocumento;
+        // The PDF of a re-issue carries the identifier of the document it re-issues.
+        const QString codigo = pdf ? (doc.CodigoDocumentoOrigen.isEmpty() ? doc.CodigoDocumento : doc.CodigoDocumentoOrigen)
+                                   : (doc.CodigoDocumento.isEmpty() ? doc.CodigoDocumentoOrigen : doc.CodigoDocumento);
         doc.TicketBaiId.clear();
         doc.TicketBaiQr.clear();
         if (!codigo.isEmpty()) {
@@ -251,12 +255,13 @@ void TotalesPagina::entregadoCampo(CampoFormato &c)
     if (sinValorar)
         return;
     const auto e = fmt::parseNumber(entregado);
-    if (ivaIncluido && e.value_or(0) != 0)
+    // The PDF shows the change in both modes.
+    if ((ivaIncluido || pdf) && e.value_or(0) != 0)
         ImprimeCampo(app, sup, c,
                      QStringLiteral("Entregado ") + FormateaTextoDosDecimales(app, entregado) + u' ' + t
                          + QStringLiteral(" Devolución : ") + FormateaTextoDosDecimales(app, cambio) + u' ' + t,
                      c.Fila);
-    else if (!ivaIncluido && e)
+    else if (!ivaIncluido && !pdf && e)
         ImprimeCampo(app, sup, c, TextoNumero(*e) + u' ' + t, c.Fila);
 }
 
@@ -342,8 +347,16 @@ void TotalesPagina::campo(CampoFormato &c)
 
 void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
 {
-    TotalesPagina p(app, sup, ivaIncluido, esPreticket);
+    TotalesPagina p(app, sup, ivaIncluido, esPreticket, false);
     for (CampoFormato &c : app.state<FormatoFactura>().Factura.Pie)
+        p.campo(c);
+    p.doc.SinValorar = false;
+}
+
+void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, bool ivaIncluido)
+{
+    TotalesPagina p(app, sup, ivaIncluido, false, true);
+    for (CampoFormato &c : app.state<FormatoFactura>().Email.Pie)
         p.campo(c);
     p.doc.SinValorar = false;
 }

@@ -13,6 +13,8 @@
 #include "payment/consultas_cobro.h"
 #include "platform/connection.h"
 #include "printing/comprobante_pago.h"
+#include "services/aviso_recarga.h"
+#include "services/buzon_email.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "state/catalogo_cobros.h"
@@ -34,7 +36,7 @@ QString descripcionForma(App &app, const QString &codigo)
 
 } // namespace
 
-QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &tipoCobro)
+QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &tipoCobro, double cargado)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
@@ -119,11 +121,18 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
     app.state<DatosDocumento>().CodigoDocumento = codigo;
     // The stored note, then the receipt of its payment.
     IntentaPaso(app, QStringLiteral("pASAMOSagRABARiMPRIMIRpREPAGO"), [&] { REpiteUltimoDoc(app, codigo); });
-    QString nombre;
+    ClienteCobro titular;
     IntentaPaso(app, QStringLiteral("pASAMOSagRABARiMPRIMIRpREPAGO"), [&] {
-        nombre = cliente == u"0" ? QString() : BuscaClienteCobro(app, cliente).Nombre;
+        if (cliente != u"0")
+            titular = BuscaClienteCobro(app, cliente);
     });
-    ImprimeComprobantePago(app, codigo, FormateaDosDecimales(importe), descripcionForma(app, forma), nombre);
+    ImprimeComprobantePago(app, codigo, FormateaDosDecimales(importe), descripcionForma(app, forma), titular.Nombre);
+    // The card's holder is told of the top-up, with the balance it left.
+    IntentaPaso(app, QStringLiteral("Aviso de recarga "), [&] {
+        const QString direccion = titular.Existe ? DameEmailValido(DameEmailCliente(app, cliente)) : QString();
+        if (!direccion.isEmpty())
+            EnviaAvisoRecargaTarjeta(app, direccion, titular.Nombre, cargado, titular.SaldoActual);
+    });
     return codigo;
 }
 

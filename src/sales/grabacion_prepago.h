@@ -12,12 +12,14 @@ class App;
 // the quantity box in brackets when it differs from the price box; the
 // price box as its amount) and its collection row with the method chosen
 // (`tipoCobro`), all in one transaction. Then the note is printed, the
-// payment receipt too. `familia` is the pending line's family.
+// payment receipt too, and a customer with a usable e-mail address gets
+// the top-up notice of `cargado`, the amount the top-up screen credited,
+// and the balance stored. `familia` is the pending line's family.
 //
 // A failure stores nothing: it is shown ("No se pudo guardar correctamente
 // la factura" and the reason) and logged ("pASAMOSagRABARiMPRIMIRpREPAGO"
 // and the reason); a print that fails leaves the stored note as it is.
 // Returns the note's code, empty when nothing was stored.
-QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &tipoCobro);
+QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &tipoCobro, double cargado);
 
 } // namespace tpv

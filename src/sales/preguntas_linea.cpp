@@ -42,6 +42,7 @@ void PreguntaCanjePuntos(App &app, double importe, const QString &familia)
         return;
     bool cancelado = true;
     QString tipoCobro;
+    double cargado = 0;
     pasoPreguntasLinea(app, kLugar, [&] {
         frmRecargaTEmpresa f(app);
         f.RecargaConPuntos = !(importe > 0);
@@ -50,9 +51,10 @@ void PreguntaCanjePuntos(App &app, double importe, const QString &familia)
         app.dialogs().show(f);
         cancelado = d.DialogoCancelado;
         tipoCobro = f.TipoCobro1;
+        cargado = f.PVP;  // what the screen credited
     });
     if (!cancelado)
-        pasoPreguntasLinea(app, kLugar, [&] { GrabarImprimirPrepago(app, familia, tipoCobro); });
+        pasoPreguntasLinea(app, kLugar, [&] { GrabarImprimirPrepago(app, familia, tipoCobro, cargado); });
 }
 
 void ParaACrearBono(App &app, const QString &descripcion, const QString &codigo)

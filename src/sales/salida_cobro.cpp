@@ -2,7 +2,10 @@
 
 #include "printing/imprimir_documento.h"
 
+#include "documents/copia_email.h"
+
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/base_principal.h"
 #include "platform/statement_registry.h"
 #include "core/errores.h"
@@ -14,10 +17,13 @@
 #include "sales/cierre_venta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
+#include "state/email_documento.h"
 #include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
+
+#include <utility>
 
 namespace tpv {
 
@@ -61,6 +67,36 @@ void imprimeCopiasSalidaCobro(App &app, const QString &tipo, int copias)
     }
 }
 
+// The stored document e-mailed as a PDF to the addresses the payment took.
+// The request is spent whatever comes of it, so that it never goes with a
+// later sale; a failure is told and the sale stays stored.
+void emailTrasCobro(App &app, bool firmado)
+{
+    auto &email = app.state<EmailDocumento>().EmailCliente;
+    if (email.trimmed().isEmpty())
+        return;
+    const QString direcciones = std::exchange(email, QString());
+    const QString codigo = app.state<EstadoCierreVenta>().CodigoDocumento;
+    const QString guardada = QStringLiteral("La venta está guardada, pero el documento ") + codigo;
+    if (!firmado) {
+        EscribeLog(app, QStringLiteral("Email sin enviar, documento sin firmar ") + codigo);
+        Aviso(app, guardada + QStringLiteral(" no se envía por email: está sin firmar"));
+        return;
+    }
+    const auto r = AtrapaPaso([&] {
+        preparaGuardadoSalidaCobro(app);
+        return EnviaDocumentoPdfEmail(app, codigo, direcciones, app.state<EstadoCierreVenta>().IvaIncluido);
+    });
+    if (!r)
+        EscribeLog(app, QStringLiteral("imprimir factura pdf") + r.error());
+    if (!r || r.valor() == EnvioPdfEmail::SinPdf)
+        Aviso(app, guardada + QStringLiteral(" no se ha podido preparar para el email"));
+    else if (r.valor() == EnvioPdfEmail::SinBuzon)
+        Aviso(app, guardada + QStringLiteral(" no se ha podido dejar en el buzón del email"));
+    else
+        EscribeLog(app, QStringLiteral("Email del documento ") + codigo + QStringLiteral(" dejado en el buzón"));
+}
+
 void salidaDocumentoCobro(App &app, bool puedeImprimir)
 {
     const auto &cobro = app.state<EstadoCobro>();
@@ -102,6 +138,7 @@ void SalidaTrasCobro(App &app)
     // Certified tickets and invoices print once signed, by the signing.
     if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada && tipo != u"A")
         return;
+    emailTrasCobro(app, true);
     salidaDocumentoCobro(app, true);
 }
 
@@ -111,6 +148,7 @@ void SalidaTrasFirma(App &app, bool firmado)
     if (tipo != u"T" && tipo != u"F")
         return;
     salidaDocumentoCobro(app, firmado);
+    emailTrasCobro(app, firmado);
 }
 
 void ImprimeDocumentoFirmado(App &app, const QString &documento)

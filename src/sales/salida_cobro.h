@@ -11,12 +11,15 @@ class App;
 // copies through the document printing by type (a port printer gets the
 // whole port receipt, NTicketEmitir copies of a ticket and NFacturasEmitir
 // of an invoice; any other printer NFacturasEmitir copies), and the cash
-// drawer opened. A failure is told to the operator and logged; the
-// stored sale is never touched by it.
+// drawer opened; first, when the payment took e-mail addresses
+// (EmailDocumento), the stored document goes to the outbox as a PDF for
+// them, and the addresses are spent. A failure is told to the operator and
+// logged; the stored sale is never touched by it.
 void SalidaTrasCobro(App &app);
 // The same for a certified ticket or invoice once its signing has been
-// waited for: printed only when signed (a document still unsigned is never
-// printed as if it were); the drawer opens as it would without printing.
+// waited for: printed, and e-mailed, only when signed (a document still
+// unsigned is never printed or mailed as if it were); the drawer opens as
+// it would without printing.
 void SalidaTrasFirma(App &app, bool firmado);
 // A stored ticket or invoice of an earlier sale of this till, signed only
 // now: one copy from its stored rows on the printer of its type, with its

@@ -66,7 +66,7 @@ bool BuzonEmailActivo(App &app)
 }
 
 bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QString &carpeta, const QString &sufijo,
-                       const QStringList &lineas)
+                       const QStringList &lineas, const QString &destinatario)
 {
     const bool email = app.state<DispositivosInicio>().EnvioEmailCarpeta;
     const bool telegram = app.state<AjustesCaja>().ConTelegram;
@@ -74,11 +74,15 @@ bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QStrin
         return true;
     if (!sufijo.isEmpty())
         asunto += u'#' + sufijo;
+    if (!destinatario.trimmed().isEmpty())
+        asunto = destinatario.trimmed() + u'#' + asunto;
     asunto.replace(u'/', u'-').replace(u':', u'_').replace(u'\\', u'_');
     const QStringList cuerpo = lineas.mid(1);
     bool ok = true;
     if (email) {
         QStringList texto;
+        if (!destinatario.trimmed().isEmpty())
+            texto << CodigoInstalacion(app);
         if (conCabecera) {
             const auto &pd = app.state<ParametrosDocumentos>();
             for (const QString &c : {pd.CabListado1, pd.CabListado2, pd.CabListado3, pd.CabListado4, pd.CabListado5,
@@ -99,6 +103,14 @@ bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QStrin
     if (!ok)
         EscribeLog(app, QStringLiteral("No se puede enviar a la carpeta email"));
     return ok;
+}
+
+QString DameEmailValido(const QString &texto)
+{
+    const QString palabra = texto.trimmed().section(u' ', 0, 0).trimmed();
+    const qsizetype arroba = palabra.indexOf(u'@');
+    const qsizetype punto = palabra.indexOf(u'.');
+    return arroba >= 0 && punto > arroba ? palabra : QString();
 }
 
 QString CodigoInstalacion(App &app)

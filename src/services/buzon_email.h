@@ -26,10 +26,17 @@ class App;
 // folder. With conCabecera the file first gets the report header lines of
 // the shared settings that are not empty. The Telegram copy of a new file
 // starts with the subject. Only while EnvioEmailCarpeta or ConTelegram is
-// on. A failure is logged ("No se puede enviar a la carpeta email") and
-// answered false; never throws.
+// on. With a recipient the subject becomes recipient + "#" + subject and
+// each block of the outbox file starts with the installation code line the
+// mailing companion reads (the Telegram copy does not). A failure is logged
+// ("No se puede enviar a la carpeta email") and answered false; never
+// throws.
 bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QString &carpeta, const QString &sufijo,
-                       const QStringList &lineas);
+                       const QStringList &lineas, const QString &destinatario = QString());
+
+// The usable e-mail address at the start of a text: its first word when
+// that holds "@" and, after the "@", the word's first "."; else empty.
+QString DameEmailValido(const QString &texto);
 
 // The outbox is in use on this till (EnvioEmailCarpeta or ConTelegram).
 bool BuzonEmailActivo(App &app);

@@ -162,6 +162,7 @@
 #include "state/estado_cajon.h"
 #include "state/ajustes_impresoras.h"
 #include "state/email_documento.h"
+#include "state/parametros_puntos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/frm_modificaciones.h"
@@ -184,6 +185,7 @@
 #include "state/plano_grafico.h"
 #include "support/dialog_script.h"
 #include "support/temp_program_folder.h"
+#include "support/texto_pdf.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -4513,6 +4515,106 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                            .integer(QStringLiteral("Tratado")),
                        1);
          }},
+        {"en la mesa 9, la venta pagada tras anotar dos direcciones con la tecla Email deja su PDF en el buzón de correo",
+         [&] {
+             const QString buzon = app->folder().file(QStringLiteral("buzon_ventas"));
+             const bool conBuzon = std::exchange(app->state<DispositivosInicio>().EnvioEmailCarpeta, true);
+             const QString carpeta = std::exchange(app->state<AjustesCaja>().CarpetaEmail, buzon);
+             auto &impresoras = app->state<AjustesImpresoras>();
+             const QString pdf = std::exchange(impresoras.ImpresoraFacturaPdf, QStringLiteral("PDF"));
+             const QString mesa9 = QStringLiteral("9");
+             eligeEnPlano(mesa9);
+             auto &v = ventas();
+             pulsa(v.panelArticulos->BtArticulo[0]);
+             const QString articulo = app->state<EstadoVenta>().LineasTicket.value(1).Descripcion;
+             const auto direccion = [&](const QString &texto, bool mas) {
+                 dialogos->expect(QStringLiteral("FrmNuevoCliente"), [texto](QDialog &n) {
+                     static_cast<FrmNuevoCliente &>(n).txtTexto->setText(texto);
+                     n.accept();
+                 });
+                 esperaMensaje(QStringLiteral("¿Es correcto ") + texto + QStringLiteral(" ?"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"),
+                                  ScriptedDialogs::clickButton(mas ? QStringLiteral("Command1") : QStringLiteral("Command2")));
+             };
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 direccion(QStringLiteral("ana@bar.es"), true);
+                 direccion(QStringLiteral("luis@bar.es"), false);
+                 pulsa(cobrar.BtnEmail);
+                 EXPECT_EQ(app->state<EmailDocumento>().EmailCliente, QStringLiteral("ana@bar.es#luis@bar.es"));
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(v.CmdF12);
+             dialogos->verifyAllShown();
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString codigo =
+                 c.query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Mesa = ? ORDER BY Documento DESC"), {mesa9})
+                     .text(QStringLiteral("Documento"));
+             const QString nombre =
+                 NombreAdjuntoBuzon(*app, QStringLiteral("ana@bar.es;luis@bar.es"), codigo + QStringLiteral(".pdf"));
+             EXPECT_EQ(QDir(buzon).entryList(QDir::Files), QStringList{nombre});
+             const QString texto = textoPdf(QDir(buzon).filePath(nombre));
+             EXPECT_TRUE(texto.contains(articulo)) << texto.toStdString();
+             EXPECT_TRUE(app->state<EmailDocumento>().EmailCliente.isEmpty());
+             impresoras.ImpresoraFacturaPdf = pdf;
+             app->state<DispositivosInicio>().EnvioEmailCarpeta = conBuzon;
+             app->state<AjustesCaja>().CarpetaEmail = carpeta;
+         }},
+        {"en la mesa 12, los puntos de Eventos Norte canjeados por saldo y el aviso de la recarga en el buzón de correo",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString buzon = app->folder().file(QStringLiteral("buzon_recargas"));
+             const bool conBuzon = std::exchange(app->state<DispositivosInicio>().EnvioEmailCarpeta, true);
+             const QString carpeta = std::exchange(app->state<AjustesCaja>().CarpetaEmail, buzon);
+             auto &puntos = app->state<ParametrosPuntos>();
+             const ParametrosPuntos antesPuntos = puntos;
+             for (int i = 0; i < 10; ++i) {
+                 puntos.LimitePuntos[i] = 100.0 * (i + 1);
+                 puntos.ValorPuntos[i] = 0.01 * (i + 1);
+             }
+             c.execute(QStringLiteral("UPDATE Clientes SET Email = 'eventos@norte.es 944000000', Puntos = 300 WHERE CodInterno = '1002'"));
+             const auto saldo = [&] {
+                 return ACentimos(c.query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = '1002'"))
+                                      .number(QStringLiteral("SaldoActual")));
+             };
+             const Centimos antes = saldo();
+             c.execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, "
+                                      "PVP2, IVAarticulo, TipoArticulo, Vendible, LugarPreparacion) "
+                                      "VALUES ('9931', '05', 'Canje puntos', 'CANJE PUNTOS', 0, 0, 21, 'E', ?, '0')"),
+                       {true});
+             RecargaArticulos(*app);
+             eligeEnPlano(QStringLiteral("12"));
+             auto &v = ventas();
+             // The article has no price: the one asked is left at 0.
+             dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                 static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("0"));
+                 k.accept();
+             });
+             esperaMensaje(QStringLiteral("¿Desea canjear puntos por € ?"));
+             espera(QStringLiteral("frmRecargaTEmpresa"), [&](QDialog &d) {
+                 auto &r = static_cast<frmRecargaTEmpresa &>(d);
+                 r.txtCodigoTarjeta->setText(QStringLiteral("5002"));
+                 pulsa(r.Command1);
+                 esperaMensaje(QStringLiteral("Se procede a recargar el saldo ¿Esta todo correcto? "));
+                 pulsa(r.cmdAceptar);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("9931"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             dialogos->verifyAllShown();
+             // 300 points at 0,03 each.
+             EXPECT_EQ(saldo(), antes + 900);
+             const QString fichero = QStringLiteral("eventos@norte.es#Aviso de recarga de tarjeta.txt");
+             ASSERT_EQ(QDir(buzon).entryList(QDir::Files), QStringList{fichero});
+             QFile aviso(QDir(buzon).filePath(fichero));
+             ASSERT_TRUE(aviso.open(QIODevice::ReadOnly));
+             const QString texto = QString::fromLatin1(aviso.readAll());
+             EXPECT_TRUE(texto.contains(QStringLiteral("Estimado Eventos Norte S.L. le queremos informar"))) << texto.toStdString();
+             EXPECT_TRUE(texto.contains(QStringLiteral("recargada con 9,00  con lo que su tarjeta tiene ")));
+             EXPECT_TRUE(texto.contains(QStringLiteral("un saldo total de  ") + FormateaDosDecimales((antes + 900) / 100.0)));
+             puntos = antesPuntos;
+             app->state<DispositivosInicio>().EnvioEmailCarpeta = conBuzon;
+             app->state<AjustesCaja>().CarpetaEmail = carpeta;
+         }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
              // A till with CAJON_CONTROL "S" whose drawer driver reports it open.
@@ -4602,17 +4704,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
 }
 
 // The text layer of a PDF file (empty when it cannot be read as a PDF).
-QString textoPdf(const QString &ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly) || !f.read(5).startsWith("%PDF-"))
-        return QString();
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    if (!texto.waitForFinished(30000) || texto.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(texto.readAllStandardOutput());
-}
+QString textoPdf(const QString &ruta) { return test::TextoPdf(ruta); }
 
 // The waiters the README names log in on the demo bar, by code or by card,
 // and reach the sales screen under their own name.

@@ -174,6 +174,61 @@ TEST(TextosDescuento, TextoPorcentajeYPartido)
                            QStringLiteral("iiii")}));
 }
 
+// The PDF invoice's lines: its own body from its header height, set-menu
+// dishes named without amount, a heading without the field's text, "0098"
+// lines by their own kind, shop observations on one row whole; the page
+// ends where the invoice format's body ends and the next page gets the
+// invoice header.
+TEST_F(BloquesDocumento, LaFacturaPdfSigueSuDisenoYSaltaConElCuerpoDeLaFactura)
+{
+    t->state<ParametrosDocumentos>().ImprimirPlatosMenu = true;
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    auto &f = t->state<FormatoFactura>();
+    CampoFormato descripcion = campoBloque("DESCRIPCION", 3, ":");
+    descripcion.Alto = 20;
+    descripcion.Tamano = 10;
+    f.Email.Documento = {campoBloque("CANTIDAD", 1, " ud"), campoBloque("CODIGO", 2), descripcion, campoBloque("IMPORTE", 15)};
+    f.Email.AltoCabecera = 6;
+    f.Email.AltoCuerpo = 20;  // not the one that ends the page
+    f.Factura.Cabecera = {campoBloque("TEXTO", 1, "FACTURA", 1)};
+    f.Factura.AltoCabecera = 8;
+    f.Factura.AltoCuerpo = 1;
+    LineaTicket cabecera = lineaBloque("ALBARAN 1", 1, 10, "Z");
+    LineaTicket plato = lineaBloque("PLATO", 1, 0, "P");
+    plato.Codigo = QStringLiteral("M1");
+    LineaTicket detalle = lineaBloque("_detalle", 1, 5);
+    detalle.Codigo = QStringLiteral("0098");
+    LineaTicket cafe = lineaBloque("CAFE", 1, 2);
+    cafe.Observaciones = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii");
+    lineas({cabecera, plato, detalle, cafe, lineaBloque("AGUA", 1, 1), lineaBloque("VINO", 1, 3),
+            lineaBloque("PAN", 1, 0.5)});
+
+    ImprimeLineasFacturaPdf(t.app(), p.sup(), false);
+
+    ASSERT_NE(p.texto(QStringLiteral("ALBARAN 1")), nullptr);
+    EXPECT_TRUE(p.texto(QStringLiteral("ALBARAN 1"))->fuente.bold());
+    EXPECT_EQ(filas(QStringLiteral("ALBARAN 1")), (QList<QPair<int, double>>{{1, 6}}));
+    EXPECT_EQ(filas(QStringLiteral("PLATO")), (QList<QPair<int, double>>{{1, 6.5}}));
+    EXPECT_EQ(filas(QStringLiteral("M1")), (QList<QPair<int, double>>{{1, 6.5}}));
+    EXPECT_EQ(filas(QStringLiteral("0,00")), (QList<QPair<int, double>>{}));
+    EXPECT_EQ(t->state<EstadoLineasImpresion>().LineasImprimir[2].TipoArticulo, QStringLiteral("P"));
+    EXPECT_EQ(filas(QStringLiteral("_detalle")), (QList<QPair<int, double>>{{1, 7}}));
+    EXPECT_EQ(filas(QStringLiteral("5,00")), (QList<QPair<int, double>>{{1, 7}}));
+    // The observations take the next row whole; the amount after them too.
+    EXPECT_EQ(filas(QStringLiteral("CAFE")), (QList<QPair<int, double>>{{1, 7.5}}));
+    EXPECT_EQ(filas(cafe.Observaciones), (QList<QPair<int, double>>{{1, 8}}));
+    EXPECT_EQ(p.texto(cafe.Observaciones)->fuente.pointSizeF(), 8);
+    EXPECT_EQ(filas(QStringLiteral("2,00")), (QList<QPair<int, double>>{{1, 8}}));
+    // 9 is the last row of the invoice body (8 + 1): the next line goes
+    // below the invoice header of a new page.
+    EXPECT_EQ(filas(QStringLiteral("AGUA")), (QList<QPair<int, double>>{{1, 8.5}}));
+    EXPECT_EQ(filas(QStringLiteral("VINO")), (QList<QPair<int, double>>{{1, 9}}));
+    EXPECT_EQ(p.saltos, 1);
+    EXPECT_EQ(filas(QStringLiteral("FACTURA")), (QList<QPair<int, double>>{{2, 1}}));
+    EXPECT_EQ(filas(QStringLiteral("PAN")), (QList<QPair<int, double>>{{2, 8.5}}));
+    EXPECT_EQ(t->state<EstadoBloquesImpresion>().ImporteSumaYSigue, 11.5);
+}
+
 class TotalesDocumento : public BloquesDocumento
 {
 protected:
@@ -225,6 +280,43 @@ TEST_F(TotalesDocumento, SinValorarNoImprimeImportesUnaSolaVez)
     ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
     EXPECT_EQ(p.sup().textos(), QStringList{QStringLiteral("CON")});
     EXPECT_FALSE(doc.SinValorar);
+}
+
+// The PDF invoice's totals come from its own footer; the amount handed
+// over shows with the change in both modes, and only when there is one.
+TEST_F(TotalesDocumento, LaFacturaPdfImprimeSuPieYLoEntregadoConLaDevolucion)
+{
+    auto &f = t->state<FormatoFactura>();
+    const DisenoFormato pieFactura = f.Factura.Pie;
+    f.Email.Pie = {campoBloque("TOTAL", 10, "EUR", 23), campoBloque("ENTREGADO", 1, "€", 24)};
+    t->state<EstadoTotalesVenta>().TotalesVenta.CuotaRecargo = 1;
+    const QString conCambio = QStringLiteral("Entregado 20,00 € Devolución : 4,50 €");
+    const struct {
+        bool ivaIncluido;
+        const char *entregado;
+        bool sinValorar;
+        QString fila;  // empty: no row
+    } casos[] = {{false, "20", false, conCambio}, {true, "20", false, conCambio}, {false, "0", false, {}},
+                 {false, "", false, {}},          {false, "veinte", false, {}},   {false, "20", true, {}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.entregado) + (c.ivaIncluido ? " con iva" : " sin iva") + (c.sinValorar ? " sin valorar" : ""));
+        test::PaginaPrueba pagina;
+        auto &doc = t->state<DocumentoImpreso>();
+        doc.EntregadoDocumento = QString::fromUtf8(c.entregado);
+        doc.CambioDocumento = QStringLiteral("4,5");
+        doc.SinValorar = c.sinValorar;
+        ImprimeTotalesFacturaPdf(t.app(), pagina.sup(), c.ivaIncluido);
+        QStringList esperado;
+        if (!c.sinValorar)
+            esperado << QStringLiteral("45,00 EUR");
+        if (!c.fila.isEmpty())
+            esperado << c.fila;
+        EXPECT_EQ(pagina.sup().textos(), esperado);
+        EXPECT_FALSE(doc.SinValorar);
+        // The sale's total as it stands, the surcharge not taken off.
+        EXPECT_EQ(doc.ImporteDocumento, 45);
+    }
+    EXPECT_EQ(f.Factura.Pie.size(), pieFactura.size());
 }
 
 // The receipt QR: only the picture the companion program made for this

@@ -3,6 +3,9 @@
 // waits in "EmailPendiente.txt"; attachment names never leave the folder.
 #include "services/buzon_email.h"
 
+#include "services/aviso_recarga.h"
+#include "state/parametros_documentos.h"
+
 #include "state/ajustes_caja.h"
 #include "state/dispositivos_inicio.h"
 #include "state/destino_email.h"
@@ -133,6 +136,46 @@ TEST_F(BuzonEmailTest, TheScreenShowsTheBodyAndClosesItself)
     EXPECT_EQ(t->dialogs().show(pantalla), QDialog::Accepted);
     EXPECT_TRUE(pantalla.Enviado());
     EXPECT_EQ(lee(QStringLiteral("Cierre de caja.txt")), QByteArray("BAR7\r\nVentas\r\n\r\nfin\r\n"));
+}
+
+TEST(DameEmailValido, TheFirstWordWhenItHoldsADotAfterItsAt)
+{
+    const struct {
+        const char *texto, *direccion;
+    } casos[] = {
+        {"  ana@bar.es 600 111 222", "ana@bar.es"},
+        {"ana@bar.es", "ana@bar.es"},
+        {"ana@bar", ""},
+        {"ana.lopez@bar.es", ""},  // only the first "." is looked at
+        {"bar.es", ""},
+        {"", ""},
+        {"Sin Email", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(DameEmailValido(QString::fromUtf8(c.texto)), QString::fromUtf8(c.direccion)) << c.texto;
+}
+
+// The top-up notice: one addressed outbox file, the installation code
+// first, then the report header lines and the notice; a second notice to
+// the same address is added to it.
+TEST_F(BuzonEmailTest, TheTopUpNoticeIsAnAddressedFileOfTheOutbox)
+{
+    t->state<ParametrosDocumentos>().CabListado1 = QStringLiteral("BAR DEMO");
+    t->state<ParametrosDocumentos>().CabListado3 = QStringLiteral("C/ Mayor 1");
+    ASSERT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("pepa@correo.es"), QStringLiteral("Pepa"), 1250, 1275.5));
+    const QByteArray aviso = "BAR7\r\nBAR DEMO\r\nC/ Mayor 1\r\n\r\n\r\n\r\n"
+                             "Estimado Pepa le queremos informar que su tarjeta prepago a sido\r\n"
+                             "recargada con 1.250,00  con lo que su tarjeta tiene \r\n"
+                             "un saldo total de  1.275,50 .\r\n\r\n"
+                             "Esperamos volver a verle pronto\r\n\r\n";
+    EXPECT_EQ(salida(), QStringList{QStringLiteral("pepa@correo.es#Aviso de recarga de tarjeta.txt")});
+    EXPECT_EQ(lee(QStringLiteral("pepa@correo.es#Aviso de recarga de tarjeta.txt")), aviso);
+    ASSERT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("pepa@correo.es"), QStringLiteral("Pepa"), 1250, 1275.5));
+    EXPECT_EQ(lee(QStringLiteral("pepa@correo.es#Aviso de recarga de tarjeta.txt")), aviso + aviso);
+    // Without the outbox in use nothing is written.
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = false;
+    EXPECT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("luis@correo.es"), QStringLiteral("Luis"), 5, 5));
+    EXPECT_EQ(salida().size(), 1);
 }
 
 } // namespace

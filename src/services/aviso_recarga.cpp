@@ -1,0 +1,33 @@
+#include "services/aviso_recarga.h"
+
+#include "services/buzon_email.h"
+
+#include "core/app.h"
+#include "core/formato.h"
+#include "state/ajustes_caja.h"
+
+#include <QStringList>
+
+namespace tpv {
+
+bool EnviaAvisoRecargaTarjeta(App &app, const QString &direccion, const QString &nombre, double cargado, double saldo)
+{
+    // Element 0 is not written; the header lines come first, then three
+    // empty lines.
+    const QStringList lineas{
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("Estimado ") + nombre + QStringLiteral(" le queremos informar que su tarjeta prepago a sido"),
+        QStringLiteral("recargada con ") + FormateaDosDecimales(cargado) + QStringLiteral("  con lo que su tarjeta tiene "),
+        QStringLiteral("un saldo total de  ") + FormateaDosDecimales(saldo) + QStringLiteral(" ."),
+        QString(),
+        QStringLiteral("Esperamos volver a verle pronto"),
+        QString(),
+    };
+    QString asunto = QStringLiteral("Aviso de recarga de tarjeta");
+    return EnviaListadoEmail(app, true, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas, direccion);
+}
+
+} // namespace tpv

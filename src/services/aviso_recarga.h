@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The notice mailed to a customer whose prepaid card has been loaded: one
+// outbox text file for the address, subject "Aviso de recarga de tarjeta",
+// with the report header lines of the shared settings, the amount loaded
+// and the new balance (two decimals, no currency sign). Only while the
+// outbox is in use; a failed write is logged by the outbox and answered
+// false, and never undoes the top-up.
+bool EnviaAvisoRecargaTarjeta(App &app, const QString &direccion, const QString &nombre, double cargado, double saldo);
+
+} // namespace tpv
