@@ -18,11 +18,12 @@ void VendeArticuloSorteo(App &app, const FichaArticulo &articulo)
     auto &p = app.state<EstadoPantallaVentas>();
     auto &d = app.state<EstadoDialogos>();
     RefrescaPantallaVentas(app);
+    bool cancelado = true;
     {
         FrmCambiaCantidadOferta oferta(app, app.state<EstadoCierreVenta>().CodigoDocumento);
-        app.dialogs().show(oferta);
+        // Closed any other way than by its accept key, it gives nothing.
+        cancelado = app.dialogs().show(oferta) != QDialog::Accepted || d.DialogoCancelado;
     }
-    const bool cancelado = d.DialogoCancelado;
     std::optional<QString> vale;
     if (!cancelado) {
         QString descripcion = articulo.Descripcion;
