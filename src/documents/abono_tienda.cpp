@@ -13,6 +13,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace tpv {
 
 std::optional<QString> CmdAbonotiendaEnAuto(App &app, const QString &documento)
@@ -49,6 +51,20 @@ std::optional<QString> CmdAbonotiendaEnAuto(App &app, const QString &documento)
     EscribeLog(app, QStringLiteral("Abono parcial del ") + documento + QStringLiteral(" x el ") + codigo);
     REpiteUltimoDoc(app, codigo);
     return codigo;
+}
+
+void AbonaVentaTienda(App &app, const QStringList &documentos)
+{
+    for (const QString &documento : documentos) {
+        const auto cargado = IntentaPaso(app, QStringLiteral("AbonaVentaTienda "), [&] { return CargaDocumentoEmitido(app, documento); });
+        if (!cargado || !cargado.valor())
+            continue;
+        const auto &lineas = cargado.valor()->lineas;
+        if (std::none_of(lineas.cbegin(), lineas.cend(), [](const LineaVenta &l) { return l.TipoArticulo.trimmed() == u"U"; }))
+            continue;
+        if (const auto abono = CmdAbonotiendaEnAuto(app, documento))
+            REpiteUltimoDoc(app, *abono, {}, true);
+    }
 }
 
 std::optional<QString> CmdAbonotiendaEnAuto_ParaSorteo(App &app, const QString &ImporteTotal, const QString &DescripcionArt,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +21,11 @@ class App;
 // and printed copy follow that series); it is the till's own again on
 // every way out. The credit note's code, nothing when it was not written.
 std::optional<QString> CmdAbonotiendaEnAuto(App &app, const QString &documento);
+
+// After a sale is stored and printed: each of its documents holding a shop
+// credit line gets its credit note (CmdAbonotiendaEnAuto), then a copy of
+// the credit note without prices.
+void AbonaVentaTienda(App &app, const QStringList &documentos);
 
 // The voucher of a draw prize: a one-line delivery note of this till's
 // series for `ImporteTotal` (an amount as the till shows it, "1.234,56"),

@@ -4,7 +4,6 @@
 #include "core/bote.h"
 #include "documents/abono_tienda.h"
 #include "documents/recibo_venta.h"
-#include "documents/opciones.h"
 #include "state/estado_tarjeta.h"
 
 #include "customers/saldo_tarjeta.h"
@@ -1187,12 +1186,9 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     else
         salidaPartes(app, d);
     firmaVentaCierre(app);
-    // A sale of shop credit lines is credited back at once as a delivery
-    // note, which prints, then once more without prices.
-    if (d.conAbonoTienda) {
-        if (const auto abono = CmdAbonotiendaEnAuto(app, app.state<EstadoCierreVenta>().CodigoDocumento))
-            REpiteUltimoDoc(app, *abono, {}, true);
-    }
+    // A sale of shop credit lines is credited back at once.
+    if (d.conAbonoTienda)
+        AbonaVentaTienda(app, d.codigosPartes.isEmpty() ? QStringList{d.codigo} : d.codigosPartes);
     app.state<EstadoCobro>().DivisorCuenta = 1;
     if (!d.hotel.HabitacionHotel.isEmpty()) {
         auto &impreso = app.state<DocumentoImpreso>();

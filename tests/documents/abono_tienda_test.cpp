@@ -3,9 +3,9 @@
 // engines, printed on a port printer file.
 #include "documents/abono_tienda.h"
 #include "documents/documentos_fixture.h"
+#include "support/caja_certificada.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
-#include "state/ajustes_impresoras.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/dialog_script.h"
 
@@ -27,18 +27,13 @@ protected:
         CargaTiposIva(t.app());
         t->state<EstadoVenta>().MesaActual = QStringLiteral("4");
         // Delivery notes print on COM1, a file standing for the device.
-        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"),
-                                         t.folder().file(QStringLiteral("TICKET.prn")));
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                         QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
-        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
-        t->state<AjustesImpresoras>().ImpresoraAlbaranes = QStringLiteral("COM1");
+        impresora = ImpresoraTicketEnCom1(t);
+        ASSERT_FALSE(impresora.isEmpty());
     }
 
     QByteArray impreso()
     {
-        QFile f(t.folder().file(QStringLiteral("TICKET.prn")));
+        QFile f(impresora);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
@@ -70,27 +65,7 @@ protected:
         h.Importe = 15.5;
         h.Base = 15.5;
         GrabaCabeceraVentaSinZeta(t.app(), h);
-        const struct {
-            const char *codigo, *descripcion, *tipo;
-            double cantidad, importe, iva;
-        } lineas[] = {{"CAFE", "Café", "N", 2, 3, 10}, {"TOSTA", "Tostada", "N", 1, 2.5, 10}, {"0902", "Vale regalo", "U", 1, 10, 21}};
-        int n = 0;
-        for (const auto &d : lineas) {
-            LineaVenta l;
-            l.Documento = h.Documento;
-            l.Linea = ++n;
-            l.CodigoArticulo = QString::fromUtf8(d.codigo);
-            l.CodigoFamilia = QStringLiteral("01");
-            l.Descripcion = QString::fromUtf8(d.descripcion);
-            l.Cantidad = d.cantidad;
-            l.Numerico = d.importe;
-            l.PUnitario = d.importe / d.cantidad;
-            l.Operador = QStringLiteral("1");
-            l.TipoArticulo = QString::fromUtf8(d.tipo);
-            l.IvaArticulo = d.iva;
-            l.Caja = QStringLiteral("1");
-            GrabaLineaVentaSinZeta(t.app(), l);
-        }
+        grabaLineas(h, {{"CAFE", "Café", "N", 2, 3, 10}, {"TOSTA", "Tostada", "N", 1, 2.5, 10}, {"0902", "Vale regalo", "U", 1, 10, 21}});
         return h.Documento;
     }
 
@@ -111,6 +86,8 @@ protected:
             c().execute(QStringLiteral("ALTER TABLE ") + tabla + QStringLiteral("Fuera RENAME TO ") + tabla);
         });
     }
+
+    QString impresora;
 
     int auditorias() { return c().query(QStringLiteral("SELECT Descripcion FROM Anulaciones WHERE Familia = '00'")).recordCount(); }
 };
