@@ -209,6 +209,12 @@ void FrmCambiaCantidadOferta::Command3_Click()
     d.ModoDialogo.clear();
     {
         FrmTipo tipo(m_app, false, m_ultimoDocumento, this);
+        // Only the kind is asked: the keys of a copy (printer, prices,
+        // receipt, e-mail) have nothing to do here.
+        for (QWidget *tecla : {static_cast<QWidget *>(tipo.CmdPuerto), static_cast<QWidget *>(tipo.cmdImpresora),
+                               static_cast<QWidget *>(tipo.Check2), static_cast<QWidget *>(tipo.SonicClickUltra1),
+                               static_cast<QWidget *>(tipo.SonicClickUltra2), static_cast<QWidget *>(tipo.BtnEmail)})
+            tecla->hide();
         m_app.dialogs().show(tipo);
     }
     if (d.DialogoCancelado) {

@@ -58,6 +58,9 @@ protected:
     {
         t.dialogs().expect(QStringLiteral("FrmTipo"), [this, boton](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Qué Tipo de documento ?"));
+            auto &tipo = static_cast<FrmTipo &>(d);
+            EXPECT_TRUE(tipo.SonicClickUltra2->isHidden() && tipo.Check2->isHidden() && tipo.CmdPuerto->isHidden());
+            EXPECT_FALSE(tipo.CmdTicket->isHidden());
             ScriptedDialogs::clickButton(QString::fromLatin1(boton))(d);
         });
     }
