@@ -15,7 +15,7 @@ test "$(stat -c %a "$dir/registro")" = 700
 out=$(timeout 60 "$tpv" --carpeta "$dir/tpv" --salir-tras-inicio 2>&1)
 echo "$out"
 echo "$out" | grep -q "arranque terminado"
-echo "$out" | grep -q "43 artículos, 20 mesas"
+echo "$out" | grep -q "45 artículos, 20 mesas"
 # the demo data loads without a single failing step
 if echo "$out" | grep -q "Errores al inicializar"; then exit 1; fi
 # the lock of the running copy is gone with it

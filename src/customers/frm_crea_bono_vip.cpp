@@ -9,6 +9,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/bonos.h"
+#include "platform/vb_format.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
 #include "ui/touch_button.h"

@@ -165,6 +165,41 @@ void liberaAlbaranesFacturados(db::Connection &c, const QList<LineaVenta> &linea
     }
 }
 
+
+// A new document of the open period, written inside the caller's
+// transaction: its number from the counter of its type and series, then the
+// header and its lines, numbered from 1 (the lines' unit prices as given).
+// The number as the counter gave it, for the emergency copy after the commit.
+QString escribeDocumentoNuevo(App &app, CabeceraVenta &n, const QList<LineaVenta> &lineas)
+{
+    const QString numero = DameSiguienteNumeroDocumento(app, n.Serie, CodigoTipoDocumento(n.Tipo));
+    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        GrabaSiguienteCodigo(app, numero, n.Tipo + n.Serie);
+    const QString codigo = CompruebaDocumentoLibre(app, n.Tipo + n.Serie + RellenaCeros(numero), n.Serie, n.Tipo);
+    if (codigo.isEmpty())
+        throw rechazo(QStringLiteral("Ojo.Datos de Factura en blanco"));
+    n.Documento = codigo;
+    n.Numero = QString::number(codigo.mid(2).toLongLong());
+    GrabaCabeceraVentaSinZeta(app, n);
+    int numeroLinea = 0;
+    for (LineaVenta l : lineas) {
+        l.Documento = codigo;
+        l.Linea = ++numeroLinea;
+        l.Caja = n.Caja;
+        l.Z = 0;
+        GrabaLineaVentaSinZeta(app, l);
+    }
+    return numero;
+}
+
+// Once committed: the counter mirrored into the emergency database (under
+// certified invoicing the numbering stored it already).
+void copiaContadorEmergencias(App &app, const QString &numero, const CabeceraVenta &n)
+{
+    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        GrabaCodigoEmergencias(app, numero, n.Tipo + n.Serie);
+}
+
 } // namespace
 
 QString CodigoDocumentoEmitido(const QString &tipo, const QString &serie, const QString &numero)
@@ -398,13 +433,24 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
                                     : TPV_SQL("UPDATE VentasSinZeta SET Marcado = Marcado WHERE Documento = ?");
         if (c.execute(bloqueo, {codigoOriginal}) != 1)
             throw rechazo(QStringLiteral("No existe el documento ") + codigoOriginal);
-        const QList<double> quedan = devolvibles(original, devueltoPorArticulo(c, codigoOriginal));
-        if (r.lineas.isEmpty())
-            throw rechazo(QStringLiteral("No hay líneas que devolver"));
-        for (const LineaADevolver &l : r.lineas) {
-            if (l.indice < 0 || l.indice >= original.lineas.size() || l.cantidad <= 0
-                || milesimas(l.cantidad) > milesimas(quedan.at(l.indice)))
-                throw rechazo(QStringLiteral("La línea ya está devuelta"));
+        if (r.abonoTienda) {
+            // Every line goes back: nothing of the document may be back already.
+            if (!documentosQueAnulan(c, codigoOriginal).isEmpty())
+                throw rechazo(QStringLiteral("El documento ya esta anulado"));
+            const QString anula = o.DocumentoAnula.trimmed();
+            if (!anula.isEmpty() && anula != u"0")
+                throw rechazo(QStringLiteral("El documento esta anulando otro documento"));
+            if (original.lineas.isEmpty())
+                throw rechazo(QStringLiteral("No hay líneas que devolver"));
+        } else {
+            const QList<double> quedan = devolvibles(original, devueltoPorArticulo(c, codigoOriginal));
+            if (r.lineas.isEmpty())
+                throw rechazo(QStringLiteral("No hay líneas que devolver"));
+            for (const LineaADevolver &l : r.lineas) {
+                if (l.indice < 0 || l.indice >= original.lineas.size() || l.cantidad <= 0
+                    || milesimas(l.cantidad) > milesimas(quedan.at(l.indice)))
+                    throw rechazo(QStringLiteral("La línea ya está devuelta"));
+            }
         }
     }
 
@@ -413,12 +459,15 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     QList<LineaVenta> lineas;
     const QString prefijo = QStringLiteral("(Devol ") + o.Tipo + o.Serie + QString::number(o.Documento.mid(2).toLongLong())
                             + QStringLiteral(") ");
-    if (r.completa) {
+    if (r.completa || r.abonoTienda) {
         for (const LineaVenta &l : original.lineas) {
             LineaVenta n = l;
             n.Cantidad = -l.Cantidad;
             n.Numerico = -l.Numerico;
             n.RecargoImporte = -l.RecargoImporte;
+            // The shop credit lines become vouchers.
+            if (r.abonoTienda && l.TipoArticulo.trimmed() == u"U")
+                n.TipoArticulo = QStringLiteral("D");
             lineas << n;
         }
     } else {
@@ -440,23 +489,13 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     for (const LineaVenta &l : lineas)
         total += ACentimos(l.Numerico);
 
-    const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
-    const QString numero = DameSiguienteNumeroDocumento(app, r.serie, CodigoTipoDocumento(r.tipo));
-    if (enCadena)
-        GrabaSiguienteCodigo(app, numero, r.tipo + r.serie);
-    QString codigo = CompruebaDocumentoLibre(app, r.tipo + r.serie + RellenaCeros(numero), r.serie, r.tipo);
-    if (codigo.isEmpty())
-        throw rechazo(QStringLiteral("Ojo.Datos de Factura en blanco"));
-
     const QDateTime ahora = app.clock().now();
     CabeceraVenta n;
     n.Anio = ahora.toString(QStringLiteral("yy"));
     n.Cliente = o.Cliente.isEmpty() ? QStringLiteral("0") : o.Cliente;
-    n.Documento = codigo;
     n.Fecha = ahora.date();
     n.Hora = QTime(ahora.time().hour(), ahora.time().minute());
     n.Mesa = r.completa || r.mesa.isEmpty() ? o.Mesa : r.mesa;
-    n.Numero = QString::number(codigo.mid(2).toLongLong());
     n.Operador = r.conDevolucionDinero ? o.Operador : r.operador;
     n.Serie = r.serie;
     n.Tipo = r.tipo;
@@ -488,16 +527,10 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
         n.FormaPago1 = QStringLiteral("CON");
         n.FormaPago2 = QStringLiteral("CON");
     }
-    GrabaCabeceraVentaSinZeta(app, n);
-    int numeroLinea = 0;
-    for (LineaVenta l : lineas) {
-        l.Documento = codigo;
-        l.Linea = ++numeroLinea;
-        l.Caja = r.caja;
+    for (LineaVenta &l : lineas)
         l.PUnitario = l.Cantidad != 0 ? (l.Numerico + l.RecargoImporte) / l.Cantidad : 0;
-        l.Z = 0;
-        GrabaLineaVentaSinZeta(app, l);
-    }
+    const QString numero = escribeDocumentoNuevo(app, n, lineas);
+    const QString codigo = n.Documento;
 
     // The audit row of the event (family "00").
     const QString texto = r.completa ? QStringLiteral("Anula doc ") + codigoOriginal + QStringLiteral(" x el ") + codigo
@@ -514,10 +547,65 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     }
     EntraDocumentoEnCadena(app, codigo);
     tx.commit();
-    if (!enCadena)
-        GrabaCodigoEmergencias(app, numero, r.tipo + r.serie);
+    copiaContadorEmergencias(app, numero, n);
     EscribeLog(app, QStringLiteral("Transaccion ok"));
     return {codigo, DeCentimos(total)};
+}
+
+DocumentoRectificativo GuardaValeSorteo(App &app, const ValeSorteo &v)
+{
+    const Centimos importe = ACentimos(v.importe);
+    if (importe <= 0)
+        throw rechazo(QStringLiteral("El premio no tiene importe"));
+    if (v.serie.isEmpty())
+        throw rechazo(QStringLiteral("La caja no tiene serie de documentos"));
+    db::Connection &c = SesionPrincipal(app);
+    const QDateTime ahora = app.clock().now();
+    CabeceraVenta n;
+    n.Anio = ahora.toString(QStringLiteral("yy"));
+    n.Fecha = ahora.date();
+    n.Hora = QTime(ahora.time().hour(), ahora.time().minute());
+    n.HoraInicio = n.Hora;
+    n.DiaInicio = n.Fecha;
+    n.Mesa = v.mesa;
+    n.Operador = v.operador;
+    n.Serie = v.serie;
+    n.Tipo = QStringLiteral("A");
+    n.Caja = v.caja;
+    n.Importe = -DeCentimos(importe);
+    n.Base = n.Importe;
+    n.FormaPago = QStringLiteral("CON");
+    n.FormaPago1 = QStringLiteral("CON");
+    n.FormaPago2 = QStringLiteral("CON");
+    // One voucher line of the prize: the amount given away negative.
+    LineaVenta l;
+    l.Cantidad = 1;
+    l.PUnitario = DeCentimos(importe);
+    l.Numerico = -DeCentimos(importe);
+    l.CodigoArticulo = v.codigo;
+    l.CodigoFamilia = v.familia;
+    l.Descripcion = v.descripcion.left(100);
+    l.Operador = v.operador;
+    l.TipoArticulo = QStringLiteral("D");
+    l.IvaArticulo = v.iva;
+    EscribeLog(app, QStringLiteral("Transaccion Ini"));
+    db::Transaction tx(c);
+    const QString numero = escribeDocumentoNuevo(app, n, {l});
+    tx.commit();
+    copiaContadorEmergencias(app, numero, n);
+    EscribeLog(app, QStringLiteral("Transaccion ok"));
+    return {n.Documento, n.Importe};
+}
+
+std::optional<double> ImporteDocumentoEmitido(App &app, const QString &donde, const QString &codigo)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const db::Recordset rs = donde == u"ZETA"
+                                 ? c.query(TPV_SQL("SELECT Importe FROM Ventas WHERE Documento = ?"), {codigo})
+                                 : c.query(TPV_SQL("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    if (rs.isEmpty() || rs.value(QStringLiteral("Importe")).isNull())
+        return std::nullopt;
+    return rs.number(QStringLiteral("Importe"));
 }
 
 } // namespace tpv

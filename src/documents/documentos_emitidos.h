@@ -102,6 +102,11 @@ struct Rectificacion {
     QString operador;             // who takes it back
     QString caja;
     QString mesa;                 // the table of a partial refund
+    // The shop credit note of a sale: every line of the original taken
+    // back, its shop credit lines ("U") as vouchers ("D"), the descriptions
+    // as they are; refused when anything of the original is back already.
+    // The original keeps its flag.
+    bool abonoTienda = false;
 };
 
 // The outcome of writing one.
@@ -123,6 +128,31 @@ struct DocumentoRectificativo {
 // than is left of a line, is refused (db::DbError) and nothing is written.
 // Throws db::DbError; nothing is written on failure.
 DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &original, const Rectificacion &r);
+
+// A draw prize given as a voucher: a delivery note ("A") of its own in
+// `serie`, of one line (quantity 1, unit price the prize, type "D"), paid
+// "CON" and naming no document; the line amount and the header carry the
+// prize negative.
+struct ValeSorteo {
+    double importe = 0;
+    QString descripcion;
+    double iva = 0;
+    QString codigo;   // article
+    QString familia;
+    QString serie;
+    QString operador;
+    QString caja;
+    QString mesa;
+};
+// Writes it in one transaction on Connection1, numbered from the series'
+// delivery-note counter. A prize of no amount is refused. Throws
+// db::DbError; nothing is written on failure.
+DocumentoRectificativo GuardaValeSorteo(App &app, const ValeSorteo &v);
+
+// The stored amount of the document of that code, from the closed period
+// when `donde` is "ZETA" and from the open one otherwise; nothing when it
+// is not there.
+std::optional<double> ImporteDocumentoEmitido(App &app, const QString &donde, const QString &codigo);
 
 // The amount a partial refund gives back: the quantities times the unit
 // prices of the chosen lines, in whole cents.

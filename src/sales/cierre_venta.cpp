@@ -2,6 +2,7 @@
 
 #include "customers/frm_recarga_t_empresa2.h"
 #include "core/bote.h"
+#include "documents/abono_tienda.h"
 #include "documents/recibo_venta.h"
 #include "state/estado_tarjeta.h"
 
@@ -292,6 +293,7 @@ struct DocumentoACerrar {
     bool confirmando = false;
     bool boteAnotado = false;
     bool conRecargas = false;  // a company-card top-up line is among the stored ones
+    bool conAbonoTienda = false;  // a shop credit line ("U") is among the stored ones
     QString pagosQr;  // the order whose QR payments the sale took ("" none)
 };
 
@@ -590,6 +592,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial);
     d.conRecargas = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
                                 [](const FuenteLineaDocumento &l) { return l.TipoArticulo == u"E"; });
+    d.conAbonoTienda = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
+                                   [](const FuenteLineaDocumento &l) { return l.TipoArticulo.trimmed() == u"U"; });
 
     // Everything that needs no document number goes before the series'
     // counter is taken: its row stays locked to the commit, and every other
@@ -1182,6 +1186,9 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     else
         salidaPartes(app, d);
     firmaVentaCierre(app);
+    // A sale of shop credit lines is credited back at once.
+    if (d.conAbonoTienda)
+        AbonaVentaTienda(app, d.codigosPartes.isEmpty() ? QStringList{d.codigo} : d.codigosPartes);
     app.state<EstadoCobro>().DivisorCuenta = 1;
     if (!d.hotel.HabitacionHotel.isEmpty()) {
         auto &impreso = app.state<DocumentoImpreso>();

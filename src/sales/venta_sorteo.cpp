@@ -2,13 +2,14 @@
 
 #include "core/app.h"
 #include "core/articulos.h"
-#include "ui/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
-#include "orders/mete_linea.h"
+#include "documents/abono_tienda.h"
+#include "documents/frm_cambia_cantidad_oferta.h"
+#include "documents/opciones.h"
+#include "core/formato.h"
 #include "sales/acciones_pantalla_ventas.h"
-#include "sales/caja_codigo.h"
+#include "sales/cierre_venta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "sales/tipos_articulo.h"
 
 namespace tpv {
 
@@ -16,25 +17,29 @@ void VendeArticuloSorteo(App &app, const FichaArticulo &articulo)
 {
     auto &p = app.state<EstadoPantallaVentas>();
     auto &d = app.state<EstadoDialogos>();
-    d.ValorDevuelto = QStringLiteral("0");
-    d.TextoMensaje = QStringLiteral("Introduzca el Precio");
-    d.DialogoCancelado = false;
     RefrescaPantallaVentas(app);
-    FrmCambiaCantidad teclado(app);
-    app.dialogs().show(teclado);
-    if (d.DialogoCancelado) {
-        borrarlinea(app);
-        return;
+    bool cancelado = true;
+    {
+        FrmCambiaCantidadOferta oferta(app, app.state<EstadoCierreVenta>().CodigoDocumento);
+        // Closed any other way than by its accept key, it gives nothing.
+        cancelado = app.dialogs().show(oferta) != QDialog::Accepted || d.DialogoCancelado;
     }
-    p.TxtCodigo = articulo.Codigo;
-    p.TxtDescripcion = articulo.Descripcion;
-    p.txtPrecio = d.ValorDevuelto;
-    if (p.txtCantidad.isEmpty())
-        p.txtCantidad = QStringLiteral("1");
-    p.IvaLinea = articulo.IvaArticulo;
-    p.FamiliaLinea = articulo.CodigoFamilia;
-    p.TipoArticuloLinea = QString(QChar(kTipoSorteo));
-    MeteLineaEnMesa(app);
+    std::optional<QString> vale;
+    if (!cancelado) {
+        QString descripcion = articulo.Descripcion;
+        if (!d.ModoDialogo.isEmpty())
+            descripcion += u' ' + d.ModoDialogo;
+        vale = CmdAbonotiendaEnAuto_ParaSorteo(app, d.ValorDevuelto, descripcion, TextoNumero(articulo.IvaArticulo),
+                                               articulo.Codigo, articulo.CodigoFamilia);
+    }
+    p.txtCantidad = QStringLiteral("1");
+    p.TxtDescripcion.clear();
+    p.txtPrecio.clear();
+    p.TxtCodigo.clear();
+    RefrescaPantallaVentas(app);
+    // Printed once stored.
+    if (vale)
+        REpiteUltimoDoc(app, *vale);
 }
 
 } // namespace tpv

@@ -5,12 +5,12 @@ namespace tpv {
 class App;
 struct FichaArticulo;
 
-// Sale of a draw article (type "Y") at an amount asked on the keypad
-// ("Introduzca el Precio"; a cancel sells nothing). The draw is meant to be
-// issued at once as a one-line document of its own; until draw documents
-// can be issued, the sale is kept as a line of the open table at that
-// amount, so that it is charged and recorded with the table. The line
-// entry fields are empty afterwards.
+// Sale of a draw article (type "Y"): the prize is stated on the promotion
+// screen (FrmCambiaCantidadOferta) against the document that won it, and
+// given at once as a voucher of its own (a one-line delivery note, printed);
+// nothing goes into the open table. The description names the winning
+// document when one was picked. A cancel gives nothing. The line entry
+// fields are empty afterwards.
 void VendeArticuloSorteo(App &app, const FichaArticulo &articulo);
 
 } // namespace tpv

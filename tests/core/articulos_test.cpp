@@ -169,7 +169,7 @@ TEST_P(ArticulosTest, CacheFollowsTheOrderSettingAndSeesNewArticlesOnlyAfterARel
     EXPECT_EQ(codigosEnCache(QStringLiteral("01")),
               QStringList({"0107", "0110", "0101", "0105", "0104", "0102", "0106", "0103", "0109", "0108"}));
     const tpv::CacheArticulos &cache = t->state<tpv::CatalogoArticulos>().RsArticulos;
-    ASSERT_EQ(cache.recordCount(), 43);
+    ASSERT_EQ(cache.recordCount(), 45);
     EXPECT_EQ(cache.filas().front().CodigoFamilia, QStringLiteral("01"));
     EXPECT_EQ(cache.filas().back().CodigoFamilia, QStringLiteral("05"));
 
@@ -196,7 +196,7 @@ TEST_P(ArticulosTest, CacheFollowsTheOrderSettingAndSeesNewArticlesOnlyAfterARel
     // A reload that fails keeps the cache in place.
     t->state<tpv::DataEnvironment>().Connection1().close();
     EXPECT_NO_THROW(tpv::RecargaArticulos(t.app()));
-    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 46);
+    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 48);
 }
 
 TEST_P(ArticulosTest, FamiliesAreRebuiltWholeAndAFailedReloadKeepsThePreviousList)
@@ -217,7 +217,7 @@ TEST_P(ArticulosTest, FamiliesAreRebuiltWholeAndAFailedReloadKeepsThePreviousLis
     EXPECT_EQ(porCodigo.value(QStringLiteral("02")).DTactil, QStringLiteral("CAFÉS"));
     EXPECT_EQ(porCodigo.value(QStringLiteral("02")).TipoCalifica, QStringLiteral("0"));
     EXPECT_EQ(porCodigo.value(QStringLiteral("03")).TipoCalifica, QStringLiteral("3"));
-    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 43);
+    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 45);
 
     db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('06', 'Sin botón')"));
     EXPECT_THROW(tpv::RecargaFamiliasArticulos(t.app()), DbError);

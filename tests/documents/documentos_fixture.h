@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace tpv::test {
 
 // Issued documents taken back on the demo bar: the rectifying document is
@@ -52,12 +54,20 @@ protected:
         h.nComensales = 2;
         h.Z = cerrado ? 7 : 0;
         cerrado ? GrabaCabeceraVentaZeta(t.app(), h) : GrabaCabeceraVentaSinZeta(t.app(), h);
-        const struct {
-            const char *codigo, *descripcion;
-            double cantidad, importe;
-        } lineas[] = {{"CAFE", "Café", 2, 3}, {"TOSTA", "Tostada", 1, 2.5}};
+        grabaLineas(h, {{"CAFE", "Café", "N", 2, 3, 10}, {"TOSTA", "Tostada", "N", 1, 2.5, 10}});
+        return h.Documento;
+    }
+
+    // The lines of the stored header `h`, numbered from 1, family "01",
+    // operator and till "1", in the period of the header.
+    struct LineaPrueba {
+        const char *codigo, *descripcion, *tipo;
+        double cantidad, importe, iva;
+    };
+    void grabaLineas(const CabeceraVenta &h, std::initializer_list<LineaPrueba> lineas)
+    {
         int n = 0;
-        for (const auto &d : lineas) {
+        for (const LineaPrueba &d : lineas) {
             LineaVenta l;
             l.Documento = h.Documento;
             l.Linea = ++n;
@@ -68,13 +78,12 @@ protected:
             l.Numerico = d.importe;
             l.PUnitario = d.importe / d.cantidad;
             l.Operador = QStringLiteral("1");
-            l.TipoArticulo = QStringLiteral("N");
-            l.IvaArticulo = 10;
+            l.TipoArticulo = QString::fromUtf8(d.tipo);
+            l.IvaArticulo = d.iva;
             l.Caja = QStringLiteral("1");
             l.Z = h.Z;
-            cerrado ? GrabaLineaVentaZeta(t.app(), l) : GrabaLineaVentaSinZeta(t.app(), l);
+            h.Z != 0 ? GrabaLineaVentaZeta(t.app(), l) : GrabaLineaVentaSinZeta(t.app(), l);
         }
-        return h.Documento;
     }
 
     Rectificacion completa()

@@ -120,6 +120,7 @@
 #include "customers/frm_t_empresa.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "documents/frm_cambia_cantidad_oferta.h"
 #include "documents/frm_opciones.h"
 #include "ui/boton_flotante.h"
 #include "documents/frm_opciones_anulacion.h"
@@ -4614,6 +4615,67 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              puntos = antesPuntos;
              app->state<DispositivosInicio>().EnvioEmailCarpeta = conBuzon;
              app->state<AjustesCaja>().CarpetaEmail = carpeta;
+         }},
+        {"un premio de sorteo tecleado por su código, el 10 % del último ticket, da un vale impreso y guardado",
+         [&] {
+             const QString mesa9 = QStringLiteral("9");
+             eligeEnPlano(mesa9);
+             auto &v = ventas();
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString ultimo = app->state<EstadoCierreVenta>().CodigoDocumento;
+             ASSERT_TRUE(ultimo.startsWith(u'T')) << ultimo.toStdString();
+             const double importe = c.query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {ultimo})
+                                        .number(QStringLiteral("Importe"));
+             const QString ganador = ultimo.left(2) + QString::number(ultimo.mid(2).toLongLong());
+             const Centimos premio = ACentimos(importe * 0.10);
+             ASSERT_GT(premio, 0);
+             const QStringList antes = documentos();
+             // Delivery notes print on the receipt printer's file here.
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("COM1"), impresora);
+             auto &impresoras = app->state<AjustesImpresoras>();
+             const QString albaranes = impresoras.ImpresoraAlbaranes;
+             impresoras.ImpresoraAlbaranes = QStringLiteral("COM1");
+             const qsizetype impresoAntes = ticketImpreso().size();
+             espera(QStringLiteral("FrmCambiaCantidadOferta"), [&](QDialog &d) {
+                 auto &oferta = static_cast<FrmCambiaCantidadOferta &>(d);
+                 espera(QStringLiteral("FrmTipo"), [&](QDialog &t) { pulsa(static_cast<FrmTipo &>(t).Command1); });
+                 pulsa(oferta.Command3);
+                 EXPECT_EQ(ACentimos(oferta.txtCantidad[0]->text()), ACentimos(importe));
+                 oferta.CampoActivo = 1;
+                 pulsa(oferta.Numeros[1]);
+                 pulsa(oferta.Numeros[0]);
+                 EXPECT_EQ(oferta.Label4->text(), FormateaCentimos(premio));
+                 pulsa(oferta.Aceptarr[0]);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0901"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             impresoras.ImpresoraAlbaranes = albaranes;
+             // Nothing goes into the table; a delivery note of its own is stored.
+             EXPECT_TRUE(lineasGuardadas(mesa9).isEmpty());
+             EXPECT_TRUE(v.TxtCodigo->text().isEmpty());
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes.size() + 1);
+             QString vale;
+             for (const QString &doc : docs)
+                 if (!antes.contains(doc))
+                     vale = doc.section(u' ', 0, 0);
+             EXPECT_TRUE(vale.startsWith(QStringLiteral("AA"))) << vale.toStdString();
+             const db::Recordset cab =
+                 c.query(QStringLiteral("SELECT Importe, DocumentoAnula, FormaPago FROM VentasSinZeta WHERE Documento = ?"), {vale});
+             EXPECT_EQ(ACentimos(cab.number(QStringLiteral("Importe"))), -premio);
+             EXPECT_EQ(cab.text(QStringLiteral("DocumentoAnula")), QStringLiteral("0"));
+             EXPECT_EQ(cab.text(QStringLiteral("FormaPago")), QStringLiteral("CON"));
+             const db::Recordset linea = c.query(
+                 QStringLiteral("SELECT CodigoArticulo, Descripcion, Cantidad, TipoArticulo FROM LineasVentasSinZeta WHERE Documento = ?"),
+                 {vale});
+             ASSERT_EQ(linea.recordCount(), 1);
+             EXPECT_EQ(linea.text(QStringLiteral("CodigoArticulo")), QStringLiteral("0901"));
+             EXPECT_EQ(linea.text(QStringLiteral("Descripcion")), QStringLiteral("Premio sorteo ") + ganador);
+             EXPECT_EQ(linea.number(QStringLiteral("Cantidad")), 1);
+             EXPECT_EQ(linea.text(QStringLiteral("TipoArticulo")), QStringLiteral("D"));
+             const QByteArray impreso = ticketImpreso().mid(impresoAntes);
+             EXPECT_TRUE(impreso.contains(("Premio sorteo " + ganador).toLatin1())) << impreso.toStdString();
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {

@@ -578,7 +578,7 @@ TEST_P(SchemaDemoTest, LoadsTheDemoBar)
     loadDemoData();
     const std::vector<std::pair<const char *, qlonglong>> counts = {
         {"Cajas", 1},           {"Operadores", 4},     {"LugaresServicios", 2}, {"DefMesas", 20},
-        {"MaestroFamilia", 5},  {"familiacaja", 5},    {"MaestroArticulos", 43}, {"FormasPago", 2},
+        {"MaestroFamilia", 5},  {"familiacaja", 5},    {"MaestroArticulos", 45}, {"FormasPago", 2},
         {"TiposIva", 3},        {"Grupos", 3},         {"TablaHorarios", 3360},
     };
     for (const auto &[table, count] : counts)
@@ -595,7 +595,7 @@ TEST_P(SchemaDemoTest, LoadsTheDemoBar)
                                            "AND MaestroArticulos.IVAarticulo = TiposIva.CodigoIva"))
                   .at(0)
                   .toLongLong(),
-              43);
+              45);
     for (const int rate : {10, 21}) {
         const Recordset rs = db().query(QStringLiteral("SELECT COUNT(*) AS n FROM MaestroArticulos WHERE IVAarticulo = ?"),
                                         {rate});

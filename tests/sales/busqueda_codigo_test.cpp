@@ -30,6 +30,8 @@
 #include "startup/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "documents/frm_cambia_cantidad_oferta.h"
+#include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
 #include <QLineEdit>
@@ -578,17 +580,52 @@ TEST_P(VerificaCodigoTest, SetMenuIsStoredWholeOrNotAtAll)
     EXPECT_EQ(stock(), (QStringList{QStringLiteral("MENU=4"), QStringLiteral("ROTO=5"), QStringLiteral("SOPA=4")}));
 }
 
+// A draw article without a price: the prize is stated on the promotion
+// screen and given as a voucher note of its own, its description naming the
+// winning document; nothing goes into the table. With a price of its own it
+// is a plain line.
 TEST_P(VerificaCodigoTest, DrawArticleWithoutPriceIsSoldAtTheAmountAsked)
 {
     alta({QStringLiteral("RIFA"), QStringLiteral("Rifa"), QStringLiteral("Y"), 0.0});
     alta({QStringLiteral("RIFA2"), QStringLiteral("Rifa fija"), QStringLiteral("Y"), 2.0});
-    teclado(QStringLiteral("5"));
+    const auto oferta = [this](bool acepta) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidadOferta"), [this, acepta](QDialog &d) {
+            auto &f = static_cast<tpv::FrmCambiaCantidadOferta &>(d);
+            if (!acepta) {
+                f.Aceptarr[3]->click();
+                return;
+            }
+            f.txtCantidad[0]->setText(QStringLiteral("40,00"));
+            f.txtCantidad[1]->setText(QStringLiteral("25"));
+            t->state<EstadoDialogos>().ModoDialogo = QStringLiteral("TA12");
+            f.Aceptarr[0]->click();
+        });
+    };
+    const auto vales = [this] {
+        return db().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Tipo = 'A'")).recordCount();
+    };
+    oferta(false);
     busca(QStringLiteral("RIFA"));
-    busca(QStringLiteral("RIFA2"));  // a price of its own: a plain line, no keypad
-    ASSERT_EQ(lineas().size(), 2);
-    EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 5);
+    EXPECT_EQ(vales(), 0);
+    EXPECT_TRUE(p().TxtCodigo.isEmpty());
+
+    oferta(true);
+    busca(QStringLiteral("RIFA"));
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_TRUE(p().TxtCodigo.isEmpty());
+    const tpv::db::Recordset vale = db().query(
+        QStringLiteral("SELECT Importe, Documento FROM VentasSinZeta WHERE Tipo = 'A'"));
+    ASSERT_EQ(vale.recordCount(), 1);
+    EXPECT_EQ(vale.number(QStringLiteral("Importe")), -10);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta WHERE Documento = ?"),
+                         {vale.text(QStringLiteral("Documento"))})
+                  .text(QStringLiteral("Descripcion")),
+              QStringLiteral("Rifa TA12"));
+
+    busca(QStringLiteral("RIFA2"));  // a price of its own: a plain line, no screen
+    ASSERT_EQ(lineas().size(), 1);
     EXPECT_EQ(lineas().at(0).TipoArticulo, QStringLiteral("Y"));
-    EXPECT_DOUBLE_EQ(lineas().at(1).Punitario, 2);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 2);
 }
 
 TEST_P(VerificaCodigoTest, MixedDrinkInShopModeOpensTheVariantsOnly)

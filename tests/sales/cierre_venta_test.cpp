@@ -187,6 +187,43 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(QStringLiteral("Ult.")));
 }
 
+// A sale of a gift voucher (a shop credit line "U") is credited back at once
+// by a delivery note naming it, printed, then once more without prices.
+TEST_P(CierreVentaScreen, ASaleOfShopCreditLinesIsCreditedBackAtOnce)
+{
+    t->state<AjustesImpresoras>().ImpresoraAlbaranes = t->state<AjustesImpresoras>().PuertoTicket;
+    screen->panelArticulos->BtArticulo[0]->click();
+    QTest::keyClicks(screen->TxtCodigo, QStringLiteral("0902"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+    ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+    const double total = totalMostrado();
+    screen->FpContado->click();
+
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("AA0000000000001"));
+    EXPECT_EQ(rs.text(QStringLiteral("DocumentoAnula")), QStringLiteral("TA0000000000001"));
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), -total, 0.001);
+    const db::Recordset lineas = t->state<DataEnvironment>().Connection1().session().query(
+        QStringLiteral("SELECT TipoArticulo FROM LineasVentasSinZeta WHERE Documento = 'AA0000000000001' ORDER BY Linea"));
+    ASSERT_EQ(lineas.recordCount(), 2);
+    EXPECT_NE(lineas.text(QStringLiteral("TipoArticulo")), QStringLiteral("D"));
+    rs.moveNext();
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("TA0000000000001"));
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total, 0.001);
+    EXPECT_EQ(t->state<DataEnvironment>()
+                  .Connection1()
+                  .session()
+                  .query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta WHERE Documento = 'AA0000000000001' AND TipoArticulo = 'D'"))
+                  .recordCount(),
+              1);
+    // The sale's receipt, the credit note, and the credit note without prices.
+    const QByteArray bytes = impreso();
+    EXPECT_EQ(bytes.count("Vale regalo"), 3) << bytes.toStdString();
+    EXPECT_EQ(bytes.count("10,00"), 2) << bytes.toStdString();
+    EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
+}
+
 TEST_P(CierreVentaScreen, QuickCashSendsTheNewKitchenLinesFirst)
 {
     const QString cocina = t.folder().file(QStringLiteral("lpt1.prn"));

@@ -62,7 +62,7 @@ TEST_P(CargaDatosInicialesTest, LoadsTheDemoCatalogueWithoutAMessage)
 {
     CargaDatosTrasConexion(t.app());
 
-    EXPECT_EQ(t->state<CatalogoArticulos>().RsArticulos.recordCount(), 43);
+    EXPECT_EQ(t->state<CatalogoArticulos>().RsArticulos.recordCount(), 45);
     EXPECT_GT(t->state<CatalogoMesas>().ListaMesas.size(), 1);
     EXPECT_GT(t->state<CatalogoCobros>().ListaFormasPago.size(), 1);
     EXPECT_GT(t->state<CatalogoCobros>().ListaTiposIva.size(), 1);
@@ -94,7 +94,7 @@ TEST_P(CargaDatosInicialesTest, AFailingStepIsReportedAndTheLaterStepsStillLoad)
     EXPECT_FALSE(t->state<EstadoOperadores>().ListaOperadores.isEmpty());
     EXPECT_GT(t->state<CatalogoCobros>().ListaTiposIva.size(), 1);
     EXPECT_GT(t->state<CatalogoCobros>().ListaFormasPago.size(), 1);
-    EXPECT_EQ(t->state<CatalogoArticulos>().RsArticulos.recordCount(), 43);
+    EXPECT_EQ(t->state<CatalogoArticulos>().RsArticulos.recordCount(), 45);
 }
 
 // A till without families cannot start: the end of the program passes

@@ -151,7 +151,7 @@ TEST_P(CatalogoInicioTest, ANullInAButtonColumnEmptiesThePerTillListSilently)
         tpv::CargaFamiliasArticulos(t.app());  // no notice expected
         EXPECT_EQ(botones(), QStringList({""}));
         EXPECT_EQ(t->state<CatalogoInicio>().ListaFamilias.size(), 6);
-        EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 43);
+        EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 45);
         db().execute(QString::fromLatin1(c.repone));
     }
 }
@@ -184,7 +184,7 @@ TEST_P(CatalogoInicioTest, EachFailingStepIsReportedAndTheLoadGoesOn)
         << avisos.first().toStdString();
     EXPECT_EQ(tpv::BuscaDescripcionFamilia(t.app(), QStringLiteral("06")), QStringLiteral("Sin botón"));
     EXPECT_EQ(t->state<CatalogoInicio>().ListaFamiliasCaja.size(), 6);
-    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 43);
+    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 45);
 
     // Without the database: the families and the articles each report once,
     // the lists read before stay, the per-till list is emptied silently.
@@ -195,7 +195,7 @@ TEST_P(CatalogoInicioTest, EachFailingStepIsReportedAndTheLoadGoesOn)
     EXPECT_EQ(avisos.size(), 2);
     EXPECT_EQ(t->state<CatalogoInicio>().ListaFamilias.size(), 7);
     EXPECT_EQ(botones(), QStringList({""}));
-    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 43);
+    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 45);
 }
 
 TEST_P(CatalogoInicioTest, ArticlesComeByFamilyThenCaptionOrDescription)
@@ -233,7 +233,7 @@ TEST_P(CatalogoInicioTest, ExisteArticuloOnlyLooks)
     } casos[] = {{"0101", true}, {"DTO", false}, {"", false}};
     for (const auto &c : casos)
         EXPECT_EQ(tpv::ExisteArticulo(t.app(), QString::fromLatin1(c.codigo)), c.existe) << c.codigo;
-    EXPECT_EQ(db().query(QStringLiteral("SELECT Codigo FROM MaestroArticulos")).recordCount(), 43);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Codigo FROM MaestroArticulos")).recordCount(), 45);
 }
 
 TPV_ENGINE_TEST_SUITE(CatalogoInicioTest);
