@@ -97,6 +97,9 @@ void llenaCatalogo(tpv::test::TestDatabase &base)
 int mideProceso(const QString &tpv)
 {
     QTemporaryDir dir;
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("TPV_BENCH_CONSERVA"));
+    if (!dir.autoRemove())
+        std::fprintf(stderr, "carpeta: %s\n", qPrintable(dir.path()));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TPV_REGISTRO"), dir.filePath(QStringLiteral("registro")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -160,6 +163,9 @@ struct Caja {
         bench::empiezaGrabacion();
         tpv::CargaDatosTrasConexion(*app);
         crudas = bench::terminaGrabacion();
+        if (qEnvironmentVariableIsSet("TPV_BENCH_SENTENCIAS"))
+            for (const auto &s : crudas)
+                std::fprintf(stderr, "%s %s\n", s.consulta ? "consulta" : "orden", s.texto.left(160).constData());
         for (const auto &s : crudas)
             (s.consulta ? consultas : ordenes) += 1;
         std::erase_if(crudas, [](const bench::SentenciaCruda &s) { return !s.consulta; });

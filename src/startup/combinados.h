@@ -12,7 +12,9 @@ class App;
 // (type "C", or type "F" with a code of 8 characters or more, with some price
 // other than tariff 6) and ListaArticulosBase (any other priced type). The
 // last two take the colours of the component their code ends with, and its
-// picture when they have none of their own. Any failure ends the load with
+// picture when they have none of their own. The last two are taken from the
+// in-memory catalogue (CatalogoArticulos::RsArticulos), which is read first
+// when it is not loaded yet. Any failure ends the load with
 // the system message "Fallo en Refrescos o Faltan auxiliares": the lists
 // done stay, the one being filled stays as far as it got, the later ones
 // keep what they held.
