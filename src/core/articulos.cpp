@@ -334,6 +334,26 @@ CacheArticulos LeeCacheArticulos(App &app)
     return cache;
 }
 
+int ComparaSinMayusculas(const QString &a, const QString &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t p = x[i].unicode();
+        char16_t q = y[i].unicode();
+        if (p >= 0x80 || q >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive);  // the same prefix: Qt's folding decides the rest
+        if (p >= u'A' && p <= u'Z')
+            p = char16_t(p + 32);
+        if (q >= u'A' && q <= u'Z')
+            q = char16_t(q + 32);
+        if (p != q)
+            return p < q ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 void CacheArticulos::ordena(bool porTactil)
 {
     // Family, then touch text or description, without regard to letter
@@ -347,9 +367,9 @@ void CacheArticulos::ordena(bool porTactil)
     std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
         const Fila &a = m_filas[size_t(x)];
         const Fila &b = m_filas[size_t(y)];
-        if (const int c = a.CodigoFamilia.compare(b.CodigoFamilia, Qt::CaseInsensitive))
+        if (const int c = ComparaSinMayusculas(a.CodigoFamilia, b.CodigoFamilia))
             return c < 0;
-        return texto(a).compare(texto(b), Qt::CaseInsensitive) < 0;
+        return ComparaSinMayusculas(texto(a), texto(b)) < 0;
     });
     // Position j takes the row that was at orden[j].
     for (size_t i = 0; i < orden.size(); ++i) {

@@ -359,36 +359,42 @@ void CargaCombinados(App &app)
         auto &catalogo = app.state<CatalogoArticulos>().RsArticulos;
         if (!catalogo.isOpen())
             catalogo = LeeCacheArticulos(app);
-        using PorCodigo = std::vector<std::pair<QString, BotonCombinado>>;
-        PorCodigo bebidas;
-        PorCodigo bases;
+        // The rows are picked first and ordered by code, letter case aside as
+        // the database compares codes; the buttons are made in that order.
+        // Each list ends with one blank slot.
+        struct Elegido {
+            const Articulo *articulo;
+            bool tomado;  // a drink that is not taken keeps a blank slot
+        };
+        std::vector<Elegido> bebidas;
+        std::vector<Elegido> bases;
         for (const Articulo &a : catalogo.filas()) {
             if (esBebida(a)) {
                 // A type "F" article is a combined drink only with a code of 8 or more characters.
                 const bool tomada = esTipo(a.TipoArticulo, "C")
                                     || (esTipo(a.TipoArticulo, "F")
                                         && noNulo(a, Articulo::cCodigo, a.Codigo, "Codigo").size() >= 8);
-                bebidas.emplace_back(a.Codigo, tomada ? conPrecios(a, componentes, fotos) : BotonCombinado{});
+                bebidas.push_back({&a, tomada});
             }
             if (esBase(a))
-                bases.emplace_back(a.Codigo, conPrecios(a, componentes, fotos));
+                bases.push_back({&a, true});
         }
-        // By code, letter case aside as the database compares codes; each
-        // list ends with one blank slot.
-        const auto enLista = [](PorCodigo &filas) {
-            std::stable_sort(filas.begin(), filas.end(), [](const auto &a, const auto &b) {
-                return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+        const auto enLista = [&](std::vector<Elegido> &elegidos) {
+            std::stable_sort(elegidos.begin(), elegidos.end(), [](const Elegido &x, const Elegido &y) {
+                return ComparaSinMayusculas(x.articulo->Codigo, y.articulo->Codigo) < 0;
             });
             QList<BotonCombinado> lista;
-            lista.reserve(qsizetype(filas.size()) + 1);
-            for (auto &fila : filas)
-                lista.append(std::move(fila.second));
+            lista.reserve(qsizetype(elegidos.size()) + 1);
+            for (const Elegido &e : elegidos)
+                lista.append(e.tomado ? conPrecios(*e.articulo, componentes, fotos) : BotonCombinado{});
             lista.append(BotonCombinado{});
-            PorCodigo().swap(filas);
             return lista;
         };
-        c.ListaBebidasCombinadas = enLista(bebidas);
-        c.ListaArticulosBase = enLista(bases);
+        // Both made before either is kept: a failure leaves both as they were.
+        QList<BotonCombinado> listaBebidas = enLista(bebidas);
+        QList<BotonCombinado> listaBases = enLista(bases);
+        c.ListaBebidasCombinadas = std::move(listaBebidas);
+        c.ListaArticulosBase = std::move(listaBases);
     } catch (const std::exception &e) {
         CajaSistema(app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea

@@ -261,6 +261,23 @@ TEST(CacheArticulos, KeepsTypedColumnsAndFindsTheFirstRowOfACode)
     EXPECT_FALSE(tpv::CacheArticulos().isOpen());
 }
 
+// The catalogue's quick comparison orders texts exactly as Qt's
+// case-insensitive one, ASCII or not.
+TEST(ComparaSinMayusculas, OrdersAsTheCaseInsensitiveCompare)
+{
+    const QStringList textos = {QString(), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("ab"),
+                                QStringLiteral("aB1"), QStringLiteral("Ab_"), QStringLiteral("b"), QStringLiteral("Z"),
+                                QStringLiteral("["), QStringLiteral("`"), QStringLiteral("0101"), QStringLiteral("01010"),
+                                QStringLiteral("Ñandú"), QStringLiteral("ñANDÚ"), QStringLiteral("NANDU"),
+                                QStringLiteral("Éclair"), QStringLiteral("éclair"), QStringLiteral("Straße"),
+                                QStringLiteral("STRASSE"), QStringLiteral("caña"), QStringLiteral("CAÑA 2")};
+    const auto signo = [](int v) { return (v > 0) - (v < 0); };
+    for (const QString &a : textos)
+        for (const QString &b : textos)
+            EXPECT_EQ(signo(tpv::ComparaSinMayusculas(a, b)), signo(a.compare(b, Qt::CaseInsensitive)))
+                << a.toStdString() << " / " << b.toStdString();
+}
+
 TEST(ValidaRutaFoto, OnlyAnExistingRegularFileKeepsItsPath)
 {
     QTemporaryDir dir;
