@@ -92,33 +92,36 @@ bool siDe(const QVariant &v)
     return v.toDouble() != 0.0;
 }
 
-// The typed row of one result row; `indices` gives each kept column's
-// position in the result, -1 when the result lacks it.
-Fila filaDe(const Recordset::Row &r, const int (&indices)[kNumColumnasCache])
+// The typed row of one result row, each cell read in its column's type;
+// `indices` gives each kept column's position in the result, -1 when the
+// result lacks it.
+Fila filaDe(const db::RowReader &r, const int (&indices)[kNumColumnasCache])
 {
     Fila f;
     int k = 0;
-    const auto valor = [&](int columna) -> const QVariant * {
+    // The result's position of the kept column, or -1 (marked null) when
+    // the result lacks it or the cell is null.
+    const auto posicion = [&](int columna) {
         const int i = indices[columna];
-        if (i < 0 || r[size_t(i)].isNull()) {
+        if (i < 0 || r.isNull(i)) {
             f.Nulos |= kColumnasCache[columna].bit;
-            return nullptr;
+            return -1;
         }
-        return &r[size_t(i)];
+        return i;
     };
     const auto texto = [&](QString &destino) {
-        if (const QVariant *v = valor(k))
-            destino = v->toString();
+        if (const int i = posicion(k); i >= 0)
+            destino = r.text(i);
         ++k;
     };
     const auto numero = [&](double &destino) {
-        if (const QVariant *v = valor(k))
-            destino = v->toDouble();
+        if (const int i = posicion(k); i >= 0)
+            destino = r.number(i);
         ++k;
     };
     const auto si = [&](bool &destino) {
-        if (const QVariant *v = valor(k))
-            destino = siDe(*v);
+        if (const int i = posicion(k); i >= 0)
+            destino = siDe(r.value(i));
         ++k;
     };
     texto(f.Codigo);
@@ -250,7 +253,7 @@ class CacheArticulos::Llenado
 public:
     explicit Llenado(CacheArticulos &cache) : m_cache(cache) { m_cache.m_abierta = true; }
 
-    void fila(const QStringList &columnas, const Recordset::Row &r)
+    void fila(const QStringList &columnas, const db::RowReader &r)
     {
         if (!m_resueltas) {
             for (int k = 0; k < kNumColumnasCache; ++k) {
@@ -309,7 +312,7 @@ CacheArticulos::CacheArticulos(const db::Recordset &rs)
     const QStringList columnas = rs.columns();
     m_filas.reserve(size_t(rs.recordCount()));
     for (int i = 0; i < rs.recordCount(); ++i)
-        llenado.fila(columnas, rs.row(i));
+        llenado.fila(columnas, db::ValuesRowReader(rs.row(i)));
     llenado.termina();
 }
 
@@ -318,8 +321,8 @@ CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql,
     CacheArticulos cache;
     cache.m_filas.reserve(size_t(std::max<qsizetype>(filas, 0)));
     Llenado llenado(cache);
-    db::forEachRow(conexion, sql, {},
-                   [&](const QStringList &columnas, const Recordset::Row &fila) { llenado.fila(columnas, fila); });
+    db::forEachTypedRow(conexion, sql, {},
+                        [&](const QStringList &columnas, const db::RowReader &fila) { llenado.fila(columnas, fila); });
     llenado.termina();
     return cache;
 }
