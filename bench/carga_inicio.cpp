@@ -294,7 +294,7 @@ void registra(Engine engine)
         {"CargaMesas", &tpv::CargaMesas},
         {"CargaLugaresPlano", &tpv::CargaLugaresPlano},
         {"CargaOperadores", &tpv::CargaOperadores},
-        {"CargaCombinados", &tpv::CargaCombinados},
+        {"CargaCombinadosDelCatalogo", &tpv::CargaCombinadosDelCatalogo},
     };
     for (const auto &[nombre, paso] : pasos)
         benchmark::RegisterBenchmark((QLatin1String(nombre) + sufijo).toStdString().c_str(),

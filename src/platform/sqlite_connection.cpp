@@ -277,7 +277,9 @@ SqliteConnection::SqliteConnection(const ConnectionString &cs)
     const int timeoutMs = timeout.toInt(&ok);
     m_busyTimeoutMs = ok && timeoutMs >= 0 ? timeoutMs : kDefaultBusyTimeoutMs;
 
-    int flags = SQLITE_OPEN_READWRITE;
+    // A connection is used by one thread at a time (the one that opened
+    // it): SQLite's own lock around every call on it is not needed.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (create)
         flags |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &m_db, flags, nullptr);

@@ -291,7 +291,7 @@ void Continua(App &app, CargaGuardada &guarda)
     MuestraEstadoArranque(app, QString());
     // The combined drinks come from the catalogue just read into memory.
     guarda.paso(QStringLiteral("Carga combinados"));
-    guarda([&] { CargaCombinados(app); });
+    guarda([&] { CargaCombinadosDelCatalogo(app); });
 
     if (cobro.UsoBonos) {
         guarda.paso(QStringLiteral("Carga Bonos"));

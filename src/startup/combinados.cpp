@@ -34,10 +34,18 @@ constexpr char kColorTextoDefecto[] = "0";
 
 // The auxiliaries (every type "X" article) and the sellable mixers (type
 // "R") in one read, each in panel order; the flag tells them apart.
-constexpr char kSqlAuxiliaresRefrescos[] =
-    "SELECT Codigo, DescripcionTactil, Foto, Color, ColorTexto, "
-    "CASE WHEN TipoArticulo = 'X' THEN 1 ELSE 0 END AS esauxiliar FROM MaestroArticulos "
-    "WHERE TipoArticulo = 'X' OR (TipoArticulo = 'R' AND Vendible <> 0) ORDER BY Orden, Descripcion";
+#define TPV_AUXILIARES_REFRESCOS(filtro)                                                                       \
+    "SELECT Codigo, DescripcionTactil, Foto, Color, ColorTexto, "                                          \
+    "CASE WHEN TipoArticulo = 'X' THEN 1 ELSE 0 END AS esauxiliar FROM MaestroArticulos WHERE " filtro \
+    "(TipoArticulo = 'X' OR (TipoArticulo = 'R' AND Vendible <> 0)) ORDER BY Orden, Descripcion"
+constexpr char kSqlAuxiliaresRefrescos[] = TPV_AUXILIARES_REFRESCOS("");
+// The same rows looked up by code among the candidates the in-memory
+// catalogue names, so the table is not scanned again; the database still
+// orders them by its own rules.
+constexpr char kSqlAuxiliaresRefrescosPorCodigo[] = TPV_AUXILIARES_REFRESCOS("Codigo IN (%1) AND ");
+#undef TPV_AUXILIARES_REFRESCOS
+// More candidates than this are read with the plain statement.
+constexpr int kMaxCandidatosPorCodigo = 500;
 struct Componente {
     QString Foto;
     QString Color;
@@ -340,25 +348,47 @@ void cargaRefrescos(CatalogoInicio &c, const Recordset &rs, const std::vector<in
         c.ListaRefrescos[j++] = refresco(FilaCombinados{rs.row(i), columnas}, p, fotos);
 }
 
+// The auxiliaries and mixers: by code among the catalogue's articles of
+// those types, or, when a candidate has no code or there are very many,
+// with the plain statement.
+Recordset leeAuxiliaresYRefrescos(DataConnection &conexion, const CacheArticulos &catalogo)
+{
+    QVariantList codigos;
+    for (const Articulo &a : catalogo.filas()) {
+        if (a.esNulo(Articulo::cTipoArticulo) || !(esTipo(a.TipoArticulo, "X") || esTipo(a.TipoArticulo, "R")))
+            continue;
+        if (a.esNulo(Articulo::cCodigo) || codigos.size() >= kMaxCandidatosPorCodigo)
+            return conexion.execute(TPV_SQL(kSqlAuxiliaresRefrescos));
+        codigos << a.Codigo;
+    }
+    if (codigos.isEmpty())
+        return conexion.execute(TPV_SQL(kSqlAuxiliaresRefrescos));
+    const QString marcas = QStringList(codigos.size(), QStringLiteral("?")).join(u',');
+    return conexion.execute(TPV_SQL_PLANTILLA(kSqlAuxiliaresRefrescosPorCodigo, "?").arg(marcas), codigos);
+}
+
 } // namespace
 
-void CargaCombinados(App &app)
+namespace {
+
+// The lists from the articles of `catalogo`, or, when it is null, from the
+// articles read afresh.
+void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
 {
     auto &c = app.state<CatalogoInicio>();
     DataConnection &conexion = BasePrincipal(app);
     FotosExistentes fotos;
     try {
-        const Recordset auxiliaresYRefrescos = conexion.execute(TPV_SQL(kSqlAuxiliaresRefrescos));
+        CacheArticulos leido;
+        if (!enMemoria)
+            leido = LeeCacheArticulos(app);
+        const CacheArticulos &catalogo = enMemoria ? *enMemoria : leido;
+        const Recordset auxiliaresYRefrescos = leeAuxiliaresYRefrescos(conexion, catalogo);
         const int esAuxiliar = Columnas(auxiliaresYRefrescos)("esauxiliar");
         cargaAuxiliares(c, auxiliaresYRefrescos, filasCon(auxiliaresYRefrescos, esAuxiliar, true));
         cargaRefrescos(c, auxiliaresYRefrescos, filasCon(auxiliaresYRefrescos, esAuxiliar, false), fotos);
 
         const IndiceComponentes componentes(c);
-        // Taken from the catalogue in memory, which the load has just read:
-        // the article table is read once at start-up.
-        auto &catalogo = app.state<CatalogoArticulos>().RsArticulos;
-        if (!catalogo.isOpen())
-            catalogo = LeeCacheArticulos(app);
         // The rows are picked first and ordered by code, letter case aside as
         // the database compares codes; the buttons are made in that order.
         // Each list ends with one blank slot.
@@ -401,6 +431,19 @@ void CargaCombinados(App &app)
                         + QStringLiteral("Se recomienda actualizar mediante la opcion del backoffice") + kSaltoLinea
                         + TextoError(e));
     }
+}
+
+} // namespace
+
+void CargaCombinados(App &app)
+{
+    cargaCombinadosDe(app, nullptr);
+}
+
+void CargaCombinadosDelCatalogo(App &app)
+{
+    const CacheArticulos &catalogo = app.state<CatalogoArticulos>().RsArticulos;
+    cargaCombinadosDe(app, catalogo.isOpen() ? &catalogo : nullptr);
 }
 
 QString DameFotoColoresComponente(App &app, const QString &codigo)
