@@ -349,8 +349,8 @@ void cargaRefrescos(CatalogoInicio &c, const Recordset &rs, const std::vector<in
 }
 
 // The auxiliaries and mixers: by code among the catalogue's articles of
-// those types, or, when a candidate has no code or there are very many,
-// with the plain statement.
+// those types (none when it has none), or, when a candidate has no code or
+// there are very many, with the plain statement.
 Recordset leeAuxiliaresYRefrescos(DataConnection &conexion, const CacheArticulos &catalogo)
 {
     QVariantList codigos;
@@ -361,8 +361,10 @@ Recordset leeAuxiliaresYRefrescos(DataConnection &conexion, const CacheArticulos
             return conexion.execute(TPV_SQL(kSqlAuxiliaresRefrescos));
         codigos << a.Codigo;
     }
+    // None in the catalogue: a null code matches no row, and the empty
+    // result still has its columns.
     if (codigos.isEmpty())
-        return conexion.execute(TPV_SQL(kSqlAuxiliaresRefrescos));
+        codigos << QVariant();
     const QString marcas = QStringList(codigos.size(), QStringLiteral("?")).join(u',');
     return conexion.execute(TPV_SQL_PLANTILLA(kSqlAuxiliaresRefrescosPorCodigo, "?").arg(marcas), codigos);
 }
