@@ -364,16 +364,49 @@ void CacheArticulos::ordena(bool porTactil)
     // The row numbers are sorted, then the rows moved into place along
     // the permutation's cycles: no second copy of the catalogue is made.
     const auto texto = [porTactil](const Fila &f) -> const QString & { return porTactil ? f.DescripcionTactil : f.Descripcion; };
-    std::vector<int> orden(m_filas.size());
-    for (size_t i = 0; i < orden.size(); ++i)
-        orden[i] = int(i);
-    std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
-        const Fila &a = m_filas[size_t(x)];
-        const Fila &b = m_filas[size_t(y)];
-        if (const int c = ComparaSinMayusculas(a.CodigoFamilia, b.CodigoFamilia))
-            return c < 0;
-        return ComparaSinMayusculas(texto(a), texto(b)) < 0;
+    // The rows are grouped by family as written, the few distinct families
+    // sorted, and each family's rows sorted by text: the order of one stable
+    // sort by family and text, with far fewer comparisons. Families that
+    // differ only in letter case are one family: their rows go back to
+    // their first order before the text sort.
+    QHash<QString, int> grupoDe;
+    std::vector<const QString *> familias;
+    std::vector<std::vector<int>> grupos;
+    for (size_t i = 0; i < m_filas.size(); ++i) {
+        const QString &familia = m_filas[i].CodigoFamilia;
+        auto it = grupoDe.constFind(familia);
+        if (it == grupoDe.cend()) {
+            it = grupoDe.insert(familia, int(grupos.size()));
+            familias.push_back(&familia);
+            grupos.emplace_back();
+        }
+        grupos[size_t(*it)].push_back(int(i));
+    }
+    std::vector<int> ordenFamilias(familias.size());
+    for (size_t i = 0; i < ordenFamilias.size(); ++i)
+        ordenFamilias[i] = int(i);
+    std::stable_sort(ordenFamilias.begin(), ordenFamilias.end(), [&](int x, int y) {
+        return ComparaSinMayusculas(*familias[size_t(x)], *familias[size_t(y)]) < 0;
     });
+    std::vector<int> orden;
+    orden.reserve(m_filas.size());
+    for (size_t k = 0; k < ordenFamilias.size();) {
+        size_t fin = k + 1;
+        while (fin < ordenFamilias.size()
+               && ComparaSinMayusculas(*familias[size_t(ordenFamilias[k])], *familias[size_t(ordenFamilias[fin])]) == 0)
+            ++fin;
+        const auto desde = orden.end() - orden.begin();
+        for (size_t j = k; j < fin; ++j) {
+            const std::vector<int> &grupo = grupos[size_t(ordenFamilias[j])];
+            orden.insert(orden.end(), grupo.begin(), grupo.end());
+        }
+        if (fin - k > 1)
+            std::sort(orden.begin() + desde, orden.end());
+        std::stable_sort(orden.begin() + desde, orden.end(), [&](int x, int y) {
+            return ComparaSinMayusculas(texto(m_filas[size_t(x)]), texto(m_filas[size_t(y)])) < 0;
+        });
+        k = fin;
+    }
     // Position j takes the row that was at orden[j].
     for (size_t i = 0; i < orden.size(); ++i) {
         if (orden[i] < 0 || size_t(orden[i]) == i)

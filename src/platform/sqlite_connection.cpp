@@ -538,30 +538,6 @@ Recordset SqliteConnection::query(const QString &sql, const QVariantList &params
     return Recordset(names, std::move(rows));
 }
 
-void SqliteConnection::forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler)
-{
-    const StatementLease stmt = acquire(sql);
-    bind(stmt.get(), params, sql);
-    int rc = step(stmt.get(), sql);
-    const int columns = sqlite3_column_count(stmt.get());
-    QStringList names;
-    names.reserve(columns);
-    std::vector<ColumnReader> readers;
-    readers.reserve(size_t(columns));
-    for (int c = 0; c < columns; ++c) {
-        names << QString::fromUtf8(sqlite3_column_name(stmt.get(), c));
-        readers.emplace_back(stmt.get(), c);
-    }
-    Recordset::Row row;
-    row.reserve(size_t(columns));
-    for (; rc == SQLITE_ROW; rc = step(stmt.get(), sql)) {
-        row.clear();
-        for (ColumnReader &reader : readers)
-            row.push_back(reader.read(stmt.get()));
-        handler(names, row);
-    }
-}
-
 namespace {
 
 class LectorSqlite : public RowReader
@@ -597,6 +573,17 @@ void SqliteConnection::forEachTypedRow(const QString &sql, const QVariantList &p
     const LectorSqlite lector(stmt.get(), readers);
     for (; rc == SQLITE_ROW; rc = step(stmt.get(), sql))
         handler(names, lector);
+}
+
+void SqliteConnection::forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler)
+{
+    Recordset::Row row;
+    forEachTypedRow(sql, params, [&](const QStringList &names, const RowReader &reader) {
+        row.clear();
+        for (int c = 0; c < names.size(); ++c)
+            row.push_back(reader.value(c));
+        handler(names, row);
+    });
 }
 
 void SqliteConnection::executeScript(const QString &sql)
