@@ -10,6 +10,10 @@
 //   pg_virtualenv -t bench_carga_inicio
 //   bench_carga_inicio --memoria=SQLite|PostgreSQL   (one load, then the peak memory)
 //   bench_carga_inicio --proceso=build/tpv           (the whole program to the login)
+//
+// TPV_BENCH_SENTENCIAS=1 lists the statements of the recorded load on
+// stderr; TPV_BENCH_CONSERVA=1 keeps the program folder of --proceso (its
+// path on stderr), to run or profile the program on it by hand.
 #include "comun.h"
 #include "core/app.h"
 #include "core/data_environment.h"
