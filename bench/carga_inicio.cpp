@@ -10,6 +10,10 @@
 //   pg_virtualenv -t bench_carga_inicio
 //   bench_carga_inicio --memoria=SQLite|PostgreSQL   (one load, then the peak memory)
 //   bench_carga_inicio --proceso=build/tpv           (the whole program to the login)
+//
+// TPV_BENCH_SENTENCIAS=1 lists the statements of the recorded load on
+// stderr; TPV_BENCH_CONSERVA=1 keeps the program folder of --proceso (its
+// path on stderr), to run or profile the program on it by hand.
 #include "comun.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -97,6 +101,9 @@ void llenaCatalogo(tpv::test::TestDatabase &base)
 int mideProceso(const QString &tpv)
 {
     QTemporaryDir dir;
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("TPV_BENCH_CONSERVA"));
+    if (!dir.autoRemove())
+        std::fprintf(stderr, "carpeta: %s\n", qPrintable(dir.path()));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TPV_REGISTRO"), dir.filePath(QStringLiteral("registro")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -160,6 +167,9 @@ struct Caja {
         bench::empiezaGrabacion();
         tpv::CargaDatosTrasConexion(*app);
         crudas = bench::terminaGrabacion();
+        if (qEnvironmentVariableIsSet("TPV_BENCH_SENTENCIAS"))
+            for (const auto &s : crudas)
+                std::fprintf(stderr, "%s %s\n", s.consulta ? "consulta" : "orden", s.texto.left(160).constData());
         for (const auto &s : crudas)
             (s.consulta ? consultas : ordenes) += 1;
         std::erase_if(crudas, [](const bench::SentenciaCruda &s) { return !s.consulta; });
@@ -288,7 +298,7 @@ void registra(Engine engine)
         {"CargaMesas", &tpv::CargaMesas},
         {"CargaLugaresPlano", &tpv::CargaLugaresPlano},
         {"CargaOperadores", &tpv::CargaOperadores},
-        {"CargaCombinados", &tpv::CargaCombinados},
+        {"CargaCombinadosDelCatalogo", &tpv::CargaCombinadosDelCatalogo},
     };
     for (const auto &[nombre, paso] : pasos)
         benchmark::RegisterBenchmark((QLatin1String(nombre) + sufijo).toStdString().c_str(),

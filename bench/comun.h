@@ -317,7 +317,9 @@ public:
     // functions the program's SQL calls.
     SqliteCrudo(const QString &ruta, const QString &clave)
     {
-        if (sqlite3_open_v2(ruta.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        // One thread per connection, as the program opens its own.
+        if (sqlite3_open_v2(ruta.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+            != SQLITE_OK)
             throw std::runtime_error("sqlite3_open_v2");
         const QByteArray k = clave.toUtf8();
         if (!k.isEmpty())

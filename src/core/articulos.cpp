@@ -92,33 +92,36 @@ bool siDe(const QVariant &v)
     return v.toDouble() != 0.0;
 }
 
-// The typed row of one result row; `indices` gives each kept column's
-// position in the result, -1 when the result lacks it.
-Fila filaDe(const Recordset::Row &r, const int (&indices)[kNumColumnasCache])
+// The typed row of one result row, each cell read in its column's type;
+// `indices` gives each kept column's position in the result, -1 when the
+// result lacks it.
+Fila filaDe(const db::RowReader &r, const int (&indices)[kNumColumnasCache])
 {
     Fila f;
     int k = 0;
-    const auto valor = [&](int columna) -> const QVariant * {
+    // The result's position of the kept column, or -1 (marked null) when
+    // the result lacks it or the cell is null.
+    const auto posicion = [&](int columna) {
         const int i = indices[columna];
-        if (i < 0 || r[size_t(i)].isNull()) {
+        if (i < 0 || r.isNull(i)) {
             f.Nulos |= kColumnasCache[columna].bit;
-            return nullptr;
+            return -1;
         }
-        return &r[size_t(i)];
+        return i;
     };
     const auto texto = [&](QString &destino) {
-        if (const QVariant *v = valor(k))
-            destino = v->toString();
+        if (const int i = posicion(k); i >= 0)
+            destino = r.text(i);
         ++k;
     };
     const auto numero = [&](double &destino) {
-        if (const QVariant *v = valor(k))
-            destino = v->toDouble();
+        if (const int i = posicion(k); i >= 0)
+            destino = r.number(i);
         ++k;
     };
     const auto si = [&](bool &destino) {
-        if (const QVariant *v = valor(k))
-            destino = siDe(*v);
+        if (const int i = posicion(k); i >= 0)
+            destino = siDe(r.value(i));
         ++k;
     };
     texto(f.Codigo);
@@ -250,7 +253,7 @@ class CacheArticulos::Llenado
 public:
     explicit Llenado(CacheArticulos &cache) : m_cache(cache) { m_cache.m_abierta = true; }
 
-    void fila(const QStringList &columnas, const Recordset::Row &r)
+    void fila(const QStringList &columnas, const db::RowReader &r)
     {
         if (!m_resueltas) {
             for (int k = 0; k < kNumColumnasCache; ++k) {
@@ -309,7 +312,7 @@ CacheArticulos::CacheArticulos(const db::Recordset &rs)
     const QStringList columnas = rs.columns();
     m_filas.reserve(size_t(rs.recordCount()));
     for (int i = 0; i < rs.recordCount(); ++i)
-        llenado.fila(columnas, rs.row(i));
+        llenado.fila(columnas, db::ValuesRowReader(rs.row(i)));
     llenado.termina();
 }
 
@@ -318,8 +321,8 @@ CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql,
     CacheArticulos cache;
     cache.m_filas.reserve(size_t(std::max<qsizetype>(filas, 0)));
     Llenado llenado(cache);
-    db::forEachRow(conexion, sql, {},
-                   [&](const QStringList &columnas, const Recordset::Row &fila) { llenado.fila(columnas, fila); });
+    db::forEachTypedRow(conexion, sql, {},
+                        [&](const QStringList &columnas, const db::RowReader &fila) { llenado.fila(columnas, fila); });
     llenado.termina();
     return cache;
 }
@@ -334,6 +337,26 @@ CacheArticulos LeeCacheArticulos(App &app)
     return cache;
 }
 
+int ComparaSinMayusculas(const QString &a, const QString &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t p = x[i].unicode();
+        char16_t q = y[i].unicode();
+        if (p >= 0x80 || q >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive);  // the same prefix: Qt's folding decides the rest
+        if (p >= u'A' && p <= u'Z')
+            p = char16_t(p + 32);
+        if (q >= u'A' && q <= u'Z')
+            q = char16_t(q + 32);
+        if (p != q)
+            return p < q ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 void CacheArticulos::ordena(bool porTactil)
 {
     // Family, then touch text or description, without regard to letter
@@ -341,16 +364,49 @@ void CacheArticulos::ordena(bool porTactil)
     // The row numbers are sorted, then the rows moved into place along
     // the permutation's cycles: no second copy of the catalogue is made.
     const auto texto = [porTactil](const Fila &f) -> const QString & { return porTactil ? f.DescripcionTactil : f.Descripcion; };
-    std::vector<int> orden(m_filas.size());
-    for (size_t i = 0; i < orden.size(); ++i)
-        orden[i] = int(i);
-    std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
-        const Fila &a = m_filas[size_t(x)];
-        const Fila &b = m_filas[size_t(y)];
-        if (const int c = a.CodigoFamilia.compare(b.CodigoFamilia, Qt::CaseInsensitive))
-            return c < 0;
-        return texto(a).compare(texto(b), Qt::CaseInsensitive) < 0;
+    // The rows are grouped by family as written, the few distinct families
+    // sorted, and each family's rows sorted by text: the order of one stable
+    // sort by family and text, with far fewer comparisons. Families that
+    // differ only in letter case are one family: their rows go back to
+    // their first order before the text sort.
+    QHash<QString, int> grupoDe;
+    std::vector<const QString *> familias;
+    std::vector<std::vector<int>> grupos;
+    for (size_t i = 0; i < m_filas.size(); ++i) {
+        const QString &familia = m_filas[i].CodigoFamilia;
+        auto it = grupoDe.constFind(familia);
+        if (it == grupoDe.cend()) {
+            it = grupoDe.insert(familia, int(grupos.size()));
+            familias.push_back(&familia);
+            grupos.emplace_back();
+        }
+        grupos[size_t(*it)].push_back(int(i));
+    }
+    std::vector<int> ordenFamilias(familias.size());
+    for (size_t i = 0; i < ordenFamilias.size(); ++i)
+        ordenFamilias[i] = int(i);
+    std::stable_sort(ordenFamilias.begin(), ordenFamilias.end(), [&](int x, int y) {
+        return ComparaSinMayusculas(*familias[size_t(x)], *familias[size_t(y)]) < 0;
     });
+    std::vector<int> orden;
+    orden.reserve(m_filas.size());
+    for (size_t k = 0; k < ordenFamilias.size();) {
+        size_t fin = k + 1;
+        while (fin < ordenFamilias.size()
+               && ComparaSinMayusculas(*familias[size_t(ordenFamilias[k])], *familias[size_t(ordenFamilias[fin])]) == 0)
+            ++fin;
+        const auto desde = orden.end() - orden.begin();
+        for (size_t j = k; j < fin; ++j) {
+            const std::vector<int> &grupo = grupos[size_t(ordenFamilias[j])];
+            orden.insert(orden.end(), grupo.begin(), grupo.end());
+        }
+        if (fin - k > 1)
+            std::sort(orden.begin() + desde, orden.end());
+        std::stable_sort(orden.begin() + desde, orden.end(), [&](int x, int y) {
+            return ComparaSinMayusculas(texto(m_filas[size_t(x)]), texto(m_filas[size_t(y)])) < 0;
+        });
+        k = fin;
+    }
     // Position j takes the row that was at orden[j].
     for (size_t i = 0; i < orden.size(); ++i) {
         if (orden[i] < 0 || size_t(orden[i]) == i)

@@ -162,6 +162,10 @@ struct CatalogoArticulos {
     bool HayArticulosConLotes = false;
 };
 
+// Compares two texts as Qt::CaseInsensitive does (the order the catalogue
+// keeps in memory), quickly for plain ASCII ones.
+int ComparaSinMayusculas(const QString &a, const QString &b);
+
 // The statement that fills RsArticulos (the kept columns, unsorted).
 QString SqlCacheArticulos(App &app);
 // The cache read row by row with SqlCacheArticulos and ordered in memory by

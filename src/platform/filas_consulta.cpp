@@ -12,4 +12,14 @@ void forEachRow(Connection &connection, const QString &sql, const QVariantList &
         handler(columns, rs.row(i));
 }
 
+void forEachTypedRow(Connection &connection, const QString &sql, const QVariantList &params,
+                     const TypedRowHandler &handler)
+{
+    if (sqliteForEachTypedRow(connection, sql, params, handler) || pgForEachTypedRow(connection, sql, params, handler))
+        return;
+    forEachRow(connection, sql, params, [&](const QStringList &columns, const Recordset::Row &row) {
+        handler(columns, ValuesRowReader(row));
+    });
+}
+
 } // namespace tpv::db

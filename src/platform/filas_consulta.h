@@ -9,6 +9,43 @@
 
 namespace tpv::db {
 
+// One row of a result read in place: each cell is taken in the type its
+// reader asks for, without making a generic value first. text() and
+// number() give what value(column).toString() and .toDouble() would.
+class RowReader
+{
+public:
+    virtual ~RowReader() = default;
+    virtual bool isNull(int column) const = 0;
+    virtual QString text(int column) const = 0;
+    virtual double number(int column) const = 0;
+    virtual QVariant value(int column) const = 0;
+};
+
+// A row of generic values seen as a reader.
+class ValuesRowReader : public RowReader
+{
+public:
+    explicit ValuesRowReader(const std::vector<QVariant> &row) : m_row(row) {}
+    bool isNull(int column) const override { return m_row[size_t(column)].isNull(); }
+    QString text(int column) const override { return m_row[size_t(column)].toString(); }
+    double number(int column) const override { return m_row[size_t(column)].toDouble(); }
+    QVariant value(int column) const override { return m_row[size_t(column)]; }
+
+private:
+    const std::vector<QVariant> &m_row;
+};
+
+// Receives each row of a result as a reader, with the result's column names.
+using TypedRowHandler = std::function<void(const QStringList &columns, const RowReader &row)>;
+
+// Runs a query and hands its rows one at a time to `handler` as readers:
+// for a caller that keeps its own typed copy of many rows. On any other
+// session than the engines' own the rows are read as forEachRow gives them.
+// Throws DbError.
+void forEachTypedRow(Connection &connection, const QString &sql, const QVariantList &params,
+                     const TypedRowHandler &handler);
+
 // Receives each row of a result with the result's column names.
 using RowHandler = std::function<void(const QStringList &columns, const Recordset::Row &row)>;
 
@@ -23,5 +60,9 @@ void forEachRow(Connection &connection, const QString &sql, const QVariantList &
 bool sqliteForEachRow(Connection &connection, const QString &sql, const QVariantList &params,
                       const RowHandler &handler);
 bool pgForEachRow(Connection &connection, const QString &sql, const QVariantList &params, const RowHandler &handler);
+bool sqliteForEachTypedRow(Connection &connection, const QString &sql, const QVariantList &params,
+                           const TypedRowHandler &handler);
+bool pgForEachTypedRow(Connection &connection, const QString &sql, const QVariantList &params,
+                       const TypedRowHandler &handler);
 
 } // namespace tpv::db

@@ -731,7 +731,7 @@ Recordset PgConnection::query(const QString &sql, const QVariantList &params)
     return toRecordset(result.get());
 }
 
-void PgConnection::forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler)
+void PgConnection::streamRows(const QString &sql, const QVariantList &params, const RowSink &sink)
 {
     // Single-row mode: libpq hands each row as it arrives, so not even the
     // server's text of the whole result is held at once.
@@ -752,9 +752,6 @@ void PgConnection::forEachRow(const QString &sql, const QVariantList &params, co
 
     QStringList columns;
     std::vector<Oid> types;
-    std::vector<QString> last;
-    std::vector<char> haveLast;
-    Recordset::Row row;
     // A failure (the server's or the handler's) is kept until every result
     // has been read, so the session is left ready for the next statement.
     std::exception_ptr failure;
@@ -777,25 +774,9 @@ void PgConnection::forEachRow(const QString &sql, const QVariantList &params, co
                 columns << QString::fromUtf8(PQfname(r, c));
                 types.push_back(PQftype(r, c));
             }
-            last.resize(size_t(columnCount));
-            haveLast.assign(size_t(columnCount), 0);
-            row.reserve(size_t(columnCount));
-        }
-        row.clear();
-        for (int c = 0; c < columnCount; ++c) {
-            if (isPlainText(types[size_t(c)]) && !PQgetisnull(r, 0, c)) {
-                const QUtf8StringView utf8(PQgetvalue(r, 0, c), PQgetlength(r, 0, c));
-                if (!haveLast[size_t(c)] || !QAnyStringView::equal(last[size_t(c)], utf8)) {
-                    last[size_t(c)] = utf8.toString();
-                    haveLast[size_t(c)] = 1;
-                }
-                row.push_back(QVariant(last[size_t(c)]));
-                continue;
-            }
-            row.push_back(fieldValue(r, 0, c, types[size_t(c)]));
         }
         try {
-            handler(columns, row);
+            sink(r, columns, types);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -804,12 +785,119 @@ void PgConnection::forEachRow(const QString &sql, const QVariantList &params, co
         std::rethrow_exception(failure);
 }
 
+namespace {
+
+// The text cells of one column: one equal to the one above it shares its
+// string, so repeated values (codes, flags, empty texts) are held once.
+class TextosCompartidos
+{
+public:
+    void resize(size_t columns)
+    {
+        m_last.resize(columns);
+        m_haveLast.assign(columns, 0);
+    }
+    const QString &text(const PGresult *r, int c)
+    {
+        const QUtf8StringView utf8(PQgetvalue(r, 0, c), PQgetlength(r, 0, c));
+        if (!m_haveLast[size_t(c)] || !QAnyStringView::equal(m_last[size_t(c)], utf8)) {
+            m_last[size_t(c)] = utf8.toString();
+            m_haveLast[size_t(c)] = 1;
+        }
+        return m_last[size_t(c)];
+    }
+    bool empty() const { return m_last.empty(); }
+
+private:
+    std::vector<QString> m_last;
+    std::vector<char> m_haveLast;
+};
+
+class LectorPg : public RowReader
+{
+public:
+    LectorPg(const PGresult *r, const std::vector<Oid> &types, TextosCompartidos &textos)
+        : m_r(r), m_types(types), m_textos(textos)
+    {
+    }
+    bool isNull(int column) const override { return PQgetisnull(m_r, 0, column); }
+    QString text(int column) const override
+    {
+        if (isPlainText(m_types[size_t(column)]) && !PQgetisnull(m_r, 0, column))
+            return m_textos.text(m_r, column);
+        return value(column).toString();
+    }
+    double number(int column) const override
+    {
+        if (PQgetisnull(m_r, 0, column))
+            return 0;
+        const QByteArray raw = QByteArray::fromRawData(PQgetvalue(m_r, 0, column), PQgetlength(m_r, 0, column));
+        switch (m_types[size_t(column)]) {
+        case Int2Oid:
+        case Int4Oid:
+        case Int8Oid: return double(raw.toLongLong());
+        case Float4Oid:
+        case Float8Oid:
+        case NumericOid: return parseDouble(raw);
+        default: return value(column).toDouble();
+        }
+    }
+    QVariant value(int column) const override
+    {
+        if (isPlainText(m_types[size_t(column)]) && !PQgetisnull(m_r, 0, column))
+            return QVariant(m_textos.text(m_r, column));
+        return fieldValue(m_r, 0, column, m_types[size_t(column)]);
+    }
+
+private:
+    const PGresult *m_r;
+    const std::vector<Oid> &m_types;
+    TextosCompartidos &m_textos;
+};
+
+} // namespace
+
+void PgConnection::forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler)
+{
+    TextosCompartidos textos;
+    Recordset::Row row;
+    streamRows(sql, params, [&](const PGresult *r, const QStringList &columns, const std::vector<Oid> &types) {
+        if (textos.empty())
+            textos.resize(types.size());
+        const LectorPg lector(r, types, textos);
+        row.clear();
+        for (int c = 0; c < int(types.size()); ++c)
+            row.push_back(lector.value(c));
+        handler(columns, row);
+    });
+}
+
+void PgConnection::forEachTypedRow(const QString &sql, const QVariantList &params, const TypedRowHandler &handler)
+{
+    TextosCompartidos textos;
+    streamRows(sql, params, [&](const PGresult *r, const QStringList &columns, const std::vector<Oid> &types) {
+        if (textos.empty())
+            textos.resize(types.size());
+        handler(columns, LectorPg(r, types, textos));
+    });
+}
+
 bool pgForEachRow(Connection &connection, const QString &sql, const QVariantList &params, const RowHandler &handler)
 {
     auto *own = dynamic_cast<PgConnection *>(&connection);
     if (!own)
         return false;
     own->forEachRow(sql, params, handler);
+    return true;
+}
+
+bool pgForEachTypedRow(Connection &connection, const QString &sql, const QVariantList &params,
+                       const TypedRowHandler &handler)
+{
+    auto *own = dynamic_cast<PgConnection *>(&connection);
+    if (!own)
+        return false;
+    own->forEachTypedRow(sql, params, handler);
     return true;
 }
 

@@ -7,7 +7,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 struct pg_conn;
 struct pg_result;
@@ -44,6 +46,7 @@ public:
     Recordset query(const QString &sql, const QVariantList &params = {}) override;
     // The rows of a query one at a time, each converted as it is handed on.
     void forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler);
+    void forEachTypedRow(const QString &sql, const QVariantList &params, const TypedRowHandler &handler);
     void executeScript(const QString &sql) override;
     void prepare(const QString &sql) override;
 
@@ -68,6 +71,11 @@ private:
     DbError errorFor(const pg_result *result, const QString &sql) const;
     // Drops the statements prepared on the server after DDL on this session.
     void schemaMayHaveChanged();
+    // Runs a query in single-row mode and hands each one-row result on with
+    // the result's column names and types; a failure is thrown once every
+    // result has been read.
+    using RowSink = std::function<void(const pg_result *, const QStringList &, const std::vector<unsigned int> &)>;
+    void streamRows(const QString &sql, const QVariantList &params, const RowSink &sink);
 
     struct StatementCache;
 

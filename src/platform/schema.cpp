@@ -866,15 +866,29 @@ void widenDeclaredLength(Connection &conn, const QString &table, const QString &
 
 int declaredLength(const QString &table, const QString &column)
 {
+    return declaredLength(table, QStringList{column});
+}
+
+int declaredLength(const QString &table, const QStringList &columns)
+{
+    // Each column's length is the one of the first table of that name that
+    // declares it as text.
+    std::vector<int> lengths(size_t(columns.size()), -1);
     try {
-        for (const SchemaTable &t : currentSchema())
-            if (t.name.compare(table, Qt::CaseInsensitive) == 0)
-                if (const SchemaColumn *c = t.column(column); c && c->type == ColumnType::Text)
-                    return c->length;
+        for (const SchemaTable &t : currentSchema()) {
+            if (t.name.compare(table, Qt::CaseInsensitive) != 0)
+                continue;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                if (const SchemaColumn *c = t.column(columns.at(i)); lengths[size_t(i)] < 0 && c && c->type == ColumnType::Text)
+                    lengths[size_t(i)] = c->length;
+        }
     } catch (const SchemaError &) {
         // a broken built-in schema fails the start-up; no limit here
     }
-    return 0;
+    int longest = 0;
+    for (const int length : lengths)
+        longest = std::max(longest, length);
+    return longest;
 }
 
 QStringList schemaTables()

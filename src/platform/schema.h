@@ -138,6 +138,8 @@ void widenDeclaredLength(Connection &conn, const QString &table, const QString &
 // letter case); 0 for another type or an unknown column. Entry boxes bound
 // to a column take at most this many characters.
 int declaredLength(const QString &table, const QString &column);
+// The longest of the columns' declared lengths, the schema read once; 0 when none has one.
+int declaredLength(const QString &table, const QStringList &columns);
 
 // Names of the tables of the current schema, as declared.
 QStringList schemaTables();

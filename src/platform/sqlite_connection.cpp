@@ -72,6 +72,25 @@ public:
     {
     }
 
+    // The cell as text and as a number, as read(stmt).toString() and
+    // .toDouble() would give them, without the generic value for plain
+    // text and numbers.
+    QString text(sqlite3_stmt *stmt)
+    {
+        if (m_date || sqlite3_column_type(stmt, m_col) != SQLITE_TEXT)
+            return read(stmt).toString();
+        return sharedText(stmt);
+    }
+    double number(sqlite3_stmt *stmt)
+    {
+        switch (sqlite3_column_type(stmt, m_col)) {
+        case SQLITE_INTEGER: return double(sqlite3_column_int64(stmt, m_col));
+        case SQLITE_FLOAT: return sqlite3_column_double(stmt, m_col);
+        case SQLITE_NULL: return 0;
+        default: return read(stmt).toDouble();
+        }
+    }
+
     QVariant read(sqlite3_stmt *stmt)
     {
         switch (sqlite3_column_type(stmt, m_col)) {
@@ -90,17 +109,24 @@ public:
                     return when;
                 return QVariant(utf8.toString());
             }
-            if (!m_haveLast || !QAnyStringView::equal(m_last, utf8)) {
-                m_last = utf8.toString();
-                m_haveLast = true;
-            }
-            return QVariant(m_last);
+            return QVariant(sharedText(stmt));
         }
         default: return {};
         }
     }
 
 private:
+    const QString &sharedText(sqlite3_stmt *stmt)
+    {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, m_col));
+        const QUtf8StringView utf8(p, sqlite3_column_bytes(stmt, m_col));
+        if (!m_haveLast || !QAnyStringView::equal(m_last, utf8)) {
+            m_last = utf8.toString();
+            m_haveLast = true;
+        }
+        return m_last;
+    }
+
     int m_col;
     bool m_date;
     bool m_haveLast = false;
@@ -199,6 +225,7 @@ public:
     int execute(const QString &sql, const QVariantList &params) override;
     Recordset query(const QString &sql, const QVariantList &params) override;
     void forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler);
+    void forEachTypedRow(const QString &sql, const QVariantList &params, const TypedRowHandler &handler);
     void executeScript(const QString &sql) override;
     void prepare(const QString &sql) override;
 
@@ -250,7 +277,9 @@ SqliteConnection::SqliteConnection(const ConnectionString &cs)
     const int timeoutMs = timeout.toInt(&ok);
     m_busyTimeoutMs = ok && timeoutMs >= 0 ? timeoutMs : kDefaultBusyTimeoutMs;
 
-    int flags = SQLITE_OPEN_READWRITE;
+    // A connection is used by one thread at a time (the one that opened
+    // it): SQLite's own lock around every call on it is not needed.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (create)
         flags |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &m_db, flags, nullptr);
@@ -509,7 +538,25 @@ Recordset SqliteConnection::query(const QString &sql, const QVariantList &params
     return Recordset(names, std::move(rows));
 }
 
-void SqliteConnection::forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler)
+namespace {
+
+class LectorSqlite : public RowReader
+{
+public:
+    LectorSqlite(sqlite3_stmt *stmt, std::vector<ColumnReader> &readers) : m_stmt(stmt), m_readers(readers) {}
+    bool isNull(int column) const override { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+    QString text(int column) const override { return m_readers[size_t(column)].text(m_stmt); }
+    double number(int column) const override { return m_readers[size_t(column)].number(m_stmt); }
+    QVariant value(int column) const override { return m_readers[size_t(column)].read(m_stmt); }
+
+private:
+    sqlite3_stmt *m_stmt;
+    std::vector<ColumnReader> &m_readers;
+};
+
+} // namespace
+
+void SqliteConnection::forEachTypedRow(const QString &sql, const QVariantList &params, const TypedRowHandler &handler)
 {
     const StatementLease stmt = acquire(sql);
     bind(stmt.get(), params, sql);
@@ -523,14 +570,20 @@ void SqliteConnection::forEachRow(const QString &sql, const QVariantList &params
         names << QString::fromUtf8(sqlite3_column_name(stmt.get(), c));
         readers.emplace_back(stmt.get(), c);
     }
+    const LectorSqlite lector(stmt.get(), readers);
+    for (; rc == SQLITE_ROW; rc = step(stmt.get(), sql))
+        handler(names, lector);
+}
+
+void SqliteConnection::forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler)
+{
     Recordset::Row row;
-    row.reserve(size_t(columns));
-    for (; rc == SQLITE_ROW; rc = step(stmt.get(), sql)) {
+    forEachTypedRow(sql, params, [&](const QStringList &names, const RowReader &reader) {
         row.clear();
-        for (ColumnReader &reader : readers)
-            row.push_back(reader.read(stmt.get()));
+        for (int c = 0; c < names.size(); ++c)
+            row.push_back(reader.value(c));
         handler(names, row);
-    }
+    });
 }
 
 void SqliteConnection::executeScript(const QString &sql)
@@ -619,6 +672,16 @@ bool sqliteForEachRow(Connection &connection, const QString &sql, const QVariant
     if (!own)
         return false;
     own->forEachRow(sql, params, handler);
+    return true;
+}
+
+bool sqliteForEachTypedRow(Connection &connection, const QString &sql, const QVariantList &params,
+                           const TypedRowHandler &handler)
+{
+    auto *own = dynamic_cast<SqliteConnection *>(&connection);
+    if (!own)
+        return false;
+    own->forEachTypedRow(sql, params, handler);
     return true;
 }
 

@@ -233,7 +233,6 @@ void Continua(App &app, CargaGuardada &guarda)
             interruptores.ConRepartoOnline = false;
         }
     });
-    guarda([&] { CargaCombinados(app); });
 
     guarda.paso(QStringLiteral("Carga Horarios Des"));
     guarda([&] { CargaHorariosDes(app); });
@@ -290,6 +289,9 @@ void Continua(App &app, CargaGuardada &guarda)
     guarda.paso(QStringLiteral("Carga arti y famili tienda"));
     guarda([&] { CargaFamiliasArticulos(app); });
     MuestraEstadoArranque(app, QString());
+    // The combined drinks come from the catalogue just read into memory.
+    guarda.paso(QStringLiteral("Carga combinados"));
+    guarda([&] { CargaCombinadosDelCatalogo(app); });
 
     if (cobro.UsoBonos) {
         guarda.paso(QStringLiteral("Carga Bonos"));

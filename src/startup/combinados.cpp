@@ -1,7 +1,7 @@
 #include "startup/combinados.h"
 
 #include "core/base_principal.h"
-#include "platform/filas_consulta.h"
+#include "core/articulos.h"
 #include "platform/statement_registry.h"
 
 #include "startup/avisos_inicio.h"
@@ -32,35 +32,20 @@ constexpr char kSinFoto[] = "SINFOTO";
 constexpr char kColorDefecto[] = "5237992";
 constexpr char kColorTextoDefecto[] = "0";
 
-// Levels 1 to 5 and 7 to 10 are tested; level 6 alone does not make an
-// article priced.
-#define TPV_CON_PRECIO                                                                                        \
-    "(pvp1 <>0 or pvp2 <> 0 or pvp3 <> 0 or pvp4 <> 0 or pvp5 <> 0 or pvp7 <> 0 or pvp8 <> 0 or pvp9 <> 0 " \
-    "or pvp10 <> 0)"
-#define TPV_ES_BEBIDA "((tipoarticulo='F' )or ( tipoarticulo='C' and " TPV_CON_PRECIO "))"
-#define TPV_ES_BASE                                                                                         \
-    "((TIPOARTICULO <> 'R' AND TIPOARTICULO <> 'X' AND tipoarticulo <> 'O' AND TIPOARTICULO <>'C' ) and " \
-    TPV_CON_PRECIO ")"
-
 // The auxiliaries (every type "X" article) and the sellable mixers (type
 // "R") in one read, each in panel order; the flag tells them apart.
-constexpr char kSqlAuxiliaresRefrescos[] =
-    "SELECT Codigo, DescripcionTactil, Foto, Color, ColorTexto, "
-    "CASE WHEN TipoArticulo = 'X' THEN 1 ELSE 0 END AS esauxiliar FROM MaestroArticulos "
-    "WHERE TipoArticulo = 'X' OR (TipoArticulo = 'R' AND Vendible <> 0) ORDER BY Orden, Descripcion";
-// The combined drinks and the base articles in one read, unsorted (the
-// till orders them by code); an article may be both.
-constexpr char kSqlBebidasYBases[] =
-    "SELECT Codigo, DescripcionTactil, Foto, Color, ColorTexto, TipoArticulo, "
-    "PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10, "
-    "CASE WHEN " TPV_ES_BEBIDA " THEN 1 ELSE 0 END AS esbebida, "
-    "CASE WHEN " TPV_ES_BASE " THEN 1 ELSE 0 END AS esbase "
-    "FROM maestroarticulos WHERE " TPV_ES_BEBIDA " OR " TPV_ES_BASE;
-
-#undef TPV_CON_PRECIO
-#undef TPV_ES_BEBIDA
-#undef TPV_ES_BASE
-
+#define TPV_AUXILIARES_REFRESCOS(filtro)                                                                       \
+    "SELECT Codigo, DescripcionTactil, Foto, Color, ColorTexto, "                                          \
+    "CASE WHEN TipoArticulo = 'X' THEN 1 ELSE 0 END AS esauxiliar FROM MaestroArticulos WHERE " filtro \
+    "(TipoArticulo = 'X' OR (TipoArticulo = 'R' AND Vendible <> 0)) ORDER BY Orden, Descripcion"
+constexpr char kSqlAuxiliaresRefrescos[] = TPV_AUXILIARES_REFRESCOS("");
+// The same rows looked up by code among the candidates the in-memory
+// catalogue names, so the table is not scanned again; the database still
+// orders them by its own rules.
+constexpr char kSqlAuxiliaresRefrescosPorCodigo[] = TPV_AUXILIARES_REFRESCOS("Codigo IN (%1) AND ");
+#undef TPV_AUXILIARES_REFRESCOS
+// More candidates than this are read with the plain statement.
+constexpr int kMaxCandidatosPorCodigo = 500;
 struct Componente {
     QString Foto;
     QString Color;
@@ -130,9 +115,9 @@ class FotosExistentes
 {
 public:
     // The article's picture path when the file is there, else none.
-    QString de(const FilaCombinados &f, const Posiciones &p)
+    QString de(const FilaCombinados &f, const Posiciones &p) { return de(f.texto(p.foto)); }
+    QString de(const QString &ruta)
     {
-        const QString ruta = f.texto(p.foto);
         auto it = m_existe.constFind(ruta);
         if (it == m_existe.cend())
             it = m_existe.insert(ruta, QFileInfo(ruta).isFile());
@@ -244,39 +229,71 @@ BotonCombinado refresco(const FilaCombinados &f, const Posiciones &p, FotosExist
     return b;
 }
 
-// The price columns, by tariff, resolved once per read.
-struct PosicionesPrecio {
-    int pvp[10];
-    explicit PosicionesPrecio(const Columnas &c)
-    {
-        static const char *const kNombres[] = {"PVP1", "PVP2", "PVP3", "PVP4", "PVP5",
-                                               "PVP6", "PVP7", "PVP8", "PVP9", "PVP10"};
-        for (int i = 0; i < 10; ++i)
-            pvp[i] = c(kNombres[i]);
-    }
-};
-
-// A combined drink or a base article: the component's colours always, and
-// its picture when the article has none of its own.
-BotonCombinado conPrecios(const FilaCombinados &f, const Posiciones &p, const PosicionesPrecio &pp,
-                          const IndiceComponentes &componentes, FotosExistentes &fotos)
-{
-    BotonCombinado b;
-    b.Codigo = f.textoNoNulo(p.codigo);
-    b.DescripcionTactil = f.textoNoNulo(p.tactil);
-    const Componente componente = componentes.de(b.Codigo);
-    b.Foto = sinFoto(f, p) ? componente.Foto : fotos.de(f, p);
-    b.Color = componente.Color;
-    b.ColorTexto = componente.ColorTexto;
-    double *precios[] = {&b.Pvp1, &b.Pvp2, &b.Pvp3, &b.Pvp4, &b.Pvp5, &b.Pvp6, &b.Pvp7, &b.Pvp8, &b.Pvp9, &b.Pvp10};
-    for (int i = 0; i < 10; ++i)
-        *precios[i] = f.noNulo(pp.pvp[i]).toDouble();
-    return b;
-}
-
 bool esTipo(const QString &tipo, const char *letra)
 {
     return tipo.compare(QLatin1String(letra), Qt::CaseInsensitive) == 0;
+}
+
+// The drinks and bases come from the in-memory catalogue, whose rows mark
+// their null columns; the tests are the database's own: a null type or
+// price passes none of them, and the type letters compare without regard
+// to letter case, as the type column does.
+using Articulo = ArticuloEnMemoria;
+
+const QString &noNulo(const Articulo &a, quint32 columna, const QString &valor, const char *nombre)
+{
+    if (a.esNulo(columna))
+        throw DbError(db::ErrorKind::Other,
+                      QStringLiteral("Valor nulo en el campo %1 de MaestroArticulos").arg(QLatin1String(nombre)));
+    return valor;
+}
+
+// Some price on levels 1 to 5 or 7 to 10; level 6 alone does not make an
+// article priced.
+bool conPrecio(const Articulo &a)
+{
+    for (int tarifa = 1; tarifa <= 10; ++tarifa)
+        if (tarifa != 6 && !a.pvpNulo(tarifa) && a.pvp(tarifa) != 0)
+            return true;
+    return false;
+}
+
+bool esBebida(const Articulo &a)
+{
+    return !a.esNulo(Articulo::cTipoArticulo)
+           && (esTipo(a.TipoArticulo, "F") || (esTipo(a.TipoArticulo, "C") && conPrecio(a)));
+}
+
+bool esBase(const Articulo &a)
+{
+    if (a.esNulo(Articulo::cTipoArticulo))
+        return false;
+    for (const char *tipo : {"R", "X", "O", "C"})
+        if (esTipo(a.TipoArticulo, tipo))
+            return false;
+    return conPrecio(a);
+}
+
+// A combined drink or a base article: the component's colours always, and
+// its picture when the article has none of its own.
+BotonCombinado conPrecios(const Articulo &a, const IndiceComponentes &componentes, FotosExistentes &fotos)
+{
+    BotonCombinado b;
+    b.Codigo = noNulo(a, Articulo::cCodigo, a.Codigo, "Codigo");
+    b.DescripcionTactil = noNulo(a, Articulo::cDescripcionTactil, a.DescripcionTactil, "DescripcionTactil");
+    const Componente componente = componentes.de(b.Codigo);
+    const bool sinFotoPropia = a.esNulo(Articulo::cFoto) || a.Foto == QLatin1String(kSinFoto);
+    b.Foto = sinFotoPropia ? componente.Foto : fotos.de(a.Foto);
+    b.Color = componente.Color;
+    b.ColorTexto = componente.ColorTexto;
+    double *precios[] = {&b.Pvp1, &b.Pvp2, &b.Pvp3, &b.Pvp4, &b.Pvp5, &b.Pvp6, &b.Pvp7, &b.Pvp8, &b.Pvp9, &b.Pvp10};
+    static const char *const kPrecios[] = {"PVP1", "PVP2", "PVP3", "PVP4", "PVP5", "PVP6", "PVP7", "PVP8", "PVP9", "PVP10"};
+    for (int i = 0; i < 10; ++i) {
+        if (a.pvpNulo(i + 1))
+            noNulo(a, Articulo::cPVP1 << i, QString(), kPrecios[i]);
+        *precios[i] = a.pvp(i + 1);
+    }
+    return b;
 }
 
 // The auxiliary slot of a fixed code; a slot the list does not have fails
@@ -331,73 +348,104 @@ void cargaRefrescos(CatalogoInicio &c, const Recordset &rs, const std::vector<in
         c.ListaRefrescos[j++] = refresco(FilaCombinados{rs.row(i), columnas}, p, fotos);
 }
 
+// The auxiliaries and mixers: by code among the catalogue's articles of
+// those types (none when it has none), or, when a candidate has no code or
+// there are very many, with the plain statement.
+Recordset leeAuxiliaresYRefrescos(DataConnection &conexion, const CacheArticulos &catalogo)
+{
+    QVariantList codigos;
+    for (const Articulo &a : catalogo.filas()) {
+        if (a.esNulo(Articulo::cTipoArticulo) || !(esTipo(a.TipoArticulo, "X") || esTipo(a.TipoArticulo, "R")))
+            continue;
+        if (a.esNulo(Articulo::cCodigo) || codigos.size() >= kMaxCandidatosPorCodigo)
+            return conexion.execute(TPV_SQL(kSqlAuxiliaresRefrescos));
+        codigos << a.Codigo;
+    }
+    // None in the catalogue: a null code matches no row, and the empty
+    // result still has its columns.
+    if (codigos.isEmpty())
+        codigos << QVariant();
+    const QString marcas = QStringList(codigos.size(), QStringLiteral("?")).join(u',');
+    return conexion.execute(TPV_SQL_PLANTILLA(kSqlAuxiliaresRefrescosPorCodigo, "?").arg(marcas), codigos);
+}
+
 } // namespace
 
-void CargaCombinados(App &app)
+namespace {
+
+// The lists from the articles of `catalogo`, or, when it is null, from the
+// articles read afresh.
+void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
 {
     auto &c = app.state<CatalogoInicio>();
     DataConnection &conexion = BasePrincipal(app);
     FotosExistentes fotos;
     try {
-        const Recordset auxiliaresYRefrescos = conexion.execute(TPV_SQL(kSqlAuxiliaresRefrescos));
+        CacheArticulos leido;
+        if (!enMemoria)
+            leido = LeeCacheArticulos(app);
+        const CacheArticulos &catalogo = enMemoria ? *enMemoria : leido;
+        const Recordset auxiliaresYRefrescos = leeAuxiliaresYRefrescos(conexion, catalogo);
         const int esAuxiliar = Columnas(auxiliaresYRefrescos)("esauxiliar");
         cargaAuxiliares(c, auxiliaresYRefrescos, filasCon(auxiliaresYRefrescos, esAuxiliar, true));
         cargaRefrescos(c, auxiliaresYRefrescos, filasCon(auxiliaresYRefrescos, esAuxiliar, false), fotos);
 
         const IndiceComponentes componentes(c);
-        // The rows come one at a time: the catalogue is never held whole
-        // as generic values on top of the lists made of it.
-        using PorCodigo = std::vector<std::pair<QString, BotonCombinado>>;
-        PorCodigo bebidas;
-        PorCodigo bases;
-        std::optional<Columnas> columnas;
-        std::optional<Posiciones> p;
-        std::optional<PosicionesPrecio> pp;
-        int tipo = 0, esBebida = 0, esBase = 0;
-        db::forEachRow(conexion.session(), TPV_SQL(kSqlBebidasYBases), {},
-                       [&](const QStringList &nombres, const Recordset::Row &fila) {
-                           if (!columnas) {
-                               columnas.emplace(nombres);
-                               p.emplace(*columnas);
-                               pp.emplace(*columnas);
-                               tipo = (*columnas)("TipoArticulo");
-                               esBebida = (*columnas)("esbebida");
-                               esBase = (*columnas)("esbase");
-                           }
-                           const FilaCombinados f{fila, *columnas};
-                           if (f.marca(esBebida)) {
-                               // A type "F" article is a combined drink only with a code of 8 or more characters.
-                               const QString t = f.texto(tipo);
-                               const bool tomada =
-                                   esTipo(t, "C") || (esTipo(t, "F") && f.textoNoNulo(p->codigo).size() >= 8);
-                               bebidas.emplace_back(f.texto(p->codigo), tomada ? conPrecios(f, *p, *pp, componentes, fotos)
-                                                                               : BotonCombinado{});
-                           }
-                           if (f.marca(esBase))
-                               bases.emplace_back(f.texto(p->codigo), conPrecios(f, *p, *pp, componentes, fotos));
-                       });
-        // By code, letter case aside as the database compares codes; each
-        // list ends with one blank slot.
-        const auto enLista = [](PorCodigo &filas) {
-            std::stable_sort(filas.begin(), filas.end(), [](const auto &a, const auto &b) {
-                return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+        // The rows are picked first and ordered by code, letter case aside as
+        // the database compares codes; the buttons are made in that order.
+        // Each list ends with one blank slot.
+        struct Elegido {
+            const Articulo *articulo;
+            bool tomado;  // a drink that is not taken keeps a blank slot
+        };
+        std::vector<Elegido> bebidas;
+        std::vector<Elegido> bases;
+        for (const Articulo &a : catalogo.filas()) {
+            if (esBebida(a)) {
+                // A type "F" article is a combined drink only with a code of 8 or more characters.
+                const bool tomada = esTipo(a.TipoArticulo, "C")
+                                    || (esTipo(a.TipoArticulo, "F")
+                                        && noNulo(a, Articulo::cCodigo, a.Codigo, "Codigo").size() >= 8);
+                bebidas.push_back({&a, tomada});
+            }
+            if (esBase(a))
+                bases.push_back({&a, true});
+        }
+        const auto enLista = [&](std::vector<Elegido> &elegidos) {
+            std::stable_sort(elegidos.begin(), elegidos.end(), [](const Elegido &x, const Elegido &y) {
+                return ComparaSinMayusculas(x.articulo->Codigo, y.articulo->Codigo) < 0;
             });
             QList<BotonCombinado> lista;
-            lista.reserve(qsizetype(filas.size()) + 1);
-            for (auto &fila : filas)
-                lista.append(std::move(fila.second));
+            lista.reserve(qsizetype(elegidos.size()) + 1);
+            for (const Elegido &e : elegidos)
+                lista.append(e.tomado ? conPrecios(*e.articulo, componentes, fotos) : BotonCombinado{});
             lista.append(BotonCombinado{});
-            PorCodigo().swap(filas);
             return lista;
         };
-        c.ListaBebidasCombinadas = enLista(bebidas);
-        c.ListaArticulosBase = enLista(bases);
+        // Both made before either is kept: a failure leaves both as they were.
+        QList<BotonCombinado> listaBebidas = enLista(bebidas);
+        QList<BotonCombinado> listaBases = enLista(bases);
+        c.ListaBebidasCombinadas = std::move(listaBebidas);
+        c.ListaArticulosBase = std::move(listaBases);
     } catch (const std::exception &e) {
         CajaSistema(app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea
                         + QStringLiteral("Se recomienda actualizar mediante la opcion del backoffice") + kSaltoLinea
                         + TextoError(e));
     }
+}
+
+} // namespace
+
+void CargaCombinados(App &app)
+{
+    cargaCombinadosDe(app, nullptr);
+}
+
+void CargaCombinadosDelCatalogo(App &app)
+{
+    const CacheArticulos &catalogo = app.state<CatalogoArticulos>().RsArticulos;
+    cargaCombinadosDe(app, catalogo.isOpen() ? &catalogo : nullptr);
 }
 
 QString DameFotoColoresComponente(App &app, const QString &codigo)

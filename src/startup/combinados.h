@@ -12,11 +12,16 @@ class App;
 // (type "C", or type "F" with a code of 8 characters or more, with some price
 // other than tariff 6) and ListaArticulosBase (any other priced type). The
 // last two take the colours of the component their code ends with, and its
-// picture when they have none of their own. Any failure ends the load with
+// picture when they have none of their own. The articles are read afresh
+// (the cache in place is left as it is). Any failure ends the load with
 // the system message "Fallo en Refrescos o Faltan auxiliares": the lists
 // done stay, the one being filled stays as far as it got, the later ones
 // keep what they held.
 void CargaCombinados(App &app);
+// The same lists from the in-memory catalogue as the load has just read it
+// (CatalogoArticulos::RsArticulos), so the start-up reads the article table
+// once; as CargaCombinados when the catalogue is not loaded.
+void CargaCombinadosDelCatalogo(App &app);
 
 // Foto + "#" + Color + "#" + ColorTexto of the component the code ends with:
 // the auxiliary slots first (up to the first empty one, the last slot never),

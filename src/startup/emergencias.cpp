@@ -14,6 +14,7 @@
 #include "startup/servicios_arranque.h"
 #include "startup/sondas_base.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
@@ -29,6 +30,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <sys/stat.h>
 
 namespace tpv {
 
@@ -160,6 +163,42 @@ bool ClaveAdministradorAceptada(App &app)
         EscribeLog(app, QStringLiteral("Error al comprobar la clave de administrador: ") + e.message());
         return false;
     }
+}
+
+// The emergency file as it was when last found holding no data of its own.
+// While the file stands exactly so, the start-up takes it as blank without
+// opening it (a key derivation and a look into its tables): any write moves
+// its change time, a renewal puts another file in its place, and a journal
+// beside it means a write may be pending, so each is looked into again.
+const Ajuste<QString> kAjusteEmergenciasEnBlanco{kSeccionValoresDefecto, "EmergenciasEnBlanco"};
+
+QString SelloFichero(const QString &ruta)
+{
+    if (ruta.isEmpty() || QFileInfo::exists(ruta + QStringLiteral("-journal"))
+        || QFileInfo::exists(ruta + QStringLiteral("-wal")))
+        return {};
+    struct stat st {};
+    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return QStringLiteral("%1|%2|%3|%4.%5|%6.%7")
+        .arg(ruta)
+        .arg(qulonglong(st.st_ino))
+        .arg(qlonglong(st.st_size))
+        .arg(qlonglong(st.st_mtim.tv_sec))
+        .arg(qlonglong(st.st_mtim.tv_nsec))
+        .arg(qlonglong(st.st_ctim.tv_sec))
+        .arg(qlonglong(st.st_ctim.tv_nsec));
+}
+
+bool EmergenciasEnBlancoSinCambios(App &app)
+{
+    const QString sello = SelloFichero(BuscaRuta(FicheroEmergencias(app)));
+    return !sello.isEmpty() && kAjusteEmergenciasEnBlanco.lee(app) == sello;
+}
+
+void AnotaEmergenciasEnBlanco(App &app)
+{
+    kAjusteEmergenciasEnBlanco.guarda(app, SelloFichero(BuscaRuta(FicheroEmergencias(app))));
 }
 
 bool EsTablaNoEncontrada(const DbError &e)
@@ -295,15 +334,20 @@ bool PreparaEmergenciasEscritorio(App &app)
 
     if (ExisteFicheroEmergencias(app)) {
         MuestraEstadoArranque(app, QStringLiteral("Mirando datos en la base de datos de emergencias"));
+        // A file untouched since it was found blank is not opened again.
+        const bool enBlancoSinCambios = EmergenciasEnBlancoSinCambios(app);
         // The probe's session is the one looked into: the file is opened once.
-        if (AbreBaseDatosMdbEn(app, FicheroEmergencias(app), app.state<DataEnvironment>().Connection4())) {
+        if (enBlancoSinCambios
+            || AbreBaseDatosMdbEn(app, FicheroEmergencias(app), app.state<DataEnvironment>().Connection4())) {
             MuestraEstadoArranque(app, QStringLiteral("Conectando"));
             ei.HayDatosEmergencia = false;
-            if (!EstaEnBlancoEmergencias(app, FicheroEmergencias(app))) {
+            if (!enBlancoSinCambios && !EstaEnBlancoEmergencias(app, FicheroEmergencias(app))) {
                 ei.HayDatosEmergencia = true;
                 aj.ModoOffline = true;
                 EscribeLog(app, QStringLiteral("Bd OFFLINE con Datos"));
             } else {
+                if (!enBlancoSinCambios)
+                    AnotaEmergenciasEnBlanco(app);
                 aj.ModoOffline = false;
                 if (ExisteRuta(principal)) {
                     MuestraEstadoArranque(app, QStringLiteral("Creando la base de datos de OFFLINE..."));

@@ -6,9 +6,7 @@ namespace tpv::ui {
 
 void limitToColumns(QLineEdit *box, const QString &table, const QStringList &columns)
 {
-    int longest = 0;
-    for (const QString &column : columns)
-        longest = qMax(longest, db::declaredLength(table, column));
+    const int longest = db::declaredLength(table, columns);
     if (longest > 0)
         box->setMaxLength(longest);
 }

@@ -261,6 +261,58 @@ TEST(CacheArticulos, KeepsTypedColumnsAndFindsTheFirstRowOfACode)
     EXPECT_FALSE(tpv::CacheArticulos().isOpen());
 }
 
+// The cache's order is one stable sort by family, then text, letter case
+// aside: families written in other cases are one family, equal keys keep
+// their first order, null families and texts go first.
+TEST(CacheArticulos, OrdersAsOneStableSortByFamilyAndText)
+{
+    const char *const familias[] = {"F2", "f1", "F1", "", "f2", "F10", "Ñ", "ñ", "F1", nullptr};
+    const char *const textos[] = {"b", "A", "a", "c", "B", "a", "Z", "z", nullptr, "x", "ART 2", "art 10"};
+    std::vector<Recordset::Row> filas;
+    for (int i = 0; i < 60; ++i) {
+        const char *familia = familias[(i * 7) % std::size(familias)];
+        const char *texto = textos[(i * 5) % std::size(textos)];
+        filas.push_back({QString::number(i), familia ? QVariant(QString::fromUtf8(familia)) : QVariant(),
+                         texto ? QVariant(QString::fromUtf8(texto)) : QVariant()});
+    }
+    const Recordset rs({QStringLiteral("Codigo"), QStringLiteral("CodigoFamilia"), QStringLiteral("DescripcionTactil")},
+                       filas);
+    std::vector<int> esperado(filas.size());
+    for (size_t i = 0; i < esperado.size(); ++i)
+        esperado[i] = int(i);
+    std::stable_sort(esperado.begin(), esperado.end(), [&](int x, int y) {
+        const QString fx = filas[size_t(x)][1].toString(), fy = filas[size_t(y)][1].toString();
+        if (const int c = fx.compare(fy, Qt::CaseInsensitive))
+            return c < 0;
+        return filas[size_t(x)][2].toString().compare(filas[size_t(y)][2].toString(), Qt::CaseInsensitive) < 0;
+    });
+    tpv::CacheArticulos cache(rs);
+    cache.ordena(true);
+    ASSERT_EQ(cache.recordCount(), int(esperado.size()));
+    for (size_t i = 0; i < esperado.size(); ++i)
+        EXPECT_EQ(cache.filas()[i].Codigo, QString::number(esperado[i])) << i;
+    // the index follows the new order
+    EXPECT_EQ(cache.busca(QString::number(esperado[5]))->Codigo, QString::number(esperado[5]));
+    EXPECT_EQ(cache.position(), 5);
+}
+
+// The catalogue's quick comparison orders texts exactly as Qt's
+// case-insensitive one, ASCII or not.
+TEST(ComparaSinMayusculas, OrdersAsTheCaseInsensitiveCompare)
+{
+    const QStringList textos = {QString(), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("ab"),
+                                QStringLiteral("aB1"), QStringLiteral("Ab_"), QStringLiteral("b"), QStringLiteral("Z"),
+                                QStringLiteral("["), QStringLiteral("`"), QStringLiteral("0101"), QStringLiteral("01010"),
+                                QStringLiteral("Ñandú"), QStringLiteral("ñANDÚ"), QStringLiteral("NANDU"),
+                                QStringLiteral("Éclair"), QStringLiteral("éclair"), QStringLiteral("Straße"),
+                                QStringLiteral("STRASSE"), QStringLiteral("caña"), QStringLiteral("CAÑA 2")};
+    const auto signo = [](int v) { return (v > 0) - (v < 0); };
+    for (const QString &a : textos)
+        for (const QString &b : textos)
+            EXPECT_EQ(signo(tpv::ComparaSinMayusculas(a, b)), signo(a.compare(b, Qt::CaseInsensitive)))
+                << a.toStdString() << " / " << b.toStdString();
+}
+
 TEST(ValidaRutaFoto, OnlyAnExistingRegularFileKeepsItsPath)
 {
     QTemporaryDir dir;

@@ -163,6 +163,41 @@ TEST_P(StatementCacheTest, RowsHandedOneAtATimeAreTheWholeResultsRows)
                  DbError);
 }
 
+// Rows read in place give, cell by cell, what the whole result's values
+// give as text and as numbers: integers, reals, numeric texts, dates,
+// empty texts and nulls; an error reaches the caller as from a query.
+TEST_P(StatementCacheTest, RowsReadInPlaceGiveTheValuesTextsAndNumbers)
+{
+    const bool servidor = engine() == tpv::db::Engine::PostgreSQL;
+    db().execute(servidor ? QStringLiteral("CREATE TABLE tipos_t (n INTEGER, r DOUBLE PRECISION, d NUMERIC(12,4), "
+                                           "t TEXT, f DATE)")
+                          : QStringLiteral("CREATE TABLE tipos_t (n INTEGER, r REAL, d NUMERIC, t TEXT, f DATE)"));
+    db().execute(QStringLiteral("INSERT INTO tipos_t (n, r, d, t, f) VALUES (7, 2.5, 1.2345, '3,5', '2024-03-05')"));
+    db().execute(QStringLiteral("INSERT INTO tipos_t (n, r, d, t, f) VALUES (-1, 0.1, 0, '', NULL)"));
+    db().execute(QStringLiteral("INSERT INTO tipos_t (n, r, d, t, f) VALUES (NULL, NULL, NULL, NULL, NULL)"));
+    db().execute(QStringLiteral("INSERT INTO tipos_t (n, r, d, t, f) VALUES (0, -3, 10, '12.5', NULL)"));
+    const QString sql = QStringLiteral("SELECT n, r, d, t, f FROM tipos_t ORDER BY n");
+    const Recordset entero = db().query(sql);
+    int fila = 0;
+    tpv::db::forEachTypedRow(db(), sql, {}, [&](const QStringList &columnas, const tpv::db::RowReader &r) {
+        EXPECT_EQ(columnas, entero.columns());
+        ASSERT_LT(fila, entero.recordCount());
+        const Recordset::Row &valores = entero.row(fila);
+        for (int c = 0; c < int(valores.size()); ++c) {
+            SCOPED_TRACE(QStringLiteral("fila %1 columna %2").arg(fila).arg(c).toStdString());
+            EXPECT_EQ(r.isNull(c), valores[size_t(c)].isNull());
+            EXPECT_EQ(r.text(c), valores[size_t(c)].toString());
+            EXPECT_EQ(r.number(c), valores[size_t(c)].toDouble());
+            EXPECT_EQ(r.value(c), valores[size_t(c)]);
+        }
+        ++fila;
+    });
+    EXPECT_EQ(fila, entero.recordCount());
+    EXPECT_THROW(tpv::db::forEachTypedRow(db(), QStringLiteral("SELECT falta FROM tipos_t"), {},
+                                          [](const QStringList &, const tpv::db::RowReader &) {}),
+                 DbError);
+}
+
 TPV_ENGINE_TEST_SUITE(StatementCacheTest);
 
 } // namespace

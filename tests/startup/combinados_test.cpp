@@ -1,3 +1,4 @@
+#include "core/articulos.h"
 #include "startup/catalogo_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -160,6 +161,45 @@ TEST_P(CombinadosTest, DrinksTakeTheirComponentsLookAndPrices)
     // a price on level 6 alone does not count.
     EXPECT_EQ(codigos(c().ListaArticulosBase), QStringList({"F123456", ""}));
     EXPECT_EQ(c().ListaArticulosBase.at(0).Color, QStringLiteral("5237992"));
+}
+
+// The load builds the lists from the catalogue it has just read into
+// memory: the same lists as from the table, the auxiliaries and mixers
+// still in the database's order.
+TEST_P(CombinadosTest, FromTheCatalogueInMemoryTheListsAreTheSame)
+{
+    tresAuxiliares();
+    refrescos();
+    alta({"0013", "r", "BITTER", QStringLiteral("SINFOTO"), "230", "231"});  // the type in another case
+    alta({"0012", "R", "GASEOSA", QStringLiteral("SINFOTO"), "220", "221", 0, 0, false});
+    alta({"01010010", "C", "GIN COLA", QStringLiteral("SINFOTO"), "9", "9", 6});
+    alta({"01010011", "c", "GIN TONIC", fotoPropia, "9", "9", 6});
+    alta({"0101000X", "F", "GIN LIBRE", QStringLiteral("SINFOTO"), "9", "9"});
+    alta({"b123", "N", "BASE", QStringLiteral("SINFOTO"), "9", "9", 3});
+    alta({"A124", "n", "OTRA BASE", QStringLiteral("SINFOTO"), "9", "9", 2});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Orden = 5 WHERE Codigo = '0010'"));
+
+    const auto resumen = [](const QList<BotonCombinado> &lista) {
+        QStringList out;
+        for (const BotonCombinado &b : lista)
+            out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                       .arg(b.Codigo, b.Descripcion, b.DescripcionTactil, b.Foto, b.Color, b.ColorTexto)
+                       .arg(b.Pvp1);
+        return out;
+    };
+    const auto todas = [&] {
+        return QList<QStringList>{resumen(c().ListaCombinados), resumen(c().ListaRefrescos),
+                                  resumen(c().ListaBebidasCombinadas), resumen(c().ListaArticulosBase)};
+    };
+    tpv::CargaCombinados(t.app());
+    const QList<QStringList> desdeLaTabla = todas();
+    EXPECT_EQ(codigos(c().ListaRefrescos), QStringList({"0011", "0013", "0010", ""}));
+    EXPECT_EQ(codigos(c().ListaArticulosBase), QStringList({"A124", "b123", ""}));
+
+    t->state<CatalogoInicio>() = CatalogoInicio{};
+    tpv::RecargaArticulos(t.app());
+    tpv::CargaCombinadosDelCatalogo(t.app());
+    EXPECT_EQ(todas(), desdeLaTabla);
 }
 
 TEST_P(CombinadosTest, TheLookUpStopsAtTheFirstEmptyAuxiliarySlot)

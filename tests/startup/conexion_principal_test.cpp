@@ -366,6 +366,45 @@ TEST_F(BaseEscritorioTest, EmergenciasConDatosArrancaSinClaveYNoSeSobrescribe)
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Bd OFFLINE con Datos")));
 }
 
+// An emergency file found blank is not opened at the next start while it
+// stands as it was; a sale written into it since is seen, and the till
+// starts on it.
+TEST_F(BaseEscritorioTest, EmergenciasEnBlancoSinCambiosNoSeAbrenHastaQueCambian)
+{
+    creaBase(rutaPrincipal());
+    creaBase(rutaEmergencias());
+    ASSERT_TRUE(t.folder().write(QStringLiteral("raiz/emergencias/Fecha.txt"), "05/03/2024\r\n"));  // not stale
+    DataConnection &c4 = t->state<DataEnvironment>().Connection4();
+    const auto arranca = [&] {
+        if (c1().isOpen())
+            c1().close();
+        c4.setConnectionString(QString());
+        AbreBasePrincipal(t.app());
+        EsperaRenovacionEmergencias(t.app());
+    };
+
+    arranca();
+    EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
+    EXPECT_TRUE(c4.connectionString().contains(QStringLiteral("emergencias.mdb")));  // looked into
+
+    arranca();
+    EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
+    EXPECT_TRUE(c4.connectionString().isEmpty());  // not opened
+    ASSERT_TRUE(c1().isOpen());
+    EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("BASE2003.MDB")));
+
+    anadeVenta(rutaEmergencias(), QStringLiteral("TA0000000000009"));
+    Mensajes m;
+    esperaMensaje(t, m);
+    arranca();
+    ASSERT_EQ(m.textos.size(), 1);
+    EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE")));
+    EXPECT_TRUE(t->state<AjustesConexion>().ModoOffline);
+    EXPECT_TRUE(t->state<EstadoInicio>().HayDatosEmergencia);
+    ASSERT_TRUE(c1().isOpen());
+    EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 1);
+}
+
 TEST_F(BaseEscritorioTest, FicheroVentasNoEmerApagaElRecurso)
 {
     creaBase(rutaEmergencias());
