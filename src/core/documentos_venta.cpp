@@ -139,6 +139,36 @@ void GrabaLineaVentaSinZeta(App &app, const LineaVenta &l)
                       l.Observaciones});
 }
 
+void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas)
+{
+    // 15 values a row: 50 rows stay inside the desktop engine's 999 parameters.
+    constexpr qsizetype kPorSentencia = 50;
+    const QString fila = QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (qsizetype desde = 0; desde < lineas.size(); desde += kPorSentencia) {
+        const qsizetype n = qMin(kPorSentencia, lineas.size() - desde);
+        if (n == 1) {
+            GrabaLineaVentaSinZeta(app, lineas.at(desde));
+            continue;
+        }
+        QVariantList valores;
+        valores.reserve(n * 15);
+        for (qsizetype i = desde; i < desde + n; ++i) {
+            const LineaVenta &l = lineas.at(i);
+            valores << l.Cantidad << l.CodigoArticulo << l.CodigoFamilia << l.Descripcion << l.Documento << l.Linea
+                    << l.Numerico << l.Operador << l.PUnitario << l.TipoArticulo << l.IvaArticulo << l.Caja << l.Recargo
+                    << l.RecargoImporte << l.Observaciones;
+        }
+        SesionPrincipal(app).execute(
+            TPV_SQL_PLANTILLA("INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
+                              "Documento, Linea, Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, "
+                              "Recargo, RecargoImporte, Observaciones) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)%1",
+                              ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(fila.repeated(n - 1)),
+            valores);
+    }
+}
+
 void GrabaLineaVentaZeta(App &app, const LineaVenta &l)
 {
     entorno(app).run(QStringLiteral("AgregaLineasVenta"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QTime>
 
@@ -105,6 +106,10 @@ void GrabaCabeceraVentaSinZeta(App &app, const CabeceraVenta &c);
 void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c);
 // One row in LineasVentasSinZeta (Z left at 0).
 void GrabaLineaVentaSinZeta(App &app, const LineaVenta &l);
+// The rows of one document in LineasVentasSinZeta, as GrabaLineaVentaSinZeta
+// writes each, in few statements (one up to 50 lines), so a sale holds its
+// series' counter for fewer round trips.
+void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas);
 // One row in LineasVentas.
 void GrabaLineaVentaZeta(App &app, const LineaVenta &l);
 // One row in Cobros.

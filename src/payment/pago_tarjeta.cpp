@@ -370,10 +370,13 @@ QStringList RespuestaConfirmadaTarjeta(const QString &centimos)
     return r;
 }
 
-bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &importeTarjeta)
+bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &importeTarjeta,
+                             std::optional<bool> hayPendientes)
 {
     auto &st = app.state<EstadoTarjeta>();
     st.CargoConfirmadoImporte.clear();
+    if (hayPendientes == false)
+        return true;
     std::vector<OperacionPendientePago> pendientes;
     if (auto r = AtrapaPaso([&] { return OperacionesPendientesMesa(app, mesa); })) {
         pendientes = r.valor();

@@ -100,8 +100,11 @@ void DevuelveTarjetaVenta(App &app);
 // charge of the sale's card amount (`importeTarjeta`, empty when the sale
 // is not paid through the terminal) pays the sale without a new exchange;
 // any other charge is refunded through its peer first. False when one stays
-// pending (or cannot be read): no new payment may go ahead.
-bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &importeTarjeta);
+// pending (or cannot be read): no new payment may go ahead. `hayPendientes`,
+// when the caller read it with the table's row just before, says whether
+// any is pending; none then needs no read.
+bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &importeTarjeta,
+                             std::optional<bool> hayPendientes = std::nullopt);
 // The answer list recorded for a charge the operator confirmed.
 QStringList RespuestaConfirmadaTarjeta(const QString &centimos);
 

@@ -233,12 +233,14 @@ EstadoImpreso leeImpreso(App &app, const QString &mesa)
     }
 }
 
-// On the server the table's row and the total of its stored lines come in
-// one statement; empty when it could not be read (the caller reads them
-// apart) or on the desktop engine.
+// On the server the table's row, the total of its stored lines and whether
+// a payment of the table is pending confirmation come in one statement;
+// empty when it could not be read (the caller reads them apart) or on the
+// desktop engine.
 struct MesaYTotal {
     EstadoImpreso impreso;
     std::optional<double> importe;  // empty: no line stored
+    bool pendientes = true;         // a payment of the table awaits confirmation
 };
 std::optional<MesaYTotal> leeMesaYTotal(App &app, const QString &mesa)
 {
@@ -247,16 +249,19 @@ std::optional<MesaYTotal> leeMesaYTotal(App &app, const QString &mesa)
     try {
         db::Recordset rs = SesionPrincipal(app).query(
             TPV_SQL_SERVIDOR("SELECT Defmesas.*, LugaresServicios.*, "
-                             "(SELECT SUM(Precio) FROM mesas WHERE nmesa = ?) AS ImporteLineasMesa "
+                             "(SELECT SUM(Precio) FROM mesas WHERE nmesa = ?) AS ImporteLineasMesa, "
+                             "CASE WHEN EXISTS (SELECT 1 FROM OperacionesPendientesPago WHERE Mesa = ? "
+                             "AND Operacion IN ('V', 'D') AND Resolucion = '') THEN 1 ELSE 0 END AS PendientesPagoMesa "
                              "FROM Defmesas, LugaresServicios WHERE Defmesas.Lugar = LugaresServicios.Codigo "
                              "AND (Defmesas.nMesa = ?)"),
-            {mesa, mesa});
+            {mesa, mesa.left(50), mesa});
         if (rs.isEmpty())
             return std::nullopt;
         MesaYTotal r;
         r.impreso = impresoDe(app, mesa, rs);
         if (!rs.isNull(QStringLiteral("ImporteLineasMesa")))
             r.importe = rs.number(QStringLiteral("ImporteLineasMesa"));
+        r.pendientes = rs.number(QStringLiteral("PendientesPagoMesa")) != 0;
         return r;
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("leeMesaYTotal ") + TextoError(e));
@@ -295,6 +300,9 @@ struct DocumentoACerrar {
     bool conRecargas = false;  // a company-card top-up line is among the stored ones
     bool conAbonoTienda = false;  // a shop credit line ("U") is among the stored ones
     QString pagosQr;  // the order whose QR payments the sale took ("" none)
+    // Whether a payment of the table awaits confirmation, as read with the
+    // table's row; empty when not read, or when a screen came in between.
+    std::optional<bool> pendientes;
 };
 
 // One line to store, as read from the table's rows or LineasTicket.
@@ -379,6 +387,8 @@ void grabaLineasDocumento(App &app, const QString &documento, const LineasDocume
     auto &venta = app.state<EstadoVenta>();
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + documento);
     int n = 0;
+    QList<LineaVenta> filas;
+    filas.reserve(preparadas.lineas.size());
     for (const FuenteLineaDocumento &f : preparadas.lineas) {
         ++n;
         const double importe = DeCentimos(preparadas.totales.lineas.at(n - 1));
@@ -402,8 +412,9 @@ void grabaLineasDocumento(App &app, const QString &documento, const LineasDocume
         l.TipoArticulo = f.TipoArticulo;
         l.IvaArticulo = f.IvaArticulo;
         l.Caja = app.state<AjustesCaja>().CajaDefecto;
-        GrabaLineaVentaSinZeta(app, l);
+        filas << l;
     }
+    GrabaLineasVentaSinZeta(app, filas);
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
 }
 
@@ -1005,7 +1016,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         const auto &cobro = app.state<EstadoCobro>();
         const bool conTarjeta = d.partes.isEmpty()
                                 && EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta);
-        if (!ResuelvePendientesVenta(app, d.mesa, conTarjeta ? importeTarjetaCierre(app) : QString()))
+        if (!ResuelvePendientesVenta(app, d.mesa, conTarjeta ? importeTarjetaCierre(app) : QString(), d.pendientes))
             return FinCierre::Cancelada;
     }
     // The machine collects the cash before the transaction opens.
@@ -1251,6 +1262,8 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     }
     // A table reloaded because another till changed it is read again.
     d.impreso = leida && !recargada ? leida->impreso : leeImpreso(app, d.mesa);
+    if (leida)
+        d.pendientes = leida->pendientes;
     d.codigoGuardado = tieneCodigo(d.impreso);
     cobro.TicketAsignado = d.codigoGuardado ? d.impreso.Norden : QString();
     cobro.TipoDocumentoElegido = d.codigoGuardado ? d.impreso.Norden.left(1) : d.impreso.F12;
@@ -1356,6 +1369,8 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     dialogos.TextoMensaje = impresa ? QStringLiteral("ESTAIMPRESO") : QStringLiteral("NOESTAIMPRESO");
     dialogos.ValorDevuelto = QStringLiteral("NoCobrar");
     app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+    // What the screen does may leave a payment pending: it is read again.
+    d.pendientes.reset();
     FrmCobrar pantalla(app);
     pantalla.Inicializar = false;
     pantalla.TicketAsignado = cobro.TicketAsignado;

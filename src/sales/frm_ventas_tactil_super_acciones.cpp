@@ -141,7 +141,10 @@ void FrmVentasTactilSuper::RefrescaControles()
 
     LblTarifa->setText(p.LblTarifa);
     LblTarifa->setVisible(p.LblTarifaVisible);
-    LblTarifa->setStyleSheet(QStringLiteral("color: #%1;").arg(p.LblTarifaColor, 6, 16, QLatin1Char('0')));
+    // A style sheet set again re-polishes the label: only when its colour changes.
+    const QString colorTarifa = QStringLiteral("color: #%1;").arg(p.LblTarifaColor, 6, 16, QLatin1Char('0'));
+    if (LblTarifa->styleSheet() != colorTarifa)
+        LblTarifa->setStyleSheet(colorTarifa);
     FpbTarifas->setText(p.FpbTarifasTexto);
     FpbTarifas->setForeColor(QColor::fromRgb(p.FpbTarifasColor));
     Label7->setCaption(p.Label7);

@@ -108,14 +108,17 @@ void ponFilaSuperior(QTableWidget *grid, int fila)
 // How a fill writes the cells of one line.
 enum class Relleno { Completo, Ligero };
 
-void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Relleno relleno)
+// `haceActual`: the line's row becomes the grid's current one (scrolled into
+// view); left out where the caller places the cursor right after.
+void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Relleno relleno, bool haceActual = true)
 {
     const bool peso = app.state<EstadoPantallaVentas>().Label7Visible;
     const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
     if (n >= grid->rowCount())
         grid->setRowCount(n + 1);
     QTableWidgetItem *descripcion = celdaFrmVentasTactilSuperGrid(grid, n, 1);
-    grid->setCurrentItem(descripcion, QItemSelectionModel::NoUpdate);
+    if (haceActual)
+        grid->setCurrentItem(descripcion, QItemSelectionModel::NoUpdate);
     if (!l.Grupo.isEmpty() && l.Grupo != u"0") {
         calculacoloractual(app, l.Grupo);
         bool ok = false;
@@ -323,13 +326,22 @@ void FrmVentasTactilSuper::CargaLineaEnGrid()
     const qsizetype n = qMin<qsizetype>(venta.SiguienteLinea, venta.LineasTicket.size() - 1);
     if (n < 1)
         return;
-    IntentaPaso(m_app, lugar, [&] { escribeLinea(m_app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo); });
+    // The line just added: its row takes the cursor from Colocacursor
+    // (MarcaUltimaLinea) once the line is kept, so it is not made current
+    // here first.
     IntentaPaso(m_app, lugar, [&] {
-        const QString total = FormateaDosDecimales(DameTotalMesa(m_app, venta.MesaActual));
+        escribeLinea(m_app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo, false);
+    });
+    // Both labels show the one total, worked out once.
+    QString total;
+    IntentaPaso(m_app, lugar, [&] {
+        total = FormateaDosDecimales(DameTotalMesa(m_app, venta.MesaActual));
         LblTotal->setText(total);
         m_app.state<TotalesPantallaVentas>().LblTotal = total;
     });
-    IntentaPaso(m_app, lugar, [&] { Label10->setText(FormateaDosDecimales(DameTotalMesa(m_app, venta.MesaActual))); });
+    IntentaPaso(m_app, lugar, [&] {
+        Label10->setText(total.isNull() ? FormateaDosDecimales(DameTotalMesa(m_app, venta.MesaActual)) : total);
+    });
 }
 
 // ---------------------------------------------------------------- row marker and scroll

@@ -172,6 +172,46 @@ TEST_P(DocumentosVentaTest, DocumentIsStoredWithTypedValuesAndReadsBackWhole)
     EXPECT_EQ(cobros.integer(QStringLiteral("Z")), 0);
 }
 
+// The lines of a document written together are the rows written one at a
+// time, each with its own values, whatever their number (one statement
+// holds at most 50).
+TEST_P(DocumentosVentaTest, LinesWrittenTogetherAreTheRowsWrittenOneByOne)
+{
+    for (const int n : {1, 3, 50, 51, 103}) {
+        SCOPED_TRACE(n);
+        db().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        const QString doc = QStringLiteral("TA000000000%1").arg(n, 4, 10, QLatin1Char('0'));
+        QList<LineaVenta> lineas;
+        for (int i = 1; i <= n; ++i) {
+            LineaVenta l = linea(doc, i);
+            l.Cantidad = i;
+            l.Numerico = 0.01 * i;
+            l.Descripcion = QStringLiteral("Línea %1").arg(i);
+            lineas << l;
+        }
+        {
+            tpv::db::Transaction tr(sesion());
+            tpv::GrabaLineasVentaSinZeta(app(), lineas);
+            tr.commit();
+        }
+        Recordset rs = db().query(QStringLiteral("SELECT * FROM LineasVentasSinZeta ORDER BY Linea"));
+        ASSERT_EQ(rs.recordCount(), n);
+        int i = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            ++i;
+            const LineaVenta l = LineaVenta::desdeRegistro(rs);
+            EXPECT_EQ(l.Linea, i);
+            EXPECT_EQ(l.Documento, doc);
+            EXPECT_EQ(l.Cantidad, double(i));
+            EXPECT_NEAR(l.Numerico, 0.01 * i, 1e-9);
+            EXPECT_EQ(l.Descripcion, QStringLiteral("Línea %1").arg(i));
+            EXPECT_EQ(l.Observaciones, QStringLiteral("sin azúcar"));
+            EXPECT_EQ(l.RecargoImporte, 0.05);
+            EXPECT_EQ(l.Caja, QStringLiteral("3"));
+        }
+    }
+}
+
 TEST_P(DocumentosVentaTest, ClosingCopiesTheDocumentIntoTheClosedPeriodOncePerZ)
 {
     const QString doc = QStringLiteral("FA0000000000007");

@@ -173,8 +173,9 @@ TEST_P(CierreVentaIntegridad, AConnectionLostAtAnyStepStoresTheSaleWholeOnce)
     }
     // Every statement of the closing up to the commit was cut once: the
     // lock, the lines read and deleted, the table's reset, the number, the
-    // header, two lines and the commit at the least.
-    EXPECT_GE(cortes, 9);
+    // header, the lines (written in one statement) and the commit at the
+    // least.
+    EXPECT_GE(cortes, 8);
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Se repite la venta tras reconectar")));
 }
 

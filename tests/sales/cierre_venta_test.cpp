@@ -33,7 +33,9 @@
 #include "orders/cargar_mesa.h"
 #include "startup/parametros_globales.h"
 #include "customers/frm_clientes2.h"
+#include "documents/frm_opciones.h"
 #include "payment/frm_cobrar.h"
+#include "payment/operaciones_pendientes.h"
 #include "payment/frm_cobro_parcial.h"
 #include "payment/frm_dos_cobros.h"
 #include "startup/cargas_pendientes.h"
@@ -901,6 +903,179 @@ TEST_P(CierreVentaScreen, TheTablesFlagsAreKeptAndTheBarTableIsResetInMemoryAfte
     EXPECT_TRUE(abierta());
     EXPECT_EQ(lecturasFila(), 0) << sesion.sentencias.join(u'\n').toStdString();
     EXPECT_EQ(screen->LblTotal->text(), FormateaDosDecimales(conIva(venta.LineasTicket.at(1))));
+}
+
+// The VAT switch of the options menu, pressed on this screen, is followed by
+// the flags the screen keeps: the next line shows the total with VAT added
+// without reading the table's row, and the sale is stored so; the closing
+// turns the switch off again for the next sale.
+TEST_P(CierreVentaScreen, TheVatSwitchOfThisScreenIsFollowedByTheKeptFlags)
+{
+    auto &venta = t->state<EstadoVenta>();
+    auto &c1 = t->state<DataEnvironment>().Connection1();
+    t->state<AjustesImpresion>().ImprimeContado = false;
+    t->state<ParametrosPantallaVentas>().MostrarDesactivaIva = true;
+    const auto conIva = [](const LineaTicket &l) { return l.Precio * (1 + l.IvaArticulo / 100); };
+    screen->panelArticulos->BtArticulo[0]->click();
+    ASSERT_EQ(venta.LineasTicket.size(), 2);
+    ASSERT_GT(venta.LineasTicket.at(1).IvaArticulo, 0);
+    EXPECT_EQ(screen->LblTotal->text(), FormateaDosDecimales(venta.LineasTicket.at(1).Precio));
+    EXPECT_FALSE(t->state<EstadoPantallaVentas>().LblTotalSubrayado);
+
+    t.dialogs().expect(QStringLiteral("frmopciones"),
+                       [](QDialog &d) { static_cast<FrmOpciones &>(d).Command13->click(); });
+    screen->CmdOpciones->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_TRUE(c1.execute(QStringLiteral("SELECT DesactivaIva FROM DefMesas WHERE nMesa = ?"), {mesa})
+                    .yes(QStringLiteral("DesactivaIva")));
+
+    auto &sesion = test::SesionContada::envuelve(c1);
+    screen->panelArticulos->BtArticulo[1]->click();
+    ASSERT_EQ(venta.LineasTicket.size(), 3);
+    EXPECT_EQ(sesion.sentencias.filter(QStringLiteral("LugaresServicios"), Qt::CaseInsensitive).size(), 0)
+        << sesion.sentencias.join(u'\n').toStdString();
+    const double esperado = RedondeaDosDecimales(conIva(venta.LineasTicket.at(1)) + conIva(venta.LineasTicket.at(2)));
+    EXPECT_NEAR(fmt::parseNumber(screen->LblTotal->text()).value_or(-1), esperado, 0.011);
+    EXPECT_TRUE(t->state<EstadoPantallaVentas>().LblTotalSubrayado);
+    const QString mostrado = screen->LblTotal->text();
+    screen->FpContado->click();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(FormateaDosDecimales(rs.number(QStringLiteral("Importe"))), mostrado);
+    EXPECT_GT(rs.number(QStringLiteral("IVA")), 0);
+
+    screen->panelArticulos->BtArticulo[0]->click();
+    ASSERT_EQ(venta.LineasTicket.size(), 2);
+    EXPECT_EQ(screen->LblTotal->text(), FormateaDosDecimales(venta.LineasTicket.at(1).Precio));
+    EXPECT_FALSE(t->state<EstadoPantallaVentas>().LblTotalSubrayado);
+}
+
+// The quick cash press asks whether a payment of the table is pending with
+// the table's own read on the server, and writes the document's lines in one
+// statement: after the number only the header, the lines and the commit.
+TEST_P(CierreVentaScreen, AQuickCashSaleReadsThePendingPaymentsWithTheTableAndWritesItsLinesAtOnce)
+{
+    auto &c1 = t->state<DataEnvironment>().Connection1();
+    t->state<AjustesImpresion>().ImprimeContado = false;
+    dosLineas();
+    auto &sesion = test::SesionContada::envuelve(c1);
+    screen->FpContado->click();
+    const QStringList &s = sesion.sentencias;
+    const QString todas = s.join(u'\n');
+    const QStringList pendientes = s.filter(QStringLiteral("OperacionesPendientesPago"), Qt::CaseInsensitive);
+    ASSERT_EQ(pendientes.size(), 1) << todas.toStdString();
+    EXPECT_EQ(pendientes.first().contains(QStringLiteral("LugaresServicios"), Qt::CaseInsensitive), isServer());
+    EXPECT_EQ(s.filter(QStringLiteral("INSERT INTO LineasVentasSinZeta"), Qt::CaseInsensitive).size(), 1)
+        << todas.toStdString();
+    if (isServer()) {
+        qsizetype numero = -1;
+        for (qsizetype i = 0; i < s.size(); ++i)
+            if (s.at(i).contains(QStringLiteral("UPDATE ContadorDocumentos"), Qt::CaseInsensitive))
+                numero = i;
+        ASSERT_GE(numero, 0) << todas.toStdString();
+        const qsizetype commit = s.indexOf(QStringLiteral("COMMIT"), numero);
+        ASSERT_GT(commit, numero) << todas.toStdString();
+        EXPECT_EQ(commit - numero - 1, 2) << todas.toStdString();
+    }
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    const QString documento = rs.text(QStringLiteral("Documento"));
+    db::Recordset lineas = c1.execute(
+        QStringLiteral("SELECT Linea, Numerico, Caja FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"),
+        {documento});
+    ASSERT_EQ(lineas.recordCount(), 2);
+    double suma = 0;
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
+        suma += lineas.number(QStringLiteral("Numerico"));
+        EXPECT_EQ(lineas.text(QStringLiteral("Caja")), QStringLiteral("1"));
+    }
+    EXPECT_NEAR(suma, rs.number(QStringLiteral("Importe")), 0.001);
+    lineas.moveFirst();
+    EXPECT_EQ(lineas.integer(QStringLiteral("Linea")), 1);
+}
+
+// A payment of the table still pending is put to the operator before the
+// quick cash press stores the sale, as before: answered, the sale goes on;
+// one that cannot be handed back keeps the sale out. On the pay key the
+// payment screen comes in between, so what it left pending is read again.
+TEST_P(CierreVentaScreen, APendingPaymentOfTheTableIsStillAskedBeforeTheSale)
+{
+    struct Caso {
+        const char *dispositivo, *operacion;
+        bool respuesta;
+        const char *pregunta, *resolucion;
+        bool guardada;
+    };
+    const Caso casos[] = {
+        {kPendienteTarjeta, "V", false, "¿Lo cobró el terminal?", "NO COBRADA", true},
+        {kPendienteTarjeta, "D", true, "¿La devolvió el terminal?", "APROBADA", true},
+        {kPendienteCajon, "V", true, "¿Lo cobró el cajón?", "", false},
+    };
+    auto &c1 = t->state<DataEnvironment>().Connection1();
+    t->state<AjustesImpresion>().ImprimeContado = false;
+    t.dialogs().setFailureHandler([](const QString &) {});
+    // No cash machine answers: what it collected cannot be handed back.
+    t->state<EnlaceCajonCobro>().DispensaImporteCajon = [](App &, const QString &) { return -1.0; };
+    int guardadas = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.dispositivo) + c.operacion);
+        c1.execute(QStringLiteral("DELETE FROM OperacionesPendientesPago"));
+        screen->panelArticulos->BtArticulo[0]->click();
+        OperacionPendientePago op;
+        op.Dispositivo = QString::fromLatin1(c.dispositivo);
+        op.Operacion = QString::fromLatin1(c.operacion);
+        op.Referencia = QStringLiteral("TA Caja");
+        op.Mesa = mesa;
+        op.Centimos = 250;
+        op.Motivo = QStringLiteral("Sin respuesta");
+        AnotaOperacionPendiente(t.app(), op);
+        bool preguntado = false;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            preguntado = t->state<EstadoDialogos>().TextoMensaje.contains(QString::fromUtf8(c.pregunta));
+            if (c.respuesta)
+                d.accept();
+            else
+                d.reject();
+        });
+        screen->FpContado->click();
+        t.dialogs().clearExpectations();
+        EXPECT_TRUE(preguntado);
+        guardadas += c.guardada ? 1 : 0;
+        EXPECT_EQ(documentos().recordCount(), guardadas);
+        const db::Recordset r = c1.execute(QStringLiteral("SELECT Resolucion FROM OperacionesPendientesPago"));
+        ASSERT_EQ(r.recordCount(), 1);
+        EXPECT_EQ(r.text(QStringLiteral("Resolucion")), QString::fromUtf8(c.resolucion));
+        if (!c.guardada) {
+            c1.execute(QStringLiteral("DELETE FROM OperacionesPendientesPago"));
+            screen->FpContado->click();
+            EXPECT_EQ(documentos().recordCount(), ++guardadas);
+        }
+    }
+
+    // Left pending while the payment screen was open.
+    c1.execute(QStringLiteral("DELETE FROM OperacionesPendientesPago"));
+    screen->panelArticulos->BtArticulo[0]->click();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        OperacionPendientePago op;
+        op.Dispositivo = QString::fromLatin1(kPendienteTarjeta);
+        op.Operacion = QStringLiteral("V");
+        op.Referencia = QStringLiteral("TA Caja");
+        op.Mesa = mesa;
+        op.Centimos = 250;
+        op.Motivo = QStringLiteral("Sin respuesta");
+        AnotaOperacionPendiente(t.app(), op);
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.PulsaBillete(1);
+        cobrar.CmdCobrar->click();
+    });
+    bool preguntado = false;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        preguntado = t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("¿Lo cobró el terminal?"));
+        d.reject();
+    });
+    screen->CmdF12->click();
+    EXPECT_TRUE(preguntado);
+    EXPECT_EQ(documentos().recordCount(), guardadas + 1);
 }
 
 // A card payment above the amount: the difference is given back in cash
