@@ -1,6 +1,7 @@
 #include "platform/pg_connection.h"
 
 #include "platform/pg_connection_p.h"
+#include "platform/filas_consulta.h"
 
 #include <QDate>
 #include <exception>
@@ -10,7 +11,6 @@
 
 #include <libpq-fe.h>
 
-#include <QAnyStringView>
 #include <QHash>
 
 #include <limits>
@@ -416,10 +416,7 @@ Recordset toRecordset(const PGresult *result)
         columns << QString::fromUtf8(PQfname(result, c));
         types.push_back(PQftype(result, c));
     }
-    // A text cell equal to the one above it shares its string, so repeated
-    // values (codes, flags, empty texts) are held once.
-    std::vector<QString> last(static_cast<size_t>(columnCount));
-    std::vector<char> haveLast(size_t(columnCount), 0);
+    std::vector<RepeatedText> texts(static_cast<size_t>(columnCount));
     std::vector<Recordset::Row> rows;
     rows.reserve(rowCount);
     for (int r = 0; r < rowCount; ++r) {
@@ -427,12 +424,7 @@ Recordset toRecordset(const PGresult *result)
         row.reserve(columnCount);
         for (int c = 0; c < columnCount; ++c) {
             if (isPlainText(types[size_t(c)]) && !PQgetisnull(result, r, c)) {
-                const QUtf8StringView utf8(PQgetvalue(result, r, c), PQgetlength(result, r, c));
-                if (!haveLast[size_t(c)] || !QAnyStringView::equal(last[size_t(c)], utf8)) {
-                    last[size_t(c)] = utf8.toString();
-                    haveLast[size_t(c)] = 1;
-                }
-                row.push_back(QVariant(last[size_t(c)]));
+                row.push_back(QVariant(texts[size_t(c)].text(PQgetvalue(result, r, c), PQgetlength(result, r, c))));
                 continue;
             }
             row.push_back(fieldValue(result, r, c, types[size_t(c)]));
@@ -787,30 +779,16 @@ void PgConnection::streamRows(const QString &sql, const QVariantList &params, co
 
 namespace {
 
-// The text cells of one column: one equal to the one above it shares its
-// string, so repeated values (codes, flags, empty texts) are held once.
+// The text cells of each column, a repeated value held once.
 class TextosCompartidos
 {
 public:
-    void resize(size_t columns)
-    {
-        m_last.resize(columns);
-        m_haveLast.assign(columns, 0);
-    }
-    const QString &text(const PGresult *r, int c)
-    {
-        const QUtf8StringView utf8(PQgetvalue(r, 0, c), PQgetlength(r, 0, c));
-        if (!m_haveLast[size_t(c)] || !QAnyStringView::equal(m_last[size_t(c)], utf8)) {
-            m_last[size_t(c)] = utf8.toString();
-            m_haveLast[size_t(c)] = 1;
-        }
-        return m_last[size_t(c)];
-    }
-    bool empty() const { return m_last.empty(); }
+    void resize(size_t columns) { m_columns.resize(columns); }
+    const QString &text(const PGresult *r, int c) { return m_columns[size_t(c)].text(PQgetvalue(r, 0, c), PQgetlength(r, 0, c)); }
+    bool empty() const { return m_columns.empty(); }
 
 private:
-    std::vector<QString> m_last;
-    std::vector<char> m_haveLast;
+    std::vector<RepeatedText> m_columns;
 };
 
 class LectorPg : public RowReader
