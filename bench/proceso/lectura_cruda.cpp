@@ -7,6 +7,8 @@
 // and exits. No Qt, no program library.
 //
 //   bench_lectura_cruda RECORDING
+#include "../lee_celdas.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
@@ -74,20 +76,7 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s: %s\n", sqlite3_errmsg(db), sql.c_str());
                 return 1;
             }
-            int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                const int columnas = sqlite3_column_count(st);
-                for (int c = 0; c < columnas; ++c) {
-                    switch (sqlite3_column_type(st, c)) {
-                    case SQLITE_INTEGER: suma += double(sqlite3_column_int64(st, c)); break;
-                    case SQLITE_FLOAT: suma += sqlite3_column_double(st, c); break;
-                    case SQLITE_TEXT: sqlite3_column_text(st, c); suma += sqlite3_column_bytes(st, c); break;
-                    case SQLITE_BLOB: sqlite3_column_blob(st, c); suma += sqlite3_column_bytes(st, c); break;
-                    default: break;
-                    }
-                }
-            }
-            sqlite3_reset(st);
+            const int rc = bench::leeCeldas(st, suma);
             if (rc != SQLITE_DONE) {
                 std::fprintf(stderr, "%s: %s\n", sqlite3_errmsg(db), sql.c_str());
                 return 1;
