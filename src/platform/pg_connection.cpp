@@ -13,6 +13,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <limits>
 #include <list>
 #include <vector>
@@ -328,8 +329,44 @@ QDateTime parseTimestamp(QStringView s, bool withZone)
     return QDateTime(date, time);
 }
 
+// A decimal of at most 15 digits, as the server writes prices and
+// quantities ("-12.50"): its digits as a whole number, exact in a double,
+// divided by an exact power of ten give the correctly rounded value, the
+// one the general parse gives. False for any other form.
+bool parseShortDecimal(const QByteArray &text, double &value)
+{
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char *p = text.constData();
+    const char *const end = p + text.size();
+    const bool negative = p < end && *p == '-';
+    if (negative)
+        ++p;
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; p < end; ++p) {
+        if (*p == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (*p < '0' || *p > '9' || ++count > 15)
+            return false;
+        digits = digits * 10 + (*p - '0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    if (count == 0)
+        return false;
+    const double whole = double(digits) / kPowers[std::max(decimals, 0)];
+    value = negative ? -whole : whole;
+    return true;
+}
+
 double parseDouble(const QByteArray &text)
 {
+    double quick = 0;
+    if (parseShortDecimal(text, quick))
+        return quick;
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (ok)
