@@ -9,7 +9,8 @@
 //   bench_carga_inicio [--benchmark_filter=...]
 //   pg_virtualenv -t bench_carga_inicio
 //   bench_carga_inicio --memoria=SQLite|PostgreSQL   (one load, then the peak memory)
-//   bench_carga_inicio --proceso=build/tpv           (the whole program to the login)
+//   bench_carga_inicio --proceso=build/tpv           (the whole program to the login,
+//                                                     beside a raw process reading the same rows)
 //
 // TPV_BENCH_SENTENCIAS=1 lists the statements of the recorded load on
 // stderr; TPV_BENCH_CONSERVA=1 keeps the program folder of --proceso (its
@@ -97,6 +98,14 @@ void llenaCatalogo(tpv::test::TestDatabase &base)
 // The whole program started to the operator login and ended there
 // (--salir-tras-inicio), on a program folder made by the program itself
 // (--crear-base --demo) with the large catalogue added: p50 of five starts.
+// Its raw counterpart is a process of its own started the same way
+// (bench_lectura_cruda): it opens each desktop file the program read rows
+// from (the local settings file, the main database ...) with the same key,
+// runs the same reading statements through the sqlite3 C API, every cell
+// read, and exits; the statements, files and keys come from one start of
+// a start of the program recorded beforehand (bench_traza_sqlite
+// preloaded), after one start that did the first start's own work. The
+// two are started in turn, five times each.
 // Desktop file only: the server's connection settings are the machine's.
 int mideProceso(const QString &tpv)
 {
@@ -108,18 +117,20 @@ int mideProceso(const QString &tpv)
     env.insert(QStringLiteral("TPV_REGISTRO"), dir.filePath(QStringLiteral("registro")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const QString carpeta = dir.filePath(QStringLiteral("tpv"));
-    const auto corre = [&](const QStringList &args, QByteArray *salida) {
+    const auto corre = [&](const QString &programa, const QStringList &args, QByteArray *salida,
+                           const QProcessEnvironment &entorno) {
         QProcess p;
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(entorno);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(tpv, args);
+        p.start(programa, args);
         const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
         if (salida)
             *salida = p.readAll();
         return ok;
     };
     QByteArray salida;
-    if (!corre({QStringLiteral("--carpeta"), carpeta, QStringLiteral("--crear-base"), QStringLiteral("--demo")}, &salida)) {
+    if (!corre(tpv, {QStringLiteral("--carpeta"), carpeta, QStringLiteral("--crear-base"), QStringLiteral("--demo")},
+               &salida, env)) {
         std::fprintf(stderr, "tpv --crear-base: %s\n", salida.constData());
         return 1;
     }
@@ -134,19 +145,46 @@ int mideProceso(const QString &tpv)
             tpv::db::ConnectionString::desktop(carpeta + QStringLiteral("/BASE2003.MDB"), clave));
         anadeCatalogo(*conn);
     }
-    std::vector<double> tiempos;
-    for (int i = 0; i < 5; ++i) {
-        const auto desde = bench::Reloj::now();
-        const bool ok = corre({QStringLiteral("--carpeta"), carpeta, QStringLiteral("--salir-tras-inicio")}, &salida);
-        tiempos.push_back(bench::msDesde(desde));
-        if (!ok || !salida.contains("arranque terminado")) {
+    const QStringList inicio{QStringLiteral("--carpeta"), carpeta, QStringLiteral("--salir-tras-inicio")};
+    const auto arranca = [&](const QProcessEnvironment &entorno) {
+        const bool ok = corre(tpv, inicio, &salida, entorno);
+        if (!ok || !salida.contains("arranque terminado"))
             std::fprintf(stderr, "tpv --salir-tras-inicio: %s\n", salida.constData());
+        return ok && salida.contains("arranque terminado");
+    };
+
+    // One start that does the first start's own work (the day's emergency
+    // copy ...), then one recorded; neither timed.
+    if (!arranca(env))
+        return 1;
+    const QString traza = dir.filePath(QStringLiteral("traza"));
+    QProcessEnvironment grabando = env;
+    grabando.insert(QStringLiteral("LD_PRELOAD"), QString::fromUtf8(TPV_BENCH_TRAZA_SQLITE));
+    grabando.insert(QStringLiteral("TPV_BENCH_TRAZA"), traza);
+    if (!arranca(grabando))
+        return 1;
+
+    std::vector<double> tiempos;
+    std::vector<double> crudos;
+    for (int i = 0; i < 5; ++i) {
+        auto desde = bench::Reloj::now();
+        if (!arranca(env))
+            return 1;
+        tiempos.push_back(bench::msDesde(desde));
+        desde = bench::Reloj::now();
+        if (!corre(QString::fromUtf8(TPV_BENCH_LECTURA_CRUDA), {traza}, &salida, env)) {
+            std::fprintf(stderr, "bench_lectura_cruda: %s\n", salida.constData());
             return 1;
         }
+        crudos.push_back(bench::msDesde(desde));
     }
     const double p50 = bench::percentil(tiempos, 0.5);
-    std::printf("arranque del programa hasta la entrada de operadores (%d artículos): %.0f ms\n", kArticulos, p50);
+    const double crudo = bench::percentil(crudos, 0.5);
+    std::printf("arranque del programa hasta la entrada de operadores (%d artículos): %.0f ms; "
+                "proceso crudo con las mismas lecturas: %.0f ms\n",
+                kArticulos, p50, crudo);
     bench::cifra("proceso_ms.SQLite", p50);
+    bench::cifra("proceso_ms.crudo.SQLite", crudo);
     return 0;
 }
 

@@ -25,6 +25,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "lee_celdas.h"
+
 #include <sqlcipher/sqlite3.h>
 #include <libpq-fe.h>
 
@@ -360,20 +362,7 @@ public:
             }
         }
         double suma = 0;
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const int columnas = sqlite3_column_count(st);
-            for (int c = 0; c < columnas; ++c) {
-                switch (sqlite3_column_type(st, c)) {
-                case SQLITE_INTEGER: suma += double(sqlite3_column_int64(st, c)); break;
-                case SQLITE_FLOAT: suma += sqlite3_column_double(st, c); break;
-                case SQLITE_TEXT: sqlite3_column_text(st, c); suma += sqlite3_column_bytes(st, c); break;
-                case SQLITE_BLOB: sqlite3_column_blob(st, c); suma += sqlite3_column_bytes(st, c); break;
-                default: break;
-                }
-            }
-        }
-        sqlite3_reset(st);
+        const int rc = leeCeldas(st, suma);
         if (rc != SQLITE_DONE)
             throw std::runtime_error(std::string("sqlite3_step: ") + sqlite3_errmsg(m_db));
         return suma;

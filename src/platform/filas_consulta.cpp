@@ -1,6 +1,34 @@
 #include "platform/filas_consulta.h"
 
+#include <QAnyStringView>
+#include <algorithm>
+
 namespace tpv::db {
+
+const QString &RepeatedText::text(const char *utf8, qsizetype size)
+{
+    if (!m_haveLast || !sameAsLast(utf8, size)) {
+        m_lastAscii = std::all_of(utf8, utf8 + size, [](char c) { return uchar(c) < 0x80; });
+        m_last = m_lastAscii ? QString::fromLatin1(utf8, size) : QString::fromUtf8(utf8, size);
+        m_haveLast = true;
+    }
+    return m_last;
+}
+
+// An ASCII text is compared byte by unit: a byte of a longer sequence never
+// equals an ASCII unit, and an equal text has as many bytes as units.
+bool RepeatedText::sameAsLast(const char *utf8, qsizetype size) const
+{
+    if (!m_lastAscii)
+        return QAnyStringView::equal(m_last, QUtf8StringView(utf8, size));
+    if (size != m_last.size())
+        return false;
+    const auto *units = reinterpret_cast<const char16_t *>(m_last.constData());
+    for (qsizetype i = 0; i < size; ++i)
+        if (char16_t(uchar(utf8[i])) != units[i])
+            return false;
+    return true;
+}
 
 void forEachRow(Connection &connection, const QString &sql, const QVariantList &params, const RowHandler &handler)
 {

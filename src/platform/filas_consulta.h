@@ -36,6 +36,23 @@ private:
     const std::vector<QVariant> &m_row;
 };
 
+// The text cells of one result column as strings: a cell equal to the one
+// above it shares that one's string, so repeated values (codes, flags,
+// empty texts) are converted and held once.
+class RepeatedText
+{
+public:
+    // The UTF-8 text of `size` bytes at `utf8` (not null).
+    const QString &text(const char *utf8, qsizetype size);
+
+private:
+    bool sameAsLast(const char *utf8, qsizetype size) const;
+
+    QString m_last;
+    bool m_haveLast = false;
+    bool m_lastAscii = false;
+};
+
 // Receives each row of a result as a reader, with the result's column names.
 using TypedRowHandler = std::function<void(const QStringList &columns, const RowReader &row)>;
 

@@ -1,6 +1,7 @@
 #include "platform/pg_connection.h"
 
 #include "platform/pg_connection_p.h"
+#include "platform/filas_consulta.h"
 
 #include <QDate>
 #include <exception>
@@ -10,9 +11,9 @@
 
 #include <libpq-fe.h>
 
-#include <QAnyStringView>
 #include <QHash>
 
+#include <algorithm>
 #include <limits>
 #include <list>
 #include <vector>
@@ -328,8 +329,44 @@ QDateTime parseTimestamp(QStringView s, bool withZone)
     return QDateTime(date, time);
 }
 
+// A decimal of at most 15 digits, as the server writes prices and
+// quantities ("-12.50"): its digits as a whole number, exact in a double,
+// divided by an exact power of ten give the correctly rounded value, the
+// one the general parse gives. False for any other form.
+bool parseShortDecimal(const QByteArray &text, double &value)
+{
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char *p = text.constData();
+    const char *const end = p + text.size();
+    const bool negative = p < end && *p == '-';
+    if (negative)
+        ++p;
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; p < end; ++p) {
+        if (*p == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (*p < '0' || *p > '9' || ++count > 15)
+            return false;
+        digits = digits * 10 + (*p - '0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    if (count == 0)
+        return false;
+    const double whole = double(digits) / kPowers[std::max(decimals, 0)];
+    value = negative ? -whole : whole;
+    return true;
+}
+
 double parseDouble(const QByteArray &text)
 {
+    double quick = 0;
+    if (parseShortDecimal(text, quick))
+        return quick;
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (ok)
@@ -416,10 +453,7 @@ Recordset toRecordset(const PGresult *result)
         columns << QString::fromUtf8(PQfname(result, c));
         types.push_back(PQftype(result, c));
     }
-    // A text cell equal to the one above it shares its string, so repeated
-    // values (codes, flags, empty texts) are held once.
-    std::vector<QString> last(static_cast<size_t>(columnCount));
-    std::vector<char> haveLast(size_t(columnCount), 0);
+    std::vector<RepeatedText> texts(static_cast<size_t>(columnCount));
     std::vector<Recordset::Row> rows;
     rows.reserve(rowCount);
     for (int r = 0; r < rowCount; ++r) {
@@ -427,12 +461,7 @@ Recordset toRecordset(const PGresult *result)
         row.reserve(columnCount);
         for (int c = 0; c < columnCount; ++c) {
             if (isPlainText(types[size_t(c)]) && !PQgetisnull(result, r, c)) {
-                const QUtf8StringView utf8(PQgetvalue(result, r, c), PQgetlength(result, r, c));
-                if (!haveLast[size_t(c)] || !QAnyStringView::equal(last[size_t(c)], utf8)) {
-                    last[size_t(c)] = utf8.toString();
-                    haveLast[size_t(c)] = 1;
-                }
-                row.push_back(QVariant(last[size_t(c)]));
+                row.push_back(QVariant(texts[size_t(c)].text(PQgetvalue(result, r, c), PQgetlength(result, r, c))));
                 continue;
             }
             row.push_back(fieldValue(result, r, c, types[size_t(c)]));
@@ -787,30 +816,16 @@ void PgConnection::streamRows(const QString &sql, const QVariantList &params, co
 
 namespace {
 
-// The text cells of one column: one equal to the one above it shares its
-// string, so repeated values (codes, flags, empty texts) are held once.
+// The text cells of each column, a repeated value held once.
 class TextosCompartidos
 {
 public:
-    void resize(size_t columns)
-    {
-        m_last.resize(columns);
-        m_haveLast.assign(columns, 0);
-    }
-    const QString &text(const PGresult *r, int c)
-    {
-        const QUtf8StringView utf8(PQgetvalue(r, 0, c), PQgetlength(r, 0, c));
-        if (!m_haveLast[size_t(c)] || !QAnyStringView::equal(m_last[size_t(c)], utf8)) {
-            m_last[size_t(c)] = utf8.toString();
-            m_haveLast[size_t(c)] = 1;
-        }
-        return m_last[size_t(c)];
-    }
-    bool empty() const { return m_last.empty(); }
+    void resize(size_t columns) { m_columns.resize(columns); }
+    const QString &text(const PGresult *r, int c) { return m_columns[size_t(c)].text(PQgetvalue(r, 0, c), PQgetlength(r, 0, c)); }
+    bool empty() const { return m_columns.empty(); }
 
 private:
-    std::vector<QString> m_last;
-    std::vector<char> m_haveLast;
+    std::vector<RepeatedText> m_columns;
 };
 
 class LectorPg : public RowReader

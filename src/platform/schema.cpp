@@ -714,7 +714,9 @@ std::vector<SchemaTable> parseSchema(const QString &text, const QString &fileNam
     return Parser(fileName).parse(text);
 }
 
-std::vector<SchemaTable> currentSchema()
+namespace {
+
+std::vector<SchemaTable> parseCurrentSchema()
 {
     const QStringList files = resourceFiles(QStringLiteral(":/schema"), QStringLiteral("*.tablas"));
     if (files.isEmpty())
@@ -725,7 +727,7 @@ std::vector<SchemaTable> currentSchema()
     return mergeSchemaFiles(texts);
 }
 
-std::vector<SchemaTable> localSettingsSchema()
+std::vector<SchemaTable> parseLocalSettingsSchema()
 {
     std::vector<std::pair<QString, QString>> texts;
     for (const QString &path : resourceFiles(QStringLiteral(":/schema/local"), QStringLiteral("*.tablas")))
@@ -733,6 +735,22 @@ std::vector<SchemaTable> localSettingsSchema()
     if (texts.empty())
         throw SchemaError(QStringLiteral(":/schema/local"), 0, QStringLiteral("no schema files built in"));
     return mergeSchemaFiles(texts);
+}
+
+} // namespace
+
+// The built-in files never change while the program runs: parsed once,
+// each caller handed its own copy (the texts are shared, not copied).
+std::vector<SchemaTable> currentSchema()
+{
+    static const std::vector<SchemaTable> schema = parseCurrentSchema();
+    return schema;
+}
+
+std::vector<SchemaTable> localSettingsSchema()
+{
+    static const std::vector<SchemaTable> schema = parseLocalSettingsSchema();
+    return schema;
 }
 
 std::vector<SchemaTable> mergeSchemaFiles(const std::vector<std::pair<QString, QString>> &files)

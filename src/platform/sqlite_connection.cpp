@@ -6,7 +6,6 @@
 
 #include <sqlcipher/sqlite3.h>
 
-#include <QAnyStringView>
 #include <QCursor>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -74,18 +73,21 @@ public:
 
     // The cell as text and as a number, as read(stmt).toString() and
     // .toDouble() would give them, without the generic value for plain
-    // text and numbers.
+    // text and numbers. Each reads the cell through one call into the
+    // statement (its value object; the connection is used by one thread).
     QString text(sqlite3_stmt *stmt)
     {
-        if (m_date || sqlite3_column_type(stmt, m_col) != SQLITE_TEXT)
+        sqlite3_value *cell = sqlite3_column_value(stmt, m_col);
+        if (m_date || sqlite3_value_type(cell) != SQLITE_TEXT)
             return read(stmt).toString();
-        return sharedText(stmt);
+        return sharedText(cell);
     }
     double number(sqlite3_stmt *stmt)
     {
-        switch (sqlite3_column_type(stmt, m_col)) {
-        case SQLITE_INTEGER: return double(sqlite3_column_int64(stmt, m_col));
-        case SQLITE_FLOAT: return sqlite3_column_double(stmt, m_col);
+        sqlite3_value *cell = sqlite3_column_value(stmt, m_col);
+        switch (sqlite3_value_type(cell)) {
+        case SQLITE_INTEGER: return double(sqlite3_value_int64(cell));
+        case SQLITE_FLOAT: return sqlite3_value_double(cell);
         case SQLITE_NULL: return 0;
         default: return read(stmt).toDouble();
         }
@@ -93,44 +95,39 @@ public:
 
     QVariant read(sqlite3_stmt *stmt)
     {
-        switch (sqlite3_column_type(stmt, m_col)) {
-        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, m_col)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, m_col));
+        sqlite3_value *cell = sqlite3_column_value(stmt, m_col);
+        switch (sqlite3_value_type(cell)) {
+        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_value_int64(cell)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_value_double(cell));
         case SQLITE_BLOB: {
-            const void *p = sqlite3_column_blob(stmt, m_col);
-            return QVariant(QByteArray(static_cast<const char *>(p), sqlite3_column_bytes(stmt, m_col)));
+            const void *p = sqlite3_value_blob(cell);
+            return QVariant(QByteArray(static_cast<const char *>(p), sqlite3_value_bytes(cell)));
         }
         case SQLITE_TEXT: {
-            const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, m_col));
-            const QUtf8StringView utf8(p, sqlite3_column_bytes(stmt, m_col));
             if (m_date) {
+                const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(cell));
+                const QUtf8StringView utf8(p, sqlite3_value_bytes(cell));
                 const QVariant when = fmt::parseIsoDateTime(utf8.toString());
                 if (when.isValid())
                     return when;
                 return QVariant(utf8.toString());
             }
-            return QVariant(sharedText(stmt));
+            return QVariant(sharedText(cell));
         }
         default: return {};
         }
     }
 
 private:
-    const QString &sharedText(sqlite3_stmt *stmt)
+    const QString &sharedText(sqlite3_value *cell)
     {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, m_col));
-        const QUtf8StringView utf8(p, sqlite3_column_bytes(stmt, m_col));
-        if (!m_haveLast || !QAnyStringView::equal(m_last, utf8)) {
-            m_last = utf8.toString();
-            m_haveLast = true;
-        }
-        return m_last;
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(cell));
+        return m_text.text(p ? p : "", sqlite3_value_bytes(cell));
     }
 
     int m_col;
     bool m_date;
-    bool m_haveLast = false;
-    QString m_last;
+    RepeatedText m_text;
 };
 
 // Compiled statements of one connection, keyed by the caller's text (so the

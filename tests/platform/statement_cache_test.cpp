@@ -7,6 +7,7 @@
 #include "platform/filas_consulta.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace {
 
@@ -199,5 +200,31 @@ TEST_P(StatementCacheTest, RowsReadInPlaceGiveTheValuesTextsAndNumbers)
 }
 
 TPV_ENGINE_TEST_SUITE(StatementCacheTest);
+
+// A column's texts in turn, each as the one above it or not: every one reads
+// as its UTF-8 bytes say, and a repeat shares the string read before it.
+TEST(RepeatedTextTest, EachTextReadsAsItsBytesAndARepeatSharesTheLastString)
+{
+    const char *const textos[] = {
+        "abc", "abc", "abd", "", "", "ab",
+        "\xc3\xb1",         // ñ: two bytes, as many as "ab" has units
+        "\xc3\xb1", "Ca\xc3\xb1" "a", "Cana", "Cana", "Ca\xc3\xb1" "a", "Ca\xc3\xb1" "a", "Ca\xc3\xb1" "o",
+        "a\xc3\xa9", "a\xc3\xa9", "ab",
+    };
+    tpv::db::RepeatedText columna;
+    QString anterior;
+    const char *previo = nullptr;
+    for (const char *t : textos) {
+        SCOPED_TRACE(t);
+        const qsizetype n = qsizetype(std::strlen(t));
+        const QString leido = columna.text(t, n);
+        EXPECT_EQ(leido, QString::fromUtf8(t, n));
+        EXPECT_FALSE(leido.isNull());
+        if (n > 0 && previo && std::strcmp(previo, t) == 0)  // an empty text holds no data to share
+            EXPECT_TRUE(leido.isSharedWith(anterior));
+        anterior = leido;
+        previo = t;
+    }
+}
 
 } // namespace
