@@ -97,23 +97,12 @@ FrmCambiaCantidadOferta::FrmCambiaCantidadOferta(App &app, const QString &ultimo
     Command3->setGeometry(16, 330, 300, 66);
     Command3->setFont(ui::dialogFont(12, true));
 
-    auto tecla = [this](const QString &base, int index, const QRect &where) {
-        auto *b = new ui::TouchButton(this);
-        b->setObjectName(ui::indexedName(base, index));
-        b->setGeometry(where);
+    CreaTecladoNumerico(*this, Numeros, Aceptarr, celdaOferta);
+    // The keys leave the focus in the box they write into.
+    for (ui::TouchButton *b : Numeros)
         b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    const QString numeros = QStringLiteral("Numeros");
-    Numeros[0] = tecla(numeros, 0, celdaOferta(3, 0));
-    for (int digito = 1; digito <= 9; ++digito)
-        Numeros[size_t(digito)] = tecla(numeros, digito, celdaOferta(2 - (digito - 1) / 3, (digito - 1) % 3));
-    const QString aceptarr = QStringLiteral("Aceptarr");
-    Aceptarr[Aceptar] = tecla(aceptarr, Aceptar, celdaOferta(2, 3, 2));
-    Aceptarr[Retroceso] = tecla(aceptarr, Retroceso, celdaOferta(1, 3));
-    Aceptarr[Signo] = tecla(aceptarr, Signo, celdaOferta(3, 2));
-    Aceptarr[Cancelar] = tecla(aceptarr, Cancelar, celdaOferta(0, 3));
-    Aceptarr[Separador] = tecla(aceptarr, Separador, celdaOferta(3, 1));
+    for (ui::TouchButton *b : Aceptarr)
+        b->setFocusPolicy(Qt::NoFocus);
 
     ui::CargaImagenesTeclado(*this);
     Aceptarr[Cancelar]->setPicture(ui::FrmDibujosMesas::numeros(13));

@@ -10,8 +10,8 @@
 namespace tpv::db {
 
 // One row of a result read in place: each cell is taken in the type its
-// reader asks for, without making a generic value first. text() and
-// number() give what value(column).toString() and .toDouble() would.
+// reader asks for. text() and number() convert the cell the same way as
+// value() followed by QVariant's own conversion, so a caller may use either.
 class RowReader
 {
 public:

@@ -71,10 +71,10 @@ public:
     {
     }
 
-    // The cell as text and as a number, as read(stmt).toString() and
-    // .toDouble() would give them, without the generic value for plain
-    // text and numbers. Each reads the cell through one call into the
-    // statement (its value object; the connection is used by one thread).
+    // The cell as text and as a number, converted as read() and QVariant
+    // would convert it; plain text and numbers are taken straight from the
+    // cell. Each reads the cell through one call into the statement (its
+    // value object; the connection is used by one thread).
     QString text(sqlite3_stmt *stmt)
     {
         sqlite3_value *cell = sqlite3_column_value(stmt, m_col);

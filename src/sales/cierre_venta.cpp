@@ -572,7 +572,6 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
-    auto &de = entorno(app);
     db::Connection &c = SesionPrincipal(app);
 
     d.codigo.clear();

@@ -51,6 +51,27 @@ QRect celdaFrmCambiaCantidad(int fila, int columna, int filas = 1)
 
 } // namespace
 
+void CreaTecladoNumerico(QWidget &parent, std::array<ui::TouchButton *, 10> &numeros,
+                         std::array<ui::TouchButton *, 5> &aceptarr, QRect (*celda)(int fila, int columna, int filas))
+{
+    auto tecla = [&parent](const QString &base, int index, const QRect &where) {
+        auto *button = new ui::TouchButton(&parent);
+        button->setObjectName(ui::indexedName(base, index));
+        button->setGeometry(where);
+        return button;
+    };
+    const QString nombreNumeros = QStringLiteral("Numeros");
+    numeros[0] = tecla(nombreNumeros, 0, celda(3, 0, 1));
+    for (int digito = 1; digito <= 9; ++digito)
+        numeros[size_t(digito)] = tecla(nombreNumeros, digito, celda(2 - (digito - 1) / 3, (digito - 1) % 3, 1));
+    const QString nombreAceptarr = QStringLiteral("Aceptarr");
+    aceptarr[Aceptar] = tecla(nombreAceptarr, Aceptar, celda(2, 3, 2));
+    aceptarr[Retroceso] = tecla(nombreAceptarr, Retroceso, celda(1, 3, 1));
+    aceptarr[Signo] = tecla(nombreAceptarr, Signo, celda(3, 2, 1));
+    aceptarr[Cancelar] = tecla(nombreAceptarr, Cancelar, celda(0, 3, 1));
+    aceptarr[Separador] = tecla(nombreAceptarr, Separador, celda(3, 1, 1));
+}
+
 FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
     : QDialog(parent)
     , NoNegativos(app.state<EstadoFrmCambiaCantidad>().NoNegativos)
@@ -103,22 +124,7 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
     Command3 = contexto(QStringLiteral("Command3"), QStringLiteral("Precio unitario"),
                         kMargenFrmCambiaCantidad + anchoContexto + kHuecoFrmCambiaCantidad, anchoContexto);
 
-    auto tecla = [this](const QString &base, int index, const QRect &where) {
-        auto *button = new ui::TouchButton(this);
-        button->setObjectName(ui::indexedName(base, index));
-        button->setGeometry(where);
-        return button;
-    };
-    const QString numeros = QStringLiteral("Numeros");
-    Numeros[0] = tecla(numeros, 0, celdaFrmCambiaCantidad(3, 0));
-    for (int digito = 1; digito <= 9; ++digito)
-        Numeros[digito] = tecla(numeros, digito, celdaFrmCambiaCantidad(2 - (digito - 1) / 3, (digito - 1) % 3));
-    const QString aceptarr = QStringLiteral("Aceptarr");
-    Aceptarr[Aceptar] = tecla(aceptarr, Aceptar, celdaFrmCambiaCantidad(2, 3, 2));
-    Aceptarr[Retroceso] = tecla(aceptarr, Retroceso, celdaFrmCambiaCantidad(1, 3));
-    Aceptarr[Signo] = tecla(aceptarr, Signo, celdaFrmCambiaCantidad(3, 2));
-    Aceptarr[Cancelar] = tecla(aceptarr, Cancelar, celdaFrmCambiaCantidad(0, 3));
-    Aceptarr[Separador] = tecla(aceptarr, Separador, celdaFrmCambiaCantidad(3, 1));
+    CreaTecladoNumerico(*this, Numeros, Aceptarr, celdaFrmCambiaCantidad);
 
     for (int digito = 0; digito <= 9; ++digito)
         connect(Numeros[digito], &ui::TouchButton::clicked, this, [this, digito] { pulsaNumero(digito); });

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -25,6 +26,14 @@ struct EstadoFrmCambiaCantidad {
     bool Nofoco = false;       // next showing: focus on the back key, not the entry
     QPointer<FrmCambiaCantidad> Abierto;  // the keypad on screen, if any
 };
+
+// Makes a numeric keypad's keys on `parent`, named as the keypad names them
+// ("Numeros(i)", "Aceptarr(i)"): the digits 1 to 9 in three rows above 0,
+// accept two rows high in the fourth column under the back key, cancel at
+// its top, the sign and the decimal separator beside 0. `celda(fila,
+// columna, filas)` gives the rectangle of a key.
+void CreaTecladoNumerico(QWidget &parent, std::array<ui::TouchButton *, 10> &numeros,
+                         std::array<ui::TouchButton *, 5> &aceptarr, QRect (*celda)(int fila, int columna, int filas));
 
 // The largest amount or quantity the keypad accepts, either sign.
 inline constexpr double kMayorCantidadTeclado = 99999999.99;
