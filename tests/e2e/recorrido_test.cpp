@@ -4677,6 +4677,39 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QByteArray impreso = ticketImpreso().mid(impresoAntes);
              EXPECT_TRUE(impreso.contains(("Premio sorteo " + ganador).toLatin1())) << impreso.toStdString();
          }},
+        {"en la mesa 9, un vale regalo cobrado se abona con un albarán que lo devuelve como vale y se imprime",
+         [&] {
+             const QString mesa9 = QStringLiteral("9");
+             eligeEnPlano(mesa9);
+             auto &v = ventas();
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0902"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             ASSERT_EQ(lineasGuardadas(mesa9), QStringList{QStringLiteral("0902x1")});
+             auto &impresoras = app->state<AjustesImpresoras>();
+             const QString albaranes = std::exchange(impresoras.ImpresoraAlbaranes, QStringLiteral("COM1"));
+             const QStringList antes = documentos();
+             const qsizetype impresoAntes = ticketImpreso().size();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+             pulsa(v.CmdF12);
+             impresoras.ImpresoraAlbaranes = albaranes;
+             EXPECT_TRUE(lineasGuardadas(mesa9).isEmpty());
+             QString venta, abono;
+             for (const QString &doc : documentos())
+                 if (!antes.contains(doc))
+                     (doc.startsWith(u'A') ? abono : venta) = doc.section(u' ', 0, 0);
+             ASSERT_FALSE(venta.isEmpty() || abono.isEmpty()) << venta.toStdString() << ' ' << abono.toStdString();
+             const db::Recordset vendida = c.query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {venta});
+             const db::Recordset cab =
+                 c.query(QStringLiteral("SELECT Importe, DocumentoAnula FROM VentasSinZeta WHERE Documento = ?"), {abono});
+             EXPECT_EQ(ACentimos(vendida.number(QStringLiteral("Importe"))), 1000);
+             EXPECT_EQ(ACentimos(cab.number(QStringLiteral("Importe"))), -1000);
+             EXPECT_EQ(cab.text(QStringLiteral("DocumentoAnula")), venta);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT TipoArticulo FROM LineasVentasSinZeta WHERE Documento = ?"), {abono})
+                           .text(QStringLiteral("TipoArticulo")),
+                       QStringLiteral("D"));
+             EXPECT_TRUE(ticketImpreso().mid(impresoAntes).contains("Vale regalo"));
+         }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
              // A till with CAJON_CONTROL "S" whose drawer driver reports it open.
