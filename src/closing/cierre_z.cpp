@@ -34,6 +34,7 @@
 
 #include <QHash>
 
+#include <optional>
 #include <stdexcept>
 
 namespace tpv {
@@ -74,11 +75,14 @@ private:
 
 } // namespace
 
+namespace {
+
 // The tax breakdown of the till's open period: the sum, rate by rate, of
-// each document's own breakdown, worked out from its stored lines by the
-// one totals calculation (the lines already carry the document's
+// each document's own breakdown, worked out from its stored lines (in
+// document order; with `soloMarcadas`, those whose CuentaIva is not 0) by
+// the one totals calculation (the lines already carry the document's
 // discount), so that it adds up to the documents' totals to the cent.
-QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
+QList<DesgloseIva> desgloseIva(App &app, const QString &caja, db::Recordset &lineas, bool soloMarcadas)
 {
     QList<DesgloseIva> lista;
     EntradaTotales base;
@@ -93,13 +97,6 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
     }
     // A document's header IVA is the VAT added to lines without it; 0 when
     // the lines include it (their surcharge then comes off them).
-    db::Recordset lineas = BasePrincipal(app).execute(
-        TPV_SQL("SELECT LineasVentasSinZeta.Documento, VentasSinZeta.IVA, LineasVentasSinZeta.IvaArticulo, "
-                "LineasVentasSinZeta.Numerico, LineasVentasSinZeta.RecargoImporte "
-                "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'A' AND VentasSinZeta.Z = 0 "
-                "ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
-        {caja});
     QList<Centimos> bases(lista.size(), 0), cuotas(lista.size(), 0);
     const auto suma = [&](const EntradaTotales &e) {
         for (const GrupoTotales &g : CalculaTotales(e).grupos) {
@@ -121,6 +118,8 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
     EntradaTotales documento = base;
     QString actual;
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
+        if (soloMarcadas && lineas.integer(QStringLiteral("CuentaIva")) == 0)
+            continue;
         const QString codigo = lineas.text(QStringLiteral("Documento"));
         if (codigo != actual) {
             if (!actual.isEmpty())
@@ -156,6 +155,24 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
     return lista;
 }
 
+} // namespace
+
+QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
+{
+    db::Recordset lineas = BasePrincipal(app).execute(
+        TPV_SQL("SELECT LineasVentasSinZeta.Documento, VentasSinZeta.IVA, LineasVentasSinZeta.IvaArticulo, "
+                "LineasVentasSinZeta.Numerico, LineasVentasSinZeta.RecargoImporte "
+                "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'A' AND VentasSinZeta.Z = 0 "
+                "ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
+        {caja});
+    return desgloseIva(app, caja, lineas, false);
+}
+
+QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja, db::Recordset &lineas)
+{
+    return desgloseIva(app, caja, lineas, true);
+}
 
 QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool entrada)
 {
@@ -317,15 +334,22 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
         }
     }
 
-    // Invitations by operator.
+    // Invitations by operator, counted for every operator in one pass over
+    // the lines.
     titulo = false;
+    QHash<QString, qlonglong> invitaciones;
+    db::Recordset inv = BasePrincipal(app).execute(
+        TPV_SQL("SELECT Operadores.Codigo, COUNT(LineasVentasSinZeta.CodigoArticulo) AS nveces "
+                "FROM LineasVentasSinZeta, Operadores WHERE LineasVentasSinZeta.Operador = Operadores.Codigo "
+                "AND (LineasVentasSinZeta.TipoArticulo IS NULL OR LineasVentasSinZeta.TipoArticulo <> 'P') "
+                "AND LineasVentasSinZeta.Descripcion LIKE 'Invita.%' AND LineasVentasSinZeta.Z = 0 "
+                "AND LineasVentasSinZeta.Caja = ? GROUP BY Operadores.Codigo"),
+        {caja});
+    for (inv.moveFirst(); !inv.eof(); inv.moveNext())
+        invitaciones.insert(inv.text(QStringLiteral("Codigo")), inv.integer(QStringLiteral("nveces")));
     db::Recordset ops = BasePrincipal(app).execute(TPV_SQL("SELECT Codigo, Nombre FROM Operadores ORDER BY Nombre"));
     for (ops.moveFirst(); !ops.eof(); ops.moveNext()) {
-        db::Recordset inv = BasePrincipal(app).execute(
-            TPV_SQL("SELECT COUNT(CodigoArticulo) AS nveces FROM LineasVentasSinZeta WHERE Operador = ? AND "
-                    "(TipoArticulo IS NULL OR TipoArticulo <> 'P') AND Descripcion LIKE 'Invita.%' AND Z = 0 AND Caja = ?"),
-            {ops.text(QStringLiteral("Codigo")), caja});
-        const qlonglong veces = inv.isEmpty() ? 0 : inv.integer(QStringLiteral("nveces"));
+        const qlonglong veces = invitaciones.value(ops.text(QStringLiteral("Codigo")));
         if (veces == 0)
             continue;
         if (!titulo) {
@@ -496,13 +520,13 @@ void cabeceraZeta(App &app, const DatosCierreZ &d, int numero, const CuadreCajaZ
 }
 
 // The tax breakdown of the till's sales, and the equivalence surcharge.
-void impuestosZeta(App &app, const DatosCierreZ &d, Informe &inf)
+void impuestosZeta(App &app, const DatosCierreZ &d, const QList<DesgloseIva> *desglose, Informe &inf)
 {
     const auto &pg = app.state<ParametrosDocumentos>();
     const QString impuesto = pg.TextoNombImpuesto;
     inf.columnas(QStringLiteral("Tasa#Total ") + impuesto + QStringLiteral(" #Total Sin ") + impuesto,
                  QStringLiteral("1#1#1"), QStringLiteral("1#1#1"));
-    const QList<DesgloseIva> iva = CalculaDesgloseIvaCaja(app, d.CajaZeta);
+    const QList<DesgloseIva> iva = desglose ? *desglose : CalculaDesgloseIvaCaja(app, d.CajaZeta);
     bool hayRecargo = false;
     for (const DesgloseIva &t : iva) {
         if (t.BaseImponible > 0)
@@ -697,11 +721,11 @@ void propinasZeta(const ModeloX &x, Informe &inf)
 } // namespace
 
 QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
-                              double teorico, QList<RangoTipo> &rangos)
+                              double teorico, QList<RangoTipo> &rangos, const QList<DesgloseIva> *iva)
 {
     Informe inf(app);
     cabeceraZeta(app, d, numero, c, inf);
-    impuestosZeta(app, d, inf);
+    impuestosZeta(app, d, iva, inf);
     ventasZeta(app, x, inf);
     formasPagoZeta(app, d, x, rangos, inf);
     movimientosZeta(app, d, x, c, teorico, inf);
@@ -829,7 +853,10 @@ void SellaRegistrosZeta(App &app, const QString &caja, qlonglong numero)
     c.execute(TPV_SQL("UPDATE AperturaCajon SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
 }
 
-CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaja)
+namespace {
+
+// The balance from the sales by operator already read; the rest is read now.
+CuadreCajaZ cuadreCaja(App &app, const QString &caja, bool comisionesACaja, const LecturaVentasOperadores &lectura)
 {
     CuadreCajaZ c;
     ModeloX x;
@@ -847,7 +874,7 @@ CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaj
     c.TotalEntradasCaja = x.Entradas;
     c.TotalSalidasCaja = x.Salidas;
 
-    CalculaVentasOperadores(app, x);
+    CalculaVentasOperadores(app, x, lectura);
     for (const VentasOperador &o : x.Operadores) {
         ComisionOperador k{o.Nombre, o.Comision, o.BaseComision, o.Codigo, o.Comision / 100 * o.BaseComision};
         c.Comisiones.append(k);
@@ -856,6 +883,13 @@ CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaj
     }
     c.TotalSalidasCaja += c.TotalComisionesCaja;
     return c;
+}
+
+} // namespace
+
+CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaja)
+{
+    return cuadreCaja(app, caja, comisionesACaja, LeeVentasOperadores(app, caja));
 }
 
 bool CompruebaPendientesCierre(App &app)
@@ -953,6 +987,50 @@ int SiguienteNumeroZeta(App &app, const QString &caja)
     return int(qMax(contador, maximo) + 1);
 }
 
+namespace {
+
+// On the desktop file the closing reads the period's lines several times and
+// rewrites them: its pages stay in memory for the closing (up to 32 MiB, the
+// pages it touches), and the connection's own cache size comes back after.
+class CacheCierre
+{
+public:
+    explicit CacheCierre(db::Connection &c)
+        : m_c(c)
+    {
+        if (c.engine() != db::Engine::SQLite)
+            return;
+        const db::Recordset rs = c.query(TPV_SQL_ESCRITORIO("PRAGMA cache_size"));
+        if (rs.isEmpty())
+            return;
+        // Negative: KiB; positive: pages (of 4 KiB on the till's files).
+        const qlonglong tamano = rs.integer(QStringLiteral("cache_size"));
+        if ((tamano < 0 ? -tamano : tamano * 4) >= kKiB)
+            return;
+        c.execute(TPV_SQL_ESCRITORIO("PRAGMA cache_size = -32768"));
+        m_anterior = tamano;
+    }
+    ~CacheCierre()
+    {
+        if (!m_anterior)
+            return;
+        try {
+            m_c.execute(TPV_SQL_ESCRITORIO_PLANTILLA("PRAGMA cache_size = %1", "-2000").arg(*m_anterior));
+        } catch (const std::exception &) {
+            // A cache left larger costs memory, never data.
+        }
+    }
+    CacheCierre(const CacheCierre &) = delete;
+    CacheCierre &operator=(const CacheCierre &) = delete;
+
+private:
+    static constexpr qlonglong kKiB = 32768;
+    db::Connection &m_c;
+    std::optional<qlonglong> m_anterior;
+};
+
+} // namespace
+
 // The closing itself; its transaction rolls back when a step throws.
 static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedidos)
 {
@@ -961,6 +1039,7 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     const bool propia = !c.inTransaction();
     db::Transaction t(c);
     FijaInstantaneaCierre(c, propia);
+    const CacheCierre cache(c);
     ResultadoCierreZ r;
     const QString caja = d.CajaZeta;
     // One till at a time closes a till: a second asking meanwhile is refused.
@@ -971,7 +1050,11 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     // The balance the operator counted against, before the closing's own
     // movements.
     const bool comisionesACaja = app.state<ParametrosCierre>().ComisionesACaja;
-    const CuadreCajaZ antes = CalculaCuadreCaja(app, caja, comisionesACaja);
+    // The closing writes no sale: the rows the sales by operator come from
+    // are read once for the balance before and after its movements and for
+    // the report.
+    const LecturaVentasOperadores ventas = LeeVentasOperadores(app, caja);
+    const CuadreCajaZ antes = cuadreCaja(app, caja, comisionesACaja, ventas);
     // Closing every till, the cash each should hold is withdrawn: as the
     // closing's own picture of the period gives it.
     if (d.TodasCajas)
@@ -987,14 +1070,18 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     const qlonglong numero = TomaNumeroZeta(app, caja);
     r.NumeroZeta = int(numero);
 
-    // The stock of the lines sold, before the period is stamped.
-    DescuentaStockCierre(app, caja);
+    // The stock of the lines sold, before the period is stamped; the tax
+    // breakdown from the same read of the lines.
+    db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
+    DescuentaStockCierre(app, caja, lineas);
+    const QList<DesgloseIva> iva = CalculaDesgloseIvaCaja(app, caja, lineas);
+    lineas = db::Recordset();
 
     // The report, from the open period as it stands.
-    const ModeloX x = CalculaModeloX(app, caja);
-    const CuadreCajaZ cuadre = CalculaCuadreCaja(app, caja, comisionesACaja);
+    const ModeloX x = CalculaModeloX(app, caja, &ventas);
+    const CuadreCajaZ cuadre = cuadreCaja(app, caja, comisionesACaja, ventas);
     QList<RangoTipo> rangos;
-    r.Informe = GeneraInformeZeta(app, d, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos);
+    r.Informe = GeneraInformeZeta(app, d, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos, &iva);
     if (app.state<ParametrosCierre>().MailVentas)
         r.VentasFamilias = VentasFamiliasZeta(app, caja);
 

@@ -141,6 +141,8 @@ struct DesgloseIva {
 // found on a line; each document's own breakdown from its stored lines by
 // the one totals calculation, summed rate by rate.
 QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja);
+// The same from the period's lines already read by LeeLineasPeriodoCierre.
+QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja, db::Recordset &lineas);
 
 // The movements of the till's open period summed by type, in or out, in
 // type order; a type without a row counts under its code, and the
@@ -160,9 +162,10 @@ QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, 
 
 // The Z report of the till's open period, before it is stamped; `rangos`
 // receives the tickets', invoices' and delivery notes' ranges, in that order.
-// Its lines are Unicode text for the listing on screen and the e-mail.
+// Its lines are Unicode text for the listing on screen and the e-mail. `iva`,
+// when given, is the period's tax breakdown already worked out.
 QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
-                              double teorico, QList<RangoTipo> &rangos);
+                              double teorico, QList<RangoTipo> &rangos, const QList<DesgloseIva> *iva = nullptr);
 
 // One Z summary row, dated now.
 struct FilaZeta {

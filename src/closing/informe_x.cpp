@@ -178,27 +178,54 @@ void CalculaSaldosPendientes(App &app, ModeloX &m)
     m.SaldosPendientes.append(aparcado);
 }
 
-void CalculaVentasOperadores(App &app, ModeloX &m)
+LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja)
 {
-    m.Operadores.clear();
-    const QList<VentasFormaPago> formas = formasPagoContadas(app);
-
+    LecturaVentasOperadores leidas;
     // Amount per operator and method of the till's open documents whose
     // table lies in a known place.
-    QHash<QString, QHash<QString, double>> porOperador;
-    if (!m.CajaElegida.isEmpty()) {
+    if (!caja.isEmpty()) {
         db::Recordset rs = BasePrincipal(app).execute(
             TPV_SQL("SELECT VentasSinZeta.Operador, VentasSinZeta.FormaPago, VentasSinZeta.FormaPago1, "
                     "VentasSinZeta.FormaPago2, VentasSinZeta.Importe, VentasSinZeta.Importe1, VentasSinZeta.Importe2 "
                     "FROM VentasSinZeta, DefMesas, LugaresServicios WHERE VentasSinZeta.Mesa = DefMesas.nMesa "
                     "AND DefMesas.Lugar = LugaresServicios.Codigo AND LugaresServicios.IvaIncluido IS NOT NULL "
                     "AND VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'A'"),
-            {m.CajaElegida});
+            {caja});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            auto &mapa = porOperador[rs.text(QStringLiteral("Operador"))];
+            auto &mapa = leidas.PorOperador[rs.text(QStringLiteral("Operador"))];
             repartePorForma(rs, [&](const QString &forma, double importe) { mapa[forma] += importe; });
         }
     }
+
+    // Commission base: each operator's own lines of the till's open
+    // documents in sellable families, with VAT on documents that carry it;
+    // read once for every operator, codes compared without case.
+    db::Recordset l = BasePrincipal(app).execute(
+        TPV_SQL("SELECT LineasVentasSinZeta.Operador, LineasVentasSinZeta.Numerico, LineasVentasSinZeta.IvaArticulo, "
+                "VentasSinZeta.IVA FROM LineasVentasSinZeta, VentasSinZeta, MaestroFamilia "
+                "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "AND LineasVentasSinZeta.CodigoFamilia = MaestroFamilia.Codigo AND MaestroFamilia.Vendible <> 0 "
+                "AND LineasVentasSinZeta.Operador IS NOT NULL AND VentasSinZeta.Caja = ? AND VentasSinZeta.IVA >= 0"),
+        {caja});
+    for (l.moveFirst(); !l.eof(); l.moveNext()) {
+        const double n = l.number(QStringLiteral("Numerico"));
+        leidas.BaseComision[l.text(QStringLiteral("Operador")).toLower()] +=
+            l.number(QStringLiteral("IVA")) > 0 ? n + n * l.number(QStringLiteral("IvaArticulo")) / 100 : n;
+    }
+    return leidas;
+}
+
+void CalculaVentasOperadores(App &app, ModeloX &m)
+{
+    CalculaVentasOperadores(app, m, LeeVentasOperadores(app, m.CajaElegida));
+}
+
+void CalculaVentasOperadores(App &app, ModeloX &m, const LecturaVentasOperadores &leidas)
+{
+    m.Operadores.clear();
+    const QList<VentasFormaPago> formas = formasPagoContadas(app);
+    const auto &porOperador = leidas.PorOperador;
+    const auto &baseComision = leidas.BaseComision;
 
     // Pending balances by operator (open tables), parked tickets of the till
     // and, in orders mode, parked orders.
@@ -207,25 +234,6 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
         if (!s.NombreOperador.isEmpty())
             saldoMesas[s.Operador] += LeeImporte(s.Importe);
     const bool modoPedidos = app.state<ParametrosCocina>().ModoPedidos;
-
-    // Commission base: each operator's own lines of the till's open
-    // documents in sellable families, with VAT on documents that carry it;
-    // read once for every operator, codes compared without case.
-    QHash<QString, double> baseComision;
-    {
-        db::Recordset l = BasePrincipal(app).execute(
-            TPV_SQL("SELECT LineasVentasSinZeta.Operador, LineasVentasSinZeta.Numerico, LineasVentasSinZeta.IvaArticulo, "
-                    "VentasSinZeta.IVA FROM LineasVentasSinZeta, VentasSinZeta, MaestroFamilia "
-                    "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                    "AND LineasVentasSinZeta.CodigoFamilia = MaestroFamilia.Codigo AND MaestroFamilia.Vendible <> 0 "
-                    "AND LineasVentasSinZeta.Operador IS NOT NULL AND VentasSinZeta.Caja = ? AND VentasSinZeta.IVA >= 0"),
-            {m.CajaElegida});
-        for (l.moveFirst(); !l.eof(); l.moveNext()) {
-            const double n = l.number(QStringLiteral("Numerico"));
-            baseComision[l.text(QStringLiteral("Operador")).toLower()] +=
-                l.number(QStringLiteral("IVA")) > 0 ? n + n * l.number(QStringLiteral("IvaArticulo")) / 100 : n;
-        }
-    }
 
     double totalSaldos = 0;
     m.TotalContado = m.TotalVentas = 0;
@@ -395,7 +403,7 @@ void FijaInstantaneaCierre(db::Connection &c, bool transaccionPropia)
         c.execute(TPV_SQL_SERVIDOR("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
 }
 
-ModeloX CalculaModeloX(App &app, const QString &caja)
+ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperadores *ventas)
 {
     // On the server every figure comes from one picture of the database,
     // whatever other tills commit meanwhile (inside a closing, the
@@ -415,7 +423,10 @@ ModeloX CalculaModeloX(App &app, const QString &caja)
     m.NumeroX = LeeContadorX(app, caja) + 1;
     CargaLugaresServicios(app, m);
     CalculaSaldosPendientes(app, m);
-    CalculaVentasOperadores(app, m);
+    if (ventas)
+        CalculaVentasOperadores(app, m, *ventas);
+    else
+        CalculaVentasOperadores(app, m);
     CalculaVentasFormasPago(app, m);
     TotalizaVentasCaja(m);
     CalculaTotalesCaja(app, m);

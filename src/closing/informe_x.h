@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTime>
@@ -116,10 +117,21 @@ struct ModeloX {
     int Comensales = 0;
 };
 
+// The open documents' rows the sales by operator come from, read once: the
+// amount by operator and payment method of the documents whose table lies
+// in a known place, and the commission base by operator code (lower case).
+struct LecturaVentasOperadores {
+    QHash<QString, QHash<QString, double>> PorOperador;
+    QHash<QString, double> BaseComision;
+};
+LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja);
+
 // Fills the whole model for the till: its name and X number, the pending
 // balances, the sales by operator and by payment method, the cash figures,
-// the tips, the sales by table and the covers. Throws db::DbError.
-ModeloX CalculaModeloX(App &app, const QString &caja);
+// the tips, the sales by table and the covers; the sales by operator from
+// `ventas` when given (read by LeeVentasOperadores in the same transaction).
+// Throws db::DbError.
+ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperadores *ventas = nullptr);
 
 // The sales of a till's open period as both the X and the Z total them:
 // every document but delivery notes, by counted payment method (a document
@@ -145,6 +157,7 @@ void FijaInstantaneaCierre(db::Connection &c, bool transaccionPropia);
 // sets the totals from VentasCaja.
 void CalculaSaldosPendientes(App &app, ModeloX &m);
 void CalculaVentasOperadores(App &app, ModeloX &m);
+void CalculaVentasOperadores(App &app, ModeloX &m, const LecturaVentasOperadores &leidas);
 void CalculaTotalesCaja(App &app, ModeloX &m);
 void CalculaVentasFormasPago(App &app, ModeloX &m);
 void CalculaBotesOperador(App &app, ModeloX &m);

@@ -229,14 +229,31 @@ private:
 
 void DescuentaStockCierre(App &app, const QString &caja)
 {
-    DescuentoStock d(app, caja);
     db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.Cantidad FROM LineasVentasSinZeta, "
                 "VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND VentasSinZeta.Z = 0 "
                 "AND VentasSinZeta.Caja = ? ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
         {caja});
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        d.descuentaLinea(rs.text(QStringLiteral("CodigoArticulo")), rs.number(QStringLiteral("Cantidad")));
+    DescuentaStockCierre(app, caja, rs);
+}
+
+db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja)
+{
+    return SesionPrincipal(app).query(
+        TPV_SQL("SELECT LineasVentasSinZeta.Documento, LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.Cantidad, "
+                "VentasSinZeta.IVA, LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
+                "LineasVentasSinZeta.RecargoImporte, CASE WHEN VentasSinZeta.Tipo <> 'A' THEN 1 ELSE 0 END AS CuentaIva "
+                "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "AND VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? "
+                "ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
+        {caja});
+}
+
+void DescuentaStockCierre(App &app, const QString &caja, db::Recordset &lineas)
+{
+    DescuentoStock d(app, caja);
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        d.descuentaLinea(lineas.text(QStringLiteral("CodigoArticulo")), lineas.number(QStringLiteral("Cantidad")));
     d.graba();
 }
 

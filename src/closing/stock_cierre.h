@@ -5,6 +5,9 @@
 namespace tpv {
 
 class App;
+namespace db {
+class Recordset;
+}
 
 // The stock of a Z closing, inside the closing transaction on Connection1.
 
@@ -17,6 +20,14 @@ class App;
 // throws db::DbError ("REVISE LOS ESCANDALLOS" and the recipes of the
 // cycle), so the closing rolls back.
 void DescuentaStockCierre(App &app, const QString &caja);
+
+// The lines of the till's open period in order (document, line), read once
+// for the stock and the tax breakdown: Documento, CodigoArticulo, Cantidad,
+// the document's IVA, IvaArticulo, Numerico, RecargoImporte, and CuentaIva
+// (1 on documents other than delivery notes, else 0).
+db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja);
+// DescuentaStockCierre from those lines.
+void DescuentaStockCierre(App &app, const QString &caja, db::Recordset &lineas);
 
 // Sets each article's total stock in MaestroArticulos to the sum of its
 // warehouse rows.
