@@ -151,15 +151,15 @@ struct Dia {
     QString cadena;
 };
 
-// The same day's moves, set-based by hand, in one transaction.
+// The same day's moves, set-based by hand, in one transaction; the lines
+// take the number as they are copied, as the program's closing does.
 const char *const kMovimientosCrudos[] = {
     "UPDATE VentasSinZeta SET Z = 1 WHERE Z = 0 AND Caja = '1'",
-    "UPDATE LineasVentasSinZeta SET Z = 1 WHERE Z = 0 AND Documento IN "
-    "(SELECT Documento FROM VentasSinZeta WHERE Caja = '1' AND Z = 1)",
     // The day's quantities by sold article, then the moves by article and
     // warehouse: plain articles and each recipe's components, one level and two.
     "CREATE TEMP TABLE vendidos AS SELECT CodigoArticulo AS Codigo, SUM(Cantidad) AS Cantidad "
-    "FROM LineasVentasSinZeta WHERE Z = 1 AND Caja = '1' GROUP BY CodigoArticulo",
+    "FROM LineasVentasSinZeta WHERE Z = 0 AND Documento IN "
+    "(SELECT Documento FROM VentasSinZeta WHERE Caja = '1' AND Z = 1) GROUP BY CodigoArticulo",
     "CREATE TEMP TABLE movimientos AS SELECT Almacen, Codigo, SUM(Cantidad) AS Cantidad FROM ("
     " SELECT COALESCE(a.Almacen, 'CENTRAL') AS Almacen, a.Codigo, v.Cantidad FROM vendidos v"
     "  JOIN MaestroArticulos a ON a.Codigo = v.Codigo"
@@ -193,10 +193,10 @@ const char *const kMovimientosCrudos[] = {
     "INSERT INTO LineasVentas (Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
     "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
     "Observaciones) SELECT Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
-    "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
-    "COALESCE(Observaciones, '') FROM LineasVentasSinZeta WHERE Z = 1 AND Documento IN "
+    "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, 1, Recargo, RecargoImporte, "
+    "COALESCE(Observaciones, '') FROM LineasVentasSinZeta WHERE Z = 0 AND Documento IN "
     "(SELECT Documento FROM VentasSinZeta WHERE Caja = '1' AND Z = 1)",
-    "DELETE FROM LineasVentasSinZeta WHERE Z = 1 AND Documento IN "
+    "DELETE FROM LineasVentasSinZeta WHERE Z = 0 AND Documento IN "
     "(SELECT Documento FROM VentasSinZeta WHERE Caja = '1' AND Z = 1)",
     "DELETE FROM VentasSinZeta WHERE Caja = '1' AND Z = 1",
     "INSERT INTO Zetas (nCaja, Z) VALUES ('1', 1)",
@@ -210,6 +210,8 @@ double cierraCrudo(Engine engine, const QString &cadena)
     if (engine == Engine::SQLite) {
         const auto cs = tpv::db::ConnectionString::parse(cadena);
         bench::SqliteCrudo crudo(cs.path(), cs.password());
+        // The page cache the program's closing uses.
+        crudo.ejecutaTexto("PRAGMA cache_size = -32768");
         crudo.ejecutaTexto("BEGIN");
         for (const char *sql : kMovimientosCrudos)
             crudo.ejecutaTexto(sql);
