@@ -2,6 +2,8 @@
 // paid from the till, and the detail lists of the Z screen.
 #include "closing/cierre_z.h"
 #include "closing/detalle_x.h"
+#include "closing/stock_cierre.h"
+#include "platform/recordset.h"
 #include "support/imprime_qstring.h"
 
 #include "backoffice/listados.h"
@@ -124,6 +126,42 @@ TEST_P(InformeZetaTest, TheTaxBreakdownAddsUpTheDocumentsOwnBreakdowns)
     EXPECT_TRUE(l.contains(QStringLiteral("10% 0,04 0,32"))) << l.join(u'\n').toStdString();
     EXPECT_TRUE(l.contains(QStringLiteral("21% 0,51 2,49"))) << l.join(u'\n').toStdString();
     EXPECT_TRUE(l.contains(QStringLiteral("Total ventas caja TPV1 3,36")));
+}
+
+// The closing reads the period's lines once for its stock and its tax
+// breakdown: the breakdown from that read is the one the period's own
+// query gives, delivery notes and other tills' documents left out, the
+// surcharge included, rates missing from TiposIva in rows of their own.
+TEST_P(InformeZetaTest, TheClosingsOneReadOfTheLinesGivesTheSameTaxBreakdown)
+{
+    periodo();
+    sucesos();
+    documento("31", "1", "1", "1", "CON", 0.18, "T", {}, 0, {}, 0, 0.02);
+    documento("32", "1", "1", "1", "CON", 1, "T", {}, 0, {}, 0, 0);
+    exec("UPDATE LineasVentasSinZeta SET IvaArticulo = 21, Recargo = 5.2, RecargoImporte = 0.05 WHERE Documento = ?",
+         {QStringLiteral("TA0000000000032")});
+    exec("UPDATE LineasVentasSinZeta SET IvaArticulo = 7 WHERE Documento = ?", {QStringLiteral("AA0000000000004")});
+    exec("UPDATE LineasVentasSinZeta SET IvaArticulo = 13 WHERE Documento = ?", {QStringLiteral("TA0000000000031")});
+    db::Recordset lineas = LeeLineasPeriodoCierre(t.app(), QStringLiteral("1"));
+    const QList<DesgloseIva> leida = CalculaDesgloseIvaCaja(t.app(), QStringLiteral("1"), lineas);
+    const QList<DesgloseIva> propia = CalculaDesgloseIvaCaja(t.app(), QStringLiteral("1"));
+    ASSERT_EQ(leida.size(), propia.size());
+    bool recargo = false, otraTasa = false;
+    for (qsizetype k = 0; k < propia.size(); ++k) {
+        SCOPED_TRACE(propia[k].PorcentajeIva);
+        EXPECT_EQ(leida[k].PorcentajeIva, propia[k].PorcentajeIva);
+        EXPECT_EQ(leida[k].PorcentajeRecargo, propia[k].PorcentajeRecargo);
+        EXPECT_EQ(leida[k].BaseImponible, propia[k].BaseImponible);
+        EXPECT_EQ(leida[k].CuotaIva, propia[k].CuotaIva);
+        EXPECT_EQ(leida[k].TotalIva, propia[k].TotalIva);
+        EXPECT_EQ(leida[k].CuotaRecargo, propia[k].CuotaRecargo);
+        recargo = recargo || propia[k].CuotaRecargo != 0;
+        otraTasa = otraTasa || propia[k].PorcentajeIva == 13;
+        // The delivery note's rate counts nowhere.
+        EXPECT_FALSE(propia[k].PorcentajeIva == 7 && propia[k].BaseImponible != 0);
+    }
+    EXPECT_TRUE(recargo);
+    EXPECT_TRUE(otraTasa);
 }
 
 // The listing on screen reads as Unicode text: accents as they are, no
