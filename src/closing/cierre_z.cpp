@@ -1073,7 +1073,7 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     // The stock of the lines sold, before the period is stamped; the tax
     // breakdown from the same read of the lines.
     db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
-    DescuentaStockCierre(app, caja, lineas);
+    DescuentaStockCierre(app, lineas);
     const QList<DesgloseIva> iva = CalculaDesgloseIvaCaja(app, caja, lineas);
     lineas = db::Recordset();
 

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
@@ -63,7 +64,8 @@ bool EsNinguno(const QString &almacen)
 class DescuentoStock
 {
 public:
-    DescuentoStock(App &app, const QString &caja)
+    // `vendidos`: the distinct codes of the period's lines.
+    DescuentoStock(App &app, const QStringList &vendidos)
         : m_c(SesionPrincipal(app))
         , m_defecto(app.state<AjustesCaja>().AlmacenDefecto)
     {
@@ -75,27 +77,55 @@ public:
             m_recetas[clave(r.text(QStringLiteral("CodigoEscandallo")))].append(
                 {r.text(QStringLiteral("Codigo")), r.number(QStringLiteral("Cantidad"))});
 
-        // Only articles sold in the period or used in a recipe can move.
-        db::Recordset a = m_c.query(
-            TPV_SQL("SELECT Codigo, Almacen FROM MaestroArticulos WHERE Codigo IN (SELECT LineasVentasSinZeta.CodigoArticulo "
-                    "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                    "AND VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ?) OR Codigo IN (SELECT Codigo FROM LineasEscandallos)"),
-            {caja});
-        for (a.moveFirst(); !a.eof(); a.moveNext())
-            m_articulos.insert(clave(a.text(QStringLiteral("Codigo"))),
-                               {a.text(QStringLiteral("Almacen")), a.isNull(QStringLiteral("Almacen"))});
-
-        db::Recordset s = m_c.query(
-            TPV_SQL("SELECT CodigoAlmacen, CodigoProducto, Stock FROM AlmacenProductos WHERE CodigoProducto IN "
-                    "(SELECT LineasVentasSinZeta.CodigoArticulo FROM LineasVentasSinZeta, VentasSinZeta "
-                    "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND VentasSinZeta.Z = 0 "
-                    "AND VentasSinZeta.Caja = ?) OR CodigoProducto IN (SELECT Codigo FROM LineasEscandallos)"),
-            {caja});
-        for (s.moveFirst(); !s.eof(); s.moveNext()) {
-            const QString k = clave(s.text(QStringLiteral("CodigoAlmacen"))) + u'\n'
-                              + clave(s.text(QStringLiteral("CodigoProducto")));
-            if (!m_stock.contains(k))  // of twin rows, the first one read
-                m_stock.insert(k, s.number(QStringLiteral("Stock")));
+        // Only articles sold in the period or used in a recipe can move: the
+        // sold ones by the codes of the lines already read.
+        const auto articulo = [this](db::Recordset a) {
+            for (a.moveFirst(); !a.eof(); a.moveNext())
+                m_articulos.insert(clave(a.text(QStringLiteral("Codigo"))),
+                                   {a.text(QStringLiteral("Almacen")), a.isNull(QStringLiteral("Almacen"))});
+        };
+        const auto existencias = [this](db::Recordset s) {
+            for (s.moveFirst(); !s.eof(); s.moveNext()) {
+                const QString k = clave(s.text(QStringLiteral("CodigoAlmacen"))) + u'\n'
+                                  + clave(s.text(QStringLiteral("CodigoProducto")));
+                if (!m_stock.contains(k))  // of twin rows, the first one read
+                    m_stock.insert(k, s.number(QStringLiteral("Stock")));
+            }
+        };
+        articulo(m_c.query(TPV_SQL("SELECT Codigo, Almacen FROM MaestroArticulos "
+                                   "WHERE Codigo IN (SELECT Codigo FROM LineasEscandallos)")));
+        existencias(m_c.query(TPV_SQL("SELECT CodigoAlmacen, CodigoProducto, Stock FROM AlmacenProductos "
+                                      "WHERE CodigoProducto IN (SELECT Codigo FROM LineasEscandallos)")));
+        if (vendidos.isEmpty())
+            return;
+        if (m_c.engine() == db::Engine::PostgreSQL) {
+            const QString lista = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(vendidos)).toJson(QJsonDocument::Compact));
+            articulo(m_c.query(TPV_SQL_SERVIDOR("SELECT Codigo, Almacen FROM MaestroArticulos WHERE Codigo IN "
+                                                "(SELECT CAST(value AS citext) FROM json_array_elements_text(CAST(? AS json)))"),
+                               {lista}));
+            existencias(m_c.query(TPV_SQL_SERVIDOR("SELECT CodigoAlmacen, CodigoProducto, Stock FROM AlmacenProductos "
+                                                   "WHERE CodigoProducto IN (SELECT CAST(value AS citext) "
+                                                   "FROM json_array_elements_text(CAST(? AS json)))"),
+                                  {lista}));
+            return;
+        }
+        // The desktop engine takes at most 999 values per statement.
+        for (qsizetype desde = 0; desde < vendidos.size(); desde += 999) {
+            const QStringList parte = vendidos.mid(desde, 999);
+            const QString marcas = QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+            QVariantList codigos;
+            codigos.reserve(parte.size());
+            for (const QString &c : parte)
+                codigos << c;
+            articulo(m_c.query(
+                TPV_SQL_ESCRITORIO_PLANTILLA("SELECT Codigo, Almacen FROM MaestroArticulos WHERE Codigo IN (%1)", "?")
+                    .arg(marcas),
+                codigos));
+            existencias(m_c.query(TPV_SQL_ESCRITORIO_PLANTILLA("SELECT CodigoAlmacen, CodigoProducto, Stock "
+                                                               "FROM AlmacenProductos WHERE CodigoProducto IN (%1)",
+                                                               "?")
+                                      .arg(marcas),
+                                  codigos));
         }
     }
 
@@ -234,7 +264,7 @@ void DescuentaStockCierre(App &app, const QString &caja)
                 "VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND VentasSinZeta.Z = 0 "
                 "AND VentasSinZeta.Caja = ? ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
         {caja});
-    DescuentaStockCierre(app, caja, rs);
+    DescuentaStockCierre(app, rs);
 }
 
 db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja)
@@ -249,9 +279,19 @@ db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja)
         {caja});
 }
 
-void DescuentaStockCierre(App &app, const QString &caja, db::Recordset &lineas)
+void DescuentaStockCierre(App &app, db::Recordset &lineas)
 {
-    DescuentoStock d(app, caja);
+    QStringList vendidos;
+    QSet<QString> vistos;
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        if (!lineas.isNull(QStringLiteral("CodigoArticulo"))) {
+            const QString codigo = lineas.text(QStringLiteral("CodigoArticulo"));
+            if (!vistos.contains(codigo)) {
+                vistos.insert(codigo);
+                vendidos << codigo;
+            }
+        }
+    DescuentoStock d(app, vendidos);
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
         d.descuentaLinea(lineas.text(QStringLiteral("CodigoArticulo")), lineas.number(QStringLiteral("Cantidad")));
     d.graba();

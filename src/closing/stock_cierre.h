@@ -27,7 +27,7 @@ void DescuentaStockCierre(App &app, const QString &caja);
 // (1 on documents other than delivery notes, else 0).
 db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja);
 // DescuentaStockCierre from those lines.
-void DescuentaStockCierre(App &app, const QString &caja, db::Recordset &lineas);
+void DescuentaStockCierre(App &app, db::Recordset &lineas);
 
 // Sets each article's total stock in MaestroArticulos to the sum of its
 // warehouse rows.

@@ -4,6 +4,7 @@
 #include "support/imprime_qstring.h"
 
 #include "cierres_fixture.h"
+#include "platform/connection.h"
 #include "state/ajustes_caja.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,55 @@ TEST_P(StockCierreTest, TheZLowersTheStockOfEachComponentInItsWarehouse)
     for (const auto &[codigo, total] : totales)
         EXPECT_EQ(suma(QStringLiteral("SELECT Stock AS s FROM MaestroArticulos WHERE Codigo = ?"), {codigo}), total)
             << codigo.toStdString();
+}
+
+// Articles sold that no recipe holds are found by the codes of the lines,
+// in any case and however many the period sells (more than one statement
+// of the desktop engine takes).
+TEST_P(StockCierreTest, ArticlesSoldOutsideRecipesAreFoundByTheirLinesCodes)
+{
+    constexpr int kArticulos = 1203;
+    const auto codigo = [](int i) { return QStringLiteral("S%1").arg(i, 4, 10, QChar(u'0')); };
+    auto &c = de().Connection1().session();
+    db::Transaction tx(c);
+    for (int desde = 0; desde < kArticulos; desde += 100) {
+        QStringList filas, existencias, lineas;
+        QVariantList a, s, l;
+        for (int i = desde; i < std::min(kArticulos, desde + 100); ++i) {
+            filas << QStringLiteral("(?, ?, ?)");
+            a << codigo(i) << codigo(i) << QStringLiteral("BARRA");
+            existencias << QStringLiteral("(?, ?, ?)");
+            s << QStringLiteral("barra") << codigo(i).toLower() << 10.0;
+            lineas << QStringLiteral("(?, ?, ?, ?, '1', 'X')");
+            // The lines name every third article in lower case.
+            l << QStringLiteral("TA0000000000001") << i + 1 << (i % 3 ? codigo(i) : codigo(i).toLower()) << 1.0 + i % 4;
+        }
+        c.execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, Almacen) VALUES ") + filas.join(u','), a);
+        c.execute(QStringLiteral("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ")
+                      + existencias.join(u','),
+                  s);
+        c.execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Cantidad, Caja, "
+                                 "Descripcion) VALUES ")
+                      + lineas.join(u','),
+                  l);
+    }
+    tx.commit();
+    documento(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("CON"), 10);
+    exec("DELETE FROM LineasVentasSinZeta WHERE Documento = 'TA0000000000001' AND CodigoArticulo = '0101'");
+
+    DatosCierreZ d;
+    d.CajaZeta = QStringLiteral("1");
+    d.NombreCajaZeta = QStringLiteral("TPV1");
+    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    RealizaCierreCaja(t.app(), d);
+
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM AlmacenProductos")), kArticulos);
+    for (int i : {0, 1, 2, 998, 999, 1000, 1001, kArticulos - 1})
+        EXPECT_EQ(suma(QStringLiteral("SELECT Stock AS s FROM AlmacenProductos WHERE CodigoProducto = ?"), {codigo(i)}),
+                  10.0 - (1.0 + i % 4))
+            << i;
+    EXPECT_EQ(suma(QStringLiteral("SELECT SUM(Stock) AS s FROM AlmacenProductos")),
+              suma(QStringLiteral("SELECT SUM(Stock) AS s FROM MaestroArticulos WHERE Codigo LIKE 'S%'")));
 }
 
 TEST_P(StockCierreTest, ACycleBelowTheSoldRecipeStopsTheClosing)
