@@ -45,6 +45,12 @@ struct ArticuloAlmacen {
     bool Nulo = true;
 };
 
+// A stock row a sold article lowers, with the recipes' factors on the way.
+struct Destino {
+    qsizetype Movimiento = 0;
+    QList<double> Factores;
+};
+
 // The new stock of one article in one warehouse.
 struct Movimiento {
     QString Almacen;
@@ -131,36 +137,14 @@ public:
 
     void descuentaLinea(const QString &articulo, double cantidad)
     {
-        // The sold article's own warehouse wins over its components'.
-        QString almacen;
-        auto art = m_articulos.constFind(clave(articulo));
-        if (art != m_articulos.cend() && !EsNinguno(art->Almacen))
-            almacen = art->Almacen;
-        for (const Hoja &h : hojas(articulo)) {
-            auto hoja = m_articulos.constFind(clave(h.Codigo));
-            if (hoja == m_articulos.cend())
-                continue;
+        auto it = m_destinos.constFind(articulo);
+        if (it == m_destinos.cend())
+            it = m_destinos.insert(articulo, destinos(articulo));
+        for (const Destino &d : *it) {
             double q = cantidad;
-            for (double f : h.Factores)
+            for (double f : d.Factores)
                 q = q * f;
-            QString usado = almacen;
-            if (usado.isEmpty()) {
-                usado = hoja->Almacen;
-                if (hoja->Nulo || EsNinguno(usado))
-                    usado = m_defecto;
-            }
-            const QString k = clave(usado) + u'\n' + clave(h.Codigo);
-            auto it = m_indice.constFind(k);
-            qsizetype i;
-            if (it == m_indice.cend()) {
-                Movimiento m{usado, h.Codigo, m_stock.contains(k), m_stock.value(k, 0.0)};
-                i = qsizetype(m_movimientos.size());
-                m_movimientos.push_back(m);
-                m_indice.insert(k, i);
-            } else {
-                i = *it;
-            }
-            m_movimientos[size_t(i)].Stock = m_movimientos[size_t(i)].Stock - q;
+            m_movimientos[size_t(d.Movimiento)].Stock = m_movimientos[size_t(d.Movimiento)].Stock - q;
         }
     }
 
@@ -182,6 +166,43 @@ public:
     }
 
 private:
+    // The stocks a line of the article lowers, each with the factors of the
+    // recipes on the way, their rows taken in the order the lines reach them.
+    QList<Destino> destinos(const QString &articulo)
+    {
+        QList<Destino> lista;
+        // The sold article's own warehouse wins over its components'.
+        QString almacen;
+        auto art = m_articulos.constFind(clave(articulo));
+        if (art != m_articulos.cend() && !EsNinguno(art->Almacen))
+            almacen = art->Almacen;
+        for (const Hoja &h : hojas(articulo)) {
+            auto hoja = m_articulos.constFind(clave(h.Codigo));
+            if (hoja == m_articulos.cend())
+                continue;
+            QString usado = almacen;
+            if (usado.isEmpty()) {
+                usado = hoja->Almacen;
+                if (hoja->Nulo || EsNinguno(usado))
+                    usado = m_defecto;
+            }
+            const QString k = clave(usado) + u'\n' + clave(h.Codigo);
+            auto it = m_indice.constFind(k);
+            qsizetype i;
+            if (it == m_indice.cend()) {
+                Movimiento m{usado, h.Codigo, m_stock.contains(k), m_stock.value(k, 0.0)};
+                i = qsizetype(m_movimientos.size());
+                m_movimientos.push_back(m);
+                m_indice.insert(k, i);
+            } else {
+                i = *it;
+            }
+            lista.append({i, h.Factores});
+        }
+        return lista;
+    }
+
+
     // On the server every row changed goes in one statement and every row
     // created in another, the new stocks handed over as one JSON array.
     void grabaServidor()
@@ -252,6 +273,7 @@ private:
     QHash<QString, double> m_stock;  // by warehouse and article
     QHash<QString, QList<Hoja>> m_hojas;
     QHash<QString, qsizetype> m_indice;
+    QHash<QString, QList<Destino>> m_destinos;  // by the code as the lines write it
     std::vector<Movimiento> m_movimientos;
 };
 
