@@ -15,6 +15,7 @@
 #include "platform/vb_format.h"
 #include "platform/statement_registry.h"
 
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <cmath>
 #include <limits>
@@ -109,11 +110,34 @@ void ponValor(App &app, int valor)
         barra->setValue(valor);
 }
 
-int valorBarra(App &app)
+// Steps the start form's bar once per row of a loop. The bar paints itself
+// at once on each visible step; a step within a frame of the last one
+// painted waits for the next one (or for the event loop), so a long loop
+// paints at the screen's pace rather than once per row.
+class AvanceBarra
 {
-    QProgressBar *barra = barraInicio(app);
-    return barra ? barra->value() : 0;
-}
+public:
+    explicit AvanceBarra(App &app) : m_barra(barraInicio(app)) { m_pintada.start(); }
+
+    void avanza()
+    {
+        if (!m_barra)
+            return;
+        const bool pinta = m_pintada.elapsed() >= kFotogramaMs;
+        if (!pinta)
+            m_barra->setUpdatesEnabled(false);
+        m_barra->setValue(m_barra->value() + 1);
+        if (pinta)
+            m_pintada.restart();
+        else
+            m_barra->setUpdatesEnabled(true);
+    }
+
+private:
+    static constexpr qint64 kFotogramaMs = 16;
+    QProgressBar *m_barra;
+    QElapsedTimer m_pintada;
+};
 
 // Puts the bar back as the step found it, whatever happened in between.
 class BarraGuardada
@@ -161,6 +185,7 @@ void CargaFamiliasArticulos(App &app)
     if (rs) {
         ponMaximo(app, n + 2);
         ponValor(app, 0);
+        AvanceBarra avance(app);
         rs->moveFirst();
         for (int i = 1; i <= n; ++i, rs->moveNext()) {
             DatosFamilia &f = lista[i];
@@ -172,7 +197,7 @@ void CargaFamiliasArticulos(App &app)
                 f.TipoCalifica = rs->isNull(QStringLiteral("TipoCalifica")) ? QStringLiteral("0")
                                                                              : rs->text(QStringLiteral("TipoCalifica"));
             });
-            ponValor(app, valorBarra(app) + 1);
+            avance.avanza();
         }
     }
 

@@ -271,6 +271,7 @@ TEST_P(CatalogoInicioScreen, TheProgressBarEndsAsItWasWhateverHappened)
     EXPECT_EQ(maximos, QList<int>({7}));  // the families' count + 2 while they load
     EXPECT_EQ(form->Barra->maximum(), 40);
     EXPECT_EQ(form->Barra->value(), 7);
+    EXPECT_TRUE(form->Barra->updatesEnabled());  // the steps painted together leave the bar painting
 
     t->state<tpv::DataEnvironment>().Connection1().close();
     recogeAvisos(2);
