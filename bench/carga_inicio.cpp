@@ -119,7 +119,7 @@ void llenaCatalogo(tpv::test::TestDatabase &base)
 // the same reading statements through the sqlite3 C API or libpq, every
 // cell read, and exits; the statements, files, sessions and keys come
 // from a start of the program recorded beforehand (bench_traza_sqlite
-// preloaded), after one start that did the first start's own work (the
+// preloaded), after two starts that did the first starts' own work (the
 // day's emergency copy, the offline database's first copy ...). The two
 // are started in turn, five times each.
 int mideProceso(const QString &tpv, Engine engine)
@@ -225,10 +225,12 @@ int mideProceso(const QString &tpv, Engine engine)
         return ok && salida.contains("arranque terminado");
     };
 
-    // One start that does the first start's own work, then one recorded;
-    // neither timed.
-    if (!arranca(env))
-        return 1;
+    // Two starts that do the first starts' own work (the second still
+    // opens the day's emergency file the first one wrote), then one
+    // recorded, as every later start runs; none timed.
+    for (int i = 0; i < 2; ++i)
+        if (!arranca(env))
+            return 1;
     const QString traza = dir.filePath(QStringLiteral("traza"));
     QProcessEnvironment grabando = env;
     grabando.insert(QStringLiteral("LD_PRELOAD"), QString::fromUtf8(TPV_BENCH_TRAZA_SQLITE));
