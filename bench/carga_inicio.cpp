@@ -16,7 +16,8 @@
 //
 // TPV_BENCH_SENTENCIAS=1 lists the statements of the recorded load on
 // stderr; TPV_BENCH_CONSERVA=1 keeps the program folder of --proceso (its
-// path on stderr), to run or profile the program on it by hand.
+// path on stderr) and its server databases, to run or profile the program
+// on them by hand.
 #include "comun.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -176,7 +177,7 @@ int mideProceso(const QString &tpv, Engine engine)
         return cadena;
     };
     const auto borraBases = qScopeGuard([&] {
-        if (!servidor)
+        if (!servidor || !dir.autoRemove())
             return;
         try {
             tpv::db::dropDatabase(admin, base);
@@ -216,6 +217,10 @@ int mideProceso(const QString &tpv, Engine engine)
             servidor ? tpv::db::ConnectionString::parse(cadenaServidor(base))
                      : tpv::db::ConnectionString::desktop(carpeta + QStringLiteral("/BASE2003.MDB"), clave));
         anadeCatalogo(*conn);
+        // The server's statistics of the new rows, as its autovacuum leaves
+        // them on a database in use, before anything reads them.
+        if (servidor)
+            conn->executeScript(QStringLiteral("VACUUM ANALYZE"));
     }
     const QStringList inicio{QStringLiteral("--carpeta"), carpeta, QStringLiteral("--salir-tras-inicio")};
     const auto arranca = [&](const QProcessEnvironment &entorno) {
