@@ -162,8 +162,9 @@ int mideProceso(const QString &tpv, Engine engine)
                 clave = QString::fromLatin1(linea.mid(16).trimmed());
     ini.close();
 
-    // The server's databases, named after this process, dropped at the end;
-    // the main one in capitals, as the till names it (NOMBRE_BASE).
+    // The server's databases, named after this process, dropped at the end
+    // (kept with the folder); the main one in capitals, as the till names
+    // it (NOMBRE_BASE).
     const QString base = QStringLiteral("TPV_BENCH_PROCESO_%1").arg(QCoreApplication::applicationPid());
     const QString offline = QStringLiteral("emergencias");
     const auto admin = tpv::db::ConnectionString::parse(tpv::test::adminConnectionString());
@@ -186,9 +187,14 @@ int mideProceso(const QString &tpv, Engine engine)
         }
     });
     if (servidor) {
-        tpv::db::dropDatabase(admin, offline);
-        tpv::db::createDatabase(admin, base);
-        tpv::db::createDatabase(admin, offline);
+        try {
+            tpv::db::dropDatabase(admin, offline);
+            tpv::db::createDatabase(admin, base);
+            tpv::db::createDatabase(admin, offline);
+        } catch (const tpv::db::DbError &e) {
+            std::fprintf(stderr, "servidor: %s\n", qPrintable(e.message()));
+            return 1;
+        }
         if (!creaBase({QStringLiteral("--crear-base"), QStringLiteral("--servidor"), cadenaServidor(base),
                        QStringLiteral("--demo")})
             || !creaBase({QStringLiteral("--crear-base"), QStringLiteral("--servidor"), cadenaServidor(offline)}))
