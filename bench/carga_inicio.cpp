@@ -10,11 +10,14 @@
 //   pg_virtualenv -t bench_carga_inicio
 //   bench_carga_inicio --memoria=SQLite|PostgreSQL   (one load, then the peak memory)
 //   bench_carga_inicio --proceso=build/tpv           (the whole program to the login,
-//                                                     beside a raw process reading the same rows)
+//                                                     beside a raw process reading the same rows;
+//                                                     on the server too when PGHOST or PGPORT is set;
+//                                                     --motor=SQLite|PostgreSQL for one of them)
 //
 // TPV_BENCH_SENTENCIAS=1 lists the statements of the recorded load on
 // stderr; TPV_BENCH_CONSERVA=1 keeps the program folder of --proceso (its
-// path on stderr), to run or profile the program on it by hand.
+// path on stderr) and its server databases, to run or profile the program
+// on them by hand.
 #include "comun.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -26,11 +29,15 @@
 #include "startup/carga_datos_iniciales.h"
 #include "startup/catalogo_inicio.h"
 #include "startup/mesas_lugares_zonas.h"
+#include "platform/machine_settings.h"
+#include "platform/pg_connection.h"
 #include "support/test_database.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -89,6 +96,8 @@ void anadeCatalogo(tpv::db::Connection &conn)
                  });
 }
 
+const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+
 void llenaCatalogo(tpv::test::TestDatabase &base)
 {
     base.loadDemoData();
@@ -98,17 +107,25 @@ void llenaCatalogo(tpv::test::TestDatabase &base)
 // The whole program started to the operator login and ended there
 // (--salir-tras-inicio), on a program folder made by the program itself
 // (--crear-base --demo) with the large catalogue added: p50 of five starts.
+// On PostgreSQL the main database and the till's offline database are made
+// on the server by the installer's step (--crear-base --servidor, the demo
+// bar on the main one), and the folder's local settings point at the
+// server (host, port file, database name and login, as a till on the
+// server is set up).
 // Its raw counterpart is a process of its own started the same way
-// (bench_lectura_cruda): it opens each desktop file the program read rows
-// from (the local settings file, the main database ...) with the same key,
-// runs the same reading statements through the sqlite3 C API, every cell
-// read, and exits; the statements, files and keys come from one start of
-// a start of the program recorded beforehand (bench_traza_sqlite
-// preloaded), after one start that did the first start's own work. The
-// two are started in turn, five times each.
-// Desktop file only: the server's connection settings are the machine's.
-int mideProceso(const QString &tpv)
+// (bench_lectura_cruda, or bench_lectura_cruda_pg with libpq on the
+// server): it opens each desktop file the program read rows from (the
+// local settings file, the main database ...) with the same key, and each
+// server session the program opened, with the same libpq keywords, runs
+// the same reading statements through the sqlite3 C API or libpq, every
+// cell read, and exits; the statements, files, sessions and keys come
+// from a start of the program recorded beforehand (bench_traza_sqlite
+// preloaded), after two starts that did the first starts' own work (the
+// day's emergency copy, the offline database's first copy ...). The two
+// are started in turn, five times each.
+int mideProceso(const QString &tpv, Engine engine)
 {
+    const bool servidor = engine == Engine::PostgreSQL;
     QTemporaryDir dir;
     dir.setAutoRemove(!qEnvironmentVariableIsSet("TPV_BENCH_CONSERVA"));
     if (!dir.autoRemove())
@@ -129,21 +146,87 @@ int mideProceso(const QString &tpv)
         return ok;
     };
     QByteArray salida;
-    if (!corre(tpv, {QStringLiteral("--carpeta"), carpeta, QStringLiteral("--crear-base"), QStringLiteral("--demo")},
-               &salida, env)) {
-        std::fprintf(stderr, "tpv --crear-base: %s\n", salida.constData());
+    const auto creaBase = [&](const QStringList &args) {
+        const bool ok = corre(tpv, args, &salida, env);
+        if (!ok)
+            std::fprintf(stderr, "tpv %s: %s\n", qPrintable(args.join(u' ')), salida.constData());
+        return ok;
+    };
+    if (!creaBase({QStringLiteral("--carpeta"), carpeta, QStringLiteral("--crear-base"), QStringLiteral("--demo")}))
         return 1;
-    }
     QString clave;
     QFile ini(dir.filePath(QStringLiteral("registro/ZeltRestaurantes.ini")));
     if (ini.open(QIODevice::ReadOnly))
         for (const QByteArray &linea : ini.readAll().split('\n'))
             if (linea.startsWith("ClaveBasesDatos="))
                 clave = QString::fromLatin1(linea.mid(16).trimmed());
+    ini.close();
+
+    // The server's databases, named after this process, dropped at the end
+    // (kept with the folder); the main one in capitals, as the till names
+    // it (NOMBRE_BASE).
+    const QString base = QStringLiteral("TPV_BENCH_PROCESO_%1").arg(QCoreApplication::applicationPid());
+    const QString offline = QStringLiteral("emergencias");
+    const auto admin = tpv::db::ConnectionString::parse(tpv::test::adminConnectionString());
+    const QString host = qEnvironmentVariable("PGHOST", QStringLiteral("localhost"));
+    const QString puerto = qEnvironmentVariable("PGPORT", QStringLiteral("5432"));
+    const QString usuario = qEnvironmentVariable("PGUSER");
+    const auto cadenaServidor = [&](const QString &nombre) {
+        QString cadena = QStringLiteral("Provider=PostgreSQL;Host=%1;Port=%2;Database=%3").arg(host, puerto, nombre);
+        if (!usuario.isEmpty())
+            cadena += QStringLiteral(";User ID=") + usuario;
+        return cadena;
+    };
+    const auto borraBases = qScopeGuard([&] {
+        if (!servidor || !dir.autoRemove())
+            return;
+        try {
+            tpv::db::dropDatabase(admin, base);
+            tpv::db::dropDatabase(admin, offline);
+        } catch (const tpv::db::DbError &) {
+        }
+    });
+    if (servidor) {
+        try {
+            tpv::db::dropDatabase(admin, offline);
+            tpv::db::createDatabase(admin, base);
+            tpv::db::createDatabase(admin, offline);
+        } catch (const tpv::db::DbError &e) {
+            std::fprintf(stderr, "servidor: %s\n", qPrintable(e.message()));
+            return 1;
+        }
+        if (!creaBase({QStringLiteral("--crear-base"), QStringLiteral("--servidor"), cadenaServidor(base),
+                       QStringLiteral("--demo")})
+            || !creaBase({QStringLiteral("--crear-base"), QStringLiteral("--servidor"), cadenaServidor(offline)}))
+            return 1;
+        // The till's settings: the server in its local settings file, the
+        // port beside it, the login and the offline server in the machine's.
+        auto local = tpv::db::openConnection(
+            tpv::db::ConnectionString::desktop(carpeta + QStringLiteral("/ParametrosLocales.mdb"), clave));
+        for (const auto &[codigo, valor] :
+             {std::pair{QStringLiteral("RUTA_SERVIDOR_SQL"), host}, std::pair{QStringLiteral("NOMBRE_BASE"), base}})
+            local->execute(QStringLiteral("UPDATE ParametrosLocales SET Valor = ? WHERE Codigo = ?"), {valor, codigo});
+        local->close();
+        QFile::remove(carpeta + QStringLiteral("/BASE2003.MDB"));
+        QFile puertoSql(carpeta + QStringLiteral("/SQL_PUERTO_ventas.DAT"));
+        if (!puertoSql.open(QIODevice::WriteOnly) || puertoSql.write(puerto.toUtf8()) < 0)
+            return 1;
+        puertoSql.close();
+        tpv::platform::MachineSettings ajustes(dir.filePath(QStringLiteral("registro")));
+        const QString app = QStringLiteral("ZeltRestaurantes"), seccion = QStringLiteral("Instalacion");
+        if (!usuario.isEmpty())
+            ajustes.saveSetting(app, seccion, QStringLiteral("UsuarioServidor"), usuario);
+        ajustes.saveSetting(app, seccion, QStringLiteral("ServidorOffline"), host);
+    }
     {
         auto conn = tpv::db::openConnection(
-            tpv::db::ConnectionString::desktop(carpeta + QStringLiteral("/BASE2003.MDB"), clave));
+            servidor ? tpv::db::ConnectionString::parse(cadenaServidor(base))
+                     : tpv::db::ConnectionString::desktop(carpeta + QStringLiteral("/BASE2003.MDB"), clave));
         anadeCatalogo(*conn);
+        // The server's statistics of the new rows, as its autovacuum leaves
+        // them on a database in use, before anything reads them.
+        if (servidor)
+            conn->executeScript(QStringLiteral("VACUUM ANALYZE"));
     }
     const QStringList inicio{QStringLiteral("--carpeta"), carpeta, QStringLiteral("--salir-tras-inicio")};
     const auto arranca = [&](const QProcessEnvironment &entorno) {
@@ -153,10 +236,12 @@ int mideProceso(const QString &tpv)
         return ok && salida.contains("arranque terminado");
     };
 
-    // One start that does the first start's own work (the day's emergency
-    // copy ...), then one recorded; neither timed.
-    if (!arranca(env))
-        return 1;
+    // Two starts that do the first starts' own work (the second still
+    // opens the day's emergency file the first one wrote), then one
+    // recorded, as every later start runs; none timed.
+    for (int i = 0; i < 2; ++i)
+        if (!arranca(env))
+            return 1;
     const QString traza = dir.filePath(QStringLiteral("traza"));
     QProcessEnvironment grabando = env;
     grabando.insert(QStringLiteral("LD_PRELOAD"), QString::fromUtf8(TPV_BENCH_TRAZA_SQLITE));
@@ -164,6 +249,7 @@ int mideProceso(const QString &tpv)
     if (!arranca(grabando))
         return 1;
 
+    const QString crudo = QString::fromUtf8(servidor ? TPV_BENCH_LECTURA_CRUDA_PG : TPV_BENCH_LECTURA_CRUDA);
     std::vector<double> tiempos;
     std::vector<double> crudos;
     for (int i = 0; i < 5; ++i) {
@@ -172,19 +258,19 @@ int mideProceso(const QString &tpv)
             return 1;
         tiempos.push_back(bench::msDesde(desde));
         desde = bench::Reloj::now();
-        if (!corre(QString::fromUtf8(TPV_BENCH_LECTURA_CRUDA), {traza}, &salida, env)) {
-            std::fprintf(stderr, "bench_lectura_cruda: %s\n", salida.constData());
+        if (!corre(crudo, {traza}, &salida, env)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(crudo).fileName()), salida.constData());
             return 1;
         }
         crudos.push_back(bench::msDesde(desde));
     }
     const double p50 = bench::percentil(tiempos, 0.5);
-    const double crudo = bench::percentil(crudos, 0.5);
-    std::printf("arranque del programa hasta la entrada de operadores (%d artículos): %.0f ms; "
+    const double p50Crudo = bench::percentil(crudos, 0.5);
+    std::printf("arranque del programa hasta la entrada de operadores (%s, %d artículos): %.0f ms; "
                 "proceso crudo con las mismas lecturas: %.0f ms\n",
-                kArticulos, p50, crudo);
-    bench::cifra("proceso_ms.SQLite", p50);
-    bench::cifra("proceso_ms.crudo.SQLite", crudo);
+                nombreMotor(engine), kArticulos, p50, p50Crudo);
+    bench::cifra(std::string("proceso_ms.") + nombreMotor(engine), p50);
+    bench::cifra(std::string("proceso_ms.crudo.") + nombreMotor(engine), p50Crudo);
     return 0;
 }
 
@@ -285,8 +371,6 @@ void Mide(benchmark::State &state, Engine engine, void (*paso)(tpv::App &))
     state.counters["articulos"] = a.state<tpv::CatalogoArticulos>().RsArticulos.recordCount();
 }
 
-const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
-
 void MideArranque(benchmark::State &state, Engine engine)
 {
     app(engine);
@@ -354,17 +438,29 @@ int main(int argc, char **argv)
     QApplication qapp(argc, argv);
     QString memoria;
     QString proceso;
+    QString motor;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QLatin1String("--proceso=")))
             proceso = arg.mid(10);
+        if (arg.startsWith(QLatin1String("--motor=")))
+            motor = arg.mid(8);
         if (arg.startsWith(QLatin1String("--articulos=")))
             kArticulos = std::max(1, arg.mid(12).toInt());
         else if (arg.startsWith(QLatin1String("--memoria=")))
             memoria = arg.mid(10);
     }
-    if (!proceso.isEmpty())
-        return mideProceso(proceso);
+    if (!proceso.isEmpty()) {
+        // The desktop file, then the server when PGHOST or PGPORT says where.
+        // --motor=SQLite|PostgreSQL measures one of them only.
+        int codigo = 0;
+        if (motor.isEmpty() || motor == u"SQLite")
+            codigo = mideProceso(proceso, Engine::SQLite);
+        if ((motor.isEmpty() && (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT")))
+            || motor == u"PostgreSQL")
+            codigo = std::max(codigo, mideProceso(proceso, Engine::PostgreSQL));
+        return codigo;
+    }
     if (!memoria.isEmpty()) {
         // One start on one engine in this process, after the catalogue was
         // written: the peak resident memory of the raw reads, then of the

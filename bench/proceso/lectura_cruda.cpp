@@ -1,17 +1,33 @@
 // The raw counterpart of the whole program start, as a process of its
 // own: started as the bench starts the program, it reads a recording made
-// by traza_sqlite.cpp and, through the sqlite3 C API alone, opens each
-// desktop file the program read once (in the order the program first read
-// it, keyed with the same key, so paying the same key derivation), runs
-// every statement the program read rows with on it, reading every cell,
-// and exits. No Qt, no program library.
+// by traza_sqlite.cpp and opens, in the order the program first used them,
+// each desktop file the program read rows from (keyed with the same key,
+// so paying the same key derivation) and each PostgreSQL session it opened
+// (with the same libpq keywords and values, client encoding and session
+// settings), runs on each every statement the program read rows with,
+// reading every cell, and exits. No Qt, no program library: the sqlite3 C
+// API and libpq alone.
+//
+// On a session a statement run more than once is prepared once and run
+// prepared; one run once goes as one unnamed parse, bind and execute
+// (PQexecParams), its values bound as the program bound them.
+//
+// Built twice: bench_lectura_cruda for a start on desktop files (the
+// sqlite3 C API alone, as a program that never speaks to a server loads
+// nothing more) and bench_lectura_cruda_pg, with libpq, for one on the
+// server (TPV_CRUDO_SERVIDOR).
 //
 //   bench_lectura_cruda RECORDING
+//   bench_lectura_cruda_pg RECORDING
 #include "../lee_celdas.h"
 
 #include <sqlcipher/sqlite3.h>
+#ifdef TPV_CRUDO_SERVIDOR
+#include <libpq-fe.h>
+#endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,14 +39,152 @@ struct Fichero {
     std::vector<std::string> consultas;
 };
 
+struct Valor {
+    char tipo = 'N';  // N null, T text, B binary
+    std::string bytes;
+};
+
+struct ConsultaServidor {
+    std::string texto;
+    std::vector<Valor> valores;
+};
+
+struct Sesion {
+    std::vector<std::string> claves, valores;
+    std::string codificacion;
+    std::vector<std::string> ajustes;
+    std::vector<ConsultaServidor> consultas;
+};
+
 bool leeRegistro(FILE *f, char &etiqueta, std::string &datos)
 {
     size_t largo = 0;
-    if (std::fscanf(f, "%c %zu\n", &etiqueta, &largo) != 2)
+    // The header's own end read apart: a "\n" in the format would also
+    // take the blanks a record's bytes begin with.
+    if (std::fscanf(f, "%c %zu", &etiqueta, &largo) != 2 || std::fgetc(f) != '\n')
         return false;
     datos.resize(largo);
     return std::fread(datos.data(), 1, largo, f) == largo && std::fgetc(f) == '\n';
 }
+
+// "<id>\n<rest>" of a server record.
+int separaSesion(const std::string &datos, std::string &resto)
+{
+    const size_t salto = datos.find('\n');
+    if (salto == std::string::npos)
+        return 0;
+    resto = datos.substr(salto + 1);
+    return std::atoi(datos.substr(0, salto).c_str());
+}
+
+bool leeFichero(const std::string &ruta, const Fichero &fichero, double &suma)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", ruta.c_str(), sqlite3_errmsg(db));
+        return false;
+    }
+    if (!fichero.clave.empty())
+        sqlite3_key(db, fichero.clave.data(), int(fichero.clave.size()));
+    std::map<std::string, sqlite3_stmt *> preparadas;
+    bool ok = true;
+    for (const std::string &sql : fichero.consultas) {
+        sqlite3_stmt *&st = preparadas[sql];
+        if ((!st && sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &st, nullptr) != SQLITE_OK)
+            || bench::leeCeldas(st, suma) != SQLITE_DONE) {
+            std::fprintf(stderr, "%s: %s\n", sqlite3_errmsg(db), sql.c_str());
+            ok = false;
+            break;
+        }
+    }
+    for (auto &[sql, st] : preparadas)
+        sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return ok;
+}
+
+#ifdef TPV_CRUDO_SERVIDOR
+bool resultadoLeido(PGresult *r, const std::string &que, double &suma)
+{
+    const ExecStatusType estado = PQresultStatus(r);
+    if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK) {
+        std::fprintf(stderr, "%s: %s\n", PQresultErrorMessage(r), que.c_str());
+        PQclear(r);
+        return false;
+    }
+    const int filas = PQntuples(r), columnas = PQnfields(r);
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < columnas; ++c) {
+            PQgetvalue(r, f, c);
+            suma += PQgetlength(r, f, c);
+        }
+    PQclear(r);
+    return true;
+}
+
+bool leeSesion(const Sesion &sesion, double &suma)
+{
+    std::vector<const char *> claves, valores;
+    for (size_t i = 0; i < sesion.claves.size(); ++i) {
+        claves.push_back(sesion.claves[i].c_str());
+        valores.push_back(sesion.valores[i].c_str());
+    }
+    claves.push_back(nullptr);
+    valores.push_back(nullptr);
+    PGconn *conn = PQconnectdbParams(claves.data(), valores.data(), 0);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::fprintf(stderr, "PQconnectdbParams: %s\n", PQerrorMessage(conn));
+        PQfinish(conn);
+        return false;
+    }
+    bool ok = sesion.codificacion.empty() || PQsetClientEncoding(conn, sesion.codificacion.c_str()) == 0;
+    for (size_t i = 0; ok && i < sesion.ajustes.size(); ++i)
+        ok = resultadoLeido(PQexec(conn, sesion.ajustes[i].c_str()), sesion.ajustes[i], suma);
+
+    std::map<std::string, int> veces;
+    for (const ConsultaServidor &c : sesion.consultas)
+        ++veces[c.texto];
+    std::map<std::string, std::string> preparadas;
+    for (const ConsultaServidor &c : sesion.consultas) {
+        if (!ok)
+            break;
+        std::vector<const char *> datos(c.valores.size(), nullptr);
+        std::vector<int> largos(c.valores.size(), 0), formatos(c.valores.size(), 0);
+        for (size_t i = 0; i < c.valores.size(); ++i) {
+            if (c.valores[i].tipo == 'N')
+                continue;
+            datos[i] = c.valores[i].bytes.c_str();
+            largos[i] = int(c.valores[i].bytes.size());
+            formatos[i] = c.valores[i].tipo == 'B' ? 1 : 0;
+        }
+        const int n = int(c.valores.size());
+        if (veces[c.texto] == 1) {
+            ok = resultadoLeido(PQexecParams(conn, c.texto.c_str(), n, nullptr, datos.data(), largos.data(),
+                                             formatos.data(), 0),
+                                c.texto, suma);
+            continue;
+        }
+        auto p = preparadas.find(c.texto);
+        if (p == preparadas.end()) {
+            const std::string nombre = "crudo" + std::to_string(preparadas.size());
+            if (!(ok = resultadoLeido(PQprepare(conn, nombre.c_str(), c.texto.c_str(), n, nullptr), c.texto, suma)))
+                break;
+            p = preparadas.emplace(c.texto, nombre).first;
+        }
+        ok = resultadoLeido(
+            PQexecPrepared(conn, p->second.c_str(), n, datos.data(), largos.data(), formatos.data(), 0), c.texto,
+            suma);
+    }
+    PQfinish(conn);
+    return ok;
+}
+#else
+bool leeSesion(const Sesion &, double &)
+{
+    std::fprintf(stderr, "la grabación abre sesiones del servidor: use bench_lectura_cruda_pg\n");
+    return false;
+}
+#endif
 
 } // namespace
 
@@ -41,50 +195,69 @@ int main(int argc, char **argv)
     FILE *f = std::fopen(argv[1], "rb");
     if (!f)
         return 2;
-    std::vector<std::string> orden;
+    // Files by path and sessions by id, each in the order first used.
+    std::vector<std::pair<char, std::string>> orden;
     std::map<std::string, Fichero> ficheros;
+    std::map<int, Sesion> sesiones;
     std::string actual;
+    ConsultaServidor *ultima = nullptr;
     char etiqueta = 0;
-    std::string datos;
+    std::string datos, resto;
     while (leeRegistro(f, etiqueta, datos)) {
-        if (etiqueta == 'F') {
+        switch (etiqueta) {
+        case 'F':
             actual = datos;
             if (ficheros.emplace(actual, Fichero{}).second)
-                orden.push_back(actual);
-        } else if (etiqueta == 'K') {
-            ficheros[actual].clave = datos;
-        } else if (etiqueta == 'Q') {
-            ficheros[actual].consultas.push_back(datos);
+                orden.emplace_back('F', actual);
+            break;
+        case 'K': ficheros[actual].clave = datos; break;
+        case 'Q': ficheros[actual].consultas.push_back(datos); break;
+        case 'C': {
+            const int id = separaSesion(datos, resto);
+            Sesion &s = sesiones[id];
+            for (size_t i = 0; i < resto.size();) {
+                const size_t fin = resto.find('\0', i);
+                const size_t finValor = resto.find('\0', fin + 1);
+                s.claves.push_back(resto.substr(i, fin - i));
+                s.valores.push_back(resto.substr(fin + 1, finValor - fin - 1));
+                i = finValor + 1;
+            }
+            orden.emplace_back('C', std::to_string(id));
+            break;
+        }
+        case 'U': {
+            const int id = separaSesion(datos, resto);
+            sesiones[id].codificacion = resto;
+            break;
+        }
+        case 'S': {
+            const int id = separaSesion(datos, resto);
+            sesiones[id].ajustes.push_back(resto);
+            break;
+        }
+        case 'G': {
+            const int id = separaSesion(datos, resto);
+            sesiones[id].consultas.push_back({resto, {}});
+            ultima = &sesiones[id].consultas.back();
+            break;
+        }
+        case 'N':
+        case 'T':
+        case 'B':
+            if (ultima)
+                ultima->valores.push_back({etiqueta, datos});
+            break;
+        default: break;
         }
     }
     std::fclose(f);
 
     double suma = 0;
-    for (const std::string &ruta : orden) {
-        const Fichero &fichero = ficheros[ruta];
-        sqlite3 *db = nullptr;
-        if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s: %s\n", ruta.c_str(), sqlite3_errmsg(db));
+    for (const auto &[tipo, clave] : orden) {
+        const bool ok = tipo == 'F' ? leeFichero(clave, ficheros[clave], suma)
+                                    : leeSesion(sesiones[std::atoi(clave.c_str())], suma);
+        if (!ok)
             return 1;
-        }
-        if (!fichero.clave.empty())
-            sqlite3_key(db, fichero.clave.data(), int(fichero.clave.size()));
-        std::map<std::string, sqlite3_stmt *> preparadas;
-        for (const std::string &sql : fichero.consultas) {
-            sqlite3_stmt *&st = preparadas[sql];
-            if (!st && sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
-                std::fprintf(stderr, "%s: %s\n", sqlite3_errmsg(db), sql.c_str());
-                return 1;
-            }
-            const int rc = bench::leeCeldas(st, suma);
-            if (rc != SQLITE_DONE) {
-                std::fprintf(stderr, "%s: %s\n", sqlite3_errmsg(db), sql.c_str());
-                return 1;
-            }
-        }
-        for (auto &[sql, st] : preparadas)
-            sqlite3_finalize(st);
-        sqlite3_close_v2(db);
     }
     return suma < 0 ? 1 : 0;
 }

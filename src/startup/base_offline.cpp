@@ -521,7 +521,9 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
             QDir().mkpath(CarpetaEmergencias(app));
             EscribeFecha(FechaHoy(app), CarpetaEmergencias(app));
         }
-        GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("0"));
+        // The count of failed runs back to 0, written only when it is not that already.
+        if (LeeAjuste(app, kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS")) != u"0")
+            GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("0"));
         aj.BaseOfflineDisponible = true;
     } catch (const std::exception &e) {
         MuestraProgresoEmergencias(app, 0, 0);

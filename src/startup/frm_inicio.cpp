@@ -160,7 +160,9 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
 
     m_app.state<EstadoSecuenciaArranque>().Formulario = this;
 
-    // Form_Load: the start-up runs from the first tick, once the event loop runs.
+    // Form_Load: the start-up runs from the first tick, once the event loop
+    // runs: right after the form's first paint, or 100 ms after it was built
+    // when it has not been painted by then.
     Timer2->setInterval(100);
     Timer2->start();
     Form_Resize();
@@ -194,6 +196,11 @@ void FrmInicio::paintEvent(QPaintEvent *event)
 {
     m_app.state<EstadoSecuenciaArranque>().InicioPintado = true;
     QWidget::paintEvent(event);
+    // The form is on the screen: the start-up waits no longer than that,
+    // its tick coming once this paint has been flushed.
+    if (!m_pintado && Timer2->isActive() && Timer2->interval() > 0)
+        Timer2->start(0);
+    m_pintado = true;
 }
 
 void FrmInicio::resizeEvent(QResizeEvent *event)

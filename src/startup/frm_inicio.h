@@ -16,9 +16,10 @@ class TouchButton;
 class TouchEdit;
 }
 
-// The start form frmInicio, the program's first window. 100 ms after it is
-// built its one-shot Timer2 runs the start-up sequence (SecuenciaArranque)
-// once; the controls below are what the sequence and the load sequence
+// The start form frmInicio, the program's first window. Its one-shot Timer2
+// runs the start-up sequence (SecuenciaArranque) once, as soon as the form
+// has been painted for the first time (100 ms after it is built at the
+// latest); the controls below are what the sequence and the load sequence
 // show and hide meanwhile. The form registers itself as the start form of
 // the run (EstadoSecuenciaArranque::Formulario).
 class FrmInicio : public QWidget
@@ -71,6 +72,7 @@ private:
 
     App &m_app;
     double m_escala = 1.0;
+    bool m_pintado = false;  // painted once: the start-up's tick has been brought forward
 };
 
 } // namespace tpv

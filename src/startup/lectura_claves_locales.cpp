@@ -103,6 +103,11 @@ double exigeNumero(const QVariant &v)
 
 void guardaRegistro(App &app, const QString &clave, const QString &valor)
 {
+    // Every start reads the same keys: a value already stored as it stands
+    // is not written again (a missing key reads back as a text unlike it).
+    const QString siFalta = valor.isEmpty() ? QStringLiteral("-") : QString();
+    if (LeeAjuste(app, kSeccionValoresDefecto, clave, siFalta) == valor)
+        return;
     if (!GuardaAjuste(app, kSeccionValoresDefecto, clave, valor))
         throw ErrorPrograma(75, QStringLiteral("No se puede guardar el valor %1 del registro").arg(clave));
 }

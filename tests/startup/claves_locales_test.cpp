@@ -17,6 +17,9 @@
 #include "startup/servicios_arranque.h"
 #include "support/test_app.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QSysInfo>
@@ -262,6 +265,24 @@ TEST(ClavesLocales, CashMachineAndCardKeysAreMirroredInTheRegistry)
         EXPECT_EQ(guardado.isNull(), c.esperado.isNull());
     }
     tpv::test::TestApp t;
+    // A value already stored as it stands leaves the file untouched; a new
+    // one is written.
+    const QString fichero = t->machineSettings().filePath(QStringLiteral("ZeltRestaurantes"));
+    const auto leeRuta = [&t] {
+        return t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                               QStringLiteral("CAJON_RUTA_RESULT"));
+    };
+    TrataParametroLocal(t.app(), QStringLiteral("CAJON_RUTA_RESULT"), QStringLiteral("c:\\r"));
+    const QDateTime antiguo(QDate(2020, 1, 1), QTime(0, 0));
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(antiguo, QFileDevice::FileModificationTime));
+    }
+    TrataParametroLocal(t.app(), QStringLiteral("CAJON_RUTA_RESULT"), QStringLiteral("c:\\r"));
+    EXPECT_EQ(QFileInfo(fichero).lastModified(), antiguo);
+    TrataParametroLocal(t.app(), QStringLiteral("CAJON_RUTA_RESULT"), QStringLiteral("c:\\s"));
+    EXPECT_EQ(leeRuta(), "c:\\s");
     TrataParametroLocal(t.app(), QStringLiteral("CAJON_BACKGROUND"), QStringLiteral("S"));
     EXPECT_EQ(t->state<AjustesCajonAutomatico>().CajonBackground, "0");
     TrataParametroLocal(t.app(), QStringLiteral("TARJETA_RUTA"), QStringLiteral(" "));

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -270,6 +271,30 @@ TEST(FrmInicioScreen, TheOneShotTimerRunsTheSequenceOnce)
     EXPECT_EQ(terminado.count(), 0);
     EXPECT_FALSE(form.Timer2->isActive());
     EXPECT_TRUE(t->state<EstadoSecuenciaArranque>().InicioPintado);
+}
+
+// The start-up waits for the form's first paint, not for the whole 100 ms:
+// the paint brings the tick forward, once; a tick already stopped (as the
+// tests here stop it) stays stopped.
+TEST(FrmInicioScreen, TheFirstPaintBringsTheTickForward)
+{
+    test::TestApp t;
+    {
+        FrmInicio form(t.app());
+        QPaintEvent pintura(form.rect());
+        QCoreApplication::sendEvent(&form, &pintura);
+        EXPECT_TRUE(t->state<EstadoSecuenciaArranque>().InicioPintado);
+        EXPECT_TRUE(form.Timer2->isActive());
+        EXPECT_EQ(form.Timer2->interval(), 0);
+        form.Timer2->stop();
+        QCoreApplication::sendEvent(&form, &pintura);
+        EXPECT_FALSE(form.Timer2->isActive());
+    }
+    FrmInicio parado(t.app());
+    parado.Timer2->stop();
+    QPaintEvent pintura(parado.rect());
+    QCoreApplication::sendEvent(&parado, &pintura);
+    EXPECT_FALSE(parado.Timer2->isActive());
 }
 
 TEST(FrmInicioScreen, TheStatusTextShowsOnTheFormAtOnce)
