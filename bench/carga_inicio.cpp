@@ -35,6 +35,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -201,9 +202,11 @@ struct Caja {
         bench::preparaGrabacion();
         abre(engine);
 
-        // The queries of one load, for the raw counterpart.
-        bench::empiezaGrabacion();
+        // The queries of one load, for the raw counterpart: a load as every
+        // timed one runs it, after one that did the first load's own writes.
         tpv::CargaDatosTrasConexion(*app);
+        bench::empiezaGrabacion();
+        arranca();
         crudas = bench::terminaGrabacion();
         if (qEnvironmentVariableIsSet("TPV_BENCH_SENTENCIAS"))
             for (const auto &s : crudas)
@@ -346,6 +349,43 @@ void registra(Engine engine)
 }
 
 } // namespace
+
+// The program's streamed reads (one row at a time) go to the server through
+// PQsendQueryParams followed by PQsetSingleRowMode: noted too, so the raw
+// side reads those rows as well. libpq's own PQexecParams also passes
+// through PQsendQueryParams, so a statement is noted only once its single-
+// row mode is asked for.
+namespace {
+thread_local std::optional<bench::SentenciaCruda> tEnviada;
+}
+
+extern "C" int PQsendQueryParams(PGconn *conn, const char *command, int nParams, const Oid *paramTypes,
+                                 const char *const *paramValues, const int *paramLengths, const int *paramFormats,
+                                 int resultFormat)
+{
+    using Fn = int (*)(PGconn *, const char *, int, const Oid *, const char *const *, const int *, const int *, int);
+    static const Fn real = bench::siguiente<Fn>("PQsendQueryParams");
+    tEnviada.reset();
+    if (bench::grabacion().activa) {
+        bench::SentenciaCruda s;
+        s.texto = QByteArray(command);
+        s.valores = bench::valoresPg(nParams, paramValues, paramLengths, paramFormats);
+        s.consulta = bench::esConsulta(s.texto);
+        tEnviada = std::move(s);
+    }
+    return real(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
+}
+
+extern "C" int PQsetSingleRowMode(PGconn *conn)
+{
+    using Fn = int (*)(PGconn *);
+    static const Fn real = bench::siguiente<Fn>("PQsetSingleRowMode");
+    if (tEnviada) {
+        bench::anota(std::move(*tEnviada));
+        tEnviada.reset();
+    }
+    return real(conn);
+}
 
 int main(int argc, char **argv)
 {
