@@ -13,7 +13,8 @@
 //                                                     beside a raw process reading the same rows)
 //
 // TPV_BENCH_SENTENCIAS=1 lists the statements of the recorded load on
-// stderr; TPV_BENCH_CONSERVA=1 keeps the program folder of --proceso (its
+// stderr; TPV_BENCH_VUELTAS=N runs "Arranque" N times (for instruction
+// counts); TPV_BENCH_CONSERVA=1 keeps the program folder of --proceso (its
 // path on stderr), to run or profile the program on it by hand.
 #include "comun.h"
 #include "core/app.h"
@@ -325,10 +326,14 @@ void MideArranqueCrudo(benchmark::State &state, Engine engine)
 void registra(Engine engine)
 {
     const QString sufijo = QLatin1String(engine == Engine::PostgreSQL ? "/PostgreSQL" : "/SQLite");
-    benchmark::RegisterBenchmark((QStringLiteral("Arranque") + sufijo).toStdString().c_str(),
-                                 [engine](benchmark::State &s) { MideArranque(s, engine); })
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
+    auto *arranque = benchmark::RegisterBenchmark((QStringLiteral("Arranque") + sufijo).toStdString().c_str(),
+                                                  [engine](benchmark::State &s) { MideArranque(s, engine); });
+    arranque->Unit(benchmark::kMillisecond);
+    // A fixed number of loads, for counting the program's instructions.
+    if (const int vueltas = qEnvironmentVariableIntValue("TPV_BENCH_VUELTAS"); vueltas > 0)
+        arranque->Iterations(vueltas);
+    else
+        arranque->MinTime(3.0);
     benchmark::RegisterBenchmark((QStringLiteral("Arranque") + sufijo + QStringLiteral("/crudo")).toStdString().c_str(),
                                  [engine](benchmark::State &s) { MideArranqueCrudo(s, engine); })
         ->Unit(benchmark::kMillisecond)

@@ -166,6 +166,23 @@ struct CatalogoArticulos {
 // keeps in memory), quickly for plain ASCII ones.
 int ComparaSinMayusculas(const QString &a, const QString &b);
 
+// A text with its key in that order, worked out once for a sort: two keys
+// compare by their units as their texts compare in ComparaSinMayusculas.
+// A text with a surrogate unit has no key and is compared as it is.
+class TextoSinMayusculas
+{
+public:
+    TextoSinMayusculas() = default;
+    explicit TextoSinMayusculas(const QString &texto);
+    // As ComparaSinMayusculas(texto, otro.texto), by its sign.
+    int compara(const TextoSinMayusculas &otro) const;
+
+private:
+    const QString *m_texto = nullptr;
+    QString m_clave;  // each unit case-folded; the text itself when none changes
+    bool m_conClave = false;
+};
+
 // The statement that fills RsArticulos (the kept columns, unsorted).
 QString SqlCacheArticulos(App &app);
 // The cache read row by row with SqlCacheArticulos and ordered in memory by

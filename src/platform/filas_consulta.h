@@ -20,6 +20,22 @@ public:
     virtual QString text(int column) const = 0;
     virtual double number(int column) const = 0;
     virtual QVariant value(int column) const = 0;
+    // The cell as text() or number() give it, or false (out untouched) when
+    // it is null: one call per cell for a reader that reads most of them.
+    virtual bool textIfSet(int column, QString &out) const
+    {
+        if (isNull(column))
+            return false;
+        out = text(column);
+        return true;
+    }
+    virtual bool numberIfSet(int column, double &out) const
+    {
+        if (isNull(column))
+            return false;
+        out = number(column);
+        return true;
+    }
 };
 
 // A row of generic values seen as a reader.

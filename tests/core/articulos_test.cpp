@@ -313,6 +313,27 @@ TEST(ComparaSinMayusculas, OrdersAsTheCaseInsensitiveCompare)
                 << a.toStdString() << " / " << b.toStdString();
 }
 
+// The keys a sort works out once order the texts as that comparison does,
+// also beside texts outside the basic plane (compared as they are).
+TEST(ComparaSinMayusculas, TheSortKeysOrderAsTheComparison)
+{
+    const QStringList textos = {QString(), QStringLiteral(""), QStringLiteral("a"), QStringLiteral("A"),
+                                QStringLiteral("ab"), QStringLiteral("aB1"), QStringLiteral("["), QStringLiteral("`"),
+                                QStringLiteral("Ñandú"), QStringLiteral("ñANDÚ"), QStringLiteral("NANDU"),
+                                QStringLiteral("Éclair"), QStringLiteral("éclair"), QStringLiteral("Straße"),
+                                QStringLiteral("STRASSE"), QStringLiteral("STRAẞE"), QStringLiteral("ΣΊΣΥΦΟΣ"),
+                                QStringLiteral("σίσυφος"), QStringLiteral("Ǆ"), QStringLiteral("ǆ"),
+                                QStringLiteral("\u212A"), QStringLiteral("k"), QStringLiteral("a\U0001F37A"),
+                                QStringLiteral("A\U0001F37B"), QStringLiteral("\U00010400"), QStringLiteral("\U00010428"),
+                                QStringLiteral("\uFF21"), QStringLiteral("\uFF41")};
+    const auto signo = [](int v) { return (v > 0) - (v < 0); };
+    for (const QString &a : textos)
+        for (const QString &b : textos)
+            EXPECT_EQ(signo(tpv::TextoSinMayusculas(a).compara(tpv::TextoSinMayusculas(b))),
+                      signo(a.compare(b, Qt::CaseInsensitive)))
+                << a.toStdString() << " / " << b.toStdString();
+}
+
 TEST(ValidaRutaFoto, OnlyAnExistingRegularFileKeepsItsPath)
 {
     QTemporaryDir dir;
