@@ -393,37 +393,51 @@ char16_t plegado(char16_t u)
 
 } // namespace
 
-TextoSinMayusculas::TextoSinMayusculas(const QString &texto) : m_texto(&texto), m_clave(texto)
+TextoSinMayusculas::TextoSinMayusculas(const QString &texto) : m_texto(&texto)
 {
     const qsizetype n = texto.size();
     const char16_t *u = reinterpret_cast<const char16_t *>(texto.constData());
     qsizetype i = 0;
-    for (; i < n; ++i) {
+    while (i < n && u[i] < 0x80)
+        ++i;
+    if (i == n) {
+        m_forma = Forma::Ascii;  // compared in place, letter case aside
+        return;
+    }
+    // Some unit beyond ASCII: the key holds every unit's folding.
+    m_clave = texto;
+    auto *k = reinterpret_cast<char16_t *>(m_clave.data());  // detached: the key is its own
+    for (i = 0; i < n; ++i) {
         const char16_t p = plegado(u[i]);
-        if (p == 0 && u[i] != 0)
-            return;
-        if (p != u[i])
-            break;
-    }
-    if (i < n) {
-        auto *k = reinterpret_cast<char16_t *>(m_clave.data());  // detached: the key is its own
-        for (; i < n; ++i) {
-            const char16_t p = plegado(u[i]);
-            if (p == 0 && u[i] != 0)
-                return;
-            k[i] = p;
+        if (p == 0 && u[i] != 0) {
+            m_clave = QString();
+            return;  // no key: compared as it is
         }
+        k[i] = p;
     }
-    m_conClave = true;
+    m_forma = Forma::Clave;
 }
 
 int TextoSinMayusculas::compara(const TextoSinMayusculas &otro) const
 {
-    if (m_conClave && otro.m_conClave) {
-        const std::u16string_view a(reinterpret_cast<const char16_t *>(m_clave.constData()), size_t(m_clave.size()));
-        const std::u16string_view b(reinterpret_cast<const char16_t *>(otro.m_clave.constData()),
-                                    size_t(otro.m_clave.size()));
-        return a.compare(b);
+    if (m_forma == Forma::Ascii && otro.m_forma == Forma::Ascii)
+        return ComparaSinMayusculas(*m_texto, *otro.m_texto);  // its own ASCII path
+    if (m_forma != Forma::Texto && otro.m_forma != Forma::Texto) {
+        // Both keyed (an ASCII text is its own key once its capitals are folded).
+        const QString &a = m_forma == Forma::Clave ? m_clave : *m_texto;
+        const QString &b = otro.m_forma == Forma::Clave ? otro.m_clave : *otro.m_texto;
+        const bool plegarA = m_forma == Forma::Ascii;
+        const bool plegarB = otro.m_forma == Forma::Ascii;
+        const qsizetype n = std::min(a.size(), b.size());
+        const char16_t *x = reinterpret_cast<const char16_t *>(a.constData());
+        const char16_t *y = reinterpret_cast<const char16_t *>(b.constData());
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t p = plegarA ? plegado(x[i]) : x[i];
+            const char16_t q = plegarB ? plegado(y[i]) : y[i];
+            if (p != q)
+                return p < q ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     }
     return ComparaSinMayusculas(*m_texto, *otro.m_texto);
 }

@@ -168,7 +168,8 @@ int ComparaSinMayusculas(const QString &a, const QString &b);
 
 // A text with its key in that order, worked out once for a sort: two keys
 // compare by their units as their texts compare in ComparaSinMayusculas.
-// A text with a surrogate unit has no key and is compared as it is.
+// An ASCII text is its own key (its capitals folded as it is compared, with
+// no copy); a text with a surrogate unit has no key and is compared as it is.
 class TextoSinMayusculas
 {
 public:
@@ -178,9 +179,10 @@ public:
     int compara(const TextoSinMayusculas &otro) const;
 
 private:
+    enum class Forma : quint8 { Texto, Ascii, Clave };
     const QString *m_texto = nullptr;
-    QString m_clave;  // each unit case-folded; the text itself when none changes
-    bool m_conClave = false;
+    QString m_clave;  // each unit case-folded, for a text beyond ASCII
+    Forma m_forma = Forma::Texto;
 };
 
 // The statement that fills RsArticulos (the kept columns, unsorted).

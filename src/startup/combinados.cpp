@@ -404,7 +404,6 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
         struct Elegido {
             const Articulo *articulo;
             bool tomado;  // a drink that is not taken keeps a blank slot
-            TextoSinMayusculas codigo = {};
         };
         std::vector<Elegido> bebidas;
         std::vector<Elegido> bases;
@@ -420,10 +419,8 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
                 bases.push_back({&a, true});
         }
         const auto enLista = [&](std::vector<Elegido> &elegidos) {
-            for (Elegido &e : elegidos)
-                e.codigo = TextoSinMayusculas(e.articulo->Codigo);
             std::stable_sort(elegidos.begin(), elegidos.end(), [](const Elegido &x, const Elegido &y) {
-                return x.codigo.compara(y.codigo) < 0;
+                return ComparaSinMayusculas(x.articulo->Codigo, y.articulo->Codigo) < 0;
             });
             QList<BotonCombinado> lista;
             lista.reserve(qsizetype(elegidos.size()) + 1);
