@@ -294,9 +294,13 @@ public:
         const int n = int(filas.size());
         m_cache.m_porCodigo.reserve(n);
         // Filled from the last row up, so that the first row of a repeated code wins.
+        int conCodigo = 0;
         for (int i = n - 1; i >= 0; --i)
-            if (!filas[size_t(i)].esNulo(Fila::cCodigo))
+            if (!filas[size_t(i)].esNulo(Fila::cCodigo)) {
                 m_cache.m_porCodigo.insert(filas[size_t(i)].Codigo, i);
+                ++conCodigo;
+            }
+        m_cache.m_codigosUnicos = m_cache.m_porCodigo.size() == conCodigo;
         m_cache.m_posicion = 0;
     }
 
@@ -503,6 +507,13 @@ void CacheArticulos::ordena(bool porTactil)
             orden[size_t(desde) + j] = claves[j].fila;
         k = fin;
     }
+    // Where each row goes, for an index whose codes are each on one row.
+    std::vector<int> destino;
+    if (m_codigosUnicos) {
+        destino.resize(orden.size());
+        for (size_t j = 0; j < orden.size(); ++j)
+            destino[size_t(orden[j])] = int(j);
+    }
     // Position j takes the row that was at orden[j].
     for (size_t i = 0; i < orden.size(); ++i) {
         if (orden[i] < 0 || size_t(orden[i]) == i)
@@ -520,10 +531,17 @@ void CacheArticulos::ordena(bool porTactil)
             j = k;
         }
     }
-    m_porCodigo.clear();
-    for (int i = int(m_filas.size()) - 1; i >= 0; --i)
-        if (!m_filas[size_t(i)].esNulo(Fila::cCodigo))
-            m_porCodigo.insert(m_filas[size_t(i)].Codigo, i);
+    if (m_codigosUnicos) {
+        // Each code keeps its one row, now at its new place.
+        for (auto it = m_porCodigo.begin(); it != m_porCodigo.end(); ++it)
+            *it = destino[size_t(*it)];
+    } else {
+        // The first row of a repeated code in the new order wins.
+        m_porCodigo.clear();
+        for (int i = int(m_filas.size()) - 1; i >= 0; --i)
+            if (!m_filas[size_t(i)].esNulo(Fila::cCodigo))
+                m_porCodigo.insert(m_filas[size_t(i)].Codigo, i);
+    }
     m_posicion = 0;
 }
 

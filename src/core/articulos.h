@@ -147,6 +147,7 @@ private:
 
     std::vector<ArticuloEnMemoria> m_filas;
     QHash<QString, int> m_porCodigo;
+    bool m_codigosUnicos = false;  // no code is on two rows: ordena moves the index along
     bool m_abierta = false;
     mutable int m_posicion = 0;
 };
