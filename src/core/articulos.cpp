@@ -241,8 +241,12 @@ FichaArticulo fichaDeFila(App &app, const Fila &a, const QString &codigo)
 
 double ArticuloEnMemoria::pvp(int tarifa) const
 {
-    const double precios[] = {PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10};
-    return tarifa >= 1 && tarifa <= 10 ? precios[tarifa - 1] : 0;
+    // The one price asked for, not a copy of all ten.
+    static constexpr double ArticuloEnMemoria::*kPrecios[] = {
+        &ArticuloEnMemoria::PVP1, &ArticuloEnMemoria::PVP2, &ArticuloEnMemoria::PVP3, &ArticuloEnMemoria::PVP4,
+        &ArticuloEnMemoria::PVP5, &ArticuloEnMemoria::PVP6, &ArticuloEnMemoria::PVP7, &ArticuloEnMemoria::PVP8,
+        &ArticuloEnMemoria::PVP9, &ArticuloEnMemoria::PVP10};
+    return tarifa >= 1 && tarifa <= 10 ? this->*kPrecios[tarifa - 1] : 0;
 }
 
 bool ArticuloEnMemoria::pvpNulo(int tarifa) const

@@ -843,14 +843,46 @@ public:
     bool isNull(int column) const override { return PQgetisnull(m_r, m_row, column); }
     QString text(int column) const override
     {
-        if (isPlainText(m_types[size_t(column)]) && !PQgetisnull(m_r, m_row, column))
-            return m_textos.text(m_r, m_row, column);
-        return value(column).toString();
+        QString out;
+        textIfSet(column, out);
+        return out;
     }
     double number(int column) const override
     {
+        double out = 0;
+        numberIfSet(column, out);
+        return out;
+    }
+    bool textIfSet(int column, QString &out) const override
+    {
         if (PQgetisnull(m_r, m_row, column))
-            return 0;
+            return false;
+        // A whole number's text from the server is the one its value gives.
+        const Oid type = m_types[size_t(column)];
+        if (isPlainText(type) || type == Int2Oid || type == Int4Oid || type == Int8Oid)
+            out = m_textos.text(m_r, m_row, column);
+        else
+            out = fieldValue(m_r, m_row, column, type).toString();
+        return true;
+    }
+    bool numberIfSet(int column, double &out) const override
+    {
+        if (PQgetisnull(m_r, m_row, column))
+            return false;
+        out = numero(column);
+        return true;
+    }
+    QVariant value(int column) const override
+    {
+        if (isPlainText(m_types[size_t(column)]) && !PQgetisnull(m_r, m_row, column))
+            return QVariant(m_textos.text(m_r, m_row, column));
+        return fieldValue(m_r, m_row, column, m_types[size_t(column)]);
+    }
+
+private:
+    // A cell that is not null as a number.
+    double numero(int column) const
+    {
         const QByteArray raw = QByteArray::fromRawData(PQgetvalue(m_r, m_row, column), PQgetlength(m_r, m_row, column));
         switch (m_types[size_t(column)]) {
         case Int2Oid:
@@ -862,14 +894,7 @@ public:
         default: return value(column).toDouble();
         }
     }
-    QVariant value(int column) const override
-    {
-        if (isPlainText(m_types[size_t(column)]) && !PQgetisnull(m_r, m_row, column))
-            return QVariant(m_textos.text(m_r, m_row, column));
-        return fieldValue(m_r, m_row, column, m_types[size_t(column)]);
-    }
 
-private:
     const PGresult *m_r;
     const std::vector<Oid> &m_types;
     TextosCompartidos &m_textos;
