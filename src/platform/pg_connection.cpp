@@ -443,16 +443,23 @@ QVariant fieldValue(const PGresult *result, int row, int column, Oid type)
     }
 }
 
+// A result's column names and types.
+void columnsOf(const PGresult *result, QStringList &columns, std::vector<Oid> &types)
+{
+    const int columnCount = PQnfields(result);
+    for (int c = 0; c < columnCount; ++c) {
+        columns << QString::fromUtf8(PQfname(result, c));
+        types.push_back(PQftype(result, c));
+    }
+}
+
 Recordset toRecordset(const PGresult *result)
 {
     const int columnCount = PQnfields(result);
     const int rowCount = PQntuples(result);
     QStringList columns;
     std::vector<Oid> types;
-    for (int c = 0; c < columnCount; ++c) {
-        columns << QString::fromUtf8(PQfname(result, c));
-        types.push_back(PQftype(result, c));
-    }
+    columnsOf(result, columns, types);
     std::vector<RepeatedText> texts(static_cast<size_t>(columnCount));
     std::vector<Recordset::Row> rows;
     rows.reserve(rowCount);
@@ -925,13 +932,9 @@ void PgConnection::forEachTypedRow(const QString &sql, const QVariantList &param
     // which costs more than the whole result's text held for the read.
     const PgResult result = run(sql, params);
     const PGresult *r = result.get();
-    const int columnCount = PQnfields(r);
     QStringList columns;
     std::vector<Oid> types;
-    for (int c = 0; c < columnCount; ++c) {
-        columns << QString::fromUtf8(PQfname(r, c));
-        types.push_back(PQftype(r, c));
-    }
+    columnsOf(r, columns, types);
     TextosCompartidos textos;
     textos.resize(types.size());
     LectorPg lector(r, types, textos);
