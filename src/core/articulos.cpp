@@ -401,6 +401,23 @@ char16_t plegado(char16_t u)
 
 } // namespace
 
+quint64 PrefijoSinMayusculas(const QString &texto, bool &ascii)
+{
+    const qsizetype n = texto.size();
+    const char16_t *u = reinterpret_cast<const char16_t *>(texto.constData());
+    quint64 prefijo = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (u[i] >= 0x80) {
+            ascii = false;
+            return 0;
+        }
+        if (i < 8)
+            prefijo |= quint64(plegado(u[i])) << (8 * (7 - i));
+    }
+    ascii = true;
+    return prefijo;
+}
+
 TextoSinMayusculas::TextoSinMayusculas(const QString &texto) : m_texto(&texto)
 {
     const qsizetype n = texto.size();

@@ -167,6 +167,12 @@ struct CatalogoArticulos {
 // keeps in memory), quickly for plain ASCII ones.
 int ComparaSinMayusculas(const QString &a, const QString &b);
 
+// The first eight units of an ASCII text, capitals folded, as one number
+// for a quick first comparison: when two texts' numbers differ, they order
+// the texts as ComparaSinMayusculas does; equal ones say nothing. 0 with
+// `ascii` false for a text beyond ASCII (compare it in full).
+quint64 PrefijoSinMayusculas(const QString &texto, bool &ascii);
+
 // A text with its key in that order, worked out once for a sort: two keys
 // compare by their units as their texts compare in ComparaSinMayusculas.
 // An ASCII text is its own key (its capitals folded as it is compared, with

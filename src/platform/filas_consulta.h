@@ -73,9 +73,10 @@ private:
 using TypedRowHandler = std::function<void(const QStringList &columns, const RowReader &row)>;
 
 // Runs a query and hands its rows one at a time to `handler` as readers:
-// for a caller that keeps its own typed copy of many rows. On any other
-// session than the engines' own the rows are read as forEachRow gives them.
-// Throws DbError.
+// for a caller that keeps its own typed copy of many rows. The desktop
+// engine steps the rows; the server's whole result (its text only, no
+// values) is held while its rows are read. On any other session than the
+// engines' own the rows are read as forEachRow gives them. Throws DbError.
 void forEachTypedRow(Connection &connection, const QString &sql, const QVariantList &params,
                      const TypedRowHandler &handler);
 

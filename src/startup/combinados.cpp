@@ -404,6 +404,8 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
         struct Elegido {
             const Articulo *articulo;
             bool tomado;  // a drink that is not taken keeps a blank slot
+            bool ascii = false;
+            quint64 prefijo = 0;  // of an ASCII code, for a quick first comparison
         };
         std::vector<Elegido> bebidas;
         std::vector<Elegido> bases;
@@ -419,7 +421,11 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
                 bases.push_back({&a, true});
         }
         const auto enLista = [&](std::vector<Elegido> &elegidos) {
+            for (Elegido &e : elegidos)
+                e.prefijo = PrefijoSinMayusculas(e.articulo->Codigo, e.ascii);
             std::stable_sort(elegidos.begin(), elegidos.end(), [](const Elegido &x, const Elegido &y) {
+                if (x.ascii && y.ascii && x.prefijo != y.prefijo)
+                    return x.prefijo < y.prefijo;
                 return ComparaSinMayusculas(x.articulo->Codigo, y.articulo->Codigo) < 0;
             });
             QList<BotonCombinado> lista;
