@@ -15,7 +15,8 @@
 //                                                     --motor=SQLite|PostgreSQL for one of them)
 //
 // TPV_BENCH_SENTENCIAS=1 lists the statements of the recorded load on
-// stderr; TPV_BENCH_CONSERVA=1 keeps the program folder of --proceso (its
+// stderr; TPV_BENCH_VUELTAS=N runs "Arranque" N times (for instruction
+// counts); TPV_BENCH_CONSERVA=1 keeps the program folder of --proceso (its
 // path on stderr) and its server databases, to run or profile the program
 // on them by hand.
 #include "comun.h"
@@ -42,6 +43,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -287,9 +289,11 @@ struct Caja {
         bench::preparaGrabacion();
         abre(engine);
 
-        // The queries of one load, for the raw counterpart.
-        bench::empiezaGrabacion();
+        // The queries of one load, for the raw counterpart: a load as every
+        // timed one runs it, after one that did the first load's own writes.
         tpv::CargaDatosTrasConexion(*app);
+        bench::empiezaGrabacion();
+        arranca();
         crudas = bench::terminaGrabacion();
         if (qEnvironmentVariableIsSet("TPV_BENCH_SENTENCIAS"))
             for (const auto &s : crudas)
@@ -406,10 +410,14 @@ void MideArranqueCrudo(benchmark::State &state, Engine engine)
 void registra(Engine engine)
 {
     const QString sufijo = QLatin1String(engine == Engine::PostgreSQL ? "/PostgreSQL" : "/SQLite");
-    benchmark::RegisterBenchmark((QStringLiteral("Arranque") + sufijo).toStdString().c_str(),
-                                 [engine](benchmark::State &s) { MideArranque(s, engine); })
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
+    auto *arranque = benchmark::RegisterBenchmark((QStringLiteral("Arranque") + sufijo).toStdString().c_str(),
+                                                  [engine](benchmark::State &s) { MideArranque(s, engine); });
+    arranque->Unit(benchmark::kMillisecond);
+    // A fixed number of loads, for counting the program's instructions.
+    if (const int vueltas = qEnvironmentVariableIntValue("TPV_BENCH_VUELTAS"); vueltas > 0)
+        arranque->Iterations(vueltas);
+    else
+        arranque->MinTime(3.0);
     benchmark::RegisterBenchmark((QStringLiteral("Arranque") + sufijo + QStringLiteral("/crudo")).toStdString().c_str(),
                                  [engine](benchmark::State &s) { MideArranqueCrudo(s, engine); })
         ->Unit(benchmark::kMillisecond)
@@ -430,6 +438,43 @@ void registra(Engine engine)
 }
 
 } // namespace
+
+// The program's streamed reads (one row at a time) go to the server through
+// PQsendQueryParams followed by PQsetSingleRowMode: noted too, so the raw
+// side reads those rows as well. libpq's own PQexecParams also passes
+// through PQsendQueryParams, so a statement is noted only once its single-
+// row mode is asked for.
+namespace {
+thread_local std::optional<bench::SentenciaCruda> tEnviada;
+}
+
+extern "C" int PQsendQueryParams(PGconn *conn, const char *command, int nParams, const Oid *paramTypes,
+                                 const char *const *paramValues, const int *paramLengths, const int *paramFormats,
+                                 int resultFormat)
+{
+    using Fn = int (*)(PGconn *, const char *, int, const Oid *, const char *const *, const int *, const int *, int);
+    static const Fn real = bench::siguiente<Fn>("PQsendQueryParams");
+    tEnviada.reset();
+    if (bench::grabacion().activa) {
+        bench::SentenciaCruda s;
+        s.texto = QByteArray(command);
+        s.valores = bench::valoresPg(nParams, paramValues, paramLengths, paramFormats);
+        s.consulta = bench::esConsulta(s.texto);
+        tEnviada = std::move(s);
+    }
+    return real(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
+}
+
+extern "C" int PQsetSingleRowMode(PGconn *conn)
+{
+    using Fn = int (*)(PGconn *);
+    static const Fn real = bench::siguiente<Fn>("PQsetSingleRowMode");
+    if (tEnviada) {
+        bench::anota(std::move(*tEnviada));
+        tEnviada.reset();
+    }
+    return real(conn);
+}
 
 int main(int argc, char **argv)
 {

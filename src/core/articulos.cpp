@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace tpv {
 
@@ -84,6 +85,14 @@ QString listaColumnasCache()
 // A yes/no value as Recordset::yes reads it.
 bool siDe(const QVariant &v)
 {
+    // The cells the engines give for flags, read without a conversion.
+    switch (v.typeId()) {
+    case QMetaType::LongLong: return *static_cast<const qlonglong *>(v.constData()) != 0;
+    case QMetaType::Int: return *static_cast<const int *>(v.constData()) != 0;
+    case QMetaType::Double: return *static_cast<const double *>(v.constData()) != 0.0;
+    case QMetaType::Bool: return *static_cast<const bool *>(v.constData());
+    default: break;
+    }
     if (v.typeId() == QMetaType::QString) {
         const QString s = v.toString().trimmed().toLower();
         return !(s.isEmpty() || s == QLatin1String("0") || s == QLatin1String("false") || s == QLatin1String("f")
@@ -92,12 +101,11 @@ bool siDe(const QVariant &v)
     return v.toDouble() != 0.0;
 }
 
-// The typed row of one result row, each cell read in its column's type;
-// `indices` gives each kept column's position in the result, -1 when the
-// result lacks it.
-Fila filaDe(const db::RowReader &r, const int (&indices)[kNumColumnasCache])
+// Fills `f` (a fresh row) from one result row, each cell read in its
+// column's type; `indices` gives each kept column's position in the result,
+// -1 when the result lacks it.
+void llenaFila(Fila &f, const db::RowReader &r, const int (&indices)[kNumColumnasCache])
 {
-    Fila f;
     int k = 0;
     // The result's position of the kept column, or -1 (marked null) when
     // the result lacks it or the cell is null.
@@ -109,14 +117,17 @@ Fila filaDe(const db::RowReader &r, const int (&indices)[kNumColumnasCache])
         }
         return i;
     };
+    // A null cell, or a column the result lacks, marks the kept column null.
     const auto texto = [&](QString &destino) {
-        if (const int i = posicion(k); i >= 0)
-            destino = r.text(i);
+        const int i = indices[k];
+        if (i < 0 || !r.textIfSet(i, destino))
+            f.Nulos |= kColumnasCache[k].bit;
         ++k;
     };
     const auto numero = [&](double &destino) {
-        if (const int i = posicion(k); i >= 0)
-            destino = r.number(i);
+        const int i = indices[k];
+        if (i < 0 || !r.numberIfSet(i, destino))
+            f.Nulos |= kColumnasCache[k].bit;
         ++k;
     };
     const auto si = [&](bool &destino) {
@@ -144,7 +155,6 @@ Fila filaDe(const db::RowReader &r, const int (&indices)[kNumColumnasCache])
     texto(f.Foto);
     texto(f.CalificadorObligatorio);
     texto(f.CalificadorDefecto);
-    return f;
 }
 
 // A column the record cannot do without: a null makes the whole read fail.
@@ -231,8 +241,12 @@ FichaArticulo fichaDeFila(App &app, const Fila &a, const QString &codigo)
 
 double ArticuloEnMemoria::pvp(int tarifa) const
 {
-    const double precios[] = {PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10};
-    return tarifa >= 1 && tarifa <= 10 ? precios[tarifa - 1] : 0;
+    // The one price asked for, not a copy of all ten.
+    static constexpr double ArticuloEnMemoria::*kPrecios[] = {
+        &ArticuloEnMemoria::PVP1, &ArticuloEnMemoria::PVP2, &ArticuloEnMemoria::PVP3, &ArticuloEnMemoria::PVP4,
+        &ArticuloEnMemoria::PVP5, &ArticuloEnMemoria::PVP6, &ArticuloEnMemoria::PVP7, &ArticuloEnMemoria::PVP8,
+        &ArticuloEnMemoria::PVP9, &ArticuloEnMemoria::PVP10};
+    return tarifa >= 1 && tarifa <= 10 ? this->*kPrecios[tarifa - 1] : 0;
 }
 
 bool ArticuloEnMemoria::pvpNulo(int tarifa) const
@@ -267,12 +281,14 @@ public:
             }
             m_resueltas = true;
         }
-        Fila f = filaDe(r, m_indices);
-        for (QString *t : {&f.CodigoFamilia, &f.TipoArticulo, &f.CodigoBarras2, &f.CodigoBarras3, &f.CodigoBarras4,
-                           &f.CodigoBarras5, &f.CodigoBarras6, &f.Foto, &f.CalificadorObligatorio,
-                           &f.CalificadorDefecto})
-            comparte(*t);
-        m_cache.m_filas.push_back(std::move(f));
+        // Built in place: a row is never moved on its way into the cache.
+        Fila &f = m_cache.m_filas.emplace_back();
+        llenaFila(f, r, m_indices);
+        QString *const compartidos[] = {&f.CodigoFamilia, &f.TipoArticulo, &f.CodigoBarras2, &f.CodigoBarras3,
+                                        &f.CodigoBarras4, &f.CodigoBarras5, &f.CodigoBarras6, &f.Foto,
+                                        &f.CalificadorObligatorio, &f.CalificadorDefecto};
+        for (size_t i = 0; i < std::size(compartidos); ++i)
+            comparte(*compartidos[i], m_ultimos[i]);
     }
 
     void termina()
@@ -282,26 +298,37 @@ public:
         const int n = int(filas.size());
         m_cache.m_porCodigo.reserve(n);
         // Filled from the last row up, so that the first row of a repeated code wins.
+        int conCodigo = 0;
         for (int i = n - 1; i >= 0; --i)
-            if (!filas[size_t(i)].esNulo(Fila::cCodigo))
+            if (!filas[size_t(i)].esNulo(Fila::cCodigo)) {
                 m_cache.m_porCodigo.insert(filas[size_t(i)].Codigo, i);
+                ++conCodigo;
+            }
+        m_cache.m_codigosUnicos = m_cache.m_porCodigo.size() == conCodigo;
         m_cache.m_posicion = 0;
     }
 
 private:
-    void comparte(QString &texto)
+    // Makes `texto` share the string of an equal text kept before. An empty
+    // text holds nothing, and one that already shares the string the field
+    // had in the row before (the reader hands a repeated cell so) is kept.
+    void comparte(QString &texto, QString &ultimo)
     {
+        if (texto.isEmpty() || texto.isSharedWith(ultimo))
+            return;
         const auto it = m_comunes.constFind(texto);
         if (it != m_comunes.cend())
             texto = *it;
         else
             m_comunes.insert(texto);
+        ultimo = texto;
     }
 
     CacheArticulos &m_cache;
     int m_indices[kNumColumnasCache] = {};
     bool m_resueltas = false;
     QSet<QString> m_comunes;
+    QString m_ultimos[10];  // the shared fields as the last row left them
 };
 
 CacheArticulos::CacheArticulos(const db::Recordset &rs)
@@ -357,6 +384,89 @@ int ComparaSinMayusculas(const QString &a, const QString &b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+namespace {
+
+// A unit's simple case folding, as Qt's case-insensitive order compares
+// units outside surrogate pairs; 0 for a surrogate or a folding outside
+// the basic plane.
+char16_t plegado(char16_t u)
+{
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    if (QChar::isSurrogate(u))
+        return 0;
+    const char32_t p = QChar::toCaseFolded(char32_t(u));
+    return p > 0xFFFF ? 0 : char16_t(p);
+}
+
+} // namespace
+
+quint64 PrefijoSinMayusculas(const QString &texto, bool &ascii)
+{
+    const qsizetype n = texto.size();
+    const char16_t *u = reinterpret_cast<const char16_t *>(texto.constData());
+    quint64 prefijo = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (u[i] >= 0x80) {
+            ascii = false;
+            return 0;
+        }
+        if (i < 8)
+            prefijo |= quint64(plegado(u[i])) << (8 * (7 - i));
+    }
+    ascii = true;
+    return prefijo;
+}
+
+TextoSinMayusculas::TextoSinMayusculas(const QString &texto) : m_texto(&texto)
+{
+    const qsizetype n = texto.size();
+    const char16_t *u = reinterpret_cast<const char16_t *>(texto.constData());
+    qsizetype i = 0;
+    while (i < n && u[i] < 0x80)
+        ++i;
+    if (i == n) {
+        m_forma = Forma::Ascii;  // compared in place, letter case aside
+        return;
+    }
+    // Some unit beyond ASCII: the key holds every unit's folding.
+    m_clave = texto;
+    auto *k = reinterpret_cast<char16_t *>(m_clave.data());  // detached: the key is its own
+    for (i = 0; i < n; ++i) {
+        const char16_t p = plegado(u[i]);
+        if (p == 0 && u[i] != 0) {
+            m_clave = QString();
+            return;  // no key: compared as it is
+        }
+        k[i] = p;
+    }
+    m_forma = Forma::Clave;
+}
+
+int TextoSinMayusculas::compara(const TextoSinMayusculas &otro) const
+{
+    if (m_forma == Forma::Ascii && otro.m_forma == Forma::Ascii)
+        return ComparaSinMayusculas(*m_texto, *otro.m_texto);  // its own ASCII path
+    if (m_forma != Forma::Texto && otro.m_forma != Forma::Texto) {
+        // Both keyed (an ASCII text is its own key once its capitals are folded).
+        const QString &a = m_forma == Forma::Clave ? m_clave : *m_texto;
+        const QString &b = otro.m_forma == Forma::Clave ? otro.m_clave : *otro.m_texto;
+        const bool plegarA = m_forma == Forma::Ascii;
+        const bool plegarB = otro.m_forma == Forma::Ascii;
+        const qsizetype n = std::min(a.size(), b.size());
+        const char16_t *x = reinterpret_cast<const char16_t *>(a.constData());
+        const char16_t *y = reinterpret_cast<const char16_t *>(b.constData());
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t p = plegarA ? plegado(x[i]) : x[i];
+            const char16_t q = plegarB ? plegado(y[i]) : y[i];
+            if (p != q)
+                return p < q ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    }
+    return ComparaSinMayusculas(*m_texto, *otro.m_texto);
+}
+
 void CacheArticulos::ordena(bool porTactil)
 {
     // Family, then touch text or description, without regard to letter
@@ -390,6 +500,11 @@ void CacheArticulos::ordena(bool porTactil)
     });
     std::vector<int> orden;
     orden.reserve(m_filas.size());
+    struct Clave {
+        TextoSinMayusculas texto;
+        int fila;
+    };
+    std::vector<Clave> claves;
     for (size_t k = 0; k < ordenFamilias.size();) {
         size_t fin = k + 1;
         while (fin < ordenFamilias.size()
@@ -402,10 +517,23 @@ void CacheArticulos::ordena(bool porTactil)
         }
         if (fin - k > 1)
             std::sort(orden.begin() + desde, orden.end());
-        std::stable_sort(orden.begin() + desde, orden.end(), [&](int x, int y) {
-            return ComparaSinMayusculas(texto(m_filas[size_t(x)]), texto(m_filas[size_t(y)])) < 0;
+        // Each row's text keyed once for the family's sort.
+        claves.clear();
+        for (auto it = orden.begin() + desde; it != orden.end(); ++it)
+            claves.push_back({TextoSinMayusculas(texto(m_filas[size_t(*it)])), *it});
+        std::stable_sort(claves.begin(), claves.end(), [](const Clave &x, const Clave &y) {
+            return x.texto.compara(y.texto) < 0;
         });
+        for (size_t j = 0; j < claves.size(); ++j)
+            orden[size_t(desde) + j] = claves[j].fila;
         k = fin;
+    }
+    // Where each row goes, for an index whose codes are each on one row.
+    std::vector<int> destino;
+    if (m_codigosUnicos) {
+        destino.resize(orden.size());
+        for (size_t j = 0; j < orden.size(); ++j)
+            destino[size_t(orden[j])] = int(j);
     }
     // Position j takes the row that was at orden[j].
     for (size_t i = 0; i < orden.size(); ++i) {
@@ -424,10 +552,17 @@ void CacheArticulos::ordena(bool porTactil)
             j = k;
         }
     }
-    m_porCodigo.clear();
-    for (int i = int(m_filas.size()) - 1; i >= 0; --i)
-        if (!m_filas[size_t(i)].esNulo(Fila::cCodigo))
-            m_porCodigo.insert(m_filas[size_t(i)].Codigo, i);
+    if (m_codigosUnicos) {
+        // Each code keeps its one row, now at its new place.
+        for (auto it = m_porCodigo.begin(); it != m_porCodigo.end(); ++it)
+            *it = destino[size_t(*it)];
+    } else {
+        // The first row of a repeated code in the new order wins.
+        m_porCodigo.clear();
+        for (int i = int(m_filas.size()) - 1; i >= 0; --i)
+            if (!m_filas[size_t(i)].esNulo(Fila::cCodigo))
+                m_porCodigo.insert(m_filas[size_t(i)].Codigo, i);
+    }
     m_posicion = 0;
 }
 

@@ -147,6 +147,7 @@ private:
 
     std::vector<ArticuloEnMemoria> m_filas;
     QHash<QString, int> m_porCodigo;
+    bool m_codigosUnicos = false;  // no code is on two rows: ordena moves the index along
     bool m_abierta = false;
     mutable int m_posicion = 0;
 };
@@ -165,6 +166,31 @@ struct CatalogoArticulos {
 // Compares two texts as Qt::CaseInsensitive does (the order the catalogue
 // keeps in memory), quickly for plain ASCII ones.
 int ComparaSinMayusculas(const QString &a, const QString &b);
+
+// The first eight units of an ASCII text, capitals folded, as one number
+// for a quick first comparison: when two texts' numbers differ, they order
+// the texts as ComparaSinMayusculas does; equal ones say nothing. 0 with
+// `ascii` false for a text beyond ASCII (compare it in full).
+quint64 PrefijoSinMayusculas(const QString &texto, bool &ascii);
+
+// A text with its key in that order, worked out once for a sort: two keys
+// compare by their units as their texts compare in ComparaSinMayusculas.
+// An ASCII text is its own key (its capitals folded as it is compared, with
+// no copy); a text with a surrogate unit has no key and is compared as it is.
+class TextoSinMayusculas
+{
+public:
+    TextoSinMayusculas() = default;
+    explicit TextoSinMayusculas(const QString &texto);
+    // As ComparaSinMayusculas(texto, otro.texto), by its sign.
+    int compara(const TextoSinMayusculas &otro) const;
+
+private:
+    enum class Forma : quint8 { Texto, Ascii, Clave };
+    const QString *m_texto = nullptr;
+    QString m_clave;  // each unit case-folded, for a text beyond ASCII
+    Forma m_forma = Forma::Texto;
+};
 
 // The statement that fills RsArticulos (the kept columns, unsorted).
 QString SqlCacheArticulos(App &app);

@@ -20,6 +20,22 @@ public:
     virtual QString text(int column) const = 0;
     virtual double number(int column) const = 0;
     virtual QVariant value(int column) const = 0;
+    // The cell as text() or number() give it, or false (out untouched) when
+    // it is null: one call per cell for a reader that reads most of them.
+    virtual bool textIfSet(int column, QString &out) const
+    {
+        if (isNull(column))
+            return false;
+        out = text(column);
+        return true;
+    }
+    virtual bool numberIfSet(int column, double &out) const
+    {
+        if (isNull(column))
+            return false;
+        out = number(column);
+        return true;
+    }
 };
 
 // A row of generic values seen as a reader.
@@ -57,9 +73,10 @@ private:
 using TypedRowHandler = std::function<void(const QStringList &columns, const RowReader &row)>;
 
 // Runs a query and hands its rows one at a time to `handler` as readers:
-// for a caller that keeps its own typed copy of many rows. On any other
-// session than the engines' own the rows are read as forEachRow gives them.
-// Throws DbError.
+// for a caller that keeps its own typed copy of many rows. The desktop
+// engine steps the rows; the server's whole result (its text only, no
+// values) is held while its rows are read. On any other session than the
+// engines' own the rows are read as forEachRow gives them. Throws DbError.
 void forEachTypedRow(Connection &connection, const QString &sql, const QVariantList &params,
                      const TypedRowHandler &handler);
 

@@ -443,16 +443,23 @@ QVariant fieldValue(const PGresult *result, int row, int column, Oid type)
     }
 }
 
+// A result's column names and types.
+void columnsOf(const PGresult *result, QStringList &columns, std::vector<Oid> &types)
+{
+    const int columnCount = PQnfields(result);
+    for (int c = 0; c < columnCount; ++c) {
+        columns << QString::fromUtf8(PQfname(result, c));
+        types.push_back(PQftype(result, c));
+    }
+}
+
 Recordset toRecordset(const PGresult *result)
 {
     const int columnCount = PQnfields(result);
     const int rowCount = PQntuples(result);
     QStringList columns;
     std::vector<Oid> types;
-    for (int c = 0; c < columnCount; ++c) {
-        columns << QString::fromUtf8(PQfname(result, c));
-        types.push_back(PQftype(result, c));
-    }
+    columnsOf(result, columns, types);
     std::vector<RepeatedText> texts(static_cast<size_t>(columnCount));
     std::vector<Recordset::Row> rows;
     rows.reserve(rowCount);
@@ -821,13 +828,17 @@ class TextosCompartidos
 {
 public:
     void resize(size_t columns) { m_columns.resize(columns); }
-    const QString &text(const PGresult *r, int c) { return m_columns[size_t(c)].text(PQgetvalue(r, 0, c), PQgetlength(r, 0, c)); }
+    const QString &text(const PGresult *r, int row, int c)
+    {
+        return m_columns[size_t(c)].text(PQgetvalue(r, row, c), PQgetlength(r, row, c));
+    }
     bool empty() const { return m_columns.empty(); }
 
 private:
     std::vector<RepeatedText> m_columns;
 };
 
+// One row of a result read in place; moved along the result's rows.
 class LectorPg : public RowReader
 {
 public:
@@ -835,18 +846,51 @@ public:
         : m_r(r), m_types(types), m_textos(textos)
     {
     }
-    bool isNull(int column) const override { return PQgetisnull(m_r, 0, column); }
+    void ponFila(int row) { m_row = row; }
+    bool isNull(int column) const override { return PQgetisnull(m_r, m_row, column); }
     QString text(int column) const override
     {
-        if (isPlainText(m_types[size_t(column)]) && !PQgetisnull(m_r, 0, column))
-            return m_textos.text(m_r, column);
-        return value(column).toString();
+        QString out;
+        textIfSet(column, out);
+        return out;
     }
     double number(int column) const override
     {
-        if (PQgetisnull(m_r, 0, column))
-            return 0;
-        const QByteArray raw = QByteArray::fromRawData(PQgetvalue(m_r, 0, column), PQgetlength(m_r, 0, column));
+        double out = 0;
+        numberIfSet(column, out);
+        return out;
+    }
+    bool textIfSet(int column, QString &out) const override
+    {
+        if (PQgetisnull(m_r, m_row, column))
+            return false;
+        // A whole number's text from the server is the one its value gives.
+        const Oid type = m_types[size_t(column)];
+        if (isPlainText(type) || type == Int2Oid || type == Int4Oid || type == Int8Oid)
+            out = m_textos.text(m_r, m_row, column);
+        else
+            out = fieldValue(m_r, m_row, column, type).toString();
+        return true;
+    }
+    bool numberIfSet(int column, double &out) const override
+    {
+        if (PQgetisnull(m_r, m_row, column))
+            return false;
+        out = numero(column);
+        return true;
+    }
+    QVariant value(int column) const override
+    {
+        if (isPlainText(m_types[size_t(column)]) && !PQgetisnull(m_r, m_row, column))
+            return QVariant(m_textos.text(m_r, m_row, column));
+        return fieldValue(m_r, m_row, column, m_types[size_t(column)]);
+    }
+
+private:
+    // A cell that is not null as a number.
+    double numero(int column) const
+    {
+        const QByteArray raw = QByteArray::fromRawData(PQgetvalue(m_r, m_row, column), PQgetlength(m_r, m_row, column));
         switch (m_types[size_t(column)]) {
         case Int2Oid:
         case Int4Oid:
@@ -857,17 +901,11 @@ public:
         default: return value(column).toDouble();
         }
     }
-    QVariant value(int column) const override
-    {
-        if (isPlainText(m_types[size_t(column)]) && !PQgetisnull(m_r, 0, column))
-            return QVariant(m_textos.text(m_r, column));
-        return fieldValue(m_r, 0, column, m_types[size_t(column)]);
-    }
 
-private:
     const PGresult *m_r;
     const std::vector<Oid> &m_types;
     TextosCompartidos &m_textos;
+    int m_row = 0;
 };
 
 } // namespace
@@ -889,12 +927,22 @@ void PgConnection::forEachRow(const QString &sql, const QVariantList &params, co
 
 void PgConnection::forEachTypedRow(const QString &sql, const QVariantList &params, const TypedRowHandler &handler)
 {
+    // One whole result, read in place: libpq in single-row mode makes a
+    // result of its own (the columns' descriptions copied) for every row,
+    // which costs more than the whole result's text held for the read.
+    const PgResult result = run(sql, params);
+    const PGresult *r = result.get();
+    QStringList columns;
+    std::vector<Oid> types;
+    columnsOf(r, columns, types);
     TextosCompartidos textos;
-    streamRows(sql, params, [&](const PGresult *r, const QStringList &columns, const std::vector<Oid> &types) {
-        if (textos.empty())
-            textos.resize(types.size());
-        handler(columns, LectorPg(r, types, textos));
-    });
+    textos.resize(types.size());
+    LectorPg lector(r, types, textos);
+    const int rowCount = PQntuples(r);
+    for (int row = 0; row < rowCount; ++row) {
+        lector.ponFila(row);
+        handler(columns, lector);
+    }
 }
 
 bool pgForEachRow(Connection &connection, const QString &sql, const QVariantList &params, const RowHandler &handler)

@@ -77,19 +77,52 @@ public:
     // value object; the connection is used by one thread).
     QString text(sqlite3_stmt *stmt)
     {
-        sqlite3_value *cell = sqlite3_column_value(stmt, m_col);
-        if (m_date || sqlite3_value_type(cell) != SQLITE_TEXT)
-            return read(stmt).toString();
-        return sharedText(cell);
+        QString out;
+        textIfSet(stmt, out);
+        return out;
     }
     double number(sqlite3_stmt *stmt)
     {
+        double out = 0;
+        numberIfSet(stmt, out);
+        return out;
+    }
+    // As text() and number(), or false for a null cell.
+    bool textIfSet(sqlite3_stmt *stmt, QString &out)
+    {
         sqlite3_value *cell = sqlite3_column_value(stmt, m_col);
         switch (sqlite3_value_type(cell)) {
-        case SQLITE_INTEGER: return double(sqlite3_value_int64(cell));
-        case SQLITE_FLOAT: return sqlite3_value_double(cell);
-        case SQLITE_NULL: return 0;
-        default: return read(stmt).toDouble();
+        case SQLITE_NULL: return false;
+        case SQLITE_TEXT:
+            if (!m_date) {
+                out = sharedText(cell);
+                return true;
+            }
+            break;
+        case SQLITE_INTEGER: {
+            // A whole number as QVariant writes it; a repeated one shares its text.
+            const qint64 n = sqlite3_value_int64(cell);
+            if (!m_haveInt || n != m_lastInt) {
+                m_intText = QString::number(n);
+                m_lastInt = n;
+                m_haveInt = true;
+            }
+            out = m_intText;
+            return true;
+        }
+        default: break;
+        }
+        out = read(stmt).toString();
+        return true;
+    }
+    bool numberIfSet(sqlite3_stmt *stmt, double &out)
+    {
+        sqlite3_value *cell = sqlite3_column_value(stmt, m_col);
+        switch (sqlite3_value_type(cell)) {
+        case SQLITE_INTEGER: out = double(sqlite3_value_int64(cell)); return true;
+        case SQLITE_FLOAT: out = sqlite3_value_double(cell); return true;
+        case SQLITE_NULL: return false;
+        default: out = read(stmt).toDouble(); return true;
         }
     }
 
@@ -128,6 +161,9 @@ private:
     int m_col;
     bool m_date;
     RepeatedText m_text;
+    QString m_intText;
+    qint64 m_lastInt = 0;
+    bool m_haveInt = false;
 };
 
 // Compiled statements of one connection, keyed by the caller's text (so the
@@ -545,6 +581,11 @@ public:
     QString text(int column) const override { return m_readers[size_t(column)].text(m_stmt); }
     double number(int column) const override { return m_readers[size_t(column)].number(m_stmt); }
     QVariant value(int column) const override { return m_readers[size_t(column)].read(m_stmt); }
+    bool textIfSet(int column, QString &out) const override { return m_readers[size_t(column)].textIfSet(m_stmt, out); }
+    bool numberIfSet(int column, double &out) const override
+    {
+        return m_readers[size_t(column)].numberIfSet(m_stmt, out);
+    }
 
 private:
     sqlite3_stmt *m_stmt;

@@ -180,7 +180,8 @@ public:
         for (const qsizetype largo : m_largos) {
             if (largo > codigo.size())
                 continue;
-            const auto it = m_orden.constFind(codigo.right(largo));
+            // The ending seen in place, without a copy of it.
+            const auto it = m_orden.constFind(QString::fromRawData(codigo.constData() + codigo.size() - largo, largo));
             if (it != m_orden.cend() && (mejor < 0 || *it < mejor))
                 mejor = *it;
         }
@@ -231,6 +232,12 @@ BotonCombinado refresco(const FilaCombinados &f, const Posiciones &p, FotosExist
 
 bool esTipo(const QString &tipo, const char *letra)
 {
+    // A one-letter ASCII type against an ASCII letter, as the full
+    // comparison finds it; any other text is compared in full.
+    if (tipo.size() == 1 && tipo.at(0).unicode() < 0x80 && letra[0] != 0 && letra[1] == 0) {
+        const auto baja = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        return baja(tipo.at(0).unicode()) == baja(char16_t(uchar(letra[0])));
+    }
     return tipo.compare(QLatin1String(letra), Qt::CaseInsensitive) == 0;
 }
 
@@ -397,6 +404,8 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
         struct Elegido {
             const Articulo *articulo;
             bool tomado;  // a drink that is not taken keeps a blank slot
+            bool ascii = false;
+            quint64 prefijo = 0;  // of an ASCII code, for a quick first comparison
         };
         std::vector<Elegido> bebidas;
         std::vector<Elegido> bases;
@@ -412,7 +421,11 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
                 bases.push_back({&a, true});
         }
         const auto enLista = [&](std::vector<Elegido> &elegidos) {
+            for (Elegido &e : elegidos)
+                e.prefijo = PrefijoSinMayusculas(e.articulo->Codigo, e.ascii);
             std::stable_sort(elegidos.begin(), elegidos.end(), [](const Elegido &x, const Elegido &y) {
+                if (x.ascii && y.ascii && x.prefijo != y.prefijo)
+                    return x.prefijo < y.prefijo;
                 return ComparaSinMayusculas(x.articulo->Codigo, y.articulo->Codigo) < 0;
             });
             QList<BotonCombinado> lista;

@@ -313,6 +313,52 @@ TEST(ComparaSinMayusculas, OrdersAsTheCaseInsensitiveCompare)
                 << a.toStdString() << " / " << b.toStdString();
 }
 
+// Two ASCII texts whose quick prefixes differ are in the order the full
+// comparison gives; a text beyond ASCII has none.
+TEST(ComparaSinMayusculas, DifferentPrefixesOrderAsTheComparison)
+{
+    const QStringList textos = {QString(), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("ab"),
+                                QStringLiteral("aB1"), QStringLiteral("Ab_"), QStringLiteral("b"), QStringLiteral("Z"),
+                                QStringLiteral("["), QStringLiteral("`"), QStringLiteral("0101"),
+                                QStringLiteral("01010"), QStringLiteral("A0000001"), QStringLiteral("a00000010"),
+                                QStringLiteral("A00000019"), QStringLiteral("a0000002"), QStringLiteral("ab\u0000"),
+                                QStringLiteral("ab\u0000c"), QStringLiteral("caña")};
+    const auto signo = [](int v) { return (v > 0) - (v < 0); };
+    for (const QString &a : textos) {
+        bool asciiA = true;
+        const quint64 pa = tpv::PrefijoSinMayusculas(a, asciiA);
+        EXPECT_EQ(asciiA, a != QStringLiteral("caña")) << a.toStdString();
+        for (const QString &b : textos) {
+            bool asciiB = true;
+            const quint64 pb = tpv::PrefijoSinMayusculas(b, asciiB);
+            if (asciiA && asciiB && pa != pb)
+                EXPECT_EQ(pa < pb ? -1 : 1, signo(tpv::ComparaSinMayusculas(a, b)))
+                    << a.toStdString() << " / " << b.toStdString();
+        }
+    }
+}
+
+// The keys a sort works out once order the texts as that comparison does,
+// also beside texts outside the basic plane (compared as they are).
+TEST(ComparaSinMayusculas, TheSortKeysOrderAsTheComparison)
+{
+    const QStringList textos = {QString(), QStringLiteral(""), QStringLiteral("a"), QStringLiteral("A"),
+                                QStringLiteral("ab"), QStringLiteral("aB1"), QStringLiteral("["), QStringLiteral("`"),
+                                QStringLiteral("Ñandú"), QStringLiteral("ñANDÚ"), QStringLiteral("NANDU"),
+                                QStringLiteral("Éclair"), QStringLiteral("éclair"), QStringLiteral("Straße"),
+                                QStringLiteral("STRASSE"), QStringLiteral("STRAẞE"), QStringLiteral("ΣΊΣΥΦΟΣ"),
+                                QStringLiteral("σίσυφος"), QStringLiteral("Ǆ"), QStringLiteral("ǆ"),
+                                QStringLiteral("\u212A"), QStringLiteral("k"), QStringLiteral("a\U0001F37A"),
+                                QStringLiteral("A\U0001F37B"), QStringLiteral("\U00010400"), QStringLiteral("\U00010428"),
+                                QStringLiteral("\uFF21"), QStringLiteral("\uFF41")};
+    const auto signo = [](int v) { return (v > 0) - (v < 0); };
+    for (const QString &a : textos)
+        for (const QString &b : textos)
+            EXPECT_EQ(signo(tpv::TextoSinMayusculas(a).compara(tpv::TextoSinMayusculas(b))),
+                      signo(a.compare(b, Qt::CaseInsensitive)))
+                << a.toStdString() << " / " << b.toStdString();
+}
+
 TEST(ValidaRutaFoto, OnlyAnExistingRegularFileKeepsItsPath)
 {
     QTemporaryDir dir;

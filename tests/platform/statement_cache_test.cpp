@@ -190,6 +190,12 @@ TEST_P(StatementCacheTest, RowsReadInPlaceGiveTheValuesTextsAndNumbers)
             EXPECT_EQ(r.text(c), valores[size_t(c)].toString());
             EXPECT_EQ(r.number(c), valores[size_t(c)].toDouble());
             EXPECT_EQ(r.value(c), valores[size_t(c)]);
+            QString texto = QStringLiteral("sin tocar");
+            double numero = -99;
+            EXPECT_EQ(r.textIfSet(c, texto), !valores[size_t(c)].isNull());
+            EXPECT_EQ(r.numberIfSet(c, numero), !valores[size_t(c)].isNull());
+            EXPECT_EQ(texto, valores[size_t(c)].isNull() ? QStringLiteral("sin tocar") : valores[size_t(c)].toString());
+            EXPECT_EQ(numero, valores[size_t(c)].isNull() ? -99 : valores[size_t(c)].toDouble());
         }
         ++fila;
     });
