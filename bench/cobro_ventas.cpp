@@ -261,7 +261,6 @@ void MideCobros(benchmark::State &state)
     std::vector<std::unique_ptr<Caja>> cajas;
     for (int i = 0; i < kCajas; ++i)
         cajas.push_back(std::make_unique<Caja>(i + 1, mesaDeCaja(i)));
-    base->conn().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TZ', 0)"));
     std::vector<std::unique_ptr<VentaCruda>> crudas;
     for (int i = 0; i < kCajas; ++i)
         crudas.push_back(std::make_unique<VentaCruda>(mesaDeCaja(i + 10), i + 1));
@@ -319,16 +318,20 @@ void MideContadoCrudo(benchmark::State &state)
 {
     VentaCruda venta(QStringLiteral("19"), 10);
     std::vector<double> tiempos;
+    long fallos = 0;
     for (auto _ : state) {
         state.PauseTiming();
         venta.lineas();
         state.ResumeTiming();
         const auto desde = bench::Reloj::now();
-        benchmark::DoNotOptimize(venta.cobra());
+        const bool ok = venta.cobra();
         tiempos.push_back(bench::msDesde(desde));
+        if (!ok)
+            ++fallos;
     }
     const double p50 = bench::percentil(tiempos, 0.5);
     state.counters["p50_ms"] = p50;
+    state.counters["fallos"] = double(fallos);
     bench::cifra("contado_p50_ms.crudo.PostgreSQL", p50);
 }
 
@@ -346,6 +349,8 @@ int main(int argc, char **argv)
     }
     base = std::make_unique<tpv::test::TestDatabase>(Engine::PostgreSQL);
     base->loadDemoData();
+    // The raw sales' own series, for every raw benchmark whichever runs.
+    base->conn().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TZ', 0)"));
     benchmark::RegisterBenchmark("Cobro8Cajas/PostgreSQL", MideCobros)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("CobroContado/PostgreSQL", MideContado)->Unit(benchmark::kMillisecond)->MinTime(2.0);
     benchmark::RegisterBenchmark("CobroContado/PostgreSQL/crudo", MideContadoCrudo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
