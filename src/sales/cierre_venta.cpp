@@ -1056,11 +1056,11 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     if (d.partes.isEmpty()) {
         const auto &cobro = app.state<EstadoCobro>();
         const QString documento = d.codigoGuardado ? d.impreso.Norden : app.state<EstadoVenta>().TipoDocumentoVenta + d.serie;
-        // The reference names the till: read only when a card is charged.
+        // The amount and the reference (it names the till): made only when a card is charged.
         const bool conTarjeta = EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta,
                                                        cobro.FormaPago2Venta);
         if (!CobraTarjetaVenta(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta,
-                               importeTarjetaCierre(app),
+                               conTarjeta ? importeTarjetaCierre(app) : QString(),
                                conTarjeta ? ReferenciaVentaTarjeta(app, documento) : QString())) {
             EscribeLog(app, QStringLiteral("Cobro con tarjeta no realizado: la venta no se guarda"));
             DevuelvePagosCajon(app);
