@@ -1,16 +1,17 @@
 // Sales settled on PostgreSQL, on the demo database.
 //
 // Eight tills at once, each with its own application object, session and
-// table, in its own thread, for three seconds a round: each sale is three lines added
-// through the program (MeteLineaEnMesa) and the quick cash key (CobraContado:
-// the table's rows locked and read, the number of the shared series "A", the
+// table, in its own thread: each sale is three lines added through the
+// program (MeteLineaEnMesa) and the quick cash key (CobraContado: the
+// table's rows locked and read, the number of the shared series "A", the
 // header, lines, table reset, one transaction). Reported: sales per second
-// and the slowest till's count beside the fastest's. Beside it, the raw
+// and the fastest till's count over the slowest's. Beside it, the raw
 // counterpart: the same eight sessions writing the same rows with prepared
 // libpq statements (three line inserts, then one transaction that locks and
 // reads the table, takes the number with UPDATE ... RETURNING, writes the
-// header and the lines, empties and resets the table). The two take turns
-// for five rounds; each reports the median of its rounds.
+// header and the lines, empties and resets the table). The two take turns,
+// a second and a half each, for ten rounds; each side reports the median
+// of its rounds' sales per second and its tills' counts over all rounds.
 //
 // One till alone, the quick cash press on the sales screen (grid and
 // after-sale reset included; the bar's default table), p50, beside the same
@@ -51,8 +52,8 @@ namespace {
 using tpv::db::Engine;
 
 constexpr int kCajas = 8;
-constexpr double kSegundos = 3.0;  // one round of one side
-constexpr int kRondas = 5;
+constexpr double kSegundos = 1.5;  // one round of one side
+constexpr int kRondas = 10;
 constexpr int kLineas = 3;
 
 std::unique_ptr<tpv::test::TestDatabase> base;
@@ -191,8 +192,6 @@ struct Resultado {
     long errores = 0;
     double segundos = 0;
     long total() const { return std::accumulate(porCaja.begin(), porCaja.end(), 0L); }
-    long minimo() const { return *std::min_element(porCaja.begin(), porCaja.end()); }
-    long maximo() const { return *std::max_element(porCaja.begin(), porCaja.end()); }
 };
 
 template<class Vende>
@@ -223,26 +222,35 @@ Resultado reparte(Vende vende)
     return r;
 }
 
-// The figures of several rounds: the median sales per second and the
-// median of each round's fastest till over its slowest.
+// The figures of several rounds: the median sales per second, and each
+// till's sales over all the rounds, for the fastest over the slowest.
 struct Rondas {
-    std::vector<double> porSegundo, reparto;
+    std::vector<double> porSegundo;
+    std::vector<long> porCaja = std::vector<long>(kCajas, 0);
     long errores = 0;
     double segundos = 0;
 
     void anade(const Resultado &r)
     {
         porSegundo.push_back(double(r.total()) / r.segundos);
-        reparto.push_back(r.minimo() > 0 ? double(r.maximo()) / double(r.minimo()) : 0);
+        for (int i = 0; i < kCajas; ++i)
+            porCaja[size_t(i)] += r.porCaja[size_t(i)];
         errores += r.errores;
         segundos += r.segundos;
+    }
+
+    double reparto() const
+    {
+        const long minimo = *std::min_element(porCaja.begin(), porCaja.end());
+        const long maximo = *std::max_element(porCaja.begin(), porCaja.end());
+        return minimo > 0 ? double(maximo) / double(minimo) : 0;
     }
 };
 
 void publica(benchmark::State &state, const Rondas &r, const std::string &sufijo, const std::string &clave)
 {
     const double porSegundo = bench::percentil(r.porSegundo, 0.5);
-    const double reparto = bench::percentil(r.reparto, 0.5);
+    const double reparto = r.reparto();
     state.counters["ventas_s" + sufijo] = porSegundo;
     state.counters["rapida_sobre_lenta" + sufijo] = reparto;
     state.counters["errores" + sufijo] = double(r.errores);
