@@ -1,15 +1,17 @@
 // Sales settled on PostgreSQL, on the demo database.
 //
 // Eight tills at once, each with its own application object, session and
-// table, in its own thread, for five seconds: each sale is three lines added
-// through the program (MeteLineaEnMesa) and the quick cash key (CobraContado:
-// the table's rows locked and read, the number of the shared series "A", the
+// table, in its own thread: each sale is three lines added through the
+// program (MeteLineaEnMesa) and the quick cash key (CobraContado: the
+// table's rows locked and read, the number of the shared series "A", the
 // header, lines, table reset, one transaction). Reported: sales per second
-// and the slowest till's count beside the fastest's. Beside it, the raw
+// and the fastest till's count over the slowest's. Beside it, the raw
 // counterpart: the same eight sessions writing the same rows with prepared
 // libpq statements (three line inserts, then one transaction that locks and
 // reads the table, takes the number with UPDATE ... RETURNING, writes the
-// header and the lines, empties and resets the table).
+// header and the lines, empties and resets the table). The two take turns,
+// a second and a half each, for ten rounds; each side reports the median
+// of its rounds' sales per second and its tills' counts over all rounds.
 //
 // One till alone, the quick cash press on the sales screen (grid and
 // after-sale reset included; the bar's default table), p50, beside the same
@@ -50,7 +52,8 @@ namespace {
 using tpv::db::Engine;
 
 constexpr int kCajas = 8;
-constexpr double kSegundos = 5.0;
+constexpr double kSegundos = 1.5;  // one round of one side
+constexpr int kRondas = 10;
 constexpr int kLineas = 3;
 
 std::unique_ptr<tpv::test::TestDatabase> base;
@@ -189,8 +192,6 @@ struct Resultado {
     long errores = 0;
     double segundos = 0;
     long total() const { return std::accumulate(porCaja.begin(), porCaja.end(), 0L); }
-    long minimo() const { return *std::min_element(porCaja.begin(), porCaja.end()); }
-    long maximo() const { return *std::max_element(porCaja.begin(), porCaja.end()); }
 };
 
 template<class Vende>
@@ -221,14 +222,38 @@ Resultado reparte(Vende vende)
     return r;
 }
 
-void publica(benchmark::State &state, const Resultado &r, const std::string &clave)
+// The figures of several rounds: the median sales per second, and each
+// till's sales over all the rounds, for the fastest over the slowest.
+struct Rondas {
+    std::vector<double> porSegundo;
+    std::vector<long> porCaja = std::vector<long>(kCajas, 0);
+    long errores = 0;
+    double segundos = 0;
+
+    void anade(const Resultado &r)
+    {
+        porSegundo.push_back(double(r.total()) / r.segundos);
+        for (int i = 0; i < kCajas; ++i)
+            porCaja[size_t(i)] += r.porCaja[size_t(i)];
+        errores += r.errores;
+        segundos += r.segundos;
+    }
+
+    double reparto() const
+    {
+        const long minimo = *std::min_element(porCaja.begin(), porCaja.end());
+        const long maximo = *std::max_element(porCaja.begin(), porCaja.end());
+        return minimo > 0 ? double(maximo) / double(minimo) : 0;
+    }
+};
+
+void publica(benchmark::State &state, const Rondas &r, const std::string &sufijo, const std::string &clave)
 {
-    state.SetIterationTime(r.segundos);
-    const double porSegundo = double(r.total()) / r.segundos;
-    const double reparto = r.minimo() > 0 ? double(r.maximo()) / double(r.minimo()) : 0;
-    state.counters["ventas_s"] = porSegundo;
-    state.counters["rapida_sobre_lenta"] = reparto;
-    state.counters["errores"] = double(r.errores);
+    const double porSegundo = bench::percentil(r.porSegundo, 0.5);
+    const double reparto = r.reparto();
+    state.counters["ventas_s" + sufijo] = porSegundo;
+    state.counters["rapida_sobre_lenta" + sufijo] = reparto;
+    state.counters["errores" + sufijo] = double(r.errores);
     bench::cifra("ventas_s." + clave, porSegundo);
     bench::cifra("rapida_sobre_lenta." + clave, reparto);
     bench::cifra("errores_venta." + clave, double(r.errores));
@@ -236,23 +261,34 @@ void publica(benchmark::State &state, const Resultado &r, const std::string &cla
 
 QString mesaDeCaja(int i) { return QString::number(i + 1); }
 
+// The program's tills and the raw sessions take turns, round after round
+// (who goes first alternating), so that both sides see the same load of
+// the machine; each side's figure is the median of its rounds.
 void MideCobros(benchmark::State &state)
 {
     std::vector<std::unique_ptr<Caja>> cajas;
     for (int i = 0; i < kCajas; ++i)
         cajas.push_back(std::make_unique<Caja>(i + 1, mesaDeCaja(i)));
-    for (auto _ : state)
-        publica(state, reparte([&cajas](int i) { return cajas[size_t(i)]->venta(); }), "PostgreSQL");
-}
-
-void MideCobrosCrudos(benchmark::State &state)
-{
-    base->conn().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TZ', 0)"));
-    std::vector<std::unique_ptr<VentaCruda>> cajas;
+    std::vector<std::unique_ptr<VentaCruda>> crudas;
     for (int i = 0; i < kCajas; ++i)
-        cajas.push_back(std::make_unique<VentaCruda>(mesaDeCaja(i + 10), i + 1));
-    for (auto _ : state)
-        publica(state, reparte([&cajas](int i) { return cajas[size_t(i)]->venta(); }), "crudo.PostgreSQL");
+        crudas.push_back(std::make_unique<VentaCruda>(mesaDeCaja(i + 10), i + 1));
+    for (auto _ : state) {
+        Rondas programa, crudo;
+        for (int ronda = 0; ronda < kRondas; ++ronda) {
+            const auto delPrograma = [&] { programa.anade(reparte([&cajas](int i) { return cajas[size_t(i)]->venta(); })); };
+            const auto delCrudo = [&] { crudo.anade(reparte([&crudas](int i) { return crudas[size_t(i)]->venta(); })); };
+            if (ronda % 2 == 0) {
+                delPrograma();
+                delCrudo();
+            } else {
+                delCrudo();
+                delPrograma();
+            }
+        }
+        state.SetIterationTime(programa.segundos + crudo.segundos);
+        publica(state, programa, "", "PostgreSQL");
+        publica(state, crudo, "_crudo", "crudo.PostgreSQL");
+    }
 }
 
 // The quick cash press on the sales screen of the bar's default table.
@@ -290,16 +326,20 @@ void MideContadoCrudo(benchmark::State &state)
 {
     VentaCruda venta(QStringLiteral("19"), 10);
     std::vector<double> tiempos;
+    long fallos = 0;
     for (auto _ : state) {
         state.PauseTiming();
         venta.lineas();
         state.ResumeTiming();
         const auto desde = bench::Reloj::now();
-        benchmark::DoNotOptimize(venta.cobra());
+        const bool ok = venta.cobra();
         tiempos.push_back(bench::msDesde(desde));
+        if (!ok)
+            ++fallos;
     }
     const double p50 = bench::percentil(tiempos, 0.5);
     state.counters["p50_ms"] = p50;
+    state.counters["fallos"] = double(fallos);
     bench::cifra("contado_p50_ms.crudo.PostgreSQL", p50);
 }
 
@@ -317,11 +357,9 @@ int main(int argc, char **argv)
     }
     base = std::make_unique<tpv::test::TestDatabase>(Engine::PostgreSQL);
     base->loadDemoData();
+    // The raw sales' own series, for every raw benchmark whichever runs.
+    base->conn().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TZ', 0)"));
     benchmark::RegisterBenchmark("Cobro8Cajas/PostgreSQL", MideCobros)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("Cobro8Cajas/PostgreSQL/crudo", MideCobrosCrudos)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("CobroContado/PostgreSQL", MideContado)->Unit(benchmark::kMillisecond)->MinTime(2.0);
     benchmark::RegisterBenchmark("CobroContado/PostgreSQL/crudo", MideContadoCrudo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace tpv {
 
 namespace {
@@ -20,21 +24,60 @@ QString rutaLocal(const QString &ruta)
 
 // Opens (creating when missing), writes one line and closes; false on
 // any failure, with the file closed. The pointer goes back to the arrow in
-// every case.
+// every case. Plain system calls: the day log takes several lines a sale.
 bool anadeLinea(const QString &ruta, const QString &texto)
 {
     bool ok = false;
     if (!ruta.isEmpty()) {
-        QFile f(rutaLocal(ruta));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        const QByteArray nombre = QFile::encodeName(rutaLocal(ruta));
+        const int fd = ::open(nombre.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        if (fd >= 0) {
             const QByteArray linea = texto.toUtf8() + '\n';
-            ok = f.write(linea) == linea.size() && f.flush();
-            f.close();
-            ok = ok && f.error() == QFileDevice::NoError;
+            const char *p = linea.constData();
+            qsizetype resto = linea.size();
+            while (resto > 0) {
+                const ssize_t n = ::write(fd, p, size_t(resto));
+                if (n < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    break;
+                }
+                p += n;
+                resto -= n;
+            }
+            ok = ::close(fd) == 0 && resto == 0;
         }
     }
     PonPunteroNormal();
     return ok;
+}
+
+// "HH:mm:ss" of a valid time, without the format parser.
+QString horaLog(const QTime &t)
+{
+    const int partes[3] = {t.hour(), t.minute(), t.second()};
+    QChar texto[8];
+    for (int i = 0; i < 3; ++i) {
+        texto[i * 3] = QChar(u'0' + partes[i] / 10);
+        texto[i * 3 + 1] = QChar(u'0' + partes[i] % 10);
+        if (i < 2)
+            texto[i * 3 + 2] = u':';
+    }
+    return QString(texto, 8);
+}
+
+// Whether the text may hold "pwd" or "password" in any case: some "p"
+// followed by "w" or "a". Only P and W and A fold to those letters.
+bool puedeTenerClave(const QString &texto)
+{
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto[i] != u'p' && texto[i] != u'P')
+            continue;
+        const QChar siguiente = texto[i + 1];
+        if (siguiente == u'w' || siguiente == u'W' || siguiente == u'a' || siguiente == u'A')
+            return true;
+    }
+    return false;
 }
 
 void agregaLinea(QStringList &buffer, const QString &texto)
@@ -62,6 +105,8 @@ QString DameRutaLogDiario(App &app, const QDate &fecha)
 
 QString OcultaClaves(const QString &texto)
 {
+    if (!puedeTenerClave(texto))
+        return texto;
     if (!texto.contains(QStringLiteral("pwd"), Qt::CaseInsensitive)
         && !texto.contains(QStringLiteral("password"), Qt::CaseInsensitive))
         return texto;
@@ -81,8 +126,19 @@ bool EscribeLog(App &app, const QString &texto)
     // Remembered before writing, so a text whose write fails is not retried at once.
     st.UltimoTextoLog = texto;
     const QDateTime ahora = app.clock().now();
-    return anadeLinea(DameRutaLogDiario(app, ahora.date()),
-                      ahora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + u' ' + OcultaClaves(texto));
+    if (!ahora.isValid())
+        return anadeLinea(DameRutaLogDiario(app, ahora.date()),
+                          ahora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + u' ' + OcultaClaves(texto));
+    // The file and the date text change once a day: kept with the folder they were made for.
+    const QDate dia = ahora.date();
+    const QString carpeta = app.folder().path();
+    if (dia != st.DiaLog || carpeta != st.CarpetaLog) {
+        st.DiaLog = dia;
+        st.CarpetaLog = carpeta;
+        st.RutaLog = DameRutaLogDiario(app, dia);
+        st.FechaLog = dia.toString(QStringLiteral("dd/MM/yyyy")) + u' ';
+    }
+    return anadeLinea(st.RutaLog, st.FechaLog + horaLog(ahora.time()) + u' ' + OcultaClaves(texto));
 }
 
 bool EscribeLogFichero(App &app, const QString &ruta, const QString &texto)

@@ -13,6 +13,9 @@ struct EstadoRegistro {
     QString UltimoTextoLog;      // the last text written to the day log
     QStringList LineasInforme;   // report lines being built
     QStringList LineasCamaras;
+    // The day log's file and date text, for the day and program folder they were made for.
+    QDate DiaLog;
+    QString CarpetaLog, RutaLog, FechaLog;
 };
 
 // Appends "date time text" to log_DDMMYY.dat in the program folder unless

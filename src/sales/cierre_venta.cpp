@@ -233,7 +233,8 @@ EstadoImpreso leeImpreso(App &app, const QString &mesa)
     }
 }
 
-// On the server the table's row, the total of its stored lines and whether
+// On the server the columns of the table's row that the pay keys read
+// (impresoDe, AnotaIvaMesa), the total of its stored lines and whether
 // a payment of the table is pending confirmation come in one statement;
 // empty when it could not be read (the caller reads them apart) or on the
 // desktop engine.
@@ -248,7 +249,8 @@ std::optional<MesaYTotal> leeMesaYTotal(App &app, const QString &mesa)
         return std::nullopt;
     try {
         db::Recordset rs = SesionPrincipal(app).query(
-            TPV_SQL_SERVIDOR("SELECT Defmesas.*, LugaresServicios.*, "
+            TPV_SQL_SERVIDOR("SELECT Defmesas.Norden, Defmesas.Prepago, Defmesas.Impreso, Defmesas.DesactivaIva, "
+                             "LugaresServicios.F12, LugaresServicios.IvaIncluido, "
                              "(SELECT SUM(Precio) FROM mesas WHERE nmesa = ?) AS ImporteLineasMesa, "
                              "CASE WHEN EXISTS (SELECT 1 FROM OperacionesPendientesPago WHERE Mesa = ? "
                              "AND Operacion IN ('V', 'D') AND Resolucion = '') THEN 1 ELSE 0 END AS PendientesPagoMesa "
@@ -1054,11 +1056,11 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     if (d.partes.isEmpty()) {
         const auto &cobro = app.state<EstadoCobro>();
         const QString documento = d.codigoGuardado ? d.impreso.Norden : app.state<EstadoVenta>().TipoDocumentoVenta + d.serie;
-        // The reference names the till: read only when a card is charged.
+        // The amount and the reference (it names the till): made only when a card is charged.
         const bool conTarjeta = EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta,
                                                        cobro.FormaPago2Venta);
         if (!CobraTarjetaVenta(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta,
-                               importeTarjetaCierre(app),
+                               conTarjeta ? importeTarjetaCierre(app) : QString(),
                                conTarjeta ? ReferenciaVentaTarjeta(app, documento) : QString())) {
             EscribeLog(app, QStringLiteral("Cobro con tarjeta no realizado: la venta no se guarda"));
             DevuelvePagosCajon(app);

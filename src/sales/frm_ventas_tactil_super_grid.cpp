@@ -38,6 +38,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace tpv {
 
@@ -77,6 +78,18 @@ QString textoCelda(QTableWidget *grid, int fila, int columna)
 void ponTexto(QTableWidget *grid, int fila, int columna, const QString &texto)
 {
     celdaFrmVentasTactilSuperGrid(grid, fila, columna)->setText(texto);
+}
+
+// ponTexto for a cell just emptied: a missing cell is made with its text,
+// so the grid hears of it once.
+void ponTextoCeldaVacia(QTableWidget *grid, int fila, int columna, const QString &texto)
+{
+    if (fila < 0 || fila >= grid->rowCount() || columna < 0 || columna >= grid->columnCount())
+        throw SubindiceFueraDeIntervalo();
+    if (QTableWidgetItem *item = grid->item(fila, columna))
+        item->setText(texto);
+    else
+        grid->setItem(fila, columna, new QTableWidgetItem(texto));
 }
 
 void alinea(QTableWidgetItem *item, int codigo)
@@ -256,16 +269,22 @@ void FrmVentasTactilSuper::Cargagrid()
     pasoGrid([&] {
         for (int f = 1; f < kFilasMinimas; ++f)
             for (int c = 0; c < kColumnas; ++c)
-                ponTexto(Prueba, f, c, QString());
+                ponTextoCeldaVacia(Prueba, f, c, QString());
     });
     for (qsizetype n = 1; n < venta.LineasTicket.size(); ++n)
         pasoGrid([&] { escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo); });
+    // Both labels show the one total, worked out once.
+    std::optional<QString> total;
+    const auto dameTotal = [&] {
+        if (!total)
+            total = FormateaDosDecimales(DameTotalMesa(app, venta.MesaActual));
+        return *total;
+    };
     pasoGrid([&] {
-        const QString total = FormateaDosDecimales(DameTotalMesa(app, venta.MesaActual));
-        LblTotal->setText(total);
-        app.state<TotalesPantallaVentas>().LblTotal = total;
+        LblTotal->setText(dameTotal());
+        app.state<TotalesPantallaVentas>().LblTotal = dameTotal();
     });
-    pasoGrid([&] { Label10->setText(FormateaDosDecimales(DameTotalMesa(app, venta.MesaActual))); });
+    pasoGrid([&] { Label10->setText(dameTotal()); });
     pasoGrid([&] { RecalculaMesa(app); });
     pasoGrid([&] {
         const auto &totales = app.state<TotalesPantallaVentas>();

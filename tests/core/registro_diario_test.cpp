@@ -57,6 +57,21 @@ TEST(RegistroDiario, TheFirstLineAfterMidnightOpensTheNextDaysFile)
     EXPECT_EQ(diaDeLaPrueba(t, "log_161226.dat"), "16/12/2026 00:00:00 después\n");
 }
 
+TEST(RegistroDiario, TimesAreWrittenWithTwoDigitsAndARemovedFileIsMadeAgain)
+{
+    TestApp t;
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7)));
+    tpv::EscribeLog(t.app(), "uno");
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 0)));
+    tpv::EscribeLog(t.app(), "dos");
+    EXPECT_EQ(diaDeLaPrueba(t), "05/03/2024 09:05:07 uno\n"
+                                "05/03/2024 00:00:00 dos\n");
+    ASSERT_TRUE(QFile::remove(tpv::DameRutaLogDiario(t.app(), QDate(2024, 3, 5))));
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(23, 59, 58)));
+    EXPECT_TRUE(tpv::EscribeLog(t.app(), "tres"));
+    EXPECT_EQ(diaDeLaPrueba(t), "05/03/2024 23:59:58 tres\n");
+}
+
 TEST(RegistroDiario, AMissingFolderLosesTheLineQuietlyAndTheTextIsNotRetried)
 {
     TestApp t;
@@ -76,6 +91,20 @@ TEST(RegistroDiario, PasswordsNeverReachTheDayLog)
     EXPECT_FALSE(log.contains("brevok1964"));
     EXPECT_FALSE(log.contains("creto"));
     EXPECT_TRUE(log.contains("Database Password=****;Mode=1"));
+
+    struct Caso {
+        const char *texto, *escrito;
+    };
+    const Caso casos[] = {
+        {"Pwd=abc;x", "Pwd=****;x"},
+        {"pAsSwOrD = 12", "pAsSwOrD = ****"},
+        {"despues de transaccion ok", "despues de transaccion ok"},
+        {"Pago parcial pw", "Pago parcial pw"},
+        {"p", "p"},
+        {"", ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(tpv::OcultaClaves(QString::fromUtf8(c.texto)), QString::fromUtf8(c.escrito)) << c.texto;
 }
 
 TEST(RegistroDiario, WritersSetThePointerBackToTheArrow)
