@@ -33,6 +33,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -154,6 +155,32 @@ void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Rel
     subraya(descripcion, subrayado);
     const quint32 color = l.TipoArticulo == u"J" ? kRojo : l.Cocina ? kVerde : kNegro;
     descripcion->setForeground(colorVb(color));
+}
+
+// Repaints the row's cells once, as the cells' own changes would have.
+void repintaFila(QTableWidget *grid, int n)
+{
+    if (!grid->isVisible())
+        return;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->update(grid->model()->index(n, c));
+}
+
+// The row of a line just added, written in full. Its cells change several
+// times each (text, alignment, font, colours): the grid hears of the row
+// once, when it is written, instead of once for every change.
+void escribeLineaNueva(App &app, QTableWidget *grid, int n, const LineaTicket &l)
+{
+    if (n >= grid->rowCount())
+        grid->setRowCount(n + 1);
+    try {
+        const QSignalBlocker callado(grid->model());
+        escribeLinea(app, grid, n, l, Relleno::Completo, false);
+    } catch (...) {
+        repintaFila(grid, n);
+        throw;
+    }
+    repintaFila(grid, n);
 }
 
 // Hands the grid's focus on to the code box.
@@ -329,9 +356,7 @@ void FrmVentasTactilSuper::CargaLineaEnGrid()
     // The line just added: its row takes the cursor from Colocacursor
     // (MarcaUltimaLinea) once the line is kept, so it is not made current
     // here first.
-    IntentaPaso(m_app, lugar, [&] {
-        escribeLinea(m_app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo, false);
-    });
+    IntentaPaso(m_app, lugar, [&] { escribeLineaNueva(m_app, Prueba, int(n), venta.LineasTicket.at(n)); });
     // Both labels show the one total, worked out once.
     QString total;
     IntentaPaso(m_app, lugar, [&] {
@@ -350,11 +375,24 @@ void FrmVentasTactilSuper::Colocacursor()
 {
     const QString lugar = QStringLiteral("Colocacursor");
     const qint32 linea = m_app.state<EstadoPantallaVentas>().LineaActual;
-    IntentaPaso(m_app, lugar, [&] { ponTexto(Prueba, linea, 0, QStringLiteral("#")); });
+    // The marker's text and alignment reach the grid as one change.
     IntentaPaso(m_app, lugar, [&] {
-        QTableWidgetItem *marca = celdaFrmVentasTactilSuperGrid(Prueba, linea, 0);
+        {
+            const QSignalBlocker callado(Prueba->model());
+            QTableWidgetItem *marca = celdaFrmVentasTactilSuperGrid(Prueba, linea, 0);
+            marca->setText(QStringLiteral("#"));
+            alinea(marca, 7);
+        }
+        if (Prueba->isVisible())
+            Prueba->update(Prueba->model()->index(linea, 0));
+    });
+    IntentaPaso(m_app, lugar, [&] {
+        celdaFrmVentasTactilSuperGrid(Prueba, linea, 0);
+        // The row is scrolled to its place right after: not into view first.
+        const bool desplaza = Prueba->hasAutoScroll();
+        Prueba->setAutoScroll(false);
         Prueba->setCurrentCell(linea, 0);
-        alinea(marca, 7);
+        Prueba->setAutoScroll(desplaza);
     });
     IntentaPaso(m_app, lugar, [&] { ponFilaSuperior(Prueba, linea > 10 ? linea : 1); });
 }
