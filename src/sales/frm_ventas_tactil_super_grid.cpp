@@ -143,9 +143,11 @@ void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Rel
         cantidad = peso ? tres : dos;
     }
     ponTexto(grid, n, 2, cantidad);
-    ponTexto(grid, n, 3, peso ? FormateaTresDecimalesSegunBase(app, l.Precio) : FormateaDosDecimales(l.Precio));
+    const QString precio = peso ? FormateaTresDecimalesSegunBase(app, l.Precio) : FormateaDosDecimales(l.Precio);
+    ponTexto(grid, n, 3, precio);
     ponTexto(grid, n, 4, textoCelda(grid, n, 2));
-    ponTexto(grid, n, 5, FormateaDosDecimales(l.Punitario));
+    // A line of one unit shows its amount as its unit price: written once.
+    ponTexto(grid, n, 5, !peso && l.Punitario == l.Precio ? precio : FormateaDosDecimales(l.Punitario));
     ponTexto(grid, n, 6, textoCelda(grid, n, 3));
     for (int c = 2; c < kColumnas; ++c)
         alinea(celdaFrmVentasTactilSuperGrid(grid, n, c), 7);
@@ -157,13 +159,13 @@ void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Rel
     descripcion->setForeground(colorVb(color));
 }
 
-// Repaints the row's cells once, as the cells' own changes would have.
+// Repaints the row, as its cells' own changes would have: one area.
 void repintaFila(QTableWidget *grid, int n)
 {
-    if (!grid->isVisible())
+    if (!grid->isVisible() || grid->isRowHidden(n))
         return;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        grid->update(grid->model()->index(n, c));
+    QWidget *vista = grid->viewport();
+    vista->update(QRect(0, grid->rowViewportPosition(n), vista->width(), grid->rowHeight(n)));
 }
 
 // The row of a line just added, written in full. Its cells change several
