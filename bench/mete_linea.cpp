@@ -83,6 +83,9 @@ struct Caja {
         tpv::MeteLineaEnMesa(*app);
         auto vistas = bench::terminaGrabacion();
         sentencias = int(vistas.size());
+        if (qEnvironmentVariableIsSet("TPV_BENCH_SENTENCIAS"))
+            for (const auto &v : vistas)
+                std::fprintf(stderr, "  %s\n", v.texto.constData());
         for (auto &s : vistas) {
             if (s.texto.trimmed().left(6).toUpper() == "INSERT") {
                 insercion = std::move(s);
@@ -203,6 +206,7 @@ void MideLineaConRejilla(benchmark::State &state, Engine engine)
     CajaConPantalla c(engine);
     std::vector<double> tiempos;
     int enMesa = 0;
+    int sentencias = -1;
     for (auto _ : state) {
         if (enMesa == 10) {
             state.PauseTiming();
@@ -211,9 +215,21 @@ void MideLineaConRejilla(benchmark::State &state, Engine engine)
             state.ResumeTiming();
         }
         c.pendiente();
+        // The statements of the first table's third line are counted (one
+        // line of many: the recording hardly moves the median).
+        const bool graba = enMesa == 2 && sentencias < 0;
+        if (graba)
+            bench::empiezaGrabacion();
         const auto desde = bench::Reloj::now();
         const bool ok = tpv::MeteLineaEnMesa(*c.app);
         tiempos.push_back(bench::msDesde(desde));
+        if (graba) {
+            const auto vistas = bench::terminaGrabacion();
+            sentencias = int(vistas.size());
+            if (qEnvironmentVariableIsSet("TPV_BENCH_SENTENCIAS"))
+                for (const auto &v : vistas)
+                    std::fprintf(stderr, "  %s\n", v.texto.constData());
+        }
         ++enMesa;
         if (!ok) {
             state.SkipWithError("MeteLineaEnMesa no añadió la línea");
@@ -222,6 +238,7 @@ void MideLineaConRejilla(benchmark::State &state, Engine engine)
     }
     const double p50 = bench::percentil(tiempos, 0.5);
     state.counters["p50_ms"] = p50;
+    state.counters["sentencias"] = sentencias;
     bench::cifra(std::string("linea_rejilla_p50_ms.") + nombreMotor(engine), p50);
 }
 

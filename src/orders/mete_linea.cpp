@@ -236,9 +236,11 @@ bool MeteLineaEnMesa(App &app)
         fila.Codigo = p.TxtCodigo;
         fila.CodigoFamilia = p.FamiliaLinea;
         fila.Descripcion = p.TxtDescripcion;
-        fila.Fecha = ahora.toString(QStringLiteral("dd/MM/yy"));
+        // The day and the time to the second, as values: no text to read back.
+        const QTime hora = ahora.time();
+        fila.Fecha = ahora.date();
         fila.Grupo = grupo;
-        fila.Hora = ahora.toString(QStringLiteral("HH:mm:ss"));
+        fila.Hora = QTime(hora.hour(), hora.minute(), hora.second());
         fila.IvaArticulo = p.IvaLinea;
         fila.LugarPreparacion = p.LugarPreparacionLinea.isEmpty() ? QStringLiteral("0") : p.LugarPreparacionLinea;
         fila.NMESA = venta.MesaActual;
@@ -313,7 +315,7 @@ bool MeteLineaEnMesa(App &app)
         l.Operador = venta.CodigoOperadorActual;
         l.Puntos = p.PuntosLinea;
         l.FechaLinea = ahora;
-        l.FechaHora = ahora.toString(QStringLiteral("dd/MM/yyyy")) + u'-' + ahora.toString(QStringLiteral("HH:mm:ss"));
+        l.FechaHora = ahora.toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
         l.Grupo = grupo;
         venta.LineasTicket[indice] = l;
         venta.SiguienteLinea = qint32(indice);

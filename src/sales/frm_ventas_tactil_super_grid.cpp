@@ -33,6 +33,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -155,9 +156,11 @@ void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Rel
         cantidad = peso ? tres : dos;
     }
     ponTexto(grid, n, 2, cantidad);
-    ponTexto(grid, n, 3, peso ? FormateaTresDecimalesSegunBase(app, l.Precio) : FormateaDosDecimales(l.Precio));
+    const QString precio = peso ? FormateaTresDecimalesSegunBase(app, l.Precio) : FormateaDosDecimales(l.Precio);
+    ponTexto(grid, n, 3, precio);
     ponTexto(grid, n, 4, textoCelda(grid, n, 2));
-    ponTexto(grid, n, 5, FormateaDosDecimales(l.Punitario));
+    // A line of one unit shows its amount as its unit price: written once.
+    ponTexto(grid, n, 5, !peso && l.Punitario == l.Precio ? precio : FormateaDosDecimales(l.Punitario));
     ponTexto(grid, n, 6, textoCelda(grid, n, 3));
     for (int c = 2; c < kColumnas; ++c)
         alinea(celdaFrmVentasTactilSuperGrid(grid, n, c), 7);
@@ -167,6 +170,32 @@ void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Rel
     subraya(descripcion, subrayado);
     const quint32 color = l.TipoArticulo == u"J" ? kRojo : l.Cocina ? kVerde : kNegro;
     descripcion->setForeground(colorVb(color));
+}
+
+// Repaints the row, as its cells' own changes would have: one area.
+void repintaFila(QTableWidget *grid, int n)
+{
+    if (!grid->isVisible() || grid->isRowHidden(n))
+        return;
+    QWidget *vista = grid->viewport();
+    vista->update(QRect(0, grid->rowViewportPosition(n), vista->width(), grid->rowHeight(n)));
+}
+
+// The row of a line just added, written in full. Its cells change several
+// times each (text, alignment, font, colours): the grid hears of the row
+// once, when it is written, instead of once for every change.
+void escribeLineaNueva(App &app, QTableWidget *grid, int n, const LineaTicket &l)
+{
+    if (n >= grid->rowCount())
+        grid->setRowCount(n + 1);
+    try {
+        const QSignalBlocker callado(grid->model());
+        escribeLinea(app, grid, n, l, Relleno::Completo, false);
+    } catch (...) {
+        repintaFila(grid, n);
+        throw;
+    }
+    repintaFila(grid, n);
 }
 
 // Hands the grid's focus on to the code box.
@@ -348,9 +377,7 @@ void FrmVentasTactilSuper::CargaLineaEnGrid()
     // The line just added: its row takes the cursor from Colocacursor
     // (MarcaUltimaLinea) once the line is kept, so it is not made current
     // here first.
-    IntentaPaso(m_app, lugar, [&] {
-        escribeLinea(m_app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo, false);
-    });
+    IntentaPaso(m_app, lugar, [&] { escribeLineaNueva(m_app, Prueba, int(n), venta.LineasTicket.at(n)); });
     // Both labels show the one total, worked out once.
     QString total;
     IntentaPaso(m_app, lugar, [&] {
@@ -369,11 +396,24 @@ void FrmVentasTactilSuper::Colocacursor()
 {
     const QString lugar = QStringLiteral("Colocacursor");
     const qint32 linea = m_app.state<EstadoPantallaVentas>().LineaActual;
-    IntentaPaso(m_app, lugar, [&] { ponTexto(Prueba, linea, 0, QStringLiteral("#")); });
+    // The marker's text and alignment reach the grid as one change.
     IntentaPaso(m_app, lugar, [&] {
-        QTableWidgetItem *marca = celdaFrmVentasTactilSuperGrid(Prueba, linea, 0);
+        {
+            const QSignalBlocker callado(Prueba->model());
+            QTableWidgetItem *marca = celdaFrmVentasTactilSuperGrid(Prueba, linea, 0);
+            marca->setText(QStringLiteral("#"));
+            alinea(marca, 7);
+        }
+        if (Prueba->isVisible())
+            Prueba->update(Prueba->model()->index(linea, 0));
+    });
+    IntentaPaso(m_app, lugar, [&] {
+        celdaFrmVentasTactilSuperGrid(Prueba, linea, 0);
+        // The row is scrolled to its place right after: not into view first.
+        const bool desplaza = Prueba->hasAutoScroll();
+        Prueba->setAutoScroll(false);
         Prueba->setCurrentCell(linea, 0);
-        alinea(marca, 7);
+        Prueba->setAutoScroll(desplaza);
     });
     IntentaPaso(m_app, lugar, [&] { ponFilaSuperior(Prueba, linea > 10 ? linea : 1); });
 }

@@ -127,6 +127,35 @@ TEST_P(MeteLineaEnMesaTest, LineIsStoredKeptInMemoryAndDrawnTogether)
     EXPECT_NE(venta().LineasTicket.at(2).Nlinea, l.Nlinea);
 }
 
+// The day and time of the till's clock, to the second, whatever the year.
+TEST_P(MeteLineaEnMesaTest, TheLineKeepsTheDayAndTimeOfTheClock)
+{
+    const struct {
+        QDateTime ahora;
+        QDate dia;
+        QTime hora;
+        const char *fechaHora;
+    } casos[] = {
+        {QDateTime(QDate(2024, 3, 5), QTime(10, 0)), QDate(2024, 3, 5), QTime(10, 0), "05/03/2024-10:00:00"},
+        {QDateTime(QDate(2031, 1, 2), QTime(23, 59, 58, 750)), QDate(2031, 1, 2), QTime(23, 59, 58),
+         "02/01/2031-23:59:58"},
+        {QDateTime(QDate(1999, 12, 31), QTime(0, 0, 1)), QDate(1999, 12, 31), QTime(0, 0, 1), "31/12/1999-00:00:01"},
+    };
+    int n = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.fechaHora);
+        t->clock().set(caso.ahora);
+        pendiente(QStringLiteral("COCA"), QStringLiteral("Coca cola"), QStringLiteral("1"), QStringLiteral("1,5"));
+        ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+        auto rs = filas();
+        ASSERT_EQ(rs.recordCount(), ++n);
+        rs.setPosition(n - 1);
+        EXPECT_EQ(rs.value(QStringLiteral("Fecha")).toDate(), caso.dia);
+        EXPECT_EQ(rs.value(QStringLiteral("Hora")).toTime(), caso.hora);
+        EXPECT_EQ(venta().LineasTicket.at(n).FechaHora, QString::fromLatin1(caso.fechaHora));
+    }
+}
+
 TEST_P(MeteLineaEnMesaTest, FailedStoreKeepsTheLineNowhereAndSaysWhy)
 {
     // The insert works, the day stock after it fails: both are undone.
