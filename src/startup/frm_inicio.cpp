@@ -170,6 +170,20 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
 
 FrmInicio::~FrmInicio() = default;
 
+void FrmInicio::MuestraEstado(const QString &texto)
+{
+    // A burst of texts (a line per global parameter read) would otherwise
+    // paint the line, and the form beneath it, once per text. A text not
+    // painted here waits as a pending update, which any repaint of the
+    // window paints with its own.
+    constexpr qint64 kFotogramaMs = 16;
+    Label1->setText(texto);
+    if (m_estadoPintado.isValid() && m_estadoPintado.elapsed() < kFotogramaMs)
+        return;
+    Label1->repaint();
+    m_estadoPintado.start();
+}
+
 void FrmInicio::Timer1_Timer()
 {
     Timer1->setInterval(0);

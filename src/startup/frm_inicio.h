@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 
@@ -29,6 +30,11 @@ class FrmInicio : public QWidget
 public:
     explicit FrmInicio(App &app, QWidget *parent = nullptr);
     ~FrmInicio() override;
+
+    // Shows `texto` on the status line and paints it at once (the start-up
+    // keeps the event loop busy), at most once a frame: a text within a
+    // frame of the last one painted is painted with the form's next paint.
+    void MuestraEstado(const QString &texto);
 
     QFrame *FrameCentrado;       // central content, kept in the middle of the form
     QLabel *ImagenResta;         // picture of the premises
@@ -73,6 +79,7 @@ private:
     App &m_app;
     double m_escala = 1.0;
     bool m_pintado = false;  // painted once: the start-up's tick has been brought forward
+    QElapsedTimer m_estadoPintado;  // since the status line was last painted at once
 };
 
 } // namespace tpv

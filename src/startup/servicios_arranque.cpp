@@ -20,11 +20,8 @@ void MuestraEstadoArranque(App &app, const QString &texto)
 {
     app.state<EstadoInicio>().EstadoArranque = texto;
     app.state<EstadoSecuenciaArranque>().EstadosMostrados.append(texto);
-    if (FrmInicio *form = FormularioInicio(app)) {
-        // repainted at once: the start-up keeps the event loop busy
-        form->Label1->setText(texto);
-        form->Label1->repaint();
-    }
+    if (FrmInicio *form = FormularioInicio(app))
+        form->MuestraEstado(texto);
 }
 
 void MuestraProgresoEmergencias(App &app, int hechas, int total)

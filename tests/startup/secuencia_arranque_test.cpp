@@ -329,6 +329,49 @@ TEST(FrmInicioScreen, TheStatusTextShowsOnTheFormAtOnce)
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Clientes 17/250"));
 }
 
+// Counts the paints a widget receives.
+class CuentaPinturas : public QObject
+{
+public:
+    int pinturas = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        pinturas += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A burst of status texts paints the line once a frame, not once per text;
+// a text left waiting is painted by the window's next repaint, whichever
+// widget of it repaints.
+TEST(FrmInicioScreen, ABurstOfStatusTextsPaintsTheLineOnceAFrame)
+{
+    test::TestApp t;
+    FrmInicio form(t.app());
+    form.Timer2->stop();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    CuentaPinturas cuenta;
+    form.Label1->installEventFilter(&cuenta);
+
+    MuestraEstadoArranque(t.app(), QStringLiteral("PUNTOS01 = 1"));
+    EXPECT_EQ(cuenta.pinturas, 1);
+    for (int i = 2; i <= 9; ++i)
+        MuestraEstadoArranque(t.app(), QStringLiteral("PUNTOS0%1 = %1").arg(i));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("PUNTOS09 = 9"));
+    EXPECT_EQ(t->state<EstadoSecuenciaArranque>().EstadosMostrados.size(), 9);
+    EXPECT_EQ(cuenta.pinturas, 1);
+    form.Barra->repaint();
+    EXPECT_EQ(cuenta.pinturas, 2);
+
+    QTest::qWait(20);
+    cuenta.pinturas = 0;
+    MuestraEstadoArranque(t.app(), QStringLiteral("Carga usuarios ..."));
+    EXPECT_EQ(cuenta.pinturas, 1);
+}
+
 TEST(FrmInicioScreen, TheCentralFrameStaysInTheMiddle)
 {
     test::TestApp t;
