@@ -131,7 +131,10 @@ void llenaFila(Fila &f, const db::RowReader &r, const int (&indices)[kNumColumna
         ++k;
     };
     const auto si = [&](bool &destino) {
-        if (const int i = posicion(k); i >= 0)
+        // A whole number, as the desktop engine holds flags, is read as is.
+        if (qint64 n = 0; indices[k] >= 0 && r.integerCell(indices[k], n))
+            destino = n != 0;
+        else if (const int i = posicion(k); i >= 0)
             destino = siDe(r.value(i));
         ++k;
     };
