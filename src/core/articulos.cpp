@@ -440,17 +440,19 @@ TextoSinMayusculas::TextoSinMayusculas(const QString &texto) : m_texto(&texto)
         m_forma = Forma::Ascii;  // compared in place, letter case aside
         return;
     }
-    // Some unit beyond ASCII: the key holds every unit's folding.
-    m_clave = texto;
-    auto *k = reinterpret_cast<char16_t *>(m_clave.data());  // detached: the key is its own
-    for (i = 0; i < n; ++i) {
+    // Some unit beyond ASCII: the key holds every unit's folding, written
+    // straight into a string of its own.
+    QString clave(n, Qt::Uninitialized);
+    auto *k = reinterpret_cast<char16_t *>(clave.data());
+    for (qsizetype j = 0; j < i; ++j)
+        k[j] = plegado(u[j]);
+    for (; i < n; ++i) {
         const char16_t p = plegado(u[i]);
-        if (p == 0 && u[i] != 0) {
-            m_clave = QString();
+        if (p == 0 && u[i] != 0)
             return;  // no key: compared as it is
-        }
         k[i] = p;
     }
+    m_clave = std::move(clave);
     m_forma = Forma::Clave;
 }
 
