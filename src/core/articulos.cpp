@@ -131,7 +131,10 @@ void llenaFila(Fila &f, const db::RowReader &r, const int (&indices)[kNumColumna
         ++k;
     };
     const auto si = [&](bool &destino) {
-        if (const int i = posicion(k); i >= 0)
+        // A whole number, as the desktop engine holds flags, is read as is.
+        if (qint64 n = 0; indices[k] >= 0 && r.integerCell(indices[k], n))
+            destino = n != 0;
+        else if (const int i = posicion(k); i >= 0)
             destino = siDe(r.value(i));
         ++k;
     };
@@ -288,7 +291,7 @@ public:
                                         &f.CodigoBarras4, &f.CodigoBarras5, &f.CodigoBarras6, &f.Foto,
                                         &f.CalificadorObligatorio, &f.CalificadorDefecto};
         for (size_t i = 0; i < std::size(compartidos); ++i)
-            comparte(*compartidos[i], m_ultimos[i]);
+            comparte(*compartidos[i], m_leidos[i], m_ultimos[i]);
     }
 
     void termina()
@@ -310,12 +313,19 @@ public:
 
 private:
     // Makes `texto` share the string of an equal text kept before. An empty
-    // text holds nothing, and one that already shares the string the field
-    // had in the row before (the reader hands a repeated cell so) is kept.
-    void comparte(QString &texto, QString &ultimo)
+    // text holds nothing. The reader hands a cell equal to the one above it
+    // as the same string: one that the field read in the row before (`leido`)
+    // takes what that one became (`ultimo`) with no look-up, even when an
+    // equal text of another field was kept first.
+    void comparte(QString &texto, QString &leido, QString &ultimo)
     {
-        if (texto.isEmpty() || texto.isSharedWith(ultimo))
+        if (texto.isEmpty())
             return;
+        if (texto.isSharedWith(leido) || texto.isSharedWith(ultimo)) {
+            texto = ultimo;
+            return;
+        }
+        leido = texto;
         const auto it = m_comunes.constFind(texto);
         if (it != m_comunes.cend())
             texto = *it;
@@ -328,7 +338,8 @@ private:
     int m_indices[kNumColumnasCache] = {};
     bool m_resueltas = false;
     QSet<QString> m_comunes;
-    QString m_ultimos[10];  // the shared fields as the last row left them
+    QString m_leidos[10];   // the shared fields as the reader last handed them
+    QString m_ultimos[10];  // and as they were kept then
 };
 
 CacheArticulos::CacheArticulos(const db::Recordset &rs)
@@ -429,17 +440,19 @@ TextoSinMayusculas::TextoSinMayusculas(const QString &texto) : m_texto(&texto)
         m_forma = Forma::Ascii;  // compared in place, letter case aside
         return;
     }
-    // Some unit beyond ASCII: the key holds every unit's folding.
-    m_clave = texto;
-    auto *k = reinterpret_cast<char16_t *>(m_clave.data());  // detached: the key is its own
-    for (i = 0; i < n; ++i) {
+    // Some unit beyond ASCII: the key holds every unit's folding, written
+    // straight into a string of its own.
+    QString clave(n, Qt::Uninitialized);
+    auto *k = reinterpret_cast<char16_t *>(clave.data());
+    for (qsizetype j = 0; j < i; ++j)
+        k[j] = plegado(u[j]);
+    for (; i < n; ++i) {
         const char16_t p = plegado(u[i]);
-        if (p == 0 && u[i] != 0) {
-            m_clave = QString();
+        if (p == 0 && u[i] != 0)
             return;  // no key: compared as it is
-        }
         k[i] = p;
     }
+    m_clave = std::move(clave);
     m_forma = Forma::Clave;
 }
 
@@ -456,6 +469,11 @@ int TextoSinMayusculas::compara(const TextoSinMayusculas &otro) const
         const qsizetype n = std::min(a.size(), b.size());
         const char16_t *x = reinterpret_cast<const char16_t *>(a.constData());
         const char16_t *y = reinterpret_cast<const char16_t *>(b.constData());
+        if (!plegarA && !plegarB) {
+            // Two keys: their units as they stand.
+            const int c = std::u16string_view(x, size_t(a.size())).compare(std::u16string_view(y, size_t(b.size())));
+            return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        }
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t p = plegarA ? plegado(x[i]) : x[i];
             const char16_t q = plegarB ? plegado(y[i]) : y[i];

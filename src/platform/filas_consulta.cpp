@@ -5,11 +5,41 @@
 
 namespace tpv::db {
 
+namespace {
+
+// A text of ASCII and two-byte sequences (accented Latin letters) decoded
+// in place, as QString::fromUtf8 decodes it; any other text is left to it.
+bool fromShortUtf8(const char *utf8, qsizetype size, QString &out)
+{
+    QString text(size, Qt::Uninitialized);
+    auto *units = reinterpret_cast<char16_t *>(text.data());
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const uchar c = uchar(utf8[i]);
+        if (c < 0x80) {
+            units[n++] = c;
+        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < size && (uchar(utf8[i + 1]) & 0xC0) == 0x80) {
+            units[n++] = char16_t(((c & 0x1F) << 6) | (uchar(utf8[i + 1]) & 0x3F));
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    text.truncate(n);
+    out = std::move(text);
+    return true;
+}
+
+} // namespace
+
 const QString &RepeatedText::text(const char *utf8, qsizetype size)
 {
     if (!m_haveLast || !sameAsLast(utf8, size)) {
         m_lastAscii = std::all_of(utf8, utf8 + size, [](char c) { return uchar(c) < 0x80; });
-        m_last = m_lastAscii ? QString::fromLatin1(utf8, size) : QString::fromUtf8(utf8, size);
+        if (m_lastAscii)
+            m_last = QString::fromLatin1(utf8, size);
+        else if (!fromShortUtf8(utf8, size, m_last))
+            m_last = QString::fromUtf8(utf8, size);
         m_haveLast = true;
     }
     return m_last;

@@ -36,6 +36,14 @@ public:
         out = number(column);
         return true;
     }
+    // The cell when the engine holds it as a whole number, or false (out
+    // untouched) for a null or any other cell, which value() then reads.
+    virtual bool integerCell(int column, qint64 &out) const
+    {
+        Q_UNUSED(column);
+        Q_UNUSED(out);
+        return false;
+    }
 };
 
 // A row of generic values seen as a reader.

@@ -115,6 +115,14 @@ public:
         out = read(stmt).toString();
         return true;
     }
+    bool integerCell(sqlite3_stmt *stmt, qint64 &out) const
+    {
+        sqlite3_value *cell = sqlite3_column_value(stmt, m_col);
+        if (sqlite3_value_type(cell) != SQLITE_INTEGER)
+            return false;
+        out = sqlite3_value_int64(cell);
+        return true;
+    }
     bool numberIfSet(sqlite3_stmt *stmt, double &out)
     {
         sqlite3_value *cell = sqlite3_column_value(stmt, m_col);
@@ -585,6 +593,10 @@ public:
     bool numberIfSet(int column, double &out) const override
     {
         return m_readers[size_t(column)].numberIfSet(m_stmt, out);
+    }
+    bool integerCell(int column, qint64 &out) const override
+    {
+        return m_readers[size_t(column)].integerCell(m_stmt, out);
     }
 
 private:

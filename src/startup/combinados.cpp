@@ -174,7 +174,7 @@ public:
                 anade(b);
     }
 
-    Componente de(const QString &codigo) const
+    const Componente &de(const QString &codigo) const
     {
         int mejor = -1;
         for (const qsizetype largo : m_largos) {
@@ -288,7 +288,7 @@ BotonCombinado conPrecios(const Articulo &a, const IndiceComponentes &componente
     BotonCombinado b;
     b.Codigo = noNulo(a, Articulo::cCodigo, a.Codigo, "Codigo");
     b.DescripcionTactil = noNulo(a, Articulo::cDescripcionTactil, a.DescripcionTactil, "DescripcionTactil");
-    const Componente componente = componentes.de(b.Codigo);
+    const Componente &componente = componentes.de(b.Codigo);
     const bool sinFotoPropia = a.esNulo(Articulo::cFoto) || a.Foto == QLatin1String(kSinFoto);
     b.Foto = sinFotoPropia ? componente.Foto : fotos.de(a.Foto);
     b.Color = componente.Color;

@@ -216,6 +216,9 @@ TEST(RepeatedTextTest, EachTextReadsAsItsBytesAndARepeatSharesTheLastString)
         "\xc3\xb1",         // ñ: two bytes, as many as "ab" has units
         "\xc3\xb1", "Ca\xc3\xb1" "a", "Cana", "Cana", "Ca\xc3\xb1" "a", "Ca\xc3\xb1" "a", "Ca\xc3\xb1" "o",
         "a\xc3\xa9", "a\xc3\xa9", "ab",
+        // Longer sequences and bytes that are no text read as Qt reads them.
+        "\xe2\x82\xac", "\xc3\xb1\xe2\x82\xac", "\xf0\x9f\x8d\xba" "a", "\xc3", "a\xc3", "\xc3(", "\x80" "a",
+        "\xc0\xaf", "\xc1\xbf", "\xdf\xbf", "\xc2\x80", "\xc3\xc3\xb1", "\xef\xbb\xbf" "a\xc3\xa9",
     };
     tpv::db::RepeatedText columna;
     QString anterior;
