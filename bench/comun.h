@@ -26,6 +26,7 @@
 #include <QVariant>
 
 #include "lee_celdas.h"
+#include "lee_celdas_pg.h"
 
 #include <sqlcipher/sqlite3.h>
 #include <libpq-fe.h>
@@ -444,12 +445,7 @@ public:
             throw std::runtime_error("PQexecPrepared: " + error);
         }
         double suma = 0;
-        const int filas = PQntuples(r), columnas = PQnfields(r);
-        for (int f = 0; f < filas; ++f)
-            for (int c = 0; c < columnas; ++c) {
-                PQgetvalue(r, f, c);
-                suma += PQgetlength(r, f, c);
-            }
+        leeCeldasPg(r, suma);
         PQclear(r);
         return suma;
     }

@@ -20,6 +20,9 @@
 //   bench_lectura_cruda RECORDING
 //   bench_lectura_cruda_pg RECORDING
 #include "../lee_celdas.h"
+#ifdef TPV_CRUDO_SERVIDOR
+#include "../lee_celdas_pg.h"
+#endif
 
 #include <sqlcipher/sqlite3.h>
 #ifdef TPV_CRUDO_SERVIDOR
@@ -112,12 +115,7 @@ bool resultadoLeido(PGresult *r, const std::string &que, double &suma)
         PQclear(r);
         return false;
     }
-    const int filas = PQntuples(r), columnas = PQnfields(r);
-    for (int f = 0; f < filas; ++f)
-        for (int c = 0; c < columnas; ++c) {
-            PQgetvalue(r, f, c);
-            suma += PQgetlength(r, f, c);
-        }
+    bench::leeCeldasPg(r, suma);
     PQclear(r);
     return true;
 }
