@@ -58,10 +58,14 @@ struct Caja {
 class NumeracionTest : public tpv::test::EngineTest
 {
 protected:
-    std::unique_ptr<Caja> abreCaja(const QString &numero)
+    // enHilo: a till taking numbers on a thread of its own beside others.
+    // It waits for the desktop file as long as the others' commits take,
+    // so a loaded machine's slow disk is not taken for a numbering fault.
+    std::unique_ptr<Caja> abreCaja(const QString &numero, bool enHilo = false)
     {
         auto caja = std::make_unique<Caja>();
-        caja->t.connectMain(connectionString());
+        caja->t.connectMain(enHilo && !isServer() ? connectionString() + QStringLiteral(";Busy Timeout=60000")
+                                                  : connectionString());
         auto &ajustes = caja->t->state<tpv::AjustesCaja>();
         ajustes.CajaDefecto = numero;
         ajustes.SerieTerminal = QStringLiteral("A");
@@ -225,7 +229,7 @@ TEST_P(BloqueoNumeracionTest, TwoTillsRacingForNumbersNeverShareOne)
 {
     constexpr int kPorCaja = 15;
     ponContador(QStringLiteral("TA"), 0);
-    std::unique_ptr<Caja> cajas[] = {abreCaja(QStringLiteral("1")), abreCaja(QStringLiteral("2"))};
+    std::unique_ptr<Caja> cajas[] = {abreCaja(QStringLiteral("1"), true), abreCaja(QStringLiteral("2"), true)};
     std::vector<QString> tomados[2];
     std::vector<std::thread> hilos;
     for (int i = 0; i < 2; ++i) {
@@ -265,7 +269,7 @@ TEST_P(BloqueoNumeracionTest, CounterAdvanceIsAtomicEvenWithoutTheLock)
 {
     // Each desktop advance is a committed transaction of its own: fewer there.
     const int kPorCaja = isServer() ? 60 : 20;
-    std::unique_ptr<Caja> cajas[] = {abreCaja(QStringLiteral("1")), abreCaja(QStringLiteral("2"))};
+    std::unique_ptr<Caja> cajas[] = {abreCaja(QStringLiteral("1"), true), abreCaja(QStringLiteral("2"), true)};
     std::vector<qlonglong> tomados[2];
     std::vector<std::thread> hilos;
     for (int i = 0; i < 2; ++i)
@@ -576,7 +580,7 @@ TEST_P(BloqueoNumeracionTest, ConcurrentTillsNeverShareANumberNorGoBack)
         ponContador(QStringLiteral("BL"), 0);
         std::vector<std::unique_ptr<Caja>> cajas;
         for (int i = 0; i < kCajas; ++i) {
-            cajas.push_back(abreCaja(QString::number(i + 1)));
+            cajas.push_back(abreCaja(QString::number(i + 1), true));
             if (cadena)
                 enCadena(*cajas.back());
             cajas.back()->t->state<tpv::EstadoNumeracion>().EsperaBloqueo = [](App &) {
