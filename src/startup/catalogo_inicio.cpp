@@ -15,7 +15,6 @@
 #include "platform/vb_format.h"
 #include "platform/statement_registry.h"
 
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <cmath>
 #include <limits>
@@ -111,33 +110,21 @@ void ponValor(App &app, int valor)
 }
 
 // Steps the start form's bar once per row of a loop. The bar paints itself
-// at once on each visible step; a step within a frame of the last one
-// painted waits for the next one (or for the event loop), so a long loop
-// paints at the screen's pace rather than once per row.
-class AvanceBarra
+// at once on each visible step; a step within a frame of the form's last
+// immediate paint waits for the next one (or for the event loop).
+void avanzaBarra(App &app)
 {
-public:
-    explicit AvanceBarra(App &app) : m_barra(barraInicio(app)) { m_pintada.start(); }
-
-    void avanza()
-    {
-        if (!m_barra)
-            return;
-        const bool pinta = m_pintada.elapsed() >= kFotogramaMs;
-        if (!pinta)
-            m_barra->setUpdatesEnabled(false);
-        m_barra->setValue(m_barra->value() + 1);
-        if (pinta)
-            m_pintada.restart();
-        else
-            m_barra->setUpdatesEnabled(true);
-    }
-
-private:
-    static constexpr qint64 kFotogramaMs = 16;
-    QProgressBar *m_barra;
-    QElapsedTimer m_pintada;
-};
+    FrmInicio *form = FormularioInicio(app);
+    if (!form)
+        return;
+    QProgressBar *barra = form->Barra;
+    const bool pinta = form->PintaAlInstante();
+    if (!pinta)
+        barra->setUpdatesEnabled(false);
+    barra->setValue(barra->value() + 1);
+    if (!pinta)
+        barra->setUpdatesEnabled(true);
+}
 
 // Puts the bar back as the step found it, whatever happened in between.
 class BarraGuardada
@@ -185,7 +172,6 @@ void CargaFamiliasArticulos(App &app)
     if (rs) {
         ponMaximo(app, n + 2);
         ponValor(app, 0);
-        AvanceBarra avance(app);
         rs->moveFirst();
         for (int i = 1; i <= n; ++i, rs->moveNext()) {
             DatosFamilia &f = lista[i];
@@ -197,7 +183,7 @@ void CargaFamiliasArticulos(App &app)
                 f.TipoCalifica = rs->isNull(QStringLiteral("TipoCalifica")) ? QStringLiteral("0")
                                                                              : rs->text(QStringLiteral("TipoCalifica"));
             });
-            avance.avanza();
+            avanzaBarra(app);
         }
     }
 

@@ -176,12 +176,18 @@ void FrmInicio::MuestraEstado(const QString &texto)
     // paint the line, and the form beneath it, once per text. A text not
     // painted here waits as a pending update, which any repaint of the
     // window paints with its own.
-    constexpr qint64 kFotogramaMs = 16;
     Label1->setText(texto);
-    if (m_estadoPintado.isValid() && m_estadoPintado.elapsed() < kFotogramaMs)
-        return;
-    Label1->repaint();
-    m_estadoPintado.start();
+    if (PintaAlInstante())
+        Label1->repaint();
+}
+
+bool FrmInicio::PintaAlInstante()
+{
+    constexpr qint64 kFotogramaMs = 16;
+    if (m_pintadoAlInstante.isValid() && m_pintadoAlInstante.elapsed() < kFotogramaMs)
+        return false;
+    m_pintadoAlInstante.start();
+    return true;
 }
 
 void FrmInicio::Timer1_Timer()

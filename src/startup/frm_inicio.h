@@ -35,6 +35,10 @@ public:
     // keeps the event loop busy), at most once a frame: a text within a
     // frame of the last one painted is painted with the form's next paint.
     void MuestraEstado(const QString &texto);
+    // Whether a control of the form may paint at once now: true when nothing
+    // did within the last frame, and the frame then starts. The status line
+    // and the progress bar share it, so a loop paints at the screen's pace.
+    bool PintaAlInstante();
 
     QFrame *FrameCentrado;       // central content, kept in the middle of the form
     QLabel *ImagenResta;         // picture of the premises
@@ -79,7 +83,7 @@ private:
     App &m_app;
     double m_escala = 1.0;
     bool m_pintado = false;  // painted once: the start-up's tick has been brought forward
-    QElapsedTimer m_estadoPintado;  // since the status line was last painted at once
+    QElapsedTimer m_pintadoAlInstante;  // since a control last painted at once
 };
 
 } // namespace tpv
