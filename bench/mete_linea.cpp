@@ -286,6 +286,7 @@ void MideLineaConRejilla(benchmark::State &state, Engine engine)
     std::unique_ptr<LineaCruda> cruda;
     int enMesa = 0;
     int sentencias = -1;
+    std::vector<double> cpu;
     for (auto _ : state) {
         std::vector<double> delPrograma, delCrudo;
         bool ok = true;
@@ -301,9 +302,13 @@ void MideLineaConRejilla(benchmark::State &state, Engine engine)
                 const bool graba = enMesa == 2 && sentencias < 0;
                 if (graba)
                     bench::empiezaGrabacion();
+                timespec a{}, b{};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
                 const auto desde = bench::Reloj::now();
                 ok = tpv::MeteLineaEnMesa(*c.app);
                 tiempos.push_back(bench::msDesde(desde));
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+                cpu.push_back((b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6);
                 if (graba) {
                     auto vistas = bench::terminaGrabacion();
                     sentencias = int(vistas.size());
@@ -343,6 +348,7 @@ void MideLineaConRejilla(benchmark::State &state, Engine engine)
             return;
         }
         publica(state, delPrograma, delCrudo, "linea_rejilla_p50_ms", engine);
+        state.counters["cpu_p50_ms"] = bench::percentil(cpu, 0.5);
     }
     state.counters["sentencias"] = sentencias;
 }
