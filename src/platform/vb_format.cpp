@@ -480,6 +480,20 @@ double roundHalfAway(double value, int decimals)
 {
     if (!std::isfinite(value) || value == 0)
         return value;
+    // Most amounts stand within a hair of a whole count of the units asked
+    // for: their 15-digit form rounds to that count, and the count over the
+    // power of ten is the double the count's text reads back as.
+    if (decimals >= 0 && decimals <= 4 && std::fabs(value) < 1e9) {
+        static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+        const double units = std::fabs(value) * kPowers[decimals];
+        const double whole = std::floor(units + 0.5);
+        if (std::fabs(units - whole) <= 1e-6) {
+            if (whole == 0)
+                return 0.0;
+            const double out = whole / kPowers[decimals];
+            return value < 0 ? -out : out;
+        }
+    }
     // The 15 significant digits as text: d.dddddddddddddde±x
     char buf[40];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
