@@ -808,6 +808,44 @@ QString formatVb(const QVariant &value, const QString &pattern)
 
 std::optional<double> parseNumber(const QString &text)
 {
+    // The plain forms a box holds ("12", "-3", "1,5"): read in place into the
+    // text the general reading below would hand to the C reader.
+    if (const qsizetype n = text.size(); n > 0 && n <= 40) {
+        char plain[48];
+        int length = 0;
+        qsizetype i = 0;
+        if (text.at(0) == u'-' || text.at(0) == u'+') {
+            if (text.at(0) == u'-')
+                plain[length++] = '-';
+            i = 1;
+        }
+        const qsizetype intStart = i;
+        qsizetype comma = -1;
+        int digitCount = 0;
+        bool simple = i < n;
+        for (; simple && i < n; ++i) {
+            const QChar c = text.at(i);
+            if (isDigit(c))
+                ++digitCount;
+            else if (c == u',' && comma < 0)
+                comma = i;
+            else
+                simple = false;
+        }
+        if (simple && digitCount > 0) {
+            const qsizetype intEnd = comma < 0 ? n : comma;
+            if (intEnd == intStart)
+                plain[length++] = '0';
+            for (qsizetype k = intStart; k < intEnd; ++k)
+                plain[length++] = char(text.at(k).unicode());
+            if (comma >= 0 && comma + 1 < n) {
+                plain[length++] = '.';
+                for (qsizetype k = comma + 1; k < n; ++k)
+                    plain[length++] = char(text.at(k).unicode());
+            }
+            return cNumber(std::string_view(plain, size_t(length)));
+        }
+    }
     const QString s = text.trimmed();
     if (s.isEmpty())
         return std::nullopt;
