@@ -1,10 +1,12 @@
 // One line added to an open table (MeteLineaEnMesa, from the pending line
 // to the stored row and the kept line), p50 in milliseconds, beside a raw
 // insert of the same row: the INSERT the program ran, replayed with the
-// sqlite3 C API or libpq (autocommit, one statement). "…/rejilla" adds it
-// on the demo bar with the sales screen shown, the line drawn in the order
-// grid and the total shown; every ten lines the table is settled by the
-// quick cash key, off the clock.
+// sqlite3 C API or libpq (prepared once, autocommit, one statement).
+// "…/rejilla" adds it on the demo bar with the sales screen shown, the line
+// drawn in the order grid and the total shown; every ten lines the table is
+// settled by the quick cash key, off the clock, and the raw rows of every
+// ten are taken out of the table off the clock too. The program and the raw
+// side take turns, a hundred lines each, for ten rounds.
 // SQLite runs on an encrypted file; PostgreSQL when PGHOST or PGPORT is set.
 //
 //   bench_mete_linea [--benchmark_filter=...]
@@ -117,50 +119,127 @@ Caja &caja(Engine engine)
     return *c;
 }
 
-void MideLinea(benchmark::State &state, Engine engine)
+// The raw side of a round: the captured insert on a session of its own,
+// prepared once and kept.
+class LineaCruda
 {
-    Caja &c = caja(engine);
-    c.nuevaMesa();
-    std::vector<double> tiempos;
-    for (auto _ : state) {
-        c.pendiente();
-        const auto desde = bench::Reloj::now();
-        const bool ok = tpv::MeteLineaEnMesa(*c.app);
-        tiempos.push_back(bench::msDesde(desde));
-        if (!ok) {
-            state.SkipWithError("MeteLineaEnMesa no añadió la línea");
-            break;
+public:
+    LineaCruda(Engine engine, const QString &cadena, bench::SentenciaCruda insercion)
+        : m_insercion(std::move(insercion))
+    {
+        const auto cs = tpv::db::ConnectionString::parse(cadena);
+        if (engine == Engine::SQLite)
+            m_sqlite = std::make_unique<bench::SqliteCrudo>(cs.path(), cs.password());
+        else
+            m_pg = std::make_unique<bench::PgCrudo>(cadena);
+        // The table the row goes to, as the insert names it.
+        const QByteArray texto = m_insercion.texto.simplified();
+        const qsizetype desde = texto.toUpper().indexOf("INSERT INTO ") + 12;
+        m_tabla = texto.mid(desde, texto.indexOf(' ', desde) - desde);
+    }
+
+    double ejecuta(const bench::SentenciaCruda &s) { return m_sqlite ? m_sqlite->ejecuta(s) : m_pg->ejecuta(s); }
+    double inserta() { return ejecuta(m_insercion); }
+
+    // The highest line number of the row's table, and the rows above it
+    // removed: the raw rows taken out of a table the program settles.
+    qint64 ultimaLinea()
+    {
+        bench::SentenciaCruda s;
+        s.texto = "SELECT COALESCE(MAX(nlinea), 0) FROM " + m_tabla;
+        s.consulta = true;
+        return qint64(ejecuta(s));
+    }
+    void borraDesde(qint64 nlinea)
+    {
+        const QByteArray sql = "DELETE FROM " + m_tabla + " WHERE nlinea > " + QByteArray::number(nlinea);
+        if (m_sqlite) {
+            m_sqlite->ejecutaTexto(sql.constData());
+        } else {
+            PQclear(PQexec(m_pg->conn(), sql.constData()));
         }
     }
-    const double p50 = bench::percentil(tiempos, 0.5);
-    state.counters["p50_ms"] = p50;
-    state.counters["sentencias"] = c.sentencias;
-    bench::cifra(std::string("linea_p50_ms.") + nombreMotor(engine), p50);
+
+private:
+    bench::SentenciaCruda m_insercion;
+    QByteArray m_tabla;
+    std::unique_ptr<bench::SqliteCrudo> m_sqlite;
+    std::unique_ptr<bench::PgCrudo> m_pg;
+};
+
+constexpr int kRondas = 10;
+constexpr int kLineasRonda = 100;  // ten tables of ten lines with the grid on
+
+// The program's lines and the raw ones take turns, round after round (who
+// goes first alternating), so that both see the same disk and load; each
+// side's p50 is taken over all its rounds' lines.
+template<class Programa, class Crudo>
+void alterna(Programa programa, Crudo crudo, std::vector<double> &delPrograma, std::vector<double> &delCrudo)
+{
+    for (int ronda = 0; ronda < kRondas; ++ronda) {
+        if (ronda % 2 == 0) {
+            programa(delPrograma);
+            crudo(delCrudo);
+        } else {
+            crudo(delCrudo);
+            programa(delPrograma);
+        }
+    }
 }
 
-void MideLineaCruda(benchmark::State &state, Engine engine)
+void publica(benchmark::State &state, const std::vector<double> &delPrograma, const std::vector<double> &delCrudo,
+             const std::string &clave, Engine engine)
+{
+    const double p50 = bench::percentil(delPrograma, 0.5);
+    const double crudo = bench::percentil(delCrudo, 0.5);
+    double suma = 0;
+    for (double t : delPrograma)
+        suma += t;
+    for (double t : delCrudo)
+        suma += t;
+    state.SetIterationTime(suma / 1000.0);
+    state.counters["p50_ms"] = p50;
+    state.counters["p50_ms_crudo"] = crudo;
+    state.counters["sobre_crudo"] = crudo > 0 ? p50 / crudo : 0;
+    bench::cifra(clave + "." + nombreMotor(engine), p50);
+    bench::cifra(clave + ".crudo." + nombreMotor(engine), crudo);
+}
+
+void MideLinea(benchmark::State &state, Engine engine)
 {
     Caja &c = caja(engine);
     if (c.insercion.texto.isEmpty()) {
         state.SkipWithError("no se vio ninguna inserción");
         return;
     }
-    std::vector<double> tiempos;
-    const auto cs = tpv::db::ConnectionString::parse(c.cadena);
-    std::unique_ptr<bench::SqliteCrudo> sqlite;
-    std::unique_ptr<bench::PgCrudo> pg;
-    if (engine == Engine::SQLite)
-        sqlite = std::make_unique<bench::SqliteCrudo>(cs.path(), cs.password());
-    else
-        pg = std::make_unique<bench::PgCrudo>(c.cadena);
+    LineaCruda cruda(engine, c.cadena, c.insercion);
+    c.nuevaMesa();
     for (auto _ : state) {
-        const auto desde = bench::Reloj::now();
-        benchmark::DoNotOptimize(sqlite ? sqlite->ejecuta(c.insercion) : pg->ejecuta(c.insercion));
-        tiempos.push_back(bench::msDesde(desde));
+        std::vector<double> delPrograma, delCrudo;
+        bool ok = true;
+        const auto programa = [&](std::vector<double> &tiempos) {
+            for (int i = 0; ok && i < kLineasRonda; ++i) {
+                c.pendiente();
+                const auto desde = bench::Reloj::now();
+                ok = tpv::MeteLineaEnMesa(*c.app);
+                tiempos.push_back(bench::msDesde(desde));
+            }
+        };
+        const auto crudo = [&](std::vector<double> &tiempos) {
+            for (int i = 0; i < kLineasRonda; ++i) {
+                const auto desde = bench::Reloj::now();
+                benchmark::DoNotOptimize(cruda.inserta());
+                tiempos.push_back(bench::msDesde(desde));
+            }
+        };
+        alterna(programa, crudo, delPrograma, delCrudo);
+        if (!ok) {
+            state.SkipWithError("MeteLineaEnMesa no añadió la línea");
+            return;
+        }
+        publica(state, delPrograma, delCrudo, "linea_p50_ms", engine);
     }
-    const double p50 = bench::percentil(tiempos, 0.5);
-    state.counters["p50_ms"] = p50;
-    bench::cifra(std::string("linea_p50_ms.crudo.") + nombreMotor(engine), p50);
+    state.counters["sentencias"] = c.sentencias;
 }
 
 // A till on the demo bar with the sales screen of the bar's default table.
@@ -204,42 +283,74 @@ struct CajaConPantalla {
 void MideLineaConRejilla(benchmark::State &state, Engine engine)
 {
     CajaConPantalla c(engine);
-    std::vector<double> tiempos;
+    std::unique_ptr<LineaCruda> cruda;
     int enMesa = 0;
     int sentencias = -1;
+    std::vector<double> cpu;
     for (auto _ : state) {
-        if (enMesa == 10) {
-            state.PauseTiming();
-            c.pantalla->FpContado->click();
-            enMesa = 0;
-            state.ResumeTiming();
-        }
-        c.pendiente();
-        // The statements of the first table's third line are counted (one
-        // line of many: the recording hardly moves the median).
-        const bool graba = enMesa == 2 && sentencias < 0;
-        if (graba)
-            bench::empiezaGrabacion();
-        const auto desde = bench::Reloj::now();
-        const bool ok = tpv::MeteLineaEnMesa(*c.app);
-        tiempos.push_back(bench::msDesde(desde));
-        if (graba) {
-            const auto vistas = bench::terminaGrabacion();
-            sentencias = int(vistas.size());
-            if (qEnvironmentVariableIsSet("TPV_BENCH_SENTENCIAS"))
-                for (const auto &v : vistas)
-                    std::fprintf(stderr, "  %s\n", v.texto.constData());
-        }
-        ++enMesa;
+        std::vector<double> delPrograma, delCrudo;
+        bool ok = true;
+        const auto programa = [&](std::vector<double> &tiempos) {
+            for (int i = 0; ok && i < kLineasRonda; ++i) {
+                if (enMesa == 10) {
+                    c.pantalla->FpContado->click();
+                    enMesa = 0;
+                }
+                c.pendiente();
+                // The statements of the first table's third line are counted
+                // and its insert is the raw side's row.
+                const bool graba = enMesa == 2 && sentencias < 0;
+                if (graba)
+                    bench::empiezaGrabacion();
+                timespec a{}, b{};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+                const auto desde = bench::Reloj::now();
+                ok = tpv::MeteLineaEnMesa(*c.app);
+                tiempos.push_back(bench::msDesde(desde));
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+                cpu.push_back((b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6);
+                if (graba) {
+                    auto vistas = bench::terminaGrabacion();
+                    sentencias = int(vistas.size());
+                    if (qEnvironmentVariableIsSet("TPV_BENCH_SENTENCIAS"))
+                        for (const auto &v : vistas)
+                            std::fprintf(stderr, "  %s\n", v.texto.constData());
+                    for (auto &v : vistas)
+                        if (!cruda && v.texto.trimmed().left(6).toUpper() == "INSERT")
+                            cruda = std::make_unique<LineaCruda>(engine, c.cadena, std::move(v));
+                }
+                ++enMesa;
+            }
+        };
+        // The same row into the same table, ten at a time; the program's
+        // table gets its own lines back by taking the raw ones out, off the
+        // clock, as the program's tables are settled off it.
+        const auto crudo = [&](std::vector<double> &tiempos) {
+            if (!cruda)
+                return;
+            for (int mesa = 0; mesa < kLineasRonda / 10; ++mesa) {
+                const qint64 antes = cruda->ultimaLinea();
+                for (int i = 0; i < 10; ++i) {
+                    const auto desde = bench::Reloj::now();
+                    benchmark::DoNotOptimize(cruda->inserta());
+                    tiempos.push_back(bench::msDesde(desde));
+                }
+                cruda->borraDesde(antes);
+            }
+        };
+        alterna(programa, crudo, delPrograma, delCrudo);
         if (!ok) {
             state.SkipWithError("MeteLineaEnMesa no añadió la línea");
-            break;
+            return;
         }
+        if (!cruda) {
+            state.SkipWithError("no se vio ninguna inserción");
+            return;
+        }
+        publica(state, delPrograma, delCrudo, "linea_rejilla_p50_ms", engine);
+        state.counters["cpu_p50_ms"] = bench::percentil(cpu, 0.5);
     }
-    const double p50 = bench::percentil(tiempos, 0.5);
-    state.counters["p50_ms"] = p50;
     state.counters["sentencias"] = sentencias;
-    bench::cifra(std::string("linea_rejilla_p50_ms.") + nombreMotor(engine), p50);
 }
 
 void registra(Engine engine)
@@ -247,16 +358,14 @@ void registra(Engine engine)
     const std::string motor = nombreMotor(engine);
     benchmark::RegisterBenchmark(("MeteLineaEnMesa/" + motor).c_str(),
                                  [engine](benchmark::State &s) { MideLinea(s, engine); })
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(2.0);
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("MeteLineaEnMesa/" + motor + "/rejilla").c_str(),
                                  [engine](benchmark::State &s) { MideLineaConRejilla(s, engine); })
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(2.0);
-    benchmark::RegisterBenchmark(("MeteLineaEnMesa/" + motor + "/crudo").c_str(),
-                                 [engine](benchmark::State &s) { MideLineaCruda(s, engine); })
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(2.0);
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

@@ -89,6 +89,32 @@ int unidadesReceta(const QString &cantidad)
     return ok ? int(std::nearbyint(n)) : 0;
 }
 
+// "dd/MM/yyyy-HH:mm:ss", written digit by digit for the years of four digits.
+QString textoFechaHora(const QDateTime &momento)
+{
+    const QDate dia = momento.date();
+    const QTime hora = momento.time();
+    if (dia.year() < 1 || dia.year() > 9999 || !hora.isValid())
+        return momento.toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
+    char16_t texto[19];
+    const auto pon = [&](int at, int valor, int ancho) {
+        for (int i = ancho - 1; i >= 0; --i, valor /= 10)
+            texto[at + i] = char16_t(u'0' + valor % 10);
+    };
+    pon(0, dia.day(), 2);
+    texto[2] = u'/';
+    pon(3, dia.month(), 2);
+    texto[5] = u'/';
+    pon(6, dia.year(), 4);
+    texto[10] = u'-';
+    pon(11, hora.hour(), 2);
+    texto[13] = u':';
+    pon(14, hora.minute(), 2);
+    texto[16] = u':';
+    pon(17, hora.second(), 2);
+    return QString(reinterpret_cast<const QChar *>(texto), 19);
+}
+
 // The sales screen is repainted before the notice covers it.
 void avisa(App &app, const QString &texto)
 {
@@ -315,7 +341,7 @@ bool MeteLineaEnMesa(App &app)
         l.Operador = venta.CodigoOperadorActual;
         l.Puntos = p.PuntosLinea;
         l.FechaLinea = ahora;
-        l.FechaHora = ahora.toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
+        l.FechaHora = textoFechaHora(ahora);
         l.Grupo = grupo;
         venta.LineasTicket[indice] = l;
         venta.SiguienteLinea = qint32(indice);

@@ -132,6 +132,40 @@ ErrorKind kindOf(const QByteArray &state, const PGconn *conn)
     return ErrorKind::Other;
 }
 
+// `value` in `width` digits, zeros on the left, at `at`.
+char *digits(char *at, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        at[i] = char('0' + value % 10);
+    return at + width;
+}
+
+// A valid date as "yyyy-MM-dd", written digit by digit for the years of four digits.
+QByteArray dateText(QDate d)
+{
+    if (d.year() < 1 || d.year() > 9999)
+        return d.toString(u"yyyy-MM-dd").toLatin1();
+    char text[10];
+    char *at = digits(text, d.year(), 4);
+    *at++ = '-';
+    at = digits(at, d.month(), 2);
+    *at++ = '-';
+    digits(at, d.day(), 2);
+    return QByteArray(text, sizeof text);
+}
+
+// A valid time as "HH:mm:ss".
+QByteArray timeText(QTime t)
+{
+    char text[8];
+    char *at = digits(text, t.hour(), 2);
+    *at++ = ':';
+    at = digits(at, t.minute(), 2);
+    *at++ = ':';
+    digits(at, t.second(), 2);
+    return QByteArray(text, sizeof text);
+}
+
 // Parameter values as libpq takes them: text, except bytes in binary.
 class BoundValues
 {
@@ -207,13 +241,13 @@ private:
         case QMetaType::QDate: {
             const QDate d = v.toDate();
             if (d.isValid())
-                out = d.toString(u"yyyy-MM-dd").toLatin1();
+                out = dateText(d);
             return true;
         }
         case QMetaType::QTime: {
             const QTime t = v.toTime();
             if (t.isValid())
-                out = t.toString(u"HH:mm:ss").toLatin1();
+                out = timeText(t);
             return true;
         }
         case QMetaType::QDateTime: {

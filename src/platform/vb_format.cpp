@@ -137,9 +137,8 @@ bool isPlaceholder(const NumberToken &t) { return t.kind == NumberToken::Zero ||
 
 // Formats the magnitude of value with one section; the caller adds the sign.
 // Returns the text and whether the shown value is zero.
-QString formatSection(double magnitude, const QString &section, bool *shownZero)
+QString formatSection(double magnitude, const std::vector<NumberToken> &tokens, bool *shownZero)
 {
-    const std::vector<NumberToken> tokens = tokenizeNumber(section);
     size_t pointAt = tokens.size();
     for (size_t i = 0; i < tokens.size(); ++i)
         if (tokens[i].kind == NumberToken::Point) {
@@ -191,33 +190,43 @@ QString formatSection(double magnitude, const QString &section, bool *shownZero)
     if (shownZero)
         *shownZero = rounded == 0;
 
+    // The digits read in place: the fraction padded with zeros to the
+    // placeholders, the integer part without a lone zero and padded to the
+    // '0' placeholders.
     char buf[400];
-    QString digits = cText(buf, rounded, std::chars_format::fixed, shownDecimals);
-    QString intDigits = digits, fracDigits;
-    const int dot = digits.indexOf(u'.');
-    if (dot >= 0) {
-        intDigits = digits.left(dot);
-        fracDigits = digits.mid(dot + 1);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, shownDecimals);
+    const std::string_view digits = ec == std::errc() ? std::string_view(buf, size_t(end - buf)) : std::string_view();
+    std::string_view intDigits = digits, fracDigits;
+    if (const size_t dot = digits.find('.'); dot != std::string_view::npos) {
+        intDigits = digits.substr(0, dot);
+        fracDigits = digits.substr(dot + 1);
     }
-    fracDigits = fracDigits.leftJustified(decimals, u'0');
-    if (intDigits == QLatin1String("0"))
-        intDigits.clear();
-    if (intDigits.size() < minDigits)
-        intDigits = intDigits.rightJustified(minDigits, u'0');
+    const auto fracDigit = [&](int k) { return size_t(k) < fracDigits.size() ? QChar(fracDigits[size_t(k)]) : QChar(u'0'); };
+    if (intDigits == "0")
+        intDigits = {};
+    const int intLength = std::max(int(intDigits.size()), minDigits);
+    const int padding = intLength - int(intDigits.size());
+    const auto intDigit = [&](int k) { return k < padding ? QChar(u'0') : QChar(intDigits[size_t(k - padding)]); };
 
-    // Integer part, right to left; digits beyond the placeholders go at the leftmost one.
-    QString intOut;
-    int next = intDigits.size() - 1;
+    // Integer part, right to left (written backwards, turned at the end);
+    // digits beyond the placeholders go at the leftmost one.
+    QString out;
+    out.reserve(intLength + intLength / 3 + int(tokens.size()) + 8);
+    const auto prependText = [&](const QString &text) {
+        for (qsizetype j = text.size() - 1; j >= 0; --j)
+            out.append(text.at(j));
+    };
+    int next = intLength - 1;
     int emitted = 0;
     auto emitDigit = [&](QChar c) {
         if (grouping && emitted > 0 && emitted % 3 == 0)
-            intOut.prepend(kThousands);
-        intOut.prepend(c);
+            out.append(kThousands);
+        out.append(c);
         ++emitted;
     };
     auto emitRest = [&] {
         while (next >= 0)
-            emitDigit(intDigits.at(next--));
+            emitDigit(intDigit(next--));
     };
     if (firstPlaceholder < 0)
         emitRest();
@@ -225,37 +234,38 @@ QString formatSection(double magnitude, const QString &section, bool *shownZero)
         const NumberToken &t = tokens[size_t(i)];
         if (isPlaceholder(t)) {
             if (next >= 0)
-                emitDigit(intDigits.at(next--));
+                emitDigit(intDigit(next--));
             if (i == firstPlaceholder)
                 emitRest();
         } else if (t.kind == NumberToken::Literal || t.kind == NumberToken::Percent) {
-            intOut.prepend(t.text);
+            prependText(t.text);
         }
     }
+    std::reverse(out.begin(), out.end());
 
     // Fraction: '#' placeholders drop trailing zeros.
-    std::vector<bool> optional;
-    for (size_t i = pointAt; i < tokens.size(); ++i)
-        if (isPlaceholder(tokens[i]))
-            optional.push_back(tokens[i].kind == NumberToken::Hash);
     int keep = decimals;
-    while (keep > 0 && optional[size_t(keep - 1)] && fracDigits.at(keep - 1) == u'0')
+    for (size_t i = tokens.size(); i-- > pointAt && keep > 0;) {
+        if (!isPlaceholder(tokens[i]))
+            continue;
+        if (tokens[i].kind != NumberToken::Hash || fracDigit(keep - 1) != u'0')
+            break;
         --keep;
-    QString fracOut;
+    }
     int fi = 0;
     for (size_t i = pointAt; i < tokens.size(); ++i) {
         const NumberToken &t = tokens[i];
         if (t.kind == NumberToken::Point)
-            fracOut += kDecimalPoint;
+            out += kDecimalPoint;
         else if (isPlaceholder(t)) {
             if (fi < keep)
-                fracOut += fracDigits.at(fi);
+                out += fracDigit(fi);
             ++fi;
         } else if (t.kind == NumberToken::Literal || t.kind == NumberToken::Percent) {
-            fracOut += t.text;
+            out += t.text;
         }
     }
-    return intOut + fracOut;
+    return out;
 }
 
 QString namedNumberPattern(const QString &name, double value, bool *handled)
@@ -470,6 +480,20 @@ double roundHalfAway(double value, int decimals)
 {
     if (!std::isfinite(value) || value == 0)
         return value;
+    // Most amounts stand within a hair of a whole count of the units asked
+    // for: their 15-digit form rounds to that count, and the count over the
+    // power of ten is the double the count's text reads back as.
+    if (decimals >= 0 && decimals <= 4 && std::fabs(value) < 1e9) {
+        static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+        const double units = std::fabs(value) * kPowers[decimals];
+        const double whole = std::floor(units + 0.5);
+        if (std::fabs(units - whole) <= 1e-6) {
+            if (whole == 0)
+                return 0.0;
+            const double out = whole / kPowers[decimals];
+            return value < 0 ? -out : out;
+        }
+    }
     // The 15 significant digits as text: d.dddddddddddddde±x
     char buf[40];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
@@ -503,8 +527,12 @@ double roundHalfAway(double value, int decimals)
     }
     if (mantissa == 0)
         return 0.0;
-    const QByteArray text = QByteArray::number(mantissa) + 'e' + QByteArray::number(scale);
-    const double out = cNumber(std::string_view(text.constData(), size_t(text.size())));
+    // "<mantissa>e<scale>", read back as the nearest double.
+    char text[48];
+    char *at = std::to_chars(text, text + 24, mantissa).ptr;
+    *at++ = 'e';
+    at = std::to_chars(at, text + sizeof text, scale).ptr;
+    const double out = cNumber(std::string_view(text, size_t(at - text)));
     return value < 0 ? -out : out;
 }
 
@@ -514,18 +542,37 @@ QString formatNumber(double value, const QString &pattern)
         return QStringLiteral("NaN");
     if (pattern.trimmed().isEmpty())
         return generalNumber(value);
-    bool handled = false;
-    const QString named = namedNumberPattern(pattern, value, &handled);
-    if (handled)
-        return named;
+    // The last pattern of this thread, read once: whether it is a named one,
+    // and its sections' tokens.
+    struct Section {
+        bool empty = true;
+        std::vector<NumberToken> tokens;
+    };
+    struct Parsed {
+        QString pattern;
+        bool named = false;
+        std::vector<Section> sections;
+    };
+    thread_local Parsed parsed;
+    if (parsed.pattern.isNull() || parsed.pattern != pattern) {
+        parsed.named = isNamedNumberFormat(pattern.trimmed().toLower());
+        parsed.sections.clear();
+        for (const QString &section : splitSections(pattern))
+            parsed.sections.push_back({section.isEmpty(), tokenizeNumber(section)});
+        parsed.pattern = pattern;
+    }
+    if (parsed.named) {
+        bool handled = false;
+        return namedNumberPattern(pattern, value, &handled);
+    }
 
-    const QStringList sections = splitSections(pattern);
-    if (value == 0 && sections.size() >= 3 && !sections.at(2).isEmpty())
-        return formatSection(0, sections.at(2), nullptr);
-    if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
-        return formatSection(-value, sections.at(1), nullptr);
+    const auto &sections = parsed.sections;
+    if (value == 0 && sections.size() >= 3 && !sections.at(2).empty)
+        return formatSection(0, sections.at(2).tokens, nullptr);
+    if (value < 0 && sections.size() >= 2 && !sections.at(1).empty)
+        return formatSection(-value, sections.at(1).tokens, nullptr);
     bool zero = false;
-    const QString body = formatSection(std::fabs(value), sections.at(0), &zero);
+    const QString body = formatSection(std::fabs(value), sections.at(0).tokens, &zero);
     return value < 0 && !zero ? u'-' + body : body;
 }
 
@@ -761,6 +808,44 @@ QString formatVb(const QVariant &value, const QString &pattern)
 
 std::optional<double> parseNumber(const QString &text)
 {
+    // The plain forms a box holds ("12", "-3", "1,5"): read in place into the
+    // text the general reading below would hand to the C reader.
+    if (const qsizetype n = text.size(); n > 0 && n <= 40) {
+        char plain[48];
+        int length = 0;
+        qsizetype i = 0;
+        if (text.at(0) == u'-' || text.at(0) == u'+') {
+            if (text.at(0) == u'-')
+                plain[length++] = '-';
+            i = 1;
+        }
+        const qsizetype intStart = i;
+        qsizetype comma = -1;
+        int digitCount = 0;
+        bool simple = i < n;
+        for (; simple && i < n; ++i) {
+            const QChar c = text.at(i);
+            if (isDigit(c))
+                ++digitCount;
+            else if (c == u',' && comma < 0)
+                comma = i;
+            else
+                simple = false;
+        }
+        if (simple && digitCount > 0) {
+            const qsizetype intEnd = comma < 0 ? n : comma;
+            if (intEnd == intStart)
+                plain[length++] = '0';
+            for (qsizetype k = intStart; k < intEnd; ++k)
+                plain[length++] = char(text.at(k).unicode());
+            if (comma >= 0 && comma + 1 < n) {
+                plain[length++] = '.';
+                for (qsizetype k = comma + 1; k < n; ++k)
+                    plain[length++] = char(text.at(k).unicode());
+            }
+            return cNumber(std::string_view(plain, size_t(length)));
+        }
+    }
     const QString s = text.trimmed();
     if (s.isEmpty())
         return std::nullopt;

@@ -65,9 +65,9 @@ struct NumberCase {
     const char *expected;
 };
 
-TEST(VbFormatNumber, SpanishSeparatorsAndPlaceholders)
+const std::vector<NumberCase> &numberCases()
 {
-    const std::vector<NumberCase> cases = {
+    static const std::vector<NumberCase> cases = {
         {1234.5, "##,##0.00", "1.234,50"},
         {0.5, "0.00", "0,50"},
         {7, "00", "07"},
@@ -106,8 +106,30 @@ TEST(VbFormatNumber, SpanishSeparatorsAndPlaceholders)
         {-1, "Yes/No", "Sí"},
         {0, "True/False", "Falso"},
     };
-    for (const NumberCase &c : cases) {
+    return cases;
+}
+
+TEST(VbFormatNumber, SpanishSeparatorsAndPlaceholders)
+{
+    for (const NumberCase &c : numberCases()) {
         SCOPED_TRACE(testing::Message() << c.value << " with '" << c.pattern << "'");
+        EXPECT_EQ(strVbFormat(formatNumber(c.value, QString::fromUtf8(c.pattern))), c.expected);
+    }
+}
+
+// A pattern is read once and kept for the next call: each text is the same
+// whatever pattern came before, the same one twice or another.
+TEST(VbFormatNumber, TheSameTextWhateverPatternCameBefore)
+{
+    const auto &cases = numberCases();
+    for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
+        SCOPED_TRACE(testing::Message() << it->value << " with '" << it->pattern << "'");
+        for (int vez = 0; vez < 2; ++vez)
+            EXPECT_EQ(strVbFormat(formatNumber(it->value, QString::fromUtf8(it->pattern))), it->expected);
+    }
+    for (const NumberCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " with '" << c.pattern << "' after 0,00");
+        formatNumber(1, QStringLiteral("0.00"));
         EXPECT_EQ(strVbFormat(formatNumber(c.value, QString::fromUtf8(c.pattern))), c.expected);
     }
 }
