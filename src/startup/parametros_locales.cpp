@@ -232,6 +232,16 @@ void AbreConexionLocal(App &app)
     db::applySchema(conexion.session(), TablasParametrosLocales());
 }
 
+void AbreAntesConexionLocal(App &app)
+{
+    const QString nombre = QStringLiteral("ClaveBasesDatos");
+    const QString ruta = RutaParametrosLocales(app);
+    if (!QFileInfo::exists(ruta) || !ClavesAjuste(app, kSeccionInstalacion).contains(nombre, Qt::CaseInsensitive))
+        return;
+    app.state<DataEnvironment>().Connection2().openAhead(
+        CadenaConexionBaseDatos(ruta, LeeAjuste(app, kSeccionInstalacion, nombre)));
+}
+
 db::Recordset LeeTablaParametrosLocales(App &app)
 {
     inicio(app).TextoPaso = QStringLiteral("Cerrando Conexion");

@@ -85,6 +85,12 @@ void PreparaParametrosLocales(App &app);
 // throws db::DbError.
 void AbreConexionLocal(App &app);
 
+// Starts opening the local settings file on a thread of its own (its key
+// derivation takes a while) for AbreConexionLocal to take, while the
+// program builds its first screens. Only when the file and the key's
+// machine setting are there already: nothing is created or written ahead.
+void AbreAntesConexionLocal(App &app);
+
 // Every row of table ParametrosLocales, for the reading loop.
 db::Recordset LeeTablaParametrosLocales(App &app);
 

@@ -339,6 +339,55 @@ TEST_F(ParametrosLocalesTest, WrongPasswordMissingOrCorruptFileFailWhileOpeningW
     EXPECT_EQ(app().state<tpv::EstadoInicio>().TextoPaso, "Abriendo conexion");
 }
 
+// Opened ahead, the file is the start's own connection when its string is
+// still the one wanted, its failure the start's own; nothing is opened or
+// written ahead without the file and the key's setting.
+TEST_F(ParametrosLocalesTest, FileOpenedAheadIsTakenByTheStartOrItsFailureRaisedThen)
+{
+    creaFichero();
+    meteFila(QStringLiteral("PUERTOTICKET_W"), QStringLiteral("42"));
+    {
+        App &a = arranca();
+        tpv::AbreAntesConexionLocal(a);
+        tpv::PreparaParametrosLocales(a);
+        tpv::AbreConexionLocal(a);
+        EXPECT_EQ(tpv::LeeTablaParametrosLocales(a).recordCount(), filas().size());
+    }
+    const auto guardaClave = [&](const QString &clave) {
+        app().machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                           QStringLiteral("ClaveBasesDatos"), clave);
+    };
+    {
+        guardaClave(QStringLiteral("otra"));
+        App &a = arranca();
+        tpv::AbreAntesConexionLocal(a);
+        tpv::PreparaParametrosLocales(a);
+        try {
+            tpv::AbreConexionLocal(a);
+            ADD_FAILURE() << "opened with the wrong key";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.kind(), ErrorKind::WrongPassword);
+        }
+    }
+    {
+        // The key set right between: the file opens on the new string.
+        App &a = arranca();
+        tpv::AbreAntesConexionLocal(a);
+        guardaClave(kClave);
+        tpv::PreparaParametrosLocales(a);
+        EXPECT_NO_THROW(tpv::AbreConexionLocal(a));
+    }
+    {
+        App &a = arranca();
+        ASSERT_TRUE(a.machineSettings().deleteSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                                      QStringLiteral("ClaveBasesDatos")));
+        tpv::AbreAntesConexionLocal(a);
+        EXPECT_EQ(a.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                                 QStringLiteral("ClaveBasesDatos"), QStringLiteral("<ninguna>")),
+                  "<ninguna>");
+    }
+}
+
 TEST_F(ParametrosLocalesTest, PasswordFromTheInstallationSettingsOpensTheFile)
 {
     arranca().machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
