@@ -24,14 +24,15 @@ void DataConnection::open()
     apartaPerdida();
     if (m_ahead.valid()) {
         auto ahead = std::move(m_ahead);
-        if (m_aheadString == m_connectionString) {
-            m_session = ahead.get();
-            return;
-        }
-        try {
-            ahead.get();
-        } catch (const std::exception &) {
-            // opened on a string no longer wanted: its failure does not count
+        if (m_aheadString != m_connectionString) {
+            m_descartadas.push_back(std::move(ahead));  // left to finish on its own
+        } else {
+            try {
+                m_session = ahead.get();
+                return;
+            } catch (const std::exception &) {
+                // opened again here, as it is without one opened ahead
+            }
         }
     }
     m_session = db::openConnection(m_connectionString);

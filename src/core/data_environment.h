@@ -35,9 +35,9 @@ public:
     void open();
     // Starts opening a session on `text` on a thread of its own (a keyed
     // desktop file's key derivation is the slow part of an open); the next
-    // open() takes that session, or rethrows its failure, when the
-    // connection string is then `text`, and otherwise waits it out and
-    // drops it. Nothing else touches the session meanwhile.
+    // open() takes that session when the connection string is then `text`
+    // and it opened, and otherwise opens as without it (the one opened
+    // ahead is dropped once it is done). Nothing else touches that session.
     void openAhead(const QString &text);
     void close();  // closing a closed connection is an error, as callers expect
     // The open session holds a transaction.
@@ -67,6 +67,7 @@ private:
     std::vector<std::unique_ptr<db::Connection>> m_perdidas;  // lost inside a transaction
     QString m_aheadString;
     std::future<std::unique_ptr<db::Connection>> m_ahead;  // opening on its own thread
+    std::vector<std::future<std::unique_ptr<db::Connection>>> m_descartadas;  // not wanted
 };
 
 // The data environment: seven connections and the catalogue of named

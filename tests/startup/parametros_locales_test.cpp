@@ -348,7 +348,7 @@ TEST_F(ParametrosLocalesTest, FileOpenedAheadIsTakenByTheStartOrItsFailureRaised
     meteFila(QStringLiteral("PUERTOTICKET_W"), QStringLiteral("42"));
     {
         App &a = arranca();
-        tpv::AbreAntesConexionLocal(a);
+        tpv::AbreAntesBasesEscritorio(a);
         tpv::PreparaParametrosLocales(a);
         tpv::AbreConexionLocal(a);
         EXPECT_EQ(tpv::LeeTablaParametrosLocales(a).recordCount(), filas().size());
@@ -360,7 +360,7 @@ TEST_F(ParametrosLocalesTest, FileOpenedAheadIsTakenByTheStartOrItsFailureRaised
     {
         guardaClave(QStringLiteral("otra"));
         App &a = arranca();
-        tpv::AbreAntesConexionLocal(a);
+        tpv::AbreAntesBasesEscritorio(a);
         tpv::PreparaParametrosLocales(a);
         try {
             tpv::AbreConexionLocal(a);
@@ -372,7 +372,7 @@ TEST_F(ParametrosLocalesTest, FileOpenedAheadIsTakenByTheStartOrItsFailureRaised
     {
         // The key set right between: the file opens on the new string.
         App &a = arranca();
-        tpv::AbreAntesConexionLocal(a);
+        tpv::AbreAntesBasesEscritorio(a);
         guardaClave(kClave);
         tpv::PreparaParametrosLocales(a);
         EXPECT_NO_THROW(tpv::AbreConexionLocal(a));
@@ -381,7 +381,7 @@ TEST_F(ParametrosLocalesTest, FileOpenedAheadIsTakenByTheStartOrItsFailureRaised
         App &a = arranca();
         ASSERT_TRUE(a.machineSettings().deleteSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
                                                       QStringLiteral("ClaveBasesDatos")));
-        tpv::AbreAntesConexionLocal(a);
+        tpv::AbreAntesBasesEscritorio(a);
         EXPECT_EQ(a.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
                                                  QStringLiteral("ClaveBasesDatos"), QStringLiteral("<ninguna>")),
                   "<ninguna>");
