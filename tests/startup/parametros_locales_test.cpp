@@ -24,6 +24,7 @@
 #include <QMap>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -340,9 +341,9 @@ TEST_F(ParametrosLocalesTest, WrongPasswordMissingOrCorruptFileFailWhileOpeningW
 }
 
 // Opened ahead, the file is the start's own connection when its string is
-// still the one wanted, its failure the start's own; nothing is opened or
-// written ahead without the file and the key's setting.
-TEST_F(ParametrosLocalesTest, FileOpenedAheadIsTakenByTheStartOrItsFailureRaisedThen)
+// still the one wanted; otherwise, or when it failed, the start opens it as
+// ever; nothing is opened or written ahead without the key's setting.
+TEST_F(ParametrosLocalesTest, FileOpenedAheadIsTakenByTheStartOrOpenedAgainThen)
 {
     creaFichero();
     meteFila(QStringLiteral("PUERTOTICKET_W"), QStringLiteral("42"));
@@ -357,26 +358,26 @@ TEST_F(ParametrosLocalesTest, FileOpenedAheadIsTakenByTheStartOrItsFailureRaised
         app().machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
                                            QStringLiteral("ClaveBasesDatos"), clave);
     };
-    {
-        guardaClave(QStringLiteral("otra"));
-        App &a = arranca();
-        tpv::AbreAntesBasesEscritorio(a);
-        tpv::PreparaParametrosLocales(a);
+    const auto falloAlAbrir = [](App &a) -> std::optional<ErrorKind> {
         try {
             tpv::AbreConexionLocal(a);
-            ADD_FAILURE() << "opened with the wrong key";
+            return std::nullopt;
         } catch (const DbError &e) {
-            EXPECT_EQ(e.kind(), ErrorKind::WrongPassword);
+            return e.kind();
         }
-    }
-    {
-        // The key set right between: the file opens on the new string.
-        App &a = arranca();
-        tpv::AbreAntesBasesEscritorio(a);
-        guardaClave(kClave);
-        tpv::PreparaParametrosLocales(a);
-        EXPECT_NO_THROW(tpv::AbreConexionLocal(a));
-    }
+    };
+    guardaClave(QStringLiteral("otra"));
+    App &conOtra = arranca();
+    tpv::AbreAntesBasesEscritorio(conOtra);
+    tpv::PreparaParametrosLocales(conOtra);
+    EXPECT_EQ(falloAlAbrir(conOtra), ErrorKind::WrongPassword);
+
+    // The key set right between: the file opens on the new string.
+    App &cambiada = arranca();
+    tpv::AbreAntesBasesEscritorio(cambiada);
+    guardaClave(kClave);
+    tpv::PreparaParametrosLocales(cambiada);
+    EXPECT_EQ(falloAlAbrir(cambiada), std::nullopt);
     {
         App &a = arranca();
         ASSERT_TRUE(a.machineSettings().deleteSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
