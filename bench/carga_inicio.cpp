@@ -108,7 +108,10 @@ void llenaCatalogo(tpv::test::TestDatabase &base)
 
 // The whole program started to the operator login and ended there
 // (--salir-tras-inicio), on a program folder made by the program itself
-// (--crear-base --demo) with the large catalogue added: p50 of five starts.
+// (--crear-base --demo) with the large catalogue added: p50 of five starts,
+// each timed from just before the process is started to the moment its
+// output says "arranque terminado" (printed once the login is reached and
+// its last read done). The time until each process ends goes to stderr.
 // On PostgreSQL the main database and the till's offline database are made
 // on the server by the installer's step (--crear-base --servidor, the demo
 // bar on the main one), and the folder's local settings point at the
@@ -123,8 +126,10 @@ void llenaCatalogo(tpv::test::TestDatabase &base)
 // cell read, and exits; the statements, files, sessions and keys come
 // from a start of the program recorded beforehand (bench_traza_sqlite
 // preloaded), after two starts that did the first starts' own work (the
-// day's emergency copy, the offline database's first copy ...). The two
-// are started in turn, five times each.
+// day's emergency copy, the offline database's first copy ...). It is
+// timed the same way, to the moment its output says "lecturas terminadas"
+// (printed right after its last read). The two are started in turn, five
+// times each.
 int mideProceso(const QString &tpv, Engine engine)
 {
     const bool servidor = engine == Engine::PostgreSQL;
@@ -136,15 +141,31 @@ int mideProceso(const QString &tpv, Engine engine)
     env.insert(QStringLiteral("TPV_REGISTRO"), dir.filePath(QStringLiteral("registro")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const QString carpeta = dir.filePath(QStringLiteral("tpv"));
+    // Runs a process to its end; with marca, *hasta gets the ms from just
+    // before its start to the moment its output first holds marca.
     const auto corre = [&](const QString &programa, const QStringList &args, QByteArray *salida,
-                           const QProcessEnvironment &entorno) {
+                           const QProcessEnvironment &entorno, const char *marca = nullptr,
+                           double *hasta = nullptr) {
+        const auto desde = bench::Reloj::now();
         QProcess p;
         p.setProcessEnvironment(entorno);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(programa, args);
-        const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        QByteArray leido;
+        if (marca && hasta) {
+            *hasta = -1;
+            while (p.waitForReadyRead(120000)) {
+                leido += p.readAll();
+                if (leido.contains(marca)) {
+                    *hasta = bench::msDesde(desde);
+                    break;
+                }
+            }
+        }
+        const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+                        && (!hasta || *hasta >= 0);
         if (salida)
-            *salida = p.readAll();
+            *salida = leido + p.readAll();
         return ok;
     };
     QByteArray salida;
@@ -231,8 +252,8 @@ int mideProceso(const QString &tpv, Engine engine)
             conn->executeScript(QStringLiteral("VACUUM ANALYZE"));
     }
     const QStringList inicio{QStringLiteral("--carpeta"), carpeta, QStringLiteral("--salir-tras-inicio")};
-    const auto arranca = [&](const QProcessEnvironment &entorno) {
-        const bool ok = corre(tpv, inicio, &salida, entorno);
+    const auto arranca = [&](const QProcessEnvironment &entorno, double *hasta = nullptr) {
+        const bool ok = corre(tpv, inicio, &salida, entorno, "arranque terminado", hasta);
         if (!ok || !salida.contains("arranque terminado"))
             std::fprintf(stderr, "tpv --salir-tras-inicio: %s\n", salida.constData());
         return ok && salida.contains("arranque terminado");
@@ -252,25 +273,30 @@ int mideProceso(const QString &tpv, Engine engine)
         return 1;
 
     const QString crudo = QString::fromUtf8(servidor ? TPV_BENCH_LECTURA_CRUDA_PG : TPV_BENCH_LECTURA_CRUDA);
-    std::vector<double> tiempos;
-    std::vector<double> crudos;
+    std::vector<double> tiempos, tiemposSalida;
+    std::vector<double> crudos, crudosSalida;
     for (int i = 0; i < 5; ++i) {
+        double hasta = 0;
         auto desde = bench::Reloj::now();
-        if (!arranca(env))
+        if (!arranca(env, &hasta))
             return 1;
-        tiempos.push_back(bench::msDesde(desde));
+        tiemposSalida.push_back(bench::msDesde(desde));
+        tiempos.push_back(hasta);
         desde = bench::Reloj::now();
-        if (!corre(crudo, {traza}, &salida, env)) {
+        if (!corre(crudo, {traza}, &salida, env, "lecturas terminadas", &hasta)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(crudo).fileName()), salida.constData());
             return 1;
         }
-        crudos.push_back(bench::msDesde(desde));
+        crudosSalida.push_back(bench::msDesde(desde));
+        crudos.push_back(hasta);
     }
     const double p50 = bench::percentil(tiempos, 0.5);
     const double p50Crudo = bench::percentil(crudos, 0.5);
     std::printf("arranque del programa hasta la entrada de operadores (%s, %d artículos): %.0f ms; "
                 "proceso crudo con las mismas lecturas: %.0f ms\n",
                 nombreMotor(engine), kArticulos, p50, p50Crudo);
+    std::fprintf(stderr, "hasta el final de cada proceso (%s): programa %.0f ms; proceso crudo %.0f ms\n",
+                 nombreMotor(engine), bench::percentil(tiemposSalida, 0.5), bench::percentil(crudosSalida, 0.5));
     bench::cifra(std::string("proceso_ms.") + nombreMotor(engine), p50);
     bench::cifra(std::string("proceso_ms.crudo.") + nombreMotor(engine), p50Crudo);
     return 0;

@@ -202,6 +202,8 @@ QString summary(tpv::App &app)
 // has reached the operator login.
 int startTill(tpv::App &app, bool exitAfterStart)
 {
+    // The first desktop files open while the start form is built and painted.
+    tpv::AbreAntesBasesEscritorio(app);
     int endCode = -1;
     tpv::FrmInicio form(app);
     QObject::connect(&form, &tpv::FrmInicio::finPrograma, &form, [&endCode](int code) {

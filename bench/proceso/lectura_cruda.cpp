@@ -12,6 +12,10 @@
 // prepared; one run once goes as one unnamed parse, bind and execute
 // (PQexecParams), its values bound as the program bound them.
 //
+// Right after its last read, before closing that file or session, it
+// writes "lecturas terminadas" on its output: the point the bench times it
+// to, as it times the program to its "arranque terminado".
+//
 // Built twice: bench_lectura_cruda for a start on desktop files (the
 // sqlite3 C API alone, as a program that never speaks to a server loads
 // nothing more) and bench_lectura_cruda_pg, with libpq, for one on the
@@ -80,7 +84,14 @@ int separaSesion(const std::string &datos, std::string &resto)
     return std::atoi(datos.substr(0, salto).c_str());
 }
 
-bool leeFichero(const std::string &ruta, const Fichero &fichero, double &suma)
+// Said on the output right after the last read.
+void marcaLecturasTerminadas()
+{
+    std::fputs("lecturas terminadas\n", stdout);
+    std::fflush(stdout);
+}
+
+bool leeFichero(const std::string &ruta, const Fichero &fichero, double &suma, bool ultimo)
 {
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
@@ -100,6 +111,8 @@ bool leeFichero(const std::string &ruta, const Fichero &fichero, double &suma)
             break;
         }
     }
+    if (ok && ultimo)
+        marcaLecturasTerminadas();
     for (auto &[sql, st] : preparadas)
         sqlite3_finalize(st);
     sqlite3_close_v2(db);
@@ -120,7 +133,7 @@ bool resultadoLeido(PGresult *r, const std::string &que, double &suma)
     return true;
 }
 
-bool leeSesion(const Sesion &sesion, double &suma)
+bool leeSesion(const Sesion &sesion, double &suma, bool ultimo)
 {
     std::vector<const char *> claves, valores;
     for (size_t i = 0; i < sesion.claves.size(); ++i) {
@@ -173,11 +186,13 @@ bool leeSesion(const Sesion &sesion, double &suma)
             PQexecPrepared(conn, p->second.c_str(), n, datos.data(), largos.data(), formatos.data(), 0), c.texto,
             suma);
     }
+    if (ok && ultimo)
+        marcaLecturasTerminadas();
     PQfinish(conn);
     return ok;
 }
 #else
-bool leeSesion(const Sesion &, double &)
+bool leeSesion(const Sesion &, double &, bool)
 {
     std::fprintf(stderr, "la grabación abre sesiones del servidor: use bench_lectura_cruda_pg\n");
     return false;
@@ -251,9 +266,11 @@ int main(int argc, char **argv)
     std::fclose(f);
 
     double suma = 0;
-    for (const auto &[tipo, clave] : orden) {
-        const bool ok = tipo == 'F' ? leeFichero(clave, ficheros[clave], suma)
-                                    : leeSesion(sesiones[std::atoi(clave.c_str())], suma);
+    for (size_t i = 0; i < orden.size(); ++i) {
+        const auto &[tipo, clave] = orden[i];
+        const bool ultimo = i + 1 == orden.size();
+        const bool ok = tipo == 'F' ? leeFichero(clave, ficheros[clave], suma, ultimo)
+                                    : leeSesion(sesiones[std::atoi(clave.c_str())], suma, ultimo);
         if (!ok)
             return 1;
     }

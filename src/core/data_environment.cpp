@@ -22,7 +22,28 @@ void DataConnection::open()
     if (isOpen())
         throw DbError(ErrorKind::Other, QStringLiteral("La conexión %1 ya está abierta").arg(m_number));
     apartaPerdida();
+    if (m_ahead.valid()) {
+        auto ahead = std::move(m_ahead);
+        if (m_aheadString != m_connectionString) {
+            m_descartadas.push_back(std::move(ahead));  // left to finish on its own
+        } else {
+            try {
+                m_session = ahead.get();
+                return;
+            } catch (const std::exception &) {
+                // opened again here, as it is without one opened ahead
+            }
+        }
+    }
     m_session = db::openConnection(m_connectionString);
+}
+
+void DataConnection::openAhead(const QString &text)
+{
+    if (isOpen() || m_ahead.valid())
+        return;
+    m_aheadString = text;
+    m_ahead = std::async(std::launch::async, [text] { return db::openConnection(text); });
 }
 
 void DataConnection::close()

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     // transaction's guard has rolled it back: the guard still refers to it,
     // and statements run through it fail as lost.
     void open();
+    // Starts opening a session on `text` on a thread of its own (a keyed
+    // desktop file's key derivation is the slow part of an open); the next
+    // open() takes that session when the connection string is then `text`
+    // and it opened, and otherwise opens as without it (the one opened
+    // ahead is dropped once it is done). Nothing else touches that session.
+    void openAhead(const QString &text);
     void close();  // closing a closed connection is an error, as callers expect
     // The open session holds a transaction.
     bool inTransaction() const { return m_session && m_session->inTransaction(); }
@@ -58,6 +65,9 @@ private:
     QString m_connectionString;
     std::unique_ptr<db::Connection> m_session;
     std::vector<std::unique_ptr<db::Connection>> m_perdidas;  // lost inside a transaction
+    QString m_aheadString;
+    std::future<std::unique_ptr<db::Connection>> m_ahead;  // opening on its own thread
+    std::vector<std::future<std::unique_ptr<db::Connection>>> m_descartadas;  // not wanted
 };
 
 // The data environment: seven connections and the catalogue of named

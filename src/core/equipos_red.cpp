@@ -4,6 +4,7 @@
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "core/sub_transaction.h"
 
 #include "core/app.h"
 #include "platform/connection.h"
@@ -40,7 +41,7 @@ void Registra(App &app, const char *borra, const char *agrega, bool conSerie, co
     try {
         auto &de = app.state<DataEnvironment>();
         const QString nombre = DameNombreEquipo(app).trimmed();
-        db::Transaction tx(BasePrincipal(app).session());
+        SubTransaction tx(BasePrincipal(app).session());
         de.run(QLatin1String(borra), {nombre});
         de.run(QLatin1String(agrega), DatosRegistro(app, nombre));
         if (conSerie)
@@ -55,7 +56,9 @@ void Registra(App &app, const char *borra, const char *agrega, bool conSerie, co
 void BorraAnteriores(App &app, const char *comando, int dias, const QString &fallo)
 {
     try {
+        SubTransaction tx(BasePrincipal(app).session());
         app.state<DataEnvironment>().run(QLatin1String(comando), {app.clock().today().addDays(-dias)});
+        tx.commit();
     } catch (const std::exception &) {
         EscribeLog(app, fallo);
     }
@@ -68,9 +71,14 @@ void BorraEquiposAntiguos(App &app)
     BorraAnteriores(app, "BorraEquipo", 2, QStringLiteral("Fallo borrar nombre equipo +2 dias"));
 }
 
+namespace {
+const QString kFalloRegistro = QStringLiteral("Fallo borrar o agregar nombre equipo");
+const QString kFalloRegistroOnline = QStringLiteral("Fallo borrar o agregar nombre equipo Online");
+} // namespace
+
 void RegistraEquipoRed(App &app)
 {
-    Registra(app, "BorraEquipoNombre", "AgregaEquipo", false, QStringLiteral("Fallo borrar o agregar nombre equipo"));
+    Registra(app, "BorraEquipoNombre", "AgregaEquipo", false, kFalloRegistro);
 }
 
 void BorraEquiposOnlineAntiguos(App &app)
@@ -80,8 +88,24 @@ void BorraEquiposOnlineAntiguos(App &app)
 
 void RegistraEquipoRedOnline(App &app)
 {
-    Registra(app, "BorraequiponombreOnline", "AgregaEquipoOnline", true,
-             QStringLiteral("Fallo borrar o agregar nombre equipo Online"));
+    Registra(app, "BorraequiponombreOnline", "AgregaEquipoOnline", true, kFalloRegistroOnline);
+}
+
+void RegistraEquipoAlArrancar(App &app, bool borraOnlineAntiguos)
+{
+    try {
+        db::Transaction tx(BasePrincipal(app).session());
+        BorraEquiposAntiguos(app);
+        RegistraEquipoRed(app);
+        if (borraOnlineAntiguos)
+            BorraEquiposOnlineAntiguos(app);
+        RegistraEquipoRedOnline(app);
+        tx.commit();
+    } catch (const std::exception &) {
+        // nothing of the registrations was kept
+        EscribeLog(app, kFalloRegistro);
+        EscribeLog(app, kFalloRegistroOnline);
+    }
 }
 
 void BorraEquipoOnline(App &app)

@@ -19,6 +19,10 @@ void BorraEquiposOnlineAntiguos(App &app);
 // Replaces this computer's EquiposRedOnline row, with its series
 // SerieTerminal, in one transaction.
 void RegistraEquipoRedOnline(App &app);
+// The start's four steps above (the old EquiposRedOnline rows deleted only
+// when borraOnlineAntiguos) in one commit, each under a savepoint of its
+// own, so a failed step is undone alone and logged as before.
+void RegistraEquipoAlArrancar(App &app, bool borraOnlineAntiguos);
 // Deletes this computer's EquiposRedOnline row. Throws db::DbError.
 void BorraEquipoOnline(App &app);
 

@@ -234,7 +234,8 @@ void ActualizaEstructuraExtras(App &app)
         if (!existe(app, "pvpcero", "Extras"))
             ejecuta(app, sqlAgregaColumna(app, "extras", {"pvpcero", ColumnType::YesNo, 0, "no"}));
 
-        // The extras' prices follow their articles' first price at every start;
+        // The extras' prices follow their articles' first price at every start
+        // (a row already matching is left alone: it costs no commit on disk);
         // an extra whose article costs nothing is marked free for good.
         const Recordset extras = BasePrincipal(app).execute(TPV_SQL("select * from extras"));
         db::Transaction tx(BasePrincipal(app).session());
@@ -246,8 +247,10 @@ void ActualizaEstructuraExtras(App &app)
             const QVariant articulo = fila.value(QStringLiteral("CodArticulo"));
             const double precio = DamePvp1Articulo(app, articulo.toString());
             if (precio != 0)
-                ejecuta(app, TPV_SQL("UPDATE extras SET PedirCantidad = ?, pvp = ? WHERE codextras = ? AND CodArticulo = ?"),
-                        {false, precio, grupo, articulo});
+                ejecuta(app,
+                        TPV_SQL("UPDATE extras SET PedirCantidad = ?, pvp = ? WHERE codextras = ? AND CodArticulo = ? "
+                                "AND (PedirCantidad IS NULL OR PedirCantidad <> ? OR pvp IS NULL OR pvp <> ?)"),
+                        {false, precio, grupo, articulo, false, precio});
             else
                 ejecuta(app, TPV_SQL("UPDATE extras SET pvpcero = ?, PedirCantidad = ?, pvp = 0 "
                                             "WHERE codextras = ? AND CodArticulo = ?"),

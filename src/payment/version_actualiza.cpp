@@ -10,8 +10,11 @@ namespace tpv {
 void GrabaVersionActualiza(App &app, int version)
 {
     try {
-        BasePrincipal(app).execute(
-            TPV_SQL("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {QString::number(version)});
+        // Written only when it differs: an unchanged row costs no commit on disk.
+        const QString valor = QString::number(version);
+        BasePrincipal(app).execute(TPV_SQL("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA' "
+                                           "AND (Valor IS NULL OR Valor <> ?)"),
+                                   {valor, valor});
     } catch (const std::exception &) {
         // the start-up goes on; the next start writes it again
     }

@@ -259,13 +259,7 @@ void Continua(App &app, CargaGuardada &guarda)
 
     if (!aj.ModoOffline) {
         guarda.paso(QStringLiteral("Carga Nuevos datos OFFLINE"));
-        guarda([&] { BorraEquiposAntiguos(app); });
-        guarda([&] { RegistraEquipoRed(app); });
-        guarda([&] {
-            if (aj.RutaServidorDatos == QLatin1String("LOCAL"))
-                BorraEquiposOnlineAntiguos(app);
-        });
-        guarda([&] { RegistraEquipoRedOnline(app); });
+        guarda([&] { RegistraEquipoAlArrancar(app, aj.RutaServidorDatos == QLatin1String("LOCAL")); });
     }
 
     guarda.paso(QStringLiteral("Cocina"));

@@ -958,9 +958,12 @@ void pasoParametrosGlobales(LecturaParametrosGlobales &l, F &&f)
 void renuevaDescripcionCajonTipo(App &app)
 {
     DataConnection &c1 = BasePrincipal(app);
+    const QString descripcion = QStringLiteral("1CashDro 2CashLogic 3CGuard 4Glory 5VNE 6Gnbo 7ck 8ATC 9CCompact");
     try {
-        c1.execute(TPV_SQL("update parametros set descripcion=? where codigo='CAJON_TIPO'"),
-                   {QStringLiteral("1CashDro 2CashLogic 3CGuard 4Glory 5VNE 6Gnbo 7ck 8ATC 9CCompact")});
+        // Written only when it differs: an unchanged row costs no commit on disk.
+        c1.execute(TPV_SQL("update parametros set descripcion=? where codigo='CAJON_TIPO' "
+                           "and (descripcion is null or descripcion <> ?)"),
+                   {descripcion, descripcion});
     } catch (const db::DbError &) {
         // A column too narrow for the description: widen both; the next start renews it.
         AmpliaTextosParametros(app);

@@ -9,6 +9,8 @@
 #include "startup/servicios_arranque.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
+#include "core/rutas_ficheros.h"
 #include "core/comandos_parametros_locales.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
@@ -204,7 +206,7 @@ void PreparaParametrosLocales(App &app)
     auto &caja = app.state<AjustesCaja>();
     auto &cajonAuto = app.state<AjustesCajonAutomatico>();
     app.state<EstadoParametrosLocales>() = EstadoParametrosLocales();
-    ajustesConexion.NombreBase = QStringLiteral("Base2003.mdb");
+    ajustesConexion.NombreBase = kNombreBaseDefecto;
     impresoras.NombreTicketWin2 = QStringLiteral("xxx");
     caja.CarpetaEmail = DameRutaPrograma(app) + QStringLiteral("/envio");
     cajonAuto.IntervaloCajon = 250;
@@ -230,6 +232,20 @@ void AbreConexionLocal(App &app)
     conexion.open();
     // A file made before a table or column existed gains it here.
     db::applySchema(conexion.session(), TablasParametrosLocales());
+}
+
+void AbreAntesBasesEscritorio(App &app)
+{
+    const QString nombre = QStringLiteral("ClaveBasesDatos");
+    if (!ClavesAjuste(app, kSeccionInstalacion).contains(nombre, Qt::CaseInsensitive))
+        return;
+    const QString clave = LeeAjuste(app, kSeccionInstalacion, nombre);
+    const QString local = RutaParametrosLocales(app);
+    if (QFileInfo::exists(local))
+        app.state<DataEnvironment>().Connection2().openAhead(CadenaConexionBaseDatos(local, clave));
+    const QString principal = RutaReal(DameRutaPrograma(app) + u'/' + kNombreBaseDefecto);
+    if (QFileInfo(principal).isFile())
+        BasePrincipal(app).openAhead(CadenaConexionBaseDatos(principal, clave));
 }
 
 db::Recordset LeeTablaParametrosLocales(App &app)

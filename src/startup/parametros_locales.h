@@ -85,6 +85,18 @@ void PreparaParametrosLocales(App &app);
 // throws db::DbError.
 void AbreConexionLocal(App &app);
 
+// The main desktop file's name until the local settings say otherwise.
+inline const QString kNombreBaseDefecto = QStringLiteral("Base2003.mdb");
+
+// Starts opening the desktop files a start opens first, each on a thread
+// of its own (their key derivations take a while), while the program builds
+// its first screens: the local settings file, and the main file where a
+// till on its own desktop file keeps it (the program folder, the default
+// name). The start takes each session when it opens that very file with
+// that key; otherwise it opens as ever. Only when the files and the key's
+// machine setting are there already: nothing is created or written ahead.
+void AbreAntesBasesEscritorio(App &app);
+
 // Every row of table ParametrosLocales, for the reading loop.
 db::Recordset LeeTablaParametrosLocales(App &app);
 

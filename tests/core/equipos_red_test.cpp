@@ -1,4 +1,5 @@
 #include "core/equipos_red.h"
+#include "core/base_principal.h"
 #include "core/sistema.h"
 #include "state/ajustes_caja.h"
 #include "support/test_app.h"
@@ -72,6 +73,23 @@ TEST_P(EquiposRedTest, ThisComputerIsRegisteredOnceWithItsSeries)
         if (tabla == QStringLiteral("EquiposRedOnline"))
             EXPECT_EQ(rs.text(QStringLiteral("SERIE")), QStringLiteral("C"));
     }
+}
+
+// The start's registrations share one commit: a failed step (here the
+// online list gone) is undone alone and logged; the others are kept, also
+// on PostgreSQL, where a failed statement would abort the transaction.
+TEST_P(EquiposRedTest, AtStartAFailedRegistrationSparesTheOthers)
+{
+    const QString yo = DameNombreEquipo(t.app()).trimmed();
+    registra(QStringLiteral("EquiposRed"), "hace3", 3);
+    db().execute(QStringLiteral("DROP TABLE EquiposRedOnline"));
+
+    RegistraEquipoAlArrancar(t.app(), true);
+
+    EXPECT_FALSE(BasePrincipal(t.app()).session().inTransaction());
+    EXPECT_EQ(nombres(QStringLiteral("EquiposRed")), QStringList({yo}));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo borrar nombre equipoOnline +2 dias")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo borrar o agregar nombre equipo Online")));
 }
 
 TPV_ENGINE_TEST_SUITE(EquiposRedTest);

@@ -24,6 +24,7 @@
 #include <QMap>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -337,6 +338,55 @@ TEST_F(ParametrosLocalesTest, WrongPasswordMissingOrCorruptFileFailWhileOpeningW
     corrupto.close();
     EXPECT_THROW(tpv::CargaParametrosLocales(arranca()), DbError);
     EXPECT_EQ(app().state<tpv::EstadoInicio>().TextoPaso, "Abriendo conexion");
+}
+
+// Opened ahead, the file is the start's own connection when its string is
+// still the one wanted; otherwise, or when it failed, the start opens it as
+// ever; nothing is opened or written ahead without the key's setting.
+TEST_F(ParametrosLocalesTest, FileOpenedAheadIsTakenByTheStartOrOpenedAgainThen)
+{
+    creaFichero();
+    meteFila(QStringLiteral("PUERTOTICKET_W"), QStringLiteral("42"));
+    {
+        App &a = arranca();
+        tpv::AbreAntesBasesEscritorio(a);
+        tpv::PreparaParametrosLocales(a);
+        tpv::AbreConexionLocal(a);
+        EXPECT_EQ(tpv::LeeTablaParametrosLocales(a).recordCount(), filas().size());
+    }
+    const auto guardaClave = [&](const QString &clave) {
+        app().machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                           QStringLiteral("ClaveBasesDatos"), clave);
+    };
+    const auto falloAlAbrir = [](App &a) -> std::optional<ErrorKind> {
+        try {
+            tpv::AbreConexionLocal(a);
+            return std::nullopt;
+        } catch (const DbError &e) {
+            return e.kind();
+        }
+    };
+    guardaClave(QStringLiteral("otra"));
+    App &conOtra = arranca();
+    tpv::AbreAntesBasesEscritorio(conOtra);
+    tpv::PreparaParametrosLocales(conOtra);
+    EXPECT_EQ(falloAlAbrir(conOtra), ErrorKind::WrongPassword);
+
+    // The key set right between: the file opens on the new string.
+    App &cambiada = arranca();
+    tpv::AbreAntesBasesEscritorio(cambiada);
+    guardaClave(kClave);
+    tpv::PreparaParametrosLocales(cambiada);
+    EXPECT_EQ(falloAlAbrir(cambiada), std::nullopt);
+    {
+        App &a = arranca();
+        ASSERT_TRUE(a.machineSettings().deleteSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                                      QStringLiteral("ClaveBasesDatos")));
+        tpv::AbreAntesBasesEscritorio(a);
+        EXPECT_EQ(a.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                                 QStringLiteral("ClaveBasesDatos"), QStringLiteral("<ninguna>")),
+                  "<ninguna>");
+    }
 }
 
 TEST_F(ParametrosLocalesTest, PasswordFromTheInstallationSettingsOpensTheFile)
