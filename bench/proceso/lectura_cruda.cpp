@@ -12,9 +12,13 @@
 // prepared; one run once goes as one unnamed parse, bind and execute
 // (PQexecParams), its values bound as the program bound them.
 //
-// Right after its last read, before closing that file or session, it
-// writes "lecturas terminadas" on its output: the point the bench times it
-// to, as it times the program to its "arranque terminado".
+// The desktop files are each opened and read on a thread of their own, all
+// started at once, while the server sessions run in order on the main
+// thread: the program opens its keyed files ahead on threads of their own,
+// so its key derivations run side by side, and the raw side takes the same
+// freedom. Right after the last read of them all, before closing any file
+// or session, it writes "lecturas terminadas" on its output: the point the
+// bench times it to, as it times the program to its "arranque terminado".
 //
 // Built twice: bench_lectura_cruda for a start on desktop files (the
 // sqlite3 C API alone, as a program that never speaks to a server loads
@@ -37,6 +41,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -91,9 +96,10 @@ void marcaLecturasTerminadas()
     std::fflush(stdout);
 }
 
-bool leeFichero(const std::string &ruta, const Fichero &fichero, double &suma, bool ultimo)
+// Opens and reads one desktop file; the file stays open in `db` (closed
+// by the caller once every read is done).
+bool leeFichero(const std::string &ruta, const Fichero &fichero, double &suma, sqlite3 *&db)
 {
-    sqlite3 *db = nullptr;
     if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s: %s\n", ruta.c_str(), sqlite3_errmsg(db));
         return false;
@@ -111,11 +117,8 @@ bool leeFichero(const std::string &ruta, const Fichero &fichero, double &suma, b
             break;
         }
     }
-    if (ok && ultimo)
-        marcaLecturasTerminadas();
     for (auto &[sql, st] : preparadas)
         sqlite3_finalize(st);
-    sqlite3_close_v2(db);
     return ok;
 }
 
@@ -133,7 +136,9 @@ bool resultadoLeido(PGresult *r, const std::string &que, double &suma)
     return true;
 }
 
-bool leeSesion(const Sesion &sesion, double &suma, bool ultimo)
+// Opens one server session and runs its reads; the session stays open in
+// `conn` (finished by the caller once every read is done).
+bool leeSesion(const Sesion &sesion, double &suma, PGconn *&conn)
 {
     std::vector<const char *> claves, valores;
     for (size_t i = 0; i < sesion.claves.size(); ++i) {
@@ -142,10 +147,9 @@ bool leeSesion(const Sesion &sesion, double &suma, bool ultimo)
     }
     claves.push_back(nullptr);
     valores.push_back(nullptr);
-    PGconn *conn = PQconnectdbParams(claves.data(), valores.data(), 0);
+    conn = PQconnectdbParams(claves.data(), valores.data(), 0);
     if (PQstatus(conn) != CONNECTION_OK) {
         std::fprintf(stderr, "PQconnectdbParams: %s\n", PQerrorMessage(conn));
-        PQfinish(conn);
         return false;
     }
     bool ok = sesion.codificacion.empty() || PQsetClientEncoding(conn, sesion.codificacion.c_str()) == 0;
@@ -186,13 +190,12 @@ bool leeSesion(const Sesion &sesion, double &suma, bool ultimo)
             PQexecPrepared(conn, p->second.c_str(), n, datos.data(), largos.data(), formatos.data(), 0), c.texto,
             suma);
     }
-    if (ok && ultimo)
-        marcaLecturasTerminadas();
-    PQfinish(conn);
     return ok;
 }
 #else
-bool leeSesion(const Sesion &, double &, bool)
+struct PGconn;
+void PQfinish(PGconn *) {}
+bool leeSesion(const Sesion &, double &, PGconn *&)
 {
     std::fprintf(stderr, "la grabación abre sesiones del servidor: use bench_lectura_cruda_pg\n");
     return false;
@@ -265,14 +268,35 @@ int main(int argc, char **argv)
     }
     std::fclose(f);
 
+    // Every desktop file on a thread of its own, the sessions in order here.
+    std::vector<double> sumas(orden.size(), 0);
+    std::vector<sqlite3 *> abiertos(orden.size(), nullptr);
+    std::vector<PGconn *> sesionesAbiertas(orden.size(), nullptr);
+    std::vector<char> bien(orden.size(), 1);
+    std::vector<std::thread> hilos;
+    for (size_t i = 0; i < orden.size(); ++i)
+        if (orden[i].first == 'F')
+            hilos.emplace_back([&, i] {
+                bien[i] = leeFichero(orden[i].second, ficheros.at(orden[i].second), sumas[i], abiertos[i]);
+            });
+    for (size_t i = 0; i < orden.size(); ++i)
+        if (orden[i].first == 'C')
+            bien[i] = leeSesion(sesiones[std::atoi(orden[i].second.c_str())], sumas[i], sesionesAbiertas[i]);
+    for (std::thread &h : hilos)
+        h.join();
+    bool ok = true;
     double suma = 0;
     for (size_t i = 0; i < orden.size(); ++i) {
-        const auto &[tipo, clave] = orden[i];
-        const bool ultimo = i + 1 == orden.size();
-        const bool ok = tipo == 'F' ? leeFichero(clave, ficheros[clave], suma, ultimo)
-                                    : leeSesion(sesiones[std::atoi(clave.c_str())], suma, ultimo);
-        if (!ok)
-            return 1;
+        ok = ok && bien[i];
+        suma += sumas[i];
     }
-    return suma < 0 ? 1 : 0;
+    if (ok)
+        marcaLecturasTerminadas();
+    for (sqlite3 *db : abiertos)
+        if (db)
+            sqlite3_close_v2(db);
+    for (PGconn *conn : sesionesAbiertas)
+        if (conn)
+            PQfinish(conn);
+    return !ok || suma < 0 ? 1 : 0;
 }
