@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -553,20 +554,27 @@ void CacheArticulos::ordena(bool porTactil)
         for (size_t j = 0; j < orden.size(); ++j)
             destino[size_t(orden[j])] = int(j);
     }
-    // Position j takes the row that was at orden[j].
+    // Position j takes the row that was at orden[j]. A row is relocated by
+    // its bytes, as Qt relocates its own lists: each of its members (texts,
+    // numbers, flags) stays valid when moved in memory as it is, and one
+    // copy of a row's bytes costs far less than moving its texts one by one.
+    static_assert(QTypeInfo<QString>::isRelocatable);
+    alignas(Fila) unsigned char guardada[sizeof(Fila)];
+    unsigned char *const filas = reinterpret_cast<unsigned char *>(m_filas.data());
+    const auto fila = [filas](size_t i) { return filas + i * sizeof(Fila); };
     for (size_t i = 0; i < orden.size(); ++i) {
         if (orden[i] < 0 || size_t(orden[i]) == i)
             continue;
-        Fila guardada = std::move(m_filas[i]);
+        std::memcpy(guardada, fila(i), sizeof(Fila));
         size_t j = i;
         for (;;) {
             const size_t k = size_t(orden[j]);
             orden[j] = -1;
             if (k == i) {
-                m_filas[j] = std::move(guardada);
+                std::memcpy(fila(j), guardada, sizeof(Fila));
                 break;
             }
-            m_filas[j] = std::move(m_filas[k]);
+            std::memcpy(fila(j), fila(k), sizeof(Fila));
             j = k;
         }
     }
