@@ -320,9 +320,9 @@ private:
     // equal text of another field was kept first.
     void comparte(QString &texto, QString &leido, QString &ultimo)
     {
-        if (texto.isEmpty())
+        if (texto.isEmpty() || texto.isSharedWith(ultimo))
             return;
-        if (texto.isSharedWith(leido) || texto.isSharedWith(ultimo)) {
+        if (texto.isSharedWith(leido)) {
             texto = ultimo;
             return;
         }
