@@ -74,6 +74,9 @@ struct ArticuloEnMemoria {
         cCalificadorObligatorio = 1u << 29, cCalificadorDefecto = 1u << 30,
     };
 
+    // Every member is a QString, a number or a flag: the cache's sort
+    // relocates rows by their bytes, which a member holding a pointer into
+    // itself (std::string) would not survive.
     QString Codigo;
     QString Descripcion;
     QString DescripcionTactil;
