@@ -99,7 +99,10 @@ public:
                 "referencialinea) VALUES (0, $1, 1, '0101', '01', 'Caña', '2024-03-05', '10:00', 0, 10, '1', $2, '1', "
                 "1.8, 1.8, 'N', 0, 0) RETURNING nlinea");
         prepara("bloquea", "UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = $1");
-        prepara("lee", "SELECT * FROM mesas WHERE NMESA = $1 ORDER BY nlinea");
+        // The columns the program's closing reads.
+        prepara("lee",
+                "SELECT nlinea, Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador, Cantidad, Punitario, "
+                "Precio, IvaArticulo FROM mesas WHERE NMESA = $1 ORDER BY nlinea");
         prepara("numero", "UPDATE ContadorDocumentos SET Numero = Numero + 1 WHERE Codigo = 'TZ' RETURNING Numero");
         prepara("cabecera",
                 "INSERT INTO VentasSinZeta (Anio, Base, Cliente, Documento, Fecha, FormaPago, Hora, Importe, IVA, Mesa, "
