@@ -102,8 +102,9 @@ Recordset consultaLineasMesa(App &app, const QString &columnas, const Almacen &a
     // The sample names every column and condition the callers use.
     const QString sql = TPV_SQL_PLANTILLA("SELECT %1 FROM %2%3%4",
                                           "MAX(nlinea) AS codigointerno, SUM(Precio) AS Importe, "
-                                          "COUNT(nlinea) AS suma, Codigo, CodigoFamilia, Descripcion, TipoArticulo, "
-                                          "Operador, Cantidad, Punitario, IvaArticulo|mesas| WHERE nmesa = ? AND nlinea = ? "
+                                          "COUNT(nlinea) AS suma, MAX(Codigo), MAX(CodigoFamilia), MAX(Descripcion), "
+                                          "MAX(TipoArticulo), MAX(Operador), MAX(Cantidad), MAX(Punitario), "
+                                          "MAX(IvaArticulo)|mesas| WHERE nmesa = ? AND nlinea = ? "
                                           "AND cocina <> 0 AND lugarpreparacion <> '0' AND tipoarticulo <> 'I' "
                                           "AND impreso = 0 AND caja = ? AND operador = ?| ORDER BY 1")
                             .arg(columnas, a.tabla, a.filtro(), cola);
