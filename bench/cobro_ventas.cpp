@@ -15,7 +15,8 @@
 //
 // One till alone, the quick cash press on the sales screen (grid and
 // after-sale reset included; the bar's default table), p50, beside the same
-// raw settling transaction; the lines are added before the clock starts.
+// raw settling transaction, the two taking turns for ten rounds; the lines
+// are added before the clock starts.
 //
 //   pg_virtualenv -t bench_cobro_ventas
 #include "comun.h"
@@ -98,7 +99,10 @@ public:
                 "referencialinea) VALUES (0, $1, 1, '0101', '01', 'Caña', '2024-03-05', '10:00', 0, 10, '1', $2, '1', "
                 "1.8, 1.8, 'N', 0, 0) RETURNING nlinea");
         prepara("bloquea", "UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = $1");
-        prepara("lee", "SELECT * FROM mesas WHERE NMESA = $1 ORDER BY nlinea");
+        // The columns the program's closing reads.
+        prepara("lee",
+                "SELECT nlinea, Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador, Cantidad, Punitario, "
+                "Precio, IvaArticulo FROM mesas WHERE NMESA = $1 ORDER BY nlinea");
         prepara("numero", "UPDATE ContadorDocumentos SET Numero = Numero + 1 WHERE Codigo = 'TZ' RETURNING Numero");
         prepara("cabecera",
                 "INSERT INTO VentasSinZeta (Anio, Base, Cliente, Documento, Fecha, FormaPago, Hora, Importe, IVA, Mesa, "
@@ -291,7 +295,13 @@ void MideCobros(benchmark::State &state)
     }
 }
 
-// The quick cash press on the sales screen of the bar's default table.
+// The quick cash press on the sales screen of the bar's default table,
+// beside the raw settling transaction on a table of its own. The two take
+// turns, kPulsaciones presses each, for kRondas rounds (who goes first
+// alternating), so that both see the same load of the machine and the same
+// disk; each side's figure is the median of its rounds' p50.
+constexpr int kPulsaciones = 60;
+
 void MideContado(benchmark::State &state)
 {
     Caja caja(9, QStringLiteral("20"));
@@ -301,46 +311,60 @@ void MideContado(benchmark::State &state)
     static_cast<tpv::platform::ScriptedDialogs &>(app.dialogs()).setFailureHandler([](const QString &) {});
     tpv::FrmVentasTactilSuper pantalla(app);
     pantalla.show();
-    std::vector<double> tiempos;
-    long fallos = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 0; i < kLineas; ++i) {
-            caja.pendiente();
-            tpv::MeteLineaEnMesa(app);
-        }
-        state.ResumeTiming();
-        const auto desde = bench::Reloj::now();
-        pantalla.FpContado->click();
-        tiempos.push_back(bench::msDesde(desde));
-        if (app.state<tpv::EstadoVenta>().LineasTicket.size() != 1)
-            ++fallos;
-    }
-    const double p50 = bench::percentil(tiempos, 0.5);
-    state.counters["p50_ms"] = p50;
-    state.counters["fallos"] = double(fallos);
-    bench::cifra("contado_p50_ms.PostgreSQL", p50);
-}
+    VentaCruda cruda(QStringLiteral("19"), 10);
 
-void MideContadoCrudo(benchmark::State &state)
-{
-    VentaCruda venta(QStringLiteral("19"), 10);
-    std::vector<double> tiempos;
-    long fallos = 0;
+    long fallos = 0, fallosCrudo = 0;
+    const auto delPrograma = [&](std::vector<double> &tiempos) {
+        for (int p = 0; p < kPulsaciones; ++p) {
+            for (int i = 0; i < kLineas; ++i) {
+                caja.pendiente();
+                tpv::MeteLineaEnMesa(app);
+            }
+            const auto desde = bench::Reloj::now();
+            pantalla.FpContado->click();
+            tiempos.push_back(bench::msDesde(desde));
+            if (app.state<tpv::EstadoVenta>().LineasTicket.size() != 1)
+                ++fallos;
+        }
+    };
+    const auto delCrudo = [&](std::vector<double> &tiempos) {
+        for (int p = 0; p < kPulsaciones; ++p) {
+            cruda.lineas();
+            const auto desde = bench::Reloj::now();
+            const bool ok = cruda.cobra();
+            tiempos.push_back(bench::msDesde(desde));
+            if (!ok)
+                ++fallosCrudo;
+        }
+    };
     for (auto _ : state) {
-        state.PauseTiming();
-        venta.lineas();
-        state.ResumeTiming();
-        const auto desde = bench::Reloj::now();
-        const bool ok = venta.cobra();
-        tiempos.push_back(bench::msDesde(desde));
-        if (!ok)
-            ++fallos;
+        std::vector<double> programa, crudo;
+        double segundos = 0;
+        for (int ronda = 0; ronda < kRondas; ++ronda) {
+            std::vector<double> tp, tc;
+            const auto desde = bench::Reloj::now();
+            if (ronda % 2 == 0) {
+                delPrograma(tp);
+                delCrudo(tc);
+            } else {
+                delCrudo(tc);
+                delPrograma(tp);
+            }
+            segundos += bench::msDesde(desde) / 1000;
+            programa.push_back(bench::percentil(tp, 0.5));
+            crudo.push_back(bench::percentil(tc, 0.5));
+        }
+        state.SetIterationTime(segundos);
+        const double p50 = bench::percentil(programa, 0.5);
+        const double p50Crudo = bench::percentil(crudo, 0.5);
+        state.counters["p50_ms"] = p50;
+        state.counters["p50_ms_crudo"] = p50Crudo;
+        state.counters["sobre_crudo"] = p50Crudo > 0 ? p50 / p50Crudo : 0;
+        state.counters["fallos"] = double(fallos);
+        state.counters["fallos_crudo"] = double(fallosCrudo);
+        bench::cifra("contado_p50_ms.PostgreSQL", p50);
+        bench::cifra("contado_p50_ms.crudo.PostgreSQL", p50Crudo);
     }
-    const double p50 = bench::percentil(tiempos, 0.5);
-    state.counters["p50_ms"] = p50;
-    state.counters["fallos"] = double(fallos);
-    bench::cifra("contado_p50_ms.crudo.PostgreSQL", p50);
 }
 
 } // namespace
@@ -360,8 +384,7 @@ int main(int argc, char **argv)
     // The raw sales' own series, for every raw benchmark whichever runs.
     base->conn().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TZ', 0)"));
     benchmark::RegisterBenchmark("Cobro8Cajas/PostgreSQL", MideCobros)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("CobroContado/PostgreSQL", MideContado)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-    benchmark::RegisterBenchmark("CobroContado/PostgreSQL/crudo", MideContadoCrudo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RegisterBenchmark("CobroContado/PostgreSQL", MideContado)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     base.reset();

@@ -1,5 +1,7 @@
 #include "core/app.h"
 
+#include <atomic>
+
 namespace tpv {
 
 App::App(Options options)
@@ -16,12 +18,20 @@ App::~App()
     // is destroyed: lookups meanwhile see a whole map, where the states not
     // yet destroyed keep their values and a state already gone comes back
     // fresh, to be destroyed in its turn.
+    m_destruyendo = true;
+    m_enMano.clear();
     while (!m_states.empty()) {
         auto it = m_states.begin();
         std::shared_ptr<void> state = std::move(it->second);
         m_states.erase(it);
         state.reset();
     }
+}
+
+std::size_t App::nuevoIndiceEstado()
+{
+    static std::atomic<std::size_t> siguiente{0};
+    return siguiente++;
 }
 
 } // namespace tpv

@@ -9,6 +9,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace tpv {
 
@@ -41,18 +42,41 @@ public:
     template<class T>
     T &state()
     {
+        // Each struct's place in m_enMano, once it has been looked up; the
+        // map is the one that holds the structs.
+        const std::size_t i = indiceEstado<T>();
+        if (i < m_enMano.size() && m_enMano[i])
+            return *static_cast<T *>(m_enMano[i]);
         auto it = m_states.find(std::type_index(typeid(T)));
         if (it == m_states.end())
             it = m_states.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
-        return *std::static_pointer_cast<T>(it->second);
+        T *estado = static_cast<T *>(it->second.get());
+        if (!m_destruyendo) {
+            if (i >= m_enMano.size())
+                m_enMano.resize(i + 1, nullptr);
+            m_enMano[i] = estado;
+        }
+        return *estado;
     }
 
 private:
+    static std::size_t nuevoIndiceEstado();
+    template<class T>
+    static std::size_t indiceEstado()
+    {
+        static const std::size_t i = nuevoIndiceEstado();
+        return i;
+    }
+
     platform::Clock m_clock;
     platform::ProgramFolder m_folder;
     platform::MachineSettings m_settings;
     std::unique_ptr<platform::DialogService> m_dialogs;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_states;
+    // The structs already looked up, by a number of their type's own: no
+    // hashing of the type on every call. Left unused while the App goes.
+    std::vector<void *> m_enMano;
+    bool m_destruyendo = false;
 };
 
 } // namespace tpv

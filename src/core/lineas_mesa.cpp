@@ -102,7 +102,9 @@ Recordset consultaLineasMesa(App &app, const QString &columnas, const Almacen &a
     // The sample names every column and condition the callers use.
     const QString sql = TPV_SQL_PLANTILLA("SELECT %1 FROM %2%3%4",
                                           "MAX(nlinea) AS codigointerno, SUM(Precio) AS Importe, "
-                                          "COUNT(nlinea) AS suma|mesas| WHERE nmesa = ? AND nlinea = ? "
+                                          "COUNT(nlinea) AS suma, MAX(Codigo), MAX(CodigoFamilia), MAX(Descripcion), "
+                                          "MAX(TipoArticulo), MAX(Operador), MAX(Cantidad), MAX(Punitario), "
+                                          "MAX(IvaArticulo)|mesas| WHERE nmesa = ? AND nlinea = ? "
                                           "AND cocina <> 0 AND lugarpreparacion <> '0' AND tipoarticulo <> 'I' "
                                           "AND impreso = 0 AND caja = ? AND operador = ?| ORDER BY 1")
                             .arg(columnas, a.tabla, a.filtro(), cola);
@@ -389,6 +391,14 @@ Recordset DameLineaMesa2(App &app, const QString &mesa, const QString &linea)
 Recordset DameLineasMesa(App &app, const QString &mesa)
 {
     return consultaLineasMesa(app, QStringLiteral("*"), almacen(app, mesa), QStringLiteral(" ORDER BY nlinea"));
+}
+
+Recordset DameLineasMesaCobro(App &app, const QString &mesa)
+{
+    return consultaLineasMesa(app,
+                              QStringLiteral("nlinea, Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador, "
+                                             "Cantidad, Punitario, Precio, IvaArticulo"),
+                              almacen(app, mesa), QStringLiteral(" ORDER BY nlinea"));
 }
 
 Recordset DameLineasEnCocina(App &app, const QString &mesa)

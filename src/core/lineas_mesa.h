@@ -55,6 +55,10 @@ db::Recordset DameLineaMesa(App &app, const QString &mesa, const QString &linea)
 db::Recordset DameLineaMesa2(App &app, const QString &mesa, const QString &linea);
 // All lines of the table by ascending line number.
 db::Recordset DameLineasMesa(App &app, const QString &mesa);
+// The columns of all lines that a closing checks and stores (nlinea,
+// Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador, Cantidad,
+// Punitario, Precio, IvaArticulo), by ascending line number.
+db::Recordset DameLineasMesaCobro(App &app, const QString &mesa);
 // Lines already sent to the kitchen that have a preparation place ("0" none).
 db::Recordset DameLineasEnCocina(App &app, const QString &mesa);
 // The same without the kitchen-order lines (kind 'I').

@@ -14,6 +14,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <list>
 #include <vector>
@@ -23,6 +25,62 @@ namespace tpv::db {
 void PgResultDeleter::operator()(pg_result *result) const
 {
     PQclear(result);
+}
+
+QByteArray pgDoubleText(double value)
+{
+    // The positional form is written here (Qt's own formatter takes several
+    // times as long). Qt rounds a tie at the seventeenth digit up where this
+    // rounds it to even: a value whose eighteenth digit may be such a tie,
+    // exponents, zero and what is not finite are left to Qt.
+    if (std::isfinite(value) && value != 0) {
+        char texto[48];
+        const auto r = std::to_chars(texto, texto + sizeof texto, value, std::chars_format::general, 17);
+        if (r.ec == std::errc() && std::find(texto, r.ptr, 'e') == r.ptr) {
+            char largo[48];
+            const auto l = std::to_chars(largo, largo + sizeof largo, value, std::chars_format::general, 18);
+            int cifras = 0;  // significant digits, the leading zeros left out
+            for (const char *p = largo; p != l.ptr; ++p)
+                if ((*p >= '1' && *p <= '9') || (*p == '0' && cifras > 0))
+                    ++cifras;
+            const bool empate = l.ec != std::errc() || (cifras >= 18 && *(l.ptr - 1) == '5');
+            if (!empate)
+                return QByteArray(texto, qsizetype(r.ptr - texto));
+        }
+    }
+    return QByteArray::number(value, 'g', 17);
+}
+
+namespace {
+
+// `n` as `digits` decimal digits, leading zeros included.
+void digitos(char *out, int n, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i, n /= 10)
+        out[i] = char('0' + n % 10);
+}
+
+} // namespace
+
+QByteArray pgDateText(const QDate &date)
+{
+    const int year = date.year();
+    if (year < 1000 || year > 9999)
+        return date.toString(u"yyyy-MM-dd").toLatin1();
+    QByteArray out(10, '-');
+    digitos(out.data(), year, 4);
+    digitos(out.data() + 5, date.month(), 2);
+    digitos(out.data() + 8, date.day(), 2);
+    return out;
+}
+
+QByteArray pgTimeText(const QTime &time)
+{
+    QByteArray out(8, ':');
+    digitos(out.data(), time.hour(), 2);
+    digitos(out.data() + 3, time.minute(), 2);
+    digitos(out.data() + 6, time.second(), 2);
+    return out;
 }
 
 namespace {
@@ -132,40 +190,6 @@ ErrorKind kindOf(const QByteArray &state, const PGconn *conn)
     return ErrorKind::Other;
 }
 
-// `value` in `width` digits, zeros on the left, at `at`.
-char *digits(char *at, int value, int width)
-{
-    for (int i = width - 1; i >= 0; --i, value /= 10)
-        at[i] = char('0' + value % 10);
-    return at + width;
-}
-
-// A valid date as "yyyy-MM-dd", written digit by digit for the years of four digits.
-QByteArray dateText(QDate d)
-{
-    if (d.year() < 1 || d.year() > 9999)
-        return d.toString(u"yyyy-MM-dd").toLatin1();
-    char text[10];
-    char *at = digits(text, d.year(), 4);
-    *at++ = '-';
-    at = digits(at, d.month(), 2);
-    *at++ = '-';
-    digits(at, d.day(), 2);
-    return QByteArray(text, sizeof text);
-}
-
-// A valid time as "HH:mm:ss".
-QByteArray timeText(QTime t)
-{
-    char text[8];
-    char *at = digits(text, t.hour(), 2);
-    *at++ = ':';
-    at = digits(at, t.minute(), 2);
-    *at++ = ':';
-    digits(at, t.second(), 2);
-    return QByteArray(text, sizeof text);
-}
-
 // Parameter values as libpq takes them: text, except bytes in binary.
 class BoundValues
 {
@@ -224,7 +248,7 @@ private:
         case QMetaType::Double:
         case QMetaType::Float:
             // 17 significant digits read back as the very same double
-            out = QByteArray::number(v.toDouble(), 'g', 17);
+            out = pgDoubleText(v.toDouble());
             return true;
         case QMetaType::QString:
         case QMetaType::QChar:
@@ -241,13 +265,13 @@ private:
         case QMetaType::QDate: {
             const QDate d = v.toDate();
             if (d.isValid())
-                out = dateText(d);
+                out = pgDateText(d);
             return true;
         }
         case QMetaType::QTime: {
             const QTime t = v.toTime();
             if (t.isValid())
-                out = timeText(t);
+                out = pgTimeText(t);
             return true;
         }
         case QMetaType::QDateTime: {

@@ -5,7 +5,10 @@
 #include "platform/connection.h"
 #include "platform/filas_consulta.h"
 
+#include <QByteArray>
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 #include <functional>
 #include <memory>
@@ -30,6 +33,14 @@ struct NumberedSql {
 // Rewrites every '?' outside string literals ('...', E'...', $tag$...$tag$),
 // quoted identifiers and comments. "??" is two marks.
 NumberedSql numberParameters(const QString &sql);
+
+// A double as parameters send it: QByteArray::number(value, 'g', 17), 17
+// significant digits that read back as the very same double.
+QByteArray pgDoubleText(double value);
+// A date as parameters send it: QDate::toString(u"yyyy-MM-dd"); a time:
+// QTime::toString(u"HH:mm:ss"). Both valid.
+QByteArray pgDateText(const QDate &date);
+QByteArray pgTimeText(const QTime &time);
 
 class PgConnection : public Connection
 {

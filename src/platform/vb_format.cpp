@@ -527,12 +527,18 @@ double roundHalfAway(double value, int decimals)
     }
     if (mantissa == 0)
         return 0.0;
-    // "<mantissa>e<scale>", read back as the nearest double.
-    char text[48];
-    char *at = std::to_chars(text, text + 24, mantissa).ptr;
-    *at++ = 'e';
-    at = std::to_chars(at, text + sizeof text, scale).ptr;
-    const double out = cNumber(std::string_view(text, size_t(at - text)));
+    // mantissa x 10^scale rounded once, as reading its text would round it:
+    // within 10^±22 both factors are exact doubles, so one multiplication
+    // or division gives that very double.
+    static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double out;
+    if (scale >= -22 && scale <= 22) {
+        out = scale < 0 ? double(mantissa) / kPotencias[-scale] : double(mantissa) * kPotencias[scale];
+    } else {
+        const QByteArray text = QByteArray::number(mantissa) + 'e' + QByteArray::number(scale);
+        out = cNumber(std::string_view(text.constData(), size_t(text.size())));
+    }
     return value < 0 ? -out : out;
 }
 

@@ -584,7 +584,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     // The table's row first: a second till closing the same table waits
     // here and then finds it emptied.
     c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {d.mesa});
-    const db::Recordset guardadas = DameLineasMesa(app, d.mesa);
+    const db::Recordset guardadas = DameLineasMesaCobro(app, d.mesa);
     if (guardadas.isEmpty())
         throw CierreRechazado(QStringLiteral("La mesa ya no tiene líneas: otro terminal la ha cobrado"));
     // Read under the table's row lock (the desktop engine's write lock): the

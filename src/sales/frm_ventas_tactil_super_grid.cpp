@@ -198,6 +198,24 @@ void escribeLineaNueva(App &app, QTableWidget *grid, int n, const LineaTicket &l
     repintaFila(grid, n);
 }
 
+// Empties the grid down to kFilasMinimas rows as clearContents does, without
+// resetting the model: every cell goes with the model quiet, and the view
+// forgets its selection, current cell and editors as on a model reset
+// (QAbstractItemView::reset). The heading bar keeps its sections and the
+// size it has worked out, so it is not measured again.
+void vaciaGrid(QTableWidget *grid)
+{
+    grid->setRowCount(kFilasMinimas);
+    {
+        const QSignalBlocker callado(grid->model());
+        for (int f = 0; f < grid->rowCount(); ++f)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->item(f, c))
+                    delete grid->takeItem(f, c);
+    }
+    grid->reset();
+}
+
 // Hands the grid's focus on to the code box.
 class FiltroFocoGrid : public QObject
 {
@@ -252,12 +270,17 @@ void FrmVentasTactilSuper::DimensionarGrid()
     static const char *const kTitulos[kColumnas] = {"", "Descripción", "Cant", "P.V.P", "Cant", "P.Unit", "P.V.P"};
     IntentaPaso(m_app, lugar, [&] {
         QStringList titulos;
-        for (int c = 0; c < kColumnas; ++c) {
+        for (int c = 0; c < kColumnas; ++c)
             titulos << QString::fromUtf8(kTitulos[c]);
-            if (c >= 1)
-                ponTexto(Prueba, 0, c, titulos.last());
-            if (c >= 1 && c <= 3)
-                alinea(celdaFrmVentasTactilSuperGrid(Prueba, 0, c), 4);
+        {
+            // Row 0 is hidden under the heading bar: its cells are written
+            // with the model quiet, so the heading bar is not measured again.
+            const QSignalBlocker callado(Prueba->model());
+            for (int c = 1; c < kColumnas; ++c) {
+                ponTexto(Prueba, 0, c, titulos.at(c));
+                if (c <= 3)
+                    alinea(celdaFrmVentasTactilSuperGrid(Prueba, 0, c), 4);
+            }
         }
         Prueba->setHorizontalHeaderLabels(titulos);
         for (int c = 1; c <= 3; ++c)
@@ -288,14 +311,14 @@ void FrmVentasTactilSuper::Cargagrid()
             Prueba->setUpdatesEnabled(true);
     };
 
-    pasoGrid([&] {
-        Prueba->setRowCount(kFilasMinimas);
-        Prueba->clearContents();
-    });
+    pasoGrid([&] { vaciaGrid(Prueba); });
     DimensionarGrid();
     // Hidden from repaints while it is filled, so it paints once.
     pasoGrid([&] { Prueba->setUpdatesEnabled(false); });
+    // The empty cells are made with the model quiet: the whole grid is
+    // repainted when its repaints come back on.
     pasoGrid([&] {
+        const QSignalBlocker callado(Prueba->model());
         for (int f = 1; f < kFilasMinimas; ++f)
             for (int c = 0; c < kColumnas; ++c)
                 ponTextoCeldaVacia(Prueba, f, c, QString());

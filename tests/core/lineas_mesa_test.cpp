@@ -100,6 +100,30 @@ TEST_P(LineasMesaTest, InsertedLineComesBackWithItsValuesAndItsNumber)
     EXPECT_EQ(tpv::DameLineaMesa(t.app(), QStringLiteral("12"), QStringLiteral("999")).recordCount(), 0);
 }
 
+TEST_P(LineasMesaTest, TheClosingsReadTakesTheStoredColumnsOfEveryLineInOrder)
+{
+    LineaMesaNueva l = nueva(QStringLiteral("13"), QStringLiteral("CAFE"), 1.2, QStringLiteral("J"));
+    l.Cantidad = QStringLiteral("2,5");
+    l.Precio = QStringLiteral("3,00");
+    inserta(l);
+    inserta(nueva(QStringLiteral("13"), QStringLiteral("AGUA"), 0.9));
+    inserta(nueva(QStringLiteral("14"), QStringLiteral("OTRA")));
+    const QStringList columnas = {QStringLiteral("nlinea"),    QStringLiteral("Codigo"),    QStringLiteral("CodigoFamilia"),
+                                  QStringLiteral("Descripcion"), QStringLiteral("TipoArticulo"), QStringLiteral("Operador"),
+                                  QStringLiteral("Cantidad"),  QStringLiteral("Punitario"), QStringLiteral("Precio"),
+                                  QStringLiteral("IvaArticulo")};
+    Recordset todas = tpv::DameLineasMesa(t.app(), QStringLiteral("13"));
+    Recordset cobro = tpv::DameLineasMesaCobro(t.app(), QStringLiteral("13"));
+    ASSERT_EQ(cobro.recordCount(), 2);
+    EXPECT_EQ(codigosLineasMesa(cobro), QStringList({"CAFE", "AGUA"}));
+    for (todas.moveFirst(), cobro.moveFirst(); !todas.eof(); todas.moveNext(), cobro.moveNext())
+        for (const QString &c : columnas)
+            EXPECT_EQ(cobro.value(c), todas.value(c)) << c.toStdString();
+    cobro.moveFirst();
+    EXPECT_EQ(cobro.number(QStringLiteral("Cantidad")), 2.5);
+    EXPECT_EQ(tpv::DameLineasMesaCobro(t.app(), QStringLiteral("15")).recordCount(), 0);
+}
+
 TEST_P(LineasMesaTest, TableWithoutLinesAnswersNullTotalsAndNoOperator)
 {
     const QString mesa = QStringLiteral("7");

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -47,6 +49,38 @@ std::string describePgConnection(const QVariant &v)
     default: value = v.toString();
     }
     return std::string(v.typeName()) + ":" + value.toStdString();
+}
+
+TEST(PostgreSQLParameterText, DoublesDatesAndTimesAreSentAsQtWritesThem)
+{
+    std::vector<double> valores = {0.0, -0.0, 0.1, 1.8, -1.8, 5.4, 4.91, 0.49, 1.0 / 3.0, 100, 1e-4, 9.99e-5, 1e-5,
+                                   1e16, 1e17, 9.9999999999999998e16, 123456789012345678.0, 5e-324, 2.2250738585072014e-308,
+                                   // exact ties at the seventeenth digit
+                                   -95196616546628.5625, 0.986637115478515625, 0.858379364013671875,
+                                   -0.669910430908203125, std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (int centimos = -20000; centimos <= 200000; centimos += 7)
+        valores.push_back(centimos / 100.0);
+    for (int milesimas = 0; milesimas <= 30000; milesimas += 3)
+        valores.push_back(milesimas / 1000.0 * 1.1);
+    std::uint64_t x = 88172645463325252ULL;  // xorshift: every bit pattern of a double alike
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        double d;
+        std::memcpy(&d, &x, sizeof d);
+        valores.push_back(d);
+        valores.push_back(double(x % 100000000) / 1000.0);
+    }
+    for (const double d : valores)
+        ASSERT_EQ(pgDoubleText(d), QByteArray::number(d, 'g', 17)) << QByteArray::number(d, 'g', 17).constData();
+
+    for (const QDate &d : {QDate(2024, 3, 5), QDate(1000, 1, 1), QDate(9999, 12, 31), QDate(999, 12, 31), QDate(12, 1, 9),
+                           QDate(-44, 3, 15), QDate(2026, 12, 19)})
+        EXPECT_EQ(pgDateText(d), d.toString(u"yyyy-MM-dd").toLatin1()) << d.toString().toStdString();
+    for (const QTime &t : {QTime(0, 0), QTime(10, 0), QTime(9, 5, 7), QTime(23, 59, 59, 999), QTime(12, 30, 1, 500)})
+        EXPECT_EQ(pgTimeText(t), t.toString(u"HH:mm:ss").toLatin1()) << t.toString().toStdString();
 }
 
 TEST(PostgreSQLParameterNumbering, NumbersOnlyMarksOutsideLiteralsAndComments)

@@ -12,7 +12,9 @@
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 
+#include <QDataStream>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -129,6 +131,57 @@ TEST_F(GridPedidoScreen, AnEmptyTableShowsTheHeadingsAndNineBlankRows)
     EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("0,00"));
     EXPECT_EQ(celda(0, 1), QStringLiteral("Descripción"));
     EXPECT_EQ(screen->Prueba->horizontalHeaderItem(5)->text(), QStringLiteral("P.Unit"));
+}
+
+// Every cell of the grid as its stored roles (nothing where no cell is).
+QList<QByteArray> celdasGrid(const QTableWidget *grid)
+{
+    QList<QByteArray> celdas;
+    for (int f = 0; f < grid->rowCount(); ++f)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QByteArray bytes;
+            if (const QTableWidgetItem *item = grid->item(f, c)) {
+                QDataStream out(&bytes, QIODevice::WriteOnly);
+                out << *item << int(item->flags());
+            }
+            celdas << bytes;
+        }
+    return celdas;
+}
+
+TEST_F(GridPedidoScreen, AGridEmptiedAfterASaleIsTheGridOfAFreshScreen)
+{
+    QList<LineaTicket> ls;
+    for (int i = 1; i <= 12; ++i) {
+        LineaTicket l = linea(QStringLiteral("Línea %1").arg(i), 1.5, 2, 3);
+        l.Grupo = QStringLiteral("1");
+        l.Calificador1 = 1;
+        l.Cocina = true;
+        ls << l;
+    }
+    lineas(ls);
+    screen->Cargagrid();
+    pantalla().LineaActual = 4;
+    screen->Colocacursor();
+    ASSERT_TRUE(screen->Prueba->currentIndex().isValid());
+    ASSERT_FALSE(screen->Prueba->selectionModel()->selectedIndexes().isEmpty());
+
+    lineas({});
+    screen->Cargagrid();
+
+    tpv::FrmVentasTactilSuper nueva(t.app());
+    nueva.Cargagrid();
+    EXPECT_EQ(screen->Prueba->rowCount(), 10);
+    EXPECT_EQ(celdasGrid(screen->Prueba), celdasGrid(nueva.Prueba));
+    EXPECT_FALSE(screen->Prueba->currentIndex().isValid());
+    EXPECT_TRUE(screen->Prueba->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(screen->Prueba->horizontalHeader()->sizeHint(), nueva.Prueba->horizontalHeader()->sizeHint());
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(screen->Prueba->columnWidth(c), nueva.Prueba->columnWidth(c)) << c;
+        EXPECT_EQ(screen->Prueba->isColumnHidden(c), nueva.Prueba->isColumnHidden(c)) << c;
+    }
+    EXPECT_TRUE(screen->Prueba->isRowHidden(0));
+    EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(GridPedidoScreen, TwelveLinesGiveThirteenRows)
