@@ -110,10 +110,15 @@ public:
                 "ImporteDescuento, DocumentoAnula, FormaPago1, FormaPago2, Importe1, Importe2, Devido, EstoyAnulado) "
                 "VALUES ('24', 4.91, '0', $1, '2024-03-05', 'CON', '10:00', 5.4, 0.49, $2, 0, $3, '1', 'Z', 'T', 0, "
                 "$4, '0', '0', 0, 0, '0', 'CON', 'CON', 0, 0, 0, 0)");
-        prepara("lineaventa",
-                "INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
-                "Linea, Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, Recargo, RecargoImporte, "
-                "Observaciones) VALUES (1, '0101', '01', 'Caña', $1, $2, 1.8, '1', 1.8, 'N', 10, $3, 0, 0, '')");
+        // The sale's lines in one statement, as the program writes them.
+        std::string lineasVenta =
+            "INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
+            "Linea, Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, Recargo, RecargoImporte, "
+            "Observaciones) VALUES ";
+        for (int i = 1; i <= kLineas; ++i)
+            lineasVenta += (i > 1 ? ", " : "") + std::string("(1, '0101', '01', 'Caña', $1, ") + std::to_string(i)
+                           + ", 1.8, '1', 1.8, 'N', 10, $2, 0, 0, '')";
+        prepara("lineaventa", lineasVenta.c_str());
         prepara("vacia", "DELETE FROM mesas WHERE NMESA = $1");
         prepara("reinicia",
                 "UPDATE DefMesas SET Impreso = 0, Norden = '0', Comensales = 1, Operador = '1', MesaAbierta = 0, "
@@ -142,10 +147,7 @@ public:
         ok = ok && corre("numero", {}, &numero);
         const QByteArray documento = "TZ" + numero.rightJustified(13, '0');
         ok = ok && corre("cabecera", {documento.constData(), m_mesa.constData(), numero.constData(), m_caja.constData()});
-        for (int i = 1; ok && i <= kLineas; ++i) {
-            const QByteArray linea = QByteArray::number(i);
-            ok = corre("lineaventa", {documento.constData(), linea.constData(), m_caja.constData()});
-        }
+        ok = ok && corre("lineaventa", {documento.constData(), m_caja.constData()});
         return simple(ok ? "COMMIT" : "ROLLBACK") && ok;
     }
 
