@@ -183,6 +183,14 @@ QVariant siNo(const QVariant &v)
         return {};
     if (v.typeId() == QMetaType::Bool)
         return v.toBool();
+    // The usual stored forms, read without a copy.
+    if (v.typeId() == QMetaType::QString) {
+        const QString &s = *static_cast<const QString *>(v.constData());
+        if (s == u"0")
+            return false;
+        if (s == u"-1")
+            return true;
+    }
     const QString t = v.toString().trimmed().toLower();
     if (t == u"true" || t == u"verdadero")
         return true;

@@ -34,6 +34,9 @@ QByteArray pgDoubleText(double value)
     // rounds it to even: a value whose eighteenth digit may be such a tie,
     // exponents, zero and what is not finite are left to Qt.
     if (std::isfinite(value) && value != 0) {
+        // A whole number of up to fifteen digits is its digits.
+        if (std::fabs(value) < 1e15 && value == std::trunc(value))
+            return QByteArray::number(qint64(value));
         char texto[48];
         const auto r = std::to_chars(texto, texto + sizeof texto, value, std::chars_format::general, 17);
         if (r.ec == std::errc() && std::find(texto, r.ptr, 'e') == r.ptr) {

@@ -548,8 +548,9 @@ QString formatNumber(double value, const QString &pattern)
         return QStringLiteral("NaN");
     if (pattern.trimmed().isEmpty())
         return generalNumber(value);
-    // The last pattern of this thread, read once: whether it is a named one,
-    // and its sections' tokens.
+    // The last few patterns of this thread, each read once: whether it is a
+    // named one, and its sections' tokens. A screen row mixes several
+    // patterns, so one kept pattern would be read again at every call.
     struct Section {
         bool empty = true;
         std::vector<NumberToken> tokens;
@@ -559,14 +560,25 @@ QString formatNumber(double value, const QString &pattern)
         bool named = false;
         std::vector<Section> sections;
     };
-    thread_local Parsed parsed;
-    if (parsed.pattern.isNull() || parsed.pattern != pattern) {
-        parsed.named = isNamedNumberFormat(pattern.trimmed().toLower());
-        parsed.sections.clear();
+    constexpr size_t kKept = 8;
+    thread_local std::array<Parsed, kKept> kept;
+    thread_local size_t nextToReplace = 0;
+    Parsed *found = nullptr;
+    for (Parsed &p : kept)
+        if (!p.pattern.isNull() && p.pattern == pattern) {
+            found = &p;
+            break;
+        }
+    if (!found) {
+        found = &kept[nextToReplace];
+        nextToReplace = (nextToReplace + 1) % kKept;
+        found->named = isNamedNumberFormat(pattern.trimmed().toLower());
+        found->sections.clear();
         for (const QString &section : splitSections(pattern))
-            parsed.sections.push_back({section.isEmpty(), tokenizeNumber(section)});
-        parsed.pattern = pattern;
+            found->sections.push_back({section.isEmpty(), tokenizeNumber(section)});
+        found->pattern = pattern;
     }
+    const Parsed &parsed = *found;
     if (parsed.named) {
         bool handled = false;
         return namedNumberPattern(pattern, value, &handled);

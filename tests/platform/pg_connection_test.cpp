@@ -58,7 +58,10 @@ TEST(PostgreSQLParameterText, DoublesDatesAndTimesAreSentAsQtWritesThem)
                                    // exact ties at the seventeenth digit
                                    -95196616546628.5625, 0.986637115478515625, 0.858379364013671875,
                                    -0.669910430908203125, std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
-                                   -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+                                   -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                   // whole numbers about fifteen digits long
+                                   1, -1, 999999999999999.0, -999999999999999.0, 1e15, -1e15, 1e15 + 1,
+                                   999999999999999.5, 4503599627370496.0};
     for (int centimos = -20000; centimos <= 200000; centimos += 7)
         valores.push_back(centimos / 100.0);
     for (int milesimas = 0; milesimas <= 30000; milesimas += 3)

@@ -132,6 +132,14 @@ TEST(VbFormatNumber, TheSameTextWhateverPatternCameBefore)
         formatNumber(1, QStringLiteral("0.00"));
         EXPECT_EQ(strVbFormat(formatNumber(c.value, QString::fromUtf8(c.pattern))), c.expected);
     }
+    // Several patterns kept at once: a few taking turns, then more patterns
+    // than are kept, each pass pushing out the ones read before.
+    for (int vuelta = 0; vuelta < 3; ++vuelta)
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const NumberCase &c = cases[vuelta == 0 ? i % 5 : (i * 7 + size_t(vuelta)) % cases.size()];
+            SCOPED_TRACE(testing::Message() << c.value << " with '" << c.pattern << "' in turn " << vuelta);
+            EXPECT_EQ(strVbFormat(formatNumber(c.value, QString::fromUtf8(c.pattern))), c.expected);
+        }
 }
 
 struct DateCase {
