@@ -10,9 +10,20 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tpv {
+
+struct EstadoRegistro::FicheroAbierto {
+    int fd = -1;
+    QString ruta;
+    ~FicheroAbierto()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 namespace {
 
@@ -22,6 +33,30 @@ QString rutaLocal(const QString &ruta)
     return out.replace(u'\\', u'/');
 }
 
+// Writes all of `linea` at the end of the open file; false on a failed write.
+bool escribeEntera(int fd, const QByteArray &linea)
+{
+    const char *p = linea.constData();
+    qsizetype resto = linea.size();
+    while (resto > 0) {
+        const ssize_t n = ::write(fd, p, size_t(resto));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        resto -= n;
+    }
+    return true;
+}
+
+int abreParaAnadir(const QString &ruta)
+{
+    const QByteArray nombre = QFile::encodeName(rutaLocal(ruta));
+    return ::open(nombre.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+}
+
 // Opens (creating when missing), writes one line and closes; false on
 // any failure, with the file closed. The pointer goes back to the arrow in
 // every case. Plain system calls: the day log takes several lines a sale.
@@ -29,24 +64,41 @@ bool anadeLinea(const QString &ruta, const QString &texto)
 {
     bool ok = false;
     if (!ruta.isEmpty()) {
-        const QByteArray nombre = QFile::encodeName(rutaLocal(ruta));
-        const int fd = ::open(nombre.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        const int fd = abreParaAnadir(ruta);
         if (fd >= 0) {
-            const QByteArray linea = texto.toUtf8() + '\n';
-            const char *p = linea.constData();
-            qsizetype resto = linea.size();
-            while (resto > 0) {
-                const ssize_t n = ::write(fd, p, size_t(resto));
-                if (n < 0) {
-                    if (errno == EINTR)
-                        continue;
-                    break;
-                }
-                p += n;
-                resto -= n;
-            }
-            ok = ::close(fd) == 0 && resto == 0;
+            const bool escrita = escribeEntera(fd, texto.toUtf8() + '\n');
+            ok = ::close(fd) == 0 && escrita;
         }
+    }
+    PonPunteroNormal();
+    return ok;
+}
+
+// As anadeLinea, on the file kept open in `abierto` while it is still the
+// one at the path: a file removed (or replaced) since is opened (made) again.
+bool anadeLineaAbierta(std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto, const QString &ruta,
+                       const QString &texto)
+{
+    if (abierto && abierto->ruta != ruta)
+        abierto.reset();
+    if (abierto) {
+        struct stat st;
+        if (::fstat(abierto->fd, &st) != 0 || st.st_nlink == 0)
+            abierto.reset();
+    }
+    if (!abierto && !ruta.isEmpty()) {
+        const int fd = abreParaAnadir(ruta);
+        if (fd >= 0) {
+            abierto = std::make_shared<EstadoRegistro::FicheroAbierto>();
+            abierto->fd = fd;
+            abierto->ruta = ruta;
+        }
+    }
+    bool ok = false;
+    if (abierto) {
+        ok = escribeEntera(abierto->fd, texto.toUtf8() + '\n');
+        if (!ok)
+            abierto.reset();
     }
     PonPunteroNormal();
     return ok;
@@ -138,7 +190,7 @@ bool EscribeLog(App &app, const QString &texto)
         st.RutaLog = DameRutaLogDiario(app, dia);
         st.FechaLog = dia.toString(QStringLiteral("dd/MM/yyyy")) + u' ';
     }
-    return anadeLinea(st.RutaLog, st.FechaLog + horaLog(ahora.time()) + u' ' + OcultaClaves(texto));
+    return anadeLineaAbierta(st.FicheroLog, st.RutaLog, st.FechaLog + horaLog(ahora.time()) + u' ' + OcultaClaves(texto));
 }
 
 bool EscribeLogFichero(App &app, const QString &ruta, const QString &texto)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace tpv {
 
 class App;
@@ -16,6 +18,9 @@ struct EstadoRegistro {
     // The day log's file and date text, for the day and program folder they were made for.
     QDate DiaLog;
     QString CarpetaLog, RutaLog, FechaLog;
+    // The day log's file, kept open between lines (closed with the last copy).
+    struct FicheroAbierto;
+    std::shared_ptr<FicheroAbierto> FicheroLog;
 };
 
 // Appends "date time text" to log_DDMMYY.dat in the program folder unless

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 using tpv::test::TestApp;
@@ -70,6 +72,26 @@ TEST(RegistroDiario, TimesAreWrittenWithTwoDigitsAndARemovedFileIsMadeAgain)
     t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(23, 59, 58)));
     EXPECT_TRUE(tpv::EscribeLog(t.app(), "tres"));
     EXPECT_EQ(diaDeLaPrueba(t), "05/03/2024 23:59:58 tres\n");
+}
+
+// Lines written while the day log is replaced, or written by another hand,
+// land in the file at the path, in order.
+TEST(RegistroDiario, AReplacedFileAndLinesFromElsewhereKeepTheFileAtThePathInOrder)
+{
+    TestApp t;
+    const QString ruta = tpv::DameRutaLogDiario(t.app(), QDate(2024, 3, 5));
+    EXPECT_TRUE(tpv::EscribeLog(t.app(), "uno"));
+    EXPECT_TRUE(tpv::EscribeLineaFichero("de otro", ruta));
+    EXPECT_TRUE(tpv::EscribeLog(t.app(), "dos"));
+    EXPECT_EQ(diaDeLaPrueba(t), "05/03/2024 10:00:00 uno\n"
+                                "de otro\n"
+                                "05/03/2024 10:00:00 dos\n");
+    const QString nuevo = tpv::DameRutaPrograma(t.app()) + "/nuevo.dat";
+    ASSERT_TRUE(tpv::EscribeLineaFichero("copia", nuevo));
+    ASSERT_EQ(::rename(QFile::encodeName(nuevo).constData(), QFile::encodeName(ruta).constData()), 0);
+    EXPECT_TRUE(tpv::EscribeLog(t.app(), "tres"));
+    EXPECT_EQ(diaDeLaPrueba(t), "copia\n"
+                                "05/03/2024 10:00:00 tres\n");
 }
 
 TEST(RegistroDiario, AMissingFolderLosesTheLineQuietlyAndTheTextIsNotRetried)
