@@ -75,15 +75,19 @@ bool anadeLinea(const QString &ruta, const QString &texto)
 }
 
 // As anadeLinea, on the file kept open in `abierto` while it is still the
-// one at the path: a file removed (or replaced) since is opened (made) again.
+// one at the path: a file removed, replaced or moved away since is opened
+// (made) again.
 bool anadeLineaAbierta(std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto, const QString &ruta,
                        const QString &texto)
 {
     if (abierto && abierto->ruta != ruta)
         abierto.reset();
     if (abierto) {
-        struct stat st;
-        if (::fstat(abierto->fd, &st) != 0 || st.st_nlink == 0)
+        // Still the file at the path: not removed, replaced or moved away.
+        struct stat enRuta, abiertoYa;
+        if (::stat(QFile::encodeName(rutaLocal(ruta)).constData(), &enRuta) != 0
+            || ::fstat(abierto->fd, &abiertoYa) != 0 || enRuta.st_ino != abiertoYa.st_ino
+            || enRuta.st_dev != abiertoYa.st_dev)
             abierto.reset();
     }
     if (!abierto && !ruta.isEmpty()) {

@@ -74,8 +74,8 @@ TEST(RegistroDiario, TimesAreWrittenWithTwoDigitsAndARemovedFileIsMadeAgain)
     EXPECT_EQ(diaDeLaPrueba(t), "05/03/2024 23:59:58 tres\n");
 }
 
-// Lines written while the day log is replaced, or written by another hand,
-// land in the file at the path, in order.
+// Lines written while the day log is replaced or moved away, or written by
+// another hand, land in the file at the path, in order.
 TEST(RegistroDiario, AReplacedFileAndLinesFromElsewhereKeepTheFileAtThePathInOrder)
 {
     TestApp t;
@@ -92,6 +92,14 @@ TEST(RegistroDiario, AReplacedFileAndLinesFromElsewhereKeepTheFileAtThePathInOrd
     EXPECT_TRUE(tpv::EscribeLog(t.app(), "tres"));
     EXPECT_EQ(diaDeLaPrueba(t), "copia\n"
                                 "05/03/2024 10:00:00 tres\n");
+    // Moved away: the next line makes the file at the path again.
+    const QString archivado = tpv::DameRutaPrograma(t.app()) + "/archivado.dat";
+    ASSERT_EQ(::rename(QFile::encodeName(ruta).constData(), QFile::encodeName(archivado).constData()), 0);
+    EXPECT_TRUE(tpv::EscribeLog(t.app(), "cuatro"));
+    EXPECT_EQ(diaDeLaPrueba(t), "05/03/2024 10:00:00 cuatro\n");
+    QFile viejo(archivado);
+    ASSERT_TRUE(viejo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(viejo.readAll(), "copia\n05/03/2024 10:00:00 tres\n");
 }
 
 TEST(RegistroDiario, AMissingFolderLosesTheLineQuietlyAndTheTextIsNotRetried)
