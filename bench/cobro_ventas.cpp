@@ -280,17 +280,9 @@ void MideCobros(benchmark::State &state)
         crudas.push_back(std::make_unique<VentaCruda>(mesaDeCaja(i + 10), i + 1));
     for (auto _ : state) {
         Rondas programa, crudo;
-        for (int ronda = 0; ronda < kRondas; ++ronda) {
-            const auto delPrograma = [&] { programa.anade(reparte([&cajas](int i) { return cajas[size_t(i)]->venta(); })); };
-            const auto delCrudo = [&] { crudo.anade(reparte([&crudas](int i) { return crudas[size_t(i)]->venta(); })); };
-            if (ronda % 2 == 0) {
-                delPrograma();
-                delCrudo();
-            } else {
-                delCrudo();
-                delPrograma();
-            }
-        }
+        bench::porTurnos(
+            kRondas, [&] { programa.anade(reparte([&cajas](int i) { return cajas[size_t(i)]->venta(); })); },
+            [&] { crudo.anade(reparte([&crudas](int i) { return crudas[size_t(i)]->venta(); })); });
         state.SetIterationTime(programa.segundos + crudo.segundos);
         publica(state, programa, "", "PostgreSQL");
         publica(state, crudo, "_crudo", "crudo.PostgreSQL");
@@ -341,22 +333,20 @@ void MideContado(benchmark::State &state)
     };
     for (auto _ : state) {
         std::vector<double> programa, crudo;
-        double segundos = 0;
-        for (int ronda = 0; ronda < kRondas; ++ronda) {
-            std::vector<double> tp, tc;
-            const auto desde = bench::Reloj::now();
-            if (ronda % 2 == 0) {
+        const auto desde = bench::Reloj::now();
+        bench::porTurnos(
+            kRondas,
+            [&] {
+                std::vector<double> tp;
                 delPrograma(tp);
+                programa.push_back(bench::percentil(tp, 0.5));
+            },
+            [&] {
+                std::vector<double> tc;
                 delCrudo(tc);
-            } else {
-                delCrudo(tc);
-                delPrograma(tp);
-            }
-            segundos += bench::msDesde(desde) / 1000;
-            programa.push_back(bench::percentil(tp, 0.5));
-            crudo.push_back(bench::percentil(tc, 0.5));
-        }
-        state.SetIterationTime(segundos);
+                crudo.push_back(bench::percentil(tc, 0.5));
+            });
+        state.SetIterationTime(bench::msDesde(desde) / 1000);
         const double p50 = bench::percentil(programa, 0.5);
         const double p50Crudo = bench::percentil(crudo, 0.5);
         state.counters["p50_ms"] = p50;

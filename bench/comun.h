@@ -201,6 +201,23 @@ inline double percentil(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
+// Runs `a` and `b` once a round for `rondas` rounds, who goes first
+// alternating, so that both sides of a comparison see the same load of the
+// machine and the same disk.
+template<class A, class B>
+void porTurnos(int rondas, A &&a, B &&b)
+{
+    for (int ronda = 0; ronda < rondas; ++ronda) {
+        if (ronda % 2 == 0) {
+            a();
+            b();
+        } else {
+            b();
+            a();
+        }
+    }
+}
+
 // A parameter value in the form the raw C programs bind.
 struct ValorCrudo {
     enum Tipo { Nulo, Texto, Bytes } tipo = Nulo;

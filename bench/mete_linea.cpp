@@ -176,15 +176,7 @@ constexpr int kLineasRonda = 100;  // ten tables of ten lines with the grid on
 template<class Programa, class Crudo>
 void alterna(Programa programa, Crudo crudo, std::vector<double> &delPrograma, std::vector<double> &delCrudo)
 {
-    for (int ronda = 0; ronda < kRondas; ++ronda) {
-        if (ronda % 2 == 0) {
-            programa(delPrograma);
-            crudo(delCrudo);
-        } else {
-            crudo(delCrudo);
-            programa(delPrograma);
-        }
-    }
+    bench::porTurnos(kRondas, [&] { programa(delPrograma); }, [&] { crudo(delCrudo); });
 }
 
 void publica(benchmark::State &state, const std::vector<double> &delPrograma, const std::vector<double> &delCrudo,
