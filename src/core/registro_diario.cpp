@@ -18,6 +18,9 @@ namespace tpv {
 struct EstadoRegistro::FicheroAbierto {
     int fd = -1;
     QString ruta;
+    QByteArray nombre;  // the path as the system takes it
+    dev_t dispositivo = 0;  // the file opened, to tell it from another at the path
+    ino_t nodo = 0;
     ~FicheroAbierto()
     {
         if (fd >= 0)
@@ -84,18 +87,25 @@ bool anadeLineaAbierta(std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto,
         abierto.reset();
     if (abierto) {
         // Still the file at the path: not removed, replaced or moved away.
-        struct stat enRuta, abiertoYa;
-        if (::stat(QFile::encodeName(rutaLocal(ruta)).constData(), &enRuta) != 0
-            || ::fstat(abierto->fd, &abiertoYa) != 0 || enRuta.st_ino != abiertoYa.st_ino
-            || enRuta.st_dev != abiertoYa.st_dev)
+        struct stat enRuta;
+        if (::stat(abierto->nombre.constData(), &enRuta) != 0 || enRuta.st_ino != abierto->nodo
+            || enRuta.st_dev != abierto->dispositivo)
             abierto.reset();
     }
     if (!abierto && !ruta.isEmpty()) {
         const int fd = abreParaAnadir(ruta);
+        struct stat abiertoYa;
         if (fd >= 0) {
             abierto = std::make_shared<EstadoRegistro::FicheroAbierto>();
             abierto->fd = fd;
             abierto->ruta = ruta;
+            abierto->nombre = QFile::encodeName(rutaLocal(ruta));
+            if (::fstat(fd, &abiertoYa) == 0) {
+                abierto->dispositivo = abiertoYa.st_dev;
+                abierto->nodo = abiertoYa.st_ino;
+            } else {
+                abierto->nombre.clear();  // not told apart: opened again for the next line
+            }
         }
     }
     bool ok = false;
