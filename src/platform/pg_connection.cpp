@@ -12,12 +12,16 @@
 #include <libpq-fe.h>
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <list>
+#include <string_view>
 #include <vector>
 
 namespace tpv::db {
@@ -193,28 +197,90 @@ ErrorKind kindOf(const QByteArray &state, const PGconn *conn)
     return ErrorKind::Other;
 }
 
-// Parameter values as libpq takes them: text, except bytes in binary.
+// The text of a double as pgDoubleText writes it, remembered for the values
+// this thread sent last: prices, quantities and rates repeat from one
+// statement to the next. Keyed by the double's bits, so -0.0 and 0.0, and
+// every NaN, stay apart.
+class TextosDoble
+{
+public:
+    std::string_view texto(double value)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        Entrada &e = m_entradas[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBitsIndice)];
+        if (e.largo == 0 || e.bits != bits) {
+            const QByteArray t = pgDoubleText(value);
+            if (t.size() > qsizetype(sizeof e.texto)) {
+                m_largo = t;
+                return {m_largo.constData(), size_t(m_largo.size())};
+            }
+            e.bits = bits;
+            e.largo = quint8(t.size());
+            std::memcpy(e.texto, t.constData(), size_t(t.size()));
+        }
+        return {e.texto, e.largo};
+    }
+
+private:
+    static constexpr int kBitsIndice = 6;
+    struct Entrada {
+        std::uint64_t bits = 0;
+        quint8 largo = 0;  // 0: empty (no double is written as nothing)
+        char texto[31];
+    };
+    Entrada m_entradas[1 << kBitsIndice];
+    QByteArray m_largo;
+};
+
+TextosDoble &textosDoble()
+{
+    thread_local TextosDoble textos;
+    return textos;
+}
+
+// Parameter values as libpq takes them: text, except bytes in binary. The
+// texts are written one after another into one buffer, each ended by a NUL.
 class BoundValues
 {
 public:
     BoundValues(const QVariantList &params, const QString &sql)
     {
         const qsizetype n = params.size();
-        m_data.resize(n);
-        m_values.resize(n, nullptr);
-        m_lengths.resize(n, 0);
-        m_formats.resize(n, 0);
+        m_values.resize(n);
+        m_lengths.resize(n);
+        m_formats.resize(n);
+        QVarLengthArray<qsizetype, kEnLinea> inicios(n);
         for (qsizetype i = 0; i < n; ++i) {
-            if (!encode(params.at(i), m_data[i], m_formats[i]))
+            m_formats[i] = 0;
+            m_lengths[i] = 0;
+            inicios[i] = m_buffer.size();
+            const Valor v = encode(params.at(i));
+            if (v == Valor::NoSoportado)
                 throw DbError(ErrorKind::Other,
                               QStringLiteral("El parámetro %1 es de un tipo que no se puede enviar (%2)")
                                   .arg(i + 1)
                                   .arg(QString::fromLatin1(params.at(i).typeName())),
                               {}, sql);
-            if (m_data[i].isNull())
-                continue;  // SQL NULL
-            m_values[i] = m_data[i].constData();
-            m_lengths[i] = int(m_data[i].size());
+            if (v == Valor::Nulo) {
+                inicios[i] = kNulo;
+            } else if (v == Valor::Binario) {
+                m_formats[i] = 1;
+                inicios[i] = kPrimerBinario - qsizetype(m_binarios.size() - 1);
+                m_lengths[i] = int(m_binarios.back().size());
+            } else {
+                m_lengths[i] = int(m_buffer.size() - inicios[i]);
+                m_buffer.append('\0');
+            }
+        }
+        // The buffer has stopped growing: the values point into it now.
+        for (qsizetype i = 0; i < n; ++i) {
+            if (inicios[i] >= 0)
+                m_values[i] = m_buffer.constData() + inicios[i];
+            else if (inicios[i] == kNulo)
+                m_values[i] = nullptr;
+            else
+                m_values[i] = m_binarios[size_t(kPrimerBinario - inicios[i])].constData();
         }
     }
 
@@ -224,79 +290,118 @@ public:
     const int *formats() const { return m_formats.data(); }
 
 private:
-    // Fills `out` (null for SQL NULL); false for a type we do not send.
-    static bool encode(const QVariant &v, QByteArray &out, int &format)
+    static constexpr int kEnLinea = 32;
+    // Where a value starts, for one not in the buffer.
+    static constexpr qsizetype kNulo = -1;
+    static constexpr qsizetype kPrimerBinario = -2;  // then -3, -4, ...
+    enum class Valor { Texto, Nulo, Binario, NoSoportado };
+
+    void escribe(const char *p, qsizetype n) { m_buffer.append(p, n); }
+    void escribe(std::string_view t) { escribe(t.data(), qsizetype(t.size())); }
+    void escribe(const QByteArray &t) { escribe(t.constData(), t.size()); }
+    template<class Entero>
+    void escribeEntero(Entero n)
+    {
+        char texto[24];
+        const auto r = std::to_chars(texto, texto + sizeof texto, n);
+        escribe(texto, qsizetype(r.ptr - texto));
+    }
+    // UTF-8; plain ASCII copied as it stands.
+    void escribe(const QString &s)
+    {
+        const qsizetype n = s.size();
+        const QChar *c = s.constData();
+        qsizetype ascii = 0;
+        while (ascii < n && c[ascii].unicode() < 0x80)
+            ++ascii;
+        if (ascii < n) {
+            escribe(s.toUtf8());
+            return;
+        }
+        const qsizetype desde = m_buffer.size();
+        m_buffer.resize(desde + n);
+        char *out = m_buffer.data() + desde;
+        for (qsizetype k = 0; k < n; ++k)
+            out[k] = char(c[k].unicode());
+    }
+
+    Valor encode(const QVariant &v)
     {
         if (!v.isValid() || v.isNull())
-            return true;
+            return Valor::Nulo;
         switch (v.typeId()) {
         case QMetaType::Bool:
-            out = v.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
-            return true;
+            m_buffer.append(v.toBool() ? '1' : '0');
+            return Valor::Texto;
         case QMetaType::Int:
         case QMetaType::Short:
         case QMetaType::Long:
         case QMetaType::LongLong:
         case QMetaType::SChar:
         case QMetaType::Char:
-            out = QByteArray::number(v.toLongLong());
-            return true;
+            escribeEntero(v.toLongLong());
+            return Valor::Texto;
         case QMetaType::UInt:
         case QMetaType::UShort:
         case QMetaType::ULong:
         case QMetaType::ULongLong:
         case QMetaType::UChar:
-            out = QByteArray::number(v.toULongLong());
-            return true;
+            escribeEntero(v.toULongLong());
+            return Valor::Texto;
         case QMetaType::Double:
         case QMetaType::Float:
             // 17 significant digits read back as the very same double
-            out = pgDoubleText(v.toDouble());
-            return true;
+            escribe(textosDoble().texto(v.toDouble()));
+            return Valor::Texto;
         case QMetaType::QString:
+            // an empty string is a value, not NULL
+            escribe(*static_cast<const QString *>(v.constData()));
+            return Valor::Texto;
         case QMetaType::QChar:
-            out = v.toString().toUtf8();
-            if (out.isNull())
-                out = QByteArray("");  // an empty string is a value, not NULL
-            return true;
-        case QMetaType::QByteArray:
-            out = v.toByteArray();
-            if (out.isNull())
-                out = QByteArray("");
-            format = 1;
-            return true;
+            escribe(v.toString());
+            return Valor::Texto;
+        case QMetaType::QByteArray: {
+            QByteArray b = v.toByteArray();
+            if (b.isNull())
+                b = QByteArray("");
+            m_binarios.push_back(std::move(b));
+            return Valor::Binario;
+        }
         case QMetaType::QDate: {
             const QDate d = v.toDate();
-            if (d.isValid())
-                out = pgDateText(d);
-            return true;
+            if (!d.isValid())
+                return Valor::Nulo;
+            escribe(pgDateText(d));
+            return Valor::Texto;
         }
         case QMetaType::QTime: {
             const QTime t = v.toTime();
-            if (t.isValid())
-                out = pgTimeText(t);
-            return true;
+            if (!t.isValid())
+                return Valor::Nulo;
+            escribe(pgTimeText(t));
+            return Valor::Texto;
         }
         case QMetaType::QDateTime: {
             QDateTime dt = v.toDateTime();
             if (!dt.isValid())
-                return true;
+                return Valor::Nulo;
             // The session's time zone is the till's, so wall-clock local time
             // suits both timestamp and timestamptz columns.
             if (dt.timeSpec() != Qt::LocalTime)
                 dt = dt.toLocalTime();
-            out = dt.toString(u"yyyy-MM-dd HH:mm:ss").toLatin1();
-            return true;
+            escribe(dt.toString(u"yyyy-MM-dd HH:mm:ss").toLatin1());
+            return Valor::Texto;
         }
         default:
-            return false;
+            return Valor::NoSoportado;
         }
     }
 
-    std::vector<QByteArray> m_data;
-    std::vector<const char *> m_values;
-    std::vector<int> m_lengths;
-    std::vector<int> m_formats;
+    QVarLengthArray<char, 1024> m_buffer;
+    std::vector<QByteArray> m_binarios;
+    QVarLengthArray<const char *, kEnLinea> m_values;
+    QVarLengthArray<int, kEnLinea> m_lengths;
+    QVarLengthArray<int, kEnLinea> m_formats;
 };
 
 // Reads a leading unsigned decimal number of at most `maxDigits` digits.

@@ -243,6 +243,58 @@ TEST_P(PostgreSQLConnection, BindsEveryParameterTypeAndReadsItBackTyped)
     }
 }
 
+// Many values in one statement: each reaches its own column whole, wherever
+// it sits among texts long enough to move the values' buffer, nulls, bytes
+// and doubles sent again. A double bound for a text column is stored as the
+// text it was sent as, so the doubles show their texts.
+TEST_P(PostgreSQLConnection, BindsManyValuesOfMixedKindsInOneStatement)
+{
+    const QString largo = QString(3000, u'x') + QStringLiteral("ñ");
+    const QString largoAscii(1500, u'y');
+    const QByteArray bytes("\0\x01\xff", 3);
+    std::vector<double> dobles = {0.0, -0.0, 0.1, 1.5, 1.0 / 3.0, 1e-7, 123456789012345678.0, -95196616546628.5625};
+    for (int i = 0; i < 100; ++i)
+        dobles.push_back(i * 0.37 - 20);  // more than the remembered texts: old ones pushed out
+    QVariantList valores{largo, QVariant(), bytes, QStringLiteral("Café"), largoAscii, qlonglong(-42), QString(),
+                         true, QDate(2024, 3, 5), QTime(9, 5, 7)};
+    QStringList columnas{"t1 text", "t2 text", "b bytea", "t3 text", "t4 text", "n bigint", "t5 text",
+                         "s smallint", "d date", "h time"};
+    // every double twice, and the first ones again at the end
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (size_t i = 0; i < dobles.size(); ++i)
+            valores << dobles[i];
+    for (size_t i = 0; i < 8; ++i)
+        valores << dobles[i];
+    for (qsizetype i = columnas.size(); i < valores.size(); ++i)
+        columnas << QStringLiteral("x%1 text").arg(i);
+    db().executeScript(QStringLiteral("DROP TABLE IF EXISTS muchos; CREATE TABLE muchos (%1)").arg(columnas.join(u", ")));
+    QStringList marcas;
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        marcas << QStringLiteral("?");
+    const QString insercion = QStringLiteral("INSERT INTO muchos VALUES (%1)").arg(marcas.join(u", "));
+    for (int vez = 0; vez < 3; ++vez)  // unnamed, then prepared
+        ASSERT_EQ(db().execute(insercion, valores), 1);
+    const Recordset rs = db().query(QStringLiteral("SELECT * FROM muchos"));
+    ASSERT_EQ(rs.recordCount(), 3);
+    for (int fila = 0; fila < 3; ++fila) {
+        const auto celdas = rs.row(fila);
+        SCOPED_TRACE(fila);
+        EXPECT_EQ(celdas.at(0).toString(), largo);
+        EXPECT_FALSE(celdas.at(1).isValid());
+        EXPECT_EQ(celdas.at(2).toByteArray(), bytes);
+        EXPECT_EQ(celdas.at(3).toString(), QStringLiteral("Café"));
+        EXPECT_EQ(celdas.at(4).toString(), largoAscii);
+        EXPECT_EQ(celdas.at(5).toLongLong(), -42);
+        EXPECT_EQ(celdas.at(6), QVariant(QStringLiteral("")));
+        EXPECT_EQ(celdas.at(7).toLongLong(), 1);
+        EXPECT_EQ(celdas.at(8).toDate(), QDate(2024, 3, 5));
+        EXPECT_EQ(celdas.at(9).toTime(), QTime(9, 5, 7));
+        for (qsizetype i = 10; i < valores.size(); ++i)
+            ASSERT_EQ(celdas.at(i).toString(), QString::fromLatin1(QByteArray::number(valores.at(i).toDouble(), 'g', 17)))
+                << i;
+    }
+}
+
 TEST_P(PostgreSQLConnection, ReadsServerTypesAsQtTypes)
 {
     struct Case {
