@@ -199,19 +199,33 @@ void escribeLineaNueva(App &app, QTableWidget *grid, int n, const LineaTicket &l
 }
 
 // Empties the grid down to kFilasMinimas rows as clearContents does, without
-// resetting the model: every cell goes with the model quiet, and the view
-// forgets its selection, current cell and editors as on a model reset
-// (QAbstractItemView::reset). The heading bar keeps its sections and the
-// size it has worked out, so it is not measured again.
+// resetting the model: the view forgets its selection, current cell and
+// editors as on a model reset (QAbstractItemView::reset). The heading bar
+// keeps its sections and the size it has worked out, so it is not measured
+// again. The cells a fresh grid has (the headings of row 0, every cell of
+// the rows below it) are kept and made again as they are first made, with
+// the model quiet: their texts are written back by the fill that follows.
 void vaciaGrid(QTableWidget *grid)
 {
     grid->setRowCount(kFilasMinimas);
     {
+        static const QTableWidgetItem kCeldaSinNada;
+        static const QTableWidgetItem kCeldaVacia{QString()};
         const QSignalBlocker callado(grid->model());
         for (int f = 0; f < grid->rowCount(); ++f)
-            for (int c = 0; c < grid->columnCount(); ++c)
-                if (grid->item(f, c))
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                QTableWidgetItem *item = grid->item(f, c);
+                if (!item)
+                    continue;
+                if (c >= kColumnas)
                     delete grid->takeItem(f, c);
+                else if (f > 0)
+                    *item = kCeldaVacia;
+                else if (c > 0)
+                    *item = kCeldaSinNada;
+                else
+                    delete grid->takeItem(f, c);
+            }
     }
     grid->reset();
 }
