@@ -212,8 +212,10 @@ void vaciaGrid(QTableWidget *grid)
         static const QTableWidgetItem kCeldaSinNada;
         static const QTableWidgetItem kCeldaVacia{QString()};
         const QSignalBlocker callado(grid->model());
-        for (int f = 0; f < grid->rowCount(); ++f)
-            for (int c = 0; c < grid->columnCount(); ++c) {
+        const int filas = grid->rowCount();
+        const int columnas = grid->columnCount();
+        for (int f = 0; f < filas; ++f)
+            for (int c = 0; c < columnas; ++c) {
                 QTableWidgetItem *item = grid->item(f, c);
                 if (!item)
                     continue;
@@ -325,17 +327,23 @@ void FrmVentasTactilSuper::Cargagrid()
             Prueba->setUpdatesEnabled(true);
     };
 
-    pasoGrid([&] { vaciaGrid(Prueba); });
+    bool vaciada = false;
+    pasoGrid([&] {
+        vaciaGrid(Prueba);
+        vaciada = true;
+    });
     DimensionarGrid();
     // Hidden from repaints while it is filled, so it paints once.
     pasoGrid([&] { Prueba->setUpdatesEnabled(false); });
     // The empty cells are made with the model quiet: the whole grid is
-    // repainted when its repaints come back on.
+    // repainted when its repaints come back on. The cells the emptying kept
+    // are empty already.
     pasoGrid([&] {
         const QSignalBlocker callado(Prueba->model());
         for (int f = 1; f < kFilasMinimas; ++f)
             for (int c = 0; c < kColumnas; ++c)
-                ponTextoCeldaVacia(Prueba, f, c, QString());
+                if (!vaciada || !Prueba->item(f, c))
+                    ponTextoCeldaVacia(Prueba, f, c, QString());
     });
     for (qsizetype n = 1; n < venta.LineasTicket.size(); ++n)
         pasoGrid([&] { escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo); });
