@@ -28,11 +28,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace tpv {
 
@@ -426,25 +431,46 @@ void EsperaRenovacionEmergencias(App &app)
 
 void ConsolidaContadores(db::Connection &origen, db::Connection &destino)
 {
-    const db::Recordset rs = origen.query(TPV_SQL("SELECT Codigo, Numero FROM ContadorDocumentos"));
+    const QString lee = TPV_SQL("SELECT Codigo, Numero FROM ContadorDocumentos");
+    const db::Recordset rs = origen.query(lee);
+    // The destination's counters by code, in any letter case (the column
+    // compares so): only a counter it lacks, or holds behind, is written,
+    // by the same guarded statements; one already as far on costs nothing.
+    const db::Recordset alli = destino.query(lee);
+    QHash<QString, std::optional<qlonglong>> numerosAlli;
+    for (int i = 0; i < alli.recordCount(); ++i) {
+        const auto &fila = alli.row(i);
+        numerosAlli.insert(fila.at(0).toString().toLower(),
+                           fila.at(1).isNull() ? std::nullopt : std::optional<qlonglong>(fila.at(1).toLongLong()));
+    }
     const QString anade = kAnadeContador;
-    db::Transaction tx(destino);
+    const QString adelanta = TPV_SQL("UPDATE ContadorDocumentos SET Numero = CAST(? AS bigint) "
+                                     "WHERE Codigo = ? AND (Numero IS NULL OR Numero < CAST(? AS bigint))");
+    std::vector<std::pair<const QString *, QVariantList>> escrituras;
     for (int i = 0; i < rs.recordCount(); ++i) {
         const auto &fila = rs.row(i);
         const QString codigo = fila.at(0).toString();
         if (codigo.isEmpty())
             continue;
+        const auto ya = numerosAlli.constFind(codigo.toLower());
+        const bool existe = ya != numerosAlli.constEnd();
         if (codigo.compare(QLatin1String("BL"), Qt::CaseInsensitive) == 0) {
             // the numbering lock: never copied as held, never set back
-            destino.execute(anade, {codigo, 0, codigo});
+            if (!existe)
+                escrituras.push_back({&anade, {codigo, 0, codigo}});
             continue;
         }
         const qlonglong numero = fila.at(1).isNull() ? 0 : fila.at(1).toLongLong();
-        destino.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = CAST(? AS bigint) "
-                                       "WHERE Codigo = ? AND (Numero IS NULL OR Numero < CAST(? AS bigint))"),
-                        {numero, codigo, numero});
-        destino.execute(anade, {codigo, numero, codigo});
+        if (!existe)
+            escrituras.push_back({&anade, {codigo, numero, codigo}});
+        else if (!ya->has_value() || **ya < numero)
+            escrituras.push_back({&adelanta, {numero, codigo, numero}});
     }
+    if (escrituras.empty())
+        return;
+    db::Transaction tx(destino);
+    for (const auto &[sql, valores] : escrituras)
+        destino.execute(*sql, valores);
     tx.commit();
 }
 
@@ -816,7 +842,14 @@ void ComprobarContadorDocumento(App &app)
                                                "Z3", "Z4", "X1", "X2", "X3", "X4"};
     try {
         db::Connection &c1 = BasePrincipal(app).session();
+        // The counters there already, in any letter case, are not offered again.
+        QSet<QString> existentes;
+        const db::Recordset rs = c1.query(TPV_SQL("SELECT Codigo, Numero FROM ContadorDocumentos"));
+        for (int i = 0; i < rs.recordCount(); ++i)
+            existentes.insert(rs.row(i).at(0).toString().toLower());
         for (const char *codigo : kCodigos) {
+            if (existentes.contains(QString::fromLatin1(codigo).toLower()))
+                continue;
             try {
                 c1.execute(kAnadeContador, {QString::fromLatin1(codigo), 0, QString::fromLatin1(codigo)});
             } catch (const DbError &e) {

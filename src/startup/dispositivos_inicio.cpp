@@ -21,6 +21,8 @@
 #include "printing/visor_cliente.h"
 #include "state/horarios_tarifa.h"
 
+#include <iterator>
+
 
 namespace tpv {
 
@@ -237,6 +239,21 @@ void CargaHorariosTarifa(App &app)
     if (rs.isOpen())
         rs.close();
     de.run(QStringLiteral("ListadoHorarios"));
+    // Some 3,400 rows: each column is found by its name once, not per cell
+    // (a name the rows lack still fails as Recordset::value does).
+    const QStringList columnas = rs.columns();
+    const auto columna = [&columnas](const QString &nombre) {
+        for (int i = 0; i < columnas.size(); ++i)
+            if (columnas.at(i).compare(nombre, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const QString nombres[] = {QStringLiteral("Codigo"), QStringLiteral("Dia"), QStringLiteral("HoraFin"),
+                               QStringLiteral("HoraIni"), QStringLiteral("Tarifa")};
+    int indices[std::size(nombres)];
+    for (size_t i = 0; i < std::size(nombres); ++i)
+        indices[i] = columna(nombres[i]);
+    const auto campo = [&](int i) { return indices[i] >= 0 ? rs.value(indices[i]) : rs.value(nombres[i]); };
     for (int grupo = 1; grupo <= EstadoHorariosTarifa::kGrupos; ++grupo) {
         for (int dia = 1; dia <= EstadoHorariosTarifa::kDias; ++dia) {
             for (int tramo = 1; tramo <= EstadoHorariosTarifa::kTramos; ++tramo) {
@@ -245,11 +262,11 @@ void CargaHorariosTarifa(App &app)
                     throw ErrorPrograma(3021, QStringLiteral("No hay suficientes filas en TablaHorarios"));
                 }
                 TramoHorario &t = horarios.tramo(grupo, dia, tramo);
-                t.Codigo = short(rs.integer(QStringLiteral("Codigo")));
-                t.Dia = short(rs.integer(QStringLiteral("Dia")));
-                t.HoraFin = Hora(rs.value(QStringLiteral("HoraFin")));
-                t.HoraIni = Hora(rs.value(QStringLiteral("HoraIni")));
-                t.Tarifa = short(rs.integer(QStringLiteral("Tarifa")));
+                t.Codigo = short(campo(0).toLongLong());
+                t.Dia = short(campo(1).toLongLong());
+                t.HoraFin = Hora(campo(2));
+                t.HoraIni = Hora(campo(3));
+                t.Tarifa = short(campo(4).toLongLong());
                 rs.moveNext();
             }
         }

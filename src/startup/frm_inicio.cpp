@@ -181,6 +181,18 @@ void FrmInicio::MuestraEstado(const QString &texto)
         Label1->repaint();
 }
 
+void FrmInicio::MuestraProgreso(int valor)
+{
+    // The bar paints itself at once on a visible change; within a frame of
+    // the last immediate paint it is left as a pending update instead.
+    const bool pinta = PintaAlInstante();
+    if (!pinta)
+        Barra->setUpdatesEnabled(false);
+    Barra->setValue(valor);
+    if (!pinta)
+        Barra->setUpdatesEnabled(true);
+}
+
 bool FrmInicio::PintaAlInstante()
 {
     constexpr qint64 kFotogramaMs = 16;

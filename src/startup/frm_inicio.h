@@ -35,6 +35,9 @@ public:
     // keeps the event loop busy), at most once a frame: a text within a
     // frame of the last one painted is painted with the form's next paint.
     void MuestraEstado(const QString &texto);
+    // Sets the progress bar to `valor`, painted at once under the same
+    // once-a-frame rule as the status line.
+    void MuestraProgreso(int valor);
     // Whether a control of the form may paint at once now: true when nothing
     // did within the last frame, and the frame then starts. The status line
     // and the progress bar share it, so a loop paints at the screen's pace.

@@ -112,7 +112,7 @@ FrmInicio *FormularioInicio(App &app)
 void PonProgresoArranque(App &app, int valor)
 {
     if (FrmInicio *form = FormularioInicio(app))
-        form->Barra->setValue(valor);
+        form->MuestraProgreso(valor);
 }
 
 QString TextoConexionInicio(App &app)

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QWidget>
 
 #include <cmath>
@@ -192,7 +193,9 @@ void putPicture(QWidget &form, const QString &base, int index, int picture)
 
 namespace FrmDibujosMesas {
 
-QPixmap numeros(int index)
+namespace {
+
+QPixmap dibujaNumero(int index)
 {
     constexpr int size = 64;
     if (index >= 1 && index <= 9)
@@ -214,6 +217,22 @@ QPixmap numeros(int index)
     default:
         return {};
     }
+}
+
+} // namespace
+
+QPixmap numeros(int index)
+{
+    // The start form's keypad and the login's show the same keys: each is
+    // drawn once and shared while the cache keeps it.
+    const QString clave = QStringLiteral("tpv.numeros.%1").arg(index);
+    QPixmap pixmap;
+    if (QPixmapCache::find(clave, &pixmap))
+        return pixmap;
+    pixmap = dibujaNumero(index);
+    if (!pixmap.isNull())
+        QPixmapCache::insert(clave, pixmap);
+    return pixmap;
 }
 
 QPixmap ImageList48(int index)

@@ -326,6 +326,7 @@ TEST_P(HorariosTest, SeCargaLaTablaCompleta)
     // row k = 1000: schedule 1000 div 336 + 1 = 3, weekday (1000 div 48) mod 7 + 1 = 7, slot 1000 mod 48 + 1 = 41
     const TramoHorario &tramo = h.tramo(3, 7, 41);
     EXPECT_EQ(tramo.Codigo, 1000);
+    EXPECT_EQ(tramo.Dia, 1000 % 7);
     EXPECT_EQ(tramo.Tarifa, 1);
     EXPECT_EQ(tramo.HoraIni, QTime(20, 0));
     EXPECT_EQ(tramo.HoraFin, QTime(20, 30));

@@ -172,10 +172,17 @@ TEST_P(ConsolidaContadoresTest, NingunContadorRetrocede)
     db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('FA', 5)"));
     db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('AA', 3)"));
     db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('BL', 2)"));
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('XX', 7)"));
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TB', 4)"));
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TC', 6)"));
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TD', NULL)"));
     auto &d = destino.conn();
     d.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 25)"));   // ahead
     d.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('FA', 1)"));    // behind
     d.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('ZZ', 40)"));   // only there
+    d.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('XX', NULL)")); // unset
+    d.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('tb', 9)"));    // ahead, other case
+    d.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('tc', 2)"));    // behind, other case
 
     ConsolidaContadores(db(), d);
     ConsolidaContadores(db(), d);  // twice changes nothing more
@@ -186,7 +193,9 @@ TEST_P(ConsolidaContadoresTest, NingunContadorRetrocede)
         numeros.insert(rs.row(i).at(0).toString(), rs.row(i).at(1).toLongLong());
     const QMap<QString, qlonglong> esperado{{QStringLiteral("AA"), 3}, {QStringLiteral("BL"), 0},
                                             {QStringLiteral("FA"), 5}, {QStringLiteral("TA"), 25},
-                                            {QStringLiteral("ZZ"), 40}};
+                                            {QStringLiteral("TD"), 0},  {QStringLiteral("XX"), 7},
+                                            {QStringLiteral("ZZ"), 40}, {QStringLiteral("tb"), 9},
+                                            {QStringLiteral("tc"), 6}};
     EXPECT_EQ(numeros, esperado);
 }
 
@@ -195,12 +204,14 @@ TEST_P(ConsolidaContadoresTest, ComprobarContadorDocumentoCreaLosQueFaltan)
     test::TestApp t;
     t.connectMain(connectionString());
     db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TX', 57)"));
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('z1', 8)"));
     ComprobarContadorDocumento(t.app());
     ComprobarContadorDocumento(t.app());
     const auto rs = db().query(QStringLiteral("SELECT Codigo, Numero FROM ContadorDocumentos ORDER BY Codigo"));
     EXPECT_EQ(rs.recordCount(), 13);
     EXPECT_EQ(db().query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TX'")).integer(QStringLiteral("Numero")), 57);
     EXPECT_EQ(db().query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'Z4'")).integer(QStringLiteral("Numero")), 0);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'z1'")).integer(QStringLiteral("Numero")), 8);
 }
 
 TPV_ENGINE_TEST_SUITE(ConsolidaContadoresTest);

@@ -372,6 +372,41 @@ TEST(FrmInicioScreen, ABurstOfStatusTextsPaintsTheLineOnceAFrame)
     EXPECT_EQ(cuenta.pinturas, 1);
 }
 
+// The load's progress steps paint the bar under the status line's rule:
+// once a frame; a step left waiting is painted by the window's next
+// repaint or by the event loop, and the bar always holds the last value.
+TEST(FrmInicioScreen, TheLoadsProgressStepsPaintTheBarOnceAFrame)
+{
+    test::TestApp t;
+    FrmInicio form(t.app());
+    form.Timer2->stop();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    CuentaPinturas cuenta;
+    form.Barra->installEventFilter(&cuenta);
+
+    PonProgresoArranque(t.app(), 25);
+    EXPECT_EQ(cuenta.pinturas, 1);
+    for (const int valor : {50, 60, 70, 75})
+        PonProgresoArranque(t.app(), valor);
+    EXPECT_EQ(form.Barra->value(), 75);
+    EXPECT_EQ(cuenta.pinturas, 1);
+    form.Label1->repaint();
+    EXPECT_EQ(cuenta.pinturas, 2);
+
+    // A step with nothing painted after it reaches the screen with the
+    // event loop's next paint.
+    QTest::qWait(20);
+    cuenta.pinturas = 0;
+    PonProgresoArranque(t.app(), 80);
+    PonProgresoArranque(t.app(), 85);
+    EXPECT_EQ(cuenta.pinturas, 1);
+    QTest::qWait(20);
+    EXPECT_EQ(cuenta.pinturas, 2);
+    EXPECT_EQ(form.Barra->value(), 85);
+}
+
 TEST(FrmInicioScreen, TheCentralFrameStaysInTheMiddle)
 {
     test::TestApp t;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QPixmapCache>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,13 @@ TEST(TouchControlsScreen, PictureStoreHoldsTheListsTheDialogsUse)
     for (int i = 1; i <= 16; ++i)
         EXPECT_FALSE(FrmDibujosMesas::numeros(i).isNull()) << i;
     EXPECT_TRUE(FrmDibujosMesas::numeros(17).isNull());
+    // A key asked for again is the one drawn before, and the same picture
+    // once the cache has let it go.
+    const QPixmap primero = FrmDibujosMesas::numeros(7);
+    EXPECT_EQ(FrmDibujosMesas::numeros(7).cacheKey(), primero.cacheKey());
+    EXPECT_NE(FrmDibujosMesas::numeros(8).toImage(), primero.toImage());
+    QPixmapCache::clear();
+    EXPECT_EQ(FrmDibujosMesas::numeros(7).toImage(), primero.toImage());
     EXPECT_FALSE(FrmDibujosMesas::ImageList48(45).isNull());
     EXPECT_FALSE(FrmDibujosMesas::ImageList48(46).isNull());
     EXPECT_FALSE(FrmDibujosMesas::ImageList128(33).isNull());
