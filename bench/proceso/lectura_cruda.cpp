@@ -16,7 +16,10 @@
 // started at once, while the server sessions run in order on the main
 // thread: the program opens its keyed files ahead on threads of their own,
 // so its key derivations run side by side, and the raw side takes the same
-// freedom. Right after the last read of them all, before closing any file
+// freedom. It takes no more: the server's address and name are rows of the
+// local settings file, so the sessions open only once that file has been
+// opened (its key derived) and its settings row read, as no process that
+// keeps them there could open a session before. Right after the last read of them all, before closing any file
 // or session, it writes "lecturas terminadas" on its output: the point the
 // bench times it to, as it times the program to its "arranque terminado".
 //
@@ -37,8 +40,12 @@
 #include <libpq-fe.h>
 #endif
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <thread>
@@ -97,9 +104,16 @@ void marcaLecturasTerminadas()
 }
 
 // Opens and reads one desktop file; the file stays open in `db` (closed
-// by the caller once every read is done).
-bool leeFichero(const std::string &ruta, const Fichero &fichero, double &suma, sqlite3 *&db)
+// by the caller once every read is done). `leido(i)` is called once the
+// i-th statement has been read, or with the count of them on a failure.
+bool leeFichero(const std::string &ruta, const Fichero &fichero, double &suma, sqlite3 *&db,
+                const std::function<void(size_t)> &leido)
 {
+    struct AlSalir {
+        const std::function<void(size_t)> &leido;
+        size_t n;
+        ~AlSalir() { leido(n); }
+    } alSalir{leido, fichero.consultas.size()};
     if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s: %s\n", ruta.c_str(), sqlite3_errmsg(db));
         return false;
@@ -108,7 +122,8 @@ bool leeFichero(const std::string &ruta, const Fichero &fichero, double &suma, s
         sqlite3_key(db, fichero.clave.data(), int(fichero.clave.size()));
     std::map<std::string, sqlite3_stmt *> preparadas;
     bool ok = true;
-    for (const std::string &sql : fichero.consultas) {
+    for (size_t i = 0; i < fichero.consultas.size(); ++i) {
+        const std::string &sql = fichero.consultas[i];
         sqlite3_stmt *&st = preparadas[sql];
         if ((!st && sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &st, nullptr) != SQLITE_OK)
             || bench::leeCeldas(st, suma) != SQLITE_DONE) {
@@ -116,6 +131,7 @@ bool leeFichero(const std::string &ruta, const Fichero &fichero, double &suma, s
             ok = false;
             break;
         }
+        leido(i);
     }
     for (auto &[sql, st] : preparadas)
         sqlite3_finalize(st);
@@ -268,7 +284,37 @@ int main(int argc, char **argv)
     }
     std::fclose(f);
 
-    // Every desktop file on a thread of its own, the sessions in order here.
+    // The local settings file is the first desktop file the program opens;
+    // the statement of it that reads the settings row, if it has one.
+    size_t primero = orden.size();
+    size_t ajustes = std::string::npos;
+    for (size_t i = 0; i < orden.size() && primero == orden.size(); ++i)
+        if (orden[i].first == 'F')
+            primero = i;
+    if (primero < orden.size()) {
+        const std::vector<std::string> &consultas = ficheros.at(orden[primero].second).consultas;
+        for (size_t k = 0; k < consultas.size() && ajustes == std::string::npos; ++k) {
+            std::string bajo = consultas[k];
+            std::transform(bajo.begin(), bajo.end(), bajo.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (bajo.find("parametroslocales") != std::string::npos)
+                ajustes = k;
+        }
+    }
+    std::promise<void> ajustesLeidos;
+    std::shared_future<void> conAjustes = ajustesLeidos.get_future().share();
+    if (ajustes == std::string::npos)
+        ajustesLeidos.set_value();
+    bool avisado = ajustes == std::string::npos;
+    const auto nada = [](size_t) {};
+    const std::function<void(size_t)> alLeerAjustes = [&](size_t k) {
+        if (!avisado && k >= ajustes) {
+            avisado = true;
+            ajustesLeidos.set_value();
+        }
+    };
+
+    // Every desktop file on a thread of its own, the sessions in order here
+    // once the settings row is read.
     std::vector<double> sumas(orden.size(), 0);
     std::vector<sqlite3 *> abiertos(orden.size(), nullptr);
     std::vector<PGconn *> sesionesAbiertas(orden.size(), nullptr);
@@ -277,8 +323,10 @@ int main(int argc, char **argv)
     for (size_t i = 0; i < orden.size(); ++i)
         if (orden[i].first == 'F')
             hilos.emplace_back([&, i] {
-                bien[i] = leeFichero(orden[i].second, ficheros.at(orden[i].second), sumas[i], abiertos[i]);
+                bien[i] = leeFichero(orden[i].second, ficheros.at(orden[i].second), sumas[i], abiertos[i],
+                                     i == primero ? alLeerAjustes : std::function<void(size_t)>(nada));
             });
+    conAjustes.wait();
     for (size_t i = 0; i < orden.size(); ++i)
         if (orden[i].first == 'C')
             bien[i] = leeSesion(sesiones[std::atoi(orden[i].second.c_str())], sumas[i], sesionesAbiertas[i]);
