@@ -296,6 +296,49 @@ TEST(CacheArticulos, OrdersAsOneStableSortByFamilyAndText)
     EXPECT_EQ(cache.position(), 5);
 }
 
+// The same order with texts that share long beginnings, differ only past
+// their fourth unit or in length, hold units beyond ASCII (some with no
+// simple folding: compared as they are) and families whose strings are
+// shared by some rows and not by others.
+TEST(CacheArticulos, OrdersLongAndForeignTextsAsTheCaseInsensitiveCompare)
+{
+    const QString familiaCompartida = QStringLiteral("F1");
+    const QVariant familias[] = {familiaCompartida, QStringLiteral("f1"), QString(QStringLiteral("F")) + u'1',
+                                 QStringLiteral("Ñ1"), QVariant(), QStringLiteral("F10")};
+    const QStringList textos = {QStringLiteral("Artículo 10"), QStringLiteral("ARTÍCULO 1"), QStringLiteral("artículo 2"),
+                                QStringLiteral("Artículo 10 "), QStringLiteral("Arti"), QStringLiteral("ARTI\u0000"),
+                                QStringLiteral("Arti\u0000x"), QStringLiteral("Straße"), QStringLiteral("STRASSE"),
+                                QStringLiteral("a\U0001F37A b"), QStringLiteral("A\U0001F37B"), QStringLiteral("\u212Aelvin"),
+                                QStringLiteral("kELVIN"), QStringLiteral("ΣΊΣΥΦΟΣ"), QStringLiteral("σίσυφος"),
+                                QString(), QStringLiteral(""), QStringLiteral("zz"), QStringLiteral("ZZ top"),
+                                QStringLiteral("\uFF21bc")};
+    std::vector<Recordset::Row> filas;
+    for (int i = 0; i < 150; ++i)
+        filas.push_back({QString::number(i), familias[(i * 5) % std::size(familias)],
+                         textos.at((i * 7) % textos.size()).isNull() ? QVariant() : QVariant(textos.at((i * 7) % textos.size()))});
+    std::vector<int> esperado(filas.size());
+    for (size_t i = 0; i < esperado.size(); ++i)
+        esperado[i] = int(i);
+    std::stable_sort(esperado.begin(), esperado.end(), [&](int x, int y) {
+        const QString fx = filas[size_t(x)][1].toString(), fy = filas[size_t(y)][1].toString();
+        if (const int c = fx.compare(fy, Qt::CaseInsensitive))
+            return c < 0;
+        return filas[size_t(x)][2].toString().compare(filas[size_t(y)][2].toString(), Qt::CaseInsensitive) < 0;
+    });
+    for (const bool porTactil : {true, false}) {
+        const Recordset rs({QStringLiteral("Codigo"), QStringLiteral("CodigoFamilia"),
+                            porTactil ? QStringLiteral("DescripcionTactil") : QStringLiteral("Descripcion")},
+                           filas);
+        tpv::CacheArticulos cache(rs);
+        cache.ordena(porTactil);
+        ASSERT_EQ(cache.recordCount(), int(esperado.size()));
+        for (size_t i = 0; i < esperado.size(); ++i)
+            EXPECT_EQ(cache.filas()[i].Codigo, QString::number(esperado[i])) << porTactil << " " << i;
+        EXPECT_EQ(cache.busca(QString::number(esperado[40]))->Codigo, QString::number(esperado[40]));
+        EXPECT_EQ(cache.position(), 40);
+    }
+}
+
 // The catalogue's quick comparison orders texts exactly as Qt's
 // case-insensitive one, ASCII or not.
 TEST(ComparaSinMayusculas, OrdersAsTheCaseInsensitiveCompare)
