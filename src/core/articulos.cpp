@@ -332,8 +332,18 @@ private:
             }
             return i;
         };
-        // A text mostly of its own (codes, descriptions): a cell equal to
-        // the one above it shares that row's string.
+        // A text of its own (codes, descriptions), decoded as it is.
+        const auto propio = [&](QString Fila::*campo) {
+            const int i = m_indices[k];
+            QByteArrayView utf8;
+            if (i >= 0 && r.utf8Cell(i, utf8))
+                f.*campo = db::textFromUtf8(utf8);
+            else if (i < 0 || !r.textIfSet(i, f.*campo))
+                f.Nulos |= kColumnasCache[k].bit;
+            ++k;
+        };
+        // A text often equal to the one above it (a barcode or its "0"),
+        // which then shares that row's string.
         const auto texto = [&](QString Fila::*campo) {
             const int i = m_indices[k];
             const quint32 bit = kColumnasCache[k].bit;
@@ -381,9 +391,9 @@ private:
                 destino = siDe(r.value(i));
             ++k;
         };
-        texto(&Fila::Codigo);
-        texto(&Fila::Descripcion);
-        texto(&Fila::DescripcionTactil);
+        propio(&Fila::Codigo);
+        propio(&Fila::Descripcion);
+        propio(&Fila::DescripcionTactil);
         textoComun(&Fila::CodigoFamilia);
         textoComun(&Fila::TipoArticulo);
         for (double *p : {&f.PVP1, &f.PVP2, &f.PVP3, &f.PVP4, &f.PVP5, &f.PVP6, &f.PVP7, &f.PVP8, &f.PVP9, &f.PVP10})

@@ -81,6 +81,20 @@ inline bool sameText(const QString &text, QByteArrayView utf8)
     const auto *units = reinterpret_cast<const char16_t *>(text.constData());
     const auto *bytes = reinterpret_cast<const uchar *>(utf8.data());
     const qsizetype n = text.size(), m = utf8.size();
+    // A byte never decodes to more than one unit.
+    if (m < n)
+        return false;
+    if (m == n) {
+        // As many bytes as units: equal only as ASCII (or through bytes
+        // that are no text, which are decoded).
+        for (qsizetype k = 0; k < n; ++k) {
+            if (bytes[k] >= 0x80)
+                return sameTextDecoded(text, utf8);
+            if (units[k] != bytes[k])
+                return false;
+        }
+        return true;
+    }
     qsizetype i = 0, j = 0;
     while (i < n && j < m) {
         const uchar c = bytes[j];

@@ -449,10 +449,13 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
         const auto enLista = [&](std::vector<Elegido> &elegidos) {
             for (Elegido &e : elegidos)
                 e.prefijo = PrefijoSinMayusculas(e.articulo->Codigo, e.ascii);
-            std::stable_sort(elegidos.begin(), elegidos.end(), [](const Elegido &x, const Elegido &y) {
+            // Equal codes keep the catalogue's order, which is that of the
+            // rows in memory.
+            std::sort(elegidos.begin(), elegidos.end(), [](const Elegido &x, const Elegido &y) {
                 if (x.ascii && y.ascii && x.prefijo != y.prefijo)
                     return x.prefijo < y.prefijo;
-                return ComparaSinMayusculas(x.articulo->Codigo, y.articulo->Codigo) < 0;
+                const int c = ComparaSinMayusculas(x.articulo->Codigo, y.articulo->Codigo);
+                return c < 0 || (c == 0 && x.articulo < y.articulo);
             });
             QList<BotonCombinado> lista;
             lista.reserve(qsizetype(elegidos.size()) + 1);
