@@ -321,7 +321,7 @@ private:
     void llena(Fila &f, const Fila *anterior, const db::RowReader &r)
     {
         int k = 0;
-        int comun = 0;
+        int comunes = 0;
         // The result's position of the kept column, or -1 (marked null) when
         // the result lacks it or the cell is null.
         const auto posicion = [&](int columna) {
@@ -343,38 +343,27 @@ private:
             ++k;
         };
         // A text often equal to the one above it (a barcode or its "0"),
-        // which then shares that row's string.
-        const auto texto = [&](QString Fila::*campo) {
-            const int i = m_indices[k];
-            const quint32 bit = kColumnasCache[k].bit;
-            QByteArrayView utf8;
-            if (i >= 0 && r.utf8Cell(i, utf8)) {
-                if (anterior && !anterior->esNulo(bit) && db::sameText(anterior->*campo, utf8))
-                    f.*campo = QString(anterior->*campo);
-                else
-                    f.*campo = db::textFromUtf8(utf8);
-            } else if (i < 0 || !r.textIfSet(i, f.*campo)) {
-                f.Nulos |= bit;
-            }
-            ++k;
-        };
-        // A text of few distinct values, held once: most often the one above it.
-        const auto textoComun = [&](QString Fila::*campo) {
+        // which then shares that row's string; one of few distinct values
+        // (comun) is also held once among all the rows.
+        const auto texto = [&](QString Fila::*campo, bool comun = false) {
             const int i = m_indices[k];
             const quint32 bit = kColumnasCache[k].bit;
             QByteArrayView utf8;
             if (i >= 0 && r.utf8Cell(i, utf8)) {
                 if (utf8.isEmpty())
-                    f.*campo = db::textFromUtf8(utf8);
+                    f.*campo = db::textFromUtf8(utf8);  // holds nothing to share
                 else if (anterior && !anterior->esNulo(bit) && db::sameText(anterior->*campo, utf8))
                     f.*campo = QString(anterior->*campo);
-                else
+                else if (comun)
                     f.*campo = QString(m_textos.texto(utf8));
-            } else if (i < 0 || !r.textIfSet(i, f.*campo))
-                f.Nulos |= kColumnasCache[k].bit;
-            else
-                comparte(f.*campo, m_leidos[comun], m_ultimos[comun]);
-            ++comun;
+                else
+                    f.*campo = db::textFromUtf8(utf8);
+            } else if (i < 0 || !r.textIfSet(i, f.*campo)) {
+                f.Nulos |= bit;
+            } else if (comun) {
+                comparte(f.*campo, m_leidos[comunes], m_ultimos[comunes]);
+            }
+            comunes += comun ? 1 : 0;
             ++k;
         };
         const auto numero = [&](double &destino) {
@@ -394,8 +383,8 @@ private:
         propio(&Fila::Codigo);
         propio(&Fila::Descripcion);
         propio(&Fila::DescripcionTactil);
-        textoComun(&Fila::CodigoFamilia);
-        textoComun(&Fila::TipoArticulo);
+        texto(&Fila::CodigoFamilia, true);
+        texto(&Fila::TipoArticulo, true);
         for (double *p : {&f.PVP1, &f.PVP2, &f.PVP3, &f.PVP4, &f.PVP5, &f.PVP6, &f.PVP7, &f.PVP8, &f.PVP9, &f.PVP10})
             numero(*p);
         numero(f.IVAarticulo);
@@ -405,13 +394,13 @@ private:
         texto(&Fila::CodigoBarras);
         for (QString Fila::*p : {&Fila::CodigoBarras2, &Fila::CodigoBarras3, &Fila::CodigoBarras4, &Fila::CodigoBarras5,
                                  &Fila::CodigoBarras6})
-            textoComun(p);
+            texto(p, true);
         numero(f.StockMax);
         si(f.TieneLotes);
         numero(f.RecargoEquivalencia);
-        textoComun(&Fila::Foto);
-        textoComun(&Fila::CalificadorObligatorio);
-        textoComun(&Fila::CalificadorDefecto);
+        texto(&Fila::Foto, true);
+        texto(&Fila::CalificadorObligatorio, true);
+        texto(&Fila::CalificadorDefecto, true);
     }
 
     // Makes `texto` share the string of an equal text kept before. An empty

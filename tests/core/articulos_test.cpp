@@ -261,6 +261,22 @@ TEST(CacheArticulos, KeepsTypedColumnsAndFindsTheFirstRowOfACode)
     EXPECT_FALSE(tpv::CacheArticulos().isOpen());
 }
 
+// The rows' numbers in the order of one stable sort by family (column 1),
+// then text (column 2), as Qt compares them without regard to letter case.
+std::vector<int> ordenEsperado(const std::vector<Recordset::Row> &filas)
+{
+    std::vector<int> esperado(filas.size());
+    for (size_t i = 0; i < esperado.size(); ++i)
+        esperado[i] = int(i);
+    std::stable_sort(esperado.begin(), esperado.end(), [&](int x, int y) {
+        const QString fx = filas[size_t(x)][1].toString(), fy = filas[size_t(y)][1].toString();
+        if (const int c = fx.compare(fy, Qt::CaseInsensitive))
+            return c < 0;
+        return filas[size_t(x)][2].toString().compare(filas[size_t(y)][2].toString(), Qt::CaseInsensitive) < 0;
+    });
+    return esperado;
+}
+
 // The cache's order is one stable sort by family, then text, letter case
 // aside: families written in other cases are one family, equal keys keep
 // their first order, null families and texts go first.
@@ -277,15 +293,7 @@ TEST(CacheArticulos, OrdersAsOneStableSortByFamilyAndText)
     }
     const Recordset rs({QStringLiteral("Codigo"), QStringLiteral("CodigoFamilia"), QStringLiteral("DescripcionTactil")},
                        filas);
-    std::vector<int> esperado(filas.size());
-    for (size_t i = 0; i < esperado.size(); ++i)
-        esperado[i] = int(i);
-    std::stable_sort(esperado.begin(), esperado.end(), [&](int x, int y) {
-        const QString fx = filas[size_t(x)][1].toString(), fy = filas[size_t(y)][1].toString();
-        if (const int c = fx.compare(fy, Qt::CaseInsensitive))
-            return c < 0;
-        return filas[size_t(x)][2].toString().compare(filas[size_t(y)][2].toString(), Qt::CaseInsensitive) < 0;
-    });
+    const std::vector<int> esperado = ordenEsperado(filas);
     tpv::CacheArticulos cache(rs);
     cache.ordena(true);
     ASSERT_EQ(cache.recordCount(), int(esperado.size()));
@@ -316,15 +324,7 @@ TEST(CacheArticulos, OrdersLongAndForeignTextsAsTheCaseInsensitiveCompare)
     for (int i = 0; i < 150; ++i)
         filas.push_back({QString::number(i), familias[(i * 5) % std::size(familias)],
                          textos.at((i * 7) % textos.size()).isNull() ? QVariant() : QVariant(textos.at((i * 7) % textos.size()))});
-    std::vector<int> esperado(filas.size());
-    for (size_t i = 0; i < esperado.size(); ++i)
-        esperado[i] = int(i);
-    std::stable_sort(esperado.begin(), esperado.end(), [&](int x, int y) {
-        const QString fx = filas[size_t(x)][1].toString(), fy = filas[size_t(y)][1].toString();
-        if (const int c = fx.compare(fy, Qt::CaseInsensitive))
-            return c < 0;
-        return filas[size_t(x)][2].toString().compare(filas[size_t(y)][2].toString(), Qt::CaseInsensitive) < 0;
-    });
+    const std::vector<int> esperado = ordenEsperado(filas);
     for (const bool porTactil : {true, false}) {
         const Recordset rs({QStringLiteral("Codigo"), QStringLiteral("CodigoFamilia"),
                             porTactil ? QStringLiteral("DescripcionTactil") : QStringLiteral("Descripcion")},
