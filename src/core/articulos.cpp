@@ -186,21 +186,6 @@ FichaArticulo fichaDeFila(App &app, const Fila &a, const QString &codigo)
 
 } // namespace
 
-double ArticuloEnMemoria::pvp(int tarifa) const
-{
-    // The one price asked for, not a copy of all ten.
-    static constexpr double ArticuloEnMemoria::*kPrecios[] = {
-        &ArticuloEnMemoria::PVP1, &ArticuloEnMemoria::PVP2, &ArticuloEnMemoria::PVP3, &ArticuloEnMemoria::PVP4,
-        &ArticuloEnMemoria::PVP5, &ArticuloEnMemoria::PVP6, &ArticuloEnMemoria::PVP7, &ArticuloEnMemoria::PVP8,
-        &ArticuloEnMemoria::PVP9, &ArticuloEnMemoria::PVP10};
-    return tarifa >= 1 && tarifa <= 10 ? this->*kPrecios[tarifa - 1] : 0;
-}
-
-bool ArticuloEnMemoria::pvpNulo(int tarifa) const
-{
-    return tarifa >= 1 && tarifa <= 10 && esNulo(cPVP1 << (tarifa - 1));
-}
-
 const QString &ArticuloEnMemoria::codigoBarras(int n) const
 {
     const QString *barras[] = {&CodigoBarras, &CodigoBarras2, &CodigoBarras3, &CodigoBarras4, &CodigoBarras5, &CodigoBarras6};

@@ -255,24 +255,12 @@ const QString &noNulo(const Articulo &a, quint32 columna, const QString &valor, 
     return valor;
 }
 
-// The price of each level as the row holds it, and whether it is null.
-inline double precio(const Articulo &a, int i)
-{
-    const double precios[] = {a.PVP1, a.PVP2, a.PVP3, a.PVP4, a.PVP5, a.PVP6, a.PVP7, a.PVP8, a.PVP9, a.PVP10};
-    return precios[i];
-}
-
-inline bool precioNulo(const Articulo &a, int i)
-{
-    return a.esNulo(Articulo::cPVP1 << i);
-}
-
 // Some price on levels 1 to 5 or 7 to 10; level 6 alone does not make an
 // article priced.
 bool conPrecio(const Articulo &a)
 {
     for (int i = 0; i < 10; ++i)
-        if (i != 5 && !precioNulo(a, i) && precio(a, i) != 0)
+        if (i != 5 && !a.pvpNulo(i + 1) && a.pvp(i + 1) != 0)
             return true;
     return false;
 }
@@ -322,9 +310,9 @@ BotonCombinado conPrecios(const Articulo &a, const IndiceComponentes &componente
     double *precios[] = {&b.Pvp1, &b.Pvp2, &b.Pvp3, &b.Pvp4, &b.Pvp5, &b.Pvp6, &b.Pvp7, &b.Pvp8, &b.Pvp9, &b.Pvp10};
     static const char *const kPrecios[] = {"PVP1", "PVP2", "PVP3", "PVP4", "PVP5", "PVP6", "PVP7", "PVP8", "PVP9", "PVP10"};
     for (int i = 0; i < 10; ++i) {
-        if (precioNulo(a, i))
+        if (a.pvpNulo(i + 1))
             noNulo(a, Articulo::cPVP1 << i, QString(), kPrecios[i]);
-        *precios[i] = precio(a, i);
+        *precios[i] = a.pvp(i + 1);
     }
     return b;
 }
