@@ -11,11 +11,13 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <QtEndian>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string_view>
 
 namespace tpv {
@@ -102,65 +104,6 @@ bool siDe(const QVariant &v)
     return v.toDouble() != 0.0;
 }
 
-// Fills `f` (a fresh row) from one result row, each cell read in its
-// column's type; `indices` gives each kept column's position in the result,
-// -1 when the result lacks it.
-void llenaFila(Fila &f, const db::RowReader &r, const int (&indices)[kNumColumnasCache])
-{
-    int k = 0;
-    // The result's position of the kept column, or -1 (marked null) when
-    // the result lacks it or the cell is null.
-    const auto posicion = [&](int columna) {
-        const int i = indices[columna];
-        if (i < 0 || r.isNull(i)) {
-            f.Nulos |= kColumnasCache[columna].bit;
-            return -1;
-        }
-        return i;
-    };
-    // A null cell, or a column the result lacks, marks the kept column null.
-    const auto texto = [&](QString &destino) {
-        const int i = indices[k];
-        if (i < 0 || !r.textIfSet(i, destino))
-            f.Nulos |= kColumnasCache[k].bit;
-        ++k;
-    };
-    const auto numero = [&](double &destino) {
-        const int i = indices[k];
-        if (i < 0 || !r.numberIfSet(i, destino))
-            f.Nulos |= kColumnasCache[k].bit;
-        ++k;
-    };
-    const auto si = [&](bool &destino) {
-        // A whole number, as the desktop engine holds flags, is read as is.
-        if (qint64 n = 0; indices[k] >= 0 && r.integerCell(indices[k], n))
-            destino = n != 0;
-        else if (const int i = posicion(k); i >= 0)
-            destino = siDe(r.value(i));
-        ++k;
-    };
-    texto(f.Codigo);
-    texto(f.Descripcion);
-    texto(f.DescripcionTactil);
-    texto(f.CodigoFamilia);
-    texto(f.TipoArticulo);
-    for (double *p : {&f.PVP1, &f.PVP2, &f.PVP3, &f.PVP4, &f.PVP5, &f.PVP6, &f.PVP7, &f.PVP8, &f.PVP9, &f.PVP10})
-        numero(*p);
-    numero(f.IVAarticulo);
-    numero(f.Puntos);
-    si(f.PararCantidad);
-    si(f.EsCompra);
-    for (QString *p : {&f.CodigoBarras, &f.CodigoBarras2, &f.CodigoBarras3, &f.CodigoBarras4, &f.CodigoBarras5,
-                       &f.CodigoBarras6})
-        texto(*p);
-    numero(f.StockMax);
-    si(f.TieneLotes);
-    numero(f.RecargoEquivalencia);
-    texto(f.Foto);
-    texto(f.CalificadorObligatorio);
-    texto(f.CalificadorDefecto);
-}
-
 // A column the record cannot do without: a null makes the whole read fail.
 void obligatorio(const Fila &f, quint32 columna, const QString &nombre, const char *tabla = "MaestroArticulos")
 {
@@ -243,26 +186,74 @@ FichaArticulo fichaDeFila(App &app, const Fila &a, const QString &codigo)
 
 } // namespace
 
-double ArticuloEnMemoria::pvp(int tarifa) const
-{
-    // The one price asked for, not a copy of all ten.
-    static constexpr double ArticuloEnMemoria::*kPrecios[] = {
-        &ArticuloEnMemoria::PVP1, &ArticuloEnMemoria::PVP2, &ArticuloEnMemoria::PVP3, &ArticuloEnMemoria::PVP4,
-        &ArticuloEnMemoria::PVP5, &ArticuloEnMemoria::PVP6, &ArticuloEnMemoria::PVP7, &ArticuloEnMemoria::PVP8,
-        &ArticuloEnMemoria::PVP9, &ArticuloEnMemoria::PVP10};
-    return tarifa >= 1 && tarifa <= 10 ? this->*kPrecios[tarifa - 1] : 0;
-}
-
-bool ArticuloEnMemoria::pvpNulo(int tarifa) const
-{
-    return tarifa >= 1 && tarifa <= 10 && esNulo(cPVP1 << (tarifa - 1));
-}
-
 const QString &ArticuloEnMemoria::codigoBarras(int n) const
 {
     const QString *barras[] = {&CodigoBarras, &CodigoBarras2, &CodigoBarras3, &CodigoBarras4, &CodigoBarras5, &CodigoBarras6};
     return *barras[n >= 1 && n <= 6 ? n - 1 : 0];
 }
+
+// The texts of the columns with few distinct values (families, types,
+// pictures ...), each held once and found by its UTF-8 bytes, so that a
+// text seen before is neither converted nor kept again.
+class TextosComunesCache
+{
+public:
+    TextosComunesCache() : m_tabla(64) {}
+
+    // The string of that (not empty) text; valid until the next call.
+    const QString &texto(QByteArrayView utf8)
+    {
+        if (m_usadas * 2 >= m_tabla.size())
+            crece();
+        const size_t h = dispersion(utf8);
+        const size_t mascara = m_tabla.size() - 1;
+        for (size_t i = h & mascara;; i = (i + 1) & mascara) {
+            Entrada &e = m_tabla[i];
+            if (!e.ocupada) {
+                e = {h, db::textFromUtf8(utf8), true};
+                ++m_usadas;
+                return e.texto;
+            }
+            if (e.dispersion == h && db::sameText(e.texto, utf8))
+                return e.texto;
+        }
+    }
+
+private:
+    struct Entrada {
+        size_t dispersion = 0;
+        QString texto;
+        bool ocupada = false;
+    };
+
+    static size_t dispersion(QByteArrayView utf8)
+    {
+        quint64 h = 14695981039346656037ull;
+        for (const char c : utf8) {
+            h ^= uchar(c);
+            h *= 1099511628211ull;
+        }
+        return size_t(h ^ (h >> 29));
+    }
+
+    void crece()
+    {
+        std::vector<Entrada> vieja(m_tabla.size() * 2);
+        vieja.swap(m_tabla);
+        const size_t mascara = m_tabla.size() - 1;
+        for (Entrada &e : vieja) {
+            if (!e.ocupada)
+                continue;
+            size_t i = e.dispersion & mascara;
+            while (m_tabla[i].ocupada)
+                i = (i + 1) & mascara;
+            m_tabla[i] = std::move(e);
+        }
+    }
+
+    std::vector<Entrada> m_tabla;
+    size_t m_usadas = 0;
+};
 
 // Fills a cache from rows handed one at a time: column positions resolved
 // once, texts with few distinct values shared.
@@ -286,13 +277,9 @@ public:
             m_resueltas = true;
         }
         // Built in place: a row is never moved on its way into the cache.
-        Fila &f = m_cache.m_filas.emplace_back();
-        llenaFila(f, r, m_indices);
-        QString *const compartidos[] = {&f.CodigoFamilia, &f.TipoArticulo, &f.CodigoBarras2, &f.CodigoBarras3,
-                                        &f.CodigoBarras4, &f.CodigoBarras5, &f.CodigoBarras6, &f.Foto,
-                                        &f.CalificadorObligatorio, &f.CalificadorDefecto};
-        for (size_t i = 0; i < std::size(compartidos); ++i)
-            comparte(*compartidos[i], m_leidos[i], m_ultimos[i]);
+        auto &filas = m_cache.m_filas;
+        Fila &f = filas.emplace_back();
+        llena(f, filas.size() > 1 ? &filas[filas.size() - 2] : nullptr, r);
     }
 
     void termina()
@@ -313,6 +300,94 @@ public:
     }
 
 private:
+    // Fills `f` (a fresh row) from one result row, each cell read in its
+    // column's type; `anterior` is the row read before it, if any. A null
+    // cell, or a column the result lacks, marks the kept column null.
+    void llena(Fila &f, const Fila *anterior, const db::RowReader &r)
+    {
+        int k = 0;
+        int comunes = 0;
+        // The result's position of the kept column, or -1 (marked null) when
+        // the result lacks it or the cell is null.
+        const auto posicion = [&](int columna) {
+            const int i = m_indices[columna];
+            if (i < 0 || r.isNull(i)) {
+                f.Nulos |= kColumnasCache[columna].bit;
+                return -1;
+            }
+            return i;
+        };
+        // A text of its own (codes, descriptions), decoded as it is.
+        const auto propio = [&](QString Fila::*campo) {
+            const int i = m_indices[k];
+            QByteArrayView utf8;
+            if (i >= 0 && r.utf8Cell(i, utf8))
+                f.*campo = db::textFromUtf8(utf8);
+            else if (i < 0 || !r.textIfSet(i, f.*campo))
+                f.Nulos |= kColumnasCache[k].bit;
+            ++k;
+        };
+        // A text often equal to the one above it (a barcode or its "0"),
+        // which then shares that row's string; one of few distinct values
+        // (comun) is also held once among all the rows.
+        const auto texto = [&](QString Fila::*campo, bool comun = false) {
+            const int i = m_indices[k];
+            const quint32 bit = kColumnasCache[k].bit;
+            QByteArrayView utf8;
+            if (i >= 0 && r.utf8Cell(i, utf8)) {
+                if (utf8.isEmpty())
+                    f.*campo = db::textFromUtf8(utf8);  // holds nothing to share
+                else if (anterior && !anterior->esNulo(bit) && db::sameText(anterior->*campo, utf8))
+                    f.*campo = QString(anterior->*campo);
+                else if (comun)
+                    f.*campo = QString(m_textos.texto(utf8));
+                else
+                    f.*campo = db::textFromUtf8(utf8);
+            } else if (i < 0 || !r.textIfSet(i, f.*campo)) {
+                f.Nulos |= bit;
+            } else if (comun) {
+                comparte(f.*campo, m_leidos[comunes], m_ultimos[comunes]);
+            }
+            comunes += comun ? 1 : 0;
+            ++k;
+        };
+        const auto numero = [&](double &destino) {
+            const int i = m_indices[k];
+            if (i < 0 || !r.numberIfSet(i, destino))
+                f.Nulos |= kColumnasCache[k].bit;
+            ++k;
+        };
+        const auto si = [&](bool &destino) {
+            // A whole number or the server's yes/no is read as is.
+            if (bool valor = false; m_indices[k] >= 0 && r.flagCell(m_indices[k], valor))
+                destino = valor;
+            else if (const int i = posicion(k); i >= 0)
+                destino = siDe(r.value(i));
+            ++k;
+        };
+        propio(&Fila::Codigo);
+        propio(&Fila::Descripcion);
+        propio(&Fila::DescripcionTactil);
+        texto(&Fila::CodigoFamilia, true);
+        texto(&Fila::TipoArticulo, true);
+        for (double *p : {&f.PVP1, &f.PVP2, &f.PVP3, &f.PVP4, &f.PVP5, &f.PVP6, &f.PVP7, &f.PVP8, &f.PVP9, &f.PVP10})
+            numero(*p);
+        numero(f.IVAarticulo);
+        numero(f.Puntos);
+        si(f.PararCantidad);
+        si(f.EsCompra);
+        texto(&Fila::CodigoBarras);
+        for (QString Fila::*p : {&Fila::CodigoBarras2, &Fila::CodigoBarras3, &Fila::CodigoBarras4, &Fila::CodigoBarras5,
+                                 &Fila::CodigoBarras6})
+            texto(p, true);
+        numero(f.StockMax);
+        si(f.TieneLotes);
+        numero(f.RecargoEquivalencia);
+        texto(&Fila::Foto, true);
+        texto(&Fila::CalificadorObligatorio, true);
+        texto(&Fila::CalificadorDefecto, true);
+    }
+
     // Makes `texto` share the string of an equal text kept before. An empty
     // text holds nothing. The reader hands a cell equal to the one above it
     // as the same string: one that the field read in the row before (`leido`)
@@ -338,7 +413,8 @@ private:
     CacheArticulos &m_cache;
     int m_indices[kNumColumnasCache] = {};
     bool m_resueltas = false;
-    QSet<QString> m_comunes;
+    TextosComunesCache m_textos;  // the cells read as UTF-8
+    QSet<QString> m_comunes;  // and those read otherwise
     QString m_leidos[10];   // the shared fields as the reader last handed them
     QString m_ultimos[10];  // and as they were kept then
 };
@@ -486,6 +562,80 @@ int TextoSinMayusculas::compara(const TextoSinMayusculas &otro) const
     return ComparaSinMayusculas(*m_texto, *otro.m_texto);
 }
 
+namespace {
+
+// The sort keys of the rows' texts, all in one block: each text's units
+// case-folded (plegado) and stored high byte first, so that two keys
+// compare by memcmp as their units compare. A text with a unit that has
+// no such folding has no key and is compared as it is.
+class ClavesTexto
+{
+public:
+    struct Clave {
+        quint64 prefijo;  // the first four folded units, 0 past the end
+        quint32 desde;    // where its units start in the block
+        qint32 largo;     // its units; -1 for a text without a key
+        int fila;
+        const QString *texto;
+    };
+
+    // Room for `textos` texts of `unidades` units in all.
+    ClavesTexto(size_t textos, size_t unidades) : m_unidades(new char16_t[std::max<size_t>(unidades, 1)])
+    {
+        m_claves.reserve(textos);
+    }
+
+    void anade(const QString &texto, int fila)
+    {
+        const qsizetype n = texto.size();
+        const char16_t *u = reinterpret_cast<const char16_t *>(texto.constData());
+        char16_t *k = m_unidades.get() + m_usadas;
+        quint64 prefijo = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = u[i];
+            const char16_t p = c < 0x80 ? (c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : plegado(c);
+            if (p == 0 && c != 0) {
+                m_claves.push_back({0, 0, -1, fila, &texto});
+                return;
+            }
+            if (i < 4)
+                prefijo |= quint64(p) << (16 * (3 - i));
+            k[i] = qToBigEndian(p);
+        }
+        m_claves.push_back({prefijo, quint32(m_usadas), qint32(n), fila, &texto});
+        m_usadas += size_t(n);
+    }
+
+    // Orders the keys by text as ComparaSinMayusculas does, equal texts by row.
+    void ordena(std::vector<Clave>::iterator desde, std::vector<Clave>::iterator hasta) const
+    {
+        const char16_t *unidades = m_unidades.get();
+        std::sort(desde, hasta, [unidades](const Clave &x, const Clave &y) {
+            int c;
+            if (x.largo >= 0 && y.largo >= 0) {
+                if (x.prefijo != y.prefijo)
+                    return x.prefijo < y.prefijo;
+                const qint32 comun = std::min(x.largo, y.largo);
+                c = comun > 4 ? std::memcmp(unidades + x.desde + 4, unidades + y.desde + 4, size_t(comun - 4) * 2) : 0;
+                if (c == 0)
+                    c = x.largo - y.largo;
+            } else {
+                c = ComparaSinMayusculas(*x.texto, *y.texto);
+            }
+            return c < 0 || (c == 0 && x.fila < y.fila);
+        });
+    }
+
+    std::vector<Clave> &claves() { return m_claves; }
+
+private:
+    std::unique_ptr<char16_t[]> m_unidades;
+    size_t m_usadas = 0;
+    std::vector<Clave> m_claves;
+};
+
+} // namespace
+
 void CacheArticulos::ordena(bool porTactil)
 {
     // Family, then touch text or description, without regard to letter
@@ -493,60 +643,74 @@ void CacheArticulos::ordena(bool porTactil)
     // The row numbers are sorted, then the rows moved into place along
     // the permutation's cycles: no second copy of the catalogue is made.
     const auto texto = [porTactil](const Fila &f) -> const QString & { return porTactil ? f.DescripcionTactil : f.Descripcion; };
-    // The rows are grouped by family as written, the few distinct families
-    // sorted, and each family's rows sorted by text: the order of one stable
-    // sort by family and text, with far fewer comparisons. Families that
-    // differ only in letter case are one family: their rows go back to
-    // their first order before the text sort.
+    const size_t n = m_filas.size();
+    // Each row's family as a number. A family text held by one string (as
+    // the load shares repeated texts) is looked up once: a row whose family
+    // is the very string of a family seen before takes its number at once.
     QHash<QString, int> grupoDe;
     std::vector<const QString *> familias;
-    std::vector<std::vector<int>> grupos;
-    for (size_t i = 0; i < m_filas.size(); ++i) {
+    std::vector<int> grupoDeFila(n);
+    struct Vista {
+        const QChar *datos = nullptr;
+        qsizetype largo = -1;
+        int grupo = 0;
+    };
+    std::vector<Vista> vistas(256);
+    for (size_t i = 0; i < n; ++i) {
         const QString &familia = m_filas[i].CodigoFamilia;
-        auto it = grupoDe.constFind(familia);
-        if (it == grupoDe.cend()) {
-            it = grupoDe.insert(familia, int(grupos.size()));
-            familias.push_back(&familia);
-            grupos.emplace_back();
+        Vista &v = vistas[(quintptr(familia.constData()) >> 4) & 255];
+        if (v.datos != familia.constData() || v.largo != familia.size()) {
+            auto it = grupoDe.constFind(familia);
+            if (it == grupoDe.cend()) {
+                it = grupoDe.insert(familia, int(familias.size()));
+                familias.push_back(&familia);
+            }
+            v = {familia.constData(), familia.size(), *it};
         }
-        grupos[size_t(*it)].push_back(int(i));
+        grupoDeFila[i] = v.grupo;
     }
+    // The families in order; those that differ only in letter case are one
+    // family (one rank), whose rows keep their first order among equal texts.
     std::vector<int> ordenFamilias(familias.size());
     for (size_t i = 0; i < ordenFamilias.size(); ++i)
         ordenFamilias[i] = int(i);
     std::stable_sort(ordenFamilias.begin(), ordenFamilias.end(), [&](int x, int y) {
         return ComparaSinMayusculas(*familias[size_t(x)], *familias[size_t(y)]) < 0;
     });
-    std::vector<int> orden;
-    orden.reserve(m_filas.size());
-    struct Clave {
-        TextoSinMayusculas texto;
-        int fila;
-    };
-    std::vector<Clave> claves;
-    for (size_t k = 0; k < ordenFamilias.size();) {
-        size_t fin = k + 1;
-        while (fin < ordenFamilias.size()
-               && ComparaSinMayusculas(*familias[size_t(ordenFamilias[k])], *familias[size_t(ordenFamilias[fin])]) == 0)
-            ++fin;
-        const auto desde = orden.end() - orden.begin();
-        for (size_t j = k; j < fin; ++j) {
-            const std::vector<int> &grupo = grupos[size_t(ordenFamilias[j])];
-            orden.insert(orden.end(), grupo.begin(), grupo.end());
-        }
-        if (fin - k > 1)
-            std::sort(orden.begin() + desde, orden.end());
-        // Each row's text keyed once for the family's sort.
-        claves.clear();
-        for (auto it = orden.begin() + desde; it != orden.end(); ++it)
-            claves.push_back({TextoSinMayusculas(texto(m_filas[size_t(*it)])), *it});
-        std::stable_sort(claves.begin(), claves.end(), [](const Clave &x, const Clave &y) {
-            return x.texto.compara(y.texto) < 0;
-        });
-        for (size_t j = 0; j < claves.size(); ++j)
-            orden[size_t(desde) + j] = claves[j].fila;
-        k = fin;
+    std::vector<int> rango(familias.size());
+    int rangos = 0;
+    for (size_t j = 0; j < ordenFamilias.size(); ++j) {
+        if (j > 0
+            && ComparaSinMayusculas(*familias[size_t(ordenFamilias[j - 1])], *familias[size_t(ordenFamilias[j])]) != 0)
+            ++rangos;
+        rango[size_t(ordenFamilias[j])] = rangos;
     }
+    // The rows laid out by rank (in their first order within each), then
+    // each rank's rows sorted by text.
+    std::vector<size_t> inicio(size_t(rangos) + 2, 0);
+    for (size_t i = 0; i < n; ++i)
+        ++inicio[size_t(rango[size_t(grupoDeFila[i])]) + 1];
+    for (size_t r = 1; r < inicio.size(); ++r)
+        inicio[r] += inicio[r - 1];
+    std::vector<int> porRango(n);
+    {
+        std::vector<size_t> siguiente(inicio.begin(), inicio.end() - 1);
+        for (size_t i = 0; i < n; ++i)
+            porRango[siguiente[size_t(rango[size_t(grupoDeFila[i])])]++] = int(i);
+    }
+    size_t unidades = 0;
+    for (const Fila &f : m_filas)
+        unidades += size_t(texto(f).size());
+    ClavesTexto claves(n, unidades);
+    for (const int i : porRango)
+        claves.anade(texto(m_filas[size_t(i)]), i);
+    auto &todas = claves.claves();
+    for (size_t r = 0; r + 1 < inicio.size(); ++r)
+        if (inicio[r + 1] - inicio[r] > 1)
+            claves.ordena(todas.begin() + qsizetype(inicio[r]), todas.begin() + qsizetype(inicio[r + 1]));
+    std::vector<int> orden(n);
+    for (size_t j = 0; j < n; ++j)
+        orden[j] = todas[j].fila;
     // Where each row goes, for an index whose codes are each on one row.
     std::vector<int> destino;
     if (m_codigosUnicos) {

@@ -112,8 +112,16 @@ struct ArticuloEnMemoria {
 
     bool esNulo(quint32 columna) const { return (Nulos & columna) != 0; }
     // Price of tariff 1..10 (0 for another number) and whether it is null.
-    double pvp(int tarifa) const;
-    bool pvpNulo(int tarifa) const;
+    double pvp(int tarifa) const
+    {
+        // The one price asked for, not a copy of all ten.
+        static constexpr double ArticuloEnMemoria::*kPrecios[] = {
+            &ArticuloEnMemoria::PVP1, &ArticuloEnMemoria::PVP2, &ArticuloEnMemoria::PVP3, &ArticuloEnMemoria::PVP4,
+            &ArticuloEnMemoria::PVP5, &ArticuloEnMemoria::PVP6, &ArticuloEnMemoria::PVP7, &ArticuloEnMemoria::PVP8,
+            &ArticuloEnMemoria::PVP9, &ArticuloEnMemoria::PVP10};
+        return tarifa >= 1 && tarifa <= 10 ? this->*kPrecios[tarifa - 1] : 0;
+    }
+    bool pvpNulo(int tarifa) const { return tarifa >= 1 && tarifa <= 10 && esNulo(cPVP1 << (tarifa - 1)); }
     // CodigoBarras2..6 by number.
     const QString &codigoBarras(int n) const;
 };

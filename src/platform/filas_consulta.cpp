@@ -30,16 +30,39 @@ bool fromShortUtf8(const char *utf8, qsizetype size, QString &out)
     return true;
 }
 
+bool isAscii(const char *utf8, qsizetype size)
+{
+    return std::all_of(utf8, utf8 + size, [](char c) { return uchar(c) < 0x80; });
+}
+
+QString decode(const char *utf8, qsizetype size, bool ascii)
+{
+    if (ascii)
+        return QString::fromLatin1(utf8, size);
+    QString text;
+    if (!fromShortUtf8(utf8, size, text))
+        text = QString::fromUtf8(utf8, size);
+    return text;
+}
+
 } // namespace
+
+QString textFromUtf8(QByteArrayView utf8)
+{
+    const char *p = utf8.data() ? utf8.data() : "";
+    return decode(p, utf8.size(), isAscii(p, utf8.size()));
+}
+
+bool sameTextDecoded(const QString &text, QByteArrayView utf8)
+{
+    return QAnyStringView::equal(text, QUtf8StringView(utf8.data(), utf8.size()));
+}
 
 const QString &RepeatedText::text(const char *utf8, qsizetype size)
 {
     if (!m_haveLast || !sameAsLast(utf8, size)) {
-        m_lastAscii = std::all_of(utf8, utf8 + size, [](char c) { return uchar(c) < 0x80; });
-        if (m_lastAscii)
-            m_last = QString::fromLatin1(utf8, size);
-        else if (!fromShortUtf8(utf8, size, m_last))
-            m_last = QString::fromUtf8(utf8, size);
+        m_lastAscii = isAscii(utf8, size);
+        m_last = decode(utf8, size, m_lastAscii);
         m_haveLast = true;
     }
     return m_last;

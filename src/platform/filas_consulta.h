@@ -44,7 +44,75 @@ public:
         Q_UNUSED(out);
         return false;
     }
+    // The cell as a yes/no when the engine holds it as a whole number (yes
+    // when not 0) or as the server's own yes/no, or false (out untouched)
+    // for a null or any other cell, which value() then reads.
+    virtual bool flagCell(int column, bool &out) const
+    {
+        qint64 n = 0;
+        if (!integerCell(column, n))
+            return false;
+        out = n != 0;
+        return true;
+    }
+    // The cell's UTF-8 bytes when text() gives exactly them decoded (a plain
+    // text cell, or the server's text of a whole number), valid until the
+    // reader moves on; false (out untouched) for a null or any other cell,
+    // which textIfSet() then reads.
+    virtual bool utf8Cell(int column, QByteArrayView &out) const
+    {
+        Q_UNUSED(column);
+        Q_UNUSED(out);
+        return false;
+    }
 };
+
+// A cell's UTF-8 text as the readers decode it into a string.
+QString textFromUtf8(QByteArrayView utf8);
+// Whether the string holds exactly that UTF-8 text, as sameText() below
+// but for any text.
+bool sameTextDecoded(const QString &text, QByteArrayView utf8);
+
+// Whether the string holds exactly that UTF-8 text. ASCII and two-byte
+// sequences (accented Latin letters) are compared in place, so a
+// difference there is found at once; anything else is decoded.
+inline bool sameText(const QString &text, QByteArrayView utf8)
+{
+    const auto *units = reinterpret_cast<const char16_t *>(text.constData());
+    const auto *bytes = reinterpret_cast<const uchar *>(utf8.data());
+    const qsizetype n = text.size(), m = utf8.size();
+    // A byte never decodes to more than one unit.
+    if (m < n)
+        return false;
+    if (m == n) {
+        // As many bytes as units: equal only as ASCII (or through bytes
+        // that are no text, which are decoded).
+        for (qsizetype k = 0; k < n; ++k) {
+            if (bytes[k] >= 0x80)
+                return sameTextDecoded(text, utf8);
+            if (units[k] != bytes[k])
+                return false;
+        }
+        return true;
+    }
+    qsizetype i = 0, j = 0;
+    while (i < n && j < m) {
+        const uchar c = bytes[j];
+        if (c < 0x80) {
+            if (units[i] != c)
+                return false;
+            ++j;
+        } else if (c >= 0xC2 && c <= 0xDF && j + 1 < m && (bytes[j + 1] & 0xC0) == 0x80) {
+            if (units[i] != char16_t(((c & 0x1F) << 6) | (bytes[j + 1] & 0x3F)))
+                return false;
+            j += 2;
+        } else {
+            return sameTextDecoded(text, utf8);
+        }
+        ++i;
+    }
+    return i == n && j == m;
+}
 
 // A row of generic values seen as a reader.
 class ValuesRowReader : public RowReader

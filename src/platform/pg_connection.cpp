@@ -1045,6 +1045,36 @@ public:
         out = numero(column);
         return true;
     }
+    bool utf8Cell(int column, QByteArrayView &out) const override
+    {
+        if (PQgetisnull(m_r, m_row, column))
+            return false;
+        const Oid type = m_types[size_t(column)];
+        if (!isPlainText(type) && type != Int2Oid && type != Int4Oid && type != Int8Oid)
+            return false;
+        out = QByteArrayView(PQgetvalue(m_r, m_row, column), PQgetlength(m_r, m_row, column));
+        return true;
+    }
+    bool flagCell(int column, bool &out) const override
+    {
+        // The server's yes/no and whole numbers, read as value() gives them.
+        switch (m_types[size_t(column)]) {
+        case BoolOid:
+        case Int2Oid:
+        case Int4Oid:
+        case Int8Oid: break;
+        default: return false;
+        }
+        if (PQgetisnull(m_r, m_row, column))
+            return false;
+        const char *raw = PQgetvalue(m_r, m_row, column);
+        const int length = PQgetlength(m_r, m_row, column);
+        if (m_types[size_t(column)] == BoolOid)
+            out = length > 0 && raw[0] == 't';
+        else
+            out = QByteArray::fromRawData(raw, length).toLongLong() != 0;
+        return true;
+    }
     QVariant value(int column) const override
     {
         if (isPlainText(m_types[size_t(column)]) && !PQgetisnull(m_r, m_row, column))

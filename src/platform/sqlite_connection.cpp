@@ -115,6 +115,15 @@ public:
         out = read(stmt).toString();
         return true;
     }
+    bool utf8Cell(sqlite3_stmt *stmt, QByteArrayView &out) const
+    {
+        sqlite3_value *cell = sqlite3_column_value(stmt, m_col);
+        if (m_date || sqlite3_value_type(cell) != SQLITE_TEXT)
+            return false;
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(cell));
+        out = QByteArrayView(p ? p : "", sqlite3_value_bytes(cell));
+        return true;
+    }
     bool integerCell(sqlite3_stmt *stmt, qint64 &out) const
     {
         sqlite3_value *cell = sqlite3_column_value(stmt, m_col);
@@ -597,6 +606,10 @@ public:
     bool integerCell(int column, qint64 &out) const override
     {
         return m_readers[size_t(column)].integerCell(m_stmt, out);
+    }
+    bool utf8Cell(int column, QByteArrayView &out) const override
+    {
+        return m_readers[size_t(column)].utf8Cell(m_stmt, out);
     }
 
 private:

@@ -259,26 +259,40 @@ const QString &noNulo(const Articulo &a, quint32 columna, const QString &valor, 
 // article priced.
 bool conPrecio(const Articulo &a)
 {
-    for (int tarifa = 1; tarifa <= 10; ++tarifa)
-        if (tarifa != 6 && !a.pvpNulo(tarifa) && a.pvp(tarifa) != 0)
+    for (int i = 0; i < 10; ++i)
+        if (i != 5 && !a.pvpNulo(i + 1) && a.pvp(i + 1) != 0)
             return true;
     return false;
 }
 
-bool esBebida(const Articulo &a)
-{
-    return !a.esNulo(Articulo::cTipoArticulo)
-           && (esTipo(a.TipoArticulo, "F") || (esTipo(a.TipoArticulo, "C") && conPrecio(a)));
-}
-
-bool esBase(const Articulo &a)
+// The article's type as the one letter of those the lists tell apart
+// ('c', 'f', 'o', 'r', 'x'), '?' for any other type and 0 for a null one:
+// a type is equal to at most one of those letters, letter case aside.
+char tipoDe(const Articulo &a)
 {
     if (a.esNulo(Articulo::cTipoArticulo))
-        return false;
-    for (const char *tipo : {"R", "X", "O", "C"})
-        if (esTipo(a.TipoArticulo, tipo))
-            return false;
-    return conPrecio(a);
+        return 0;
+    const QString &t = a.TipoArticulo;
+    if (t.size() == 1 && t.at(0).unicode() < 0x80) {
+        char16_t c = t.at(0).unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        return c == u'c' || c == u'f' || c == u'o' || c == u'r' || c == u'x' ? char(c) : '?';
+    }
+    for (const char *letra : {"c", "f", "o", "r", "x"})
+        if (esTipo(a.TipoArticulo, letra))
+            return letra[0];
+    return '?';
+}
+
+bool esBebida(const Articulo &a, char tipo)
+{
+    return tipo == 'f' || (tipo == 'c' && conPrecio(a));
+}
+
+bool esBase(const Articulo &a, char tipo)
+{
+    return tipo != 0 && tipo != 'r' && tipo != 'x' && tipo != 'o' && tipo != 'c' && conPrecio(a);
 }
 
 // A combined drink or a base article: the component's colours always, and
@@ -362,7 +376,7 @@ Recordset leeAuxiliaresYRefrescos(DataConnection &conexion, const CacheArticulos
 {
     QVariantList codigos;
     for (const Articulo &a : catalogo.filas()) {
-        if (a.esNulo(Articulo::cTipoArticulo) || !(esTipo(a.TipoArticulo, "X") || esTipo(a.TipoArticulo, "R")))
+        if (const char tipo = tipoDe(a); tipo != 'x' && tipo != 'r')
             continue;
         if (a.esNulo(Articulo::cCodigo) || codigos.size() >= kMaxCandidatosPorCodigo)
             return conexion.execute(TPV_SQL(kSqlAuxiliaresRefrescos));
@@ -410,23 +424,26 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
         std::vector<Elegido> bebidas;
         std::vector<Elegido> bases;
         for (const Articulo &a : catalogo.filas()) {
-            if (esBebida(a)) {
+            const char tipo = tipoDe(a);
+            if (esBebida(a, tipo)) {
                 // A type "F" article is a combined drink only with a code of 8 or more characters.
-                const bool tomada = esTipo(a.TipoArticulo, "C")
-                                    || (esTipo(a.TipoArticulo, "F")
-                                        && noNulo(a, Articulo::cCodigo, a.Codigo, "Codigo").size() >= 8);
+                const bool tomada =
+                    tipo == 'c' || (tipo == 'f' && noNulo(a, Articulo::cCodigo, a.Codigo, "Codigo").size() >= 8);
                 bebidas.push_back({&a, tomada});
             }
-            if (esBase(a))
+            if (esBase(a, tipo))
                 bases.push_back({&a, true});
         }
         const auto enLista = [&](std::vector<Elegido> &elegidos) {
             for (Elegido &e : elegidos)
                 e.prefijo = PrefijoSinMayusculas(e.articulo->Codigo, e.ascii);
-            std::stable_sort(elegidos.begin(), elegidos.end(), [](const Elegido &x, const Elegido &y) {
+            // Equal codes keep the catalogue's order, which is that of the
+            // rows in memory.
+            std::sort(elegidos.begin(), elegidos.end(), [](const Elegido &x, const Elegido &y) {
                 if (x.ascii && y.ascii && x.prefijo != y.prefijo)
                     return x.prefijo < y.prefijo;
-                return ComparaSinMayusculas(x.articulo->Codigo, y.articulo->Codigo) < 0;
+                const int c = ComparaSinMayusculas(x.articulo->Codigo, y.articulo->Codigo);
+                return c < 0 || (c == 0 && x.articulo < y.articulo);
             });
             QList<BotonCombinado> lista;
             lista.reserve(qsizetype(elegidos.size()) + 1);

@@ -261,6 +261,22 @@ TEST(CacheArticulos, KeepsTypedColumnsAndFindsTheFirstRowOfACode)
     EXPECT_FALSE(tpv::CacheArticulos().isOpen());
 }
 
+// The rows' numbers in the order of one stable sort by family (column 1),
+// then text (column 2), as Qt compares them without regard to letter case.
+std::vector<int> ordenEsperado(const std::vector<Recordset::Row> &filas)
+{
+    std::vector<int> esperado(filas.size());
+    for (size_t i = 0; i < esperado.size(); ++i)
+        esperado[i] = int(i);
+    std::stable_sort(esperado.begin(), esperado.end(), [&](int x, int y) {
+        const QString fx = filas[size_t(x)][1].toString(), fy = filas[size_t(y)][1].toString();
+        if (const int c = fx.compare(fy, Qt::CaseInsensitive))
+            return c < 0;
+        return filas[size_t(x)][2].toString().compare(filas[size_t(y)][2].toString(), Qt::CaseInsensitive) < 0;
+    });
+    return esperado;
+}
+
 // The cache's order is one stable sort by family, then text, letter case
 // aside: families written in other cases are one family, equal keys keep
 // their first order, null families and texts go first.
@@ -277,15 +293,7 @@ TEST(CacheArticulos, OrdersAsOneStableSortByFamilyAndText)
     }
     const Recordset rs({QStringLiteral("Codigo"), QStringLiteral("CodigoFamilia"), QStringLiteral("DescripcionTactil")},
                        filas);
-    std::vector<int> esperado(filas.size());
-    for (size_t i = 0; i < esperado.size(); ++i)
-        esperado[i] = int(i);
-    std::stable_sort(esperado.begin(), esperado.end(), [&](int x, int y) {
-        const QString fx = filas[size_t(x)][1].toString(), fy = filas[size_t(y)][1].toString();
-        if (const int c = fx.compare(fy, Qt::CaseInsensitive))
-            return c < 0;
-        return filas[size_t(x)][2].toString().compare(filas[size_t(y)][2].toString(), Qt::CaseInsensitive) < 0;
-    });
+    const std::vector<int> esperado = ordenEsperado(filas);
     tpv::CacheArticulos cache(rs);
     cache.ordena(true);
     ASSERT_EQ(cache.recordCount(), int(esperado.size()));
@@ -294,6 +302,41 @@ TEST(CacheArticulos, OrdersAsOneStableSortByFamilyAndText)
     // the index follows the new order
     EXPECT_EQ(cache.busca(QString::number(esperado[5]))->Codigo, QString::number(esperado[5]));
     EXPECT_EQ(cache.position(), 5);
+}
+
+// The same order with texts that share long beginnings, differ only past
+// their fourth unit or in length, hold units beyond ASCII (some with no
+// simple folding: compared as they are) and families whose strings are
+// shared by some rows and not by others.
+TEST(CacheArticulos, OrdersLongAndForeignTextsAsTheCaseInsensitiveCompare)
+{
+    const QString familiaCompartida = QStringLiteral("F1");
+    const QVariant familias[] = {familiaCompartida, QStringLiteral("f1"), QString(QStringLiteral("F")) + u'1',
+                                 QStringLiteral("Ñ1"), QVariant(), QStringLiteral("F10")};
+    const QStringList textos = {QStringLiteral("Artículo 10"), QStringLiteral("ARTÍCULO 1"), QStringLiteral("artículo 2"),
+                                QStringLiteral("Artículo 10 "), QStringLiteral("Arti"), QStringLiteral("ARTI\u0000"),
+                                QStringLiteral("Arti\u0000x"), QStringLiteral("Straße"), QStringLiteral("STRASSE"),
+                                QStringLiteral("a\U0001F37A b"), QStringLiteral("A\U0001F37B"), QStringLiteral("\u212Aelvin"),
+                                QStringLiteral("kELVIN"), QStringLiteral("ΣΊΣΥΦΟΣ"), QStringLiteral("σίσυφος"),
+                                QString(), QStringLiteral(""), QStringLiteral("zz"), QStringLiteral("ZZ top"),
+                                QStringLiteral("\uFF21bc")};
+    std::vector<Recordset::Row> filas;
+    for (int i = 0; i < 150; ++i)
+        filas.push_back({QString::number(i), familias[(i * 5) % std::size(familias)],
+                         textos.at((i * 7) % textos.size()).isNull() ? QVariant() : QVariant(textos.at((i * 7) % textos.size()))});
+    const std::vector<int> esperado = ordenEsperado(filas);
+    for (const bool porTactil : {true, false}) {
+        const Recordset rs({QStringLiteral("Codigo"), QStringLiteral("CodigoFamilia"),
+                            porTactil ? QStringLiteral("DescripcionTactil") : QStringLiteral("Descripcion")},
+                           filas);
+        tpv::CacheArticulos cache(rs);
+        cache.ordena(porTactil);
+        ASSERT_EQ(cache.recordCount(), int(esperado.size()));
+        for (size_t i = 0; i < esperado.size(); ++i)
+            EXPECT_EQ(cache.filas()[i].Codigo, QString::number(esperado[i])) << porTactil << " " << i;
+        EXPECT_EQ(cache.busca(QString::number(esperado[40]))->Codigo, QString::number(esperado[40]));
+        EXPECT_EQ(cache.position(), 40);
+    }
 }
 
 // The catalogue's quick comparison orders texts exactly as Qt's

@@ -205,6 +205,53 @@ TEST_P(StatementCacheTest, RowsReadInPlaceGiveTheValuesTextsAndNumbers)
                  DbError);
 }
 
+// A cell read as its UTF-8 bytes or as a yes/no agrees with its text and
+// value: plain texts (accented, empty) and whole numbers give their bytes;
+// dates, reals and nulls give none; flags read as their value's truth.
+TEST_P(StatementCacheTest, CellsReadAsBytesOrFlagsAgreeWithTheirValues)
+{
+    const bool servidor = engine() == tpv::db::Engine::PostgreSQL;
+    db().execute(servidor ? QStringLiteral("CREATE TABLE celdas_t (k INTEGER, s SMALLINT, b BOOLEAN, r DOUBLE PRECISION, "
+                                           "t TEXT, f DATE)")
+                          : QStringLiteral("CREATE TABLE celdas_t (k INTEGER, s INTEGER, b INTEGER, r REAL, t TEXT, f DATE)"));
+    const QString verdad = servidor ? QStringLiteral("TRUE") : QStringLiteral("-1");
+    const QString falso = servidor ? QStringLiteral("FALSE") : QStringLiteral("0");
+    db().execute(QStringLiteral("INSERT INTO celdas_t VALUES (1, -1, %1, 2.5, 'Caña ñu', '2024-03-05')").arg(verdad));
+    db().execute(QStringLiteral("INSERT INTO celdas_t VALUES (2, 0, %1, 0, '', NULL)").arg(falso));
+    db().execute(QStringLiteral("INSERT INTO celdas_t VALUES (3, NULL, NULL, NULL, NULL, NULL)"));
+    db().execute(QStringLiteral("INSERT INTO celdas_t VALUES (4, 7, %1, 1, 'SINFOTO', NULL)").arg(verdad));
+    db().execute(QStringLiteral("INSERT INTO celdas_t VALUES (5, 7, %1, 1, '\u20ac \U0001F37A', NULL)").arg(verdad));
+    const QString sql = QStringLiteral("SELECT k, s, b, r, t, f FROM celdas_t ORDER BY k");
+    const Recordset entero = db().query(sql);
+    // Which columns give their bytes (when not null) and which a flag: the
+    // server sends whole numbers as text, the desktop engine holds numbers.
+    const bool bytes[] = {servidor, servidor, false, false, true, false};
+    const bool marcas[] = {true, true, true, false, false, false};
+    int fila = 0;
+    tpv::db::forEachTypedRow(db(), sql, {}, [&](const QStringList &, const tpv::db::RowReader &r) {
+        const Recordset::Row &valores = entero.row(fila);
+        for (int c = 0; c < int(valores.size()); ++c) {
+            SCOPED_TRACE(QStringLiteral("fila %1 columna %2").arg(fila).arg(c).toStdString());
+            const QVariant &v = valores[size_t(c)];
+            QByteArrayView utf8;
+            const bool conBytes = r.utf8Cell(c, utf8);
+            EXPECT_EQ(conBytes, bytes[c] && !v.isNull());
+            if (conBytes) {
+                EXPECT_EQ(tpv::db::textFromUtf8(utf8), v.toString());
+                EXPECT_TRUE(tpv::db::sameText(v.toString(), utf8));
+                EXPECT_FALSE(tpv::db::sameText(v.toString() + u'x', utf8));
+            }
+            bool marca = false;
+            const bool conMarca = r.flagCell(c, marca);
+            EXPECT_EQ(conMarca, marcas[c] && !v.isNull());
+            if (conMarca)
+                EXPECT_EQ(marca, v.toDouble() != 0 || v.toBool());
+        }
+        ++fila;
+    });
+    EXPECT_EQ(fila, entero.recordCount());
+}
+
 TPV_ENGINE_TEST_SUITE(StatementCacheTest);
 
 // A column's texts in turn, each as the one above it or not: every one reads
@@ -233,6 +280,25 @@ TEST(RepeatedTextTest, EachTextReadsAsItsBytesAndARepeatSharesTheLastString)
             EXPECT_TRUE(leido.isSharedWith(anterior));
         anterior = leido;
         previo = t;
+    }
+}
+
+// A string and UTF-8 bytes are the same text exactly when the bytes decode
+// to it, whatever their lengths in units and bytes.
+TEST(RepeatedTextTest, SameTextHoldsExactlyWhenTheBytesDecodeToTheString)
+{
+    const char *const textos[] = {"", "a", "ab", "abc", "\xc3\xb1", "a\xc3\xb1", "\xc3\xb1" "a", "Ca\xc3\xb1" "a",
+                                  "Cana", "\xe2\x82\xac", "\xf0\x9f\x8d\xba", "a\xf0\x9f\x8d\xba", "\xc3", "a\xc3",
+                                  "SINFOTO", "SINFOTo"};
+    const QStringList cadenas = {QString(), QStringLiteral(""), QStringLiteral("a"), QStringLiteral("ab"),
+                                 QStringLiteral("ñ"), QStringLiteral("añ"), QStringLiteral("Caña"), QStringLiteral("Cana"),
+                                 QStringLiteral("€"), QStringLiteral("\U0001F37A"), QStringLiteral("SINFOTO"),
+                                 QStringLiteral("abc"), QStringLiteral("a\uFFFD")};
+    for (const char *t : textos) {
+        const QByteArrayView utf8(t, qsizetype(std::strlen(t)));
+        EXPECT_EQ(tpv::db::textFromUtf8(utf8), QString::fromUtf8(utf8));
+        for (const QString &c : cadenas)
+            EXPECT_EQ(tpv::db::sameText(c, utf8), c == QString::fromUtf8(utf8)) << t << " / " << c.toStdString();
     }
 }
 
