@@ -113,35 +113,13 @@ LineaVenta LineaVenta::desdeRegistro(const db::Recordset &rs)
     return l;
 }
 
-namespace {
-
-// The values of a VentasSinZeta row, in the order its inserts name the columns.
-QVariantList valoresCabeceraSinZeta(const CabeceraVenta &c)
-{
-    return {c.Anio, c.Base, c.Cliente, c.Documento, c.Fecha, c.FormaPago, c.Hora, c.Importe, c.IVA, c.Mesa,
-            c.nComensales, c.Numero, c.Operador, c.Serie, c.Tipo, c.Z, c.Caja, c.CodImpresion,
-            c.NumImpresion, c.Descuento, c.ImporteDescuento, c.DocumentoAnula, c.FormaPago1, c.FormaPago2,
-            c.Importe1, c.Importe2, c.HoraInicio, c.DiaInicio, c.Devido, c.Marcado};
-}
-
-} // namespace
-
 void GrabaCabeceraVentaSinZeta(App &app, const CabeceraVenta &c)
 {
-    entorno(app).run(QStringLiteral("CabeceraVentasSin"), valoresCabeceraSinZeta(c));
-}
-
-bool GrabaCabeceraVentaSinZetaSiLibre(App &app, const CabeceraVenta &c)
-{
-    return SesionPrincipal(app).execute(
-               TPV_SQL_SERVIDOR(
-                   "INSERT INTO VentasSinZeta (Anio, Base, Cliente, Documento, Fecha, FormaPago, Hora, Importe, IVA, "
-                   "Mesa, nComensales, Numero, Operador, Serie, Tipo, Z, Caja, CodImpresion, NumImpresion, Descuento, "
-                   "ImporteDescuento, DocumentoAnula, FormaPago1, FormaPago2, Importe1, Importe2, HoraInicio, DiaInicio, "
-                   "Devido, Marcado, EstoyAnulado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) ON CONFLICT (Documento) DO NOTHING"),
-               valoresCabeceraSinZeta(c))
-           == 1;
+    entorno(app).run(QStringLiteral("CabeceraVentasSin"),
+                     {c.Anio, c.Base, c.Cliente, c.Documento, c.Fecha, c.FormaPago, c.Hora, c.Importe, c.IVA, c.Mesa,
+                      c.nComensales, c.Numero, c.Operador, c.Serie, c.Tipo, c.Z, c.Caja, c.CodImpresion,
+                      c.NumImpresion, c.Descuento, c.ImporteDescuento, c.DocumentoAnula, c.FormaPago1, c.FormaPago2,
+                      c.Importe1, c.Importe2, c.HoraInicio, c.DiaInicio, c.Devido, c.Marcado});
 }
 
 void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c)

@@ -102,9 +102,6 @@ struct CobroDocumento {
 // One row in VentasSinZeta, Marcado included; EstoyAnulado starts at 0,
 // Procesado at its default.
 void GrabaCabeceraVentaSinZeta(App &app, const CabeceraVenta &c);
-// On the server, the same row unless its document is issued already (the
-// key says so at no extra cost): false, and nothing written, when it is.
-bool GrabaCabeceraVentaSinZetaSiLibre(App &app, const CabeceraVenta &c);
 // One row in Ventas (the Z closing's copy), Marcado and Procesado included.
 void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c);
 // One row in LineasVentasSinZeta (Z left at 0).

@@ -714,32 +714,6 @@ void grabaCabecera(App &app, CabeceraPreparada &p, const QString &documento, con
     EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
 }
 
-// As grabaCabecera, unless the code's document is issued already: then
-// false, and nothing is written or logged.
-bool grabaCabeceraSiLibre(App &app, CabeceraPreparada &p, const QString &documento, const QString &numeroDocumento)
-{
-    p.cabecera.Documento = documento;
-    p.cabecera.Numero = numeroDocumento;
-    const QString guardando = QStringLiteral(" Guardando documento ") + documento;
-    bool libre = false;
-    try {
-        libre = GrabaCabeceraVentaSinZetaSiLibre(app, p.cabecera);
-    } catch (...) {
-        EscribeLog(app, guardando);
-        throw;
-    }
-    if (!libre)
-        return false;
-    EscribeLog(app, guardando);
-    if (p.cobroAlbaran) {
-        p.cobroAlbaran->NDocumento = documento;
-        p.cobroAlbaran->Observaciones = QStringLiteral("Pago ALBARAN  ") + p.cabecera.Tipo + p.cabecera.Serie + numeroDocumento;
-        GrabaCobroDocumento(app, *p.cobroAlbaran);
-    }
-    EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
-    return true;
-}
-
 // Number, header, lines, payment rows, the table reset and emptied: one
 // transaction. Answers the stored code; throws on any failure, leaving the
 // database as it was.
@@ -840,7 +814,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     QString numeroTexto;
     QString codigo;
     QString numeroNuevo;
-    bool porClave = false;  // the header's key checks the new number's document
+    bool libre = false;  // the new number's document is known to be free
     if (!d.partes.isEmpty()) {
         numeroNuevo = guardaPartes(app, d, lineas, tipo, enCadena);
         codigo = d.codigo;
@@ -868,13 +842,14 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         } else {
             // The counter has stored the number already; under certified
             // invoicing the store also frees the numbering lock.
-            // On the server the header's key tells whether the number's
-            // document is free as the header is written, so the check below
-            // is left for a document found issued.
-            if (!enCadena && c.engine() == db::Engine::PostgreSQL) {
-                numeroNuevo = QString::number(
-                    AvanzaContadorDocumentos(app, LetraTipoDocumento(CodigoTipoDocumento(tipo)) + d.serie));
-                porClave = true;
+            // On the server the statement that takes the number also tells
+            // whether its document is free, so the check below is skipped.
+            if (!enCadena) {
+                const QString contador = LetraTipoDocumento(CodigoTipoDocumento(tipo)) + d.serie;
+                if (const auto n = AvanzaContadorDocumentosLibre(app, contador, tipo + d.serie)) {
+                    numeroNuevo = QString::number(n->numero);
+                    libre = !n->ocupado;
+                }
             }
             if (numeroNuevo.isEmpty())
                 numeroNuevo = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(tipo));
@@ -883,23 +858,14 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             numeroTexto = RellenaCeros(numeroNuevo);
             codigo = tipo + d.serie + numeroTexto;
         }
-        if (!porClave || !EsNumeroDocumentoValido(codigo)) {
-            porClave = false;
+        if (!libre || !EsNumeroDocumentoValido(codigo))
             codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
-        }
         if (codigo.isEmpty())
             throw CierreRechazado(QStringLiteral("Ojo.Datos de Factura en blanco"));
         venta.TipoDocumentoVenta = tipo;
         doc.CodigoDocumento = codigo;
         d.codigo = codigo;
-        if (!porClave || !grabaCabeceraSiLibre(app, cabecera, codigo, QString::number(codigo.mid(2).toLongLong()))) {
-            // Issued already (a counter behind the documents): the next free one.
-            if (porClave)
-                codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
-            grabaCabecera(app, cabecera, codigo, QString::number(codigo.mid(2).toLongLong()));
-        }
-        doc.CodigoDocumento = codigo;
-        d.codigo = codigo;
+        grabaCabecera(app, cabecera, codigo, QString::number(codigo.mid(2).toLongLong()));
         grabaFilasDocumento(app, codigo, filas);
         // Under certified invoicing a ticket or invoice enters its series' chain
         // with its number, so the chain follows the numbering.
