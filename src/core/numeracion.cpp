@@ -20,6 +20,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace tpv {
 
 namespace {
@@ -412,6 +414,10 @@ bool EsNumeroDocumentoValido(const QString &documento)
 {
     if (documento.size() <= 12 || esDigito(documento.at(0)) || esDigito(documento.at(1)))
         return false;
+    // A number of plain digits, as the counter's codes are: valid unless all zeros.
+    const QStringView numero = QStringView(documento).mid(2);
+    if (std::all_of(numero.begin(), numero.end(), esDigito))
+        return std::any_of(numero.begin(), numero.end(), [](QChar c) { return c != u'0'; });
     bool ok = false;
     const double valor = documento.mid(2).trimmed().toDouble(&ok);
     return ok && valor != 0;

@@ -77,11 +77,11 @@ bool anadeLinea(const QString &ruta, const QString &texto)
     return ok;
 }
 
-// As anadeLinea, on the file kept open in `abierto` while it is still the
+// As anadeLinea for whole lines (each ending with LF), on the file kept open in `abierto` while it is still the
 // one at the path: a file removed, replaced or moved away since is opened
 // (made) again.
 bool anadeLineaAbierta(std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto, const QString &ruta,
-                       const QString &texto)
+                       const QByteArray &lineas)
 {
     if (abierto && abierto->ruta != ruta)
         abierto.reset();
@@ -110,7 +110,7 @@ bool anadeLineaAbierta(std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto,
     }
     bool ok = false;
     if (abierto) {
-        ok = escribeEntera(abierto->fd, texto.toUtf8() + '\n');
+        ok = escribeEntera(abierto->fd, lineas);
         if (!ok)
             abierto.reset();
     }
@@ -151,6 +151,15 @@ void agregaLinea(QStringList &buffer, const QString &texto)
     if (buffer.isEmpty())
         buffer.append(QString());
     buffer.append(texto);
+}
+
+// The day-log lines held so far, in one write.
+void escribeRetenidas(EstadoRegistro &st)
+{
+    if (st.Retenidas.isEmpty())
+        return;
+    anadeLineaAbierta(st.FicheroLog, st.RutaRetenida, st.Retenidas);
+    st.Retenidas.clear();
 }
 
 } // namespace
@@ -204,7 +213,25 @@ bool EscribeLog(App &app, const QString &texto)
         st.RutaLog = DameRutaLogDiario(app, dia);
         st.FechaLog = dia.toString(QStringLiteral("dd/MM/yyyy")) + u' ';
     }
-    return anadeLineaAbierta(st.FicheroLog, st.RutaLog, st.FechaLog + horaLog(ahora.time()) + u' ' + OcultaClaves(texto));
+    const QByteArray linea = (st.FechaLog + horaLog(ahora.time()) + u' ' + OcultaClaves(texto)).toUtf8() + '\n';
+    if (st.Retencion > 0) {
+        // Held lines go to one file: a new day's path takes the earlier ones out first.
+        if (st.RutaRetenida != st.RutaLog)
+            escribeRetenidas(st);
+        st.RutaRetenida = st.RutaLog;
+        st.Retenidas += linea;
+        PonPunteroNormal();
+        return true;
+    }
+    return anadeLineaAbierta(st.FicheroLog, st.RutaLog, linea);
+}
+
+RetieneLog::RetieneLog(App &app) : m_estado(app.state<EstadoRegistro>()) { ++m_estado.Retencion; }
+
+RetieneLog::~RetieneLog()
+{
+    if (--m_estado.Retencion == 0)
+        escribeRetenidas(m_estado);
 }
 
 bool EscribeLogFichero(App &app, const QString &ruta, const QString &texto)

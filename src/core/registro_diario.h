@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,25 @@ struct EstadoRegistro {
     // The day log's file, kept open between lines (closed with the last copy).
     struct FicheroAbierto;
     std::shared_ptr<FicheroAbierto> FicheroLog;
+    // Lines held by RetieneLog, whole (LF-ended), for the file at RutaRetenida.
+    int Retencion = 0;
+    QByteArray Retenidas;
+    QString RutaRetenida;
+};
+
+// While one lives, the day log's lines are kept in memory with the time they
+// were logged, and written together, in order and in one write, when the
+// outermost one ends: lines logged while rows are locked cost no system call.
+class RetieneLog
+{
+public:
+    explicit RetieneLog(App &app);
+    ~RetieneLog();
+    RetieneLog(const RetieneLog &) = delete;
+    RetieneLog &operator=(const RetieneLog &) = delete;
+
+private:
+    EstadoRegistro &m_estado;
 };
 
 // Appends "date time text" to log_DDMMYY.dat in the program folder unless

@@ -384,10 +384,13 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     return r;
 }
 
-void grabaLineasDocumento(App &app, const QString &documento, const LineasDocumento &preparadas)
+// The document's rows from its prepared lines, all but their document code.
+QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
 {
     auto &venta = app.state<EstadoVenta>();
-    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + documento);
+    const bool operaCierre = app.state<AjustesPantallaVentas>().VentasOperaCierre;
+    const QString &operadorDefecto = app.state<AjustesCaja>().OperadorDefecto;
+    const QString &caja = app.state<AjustesCaja>().CajaDefecto;
     int n = 0;
     QList<LineaVenta> filas;
     filas.reserve(preparadas.lineas.size());
@@ -395,29 +398,41 @@ void grabaLineasDocumento(App &app, const QString &documento, const LineasDocume
         ++n;
         const double importe = DeCentimos(preparadas.totales.lineas.at(n - 1));
         const double precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
-        QString descripcion = f.Descripcion;
         QString operador = f.Operador;
-        if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
+        if (operaCierre)
             operador = venta.CodigoOperadorActual;
         else if (vacio(operador))
-            operador = app.state<AjustesCaja>().OperadorDefecto;
+            operador = operadorDefecto;
         LineaVenta l;
         l.Cantidad = RedondeaTresDecimales(f.Cantidad);
         l.CodigoArticulo = f.Codigo;
         l.CodigoFamilia = f.CodigoFamilia;
-        l.Descripcion = descripcion.left(100);
-        l.Documento = documento;
+        l.Descripcion = f.Descripcion.left(100);
         l.Linea = n;
         l.Numerico = importe;
         l.Operador = operador;
         l.PUnitario = precioUnidad;
         l.TipoArticulo = f.TipoArticulo;
         l.IvaArticulo = f.IvaArticulo;
-        l.Caja = app.state<AjustesCaja>().CajaDefecto;
+        l.Caja = caja;
         filas << l;
     }
+    return filas;
+}
+
+void grabaFilasDocumento(App &app, const QString &documento, QList<LineaVenta> &filas)
+{
+    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + documento);
+    for (LineaVenta &l : filas)
+        l.Documento = documento;
     GrabaLineasVentaSinZeta(app, filas);
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
+}
+
+void grabaLineasDocumento(App &app, const QString &documento, const LineasDocumento &preparadas)
+{
+    QList<LineaVenta> filas = filasDocumento(app, preparadas);
+    grabaFilasDocumento(app, documento, filas);
 }
 
 // Whether the parts' amounts are shares of the lines themselves (prices
@@ -566,6 +581,139 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
     return numeroNuevo;
 }
 
+// A document's header as GuardaDocumento writes it, made before its code is
+// known; the delivery note's collection row with it, when one is written.
+struct CabeceraPreparada {
+    CabeceraVenta cabecera;
+    std::optional<CobroDocumento> cobroAlbaran;
+};
+
+// "HH:mm" read as QTime::fromString reads it; the table's opening time is
+// the same text sale after sale, so the last one read is kept.
+QTime horaApertura(const QString &texto)
+{
+    thread_local QString ultimo;
+    thread_local QTime hora;
+    if (texto.isNull() || texto != ultimo) {
+        hora = QTime::fromString(texto, QStringLiteral("HH:mm"));
+        ultimo = texto;
+    }
+    return hora;
+}
+
+CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, const QString &tipo, bool marcaContado)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    CabeceraPreparada r;
+    const QDateTime ahora = app.clock().now();
+    if (venta.ComensalesActual.isEmpty())
+        venta.ComensalesActual = QStringLiteral("0");
+
+    const double total = NumeroDeTexto(cobro.TotalACobrar);
+    // A delivery note is recorded as paid cash, on credit, or by COS.
+    if (tipo == u"A") {
+        const bool noImprime = [&] {
+            for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
+                if (f.Codigo == cobro.FormaPagoActual)
+                    return f.TipoImpresion == u"N";
+            return false;
+        }();
+        if (app.state<ParametrosDocumentos>().AlbaranPagoContado) {
+            if (cobro.FormaPagoActual != u"CRE" && cobro.FormaPagoActual != u"COS" && !noImprime) {
+                CobroDocumento cobroAlbaran;
+                cobroAlbaran.Anio = ahora.toString(QStringLiteral("yy"));
+                cobroAlbaran.FormaCobro = cobro.FormaPagoActual;
+                cobroAlbaran.ImporteCobrado = total;
+                cobroAlbaran.Ncaja = app.state<AjustesCaja>().CajaDefecto;
+                cobroAlbaran.Serie = serie;
+                cobroAlbaran.IdCobroPrevision = QStringLiteral("0");
+                r.cobroAlbaran = cobroAlbaran;
+            }
+        } else if (!noImprime && cobro.FormaPagoActual != u"COS" && cobro.FormaPagoActual != u"CON"
+                   && cobro.FormaPagoActual != u"CRE") {
+            cobro.FormaPagoActual = QStringLiteral("CON");
+        }
+    }
+
+    // Credit: the amount stays owed.
+    double debido = cobro.FormaPagoActual == u"CRE" ? total : 0;
+    if (cobro.FormaPago1Venta.isEmpty())
+        cobro.FormaPago1Venta = QStringLiteral("CON");
+    if (cobro.ImportePago1.isEmpty())
+        cobro.ImportePago1 = QStringLiteral("0");
+    if (cobro.ImportePago2.isEmpty())
+        cobro.ImportePago2 = QStringLiteral("0");
+    if (cobro.FormaPago1Venta == u"CRE")
+        debido += NumeroDeTexto(cobro.ImportePago1);
+    if (cobro.FormaPago2Venta.isEmpty())
+        cobro.FormaPago2Venta = QStringLiteral("CON");
+    if (cobro.FormaPago2Venta == u"CRE")
+        debido += NumeroDeTexto(cobro.ImportePago2);
+
+    if (vacio(venta.CodigoOperadorActual))
+        venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
+    if (vacio(venta.OperadorVenta))
+        venta.OperadorVenta = venta.CodigoOperadorActual;
+    if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
+        venta.OperadorVenta = venta.CodigoOperadorActual;
+    const double base = iva > 0 ? total - iva : total;
+    if (venta.ClienteActual.isEmpty()) {
+        venta.ClienteActual = QStringLiteral("0");
+        app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+    }
+    if (venta.DescuentoActual != 0)
+        cobro.ImporteDescontado = RedondeaDosDecimales(cobro.ImporteDescontado);
+
+    CabeceraVenta &c = r.cabecera;
+    c.Anio = ahora.toString(QStringLiteral("yy"));
+    c.Base = base;
+    c.Cliente = vacio(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    c.Fecha = ahora.date();
+    c.FormaPago = cobro.FormaPagoActual;
+    c.Hora = QTime(ahora.time().hour(), ahora.time().minute());
+    c.Importe = total;
+    c.IVA = iva;
+    c.Mesa = venta.MesaActual;
+    c.nComensales = int(NumeroDeTexto(venta.ComensalesActual));
+    c.Operador = venta.OperadorVenta;
+    c.Serie = serie;
+    c.Tipo = tipo;
+    c.Z = 0;
+    c.Caja = app.state<AjustesCaja>().CajaDefecto;
+    c.CodImpresion = cobro.ModificadorImpresionVenta;
+    c.NumImpresion = cobro.CantidadModificadorVenta;
+    c.Descuento = venta.DescuentoActual;
+    c.ImporteDescuento = venta.DescuentoActual != 0 ? cobro.ImporteDescontado : 0;
+    c.DocumentoAnula = QStringLiteral("0");
+    c.FormaPago1 = cobro.FormaPago1Venta;
+    c.FormaPago2 = cobro.FormaPago2Venta;
+    c.Importe1 = NumeroDeTexto(cobro.ImportePago1);
+    c.Importe2 = NumeroDeTexto(cobro.ImportePago2);
+    c.HoraInicio = horaApertura(app.state<EstadoPantallaVentas>().HoraAperturaMesa);
+    c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
+    c.Devido = debido;
+    c.Marcado = marcaContado && cobro.FormaPagoActual == u"CON";
+    return r;
+}
+
+// The prepared header written under its code and number.
+void grabaCabecera(App &app, CabeceraPreparada &p, const QString &documento, const QString &numeroDocumento)
+{
+    EscribeLog(app, QStringLiteral(" Guardando documento ") + documento);
+    if (documento.isEmpty())
+        Aviso(app, QStringLiteral("Ojo.Datos de Factura en blanco"));
+    if (p.cobroAlbaran) {
+        p.cobroAlbaran->NDocumento = documento;
+        p.cobroAlbaran->Observaciones = QStringLiteral("Pago ALBARAN  ") + p.cabecera.Tipo + p.cabecera.Serie + numeroDocumento;
+        GrabaCobroDocumento(app, *p.cobroAlbaran);
+    }
+    p.cabecera.Documento = documento;
+    p.cabecera.Numero = numeroDocumento;
+    GrabaCabeceraVentaSinZeta(app, p.cabecera);
+    EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
+}
+
 // Number, header, lines, payment rows, the table reset and emptied: one
 // transaction. Answers the stored code; throws on any failure, leaving the
 // database as it was.
@@ -580,6 +728,9 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     d.confirmando = false;
     d.boteAnotado = false;
     EscribeLog(app, QStringLiteral("Transaccion Ini"));
+    // What is logged while the rows are locked is written once they are
+    // not: after the commit, or after the rollback on the way out.
+    std::optional<RetieneLog> retenidas(std::in_place, app);
     db::Transaction tx(c);
     // The table's row first: a second till closing the same table waits
     // here and then finds it emptied.
@@ -669,6 +820,22 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         codigo = d.codigo;
         venta.TipoDocumentoVenta = tipo;
     } else {
+        // The header and the lines are made before the number is taken: from
+        // then on the counter's row is locked, and only their code is left.
+        if (cobro.IvaACobrar.isEmpty())
+            cobro.IvaACobrar = QStringLiteral("0");
+        CabeceraPreparada cabecera;
+        {
+            // A partial document carries no covers.
+            const QString comensales = venta.ComensalesActual;
+            if (d.parcial)
+                venta.ComensalesActual = QStringLiteral("0");
+            // A cash sale not printed keeps a mark.
+            const bool marcaSinImprimir = !app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado;
+            cabecera = preparaCabecera(app, NumeroDeTexto(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir);
+            venta.ComensalesActual = comensales;
+        }
+        QList<LineaVenta> filas = filasDocumento(app, lineas);
         if (d.codigoGuardado) {
             codigo = d.impreso.Norden;
             numeroTexto = codigo.right(13);
@@ -691,8 +858,6 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             numeroTexto = RellenaCeros(numeroNuevo);
             codigo = tipo + d.serie + numeroTexto;
         }
-        if (cobro.IvaACobrar.isEmpty())
-            cobro.IvaACobrar = QStringLiteral("0");
         if (!libre || !EsNumeroDocumentoValido(codigo))
             codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
         if (codigo.isEmpty())
@@ -700,19 +865,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         venta.TipoDocumentoVenta = tipo;
         doc.CodigoDocumento = codigo;
         d.codigo = codigo;
-        const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
-        {
-            // A partial document carries no covers.
-            const QString comensales = venta.ComensalesActual;
-            if (d.parcial)
-                venta.ComensalesActual = QStringLiteral("0");
-            // A cash sale not printed keeps a mark.
-            const bool marcaSinImprimir = !app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado;
-            GuardaDocumento(app, NumeroDeTexto(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros,
-                            marcaSinImprimir);
-            venta.ComensalesActual = comensales;
-        }
-        grabaLineasDocumento(app, codigo, lineas);
+        grabaCabecera(app, cabecera, codigo, QString::number(codigo.mid(2).toLongLong()));
+        grabaFilasDocumento(app, codigo, filas);
         // Under certified invoicing a ticket or invoice enters its series' chain
         // with its number, so the chain follows the numbering.
         EntraDocumentoEnCadena(app, codigo);
@@ -753,6 +907,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
 
     d.confirmando = true;
     tx.commit();
+    retenidas.reset();
     // The emergency database's copy of the counter, once the lock is gone.
     if (!numeroNuevo.isEmpty() && !enCadena)
         GrabaCodigoEmergencias(app, numeroNuevo, tipo + d.serie);
@@ -1670,106 +1825,8 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
 void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
                      const QString &numeroDocumento, bool marcaContado)
 {
-    auto &venta = app.state<EstadoVenta>();
-    auto &cobro = app.state<EstadoCobro>();
-    EscribeLog(app, QStringLiteral(" Guardando documento ") + documento);
-    const QDateTime ahora = app.clock().now();
-    if (venta.ComensalesActual.isEmpty())
-        venta.ComensalesActual = QStringLiteral("0");
-    if (documento.isEmpty())
-        Aviso(app, QStringLiteral("Ojo.Datos de Factura en blanco"));
-
-    const double total = NumeroDeTexto(cobro.TotalACobrar);
-    // A delivery note is recorded as paid cash, on credit, or by COS.
-    if (tipo == u"A") {
-        const bool noImprime = [&] {
-            for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
-                if (f.Codigo == cobro.FormaPagoActual)
-                    return f.TipoImpresion == u"N";
-            return false;
-        }();
-        if (app.state<ParametrosDocumentos>().AlbaranPagoContado) {
-            if (cobro.FormaPagoActual != u"CRE" && cobro.FormaPagoActual != u"COS" && !noImprime) {
-                CobroDocumento cobroAlbaran;
-                cobroAlbaran.Anio = ahora.toString(QStringLiteral("yy"));
-                cobroAlbaran.FormaCobro = cobro.FormaPagoActual;
-                cobroAlbaran.ImporteCobrado = total;
-                cobroAlbaran.NDocumento = documento;
-                cobroAlbaran.Ncaja = app.state<AjustesCaja>().CajaDefecto;
-                cobroAlbaran.Observaciones = QStringLiteral("Pago ALBARAN  ") + tipo + serie + numeroDocumento;
-                cobroAlbaran.Serie = serie;
-                cobroAlbaran.IdCobroPrevision = QStringLiteral("0");
-                GrabaCobroDocumento(app, cobroAlbaran);
-            }
-        } else if (!noImprime && cobro.FormaPagoActual != u"COS" && cobro.FormaPagoActual != u"CON"
-                   && cobro.FormaPagoActual != u"CRE") {
-            cobro.FormaPagoActual = QStringLiteral("CON");
-        }
-    }
-
-    // Credit: the amount stays owed.
-    double debido = cobro.FormaPagoActual == u"CRE" ? total : 0;
-    if (cobro.FormaPago1Venta.isEmpty())
-        cobro.FormaPago1Venta = QStringLiteral("CON");
-    if (cobro.ImportePago1.isEmpty())
-        cobro.ImportePago1 = QStringLiteral("0");
-    if (cobro.ImportePago2.isEmpty())
-        cobro.ImportePago2 = QStringLiteral("0");
-    if (cobro.FormaPago1Venta == u"CRE")
-        debido += NumeroDeTexto(cobro.ImportePago1);
-    if (cobro.FormaPago2Venta.isEmpty())
-        cobro.FormaPago2Venta = QStringLiteral("CON");
-    if (cobro.FormaPago2Venta == u"CRE")
-        debido += NumeroDeTexto(cobro.ImportePago2);
-
-    if (vacio(venta.CodigoOperadorActual))
-        venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
-    if (vacio(venta.OperadorVenta))
-        venta.OperadorVenta = venta.CodigoOperadorActual;
-    if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
-        venta.OperadorVenta = venta.CodigoOperadorActual;
-    const double base = iva > 0 ? total - iva : total;
-    if (venta.ClienteActual.isEmpty()) {
-        venta.ClienteActual = QStringLiteral("0");
-        app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
-    }
-    if (venta.DescuentoActual != 0)
-        cobro.ImporteDescontado = RedondeaDosDecimales(cobro.ImporteDescontado);
-
-    CabeceraVenta c;
-    c.Anio = ahora.toString(QStringLiteral("yy"));
-    c.Base = base;
-    c.Cliente = vacio(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-    c.Documento = documento;
-    c.Fecha = ahora.date();
-    c.FormaPago = cobro.FormaPagoActual;
-    c.Hora = QTime(ahora.time().hour(), ahora.time().minute());
-    c.Importe = total;
-    c.IVA = iva;
-    c.Mesa = venta.MesaActual;
-    c.nComensales = int(NumeroDeTexto(venta.ComensalesActual));
-    c.Numero = numeroDocumento;
-    c.Operador = venta.OperadorVenta;
-    c.Serie = serie;
-    c.Tipo = tipo;
-    c.Z = 0;
-    c.Caja = app.state<AjustesCaja>().CajaDefecto;
-    c.CodImpresion = cobro.ModificadorImpresionVenta;
-    c.NumImpresion = cobro.CantidadModificadorVenta;
-    c.Descuento = venta.DescuentoActual;
-    c.ImporteDescuento = venta.DescuentoActual != 0 ? cobro.ImporteDescontado : 0;
-    c.DocumentoAnula = QStringLiteral("0");
-    c.FormaPago1 = cobro.FormaPago1Venta;
-    c.FormaPago2 = cobro.FormaPago2Venta;
-    c.Importe1 = NumeroDeTexto(cobro.ImportePago1);
-    c.Importe2 = NumeroDeTexto(cobro.ImportePago2);
-    const QString horaApertura = app.state<EstadoPantallaVentas>().HoraAperturaMesa;
-    c.HoraInicio = QTime::fromString(horaApertura, QStringLiteral("HH:mm"));
-    c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
-    c.Devido = debido;
-    c.Marcado = marcaContado && cobro.FormaPagoActual == u"CON";
-    GrabaCabeceraVentaSinZeta(app, c);
-    EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
+    CabeceraPreparada cabecera = preparaCabecera(app, iva, serie, tipo, marcaContado);
+    grabaCabecera(app, cabecera, documento, numeroDocumento);
 }
 
 void GuardaDocumentoDivision(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,

@@ -48,6 +48,33 @@ TEST(RegistroDiario, EmptyTextAndTextsFromTheFileAppenderCountAsTheLastText)
     EXPECT_TRUE(diaDeLaPrueba(t).endsWith("05/03/2024 10:00:00 \n"));
 }
 
+TEST(RegistroDiario, HeldLinesKeepTheirTimesAndOrderAndReachTheirDaysFileWhenTheOutermostHoldEnds)
+{
+    TestApp t;
+    t->clock().set(QDateTime(QDate(2026, 12, 15), QTime(23, 59, 58)));
+    tpv::EscribeLog(t.app(), "antes");
+    {
+        tpv::RetieneLog fuera(t.app());
+        EXPECT_TRUE(tpv::EscribeLog(t.app(), "uno"));
+        EXPECT_FALSE(tpv::EscribeLog(t.app(), "uno")) << "a repeat is still skipped";
+        {
+            tpv::RetieneLog dentro(t.app());
+            t->clock().advance(1000);
+            tpv::EscribeLog(t.app(), "dos");
+        }
+        EXPECT_EQ(diaDeLaPrueba(t, "log_151226.dat"), "15/12/2026 23:59:58 antes\n")
+            << "nothing is written while an outer hold lives";
+        t->clock().advance(1000);
+        tpv::EscribeLog(t.app(), "tres");
+    }
+    tpv::EscribeLog(t.app(), "después");
+    EXPECT_EQ(diaDeLaPrueba(t, "log_151226.dat"), "15/12/2026 23:59:58 antes\n"
+                                                  "15/12/2026 23:59:58 uno\n"
+                                                  "15/12/2026 23:59:59 dos\n");
+    EXPECT_EQ(diaDeLaPrueba(t, "log_161226.dat"), "16/12/2026 00:00:00 tres\n"
+                                                  "16/12/2026 00:00:00 después\n");
+}
+
 TEST(RegistroDiario, TheFirstLineAfterMidnightOpensTheNextDaysFile)
 {
     TestApp t;

@@ -291,6 +291,14 @@ TEST_P(CierreVentaScreen, NumbersFollowTheCounterAndAreNeverReused)
     r.moveNext();
     EXPECT_EQ(r.text(QStringLiteral("Documento")), QStringLiteral("TA0000000000004"));
     EXPECT_EQ(r.text(QStringLiteral("Caja")), QStringLiteral("1"));
+    // Its lines go with it; the issued one gains none.
+    const db::Recordset lineas = sesion.query(
+        QStringLiteral("SELECT Documento, COUNT(*) AS n FROM LineasVentasSinZeta GROUP BY Documento ORDER BY Documento"));
+    QStringList porDocumento;
+    for (db::Recordset l = lineas; !l.eof(); l.moveNext())
+        porDocumento << l.text(QStringLiteral("Documento")) + u'=' + QString::number(l.number(QStringLiteral("n")));
+    EXPECT_EQ(porDocumento, (QStringList{QStringLiteral("TA0000000000001=1"), QStringLiteral("TA0000000000002=1"),
+                                         QStringLiteral("TA0000000000004=1")}));
 }
 
 TEST_P(CierreVentaScreen, AnOrderClosedWithoutItsNumberTakesTheTypeOfAMethodThatPrints)
