@@ -2,7 +2,7 @@
 // (all shown on till 1) and 500 tables, on SQLite (an encrypted file in a
 // temporary folder, as the tills keep it) and, when PGHOST or PGPORT is set,
 // on PostgreSQL. "Arranque" opens the main database and runs the load after
-// the connection; beside it, "Arranque/.../crudo" opens the same database
+// the connection, each time on a fresh application object; beside it, "Arranque/.../crudo" opens the same database
 // with the sqlite3 C API or libpq and runs the very queries the load ran
 // (recorded once), reading every cell.
 //
@@ -316,8 +316,10 @@ struct Caja {
         abre(engine);
 
         // The queries of one load, for the raw counterpart: a load as every
-        // timed one runs it, after one that did the first load's own writes.
+        // timed one runs it (on a fresh application object), after one that
+        // did the first load's own writes.
         tpv::CargaDatosTrasConexion(*app);
+        abre(engine);
         bench::empiezaGrabacion();
         arranca();
         crudas = bench::terminaGrabacion();
@@ -407,6 +409,11 @@ void MideArranque(benchmark::State &state, Engine engine)
     Caja &caja = *cajaDe(engine);
     std::vector<double> tiempos;
     for (auto _ : state) {
+        // Each load on a fresh application object, made off the clock, as a
+        // start finds it: no catalogue of an earlier load to free.
+        state.PauseTiming();
+        caja.abre(engine);
+        state.ResumeTiming();
         const auto desde = bench::Reloj::now();
         caja.arranca();
         tiempos.push_back(bench::msDesde(desde));
