@@ -69,15 +69,19 @@ bool Recordset::hasField(const QString &name) const
     return m_data && m_data->index.contains(LowerKey(name).key());
 }
 
+int Recordset::columnIndex(const QString &name) const
+{
+    return m_data ? m_data->index.value(LowerKey(name).key(), -1) : -1;
+}
+
 int Recordset::column(const QString &name) const
 {
     if (!m_data)
         throw DbError(ErrorKind::Other, QStringLiteral("El recordset está cerrado"));
-    const LowerKey key(name);
-    const auto it = m_data->index.constFind(key.key());
-    if (it == m_data->index.constEnd())
+    const int i = columnIndex(name);
+    if (i < 0)
         throw DbError(ErrorKind::Other, QStringLiteral("No existe el campo %1").arg(name));
-    return it.value();
+    return i;
 }
 
 QVariant Recordset::value(int col) const

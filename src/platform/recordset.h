@@ -46,6 +46,9 @@ public:
     int fieldCount() const;
     QStringList columns() const;
     bool hasField(const QString &name) const;
+    // 0-based column of that name, any letter case; -1 when the result has
+    // none (or is closed).
+    int columnIndex(const QString &name) const;
 
     // Field of the current row by name, any letter case. Throws DbError when
     // the name is unknown or there is no current row.

@@ -241,18 +241,11 @@ void CargaHorariosTarifa(App &app)
     de.run(QStringLiteral("ListadoHorarios"));
     // Some 3,400 rows: each column is found by its name once, not per cell
     // (a name the rows lack still fails as Recordset::value does).
-    const QStringList columnas = rs.columns();
-    const auto columna = [&columnas](const QString &nombre) {
-        for (int i = 0; i < columnas.size(); ++i)
-            if (columnas.at(i).compare(nombre, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    };
     const QString nombres[] = {QStringLiteral("Codigo"), QStringLiteral("Dia"), QStringLiteral("HoraFin"),
                                QStringLiteral("HoraIni"), QStringLiteral("Tarifa")};
     int indices[std::size(nombres)];
     for (size_t i = 0; i < std::size(nombres); ++i)
-        indices[i] = columna(nombres[i]);
+        indices[i] = rs.columnIndex(nombres[i]);
     const auto campo = [&](int i) { return indices[i] >= 0 ? rs.value(indices[i]) : rs.value(nombres[i]); };
     for (int grupo = 1; grupo <= EstadoHorariosTarifa::kGrupos; ++grupo) {
         for (int dia = 1; dia <= EstadoHorariosTarifa::kDias; ++dia) {
