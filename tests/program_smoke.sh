@@ -47,3 +47,13 @@ echo "$out" | grep -q "no admite Password="
 mkdir "$dir/vacia"
 if out=$(timeout 60 "$tpv" --carpeta "$dir/vacia" --salir-tras-inicio 2>&1); then exit 1; fi
 echo "$out" | grep -q "PARAMETROSLOCALES.MDB"
+# beside a server, the installer's step reaches it through the client
+# library the program loads on its first call
+if [ -n "${PGHOST:-}${PGPORT:-}" ] && command -v createdb >/dev/null 2>&1; then
+    base="tpv_smoke_$$"
+    createdb "$base"
+    trap 'dropdb --if-exists "$base" >/dev/null 2>&1 || true; rm -rf "$dir"' EXIT
+    cadena="Provider=PostgreSQL;Host=${PGHOST:-localhost};Port=${PGPORT:-5432};Database=$base"
+    [ -z "${PGUSER:-}" ] || cadena="$cadena;User ID=$PGUSER"
+    "$tpv" --crear-base --servidor "$cadena" 2>&1 | grep -q "base de datos creada en el servidor"
+fi

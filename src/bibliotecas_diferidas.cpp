@@ -1,0 +1,160 @@
+// The libraries only some tills or some keys need, loaded by the program on
+// their first call instead of at every start: the server's client library
+// (a till on a desktop file never calls it), the printing system's (sends to
+// a print queue), the QR code reader's and the QR code maker's. Together
+// with what they bring (TLS, directory and name service libraries) they
+// are some twenty of the libraries the dynamic loader would otherwise map,
+// relocate and initialise before main, and each of them lengthens every
+// symbol look-up of the others.
+//
+// Each function the program calls is defined here under its own name and
+// prototype (the library's header checks both), and hands the call to the
+// library's own, looked up once. The look-up goes through the process's
+// global scope, as a linked library's would: a preloaded library that
+// replaces one of these functions still sees the calls. Only the program
+// carries this file; the layers' shared libraries and the test programs
+// link the libraries themselves.
+#include <cups/cups.h>
+#include <libpq-fe.h>
+#include <qrencode.h>
+#include <zbar.h>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+struct Biblioteca {
+    const char *nombre;
+    void *abierta = nullptr;
+    std::once_flag cargada{};
+};
+
+Biblioteca libPq{"libpq.so.5"};
+Biblioteca libCups{"libcups.so.2"};
+Biblioteca libZbar{"libzbar.so.0"};
+Biblioteca libQrencode{"libqrencode.so.4"};
+
+// The library's function `nombre`, other than `propia` (the one defined
+// here). An installation without the library cannot run the feature that
+// needs it: as at a start without it, the program says which and ends.
+void *funcion(Biblioteca &b, const char *nombre, void *propia)
+{
+    std::call_once(b.cargada, [&b] {
+        b.abierta = dlopen(b.nombre, RTLD_NOW | RTLD_GLOBAL);
+        if (!b.abierta) {
+            std::fprintf(stderr, "tpv: no se puede cargar %s: %s\n", b.nombre, dlerror());
+            std::abort();
+        }
+    });
+    void *f = dlsym(RTLD_DEFAULT, nombre);
+    if (!f || f == propia)
+        f = dlsym(b.abierta, nombre);
+    if (!f) {
+        std::fprintf(stderr, "tpv: %s no tiene %s\n", b.nombre, nombre);
+        std::abort();
+    }
+    return f;
+}
+
+} // namespace
+
+#define TPV_DIFERIDA(biblioteca, tipo, nombre, parametros, argumentos)                                   \
+    extern "C" tipo nombre parametros                                                                    \
+    {                                                                                                    \
+        static const auto real = reinterpret_cast<decltype(&nombre)>(                                    \
+            funcion(biblioteca, #nombre, reinterpret_cast<void *>(&nombre)));                            \
+        return real argumentos;                                                                          \
+    }
+
+// The server's client library.
+TPV_DIFERIDA(libPq, void, PQclear, (PGresult * res), (res))
+TPV_DIFERIDA(libPq, char *, PQcmdStatus, (PGresult * res), (res))
+TPV_DIFERIDA(libPq, char *, PQcmdTuples, (PGresult * res), (res))
+TPV_DIFERIDA(libPq, PGconn *, PQconnectdbParams, (const char *const *keywords, const char *const *values, int expand),
+             (keywords, values, expand))
+TPV_DIFERIDA(libPq, char *, PQerrorMessage, (const PGconn *conn), (conn))
+TPV_DIFERIDA(libPq, char *, PQescapeIdentifier, (PGconn * conn, const char *str, size_t len), (conn, str, len))
+TPV_DIFERIDA(libPq, PGresult *, PQexec, (PGconn * conn, const char *query), (conn, query))
+TPV_DIFERIDA(libPq, PGresult *, PQexecParams,
+             (PGconn * conn, const char *command, int nParams, const Oid *paramTypes, const char *const *paramValues,
+              const int *paramLengths, const int *paramFormats, int resultFormat),
+             (conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat))
+TPV_DIFERIDA(libPq, PGresult *, PQexecPrepared,
+             (PGconn * conn, const char *stmtName, int nParams, const char *const *paramValues, const int *paramLengths,
+              const int *paramFormats, int resultFormat),
+             (conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat))
+TPV_DIFERIDA(libPq, void, PQfinish, (PGconn * conn), (conn))
+TPV_DIFERIDA(libPq, char *, PQfname, (const PGresult *res, int field), (res, field))
+TPV_DIFERIDA(libPq, void, PQfreemem, (void *ptr), (ptr))
+TPV_DIFERIDA(libPq, Oid, PQftype, (const PGresult *res, int field), (res, field))
+TPV_DIFERIDA(libPq, PGresult *, PQgetResult, (PGconn * conn), (conn))
+TPV_DIFERIDA(libPq, int, PQgetisnull, (const PGresult *res, int tup, int field), (res, tup, field))
+TPV_DIFERIDA(libPq, int, PQgetlength, (const PGresult *res, int tup, int field), (res, tup, field))
+TPV_DIFERIDA(libPq, char *, PQgetvalue, (const PGresult *res, int tup, int field), (res, tup, field))
+TPV_DIFERIDA(libPq, int, PQnfields, (const PGresult *res), (res))
+TPV_DIFERIDA(libPq, int, PQntuples, (const PGresult *res), (res))
+TPV_DIFERIDA(libPq, PGresult *, PQprepare,
+             (PGconn * conn, const char *stmtName, const char *query, int nParams, const Oid *paramTypes),
+             (conn, stmtName, query, nParams, paramTypes))
+TPV_DIFERIDA(libPq, char *, PQresultErrorField, (const PGresult *res, int fieldcode), (res, fieldcode))
+TPV_DIFERIDA(libPq, char *, PQresultErrorMessage, (const PGresult *res), (res))
+TPV_DIFERIDA(libPq, ExecStatusType, PQresultStatus, (const PGresult *res), (res))
+TPV_DIFERIDA(libPq, int, PQsendQueryParams,
+             (PGconn * conn, const char *command, int nParams, const Oid *paramTypes, const char *const *paramValues,
+              const int *paramLengths, const int *paramFormats, int resultFormat),
+             (conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat))
+TPV_DIFERIDA(libPq, int, PQsetClientEncoding, (PGconn * conn, const char *encoding), (conn, encoding))
+TPV_DIFERIDA(libPq, PQnoticeProcessor, PQsetNoticeProcessor, (PGconn * conn, PQnoticeProcessor proc, void *arg),
+             (conn, proc, arg))
+TPV_DIFERIDA(libPq, int, PQsetSingleRowMode, (PGconn * conn), (conn))
+TPV_DIFERIDA(libPq, ConnStatusType, PQstatus, (const PGconn *conn), (conn))
+TPV_DIFERIDA(libPq, PGTransactionStatusType, PQtransactionStatus, (const PGconn *conn), (conn))
+TPV_DIFERIDA(libPq, unsigned char *, PQunescapeBytea, (const unsigned char *strtext, size_t *retbuflen),
+             (strtext, retbuflen))
+
+// The printing system's.
+TPV_DIFERIDA(libCups, ipp_status_t, cupsCancelJob2, (http_t * http, const char *name, int job, int purge),
+             (http, name, job, purge))
+TPV_DIFERIDA(libCups, int, cupsCreateJob,
+             (http_t * http, const char *name, const char *title, int num_options, cups_option_t *options),
+             (http, name, title, num_options, options))
+TPV_DIFERIDA(libCups, ipp_status_t, cupsFinishDocument, (http_t * http, const char *name), (http, name))
+TPV_DIFERIDA(libCups, void, cupsFreeDests, (int num_dests, cups_dest_t *dests), (num_dests, dests))
+TPV_DIFERIDA(libCups, cups_dest_t *, cupsGetNamedDest, (http_t * http, const char *name, const char *instance),
+             (http, name, instance))
+TPV_DIFERIDA(libCups, const char *, cupsLastErrorString, (void), ())
+TPV_DIFERIDA(libCups, http_status_t, cupsStartDocument,
+             (http_t * http, const char *name, int job, const char *docname, const char *format, int last),
+             (http, name, job, docname, format, last))
+TPV_DIFERIDA(libCups, http_status_t, cupsWriteRequestData, (http_t * http, const char *buffer, size_t length),
+             (http, buffer, length))
+
+// The QR code reader's (its C++ header declares them in its namespace).
+namespace zbar {
+TPV_DIFERIDA(libZbar, zbar_image_t *, zbar_image_create, (void), ())
+TPV_DIFERIDA(libZbar, void, zbar_image_destroy, (zbar_image_t * image), (image))
+TPV_DIFERIDA(libZbar, const zbar_symbol_t *, zbar_image_first_symbol, (const zbar_image_t *image), (image))
+TPV_DIFERIDA(libZbar, zbar_image_scanner_t *, zbar_image_scanner_create, (void), ())
+TPV_DIFERIDA(libZbar, void, zbar_image_scanner_destroy, (zbar_image_scanner_t * scanner), (scanner))
+TPV_DIFERIDA(libZbar, int, zbar_image_scanner_set_config,
+             (zbar_image_scanner_t * scanner, zbar_symbol_type_t symbology, zbar_config_t config, int value),
+             (scanner, symbology, config, value))
+TPV_DIFERIDA(libZbar, void, zbar_image_set_data,
+             (zbar_image_t * image, const void *data, unsigned long length, zbar_image_cleanup_handler_t *cleanup),
+             (image, data, length, cleanup))
+TPV_DIFERIDA(libZbar, void, zbar_image_set_format, (zbar_image_t * image, unsigned long format), (image, format))
+TPV_DIFERIDA(libZbar, void, zbar_image_set_size, (zbar_image_t * image, unsigned width, unsigned height),
+             (image, width, height))
+TPV_DIFERIDA(libZbar, int, zbar_scan_image, (zbar_image_scanner_t * scanner, zbar_image_t *image), (scanner, image))
+TPV_DIFERIDA(libZbar, const char *, zbar_symbol_get_data, (const zbar_symbol_t *symbol), (symbol))
+TPV_DIFERIDA(libZbar, unsigned int, zbar_symbol_get_data_length, (const zbar_symbol_t *symbol), (symbol))
+} // namespace zbar
+
+// The QR code maker's.
+TPV_DIFERIDA(libQrencode, QRcode *, QRcode_encodeData, (int size, const unsigned char *data, int version, QRecLevel level),
+             (size, data, version, level))
+TPV_DIFERIDA(libQrencode, void, QRcode_free, (QRcode * qrcode), (qrcode))
