@@ -21,9 +21,9 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -40,23 +40,20 @@ Biblioteca libQrencode{"libqrencode.so.4"};
 
 // The library's function `nombre`, other than `propia` (the one defined
 // here). An installation without the library cannot run the feature that
-// needs it: as at a start without it, the program says which and ends.
+// needs it: the call fails with the reason, as any failing step, and the
+// till stays up.
 void *funcion(Biblioteca &b, const char *nombre, void *propia)
 {
     std::call_once(b.cargada, [&b] {
         b.abierta = dlopen(b.nombre, RTLD_NOW | RTLD_GLOBAL);
-        if (!b.abierta) {
-            std::fprintf(stderr, "tpv: no se puede cargar %s: %s\n", b.nombre, dlerror());
-            std::abort();
-        }
+        if (!b.abierta)
+            throw std::runtime_error(std::string("No se puede cargar la biblioteca ") + b.nombre + ": " + dlerror());
     });
     void *f = dlsym(RTLD_DEFAULT, nombre);
     if (!f || f == propia)
         f = dlsym(b.abierta, nombre);
-    if (!f) {
-        std::fprintf(stderr, "tpv: %s no tiene %s\n", b.nombre, nombre);
-        std::abort();
-    }
+    if (!f)
+        throw std::runtime_error(std::string("La biblioteca ") + b.nombre + " no tiene " + nombre);
     return f;
 }
 
