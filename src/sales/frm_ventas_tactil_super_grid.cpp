@@ -122,17 +122,14 @@ void ponFilaSuperior(QTableWidget *grid, int fila)
 // How a fill writes the cells of one line.
 enum class Relleno { Completo, Ligero };
 
-// `haceActual`: the line's row becomes the grid's current one (scrolled into
-// view); left out where the caller places the cursor right after.
-void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Relleno relleno, bool haceActual = true)
+// The cells of line n's row as a fill reaches them: `celda(c)` is column c's
+// cell, made when missing; a cell outside the grid is an error.
+template<class Celda>
+void escribeCeldasLinea(App &app, Celda &&celda, const LineaTicket &l, Relleno relleno)
 {
     const bool peso = app.state<EstadoPantallaVentas>().Label7Visible;
     const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
-    if (n >= grid->rowCount())
-        grid->setRowCount(n + 1);
-    QTableWidgetItem *descripcion = celdaFrmVentasTactilSuperGrid(grid, n, 1);
-    if (haceActual)
-        grid->setCurrentItem(descripcion, QItemSelectionModel::NoUpdate);
+    QTableWidgetItem *descripcion = celda(1);
     if (!l.Grupo.isEmpty() && l.Grupo != u"0") {
         calculacoloractual(app, l.Grupo);
         bool ok = false;
@@ -155,21 +152,32 @@ void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Rel
     } else {
         cantidad = peso ? tres : dos;
     }
-    ponTexto(grid, n, 2, cantidad);
+    celda(2)->setText(cantidad);
     const QString precio = peso ? FormateaTresDecimalesSegunBase(app, l.Precio) : FormateaDosDecimales(l.Precio);
-    ponTexto(grid, n, 3, precio);
-    ponTexto(grid, n, 4, textoCelda(grid, n, 2));
+    celda(3)->setText(precio);
+    celda(4)->setText(celda(2)->text());
     // A line of one unit shows its amount as its unit price: written once.
-    ponTexto(grid, n, 5, !peso && l.Punitario == l.Precio ? precio : FormateaDosDecimales(l.Punitario));
-    ponTexto(grid, n, 6, textoCelda(grid, n, 3));
+    celda(5)->setText(!peso && l.Punitario == l.Precio ? precio : FormateaDosDecimales(l.Punitario));
+    celda(6)->setText(celda(3)->text());
     for (int c = 2; c < kColumnas; ++c)
-        alinea(celdaFrmVentasTactilSuperGrid(grid, n, c), 7);
+        alinea(celda(c), 7);
 
     const bool subrayado =
         l.Calificador1 != 0 || (relleno == Relleno::Completo && l.Calificador5 != 0);
     subraya(descripcion, subrayado);
     const quint32 color = l.TipoArticulo == u"J" ? kRojo : l.Cocina ? kVerde : kNegro;
     descripcion->setForeground(colorVb(color));
+}
+
+// `haceActual`: the line's row becomes the grid's current one (scrolled into
+// view); left out where the caller places the cursor right after.
+void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Relleno relleno, bool haceActual = true)
+{
+    if (n >= grid->rowCount())
+        grid->setRowCount(n + 1);
+    if (haceActual)
+        grid->setCurrentItem(celdaFrmVentasTactilSuperGrid(grid, n, 1), QItemSelectionModel::NoUpdate);
+    escribeCeldasLinea(app, [&](int c) { return celdaFrmVentasTactilSuperGrid(grid, n, c); }, l, relleno);
 }
 
 // Repaints the row, as its cells' own changes would have: one area.
@@ -181,6 +189,51 @@ void repintaFila(QTableWidget *grid, int n)
     vista->update(QRect(0, grid->rowViewportPosition(n), vista->width(), grid->rowHeight(n)));
 }
 
+// Copies of one row's cells, written apart from the grid and put back in one
+// go: a copy's changes reach no model, where the grid's own cells tell the
+// model of every text, alignment, font and colour they take.
+class CopiaFila
+{
+public:
+    CopiaFila(QTableWidget *grid, int fila) : m_grid(grid), m_fila(fila) {}
+    CopiaFila(const CopiaFila &) = delete;
+    CopiaFila &operator=(const CopiaFila &) = delete;
+
+    QTableWidgetItem *operator()(int columna)
+    {
+        if (m_fila < 0 || m_fila >= m_grid->rowCount() || columna < 0 || columna >= m_grid->columnCount()
+            || columna >= kColumnas)
+            throw SubindiceFueraDeIntervalo();
+        auto &copia = m_copias[columna];
+        if (!copia) {
+            if (const QTableWidgetItem *item = m_grid->item(m_fila, columna))
+                copia.emplace(*item);
+            else
+                copia.emplace();
+        }
+        return &*copia;
+    }
+
+    // The copies into the grid's cells (a missing cell is made), in column
+    // order as the cells were first reached.
+    void devuelve()
+    {
+        for (int c = 0; c < kColumnas; ++c) {
+            if (!m_copias[c])
+                continue;
+            if (QTableWidgetItem *item = m_grid->item(m_fila, c))
+                *item = *m_copias[c];
+            else
+                m_grid->setItem(m_fila, c, new QTableWidgetItem(*m_copias[c]));
+        }
+    }
+
+private:
+    QTableWidget *m_grid;
+    int m_fila;
+    std::optional<QTableWidgetItem> m_copias[kColumnas];
+};
+
 // The row of a line just added, written in full. Its cells change several
 // times each (text, alignment, font, colours): the grid hears of the row
 // once, when it is written, instead of once for every change.
@@ -188,13 +241,17 @@ void escribeLineaNueva(App &app, QTableWidget *grid, int n, const LineaTicket &l
 {
     if (n >= grid->rowCount())
         grid->setRowCount(n + 1);
+    const QSignalBlocker callado(grid->model());
+    CopiaFila fila(grid, n);
     try {
-        const QSignalBlocker callado(grid->model());
-        escribeLinea(app, grid, n, l, Relleno::Completo, false);
+        escribeCeldasLinea(app, fila, l, Relleno::Completo);
     } catch (...) {
+        // What was written before the fault stays, as on the grid itself.
+        fila.devuelve();
         repintaFila(grid, n);
         throw;
     }
+    fila.devuelve();
     repintaFila(grid, n);
 }
 

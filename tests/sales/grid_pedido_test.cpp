@@ -270,6 +270,37 @@ TEST_F(GridPedidoScreen, ANewLineIsWrittenIntoItsRowAndTheTotalFollows)
     EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("11,20"));
 }
 
+TEST_F(GridPedidoScreen, LinesAddedOneByOneLeaveTheGridOfAFullFill)
+{
+    // Past the tenth line the rows are added; the first rows were emptied
+    // by the fill before. Colours, underline and kitchen marks of each kind.
+    QList<LineaTicket> ls;
+    for (int i = 1; i <= 12; ++i) {
+        LineaTicket l = linea(QStringLiteral("Línea %1").arg(i), i % 3 ? 1 : 1.255, 2, i % 3 ? 2 : 2.51);
+        l.Grupo = i % 4 == 0 ? QStringLiteral("0") : QString::number(i % 3);
+        l.Calificador1 = i % 2;
+        l.Calificador5 = i == 5 ? 2 : 0;
+        l.Cocina = i % 5 == 0;
+        l.TipoArticulo = i == 7 ? QStringLiteral("J") : QStringLiteral("N");
+        ls << l;
+    }
+    lineas({});
+    screen->Cargagrid();
+    for (qsizetype i = 0; i < ls.size(); ++i) {
+        venta().LineasTicket << ls.at(i);
+        screen->CargaLineaEnGrid();
+        venta().SiguienteLinea = qint32(i + 2);
+    }
+
+    tpv::FrmVentasTactilSuper llena(t.app());
+    lineas(ls);
+    llena.Cargagrid();
+    EXPECT_EQ(screen->Prueba->rowCount(), 13);
+    EXPECT_EQ(celdasGrid(screen->Prueba), celdasGrid(llena.Prueba));
+    EXPECT_EQ(screen->LblTotal->text(), llena.LblTotal->text());
+    EXPECT_EQ(celda(11, 1), QStringLiteral("Línea 11"));
+}
+
 TEST_F(GridPedidoScreen, TheMarkerMovesWithTheScrollKeysWithinTheLines)
 {
     lineas({linea(QStringLiteral("A"), 1, 1, 1), linea(QStringLiteral("B"), 1, 1, 1), linea(QStringLiteral("C"), 1, 1, 1)});
