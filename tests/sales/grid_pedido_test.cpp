@@ -5,6 +5,7 @@
 
 #include "printing/visor_totales.h"
 #include "orders/curso_actual.h"
+#include "platform/dialog_service.h"
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -299,6 +300,46 @@ TEST_F(GridPedidoScreen, LinesAddedOneByOneLeaveTheGridOfAFullFill)
     EXPECT_EQ(celdasGrid(screen->Prueba), celdasGrid(llena.Prueba));
     EXPECT_EQ(screen->LblTotal->text(), llena.LblTotal->text());
     EXPECT_EQ(celda(11, 1), QStringLiteral("Línea 11"));
+}
+
+TEST_F(GridPedidoScreen, OnTheShownScreenTheMarkedLineIsTheOnlySelectedRowAndTheCurrentCell)
+{
+    QList<LineaTicket> ls;
+    for (int i = 1; i <= 12; ++i)
+        ls << linea(QStringLiteral("Línea %1").arg(i), 1, 1, 1);
+    // The screen's own load on show finds no database here: its notices are
+    // let pass, and the grid is filled after it.
+    static_cast<tpv::platform::ScriptedDialogs &>(t.app().dialogs()).setFailureHandler([](const QString &) {});
+    screen->show();
+    lineas(ls);
+    screen->Cargagrid();
+    ASSERT_TRUE(screen->Prueba->isVisible());
+    const auto filasElegidas = [&] {
+        QList<int> filas;
+        for (const QModelIndex &i : screen->Prueba->selectionModel()->selectedIndexes())
+            if (!filas.contains(i.row()))
+                filas << i.row();
+        return filas;
+    };
+    for (const int marcada : {4, 11, 12, 1}) {
+        SCOPED_TRACE(marcada);
+        pantalla().LineaActual = marcada;
+        screen->Colocacursor();
+        EXPECT_EQ(screen->Prueba->currentRow(), marcada);
+        EXPECT_EQ(screen->Prueba->currentColumn(), 0);
+        EXPECT_EQ(filasElegidas(), QList<int>{marcada});
+        EXPECT_EQ(screen->Prueba->selectionModel()->selectedIndexes().size(), 7);
+        EXPECT_EQ(celda(marcada, 0), QStringLiteral("#"));
+        EXPECT_TRUE(screen->Prueba->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+    // The eleventh line is scrolled into the grid's view.
+    pantalla().LineaActual = 11;
+    screen->Colocacursor();
+    const int arriba = screen->Prueba->rowAt(0);
+    const int abajo = screen->Prueba->rowAt(screen->Prueba->viewport()->height() - 1);
+    EXPECT_GE(arriba, 1);
+    EXPECT_LE(arriba, 11);
+    EXPECT_TRUE(abajo == -1 || abajo >= 11) << abajo;
 }
 
 TEST_F(GridPedidoScreen, TheMarkerMovesWithTheScrollKeysWithinTheLines)
