@@ -73,11 +73,6 @@ QTableWidgetItem *celdaFrmVentasTactilSuperGrid(QTableWidget *grid, int fila, in
     return item;
 }
 
-QString textoCelda(QTableWidget *grid, int fila, int columna)
-{
-    return celdaFrmVentasTactilSuperGrid(grid, fila, columna)->text();
-}
-
 void ponTexto(QTableWidget *grid, int fila, int columna, const QString &texto)
 {
     celdaFrmVentasTactilSuperGrid(grid, fila, columna)->setText(texto);
@@ -326,6 +321,82 @@ void vaciaGrid(QTableWidget *grid)
     grid->reset();
 }
 
+// The grid's heading bar, its size worked out once until what it is made
+// of changes: its headings, sections, font or style. The bar the grid is
+// born with measures every heading again whenever a cell changes, and the
+// grid asks for the size each time it lays itself out (a row added or
+// taken away, the scroll bar shown or hidden).
+class CabeceraGrid : public QHeaderView
+{
+public:
+    explicit CabeceraGrid(QWidget *padre) : QHeaderView(Qt::Horizontal, padre)
+    {
+        // As the grid's own bar is made.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+        connect(this, &QHeaderView::sectionCountChanged, this, &CabeceraGrid::olvida);
+        connect(this, &QHeaderView::sectionResized, this, &CabeceraGrid::olvida);
+        connect(this, &QHeaderView::sectionMoved, this, &CabeceraGrid::olvida);
+        connect(this, &QHeaderView::sortIndicatorChanged, this, &CabeceraGrid::olvida);
+    }
+
+    void setModel(QAbstractItemModel *modelo) override
+    {
+        if (modelo == model())
+            return;
+        for (const QMetaObject::Connection &c : std::as_const(m_conexiones))
+            QObject::disconnect(c);
+        m_conexiones.clear();
+        olvida();
+        QHeaderView::setModel(modelo);
+        if (!modelo)
+            return;
+        const auto olvidaTodo = [this] { olvida(); };
+        m_conexiones << QObject::connect(modelo, &QAbstractItemModel::modelReset, this, olvidaTodo)
+                     << QObject::connect(modelo, &QAbstractItemModel::layoutChanged, this, olvidaTodo)
+                     << QObject::connect(modelo, &QAbstractItemModel::columnsInserted, this, olvidaTodo)
+                     << QObject::connect(modelo, &QAbstractItemModel::columnsRemoved, this, olvidaTodo)
+                     << QObject::connect(modelo, &QAbstractItemModel::columnsMoved, this, olvidaTodo);
+        m_conexiones << QObject::connect(modelo, &QAbstractItemModel::headerDataChanged, this,
+                                         [this](Qt::Orientation o) {
+                                             if (o == Qt::Horizontal)
+                                                 olvida();
+                                         });
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!m_medida.isValid())
+            m_medida = QHeaderView::sizeHint();
+        return m_medida;
+    }
+
+    void olvida() { m_medida = QSize(); }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+        case QEvent::PolishRequest:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::LocaleChange:
+        case QEvent::ScreenChangeInternal:
+            olvida();
+            break;
+        default:
+            break;
+        }
+        return QHeaderView::event(e);
+    }
+
+private:
+    mutable QSize m_medida;
+    QList<QMetaObject::Connection> m_conexiones;
+};
+
 // Hands the grid's focus on to the code box.
 class FiltroFocoGrid : public QObject
 {
@@ -348,6 +419,8 @@ private:
 };
 
 } // namespace
+
+void FrmVentasTactilSuper::ponCabeceraGrid() { Prueba->setHorizontalHeader(new CabeceraGrid(Prueba)); }
 
 // ---------------------------------------------------------------- layout
 
@@ -395,6 +468,11 @@ void FrmVentasTactilSuper::DimensionarGrid()
         Prueba->setHorizontalHeaderLabels(titulos);
         for (int c = 1; c <= 3; ++c)
             Prueba->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
+    });
+    // Sections hidden or shown at no width tell no signal.
+    IntentaPaso(m_app, lugar, [&] {
+        if (auto *cabecera = dynamic_cast<CabeceraGrid *>(Prueba->horizontalHeader()))
+            cabecera->olvida();
     });
     IntentaPaso(m_app, lugar, [&] {
         if (!CmdDescripcion)

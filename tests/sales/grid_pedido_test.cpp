@@ -342,6 +342,37 @@ TEST_F(GridPedidoScreen, OnTheShownScreenTheMarkedLineIsTheOnlySelectedRowAndThe
     EXPECT_TRUE(abajo == -1 || abajo >= 11) << abajo;
 }
 
+TEST_F(GridPedidoScreen, TheHeadingBarKeepsTheSizeItsHeadingsFontAndSectionsGiveIt)
+{
+    QHeaderView *cabecera = screen->Prueba->horizontalHeader();
+    // Measured afresh by the bar itself, with nothing kept.
+    const auto medida = [&] { return cabecera->QHeaderView::sizeHint(); };
+    const QTableWidget nacida;
+    EXPECT_EQ(cabecera->sectionsClickable(), nacida.horizontalHeader()->sectionsClickable());
+    EXPECT_EQ(cabecera->highlightSections(), nacida.horizontalHeader()->highlightSections());
+
+    lineas({linea(QStringLiteral("Caña"), 1, 1, 1)});
+    screen->Cargagrid();
+    EXPECT_EQ(cabecera->sizeHint(), medida());
+    venta().LineasTicket << linea(QStringLiteral("Vino"), 1, 2, 2);
+    screen->CargaLineaEnGrid();
+    EXPECT_EQ(cabecera->sizeHint(), medida());
+
+    QFont grande = screen->Prueba->font();
+    grande.setPointSize(40);
+    cabecera->setFont(grande);
+    EXPECT_EQ(cabecera->sizeHint(), medida());
+
+    const int altoFuente = cabecera->sizeHint().height();
+    screen->Prueba->setHorizontalHeaderItem(5, new QTableWidgetItem(QStringLiteral("P.\nUnit\n€")));
+    EXPECT_EQ(cabecera->sizeHint(), medida());
+    EXPECT_GT(cabecera->sizeHint().height(), altoFuente);
+    screen->Prueba->setColumnHidden(5, true);
+    EXPECT_EQ(cabecera->sizeHint(), medida());
+    screen->DimensionarGrid();
+    EXPECT_EQ(cabecera->sizeHint(), medida());
+}
+
 TEST_F(GridPedidoScreen, TheMarkerMovesWithTheScrollKeysWithinTheLines)
 {
     lineas({linea(QStringLiteral("A"), 1, 1, 1), linea(QStringLiteral("B"), 1, 1, 1), linea(QStringLiteral("C"), 1, 1, 1)});
