@@ -160,6 +160,8 @@ std::optional<double> comoNumero(const QVariant &v)
 // on the desktop database it is an error.
 QVariant numero(const QVariant &v, bool servidor)
 {
+    if (v.typeId() == QMetaType::Double)
+        return v;
     if (const auto n = comoNumero(v))
         return *n;
     if (servidor)
@@ -169,6 +171,8 @@ QVariant numero(const QVariant &v, bool servidor)
 
 QVariant entero(const QVariant &v)
 {
+    if (v.typeId() == QMetaType::Int)
+        return qlonglong(*static_cast<const int *>(v.constData()));
     if (!v.isValid() || v.isNull())
         return {};
     const auto n = comoNumero(v);

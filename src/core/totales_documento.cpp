@@ -83,6 +83,7 @@ const GrupoTotales *TotalesDocumento::grupo(double tipoIva) const
 TotalesDocumento CalculaTotales(const EntradaTotales &e)
 {
     TotalesDocumento t;
+    t.grupos.reserve(e.tipos.size() + 1);
     for (int i = 0; i < e.tipos.size(); ++i) {
         GrupoTotales g;
         g.tipoIva = e.tipos[i];
@@ -95,9 +96,11 @@ TotalesDocumento CalculaTotales(const EntradaTotales &e)
         bruto += l.importe;
     const Centimos neto = e.descuento == 0 ? bruto : redondeaCentimos(double(bruto) * (100 - e.descuento) / 100);
     t.lineas = e.descuento == 0 ? QList<Centimos>() : reparteDescuento(e.lineas, e.descuento, neto);
-    if (e.descuento == 0)
+    if (e.descuento == 0) {
+        t.lineas.reserve(e.lineas.size());
         for (const LineaTotales &l : e.lineas)
             t.lineas << l.importe;
+    }
 
     // Per rate the sum of its discounted lines, and of its undiscounted ones.
     QList<Centimos> importes(t.grupos.size(), 0), brutos(t.grupos.size(), 0);

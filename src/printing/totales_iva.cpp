@@ -92,11 +92,14 @@ EntradaTotales EntradaTotalesLineas(App &app, const QList<LineaTicket> &lineas, 
     e.descuento = descuento;
     e.conRecargo = app.state<EstadoVenta>().AplicaRecargoEquivalencia;
     const auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
+    e.tipos.reserve(lista.size());
+    e.recargos.reserve(lista.size());
     for (qsizetype i = 1; i < lista.size(); ++i)
         if (!lista[i].SinTipoIva) {
             e.tipos << lista[i].CodigoIva;
             e.recargos << lista[i].CodigoRecargo;
         }
+    e.lineas.reserve(lineas.size());
     for (qsizetype i = 1; i < lineas.size(); ++i)
         e.lineas << LineaTotales{ACentimos(lineas[i].*importe), lineas[i].IvaArticulo};
     return e;

@@ -234,6 +234,7 @@ void FrmVentasTactilSuper::creaControles()
     Prueba = new QTableWidget(FrameCentrado);
     Prueba->setObjectName(QStringLiteral("Prueba"));
     Prueba->setGeometry(5, 240, 286, 300);
+    ponCabeceraGrid();
     Prueba->setColumnCount(4);
     Prueba->verticalHeader()->hide();
     Prueba->setSelectionBehavior(QAbstractItemView::SelectRows);

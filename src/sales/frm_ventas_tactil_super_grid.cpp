@@ -31,7 +31,9 @@
 #include "ui/touch_button.h"
 
 #include <QEvent>
+#include <QAccessible>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -69,11 +71,6 @@ QTableWidgetItem *celdaFrmVentasTactilSuperGrid(QTableWidget *grid, int fila, in
         grid->setItem(fila, columna, item);
     }
     return item;
-}
-
-QString textoCelda(QTableWidget *grid, int fila, int columna)
-{
-    return celdaFrmVentasTactilSuperGrid(grid, fila, columna)->text();
 }
 
 void ponTexto(QTableWidget *grid, int fila, int columna, const QString &texto)
@@ -122,17 +119,14 @@ void ponFilaSuperior(QTableWidget *grid, int fila)
 // How a fill writes the cells of one line.
 enum class Relleno { Completo, Ligero };
 
-// `haceActual`: the line's row becomes the grid's current one (scrolled into
-// view); left out where the caller places the cursor right after.
-void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Relleno relleno, bool haceActual = true)
+// The cells of line n's row as a fill reaches them: `celda(c)` is column c's
+// cell, made when missing; a cell outside the grid is an error.
+template<class Celda>
+void escribeCeldasLinea(App &app, Celda &&celda, const LineaTicket &l, Relleno relleno)
 {
     const bool peso = app.state<EstadoPantallaVentas>().Label7Visible;
     const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
-    if (n >= grid->rowCount())
-        grid->setRowCount(n + 1);
-    QTableWidgetItem *descripcion = celdaFrmVentasTactilSuperGrid(grid, n, 1);
-    if (haceActual)
-        grid->setCurrentItem(descripcion, QItemSelectionModel::NoUpdate);
+    QTableWidgetItem *descripcion = celda(1);
     if (!l.Grupo.isEmpty() && l.Grupo != u"0") {
         calculacoloractual(app, l.Grupo);
         bool ok = false;
@@ -155,21 +149,32 @@ void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Rel
     } else {
         cantidad = peso ? tres : dos;
     }
-    ponTexto(grid, n, 2, cantidad);
+    celda(2)->setText(cantidad);
     const QString precio = peso ? FormateaTresDecimalesSegunBase(app, l.Precio) : FormateaDosDecimales(l.Precio);
-    ponTexto(grid, n, 3, precio);
-    ponTexto(grid, n, 4, textoCelda(grid, n, 2));
+    celda(3)->setText(precio);
+    celda(4)->setText(celda(2)->text());
     // A line of one unit shows its amount as its unit price: written once.
-    ponTexto(grid, n, 5, !peso && l.Punitario == l.Precio ? precio : FormateaDosDecimales(l.Punitario));
-    ponTexto(grid, n, 6, textoCelda(grid, n, 3));
+    celda(5)->setText(!peso && l.Punitario == l.Precio ? precio : FormateaDosDecimales(l.Punitario));
+    celda(6)->setText(celda(3)->text());
     for (int c = 2; c < kColumnas; ++c)
-        alinea(celdaFrmVentasTactilSuperGrid(grid, n, c), 7);
+        alinea(celda(c), 7);
 
     const bool subrayado =
         l.Calificador1 != 0 || (relleno == Relleno::Completo && l.Calificador5 != 0);
     subraya(descripcion, subrayado);
     const quint32 color = l.TipoArticulo == u"J" ? kRojo : l.Cocina ? kVerde : kNegro;
     descripcion->setForeground(colorVb(color));
+}
+
+// `haceActual`: the line's row becomes the grid's current one (scrolled into
+// view); left out where the caller places the cursor right after.
+void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Relleno relleno, bool haceActual = true)
+{
+    if (n >= grid->rowCount())
+        grid->setRowCount(n + 1);
+    if (haceActual)
+        grid->setCurrentItem(celdaFrmVentasTactilSuperGrid(grid, n, 1), QItemSelectionModel::NoUpdate);
+    escribeCeldasLinea(app, [&](int c) { return celdaFrmVentasTactilSuperGrid(grid, n, c); }, l, relleno);
 }
 
 // Repaints the row, as its cells' own changes would have: one area.
@@ -181,6 +186,86 @@ void repintaFila(QTableWidget *grid, int n)
     vista->update(QRect(0, grid->rowViewportPosition(n), vista->width(), grid->rowHeight(n)));
 }
 
+// setCurrentCell(fila, 0) on the shown grid, its row selected. Of what the
+// selection's signals set off, all a grid that edits nothing and is read by
+// no assistive technology needs is its rows and headings painted again: the
+// signals are held and the old and new rows repainted instead of measured
+// cell by cell. Otherwise the grid hears of the change itself.
+void ponCeldaActual(QTableWidget *grid, int fila)
+{
+    QItemSelectionModel *seleccion = grid->selectionModel();
+    if (!seleccion || !grid->isVisible() || QAccessible::isActive()
+        || grid->editTriggers() != QAbstractItemView::NoEditTriggers) {
+        grid->setCurrentCell(fila, 0);
+        return;
+    }
+    QList<int> filas;
+    for (const QItemSelectionRange &r : seleccion->selection())
+        for (int f = r.top(); f <= r.bottom(); ++f)
+            filas << f;
+    filas << seleccion->currentIndex().row();
+    {
+        const QSignalBlocker callado(seleccion);
+        grid->setCurrentCell(fila, 0);
+    }
+    const QModelIndex actual = seleccion->currentIndex();
+    grid->setAttribute(Qt::WA_InputMethodEnabled, actual.isValid() && (actual.flags() & Qt::ItemIsEditable));
+    if (!grid->updatesEnabled())
+        return;
+    filas << actual.row();
+    for (int f : std::as_const(filas))
+        if (f >= 0 && f < grid->rowCount())
+            repintaFila(grid, f);
+    for (QHeaderView *cabecera : {grid->horizontalHeader(), grid->verticalHeader()})
+        if (cabecera->isVisible())
+            cabecera->viewport()->update();
+}
+
+// Copies of one row's cells, written apart from the grid and put back in one
+// go: a copy's changes reach no model, where the grid's own cells tell the
+// model of every text, alignment, font and colour they take.
+class CopiaFila
+{
+public:
+    CopiaFila(QTableWidget *grid, int fila) : m_grid(grid), m_fila(fila) {}
+    CopiaFila(const CopiaFila &) = delete;
+    CopiaFila &operator=(const CopiaFila &) = delete;
+
+    QTableWidgetItem *operator()(int columna)
+    {
+        if (m_fila < 0 || m_fila >= m_grid->rowCount() || columna < 0 || columna >= m_grid->columnCount()
+            || columna >= kColumnas)
+            throw SubindiceFueraDeIntervalo();
+        auto &copia = m_copias[columna];
+        if (!copia) {
+            if (const QTableWidgetItem *item = m_grid->item(m_fila, columna))
+                copia.emplace(*item);
+            else
+                copia.emplace();
+        }
+        return &*copia;
+    }
+
+    // The copies into the grid's cells (a missing cell is made), in column
+    // order as the cells were first reached.
+    void devuelve()
+    {
+        for (int c = 0; c < kColumnas; ++c) {
+            if (!m_copias[c])
+                continue;
+            if (QTableWidgetItem *item = m_grid->item(m_fila, c))
+                *item = *m_copias[c];
+            else
+                m_grid->setItem(m_fila, c, new QTableWidgetItem(*m_copias[c]));
+        }
+    }
+
+private:
+    QTableWidget *m_grid;
+    int m_fila;
+    std::optional<QTableWidgetItem> m_copias[kColumnas];
+};
+
 // The row of a line just added, written in full. Its cells change several
 // times each (text, alignment, font, colours): the grid hears of the row
 // once, when it is written, instead of once for every change.
@@ -188,13 +273,17 @@ void escribeLineaNueva(App &app, QTableWidget *grid, int n, const LineaTicket &l
 {
     if (n >= grid->rowCount())
         grid->setRowCount(n + 1);
+    const QSignalBlocker callado(grid->model());
+    CopiaFila fila(grid, n);
     try {
-        const QSignalBlocker callado(grid->model());
-        escribeLinea(app, grid, n, l, Relleno::Completo, false);
+        escribeCeldasLinea(app, fila, l, Relleno::Completo);
     } catch (...) {
+        // What was written before the fault stays, as on the grid itself.
+        fila.devuelve();
         repintaFila(grid, n);
         throw;
     }
+    fila.devuelve();
     repintaFila(grid, n);
 }
 
@@ -232,6 +321,82 @@ void vaciaGrid(QTableWidget *grid)
     grid->reset();
 }
 
+// The grid's heading bar, its size worked out once until what it is made
+// of changes: its headings, sections, font or style. The bar the grid is
+// born with measures every heading again whenever a cell changes, and the
+// grid asks for the size each time it lays itself out (a row added or
+// taken away, the scroll bar shown or hidden).
+class CabeceraGrid : public QHeaderView
+{
+public:
+    explicit CabeceraGrid(QWidget *padre) : QHeaderView(Qt::Horizontal, padre)
+    {
+        // As the grid's own bar is made.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+        connect(this, &QHeaderView::sectionCountChanged, this, &CabeceraGrid::olvida);
+        connect(this, &QHeaderView::sectionResized, this, &CabeceraGrid::olvida);
+        connect(this, &QHeaderView::sectionMoved, this, &CabeceraGrid::olvida);
+        connect(this, &QHeaderView::sortIndicatorChanged, this, &CabeceraGrid::olvida);
+    }
+
+    void setModel(QAbstractItemModel *modelo) override
+    {
+        if (modelo == model())
+            return;
+        for (const QMetaObject::Connection &c : std::as_const(m_conexiones))
+            QObject::disconnect(c);
+        m_conexiones.clear();
+        olvida();
+        QHeaderView::setModel(modelo);
+        if (!modelo)
+            return;
+        const auto olvidaTodo = [this] { olvida(); };
+        m_conexiones << QObject::connect(modelo, &QAbstractItemModel::modelReset, this, olvidaTodo)
+                     << QObject::connect(modelo, &QAbstractItemModel::layoutChanged, this, olvidaTodo)
+                     << QObject::connect(modelo, &QAbstractItemModel::columnsInserted, this, olvidaTodo)
+                     << QObject::connect(modelo, &QAbstractItemModel::columnsRemoved, this, olvidaTodo)
+                     << QObject::connect(modelo, &QAbstractItemModel::columnsMoved, this, olvidaTodo);
+        m_conexiones << QObject::connect(modelo, &QAbstractItemModel::headerDataChanged, this,
+                                         [this](Qt::Orientation o) {
+                                             if (o == Qt::Horizontal)
+                                                 olvida();
+                                         });
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!m_medida.isValid())
+            m_medida = QHeaderView::sizeHint();
+        return m_medida;
+    }
+
+    void olvida() { m_medida = QSize(); }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+        case QEvent::PolishRequest:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::LocaleChange:
+        case QEvent::ScreenChangeInternal:
+            olvida();
+            break;
+        default:
+            break;
+        }
+        return QHeaderView::event(e);
+    }
+
+private:
+    mutable QSize m_medida;
+    QList<QMetaObject::Connection> m_conexiones;
+};
+
 // Hands the grid's focus on to the code box.
 class FiltroFocoGrid : public QObject
 {
@@ -254,6 +419,8 @@ private:
 };
 
 } // namespace
+
+void FrmVentasTactilSuper::ponCabeceraGrid() { Prueba->setHorizontalHeader(new CabeceraGrid(Prueba)); }
 
 // ---------------------------------------------------------------- layout
 
@@ -301,6 +468,11 @@ void FrmVentasTactilSuper::DimensionarGrid()
         Prueba->setHorizontalHeaderLabels(titulos);
         for (int c = 1; c <= 3; ++c)
             Prueba->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
+    });
+    // Sections hidden or shown at no width tell no signal.
+    IntentaPaso(m_app, lugar, [&] {
+        if (auto *cabecera = dynamic_cast<CabeceraGrid *>(Prueba->horizontalHeader()))
+            cabecera->olvida();
     });
     IntentaPaso(m_app, lugar, [&] {
         if (!CmdDescripcion)
@@ -457,7 +629,7 @@ void FrmVentasTactilSuper::Colocacursor()
         // The row is scrolled to its place right after: not into view first.
         const bool desplaza = Prueba->hasAutoScroll();
         Prueba->setAutoScroll(false);
-        Prueba->setCurrentCell(linea, 0);
+        ponCeldaActual(Prueba, linea);
         Prueba->setAutoScroll(desplaza);
     });
     IntentaPaso(m_app, lugar, [&] { ponFilaSuperior(Prueba, linea > 10 ? linea : 1); });

@@ -5,6 +5,7 @@
 
 #include "printing/visor_totales.h"
 #include "orders/curso_actual.h"
+#include "platform/dialog_service.h"
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -268,6 +269,108 @@ TEST_F(GridPedidoScreen, ANewLineIsWrittenIntoItsRowAndTheTotalFollows)
     screen->CargaLineaEnGrid();
     EXPECT_EQ(celda(11, 1), QStringLiteral("Agua"));
     EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("11,20"));
+}
+
+TEST_F(GridPedidoScreen, LinesAddedOneByOneLeaveTheGridOfAFullFill)
+{
+    // Past the tenth line the rows are added; the first rows were emptied
+    // by the fill before. Colours, underline and kitchen marks of each kind.
+    QList<LineaTicket> ls;
+    for (int i = 1; i <= 12; ++i) {
+        LineaTicket l = linea(QStringLiteral("Línea %1").arg(i), i % 3 ? 1 : 1.255, 2, i % 3 ? 2 : 2.51);
+        l.Grupo = i % 4 == 0 ? QStringLiteral("0") : QString::number(i % 3);
+        l.Calificador1 = i % 2;
+        l.Calificador5 = i == 5 ? 2 : 0;
+        l.Cocina = i % 5 == 0;
+        l.TipoArticulo = i == 7 ? QStringLiteral("J") : QStringLiteral("N");
+        ls << l;
+    }
+    lineas({});
+    screen->Cargagrid();
+    for (qsizetype i = 0; i < ls.size(); ++i) {
+        venta().LineasTicket << ls.at(i);
+        screen->CargaLineaEnGrid();
+        venta().SiguienteLinea = qint32(i + 2);
+    }
+
+    tpv::FrmVentasTactilSuper llena(t.app());
+    lineas(ls);
+    llena.Cargagrid();
+    EXPECT_EQ(screen->Prueba->rowCount(), 13);
+    EXPECT_EQ(celdasGrid(screen->Prueba), celdasGrid(llena.Prueba));
+    EXPECT_EQ(screen->LblTotal->text(), llena.LblTotal->text());
+    EXPECT_EQ(celda(11, 1), QStringLiteral("Línea 11"));
+}
+
+TEST_F(GridPedidoScreen, OnTheShownScreenTheMarkedLineIsTheOnlySelectedRowAndTheCurrentCell)
+{
+    QList<LineaTicket> ls;
+    for (int i = 1; i <= 12; ++i)
+        ls << linea(QStringLiteral("Línea %1").arg(i), 1, 1, 1);
+    // The screen's own load on show finds no database here: its notices are
+    // let pass, and the grid is filled after it.
+    static_cast<tpv::platform::ScriptedDialogs &>(t.app().dialogs()).setFailureHandler([](const QString &) {});
+    screen->show();
+    lineas(ls);
+    screen->Cargagrid();
+    ASSERT_TRUE(screen->Prueba->isVisible());
+    const auto filasElegidas = [&] {
+        QList<int> filas;
+        for (const QModelIndex &i : screen->Prueba->selectionModel()->selectedIndexes())
+            if (!filas.contains(i.row()))
+                filas << i.row();
+        return filas;
+    };
+    for (const int marcada : {4, 11, 12, 1}) {
+        SCOPED_TRACE(marcada);
+        pantalla().LineaActual = marcada;
+        screen->Colocacursor();
+        EXPECT_EQ(screen->Prueba->currentRow(), marcada);
+        EXPECT_EQ(screen->Prueba->currentColumn(), 0);
+        EXPECT_EQ(filasElegidas(), QList<int>{marcada});
+        EXPECT_EQ(screen->Prueba->selectionModel()->selectedIndexes().size(), 7);
+        EXPECT_EQ(celda(marcada, 0), QStringLiteral("#"));
+        EXPECT_TRUE(screen->Prueba->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+    // The eleventh line is scrolled into the grid's view.
+    pantalla().LineaActual = 11;
+    screen->Colocacursor();
+    const int arriba = screen->Prueba->rowAt(0);
+    const int abajo = screen->Prueba->rowAt(screen->Prueba->viewport()->height() - 1);
+    EXPECT_GE(arriba, 1);
+    EXPECT_LE(arriba, 11);
+    EXPECT_TRUE(abajo == -1 || abajo >= 11) << abajo;
+}
+
+TEST_F(GridPedidoScreen, TheHeadingBarKeepsTheSizeItsHeadingsFontAndSectionsGiveIt)
+{
+    QHeaderView *cabecera = screen->Prueba->horizontalHeader();
+    // Measured afresh by the bar itself, with nothing kept.
+    const auto medida = [&] { return cabecera->QHeaderView::sizeHint(); };
+    const QTableWidget nacida;
+    EXPECT_EQ(cabecera->sectionsClickable(), nacida.horizontalHeader()->sectionsClickable());
+    EXPECT_EQ(cabecera->highlightSections(), nacida.horizontalHeader()->highlightSections());
+
+    lineas({linea(QStringLiteral("Caña"), 1, 1, 1)});
+    screen->Cargagrid();
+    EXPECT_EQ(cabecera->sizeHint(), medida());
+    venta().LineasTicket << linea(QStringLiteral("Vino"), 1, 2, 2);
+    screen->CargaLineaEnGrid();
+    EXPECT_EQ(cabecera->sizeHint(), medida());
+
+    QFont grande = screen->Prueba->font();
+    grande.setPointSize(40);
+    cabecera->setFont(grande);
+    EXPECT_EQ(cabecera->sizeHint(), medida());
+
+    const int altoFuente = cabecera->sizeHint().height();
+    screen->Prueba->setHorizontalHeaderItem(5, new QTableWidgetItem(QStringLiteral("P.\nUnit\n€")));
+    EXPECT_EQ(cabecera->sizeHint(), medida());
+    EXPECT_GT(cabecera->sizeHint().height(), altoFuente);
+    screen->Prueba->setColumnHidden(5, true);
+    EXPECT_EQ(cabecera->sizeHint(), medida());
+    screen->DimensionarGrid();
+    EXPECT_EQ(cabecera->sizeHint(), medida());
 }
 
 TEST_F(GridPedidoScreen, TheMarkerMovesWithTheScrollKeysWithinTheLines)
