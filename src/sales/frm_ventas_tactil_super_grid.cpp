@@ -31,9 +31,7 @@
 #include "ui/touch_button.h"
 
 #include <QEvent>
-#include <QAccessible>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -184,41 +182,6 @@ void repintaFila(QTableWidget *grid, int n)
         return;
     QWidget *vista = grid->viewport();
     vista->update(QRect(0, grid->rowViewportPosition(n), vista->width(), grid->rowHeight(n)));
-}
-
-// setCurrentCell(fila, 0) on the shown grid, its row selected. Of what the
-// selection's signals set off, all a grid that edits nothing and is read by
-// no assistive technology needs is its rows and headings painted again: the
-// signals are held and the old and new rows repainted instead of measured
-// cell by cell. Otherwise the grid hears of the change itself.
-void ponCeldaActual(QTableWidget *grid, int fila)
-{
-    QItemSelectionModel *seleccion = grid->selectionModel();
-    if (!seleccion || !grid->isVisible() || QAccessible::isActive()
-        || grid->editTriggers() != QAbstractItemView::NoEditTriggers) {
-        grid->setCurrentCell(fila, 0);
-        return;
-    }
-    QList<int> filas;
-    for (const QItemSelectionRange &r : seleccion->selection())
-        for (int f = r.top(); f <= r.bottom(); ++f)
-            filas << f;
-    filas << seleccion->currentIndex().row();
-    {
-        const QSignalBlocker callado(seleccion);
-        grid->setCurrentCell(fila, 0);
-    }
-    const QModelIndex actual = seleccion->currentIndex();
-    grid->setAttribute(Qt::WA_InputMethodEnabled, actual.isValid() && (actual.flags() & Qt::ItemIsEditable));
-    if (!grid->updatesEnabled())
-        return;
-    filas << actual.row();
-    for (int f : std::as_const(filas))
-        if (f >= 0 && f < grid->rowCount())
-            repintaFila(grid, f);
-    for (QHeaderView *cabecera : {grid->horizontalHeader(), grid->verticalHeader()})
-        if (cabecera->isVisible())
-            cabecera->viewport()->update();
 }
 
 // Copies of one row's cells, written apart from the grid and put back in one
@@ -629,7 +592,7 @@ void FrmVentasTactilSuper::Colocacursor()
         // The row is scrolled to its place right after: not into view first.
         const bool desplaza = Prueba->hasAutoScroll();
         Prueba->setAutoScroll(false);
-        ponCeldaActual(Prueba, linea);
+        Prueba->setCurrentCell(linea, 0);
         Prueba->setAutoScroll(desplaza);
     });
     IntentaPaso(m_app, lugar, [&] { ponFilaSuperior(Prueba, linea > 10 ? linea : 1); });
