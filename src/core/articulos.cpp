@@ -593,24 +593,23 @@ public:
 
     // Room for `textos` texts of `unidades` units in all (more may come).
     Claves(size_t textos, size_t unidades)
+        : m_unidades(new char16_t[std::max<size_t>(unidades, 1)]), m_capacidad(std::max<size_t>(unidades, 1))
     {
         m_claves.reserve(textos);
-        m_unidades.reserve(unidades);
     }
 
     void anade(const QString &texto, int fila)
     {
         const qsizetype n = texto.size();
         const char16_t *u = reinterpret_cast<const char16_t *>(texto.constData());
-        const size_t desde = m_unidades.size();
-        m_unidades.resize(desde + size_t(n));
-        char16_t *k = m_unidades.data() + desde;
+        if (m_usadas + size_t(n) > m_capacidad)
+            crece(size_t(n));
+        char16_t *k = m_unidades.get() + m_usadas;
         quint64 prefijo = 0;
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = u[i];
             const char16_t p = c < 0x80 ? (c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : plegado(c);
             if (p == 0 && c != 0) {
-                m_unidades.resize(desde);
                 m_claves.push_back({0, 0, -1, fila, nullptr});
                 return;
             }
@@ -618,14 +617,15 @@ public:
                 prefijo |= quint64(p) << (16 * (3 - i));
             k[i] = qToBigEndian(p);
         }
-        m_claves.push_back({prefijo, quint32(desde), qint32(n), fila, nullptr});
+        m_claves.push_back({prefijo, quint32(m_usadas), qint32(n), fila, nullptr});
+        m_usadas += size_t(n);
     }
 
     // Orders keys of this block (texto set on those without a key) by text
     // as ComparaSinMayusculas does, equal texts by row.
     void ordena(std::vector<Clave>::iterator desde, std::vector<Clave>::iterator hasta) const
     {
-        const char16_t *unidades = m_unidades.data();
+        const char16_t *unidades = m_unidades.get();
         std::sort(desde, hasta, [unidades](const Clave &x, const Clave &y) {
             int c;
             if (x.largo >= 0 && y.largo >= 0) {
@@ -645,7 +645,19 @@ public:
     const std::vector<Clave> &claves() const { return m_claves; }
 
 private:
-    std::vector<char16_t> m_unidades;
+    // Room for `mas` units more, at least twice the block.
+    void crece(size_t mas)
+    {
+        const size_t capacidad = std::max(m_capacidad * 2, m_usadas + mas);
+        std::unique_ptr<char16_t[]> mayor(new char16_t[capacidad]);
+        std::memcpy(mayor.get(), m_unidades.get(), m_usadas * sizeof(char16_t));
+        m_unidades = std::move(mayor);
+        m_capacidad = capacidad;
+    }
+
+    std::unique_ptr<char16_t[]> m_unidades;
+    size_t m_capacidad = 0;
+    size_t m_usadas = 0;
     std::vector<Clave> m_claves;
 };
 
