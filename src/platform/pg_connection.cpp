@@ -1115,7 +1115,8 @@ public:
         const char *texto = nullptr;
         if (!celda(column, texto))
             return false;
-        out = QByteArrayView(texto, *texto ? PQgetlength(m_r, m_row, column) : 0);
+        // A text cell of the server never holds a NUL: its length is where its NUL is.
+        out = QByteArrayView(texto, qsizetype(std::strlen(texto)));
         return true;
     }
     bool flagCell(int column, bool &out) const override
