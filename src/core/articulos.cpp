@@ -256,11 +256,13 @@ private:
 };
 
 // Fills a cache from rows handed one at a time: column positions resolved
-// once, texts with few distinct values shared.
+// once, texts with few distinct values shared. With `porTactil`, the sort
+// keys of the text ordena(*porTactil) orders by are made too, each while
+// its row is at hand.
 class CacheArticulos::Llenado
 {
 public:
-    explicit Llenado(CacheArticulos &cache) : m_cache(cache) { m_cache.m_abierta = true; }
+    explicit Llenado(CacheArticulos &cache, const bool *porTactil = nullptr);
 
     void fila(const QStringList &columnas, const db::RowReader &r)
     {
@@ -280,6 +282,8 @@ public:
         auto &filas = m_cache.m_filas;
         Fila &f = filas.emplace_back();
         llena(f, filas.size() > 1 ? &filas[filas.size() - 2] : nullptr, r);
+        if (m_claves)
+            anadeClave(m_porTactil ? f.DescripcionTactil : f.Descripcion, int(filas.size() - 1));
     }
 
     void termina()
@@ -297,9 +301,14 @@ public:
             }
         m_cache.m_codigosUnicos = m_cache.m_porCodigo.size() == conCodigo;
         m_cache.m_posicion = 0;
+        m_cache.m_claves = std::move(m_claves);
+        m_cache.m_clavesPorTactil = m_porTactil;
     }
 
 private:
+    // Adds the row's sort key (made beside the sort).
+    void anadeClave(const QString &texto, int fila);
+
     // Fills `f` (a fresh row) from one result row, each cell read in its
     // column's type; `anterior` is the row read before it, if any. A null
     // cell, or a column the result lacks, marks the kept column null.
@@ -411,6 +420,8 @@ private:
     }
 
     CacheArticulos &m_cache;
+    std::shared_ptr<CacheArticulos::Claves> m_claves;
+    bool m_porTactil = false;
     int m_indices[kNumColumnasCache] = {};
     bool m_resueltas = false;
     TextosComunesCache m_textos;  // the cells read as UTF-8
@@ -431,11 +442,12 @@ CacheArticulos::CacheArticulos(const db::Recordset &rs)
     llenado.termina();
 }
 
-CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql, qsizetype filas)
+CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql, qsizetype filas,
+                                   const bool *ordenPorTactil)
 {
     CacheArticulos cache;
     cache.m_filas.reserve(size_t(std::max<qsizetype>(filas, 0)));
-    Llenado llenado(cache);
+    Llenado llenado(cache, ordenPorTactil);
     db::forEachTypedRow(conexion, sql, {},
                         [&](const QStringList &columnas, const db::RowReader &fila) { llenado.fila(columnas, fila); });
     llenado.termina();
@@ -447,8 +459,10 @@ CacheArticulos LeeCacheArticulos(App &app)
     // The count only sizes the block: a row added meanwhile is still read.
     db::Connection &c = SesionPrincipal(app);
     const db::Recordset n = c.query(TPV_SQL("SELECT COUNT(*) AS n FROM maestroarticulos"));
-    CacheArticulos cache = CacheArticulos::lee(c, SqlCacheArticulos(app), n.isEmpty() ? 0 : n.integer(QStringLiteral("n")));
-    cache.ordena(app.state<ParametrosPantallaVentas>().OrdenacionDtactil);
+    const bool porTactil = app.state<ParametrosPantallaVentas>().OrdenacionDtactil;
+    CacheArticulos cache =
+        CacheArticulos::lee(c, SqlCacheArticulos(app), n.isEmpty() ? 0 : n.integer(QStringLiteral("n")), &porTactil);
+    cache.ordena(porTactil);
     return cache;
 }
 
@@ -562,13 +576,11 @@ int TextoSinMayusculas::compara(const TextoSinMayusculas &otro) const
     return ComparaSinMayusculas(*m_texto, *otro.m_texto);
 }
 
-namespace {
-
 // The sort keys of the rows' texts, all in one block: each text's units
 // case-folded (plegado) and stored high byte first, so that two keys
 // compare by memcmp as their units compare. A text with a unit that has
 // no such folding has no key and is compared as it is.
-class ClavesTexto
+class CacheArticulos::Claves
 {
 public:
     struct Clave {
@@ -576,11 +588,12 @@ public:
         quint32 desde;    // where its units start in the block
         qint32 largo;     // its units; -1 for a text without a key
         int fila;
-        const QString *texto;
+        const QString *texto;  // set only for the sort
     };
 
-    // Room for `textos` texts of `unidades` units in all.
-    ClavesTexto(size_t textos, size_t unidades) : m_unidades(new char16_t[std::max<size_t>(unidades, 1)])
+    // Room for `textos` texts of `unidades` units in all (more may come).
+    Claves(size_t textos, size_t unidades)
+        : m_unidades(new char16_t[std::max<size_t>(unidades, 1)]), m_capacidad(std::max<size_t>(unidades, 1))
     {
         m_claves.reserve(textos);
     }
@@ -589,24 +602,27 @@ public:
     {
         const qsizetype n = texto.size();
         const char16_t *u = reinterpret_cast<const char16_t *>(texto.constData());
+        if (m_usadas + size_t(n) > m_capacidad)
+            crece(size_t(n));
         char16_t *k = m_unidades.get() + m_usadas;
         quint64 prefijo = 0;
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = u[i];
             const char16_t p = c < 0x80 ? (c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : plegado(c);
             if (p == 0 && c != 0) {
-                m_claves.push_back({0, 0, -1, fila, &texto});
+                m_claves.push_back({0, 0, -1, fila, nullptr});
                 return;
             }
             if (i < 4)
                 prefijo |= quint64(p) << (16 * (3 - i));
             k[i] = qToBigEndian(p);
         }
-        m_claves.push_back({prefijo, quint32(m_usadas), qint32(n), fila, &texto});
+        m_claves.push_back({prefijo, quint32(m_usadas), qint32(n), fila, nullptr});
         m_usadas += size_t(n);
     }
 
-    // Orders the keys by text as ComparaSinMayusculas does, equal texts by row.
+    // Orders keys of this block (texto set on those without a key) by text
+    // as ComparaSinMayusculas does, equal texts by row.
     void ordena(std::vector<Clave>::iterator desde, std::vector<Clave>::iterator hasta) const
     {
         const char16_t *unidades = m_unidades.get();
@@ -626,15 +642,39 @@ public:
         });
     }
 
-    std::vector<Clave> &claves() { return m_claves; }
+    const std::vector<Clave> &claves() const { return m_claves; }
 
 private:
+    // Room for `mas` units more, at least twice the block.
+    void crece(size_t mas)
+    {
+        const size_t capacidad = std::max(m_capacidad * 2, m_usadas + mas);
+        std::unique_ptr<char16_t[]> mayor(new char16_t[capacidad]);
+        std::memcpy(mayor.get(), m_unidades.get(), m_usadas * sizeof(char16_t));
+        m_unidades = std::move(mayor);
+        m_capacidad = capacidad;
+    }
+
     std::unique_ptr<char16_t[]> m_unidades;
+    size_t m_capacidad = 0;
     size_t m_usadas = 0;
     std::vector<Clave> m_claves;
 };
 
-} // namespace
+void CacheArticulos::Llenado::anadeClave(const QString &texto, int fila)
+{
+    m_claves->anade(texto, fila);
+}
+
+CacheArticulos::Llenado::Llenado(CacheArticulos &cache, const bool *porTactil) : m_cache(cache)
+{
+    m_cache.m_abierta = true;
+    if (porTactil) {
+        const size_t filas = m_cache.m_filas.capacity();
+        m_claves = std::make_shared<Claves>(filas, filas * 16);
+        m_porTactil = *porTactil;
+    }
+}
 
 void CacheArticulos::ordena(bool porTactil)
 {
@@ -698,16 +738,28 @@ void CacheArticulos::ordena(bool porTactil)
         for (size_t i = 0; i < n; ++i)
             porRango[siguiente[size_t(rango[size_t(grupoDeFila[i])])]++] = int(i);
     }
-    size_t unidades = 0;
-    for (const Fila &f : m_filas)
-        unidades += size_t(texto(f).size());
-    ClavesTexto claves(n, unidades);
-    for (const int i : porRango)
-        claves.anade(texto(m_filas[size_t(i)]), i);
-    auto &todas = claves.claves();
+    // The rows' keys in that layout: the ones made as the rows were read
+    // when they are of this text, else made now.
+    std::shared_ptr<const Claves> claves = std::move(m_claves);
+    m_claves.reset();
+    if (!claves || m_clavesPorTactil != porTactil || claves->claves().size() != n) {
+        size_t unidades = 0;
+        for (const Fila &f : m_filas)
+            unidades += size_t(texto(f).size());
+        auto nuevas = std::make_shared<Claves>(n, unidades);
+        for (size_t i = 0; i < n; ++i)
+            nuevas->anade(texto(m_filas[i]), int(i));
+        claves = std::move(nuevas);
+    }
+    std::vector<Claves::Clave> todas;
+    todas.reserve(n);
+    for (const int i : porRango) {
+        todas.push_back(claves->claves()[size_t(i)]);
+        todas.back().texto = &texto(m_filas[size_t(i)]);
+    }
     for (size_t r = 0; r + 1 < inicio.size(); ++r)
         if (inicio[r + 1] - inicio[r] > 1)
-            claves.ordena(todas.begin() + qsizetype(inicio[r]), todas.begin() + qsizetype(inicio[r + 1]));
+            claves->ordena(todas.begin() + qsizetype(inicio[r]), todas.begin() + qsizetype(inicio[r + 1]));
     std::vector<int> orden(n);
     for (size_t j = 0; j < n; ++j)
         orden[j] = todas[j].fila;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace tpv::db {
@@ -140,7 +141,10 @@ public:
     // whole as generic values. Throws db::DbError.
     // `filas`, when known, is how many rows to make room for at once, so
     // the rows are not moved to a larger block as they arrive.
-    static CacheArticulos lee(db::Connection &conexion, const QString &sql, qsizetype filas = 0);
+    // With `ordenPorTactil`, the sort keys of the text that ordena() with
+    // that value orders by are worked out as each row arrives.
+    static CacheArticulos lee(db::Connection &conexion, const QString &sql, qsizetype filas = 0,
+                              const bool *ordenPorTactil = nullptr);
     // Orders the rows by family, then touch text (porTactil) or description,
     // letter case aside, and indexes them again.
     void ordena(bool porTactil);
@@ -155,8 +159,13 @@ public:
 
 private:
     class Llenado;
+    class Claves;
 
     std::vector<ArticuloEnMemoria> m_filas;
+    // The sort keys of the rows in their order, made while they were read,
+    // and whether they are of the touch texts; none once sorted.
+    std::shared_ptr<const Claves> m_claves;
+    bool m_clavesPorTactil = false;
     QHash<QString, int> m_porCodigo;
     bool m_codigosUnicos = false;  // no code is on two rows: ordena moves the index along
     bool m_abierta = false;

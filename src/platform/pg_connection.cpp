@@ -21,6 +21,7 @@
 #include <cstring>
 #include <limits>
 #include <list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -88,6 +89,54 @@ QByteArray pgTimeText(const QTime &time)
     digitos(out.data() + 3, time.minute(), 2);
     digitos(out.data() + 6, time.second(), 2);
     return out;
+}
+
+bool pgPlainDecimal(const char *text, double &value)
+{
+    // Its digits as a whole number, exact in a double, divided by an exact
+    // power of ten: the correctly rounded value, the one the general parse gives.
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char *p = text;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    const char *const inicio = p;
+    // Past fifteen digits the number wraps, but is then refused.
+    quint64 digits = 0;
+    for (; unsigned(*p - '0') < 10; ++p)
+        digits = digits * 10 + unsigned(*p - '0');
+    ptrdiff_t count = p - inicio;
+    ptrdiff_t decimals = 0;
+    if (*p == '.') {
+        const char *const fraccion = ++p;
+        for (; unsigned(*p - '0') < 10; ++p)
+            digits = digits * 10 + unsigned(*p - '0');
+        decimals = p - fraccion;
+        count += decimals;
+    }
+    if (*p != '\0' || count == 0 || count > 15)
+        return false;
+    const double whole = double(digits) / kPowers[decimals];
+    value = negative ? -whole : whole;
+    return true;
+}
+
+bool pgPlainInteger(const char *text, qint64 &value)
+{
+    const char *p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    qint64 n = 0;
+    int count = 0;
+    for (; *p; ++p) {
+        if (*p < '0' || *p > '9' || ++count > 18)
+            return false;
+        n = n * 10 + (*p - '0');
+    }
+    if (count == 0)
+        return false;
+    value = negative ? -n : n;
+    return true;
 }
 
 namespace {
@@ -495,43 +544,11 @@ QDateTime parseTimestamp(QStringView s, bool withZone)
     return QDateTime(date, time);
 }
 
-// A decimal of at most 15 digits, as the server writes prices and
-// quantities ("-12.50"): its digits as a whole number, exact in a double,
-// divided by an exact power of ten give the correctly rounded value, the
-// one the general parse gives. False for any other form.
-bool parseShortDecimal(const QByteArray &text, double &value)
-{
-    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char *p = text.constData();
-    const char *const end = p + text.size();
-    const bool negative = p < end && *p == '-';
-    if (negative)
-        ++p;
-    qint64 digits = 0;
-    int count = 0;
-    int decimals = -1;
-    for (; p < end; ++p) {
-        if (*p == '.' && decimals < 0) {
-            decimals = 0;
-            continue;
-        }
-        if (*p < '0' || *p > '9' || ++count > 15)
-            return false;
-        digits = digits * 10 + (*p - '0');
-        if (decimals >= 0)
-            ++decimals;
-    }
-    if (count == 0)
-        return false;
-    const double whole = double(digits) / kPowers[std::max(decimals, 0)];
-    value = negative ? -whole : whole;
-    return true;
-}
-
 double parseDouble(const QByteArray &text)
 {
+    // libpq ends every text cell with a NUL, and a number's text holds none.
     double quick = 0;
-    if (parseShortDecimal(text, quick))
+    if (pgPlainDecimal(text.constData(), quick))
         return quick;
     bool ok = false;
     const double v = text.toDouble(&ok);
@@ -1004,6 +1021,29 @@ private:
     std::vector<RepeatedText> m_columns;
 };
 
+// How a column's cells are read in place, from its type.
+enum class Lectura : quint8 {
+    Texto,   // the server's text as it is
+    Entero,  // a whole number: its text is also the one its value gives
+    Real,    // float4, float8, numeric
+    SiNo,    // bool
+    Otro,    // through fieldValue
+};
+
+Lectura lecturaDe(Oid type)
+{
+    switch (type) {
+    case Int2Oid:
+    case Int4Oid:
+    case Int8Oid: return Lectura::Entero;
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid: return Lectura::Real;
+    case BoolOid: return Lectura::SiNo;
+    default: return isPlainText(type) ? Lectura::Texto : Lectura::Otro;
+    }
+}
+
 // One row of a result read in place; moved along the result's rows.
 class LectorPg : public RowReader
 {
@@ -1011,8 +1051,17 @@ public:
     LectorPg(const PGresult *r, const std::vector<Oid> &types, TextosCompartidos &textos)
         : m_r(r), m_types(types), m_textos(textos)
     {
+        m_lecturas.reserve(types.size());
+        for (const Oid type : types)
+            m_lecturas.push_back(lecturaDe(type));
     }
     void ponFila(int row) { m_row = row; }
+    // A result of one row, as single-row mode hands them.
+    void ponResultado(const PGresult *r)
+    {
+        m_r = r;
+        m_row = 0;
+    }
     bool isNull(int column) const override { return PQgetisnull(m_r, m_row, column); }
     QString text(int column) const override
     {
@@ -1031,75 +1080,82 @@ public:
         if (PQgetisnull(m_r, m_row, column))
             return false;
         // A whole number's text from the server is the one its value gives.
-        const Oid type = m_types[size_t(column)];
-        if (isPlainText(type) || type == Int2Oid || type == Int4Oid || type == Int8Oid)
+        const Lectura lectura = m_lecturas[size_t(column)];
+        if (lectura == Lectura::Texto || lectura == Lectura::Entero)
             out = m_textos.text(m_r, m_row, column);
         else
-            out = fieldValue(m_r, m_row, column, type).toString();
+            out = fieldValue(m_r, m_row, column, m_types[size_t(column)]).toString();
         return true;
     }
     bool numberIfSet(int column, double &out) const override
     {
-        if (PQgetisnull(m_r, m_row, column))
+        const char *texto = nullptr;
+        if (!celda(column, texto))
             return false;
-        out = numero(column);
-        return true;
+        switch (m_lecturas[size_t(column)]) {
+        case Lectura::Entero:
+            if (qint64 n = 0; pgPlainInteger(texto, n)) {
+                out = double(n);
+                return true;
+            }
+            out = double(QByteArray::fromRawData(texto, PQgetlength(m_r, m_row, column)).toLongLong());
+            return true;
+        case Lectura::Real:
+            if (!pgPlainDecimal(texto, out))
+                out = parseDouble(QByteArray::fromRawData(texto, PQgetlength(m_r, m_row, column)));
+            return true;
+        default: out = value(column).toDouble(); return true;
+        }
     }
     bool utf8Cell(int column, QByteArrayView &out) const override
     {
-        if (PQgetisnull(m_r, m_row, column))
+        const Lectura lectura = m_lecturas[size_t(column)];
+        if (lectura != Lectura::Texto && lectura != Lectura::Entero)
             return false;
-        const Oid type = m_types[size_t(column)];
-        if (!isPlainText(type) && type != Int2Oid && type != Int4Oid && type != Int8Oid)
+        const char *texto = nullptr;
+        if (!celda(column, texto))
             return false;
-        out = QByteArrayView(PQgetvalue(m_r, m_row, column), PQgetlength(m_r, m_row, column));
+        // A text cell of the server never holds a NUL: its length is where its NUL is.
+        out = QByteArrayView(texto, qsizetype(std::strlen(texto)));
         return true;
     }
     bool flagCell(int column, bool &out) const override
     {
         // The server's yes/no and whole numbers, read as value() gives them.
-        switch (m_types[size_t(column)]) {
-        case BoolOid:
-        case Int2Oid:
-        case Int4Oid:
-        case Int8Oid: break;
-        default: return false;
-        }
-        if (PQgetisnull(m_r, m_row, column))
+        const Lectura lectura = m_lecturas[size_t(column)];
+        if (lectura != Lectura::SiNo && lectura != Lectura::Entero)
             return false;
-        const char *raw = PQgetvalue(m_r, m_row, column);
-        const int length = PQgetlength(m_r, m_row, column);
-        if (m_types[size_t(column)] == BoolOid)
-            out = length > 0 && raw[0] == 't';
+        const char *texto = nullptr;
+        if (!celda(column, texto))
+            return false;
+        if (lectura == Lectura::SiNo)
+            out = texto[0] == 't';
+        else if (qint64 n = 0; pgPlainInteger(texto, n))
+            out = n != 0;
         else
-            out = QByteArray::fromRawData(raw, length).toLongLong() != 0;
+            out = QByteArray::fromRawData(texto, PQgetlength(m_r, m_row, column)).toLongLong() != 0;
         return true;
     }
     QVariant value(int column) const override
     {
-        if (isPlainText(m_types[size_t(column)]) && !PQgetisnull(m_r, m_row, column))
+        if (m_lecturas[size_t(column)] == Lectura::Texto && !PQgetisnull(m_r, m_row, column))
             return QVariant(m_textos.text(m_r, m_row, column));
         return fieldValue(m_r, m_row, column, m_types[size_t(column)]);
     }
 
 private:
-    // A cell that is not null as a number.
-    double numero(int column) const
+    // The cell's NUL-ended text, or false for a null. libpq gives a null
+    // cell an empty text, as it gives an empty one: only an empty text
+    // asks whether it is null.
+    bool celda(int column, const char *&texto) const
     {
-        const QByteArray raw = QByteArray::fromRawData(PQgetvalue(m_r, m_row, column), PQgetlength(m_r, m_row, column));
-        switch (m_types[size_t(column)]) {
-        case Int2Oid:
-        case Int4Oid:
-        case Int8Oid: return double(raw.toLongLong());
-        case Float4Oid:
-        case Float8Oid:
-        case NumericOid: return parseDouble(raw);
-        default: return value(column).toDouble();
-        }
+        texto = PQgetvalue(m_r, m_row, column);
+        return *texto != '\0' || !PQgetisnull(m_r, m_row, column);
     }
 
     const PGresult *m_r;
     const std::vector<Oid> &m_types;
+    std::vector<Lectura> m_lecturas;
     TextosCompartidos &m_textos;
     int m_row = 0;
 };
@@ -1109,14 +1165,17 @@ private:
 void PgConnection::forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler)
 {
     TextosCompartidos textos;
+    std::optional<LectorPg> lector;
     Recordset::Row row;
     streamRows(sql, params, [&](const PGresult *r, const QStringList &columns, const std::vector<Oid> &types) {
         if (textos.empty())
             textos.resize(types.size());
-        const LectorPg lector(r, types, textos);
+        if (!lector)
+            lector.emplace(r, types, textos);
+        lector->ponResultado(r);
         row.clear();
         for (int c = 0; c < int(types.size()); ++c)
-            row.push_back(lector.value(c));
+            row.push_back(lector->value(c));
         handler(columns, row);
     });
 }

@@ -42,6 +42,15 @@ QByteArray pgDoubleText(double value);
 QByteArray pgDateText(const QDate &date);
 QByteArray pgTimeText(const QTime &time);
 
+// The server's text of a number read quickly, from a NUL-ended text as
+// libpq hands cells. A plain decimal ("-12.50", "3", ".5": an optional
+// minus, at most 15 digits, at most one point) gives the very double the
+// general parse gives, whatever the locale; an integer ("-42": at most 18
+// digits) gives its value. Any other text (exponents, a plus sign, spaces,
+// "NaN", empty) gives false, value untouched, for the general parse.
+bool pgPlainDecimal(const char *text, double &value);
+bool pgPlainInteger(const char *text, qint64 &value);
+
 class PgConnection : public Connection
 {
 public:

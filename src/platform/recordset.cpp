@@ -97,9 +97,11 @@ QVariant Recordset::value(int col) const
 
 QVariant Recordset::value(const QString &name) const { return value(column(name)); }
 
-QString Recordset::text(const QString &name) const
+QString Recordset::text(const QString &name) const { return text(column(name)); }
+
+QString Recordset::text(int col) const
 {
-    const QVariant v = value(name);
+    const QVariant v = value(col);
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -115,9 +117,11 @@ qlonglong Recordset::integer(const QString &name) const
     return v.isNull() ? 0 : v.toLongLong();
 }
 
-bool Recordset::yes(const QString &name) const
+bool Recordset::yes(const QString &name) const { return yes(column(name)); }
+
+bool Recordset::yes(int col) const
 {
-    const QVariant v = value(name);
+    const QVariant v = value(col);
     if (v.isNull())
         return false;
     if (v.typeId() == QMetaType::QString) {
@@ -129,6 +133,8 @@ bool Recordset::yes(const QString &name) const
 }
 
 bool Recordset::isNull(const QString &name) const { return value(name).isNull(); }
+
+bool Recordset::isNull(int col) const { return value(col).isNull(); }
 
 const Recordset::Row &Recordset::row(int index) const
 {

@@ -62,6 +62,10 @@ public:
     qlonglong integer(const QString &name) const;
     bool yes(const QString &name) const;
     bool isNull(const QString &name) const;
+    // The same by 0-based column, for a reader that finds its columns once.
+    QString text(int column) const;
+    bool yes(int column) const;
+    bool isNull(int column) const;
 
     // All values of the row at index (0-based), for tests and bulk copies.
     const Row &row(int index) const;

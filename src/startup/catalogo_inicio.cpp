@@ -36,16 +36,32 @@ void pasoCarga(App &app, Paso &&paso)
         Aviso(app, QStringLiteral("Error en cargar articulos. ") + r.error());
 }
 
-QVariant noNulo(const Recordset &rs, const QString &columna, const char *tabla)
+// A column of a result found by name once. One the result lacks is read
+// by its name, which reports it as a read by name always did.
+struct Columna {
+    Columna(const Recordset &rs, QString nombreColumna)
+        : nombre(std::move(nombreColumna)), i(rs.columnIndex(nombre))
+    {
+    }
+    QVariant valor(const Recordset &rs) const { return i >= 0 ? rs.value(i) : rs.value(nombre); }
+    QString texto(const Recordset &rs) const { return i >= 0 ? rs.text(i) : rs.text(nombre); }
+    bool si(const Recordset &rs) const { return i >= 0 ? rs.yes(i) : rs.yes(nombre); }
+    bool nulo(const Recordset &rs) const { return i >= 0 ? rs.isNull(i) : rs.isNull(nombre); }
+
+    QString nombre;
+    int i;
+};
+
+QVariant noNulo(const Recordset &rs, const Columna &columna, const char *tabla)
 {
-    QVariant v = rs.value(columna);
+    QVariant v = columna.valor(rs);
     if (v.isNull())
         throw DbError(db::ErrorKind::Other,
-                      QStringLiteral("Valor nulo en el campo %1 de %2").arg(columna, QLatin1String(tabla)));
+                      QStringLiteral("Valor nulo en el campo %1 de %2").arg(columna.nombre, QLatin1String(tabla)));
     return v;
 }
 
-QString textoNoNulo(const Recordset &rs, const QString &columna, const char *tabla)
+QString textoNoNulo(const Recordset &rs, const Columna &columna, const char *tabla)
 {
     return noNulo(rs, columna, tabla).toString();
 }
@@ -69,24 +85,39 @@ qint16 entero16(const QVariant &v, const QString &columna)
 
 constexpr char kTabla[] = "MaestroFamilia";
 
-BotonFamilia botonDeFila(const Recordset &rs)
+// The columns of the till's family buttons read.
+struct ColumnasBoton {
+    explicit ColumnasBoton(const Recordset &rs)
+        : codigo(rs, QStringLiteral("Codigo")), descripcion(rs, QStringLiteral("DESCRIPCION")),
+          dTactil(rs, QStringLiteral("DTACTIL")), dibujo(rs, QStringLiteral("Dibujo")), color(rs, QStringLiteral("Color")),
+          colorTexto(rs, QStringLiteral("ColorTexto")), norden(rs, QStringLiteral("norden")),
+          ncaja(rs, QStringLiteral("ncaja")), tipoCalifica(rs, QStringLiteral("TipoCalifica")),
+          padre(rs, QStringLiteral("Padre")), verEnBarra(rs, QStringLiteral("VerENBarra")),
+          invent(rs, QStringLiteral("invent"))
+    {
+    }
+    Columna codigo, descripcion, dTactil, dibujo, color, colorTexto, norden, ncaja, tipoCalifica, padre, verEnBarra,
+        invent;
+};
+
+BotonFamilia botonDeFila(const Recordset &rs, const ColumnasBoton &c)
 {
     BotonFamilia b;
-    b.Codigo = textoNoNulo(rs, QStringLiteral("Codigo"), kTabla);
-    b.Descripcion = textoNoNulo(rs, QStringLiteral("DESCRIPCION"), kTabla);
-    b.DTactil = textoNoNulo(rs, QStringLiteral("DTACTIL"), kTabla);
-    b.Dibujo = ValidaRutaFoto(textoNoNulo(rs, QStringLiteral("Dibujo"), kTabla));
-    b.Color = textoNoNulo(rs, QStringLiteral("Color"), kTabla);
-    b.ColorTexto = textoNoNulo(rs, QStringLiteral("ColorTexto"), kTabla);
-    b.Norden = entero16(noNulo(rs, QStringLiteral("norden"), "familiacaja"), QStringLiteral("norden"));
-    b.NCaja = entero16(noNulo(rs, QStringLiteral("ncaja"), "familiacaja"), QStringLiteral("ncaja"));
-    const QVariant tipo = rs.value(QStringLiteral("TipoCalifica"));
-    b.TipoCalifica = tipo.isNull() ? qint16(0) : entero16(tipo, QStringLiteral("TipoCalifica"));
-    b.Padre = rs.isNull(QStringLiteral("Padre")) ? QStringLiteral("XX") : rs.text(QStringLiteral("Padre"));
-    noNulo(rs, QStringLiteral("VerENBarra"), kTabla);
-    b.VerEnBarra = rs.yes(QStringLiteral("VerENBarra"));
-    noNulo(rs, QStringLiteral("invent"), kTabla);
-    b.Invent = rs.yes(QStringLiteral("invent"));
+    b.Codigo = textoNoNulo(rs, c.codigo, kTabla);
+    b.Descripcion = textoNoNulo(rs, c.descripcion, kTabla);
+    b.DTactil = textoNoNulo(rs, c.dTactil, kTabla);
+    b.Dibujo = ValidaRutaFoto(textoNoNulo(rs, c.dibujo, kTabla));
+    b.Color = textoNoNulo(rs, c.color, kTabla);
+    b.ColorTexto = textoNoNulo(rs, c.colorTexto, kTabla);
+    b.Norden = entero16(noNulo(rs, c.norden, "familiacaja"), c.norden.nombre);
+    b.NCaja = entero16(noNulo(rs, c.ncaja, "familiacaja"), c.ncaja.nombre);
+    const QVariant tipo = c.tipoCalifica.valor(rs);
+    b.TipoCalifica = tipo.isNull() ? qint16(0) : entero16(tipo, c.tipoCalifica.nombre);
+    b.Padre = c.padre.nulo(rs) ? QStringLiteral("XX") : c.padre.texto(rs);
+    noNulo(rs, c.verEnBarra, kTabla);
+    b.VerEnBarra = c.verEnBarra.si(rs);
+    noNulo(rs, c.invent, kTabla);
+    b.Invent = c.invent.si(rs);
     return b;
 }
 
@@ -173,15 +204,16 @@ void CargaFamiliasArticulos(App &app)
         ponMaximo(app, n + 2);
         ponValor(app, 0);
         rs->moveFirst();
+        const Columna codigo(*rs, QStringLiteral("Codigo")), descripcion(*rs, QStringLiteral("Descripcion")),
+            dTactil(*rs, QStringLiteral("DTactil")), tipoCalifica(*rs, QStringLiteral("TipoCalifica"));
         for (int i = 1; i <= n; ++i, rs->moveNext()) {
             DatosFamilia &f = lista[i];
             // Each field on its own: a null one is reported and left empty.
-            pasoCarga(app, [&] { f.Codigo = textoNoNulo(*rs, QStringLiteral("Codigo"), kTabla); });
-            pasoCarga(app, [&] { f.Descripcion = textoNoNulo(*rs, QStringLiteral("Descripcion"), kTabla); });
-            pasoCarga(app, [&] { f.DTactil = textoNoNulo(*rs, QStringLiteral("DTactil"), kTabla); });
+            pasoCarga(app, [&] { f.Codigo = textoNoNulo(*rs, codigo, kTabla); });
+            pasoCarga(app, [&] { f.Descripcion = textoNoNulo(*rs, descripcion, kTabla); });
+            pasoCarga(app, [&] { f.DTactil = textoNoNulo(*rs, dTactil, kTabla); });
             pasoCarga(app, [&] {
-                f.TipoCalifica = rs->isNull(QStringLiteral("TipoCalifica")) ? QStringLiteral("0")
-                                                                             : rs->text(QStringLiteral("TipoCalifica"));
+                f.TipoCalifica = tipoCalifica.nulo(*rs) ? QStringLiteral("0") : tipoCalifica.texto(*rs);
             });
             avanzaBarra(app);
         }
@@ -219,8 +251,9 @@ void CargaFamiliasCaja(App &app)
         lista = QList<BotonFamilia>(n + 1);
         Recordset filas = rs;
         filas.moveFirst();
+        const ColumnasBoton columnas(filas);
         for (int i = 1; i <= n; ++i, filas.moveNext())
-            lista[i] = botonDeFila(filas);
+            lista[i] = botonDeFila(filas, columnas);
     } catch (const FinPrograma &) {
         throw;
     } catch (const std::exception &) {

@@ -224,6 +224,42 @@ TEST_P(ArticulosTest, FamiliesAreRebuiltWholeAndAFailedReloadKeepsThePreviousLis
     EXPECT_EQ(t->state<tpv::CatalogoInicio>().ListaFamilias.size(), 6);
 }
 
+// The sort keys made as the rows are read order the catalogue exactly as
+// the keys made by the sort itself, for either text (also when the load
+// made them for the other one): foreign texts, texts with no simple
+// folding, empty ones and nulls.
+TEST_P(ArticulosTest, KeysMadeWhileReadingOrderAsTheSortItself)
+{
+    const QStringList textos = {QStringLiteral("Artículo 10"), QStringLiteral("ARTÍCULO 1"), QStringLiteral("artículo 2"),
+                                QStringLiteral("Arti"), QStringLiteral("Straße"), QStringLiteral("STRASSE"),
+                                QStringLiteral("a\U0001F37A b"), QStringLiteral("A\U0001F37B"), QStringLiteral("\u212Aelvin"),
+                                QStringLiteral("kELVIN"), QStringLiteral("ΣΊΣΥΦΟΣ"), QStringLiteral("σίσυφος"),
+                                QString(), QStringLiteral(""), QStringLiteral("zz"), QStringLiteral("ZZ top")};
+    const QString familias[] = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")};
+    const auto celda = [&](int i) { return textos.at(i % textos.size()).isNull() ? QVariant() : QVariant(textos.at(i % textos.size())); };
+    for (int i = 0; i < 80; ++i)
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                    "IVAarticulo, TipoArticulo) VALUES (?, ?, ?, ?, 10, 'N')"),
+                     {QStringLiteral("K%1").arg(i), familias[i % 3], celda(i * 7), celda(i * 5 + 3)});
+    const QString sql = tpv::SqlCacheArticulos(t.app());
+    const auto codigos = [](const tpv::CacheArticulos &c) {
+        QStringList out;
+        for (const tpv::ArticuloEnMemoria &a : c.filas())
+            out << a.Codigo;
+        return out;
+    };
+    for (const bool porTactil : {true, false}) {
+        tpv::CacheArticulos esperado(db().query(sql));
+        esperado.ordena(porTactil);
+        for (const bool clavesDe : {porTactil, !porTactil}) {
+            tpv::CacheArticulos leido = tpv::CacheArticulos::lee(db(), sql, 10, &clavesDe);
+            leido.ordena(porTactil);
+            EXPECT_EQ(codigos(leido), codigos(esperado)) << porTactil << clavesDe;
+            EXPECT_EQ(leido.busca(QStringLiteral("K17"))->Codigo, QStringLiteral("K17"));
+        }
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(ArticulosTest);
 
 // The cache built from any result: only the columns it keeps, typed; a

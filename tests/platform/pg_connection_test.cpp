@@ -5,6 +5,8 @@
 #include "support/test_database.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -12,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -84,6 +89,95 @@ TEST(PostgreSQLParameterText, DoublesDatesAndTimesAreSentAsQtWritesThem)
         EXPECT_EQ(pgDateText(d), d.toString(u"yyyy-MM-dd").toLatin1()) << d.toString().toStdString();
     for (const QTime &t : {QTime(0, 0), QTime(10, 0), QTime(9, 5, 7), QTime(23, 59, 59, 999), QTime(12, 30, 1, 500)})
         EXPECT_EQ(pgTimeText(t), t.toString(u"HH:mm:ss").toLatin1()) << t.toString().toStdString();
+}
+
+// The quick reads of the server's number texts give what the general parse
+// gives for every text they take, under a comma-decimal locale too, and
+// leave every other form (exponents, signs, spaces, words, empty) to it.
+TEST(PostgreSQLCellText, PlainNumbersReadQuicklyAsTheGeneralParseReadsThem)
+{
+    const char *const anterior = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string guardado = anterior ? anterior : "C";
+    const bool coma = std::setlocale(LC_NUMERIC, "es_ES.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    const QLocale localeQt;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const auto restaura = qScopeGuard([&] {
+        std::setlocale(LC_NUMERIC, guardado.c_str());
+        QLocale::setDefault(localeQt);
+    });
+    SCOPED_TRACE(coma ? "comma-decimal C locale" : "C locale only (no comma-decimal locale installed)");
+
+    struct Caso {
+        const char *texto;
+        bool rapido;  // taken by the quick read
+    };
+    const Caso decimales[] = {
+        {"0", true}, {"-0", true}, {"3", true}, {"-3", true}, {"12.50", true}, {"-12.50", true}, {".5", true},
+        {"5.", true}, {"0.1", true}, {"29.9", true}, {"1.1", true}, {"999999999999999", true},
+        {"-99999999999999.9", true}, {"0.00000000000001", true}, {"0.000000000000001", false}, {"123456789.012345", true}, {"00012.5000", true},
+        {"9999999999999999", false}, {"0.1234567890123456", false}, {"1e5", false}, {"1E-3", false},
+        {"1e+16", false}, {"-1.5e-07", false}, {"+1", false}, {"", false}, {" 1", false}, {"1 ", false},
+        {"1,5", false}, {"NaN", false}, {"Infinity", false}, {"-Infinity", false}, {"-", false}, {".", false},
+        {"-.", false}, {"1.2.3", false}, {"--1", false}, {"0x10", false},
+    };
+    for (const Caso &c : decimales) {
+        SCOPED_TRACE(c.texto);
+        double rapido = -77;
+        const bool tomado = pgPlainDecimal(c.texto, rapido);
+        EXPECT_EQ(tomado, c.rapido);
+        if (!tomado) {
+            EXPECT_EQ(rapido, -77);
+            continue;
+        }
+        bool ok = false;
+        const double general = QByteArray(c.texto).toDouble(&ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(rapido, general);
+        EXPECT_EQ(std::signbit(rapido), std::signbit(general));
+    }
+    // Prices in cents and every digit string of up to fifteen digits with
+    // the point anywhere, as the server writes them: the very same double.
+    std::vector<QByteArray> textos;
+    for (int centimos = -20000; centimos <= 200000; centimos += 3)
+        textos.push_back(QByteArray::number(centimos / 100.0, 'g', QLocale::FloatingPointShortest));
+    std::uint64_t x = 88172645463325252ULL;
+    for (int i = 0; i < 50000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const int cifras = int(x % 15) + 1;
+        QByteArray t = QByteArray::number(qulonglong(x >> 8) % 1000000000000000ULL).right(cifras);
+        t.insert(qsizetype((x >> 4) % quint64(t.size() + 1)), '.');
+        if (x & 1)
+            t.prepend('-');
+        textos.push_back(t);
+    }
+    for (const QByteArray &t : textos) {
+        double rapido = 0;
+        ASSERT_TRUE(pgPlainDecimal(t.constData(), rapido)) << t.constData();
+        bool ok = false;
+        const double general = t.toDouble(&ok);
+        ASSERT_TRUE(ok) << t.constData();
+        ASSERT_EQ(rapido, general) << t.constData();
+        ASSERT_EQ(rapido, std::strtod(QByteArray(t).replace('.', coma ? ',' : '.').constData(), nullptr)) << t.constData();
+    }
+
+    const Caso enteros[] = {
+        {"0", true}, {"-0", true}, {"7", true}, {"-1", true}, {"32767", true}, {"-32768", true},
+        {"2147483647", true}, {"-2147483648", true}, {"999999999999999999", true}, {"-999999999999999999", true},
+        {"9223372036854775807", false}, {"-9223372036854775808", false}, {"+1", false}, {"", false}, {" 1", false},
+        {"1.0", false}, {"1e3", false}, {"-", false}, {"t", false},
+    };
+    for (const Caso &c : enteros) {
+        SCOPED_TRACE(c.texto);
+        qint64 rapido = -77;
+        const bool tomado = pgPlainInteger(c.texto, rapido);
+        EXPECT_EQ(tomado, c.rapido);
+        if (tomado)
+            EXPECT_EQ(rapido, QByteArray(c.texto).toLongLong());
+        else
+            EXPECT_EQ(rapido, -77);
+    }
 }
 
 TEST(PostgreSQLParameterNumbering, NumbersOnlyMarksOutsideLiteralsAndComments)
