@@ -132,15 +132,27 @@ QString horaLog(const QTime &t)
     return QString(texto, 8);
 }
 
-// Whether the text may hold "pwd" or "password" in any case: some "p"
-// followed by "w" or "a". Only P and W and A fold to those letters.
+// Whether the text may hold "pwd" or "password" in any letter case, the only
+// texts the masking can change: ASCII letters fold here, and a letter beyond
+// ASCII (one that may fold to theirs) leaves the question to the pattern.
 bool puedeTenerClave(const QString &texto)
 {
-    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+    const auto igual = [&](qsizetype i, QLatin1StringView palabra) {
+        if (i + palabra.size() > texto.size())
+            return false;
+        for (qsizetype k = 0; k < palabra.size(); ++k) {
+            const char16_t c = texto[i + k].unicode();
+            if (c >= 128)
+                return true;
+            if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != char16_t(palabra[k].unicode()))
+                return false;
+        }
+        return true;
+    };
+    for (qsizetype i = 0; i + 2 < texto.size(); ++i) {
         if (texto[i] != u'p' && texto[i] != u'P')
             continue;
-        const QChar siguiente = texto[i + 1];
-        if (siguiente == u'w' || siguiente == u'W' || siguiente == u'a' || siguiente == u'A')
+        if (igual(i, QLatin1StringView("pwd")) || igual(i, QLatin1StringView("password")))
             return true;
     }
     return false;
@@ -181,9 +193,6 @@ QString DameRutaLogDiario(App &app, const QDate &fecha)
 QString OcultaClaves(const QString &texto)
 {
     if (!puedeTenerClave(texto))
-        return texto;
-    if (!texto.contains(QStringLiteral("pwd"), Qt::CaseInsensitive)
-        && !texto.contains(QStringLiteral("password"), Qt::CaseInsensitive))
         return texto;
     const QRegularExpression clave(QStringLiteral(R"((password|pwd)(\s*=\s*)("[^"]*"|[^;\r\n]*))"),
                                    QRegularExpression::CaseInsensitiveOption);

@@ -159,6 +159,10 @@ TEST(RegistroDiario, PasswordsNeverReachTheDayLog)
         {"Pago parcial pw", "Pago parcial pw"},
         {"p", "p"},
         {"", ""},
+        {"Sin impresora para el documento T", "Sin impresora para el documento T"},
+        {"clave PASSWORD=1;pwd=2", "clave PASSWORD=****;pwd=****"},
+        {"user=x;PwD=", "user=x;PwD=****"},
+        {"passwor=1 pw=2 pwx=3", "passwor=1 pw=2 pwx=3"},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(tpv::OcultaClaves(QString::fromUtf8(c.texto)), QString::fromUtf8(c.escrito)) << c.texto;
