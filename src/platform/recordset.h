@@ -59,6 +59,9 @@ public:
     // Convenience readers with the neutral value for null.
     QString text(const QString &name) const;
     double number(const QString &name) const;
+    // The same by 0-based column, for rows read with columnIndex() looked up once.
+    QString text(int column) const;
+    double number(int column) const;
     qlonglong integer(const QString &name) const;
     bool yes(const QString &name) const;
     bool isNull(const QString &name) const;
