@@ -79,13 +79,15 @@ bool anadeLinea(const QString &ruta, const QString &texto)
 
 // As anadeLinea for whole lines (each ending with LF), on the file kept open in `abierto` while it is still the
 // one at the path: a file removed, replaced or moved away since is opened
-// (made) again.
-bool anadeLineaAbierta(std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto, const QString &ruta,
-                       const QByteArray &lineas)
+// (made) again. Within a LoteLog the path is looked up once a second at most.
+bool anadeLineaAbierta(EstadoRegistro &st, const QString &ruta, const QByteArray &lineas)
 {
+    std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto = st.FicheroLog;
+    const auto ahora = std::chrono::steady_clock::now();
+    const bool comprobado = st.Lote > 0 && st.LoteComprobado && ahora - st.ComprobadoLote < std::chrono::seconds(1);
     if (abierto && abierto->ruta != ruta)
         abierto.reset();
-    if (abierto) {
+    if (abierto && !comprobado) {
         // Still the file at the path: not removed, replaced or moved away.
         struct stat enRuta;
         if (::stat(abierto->nombre.constData(), &enRuta) != 0 || enRuta.st_ino != abierto->nodo
@@ -114,22 +116,32 @@ bool anadeLineaAbierta(std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto,
         if (!ok)
             abierto.reset();
     }
+    if (st.Lote > 0 && !comprobado) {
+        // A file told apart from others at the path counts as looked up now.
+        st.LoteComprobado = ok && !abierto->nombre.isEmpty();
+        st.ComprobadoLote = ahora;
+    }
     PonPunteroNormal();
     return ok;
 }
 
-// "HH:mm:ss" of a valid time, without the format parser.
-QString horaLog(const QTime &t)
+// A day-log line as the file takes it: the date text, "HH:mm:ss" of a valid
+// time, a space, the text in UTF-8 and LF, made in one buffer.
+QByteArray lineaLog(const QByteArray &fecha, const QTime &t, const QString &texto)
 {
+    const QByteArray utf8 = texto.toUtf8();
+    QByteArray linea;
+    linea.reserve(fecha.size() + 10 + utf8.size());
+    linea += fecha;
     const int partes[3] = {t.hour(), t.minute(), t.second()};
-    QChar texto[8];
     for (int i = 0; i < 3; ++i) {
-        texto[i * 3] = QChar(u'0' + partes[i] / 10);
-        texto[i * 3 + 1] = QChar(u'0' + partes[i] % 10);
-        if (i < 2)
-            texto[i * 3 + 2] = u':';
+        linea += char('0' + partes[i] / 10);
+        linea += char('0' + partes[i] % 10);
+        linea += i < 2 ? ':' : ' ';
     }
-    return QString(texto, 8);
+    linea += utf8;
+    linea += '\n';
+    return linea;
 }
 
 // Whether the text may hold "pwd" or "password" in any letter case, the only
@@ -170,7 +182,7 @@ void escribeRetenidas(EstadoRegistro &st)
 {
     if (st.Retenidas.isEmpty())
         return;
-    anadeLineaAbierta(st.FicheroLog, st.RutaRetenida, st.Retenidas);
+    anadeLineaAbierta(st, st.RutaRetenida, st.Retenidas);
     st.Retenidas.clear();
 }
 
@@ -220,9 +232,9 @@ bool EscribeLog(App &app, const QString &texto)
         st.DiaLog = dia;
         st.CarpetaLog = carpeta;
         st.RutaLog = DameRutaLogDiario(app, dia);
-        st.FechaLog = dia.toString(QStringLiteral("dd/MM/yyyy")) + u' ';
+        st.FechaLog = dia.toString(QStringLiteral("dd/MM/yyyy")).toUtf8() + ' ';
     }
-    const QByteArray linea = (st.FechaLog + horaLog(ahora.time()) + u' ' + OcultaClaves(texto)).toUtf8() + '\n';
+    const QByteArray linea = lineaLog(st.FechaLog, ahora.time(), OcultaClaves(texto));
     if (st.Retencion > 0) {
         // Held lines go to one file: a new day's path takes the earlier ones out first.
         if (st.RutaRetenida != st.RutaLog)
@@ -232,7 +244,7 @@ bool EscribeLog(App &app, const QString &texto)
         PonPunteroNormal();
         return true;
     }
-    return anadeLineaAbierta(st.FicheroLog, st.RutaLog, linea);
+    return anadeLineaAbierta(st, st.RutaLog, linea);
 }
 
 RetieneLog::RetieneLog(App &app) : m_estado(app.state<EstadoRegistro>()) { ++m_estado.Retencion; }
@@ -241,6 +253,18 @@ RetieneLog::~RetieneLog()
 {
     if (--m_estado.Retencion == 0)
         escribeRetenidas(m_estado);
+}
+
+LoteLog::LoteLog(App &app) : m_estado(app.state<EstadoRegistro>())
+{
+    if (m_estado.Lote++ == 0)
+        m_estado.LoteComprobado = false;
+}
+
+LoteLog::~LoteLog()
+{
+    if (--m_estado.Lote == 0)
+        m_estado.LoteComprobado = false;
 }
 
 bool EscribeLogFichero(App &app, const QString &ruta, const QString &texto)

@@ -1260,6 +1260,9 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         DevuelveTarjetaVenta(app);
         devuelveTarjetaEmpresa(app);
     };
+    // The lines the storing and what follows it log come in a burst: the
+    // day log's file is looked up once for them.
+    LoteLog lote(app);
     // A connection lost while the sale is stored rolls the whole sale back;
     // once reconnected the sale is stored again from the start, once.
     for (int intento = 1;; ++intento) {
