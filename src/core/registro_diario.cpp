@@ -77,9 +77,10 @@ bool anadeLinea(const QString &ruta, const QString &texto)
     return ok;
 }
 
-// As anadeLinea for whole lines (each ending with LF), on the file kept open in `abierto` while it is still the
-// one at the path: a file removed, replaced or moved away since is opened
-// (made) again. Within a LoteLog the path is looked up once a second at most.
+// As anadeLinea for whole lines (each ending with LF), on the file kept open
+// in st.FicheroLog while it is still the one at the path: a file removed,
+// replaced or moved away since is opened (made) again. Within a LoteLog the
+// path is looked up once a second at most.
 bool anadeLineaAbierta(EstadoRegistro &st, const QString &ruta, const QByteArray &lineas)
 {
     std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto = st.FicheroLog;
