@@ -77,15 +77,18 @@ bool anadeLinea(const QString &ruta, const QString &texto)
     return ok;
 }
 
-// As anadeLinea for whole lines (each ending with LF), on the file kept open in `abierto` while it is still the
-// one at the path: a file removed, replaced or moved away since is opened
-// (made) again.
-bool anadeLineaAbierta(std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto, const QString &ruta,
-                       const QByteArray &lineas)
+// As anadeLinea for whole lines (each ending with LF), on the file kept open
+// in st.FicheroLog while it is still the one at the path: a file removed,
+// replaced or moved away since is opened (made) again. Within a LoteLog the
+// path is looked up once a second at most.
+bool anadeLineaAbierta(EstadoRegistro &st, const QString &ruta, const QByteArray &lineas)
 {
+    std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto = st.FicheroLog;
+    const auto ahora = std::chrono::steady_clock::now();
+    const bool comprobado = st.Lote > 0 && st.LoteComprobado && ahora - st.ComprobadoLote < std::chrono::seconds(1);
     if (abierto && abierto->ruta != ruta)
         abierto.reset();
-    if (abierto) {
+    if (abierto && !comprobado) {
         // Still the file at the path: not removed, replaced or moved away.
         struct stat enRuta;
         if (::stat(abierto->nombre.constData(), &enRuta) != 0 || enRuta.st_ino != abierto->nodo
@@ -114,33 +117,55 @@ bool anadeLineaAbierta(std::shared_ptr<EstadoRegistro::FicheroAbierto> &abierto,
         if (!ok)
             abierto.reset();
     }
+    if (st.Lote > 0 && !comprobado) {
+        // A file told apart from others at the path counts as looked up now.
+        st.LoteComprobado = ok && !abierto->nombre.isEmpty();
+        st.ComprobadoLote = ahora;
+    }
     PonPunteroNormal();
     return ok;
 }
 
-// "HH:mm:ss" of a valid time, without the format parser.
-QString horaLog(const QTime &t)
+// A day-log line as the file takes it: the date text, "HH:mm:ss" of a valid
+// time, a space, the text in UTF-8 and LF, made in one buffer.
+QByteArray lineaLog(const QByteArray &fecha, const QTime &t, const QString &texto)
 {
+    const QByteArray utf8 = texto.toUtf8();
+    QByteArray linea;
+    linea.reserve(fecha.size() + 10 + utf8.size());
+    linea += fecha;
     const int partes[3] = {t.hour(), t.minute(), t.second()};
-    QChar texto[8];
     for (int i = 0; i < 3; ++i) {
-        texto[i * 3] = QChar(u'0' + partes[i] / 10);
-        texto[i * 3 + 1] = QChar(u'0' + partes[i] % 10);
-        if (i < 2)
-            texto[i * 3 + 2] = u':';
+        linea += char('0' + partes[i] / 10);
+        linea += char('0' + partes[i] % 10);
+        linea += i < 2 ? ':' : ' ';
     }
-    return QString(texto, 8);
+    linea += utf8;
+    linea += '\n';
+    return linea;
 }
 
-// Whether the text may hold "pwd" or "password" in any case: some "p"
-// followed by "w" or "a". Only P and W and A fold to those letters.
+// Whether the text may hold "pwd" or "password" in any letter case, the only
+// texts the masking can change: ASCII letters fold here, and a letter beyond
+// ASCII (one that may fold to theirs) leaves the question to the pattern.
 bool puedeTenerClave(const QString &texto)
 {
-    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+    const auto igual = [&](qsizetype i, QLatin1StringView palabra) {
+        if (i + palabra.size() > texto.size())
+            return false;
+        for (qsizetype k = 0; k < palabra.size(); ++k) {
+            const char16_t c = texto[i + k].unicode();
+            if (c >= 128)
+                return true;
+            if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != char16_t(palabra[k].unicode()))
+                return false;
+        }
+        return true;
+    };
+    for (qsizetype i = 0; i + 2 < texto.size(); ++i) {
         if (texto[i] != u'p' && texto[i] != u'P')
             continue;
-        const QChar siguiente = texto[i + 1];
-        if (siguiente == u'w' || siguiente == u'W' || siguiente == u'a' || siguiente == u'A')
+        if (igual(i, QLatin1StringView("pwd")) || igual(i, QLatin1StringView("password")))
             return true;
     }
     return false;
@@ -158,7 +183,7 @@ void escribeRetenidas(EstadoRegistro &st)
 {
     if (st.Retenidas.isEmpty())
         return;
-    anadeLineaAbierta(st.FicheroLog, st.RutaRetenida, st.Retenidas);
+    anadeLineaAbierta(st, st.RutaRetenida, st.Retenidas);
     st.Retenidas.clear();
 }
 
@@ -181,9 +206,6 @@ QString DameRutaLogDiario(App &app, const QDate &fecha)
 QString OcultaClaves(const QString &texto)
 {
     if (!puedeTenerClave(texto))
-        return texto;
-    if (!texto.contains(QStringLiteral("pwd"), Qt::CaseInsensitive)
-        && !texto.contains(QStringLiteral("password"), Qt::CaseInsensitive))
         return texto;
     const QRegularExpression clave(QStringLiteral(R"((password|pwd)(\s*=\s*)("[^"]*"|[^;\r\n]*))"),
                                    QRegularExpression::CaseInsensitiveOption);
@@ -211,9 +233,9 @@ bool EscribeLog(App &app, const QString &texto)
         st.DiaLog = dia;
         st.CarpetaLog = carpeta;
         st.RutaLog = DameRutaLogDiario(app, dia);
-        st.FechaLog = dia.toString(QStringLiteral("dd/MM/yyyy")) + u' ';
+        st.FechaLog = dia.toString(QStringLiteral("dd/MM/yyyy")).toUtf8() + ' ';
     }
-    const QByteArray linea = (st.FechaLog + horaLog(ahora.time()) + u' ' + OcultaClaves(texto)).toUtf8() + '\n';
+    const QByteArray linea = lineaLog(st.FechaLog, ahora.time(), OcultaClaves(texto));
     if (st.Retencion > 0) {
         // Held lines go to one file: a new day's path takes the earlier ones out first.
         if (st.RutaRetenida != st.RutaLog)
@@ -223,7 +245,7 @@ bool EscribeLog(App &app, const QString &texto)
         PonPunteroNormal();
         return true;
     }
-    return anadeLineaAbierta(st.FicheroLog, st.RutaLog, linea);
+    return anadeLineaAbierta(st, st.RutaLog, linea);
 }
 
 RetieneLog::RetieneLog(App &app) : m_estado(app.state<EstadoRegistro>()) { ++m_estado.Retencion; }
@@ -232,6 +254,18 @@ RetieneLog::~RetieneLog()
 {
     if (--m_estado.Retencion == 0)
         escribeRetenidas(m_estado);
+}
+
+LoteLog::LoteLog(App &app) : m_estado(app.state<EstadoRegistro>())
+{
+    if (m_estado.Lote++ == 0)
+        m_estado.LoteComprobado = false;
+}
+
+LoteLog::~LoteLog()
+{
+    if (--m_estado.Lote == 0)
+        m_estado.LoteComprobado = false;
 }
 
 bool EscribeLogFichero(App &app, const QString &ruta, const QString &texto)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 namespace tpv {
@@ -16,9 +17,11 @@ struct EstadoRegistro {
     QString UltimoTextoLog;      // the last text written to the day log
     QStringList LineasInforme;   // report lines being built
     QStringList LineasCamaras;
-    // The day log's file and date text, for the day and program folder they were made for.
+    // The day log's file and date text (UTF-8, with its trailing space), for
+    // the day and program folder they were made for.
     QDate DiaLog;
-    QString CarpetaLog, RutaLog, FechaLog;
+    QString CarpetaLog, RutaLog;
+    QByteArray FechaLog;
     // The day log's file, kept open between lines (closed with the last copy).
     struct FicheroAbierto;
     std::shared_ptr<FicheroAbierto> FicheroLog;
@@ -26,6 +29,10 @@ struct EstadoRegistro {
     int Retencion = 0;
     QByteArray Retenidas;
     QString RutaRetenida;
+    // While a LoteLog lives: whether, and when, the file at the path was last found to be the one open.
+    int Lote = 0;
+    bool LoteComprobado = false;
+    std::chrono::steady_clock::time_point ComprobadoLote;
 };
 
 // While one lives, the day log's lines are kept in memory with the time they
@@ -38,6 +45,24 @@ public:
     ~RetieneLog();
     RetieneLog(const RetieneLog &) = delete;
     RetieneLog &operator=(const RetieneLog &) = delete;
+
+private:
+    EstadoRegistro &m_estado;
+};
+
+// While one lives, the day log's lines are still written one by one as they
+// come, each with its own time, but the file at the path is looked up (for
+// one removed, replaced or moved away since it was opened) for the first of
+// them only, and again once a second has passed: a burst of lines costs one
+// system call each. Lines written meanwhile to a file just moved away stay
+// in it, in order; the next look-up opens the one at the path.
+class LoteLog
+{
+public:
+    explicit LoteLog(App &app);
+    ~LoteLog();
+    LoteLog(const LoteLog &) = delete;
+    LoteLog &operator=(const LoteLog &) = delete;
 
 private:
     EstadoRegistro &m_estado;

@@ -99,15 +99,17 @@ QVariant Recordset::value(const QString &name) const { return value(column(name)
 
 QString Recordset::text(const QString &name) const { return text(column(name)); }
 
+double Recordset::number(const QString &name) const { return number(column(name)); }
+
 QString Recordset::text(int col) const
 {
     const QVariant v = value(col);
     return v.isNull() ? QString() : v.toString();
 }
 
-double Recordset::number(const QString &name) const
+double Recordset::number(int col) const
 {
-    const QVariant v = value(name);
+    const QVariant v = value(col);
     return v.isNull() ? 0.0 : v.toDouble();
 }
 

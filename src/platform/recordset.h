@@ -62,8 +62,10 @@ public:
     qlonglong integer(const QString &name) const;
     bool yes(const QString &name) const;
     bool isNull(const QString &name) const;
-    // The same by 0-based column, for a reader that finds its columns once.
+    // The same by 0-based column, for a reader that finds its columns once
+    // (columnIndex()).
     QString text(int column) const;
+    double number(int column) const;
     bool yes(int column) const;
     bool isNull(int column) const;
 

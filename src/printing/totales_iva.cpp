@@ -16,8 +16,9 @@ namespace tpv {
 
 namespace {
 
-void desglose(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe, bool ivaIncluido,
-              bool conDescuento)
+// Returns the totals the breakdown was made from.
+TotalesDocumento desglose(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe, bool ivaIncluido,
+                          bool conDescuento)
 {
     auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
     if (lista.size() < 2)
@@ -63,13 +64,14 @@ void desglose(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*i
 
     if (venta.AplicaRecargoEquivalencia)
         CalculaRecargoGruposIva(app);
+    return t;
 }
 
 } // namespace
 
-void CalculaDesgloseIva(App &app, bool ivaIncluido)
+TotalesDocumento CalculaDesgloseIva(App &app, bool ivaIncluido)
 {
-    desglose(app, app.state<EstadoVenta>().LineasTicket, &LineaTicket::Precio, ivaIncluido, true);
+    return desglose(app, app.state<EstadoVenta>().LineasTicket, &LineaTicket::Precio, ivaIncluido, true);
 }
 
 void CalculaDesgloseIvaParcial(App &app, bool ivaIncluido)

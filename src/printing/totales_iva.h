@@ -25,8 +25,9 @@ class App;
 // in the day log, so the document's totals never miss it. Throws
 // ErrorPrograma when ListaTiposIva has not been loaded.
 
-// The lines of the open sale (LineasTicket), amount Precio.
-void CalculaDesgloseIva(App &app, bool ivaIncluido);
+// The lines of the open sale (LineasTicket), amount Precio. Returns the
+// totals it was made from, TotalesVentaActual's.
+TotalesDocumento CalculaDesgloseIva(App &app, bool ivaIncluido);
 // The lines of a partial payment (LineasCobroParcial), amount ImporteParcial:
 // the part of each line this payment settles.
 void CalculaDesgloseIvaParcial(App &app, bool ivaIncluido);

@@ -177,13 +177,28 @@ void devuelveTarjetaEmpresa(App &app)
     cobro.CentimosTarjetaEmpresa = 0;
 }
 
+// A column of rows read, found by name once for all of them; a name the
+// rows lack throws as a read by name does.
+int columnaLeida(const db::Recordset &rs, const QString &nombre)
+{
+    const int c = rs.columnIndex(nombre);
+    if (c < 0)
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el campo %1").arg(nombre));
+    return c;
+}
+
 // The table's stored lines in the same form.
 QList<LineaCobrada> lineasCobradas(db::Recordset rs)
 {
     QMap<QString, LineaCobrada> porLinea;
+    if (rs.isEmpty())
+        return {};
+    const int nlinea = columnaLeida(rs, QStringLiteral("nlinea"));
+    const int codigo = columnaLeida(rs, QStringLiteral("Codigo"));
+    const int cantidad = columnaLeida(rs, QStringLiteral("Cantidad"));
+    const int precio = columnaLeida(rs, QStringLiteral("Precio"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        sumaCobrada(porLinea, rs.text(QStringLiteral("nlinea")), rs.text(QStringLiteral("Codigo")),
-                    rs.number(QStringLiteral("Cantidad")), rs.number(QStringLiteral("Precio")));
+        sumaCobrada(porLinea, rs.text(nlinea), rs.text(codigo), rs.number(cantidad), rs.number(precio));
     return agrupaCobradas(porLinea);
 }
 
@@ -333,18 +348,21 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     QList<FuenteLineaDocumento> &lineas = r.lineas;
     if (!lineasVenta && !app.state<ParametrosPantallaVentas>().UsarOfertas) {
         db::Recordset &rs = filasMesa;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            FuenteLineaDocumento f;
-            f.Codigo = rs.text(QStringLiteral("Codigo"));
-            f.CodigoFamilia = rs.text(QStringLiteral("CodigoFamilia"));
-            f.Descripcion = rs.text(QStringLiteral("Descripcion"));
-            f.TipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
-            f.Operador = rs.text(QStringLiteral("Operador"));
-            f.Cantidad = rs.number(QStringLiteral("Cantidad"));
-            f.Punitario = rs.number(QStringLiteral("Punitario"));
-            f.Precio = rs.number(QStringLiteral("Precio"));
-            f.IvaArticulo = rs.number(QStringLiteral("IvaArticulo"));
-            lineas << f;
+        if (!rs.isEmpty()) {
+            const int codigo = columnaLeida(rs, QStringLiteral("Codigo"));
+            const int familia = columnaLeida(rs, QStringLiteral("CodigoFamilia"));
+            const int descripcion = columnaLeida(rs, QStringLiteral("Descripcion"));
+            const int tipo = columnaLeida(rs, QStringLiteral("TipoArticulo"));
+            const int operador = columnaLeida(rs, QStringLiteral("Operador"));
+            const int cantidad = columnaLeida(rs, QStringLiteral("Cantidad"));
+            const int punitario = columnaLeida(rs, QStringLiteral("Punitario"));
+            const int precio = columnaLeida(rs, QStringLiteral("Precio"));
+            const int iva = columnaLeida(rs, QStringLiteral("IvaArticulo"));
+            lineas.reserve(rs.recordCount());
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                lineas << FuenteLineaDocumento{rs.text(codigo), rs.text(familia), rs.text(descripcion), rs.text(tipo),
+                                               rs.text(operador), rs.number(cantidad), rs.number(punitario),
+                                               rs.number(precio), rs.number(iva)};
         }
     } else {
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
@@ -1242,6 +1260,9 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         DevuelveTarjetaVenta(app);
         devuelveTarjetaEmpresa(app);
     };
+    // The lines the storing and what follows it log come in a burst: the
+    // day log's file is looked up once for them.
+    LoteLog lote(app);
     // A connection lost while the sale is stored rolls the whole sale back;
     // once reconnected the sale is stored again from the start, once.
     for (int intento = 1;; ++intento) {

@@ -257,20 +257,26 @@ void escribeLineaNueva(App &app, QTableWidget *grid, int n, const LineaTicket &l
 // again. The cells a fresh grid has (the headings of row 0, every cell of
 // the rows below it) are kept and made again as they are first made, with
 // the model quiet: their texts are written back by the fill that follows.
-void vaciaGrid(QTableWidget *grid)
+// A grid of all its columns gets the empty cells below the headings it
+// lacked made in the same pass; true then, when every one is there.
+bool vaciaGrid(QTableWidget *grid)
 {
     grid->setRowCount(kFilasMinimas);
+    const int filas = grid->rowCount();
+    const int columnas = grid->columnCount();
+    const bool completa = columnas >= kColumnas;
     {
         static const QTableWidgetItem kCeldaSinNada;
         static const QTableWidgetItem kCeldaVacia{QString()};
         const QSignalBlocker callado(grid->model());
-        const int filas = grid->rowCount();
-        const int columnas = grid->columnCount();
         for (int f = 0; f < filas; ++f)
             for (int c = 0; c < columnas; ++c) {
                 QTableWidgetItem *item = grid->item(f, c);
-                if (!item)
+                if (!item) {
+                    if (completa && f > 0 && c < kColumnas)
+                        grid->setItem(f, c, new QTableWidgetItem(QString()));
                     continue;
+                }
                 if (c >= kColumnas)
                     delete grid->takeItem(f, c);
                 else if (f > 0)
@@ -282,6 +288,7 @@ void vaciaGrid(QTableWidget *grid)
             }
     }
     grid->reset();
+    return completa;
 }
 
 // The grid's heading bar, its size worked out once until what it is made
@@ -463,8 +470,9 @@ void FrmVentasTactilSuper::Cargagrid()
     };
 
     bool vaciada = false;
+    bool completa = false;
     pasoGrid([&] {
-        vaciaGrid(Prueba);
+        completa = vaciaGrid(Prueba);
         vaciada = true;
     });
     DimensionarGrid();
@@ -472,8 +480,10 @@ void FrmVentasTactilSuper::Cargagrid()
     pasoGrid([&] { Prueba->setUpdatesEnabled(false); });
     // The empty cells are made with the model quiet: the whole grid is
     // repainted when its repaints come back on. The cells the emptying kept
-    // are empty already.
+    // or made are empty already.
     pasoGrid([&] {
+        if (completa)
+            return;
         const QSignalBlocker callado(Prueba->model());
         for (int f = 1; f < kFilasMinimas; ++f)
             for (int c = 0; c < kColumnas; ++c)

@@ -349,9 +349,9 @@ void CalculaTotalesVenta(App &app, bool ivaIncluido)
 {
     auto &cobro = app.state<EstadoCobro>();
     auto &venta = app.state<EstadoVenta>();
-    CalculaDesgloseIva(app, ivaIncluido);
+    // The breakdown's totals are the sale's: one calculation for both.
+    const TotalesDocumento t = CalculaDesgloseIva(app, ivaIncluido);
     app.state<EstadoTotalesVenta>().TotalesVenta = DameTotalesIva(app, ivaIncluido);
-    const TotalesDocumento t = TotalesVentaActual(app, ivaIncluido);
     cobro.TotalACobrar = FormateaCentimos(t.total);
     cobro.IvaACobrar = ivaIncluido ? QStringLiteral("0") : fmt::formatNumber(DeCentimos(t.cuota), QString());
     cobro.ImporteSinIva = ivaIncluido ? DeCentimos(t.total) : DeCentimos(t.base);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -129,6 +130,54 @@ TEST(RegistroDiario, AReplacedFileAndLinesFromElsewhereKeepTheFileAtThePathInOrd
     EXPECT_EQ(viejo.readAll(), "copia\n05/03/2024 10:00:00 tres\n");
 }
 
+// A burst of lines (a sale stored and what follows it): each written as it
+// comes, with its own time, the path looked up for the first only; lines
+// held while rows are locked go out in order when the hold ends, whether the
+// work inside succeeded or was rolled back.
+TEST(RegistroDiario, ABurstOfLinesLooksThePathUpOnceAndKeepsOrderAndTimesThroughARollback)
+{
+    TestApp t;
+    const QString ruta = tpv::DameRutaLogDiario(t.app(), QDate(2024, 3, 5));
+    const QString archivado = tpv::DameRutaPrograma(t.app()) + "/archivado.dat";
+    {
+        tpv::LoteLog lote(t.app());
+        EXPECT_TRUE(tpv::EscribeLog(t.app(), "Transaccion Ini"));
+        EXPECT_EQ(diaDeLaPrueba(t), "05/03/2024 10:00:00 Transaccion Ini\n") << "written at once, not held";
+        try {
+            tpv::RetieneLog retenidas(t.app());
+            t->clock().advance(1000);
+            tpv::EscribeLog(t.app(), "Guardando documento");
+            t->clock().advance(1000);
+            throw std::runtime_error("rollback");
+        } catch (const std::runtime_error &) {
+            tpv::EscribeLog(t.app(), "Se cancela el pago");
+        }
+        // Moved away within the burst: its lines follow the file they went to.
+        ASSERT_EQ(::rename(QFile::encodeName(ruta).constData(), QFile::encodeName(archivado).constData()), 0);
+        t->clock().advance(1000);
+        EXPECT_TRUE(tpv::EscribeLog(t.app(), "Estoy despues"));
+    }
+    EXPECT_FALSE(t.folder().exists("log_050324.dat"));
+    t->clock().advance(1000);
+    EXPECT_TRUE(tpv::EscribeLog(t.app(), "Sin impresora"));
+    EXPECT_EQ(diaDeLaPrueba(t), "05/03/2024 10:00:04 Sin impresora\n") << "after the burst the path is looked up again";
+    QFile viejo(archivado);
+    ASSERT_TRUE(viejo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(viejo.readAll(), "05/03/2024 10:00:00 Transaccion Ini\n"
+                               "05/03/2024 10:00:01 Guardando documento\n"
+                               "05/03/2024 10:00:02 Se cancela el pago\n"
+                               "05/03/2024 10:00:03 Estoy despues\n");
+
+    // A burst that starts on a file removed meanwhile makes it again.
+    ASSERT_TRUE(QFile::remove(ruta));
+    {
+        tpv::LoteLog lote(t.app());
+        EXPECT_TRUE(tpv::EscribeLog(t.app(), "uno"));
+        EXPECT_TRUE(tpv::EscribeLog(t.app(), "dos"));
+    }
+    EXPECT_EQ(diaDeLaPrueba(t), "05/03/2024 10:00:04 uno\n05/03/2024 10:00:04 dos\n");
+}
+
 TEST(RegistroDiario, AMissingFolderLosesTheLineQuietlyAndTheTextIsNotRetried)
 {
     TestApp t;
@@ -159,6 +208,10 @@ TEST(RegistroDiario, PasswordsNeverReachTheDayLog)
         {"Pago parcial pw", "Pago parcial pw"},
         {"p", "p"},
         {"", ""},
+        {"Sin impresora para el documento T", "Sin impresora para el documento T"},
+        {"clave PASSWORD=1;pwd=2", "clave PASSWORD=****;pwd=****"},
+        {"user=x;PwD=", "user=x;PwD=****"},
+        {"passwor=1 pw=2 pwx=3", "passwor=1 pw=2 pwx=3"},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(tpv::OcultaClaves(QString::fromUtf8(c.texto)), QString::fromUtf8(c.escrito)) << c.texto;
