@@ -508,16 +508,18 @@ quint64 PrefijoSinMayusculas(const QString &texto, bool &ascii)
     const qsizetype n = texto.size();
     const char16_t *u = reinterpret_cast<const char16_t *>(texto.constData());
     quint64 prefijo = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (u[i] >= 0x80) {
-            ascii = false;
-            return 0;
-        }
-        if (i < 8)
-            prefijo |= quint64(plegado(u[i])) << (8 * (7 - i));
+    char16_t todas = 0;  // every unit or'ed: ASCII when below 0x80
+    const qsizetype enPrefijo = std::min<qsizetype>(n, 8);
+    for (qsizetype i = 0; i < enPrefijo; ++i) {
+        char16_t c = u[i];
+        todas |= c;
+        c = char16_t(c + ((c >= u'A' && c <= u'Z') ? 32 : 0));
+        prefijo |= quint64(c & 0xFF) << (8 * (7 - i));
     }
-    ascii = true;
-    return prefijo;
+    for (qsizetype i = enPrefijo; i < n; ++i)
+        todas |= u[i];
+    ascii = todas < 0x80;
+    return ascii ? prefijo : 0;
 }
 
 TextoSinMayusculas::TextoSinMayusculas(const QString &texto) : m_texto(&texto)

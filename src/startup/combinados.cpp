@@ -17,6 +17,9 @@
 #include <QStringList>
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -295,26 +298,116 @@ bool esBase(const Articulo &a, char tipo)
     return tipo != 0 && tipo != 'r' && tipo != 'x' && tipo != 'o' && tipo != 'c' && conPrecio(a);
 }
 
-// A combined drink or a base article: the component's colours always, and
-// its picture when the article has none of its own.
-BotonCombinado conPrecios(const Articulo &a, const IndiceComponentes &componentes, FotosExistentes &fotos)
+// The name of the first of a row's columns in `nulos` that a button
+// refuses null, in the order the button reads them.
+[[noreturn]] void faltaValor(quint32 nulos)
 {
-    BotonCombinado b;
-    b.Codigo = noNulo(a, Articulo::cCodigo, a.Codigo, "Codigo");
-    b.DescripcionTactil = noNulo(a, Articulo::cDescripcionTactil, a.DescripcionTactil, "DescripcionTactil");
-    const Componente &componente = componentes.de(b.Codigo);
-    const bool sinFotoPropia = a.esNulo(Articulo::cFoto) || a.Foto == QLatin1String(kSinFoto);
-    b.Foto = sinFotoPropia ? componente.Foto : fotos.de(a.Foto);
-    b.Color = componente.Color;
-    b.ColorTexto = componente.ColorTexto;
-    double *precios[] = {&b.Pvp1, &b.Pvp2, &b.Pvp3, &b.Pvp4, &b.Pvp5, &b.Pvp6, &b.Pvp7, &b.Pvp8, &b.Pvp9, &b.Pvp10};
-    static const char *const kPrecios[] = {"PVP1", "PVP2", "PVP3", "PVP4", "PVP5", "PVP6", "PVP7", "PVP8", "PVP9", "PVP10"};
-    for (int i = 0; i < 10; ++i) {
-        if (a.pvpNulo(i + 1))
-            noNulo(a, Articulo::cPVP1 << i, QString(), kPrecios[i]);
-        *precios[i] = a.pvp(i + 1);
+    static const char *const kNombres[] = {"Codigo", "DescripcionTactil", "PVP1", "PVP2", "PVP3", "PVP4",
+                                           "PVP5",   "PVP6",              "PVP7", "PVP8", "PVP9", "PVP10"};
+    const quint32 columnas[] = {Articulo::cCodigo, Articulo::cDescripcionTactil};
+    const char *nombre = nullptr;
+    for (int i = 0; i < 2 && !nombre; ++i)
+        if (nulos & columnas[i])
+            nombre = kNombres[i];
+    for (int i = 0; i < 10 && !nombre; ++i)
+        if (nulos & (Articulo::cPVP1 << i))
+            nombre = kNombres[2 + i];
+    throw DbError(db::ErrorKind::Other,
+                  QStringLiteral("Valor nulo en el campo %1 de MaestroArticulos").arg(QLatin1String(nombre)));
+}
+
+bool esSinFoto(const QString &foto)
+{
+    static constexpr char16_t kUnidades[] = u"SINFOTO";
+    constexpr qsizetype n = std::size(kUnidades) - 1;
+    static_assert(n == sizeof(kSinFoto) - 1);
+    return foto.size() == n && std::memcmp(foto.constData(), kUnidades, sizeof(char16_t) * n) == 0;
+}
+
+// A combined drink or a base article: the component's colours always, and
+// its picture when the article has none of its own. The button is made in
+// place at the end of `lista`, sharing the row's texts.
+void anadeConPrecios(QList<BotonCombinado> &lista, const Articulo &a, const IndiceComponentes &componentes,
+                     FotosExistentes &fotos)
+{
+    constexpr quint32 kRehusaNulo = Articulo::cCodigo | Articulo::cDescripcionTactil | (0x3FFu * Articulo::cPVP1);
+    if (a.Nulos & kRehusaNulo)
+        faltaValor(a.Nulos & kRehusaNulo);
+    const Componente &componente = componentes.de(a.Codigo);
+    const bool sinFotoPropia = a.esNulo(Articulo::cFoto) || esSinFoto(a.Foto);
+    lista.emplaceBack(a.Codigo, QString(), a.DescripcionTactil, sinFotoPropia ? componente.Foto : fotos.de(a.Foto),
+                      qint16(0), componente.Color, componente.ColorTexto, a.PVP1, a.PVP2, a.PVP3, a.PVP4, a.PVP5,
+                      a.PVP6, a.PVP7, a.PVP8, a.PVP9, a.PVP10);
+}
+
+// A row picked for a list, with the quick key of its code.
+struct Elegido {
+    const Articulo *articulo;
+    bool tomado;  // a drink that is not taken keeps a blank slot
+};
+
+// The places of `elegidos` (in the catalogue's order) ordered by code,
+// letter case aside as the database compares codes; equal codes keep the
+// catalogue's order.
+std::vector<quint32> ordenPorCodigo(const std::vector<Elegido> &elegidos)
+{
+    struct Clave {
+        quint64 prefijo;
+        quint32 i;
+        bool ascii;
+    };
+    const size_t n = elegidos.size();
+    std::vector<Clave> claves(n);
+    bool todasAscii = true;
+    for (size_t i = 0; i < n; ++i) {
+        claves[i].i = quint32(i);
+        claves[i].prefijo = PrefijoSinMayusculas(elegidos[i].articulo->Codigo, claves[i].ascii);
+        todasAscii = todasAscii && claves[i].ascii;
     }
-    return b;
+    const auto codigo = [&](const Clave &k) -> const QString & { return elegidos[k.i].articulo->Codigo; };
+    const auto completa = [&](const Clave &x, const Clave &y) {
+        const int c = ComparaSinMayusculas(codigo(x), codigo(y));
+        return c < 0 || (c == 0 && x.i < y.i);
+    };
+    if (!todasAscii) {
+        std::sort(claves.begin(), claves.end(), [&](const Clave &x, const Clave &y) {
+            if (x.ascii && y.ascii && x.prefijo != y.prefijo)
+                return x.prefijo < y.prefijo;
+            return completa(x, y);
+        });
+    } else {
+        // Every code ASCII: their prefixes in a stable radix sort (a byte
+        // that every key shares is passed over), then each run of equal
+        // prefixes by the full codes.
+        std::vector<std::array<quint32, 256>> cuentas(8);
+        for (const Clave &k : claves)
+            for (int b = 0; b < 8; ++b)
+                ++cuentas[size_t(b)][(k.prefijo >> (8 * b)) & 0xFF];
+        std::vector<Clave> otra(n);
+        for (int b = 0; b < 8 && n > 1; ++b) {
+            std::array<quint32, 256> &cuenta = cuentas[size_t(b)];
+            if (cuenta[(claves[0].prefijo >> (8 * b)) & 0xFF] == n)
+                continue;
+            quint32 desde = 0;
+            for (quint32 &c : cuenta)
+                desde += std::exchange(c, desde);
+            for (const Clave &k : claves)
+                otra[cuenta[(k.prefijo >> (8 * b)) & 0xFF]++] = k;
+            claves.swap(otra);
+        }
+        for (size_t i = 0; i < n;) {
+            size_t j = i + 1;
+            while (j < n && claves[j].prefijo == claves[i].prefijo)
+                ++j;
+            if (j - i > 1)
+                std::sort(claves.begin() + qsizetype(i), claves.begin() + qsizetype(j), completa);
+            i = j;
+        }
+    }
+    std::vector<quint32> orden(n);
+    for (size_t i = 0; i < n; ++i)
+        orden[i] = claves[i].i;
+    return orden;
 }
 
 // The auxiliary slot of a fixed code; a slot the list does not have fails
@@ -372,11 +465,13 @@ void cargaRefrescos(CatalogoInicio &c, const Recordset &rs, const std::vector<in
 // The auxiliaries and mixers: by code among the catalogue's articles of
 // those types (none when it has none), or, when a candidate has no code or
 // there are very many, with the plain statement.
-Recordset leeAuxiliaresYRefrescos(DataConnection &conexion, const CacheArticulos &catalogo)
+Recordset leeAuxiliaresYRefrescos(DataConnection &conexion, const CacheArticulos &catalogo,
+                                   const std::vector<char> &tipos)
 {
     QVariantList codigos;
-    for (const Articulo &a : catalogo.filas()) {
-        if (const char tipo = tipoDe(a); tipo != 'x' && tipo != 'r')
+    for (size_t i = 0; i < tipos.size(); ++i) {
+        const Articulo &a = catalogo.filas()[i];
+        if (const char tipo = tipos[i]; tipo != 'x' && tipo != 'r')
             continue;
         if (a.esNulo(Articulo::cCodigo) || codigos.size() >= kMaxCandidatosPorCodigo)
             return conexion.execute(TPV_SQL(kSqlAuxiliaresRefrescos));
@@ -406,25 +501,25 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
         if (!enMemoria)
             leido = LeeCacheArticulos(app);
         const CacheArticulos &catalogo = enMemoria ? *enMemoria : leido;
-        const Recordset auxiliaresYRefrescos = leeAuxiliaresYRefrescos(conexion, catalogo);
+        // Each row's type letter, worked out once for both uses.
+        std::vector<char> tipos;
+        tipos.reserve(catalogo.filas().size());
+        for (const Articulo &a : catalogo.filas())
+            tipos.push_back(tipoDe(a));
+        const Recordset auxiliaresYRefrescos = leeAuxiliaresYRefrescos(conexion, catalogo, tipos);
         const int esAuxiliar = Columnas(auxiliaresYRefrescos)("esauxiliar");
         cargaAuxiliares(c, auxiliaresYRefrescos, filasCon(auxiliaresYRefrescos, esAuxiliar, true));
         cargaRefrescos(c, auxiliaresYRefrescos, filasCon(auxiliaresYRefrescos, esAuxiliar, false), fotos);
 
         const IndiceComponentes componentes(c);
-        // The rows are picked first and ordered by code, letter case aside as
-        // the database compares codes; the buttons are made in that order.
-        // Each list ends with one blank slot.
-        struct Elegido {
-            const Articulo *articulo;
-            bool tomado;  // a drink that is not taken keeps a blank slot
-            bool ascii = false;
-            quint64 prefijo = 0;  // of an ASCII code, for a quick first comparison
-        };
+        // The rows are picked first and ordered by code; the buttons are
+        // made in that order. Each list ends with one blank slot.
         std::vector<Elegido> bebidas;
         std::vector<Elegido> bases;
-        for (const Articulo &a : catalogo.filas()) {
-            const char tipo = tipoDe(a);
+        bases.reserve(catalogo.filas().size());
+        for (size_t i = 0; i < catalogo.filas().size(); ++i) {
+            const Articulo &a = catalogo.filas()[i];
+            const char tipo = tipos[i];
             if (esBebida(a, tipo)) {
                 // A type "F" article is a combined drink only with a code of 8 or more characters.
                 const bool tomada =
@@ -434,22 +529,16 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
             if (esBase(a, tipo))
                 bases.push_back({&a, true});
         }
-        const auto enLista = [&](std::vector<Elegido> &elegidos) {
-            for (Elegido &e : elegidos)
-                e.prefijo = PrefijoSinMayusculas(e.articulo->Codigo, e.ascii);
-            // Equal codes keep the catalogue's order, which is that of the
-            // rows in memory.
-            std::sort(elegidos.begin(), elegidos.end(), [](const Elegido &x, const Elegido &y) {
-                if (x.ascii && y.ascii && x.prefijo != y.prefijo)
-                    return x.prefijo < y.prefijo;
-                const int c = ComparaSinMayusculas(x.articulo->Codigo, y.articulo->Codigo);
-                return c < 0 || (c == 0 && x.articulo < y.articulo);
-            });
+        const auto enLista = [&](const std::vector<Elegido> &elegidos) {
             QList<BotonCombinado> lista;
             lista.reserve(qsizetype(elegidos.size()) + 1);
-            for (const Elegido &e : elegidos)
-                lista.append(e.tomado ? conPrecios(*e.articulo, componentes, fotos) : BotonCombinado{});
-            lista.append(BotonCombinado{});
+            for (const quint32 i : ordenPorCodigo(elegidos)) {
+                if (elegidos[i].tomado)
+                    anadeConPrecios(lista, *elegidos[i].articulo, componentes, fotos);
+                else
+                    lista.emplaceBack();
+            }
+            lista.emplaceBack();
             return lista;
         };
         // Both made before either is kept: a failure leaves both as they were.

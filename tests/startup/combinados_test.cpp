@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -262,6 +263,75 @@ TEST_P(CombinadosTest, TheFreeSlotNeedsThreeAuxiliaries)
     ASSERT_EQ(cajas.size(), 1);
     EXPECT_EQ(codigos(c().ListaCombinados), QStringList({"", "0001", "0006"}));
     EXPECT_TRUE(c().ListaRefrescos.isEmpty());
+}
+
+// The drinks and bases are in code order, letter case aside: plain codes
+// of any length, codes sharing their first eight letters, and codes beyond
+// ASCII among them (the table refuses two codes that differ only in case). The component's colours follow each code, the
+// first auxiliary slot before a mixer of the same ending.
+TEST_P(CombinadosTest, TheListsAreInCodeOrderWithTiesInTheCataloguesOrder)
+{
+    const struct {
+        const char *nombre;
+        QStringList codigos;  // bases, given captions in reverse order
+    } casos[] = {
+        {"ascii",
+         {"b2", "B1", "a10", "A1", "aB", "A00000019", "a00000002", "A000000021", "a0000000", "z", "_", "0", "A",
+          "Z9", "a1b"}},
+        {"beyond ascii", {"caña", "CANA", "cañb", "Ábaco", "abaco", "b1", "B2", "a", "ñ", "Ñ1"}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        db().execute(QStringLiteral("DELETE FROM MaestroArticulos"));
+        t->state<CatalogoInicio>() = CatalogoInicio{};
+        tresAuxiliares();
+        alta({"10001", "R", "COLA", QStringLiteral("SINFOTO"), "200", "201"});  // ends as slot "0001" does
+        for (qsizetype i = 0; i < caso.codigos.size(); ++i)
+            alta({caso.codigos.at(i), "N", QStringLiteral("T%1").arg(99 - i), QStringLiteral("SINFOTO"), "9", "9",
+                  1.5});
+        alta({"0110001", "C", "GIN HIELO", QStringLiteral("SINFOTO"), "9", "9", 6});
+        alta({"0210001", "c", "RON HIELO", QStringLiteral("SINFOTO"), "9", "9", 6});
+        tpv::RecargaArticulos(t.app());
+        tpv::CargaCombinadosDelCatalogo(t.app());
+
+        // The expected order: the catalogue's rows, stably ordered by code.
+        QStringList esperada;
+        for (const tpv::ArticuloEnMemoria &a : t->state<tpv::CatalogoArticulos>().RsArticulos.filas())
+            if (caso.codigos.contains(a.Codigo))
+                esperada << a.Codigo;
+        ASSERT_EQ(esperada.size(), caso.codigos.size());
+        std::stable_sort(esperada.begin(), esperada.end(), [](const QString &x, const QString &y) {
+            return x.compare(y, Qt::CaseInsensitive) < 0;
+        });
+        EXPECT_EQ(codigos(c().ListaArticulosBase), esperada + QStringList{QString()});
+        EXPECT_EQ(codigos(c().ListaBebidasCombinadas), QStringList({"0110001", "0210001", ""}));
+        for (const BotonCombinado &b : c().ListaBebidasCombinadas.mid(0, 2)) {
+            EXPECT_EQ(b.Color, QStringLiteral("110"));
+            EXPECT_EQ(b.ColorTexto, QStringLiteral("111"));
+        }
+        for (const BotonCombinado &b : c().ListaArticulosBase.mid(0, esperada.size())) {
+            EXPECT_EQ(b.Color, QStringLiteral("5237992"));
+            EXPECT_DOUBLE_EQ(b.Pvp1, 1.5);
+        }
+    }
+}
+
+// A null price of a listed article fails the load naming the first such column.
+TEST_P(CombinadosTest, ANullPriceOfAListedArticleIsNamed)
+{
+    tresAuxiliares();
+    refrescos();
+    alta({"A1", "N", "BASE", QStringLiteral("SINFOTO"), "9", "9", 2});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP4 = NULL, PVP9 = NULL WHERE Codigo = 'A1'"));
+    recogeCaja();
+    tpv::RecargaArticulos(t.app());
+
+    tpv::CargaCombinadosDelCatalogo(t.app());
+
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas.first().contains(QStringLiteral("Valor nulo en el campo PVP4 de MaestroArticulos")))
+        << cajas.first().toStdString();
+    EXPECT_TRUE(c().ListaArticulosBase.isEmpty());
 }
 
 TPV_ENGINE_TEST_SUITE(CombinadosTest);
