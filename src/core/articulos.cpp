@@ -507,17 +507,41 @@ quint64 PrefijoSinMayusculas(const QString &texto, bool &ascii)
 {
     const qsizetype n = texto.size();
     const char16_t *u = reinterpret_cast<const char16_t *>(texto.constData());
-    quint64 prefijo = 0;
-    char16_t todas = 0;  // every unit or'ed: ASCII when below 0x80
     const qsizetype enPrefijo = std::min<qsizetype>(n, 8);
-    for (qsizetype i = 0; i < enPrefijo; ++i) {
-        char16_t c = u[i];
-        todas |= c;
-        c = char16_t(c + ((c >= u'A' && c <= u'Z') ? 32 : 0));
-        prefijo |= quint64(c & 0xFF) << (8 * (7 - i));
-    }
+    char16_t resto = 0;  // the units past the prefix or'ed: ASCII when below 0x80
     for (qsizetype i = enPrefijo; i < n; ++i)
+        resto |= u[i];
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        // The eight units as two words of four 16-bit lanes, folded and
+        // packed to bytes all at once.
+        char16_t unidades[8] = {};
+        std::memcpy(unidades, u, sizeof(char16_t) * size_t(enPrefijo));
+        quint64 w[2];
+        std::memcpy(w, unidades, sizeof w);
+        constexpr quint64 kLanes = 0x0001000100010001ull;
+        if (((w[0] | w[1]) & (0xFF80 * kLanes)) || resto >= 0x80) {
+            ascii = false;
+            return 0;
+        }
+        quint64 bytes = 0;
+        for (int k = 0; k < 2; ++k) {
+            quint64 v = w[k];
+            // Bit 7 of a lane: at least 'A', and not past 'Z'.
+            const quint64 capital = (v + 0x3F * kLanes) & ~(v + 0x25 * kLanes) & (0x80 * kLanes);
+            v += capital >> 2;
+            v = (v | (v >> 8)) & 0x0000FFFF0000FFFFull;
+            v = (v | (v >> 16)) & 0xFFFFFFFFull;
+            bytes |= v << (32 * k);
+        }
+        ascii = true;
+        return __builtin_bswap64(bytes);  // the first unit in the highest byte
+    }
+    quint64 prefijo = 0;
+    char16_t todas = resto;
+    for (qsizetype i = 0; i < enPrefijo; ++i) {
         todas |= u[i];
+        prefijo |= quint64(plegado(u[i]) & 0xFF) << (8 * (7 - i));
+    }
     ascii = todas < 0x80;
     return ascii ? prefijo : 0;
 }

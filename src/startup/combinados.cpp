@@ -379,15 +379,19 @@ std::vector<quint32> ordenPorCodigo(const std::vector<Elegido> &elegidos)
         // Every code ASCII: their prefixes in a stable radix sort (a byte
         // that every key shares is passed over), then each run of equal
         // prefixes by the full codes.
-        std::vector<std::array<quint32, 256>> cuentas(8);
-        for (const Clave &k : claves)
-            for (int b = 0; b < 8; ++b)
-                ++cuentas[size_t(b)][(k.prefijo >> (8 * b)) & 0xFF];
+        quint64 alguna = 0, todas = ~quint64(0);
+        for (const Clave &k : claves) {
+            alguna |= k.prefijo;
+            todas &= k.prefijo;
+        }
+        const quint64 varia = alguna ^ todas;  // the bits that differ between some keys
         std::vector<Clave> otra(n);
-        for (int b = 0; b < 8 && n > 1; ++b) {
-            std::array<quint32, 256> &cuenta = cuentas[size_t(b)];
-            if (cuenta[(claves[0].prefijo >> (8 * b)) & 0xFF] == n)
+        for (int b = 0; b < 8; ++b) {
+            if (((varia >> (8 * b)) & 0xFF) == 0)
                 continue;
+            std::array<quint32, 256> cuenta{};
+            for (const Clave &k : claves)
+                ++cuenta[(k.prefijo >> (8 * b)) & 0xFF];
             quint32 desde = 0;
             for (quint32 &c : cuenta)
                 desde += std::exchange(c, desde);
@@ -532,7 +536,27 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
         const auto enLista = [&](const std::vector<Elegido> &elegidos) {
             QList<BotonCombinado> lista;
             lista.reserve(qsizetype(elegidos.size()) + 1);
-            for (const quint32 i : ordenPorCodigo(elegidos)) {
+            const std::vector<quint32> orden = ordenPorCodigo(elegidos);
+            for (size_t k = 0; k < orden.size(); ++k) {
+                // The rows are read out of their order in memory: the ones
+                // a few places ahead are asked for before they are needed,
+                // and their texts when the row is there.
+                constexpr size_t kFila = 16, kTextos = 8;
+                if (k + kFila < orden.size()) {
+                    const Articulo *f = elegidos[orden[k + kFila]].articulo;
+                    __builtin_prefetch(&f->Codigo);
+                    __builtin_prefetch(&f->DescripcionTactil);
+                    __builtin_prefetch(&f->PVP1);
+                    __builtin_prefetch(&f->PVP9);
+                    __builtin_prefetch(&f->Foto);
+                    __builtin_prefetch(&f->Nulos);
+                }
+                if (k + kTextos < orden.size()) {
+                    const Articulo *f = elegidos[orden[k + kTextos]].articulo;
+                    __builtin_prefetch(f->Codigo.constData());
+                    __builtin_prefetch(f->DescripcionTactil.constData());
+                }
+                const quint32 i = orden[k];
                 if (elegidos[i].tomado)
                     anadeConPrecios(lista, *elegidos[i].articulo, componentes, fotos);
                 else

@@ -417,6 +417,30 @@ TEST(ComparaSinMayusculas, DifferentPrefixesOrderAsTheComparison)
     }
 }
 
+// The prefix holds the first eight units, capitals folded, the first in the
+// highest byte.
+TEST(ComparaSinMayusculas, ThePrefixHoldsTheFirstEightUnitsFolded)
+{
+    const struct {
+        QString texto;
+        quint64 prefijo;
+        bool ascii;
+    } casos[] = {
+        {QString(), 0, true},
+        {QStringLiteral("Ab_"), 0x61625F0000000000ull, true},
+        {QStringLiteral("@AZ[`az{"), 0x40617A5B60617A7Bull, true},
+        {QStringLiteral("A0000001xyz"), 0x6130303030303031ull, true},
+        {QStringLiteral("a\u007F"), 0x617F000000000000ull, true},
+        {QStringLiteral("a0000000\u00F1"), 0, false},
+        {QStringLiteral("\u00C1a"), 0, false},
+    };
+    for (const auto &caso : casos) {
+        bool ascii = !caso.ascii;
+        EXPECT_EQ(tpv::PrefijoSinMayusculas(caso.texto, ascii), caso.prefijo) << caso.texto.toStdString();
+        EXPECT_EQ(ascii, caso.ascii) << caso.texto.toStdString();
+    }
+}
+
 // The keys a sort works out once order the texts as that comparison does,
 // also beside texts outside the basic plane (compared as they are).
 TEST(ComparaSinMayusculas, TheSortKeysOrderAsTheComparison)
