@@ -262,7 +262,7 @@ private:
 class CacheArticulos::Llenado
 {
 public:
-    explicit Llenado(CacheArticulos &cache, const bool *porTactil = nullptr);
+    explicit Llenado(CacheArticulos &cache, std::optional<bool> porTactil = std::nullopt);
 
     void fila(const QStringList &columnas, const db::RowReader &r)
     {
@@ -443,7 +443,7 @@ CacheArticulos::CacheArticulos(const db::Recordset &rs)
 }
 
 CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql, qsizetype filas,
-                                   const bool *ordenPorTactil)
+                                   std::optional<bool> ordenPorTactil)
 {
     CacheArticulos cache;
     cache.m_filas.reserve(size_t(std::max<qsizetype>(filas, 0)));
@@ -461,7 +461,7 @@ CacheArticulos LeeCacheArticulos(App &app)
     const db::Recordset n = c.query(TPV_SQL("SELECT COUNT(*) AS n FROM maestroarticulos"));
     const bool porTactil = app.state<ParametrosPantallaVentas>().OrdenacionDtactil;
     CacheArticulos cache =
-        CacheArticulos::lee(c, SqlCacheArticulos(app), n.isEmpty() ? 0 : n.integer(QStringLiteral("n")), &porTactil);
+        CacheArticulos::lee(c, SqlCacheArticulos(app), n.isEmpty() ? 0 : n.integer(QStringLiteral("n")), porTactil);
     cache.ordena(porTactil);
     return cache;
 }
@@ -692,7 +692,7 @@ void CacheArticulos::Llenado::anadeClave(const QString &texto, int fila)
     m_claves->anade(texto, fila);
 }
 
-CacheArticulos::Llenado::Llenado(CacheArticulos &cache, const bool *porTactil) : m_cache(cache)
+CacheArticulos::Llenado::Llenado(CacheArticulos &cache, std::optional<bool> porTactil) : m_cache(cache)
 {
     m_cache.m_abierta = true;
     if (porTactil) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tpv::db {
@@ -144,7 +145,7 @@ public:
     // With `ordenPorTactil`, the sort keys of the text that ordena() with
     // that value orders by are worked out as each row arrives.
     static CacheArticulos lee(db::Connection &conexion, const QString &sql, qsizetype filas = 0,
-                              const bool *ordenPorTactil = nullptr);
+                              std::optional<bool> ordenPorTactil = std::nullopt);
     // Orders the rows by family, then touch text (porTactil) or description,
     // letter case aside, and indexes them again.
     void ordena(bool porTactil);

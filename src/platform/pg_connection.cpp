@@ -1093,13 +1093,7 @@ public:
         if (!celda(column, texto))
             return false;
         switch (m_lecturas[size_t(column)]) {
-        case Lectura::Entero:
-            if (qint64 n = 0; pgPlainInteger(texto, n)) {
-                out = double(n);
-                return true;
-            }
-            out = double(QByteArray::fromRawData(texto, PQgetlength(m_r, m_row, column)).toLongLong());
-            return true;
+        case Lectura::Entero: out = double(entero(column, texto)); return true;
         case Lectura::Real:
             if (!pgPlainDecimal(texto, out))
                 out = parseDouble(QByteArray::fromRawData(texto, PQgetlength(m_r, m_row, column)));
@@ -1128,12 +1122,7 @@ public:
         const char *texto = nullptr;
         if (!celda(column, texto))
             return false;
-        if (lectura == Lectura::SiNo)
-            out = texto[0] == 't';
-        else if (qint64 n = 0; pgPlainInteger(texto, n))
-            out = n != 0;
-        else
-            out = QByteArray::fromRawData(texto, PQgetlength(m_r, m_row, column)).toLongLong() != 0;
+        out = lectura == Lectura::SiNo ? texto[0] == 't' : entero(column, texto) != 0;
         return true;
     }
     QVariant value(int column) const override
@@ -1151,6 +1140,14 @@ private:
     {
         texto = PQgetvalue(m_r, m_row, column);
         return *texto != '\0' || !PQgetisnull(m_r, m_row, column);
+    }
+
+    // A whole-number cell's value from its text.
+    qint64 entero(int column, const char *texto) const
+    {
+        if (qint64 n = 0; pgPlainInteger(texto, n))
+            return n;
+        return QByteArray::fromRawData(texto, PQgetlength(m_r, m_row, column)).toLongLong();
     }
 
     const PGresult *m_r;

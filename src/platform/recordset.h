@@ -49,6 +49,9 @@ public:
     // 0-based column of that name, any letter case; -1 when the result has
     // none (or is closed).
     int columnIndex(const QString &name) const;
+    // The same, throwing DbError as a read by name does when the result has
+    // no such column (or is closed).
+    int column(const QString &name) const;
 
     // Field of the current row by name, any letter case. Throws DbError when
     // the name is unknown or there is no current row.
@@ -78,7 +81,6 @@ private:
         QHash<QString, int> index;  // lower-case name -> column
         std::vector<Row> rows;
     };
-    int column(const QString &name) const;
 
     std::shared_ptr<const Data> m_data;
     int m_pos = 0;

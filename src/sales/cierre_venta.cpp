@@ -177,26 +177,16 @@ void devuelveTarjetaEmpresa(App &app)
     cobro.CentimosTarjetaEmpresa = 0;
 }
 
-// A column of rows read, found by name once for all of them; a name the
-// rows lack throws as a read by name does.
-int columnaLeida(const db::Recordset &rs, const QString &nombre)
-{
-    const int c = rs.columnIndex(nombre);
-    if (c < 0)
-        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el campo %1").arg(nombre));
-    return c;
-}
-
 // The table's stored lines in the same form.
 QList<LineaCobrada> lineasCobradas(db::Recordset rs)
 {
     QMap<QString, LineaCobrada> porLinea;
     if (rs.isEmpty())
         return {};
-    const int nlinea = columnaLeida(rs, QStringLiteral("nlinea"));
-    const int codigo = columnaLeida(rs, QStringLiteral("Codigo"));
-    const int cantidad = columnaLeida(rs, QStringLiteral("Cantidad"));
-    const int precio = columnaLeida(rs, QStringLiteral("Precio"));
+    const int nlinea = rs.column(QStringLiteral("nlinea"));
+    const int codigo = rs.column(QStringLiteral("Codigo"));
+    const int cantidad = rs.column(QStringLiteral("Cantidad"));
+    const int precio = rs.column(QStringLiteral("Precio"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         sumaCobrada(porLinea, rs.text(nlinea), rs.text(codigo), rs.number(cantidad), rs.number(precio));
     return agrupaCobradas(porLinea);
@@ -349,15 +339,15 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     if (!lineasVenta && !app.state<ParametrosPantallaVentas>().UsarOfertas) {
         db::Recordset &rs = filasMesa;
         if (!rs.isEmpty()) {
-            const int codigo = columnaLeida(rs, QStringLiteral("Codigo"));
-            const int familia = columnaLeida(rs, QStringLiteral("CodigoFamilia"));
-            const int descripcion = columnaLeida(rs, QStringLiteral("Descripcion"));
-            const int tipo = columnaLeida(rs, QStringLiteral("TipoArticulo"));
-            const int operador = columnaLeida(rs, QStringLiteral("Operador"));
-            const int cantidad = columnaLeida(rs, QStringLiteral("Cantidad"));
-            const int punitario = columnaLeida(rs, QStringLiteral("Punitario"));
-            const int precio = columnaLeida(rs, QStringLiteral("Precio"));
-            const int iva = columnaLeida(rs, QStringLiteral("IvaArticulo"));
+            const int codigo = rs.column(QStringLiteral("Codigo"));
+            const int familia = rs.column(QStringLiteral("CodigoFamilia"));
+            const int descripcion = rs.column(QStringLiteral("Descripcion"));
+            const int tipo = rs.column(QStringLiteral("TipoArticulo"));
+            const int operador = rs.column(QStringLiteral("Operador"));
+            const int cantidad = rs.column(QStringLiteral("Cantidad"));
+            const int punitario = rs.column(QStringLiteral("Punitario"));
+            const int precio = rs.column(QStringLiteral("Precio"));
+            const int iva = rs.column(QStringLiteral("IvaArticulo"));
             lineas.reserve(rs.recordCount());
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
                 lineas << FuenteLineaDocumento{rs.text(codigo), rs.text(familia), rs.text(descripcion), rs.text(tipo),
