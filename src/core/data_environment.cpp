@@ -46,6 +46,12 @@ void DataConnection::openAhead(const QString &text)
     m_ahead = std::async(std::launch::async, [text] { return db::openConnection(text); });
 }
 
+bool DataConnection::openingAhead() const
+{
+    return m_ahead.valid() && m_aheadString == m_connectionString
+           && m_ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void DataConnection::close()
 {
     if (!m_session)

@@ -39,6 +39,9 @@ public:
     // and it opened, and otherwise opens as without it (the one opened
     // ahead is dropped once it is done). Nothing else touches that session.
     void openAhead(const QString &text);
+    // A session on the current connection string is being opened ahead and
+    // is not ready yet: open() would wait for it.
+    bool openingAhead() const;
     void close();  // closing a closed connection is an error, as callers expect
     // The open session holds a transaction.
     bool inTransaction() const { return m_session && m_session->inTransaction(); }

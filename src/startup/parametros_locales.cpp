@@ -18,6 +18,7 @@
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "platform/connection.h"
+#include "platform/heap_warmup.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
 
@@ -25,9 +26,17 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace tpv {
 
 namespace {
+
+// The size of the main desktop file opened ahead, until the load's heap
+// has been made ready for it.
+struct BasePrincipalPorDelante {
+    qint64 Bytes = 0;
+};
 
 
 // The built-in keys, in list order: key, default, description. An empty
@@ -229,6 +238,14 @@ void AbreConexionLocal(App &app)
     auto &ajustes = app.state<AjustesConexion>();
     ajustes.CadenaConexionLocal = CadenaConexionBaseDatos(app, RutaParametrosLocales(app));
     conexion.setConnectionString(ajustes.CadenaConexionLocal);
+    // While this file's key is still being derived, the heap the load of
+    // the main database will fill is made ready: about four times that
+    // file's size (its rows in memory, their texts and sort keys, the lists
+    // made of them).
+    auto &porDelante = app.state<BasePrincipalPorDelante>();
+    platform::warmHeap(std::size_t(std::max<qint64>(0, porDelante.Bytes)) * 4,
+                       [&conexion] { return conexion.openingAhead(); });
+    porDelante.Bytes = 0;
     conexion.open();
     // A file made before a table or column existed gains it here.
     db::applySchema(conexion.session(), TablasParametrosLocales());
@@ -244,8 +261,10 @@ void AbreAntesBasesEscritorio(App &app)
     if (QFileInfo::exists(local))
         app.state<DataEnvironment>().Connection2().openAhead(CadenaConexionBaseDatos(local, clave));
     const QString principal = RutaReal(DameRutaPrograma(app) + u'/' + kNombreBaseDefecto);
-    if (QFileInfo(principal).isFile())
+    if (const QFileInfo fichero(principal); fichero.isFile()) {
         BasePrincipal(app).openAhead(CadenaConexionBaseDatos(principal, clave));
+        app.state<BasePrincipalPorDelante>().Bytes = fichero.size();
+    }
 }
 
 db::Recordset LeeTablaParametrosLocales(App &app)

@@ -4,8 +4,10 @@
 #include "support/test_database.h"
 #include "state/ajustes_conexion.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +132,38 @@ TEST_P(ConexionesTest, EjecutaSentenciaIgnoresEmptyAndInvalidTextAndKeepsTheTran
     tpv::EjecutaSentencia(t.app(), QStringLiteral("INSERT INTO Cajas (ncaja) VALUES ('2')"));
     de().Connection1().commitTrans();
     EXPECT_EQ(tpv::EjecutaConsulta(t.app(), QStringLiteral("SELECT ncaja FROM Cajas")).recordCount(), 2);
+}
+
+// A session opened ahead is waited for only on the string it was opened
+// for and only until it is done; open() then takes it.
+TEST_P(ConexionesTest, OpeningAheadIsPendingOnlyOnItsOwnStringUntilDone)
+{
+    tpv::DataConnection &c = de().Connection3();
+    // A desktop file held by another session keeps the open from ending
+    // until that session lets go.
+    const QString cadena = connectionString() + (isServer() ? QString() : QStringLiteral(";Busy Timeout=30000"));
+    c.setConnectionString(cadena);
+    EXPECT_FALSE(c.openingAhead());
+    std::unique_ptr<tpv::db::Connection> otra;
+    if (!isServer()) {
+        otra = database().openAnother();
+        otra->executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    c.openAhead(cadena);
+    if (otra)
+        EXPECT_TRUE(c.openingAhead());
+    c.setConnectionString(otraBase());
+    EXPECT_FALSE(c.openingAhead());
+    c.setConnectionString(cadena);
+    if (otra)
+        otra->executeScript(QStringLiteral("COMMIT"));
+    const QDeadlineTimer plazo(30000);
+    while (c.openingAhead() && !plazo.hasExpired())
+        QThread::msleep(2);
+    EXPECT_FALSE(c.openingAhead());
+    c.open();
+    EXPECT_TRUE(c.session().tableExists(QStringLiteral("Cajas")));
+    EXPECT_FALSE(c.openingAhead());
 }
 
 TPV_ENGINE_TEST_SUITE(ConexionesTest);
