@@ -1,11 +1,19 @@
 #include "platform/heap_warmup.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 namespace tpv::platform {
+
+namespace {
+std::atomic<bool> calentado{false};  // pages warmed since the last returnUnusedHeap()
+} // namespace
 
 std::size_t warmHeap(std::size_t bytes, const std::function<bool()> &waiting)
 {
@@ -37,11 +45,21 @@ std::size_t warmHeap(std::size_t bytes, const std::function<bool()> &waiting)
         tocados = hasta;
     }
     std::free(const_cast<char *>(bloque));
+    if (tocados > 0)
+        calentado = true;
     return tocados;
 #else
     (void)bytes;
     (void)waiting;
     return 0;
+#endif
+}
+
+void returnUnusedHeap()
+{
+#ifdef __GLIBC__
+    if (calentado.exchange(false))
+        malloc_trim(0);
 #endif
 }
 

@@ -17,4 +17,10 @@ namespace tpv::platform {
 // its heap (glibc, up to its 32 MiB limit); elsewhere it does nothing.
 std::size_t warmHeap(std::size_t bytes, const std::function<bool()> &waiting);
 
+// Once the load is done, gives back to the system the heap the allocator
+// still holds unused, so that pages warmed beyond what the load filled are
+// not kept for the rest of the run. Nothing when no page has been warmed
+// since the last call.
+void returnUnusedHeap();
+
 } // namespace tpv::platform

@@ -36,6 +36,7 @@
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "core/sondas_columnas.h"
+#include "platform/heap_warmup.h"
 #include "platform/schema.h"
 #include "printing/carga_formatos.h"
 #include "printing/definicion_ticket.h"
@@ -303,6 +304,8 @@ void Continua(App &app, CargaGuardada &guarda)
         documentos.AlbaranPagoContado = true;
 
     EscribeLog(app, QStringLiteral("load"));
+    // The heap warmed for the load (AbreConexionLocal) and left unused goes back.
+    platform::returnUnusedHeap();
     PonPunteroNormal();
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -78,6 +81,26 @@ TEST(HeapWarmup, ALaterBlockFindsItsPagesInPlace)
     EXPECT_EXIT(sale(faltasAlEscribir(kBloque) > 1024), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(sale(warmHeap(16 * kMiB, [] { return true; }) == 16 * kMiB && faltasAlEscribir(kBloque) < 64),
                 ::testing::ExitedWithCode(0), "");
+}
+
+// Once the load is done, what it left unused of the warmed pages goes back
+// to the system instead of staying with the program for the rest of its run.
+TEST(HeapWarmup, TheUnusedWarmedPagesGoBack)
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "glibc's own allocator only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto sale = [](bool bien) { std::_Exit(bien ? 0 : 1); };
+    EXPECT_EXIT(
+        {
+            warmHeap(16 * kMiB, [] { return true; });
+            const std::size_t libreArriba = mallinfo2().keepcost;  // the heap's free top
+            tpv::platform::returnUnusedHeap();
+            sale(libreArriba >= 15 * kMiB && mallinfo2().keepcost < kMiB);
+        },
+        ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 } // namespace
