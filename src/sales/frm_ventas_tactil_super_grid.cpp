@@ -194,14 +194,18 @@ void repintaFila(QTableWidget *grid, int n)
 class CopiaFila
 {
 public:
-    CopiaFila(QTableWidget *grid, int fila) : m_grid(grid), m_fila(fila) {}
+    // The grid's size is read once: nothing changes it while the copies are
+    // written.
+    CopiaFila(QTableWidget *grid, int fila)
+        : m_grid(grid), m_fila(fila), m_filas(grid->rowCount()), m_columnas(grid->columnCount())
+    {
+    }
     CopiaFila(const CopiaFila &) = delete;
     CopiaFila &operator=(const CopiaFila &) = delete;
 
     QTableWidgetItem *operator()(int columna)
     {
-        if (m_fila < 0 || m_fila >= m_grid->rowCount() || columna < 0 || columna >= m_grid->columnCount()
-            || columna >= kColumnas)
+        if (m_fila < 0 || m_fila >= m_filas || columna < 0 || columna >= m_columnas || columna >= kColumnas)
             throw SubindiceFueraDeIntervalo();
         auto &copia = m_copias[columna];
         if (!copia) {
@@ -230,6 +234,8 @@ public:
 private:
     QTableWidget *m_grid;
     int m_fila;
+    int m_filas;
+    int m_columnas;
     std::optional<QTableWidgetItem> m_copias[kColumnas];
 };
 
