@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace tpv {
 
@@ -24,6 +25,52 @@ const QString kDosServidor = QStringLiteral("####0.00");
 const QString kTresServidor = QStringLiteral("####0.000");
 const QString kCuatroServidor = QStringLiteral("####0.0000");
 
+// The text the fixed patterns above write for an amount within a hair of a
+// whole count of its units: the count, rounded half away from zero as
+// fmt::roundHalfAway rounds, written digit by digit (thousands grouped by
+// '.' when `miles`, the decimals after ','). None for the rest (too large,
+// not finite, between two counts), which go through the pattern.
+std::optional<QString> cifraFija(double x, int decimales, bool miles)
+{
+    static constexpr double kPotencias[] = {1, 10, 100, 1000, 10000};
+    if (!std::isfinite(x) || decimales < 0 || decimales > 4)
+        return std::nullopt;
+    const double magnitud = std::fabs(x);
+    if (!(magnitud < 1e9))
+        return std::nullopt;
+    const double unidades = magnitud * kPotencias[decimales];
+    const double cuenta = std::floor(unidades + 0.5);
+    if (std::fabs(unidades - cuenta) > 1e-6)
+        return std::nullopt;
+    auto n = static_cast<qint64>(cuenta);
+    const bool negativo = x < 0 && n != 0;  // what shows as zero shows no sign
+    char16_t texto[32];
+    int desde = 32;
+    for (int i = 0; i < decimales; ++i, n /= 10)
+        texto[--desde] = char16_t(u'0' + n % 10);
+    if (decimales > 0)
+        texto[--desde] = u',';
+    int cifras = 0;
+    do {
+        if (miles && cifras > 0 && cifras % 3 == 0)
+            texto[--desde] = u'.';
+        texto[--desde] = char16_t(u'0' + n % 10);
+        n /= 10;
+        ++cifras;
+    } while (n > 0);
+    if (negativo)
+        texto[--desde] = u'-';
+    return QString(reinterpret_cast<const QChar *>(texto + desde), 32 - desde);
+}
+
+// A fixed pattern's text: the short way when it applies.
+QString fija(double x, const QString &patron, int decimales, bool miles)
+{
+    if (auto texto = cifraFija(x, decimales, miles))
+        return *std::move(texto);
+    return fmt::formatNumber(x, patron);
+}
+
 // Format and read back, as the till always rounded; -0 becomes 0.
 double redondea(double valor, int decimales) { return fmt::roundHalfAway(valor, decimales) + 0.0; }
 
@@ -34,9 +81,11 @@ QString formateaTexto(const QString &texto, const QString &patron)
     return numero ? fmt::formatNumber(*numero, patron) : texto;
 }
 
-QString segunBase(App &app, double x, const QString &servidor, const QString &escritorio)
+// The server's patterns group no thousands; the desktop's do.
+QString segunBase(App &app, double x, const QString &servidor, const QString &escritorio, int decimales)
 {
-    return fmt::formatNumber(x, EsServidorSql(app) ? servidor : escritorio);
+    const bool enServidor = EsServidorSql(app);
+    return fija(x, enServidor ? servidor : escritorio, decimales, !enServidor);
 }
 
 QString textoSegunBase(App &app, const QString &texto, const QString &servidor, const QString &escritorio,
@@ -49,11 +98,11 @@ QString textoSegunBase(App &app, const QString &texto, const QString &servidor, 
 
 } // namespace
 
-QString FormateaDosDecimales(double x) { return fmt::formatNumber(x, kDos); }
+QString FormateaDosDecimales(double x) { return fija(x, kDos, 2, true); }
 QString TextoNumero(double x) { return fmt::formatNumber(x, QString()); }
 QString TextoNumeroComa(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
 double NumeroDeTexto(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
-QString FormateaCuatroDecimales(double x) { return fmt::formatNumber(x, kCuatro); }
+QString FormateaCuatroDecimales(double x) { return fija(x, kCuatro, 4, true); }
 QString FormateaTextoCuatroDecimales(const QString &texto) { return formateaTexto(texto, kCuatro); }
 
 double RedondeaDosDecimales(double valor) { return redondea(valor, 2); }
@@ -74,10 +123,10 @@ QString FormateaImportePunto(const QString &texto)
     return out;
 }
 
-QString FormateaDosDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kDosServidor, kDos); }
-QString FormateaTresDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kTresServidor, kTres); }
-QString FormateaTresDecimalesSegunBase2(App &app, double x) { return segunBase(app, x, kTresServidor, kTres); }
-QString FormateaCuatroDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kCuatroServidor, kCuatro); }
+QString FormateaDosDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kDosServidor, kDos, 2); }
+QString FormateaTresDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kTresServidor, kTres, 3); }
+QString FormateaTresDecimalesSegunBase2(App &app, double x) { return segunBase(app, x, kTresServidor, kTres, 3); }
+QString FormateaCuatroDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kCuatroServidor, kCuatro, 4); }
 
 QString FormateaTextoDosDecimales(App &app, const QString &texto)
 {

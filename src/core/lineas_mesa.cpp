@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace tpv {
 
@@ -240,32 +239,23 @@ QVariant hora(const QVariant &v)
     valorNoValido(v, "una hora");
 }
 
-// Arguments 2 to 24 of the insert, converted for the dialect.
-QVariantList valoresLinea(const LineaMesaNueva &l, bool servidor)
+// Arguments 2 to 24 of the insert, converted for the dialect, after an
+// empty slot at the front when `hueco` asks for it, or with room for one
+// more at the back: the list is made at its full size once.
+enum class Hueco { Delante, Detras };
+QVariantList valoresLinea(const LineaMesaNueva &l, bool servidor, Hueco hueco)
 {
-    return {texto(l.Caja),
-            entero(l.Calificador1),
-            entero(l.Calificador2),
-            entero(l.Calificador3),
-            entero(l.Calificador4),
-            entero(l.Calificador5),
-            numero(l.Cantidad, servidor),
-            siNo(l.Cocina),
-            texto(l.Codigo),
-            texto(l.CodigoFamilia),
-            texto(l.Descripcion),
-            fecha(l.Fecha),
-            texto(l.Grupo),
-            hora(l.Hora),
-            siNo(l.Impreso),
-            numero(l.IvaArticulo, servidor),
-            texto(l.LugarPreparacion),
-            texto(l.NMESA),
-            texto(l.Operador),
-            numero(l.Precio, servidor),
-            numero(l.Punitario, servidor),
-            texto(l.TipoArticulo),
-            entero(l.puntos)};
+    QVariantList v;
+    v.reserve(24);
+    if (hueco == Hueco::Delante)
+        v << QVariant();
+    v << texto(l.Caja) << entero(l.Calificador1) << entero(l.Calificador2) << entero(l.Calificador3)
+      << entero(l.Calificador4) << entero(l.Calificador5) << numero(l.Cantidad, servidor) << siNo(l.Cocina)
+      << texto(l.Codigo) << texto(l.CodigoFamilia) << texto(l.Descripcion) << fecha(l.Fecha) << texto(l.Grupo)
+      << hora(l.Hora) << siNo(l.Impreso) << numero(l.IvaArticulo, servidor) << texto(l.LugarPreparacion)
+      << texto(l.NMESA) << texto(l.Operador) << numero(l.Precio, servidor) << numero(l.Punitario, servidor)
+      << texto(l.TipoArticulo) << entero(l.puntos);
+    return v;
 }
 
 qint64 insertaEnServidor(App &app, const LineaMesaNueva &linea)
@@ -281,7 +271,7 @@ qint64 insertaEnServidor(App &app, const LineaMesaNueva &linea)
     else if (tipo == u"W")
         referida = estado.LineaCombinadoActual;
 
-    QVariantList valores = valoresLinea(linea, true);
+    QVariantList valores = valoresLinea(linea, true, Hueco::Detras);
     valores << qlonglong(referida);
     const Recordset rs = SesionPrincipal(app).query(
         TPV_SQL_SERVIDOR("INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, "
@@ -305,8 +295,8 @@ qint64 insertaEnServidor(App &app, const LineaMesaNueva &linea)
 qint64 insertaEnEscritorio(App &app, const LineaMesaNueva &linea)
 {
     const QString mesa = linea.NMESA.toString();
-    QVariantList valores = valoresLinea(linea, false);
-    valores.prepend(siNo(linea.AceleraBorrado));
+    QVariantList valores = valoresLinea(linea, false, Hueco::Delante);
+    valores[0] = siNo(linea.AceleraBorrado);
     const QString sql = TPV_SQL_ESCRITORIO_PLANTILLA(kInsercionLineaMesa, "\"1\"").arg(NombreTablaLineasMesa(mesa));
     db::Connection &c = SesionPrincipal(app);
     return conTablaLineas(app, mesa, [&] {

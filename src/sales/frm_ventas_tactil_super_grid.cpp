@@ -88,12 +88,16 @@ void ponTextoCeldaVacia(QTableWidget *grid, int fila, int columna, const QString
         grid->setItem(fila, columna, new QTableWidgetItem(texto));
 }
 
+// The alignments as the cells hold them, made once.
 void alinea(QTableWidgetItem *item, int codigo)
 {
+    static const QVariant kIzquierda = QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    static const QVariant kCentro = QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    static const QVariant kDerecha = QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     switch (codigo) {
-    case 1: item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
-    case 4: item->setTextAlignment(Qt::AlignCenter); break;
-    case 7: item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
+    case 1: item->setData(Qt::TextAlignmentRole, kIzquierda); break;
+    case 4: item->setData(Qt::TextAlignmentRole, kCentro); break;
+    case 7: item->setData(Qt::TextAlignmentRole, kDerecha); break;
     default: break;
     }
 }
@@ -150,10 +154,10 @@ void escribeCeldasLinea(App &app, Celda &&celda, const LineaTicket &l, Relleno r
     celda(2)->setText(cantidad);
     const QString precio = peso ? FormateaTresDecimalesSegunBase(app, l.Precio) : FormateaDosDecimales(l.Precio);
     celda(3)->setText(precio);
-    celda(4)->setText(celda(2)->text());
+    celda(4)->setText(cantidad);
     // A line of one unit shows its amount as its unit price: written once.
     celda(5)->setText(!peso && l.Punitario == l.Precio ? precio : FormateaDosDecimales(l.Punitario));
-    celda(6)->setText(celda(3)->text());
+    celda(6)->setText(precio);
     for (int c = 2; c < kColumnas; ++c)
         alinea(celda(c), 7);
 
@@ -190,14 +194,18 @@ void repintaFila(QTableWidget *grid, int n)
 class CopiaFila
 {
 public:
-    CopiaFila(QTableWidget *grid, int fila) : m_grid(grid), m_fila(fila) {}
+    // The grid's size is read once: nothing changes it while the copies are
+    // written.
+    CopiaFila(QTableWidget *grid, int fila)
+        : m_grid(grid), m_fila(fila), m_filas(grid->rowCount()), m_columnas(grid->columnCount())
+    {
+    }
     CopiaFila(const CopiaFila &) = delete;
     CopiaFila &operator=(const CopiaFila &) = delete;
 
     QTableWidgetItem *operator()(int columna)
     {
-        if (m_fila < 0 || m_fila >= m_grid->rowCount() || columna < 0 || columna >= m_grid->columnCount()
-            || columna >= kColumnas)
+        if (m_fila < 0 || m_fila >= m_filas || columna < 0 || columna >= m_columnas || columna >= kColumnas)
             throw SubindiceFueraDeIntervalo();
         auto &copia = m_copias[columna];
         if (!copia) {
@@ -226,6 +234,8 @@ public:
 private:
     QTableWidget *m_grid;
     int m_fila;
+    int m_filas;
+    int m_columnas;
     std::optional<QTableWidgetItem> m_copias[kColumnas];
 };
 

@@ -1,6 +1,7 @@
 #include "core/error_programa.h"
 #include "core/formato.h"
 #include "core/numero_coma.h"
+#include "platform/vb_format.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_moneda.h"
 #include "startup/parametros_globales.h"
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -97,6 +101,55 @@ TEST(Formato, DialectFormattersGroupThousandsOnlyOnTheDesktopDatabase)
         EXPECT_EQ(tpv::FormateaTextoPeso(t.app(), "0,4567"), "0,457");
     }
 }
+
+// Amounts on both sides of every rounding edge, the largest the short way
+// takes and past it, and amounts of no count at all.
+std::vector<double> importesDeBorde()
+{
+    std::vector<double> v = {0.0, -0.0, 0.005, -0.005, 0.0049999999, 0.0005, 0.00005, 1.005, 2.675, -2.675,
+                             0.125, 999.995, 999999.995, 1234567.891, 123456789.125, 999999999.994,
+                             999999999.996, 999999999.99995, 1e9, -1e9, 1e12, -1e15, 1e-7, -1e-7, 0.1 + 0.2,
+                             1234.56785, 1e300, 1e-12, -1e-12, -4e-9, -0.00000000049, std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    for (int i = -20000; i <= 20000; i += 7) {
+        const double x = i / 10000.0;
+        for (const double hebra : {0.0, 1e-12, -1e-12, 4e-7, -4e-7, 6e-7, -6e-7})
+            v.push_back(x + hebra);
+    }
+    std::mt19937_64 azar(20261219);
+    std::uniform_real_distribution<double> pequenos(-1000, 1000), grandes(-2e9, 2e9);
+    for (int i = 0; i < 4000; ++i) {
+        v.push_back(pequenos(azar));
+        v.push_back(grandes(azar));
+        v.push_back(std::round(pequenos(azar) * 1000) / 1000);
+    }
+    return v;
+}
+
+// Every fixed formatter writes what its pattern writes, on both dialects.
+void compruebaPatronesFijos()
+{
+    TestApp t;
+    auto &ajustes = t->state<tpv::AjustesConexion>();
+    const QString dos = QStringLiteral("##,##0.00"), tres = QStringLiteral("##,##0.000"),
+                  cuatro = QStringLiteral("##,##0.0000");
+    for (const double x : importesDeBorde()) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << x);
+        ASSERT_EQ(tpv::FormateaDosDecimales(x), tpv::fmt::formatNumber(x, dos));
+        ASSERT_EQ(tpv::FormateaCuatroDecimales(x), tpv::fmt::formatNumber(x, cuatro));
+        for (const bool servidor : {false, true}) {
+            ajustes.EsSqlServer = servidor;
+            const QString sinMiles = servidor ? QStringLiteral("####") : QStringLiteral("##,##");
+            ASSERT_EQ(tpv::FormateaDosDecimalesSegunBase(t.app(), x), tpv::fmt::formatNumber(x, servidor ? "####0.00" : dos));
+            ASSERT_EQ(tpv::FormateaTresDecimalesSegunBase(t.app(), x), tpv::fmt::formatNumber(x, servidor ? "####0.000" : tres));
+            ASSERT_EQ(tpv::FormateaTresDecimalesSegunBase2(t.app(), x), tpv::fmt::formatNumber(x, sinMiles + "0.000"));
+            ASSERT_EQ(tpv::FormateaCuatroDecimalesSegunBase(t.app(), x), tpv::fmt::formatNumber(x, sinMiles + "0.0000"));
+        }
+    }
+}
+
+TEST(Formato, FixedFormattersWriteWhatTheirPatternWritesForAnyAmount) { compruebaPatronesFijos(); }
 
 TEST(Formato, AmountWithPointDropsGroupingAndUsesAPoint)
 {
@@ -201,6 +254,13 @@ TEST(ComaDecimalLocale, AmountsFormatTruncateAndNormaliseAsUnderTheCLocale)
     EXPECT_DOUBLE_EQ(tpv::TruncaDecimales(0.29, 2), 0.29);
     EXPECT_DOUBLE_EQ(tpv::RedondeaDosDecimales(2.675), 2.68);
     EXPECT_DOUBLE_EQ(tpv::DamePrecioSinDescuento(50, 2.5), 5);
+}
+
+TEST(ComaDecimalLocale, FixedFormattersWriteWhatTheirPatternWrites)
+{
+    tpv::test::CommaDecimalLocale locale;
+    TPV_REQUIRE_COMMA_LOCALE(locale);
+    compruebaPatronesFijos();
 }
 
 } // namespace
