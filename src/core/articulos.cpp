@@ -808,12 +808,38 @@ void CacheArticulos::ordena(bool porTactil)
     alignas(Fila) unsigned char guardada[sizeof(Fila)];
     unsigned char *const filas = reinterpret_cast<unsigned char *>(m_filas.data());
     const auto fila = [filas](size_t i) { return filas + i * sizeof(Fila); };
+    // The rows are read along each cycle, out of their order in memory: the
+    // one a few steps ahead on the cycle is asked for before it is copied.
+    constexpr int kAdelanto = 6;
+    const auto pide = [&fila](size_t k) {
+        const unsigned char *p = fila(k);
+        for (size_t b = 0; b < sizeof(Fila); b += 64)
+            __builtin_prefetch(p + b);
+        __builtin_prefetch(p + sizeof(Fila) - 1);  // a row need not start a cache line
+    };
     for (size_t i = 0; i < orden.size(); ++i) {
         if (orden[i] < 0 || size_t(orden[i]) == i)
             continue;
         std::memcpy(guardada, fila(i), sizeof(Fila));
+        // The last row asked for ahead of the copy, until the cycle's end.
+        size_t adelante = i;
+        bool alFinal = false;
+        const auto avanza = [&] {
+            if (alFinal)
+                return;
+            const int x = orden[adelante];
+            if (x < 0 || size_t(x) == i) {
+                alFinal = true;
+                return;
+            }
+            adelante = size_t(x);
+            pide(adelante);
+        };
+        for (int paso = 0; paso < kAdelanto; ++paso)
+            avanza();
         size_t j = i;
         for (;;) {
+            avanza();
             const size_t k = size_t(orden[j]);
             orden[j] = -1;
             if (k == i) {
