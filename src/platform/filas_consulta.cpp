@@ -63,16 +63,16 @@ QString textFromUtf8(QByteArrayView utf8)
 
 void textsFromUtf8(const QByteArrayView *utf8, QString *const *out, int count)
 {
+    bool left[8] = {};  // texts the block does not hold, decoded on their own
+    const int inBlock = std::min(count, int(std::size(left)));
     // Each text and its ending NUL: a byte never decodes to more than one unit.
     qsizetype room = 0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < inBlock; ++i)
         room += utf8[i].size() + 1;
     auto [block, units] = QTypedArrayData<char16_t>::allocate(room);
     bool adopted = false;  // the block's first reference, taken by its first string
-    bool left[8] = {};     // texts the block does not hold, decoded on their own
-    Q_ASSERT(count <= int(std::size(left)));
     char16_t *at = units;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < inBlock; ++i) {
         const qsizetype n = block ? decodeShortUtf8(utf8[i].data(), utf8[i].size(), at) : -1;
         if (n < 0) {
             left[i] = true;
@@ -88,7 +88,7 @@ void textsFromUtf8(const QByteArrayView *utf8, QString *const *out, int count)
     if (block && !adopted)
         QTypedArrayData<char16_t>::deallocate(block);
     for (int i = 0; i < count; ++i)
-        if (left[i])
+        if (i >= inBlock || left[i])
             *out[i] = textFromUtf8(utf8[i]);
 }
 

@@ -69,9 +69,10 @@ public:
 
 // A cell's UTF-8 text as the readers decode it into a string.
 QString textFromUtf8(QByteArrayView utf8);
-// Up to eight UTF-8 texts decoded as textFromUtf8 decodes each, into `out`:
-// those of ASCII and accented Latin letters held in one block that their
-// strings share (one allocation for them all, freed with the last of them).
+// UTF-8 texts decoded as textFromUtf8 decodes each, into `out`: of the
+// first eight, those of ASCII and accented Latin letters held in one block
+// that their strings share (one allocation for them all, freed with the
+// last of them).
 // Such strings are as any others, but isSharedWith() holds between them
 // though their texts differ.
 void textsFromUtf8(const QByteArrayView *utf8, QString *const *out, int count);

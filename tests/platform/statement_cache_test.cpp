@@ -316,6 +316,7 @@ TEST(RepeatedTextTest, TextsDecodedInOneBlockReadAndChangeAsStringsOfTheirOwn)
         {"Ca\xc3\xb1" "a", "\xe2\x82\xac 2", "\xf0\x9f\x8d\xba"},  // the last two decoded on their own
         {"\xc3", "abc"},
         {"solo"},
+        {"1", "2", "3", "4", "5", "6", "7", "ocho", "nueve: beyond the block"},
         {},
     };
     for (const auto &grupo : grupos) {
