@@ -326,15 +326,21 @@ private:
             }
             return i;
         };
-        // A text of its own (codes, descriptions), decoded as it is.
-        const auto propio = [&](QString Fila::*campo) {
-            const int i = m_indices[k];
-            QByteArrayView utf8;
-            if (i >= 0 && r.utf8Cell(i, utf8))
-                f.*campo = db::textFromUtf8(utf8);
-            else if (i < 0 || !r.textIfSet(i, f.*campo))
-                f.Nulos |= kColumnasCache[k].bit;
-            ++k;
+        // The row's texts of its own (code and descriptions), decoded as
+        // they are into one block that their strings share.
+        const auto propios = [&](std::initializer_list<QString Fila::*> campos) {
+            QByteArrayView utf8[3];
+            QString *destinos[3];
+            int enBloque = 0;
+            for (QString Fila::*campo : campos) {
+                const int i = m_indices[k];
+                if (i >= 0 && enBloque < 3 && r.utf8Cell(i, utf8[enBloque]))
+                    destinos[enBloque++] = &(f.*campo);
+                else if (i < 0 || !r.textIfSet(i, f.*campo))
+                    f.Nulos |= kColumnasCache[k].bit;
+                ++k;
+            }
+            db::textsFromUtf8(utf8, destinos, enBloque);
         };
         // A text often equal to the one above it (a barcode or its "0"),
         // which then shares that row's string; one of few distinct values
@@ -374,9 +380,7 @@ private:
                 destino = siDe(r.value(i));
             ++k;
         };
-        propio(&Fila::Codigo);
-        propio(&Fila::Descripcion);
-        propio(&Fila::DescripcionTactil);
+        propios({&Fila::Codigo, &Fila::Descripcion, &Fila::DescripcionTactil});
         texto(&Fila::CodigoFamilia, true);
         texto(&Fila::TipoArticulo, true);
         for (double *p : {&f.PVP1, &f.PVP2, &f.PVP3, &f.PVP4, &f.PVP5, &f.PVP6, &f.PVP7, &f.PVP8, &f.PVP9, &f.PVP10})
@@ -804,12 +808,38 @@ void CacheArticulos::ordena(bool porTactil)
     alignas(Fila) unsigned char guardada[sizeof(Fila)];
     unsigned char *const filas = reinterpret_cast<unsigned char *>(m_filas.data());
     const auto fila = [filas](size_t i) { return filas + i * sizeof(Fila); };
+    // The rows are read along each cycle, out of their order in memory: the
+    // one a few steps ahead on the cycle is asked for before it is copied.
+    constexpr int kAdelanto = 6;
+    const auto pide = [&fila](size_t k) {
+        const unsigned char *p = fila(k);
+        for (size_t b = 0; b < sizeof(Fila); b += 64)
+            __builtin_prefetch(p + b);
+        __builtin_prefetch(p + sizeof(Fila) - 1);  // a row need not start a cache line
+    };
     for (size_t i = 0; i < orden.size(); ++i) {
         if (orden[i] < 0 || size_t(orden[i]) == i)
             continue;
         std::memcpy(guardada, fila(i), sizeof(Fila));
+        // The last row asked for ahead of the copy, until the cycle's end.
+        size_t adelante = i;
+        bool alFinal = false;
+        const auto avanza = [&] {
+            if (alFinal)
+                return;
+            const int x = orden[adelante];
+            if (x < 0 || size_t(x) == i) {
+                alFinal = true;
+                return;
+            }
+            adelante = size_t(x);
+            pide(adelante);
+        };
+        for (int paso = 0; paso < kAdelanto; ++paso)
+            avanza();
         size_t j = i;
         for (;;) {
+            avanza();
             const size_t k = size_t(orden[j]);
             orden[j] = -1;
             if (k == i) {

@@ -78,7 +78,8 @@ struct ArticuloEnMemoria {
 
     // Every member is a QString, a number or a flag: the cache's sort
     // relocates rows by their bytes, which a member holding a pointer into
-    // itself (std::string) would not survive.
+    // itself (std::string) would not survive. A row read from a query
+    // holds its code and descriptions in one block (db::textsFromUtf8).
     QString Codigo;
     QString Descripcion;
     QString DescripcionTactil;

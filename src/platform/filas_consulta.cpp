@@ -8,11 +8,10 @@ namespace tpv::db {
 namespace {
 
 // A text of ASCII and two-byte sequences (accented Latin letters) decoded
-// in place, as QString::fromUtf8 decodes it; any other text is left to it.
-bool fromShortUtf8(const char *utf8, qsizetype size, QString &out)
+// into `units` (room for `size` of them), as QString::fromUtf8 decodes it:
+// the units written, or -1 for any other text, which is left to it.
+qsizetype decodeShortUtf8(const char *utf8, qsizetype size, char16_t *units)
 {
-    QString text(size, Qt::Uninitialized);
-    auto *units = reinterpret_cast<char16_t *>(text.data());
     qsizetype n = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const uchar c = uchar(utf8[i]);
@@ -22,9 +21,18 @@ bool fromShortUtf8(const char *utf8, qsizetype size, QString &out)
             units[n++] = char16_t(((c & 0x1F) << 6) | (uchar(utf8[i + 1]) & 0x3F));
             ++i;
         } else {
-            return false;
+            return -1;
         }
     }
+    return n;
+}
+
+bool fromShortUtf8(const char *utf8, qsizetype size, QString &out)
+{
+    QString text(size, Qt::Uninitialized);
+    const qsizetype n = decodeShortUtf8(utf8, size, reinterpret_cast<char16_t *>(text.data()));
+    if (n < 0)
+        return false;
     text.truncate(n);
     out = std::move(text);
     return true;
@@ -51,6 +59,37 @@ QString textFromUtf8(QByteArrayView utf8)
 {
     const char *p = utf8.data() ? utf8.data() : "";
     return decode(p, utf8.size(), isAscii(p, utf8.size()));
+}
+
+void textsFromUtf8(const QByteArrayView *utf8, QString *const *out, int count)
+{
+    bool left[8] = {};  // texts the block does not hold, decoded on their own
+    const int inBlock = std::min(count, int(std::size(left)));
+    // Each text and its ending NUL: a byte never decodes to more than one unit.
+    qsizetype room = 0;
+    for (int i = 0; i < inBlock; ++i)
+        room += utf8[i].size() + 1;
+    auto [block, units] = QTypedArrayData<char16_t>::allocate(room);
+    bool adopted = false;  // the block's first reference, taken by its first string
+    char16_t *at = units;
+    for (int i = 0; i < inBlock; ++i) {
+        const qsizetype n = block ? decodeShortUtf8(utf8[i].data(), utf8[i].size(), at) : -1;
+        if (n < 0) {
+            left[i] = true;
+            continue;
+        }
+        at[n] = 0;
+        if (adopted)
+            block->ref();
+        adopted = true;
+        *out[i] = QString(QString::DataPointer(block, at, n));
+        at += n + 1;
+    }
+    if (block && !adopted)
+        QTypedArrayData<char16_t>::deallocate(block);
+    for (int i = 0; i < count; ++i)
+        if (i >= inBlock || left[i])
+            *out[i] = textFromUtf8(utf8[i]);
 }
 
 bool sameTextDecoded(const QString &text, QByteArrayView utf8)

@@ -69,6 +69,13 @@ public:
 
 // A cell's UTF-8 text as the readers decode it into a string.
 QString textFromUtf8(QByteArrayView utf8);
+// UTF-8 texts decoded as textFromUtf8 decodes each, into `out`: of the
+// first eight, those of ASCII and accented Latin letters held in one block
+// that their strings share (one allocation for them all, freed with the
+// last of them).
+// Such strings are as any others, but isSharedWith() holds between them
+// though their texts differ.
+void textsFromUtf8(const QByteArrayView *utf8, QString *const *out, int count);
 // Whether the string holds exactly that UTF-8 text, as sameText() below
 // but for any text.
 bool sameTextDecoded(const QString &text, QByteArrayView utf8);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -299,6 +300,65 @@ TEST(RepeatedTextTest, SameTextHoldsExactlyWhenTheBytesDecodeToTheString)
         EXPECT_EQ(tpv::db::textFromUtf8(utf8), QString::fromUtf8(utf8));
         for (const QString &c : cadenas)
             EXPECT_EQ(tpv::db::sameText(c, utf8), c == QString::fromUtf8(utf8)) << t << " / " << c.toStdString();
+    }
+}
+
+// Texts decoded together into one shared block read as each decoded alone
+// (ending NUL included), whatever mix of plain, accented, longer sequences
+// and empty ones they are; and each string stays its own: changing one,
+// while the others live or after they are gone, leaves every other as it
+// was, and copies keep their text.
+TEST(RepeatedTextTest, TextsDecodedInOneBlockReadAndChangeAsStringsOfTheirOwn)
+{
+    const std::vector<std::vector<const char *>> grupos = {
+        {"A00001", "Artículo 1", "ART 1"},
+        {"", "x", ""},
+        {"Ca\xc3\xb1" "a", "\xe2\x82\xac 2", "\xf0\x9f\x8d\xba"},  // the last two decoded on their own
+        {"\xc3", "abc"},
+        {"solo"},
+        {"1", "2", "3", "4", "5", "6", "7", "ocho", "nueve: beyond the block"},
+        {},
+    };
+    for (const auto &grupo : grupos) {
+        SCOPED_TRACE(grupo.empty() ? "(ninguno)" : grupo.front());
+        const int n = int(grupo.size());
+        std::vector<QByteArrayView> utf8;
+        for (const char *t : grupo)
+            utf8.emplace_back(t, qsizetype(std::strlen(t)));
+        std::vector<QString> leidos(size_t(n), QStringLiteral("antes"));
+        std::vector<QString *> destinos;
+        for (QString &l : leidos)
+            destinos.push_back(&l);
+        tpv::db::textsFromUtf8(utf8.data(), destinos.data(), n);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(leidos[size_t(i)], QString::fromUtf8(utf8[size_t(i)])) << i;
+            EXPECT_FALSE(leidos[size_t(i)].isNull()) << i;
+            EXPECT_EQ(leidos[size_t(i)].utf16()[leidos[size_t(i)].size()], 0) << i;
+        }
+        if (n == 0)
+            continue;
+        // The first changed while the others live, then the last one alone
+        // after the others went, with a copy of it taken before.
+        std::vector<QString> esperados;
+        for (int i = 0; i < n; ++i)
+            esperados.push_back(QString::fromUtf8(utf8[size_t(i)]));
+        leidos.front() += QStringLiteral("+más");
+        leidos.front()[0] = u'Z';
+        esperados.front() += QStringLiteral("+más");
+        esperados.front()[0] = u'Z';
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(leidos[size_t(i)], esperados[size_t(i)]) << i;
+        const QString copia = leidos.back();
+        QString ultimo = std::move(leidos.back());
+        leidos.clear();
+        ultimo.append(QStringLiteral("0123456789"));
+        ultimo.prepend(u'<');
+        EXPECT_EQ(ultimo, u'<' + esperados.back() + QStringLiteral("0123456789"));
+        EXPECT_EQ(copia, esperados.back());
+        QString solo = copia;
+        QString(std::move(ultimo)).clear();
+        solo.resize(solo.size() + 3, u'!');
+        EXPECT_EQ(solo, esperados.back() + QStringLiteral("!!!"));
     }
 }
 
