@@ -741,6 +741,37 @@ bool changesSchema(const QString &sql)
            || head.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive);
 }
 
+// BEGIN, then what `send` queues, in one exchange with the server (libpq's
+// pipeline): every command's answer in order, the sync's left out. False
+// when they could not all be sent; the answers that came are read anyway,
+// so the session is left as a single statement would leave it.
+template<class Send>
+bool withBegin(PGconn *conn, std::vector<PgResult> &answers, Send send)
+{
+    bool sent = PQenterPipelineMode(conn) == 1;
+    sent = sent && PQsendQueryParams(conn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent = sent && send();
+    sent = sent && PQpipelineSync(conn) == 1;
+    // Each command answers one result and then none; the sync ends them. A
+    // session that breaks stops answering: two empty answers in a row.
+    for (int empty = 0; empty < 2;) {
+        PgResult r(PQgetResult(conn));
+        if (!r) {
+            ++empty;
+            if (PQstatus(conn) == CONNECTION_BAD)
+                break;
+            continue;
+        }
+        empty = 0;
+        if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC)
+            break;
+        answers.push_back(std::move(r));
+    }
+    // Refused only on a broken session, which the answers report.
+    PQexitPipelineMode(conn);
+    return sent;
+}
+
 // Texts run this many times are prepared on the server under a name; the
 // first run goes unnamed, so a one-off text costs nothing more.
 constexpr int kUsesBeforePrepare = 2;
@@ -824,6 +855,7 @@ bool PgConnection::isOpen() const
 void PgConnection::close()
 {
     m_cache = std::make_unique<StatementCache>();
+    m_beginHeld = false;
     if (m_conn) {
         PQfinish(m_conn);
         m_conn = nullptr;
@@ -878,6 +910,50 @@ PgResult PgConnection::run(const QString &sql, const QVariantList &params)
                       {}, sql);
     const BoundValues bound(params, sql);
 
+    if (m_beginHeld) {
+        m_beginHeld = false;
+        QByteArray toPrepare;
+        if (entry->name.isEmpty() && ++entry->uses >= kUsesBeforePrepare && isPlannable(sql))
+            toPrepare = "tpv_" + QByteArray::number(++cache.nextName);
+        // One exchange with the server: BEGIN, the statement's preparation
+        // when it is due, the statement, then the sync that asks for the answers.
+        const QByteArray &name = toPrepare.isEmpty() ? entry->name : toPrepare;
+        std::vector<PgResult> answers;
+        const bool sent = withBegin(conn, answers, [&] {
+            if (!toPrepare.isEmpty() && PQsendPrepare(conn, name.constData(), entry->text.constData(), 0, nullptr) != 1)
+                return false;
+            if (name.isEmpty())
+                return PQsendQueryParams(conn, entry->text.constData(), bound.count(), nullptr, bound.values(),
+                                         bound.lengths(), bound.formats(), 0)
+                       == 1;
+            return PQsendQueryPrepared(conn, name.constData(), bound.count(), bound.values(), bound.lengths(),
+                                       bound.formats(), 0)
+                   == 1;
+        });
+        if (!sent)
+            throw errorFor(nullptr, sql);
+        const size_t commands = toPrepare.isEmpty() ? 2 : 3;
+        const auto answer = [&](size_t i) -> const pg_result * { return i < answers.size() ? answers[i].get() : nullptr; };
+        if (!succeeded(answer(0)))
+            throw errorFor(answer(0), QStringLiteral("BEGIN"));
+        if (!toPrepare.isEmpty()) {
+            if (!succeeded(answer(1)))
+                throw errorFor(answer(1), sql);
+            entry->name = toPrepare;
+        }
+        const pg_result *result = answer(commands - 1);
+        if (!succeeded(result)) {
+            // A server statement gone stale is forgotten; the transaction is
+            // lost with it, so the error goes up and the next run prepares afresh.
+            const QByteArray state = result ? QByteArray(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QByteArray();
+            if (toPrepare.isEmpty() && !entry->name.isEmpty() && (state == "0A000" || state == "26000")) {
+                entry->name.clear();
+                entry->uses = 0;
+            }
+            throw errorFor(result, sql);
+        }
+        return std::move(answers[commands - 1]);
+    }
     if (entry->name.isEmpty() && ++entry->uses >= kUsesBeforePrepare && isPlannable(sql)) {
         const QByteArray name = "tpv_" + QByteArray::number(++cache.nextName);
         const PgResult prepared(PQprepare(conn, name.constData(), entry->text.constData(), 0, nullptr));
@@ -917,6 +993,14 @@ PgResult PgConnection::run(const QString &sql, const QVariantList &params)
     if (!succeeded(again.get()))
         throw errorFor(again.get(), sql);
     return again;
+}
+
+void PgConnection::sendHeldBegin()
+{
+    if (!m_beginHeld)
+        return;
+    m_beginHeld = false;
+    runPlain(QStringLiteral("BEGIN"));
 }
 
 void PgConnection::schemaMayHaveChanged()
@@ -964,6 +1048,7 @@ void PgConnection::streamRows(const QString &sql, const QVariantList &params, co
                       {}, sql);
     const BoundValues bound(params, sql);
     const QByteArray text = numbered.text.toUtf8();
+    sendHeldBegin();
     if (!PQsendQueryParams(conn, text.constData(), bound.count(), nullptr, bound.values(), bound.lengths(),
                            bound.formats(), 0))
         throw errorFor(nullptr, sql);
@@ -1218,6 +1303,7 @@ bool pgForEachTypedRow(Connection &connection, const QString &sql, const QVarian
 
 void PgConnection::executeScript(const QString &sql)
 {
+    sendHeldBegin();
     runPlain(sql);
     schemaMayHaveChanged();
 }
@@ -1266,11 +1352,19 @@ QString PgConnection::quoteIdentifier(const QString &name) const
 
 void PgConnection::beginNative()
 {
-    runPlain(QStringLiteral("BEGIN"));
+    // Held until the transaction's first statement, which takes it along:
+    // a transaction costs no exchange with the server of its own.
+    handle(QStringLiteral("BEGIN"));
+    m_beginHeld = true;
 }
 
 void PgConnection::commitNative()
 {
+    // Nothing was sent: there is nothing to commit.
+    if (m_beginHeld) {
+        m_beginHeld = false;
+        return;
+    }
     const QString sql = QStringLiteral("COMMIT");
     const PgResult result = runPlain(sql);
     // After a failed statement the server answers COMMIT with ROLLBACK
@@ -1283,6 +1377,10 @@ void PgConnection::commitNative()
 
 void PgConnection::rollbackNative()
 {
+    if (m_beginHeld) {
+        m_beginHeld = false;
+        return;
+    }
     runPlain(QStringLiteral("ROLLBACK"));
 }
 

@@ -85,6 +85,9 @@ private:
     pg_conn *handle(const QString &sql) const;  // throws when closed
     // Runs one statement with bound parameters; returns a successful result.
     PgResult run(const QString &sql, const QVariantList &params);
+    struct StatementCache;
+    // Sends the BEGIN held back, for what cannot take it along.
+    void sendHeldBegin();
     // Runs text without parameters; returns a successful result.
     PgResult runPlain(const QString &sql);
     // The DbError for a failed (or missing) result.
@@ -97,9 +100,8 @@ private:
     using RowSink = std::function<void(const pg_result *, const QStringList &, const std::vector<unsigned int> &)>;
     void streamRows(const QString &sql, const QVariantList &params, const RowSink &sink);
 
-    struct StatementCache;
-
     pg_conn *m_conn = nullptr;
+    bool m_beginHeld = false;  // begin() has run; its BEGIN not yet sent
     std::unique_ptr<StatementCache> m_cache;
 };
 

@@ -523,14 +523,23 @@ TEST_P(PostgreSQLConnection, RowLockedByAnotherSessionIsConflict)
 
 TEST_P(PostgreSQLConnection, TerminatedSessionIsConnectionLost)
 {
-    const qlonglong pid = db().query(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
-    auto adminConn = openPostgres(admin());
-    // the timeout makes the call wait until the session has ended
-    ASSERT_TRUE(adminConn->query(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid}).value(0).toBool());
-    const auto error = errorOf([&] { db().query(QStringLiteral("SELECT 1")); });
-    ASSERT_TRUE(error.has_value());
-    EXPECT_STREQ(errorKindName(error->kind()), errorKindName(ErrorKind::ConnectionLost));
-    EXPECT_FALSE(db().isOpen());
+    // Alone, and as a transaction's first statement (which takes its BEGIN along).
+    for (const bool enTransaccion : {false, true}) {
+        SCOPED_TRACE(enTransaccion ? "first statement of a transaction" : "statement alone");
+        m_conn = open();
+        const qlonglong pid = db().query(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
+        auto adminConn = openPostgres(admin());
+        // the timeout makes the call wait until the session has ended
+        ASSERT_TRUE(adminConn->query(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid}).value(0).toBool());
+        if (enTransaccion)
+            db().begin();
+        const auto error = errorOf([&] { db().query(QStringLiteral("SELECT 1")); });
+        ASSERT_TRUE(error.has_value());
+        EXPECT_STREQ(errorKindName(error->kind()), errorKindName(ErrorKind::ConnectionLost));
+        EXPECT_FALSE(db().isOpen());
+        if (enTransaccion)
+            errorOf([&] { db().rollback(); });  // nothing to roll back on a lost session
+    }
 }
 
 TEST_P(PostgreSQLConnection, ClosedConnectionIsConnectionLost)
