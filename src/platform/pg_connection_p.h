@@ -63,6 +63,7 @@ public:
     void close() override;
 
     int execute(const QString &sql, const QVariantList &params = {}) override;
+    void executeAhead(const QString &sql, const QVariantList &params = {}) override;
     Recordset query(const QString &sql, const QVariantList &params = {}) override;
     // The rows of a query one at a time, each converted as it is handed on.
     void forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler);
@@ -86,7 +87,11 @@ private:
     // Runs one statement with bound parameters; returns a successful result.
     PgResult run(const QString &sql, const QVariantList &params);
     struct StatementCache;
-    // Sends the BEGIN held back, for what cannot take it along.
+    // The BEGIN held back and the statements run ahead in one exchange;
+    // answers the last statement's result when `answerLast`.
+    PgResult runTogether(pg_conn *conn, bool answerLast);
+    // Sends the BEGIN held back and the statements run ahead, for what
+    // cannot take them along.
     void sendHeldBegin();
     // Runs text without parameters; returns a successful result.
     PgResult runPlain(const QString &sql);

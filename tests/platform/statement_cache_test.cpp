@@ -332,6 +332,65 @@ TEST_P(StatementCacheTest, AFailingFirstStatementLosesOnlyItsTransaction)
     EXPECT_EQ(database().openAnother()->query(todo, {9}).text(QStringLiteral("nombre")), QStringLiteral("nueve"));
 }
 
+// A statement run ahead runs before the session's next statement, inside
+// the transaction: the next one sees what it did, a commit with nothing
+// after it still writes it, a rollback takes it back; outside a transaction
+// it runs at once. A failure reaches the caller with the failing
+// statement's text, at the latest from the next statement, and loses only
+// the transaction.
+TEST_P(StatementCacheTest, AStatementRunAheadRunsBeforeTheNextOneInItsTransaction)
+{
+    const QString cambia = QStringLiteral("UPDATE cache_t SET nombre = ? WHERE id = ?");
+    const QString nombre = QStringLiteral("SELECT nombre FROM cache_t WHERE id = ?");
+    auto other = database().openAnother();
+    const auto suyo = [&](int id) { return other->query(nombre, {id}).text(QStringLiteral("nombre")); };
+    for (int vez = 0; vez < 3; ++vez) {  // the texts new, due to be kept, kept
+        SCOPED_TRACE(vez);
+        const QString a = QStringLiteral("a%1").arg(vez), b = QStringLiteral("b%1").arg(vez);
+        db().begin();
+        db().executeAhead(cambia, {a, 1});
+        db().executeAhead(cambia, {b, 2});
+        EXPECT_EQ(db().query(nombre, {1}).text(QStringLiteral("nombre")), a);
+        EXPECT_EQ(db().query(nombre, {2}).text(QStringLiteral("nombre")), b);
+        EXPECT_NE(suyo(1), a);
+        db().commit();
+        EXPECT_EQ(suyo(1), a);
+
+        db().begin();
+        db().execute(cambia, {QStringLiteral("c"), 1});
+        db().executeAhead(cambia, {b, 3});
+        db().commit();  // nothing after it: it goes with the commit
+        EXPECT_EQ(suyo(3), b);
+
+        db().begin();
+        db().executeAhead(cambia, {QStringLiteral("deshecho"), 2});
+        db().rollback();
+        EXPECT_EQ(suyo(2), b);
+        EXPECT_EQ(db().query(nombre, {2}).text(QStringLiteral("nombre")), b);
+    }
+    db().executeAhead(cambia, {QStringLiteral("suelta"), 1});
+    EXPECT_EQ(suyo(1), QStringLiteral("suelta"));
+
+    const QString falla = QStringLiteral("UPDATE no_existe SET id = ?");
+    db().begin();
+    try {
+        db().executeAhead(cambia, {QStringLiteral("perdido"), 2});
+        db().executeAhead(falla, {1});
+        db().query(nombre, {1});
+        ADD_FAILURE() << "expected a DbError";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.sql(), falla);
+    }
+    db().rollback();
+    EXPECT_EQ(suyo(2), QStringLiteral("b2"));
+    // Values that do not fit the text are refused at once, on every engine.
+    db().begin();
+    EXPECT_EQ(kindOfError([&] { db().executeAhead(cambia, {1}); }), ErrorKind::Other);
+    db().executeAhead(cambia, {QStringLiteral("sigue"), 2});
+    db().commit();
+    EXPECT_EQ(suyo(2), QStringLiteral("sigue"));
+}
+
 TPV_ENGINE_TEST_SUITE(StatementCacheTest);
 
 // A column's texts in turn, each as the one above it or not: every one reads
