@@ -1426,7 +1426,17 @@ void PgConnection::commitNative()
         m_beginHeld = false;
         return;
     }
-    sendHeldBegin();
+    try {
+        sendHeldBegin();
+    } catch (const DbError &) {
+        // What was run ahead failed: the transaction is lost, and the
+        // session is left outside it as after any failed commit.
+        try {
+            runPlain(QStringLiteral("ROLLBACK"));
+        } catch (const DbError &) {
+        }
+        throw;
+    }
     const QString sql = QStringLiteral("COMMIT");
     const PgResult result = runPlain(sql);
     // After a failed statement the server answers COMMIT with ROLLBACK

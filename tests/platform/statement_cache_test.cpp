@@ -383,6 +383,24 @@ TEST_P(StatementCacheTest, AStatementRunAheadRunsBeforeTheNextOneInItsTransactio
     }
     db().rollback();
     EXPECT_EQ(suyo(2), QStringLiteral("b2"));
+    // On the server a failure found only by the commit fails the commit,
+    // writes nothing and leaves the session outside any transaction (the
+    // desktop engine refuses the statement at once).
+    db().begin();
+    db().execute(cambia, {QStringLiteral("perdido"), 2});
+    try {
+        db().executeAhead(falla, {1});
+        db().commit();
+        ADD_FAILURE() << "expected a DbError";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.sql(), falla);
+    }
+    EXPECT_EQ(db().inTransaction(), !isServer());
+    if (db().inTransaction())
+        db().rollback();
+    EXPECT_EQ(suyo(2), QStringLiteral("b2"));
+    db().execute(cambia, {QStringLiteral("tras el fallo"), 3});
+    EXPECT_EQ(suyo(3), QStringLiteral("tras el fallo"));
     // Values that do not fit the text are refused at once, on every engine.
     db().begin();
     EXPECT_EQ(kindOfError([&] { db().executeAhead(cambia, {1}); }), ErrorKind::Other);
