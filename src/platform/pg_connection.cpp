@@ -748,9 +748,12 @@ bool changesSchema(const QString &sql)
 template<class Send>
 bool inPipeline(PGconn *conn, std::vector<PgResult> &answers, Send send)
 {
-    bool sent = PQenterPipelineMode(conn) == 1;
-    sent = sent && send();
-    sent = sent && PQpipelineSync(conn) == 1;
+    if (PQenterPipelineMode(conn) != 1)
+        return false;
+    bool sent = send();
+    // The sync goes also after a refused command, so that the server
+    // answers what went before it.
+    sent = PQpipelineSync(conn) == 1 && sent;
     // Each command answers one result and then none; the sync ends them. A
     // session that breaks stops answering: two empty answers in a row.
     for (int empty = 0; empty < 2;) {
