@@ -73,6 +73,7 @@ TPV_DIFERIDA(libPq, char *, PQcmdStatus, (PGresult * res), (res))
 TPV_DIFERIDA(libPq, char *, PQcmdTuples, (PGresult * res), (res))
 TPV_DIFERIDA(libPq, PGconn *, PQconnectdbParams, (const char *const *keywords, const char *const *values, int expand),
              (keywords, values, expand))
+TPV_DIFERIDA(libPq, int, PQenterPipelineMode, (PGconn * conn), (conn))
 TPV_DIFERIDA(libPq, char *, PQerrorMessage, (const PGconn *conn), (conn))
 TPV_DIFERIDA(libPq, char *, PQescapeIdentifier, (PGconn * conn, const char *str, size_t len), (conn, str, len))
 TPV_DIFERIDA(libPq, PGresult *, PQexec, (PGconn * conn, const char *query), (conn, query))
@@ -84,6 +85,7 @@ TPV_DIFERIDA(libPq, PGresult *, PQexecPrepared,
              (PGconn * conn, const char *stmtName, int nParams, const char *const *paramValues, const int *paramLengths,
               const int *paramFormats, int resultFormat),
              (conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat))
+TPV_DIFERIDA(libPq, int, PQexitPipelineMode, (PGconn * conn), (conn))
 TPV_DIFERIDA(libPq, void, PQfinish, (PGconn * conn), (conn))
 TPV_DIFERIDA(libPq, char *, PQfname, (const PGresult *res, int field), (res, field))
 TPV_DIFERIDA(libPq, void, PQfreemem, (void *ptr), (ptr))
@@ -94,12 +96,20 @@ TPV_DIFERIDA(libPq, int, PQgetlength, (const PGresult *res, int tup, int field),
 TPV_DIFERIDA(libPq, char *, PQgetvalue, (const PGresult *res, int tup, int field), (res, tup, field))
 TPV_DIFERIDA(libPq, int, PQnfields, (const PGresult *res), (res))
 TPV_DIFERIDA(libPq, int, PQntuples, (const PGresult *res), (res))
+TPV_DIFERIDA(libPq, int, PQpipelineSync, (PGconn * conn), (conn))
 TPV_DIFERIDA(libPq, PGresult *, PQprepare,
              (PGconn * conn, const char *stmtName, const char *query, int nParams, const Oid *paramTypes),
              (conn, stmtName, query, nParams, paramTypes))
 TPV_DIFERIDA(libPq, char *, PQresultErrorField, (const PGresult *res, int fieldcode), (res, fieldcode))
 TPV_DIFERIDA(libPq, char *, PQresultErrorMessage, (const PGresult *res), (res))
 TPV_DIFERIDA(libPq, ExecStatusType, PQresultStatus, (const PGresult *res), (res))
+TPV_DIFERIDA(libPq, int, PQsendPrepare,
+             (PGconn * conn, const char *stmtName, const char *query, int nParams, const Oid *paramTypes),
+             (conn, stmtName, query, nParams, paramTypes))
+TPV_DIFERIDA(libPq, int, PQsendQueryPrepared,
+             (PGconn * conn, const char *stmtName, int nParams, const char *const *paramValues, const int *paramLengths,
+              const int *paramFormats, int resultFormat),
+             (conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat))
 TPV_DIFERIDA(libPq, int, PQsendQueryParams,
              (PGconn * conn, const char *command, int nParams, const Oid *paramTypes, const char *const *paramValues,
               const int *paramLengths, const int *paramFormats, int resultFormat),

@@ -76,6 +76,11 @@ public:
 
     // Runs a statement; returns the number of rows it changed.
     virtual int execute(const QString &sql, const QVariantList &params = {}) = 0;
+    // Runs a statement whose answer the caller does not wait for. Inside a
+    // transaction on the server it goes with the session's next statement
+    // (or the commit) in one exchange, still run before it, and its failure
+    // is thrown from there; otherwise it runs at once, as execute does.
+    virtual void executeAhead(const QString &sql, const QVariantList &params = {}) { execute(sql, params); }
     // Runs a query and returns its whole result.
     virtual Recordset query(const QString &sql, const QVariantList &params = {}) = 0;
     // Runs several statements without parameters (schema scripts).

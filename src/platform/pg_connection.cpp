@@ -741,6 +741,39 @@ bool changesSchema(const QString &sql)
            || head.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive);
 }
 
+// What `send` queues, in one exchange with the server (libpq's pipeline):
+// every command's answer in order, the sync's left out. False when they
+// could not all be sent; the answers that came are read anyway, so the
+// session is left as a single statement would leave it.
+template<class Send>
+bool inPipeline(PGconn *conn, std::vector<PgResult> &answers, Send send)
+{
+    if (PQenterPipelineMode(conn) != 1)
+        return false;
+    bool sent = send();
+    // The sync goes also after a refused command, so that the server
+    // answers what went before it.
+    sent = PQpipelineSync(conn) == 1 && sent;
+    // Each command answers one result and then none; the sync ends them. A
+    // session that breaks stops answering: two empty answers in a row.
+    for (int empty = 0; empty < 2;) {
+        PgResult r(PQgetResult(conn));
+        if (!r) {
+            ++empty;
+            if (PQstatus(conn) == CONNECTION_BAD)
+                break;
+            continue;
+        }
+        empty = 0;
+        if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC)
+            break;
+        answers.push_back(std::move(r));
+    }
+    // Refused only on a broken session, which the answers report.
+    PQexitPipelineMode(conn);
+    return sent;
+}
+
 // Texts run this many times are prepared on the server under a name; the
 // first run goes unnamed, so a one-off text costs nothing more.
 constexpr int kUsesBeforePrepare = 2;
@@ -761,6 +794,31 @@ struct PgConnection::StatementCache {
         int uses = 0;
         QByteArray name;   // prepared on the server; empty when not
     };
+
+    // The entry of `sql`, made when the session has none; throws when the
+    // parameters are not the ones its text asks for.
+    Entry &entryFor(PGconn *conn, const QString &sql, qsizetype parameters)
+    {
+        Entry *entry = find(sql);
+        if (!entry) {
+            const NumberedSql numbered = numberParameters(sql);
+            Entry fresh;
+            fresh.sql = sql;
+            fresh.text = numbered.text.toUtf8();
+            fresh.parameterCount = numbered.parameterCount;
+            const QByteArray dropped = add(std::move(fresh));
+            if (!dropped.isEmpty())
+                PQclear(PQexec(conn, ("DEALLOCATE " + dropped).constData()));  // a failure leaves it to the session's end
+            entry = &entries.front();
+        }
+        if (entry->parameterCount != parameters)
+            throw DbError(ErrorKind::Other,
+                          QStringLiteral("La orden espera %1 parámetros y recibe %2")
+                              .arg(entry->parameterCount)
+                              .arg(parameters),
+                          {}, sql);
+        return *entry;
+    }
 
     Entry *find(const QString &sql)
     {
@@ -804,6 +862,15 @@ struct PgConnection::StatementCache {
     std::list<Entry> entries;
     QHash<QString, std::list<Entry>::iterator> index;
     int nextName = 0;
+
+    // Statements run ahead (executeAhead), their values bound, to go with
+    // the session's next exchange.
+    struct Ahead {
+        Ahead(const QString &sql, const QVariantList &params) : sql(sql), bound(params, sql) {}
+        QString sql;
+        BoundValues bound;
+    };
+    std::list<Ahead> ahead;
 };
 
 PgConnection::PgConnection(pg_conn *conn) : m_conn(conn), m_cache(std::make_unique<StatementCache>())
@@ -824,6 +891,7 @@ bool PgConnection::isOpen() const
 void PgConnection::close()
 {
     m_cache = std::make_unique<StatementCache>();
+    m_beginHeld = false;
     if (m_conn) {
         PQfinish(m_conn);
         m_conn = nullptr;
@@ -858,26 +926,13 @@ PgResult PgConnection::run(const QString &sql, const QVariantList &params)
 {
     PGconn *conn = handle(sql);
     StatementCache &cache = *m_cache;
-    StatementCache::Entry *entry = cache.find(sql);
-    if (!entry) {
-        const NumberedSql numbered = numberParameters(sql);
-        StatementCache::Entry fresh;
-        fresh.sql = sql;
-        fresh.text = numbered.text.toUtf8();
-        fresh.parameterCount = numbered.parameterCount;
-        const QByteArray dropped = cache.add(std::move(fresh));
-        if (!dropped.isEmpty())
-            PQclear(PQexec(conn, ("DEALLOCATE " + dropped).constData()));  // a failure leaves it to the session's end
-        entry = &cache.entries.front();
+    StatementCache::Entry *entry = &cache.entryFor(conn, sql, params.size());
+    if (m_beginHeld || !cache.ahead.empty()) {
+        // It goes last, with what waits to be sent.
+        cache.ahead.emplace_back(sql, params);
+        return runTogether(conn, true);
     }
-    if (entry->parameterCount != params.size())
-        throw DbError(ErrorKind::Other,
-                      QStringLiteral("La orden espera %1 parámetros y recibe %2")
-                          .arg(entry->parameterCount)
-                          .arg(params.size()),
-                      {}, sql);
     const BoundValues bound(params, sql);
-
     if (entry->name.isEmpty() && ++entry->uses >= kUsesBeforePrepare && isPlannable(sql)) {
         const QByteArray name = "tpv_" + QByteArray::number(++cache.nextName);
         const PgResult prepared(PQprepare(conn, name.constData(), entry->text.constData(), 0, nullptr));
@@ -917,6 +972,99 @@ PgResult PgConnection::run(const QString &sql, const QVariantList &params)
     if (!succeeded(again.get()))
         throw errorFor(again.get(), sql);
     return again;
+}
+
+PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast)
+{
+    StatementCache &cache = *m_cache;
+    // Taken off the session first: whatever happens, they are sent once.
+    const std::list<StatementCache::Ahead> sent = std::move(cache.ahead);
+    cache.ahead.clear();
+    struct Envio {
+        StatementCache::Entry *entry;
+        const BoundValues *bound;
+        QByteArray toPrepare;  // named on the server first, now due
+    };
+    std::vector<Envio> envios;
+    for (const StatementCache::Ahead &a : sent)
+        envios.push_back({&cache.entryFor(conn, a.sql, a.bound.count()), &a.bound, {}});
+    const bool begin = m_beginHeld;
+    m_beginHeld = false;
+    for (Envio &e : envios)
+        if (e.entry->name.isEmpty() && ++e.entry->uses >= kUsesBeforePrepare && isPlannable(e.entry->sql))
+            e.toPrepare = "tpv_" + QByteArray::number(++cache.nextName);
+
+    // One exchange with the server: BEGIN when held, then each statement
+    // (prepared first when it is due), then the sync that asks for the answers.
+    std::vector<PgResult> answers;
+    const bool all = inPipeline(conn, answers, [&] {
+        if (begin && PQsendQueryParams(conn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
+            return false;
+        for (const Envio &e : envios) {
+            const QByteArray &name = e.toPrepare.isEmpty() ? e.entry->name : e.toPrepare;
+            if (!e.toPrepare.isEmpty()
+                && PQsendPrepare(conn, name.constData(), e.entry->text.constData(), 0, nullptr) != 1)
+                return false;
+            const bool ok = name.isEmpty()
+                                ? PQsendQueryParams(conn, e.entry->text.constData(), e.bound->count(), nullptr,
+                                                    e.bound->values(), e.bound->lengths(), e.bound->formats(), 0)
+                                : PQsendQueryPrepared(conn, name.constData(), e.bound->count(), e.bound->values(),
+                                                      e.bound->lengths(), e.bound->formats(), 0);
+            if (ok != 1)
+                return false;
+        }
+        return true;
+    });
+    const QString &lastSql = envios.empty() ? QStringLiteral("BEGIN") : envios.back().entry->sql;
+    if (!all)
+        throw errorFor(nullptr, lastSql);
+    // The answers in the order sent; the first that failed is the error
+    // (the rest of the exchange was skipped by the server).
+    size_t i = 0;
+    const auto next = [&]() -> const pg_result * { return i < answers.size() ? answers[i++].get() : nullptr; };
+    if (begin) {
+        const pg_result *r = next();
+        if (!succeeded(r))
+            throw errorFor(r, QStringLiteral("BEGIN"));
+    }
+    for (const Envio &e : envios) {
+        if (!e.toPrepare.isEmpty()) {
+            const pg_result *r = next();
+            if (!succeeded(r))
+                throw errorFor(r, e.entry->sql);
+            e.entry->name = e.toPrepare;
+        }
+        const pg_result *r = next();
+        if (!succeeded(r)) {
+            // A server statement gone stale is forgotten; the transaction is
+            // lost with it, so the error goes up and the next run prepares afresh.
+            const QByteArray state = r ? QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QByteArray();
+            if (e.toPrepare.isEmpty() && !e.entry->name.isEmpty() && (state == "0A000" || state == "26000")) {
+                e.entry->name.clear();
+                e.entry->uses = 0;
+            }
+            throw errorFor(r, e.entry->sql);
+        }
+    }
+    return answerLast && i > 0 ? std::move(answers[i - 1]) : PgResult();
+}
+
+void PgConnection::sendHeldBegin()
+{
+    if (m_beginHeld || !m_cache->ahead.empty())
+        runTogether(handle(QStringLiteral("BEGIN")), false);
+}
+
+void PgConnection::executeAhead(const QString &sql, const QVariantList &params)
+{
+    // Outside a transaction nothing would carry it: it runs now.
+    if (!inTransaction()) {
+        execute(sql, params);
+        return;
+    }
+    // Checked now, as a statement run at once is.
+    m_cache->entryFor(handle(sql), sql, params.size());
+    m_cache->ahead.emplace_back(sql, params);
 }
 
 void PgConnection::schemaMayHaveChanged()
@@ -964,6 +1112,7 @@ void PgConnection::streamRows(const QString &sql, const QVariantList &params, co
                       {}, sql);
     const BoundValues bound(params, sql);
     const QByteArray text = numbered.text.toUtf8();
+    sendHeldBegin();
     if (!PQsendQueryParams(conn, text.constData(), bound.count(), nullptr, bound.values(), bound.lengths(),
                            bound.formats(), 0))
         throw errorFor(nullptr, sql);
@@ -1218,6 +1367,7 @@ bool pgForEachTypedRow(Connection &connection, const QString &sql, const QVarian
 
 void PgConnection::executeScript(const QString &sql)
 {
+    sendHeldBegin();
     runPlain(sql);
     schemaMayHaveChanged();
 }
@@ -1266,11 +1416,30 @@ QString PgConnection::quoteIdentifier(const QString &name) const
 
 void PgConnection::beginNative()
 {
-    runPlain(QStringLiteral("BEGIN"));
+    // Held until the transaction's first statement, which takes it along:
+    // a transaction costs no exchange with the server of its own.
+    handle(QStringLiteral("BEGIN"));
+    m_beginHeld = true;
 }
 
 void PgConnection::commitNative()
 {
+    // Nothing was sent: there is nothing to commit.
+    if (m_beginHeld && m_cache->ahead.empty()) {
+        m_beginHeld = false;
+        return;
+    }
+    try {
+        sendHeldBegin();
+    } catch (const DbError &) {
+        // What was run ahead failed: the transaction is lost, and the
+        // session is left outside it as after any failed commit.
+        try {
+            runPlain(QStringLiteral("ROLLBACK"));
+        } catch (const DbError &) {
+        }
+        throw;
+    }
     const QString sql = QStringLiteral("COMMIT");
     const PgResult result = runPlain(sql);
     // After a failed statement the server answers COMMIT with ROLLBACK
@@ -1283,6 +1452,12 @@ void PgConnection::commitNative()
 
 void PgConnection::rollbackNative()
 {
+    // What was run ahead goes with the transaction, unsent.
+    m_cache->ahead.clear();
+    if (m_beginHeld) {
+        m_beginHeld = false;
+        return;
+    }
     runPlain(QStringLiteral("ROLLBACK"));
 }
 

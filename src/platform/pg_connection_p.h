@@ -63,6 +63,7 @@ public:
     void close() override;
 
     int execute(const QString &sql, const QVariantList &params = {}) override;
+    void executeAhead(const QString &sql, const QVariantList &params = {}) override;
     Recordset query(const QString &sql, const QVariantList &params = {}) override;
     // The rows of a query one at a time, each converted as it is handed on.
     void forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler);
@@ -85,6 +86,13 @@ private:
     pg_conn *handle(const QString &sql) const;  // throws when closed
     // Runs one statement with bound parameters; returns a successful result.
     PgResult run(const QString &sql, const QVariantList &params);
+    struct StatementCache;
+    // The BEGIN held back and the statements run ahead in one exchange;
+    // answers the last statement's result when `answerLast`.
+    PgResult runTogether(pg_conn *conn, bool answerLast);
+    // Sends the BEGIN held back and the statements run ahead, for what
+    // cannot take them along.
+    void sendHeldBegin();
     // Runs text without parameters; returns a successful result.
     PgResult runPlain(const QString &sql);
     // The DbError for a failed (or missing) result.
@@ -97,9 +105,8 @@ private:
     using RowSink = std::function<void(const pg_result *, const QStringList &, const std::vector<unsigned int> &)>;
     void streamRows(const QString &sql, const QVariantList &params, const RowSink &sink);
 
-    struct StatementCache;
-
     pg_conn *m_conn = nullptr;
+    bool m_beginHeld = false;  // begin() has run; its BEGIN not yet sent
     std::unique_ptr<StatementCache> m_cache;
 };
 

@@ -741,8 +741,9 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     std::optional<RetieneLog> retenidas(std::in_place, app);
     db::Transaction tx(c);
     // The table's row first: a second till closing the same table waits
-    // here and then finds it emptied.
-    c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {d.mesa});
+    // here and then finds it emptied. Its lines are read right after it,
+    // in the same exchange with the server.
+    c.executeAhead(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {d.mesa});
     const db::Recordset guardadas = DameLineasMesaCobro(app, d.mesa);
     if (guardadas.isEmpty())
         throw CierreRechazado(QStringLiteral("La mesa ya no tiene líneas: otro terminal la ha cobrado"));

@@ -521,16 +521,45 @@ TEST_P(PostgreSQLConnection, RowLockedByAnotherSessionIsConflict)
     EXPECT_EQ(error->code(), QStringLiteral("55P03"));
 }
 
+// A row lock run ahead holds the row from the next statement on, as one
+// run at once does: another session cannot take it until the commit.
+TEST_P(PostgreSQLConnection, RowLockRunAheadIsHeldFromTheNextStatement)
+{
+    db().executeScript(QStringLiteral("CREATE TABLE contador (id int, valor int); INSERT INTO contador VALUES (1, 0)"));
+    auto other = open();
+    const QString toma = QStringLiteral("SELECT valor FROM contador WHERE id = ? FOR UPDATE NOWAIT");
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE(vez);
+        db().begin();
+        db().executeAhead(QStringLiteral("UPDATE contador SET valor = valor + 1 WHERE id = ?"), {1});
+        EXPECT_EQ(db().query(QStringLiteral("SELECT valor FROM contador WHERE id = ?"), {1}).value(0).toInt(), vez + 1);
+        const auto error = errorOf([&] { other->query(toma, {1}); });
+        ASSERT_TRUE(error.has_value());
+        EXPECT_STREQ(errorKindName(error->kind()), errorKindName(ErrorKind::Conflict));
+        db().commit();
+        EXPECT_EQ(other->query(toma, {1}).value(0).toInt(), vez + 1);
+    }
+}
+
 TEST_P(PostgreSQLConnection, TerminatedSessionIsConnectionLost)
 {
-    const qlonglong pid = db().query(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
-    auto adminConn = openPostgres(admin());
-    // the timeout makes the call wait until the session has ended
-    ASSERT_TRUE(adminConn->query(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid}).value(0).toBool());
-    const auto error = errorOf([&] { db().query(QStringLiteral("SELECT 1")); });
-    ASSERT_TRUE(error.has_value());
-    EXPECT_STREQ(errorKindName(error->kind()), errorKindName(ErrorKind::ConnectionLost));
-    EXPECT_FALSE(db().isOpen());
+    // Alone, and as a transaction's first statement (which takes its BEGIN along).
+    for (const bool enTransaccion : {false, true}) {
+        SCOPED_TRACE(enTransaccion ? "first statement of a transaction" : "statement alone");
+        m_conn = open();
+        const qlonglong pid = db().query(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
+        auto adminConn = openPostgres(admin());
+        // the timeout makes the call wait until the session has ended
+        ASSERT_TRUE(adminConn->query(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid}).value(0).toBool());
+        if (enTransaccion)
+            db().begin();
+        const auto error = errorOf([&] { db().query(QStringLiteral("SELECT 1")); });
+        ASSERT_TRUE(error.has_value());
+        EXPECT_STREQ(errorKindName(error->kind()), errorKindName(ErrorKind::ConnectionLost));
+        EXPECT_FALSE(db().isOpen());
+        if (enTransaccion)
+            errorOf([&] { db().rollback(); });  // nothing to roll back on a lost session
+    }
 }
 
 TEST_P(PostgreSQLConnection, ClosedConnectionIsConnectionLost)

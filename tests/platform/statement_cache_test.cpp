@@ -253,6 +253,163 @@ TEST_P(StatementCacheTest, CellsReadAsBytesOrFlagsAgreeWithTheirValues)
     EXPECT_EQ(fila, entero.recordCount());
 }
 
+// A transaction's first statement, whichever form the session holds it in
+// (a text new to it, one due to be kept, one kept), runs inside the
+// transaction: nothing of it reaches another session before the commit,
+// a rollback takes it back, and a transaction with no statement leaves
+// the session outside any.
+TEST_P(StatementCacheTest, ATransactionsFirstStatementRunsInsideItInEveryForm)
+{
+    const QString inserta = QStringLiteral("INSERT INTO cache_t (id, nombre) VALUES (?, 'tx')");
+    const QString lee = QStringLiteral("SELECT id FROM cache_t WHERE nombre = ? ORDER BY id");
+    auto other = database().openAnother();
+    QList<qlonglong> confirmadas;
+    for (int vez = 0; vez < 4; ++vez) {
+        SCOPED_TRACE(vez);
+        db().begin();
+        EXPECT_EQ(db().execute(inserta, {100 + vez}), 1);
+        EXPECT_EQ(ids(other->query(lee, {QStringLiteral("tx")})), confirmadas);
+        if (vez % 2 == 0) {
+            db().commit();
+            confirmadas << 100 + vez;
+        } else {
+            db().rollback();
+        }
+        EXPECT_EQ(ids(other->query(lee, {QStringLiteral("tx")})), confirmadas);
+    }
+    // A query first gives its rows, the transaction's own among them.
+    for (int vez = 0; vez < 3; ++vez) {
+        db().begin();
+        EXPECT_EQ(ids(db().query(lee, {QStringLiteral("tx")})), confirmadas);
+        db().execute(inserta, {200 + vez});
+        EXPECT_EQ(ids(db().query(lee, {QStringLiteral("tx")})).size(), confirmadas.size() + 1);
+        db().rollback();
+    }
+    // Nothing in the transaction: the commit and the rollback do nothing,
+    // and the statement after them is on its own again.
+    db().begin();
+    db().commit();
+    db().begin();
+    db().rollback();
+    db().execute(QStringLiteral("UPDATE cache_t SET nombre = ? WHERE id = ?"), {QStringLiteral("suelta"), 1});
+    EXPECT_EQ(ids(other->query(lee, {QStringLiteral("suelta")})), (QList<qlonglong>{1}));
+}
+
+// A first statement that fails reports its own error and loses only its
+// transaction: rolled back, it leaves nothing, and the session's next
+// transaction runs. On the server a kept statement that no longer fits the
+// table fails inside a transaction and is kept afresh on its next run.
+TEST_P(StatementCacheTest, AFailingFirstStatementLosesOnlyItsTransaction)
+{
+    const QString falla = QStringLiteral("INSERT INTO no_existe (id) VALUES (?)");
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE(vez);
+        db().begin();
+        try {
+            db().execute(falla, {vez});
+            ADD_FAILURE() << "expected a DbError";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Other);
+            EXPECT_EQ(e.sql(), falla);
+        }
+        db().rollback();
+        EXPECT_EQ(ids(db().query(QStringLiteral("SELECT id FROM cache_t ORDER BY id"))), (QList<qlonglong>{1, 2, 3}));
+    }
+
+    const QString todo = QStringLiteral("SELECT * FROM cache_t WHERE id = ?");
+    EXPECT_EQ(db().query(todo, {1}).fieldCount(), 2);
+    EXPECT_EQ(db().query(todo, {1}).fieldCount(), 2);
+    database().openAnother()->execute(QStringLiteral("ALTER TABLE cache_t ADD COLUMN email TEXT"));
+    db().begin();
+    if (isServer()) {
+        EXPECT_THROW(db().query(todo, {1}), DbError);
+        db().rollback();
+        db().begin();
+    }
+    for (int vez = 0; vez < 2; ++vez)
+        EXPECT_EQ(db().query(todo, {2}).fieldCount(), 3);
+    db().execute(QStringLiteral("INSERT INTO cache_t (id, nombre) VALUES (?, ?)"), {9, QStringLiteral("nueve")});
+    db().commit();
+    EXPECT_EQ(database().openAnother()->query(todo, {9}).text(QStringLiteral("nombre")), QStringLiteral("nueve"));
+}
+
+// A statement run ahead runs before the session's next statement, inside
+// the transaction: the next one sees what it did, a commit with nothing
+// after it still writes it, a rollback takes it back; outside a transaction
+// it runs at once. A failure reaches the caller with the failing
+// statement's text, at the latest from the next statement, and loses only
+// the transaction.
+TEST_P(StatementCacheTest, AStatementRunAheadRunsBeforeTheNextOneInItsTransaction)
+{
+    const QString cambia = QStringLiteral("UPDATE cache_t SET nombre = ? WHERE id = ?");
+    const QString nombre = QStringLiteral("SELECT nombre FROM cache_t WHERE id = ?");
+    auto other = database().openAnother();
+    const auto suyo = [&](int id) { return other->query(nombre, {id}).text(QStringLiteral("nombre")); };
+    for (int vez = 0; vez < 3; ++vez) {  // the texts new, due to be kept, kept
+        SCOPED_TRACE(vez);
+        const QString a = QStringLiteral("a%1").arg(vez), b = QStringLiteral("b%1").arg(vez);
+        db().begin();
+        db().executeAhead(cambia, {a, 1});
+        db().executeAhead(cambia, {b, 2});
+        EXPECT_EQ(db().query(nombre, {1}).text(QStringLiteral("nombre")), a);
+        EXPECT_EQ(db().query(nombre, {2}).text(QStringLiteral("nombre")), b);
+        EXPECT_NE(suyo(1), a);
+        db().commit();
+        EXPECT_EQ(suyo(1), a);
+
+        db().begin();
+        db().execute(cambia, {QStringLiteral("c"), 1});
+        db().executeAhead(cambia, {b, 3});
+        db().commit();  // nothing after it: it goes with the commit
+        EXPECT_EQ(suyo(3), b);
+
+        db().begin();
+        db().executeAhead(cambia, {QStringLiteral("deshecho"), 2});
+        db().rollback();
+        EXPECT_EQ(suyo(2), b);
+        EXPECT_EQ(db().query(nombre, {2}).text(QStringLiteral("nombre")), b);
+    }
+    db().executeAhead(cambia, {QStringLiteral("suelta"), 1});
+    EXPECT_EQ(suyo(1), QStringLiteral("suelta"));
+
+    const QString falla = QStringLiteral("UPDATE no_existe SET id = ?");
+    db().begin();
+    try {
+        db().executeAhead(cambia, {QStringLiteral("perdido"), 2});
+        db().executeAhead(falla, {1});
+        db().query(nombre, {1});
+        ADD_FAILURE() << "expected a DbError";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.sql(), falla);
+    }
+    db().rollback();
+    EXPECT_EQ(suyo(2), QStringLiteral("b2"));
+    // On the server a failure found only by the commit fails the commit,
+    // writes nothing and leaves the session outside any transaction (the
+    // desktop engine refuses the statement at once).
+    db().begin();
+    db().execute(cambia, {QStringLiteral("perdido"), 2});
+    try {
+        db().executeAhead(falla, {1});
+        db().commit();
+        ADD_FAILURE() << "expected a DbError";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.sql(), falla);
+    }
+    EXPECT_EQ(db().inTransaction(), !isServer());
+    if (db().inTransaction())
+        db().rollback();
+    EXPECT_EQ(suyo(2), QStringLiteral("b2"));
+    db().execute(cambia, {QStringLiteral("tras el fallo"), 3});
+    EXPECT_EQ(suyo(3), QStringLiteral("tras el fallo"));
+    // Values that do not fit the text are refused at once, on every engine.
+    db().begin();
+    EXPECT_EQ(kindOfError([&] { db().executeAhead(cambia, {1}); }), ErrorKind::Other);
+    db().executeAhead(cambia, {QStringLiteral("sigue"), 2});
+    db().commit();
+    EXPECT_EQ(suyo(2), QStringLiteral("sigue"));
+}
+
 TPV_ENGINE_TEST_SUITE(StatementCacheTest);
 
 // A column's texts in turn, each as the one above it or not: every one reads
