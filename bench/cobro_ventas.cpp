@@ -139,9 +139,9 @@ public:
     // The settling transaction alone.
     bool cobra()
     {
-        if (!simple("BEGIN"))
-            return false;
-        bool ok = corre("bloquea", {m_mesa.constData()}) && corre("lee", {m_mesa.constData()});
+        // BEGIN, the table's lock and the read of its lines in one exchange,
+        // as the program sends them.
+        bool ok = beginConLectura();
         ok = ok && corre("vacia", {m_mesa.constData()}) && corre("reinicia", {m_mesa.constData()});
         QByteArray numero;
         ok = ok && corre("numero", {}, &numero);
@@ -178,6 +178,46 @@ private:
         }
         PQclear(r);
         return ok;
+    }
+
+    // BEGIN, "bloquea" and "lee" sent in one pipeline and their answers read.
+    bool beginConLectura()
+    {
+        PGconn *c = m_pg.conn();
+        const char *mesa[] = {m_mesa.constData()};
+        bool ok = PQenterPipelineMode(c) == 1;
+        ok = ok && PQsendQueryParams(c, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+        ok = ok && PQsendQueryPrepared(c, "bloquea", 1, mesa, nullptr, nullptr, 0) == 1;
+        ok = ok && PQsendQueryPrepared(c, "lee", 1, mesa, nullptr, nullptr, 0) == 1;
+        ok = ok && PQpipelineSync(c) == 1;
+        int respuestas = 0;
+        for (int vacias = 0; vacias < 2;) {
+            PGresult *r = PQgetResult(c);
+            if (!r) {
+                ++vacias;
+                if (PQstatus(c) == CONNECTION_BAD)
+                    break;
+                continue;
+            }
+            vacias = 0;
+            const ExecStatusType e = PQresultStatus(r);
+            if (e == PGRES_PIPELINE_SYNC) {
+                PQclear(r);
+                break;
+            }
+            if (e == PGRES_TUPLES_OK) {
+                for (int f = 0; f < PQntuples(r); ++f)
+                    for (int col = 0; col < PQnfields(r); ++col)
+                        PQgetvalue(r, f, col);
+            } else if (e != PGRES_COMMAND_OK) {
+                std::fprintf(stderr, "BEGIN con lectura: %s", PQresultErrorMessage(r));
+                ok = false;
+            }
+            ++respuestas;
+            PQclear(r);
+        }
+        PQexitPipelineMode(c);
+        return ok && respuestas == 3;
     }
 
     bool simple(const char *sql)
