@@ -35,6 +35,7 @@
 #include "ui/touch_style.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -43,10 +44,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 namespace tpv {
 
 namespace {
+
+// The keypad's keys (the two tall ones span two rows), the keys under it,
+// and the letters of the code box and of the entry countdown.
+constexpr QSize kTeclaAcceso(90, 64);
+constexpr QSize kTeclaAccesoAlta(90, 134);
+constexpr QSize kTeclaPieAcceso(130, 64);
+constexpr double kPuntosCodigoAcceso = 36;
+constexpr double kPuntosTiempoAcceso = 20;
 
 const QString kGrupoAdmin = QStringLiteral("ADMINISTRADORES");
 
@@ -104,6 +114,31 @@ VerificationDialog2Sinhuella::VerificationDialog2Sinhuella(App &app, FrmInicio *
     construye();
 }
 
+void PreparaPintadoAcceso(qreal pixelRatio, const std::function<bool()> &esperando)
+{
+    const auto cara = [pixelRatio](QSize tamano) {
+        return [pixelRatio, tamano] { ui::TouchButton::prepareFace(tamano, pixelRatio, ui::kButtonFace); };
+    };
+    // The letters of the keys and of the two large lines: their font files
+    // are found and opened once, then shared.
+    const auto letra = [](const QFont &fuente) {
+        return [fuente] { (void)QFontMetricsF(fuente).horizontalAdvance(QStringLiteral("Aa0")); };
+    };
+    const std::function<void()> pasos[] = {
+        cara(kTeclaAcceso),
+        cara(kTeclaAccesoAlta),
+        cara(kTeclaPieAcceso),
+        letra(ui::dialogFont(kPuntosCodigoAcceso, true)),
+        letra(ui::dialogFont(kPuntosTiempoAcceso, true)),
+        letra(ui::TouchButton::captionFont()),
+    };
+    for (const auto &paso : pasos) {
+        if (!esperando())
+            return;
+        paso();
+    }
+}
+
 VerificationDialog2Sinhuella::~VerificationDialog2Sinhuella() = default;
 
 void VerificationDialog2Sinhuella::construye()
@@ -132,7 +167,7 @@ void VerificationDialog2Sinhuella::construye()
     Label2 = etiqueta("Label2", 16, true);
     Label2->setText(QStringLiteral("OFFLINE"));
     Label2->setVisible(false);
-    LblTiempoEntrada = etiqueta("LblTiempoEntrada", 20, true);
+    LblTiempoEntrada = etiqueta("LblTiempoEntrada", kPuntosTiempoAcceso, true);
     LblTiempoEntrada->installEventFilter(this);
 
     auto *teclado = new QGridLayout;
@@ -141,19 +176,19 @@ void VerificationDialog2Sinhuella::construye()
     txtCantidad->setEchoMode(QLineEdit::Password);  // a code is never shown
     ui::limitToColumns(txtCantidad, QStringLiteral("Operadores"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});
     txtCantidad->setAlignment(Qt::AlignCenter);
-    txtCantidad->setFont(ui::dialogFont(36, true));
+    txtCantidad->setFont(ui::dialogFont(kPuntosCodigoAcceso, true));
     connect(txtCantidad, &QLineEdit::textChanged, this, &VerificationDialog2Sinhuella::cambiaTexto);
     teclado->addWidget(txtCantidad, 0, 0, 1, 4);
     for (int i = 0; i < 10; ++i) {
         Numeros[size_t(i)] = new ui::TouchButton(FrameCentrado);
         Numeros[size_t(i)]->setObjectName(ui::indexedName(QStringLiteral("Numeros"), i));
-        Numeros[size_t(i)]->setFixedSize(90, 64);
+        Numeros[size_t(i)]->setFixedSize(kTeclaAcceso);
         connect(Numeros[size_t(i)], &ui::TouchButton::clicked, this, [this, i] { Numeros_Click(i); });
     }
     for (int i = 0; i < 4; ++i) {
         Aceptarr[size_t(i)] = new ui::TouchButton(FrameCentrado);
         Aceptarr[size_t(i)]->setObjectName(ui::indexedName(QStringLiteral("Aceptarr"), i));
-        Aceptarr[size_t(i)]->setFixedSize(90, 64);
+        Aceptarr[size_t(i)]->setFixedSize(kTeclaAcceso);
         connect(Aceptarr[size_t(i)], &ui::TouchButton::clicked, this, [this, i] { Aceptarr_Click(i); });
     }
     for (int i = 1; i <= 9; ++i)
@@ -163,8 +198,8 @@ void VerificationDialog2Sinhuella::construye()
     teclado->addWidget(Aceptarr[1], 4, 2);
     teclado->addWidget(Aceptarr[0], 1, 3, 2, 1);
     teclado->addWidget(Aceptarr[2], 3, 3, 2, 1);
-    Aceptarr[0]->setFixedSize(90, 134);
-    Aceptarr[2]->setFixedSize(90, 134);
+    Aceptarr[0]->setFixedSize(kTeclaAccesoAlta);
+    Aceptarr[2]->setFixedSize(kTeclaAccesoAlta);
 
     auto *pie = new QHBoxLayout;
     Command3 = new ui::TouchButton(QStringLiteral("Control presencia"), FrameCentrado);
@@ -175,7 +210,7 @@ void VerificationDialog2Sinhuella::construye()
     fpBtn1->setObjectName(QStringLiteral("fpBtn1"));
     fpBtn1->setVisible(false);
     for (ui::TouchButton *b : {Command3, fpEmer, fpBtn1})
-        b->setFixedSize(130, 64);
+        b->setFixedSize(kTeclaPieAcceso);
     connect(Command3, &ui::TouchButton::clicked, this, &VerificationDialog2Sinhuella::Command3_Click);
     connect(fpEmer, &ui::TouchButton::clicked, this, &VerificationDialog2Sinhuella::fpEmer_Click);
     connect(fpBtn1, &ui::TouchButton::clicked, this, &VerificationDialog2Sinhuella::fpBtn1_Click);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -33,6 +34,13 @@ QString AsignaRango(App &app, const QString &grupo);
 // A typed code that reads as a number (digits, an optional sign and
 // decimal part; blanks around allowed). Empty is not a number.
 bool EsCodigoNumerico(const QString &texto);
+
+// Makes the login dialog's first paint ready ahead, while the start-up
+// waits for something else: the faces of its keys at this pixel ratio and
+// its fonts, left in the shared caches. Nothing is built or shown; each
+// small step runs only while `esperando()` holds, so it never delays the
+// start once the wait is over.
+void PreparaPintadoAcceso(qreal pixelRatio, const std::function<bool()> &esperando);
 
 // The login dialog with the keypad. It takes a code (an operator's card
 // code, or a user code of RsUsuariosGrupos), judges it and hands the rank

@@ -19,6 +19,9 @@
 #include "core/registro_diario.h"
 #include "platform/connection.h"
 #include "platform/heap_warmup.h"
+#include "access/dialogo_acceso.h"
+#include "startup/frm_inicio.h"
+#include "startup/secuencia_arranque.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
 
@@ -243,8 +246,11 @@ void AbreConexionLocal(App &app)
     // file's size (its rows in memory, their texts and sort keys, the lists
     // made of them).
     auto &porDelante = app.state<BasePrincipalPorDelante>();
-    platform::warmHeap(std::size_t(std::max<qint64>(0, porDelante.Bytes)) * 4,
-                       [&conexion] { return conexion.openingAhead(); });
+    const auto esperando = [&conexion] { return conexion.openingAhead(); };
+    platform::warmHeap(std::size_t(std::max<qint64>(0, porDelante.Bytes)) * 4, esperando);
+    // Then the login's first paint, which needs no data.
+    if (FrmInicio *form = FormularioInicio(app))
+        PreparaPintadoAcceso(form->devicePixelRatioF(), esperando);
     porDelante.Bytes = 0;
     conexion.open();
     // A file made before a table or column existed gains it here.

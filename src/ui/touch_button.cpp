@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+
+#include <cmath>
 
 namespace tpv::ui {
 
@@ -14,8 +17,13 @@ TouchButton::TouchButton(QWidget *parent)
     , m_foreColor(kButtonText)
 {
     setFocusPolicy(Qt::NoFocus);
-    setFont(dialogFont(12, true));
+    setFont(captionFont());
     setAttribute(Qt::WA_Hover);
+}
+
+QFont TouchButton::captionFont()
+{
+    return dialogFont(12, true);
 }
 
 TouchButton::TouchButton(const QString &caption, QWidget *parent)
@@ -73,6 +81,76 @@ QSize TouchButton::minimumSizeHint() const
     return QSize(48, 48);
 }
 
+namespace {
+
+// How a face looks: pressed swaps its shades and darkens its edge, checked
+// only swaps them, disabled darkens both.
+struct Cara {
+    QSize size;
+    QColor color;
+    bool down = false;
+    bool checked = false;
+    bool enabled = true;
+};
+
+void dibujaCara(QPainter &painter, const Cara &cara)
+{
+    const QRectF face = QRectF(QPointF(0, 0), QSizeF(cara.size)).adjusted(1.5, 1.5, -1.5, -1.5);
+    QColor top = cara.color.lighter(115);
+    QColor bottom = cara.color.darker(115);
+    if (cara.down || cara.checked)
+        std::swap(top, bottom);
+    if (!cara.enabled) {
+        top = top.darker(130);
+        bottom = bottom.darker(130);
+    }
+    QLinearGradient gradient(face.topLeft(), face.bottomLeft());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    QPainterPath path;
+    path.addRoundedRect(face, 10, 10);
+    painter.fillPath(path, gradient);
+    painter.setPen(QPen(cara.color.darker(cara.down ? 200 : 160), 1.5));
+    painter.drawPath(path);
+}
+
+// The face drawn once and kept in the pixmap cache: the keys of a keypad
+// share one. Only for whole pixel ratios, where the copy lands pixel for
+// pixel; a null pixmap otherwise.
+QPixmap caraGuardada(const Cara &cara, qreal pixelRatio)
+{
+    if (pixelRatio <= 0 || pixelRatio != std::floor(pixelRatio) || cara.size.isEmpty())
+        return {};
+    const QString clave = QStringLiteral("tpv-cara-tecla:%1x%2@%3:%4:%5%6%7")
+                              .arg(cara.size.width())
+                              .arg(cara.size.height())
+                              .arg(int(pixelRatio))
+                              .arg(cara.color.rgba(), 0, 16)
+                              .arg(int(cara.down))
+                              .arg(int(cara.checked))
+                              .arg(int(cara.enabled));
+    QPixmap pixmap;
+    if (QPixmapCache::find(clave, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(cara.size * int(pixelRatio));
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        dibujaCara(painter, cara);
+    }
+    QPixmapCache::insert(clave, pixmap);
+    return pixmap;
+}
+
+} // namespace
+
+void TouchButton::prepareFace(QSize size, qreal pixelRatio, const QColor &backColor)
+{
+    caraGuardada(Cara{size, backColor}, pixelRatio);
+}
+
 void TouchButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -81,22 +159,11 @@ void TouchButton::paintEvent(QPaintEvent *)
     const bool enabled = isEnabled();
 
     if (!m_flat) {
-        QColor top = m_backColor.lighter(115);
-        QColor bottom = m_backColor.darker(115);
-        if (isDown() || isChecked())
-            std::swap(top, bottom);
-        if (!enabled) {
-            top = top.darker(130);
-            bottom = bottom.darker(130);
-        }
-        QLinearGradient gradient(face.topLeft(), face.bottomLeft());
-        gradient.setColorAt(0, top);
-        gradient.setColorAt(1, bottom);
-        QPainterPath path;
-        path.addRoundedRect(face, 10, 10);
-        painter.fillPath(path, gradient);
-        painter.setPen(QPen(m_backColor.darker(isDown() ? 200 : 160), 1.5));
-        painter.drawPath(path);
+        const Cara cara{size(), m_backColor, isDown(), isChecked(), enabled};
+        if (const QPixmap guardada = caraGuardada(cara, devicePixelRatioF()); !guardada.isNull())
+            painter.drawPixmap(QPointF(0, 0), guardada);
+        else
+            dibujaCara(painter, cara);
     }
 
     QRectF area = face.adjusted(6, 4, -6, -4);

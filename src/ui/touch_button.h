@@ -42,6 +42,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The font a button's caption has unless it is given another.
+    static QFont captionFont();
+
+    // Draws ahead, into the shared pixmap cache, the face that a raised,
+    // enabled button of this size, colour and pixel ratio paints, so that
+    // its first paint only copies it (a window made ready while the
+    // program waits for something else).
+    static void prepareFace(QSize size, qreal pixelRatio, const QColor &backColor);
+
 signals:
     void captionChanged(const QString &caption);
 

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tpv::ui {
 namespace {
 
@@ -60,6 +62,41 @@ TEST(TouchControlsScreen, ButtonIsPressedByTouchOrCodeButNotByKeys)
     button.setCaption(QStringLiteral("Cobrar"));
     ASSERT_EQ(captions.count(), 1);
     EXPECT_EQ(captions.at(0).at(0).toString(), "Cobrar");
+}
+
+// A face drawn once is shared by the buttons that look alike, and only by
+// them: a button in another state, colour or size, painted after one whose
+// face is kept, looks as it does when nothing is kept.
+TEST(TouchControlsScreen, ButtonFacesAreSharedOnlyByButtonsThatLookAlike)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TouchButton &)> set;
+    };
+    const Case cases[] = {
+        {"raised", [](TouchButton &) {}},
+        {"pressed", [](TouchButton &b) { b.setDown(true); }},
+        {"checked", [](TouchButton &b) { b.setCheckable(true); b.setChecked(true); }},
+        {"disabled", [](TouchButton &b) { b.setEnabled(false); }},
+        {"another colour", [](TouchButton &b) { b.setBackColor(QColor(200, 40, 40)); }},
+        {"another size", [](TouchButton &b) { b.setFixedSize(90, 134); }},
+        {"flat", [](TouchButton &b) { b.setFlat(true); }},
+    };
+    const auto pinta = [](const std::function<void(TouchButton &)> &set) {
+        TouchButton button;
+        button.setFixedSize(90, 64);
+        set(button);
+        return button.grab().toImage();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPixmapCache::clear();
+        const QImage solo = pinta(c.set);
+        QPixmapCache::clear();
+        for (const Case &antes : cases)
+            pinta(antes.set);
+        EXPECT_EQ(pinta(c.set), solo);
+    }
 }
 
 // A keypad form: its keys get the pictures its name calls for; keys it
