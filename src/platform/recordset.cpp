@@ -7,15 +7,28 @@
 
 namespace tpv::db {
 
+std::shared_ptr<const Recordset::Columns> Recordset::makeColumns(QStringList names)
+{
+    auto columns = std::make_shared<Columns>();
+    columns->names = std::move(names);
+    columns->index.reserve(columns->names.size());
+    for (int i = 0; i < columns->names.size(); ++i) {
+        const QString key = lowerName(columns->names.at(i));
+        if (!columns->index.contains(key))  // the first of two equal names wins, as in ADO
+            columns->index.insert(key, i);
+    }
+    return columns;
+}
+
 Recordset::Recordset(QStringList columns, std::vector<Row> rows)
+    : Recordset(makeColumns(std::move(columns)), std::move(rows))
+{
+}
+
+Recordset::Recordset(std::shared_ptr<const Columns> columns, std::vector<Row> rows)
 {
     auto data = std::make_shared<Data>();
     data->columns = std::move(columns);
-    for (int i = 0; i < data->columns.size(); ++i) {
-        const QString key = lowerName(data->columns.at(i));
-        if (!data->index.contains(key))  // the first of two equal names wins, as in ADO
-            data->index.insert(key, i);
-    }
     data->rows = std::move(rows);
     m_data = std::move(data);
     m_pos = 0;
@@ -60,18 +73,18 @@ void Recordset::moveLast() { m_pos = std::max(0, recordCount() - 1); }
 
 void Recordset::setPosition(int pos) { m_pos = std::clamp(pos, -1, recordCount()); }
 
-int Recordset::fieldCount() const { return m_data ? int(m_data->columns.size()) : 0; }
+int Recordset::fieldCount() const { return m_data ? int(m_data->columns->names.size()) : 0; }
 
-QStringList Recordset::columns() const { return m_data ? m_data->columns : QStringList(); }
+QStringList Recordset::columns() const { return m_data ? m_data->columns->names : QStringList(); }
 
 bool Recordset::hasField(const QString &name) const
 {
-    return m_data && m_data->index.contains(LowerKey(name).key());
+    return m_data && m_data->columns->index.contains(LowerKey(name).key());
 }
 
 int Recordset::columnIndex(const QString &name) const
 {
-    return m_data ? m_data->index.value(LowerKey(name).key(), -1) : -1;
+    return m_data ? m_data->columns->index.value(LowerKey(name).key(), -1) : -1;
 }
 
 int Recordset::column(const QString &name) const

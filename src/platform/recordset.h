@@ -23,8 +23,18 @@ class Recordset
 public:
     using Row = std::vector<QVariant>;
 
+    // A result's column names and their index by name, any letter case
+    // (the first of two equal names wins). Made once for a statement's
+    // results and shared by them all; never changed once made.
+    struct Columns {
+        QStringList names;
+        QHash<QString, int> index;  // lower-case name -> column
+    };
+    static std::shared_ptr<const Columns> makeColumns(QStringList names);
+
     Recordset() = default;  // closed
     Recordset(QStringList columns, std::vector<Row> rows);
+    Recordset(std::shared_ptr<const Columns> columns, std::vector<Row> rows);
 
     bool isOpen() const { return m_data != nullptr; }
     int state() const { return isOpen() ? 1 : 0; }  // 0 closed, 1 open
@@ -77,8 +87,7 @@ public:
 
 private:
     struct Data {
-        QStringList columns;
-        QHash<QString, int> index;  // lower-case name -> column
+        std::shared_ptr<const Columns> columns;
         std::vector<Row> rows;
     };
 
