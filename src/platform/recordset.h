@@ -28,7 +28,15 @@ public:
     // results and shared by them all; never changed once made.
     struct Columns {
         QStringList names;
-        QHash<QString, int> index;  // lower-case name -> column
+        // The 0-based column of that name, any letter case; -1 when none.
+        int find(const QString &name) const;
+
+        // Each column's name in lower case and its hash; the columns by that
+        // hash (open addressing, -1 for a free slot), the first of two equal
+        // names only.
+        std::vector<QString> lower;
+        std::vector<quint32> hashes;
+        std::vector<int> buckets;
     };
     static std::shared_ptr<const Columns> makeColumns(QStringList names);
 
