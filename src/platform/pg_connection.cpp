@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -68,26 +69,48 @@ void digitos(char *out, int n, int digits)
         out[i] = char('0' + n % 10);
 }
 
+// A valid date of a four-digit year as "yyyy-MM-dd" into `out` (10
+// characters); false, nothing written, for any other year.
+bool escribeFecha(char *out, const QDate &date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1000 || year > 9999)
+        return false;
+    digitos(out, year, 4);
+    out[4] = '-';
+    digitos(out + 5, month, 2);
+    out[7] = '-';
+    digitos(out + 8, day, 2);
+    return true;
+}
+
+// A valid time as "HH:mm:ss" into `out` (8 characters).
+void escribeHora(char *out, const QTime &time)
+{
+    const int ms = time.msecsSinceStartOfDay();
+    const int seconds = ms / 1000;
+    digitos(out, seconds / 3600, 2);
+    out[2] = ':';
+    digitos(out + 3, seconds / 60 % 60, 2);
+    out[5] = ':';
+    digitos(out + 6, seconds % 60, 2);
+}
+
 } // namespace
 
 QByteArray pgDateText(const QDate &date)
 {
-    const int year = date.year();
-    if (year < 1000 || year > 9999)
-        return date.toString(u"yyyy-MM-dd").toLatin1();
     QByteArray out(10, '-');
-    digitos(out.data(), year, 4);
-    digitos(out.data() + 5, date.month(), 2);
-    digitos(out.data() + 8, date.day(), 2);
+    if (!escribeFecha(out.data(), date))
+        return date.toString(u"yyyy-MM-dd").toLatin1();
     return out;
 }
 
 QByteArray pgTimeText(const QTime &time)
 {
     QByteArray out(8, ':');
-    digitos(out.data(), time.hour(), 2);
-    digitos(out.data() + 3, time.minute(), 2);
-    digitos(out.data() + 6, time.second(), 2);
+    escribeHora(out.data(), time);
     return out;
 }
 
@@ -247,7 +270,7 @@ ErrorKind kindOf(const QByteArray &state, const PGconn *conn)
 }
 
 // The text of a double as pgDoubleText writes it, remembered for the values
-// this thread sent last: prices, quantities and rates repeat from one
+// a session sent last: prices, quantities and rates repeat from one
 // statement to the next. Keyed by the double's bits, so -0.0 and 0.0, and
 // every NaN, stay apart.
 class TextosDoble
@@ -282,18 +305,12 @@ private:
     QByteArray m_largo;
 };
 
-TextosDoble &textosDoble()
-{
-    thread_local TextosDoble textos;
-    return textos;
-}
-
 // Parameter values as libpq takes them: text, except bytes in binary. The
 // texts are written one after another into one buffer, each ended by a NUL.
 class BoundValues
 {
 public:
-    BoundValues(const QVariantList &params, const QString &sql)
+    BoundValues(const QVariantList &params, const QString &sql, TextosDoble &textos) : m_textos(textos)
     {
         const qsizetype n = params.size();
         m_values.resize(n);
@@ -355,56 +372,65 @@ private:
         const auto r = std::to_chars(texto, texto + sizeof texto, n);
         escribe(texto, qsizetype(r.ptr - texto));
     }
-    // UTF-8; plain ASCII copied as it stands.
+    // UTF-8; plain ASCII copied as it stands, in one pass that also finds
+    // whether it is.
     void escribe(const QString &s)
     {
         const qsizetype n = s.size();
-        const QChar *c = s.constData();
-        qsizetype ascii = 0;
-        while (ascii < n && c[ascii].unicode() < 0x80)
-            ++ascii;
-        if (ascii < n) {
-            escribe(s.toUtf8());
-            return;
-        }
+        const char16_t *c = reinterpret_cast<const char16_t *>(s.constData());
         const qsizetype desde = m_buffer.size();
         m_buffer.resize(desde + n);
         char *out = m_buffer.data() + desde;
-        for (qsizetype k = 0; k < n; ++k)
-            out[k] = char(c[k].unicode());
+        char16_t todos = 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            todos |= c[k];
+            out[k] = char(c[k]);
+        }
+        if (todos >= 0x80) {
+            m_buffer.resize(desde);
+            escribe(s.toUtf8());
+        }
+    }
+
+    template<class T>
+    static const T &valor(const QVariant::Private &d)
+    {
+        return *static_cast<const T *>(d.storage());
     }
 
     Valor encode(const QVariant &v)
     {
-        if (!v.isValid() || v.isNull())
+        // Read in place: the variant's type and null flag, then its value
+        // as the type it holds. A null of a pointer type is known only to
+        // isNull(), and no such type is sent.
+        const QVariant::Private &pv = v.data_ptr();
+        if (pv.is_null || !pv.type().isValid())
             return Valor::Nulo;
-        switch (v.typeId()) {
+        switch (pv.typeId()) {
         case QMetaType::Bool:
-            m_buffer.append(v.toBool() ? '1' : '0');
+            m_buffer.append(valor<bool>(pv) ? '1' : '0');
             return Valor::Texto;
-        case QMetaType::Int:
-        case QMetaType::Short:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::SChar:
-        case QMetaType::Char:
-            escribeEntero(v.toLongLong());
-            return Valor::Texto;
-        case QMetaType::UInt:
-        case QMetaType::UShort:
-        case QMetaType::ULong:
-        case QMetaType::ULongLong:
-        case QMetaType::UChar:
-            escribeEntero(v.toULongLong());
-            return Valor::Texto;
+        case QMetaType::Int: escribeEntero(valor<int>(pv)); return Valor::Texto;
+        case QMetaType::Short: escribeEntero(valor<short>(pv)); return Valor::Texto;
+        case QMetaType::Long: escribeEntero(valor<long>(pv)); return Valor::Texto;
+        case QMetaType::LongLong: escribeEntero(valor<qlonglong>(pv)); return Valor::Texto;
+        case QMetaType::SChar: escribeEntero(int(valor<signed char>(pv))); return Valor::Texto;
+        case QMetaType::Char: escribeEntero(int(valor<char>(pv))); return Valor::Texto;
+        case QMetaType::UInt: escribeEntero(valor<uint>(pv)); return Valor::Texto;
+        case QMetaType::UShort: escribeEntero(valor<ushort>(pv)); return Valor::Texto;
+        case QMetaType::ULong: escribeEntero(valor<ulong>(pv)); return Valor::Texto;
+        case QMetaType::ULongLong: escribeEntero(valor<qulonglong>(pv)); return Valor::Texto;
+        case QMetaType::UChar: escribeEntero(uint(valor<uchar>(pv))); return Valor::Texto;
         case QMetaType::Double:
-        case QMetaType::Float:
             // 17 significant digits read back as the very same double
-            escribe(textosDoble().texto(v.toDouble()));
+            escribe(m_textos.texto(valor<double>(pv)));
+            return Valor::Texto;
+        case QMetaType::Float:
+            escribe(m_textos.texto(double(valor<float>(pv))));
             return Valor::Texto;
         case QMetaType::QString:
             // an empty string is a value, not NULL
-            escribe(*static_cast<const QString *>(v.constData()));
+            escribe(valor<QString>(pv));
             return Valor::Texto;
         case QMetaType::QChar:
             escribe(v.toString());
@@ -420,14 +446,21 @@ private:
             const QDate d = v.toDate();
             if (!d.isValid())
                 return Valor::Nulo;
-            escribe(pgDateText(d));
+            const qsizetype desde = m_buffer.size();
+            m_buffer.resize(desde + 10);
+            if (!escribeFecha(m_buffer.data() + desde, d)) {
+                m_buffer.resize(desde);
+                escribe(pgDateText(d));
+            }
             return Valor::Texto;
         }
         case QMetaType::QTime: {
             const QTime t = v.toTime();
             if (!t.isValid())
                 return Valor::Nulo;
-            escribe(pgTimeText(t));
+            const qsizetype desde = m_buffer.size();
+            m_buffer.resize(desde + 8);
+            escribeHora(m_buffer.data() + desde, t);
             return Valor::Texto;
         }
         case QMetaType::QDateTime: {
@@ -442,10 +475,11 @@ private:
             return Valor::Texto;
         }
         default:
-            return Valor::NoSoportado;
+            return v.isNull() ? Valor::Nulo : Valor::NoSoportado;
         }
     }
 
+    TextosDoble &m_textos;
     QVarLengthArray<char, 1024> m_buffer;
     std::vector<QByteArray> m_binarios;
     QVarLengthArray<const char *, kEnLinea> m_values;
@@ -636,13 +670,55 @@ void columnsOf(const PGresult *result, QStringList &columns, std::vector<Oid> &t
     }
 }
 
-Recordset toRecordset(const PGresult *result)
+} // namespace
+
+// A statement's result columns, made once and shared by its results while
+// they keep that shape: names and types as the server describes them.
+struct PgResultShape {
+    std::shared_ptr<const Recordset::Columns> columns;
+    std::vector<QByteArray> names;  // UTF-8, as the server sends them
+    std::vector<Oid> types;
+
+    // Whether the result has these very columns (names and types, in order).
+    bool fits(const PGresult *result) const
+    {
+        const int columnCount = PQnfields(result);
+        if (!columns || size_t(columnCount) != types.size())
+            return false;
+        for (int c = 0; c < columnCount; ++c)
+            if (PQftype(result, c) != types[size_t(c)] || std::strcmp(PQfname(result, c), names[size_t(c)].constData()) != 0)
+                return false;
+        return true;
+    }
+
+    // Takes the result's columns when they are not these.
+    void follow(const PGresult *result)
+    {
+        if (fits(result))
+            return;
+        QStringList list;
+        types.clear();
+        names.clear();
+        columnsOf(result, list, types);
+        for (int c = 0; c < int(types.size()); ++c)
+            names.emplace_back(PQfname(result, c));
+        columns = Recordset::makeColumns(std::move(list));
+    }
+};
+
+namespace {
+
+// `shape` is the statement's, kept from its earlier results; null for a
+// one-off result.
+Recordset toRecordset(const PGresult *result, PgResultShape *shape)
 {
     const int columnCount = PQnfields(result);
     const int rowCount = PQntuples(result);
-    QStringList columns;
-    std::vector<Oid> types;
-    columnsOf(result, columns, types);
+    PgResultShape own;
+    if (!shape)
+        shape = &own;
+    shape->follow(result);
+    const std::vector<Oid> &types = shape->types;
     std::vector<RepeatedText> texts(static_cast<size_t>(columnCount));
     std::vector<Recordset::Row> rows;
     rows.reserve(rowCount);
@@ -658,7 +734,7 @@ Recordset toRecordset(const PGresult *result)
         }
         rows.push_back(std::move(row));
     }
-    return Recordset(columns, std::move(rows));
+    return Recordset(shape->columns, std::move(rows));
 }
 
 bool succeeded(const PGresult *result)
@@ -735,7 +811,7 @@ bool isPlannable(const QString &sql)
 // Statements that may change what prepared statements return.
 bool changesSchema(const QString &sql)
 {
-    const QString head = sql.trimmed().left(6);
+    const QStringView head = QStringView(sql).trimmed().left(6);
     return head.startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive)
            || head.startsWith(QLatin1String("DROP"), Qt::CaseInsensitive)
            || head.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive);
@@ -793,6 +869,7 @@ struct PgConnection::StatementCache {
         int parameterCount = 0;
         int uses = 0;
         QByteArray name;   // prepared on the server; empty when not
+        PgResultShape shape;  // the columns of its last result read whole
     };
 
     // The entry of `sql`, made when the session has none; throws when the
@@ -862,13 +939,18 @@ struct PgConnection::StatementCache {
     std::list<Entry> entries;
     QHash<QString, std::list<Entry>::iterator> index;
     int nextName = 0;
+    TextosDoble textos;
 
     // Statements run ahead (executeAhead), their values bound, to go with
     // the session's next exchange.
     struct Ahead {
-        Ahead(const QString &sql, const QVariantList &params) : sql(sql), bound(params, sql) {}
+        Ahead(const QString &sql, const QVariantList &params, TextosDoble &textos, Entry *entry = nullptr)
+            : sql(sql), bound(params, sql, textos), entry(entry)
+        {
+        }
         QString sql;
         BoundValues bound;
+        Entry *entry;  // its entry when just found, for the exchange that follows at once
     };
     std::list<Ahead> ahead;
 };
@@ -922,17 +1004,19 @@ DbError PgConnection::errorFor(const pg_result *result, const QString &sql) cons
     return DbError(kindOf(state, m_conn), message, QString::fromLatin1(state), sql);
 }
 
-PgResult PgConnection::run(const QString &sql, const QVariantList &params)
+PgResult PgConnection::run(const QString &sql, const QVariantList &params, PgResultShape **shape)
 {
     PGconn *conn = handle(sql);
     StatementCache &cache = *m_cache;
     StatementCache::Entry *entry = &cache.entryFor(conn, sql, params.size());
     if (m_beginHeld || !cache.ahead.empty()) {
         // It goes last, with what waits to be sent.
-        cache.ahead.emplace_back(sql, params);
-        return runTogether(conn, true);
+        cache.ahead.emplace_back(sql, params, cache.textos, entry);
+        return runTogether(conn, true, shape);
     }
-    const BoundValues bound(params, sql);
+    if (shape)
+        *shape = &entry->shape;
+    const BoundValues bound(params, sql, cache.textos);
     if (entry->name.isEmpty() && ++entry->uses >= kUsesBeforePrepare && isPlannable(sql)) {
         const QByteArray name = "tpv_" + QByteArray::number(++cache.nextName);
         const PgResult prepared(PQprepare(conn, name.constData(), entry->text.constData(), 0, nullptr));
@@ -974,7 +1058,7 @@ PgResult PgConnection::run(const QString &sql, const QVariantList &params)
     return again;
 }
 
-PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast)
+PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape **shape)
 {
     StatementCache &cache = *m_cache;
     // Taken off the session first: whatever happens, they are sent once.
@@ -986,8 +1070,14 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast)
         QByteArray toPrepare;  // named on the server first, now due
     };
     std::vector<Envio> envios;
+    envios.reserve(sent.size());
+    // An entry found just now is still in the cache: the ones looked up
+    // here go before it, and never as many as the cache holds.
+    const bool entriesHeld = sent.size() < kPgStatementCacheSize;
     for (const StatementCache::Ahead &a : sent)
-        envios.push_back({&cache.entryFor(conn, a.sql, a.bound.count()), &a.bound, {}});
+        envios.push_back({a.entry && entriesHeld ? a.entry : &cache.entryFor(conn, a.sql, a.bound.count()), &a.bound, {}});
+    if (shape && !envios.empty())
+        *shape = &envios.back().entry->shape;
     const bool begin = m_beginHeld;
     m_beginHeld = false;
     for (Envio &e : envios)
@@ -1064,7 +1154,7 @@ void PgConnection::executeAhead(const QString &sql, const QVariantList &params)
     }
     // Checked now, as a statement run at once is.
     m_cache->entryFor(handle(sql), sql, params.size());
-    m_cache->ahead.emplace_back(sql, params);
+    m_cache->ahead.emplace_back(sql, params, m_cache->textos);
 }
 
 void PgConnection::schemaMayHaveChanged()
@@ -1089,13 +1179,19 @@ int PgConnection::execute(const QString &sql, const QVariantList &params)
     const PgResult result = run(sql, params);
     if (changesSchema(sql))
         schemaMayHaveChanged();
-    return QByteArray(PQcmdTuples(result.get())).toInt();
+    // The count of rows as the server writes it; nothing for a statement
+    // that counts none.
+    qint64 rows = 0;
+    for (const char *p = PQcmdTuples(result.get()); *p >= '0' && *p <= '9' && rows <= INT_MAX; ++p)
+        rows = rows * 10 + (*p - '0');
+    return rows <= INT_MAX ? int(rows) : 0;
 }
 
 Recordset PgConnection::query(const QString &sql, const QVariantList &params)
 {
-    const PgResult result = run(sql, params);
-    return toRecordset(result.get());
+    PgResultShape *shape = nullptr;
+    const PgResult result = run(sql, params, &shape);
+    return toRecordset(result.get(), shape);
 }
 
 void PgConnection::streamRows(const QString &sql, const QVariantList &params, const RowSink &sink)
@@ -1110,7 +1206,7 @@ void PgConnection::streamRows(const QString &sql, const QVariantList &params, co
                           .arg(numbered.parameterCount)
                           .arg(params.size()),
                       {}, sql);
-    const BoundValues bound(params, sql);
+    const BoundValues bound(params, sql, m_cache->textos);
     const QByteArray text = numbered.text.toUtf8();
     sendHeldBegin();
     if (!PQsendQueryParams(conn, text.constData(), bound.count(), nullptr, bound.values(), bound.lengths(),

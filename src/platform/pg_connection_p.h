@@ -19,6 +19,8 @@ struct pg_result;
 
 namespace tpv::db {
 
+struct PgResultShape;
+
 struct PgResultDeleter {
     void operator()(pg_result *result) const;
 };
@@ -84,12 +86,14 @@ protected:
 
 private:
     pg_conn *handle(const QString &sql) const;  // throws when closed
-    // Runs one statement with bound parameters; returns a successful result.
-    PgResult run(const QString &sql, const QVariantList &params);
     struct StatementCache;
+    // Runs one statement with bound parameters; returns a successful result,
+    // and in `shape` (when given) the statement's result columns as kept.
+    PgResult run(const QString &sql, const QVariantList &params, PgResultShape **shape = nullptr);
     // The BEGIN held back and the statements run ahead in one exchange;
-    // answers the last statement's result when `answerLast`.
-    PgResult runTogether(pg_conn *conn, bool answerLast);
+    // answers the last statement's result when `answerLast`, with its
+    // result columns as kept in `shape` (when given).
+    PgResult runTogether(pg_conn *conn, bool answerLast, PgResultShape **shape = nullptr);
     // Sends the BEGIN held back and the statements run ahead, for what
     // cannot take them along.
     void sendHeldBegin();

@@ -7,15 +7,83 @@
 
 namespace tpv::db {
 
+namespace {
+
+constexpr quint32 kHashStart = 2166136261u;
+
+quint32 hashStep(quint32 hash, char16_t unit)
+{
+    return (hash ^ unit) * 16777619u;
+}
+
+} // namespace
+
+std::shared_ptr<const Recordset::Columns> Recordset::makeColumns(QStringList names)
+{
+    auto columns = std::make_shared<Columns>();
+    columns->names = std::move(names);
+    const int count = int(columns->names.size());
+    size_t size = 8;
+    while (size < size_t(count) * 2)
+        size *= 2;
+    columns->buckets.assign(size, -1);
+    columns->lower.reserve(size_t(count));
+    columns->hashes.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        QString key = lowerName(columns->names.at(i));
+        quint32 hash = kHashStart;
+        for (const QChar c : key)
+            hash = hashStep(hash, c.unicode());
+        // The first of two equal names wins, as in ADO.
+        for (size_t slot = hash & (size - 1);; slot = (slot + 1) & (size - 1)) {
+            const int held = columns->buckets[slot];
+            if (held < 0) {
+                columns->buckets[slot] = i;
+                break;
+            }
+            if (columns->hashes[size_t(held)] == hash && columns->lower[size_t(held)] == key)
+                break;
+        }
+        columns->lower.push_back(std::move(key));
+        columns->hashes.push_back(hash);
+    }
+    return columns;
+}
+
+int Recordset::Columns::find(const QString &name) const
+{
+    // The name folded as lowerName() folds it, a character at a time.
+    const qsizetype n = name.size();
+    const QChar *c = name.constData();
+    quint32 hash = kHashStart;
+    for (qsizetype k = 0; k < n; ++k)
+        hash = hashStep(hash, LowerKey::lower(c[k]).unicode());
+    const size_t mask = buckets.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int column = buckets[slot];
+        if (column < 0)
+            return -1;
+        const QString &key = lower[size_t(column)];
+        if (hashes[size_t(column)] != hash || key.size() != n)
+            continue;
+        const QChar *k = key.constData();
+        qsizetype i = 0;
+        while (i < n && LowerKey::lower(c[i]) == k[i])
+            ++i;
+        if (i == n)
+            return column;
+    }
+}
+
 Recordset::Recordset(QStringList columns, std::vector<Row> rows)
+    : Recordset(makeColumns(std::move(columns)), std::move(rows))
+{
+}
+
+Recordset::Recordset(std::shared_ptr<const Columns> columns, std::vector<Row> rows)
 {
     auto data = std::make_shared<Data>();
     data->columns = std::move(columns);
-    for (int i = 0; i < data->columns.size(); ++i) {
-        const QString key = lowerName(data->columns.at(i));
-        if (!data->index.contains(key))  // the first of two equal names wins, as in ADO
-            data->index.insert(key, i);
-    }
     data->rows = std::move(rows);
     m_data = std::move(data);
     m_pos = 0;
@@ -60,18 +128,18 @@ void Recordset::moveLast() { m_pos = std::max(0, recordCount() - 1); }
 
 void Recordset::setPosition(int pos) { m_pos = std::clamp(pos, -1, recordCount()); }
 
-int Recordset::fieldCount() const { return m_data ? int(m_data->columns.size()) : 0; }
+int Recordset::fieldCount() const { return m_data ? int(m_data->columns->names.size()) : 0; }
 
-QStringList Recordset::columns() const { return m_data ? m_data->columns : QStringList(); }
+QStringList Recordset::columns() const { return m_data ? m_data->columns->names : QStringList(); }
 
 bool Recordset::hasField(const QString &name) const
 {
-    return m_data && m_data->index.contains(LowerKey(name).key());
+    return m_data && m_data->columns->find(name) >= 0;
 }
 
 int Recordset::columnIndex(const QString &name) const
 {
-    return m_data ? m_data->index.value(LowerKey(name).key(), -1) : -1;
+    return m_data ? m_data->columns->find(name) : -1;
 }
 
 int Recordset::column(const QString &name) const

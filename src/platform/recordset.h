@@ -23,8 +23,26 @@ class Recordset
 public:
     using Row = std::vector<QVariant>;
 
+    // A result's column names and their index by name, any letter case
+    // (the first of two equal names wins). Made once for a statement's
+    // results and shared by them all; never changed once made.
+    struct Columns {
+        QStringList names;
+        // The 0-based column of that name, any letter case; -1 when none.
+        int find(const QString &name) const;
+
+        // Each column's name in lower case and its hash; the columns by that
+        // hash (open addressing, -1 for a free slot), the first of two equal
+        // names only.
+        std::vector<QString> lower;
+        std::vector<quint32> hashes;
+        std::vector<int> buckets;
+    };
+    static std::shared_ptr<const Columns> makeColumns(QStringList names);
+
     Recordset() = default;  // closed
     Recordset(QStringList columns, std::vector<Row> rows);
+    Recordset(std::shared_ptr<const Columns> columns, std::vector<Row> rows);
 
     bool isOpen() const { return m_data != nullptr; }
     int state() const { return isOpen() ? 1 : 0; }  // 0 closed, 1 open
@@ -77,8 +95,7 @@ public:
 
 private:
     struct Data {
-        QStringList columns;
-        QHash<QString, int> index;  // lower-case name -> column
+        std::shared_ptr<const Columns> columns;
         std::vector<Row> rows;
     };
 

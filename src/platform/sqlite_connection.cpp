@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QThread>
 
+#include <cstring>
 #include <list>
 #include <memory>
 #include <thread>
@@ -70,6 +71,8 @@ public:
         : m_col(col), m_date(isDateDeclType(sqlite3_column_decltype(stmt, col)))
     {
     }
+    // With the column's declared type already looked at.
+    ColumnReader(int col, bool date) : m_col(col), m_date(date) {}
 
     // The cell as text and as a number, converted as read() and QVariant
     // would convert it; plain text and numbers are taken straight from the
@@ -183,6 +186,54 @@ private:
     bool m_haveInt = false;
 };
 
+// A statement's result columns, made once and shared by its results while
+// they keep that shape: names and declared types as the statement gives
+// them (both change only when it is compiled again).
+struct ResultShape {
+    std::shared_ptr<const Recordset::Columns> columns;
+    std::vector<QByteArray> names;  // UTF-8
+    std::vector<QByteArray> declared;  // null where the column declares none
+    std::vector<bool> dates;  // declared as a date or time
+
+    bool fits(sqlite3_stmt *stmt) const
+    {
+        const int count = sqlite3_column_count(stmt);
+        if (!columns || size_t(count) != names.size())
+            return false;
+        for (int c = 0; c < count; ++c) {
+            if (std::strcmp(sqlite3_column_name(stmt, c), names[size_t(c)].constData()) != 0)
+                return false;
+            const char *decl = sqlite3_column_decltype(stmt, c);
+            const QByteArray &kept = declared[size_t(c)];
+            if (decl ? kept.isNull() || std::strcmp(decl, kept.constData()) != 0 : !kept.isNull())
+                return false;
+        }
+        return true;
+    }
+
+    // Takes the statement's columns when they are not these.
+    void follow(sqlite3_stmt *stmt)
+    {
+        if (fits(stmt))
+            return;
+        const int count = sqlite3_column_count(stmt);
+        QStringList list;
+        list.reserve(count);
+        names.clear();
+        declared.clear();
+        dates.clear();
+        for (int c = 0; c < count; ++c) {
+            const char *name = sqlite3_column_name(stmt, c);
+            list << QString::fromUtf8(name);
+            names.emplace_back(name);
+            const char *decl = sqlite3_column_decltype(stmt, c);
+            declared.push_back(decl ? QByteArray(decl) : QByteArray());
+            dates.push_back(isDateDeclType(decl));
+        }
+        columns = Recordset::makeColumns(std::move(list));
+    }
+};
+
 // Compiled statements of one connection, keyed by the caller's text (so the
 // dialect rewrite runs once per text too), most recently used first.
 class StatementCache
@@ -192,6 +243,7 @@ public:
         QString sql;
         Statement stmt;
         bool inUse = false;
+        ResultShape shape;  // the columns of its last result read whole
     };
 
     Entry *find(const QString &sql)
@@ -217,7 +269,7 @@ public:
                     break;
             }
         }
-        m_entries.push_front(Entry{sql, std::move(stmt), false});
+        m_entries.push_front(Entry{sql, std::move(stmt), false, {}});
         m_index.insert(sql, m_entries.begin());
         return &m_entries.front();
     }
@@ -255,6 +307,8 @@ public:
     StatementLease &operator=(const StatementLease &) = delete;
 
     sqlite3_stmt *get() const { return m_stmt; }
+    // The cached statement's result columns; null for one compiled for this call.
+    ResultShape *shape() const { return m_entry ? &m_entry->shape : nullptr; }
 
 private:
     StatementCache::Entry *m_entry = nullptr;
@@ -568,15 +622,14 @@ Recordset SqliteConnection::query(const QString &sql, const QVariantList &params
     // the schema, e.g. "SELECT *" gained a column), so the columns are read
     // after it.
     int rc = step(stmt.get(), sql);
-    const int columns = sqlite3_column_count(stmt.get());
-    QStringList names;
-    names.reserve(columns);
+    ResultShape own;
+    ResultShape *shape = stmt.shape() ? stmt.shape() : &own;
+    shape->follow(stmt.get());
+    const int columns = int(shape->dates.size());
     std::vector<ColumnReader> readers;
     readers.reserve(size_t(columns));
-    for (int c = 0; c < columns; ++c) {
-        names << QString::fromUtf8(sqlite3_column_name(stmt.get(), c));
-        readers.emplace_back(stmt.get(), c);
-    }
+    for (int c = 0; c < columns; ++c)
+        readers.emplace_back(c, shape->dates[size_t(c)]);
     std::vector<Recordset::Row> rows;
     for (; rc == SQLITE_ROW; rc = step(stmt.get(), sql)) {
         Recordset::Row row;
@@ -585,7 +638,7 @@ Recordset SqliteConnection::query(const QString &sql, const QVariantList &params
             row.push_back(reader.read(stmt.get()));
         rows.push_back(std::move(row));
     }
-    return Recordset(names, std::move(rows));
+    return Recordset(shape->columns, std::move(rows));
 }
 
 namespace {

@@ -321,6 +321,18 @@ TEST_P(PostgreSQLConnection, BindsEveryParameterTypeAndReadsItBackTyped)
         {"null int", "integer", QVariant(), QVariant()},
         {"null text", "text", QVariant(), QVariant()},
         {"invalid date is null", "date", QDate(), QVariant()},
+        {"short", "integer", QVariant::fromValue<short>(-3), qlonglong(-3)},
+        {"long", "bigint", QVariant::fromValue<long>(-5000000000L), qlonglong(-5000000000LL)},
+        {"unsigned short", "integer", QVariant::fromValue<ushort>(65535), qlonglong(65535)},
+        {"unsigned long long", "bigint", QVariant::fromValue<qulonglong>(9000000000ULL), qlonglong(9000000000LL)},
+        {"signed char", "integer", QVariant::fromValue<signed char>(-100), qlonglong(-100)},
+        {"unsigned char", "integer", QVariant::fromValue<uchar>(200), qlonglong(200)},
+        {"float", "real", QVariant::fromValue<float>(0.25f), 0.25},
+        {"null of a type", "integer", QVariant(QMetaType::fromType<int>()), QVariant()},
+        {"accent after a long plain start", "text", QString(40, u'a') + QStringLiteral("ñ"),
+         QString(40, u'a') + QStringLiteral("ñ")},
+        {"date before the year 1000", "date", QDate(999, 12, 31), QDate(999, 12, 31)},
+        {"time sent to the second", "time", QTime(13, 45, 30, 250), QTime(13, 45, 30)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

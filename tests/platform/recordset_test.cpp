@@ -105,3 +105,29 @@ TEST(Recordset, FieldNamesMatchInAnyLetterCaseAccentsIncluded)
 }
 
 } // namespace
+
+namespace {
+
+// Every column of a wide result is found by its name in any letter case,
+// also where names share their start or differ only in case (the first of
+// those wins); names that are no column's are not found.
+TEST(Recordset, EveryColumnOfAWideResultIsFoundByName)
+{
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << QStringLiteral("Campo%1").arg(i);
+    names << QStringLiteral("CAMPO7") << QStringLiteral("campo") << QStringLiteral("Ñandú") << QString();
+    const Recordset rs(names, {});
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(rs.columnIndex(QStringLiteral("campo%1").arg(i)), i);
+        EXPECT_EQ(rs.columnIndex(QStringLiteral("CAMPO%1").arg(i)), i);
+    }
+    const std::pair<const char *, int> cases[] = {
+        {"campo", 41}, {"ÑANDÚ", 42}, {"ñandú", 42}, {"", 43}, {"campo40", -1}, {"camp", -1}, {"campo7 ", -1}, {"ñandu", -1},
+    };
+    for (const auto &[name, column] : cases)
+        EXPECT_EQ(rs.columnIndex(QString::fromUtf8(name)), column) << name;
+    EXPECT_EQ(Recordset(QStringList(), {}).columnIndex(QStringLiteral("a")), -1);
+}
+
+} // namespace

@@ -137,6 +137,65 @@ TEST_P(StatementCacheTest, ANewSessionRunsTheSameTextsAfresh)
                   id == 1 ? QStringLiteral("uno") : QStringLiteral("tres"));
 }
 
+// The results of one text share their columns while the columns stay as
+// they were: a result read before they changed keeps its own, and each one
+// read after, inside a transaction or out of it, has the new names and types.
+TEST_P(StatementCacheTest, EachResultKeepsTheColumnsItWasReadWith)
+{
+    const QString sql = QStringLiteral("SELECT * FROM cache_t WHERE id = ?");
+    const Recordset antes = db().query(sql, {1});
+    EXPECT_EQ(db().query(sql, {2}).text(QStringLiteral("NOMBRE")), QStringLiteral("dos"));
+
+    // Another till adds a date column.
+    auto other = database().openAnother();
+    other->execute(QStringLiteral("ALTER TABLE cache_t ADD COLUMN cuando DATE"));
+    other->execute(QStringLiteral("UPDATE cache_t SET cuando = ?"), {QDate(2024, 3, 5)});
+    const QStringList tres{QStringLiteral("id"), QStringLiteral("nombre"), QStringLiteral("cuando")};
+    for (const bool enTransaccion : {false, true, false}) {
+        SCOPED_TRACE(enTransaccion ? "in a transaction" : "outside one");
+        if (enTransaccion) {
+            db().begin();
+            db().executeAhead(QStringLiteral("UPDATE cache_t SET nombre = nombre WHERE id = ?"), {3});
+        }
+        const Recordset rs = db().query(sql, {3});
+        if (enTransaccion)
+            db().commit();
+        EXPECT_EQ(rs.columns(), tres);
+        EXPECT_EQ(rs.value(QStringLiteral("Cuando")).typeId(), QMetaType::QDate);
+        EXPECT_EQ(rs.text(QStringLiteral("nombre")), QStringLiteral("tres"));
+    }
+    EXPECT_EQ(antes.columns(), (QStringList{QStringLiteral("id"), QStringLiteral("nombre")}));
+    EXPECT_FALSE(antes.hasField(QStringLiteral("cuando")));
+    EXPECT_EQ(antes.text(QStringLiteral("nombre")), QStringLiteral("uno"));
+
+    // The same names, the date now a text.
+    db().execute(QStringLiteral("DROP TABLE cache_t"));
+    db().execute(QStringLiteral("CREATE TABLE cache_t (id INTEGER, nombre TEXT, cuando TEXT)"));
+    db().execute(QStringLiteral("INSERT INTO cache_t (id, nombre, cuando) VALUES (3, 'tres', '2024-03-05')"));
+    for (int vez = 0; vez < 2; ++vez) {
+        const Recordset rs = db().query(sql, {3});
+        EXPECT_EQ(rs.columns(), tres);
+        EXPECT_EQ(rs.value(QStringLiteral("cuando")), QVariant(QStringLiteral("2024-03-05")));
+    }
+}
+
+// Of two columns of one name in any letter case the first is read by name,
+// each time the text runs, and both keep the names they were given.
+TEST_P(StatementCacheTest, RepeatedNamesReadTheFirstEveryTime)
+{
+    const QString sql = QStringLiteral(
+        "SELECT id AS \"Dup\", nombre AS \"DUP\", id * 10 AS \"Otro\" FROM cache_t WHERE id = ?");
+    const std::pair<int, const char *> filas[] = {{1, "uno"}, {2, "dos"}, {1, "uno"}, {3, "tres"}};
+    for (const auto &[id, nombre] : filas) {
+        const Recordset rs = db().query(sql, {id});
+        EXPECT_EQ(rs.columns(), (QStringList{QStringLiteral("Dup"), QStringLiteral("DUP"), QStringLiteral("Otro")}));
+        EXPECT_EQ(rs.integer(QStringLiteral("dup")), id);
+        EXPECT_EQ(rs.text(1), QString::fromUtf8(nombre));
+        EXPECT_EQ(rs.integer(QStringLiteral("OTRO")), id * 10);
+        EXPECT_FALSE(rs.hasField(QStringLiteral("nombre")));
+    }
+}
+
 // Rows handed one at a time are the rows a whole result gives, values and
 // nulls alike, also when the same text ran before; an error reaches the
 // caller as from a query.
