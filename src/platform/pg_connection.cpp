@@ -269,6 +269,12 @@ ErrorKind kindOf(const QByteArray &state, const PGconn *conn)
     return ErrorKind::Other;
 }
 
+} // namespace
+
+// Held by the session (PgConnection::StatementCache), so not in the
+// anonymous namespace.
+namespace pgenvio {
+
 // The text of a double as pgDoubleText writes it, remembered for the values
 // a session sent last: prices, quantities and rates repeat from one
 // statement to the next. Keyed by the double's bits, so -0.0 and 0.0, and
@@ -486,6 +492,13 @@ private:
     QVarLengthArray<int, kEnLinea> m_lengths;
     QVarLengthArray<int, kEnLinea> m_formats;
 };
+
+} // namespace pgenvio
+
+using pgenvio::BoundValues;
+using pgenvio::TextosDoble;
+
+namespace {
 
 // Reads a leading unsigned decimal number of at most `maxDigits` digits.
 int readNumber(QStringView s, qsizetype &pos, int maxDigits, bool *ok)
