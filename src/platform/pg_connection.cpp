@@ -869,6 +869,19 @@ constexpr int kUsesBeforePrepare = 2;
 // Texts kept per session (numbered form, and the server statement if any).
 constexpr size_t kPgStatementCacheSize = 128;
 
+// Whether a named statement's failure says the server's statement no longer
+// fits (a table it reads changed shape, 0A000) or is gone (DISCARD or
+// DEALLOCATE ran, 26000).
+bool isStale(const QByteArray &state)
+{
+    return state == "0A000" || state == "26000";
+}
+
+QByteArray sqlState(const pg_result *result)
+{
+    return result ? QByteArray(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QByteArray();
+}
+
 } // namespace
 
 // The session's statements, keyed by the caller's text, most recently used
@@ -883,7 +896,24 @@ struct PgConnection::StatementCache {
         int uses = 0;
         QByteArray name;   // prepared on the server; empty when not
         PgResultShape shape;  // the columns of its last result read whole
+
+        // The server's statement gone stale: the text runs unnamed again
+        // until it is run often enough to be prepared afresh.
+        void forgetName()
+        {
+            name.clear();
+            uses = 0;
+        }
     };
+
+    // The name `entry` is to be prepared under now that its text has run
+    // often enough; empty when it has a name or is not to have one.
+    QByteArray nameDue(Entry &entry)
+    {
+        if (!entry.name.isEmpty() || ++entry.uses < kUsesBeforePrepare || !isPlannable(entry.sql))
+            return {};
+        return "tpv_" + QByteArray::number(++nextName);
+    }
 
     // The entry of `sql`, made when the session has none; throws when the
     // parameters are not the ones its text asks for.
@@ -1030,8 +1060,7 @@ PgResult PgConnection::run(const QString &sql, const QVariantList &params, PgRes
     if (shape)
         *shape = &entry->shape;
     const BoundValues bound(params, sql, cache.textos);
-    if (entry->name.isEmpty() && ++entry->uses >= kUsesBeforePrepare && isPlannable(sql)) {
-        const QByteArray name = "tpv_" + QByteArray::number(++cache.nextName);
+    if (const QByteArray name = cache.nameDue(*entry); !name.isEmpty()) {
         const PgResult prepared(PQprepare(conn, name.constData(), entry->text.constData(), 0, nullptr));
         if (!succeeded(prepared.get()))
             throw errorFor(prepared.get(), sql);
@@ -1049,17 +1078,16 @@ PgResult PgConnection::run(const QString &sql, const QVariantList &params, PgRes
                                    bound.formats(), 0));
     if (succeeded(result.get()))
         return result;
-    const QByteArray state = result ? QByteArray(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE)) : QByteArray();
+    const QByteArray state = sqlState(result.get());
     // The server statement no longer fits (a table it reads changed shape) or
     // is gone (DISCARD or DEALLOCATE ran): forget it. Outside a transaction
     // the text runs again unnamed at once; inside one the transaction is
     // already lost, so the error goes up and the next run prepares afresh.
-    if (state != "0A000" && state != "26000")
+    if (!isStale(state))
         throw errorFor(result.get(), sql);
     const DbError error = errorFor(result.get(), sql);
     const QByteArray stale = entry->name;
-    entry->name.clear();
-    entry->uses = 0;
+    entry->forgetName();
     if (PQtransactionStatus(conn) != PQTRANS_IDLE)
         throw error;
     if (state == "0A000")
@@ -1094,8 +1122,7 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
     const bool begin = m_beginHeld;
     m_beginHeld = false;
     for (Envio &e : envios)
-        if (e.entry->name.isEmpty() && ++e.entry->uses >= kUsesBeforePrepare && isPlannable(e.entry->sql))
-            e.toPrepare = "tpv_" + QByteArray::number(++cache.nextName);
+        e.toPrepare = cache.nameDue(*e.entry);
 
     // One exchange with the server: BEGIN when held, then each statement
     // (prepared first when it is due), then the sync that asks for the answers.
@@ -1141,11 +1168,8 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
         if (!succeeded(r)) {
             // A server statement gone stale is forgotten; the transaction is
             // lost with it, so the error goes up and the next run prepares afresh.
-            const QByteArray state = r ? QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QByteArray();
-            if (e.toPrepare.isEmpty() && !e.entry->name.isEmpty() && (state == "0A000" || state == "26000")) {
-                e.entry->name.clear();
-                e.entry->uses = 0;
-            }
+            if (e.toPrepare.isEmpty() && !e.entry->name.isEmpty() && isStale(sqlState(r)))
+                e.entry->forgetName();
             throw errorFor(r, e.entry->sql);
         }
     }

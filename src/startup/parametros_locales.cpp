@@ -8,6 +8,7 @@
 #include "state/estado_inicio.h"
 #include "startup/servicios_arranque.h"
 
+#include "access/dialogo_acceso.h"
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/rutas_ficheros.h"
@@ -19,11 +20,10 @@
 #include "core/registro_diario.h"
 #include "platform/connection.h"
 #include "platform/heap_warmup.h"
-#include "access/dialogo_acceso.h"
-#include "startup/frm_inicio.h"
-#include "startup/secuencia_arranque.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
+#include "startup/frm_inicio.h"
+#include "startup/secuencia_arranque.h"
 
 #include <QDir>
 #include <QFileInfo>
