@@ -69,21 +69,19 @@ void CierraMesaCobradaEnTransaccion(App &app, const QString &mesa, const QString
     // or one that still holds lines. On the desktop database the till is
     // alone and has just emptied the table: only the reservation counts.
     if (app.state<AjustesConexion>().EsSqlServer) {
+        // Whether the table still holds lines is looked up once for the
+        // five columns it decides.
         c.execute(TPV_SQL_SERVIDOR(
+                      "WITH v AS (SELECT NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) AS vacia) "
                       "UPDATE DefMesas SET Impreso = ?, Norden = '0', Comensales = 1, Operador = ?, MesaAbierta = ?, "
                       "ObservaParking = '', OperadorBloqueo = '', CantidadEnvioCocina = 0, "
-                      "NPedido = CASE WHEN COALESCE(Reserva, '') = '' AND NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) "
-                      "THEN 0 ELSE NPedido END, "
-                      "Cliente = CASE WHEN COALESCE(Reserva, '') = '' AND NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) "
-                      "THEN '0' ELSE Cliente END, "
-                      "Descuento = CASE WHEN COALESCE(Reserva, '') = '' AND NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) "
-                      "THEN 0 ELSE Descuento END, "
-                      "Modificado = CASE WHEN COALESCE(Reserva, '') = '' AND NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) "
-                      "THEN ? ELSE Modificado END, "
-                      "DesactivaIva = CASE WHEN COALESCE(Reserva, '') = '' AND NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) "
-                      "THEN ? ELSE DesactivaIva END "
+                      "NPedido = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN 0 ELSE NPedido END, "
+                      "Cliente = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN '0' ELSE Cliente END, "
+                      "Descuento = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN 0 ELSE Descuento END, "
+                      "Modificado = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN ? ELSE Modificado END, "
+                      "DesactivaIva = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN ? ELSE DesactivaIva END "
                       "WHERE nMesa = ?"),
-                  {false, operador, false, mesa, mesa, mesa, mesa, false, mesa, false, mesa});
+                  {mesa, false, operador, false, false, false, mesa});
         return;
     }
     c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = '0', Comensales = 1, Operador = ?, MesaAbierta = ?, "

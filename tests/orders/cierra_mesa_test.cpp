@@ -120,6 +120,57 @@ TEST_P(CierraMesaTest, ATableThatStillHoldsLinesStaysOpen)
     EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("7")).recordCount(), 1);
 }
 
+// A paid table loses its code, covers, operator and values; on the server a
+// seated reservation, or a line another till has added meanwhile, keeps its
+// order number, customer, discount and switches.
+TEST_P(CierraMesaTest, APaidTableKeepsItsValuesOnlyWhenReservedOrStillHoldingLines)
+{
+    struct Caso {
+        QString reserva;
+        bool conLinea;
+        bool guarda;
+    };
+    const Caso casos[] = {
+        {QString(), false, false},
+        {QStringLiteral("R15"), false, true},
+        {QString(), true, isServer()},
+        {QStringLiteral("R15"), true, true},
+    };
+    for (const Caso &c : casos) {
+        const std::string caso = c.reserva.toStdString() + (c.conLinea ? " con línea" : " sin líneas");
+        db().execute(QStringLiteral("DELETE FROM DefMesas"));
+        mesaAbierta(c.reserva);
+        tpv::AseguraTablaLineasMesa(t.app(), QStringLiteral("7"));
+        if (isServer())
+            db().execute(QStringLiteral("DELETE FROM mesas WHERE nmesa = 7"));
+        else
+            db().execute(QStringLiteral("DELETE FROM \"7\""));
+        if (c.conLinea && isServer())
+            db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, descripcion, cantidad) VALUES (7, 'A', 'a', 1)"));
+        else if (c.conLinea)
+            db().execute(QStringLiteral("INSERT INTO \"7\" (codigo, descripcion, cantidad) VALUES ('A', 'a', 1)"));
+        db().execute(QStringLiteral("UPDATE DefMesas SET Impreso = ?, Norden = 'TA0000000000001', Comensales = 4"),
+                     {true});
+
+        tpv::CierraMesaCobradaEnTransaccion(t.app(), QStringLiteral("7"), QStringLiteral("3"));
+
+        const auto rs = fila();
+        EXPECT_FALSE(rs.yes(QStringLiteral("Impreso"))) << caso;
+        EXPECT_EQ(rs.text(QStringLiteral("Norden")), QStringLiteral("0")) << caso;
+        EXPECT_EQ(rs.integer(QStringLiteral("Comensales")), 1) << caso;
+        EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("3")) << caso;
+        EXPECT_FALSE(rs.yes(QStringLiteral("MesaAbierta"))) << caso;
+        EXPECT_TRUE(rs.text(QStringLiteral("ObservaParking")).isEmpty()) << caso;
+        EXPECT_EQ(rs.integer(QStringLiteral("CantidadEnvioCocina")), 0) << caso;
+        EXPECT_EQ(rs.text(QStringLiteral("OperadorBloqueo")), isServer() ? QString() : QStringLiteral("2")) << caso;
+        EXPECT_EQ(rs.integer(QStringLiteral("NPedido")), c.guarda ? 12 : 0) << caso;
+        EXPECT_EQ(rs.text(QStringLiteral("Cliente")), c.guarda ? QStringLiteral("44") : QStringLiteral("0")) << caso;
+        EXPECT_EQ(rs.number(QStringLiteral("Descuento")), c.guarda ? 5 : 0) << caso;
+        EXPECT_EQ(rs.yes(QStringLiteral("Modificado")), c.guarda) << caso;
+        EXPECT_EQ(rs.yes(QStringLiteral("DesactivaIva")), c.guarda) << caso;
+    }
+}
+
 TEST_P(CierraMesaTest, AFailureRollsTheWholeClosingBackAndIsLogged)
 {
     mesaAbierta(QString());
