@@ -17,6 +17,7 @@
 #include "core/registro_diario.h"
 #include "platform/command_catalog.h"
 #include "platform/device_ports.h"
+#include "platform/filas_consulta.h"
 #include "platform/vb_format.h"
 #include "printing/visor_cliente.h"
 #include "state/horarios_tarifa.h"
@@ -238,33 +239,48 @@ void CargaHorariosTarifa(App &app)
     db::Recordset &rs = de.rs(QStringLiteral("ListadoHorarios"));
     if (rs.isOpen())
         rs.close();
-    de.run(QStringLiteral("ListadoHorarios"));
-    // Some 3,400 rows: each column is found by its name once, not per cell
-    // (a name the rows lack still fails as Recordset::value does).
+    // Some 3,400 rows, each kept in its slot as it is read: no whole result
+    // of values is held. Each column is found by its name once (a name the
+    // rows lack fails as Recordset::value does).
+    const auto &comando = de.commands().get(QStringLiteral("ListadoHorarios"));
+    db::Connection &sesion = de.connection(comando.connection).session();
     const QString nombres[] = {QStringLiteral("Codigo"), QStringLiteral("Dia"), QStringLiteral("HoraFin"),
                                QStringLiteral("HoraIni"), QStringLiteral("Tarifa")};
-    int indices[std::size(nombres)];
-    for (size_t i = 0; i < std::size(nombres); ++i)
-        indices[i] = rs.columnIndex(nombres[i]);
-    const auto campo = [&](int i) { return indices[i] >= 0 ? rs.value(indices[i]) : rs.value(nombres[i]); };
-    for (int grupo = 1; grupo <= EstadoHorariosTarifa::kGrupos; ++grupo) {
-        for (int dia = 1; dia <= EstadoHorariosTarifa::kDias; ++dia) {
-            for (int tramo = 1; tramo <= EstadoHorariosTarifa::kTramos; ++tramo) {
-                if (rs.eof()) {
-                    rs.close();
-                    throw ErrorPrograma(3021, QStringLiteral("No hay suficientes filas en TablaHorarios"));
-                }
-                TramoHorario &t = horarios.tramo(grupo, dia, tramo);
-                t.Codigo = short(campo(0).toLongLong());
-                t.Dia = short(campo(1).toLongLong());
-                t.HoraFin = Hora(campo(2));
-                t.HoraIni = Hora(campo(3));
-                t.Tarifa = short(campo(4).toLongLong());
-                rs.moveNext();
+    int indices[std::size(nombres)] = {};
+    constexpr int kTramos = EstadoHorariosTarifa::kGrupos * EstadoHorariosTarifa::kDias * EstadoHorariosTarifa::kTramos;
+    int leidas = 0;
+    const auto entero = [](const db::RowReader &fila, int columna) {
+        qint64 n = 0;
+        return fila.integerCell(columna, n) ? n : fila.value(columna).toLongLong();
+    };
+    db::forEachTypedRow(sesion, comando.textFor(sesion.engine()), {},
+                        [&](const QStringList &columnas, const db::RowReader &fila) {
+        if (leidas == 0) {
+            for (size_t i = 0; i < std::size(nombres); ++i) {
+                indices[i] = int(columnas.indexOf(nombres[i]));
+                for (qsizetype k = 0; indices[i] < 0 && k < columnas.size(); ++k)
+                    if (columnas[k].compare(nombres[i], Qt::CaseInsensitive) == 0)
+                        indices[i] = int(k);
+                if (indices[i] < 0)
+                    throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el campo %1").arg(nombres[i]));
             }
         }
-    }
-    rs.close();
+        if (leidas >= kTramos)
+            return;
+        // Slots in order: schedule, then weekday, then slot of the day.
+        const int grupo = leidas / (EstadoHorariosTarifa::kDias * EstadoHorariosTarifa::kTramos) + 1;
+        const int dia = leidas / EstadoHorariosTarifa::kTramos % EstadoHorariosTarifa::kDias + 1;
+        const int tramo = leidas % EstadoHorariosTarifa::kTramos + 1;
+        TramoHorario &t = horarios.tramo(grupo, dia, tramo);
+        t.Codigo = short(entero(fila, indices[0]));
+        t.Dia = short(entero(fila, indices[1]));
+        t.HoraFin = Hora(fila.value(indices[2]));
+        t.HoraIni = Hora(fila.value(indices[3]));
+        t.Tarifa = short(entero(fila, indices[4]));
+        ++leidas;
+    });
+    if (leidas < kTramos)
+        throw ErrorPrograma(3021, QStringLiteral("No hay suficientes filas en TablaHorarios"));
 }
 
 void UltimosPasosInicio(App &app)
