@@ -25,6 +25,7 @@
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "platform/filas_consulta.h"
 #include "platform/vb_format.h"
 #include "services/parametros_locales_servicios.h"
 #include "ui/mensajes_pantalla.h"
@@ -652,8 +653,9 @@ const Regla kReglas[] = {
 
 const Regla *buscaRegla(const QString &clave)
 {
+    // Compared with each key's UTF-8 text in place: no string made per key.
     for (const Regla &regla : kReglas)
-        if (clave == QString::fromUtf8(regla.clave))
+        if (db::sameText(clave, QByteArrayView(regla.clave)))
             return &regla;
     return nullptr;
 }
