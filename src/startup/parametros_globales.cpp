@@ -34,6 +34,7 @@
 #include "core/registro_diario.h"
 #include "core/sondas_columnas.h"
 #include "platform/command_catalog.h"
+#include "platform/filas_consulta.h"
 #include "services/pedidos_online.h"
 #include "platform/vb_format.h"
 #include "platform/statement_registry.h"
@@ -772,8 +773,9 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
 
 const ReglaParametrosGlobales *buscaReglaParametrosGlobales(const QString &clave)
 {
+    // Compared with each key's UTF-8 text in place: no string made per key.
     for (const ReglaParametrosGlobales &r : kReglasParametrosGlobales)
-        if (clave == QString::fromUtf8(r.clave))
+        if (db::sameText(clave, QByteArrayView(r.clave)))
             return &r;
     return nullptr;
 }
