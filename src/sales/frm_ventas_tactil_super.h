@@ -407,6 +407,11 @@ private:
     std::unique_ptr<FrmPlaning> creaSelectorMesa();
 
     App &m_app;
+    // The pre-ticket key's blink: its phase, and the key's resting x from
+    // its first blink on.
+    bool m_faseParpadeo = false;
+    bool m_conXParpadeo = false;
+    int m_xParpadeo = 0;
     QGraphicsView *m_vista = nullptr;
     bool m_cargada = false;
     bool m_sincronizando = false;  // an online-order synchronisation is running
