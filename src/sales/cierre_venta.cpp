@@ -383,6 +383,7 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     r.conRecargo = entrada.conRecargo;
     r.tipos = entrada.tipos;
     r.recargos = entrada.recargos;
+    entrada.lineas.reserve(lineas.size());
     for (const FuenteLineaDocumento &f : lineas)
         entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
     r.totales = CalculaTotales(entrada);
