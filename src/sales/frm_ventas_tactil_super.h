@@ -165,6 +165,7 @@ public:
     QTimer *Timer5 = nullptr;          // notices, 5 s (10 s in orders mode)
     QTimer *TmrTarifa = nullptr;       // tariff of the hour, 60 s
     QTimer *TmrPresupuesto = nullptr;  // automatic budgets
+    QTimer *TimerMensajeCocina = nullptr;  // the kitchen send's notice, one-shot
 
     // --- Order grid, time-charged lines and the elapsed-time key
     // (frm_ventas_tactil_super_grid.cpp).
