@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <numeric>
 #include <thread>
 
@@ -336,6 +337,14 @@ void MideCobros(benchmark::State &state)
 // disk; each side's figure is the median of its rounds' p50.
 constexpr int kPulsaciones = 60;
 
+// The calling thread's CPU time, in milliseconds.
+double cpuHiloMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void MideContado(benchmark::State &state)
 {
     Caja caja(9, QStringLiteral("20"));
@@ -348,15 +357,19 @@ void MideContado(benchmark::State &state)
     VentaCruda cruda(QStringLiteral("19"), 10);
 
     long fallos = 0, fallosCrudo = 0;
+    // The thread's CPU of each press, beside the wall time (read outside it).
+    std::vector<double> cpu, cpuCrudo;
     const auto delPrograma = [&](std::vector<double> &tiempos) {
         for (int p = 0; p < kPulsaciones; ++p) {
             for (int i = 0; i < kLineas; ++i) {
                 caja.pendiente();
                 tpv::MeteLineaEnMesa(app);
             }
+            const double cpuDesde = cpuHiloMs();
             const auto desde = bench::Reloj::now();
             pantalla.FpContado->click();
             tiempos.push_back(bench::msDesde(desde));
+            cpu.push_back(cpuHiloMs() - cpuDesde);
             if (app.state<tpv::EstadoVenta>().LineasTicket.size() != 1)
                 ++fallos;
         }
@@ -364,9 +377,11 @@ void MideContado(benchmark::State &state)
     const auto delCrudo = [&](std::vector<double> &tiempos) {
         for (int p = 0; p < kPulsaciones; ++p) {
             cruda.lineas();
+            const double cpuDesde = cpuHiloMs();
             const auto desde = bench::Reloj::now();
             const bool ok = cruda.cobra();
             tiempos.push_back(bench::msDesde(desde));
+            cpuCrudo.push_back(cpuHiloMs() - cpuDesde);
             if (!ok)
                 ++fallosCrudo;
         }
@@ -392,6 +407,8 @@ void MideContado(benchmark::State &state)
         state.counters["p50_ms"] = p50;
         state.counters["p50_ms_crudo"] = p50Crudo;
         state.counters["sobre_crudo"] = p50Crudo > 0 ? p50 / p50Crudo : 0;
+        state.counters["cpu_ms"] = bench::percentil(cpu, 0.5);
+        state.counters["cpu_ms_crudo"] = bench::percentil(cpuCrudo, 0.5);
         state.counters["fallos"] = double(fallos);
         state.counters["fallos_crudo"] = double(fallosCrudo);
         bench::cifra("contado_p50_ms.PostgreSQL", p50);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,17 +132,18 @@ bool anadeLineaAbierta(EstadoRegistro &st, const QString &ruta, const QByteArray
 QByteArray lineaLog(const QByteArray &fecha, const QTime &t, const QString &texto)
 {
     const QByteArray utf8 = texto.toUtf8();
-    QByteArray linea;
-    linea.reserve(fecha.size() + 10 + utf8.size());
-    linea += fecha;
+    QByteArray linea(fecha.size() + 9 + utf8.size() + 1, Qt::Uninitialized);
+    char *p = linea.data();
+    std::memcpy(p, fecha.constData(), size_t(fecha.size()));
+    p += fecha.size();
     const int partes[3] = {t.hour(), t.minute(), t.second()};
     for (int i = 0; i < 3; ++i) {
-        linea += char('0' + partes[i] / 10);
-        linea += char('0' + partes[i] % 10);
-        linea += i < 2 ? ':' : ' ';
+        *p++ = char('0' + partes[i] / 10);
+        *p++ = char('0' + partes[i] % 10);
+        *p++ = i < 2 ? ':' : ' ';
     }
-    linea += utf8;
-    linea += '\n';
+    std::memcpy(p, utf8.constData(), size_t(utf8.size()));
+    p[utf8.size()] = '\n';
     return linea;
 }
 

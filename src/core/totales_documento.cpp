@@ -2,6 +2,8 @@
 
 #include "platform/vb_format.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -102,16 +104,17 @@ TotalesDocumento CalculaTotales(const EntradaTotales &e)
             t.lineas << l.importe;
     }
 
-    // Per rate the sum of its discounted lines, and of its undiscounted ones.
-    QList<Centimos> importes(t.grupos.size(), 0), brutos(t.grupos.size(), 0);
+    // Per rate the sum of its discounted lines, and of its undiscounted ones
+    // (a document has few rates: kept on the stack).
+    QVarLengthArray<Centimos, 8> importes(t.grupos.size(), 0), brutos(t.grupos.size(), 0);
     for (int i = 0; i < e.lineas.size(); ++i) {
         int k = indiceTipo(t.grupos, e.lineas[i].tipoIva);
         if (k < 0) {
             GrupoTotales g;
             g.tipoIva = e.lineas[i].tipoIva;
             t.grupos << g;
-            importes << 0;
-            brutos << 0;
+            importes.append(0);
+            brutos.append(0);
             k = int(t.grupos.size()) - 1;
         }
         importes[k] += t.lineas[i];

@@ -47,6 +47,18 @@ namespace tpv {
 
 namespace {
 
+// "HH:mm" of the time, as QTime::toString writes it (empty when invalid),
+// without the locale's formatting machinery.
+QString horaMinutos(const QTime &t)
+{
+    if (!t.isValid())
+        return QString();
+    const int h = t.hour(), m = t.minute();
+    const QChar texto[5] = {QChar(u'0' + h / 10), QChar(u'0' + h % 10), QChar(u':'), QChar(u'0' + m / 10),
+                            QChar(u'0' + m % 10)};
+    return QString(texto, 5);
+}
+
 const db::CommandDef kComandosAbrirMesa[] = {
     {"CambioPax", 1, "UPDATE DefMesas SET Comensales = ? WHERE nMesa = ?", nullptr, false},
     {"MeteHoraSalida", 1, "UPDATE DefMesas SET HoraFin = ?, Avisado = ? WHERE nMesa = ?", nullptr, false},
@@ -403,7 +415,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
 
         // Marked open.
         vista.CmdPaxTexto = venta.ComensalesActual;
-        pantalla.HoraAperturaMesa = ahora.time().toString(QStringLiteral("HH:mm"));
+        pantalla.HoraAperturaMesa = horaMinutos(ahora.time());
         abierta.FechaAperturaMesa = ahora.date();
         paso([&] {
             de.run(QStringLiteral("ModificarMesa"), {true, venta.CodigoOperadorActual, ahora.date(),
@@ -519,7 +531,7 @@ bool ReabreMesaBarraEnMemoria(App &app, const QString &mesa)
     abierta.FechaAperturaMesa = ahora.date();
     pantalla.ReservaActiva.clear();
     pantalla.ObservacionesParking.clear();
-    pantalla.HoraAperturaMesa = ahora.time().toString(QStringLiteral("HH:mm"));
+    pantalla.HoraAperturaMesa = horaMinutos(ahora.time());
     pantalla.ModificadaTrasPreticket = false;
     ActivaModificacion(app, false);
     return true;

@@ -362,7 +362,8 @@ public:
     const int *formats() const { return m_formats.data(); }
 
 private:
-    static constexpr int kEnLinea = 32;
+    // Values held without the heap: up to a four-line sale's insert (15 a line).
+    static constexpr int kEnLinea = 64;
     // Where a value starts, for one not in the buffer.
     static constexpr qsizetype kNulo = -1;
     static constexpr qsizetype kPrimerBinario = -2;  // then -3, -4, ...

@@ -152,7 +152,9 @@ int Recordset::column(const QString &name) const
     return i;
 }
 
-QVariant Recordset::value(int col) const
+QVariant Recordset::value(int col) const { return at(col); }
+
+const QVariant &Recordset::at(int col) const
 {
     if (!m_data)
         throw DbError(ErrorKind::Other, QStringLiteral("El recordset está cerrado"));
@@ -169,16 +171,26 @@ QString Recordset::text(const QString &name) const { return text(column(name)); 
 
 double Recordset::number(const QString &name) const { return number(column(name)); }
 
+// A text or a double is taken as it is held, as toString() and toDouble()
+// give it.
 QString Recordset::text(int col) const
 {
-    const QVariant v = value(col);
-    return v.isNull() ? QString() : v.toString();
+    const QVariant &v = at(col);
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(v.constData());
+    return v.toString();
 }
 
 double Recordset::number(int col) const
 {
-    const QVariant v = value(col);
-    return v.isNull() ? 0.0 : v.toDouble();
+    const QVariant &v = at(col);
+    if (v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::Double)
+        return *static_cast<const double *>(v.constData());
+    return v.toDouble();
 }
 
 qlonglong Recordset::integer(const QString &name) const
@@ -191,7 +203,7 @@ bool Recordset::yes(const QString &name) const { return yes(column(name)); }
 
 bool Recordset::yes(int col) const
 {
-    const QVariant v = value(col);
+    const QVariant &v = at(col);
     if (v.isNull())
         return false;
     if (v.typeId() == QMetaType::QString) {
@@ -202,9 +214,9 @@ bool Recordset::yes(int col) const
     return v.toDouble() != 0.0;
 }
 
-bool Recordset::isNull(const QString &name) const { return value(name).isNull(); }
+bool Recordset::isNull(const QString &name) const { return at(column(name)).isNull(); }
 
-bool Recordset::isNull(int col) const { return value(col).isNull(); }
+bool Recordset::isNull(int col) const { return at(col).isNull(); }
 
 const Recordset::Row &Recordset::row(int index) const
 {

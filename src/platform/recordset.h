@@ -94,6 +94,9 @@ public:
     const Row &row(int index) const;
 
 private:
+    // The current row's value, checked as value() checks it, read in place.
+    const QVariant &at(int column) const;
+
     struct Data {
         std::shared_ptr<const Columns> columns;
         std::vector<Row> rows;

@@ -66,6 +66,7 @@
 #include "state/estado_venta.h"
 
 #include <QMap>
+#include <QStringBuilder>
 #include <algorithm>
 #include <numeric>
 #include <cmath>
@@ -382,6 +383,7 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     r.conRecargo = entrada.conRecargo;
     r.tipos = entrada.tipos;
     r.recargos = entrada.recargos;
+    entrada.lineas.reserve(lineas.size());
     for (const FuenteLineaDocumento &f : lineas)
         entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
     r.totales = CalculaTotales(entrada);
@@ -1003,13 +1005,16 @@ void despuesDeGuardar(App &app, const QString &mesa)
     const QString total = FormateaDosDecimales(NumeroDeTexto(cobro.TotalACobrar));
     const QString cambio = FormateaDosDecimales(NumeroDeTexto(cobro.CambioVenta));
     const QString lugar = DameDescripcionMesa(app, mesa);
+    // Each text made in one piece.
+    const QString &moneda = app.state<ParametrosMoneda>().SimboloMoneda;
+    const QChar espacio(u' ');
     if (app.state<EstadoCajon>().ConCajonAuto)
-        cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CRCierreVenta + QStringLiteral("en ") + lugar;
+        cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % CRCierreVenta % QStringLiteral("en ") % lugar;
     else
-        cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + QStringLiteral(" devol. ")
-                                + cambio + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CRCierreVenta + QStringLiteral("en ") + lugar;
-    cierre.TextoBotonTotal = QStringLiteral("Total  ") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CRCierreVenta + CRCierreVenta
-                             + QStringLiteral("Devol. ") + cambio + u' ' + app.state<ParametrosMoneda>().SimboloMoneda;
+        cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % QStringLiteral(" devol. ") % cambio
+                                % espacio % moneda % CRCierreVenta % QStringLiteral("en ") % lugar;
+    cierre.TextoBotonTotal = QStringLiteral("Total  ") % total % espacio % moneda % CRCierreVenta % CRCierreVenta
+                             % QStringLiteral("Devol. ") % cambio % espacio % moneda;
     MuestraBotonTotal(app, true);
     ImprimeMensajeTotales(app, cierre.TextoBotonTotal, QStringLiteral("Total  ") + total,
                           QStringLiteral("Devolución ") + cambio);

@@ -165,6 +165,7 @@ public:
     QTimer *Timer5 = nullptr;          // notices, 5 s (10 s in orders mode)
     QTimer *TmrTarifa = nullptr;       // tariff of the hour, 60 s
     QTimer *TmrPresupuesto = nullptr;  // automatic budgets
+    QTimer *TimerMensajeCocina = nullptr;  // the kitchen send's notice, one-shot
 
     // --- Order grid, time-charged lines and the elapsed-time key
     // (frm_ventas_tactil_super_grid.cpp).
@@ -407,6 +408,11 @@ private:
     std::unique_ptr<FrmPlaning> creaSelectorMesa();
 
     App &m_app;
+    // The pre-ticket key's blink: its phase, and the key's resting x from
+    // its first blink on.
+    bool m_faseParpadeo = false;
+    bool m_conXParpadeo = false;
+    int m_xParpadeo = 0;
     QGraphicsView *m_vista = nullptr;
     bool m_cargada = false;
     bool m_sincronizando = false;  // an online-order synchronisation is running

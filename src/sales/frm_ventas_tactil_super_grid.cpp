@@ -40,6 +40,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tpv {
 
@@ -107,6 +108,35 @@ void subraya(QTableWidgetItem *item, bool si)
     QFont f = item->font();
     f.setUnderline(si);
     item->setFont(f);
+}
+
+// The headings of the grid's columns, as its heading bar and row 0 show them.
+const QStringList &titulosGrid()
+{
+    static const QStringList kTitulos = [] {
+        static const char *const kTextos[kColumnas] = {"", "Descripción", "Cant", "P.V.P", "Cant", "P.Unit", "P.V.P"};
+        QStringList titulos;
+        for (int c = 0; c < kColumnas; ++c)
+            titulos << QString::fromUtf8(kTextos[c]);
+        return titulos;
+    }();
+    return kTitulos;
+}
+
+// Row 0's cell of column c (1 to kColumnas - 1) as the layout writes it
+// into an emptied cell: the heading, centred over the first three columns.
+const QTableWidgetItem &celdaTitulo(int c)
+{
+    static const std::vector<QTableWidgetItem> kCeldas = [] {
+        std::vector<QTableWidgetItem> celdas(kColumnas);
+        for (int k = 1; k < kColumnas; ++k) {
+            celdas[size_t(k)].setText(titulosGrid().at(k));
+            if (k <= 3)
+                alinea(&celdas[size_t(k)], 4);
+        }
+        return celdas;
+    }();
+    return kCeldas[size_t(c)];
 }
 
 int filaSuperior(QTableWidget *grid) { return grid->rowAt(0); }
@@ -267,6 +297,8 @@ void escribeLineaNueva(App &app, QTableWidget *grid, int n, const LineaTicket &l
 // again. The cells a fresh grid has (the headings of row 0, every cell of
 // the rows below it) are kept and made again as they are first made, with
 // the model quiet: their texts are written back by the fill that follows.
+// Row 0's headings are written back here already as the layout that
+// follows writes them (so it finds them written), the other cells empty.
 // A grid of all its columns gets the empty cells below the headings it
 // lacked made in the same pass; true then, when every one is there.
 bool vaciaGrid(QTableWidget *grid)
@@ -276,7 +308,6 @@ bool vaciaGrid(QTableWidget *grid)
     const int columnas = grid->columnCount();
     const bool completa = columnas >= kColumnas;
     {
-        static const QTableWidgetItem kCeldaSinNada;
         static const QTableWidgetItem kCeldaVacia{QString()};
         const QSignalBlocker callado(grid->model());
         for (int f = 0; f < filas; ++f)
@@ -292,7 +323,7 @@ bool vaciaGrid(QTableWidget *grid)
                 else if (f > 0)
                     *item = kCeldaVacia;
                 else if (c > 0)
-                    *item = kCeldaSinNada;
+                    *item = celdaTitulo(c);
                 else
                     delete grid->takeItem(f, c);
             }
@@ -430,11 +461,8 @@ void FrmVentasTactilSuper::DimensionarGrid()
             Prueba->setColumnWidth(c, pixeles(qMax(0, twips)));
         }
     });
-    static const char *const kTitulos[kColumnas] = {"", "Descripción", "Cant", "P.V.P", "Cant", "P.Unit", "P.V.P"};
     IntentaPaso(m_app, lugar, [&] {
-        QStringList titulos;
-        for (int c = 0; c < kColumnas; ++c)
-            titulos << QString::fromUtf8(kTitulos[c]);
+        const QStringList &titulos = titulosGrid();
         {
             // Row 0 is hidden under the heading bar: its cells are written
             // with the model quiet, so the heading bar is not measured again.

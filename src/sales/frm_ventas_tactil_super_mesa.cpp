@@ -164,10 +164,9 @@ void FrmVentasTactilSuper::ActivaModificacion(bool valor)
         Timer3->setInterval(0);
         CmdF1->setForeColor(QColor::fromRgb(kGrisPreticket));
         // Back to the blink's starting phase.
-        CmdF1->setProperty("tpvFaseParpadeo", false);
-        const QVariant origen = CmdF1->property("tpvXParpadeo");
-        if (origen.isValid())
-            CmdF1->move(origen.toInt(), CmdF1->y());
+        m_faseParpadeo = false;
+        if (m_conXParpadeo)
+            CmdF1->move(m_xParpadeo, CmdF1->y());
     }
 }
 
@@ -175,13 +174,15 @@ void FrmVentasTactilSuper::Timer3_Timer()
 {
     if (!m_app.state<EstadoPantallaVentas>().ModificadaTrasPreticket || !isActiveWindow())
         return;
-    if (!CmdF1->property("tpvXParpadeo").isValid())
-        CmdF1->setProperty("tpvXParpadeo", CmdF1->x());
-    const bool fase = !CmdF1->property("tpvFaseParpadeo").toBool();
-    CmdF1->setProperty("tpvFaseParpadeo", fase);
+    if (!m_conXParpadeo) {
+        m_xParpadeo = CmdF1->x();
+        m_conXParpadeo = true;
+    }
+    const bool fase = !m_faseParpadeo;
+    m_faseParpadeo = fase;
     CmdF1->setForeColor(fase ? QColor(Qt::red) : QColor::fromRgb(kGrisPreticket));
     // 15 twips to and fro.
-    CmdF1->move(CmdF1->property("tpvXParpadeo").toInt() + (fase ? 1 : 0), CmdF1->y());
+    CmdF1->move(m_xParpadeo + (fase ? 1 : 0), CmdF1->y());
 }
 
 // ---------------------------------------------------------------- the open table's captions

@@ -117,6 +117,7 @@ void ConectaTeclasCocina(App &app, FrmVentasTactilSuper &pantalla)
     // One-shot: the notice comes once the send has returned to the screen.
     auto *mensaje = new QTimer(&pantalla);
     mensaje->setObjectName(QStringLiteral("TimerMensajeCocina"));
+    pantalla.TimerMensajeCocina = mensaje;
     mensaje->setSingleShot(true);
     mensaje->setInterval(250);
     QObject::connect(mensaje, &QTimer::timeout, &pantalla, [&app] { AvisoTemporal(app, kProductosEnviados); });
@@ -130,7 +131,7 @@ void EnvioAutococinaPantalla(App &app, FrmVentasTactilSuper &pantalla)
 {
     AccionesEnvioCocina acciones;
     // An automatic send that delivered says so as the key's send does.
-    if (auto *mensaje = pantalla.findChild<QTimer *>(QStringLiteral("TimerMensajeCocina")))
+    if (auto *mensaje = pantalla.TimerMensajeCocina)
         acciones.MuestraMensajeEnviado = [&app, mensaje] {
             if (app.state<EstadoEnvioCocina>().LugaresSinEnviar.isEmpty())
                 mensaje->start();
