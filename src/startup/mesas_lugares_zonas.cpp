@@ -10,6 +10,8 @@
 #include "platform/statement_registry.h"
 
 #include <QVariant>
+#include <algorithm>
+#include <optional>
 
 namespace tpv {
 
@@ -50,30 +52,49 @@ void CargaMesas(App &app)
     db::Recordset &rs = de.rs(QStringLiteral("DameTodaMesas"));
     if (rs.isOpen())
         rs.close();
-    de.run(QStringLiteral("DameTodaMesas"));
-    db::Recordset &filas = de.rs(QStringLiteral("DameTodaMesas"));
 
     QList<QPair<int, DatosMesa>> leidas;
     QStringList sinHora;
     int maxima = 0;
-    for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
+    // The rows kept as they are read. Each column is found by its name the
+    // first time a row reads it (a name the rows lack fails there, as a
+    // read by name does).
+    enum { kNMesa, kDescripcion, kIvaIncluido, kNombre, kLugar, kHora, kColumnas };
+    static const QString kNombres[kColumnas] = {QStringLiteral("nMesa"), QStringLiteral("Descripcion"),
+                                                QStringLiteral("IvaIncluido"), QStringLiteral("Nombre"),
+                                                QStringLiteral("Lugar"), QStringLiteral("Hora")};
+    std::optional<db::ColumnsByName> columnas;
+    int indices[kColumnas];
+    std::fill(std::begin(indices), std::end(indices), -1);
+    const auto columna = [&](int k) {
+        if (indices[k] < 0)
+            indices[k] = (*columnas)(kNombres[k]);
+        return indices[k];
+    };
+    de.forEachRow(QStringLiteral("DameTodaMesas"), {}, [&](const QStringList &nombres, const db::RowReader &fila) {
+        if (!columnas)
+            columnas.emplace(nombres);
         DatosMesa m;
-        m.NMesa = filas.text(QStringLiteral("nMesa")).trimmed();
+        const QString nMesa = fila.text(columna(kNMesa));
+        m.NMesa = nMesa.trimmed();
         bool ok = false;
         const int numero = m.NMesa.toInt(&ok);
         if (!ok || numero < 0 || numero > 32767)
             throw db::DbError(db::ErrorKind::Other,
                               QStringLiteral("Número de mesa no válido: %1").arg(m.NMesa));
-        m.Descripcion = filas.text(QStringLiteral("Descripcion"));
-        m.IvaIncluido = filas.yes(QStringLiteral("IvaIncluido"));
-        m.Nombre = filas.text(QStringLiteral("Nombre"));
-        m.Lugar = filas.text(QStringLiteral("Lugar"));
+        m.Descripcion = fila.text(columna(kDescripcion));
+        const int iva = columna(kIvaIncluido);
+        if (!fila.flagCell(iva, m.IvaIncluido))
+            m.IvaIncluido = db::Recordset::yesValue(fila.value(iva));
+        m.Nombre = fila.text(columna(kNombre));
+        m.Lugar = fila.text(columna(kLugar));
         m.NumeroEnLugar = DameSoloDigitos(m.Descripcion);
         maxima = qMax(maxima, numero);
-        if (filas.isNull(QStringLiteral("Hora")) || filas.text(QStringLiteral("Hora")).trimmed().isEmpty())
-            sinHora << filas.text(QStringLiteral("nMesa"));
+        const int hora = columna(kHora);
+        if (fila.isNull(hora) || fila.text(hora).trimmed().isEmpty())
+            sinHora << nMesa;
         leidas.append({numero, m});
-    }
+    });
 
     if (!sinHora.isEmpty()) {
         // One commit for all of them: a commit per table costs a disk flush each.
@@ -90,7 +111,6 @@ void CargaMesas(App &app)
     for (const auto &[numero, m] : std::as_const(leidas))
         lista[numero] = m;
     app.state<CatalogoMesas>().ListaMesas = std::move(lista);
-    de.rs(QStringLiteral("DameTodaMesas")).close();
 }
 
 void CargaLugaresPlano(App &app)
