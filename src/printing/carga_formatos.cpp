@@ -9,13 +9,10 @@
 #include "core/errores.h"
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
-#include "platform/filas_consulta.h"
+#include "platform/columnas_pedidas.h"
 #include "platform/recordset.h"
 #include "state/diseno_actual.h"
 #include "state/ajustes_impresoras.h"
-
-#include <algorithm>
-#include <optional>
 
 namespace tpv {
 
@@ -81,9 +78,7 @@ void cierraFormato(App &app, const QString &comando)
         de.rs(comando).close();
 }
 
-// One section: the fields in the query's order, kept as the rows are
-// read. Each column is found by its name the first time a row reads it (a
-// name the rows lack fails there, as a read by name does).
+// One section: the fields in the query's order, kept as the rows are read.
 void leeSeccionFormato(App &app, const QString &comando, int numero, DisenoFormato &seccion)
 {
     cierraFormato(app, comando);
@@ -94,18 +89,10 @@ void leeSeccionFormato(App &app, const QString &comando, int numero, DisenoForma
         QStringLiteral("Fila"),     QStringLiteral("Fuente"),   QStringLiteral("TipoDato"),
         QStringLiteral("Color"),    QStringLiteral("Texto"),    QStringLiteral("EsNumero"),
         QStringLiteral("Negrita"),  QStringLiteral("FormatoDecimal")};
-    std::optional<db::ColumnsByName> columnas;
-    int indices[kN];
-    std::fill(std::begin(indices), std::end(indices), -1);
-    const auto columna = [&](int k) {
-        if (indices[k] < 0)
-            indices[k] = (*columnas)(kNombres[k]);
-        return indices[k];
-    };
+    db::ColumnsOnDemand columna(kNombres);
     app.state<DataEnvironment>().forEachRow(comando, {QString::number(numero)},
                                             [&](const QStringList &nombres, const db::RowReader &fila) {
-        if (!columnas)
-            columnas.emplace(nombres);
+        columna.see(nombres);
         const auto real = [&](int k) {
             double n = 0;
             if (!fila.numberIfSet(columna(k), n))

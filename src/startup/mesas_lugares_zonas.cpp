@@ -5,13 +5,12 @@
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/sondas_columnas.h"
+#include "platform/columnas_pedidas.h"
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 
 #include <QVariant>
-#include <algorithm>
-#include <optional>
 
 namespace tpv {
 
@@ -56,24 +55,14 @@ void CargaMesas(App &app)
     QList<QPair<int, DatosMesa>> leidas;
     QStringList sinHora;
     int maxima = 0;
-    // The rows kept as they are read. Each column is found by its name the
-    // first time a row reads it (a name the rows lack fails there, as a
-    // read by name does).
+    // The rows kept as they are read.
     enum { kNMesa, kDescripcion, kIvaIncluido, kNombre, kLugar, kHora, kColumnas };
     static const QString kNombres[kColumnas] = {QStringLiteral("nMesa"), QStringLiteral("Descripcion"),
                                                 QStringLiteral("IvaIncluido"), QStringLiteral("Nombre"),
                                                 QStringLiteral("Lugar"), QStringLiteral("Hora")};
-    std::optional<db::ColumnsByName> columnas;
-    int indices[kColumnas];
-    std::fill(std::begin(indices), std::end(indices), -1);
-    const auto columna = [&](int k) {
-        if (indices[k] < 0)
-            indices[k] = (*columnas)(kNombres[k]);
-        return indices[k];
-    };
+    db::ColumnsOnDemand columna(kNombres);
     de.forEachRow(QStringLiteral("DameTodaMesas"), {}, [&](const QStringList &nombres, const db::RowReader &fila) {
-        if (!columnas)
-            columnas.emplace(nombres);
+        columna.see(nombres);
         DatosMesa m;
         const QString nMesa = fila.text(columna(kNMesa));
         m.NMesa = nMesa.trimmed();
