@@ -108,7 +108,7 @@ DataConnection &DataEnvironment::connection(int number)
     return *m_connections[size_t(number - 1)];
 }
 
-void DataEnvironment::run(const QString &name, const QVariantList &params)
+const db::CommandCatalog::Command &DataEnvironment::checked(const QString &name, const QVariantList &params)
 {
     const auto &cmd = m_catalog.get(name);
     if (params.size() != cmd.parameterCount)
@@ -116,6 +116,19 @@ void DataEnvironment::run(const QString &name, const QVariantList &params)
                                             .arg(cmd.name)
                                             .arg(cmd.parameterCount)
                                             .arg(params.size()));
+    return cmd;
+}
+
+void DataEnvironment::forEachRow(const QString &name, const QVariantList &params, const db::TypedRowHandler &handler)
+{
+    const auto &cmd = checked(name, params);
+    db::Connection &session = connection(cmd.connection).session();
+    db::forEachTypedRow(session, cmd.textFor(session.engine()), params, handler);
+}
+
+void DataEnvironment::run(const QString &name, const QVariantList &params)
+{
+    const auto &cmd = checked(name, params);
     DataConnection &conn = connection(cmd.connection);
     db::Connection &session = conn.session();
     const QString &sql = cmd.textFor(session.engine());

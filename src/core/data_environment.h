@@ -2,6 +2,7 @@
 
 #include "platform/command_catalog.h"
 #include "platform/connection.h"
+#include "platform/filas_consulta.h"
 
 #include <QHash>
 #include <QString>
@@ -99,12 +100,19 @@ public:
     // unknown, its parameter count is wrong, its connection is closed or the
     // database rejects it.
     void run(const QString &name, const QVariantList &params = {});
+    // Runs the named row-returning command as run() does, but hands its rows
+    // to `handler` one at a time instead of keeping them in its recordset
+    // (which is left as it was). Throws as run() does.
+    void forEachRow(const QString &name, const QVariantList &params, const db::TypedRowHandler &handler);
 
     // The recordset of a row-returning command ("rs" + name); closed until
     // the command has run.
     db::Recordset &rs(const QString &name);
 
 private:
+    // The named command, checked against the parameters given.
+    const db::CommandCatalog::Command &checked(const QString &name, const QVariantList &params);
+
     std::array<std::unique_ptr<DataConnection>, 7> m_connections;
     db::CommandCatalog m_catalog;
     QHash<QString, db::Recordset> m_recordsets;  // lower-case command name

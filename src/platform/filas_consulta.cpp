@@ -1,9 +1,19 @@
 #include "platform/filas_consulta.h"
 
+#include "platform/db_error.h"
+
 #include <QAnyStringView>
 #include <algorithm>
 
 namespace tpv::db {
+
+int ColumnsByName::operator()(const QString &name) const
+{
+    const int i = m_columns->find(name);
+    if (i < 0)
+        throw DbError(ErrorKind::Other, QStringLiteral("No existe el campo %1").arg(name));
+    return i;
+}
 
 namespace {
 

@@ -152,6 +152,21 @@ private:
     bool m_lastAscii = false;
 };
 
+// A result's columns found by name as a Recordset finds them (any letter
+// case, the first of two equal names), for a reader of its rows one at a
+// time.
+class ColumnsByName
+{
+public:
+    explicit ColumnsByName(const QStringList &names) : m_columns(Recordset::makeColumns(names)) {}
+    // The 0-based column of that name; throws DbError as a read by name
+    // does when the result has none.
+    int operator()(const QString &name) const;
+
+private:
+    std::shared_ptr<const Recordset::Columns> m_columns;
+};
+
 // Receives each row of a result as a reader, with the result's column names.
 using TypedRowHandler = std::function<void(const QStringList &columns, const RowReader &row)>;
 

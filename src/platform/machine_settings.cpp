@@ -8,7 +8,12 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <optional>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace tpv::platform {
 
@@ -300,6 +305,61 @@ bool flush(QSettings &settings)
 
 } // namespace
 
+namespace {
+
+// The last listing of a settings folder's INI files and the folder's state
+// then: a file added, removed or renamed there changes the folder's times,
+// so while its device, inode, modification and change times are as they
+// were, so are its entries. A listing made within the file system clock's
+// tick of the folder's last change is not kept, as a change later in that
+// same tick would leave those times as they were.
+struct Listing {
+    bool kept = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    timespec changed{};
+    QStringList names;
+};
+
+bool sameTime(const timespec &a, const timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool before(const timespec &a, const timespec &b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// The INI files of the folder by name, listed again only when its entries
+// may have changed since the last listing of it.
+QStringList iniFiles(const QString &folder)
+{
+    static std::mutex mutex;
+    static std::map<QString, Listing> listings;
+    // The clock the file system stamps its times with, read before the
+    // folder: a change after this reading is stamped no earlier.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    struct stat st {};
+    const bool seen = ::stat(QFile::encodeName(folder).constData(), &st) == 0;
+    const std::lock_guard lock(mutex);
+    Listing &l = listings[folder];
+    if (seen && l.kept && l.device == st.st_dev && l.inode == st.st_ino && sameTime(l.modified, st.st_mtim)
+        && sameTime(l.changed, st.st_ctim))
+        return l.names;
+    l.names = QDir(folder).entryList({QStringLiteral("*") + kIniSuffix}, QDir::Files | QDir::Hidden, QDir::Name);
+    l.kept = seen && before(st.st_mtim, now) && before(st.st_ctim, now);
+    l.device = st.st_dev;
+    l.inode = st.st_ino;
+    l.modified = st.st_mtim;
+    l.changed = st.st_ctim;
+    return l.names;
+}
+
+} // namespace
+
 MachineSettings::MachineSettings(QString baseFolder)
     : m_folder(QDir::cleanPath(QDir::current().absoluteFilePath(baseFolder.isEmpty() ? defaultFolder() : baseFolder)))
 {
@@ -319,8 +379,7 @@ QString MachineSettings::defaultFolder()
 QString MachineSettings::filePath(const QString &app) const
 {
     const QString wanted = fileStem(app) + kIniSuffix;
-    const QStringList existing = QDir(m_folder).entryList({QStringLiteral("*") + kIniSuffix}, QDir::Files | QDir::Hidden, QDir::Name);
-    return m_folder + QLatin1Char('/') + findName(existing, wanted).value_or(wanted);
+    return m_folder + QLatin1Char('/') + findName(iniFiles(m_folder), wanted).value_or(wanted);
 }
 
 QString MachineSettings::getSetting(const QString &app, const QString &section, const QString &key,

@@ -201,9 +201,10 @@ qlonglong Recordset::integer(const QString &name) const
 
 bool Recordset::yes(const QString &name) const { return yes(column(name)); }
 
-bool Recordset::yes(int col) const
+bool Recordset::yes(int col) const { return yesValue(at(col)); }
+
+bool Recordset::yesValue(const QVariant &v)
 {
-    const QVariant &v = at(col);
     if (v.isNull())
         return false;
     if (v.typeId() == QMetaType::QString) {

@@ -89,6 +89,10 @@ public:
     double number(int column) const;
     bool yes(int column) const;
     bool isNull(int column) const;
+    // A value as yes() reads it: a null is no, a text is yes unless empty,
+    // "0", "false", "f" or "no" (any case, spaces aside), anything else when
+    // not 0.
+    static bool yesValue(const QVariant &value);
 
     // All values of the row at index (0-based), for tests and bulk copies.
     const Row &row(int index) const;

@@ -9,6 +9,8 @@
 #include "core/errores.h"
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
+#include "platform/columnas_pedidas.h"
+#include "platform/recordset.h"
 #include "state/diseno_actual.h"
 #include "state/ajustes_impresoras.h"
 
@@ -76,28 +78,55 @@ void cierraFormato(App &app, const QString &comando)
         de.rs(comando).close();
 }
 
-// One section: the fields in the query's order.
+// One section: the fields in the query's order, kept as the rows are read.
 void leeSeccionFormato(App &app, const QString &comando, int numero, DisenoFormato &seccion)
 {
-    db::Recordset &rs = ejecutaFormato(app, comando, numero);
-    seccion.clear();
-    seccion.reserve(rs.recordCount());
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        CampoFormato c;
-        c.Alto = rs.isNull(QStringLiteral("Alto")) ? 0 : rs.number(QStringLiteral("Alto"));
-        c.Columna = realFormato(rs, QStringLiteral("Columna"));
-        c.Tamano = realFormato(rs, QStringLiteral("Tamano"));
-        c.Fila = realFormato(rs, QStringLiteral("Fila"));
-        c.Fuente = textoFormato(rs, QStringLiteral("Fuente"));
-        c.TipoDato = textoFormato(rs, QStringLiteral("TipoDato"));
-        c.Color = rs.isNull(QStringLiteral("Color")) ? QStringLiteral("0") : rs.text(QStringLiteral("Color"));
-        c.Texto = rs.isNull(QStringLiteral("Texto")) ? QString() : rs.text(QStringLiteral("Texto"));
-        c.EsNumero = !rs.isNull(QStringLiteral("EsNumero")) && rs.yes(QStringLiteral("EsNumero"));
-        c.Negrita = !rs.isNull(QStringLiteral("Negrita")) && rs.yes(QStringLiteral("Negrita"));
-        c.FormatoDecimal = !rs.isNull(QStringLiteral("FormatoDecimal")) && rs.yes(QStringLiteral("FormatoDecimal"));
-        seccion.append(c);
-    }
     cierraFormato(app, comando);
+    seccion.clear();
+    enum { kAlto, kColumna, kTamano, kFila, kFuente, kTipoDato, kColor, kTexto, kEsNumero, kNegrita, kFormatoDecimal, kN };
+    static const QString kNombres[kN] = {
+        QStringLiteral("Alto"),     QStringLiteral("Columna"),  QStringLiteral("Tamano"),
+        QStringLiteral("Fila"),     QStringLiteral("Fuente"),   QStringLiteral("TipoDato"),
+        QStringLiteral("Color"),    QStringLiteral("Texto"),    QStringLiteral("EsNumero"),
+        QStringLiteral("Negrita"),  QStringLiteral("FormatoDecimal")};
+    db::ColumnsOnDemand columna(kNombres);
+    app.state<DataEnvironment>().forEachRow(comando, {QString::number(numero)},
+                                            [&](const QStringList &nombres, const db::RowReader &fila) {
+        columna.see(nombres);
+        const auto real = [&](int k) {
+            double n = 0;
+            if (!fila.numberIfSet(columna(k), n))
+                nuloFormato(kNombres[k]);
+            return n;
+        };
+        const auto texto = [&](int k) {
+            QString t;
+            if (!fila.textIfSet(columna(k), t))
+                nuloFormato(kNombres[k]);
+            return t;
+        };
+        const auto si = [&](int k) {
+            const int i = columna(k);
+            bool b = false;
+            return fila.flagCell(i, b) ? b : db::Recordset::yesValue(fila.value(i));
+        };
+        CampoFormato c;
+        if (!fila.numberIfSet(columna(kAlto), c.Alto))
+            c.Alto = 0;
+        c.Columna = real(kColumna);
+        c.Tamano = real(kTamano);
+        c.Fila = real(kFila);
+        c.Fuente = texto(kFuente);
+        c.TipoDato = texto(kTipoDato);
+        if (!fila.textIfSet(columna(kColor), c.Color))
+            c.Color = QStringLiteral("0");
+        if (!fila.textIfSet(columna(kTexto), c.Texto))
+            c.Texto = QString();
+        c.EsNumero = si(kEsNumero);
+        c.Negrita = si(kNegrita);
+        c.FormatoDecimal = si(kFormatoDecimal);
+        seccion.append(c);
+    });
 }
 
 void cargaFormatoDocumento(App &app, int numero, FormatoDocumento &f)

@@ -12,11 +12,13 @@
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
+#include "platform/filas_consulta.h"
 #include "platform/vb_format.h"
 #include "platform/statement_registry.h"
 
 #include <QProgressBar>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <optional>
 
@@ -85,39 +87,63 @@ qint16 entero16(const QVariant &v, const QString &columna)
 
 constexpr char kTabla[] = "MaestroFamilia";
 
-// The columns of the till's family buttons read.
+// The columns of the till's family buttons, found in the first row read.
 struct ColumnasBoton {
-    explicit ColumnasBoton(const Recordset &rs)
-        : codigo(rs, QStringLiteral("Codigo")), descripcion(rs, QStringLiteral("DESCRIPCION")),
-          dTactil(rs, QStringLiteral("DTACTIL")), dibujo(rs, QStringLiteral("Dibujo")), color(rs, QStringLiteral("Color")),
-          colorTexto(rs, QStringLiteral("ColorTexto")), norden(rs, QStringLiteral("norden")),
-          ncaja(rs, QStringLiteral("ncaja")), tipoCalifica(rs, QStringLiteral("TipoCalifica")),
-          padre(rs, QStringLiteral("Padre")), verEnBarra(rs, QStringLiteral("VerENBarra")),
-          invent(rs, QStringLiteral("invent"))
+    enum {
+        kCodigo, kDescripcion, kDTactil, kDibujo, kColor, kColorTexto, kNorden, kNCaja, kTipoCalifica, kPadre,
+        kVerEnBarra, kInvent, kColumnas
+    };
+    static inline const QString kNombres[kColumnas] = {
+        QStringLiteral("Codigo"), QStringLiteral("DESCRIPCION"), QStringLiteral("DTACTIL"),
+        QStringLiteral("Dibujo"), QStringLiteral("Color"), QStringLiteral("ColorTexto"),
+        QStringLiteral("norden"), QStringLiteral("ncaja"), QStringLiteral("TipoCalifica"),
+        QStringLiteral("Padre"), QStringLiteral("VerENBarra"), QStringLiteral("invent")};
+
+    explicit ColumnasBoton(const QStringList &nombres)
     {
+        const db::ColumnsByName columnas(nombres);
+        for (int k = 0; k < kColumnas; ++k)
+            i[k] = columnas(kNombres[k]);
     }
-    Columna codigo, descripcion, dTactil, dibujo, color, colorTexto, norden, ncaja, tipoCalifica, padre, verEnBarra,
-        invent;
+    int i[kColumnas];
 };
 
-BotonFamilia botonDeFila(const Recordset &rs, const ColumnasBoton &c)
+// The cell of a button's column that may not be null.
+QVariant celdaNoNula(const db::RowReader &fila, const ColumnasBoton &c, int k, const char *tabla)
 {
+    QVariant v = fila.value(c.i[k]);
+    if (v.isNull())
+        throw DbError(db::ErrorKind::Other, QStringLiteral("Valor nulo en el campo %1 de %2")
+                                                .arg(ColumnasBoton::kNombres[k], QLatin1String(tabla)));
+    return v;
+}
+
+QString textoNoNulo(const db::RowReader &fila, const ColumnasBoton &c, int k)
+{
+    QString texto;
+    if (!fila.textIfSet(c.i[k], texto))
+        celdaNoNula(fila, c, k, kTabla);
+    return texto;
+}
+
+BotonFamilia botonDeFila(const db::RowReader &fila, const ColumnasBoton &c)
+{
+    using C = ColumnasBoton;
     BotonFamilia b;
-    b.Codigo = textoNoNulo(rs, c.codigo, kTabla);
-    b.Descripcion = textoNoNulo(rs, c.descripcion, kTabla);
-    b.DTactil = textoNoNulo(rs, c.dTactil, kTabla);
-    b.Dibujo = ValidaRutaFoto(textoNoNulo(rs, c.dibujo, kTabla));
-    b.Color = textoNoNulo(rs, c.color, kTabla);
-    b.ColorTexto = textoNoNulo(rs, c.colorTexto, kTabla);
-    b.Norden = entero16(noNulo(rs, c.norden, "familiacaja"), c.norden.nombre);
-    b.NCaja = entero16(noNulo(rs, c.ncaja, "familiacaja"), c.ncaja.nombre);
-    const QVariant tipo = c.tipoCalifica.valor(rs);
-    b.TipoCalifica = tipo.isNull() ? qint16(0) : entero16(tipo, c.tipoCalifica.nombre);
-    b.Padre = c.padre.nulo(rs) ? QStringLiteral("XX") : c.padre.texto(rs);
-    noNulo(rs, c.verEnBarra, kTabla);
-    b.VerEnBarra = c.verEnBarra.si(rs);
-    noNulo(rs, c.invent, kTabla);
-    b.Invent = c.invent.si(rs);
+    b.Codigo = textoNoNulo(fila, c, C::kCodigo);
+    b.Descripcion = textoNoNulo(fila, c, C::kDescripcion);
+    b.DTactil = textoNoNulo(fila, c, C::kDTactil);
+    b.Dibujo = ValidaRutaFoto(textoNoNulo(fila, c, C::kDibujo));
+    b.Color = textoNoNulo(fila, c, C::kColor);
+    b.ColorTexto = textoNoNulo(fila, c, C::kColorTexto);
+    b.Norden = entero16(celdaNoNula(fila, c, C::kNorden, "familiacaja"), C::kNombres[C::kNorden]);
+    b.NCaja = entero16(celdaNoNula(fila, c, C::kNCaja, "familiacaja"), C::kNombres[C::kNCaja]);
+    const QVariant tipo = fila.value(c.i[C::kTipoCalifica]);
+    b.TipoCalifica = tipo.isNull() ? qint16(0) : entero16(tipo, C::kNombres[C::kTipoCalifica]);
+    if (!fila.textIfSet(c.i[C::kPadre], b.Padre))
+        b.Padre = QStringLiteral("XX");
+    b.VerEnBarra = Recordset::yesValue(celdaNoNula(fila, c, C::kVerEnBarra, kTabla));
+    b.Invent = Recordset::yesValue(celdaNoNula(fila, c, C::kInvent, kTabla));
     return b;
 }
 
@@ -233,27 +259,42 @@ void CargaFamiliasCaja(App &app)
 {
     auto &lista = app.state<CatalogoInicio>().ListaFamiliasCaja;
     try {
-        const Recordset rs = BasePrincipal(app).execute(
+        // The buttons kept as the rows are read; a row that cannot be read
+        // fails the load once every row is counted, as the bar shows them.
+        QList<BotonFamilia> botones(1);
+        std::optional<ColumnasBoton> columnas;
+        std::exception_ptr fallo;
+        int n = 0;
+        db::forEachTypedRow(
+            SesionPrincipal(app),
             TPV_SQL("SELECT maestrofamilia.invent, maestrofamilia.VerENBarra , familiacaja.ncaja, "
                            "familiacaja.norden , MaestroFamilia.Codigo, MaestroFamilia.Color, "
                            "MaestroFamilia.ColorTexto, MaestroFamilia.DESCRIPCION, MaestroFamilia.Dibujo, "
                            "MaestroFamilia.DTACTIL, maestrofamilia.Padre , maestrofamilia.TipoCalifica"
                            " From maestrofamilia, familiacaja Where maestrofamilia.Codigo = familiacaja.Codigo "
-                           "ORDER BY familiacaja.ncaja, familiacaja.norden, maestrofamilia.DTactil"));
+                           "ORDER BY familiacaja.ncaja, familiacaja.norden, maestrofamilia.DTactil"),
+            {}, [&](const QStringList &nombres, const db::RowReader &fila) {
+                ++n;
+                if (fallo)
+                    return;
+                try {
+                    if (!columnas)
+                        columnas.emplace(nombres);
+                    botones.append(botonDeFila(fila, *columnas));
+                } catch (...) {
+                    fallo = std::current_exception();
+                }
+            });
         MuestraEstadoArranque(app, QStringLiteral("Cargando Familias subfamilias"));
-        const int n = rs.recordCount();
         ponMaximo(app, n + 2);
         if (n == 0) {
             AvisoImportante(app, QStringLiteral("No existen familias, el programa no puede arrancar."));
             throw FinPrograma();
         }
         ponValor(app, 0);
-        lista = QList<BotonFamilia>(n + 1);
-        Recordset filas = rs;
-        filas.moveFirst();
-        const ColumnasBoton columnas(filas);
-        for (int i = 1; i <= n; ++i, filas.moveNext())
-            lista[i] = botonDeFila(filas, columnas);
+        if (fallo)
+            std::rethrow_exception(fallo);
+        lista = std::move(botones);
     } catch (const FinPrograma &) {
         throw;
     } catch (const std::exception &) {

@@ -5,6 +5,7 @@
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/sondas_columnas.h"
+#include "platform/columnas_pedidas.h"
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
@@ -50,30 +51,39 @@ void CargaMesas(App &app)
     db::Recordset &rs = de.rs(QStringLiteral("DameTodaMesas"));
     if (rs.isOpen())
         rs.close();
-    de.run(QStringLiteral("DameTodaMesas"));
-    db::Recordset &filas = de.rs(QStringLiteral("DameTodaMesas"));
 
     QList<QPair<int, DatosMesa>> leidas;
     QStringList sinHora;
     int maxima = 0;
-    for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
+    // The rows kept as they are read.
+    enum { kNMesa, kDescripcion, kIvaIncluido, kNombre, kLugar, kHora, kColumnas };
+    static const QString kNombres[kColumnas] = {QStringLiteral("nMesa"), QStringLiteral("Descripcion"),
+                                                QStringLiteral("IvaIncluido"), QStringLiteral("Nombre"),
+                                                QStringLiteral("Lugar"), QStringLiteral("Hora")};
+    db::ColumnsOnDemand columna(kNombres);
+    de.forEachRow(QStringLiteral("DameTodaMesas"), {}, [&](const QStringList &nombres, const db::RowReader &fila) {
+        columna.see(nombres);
         DatosMesa m;
-        m.NMesa = filas.text(QStringLiteral("nMesa")).trimmed();
+        const QString nMesa = fila.text(columna(kNMesa));
+        m.NMesa = nMesa.trimmed();
         bool ok = false;
         const int numero = m.NMesa.toInt(&ok);
         if (!ok || numero < 0 || numero > 32767)
             throw db::DbError(db::ErrorKind::Other,
                               QStringLiteral("Número de mesa no válido: %1").arg(m.NMesa));
-        m.Descripcion = filas.text(QStringLiteral("Descripcion"));
-        m.IvaIncluido = filas.yes(QStringLiteral("IvaIncluido"));
-        m.Nombre = filas.text(QStringLiteral("Nombre"));
-        m.Lugar = filas.text(QStringLiteral("Lugar"));
+        m.Descripcion = fila.text(columna(kDescripcion));
+        const int iva = columna(kIvaIncluido);
+        if (!fila.flagCell(iva, m.IvaIncluido))
+            m.IvaIncluido = db::Recordset::yesValue(fila.value(iva));
+        m.Nombre = fila.text(columna(kNombre));
+        m.Lugar = fila.text(columna(kLugar));
         m.NumeroEnLugar = DameSoloDigitos(m.Descripcion);
         maxima = qMax(maxima, numero);
-        if (filas.isNull(QStringLiteral("Hora")) || filas.text(QStringLiteral("Hora")).trimmed().isEmpty())
-            sinHora << filas.text(QStringLiteral("nMesa"));
+        const int hora = columna(kHora);
+        if (fila.isNull(hora) || fila.text(hora).trimmed().isEmpty())
+            sinHora << nMesa;
         leidas.append({numero, m});
-    }
+    });
 
     if (!sinHora.isEmpty()) {
         // One commit for all of them: a commit per table costs a disk flush each.
@@ -90,7 +100,6 @@ void CargaMesas(App &app)
     for (const auto &[numero, m] : std::as_const(leidas))
         lista[numero] = m;
     app.state<CatalogoMesas>().ListaMesas = std::move(lista);
-    de.rs(QStringLiteral("DameTodaMesas")).close();
 }
 
 void CargaLugaresPlano(App &app)

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tpv::platform {
@@ -148,6 +150,52 @@ TEST_F(MachineSettingsTest, NamesCompareWithoutCaseAndKeepFirstSpelling)
     EXPECT_EQ(settings.keys(kApp, "cOnFiG"), QStringList{"CajaDefecto"});
     EXPECT_EQ(settings.sections(kApp), QStringList{"Config"});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ZeltRestaurantes.ini"});
+}
+
+// The file a name reaches follows the folder's entries as files are added,
+// removed and renamed, in any spelling, however soon after an earlier read.
+TEST_F(MachineSettingsTest, TheFileFollowsTheFolderAsItsFilesChange)
+{
+    const auto escribe = [&](const char *nombre, const char *caja) {
+        QFile f(dir.filePath(QLatin1String(nombre)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[Config]\nCaja=") + caja + "\n");
+    };
+    const auto renombra = [&](const char *de, const char *a) {
+        ASSERT_TRUE(QFile::rename(dir.filePath(QLatin1String(de)), dir.filePath(QLatin1String(a))));
+    };
+    const auto quita = [&](const char *nombre) { ASSERT_TRUE(QFile::remove(dir.filePath(QLatin1String(nombre)))); };
+    struct Paso {
+        std::function<void()> cambio;
+        const char *fichero;  // the file the name then reaches
+        const char *caja;     // and the value read through it
+    };
+    const Paso pasos[] = {
+        {[] {}, "ZeltRestaurantes.ini", "-"},
+        {[&] { escribe("zeltrestaurantes.ini", "1"); }, "zeltrestaurantes.ini", "1"},
+        // Of two spellings, the first by name.
+        {[&] { escribe("ZELTRESTAURANTES.ini", "2"); }, "ZELTRESTAURANTES.ini", "2"},
+        {[&] { escribe("Otra.ini", "9"); }, "ZELTRESTAURANTES.ini", "2"},
+        {[&] { quita("ZELTRESTAURANTES.ini"); }, "zeltrestaurantes.ini", "1"},
+        {[&] { renombra("zeltrestaurantes.ini", "ZeltRestaurantes.ini"); }, "ZeltRestaurantes.ini", "1"},
+        {[&] { renombra("ZeltRestaurantes.ini", "Aparte.ini"); }, "ZeltRestaurantes.ini", "-"},
+        {[&] { renombra("Aparte.ini", "ZELTrestaurantes.ini"); }, "ZELTrestaurantes.ini", "1"},
+    };
+    MachineSettings otra(dir.path());
+    for (const bool espera : {false, true}) {
+        for (const char *f : {"ZELTrestaurantes.ini", "Otra.ini"})
+            QFile::remove(dir.filePath(QLatin1String(f)));
+        for (size_t i = 0; i < std::size(pasos); ++i) {
+            // Without the wait each change comes right after the read before it.
+            if (espera)
+                QThread::msleep(30);
+            pasos[i].cambio();
+            for (const MachineSettings *s : {&settings, &otra}) {
+                EXPECT_EQ(s->filePath(kApp), dir.filePath(QLatin1String(pasos[i].fichero))) << i << espera;
+                EXPECT_EQ(s->getSetting("zeltRESTAURANTES", "Config", "Caja", "-"), pasos[i].caja) << i << espera;
+            }
+        }
+    }
 }
 
 TEST_F(MachineSettingsTest, SubSectionsWithEitherSeparator)

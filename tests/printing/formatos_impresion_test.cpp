@@ -39,12 +39,31 @@ protected:
             {n, fila, columna, QString::fromLatin1(tipo), QString::fromLatin1(texto)});
     }
 
+    void formatos(int factura, int email, int ticket, int zeta)
+    {
+        auto &aj = t->state<AjustesImpresoras>();
+        aj.NumeroFormatoFactura = quint8(factura);
+        aj.NumeroFormatoEmail = short(email);
+        aj.NumeroFormatoTicket = short(ticket);
+        aj.NumeroFormatoZeta = short(zeta);
+    }
+
+    // The notice's text is kept in `aviso` when it is shown.
+    void recogeAviso()
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+    }
+
     int filas(const QString &texto)
     {
         return t->state<DataEnvironment>().Connection1().execute(texto).recordCount();
     }
 
     test::TestApp t;
+    QString aviso;
 };
 
 TEST_P(FormatosImpresionTest, LosCuatroFormatosCarganSusCamposEnOrden)
@@ -101,29 +120,44 @@ TEST_P(FormatosImpresionTest, LosCuatroFormatosCarganSusCamposEnOrden)
 
 TEST_P(FormatosImpresionTest, UnFormatoQueNoSeLeeSeAvisaYLosDemasCargan)
 {
-    auto &aj = t->state<AjustesImpresoras>();
-    aj.NumeroFormatoFactura = 1;
-    aj.NumeroFormatoEmail = 2;
-    aj.NumeroFormatoTicket = 2;
-    aj.NumeroFormatoZeta = 4;
+    formatos(1, 2, 2, 4);
     sql(QStringLiteral("INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Fuente, Tamano) "
                        "VALUES (1, NULL, 1, 'TEXTO', 'Arial', 9)"));
     campo("FacturaCabecera", 2, 1, 1, "NOMBRE");
-    QString aviso;
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        aviso = t->state<EstadoDialogos>().TextoMensaje;
-        d.accept();
-    });
+    recogeAviso();
 
     CargaFormatoFactura(t.app());
 
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error al Inicializar el Formato factura.\r"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Uso no válido de Null (Fila)"))) << aviso.toStdString();
     EXPECT_EQ(t->state<FormatoFactura>().Email.Cabecera.size(), 1);
     EXPECT_EQ(t->state<FormatoFactura>().Ticket.Cabecera.size(), 1);
     // a Z layout without a dimension row: no row is added, no fields
     EXPECT_EQ(filas(QStringLiteral("SELECT NFactura FROM DimensionFactura WHERE NFactura = 4")), 0);
     EXPECT_EQ(DamePrimeraFilaCabecera(t.app()), 999);
     EXPECT_EQ(DamePrimeraColumnaLineas(t.app()), 1);
+}
+
+// A column the section's rows lack is named in the notice; a section
+// without rows never asks for it.
+TEST_P(FormatosImpresionTest, UnaColumnaQueFaltaSeNombraEnElAviso)
+{
+    formatos(1, 2, 2, 2);
+    sql(QStringLiteral("INSERT INTO DimensionFactura (NFactura, AnchoPapel, CabeceraAlto, CuerpoAlto, PieAlto, CargaCentral) "
+                       "VALUES (2, 8, 4, 20, 3, 0)"));
+    campo("FacturaCuerpo", 1, 1, 1, "CANTIDAD");
+    t->state<DataEnvironment>().commands().setText(
+        QStringLiteral("DevuelveCuerpoFactura"),
+        QStringLiteral("SELECT Alto, Columna, EsNumero, Fila, Negrita, Tamano, Texto, TipoDato, Color, FormatoDecimal "
+                       "FROM FacturaCuerpo WHERE (NFactura = ?) ORDER BY Fila, Columna, Id"));
+    recogeAviso();
+
+    CargaFormatoFactura(t.app());
+
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error al Inicializar el Formato factura.\r"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("No existe el campo Fuente"))) << aviso.toStdString();
+    EXPECT_EQ(t->state<FormatoFactura>().Zeta.AltoCuerpo, 20);
+    EXPECT_TRUE(t->state<FormatoFactura>().Email.Documento.isEmpty());
 }
 
 TEST_P(FormatosImpresionTest, LosTextosDelTicketSonDeCadaCajaYNoSeEscribenEnLasFilasCompartidas)
