@@ -2,9 +2,11 @@
 // (all shown on till 1) and 500 tables, on SQLite (an encrypted file in a
 // temporary folder, as the tills keep it) and, when PGHOST or PGPORT is set,
 // on PostgreSQL. "Arranque" opens the main database and runs the load after
-// the connection, each time on a fresh application object; beside it, "Arranque/.../crudo" opens the same database
-// with the sqlite3 C API or libpq and runs the very queries the load ran
-// (recorded once), reading every cell.
+// the connection, each time on a fresh application object, taking turns
+// with its raw counterpart, which opens the same database with the sqlite3
+// C API or libpq and runs the very queries the load ran (recorded once),
+// reading every cell; who goes first alternates, so that both see the same
+// load of the machine and the same disk.
 //
 //   bench_carga_inicio [--benchmark_filter=...]
 //   pg_virtualenv -t bench_carga_inicio
@@ -15,8 +17,8 @@
 //                                                     --motor=SQLite|PostgreSQL for one of them)
 //
 // TPV_BENCH_SENTENCIAS=1 lists the statements of the recorded load on
-// stderr; TPV_BENCH_VUELTAS=N runs "Arranque" N times (for instruction
-// counts); TPV_BENCH_CONSERVA=1 keeps the program folder of --proceso (its
+// stderr; TPV_BENCH_VUELTAS=N runs "Arranque" N times, the program's load
+// alone (for instruction counts); TPV_BENCH_CONSERVA=1 keeps the program folder of --proceso (its
 // path on stderr) and its server databases, to run or profile the program
 // on them by hand.
 #include "comun.h"
@@ -403,58 +405,64 @@ void Mide(benchmark::State &state, Engine engine, void (*paso)(tpv::App &))
     state.counters["articulos"] = a.state<tpv::CatalogoArticulos>().RsArticulos.recordCount();
 }
 
-void MideArranque(benchmark::State &state, Engine engine)
+void MideArranque(benchmark::State &state, Engine engine, bool conCrudo)
 {
     app(engine);
     Caja &caja = *cajaDe(engine);
-    std::vector<double> tiempos;
-    for (auto _ : state) {
+    std::vector<double> tiempos, crudos;
+    double suma = 0;
+    const auto delPrograma = [&] {
         // Each load on a fresh application object, made off the clock, as a
         // start finds it: no catalogue of an earlier load to free.
-        state.PauseTiming();
         caja.abre(engine);
-        state.ResumeTiming();
         const auto desde = bench::Reloj::now();
         caja.arranca();
         tiempos.push_back(bench::msDesde(desde));
+    };
+    const auto delCrudo = [&] {
+        const auto desde = bench::Reloj::now();
+        suma += caja.arrancaCrudo(engine);
+        crudos.push_back(bench::msDesde(desde));
+    };
+    for (auto _ : state) {
+        if (!conCrudo) {
+            delPrograma();
+        } else if (tiempos.size() % 2 == 0) {
+            delPrograma();
+            delCrudo();
+        } else {
+            delCrudo();
+            delPrograma();
+        }
+        state.SetIterationTime(tiempos.back() / 1000);
     }
+    benchmark::DoNotOptimize(suma);
     state.counters["articulos"] = caja.app->state<tpv::CatalogoArticulos>().RsArticulos.recordCount();
     state.counters["consultas"] = caja.consultas;
     state.counters["ordenes"] = caja.ordenes;
     bench::cifra(std::string("arranque_ms.") + nombreMotor(engine), bench::percentil(tiempos, 0.5));
-}
-
-void MideArranqueCrudo(benchmark::State &state, Engine engine)
-{
-    app(engine);
-    Caja &caja = *cajaDe(engine);
-    std::vector<double> tiempos;
-    double suma = 0;
-    for (auto _ : state) {
-        const auto desde = bench::Reloj::now();
-        suma += caja.arrancaCrudo(engine);
-        tiempos.push_back(bench::msDesde(desde));
+    if (conCrudo) {
+        state.counters["p50_ms"] = bench::percentil(tiempos, 0.5);
+        state.counters["p50_ms_crudo"] = bench::percentil(crudos, 0.5);
+        state.counters["consultas_crudo"] = double(caja.crudas.size());
+        bench::cifra(std::string("arranque_ms.crudo.") + nombreMotor(engine), bench::percentil(crudos, 0.5));
     }
-    benchmark::DoNotOptimize(suma);
-    state.counters["consultas"] = double(caja.crudas.size());
-    bench::cifra(std::string("arranque_ms.crudo.") + nombreMotor(engine), bench::percentil(tiempos, 0.5));
 }
 
 void registra(Engine engine)
 {
     const QString sufijo = QLatin1String(engine == Engine::PostgreSQL ? "/PostgreSQL" : "/SQLite");
-    auto *arranque = benchmark::RegisterBenchmark((QStringLiteral("Arranque") + sufijo).toStdString().c_str(),
-                                                  [engine](benchmark::State &s) { MideArranque(s, engine); });
-    arranque->Unit(benchmark::kMillisecond);
-    // A fixed number of loads, for counting the program's instructions.
-    if (const int vueltas = qEnvironmentVariableIntValue("TPV_BENCH_VUELTAS"); vueltas > 0)
+    // A fixed number of loads, the program's alone, for counting its
+    // instructions; otherwise the load and the raw reads take turns.
+    const int vueltas = qEnvironmentVariableIntValue("TPV_BENCH_VUELTAS");
+    auto *arranque = benchmark::RegisterBenchmark(
+        (QStringLiteral("Arranque") + sufijo).toStdString().c_str(),
+        [engine, vueltas](benchmark::State &s) { MideArranque(s, engine, vueltas <= 0); });
+    arranque->Unit(benchmark::kMillisecond)->UseManualTime();
+    if (vueltas > 0)
         arranque->Iterations(vueltas);
     else
         arranque->MinTime(3.0);
-    benchmark::RegisterBenchmark((QStringLiteral("Arranque") + sufijo + QStringLiteral("/crudo")).toStdString().c_str(),
-                                 [engine](benchmark::State &s) { MideArranqueCrudo(s, engine); })
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0);
     const std::pair<const char *, void (*)(tpv::App &)> pasos[] = {
         {"CargaDatosTrasConexion", &tpv::CargaDatosTrasConexion},
         {"CargaFamiliasArticulos", &tpv::CargaFamiliasArticulos},
