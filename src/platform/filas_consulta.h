@@ -167,6 +167,14 @@ private:
     std::shared_ptr<const Recordset::Columns> m_columns;
 };
 
+// A cell as Recordset::yes() reads it: a whole number or the server's
+// yes/no as it is held, anything else through its value.
+inline bool yesCell(const RowReader &row, int column)
+{
+    bool b = false;
+    return row.flagCell(column, b) ? b : Recordset::yesValue(row.value(column));
+}
+
 // Receives each row of a result as a reader, with the result's column names.
 using TypedRowHandler = std::function<void(const QStringList &columns, const RowReader &row)>;
 

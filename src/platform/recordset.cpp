@@ -171,8 +171,8 @@ QString Recordset::text(const QString &name) const { return text(column(name)); 
 
 double Recordset::number(const QString &name) const { return number(column(name)); }
 
-// A text or a double is taken as it is held, as toString() and toDouble()
-// give it.
+// A text or a double cell is returned as it is held; any other kind goes
+// through QVariant's conversion.
 QString Recordset::text(int col) const
 {
     const QVariant &v = at(col);

@@ -55,13 +55,6 @@ double realFormato(const db::Recordset &rs, const QString &columna)
     return rs.number(columna);
 }
 
-QString textoFormato(const db::Recordset &rs, const QString &columna)
-{
-    if (rs.isNull(columna))
-        nuloFormato(columna);
-    return rs.text(columna);
-}
-
 db::Recordset &ejecutaFormato(App &app, const QString &comando, int numero)
 {
     auto &de = app.state<DataEnvironment>();
@@ -105,11 +98,7 @@ void leeSeccionFormato(App &app, const QString &comando, int numero, DisenoForma
                 nuloFormato(kNombres[k]);
             return t;
         };
-        const auto si = [&](int k) {
-            const int i = columna(k);
-            bool b = false;
-            return fila.flagCell(i, b) ? b : db::Recordset::yesValue(fila.value(i));
-        };
+        const auto si = [&](int k) { return db::yesCell(fila, columna(k)); };
         CampoFormato c;
         if (!fila.numberIfSet(columna(kAlto), c.Alto))
             c.Alto = 0;

@@ -1005,7 +1005,6 @@ void despuesDeGuardar(App &app, const QString &mesa)
     const QString total = FormateaDosDecimales(NumeroDeTexto(cobro.TotalACobrar));
     const QString cambio = FormateaDosDecimales(NumeroDeTexto(cobro.CambioVenta));
     const QString lugar = DameDescripcionMesa(app, mesa);
-    // Each text made in one piece.
     const QString &moneda = app.state<ParametrosMoneda>().SimboloMoneda;
     const QChar espacio(u' ');
     if (app.state<EstadoCajon>().ConCajonAuto)

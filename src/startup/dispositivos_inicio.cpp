@@ -17,7 +17,7 @@
 #include "core/registro_diario.h"
 #include "platform/command_catalog.h"
 #include "platform/device_ports.h"
-#include "platform/filas_consulta.h"
+#include "platform/columnas_pedidas.h"
 #include "platform/vb_format.h"
 #include "printing/visor_cliente.h"
 #include "state/horarios_tarifa.h"
@@ -242,29 +242,18 @@ void CargaHorariosTarifa(App &app)
     // Some 3,400 rows, each kept in its slot as it is read: no whole result
     // of values is held. Each column is found by its name once (a name the
     // rows lack fails as Recordset::value does).
-    const auto &comando = de.commands().get(QStringLiteral("ListadoHorarios"));
-    db::Connection &sesion = de.connection(comando.connection).session();
-    const QString nombres[] = {QStringLiteral("Codigo"), QStringLiteral("Dia"), QStringLiteral("HoraFin"),
-                               QStringLiteral("HoraIni"), QStringLiteral("Tarifa")};
-    int indices[std::size(nombres)] = {};
+    static const QString kNombres[] = {QStringLiteral("Codigo"), QStringLiteral("Dia"), QStringLiteral("HoraFin"),
+                                       QStringLiteral("HoraIni"), QStringLiteral("Tarifa")};
+    db::ColumnsOnDemand columna(kNombres);
     constexpr int kTramos = EstadoHorariosTarifa::kGrupos * EstadoHorariosTarifa::kDias * EstadoHorariosTarifa::kTramos;
     int leidas = 0;
-    const auto entero = [](const db::RowReader &fila, int columna) {
+    const auto entero = [&](const db::RowReader &fila, int k) {
+        const int i = columna(k);
         qint64 n = 0;
-        return fila.integerCell(columna, n) ? n : fila.value(columna).toLongLong();
+        return fila.integerCell(i, n) ? n : fila.value(i).toLongLong();
     };
-    db::forEachTypedRow(sesion, comando.textFor(sesion.engine()), {},
-                        [&](const QStringList &columnas, const db::RowReader &fila) {
-        if (leidas == 0) {
-            for (size_t i = 0; i < std::size(nombres); ++i) {
-                indices[i] = int(columnas.indexOf(nombres[i]));
-                for (qsizetype k = 0; indices[i] < 0 && k < columnas.size(); ++k)
-                    if (columnas[k].compare(nombres[i], Qt::CaseInsensitive) == 0)
-                        indices[i] = int(k);
-                if (indices[i] < 0)
-                    throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el campo %1").arg(nombres[i]));
-            }
-        }
+    de.forEachRow(QStringLiteral("ListadoHorarios"), {}, [&](const QStringList &columnas, const db::RowReader &fila) {
+        columna.see(columnas);
         if (leidas >= kTramos)
             return;
         // Slots in order: schedule, then weekday, then slot of the day.
@@ -272,11 +261,11 @@ void CargaHorariosTarifa(App &app)
         const int dia = leidas / EstadoHorariosTarifa::kTramos % EstadoHorariosTarifa::kDias + 1;
         const int tramo = leidas % EstadoHorariosTarifa::kTramos + 1;
         TramoHorario &t = horarios.tramo(grupo, dia, tramo);
-        t.Codigo = short(entero(fila, indices[0]));
-        t.Dia = short(entero(fila, indices[1]));
-        t.HoraFin = Hora(fila.value(indices[2]));
-        t.HoraIni = Hora(fila.value(indices[3]));
-        t.Tarifa = short(entero(fila, indices[4]));
+        t.Codigo = short(entero(fila, 0));
+        t.Dia = short(entero(fila, 1));
+        t.HoraFin = Hora(fila.value(columna(2)));
+        t.HoraIni = Hora(fila.value(columna(3)));
+        t.Tarifa = short(entero(fila, 4));
         ++leidas;
     });
     if (leidas < kTramos)

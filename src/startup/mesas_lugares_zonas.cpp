@@ -72,9 +72,7 @@ void CargaMesas(App &app)
             throw db::DbError(db::ErrorKind::Other,
                               QStringLiteral("Número de mesa no válido: %1").arg(m.NMesa));
         m.Descripcion = fila.text(columna(kDescripcion));
-        const int iva = columna(kIvaIncluido);
-        if (!fila.flagCell(iva, m.IvaIncluido))
-            m.IvaIncluido = db::Recordset::yesValue(fila.value(iva));
+        m.IvaIncluido = db::yesCell(fila, columna(kIvaIncluido));
         m.Nombre = fila.text(columna(kNombre));
         m.Lugar = fila.text(columna(kLugar));
         m.NumeroEnLugar = DameSoloDigitos(m.Descripcion);
