@@ -342,6 +342,32 @@ TEST_F(GridPedidoScreen, OnTheShownScreenTheMarkedLineIsTheOnlySelectedRowAndThe
     EXPECT_TRUE(abajo == -1 || abajo >= 11) << abajo;
 }
 
+// The marker's row becomes current without an editor opened on its cell;
+// a grid told to edit on a change of current cell still does.
+TEST_F(GridPedidoScreen, TheMarkedCellOpensAnEditorOnlyWhenTheGridsTriggersAskForOne)
+{
+    QList<LineaTicket> ls;
+    for (int i = 1; i <= 3; ++i)
+        ls << linea(QStringLiteral("Línea %1").arg(i), 1, 1, 1);
+    static_cast<tpv::platform::ScriptedDialogs &>(t.app().dialogs()).setFailureHandler([](const QString &) {});
+    screen->show();
+    lineas(ls);
+    screen->Cargagrid();
+    QTableWidget *grid = screen->Prueba;
+    const auto editor = [&](int fila) { return grid->indexWidget(grid->model()->index(fila, 0)); };
+    pantalla().LineaActual = 1;
+    screen->Colocacursor();
+    pantalla().LineaActual = 2;
+    screen->Colocacursor();
+    EXPECT_EQ(editor(2), nullptr);
+
+    grid->setEditTriggers(QAbstractItemView::CurrentChanged);
+    pantalla().LineaActual = 3;
+    screen->Colocacursor();
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_NE(editor(3), nullptr);
+}
+
 TEST_F(GridPedidoScreen, TheHeadingBarKeepsTheSizeItsHeadingsFontAndSectionsGiveIt)
 {
     QHeaderView *cabecera = screen->Prueba->horizontalHeader();
