@@ -231,7 +231,7 @@ void FrmVentasTactilSuper::creaControles()
         fpBtn2->setFont(f);
     }
 
-    Prueba = new QTableWidget(FrameCentrado);
+    Prueba = nuevoGrid(FrameCentrado);
     Prueba->setObjectName(QStringLiteral("Prueba"));
     Prueba->setGeometry(5, 240, 286, 300);
     ponCabeceraGrid();

@@ -389,6 +389,8 @@ private:
     void creaControles();
     // The order grid's heading bar (keeps its measured size, see the grid's file).
     void ponCabeceraGrid();
+    // The order grid (see the grid's file).
+    static QTableWidget *nuevoGrid(QWidget *padre);
     ui::TouchButton *boton(const QString &nombre, int x, int y, int w, int h);
     QLabel *etiqueta(const QString &nombre, int x, int y, int w, int h, int puntos = 12);
     // Runs one step of the load; a failure is logged with the step's name.

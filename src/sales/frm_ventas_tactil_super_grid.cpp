@@ -429,7 +429,26 @@ private:
     std::function<void()> m_alRecibirFoco;
 };
 
+// The order grid. Its cells are never edited in place: the edit the view
+// tries on every change of current cell answers at once, where the view's
+// own try works out a cell's whole style first to find nothing to edit.
+class RejillaPedido : public QTableWidget
+{
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override
+    {
+        if (trigger == CurrentChanged && !event && editTriggers() == NoEditTriggers && !isPersistentEditorOpen(index))
+            return false;
+        return QTableWidget::edit(index, trigger, event);
+    }
+};
+
 } // namespace
+
+QTableWidget *FrmVentasTactilSuper::nuevoGrid(QWidget *padre) { return new RejillaPedido(padre); }
 
 void FrmVentasTactilSuper::ponCabeceraGrid() { Prueba->setHorizontalHeader(new CabeceraGrid(Prueba)); }
 

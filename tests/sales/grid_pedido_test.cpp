@@ -3,10 +3,13 @@
 // the scroll and enlarge keys.
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "printing/totales_iva.h"
 #include "printing/visor_totales.h"
 #include "orders/curso_actual.h"
 #include "platform/dialog_service.h"
 #include "platform/vb_format.h"
+#include "sales/total_mesa.h"
+#include "state/catalogo_cobros.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -340,6 +343,68 @@ TEST_F(GridPedidoScreen, OnTheShownScreenTheMarkedLineIsTheOnlySelectedRowAndThe
     EXPECT_GE(arriba, 1);
     EXPECT_LE(arriba, 11);
     EXPECT_TRUE(abajo == -1 || abajo >= 11) << abajo;
+}
+
+// The marker's row becomes current without an editor opened on its cell;
+// a grid told to edit on a change of current cell still does.
+TEST_F(GridPedidoScreen, TheMarkedCellOpensAnEditorOnlyWhenTheGridsTriggersAskForOne)
+{
+    QList<LineaTicket> ls;
+    for (int i = 1; i <= 3; ++i)
+        ls << linea(QStringLiteral("Línea %1").arg(i), 1, 1, 1);
+    static_cast<tpv::platform::ScriptedDialogs &>(t.app().dialogs()).setFailureHandler([](const QString &) {});
+    screen->show();
+    lineas(ls);
+    screen->Cargagrid();
+    QTableWidget *grid = screen->Prueba;
+    const auto editor = [&](int fila) { return grid->indexWidget(grid->model()->index(fila, 0)); };
+    pantalla().LineaActual = 1;
+    screen->Colocacursor();
+    pantalla().LineaActual = 2;
+    screen->Colocacursor();
+    EXPECT_EQ(editor(2), nullptr);
+
+    grid->setEditTriggers(QAbstractItemView::CurrentChanged);
+    pantalla().LineaActual = 3;
+    screen->Colocacursor();
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_NE(editor(3), nullptr);
+}
+
+// The table's total the grid shows is the payment's total of its lines,
+// with VAT included or added, with and without the surcharge, over rates
+// known and unknown and amounts with fractions of a cent.
+TEST_F(GridPedidoScreen, TheTablesTotalIsThePaymentsTotalOfItsLines)
+{
+    auto &tipos = t->state<tpv::CatalogoCobros>().ListaTiposIva;
+    tipos = {tpv::GrupoIva{}, tpv::GrupoIva{10, QStringLiteral("IVA 10"), 1.4},
+             tpv::GrupoIva{21, QStringLiteral("IVA 21"), 5.2}};
+    const auto conIva = [](LineaTicket l, double iva) {
+        l.IvaArticulo = iva;
+        return l;
+    };
+    const QList<LineaTicket> ls = {conIva(linea(QStringLiteral("a"), 3, 0.335, 1.005), 10),
+                                   conIva(linea(QStringLiteral("b"), 1, 2.675, 2.675), 21),
+                                   conIva(linea(QStringLiteral("c"), 7, 0.33, 2.31), 21),
+                                   conIva(linea(QStringLiteral("d"), 1, 9.99, 9.99), 4)};
+    struct Caso {
+        bool incluido;
+        bool recargo;
+    };
+    for (const Caso c : {Caso{true, false}, Caso{true, true}, Caso{false, false}, Caso{false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.incluido << c.recargo);
+        lineas(ls);
+        venta().MesaFlagsIva = venta().MesaActual;
+        venta().IvaIncluidoLugarMesa = c.incluido;
+        venta().AplicaRecargoEquivalencia = c.recargo;
+        const double total = tpv::DameTotalMesa(t.app(), venta().MesaActual);
+        const auto pago = tpv::CalculaTotales(
+            tpv::EntradaTotalesLineas(t.app(), venta().LineasTicket, &LineaTicket::Precio, c.incluido, 0));
+        EXPECT_EQ(total, tpv::DeCentimos(pago.total));
+        EXPECT_EQ(pantalla().LblTotalSubrayado, !c.incluido);
+        if (c.incluido && !c.recargo)
+            EXPECT_EQ(total, 15.99);
+    }
 }
 
 TEST_F(GridPedidoScreen, TheHeadingBarKeepsTheSizeItsHeadingsFontAndSectionsGiveIt)
