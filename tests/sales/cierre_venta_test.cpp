@@ -959,8 +959,9 @@ TEST_P(CierreVentaScreen, TheVatSwitchOfThisScreenIsFollowedByTheKeptFlags)
 }
 
 // The quick cash press asks whether a payment of the table is pending with
-// the table's own read on the server, and writes the document's lines in one
-// statement: after the number only the header, the lines and the commit.
+// the table's own read on the server, made under the table's lock in the
+// sale's transaction, and writes the document's lines in one statement:
+// after the number only the header, the lines and the commit.
 TEST_P(CierreVentaScreen, AQuickCashSaleReadsThePendingPaymentsWithTheTableAndWritesItsLinesAtOnce)
 {
     auto &c1 = t->state<DataEnvironment>().Connection1();
@@ -976,6 +977,11 @@ TEST_P(CierreVentaScreen, AQuickCashSaleReadsThePendingPaymentsWithTheTableAndWr
     EXPECT_EQ(s.filter(QStringLiteral("INSERT INTO LineasVentasSinZeta"), Qt::CaseInsensitive).size(), 1)
         << todas.toStdString();
     if (isServer()) {
+        // The table is read under its lock, in the sale's transaction.
+        const qsizetype begin = s.indexOf(QStringLiteral("BEGIN"));
+        ASSERT_GE(begin, 0) << todas.toStdString();
+        EXPECT_EQ(s.indexOf(pendientes.first()), begin + 2) << todas.toStdString();
+        EXPECT_TRUE(s.at(begin + 1).startsWith(QStringLiteral("UPDATE DefMesas SET Impreso = Impreso"))) << todas.toStdString();
         qsizetype numero = -1;
         for (qsizetype i = 0; i < s.size(); ++i)
             if (s.at(i).contains(QStringLiteral("UPDATE ContadorDocumentos"), Qt::CaseInsensitive))
