@@ -1852,6 +1852,7 @@ FinCierre CobraContado(App &app)
         pagoUnico(app, QStringLiteral("CON"), QStringLiteral("Contado"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeContado;
     } catch (const std::exception &e) {
+        d.abierta.reset();
         return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error pago contado.") + TextoError(e));
     }
     if (const auto fin = cierra(app, d, QStringLiteral("Error pago contado ")))
