@@ -12,7 +12,7 @@
 #include "core/mensajes.h"
 #include "core/reconexion.h"
 #include "orders/cargar_mesa.h"
-#include "payment/operaciones_pendientes.h"
+#include "cargo_sin_respuesta.h"
 #include "payment/frm_cobrar.h"
 #include "sales/ofertas_venta.h"
 #include "sales/panel_articulos.h"
@@ -332,14 +332,7 @@ TEST_P(CierreVentaIntegridad, TheQuickCashPressGoesOnFromWhatAnotherTillLeftOnTh
             break;
         }
         case Otra::Pendiente: {
-            OperacionPendientePago op;
-            op.Dispositivo = QString::fromLatin1(kPendienteTarjeta);
-            op.Operacion = QStringLiteral("V");
-            op.Referencia = QStringLiteral("TA Caja");
-            op.Mesa = mesa;
-            op.Centimos = 250;
-            op.Motivo = QStringLiteral("Sin respuesta");
-            AnotaOperacionPendiente(t.app(), op);
+            test::AnotaCargoSinRespuesta(t.app(), mesa);
             t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
                 pregunta = t->state<EstadoDialogos>().TextoMensaje;
                 d.reject();

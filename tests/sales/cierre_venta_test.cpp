@@ -36,6 +36,7 @@
 #include "documents/frm_opciones.h"
 #include "payment/frm_cobrar.h"
 #include "payment/operaciones_pendientes.h"
+#include "cargo_sin_respuesta.h"
 #include "payment/frm_cobro_parcial.h"
 #include "payment/frm_dos_cobros.h"
 #include "startup/cargas_pendientes.h"
@@ -1070,14 +1071,7 @@ TEST_P(CierreVentaScreen, APendingPaymentOfTheTableIsStillAskedBeforeTheSale)
     c1.execute(QStringLiteral("DELETE FROM OperacionesPendientesPago"));
     screen->panelArticulos->BtArticulo[0]->click();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        OperacionPendientePago op;
-        op.Dispositivo = QString::fromLatin1(kPendienteTarjeta);
-        op.Operacion = QStringLiteral("V");
-        op.Referencia = QStringLiteral("TA Caja");
-        op.Mesa = mesa;
-        op.Centimos = 250;
-        op.Motivo = QStringLiteral("Sin respuesta");
-        AnotaOperacionPendiente(t.app(), op);
+        test::AnotaCargoSinRespuesta(t.app(), mesa);
         auto &cobrar = static_cast<FrmCobrar &>(d);
         cobrar.PulsaBillete(1);
         cobrar.CmdCobrar->click();
