@@ -81,6 +81,11 @@ public:
     // (or the commit) in one exchange, still run before it, and its failure
     // is thrown from there; otherwise it runs at once, as execute does.
     virtual void executeAhead(const QString &sql, const QVariantList &params = {}) { execute(sql, params); }
+    // A query run ahead in the same way: `into` gets its rows when the
+    // exchange that carries it has been answered (it must live until then;
+    // a failure before leaves it as it was). Outside a transaction on the
+    // server, or on the desktop engine, it runs at once.
+    virtual void queryAhead(const QString &sql, const QVariantList &params, Recordset &into) { into = query(sql, params); }
     // Runs a query and returns its whole result.
     virtual Recordset query(const QString &sql, const QVariantList &params = {}) = 0;
     // Runs several statements without parameters (schema scripts).

@@ -988,13 +988,15 @@ struct PgConnection::StatementCache {
     // Statements run ahead (executeAhead), their values bound, to go with
     // the session's next exchange.
     struct Ahead {
-        Ahead(const QString &sql, const QVariantList &params, TextosDoble &textos, Entry *entry = nullptr)
-            : sql(sql), bound(params, sql, textos), entry(entry)
+        Ahead(const QString &sql, const QVariantList &params, TextosDoble &textos, Entry *entry = nullptr,
+              Recordset *into = nullptr)
+            : sql(sql), bound(params, sql, textos), entry(entry), into(into)
         {
         }
         QString sql;
         BoundValues bound;
         Entry *entry;  // its entry when just found, for the exchange that follows at once
+        Recordset *into;  // where a query run ahead leaves its rows
     };
     std::list<Ahead> ahead;
 };
@@ -1110,6 +1112,7 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
         StatementCache::Entry *entry;
         const BoundValues *bound;
         QByteArray toPrepare;  // named on the server first, now due
+        Recordset *into;
     };
     std::vector<Envio> envios;
     envios.reserve(sent.size());
@@ -1117,7 +1120,8 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
     // here go before it, and never as many as the cache holds.
     const bool entriesHeld = sent.size() < kPgStatementCacheSize;
     for (const StatementCache::Ahead &a : sent)
-        envios.push_back({a.entry && entriesHeld ? a.entry : &cache.entryFor(conn, a.sql, a.bound.count()), &a.bound, {}});
+        envios.push_back(
+            {a.entry && entriesHeld ? a.entry : &cache.entryFor(conn, a.sql, a.bound.count()), &a.bound, {}, a.into});
     if (shape && !envios.empty())
         *shape = &envios.back().entry->shape;
     const bool begin = m_beginHeld;
@@ -1173,6 +1177,8 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
                 e.entry->forgetName();
             throw errorFor(r, e.entry->sql);
         }
+        if (e.into)
+            *e.into = toRecordset(r, &e.entry->shape);
     }
     return answerLast && i > 0 ? std::move(answers[i - 1]) : PgResult();
 }
@@ -1193,6 +1199,16 @@ void PgConnection::executeAhead(const QString &sql, const QVariantList &params)
     // Checked now, as a statement run at once is.
     m_cache->entryFor(handle(sql), sql, params.size());
     m_cache->ahead.emplace_back(sql, params, m_cache->textos);
+}
+
+void PgConnection::queryAhead(const QString &sql, const QVariantList &params, Recordset &into)
+{
+    if (!inTransaction()) {
+        into = query(sql, params);
+        return;
+    }
+    m_cache->entryFor(handle(sql), sql, params.size());
+    m_cache->ahead.emplace_back(sql, params, m_cache->textos, nullptr, &into);
 }
 
 void PgConnection::schemaMayHaveChanged()

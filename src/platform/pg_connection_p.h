@@ -66,6 +66,7 @@ public:
 
     int execute(const QString &sql, const QVariantList &params = {}) override;
     void executeAhead(const QString &sql, const QVariantList &params = {}) override;
+    void queryAhead(const QString &sql, const QVariantList &params, Recordset &into) override;
     Recordset query(const QString &sql, const QVariantList &params = {}) override;
     // The rows of a query one at a time, each converted as it is handed on.
     void forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler);

@@ -51,6 +51,7 @@
 #include "sales/total_mesa.h"
 #include "state/totales_venta.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_cocina.h"
@@ -202,12 +203,10 @@ struct EstadoImpreso {
     bool IvaIncluido = true;
 };
 
-// The row read into e; throws when the table or its place is missing.
-EstadoImpreso impresoDe(App &app, const QString &mesa, db::Recordset &rs)
+// The row (not empty) read into e.
+EstadoImpreso filaImpreso(db::Recordset &rs)
 {
     EstadoImpreso e;
-    if (rs.isEmpty())
-        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa %1 o su lugar").arg(mesa));
     rs.moveFirst();
     const QString norden = rs.text(QStringLiteral("Norden")).trimmed();
     e.Norden = norden.isEmpty() ? QStringLiteral("0") : norden;
@@ -216,6 +215,16 @@ EstadoImpreso impresoDe(App &app, const QString &mesa, db::Recordset &rs)
     e.Impreso = rs.yes(QStringLiteral("Impreso"));
     const bool desactiva = !rs.value(QStringLiteral("DesactivaIva")).isNull() && rs.yes(QStringLiteral("DesactivaIva"));
     e.IvaIncluido = rs.yes(QStringLiteral("IvaIncluido")) != desactiva;
+    return e;
+}
+
+// The row read into e, the open table's VAT flags noted; throws when the
+// table or its place is missing.
+EstadoImpreso impresoDe(App &app, const QString &mesa, db::Recordset &rs)
+{
+    if (rs.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa %1 o su lugar").arg(mesa));
+    const EstadoImpreso e = filaImpreso(rs);
     if (mesa == app.state<EstadoVenta>().MesaActual)
         AnotaIvaMesa(app, mesa, rs);
     return e;
@@ -239,6 +248,11 @@ EstadoImpreso leeImpreso(App &app, const QString &mesa)
     }
 }
 
+// The code a table carries decides the document: a document code of 15
+// characters is kept; "0" and a pre-ticket printed without number ("TA0")
+// take a new number.
+bool tieneCodigo(const EstadoImpreso &e) { return e.Norden != u"0" && e.Norden.size() >= 4; }
+
 // On the server the columns of the table's row that the pay keys read
 // (impresoDe, AnotaIvaMesa), the total of its stored lines and whether
 // a payment of the table is pending confirmation come in one statement;
@@ -249,38 +263,116 @@ struct MesaYTotal {
     std::optional<double> importe;  // empty: no line stored
     bool pendientes = true;         // a payment of the table awaits confirmation
 };
+
+const QString &sqlMesaYTotal()
+{
+    return TPV_SQL_SERVIDOR("SELECT Defmesas.Norden, Defmesas.Prepago, Defmesas.Impreso, Defmesas.DesactivaIva, "
+                            "LugaresServicios.F12, LugaresServicios.IvaIncluido, "
+                            "(SELECT SUM(Precio) FROM mesas WHERE nmesa = ?) AS ImporteLineasMesa, "
+                            "CASE WHEN EXISTS (SELECT 1 FROM OperacionesPendientesPago WHERE Mesa = ? "
+                            "AND Operacion IN ('V', 'D') AND Resolucion = '') THEN 1 ELSE 0 END AS PendientesPagoMesa "
+                            "FROM Defmesas, LugaresServicios WHERE Defmesas.Lugar = LugaresServicios.Codigo "
+                            "AND (Defmesas.nMesa = ?)");
+}
+QVariantList valoresMesaYTotal(const QString &mesa) { return {mesa, mesa.left(50), mesa}; }
+
+std::optional<double> importeDe(db::Recordset &rs)
+{
+    if (rs.isNull(QStringLiteral("ImporteLineasMesa")))
+        return std::nullopt;
+    return rs.number(QStringLiteral("ImporteLineasMesa"));
+}
+
+MesaYTotal mesaYTotalDe(App &app, const QString &mesa, db::Recordset &rs)
+{
+    MesaYTotal r;
+    r.impreso = impresoDe(app, mesa, rs);
+    r.importe = importeDe(rs);
+    r.pendientes = rs.number(QStringLiteral("PendientesPagoMesa")) != 0;
+    return r;
+}
+
 std::optional<MesaYTotal> leeMesaYTotal(App &app, const QString &mesa)
 {
     if (!EsServidorSql(app))
         return std::nullopt;
     try {
-        db::Recordset rs = SesionPrincipal(app).query(
-            TPV_SQL_SERVIDOR("SELECT Defmesas.Norden, Defmesas.Prepago, Defmesas.Impreso, Defmesas.DesactivaIva, "
-                             "LugaresServicios.F12, LugaresServicios.IvaIncluido, "
-                             "(SELECT SUM(Precio) FROM mesas WHERE nmesa = ?) AS ImporteLineasMesa, "
-                             "CASE WHEN EXISTS (SELECT 1 FROM OperacionesPendientesPago WHERE Mesa = ? "
-                             "AND Operacion IN ('V', 'D') AND Resolucion = '') THEN 1 ELSE 0 END AS PendientesPagoMesa "
-                             "FROM Defmesas, LugaresServicios WHERE Defmesas.Lugar = LugaresServicios.Codigo "
-                             "AND (Defmesas.nMesa = ?)"),
-            {mesa, mesa.left(50), mesa});
+        db::Recordset rs = SesionPrincipal(app).query(sqlMesaYTotal(), valoresMesaYTotal(mesa));
         if (rs.isEmpty())
             return std::nullopt;
-        MesaYTotal r;
-        r.impreso = impresoDe(app, mesa, rs);
-        if (!rs.isNull(QStringLiteral("ImporteLineasMesa")))
-            r.importe = rs.number(QStringLiteral("ImporteLineasMesa"));
-        r.pendientes = rs.number(QStringLiteral("PendientesPagoMesa")) != 0;
-        return r;
+        return mesaYTotalDe(app, mesa, rs);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("leeMesaYTotal ") + TextoError(e));
         return std::nullopt;
     }
 }
 
-// The code a table carries decides the document: a document code of 15
-// characters is kept; "0" and a pre-ticket printed without number ("TA0")
-// take a new number.
-bool tieneCodigo(const EstadoImpreso &e) { return e.Norden != u"0" && e.Norden.size() >= 4; }
+// The table's row locked: a second till closing the same table waits on it
+// and then finds it emptied. Sent with the next statement.
+void bloqueaMesa(db::Connection &c, const QString &mesa)
+{
+    c.executeAhead(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {mesa});
+}
+
+// The transaction of a sale opened with the table's row locked and read
+// (as leeMesaYTotal reads it) and its lines read, all in the exchange that
+// opens it: the sale is then stored in it, with no read of its own before.
+struct AperturaCierre {
+    explicit AperturaCierre(App &app) : retenidas(std::in_place, app), tx(std::in_place, SesionPrincipal(app)) {}
+    // What is logged while the row is locked is written once it is not.
+    std::optional<RetieneLog> retenidas;
+    std::optional<db::Transaction> tx;
+    MesaYTotal leida;
+    db::Recordset guardadas;  // the table's lines, as guardaVenta reads them
+};
+
+// A delivery note assigned before and paid on the spot goes through the
+// payment screen.
+bool albaranPorPantalla(App &app, const EstadoImpreso &e)
+{
+    return tieneCodigo(e) && e.Norden.startsWith(u'A') && app.state<ParametrosDocumentos>().AlbaranPagoContado;
+}
+
+// leeMesaYTotal under the table's lock, for the quick cash press on the
+// server when nothing between the read and the storing asks the operator or
+// a device (no cash machine, customer display, certified invoicing, offers
+// or kitchen notices to take off). Empty, with nothing left open or noted,
+// when the press has to go the usual way: the read shows the table emptied
+// or changed by another till, a payment pending, a delivery note paid
+// through the payment screen, or could not be made.
+struct AbreTransaccion {};
+std::unique_ptr<AperturaCierre> leeMesaYTotal(App &app, const QString &mesa, AbreTransaccion)
+{
+    if (!EsServidorSql(app) || SesionPrincipal(app).inTransaction())
+        return nullptr;
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    if (lineas.size() <= 1 || app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+        || app.state<EstadoCajon>().ConCajonAuto || app.state<AjustesDispositivos>().VisorActivo
+        || app.state<ParametrosPantallaVentas>().UsarOfertas)
+        return nullptr;
+    if (app.state<ParametrosCocina>().BotonCocina
+        && std::any_of(lineas.cbegin() + 1, lineas.cend(), [](const LineaTicket &l) { return l.TipoArticulo == u"I"; }))
+        return nullptr;
+    try {
+        auto abierta = std::make_unique<AperturaCierre>(app);
+        db::Connection &c = SesionPrincipal(app);
+        db::Recordset fila;
+        bloqueaMesa(c, mesa);
+        c.queryAhead(sqlMesaYTotal(), valoresMesaYTotal(mesa), fila);
+        abierta->guardadas = DameLineasMesaCobro(app, mesa);
+        if (fila.isEmpty() || abierta->guardadas.isEmpty())
+            return nullptr;
+        fila.moveFirst();
+        if (fila.number(QStringLiteral("PendientesPagoMesa")) != 0 || !ImporteMesaAlDia(app, importeDe(fila))
+            || albaranPorPantalla(app, filaImpreso(fila)))
+            return nullptr;
+        abierta->leida = mesaYTotalDe(app, mesa, fila);
+        return abierta;
+    } catch (const std::exception &) {
+        // Rolled back: the usual way reads, and tells, again.
+        return nullptr;
+    }
+}
 
 // Everything one document needs besides the shared state.
 struct DocumentoACerrar {
@@ -311,6 +403,8 @@ struct DocumentoACerrar {
     // Whether a payment of the table awaits confirmation, as read with the
     // table's row; empty when not read, or when a screen came in between.
     std::optional<bool> pendientes;
+    // The transaction the table was read in, for the first attempt to store.
+    std::unique_ptr<AperturaCierre> abierta;
 };
 
 // One line to store, as read from the table's rows or LineasTicket.
@@ -738,15 +832,25 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     d.confirmando = false;
     d.boteAnotado = false;
     EscribeLog(app, QStringLiteral("Transaccion Ini"));
+    // The transaction the table was read in, or one of its own.
+    const std::unique_ptr<AperturaCierre> abierta = std::move(d.abierta);
     // What is logged while the rows are locked is written once they are
     // not: after the commit, or after the rollback on the way out.
-    std::optional<RetieneLog> retenidas(std::in_place, app);
-    db::Transaction tx(c);
-    // The table's row first: a second till closing the same table waits
-    // here and then finds it emptied. Its lines are read right after it,
-    // in the same exchange with the server.
-    c.executeAhead(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {d.mesa});
-    const db::Recordset guardadas = DameLineasMesaCobro(app, d.mesa);
+    std::optional<RetieneLog> retenidasPropias;
+    std::optional<db::Transaction> txPropia;
+    db::Recordset guardadas;
+    if (abierta) {
+        guardadas = std::move(abierta->guardadas);
+    } else {
+        retenidasPropias.emplace(app);
+        txPropia.emplace(c);
+        // The table's row first, its lines right after it, in the same
+        // exchange with the server.
+        bloqueaMesa(c, d.mesa);
+        guardadas = DameLineasMesaCobro(app, d.mesa);
+    }
+    std::optional<RetieneLog> &retenidas = abierta ? abierta->retenidas : retenidasPropias;
+    db::Transaction &tx = abierta ? *abierta->tx : *txPropia;
     if (guardadas.isEmpty())
         throw CierreRechazado(QStringLiteral("La mesa ya no tiene líneas: otro terminal la ha cobrado"));
     // Read under the table's row lock (the desktop engine's write lock): the
@@ -1162,6 +1266,15 @@ void salidaPartes(App &app, const DocumentoACerrar &d)
 // opens again.
 std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
 {
+    // A transaction opened with the table's read is kept only when nothing
+    // below talks to the operator or a device before the sale is stored.
+    if (d.abierta) {
+        const auto &cobro = app.state<EstadoCobro>();
+        if (d.pendientes != false || !d.partes.isEmpty() || cobro.DevolucionCajonTrasTarjeta
+            || app.state<EstadoFacturacionCertificada>().FacturacionCertificada || app.state<EstadoCajon>().ConCajonAuto
+            || EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta))
+            d.abierta.reset();
+    }
     // A customer whose tax number cannot go into a certified record: the
     // document is refused before anything is charged or stored.
     {
@@ -1418,7 +1531,7 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     d.mesa = venta.MesaActual;
 
     QString mesa = d.mesa;
-    const std::optional<MesaYTotal> leida = leeMesaYTotal(app, mesa);
+    const std::optional<MesaYTotal> leida = d.abierta ? d.abierta->leida : leeMesaYTotal(app, mesa);
     bool recargada = false;
     if (leida ? TavaciaMesaConImporte(app, mesa, leida->importe, &recargada) : TavaciaMesa(app, mesa)) {
         // Another till has settled the table: nothing is left to pay.
@@ -1722,12 +1835,14 @@ FinCierre CobraContado(App &app)
             Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
             return FinCierre::Cancelada;
         }
+        // Read under the table's lock when the sale can be stored at once.
+        d.abierta = leeMesaYTotal(app, venta.MesaActual, AbreTransaccion{});
         if (auto fin = preparaCierre(app, d))
             return *fin;
-        // A delivery note assigned before, paid on the spot, goes through
-        // the payment screen.
-        if (d.codigoGuardado && d.impreso.Norden.startsWith(u'A') && app.state<ParametrosDocumentos>().AlbaranPagoContado)
+        if (albaranPorPantalla(app, d.impreso)) {
+            d.abierta.reset();
             return CobraMesa(app);
+        }
         if (!d.impreso.Impreso && d.codigoGuardado)
             d.codigoGuardado = false;
         // The offers in force take the lines before the amounts are made.
@@ -1737,6 +1852,7 @@ FinCierre CobraContado(App &app)
         pagoUnico(app, QStringLiteral("CON"), QStringLiteral("Contado"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeContado;
     } catch (const std::exception &e) {
+        d.abierta.reset();
         return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error pago contado.") + TextoError(e));
     }
     if (const auto fin = cierra(app, d, QStringLiteral("Error pago contado ")))

@@ -125,16 +125,24 @@ bool TavaciaMesa(App &app, QString &mesa)
     return TavaciaMesaConImporte(app, mesa, nulo ? std::nullopt : std::optional<double>(importe));
 }
 
+bool ImporteMesaAlDia(App &app, std::optional<double> importe)
+{
+    if (!importe)
+        return false;
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    double total = 0;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        total += lineas[i].Precio;
+    return FormateaDosDecimales(*importe) == FormateaDosDecimales(total);
+}
+
 bool TavaciaMesaConImporte(App &app, QString &mesa, std::optional<double> importe, bool *recargada)
 {
     auto &venta = app.state<EstadoVenta>();
-    double total = 0;
-    for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
-        total += venta.LineasTicket[i].Precio;
     const auto paso = [&](const std::function<void()> &cuerpo) { return pasoTavaciaMesa(app, cuerpo); };
     if (!importe)
         return true;
-    if (FormateaDosDecimales(*importe) != FormateaDosDecimales(total)) {
+    if (!ImporteMesaAlDia(app, importe)) {
         // Another till changed the table: bring memory and grid in step.
         if (recargada)
             *recargada = true;

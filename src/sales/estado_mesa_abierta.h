@@ -31,6 +31,9 @@ bool TavaciaMesa(App &app, QString &mesa);
 // line), as the sale closing reads it together with the table's row;
 // recargada, when given, tells whether the table was loaded again.
 bool TavaciaMesaConImporte(App &app, QString &mesa, std::optional<double> importe, bool *recargada = nullptr);
+// Whether the stored total is the one of the lines in memory: then
+// TavaciaMesaConImporte neither counts the table emptied nor loads it again.
+bool ImporteMesaAlDia(App &app, std::optional<double> importe);
 
 // True when LineasTicket holds no line.
 bool estalamesavacia(App &app);

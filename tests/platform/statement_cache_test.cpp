@@ -469,6 +469,53 @@ TEST_P(StatementCacheTest, AStatementRunAheadRunsBeforeTheNextOneInItsTransactio
     EXPECT_EQ(suyo(2), QStringLiteral("sigue"));
 }
 
+// A query run ahead gets its rows, read after the statements run ahead of
+// it, once the next statement (or the commit) has been answered; on the
+// server not before, and a rollback sends it nowhere. Outside a transaction,
+// and on the desktop engine, it runs at once. A failing one fails the next
+// statement and leaves the rows given untouched.
+TEST_P(StatementCacheTest, AQueryRunAheadGetsItsRowsWithTheNextStatement)
+{
+    const QString cambia = QStringLiteral("UPDATE cache_t SET nombre = ? WHERE id = ?");
+    const QString nombre = QStringLiteral("SELECT nombre FROM cache_t WHERE id = ?");
+    const auto texto = [](const Recordset &rs) { return rs.isEmpty() ? QString() : rs.text(QStringLiteral("nombre")); };
+    for (int vez = 0; vez < 3; ++vez) {  // the texts new, due to be kept, kept
+        SCOPED_TRACE(vez);
+        const QString a = QStringLiteral("qa%1").arg(vez);
+        Recordset primero, segundo, conCommit, deshecho;
+        db().begin();
+        db().executeAhead(cambia, {a, 1});
+        db().queryAhead(nombre, {1}, primero);
+        db().queryAhead(nombre, {2}, segundo);
+        EXPECT_EQ(primero.isEmpty(), isServer());
+        EXPECT_EQ(texto(db().query(nombre, {3})), texto(database().openAnother()->query(nombre, {3})));
+        EXPECT_EQ(texto(primero), a);
+        EXPECT_EQ(texto(segundo), texto(database().openAnother()->query(nombre, {2})));
+        db().queryAhead(nombre, {1}, conCommit);
+        db().commit();
+        EXPECT_EQ(texto(conCommit), a);
+
+        db().begin();
+        db().queryAhead(nombre, {1}, deshecho);
+        db().rollback();
+        EXPECT_EQ(deshecho.isEmpty(), isServer());
+    }
+    Recordset suelta;
+    db().queryAhead(nombre, {1}, suelta);
+    EXPECT_EQ(texto(suelta), QStringLiteral("qa2"));
+
+    Recordset fallida = db().query(nombre, {2});
+    const QString antes = texto(fallida);
+    db().begin();
+    EXPECT_ANY_THROW({
+        db().queryAhead(QStringLiteral("SELECT nombre FROM no_existe WHERE id = ?"), {1}, fallida);
+        db().query(nombre, {1});
+    });
+    db().rollback();
+    EXPECT_EQ(texto(fallida), antes);
+    EXPECT_EQ(texto(db().query(nombre, {1})), QStringLiteral("qa2"));
+}
+
 TPV_ENGINE_TEST_SUITE(StatementCacheTest);
 
 // A column's texts in turn, each as the one above it or not: every one reads

@@ -12,6 +12,7 @@
 #include "core/mensajes.h"
 #include "core/reconexion.h"
 #include "orders/cargar_mesa.h"
+#include "cargo_sin_respuesta.h"
 #include "payment/frm_cobrar.h"
 #include "sales/ofertas_venta.h"
 #include "sales/panel_articulos.h"
@@ -284,6 +285,95 @@ TEST_P(CierreVentaIntegridad, ALineAddedElsewhereDuringThePaymentReopensItWithTh
         ventaEntera(docs.text(QStringLiteral("Documento")), 3, total + 2.5);
     }
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 2);
+}
+
+// What another till does to the table between its loading here and the
+// quick cash press decides the press as it always has: lines added there are
+// loaded and charged, a table it emptied is left as settled, a pending
+// payment is asked first, a pre-ticket it printed gives the sale its code.
+// On the server, when the read shows nothing that needs more, the table is
+// read in the sale's own transaction and nowhere before it.
+TEST_P(CierreVentaIntegridad, TheQuickCashPressGoesOnFromWhatAnotherTillLeftOnTheTable)
+{
+    enum class Otra { Nada, AnadeLinea, Vacia, Pendiente, Preticket };
+    struct Caso {
+        const char *nombre;
+        Otra otra;
+        FinCierre fin;
+        int lineas;             // stored in the document
+        double mas;             // added to the amount charged
+        const char *documento;  // its code, when not the next number
+        bool leidaEnLaVenta;    // on the server, the table read in the sale's transaction
+    };
+    const Caso casos[] = {
+        {"nada cambia", Otra::Nada, FinCierre::Cobrada, 2, 0, nullptr, true},
+        {"otra caja añade una línea", Otra::AnadeLinea, FinCierre::Cobrada, 3, 2.5, nullptr, false},
+        {"otra caja vacía la mesa", Otra::Vacia, FinCierre::MesaVaciada, 0, 0, nullptr, false},
+        {"un cobro pendiente", Otra::Pendiente, FinCierre::Cobrada, 2, 0, nullptr, false},
+        {"preticket impreso en otra caja", Otra::Preticket, FinCierre::Cobrada, 2, 0, "TA0000000000042", true},
+    };
+    int guardadas = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dosLineas();
+        const double total = fmt::parseNumber(screen->LblTotal->text()).value_or(-1);
+        auto otra = database().openAnother();
+        QString pregunta;
+        switch (c.otra) {
+        case Otra::Nada:
+            break;
+        case Otra::AnadeLinea:
+            otraCajaAñadeLinea(2.5);
+            break;
+        case Otra::Vacia: {
+            test::TestApp caja;
+            caja.connectMain(connectionString());
+            ASSERT_TRUE(VaciaLineasMesa(caja.app(), mesa));
+            break;
+        }
+        case Otra::Pendiente: {
+            test::AnotaCargoSinRespuesta(t.app(), mesa);
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                pregunta = t->state<EstadoDialogos>().TextoMensaje;
+                d.reject();
+            });
+            break;
+        }
+        case Otra::Preticket:
+            otra->execute(QStringLiteral("UPDATE DefMesas SET Impreso = ?, Norden = 'TA0000000000042' WHERE nMesa = ?"),
+                          {true, mesa});
+            break;
+        }
+        auto &sesion = test::SesionCortada::envuelve(t->state<DataEnvironment>().Connection1());
+        EXPECT_EQ(CobraContado(t.app()), c.fin);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+        if (c.otra == Otra::Pendiente) {
+            EXPECT_TRUE(pregunta.contains(QStringLiteral("¿Lo cobró el terminal?"))) << pregunta.toStdString();
+            EXPECT_EQ(otra->query(QStringLiteral("SELECT Resolucion FROM OperacionesPendientesPago"))
+                          .text(QStringLiteral("Resolucion")),
+                      QStringLiteral("NO COBRADA"));
+            otra->execute(QStringLiteral("DELETE FROM OperacionesPendientesPago"));
+        }
+        if (c.fin != FinCierre::Cobrada) {
+            EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), guardadas);
+            continue;
+        }
+        ++guardadas;
+        const QString documento = c.documento ? QString::fromLatin1(c.documento)
+                                              : consulta(QStringLiteral("SELECT Documento FROM VentasSinZeta "
+                                                                        "WHERE Documento <> 'TA0000000000042' "
+                                                                        "ORDER BY Documento DESC"))
+                                                    .text(QStringLiteral("Documento"));
+        ventaEntera(documento, c.lineas, total + c.mas);
+        mesaCobrada();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), guardadas);
+        EXPECT_EQ(sesion.enTransaccion.filter(QStringLiteral("LugaresServicios"), Qt::CaseInsensitive).size(),
+                  c.leidaEnLaVenta && isServer() ? 1 : 0)
+            << sesion.enTransaccion.join(u'\n').toStdString();
+    }
+    // The pre-ticket's code took no number.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'")), guardadas - 1);
 }
 
 // The paid table is closed as a table is closed: besides its code, covers

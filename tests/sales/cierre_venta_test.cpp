@@ -36,6 +36,7 @@
 #include "documents/frm_opciones.h"
 #include "payment/frm_cobrar.h"
 #include "payment/operaciones_pendientes.h"
+#include "cargo_sin_respuesta.h"
 #include "payment/frm_cobro_parcial.h"
 #include "payment/frm_dos_cobros.h"
 #include "startup/cargas_pendientes.h"
@@ -959,8 +960,9 @@ TEST_P(CierreVentaScreen, TheVatSwitchOfThisScreenIsFollowedByTheKeptFlags)
 }
 
 // The quick cash press asks whether a payment of the table is pending with
-// the table's own read on the server, and writes the document's lines in one
-// statement: after the number only the header, the lines and the commit.
+// the table's own read on the server, made under the table's lock in the
+// sale's transaction, and writes the document's lines in one statement:
+// after the number only the header, the lines and the commit.
 TEST_P(CierreVentaScreen, AQuickCashSaleReadsThePendingPaymentsWithTheTableAndWritesItsLinesAtOnce)
 {
     auto &c1 = t->state<DataEnvironment>().Connection1();
@@ -976,6 +978,11 @@ TEST_P(CierreVentaScreen, AQuickCashSaleReadsThePendingPaymentsWithTheTableAndWr
     EXPECT_EQ(s.filter(QStringLiteral("INSERT INTO LineasVentasSinZeta"), Qt::CaseInsensitive).size(), 1)
         << todas.toStdString();
     if (isServer()) {
+        // The table is read under its lock, in the sale's transaction.
+        const qsizetype begin = s.indexOf(QStringLiteral("BEGIN"));
+        ASSERT_GE(begin, 0) << todas.toStdString();
+        EXPECT_EQ(s.indexOf(pendientes.first()), begin + 2) << todas.toStdString();
+        EXPECT_TRUE(s.at(begin + 1).startsWith(QStringLiteral("UPDATE DefMesas SET Impreso = Impreso"))) << todas.toStdString();
         qsizetype numero = -1;
         for (qsizetype i = 0; i < s.size(); ++i)
             if (s.at(i).contains(QStringLiteral("UPDATE ContadorDocumentos"), Qt::CaseInsensitive))
@@ -1064,14 +1071,7 @@ TEST_P(CierreVentaScreen, APendingPaymentOfTheTableIsStillAskedBeforeTheSale)
     c1.execute(QStringLiteral("DELETE FROM OperacionesPendientesPago"));
     screen->panelArticulos->BtArticulo[0]->click();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        OperacionPendientePago op;
-        op.Dispositivo = QString::fromLatin1(kPendienteTarjeta);
-        op.Operacion = QStringLiteral("V");
-        op.Referencia = QStringLiteral("TA Caja");
-        op.Mesa = mesa;
-        op.Centimos = 250;
-        op.Motivo = QStringLiteral("Sin respuesta");
-        AnotaOperacionPendiente(t.app(), op);
+        test::AnotaCargoSinRespuesta(t.app(), mesa);
         auto &cobrar = static_cast<FrmCobrar &>(d);
         cobrar.PulsaBillete(1);
         cobrar.CmdCobrar->click();
