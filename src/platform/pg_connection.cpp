@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
 #include <charconv>
@@ -333,7 +334,8 @@ public:
             m_formats[i] = 0;
             m_lengths[i] = 0;
             inicios[i] = m_buffer.size();
-            if (types && size_t(i) < types->size() && encodeBinario(params.at(i), (*types)[size_t(i)])) {
+            if (types && size_t(i) < types->size() && conFormaBinaria((*types)[size_t(i)])
+                && encodeBinario(params.at(i), (*types)[size_t(i)])) {
                 m_formats[i] = 1;
                 m_lengths[i] = int(m_buffer.size() - inicios[i]);
                 m_tipados = true;
@@ -419,13 +421,12 @@ private:
         return *static_cast<const T *>(d.storage());
     }
 
-    // `n` in `bytes` bytes, most significant first (the server's order).
-    void escribeBinario(std::uint64_t n, int bytes)
+    // `n` most significant byte first (the server's order).
+    template<class Entero>
+    void escribeBinario(Entero n)
     {
-        char out[8];
-        for (int k = bytes - 1; k >= 0; --k, n >>= 8)
-            out[k] = char(n & 0xFF);
-        escribe(out, bytes);
+        const Entero orden = qToBigEndian(n);
+        escribe(reinterpret_cast<const char *>(&orden), qsizetype(sizeof orden));
     }
 
     // An integer held by the variant (a yes/no as 1 or 0); nothing for any
@@ -442,6 +443,13 @@ private:
         case QMetaType::UShort: return valor<ushort>(pv);
         default: return std::nullopt;
         }
+    }
+
+    // The parameter types whose values may go in binary.
+    static bool conFormaBinaria(Oid type)
+    {
+        return type == Float8Oid || type == Int4Oid || type == Int2Oid || type == DateOid || type == TimeOid
+               || type == Int8Oid;
     }
 
     // The value in the binary form of the parameter's type `type`, when it
@@ -463,18 +471,23 @@ private:
                 return false;
             std::uint64_t bits;
             std::memcpy(&bits, &d, sizeof bits);
-            escribeBinario(bits, 8);
+            escribeBinario(bits);
             return true;
         }
         case Int2Oid:
         case Int4Oid:
         case Int8Oid: {
             const std::optional<qint64> n = entero(pv);
-            const int bytes = type == Int2Oid ? 2 : type == Int4Oid ? 4 : 8;
-            const qint64 limite = bytes == 8 ? std::numeric_limits<qint64>::max() : (qint64(1) << (bytes * 8 - 1)) - 1;
-            if (!n || *n > limite || *n < -limite - 1)
+            if (!n)
                 return false;
-            escribeBinario(std::uint64_t(*n), bytes);
+            if (type == Int8Oid)
+                escribeBinario(*n);
+            else if (type == Int4Oid && *n == qint32(*n))
+                escribeBinario(qint32(*n));
+            else if (type == Int2Oid && *n == qint16(*n))
+                escribeBinario(qint16(*n));
+            else
+                return false;
             return true;
         }
         case DateOid: {
@@ -484,7 +497,7 @@ private:
             if (!d.isValid() || d.year() < 1 || d.year() > 9999)
                 return false;
             // Days since 2000-01-01.
-            escribeBinario(std::uint64_t(std::uint32_t(qint32(d.toJulianDay() - 2451545))), 4);
+            escribeBinario(qint32(d.toJulianDay() - 2451545));
             return true;
         }
         case TimeOid: {
@@ -494,7 +507,7 @@ private:
             if (!t.isValid())
                 return false;
             // Microseconds since midnight, to the second as the text form.
-            escribeBinario(std::uint64_t(qint64(t.msecsSinceStartOfDay() / 1000) * 1000000), 8);
+            escribeBinario(qint64(t.msecsSinceStartOfDay() / 1000) * 1000000);
             return true;
         }
         default: return false;
