@@ -95,7 +95,9 @@ TPV_DIFERIDA(libPq, int, PQgetisnull, (const PGresult *res, int tup, int field),
 TPV_DIFERIDA(libPq, int, PQgetlength, (const PGresult *res, int tup, int field), (res, tup, field))
 TPV_DIFERIDA(libPq, char *, PQgetvalue, (const PGresult *res, int tup, int field), (res, tup, field))
 TPV_DIFERIDA(libPq, int, PQnfields, (const PGresult *res), (res))
+TPV_DIFERIDA(libPq, int, PQnparams, (const PGresult *res), (res))
 TPV_DIFERIDA(libPq, int, PQntuples, (const PGresult *res), (res))
+TPV_DIFERIDA(libPq, Oid, PQparamtype, (const PGresult *res, int param_num), (res, param_num))
 TPV_DIFERIDA(libPq, int, PQpipelineSync, (PGconn * conn), (conn))
 TPV_DIFERIDA(libPq, PGresult *, PQprepare,
              (PGconn * conn, const char *stmtName, const char *query, int nParams, const Oid *paramTypes),
@@ -103,6 +105,7 @@ TPV_DIFERIDA(libPq, PGresult *, PQprepare,
 TPV_DIFERIDA(libPq, char *, PQresultErrorField, (const PGresult *res, int fieldcode), (res, fieldcode))
 TPV_DIFERIDA(libPq, char *, PQresultErrorMessage, (const PGresult *res), (res))
 TPV_DIFERIDA(libPq, ExecStatusType, PQresultStatus, (const PGresult *res), (res))
+TPV_DIFERIDA(libPq, int, PQsendDescribePrepared, (PGconn * conn, const char *stmt), (conn, stmt))
 TPV_DIFERIDA(libPq, int, PQsendPrepare,
              (PGconn * conn, const char *stmtName, const char *query, int nParams, const Oid *paramTypes),
              (conn, stmtName, query, nParams, paramTypes))

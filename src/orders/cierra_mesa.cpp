@@ -70,18 +70,19 @@ void CierraMesaCobradaEnTransaccion(App &app, const QString &mesa, const QString
     // alone and has just emptied the table: only the reservation counts.
     if (app.state<AjustesConexion>().EsSqlServer) {
         // Whether the table still holds lines is looked up once for the
-        // five columns it decides.
+        // five columns it decides. The flags it clears are constants of the
+        // statement.
         c.execute(TPV_SQL_SERVIDOR(
                       "WITH v AS (SELECT NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) AS vacia) "
-                      "UPDATE DefMesas SET Impreso = ?, Norden = '0', Comensales = 1, Operador = ?, MesaAbierta = ?, "
+                      "UPDATE DefMesas SET Impreso = 0, Norden = '0', Comensales = 1, Operador = ?, MesaAbierta = 0, "
                       "ObservaParking = '', OperadorBloqueo = '', CantidadEnvioCocina = 0, "
                       "NPedido = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN 0 ELSE NPedido END, "
                       "Cliente = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN '0' ELSE Cliente END, "
                       "Descuento = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN 0 ELSE Descuento END, "
-                      "Modificado = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN ? ELSE Modificado END, "
-                      "DesactivaIva = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN ? ELSE DesactivaIva END "
+                      "Modificado = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN 0 ELSE Modificado END, "
+                      "DesactivaIva = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN 0 ELSE DesactivaIva END "
                       "WHERE nMesa = ?"),
-                  {mesa, false, operador, false, false, false, mesa});
+                  {mesa, operador, mesa});
         return;
     }
     c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = '0', Comensales = 1, Operador = ?, MesaAbierta = ?, "

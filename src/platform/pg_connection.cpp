@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
 #include <charconv>
@@ -313,10 +314,16 @@ private:
 
 // Parameter values as libpq takes them: text, except bytes in binary. The
 // texts are written one after another into one buffer, each ended by a NUL.
+// Given the types the server gave a prepared statement's parameters, a
+// number, date or time bound to a parameter of its own type goes in the
+// server's binary form instead, the very same value, which the server takes
+// without parsing it.
 class BoundValues
 {
 public:
-    BoundValues(const QVariantList &params, const QString &sql, TextosDoble &textos) : m_textos(textos)
+    BoundValues(const QVariantList &params, const QString &sql, TextosDoble &textos,
+                const std::vector<Oid> *types = nullptr)
+        : m_textos(textos)
     {
         const qsizetype n = params.size();
         m_values.resize(n);
@@ -327,6 +334,13 @@ public:
             m_formats[i] = 0;
             m_lengths[i] = 0;
             inicios[i] = m_buffer.size();
+            if (types && size_t(i) < types->size() && conFormaBinaria((*types)[size_t(i)])
+                && encodeBinario(params.at(i), (*types)[size_t(i)])) {
+                m_formats[i] = 1;
+                m_lengths[i] = int(m_buffer.size() - inicios[i]);
+                m_tipados = true;
+                continue;
+            }
             const Valor v = encode(params.at(i));
             if (v == Valor::NoSoportado)
                 throw DbError(ErrorKind::Other,
@@ -357,6 +371,8 @@ public:
     }
 
     int count() const { return int(m_values.size()); }
+    // Whether some value went in binary for the parameter types given.
+    bool tipados() const { return m_tipados; }
     const char *const *values() const { return m_values.data(); }
     const int *lengths() const { return m_lengths.data(); }
     const int *formats() const { return m_formats.data(); }
@@ -403,6 +419,99 @@ private:
     static const T &valor(const QVariant::Private &d)
     {
         return *static_cast<const T *>(d.storage());
+    }
+
+    // `n` most significant byte first (the server's order).
+    template<class Entero>
+    void escribeBinario(Entero n)
+    {
+        const Entero orden = qToBigEndian(n);
+        escribe(reinterpret_cast<const char *>(&orden), qsizetype(sizeof orden));
+    }
+
+    // An integer held by the variant (a yes/no as 1 or 0); nothing for any
+    // other type.
+    static std::optional<qint64> entero(const QVariant::Private &pv)
+    {
+        switch (pv.typeId()) {
+        case QMetaType::Bool: return valor<bool>(pv) ? 1 : 0;
+        case QMetaType::Int: return valor<int>(pv);
+        case QMetaType::Short: return valor<short>(pv);
+        case QMetaType::Long: return qint64(valor<long>(pv));
+        case QMetaType::LongLong: return valor<qlonglong>(pv);
+        case QMetaType::UInt: return valor<uint>(pv);
+        case QMetaType::UShort: return valor<ushort>(pv);
+        default: return std::nullopt;
+        }
+    }
+
+    // The parameter types whose values may go in binary.
+    static bool conFormaBinaria(Oid type)
+    {
+        return type == Float8Oid || type == Int4Oid || type == Int2Oid || type == DateOid || type == TimeOid
+               || type == Int8Oid;
+    }
+
+    // The value in the binary form of the parameter's type `type`, when it
+    // is a number, date or time that type holds exactly; false, nothing
+    // written, for the text form.
+    bool encodeBinario(const QVariant &v, Oid type)
+    {
+        const QVariant::Private &pv = v.data_ptr();
+        if (pv.is_null || !pv.type().isValid())
+            return false;
+        switch (type) {
+        case Float8Oid: {
+            double d = 0;
+            if (pv.typeId() == QMetaType::Double)
+                d = valor<double>(pv);
+            else if (pv.typeId() == QMetaType::Float)
+                d = double(valor<float>(pv));
+            else
+                return false;
+            std::uint64_t bits;
+            std::memcpy(&bits, &d, sizeof bits);
+            escribeBinario(bits);
+            return true;
+        }
+        case Int2Oid:
+        case Int4Oid:
+        case Int8Oid: {
+            const std::optional<qint64> n = entero(pv);
+            if (!n)
+                return false;
+            if (type == Int8Oid)
+                escribeBinario(*n);
+            else if (type == Int4Oid && *n == qint32(*n))
+                escribeBinario(qint32(*n));
+            else if (type == Int2Oid && *n == qint16(*n))
+                escribeBinario(qint16(*n));
+            else
+                return false;
+            return true;
+        }
+        case DateOid: {
+            if (pv.typeId() != QMetaType::QDate)
+                return false;
+            const QDate &d = valor<QDate>(pv);
+            if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+                return false;
+            // Days since 2000-01-01.
+            escribeBinario(qint32(d.toJulianDay() - 2451545));
+            return true;
+        }
+        case TimeOid: {
+            if (pv.typeId() != QMetaType::QTime)
+                return false;
+            const QTime &t = valor<QTime>(pv);
+            if (!t.isValid())
+                return false;
+            // Microseconds since midnight, to the second as the text form.
+            escribeBinario(qint64(t.msecsSinceStartOfDay() / 1000) * 1000000);
+            return true;
+        }
+        default: return false;
+        }
     }
 
     Valor encode(const QVariant &v)
@@ -487,6 +596,7 @@ private:
     }
 
     TextosDoble &m_textos;
+    bool m_tipados = false;
     QVarLengthArray<char, 1024> m_buffer;
     std::vector<QByteArray> m_binarios;
     QVarLengthArray<const char *, kEnLinea> m_values;
@@ -896,6 +1006,7 @@ struct PgConnection::StatementCache {
         int parameterCount = 0;
         int uses = 0;
         QByteArray name;   // prepared on the server; empty when not
+        std::vector<Oid> types;  // the parameters' types of the server's statement, once told
         PgResultShape shape;  // the columns of its last result read whole
 
         // The server's statement gone stale: the text runs unnamed again
@@ -903,7 +1014,21 @@ struct PgConnection::StatementCache {
         void forgetName()
         {
             name.clear();
+            types.clear();
             uses = 0;
+        }
+
+        // The parameters' types the server told for its statement named `as`.
+        void describedAs(const QByteArray &as, const pg_result *described)
+        {
+            name = as;
+            types.clear();
+            if (!succeeded(described))
+                return;
+            const int n = PQnparams(described);
+            types.reserve(size_t(n));
+            for (int k = 0; k < n; ++k)
+                types.push_back(PQparamtype(described, k));
         }
     };
 
@@ -974,10 +1099,8 @@ struct PgConnection::StatementCache {
 
     void forgetNames()
     {
-        for (Entry &e : entries) {
-            e.name.clear();
-            e.uses = 0;
-        }
+        for (Entry &e : entries)
+            e.forgetName();
     }
 
     std::list<Entry> entries;
@@ -988,13 +1111,16 @@ struct PgConnection::StatementCache {
     // Statements run ahead (executeAhead), their values bound, to go with
     // the session's next exchange.
     struct Ahead {
-        Ahead(const QString &sql, const QVariantList &params, TextosDoble &textos, Entry *entry = nullptr,
-              Recordset *into = nullptr)
-            : sql(sql), bound(params, sql, textos), entry(entry), into(into)
+        Ahead(const QString &sql, const QVariantList &params, TextosDoble &textos, const Entry &typed,
+              Entry *entry = nullptr, Recordset *into = nullptr)
+            : sql(sql), params(params), bound(params, sql, textos, &typed.types), typedAs(typed.name), entry(entry),
+              into(into)
         {
         }
         QString sql;
+        QVariantList params;
         BoundValues bound;
+        QByteArray typedAs;  // the server statement whose parameters' types bound the values
         Entry *entry;  // its entry when just found, for the exchange that follows at once
         Recordset *into;  // where a query run ahead leaves its rows
     };
@@ -1057,17 +1183,24 @@ PgResult PgConnection::run(const QString &sql, const QVariantList &params, PgRes
     StatementCache::Entry *entry = &cache.entryFor(conn, sql, params.size());
     if (m_beginHeld || !cache.ahead.empty()) {
         // It goes last, with what waits to be sent.
-        cache.ahead.emplace_back(sql, params, cache.textos, entry);
+        cache.ahead.emplace_back(sql, params, cache.textos, *entry, entry);
         return runTogether(conn, true, shape);
     }
     if (shape)
         *shape = &entry->shape;
-    const BoundValues bound(params, sql, cache.textos);
+    const BoundValues bound(params, sql, cache.textos, &entry->types);
     if (const QByteArray name = cache.nameDue(*entry); !name.isEmpty()) {
-        const PgResult prepared(PQprepare(conn, name.constData(), entry->text.constData(), 0, nullptr));
-        if (!succeeded(prepared.get()))
-            throw errorFor(prepared.get(), sql);
-        entry->name = name;
+        // Prepared and described in one exchange: the types its parameters
+        // took bind the values of its later runs.
+        std::vector<PgResult> answers;
+        const bool sent = inPipeline(conn, answers, [&] {
+            return PQsendPrepare(conn, name.constData(), entry->text.constData(), 0, nullptr) == 1
+                   && PQsendDescribePrepared(conn, name.constData()) == 1;
+        });
+        const pg_result *prepared = answers.empty() ? nullptr : answers.front().get();
+        if (!sent || !succeeded(prepared))
+            throw errorFor(prepared, sql);
+        entry->describedAs(name, answers.size() > 1 ? answers[1].get() : nullptr);
     }
     if (entry->name.isEmpty()) {
         PgResult result(PQexecParams(conn, entry->text.constData(), bound.count(), nullptr, bound.values(),
@@ -1095,8 +1228,10 @@ PgResult PgConnection::run(const QString &sql, const QVariantList &params, PgRes
         throw error;
     if (state == "0A000")
         PQclear(PQexec(conn, ("DEALLOCATE " + stale).constData()));
-    PgResult again(PQexecParams(conn, entry->text.constData(), bound.count(), nullptr, bound.values(), bound.lengths(),
-                                bound.formats(), 0));
+    // Unnamed, the text's parameters may take other types now: values as text.
+    const BoundValues texto(params, sql, cache.textos);
+    PgResult again(PQexecParams(conn, entry->text.constData(), texto.count(), nullptr, texto.values(), texto.lengths(),
+                                texto.formats(), 0));
     if (!succeeded(again.get()))
         throw errorFor(again.get(), sql);
     return again;
@@ -1116,6 +1251,9 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
     };
     std::vector<Envio> envios;
     envios.reserve(sent.size());
+    // Values bound for a server statement other than the one they go to
+    // (forgotten since, or prepared now) go as text.
+    std::list<BoundValues> enTexto;
     // An entry found just now is still in the cache: the ones looked up
     // here go before it, and never as many as the cache holds.
     const bool entriesHeld = sent.size() < kPgStatementCacheSize;
@@ -1126,8 +1264,13 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
         *shape = &envios.back().entry->shape;
     const bool begin = m_beginHeld;
     m_beginHeld = false;
-    for (Envio &e : envios)
+    auto a = sent.cbegin();
+    for (Envio &e : envios) {
         e.toPrepare = cache.nameDue(*e.entry);
+        if (e.bound->tipados() && (!e.toPrepare.isEmpty() || e.entry->name != a->typedAs))
+            e.bound = &enTexto.emplace_back(a->params, a->sql, cache.textos);
+        ++a;
+    }
 
     // One exchange with the server: BEGIN when held, then each statement
     // (prepared first when it is due), then the sync that asks for the answers.
@@ -1138,7 +1281,8 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
         for (const Envio &e : envios) {
             const QByteArray &name = e.toPrepare.isEmpty() ? e.entry->name : e.toPrepare;
             if (!e.toPrepare.isEmpty()
-                && PQsendPrepare(conn, name.constData(), e.entry->text.constData(), 0, nullptr) != 1)
+                && (PQsendPrepare(conn, name.constData(), e.entry->text.constData(), 0, nullptr) != 1
+                    || PQsendDescribePrepared(conn, name.constData()) != 1))
                 return false;
             const bool ok = name.isEmpty()
                                 ? PQsendQueryParams(conn, e.entry->text.constData(), e.bound->count(), nullptr,
@@ -1167,7 +1311,7 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
             const pg_result *r = next();
             if (!succeeded(r))
                 throw errorFor(r, e.entry->sql);
-            e.entry->name = e.toPrepare;
+            e.entry->describedAs(e.toPrepare, next());
         }
         const pg_result *r = next();
         if (!succeeded(r)) {
@@ -1197,8 +1341,8 @@ void PgConnection::executeAhead(const QString &sql, const QVariantList &params)
         return;
     }
     // Checked now, as a statement run at once is.
-    m_cache->entryFor(handle(sql), sql, params.size());
-    m_cache->ahead.emplace_back(sql, params, m_cache->textos);
+    const StatementCache::Entry &entry = m_cache->entryFor(handle(sql), sql, params.size());
+    m_cache->ahead.emplace_back(sql, params, m_cache->textos, entry);
 }
 
 void PgConnection::queryAhead(const QString &sql, const QVariantList &params, Recordset &into)
@@ -1207,8 +1351,8 @@ void PgConnection::queryAhead(const QString &sql, const QVariantList &params, Re
         into = query(sql, params);
         return;
     }
-    m_cache->entryFor(handle(sql), sql, params.size());
-    m_cache->ahead.emplace_back(sql, params, m_cache->textos, nullptr, &into);
+    const StatementCache::Entry &entry = m_cache->entryFor(handle(sql), sql, params.size());
+    m_cache->ahead.emplace_back(sql, params, m_cache->textos, entry, nullptr, &into);
 }
 
 void PgConnection::schemaMayHaveChanged()

@@ -354,6 +354,65 @@ TEST_P(StatementCacheTest, ATransactionsFirstStatementRunsInsideItInEveryForm)
     EXPECT_EQ(ids(other->query(lee, {QStringLiteral("suelta")})), (QList<qlonglong>{1}));
 }
 
+// A statement run again writes what its first run wrote, whatever form the
+// values travel in once it is kept (on the server, numbers, dates and times
+// bound to parameters of their own type go in binary): every kind of value,
+// values of another type than their column's, nulls, alone and as a
+// transaction's first statement.
+TEST_P(StatementCacheTest, ReusedStatementWritesWhatItsFirstRunWrote)
+{
+    db().execute(QStringLiteral("CREATE TABLE valores (caso INTEGER, vez INTEGER, n INTEGER, s SMALLINT, "
+                                "g BIGINT, d DOUBLE PRECISION, f DATE, h TIME, t TEXT)"));
+    const QVariantList casos[] = {
+        {-7, true, qlonglong(9007199254740993LL), 0.1, QDate(2024, 3, 5), QTime(13, 45, 30, 250), QStringLiteral("x")},
+        {2147483647, QVariant::fromValue<short>(-3), QVariant::fromValue<long>(-5000000000L), -0.0,
+         QDate(1999, 12, 31), QTime(0, 0, 0), 5.4},
+        {true, 7, 42, 3, QStringLiteral("2024-01-02"), QStringLiteral("10:00:00"), QDate(2024, 3, 5)},
+        {-2147483647 - 1, false, qlonglong(-1), 1e300, QDate(999, 12, 31), QTime(23, 59, 59, 999),
+         QVariant::fromValue<float>(0.25f)},
+        {QVariant(), QVariant(QMetaType::fromType<int>()), QVariant(), QVariant(QMetaType::fromType<double>()), QDate(),
+         QTime(), QVariant()},
+    };
+    const QString inserta = QStringLiteral("INSERT INTO valores VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int vez = 0; vez < 5; ++vez) {
+        const bool enTransaccion = vez >= 3;  // the insert goes first in it
+        if (enTransaccion)
+            db().begin();
+        // Each case's first row by a text of its own, run once: its values as text.
+        for (qsizetype caso = 0; caso < std::size(casos); ++caso)
+            ASSERT_EQ(db().execute(vez == 0 ? inserta + QStringLiteral(" -- %1").arg(caso) : inserta,
+                                   QVariantList{int(caso), vez} + casos[caso]),
+                      1)
+                << caso << " " << vez;
+        if (enTransaccion)
+            db().commit();
+    }
+    const Recordset rs = db().query(QStringLiteral("SELECT * FROM valores ORDER BY caso, vez"));
+    ASSERT_EQ(rs.recordCount(), 5 * qsizetype(std::size(casos)));
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        const auto fila = rs.row(i);
+        const auto primera = rs.row(i - i % 5);
+        for (int c = 2; c < rs.fieldCount(); ++c)
+            EXPECT_EQ(fila.at(c).toString(), primera.at(c).toString())
+                << "case " << fila.at(0).toInt() << ", run " << fila.at(1).toInt() << ", column " << c;
+    }
+    const auto a = rs.row(0);
+    EXPECT_EQ(a.at(2).toLongLong(), -7);
+    EXPECT_EQ(a.at(3).toLongLong(), isServer() ? 1 : -1);  // the desktop engine's yes
+    EXPECT_EQ(a.at(4).toLongLong(), 9007199254740993LL);
+    EXPECT_EQ(a.at(5).toDouble(), 0.1);
+    EXPECT_EQ(a.at(6).toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(a.at(7).toTime(), QTime(13, 45, 30));
+    const auto d = rs.row(15);
+    EXPECT_EQ(d.at(2).toLongLong(), -2147483647LL - 1);
+    EXPECT_EQ(d.at(5).toDouble(), 1e300);
+    EXPECT_EQ(d.at(6).toDate(), QDate(999, 12, 31));
+    EXPECT_EQ(d.at(7).toTime(), QTime(23, 59, 59));
+    const auto nulos = rs.row(20 + 4);
+    for (int c = 2; c < rs.fieldCount(); ++c)
+        EXPECT_FALSE(nulos.at(c).isValid()) << c;
+}
+
 // A first statement that fails reports its own error and loses only its
 // transaction: rolled back, it leaves nothing, and the session's next
 // transaction runs. On the server a kept statement that no longer fits the
