@@ -918,11 +918,15 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
 
     d.confirmando = true;
     tx.commit();
-    retenidas.reset();
-    // The emergency database's copy of the counter, once the lock is gone.
-    if (!numeroNuevo.isEmpty() && !enCadena)
+    // The emergency database's copy of the counter, once the lock is gone,
+    // after the held lines are written.
+    if (!numeroNuevo.isEmpty() && !enCadena) {
+        retenidas.reset();
         GrabaCodigoEmergencias(app, numeroNuevo, tipo + d.serie);
+    }
+    // Otherwise this line joins the held ones, in their write.
     EscribeLog(app, QStringLiteral("Transaccion ok"));
+    retenidas.reset();
     return codigo;
 }
 
