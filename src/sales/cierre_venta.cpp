@@ -4,6 +4,7 @@
 #include "core/bote.h"
 #include "documents/abono_tienda.h"
 #include "documents/recibo_venta.h"
+#include "state/ajustes_conexion.h"
 #include "state/estado_tarjeta.h"
 
 #include "customers/saldo_tarjeta.h"
@@ -920,7 +921,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     tx.commit();
     // The emergency database's copy of the counter, once the lock is gone,
     // after the held lines are written.
-    if (!numeroNuevo.isEmpty() && !enCadena) {
+    if (!numeroNuevo.isEmpty() && !enCadena && app.state<AjustesConexion>().ConEmergenciasServidor) {
         retenidas.reset();
         GrabaCodigoEmergencias(app, numeroNuevo, tipo + d.serie);
     }
