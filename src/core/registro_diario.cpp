@@ -127,13 +127,16 @@ bool anadeLineaAbierta(EstadoRegistro &st, const QString &ruta, const QByteArray
     return ok;
 }
 
-// A day-log line as the file takes it: the date text, "HH:mm:ss" of a valid
-// time, a space, the text in UTF-8 and LF, made in one buffer.
-QByteArray lineaLog(const QByteArray &fecha, const QTime &t, const QString &texto)
+// Appends a day-log line as the file takes it to `destino`: the date text,
+// "HH:mm:ss" of a valid time, a space, the text in UTF-8 and LF. Plain
+// ASCII text is copied as it stands, in the one pass that finds it is.
+void anadeLineaLog(QByteArray &destino, const QByteArray &fecha, const QTime &t, const QString &texto)
 {
-    const QByteArray utf8 = texto.toUtf8();
-    QByteArray linea(fecha.size() + 9 + utf8.size() + 1, Qt::Uninitialized);
-    char *p = linea.data();
+    const qsizetype desde = destino.size();
+    const qsizetype cabeza = fecha.size() + 9;
+    const qsizetype n = texto.size();
+    destino.resize(desde + cabeza + n + 1);
+    char *p = destino.data() + desde;
     std::memcpy(p, fecha.constData(), size_t(fecha.size()));
     p += fecha.size();
     const int partes[3] = {t.hour(), t.minute(), t.second()};
@@ -142,9 +145,19 @@ QByteArray lineaLog(const QByteArray &fecha, const QTime &t, const QString &text
         *p++ = char('0' + partes[i] % 10);
         *p++ = i < 2 ? ':' : ' ';
     }
-    std::memcpy(p, utf8.constData(), size_t(utf8.size()));
-    p[utf8.size()] = '\n';
-    return linea;
+    const char16_t *c = reinterpret_cast<const char16_t *>(texto.constData());
+    char16_t todos = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        todos |= c[k];
+        p[k] = char(c[k]);
+    }
+    if (todos < 0x80) {
+        p[n] = '\n';
+        return;
+    }
+    destino.resize(desde + cabeza);
+    destino += texto.toUtf8();
+    destino += '\n';
 }
 
 // Whether the text may hold "pwd" or "password" in any letter case, the only
@@ -237,16 +250,17 @@ bool EscribeLog(App &app, const QString &texto)
         st.RutaLog = DameRutaLogDiario(app, dia);
         st.FechaLog = dia.toString(QStringLiteral("dd/MM/yyyy")).toUtf8() + ' ';
     }
-    const QByteArray linea = lineaLog(st.FechaLog, ahora.time(), OcultaClaves(texto));
     if (st.Retencion > 0) {
         // Held lines go to one file: a new day's path takes the earlier ones out first.
         if (st.RutaRetenida != st.RutaLog)
             escribeRetenidas(st);
         st.RutaRetenida = st.RutaLog;
-        st.Retenidas += linea;
+        anadeLineaLog(st.Retenidas, st.FechaLog, ahora.time(), OcultaClaves(texto));
         PonPunteroNormal();
         return true;
     }
+    QByteArray linea;
+    anadeLineaLog(linea, st.FechaLog, ahora.time(), OcultaClaves(texto));
     return anadeLineaAbierta(st, st.RutaLog, linea);
 }
 

@@ -52,9 +52,29 @@ std::shared_ptr<const Recordset::Columns> Recordset::makeColumns(QStringList nam
 
 int Recordset::Columns::find(const QString &name) const
 {
-    // The name folded as lowerName() folds it, a character at a time.
     const qsizetype n = name.size();
     const QChar *c = name.constData();
+    // Whether column `column` is the one of that name, letters folded as
+    // lowerName() folds them.
+    const auto esLaColumna = [&](int column) {
+        const QString &key = lower[size_t(column)];
+        if (key.size() != n)
+            return false;
+        const QChar *k = key.constData();
+        qsizetype i = 0;
+        while (i < n && (c[i] == k[i] || LowerKey::lower(c[i]) == k[i]))
+            ++i;
+        return i == n;
+    };
+    const quint64 direccion = quint64(quintptr(c));
+    std::atomic<quint64> &reciente = recientes[(direccion * 0x9E3779B97F4A7C15ULL) >> (64 - kBitsRecientes)];
+    const quint64 visto = reciente.load(std::memory_order_relaxed);
+    if (visto != 0 && visto >> 16 == direccion) {
+        const int column = int(visto & 0xFFFF) - 1;
+        if (size_t(column) < lower.size() && esLaColumna(column))
+            return column;
+    }
+    // The name folded as lowerName() folds it, a character at a time.
     quint32 hash = kHashStart;
     for (qsizetype k = 0; k < n; ++k)
         hash = hashStep(hash, LowerKey::lower(c[k]).unicode());
@@ -63,15 +83,11 @@ int Recordset::Columns::find(const QString &name) const
         const int column = buckets[slot];
         if (column < 0)
             return -1;
-        const QString &key = lower[size_t(column)];
-        if (hashes[size_t(column)] != hash || key.size() != n)
+        if (hashes[size_t(column)] != hash || !esLaColumna(column))
             continue;
-        const QChar *k = key.constData();
-        qsizetype i = 0;
-        while (i < n && LowerKey::lower(c[i]) == k[i])
-            ++i;
-        if (i == n)
-            return column;
+        if (direccion >> 48 == 0 && column < 0xFFFF)
+            reciente.store(direccion << 16 | quint64(column + 1), std::memory_order_relaxed);
+        return column;
     }
 }
 

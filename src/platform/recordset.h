@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,13 @@ public:
         std::vector<QString> lower;
         std::vector<quint32> hashes;
         std::vector<int> buckets;
+        // Names looked up lately, by the address of their characters (a
+        // program reads its columns by the same literals again and again):
+        // address << 16 | column + 1, 0 for none. A name found here is still
+        // checked against the column's own, so a reused address costs only
+        // the full look-up.
+        static constexpr int kBitsRecientes = 5;
+        mutable std::atomic<quint64> recientes[1 << kBitsRecientes] = {};
     };
     static std::shared_ptr<const Columns> makeColumns(QStringList names);
 

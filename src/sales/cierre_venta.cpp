@@ -4,6 +4,7 @@
 #include "core/bote.h"
 #include "documents/abono_tienda.h"
 #include "documents/recibo_venta.h"
+#include "state/ajustes_conexion.h"
 #include "state/estado_tarjeta.h"
 
 #include "customers/saldo_tarjeta.h"
@@ -1022,11 +1023,15 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
 
     d.confirmando = true;
     tx.commit();
-    retenidas.reset();
-    // The emergency database's copy of the counter, once the lock is gone.
-    if (!numeroNuevo.isEmpty() && !enCadena)
+    // The emergency database's copy of the counter, once the lock is gone,
+    // after the held lines are written.
+    if (!numeroNuevo.isEmpty() && !enCadena && app.state<AjustesConexion>().ConEmergenciasServidor) {
+        retenidas.reset();
         GrabaCodigoEmergencias(app, numeroNuevo, tipo + d.serie);
+    }
+    // Otherwise this line joins the held ones, in their write.
     EscribeLog(app, QStringLiteral("Transaccion ok"));
+    retenidas.reset();
     return codigo;
 }
 

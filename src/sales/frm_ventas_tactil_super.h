@@ -67,8 +67,9 @@ public:
     // the description and the tariff controls (AccionesPantallaVentas::Refresca).
     void RefrescaControles();
     // The order grid: headings and widths; fill from LineasTicket (and the
-    // total label); select the line LineaActual.
-    void DimensionarGrid();
+    // total label); select the line LineaActual. `titulosEscritos`: row 0
+    // holds its headings already, as the layout writes them.
+    void DimensionarGrid(bool titulosEscritos = false);
     void Cargagrid();
     void Colocacursor();
     // ModificadaTrasPreticket and the pre-ticket key's blinking timer Timer3.

@@ -300,13 +300,20 @@ void escribeLineaNueva(App &app, QTableWidget *grid, int n, const LineaTicket &l
 // Row 0's headings are written back here already as the layout that
 // follows writes them (so it finds them written), the other cells empty.
 // A grid of all its columns gets the empty cells below the headings it
-// lacked made in the same pass; true then, when every one is there.
-bool vaciaGrid(QTableWidget *grid)
+// lacked made in the same pass; `completa` then, when every one is there.
+// `titulos` when every heading of row 0 was there to be written back.
+struct GridVaciado {
+    bool completa = false;
+    bool titulos = false;
+};
+
+GridVaciado vaciaGrid(QTableWidget *grid)
 {
     grid->setRowCount(kFilasMinimas);
     const int filas = grid->rowCount();
     const int columnas = grid->columnCount();
     const bool completa = columnas >= kColumnas;
+    int titulos = 0;
     {
         static const QTableWidgetItem kCeldaVacia{QString()};
         const QSignalBlocker callado(grid->model());
@@ -322,14 +329,15 @@ bool vaciaGrid(QTableWidget *grid)
                     delete grid->takeItem(f, c);
                 else if (f > 0)
                     *item = kCeldaVacia;
-                else if (c > 0)
+                else if (c > 0) {
                     *item = celdaTitulo(c);
-                else
+                    ++titulos;
+                } else
                     delete grid->takeItem(f, c);
             }
     }
     grid->reset();
-    return completa;
+    return {completa, completa && titulos == kColumnas - 1};
 }
 
 // The grid's heading bar, its size worked out once until what it is made
@@ -454,7 +462,7 @@ void FrmVentasTactilSuper::ponCabeceraGrid() { Prueba->setHorizontalHeader(new C
 
 // ---------------------------------------------------------------- layout
 
-void FrmVentasTactilSuper::DimensionarGrid()
+void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
 {
     const QString lugar = QStringLiteral("DimensionarGrid");
     int ancho = 0;
@@ -482,7 +490,7 @@ void FrmVentasTactilSuper::DimensionarGrid()
     });
     IntentaPaso(m_app, lugar, [&] {
         const QStringList &titulos = titulosGrid();
-        {
+        if (!titulosEscritos) {
             // Row 0 is hidden under the heading bar: its cells are written
             // with the model quiet, so the heading bar is not measured again.
             const QSignalBlocker callado(Prueba->model());
@@ -527,12 +535,14 @@ void FrmVentasTactilSuper::Cargagrid()
     };
 
     bool vaciada = false;
-    bool completa = false;
+    GridVaciado vaciado;
     pasoGrid([&] {
-        completa = vaciaGrid(Prueba);
+        vaciado = vaciaGrid(Prueba);
         vaciada = true;
     });
-    DimensionarGrid();
+    const bool completa = vaciado.completa;
+    // Row 0's headings the emptying wrote back are not written again.
+    DimensionarGrid(vaciado.titulos);
     // Hidden from repaints while it is filled, so it paints once.
     pasoGrid([&] { Prueba->setUpdatesEnabled(false); });
     // The empty cells are made with the model quiet: the whole grid is

@@ -76,6 +76,25 @@ TEST(RegistroDiario, HeldLinesKeepTheirTimesAndOrderAndReachTheirDaysFileWhenThe
                                                   "16/12/2026 00:00:00 después\n");
 }
 
+TEST(RegistroDiario, HeldAndWrittenLinesCarryTheirTextsInUtf8WithPasswordsMasked)
+{
+    TestApp t;
+    const QString texto = QStringLiteral("Año 5 €");
+    {
+        tpv::RetieneLog retenidas(t.app());
+        tpv::EscribeLog(t.app(), "uno");
+        tpv::EscribeLog(t.app(), texto);
+        tpv::EscribeLog(t.app(), "Pwd=x1;dos");
+    }
+    tpv::EscribeLog(t.app(), texto + u'!');
+    tpv::EscribeLog(t.app(), "tres");
+    EXPECT_EQ(diaDeLaPrueba(t), "05/03/2024 10:00:00 uno\n"
+                                "05/03/2024 10:00:00 Año 5 €\n"
+                                "05/03/2024 10:00:00 Pwd=****;dos\n"
+                                "05/03/2024 10:00:00 Año 5 €!\n"
+                                "05/03/2024 10:00:00 tres\n");
+}
+
 TEST(RegistroDiario, TheFirstLineAfterMidnightOpensTheNextDaysFile)
 {
     TestApp t;

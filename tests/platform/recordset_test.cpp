@@ -131,3 +131,29 @@ TEST(Recordset, EveryColumnOfAWideResultIsFoundByName)
 }
 
 } // namespace
+
+namespace {
+
+// A name read again from the same characters is found as the first time,
+// and characters that changed in place since (same address, same length,
+// another name, another letter case or no column's) are read as they are now.
+TEST(Recordset, ANameReadAgainFromTheSameCharactersFollowsWhatTheyHoldNow)
+{
+    const Recordset rs({QStringLiteral("Codigo"), QStringLiteral("Precio"), QStringLiteral("codigo")}, {});
+    QChar letras[6];
+    const auto pon = [&](const char *texto) {
+        for (int i = 0; i < 6; ++i)
+            letras[i] = QLatin1Char(texto[i]);
+        return QString::fromRawData(letras, 6);
+    };
+    const std::pair<const char *, int> cases[] = {
+        {"Codigo", 0}, {"Codigo", 0}, {"Precio", 1}, {"Precio", 1}, {"CODIGO", 0}, {"Pracio", -1}, {"precio", 1},
+    };
+    for (const auto &[name, column] : cases) {
+        EXPECT_EQ(rs.columnIndex(pon(name)), column) << name;
+        EXPECT_EQ(rs.columnIndex(QString::fromLatin1(name)), column) << name;
+    }
+    EXPECT_EQ(rs.columnIndex(QString::fromRawData(letras, 5)), -1) << "the same address, a shorter name";
+}
+
+} // namespace

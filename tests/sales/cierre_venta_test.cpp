@@ -28,6 +28,7 @@
 #include "state/estado_cajon.h"
 
 #include "core/data_environment.h"
+#include "core/registro_diario.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/cargar_mesa.h"
@@ -1007,6 +1008,35 @@ TEST_P(CierreVentaScreen, AQuickCashSaleReadsThePendingPaymentsWithTheTableAndWr
     EXPECT_NEAR(suma, rs.number(QStringLiteral("Importe")), 0.001);
     lineas.moveFirst();
     EXPECT_EQ(lineas.integer(QStringLiteral("Linea")), 1);
+}
+
+// The day log of a quick cash sale: the closing's lines, in the order they
+// were logged, every one of them in the file once the press returns.
+TEST_P(CierreVentaScreen, AQuickCashSaleLeavesItsDayLogLinesInOrderBeforeThePressReturns)
+{
+    t->state<AjustesImpresion>().ImprimeContado = false;
+    dosLineas();
+    const QString ruta = DameRutaLogDiario(t.app(), t->clock().today());
+    const auto largo = [&] { return QFileInfo(ruta).size(); };
+    const qint64 antes = largo();
+    screen->FpContado->click();
+    ASSERT_EQ(documentos().recordCount(), 1);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.seek(antes));
+    const QString escrito = QString::fromUtf8(f.readAll());
+    const QStringList esperadas = {QStringLiteral(" Transaccion Ini\n"),
+                                   QStringLiteral("  Guardando documento TA0000000000001\n"),
+                                   QStringLiteral(" Proceso terminado Guardando documento \n"),
+                                   QStringLiteral(" Transaccion ok\n"),
+                                   QStringLiteral(" Estoy despues de transaccion ok\n")};
+    qsizetype desde = 0;
+    for (const QString &linea : esperadas) {
+        const qsizetype en = escrito.indexOf(linea, desde);
+        ASSERT_GE(en, 0) << linea.toStdString() << " missing or out of order in:\n" << escrito.toStdString();
+        desde = en + linea.size();
+    }
+    EXPECT_TRUE(escrito.endsWith(u'\n'));
 }
 
 // A payment of the table still pending is put to the operator before the
