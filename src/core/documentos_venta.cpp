@@ -11,6 +11,8 @@
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 
+#include <array>
+
 namespace tpv {
 
 namespace {
@@ -143,7 +145,8 @@ void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas)
 {
     // 15 values a row: 50 rows stay inside the desktop engine's 999 parameters.
     constexpr qsizetype kPorSentencia = 50;
-    const QString fila = QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // The statement's text for each number of rows, made once.
+    thread_local std::array<QString, kPorSentencia + 1> sentencias;
     for (qsizetype desde = 0; desde < lineas.size(); desde += kPorSentencia) {
         const qsizetype n = qMin(kPorSentencia, lineas.size() - desde);
         if (n == 1) {
@@ -158,14 +161,15 @@ void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas)
                     << l.Numerico << l.Operador << l.PUnitario << l.TipoArticulo << l.IvaArticulo << l.Caja << l.Recargo
                     << l.RecargoImporte << l.Observaciones;
         }
-        SesionPrincipal(app).execute(
-            TPV_SQL_PLANTILLA("INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
-                              "Documento, Linea, Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, "
-                              "Recargo, RecargoImporte, Observaciones) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)%1",
-                              ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(fila.repeated(n - 1)),
-            valores);
+        QString &sql = sentencias[size_t(n)];
+        if (sql.isEmpty())
+            sql = TPV_SQL_PLANTILLA("INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
+                                    "Documento, Linea, Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, "
+                                    "Recargo, RecargoImporte, Observaciones) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)%1",
+                                    ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").repeated(n - 1));
+        SesionPrincipal(app).execute(sql, valores);
     }
 }
 

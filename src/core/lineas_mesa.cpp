@@ -573,7 +573,11 @@ void VaciaMesaSalvoTipoE(App &app, const QString &mesa)
 bool VaciaLineasMesa(App &app, const QString &mesa)
 {
     try {
-        borra(app, almacen(app, mesa));
+        // On the server the statement borra makes, without making it.
+        if (EsServidorSql(app))
+            SesionPrincipal(app).execute(TPV_SQL_SERVIDOR("DELETE FROM mesas WHERE nmesa = ?"), {mesa});
+        else
+            borra(app, almacen(app, mesa));
         return true;
     } catch (const DbError &e) {
         // The caller goes on as before, but the lines left behind must show.

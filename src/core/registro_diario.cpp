@@ -199,7 +199,11 @@ void escribeRetenidas(EstadoRegistro &st)
     if (st.Retenidas.isEmpty())
         return;
     anadeLineaAbierta(st, st.RutaRetenida, st.Retenidas);
-    st.Retenidas.clear();
+    // The buffer is kept for the next held lines, unless a long batch grew it.
+    if (st.Retenidas.capacity() > 64 * 1024)
+        st.Retenidas.clear();
+    else
+        st.Retenidas.resize(0);
 }
 
 } // namespace

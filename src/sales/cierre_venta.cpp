@@ -128,9 +128,11 @@ QList<LineaCobrada> agrupaCobradas(QMap<QString, LineaCobrada> porLinea) { retur
 void sumaCobrada(QMap<QString, LineaCobrada> &porLinea, const QString &nlinea, const QString &codigo, double cantidad,
                  double precio)
 {
-    LineaCobrada &l = porLinea[nlinea.trimmed()];
-    l.nlinea = nlinea.trimmed();
-    l.codigo = codigo.trimmed() + (l.codigo.isEmpty() || l.codigo == codigo.trimmed() ? QString() : QStringLiteral("|") + l.codigo);
+    const QString clave = nlinea.trimmed();
+    const QString articulo = codigo.trimmed();
+    LineaCobrada &l = porLinea[clave];
+    l.nlinea = clave;
+    l.codigo = l.codigo.isEmpty() || l.codigo == articulo ? articulo : articulo + u'|' + l.codigo;
     l.milesCantidad += milesimas(cantidad);
     l.milesPrecio += milesimas(precio);
 }
