@@ -522,7 +522,7 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
         l.TipoArticulo = f.TipoArticulo;
         l.IvaArticulo = f.IvaArticulo;
         l.Caja = caja;
-        filas << l;
+        filas << std::move(l);
     }
     return filas;
 }
