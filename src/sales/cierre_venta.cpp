@@ -317,6 +317,33 @@ void bloqueaMesa(db::Connection &c, const QString &mesa)
     c.executeAhead(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {mesa});
 }
 
+// The table's row locked and read as sqlMesaYTotal reads it, the total of
+// its lines aside (summed from the lines read with it): no row when the
+// table or its place is missing.
+const QString &sqlBloqueaYLeeMesa()
+{
+    return TPV_SQL_SERVIDOR("UPDATE DefMesas SET Impreso = DefMesas.Impreso FROM LugaresServicios "
+                            "WHERE DefMesas.nMesa = ? AND LugaresServicios.Codigo = DefMesas.Lugar "
+                            "RETURNING DefMesas.Norden, DefMesas.Prepago, DefMesas.Impreso, DefMesas.DesactivaIva, "
+                            "LugaresServicios.F12, LugaresServicios.IvaIncluido, "
+                            "CASE WHEN EXISTS (SELECT 1 FROM OperacionesPendientesPago WHERE Mesa = ? "
+                            "AND Operacion IN ('V', 'D') AND Resolucion = '') THEN 1 ELSE 0 END AS PendientesPagoMesa");
+}
+
+// The lines' prices added up as SUM(Precio) adds them: empty when no line
+// has one.
+std::optional<double> sumaPrecios(db::Recordset lineas)
+{
+    if (lineas.isEmpty())
+        return std::nullopt;
+    const int precio = lineas.column(QStringLiteral("Precio"));
+    std::optional<double> suma;
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        if (!lineas.isNull(precio))
+            suma = suma.value_or(0) + lineas.number(precio);
+    return suma;
+}
+
 // The transaction of a sale opened with the table's row locked and read
 // (as leeMesaYTotal reads it) and its lines read, all in the exchange that
 // opens it: the sale is then stored in it, with no read of its own before.
@@ -360,16 +387,18 @@ std::unique_ptr<AperturaCierre> leeMesaYTotal(App &app, const QString &mesa, Abr
         auto abierta = std::make_unique<AperturaCierre>(app);
         db::Connection &c = SesionPrincipal(app);
         db::Recordset fila;
-        bloqueaMesa(c, mesa);
-        c.queryAhead(sqlMesaYTotal(), valoresMesaYTotal(mesa), fila);
+        c.queryAhead(sqlBloqueaYLeeMesa(), {mesa, mesa.left(50)}, fila);
         abierta->guardadas = DameLineasMesaCobro(app, mesa);
         if (fila.isEmpty() || abierta->guardadas.isEmpty())
             return nullptr;
         fila.moveFirst();
-        if (fila.number(QStringLiteral("PendientesPagoMesa")) != 0 || !ImporteMesaAlDia(app, importeDe(fila))
+        const std::optional<double> importe = sumaPrecios(abierta->guardadas);
+        if (fila.number(QStringLiteral("PendientesPagoMesa")) != 0 || !ImporteMesaAlDia(app, importe)
             || albaranPorPantalla(app, filaImpreso(fila)))
             return nullptr;
-        abierta->leida = mesaYTotalDe(app, mesa, fila);
+        abierta->leida.impreso = impresoDe(app, mesa, fila);
+        abierta->leida.importe = importe;
+        abierta->leida.pendientes = false;
         return abierta;
     } catch (const std::exception &) {
         // Rolled back: the usual way reads, and tells, again.

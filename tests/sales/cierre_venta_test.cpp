@@ -885,13 +885,14 @@ TEST_P(CierreVentaScreen, TheTablesFlagsAreKeptAndTheBarTableIsResetInMemoryAfte
     sesion.sentencias.clear();
     screen->FpContado->click();
     EXPECT_EQ(lecturasFila(), 1) << sesion.sentencias.join(u'\n').toStdString();
-    // The stored total is read once (on the server with the row); a cash
-    // sale reads no till name; on the server the statement that takes the
-    // number also tells whether its document is free.
+    // The stored total is read once (on the server summed from the lines
+    // read under the table's lock); a cash sale reads no till name; on the
+    // server the statement that takes the number also tells whether its
+    // document is free.
     const auto cuenta = [&](const char *texto) {
         return sesion.sentencias.filter(QLatin1String(texto), Qt::CaseInsensitive).size();
     };
-    EXPECT_EQ(cuenta("SUM(Precio)"), 1);
+    EXPECT_EQ(cuenta("SUM(Precio)"), isServer() ? 0 : 1);
     EXPECT_EQ(cuenta("DescripcionCaja"), 0);
     EXPECT_EQ(cuenta("SELECT Documento FROM VentasSinZeta"), isServer() ? 0 : 1);
     db::Recordset rs = documentos();
@@ -961,9 +962,10 @@ TEST_P(CierreVentaScreen, TheVatSwitchOfThisScreenIsFollowedByTheKeptFlags)
 }
 
 // The quick cash press asks whether a payment of the table is pending with
-// the table's own read on the server, made under the table's lock in the
-// sale's transaction, and writes the document's lines in one statement:
-// after the number only the header, the lines and the commit.
+// the table's own read on the server, which is the table's lock in the
+// sale's transaction (the total comes from the lines read next to it), and
+// writes the document's lines in one statement: after the number only the
+// header, the lines and the commit.
 TEST_P(CierreVentaScreen, AQuickCashSaleReadsThePendingPaymentsWithTheTableAndWritesItsLinesAtOnce)
 {
     auto &c1 = t->state<DataEnvironment>().Connection1();
@@ -979,11 +981,15 @@ TEST_P(CierreVentaScreen, AQuickCashSaleReadsThePendingPaymentsWithTheTableAndWr
     EXPECT_EQ(s.filter(QStringLiteral("INSERT INTO LineasVentasSinZeta"), Qt::CaseInsensitive).size(), 1)
         << todas.toStdString();
     if (isServer()) {
-        // The table is read under its lock, in the sale's transaction.
+        // The table is read by its lock, in the sale's transaction, and
+        // its lines right after; no statement sums them.
         const qsizetype begin = s.indexOf(QStringLiteral("BEGIN"));
         ASSERT_GE(begin, 0) << todas.toStdString();
-        EXPECT_EQ(s.indexOf(pendientes.first()), begin + 2) << todas.toStdString();
-        EXPECT_TRUE(s.at(begin + 1).startsWith(QStringLiteral("UPDATE DefMesas SET Impreso = Impreso"))) << todas.toStdString();
+        EXPECT_EQ(s.indexOf(pendientes.first()), begin + 1) << todas.toStdString();
+        EXPECT_TRUE(pendientes.first().startsWith(QStringLiteral("UPDATE DefMesas SET Impreso"))) << todas.toStdString();
+        ASSERT_GT(s.size(), begin + 2) << todas.toStdString();
+        EXPECT_TRUE(s.at(begin + 2).contains(QStringLiteral("FROM mesas"), Qt::CaseInsensitive)) << todas.toStdString();
+        EXPECT_EQ(s.filter(QStringLiteral("SUM(Precio)"), Qt::CaseInsensitive).size(), 0) << todas.toStdString();
         qsizetype numero = -1;
         for (qsizetype i = 0; i < s.size(); ++i)
             if (s.at(i).contains(QStringLiteral("UPDATE ContadorDocumentos"), Qt::CaseInsensitive))
