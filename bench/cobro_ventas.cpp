@@ -99,14 +99,14 @@ public:
                 "Impreso, IvaArticulo, LugarPreparacion, NMESA, Operador, Precio, Punitario, TipoArticulo, puntos, "
                 "referencialinea) VALUES (0, $1, 1, '0101', '01', 'Caña', '2024-03-05', '10:00', 0, 10, '1', $2, '1', "
                 "1.8, 1.8, 'N', 0, 0) RETURNING nlinea");
-        // The table's lock, answering what the program reads of the table
-        // before its payment: the table's flags, its place's and whether a
-        // payment of it awaits confirmation (the lines' total comes from the
-        // lines read next).
+        // The table's lock, answering the table's flags, its place's and
+        // whether a payment of it awaits confirmation, as the program's lock
+        // of a quick cash sale does (the lines' total comes from the lines
+        // read next).
         prepara("bloquea",
-                "UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = $1 RETURNING Norden, Prepago, Impreso, "
-                "DesactivaIva, (SELECT F12 FROM LugaresServicios WHERE Codigo = DefMesas.Lugar), "
-                "(SELECT IvaIncluido FROM LugaresServicios WHERE Codigo = DefMesas.Lugar), "
+                "UPDATE DefMesas SET Impreso = DefMesas.Impreso FROM LugaresServicios WHERE DefMesas.nMesa = $1 "
+                "AND LugaresServicios.Codigo = DefMesas.Lugar RETURNING DefMesas.Norden, DefMesas.Prepago, "
+                "DefMesas.Impreso, DefMesas.DesactivaIva, LugaresServicios.F12, LugaresServicios.IvaIncluido, "
                 "EXISTS (SELECT 1 FROM OperacionesPendientesPago WHERE Mesa = $1 AND Operacion IN ('V', 'D') "
                 "AND Resolucion = '')");
         // The columns the program's closing reads.
