@@ -235,7 +235,7 @@ struct SentenciaCruda {
 
 // Statements the program runs while a recording is on, seen from below it:
 // SQLite through a trace on every connection, libpq by standing in for
-// PQexecParams, PQprepare and PQexecPrepared in this program.
+// PQexecParams, PQprepare, PQsendPrepare and PQexecPrepared in this program.
 struct Grabacion {
     std::mutex cerrojo;
     std::atomic<bool> activa{false};
@@ -500,6 +500,20 @@ PGresult *PQprepare(PGconn *conn, const char *stmtName, const char *query, int n
 {
     using Fn = PGresult *(*)(PGconn *, const char *, const char *, int, const Oid *);
     static const Fn real = bench::siguiente<Fn>("PQprepare");
+    {
+        bench::Grabacion &g = bench::grabacion();
+        std::lock_guard<std::mutex> guarda(g.cerrojo);
+        g.preparadas[{conn, stmtName ? stmtName : ""}] = QByteArray(query);
+    }
+    return real(conn, stmtName, query, nParams, paramTypes);
+}
+
+// The program prepares a statement and asks its parameters' types in one
+// exchange: the text is noted here as PQprepare notes it.
+int PQsendPrepare(PGconn *conn, const char *stmtName, const char *query, int nParams, const Oid *paramTypes)
+{
+    using Fn = int (*)(PGconn *, const char *, const char *, int, const Oid *);
+    static const Fn real = bench::siguiente<Fn>("PQsendPrepare");
     {
         bench::Grabacion &g = bench::grabacion();
         std::lock_guard<std::mutex> guarda(g.cerrojo);
