@@ -278,6 +278,20 @@ PGresult *PQprepare(PGconn *conn, const char *nombre, const char *texto, int n, 
     return real(conn, nombre, texto, n, tipos);
 }
 
+// A statement prepared with its parameters' types asked in the same
+// exchange: its text noted as PQprepare notes it.
+int PQsendPrepare(PGconn *conn, const char *nombre, const char *texto, int n, const Oid *tipos)
+{
+    using Fn = int (*)(PGconn *, const char *, const char *, int, const Oid *);
+    static const Fn real = siguiente<Fn>("PQsendPrepare");
+    const Dentro d;
+    if (salida && texto) {
+        std::lock_guard<std::mutex> guarda(cerrojo);
+        preparadas[{conn, nombre ? nombre : ""}] = texto;
+    }
+    return real(conn, nombre, texto, n, tipos);
+}
+
 PGresult *PQexecPrepared(PGconn *conn, const char *nombre, int n, const char *const *valores, const int *largos,
                          const int *formatos, int formatoResultado)
 {
