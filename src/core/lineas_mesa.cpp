@@ -573,11 +573,7 @@ void VaciaMesaSalvoTipoE(App &app, const QString &mesa)
 bool VaciaLineasMesa(App &app, const QString &mesa)
 {
     try {
-        // On the server the statement borra makes, without making it.
-        if (EsServidorSql(app))
-            SesionPrincipal(app).execute(TPV_SQL_SERVIDOR("DELETE FROM mesas WHERE nmesa = ?"), {mesa});
-        else
-            borra(app, almacen(app, mesa));
+        borra(app, almacen(app, mesa));
         return true;
     } catch (const DbError &e) {
         // The caller goes on as before, but the lines left behind must show.

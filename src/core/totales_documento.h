@@ -83,4 +83,16 @@ struct TotalesDocumento {
 
 TotalesDocumento CalculaTotales(const EntradaTotales &entrada);
 
+// CalculaTotales' total for lines whose amounts include VAT, with no
+// discount and no surcharge, without working out the breakdown: the sum of
+// the lines' cents. `importe` gives a line's amount in euros.
+template<class Iterador, class Importe>
+Centimos TotalIvaIncluido(Iterador desde, Iterador hasta, Importe importe)
+{
+    Centimos total = 0;
+    for (; desde != hasta; ++desde)
+        total += ACentimos(importe(*desde));
+    return total;
+}
+
 } // namespace tpv

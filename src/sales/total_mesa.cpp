@@ -44,19 +44,15 @@ double DameTotalMesa(App &app, const QString &mesa)
     } else {
         incluido = ivaIncluido(app, mesa);
     }
-    // With VAT included, no surcharge and no discount the total is the sum
-    // of the lines' cents (CalculaTotales): no breakdown worked out for it.
-    const bool suma = incluido && !app.state<EstadoVenta>().AplicaRecargoEquivalencia;
-    Centimos total = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         LineaTicket &l = lineas[i];
         l.Precio = RedondeaDosDecimales(l.Precio);
-        if (suma)
-            total += ACentimos(l.Precio);
     }
     app.state<EstadoPantallaVentas>().LblTotalSubrayado = !incluido;
-    if (suma)
-        return DeCentimos(total);
+    // With VAT included and no surcharge no breakdown is worked out for it.
+    if (incluido && !app.state<EstadoVenta>().AplicaRecargoEquivalencia)
+        return DeCentimos(TotalIvaIncluido(lineas.size() > 1 ? lineas.cbegin() + 1 : lineas.cend(), lineas.cend(),
+                                           [](const LineaTicket &l) { return l.Precio; }));
     // The same total the payment charges for these lines (before a discount).
     return DeCentimos(CalculaTotales(EntradaTotalesLineas(app, lineas, &LineaTicket::Precio, incluido, 0)).total);
 }
