@@ -62,6 +62,20 @@ protected:
         venta().SiguienteLinea = qint32(ls.size() + 1);
     }
 
+    // The screen shown with `n` plain lines in its grid. The screen's own
+    // load on show finds no database here: its notices are let pass, and the
+    // grid is filled after it.
+    void muestraConLineas(int n)
+    {
+        QList<LineaTicket> ls;
+        for (int i = 1; i <= n; ++i)
+            ls << linea(QStringLiteral("Línea %1").arg(i), 1, 1, 1);
+        static_cast<tpv::platform::ScriptedDialogs &>(t.app().dialogs()).setFailureHandler([](const QString &) {});
+        screen->show();
+        lineas(ls);
+        screen->Cargagrid();
+    }
+
     QString celda(int fila, int columna) const
     {
         const QTableWidgetItem *item = screen->Prueba->item(fila, columna);
@@ -307,15 +321,7 @@ TEST_F(GridPedidoScreen, LinesAddedOneByOneLeaveTheGridOfAFullFill)
 
 TEST_F(GridPedidoScreen, OnTheShownScreenTheMarkedLineIsTheOnlySelectedRowAndTheCurrentCell)
 {
-    QList<LineaTicket> ls;
-    for (int i = 1; i <= 12; ++i)
-        ls << linea(QStringLiteral("Línea %1").arg(i), 1, 1, 1);
-    // The screen's own load on show finds no database here: its notices are
-    // let pass, and the grid is filled after it.
-    static_cast<tpv::platform::ScriptedDialogs &>(t.app().dialogs()).setFailureHandler([](const QString &) {});
-    screen->show();
-    lineas(ls);
-    screen->Cargagrid();
+    muestraConLineas(12);
     ASSERT_TRUE(screen->Prueba->isVisible());
     const auto filasElegidas = [&] {
         QList<int> filas;
@@ -349,13 +355,7 @@ TEST_F(GridPedidoScreen, OnTheShownScreenTheMarkedLineIsTheOnlySelectedRowAndThe
 // a grid told to edit on a change of current cell still does.
 TEST_F(GridPedidoScreen, TheMarkedCellOpensAnEditorOnlyWhenTheGridsTriggersAskForOne)
 {
-    QList<LineaTicket> ls;
-    for (int i = 1; i <= 3; ++i)
-        ls << linea(QStringLiteral("Línea %1").arg(i), 1, 1, 1);
-    static_cast<tpv::platform::ScriptedDialogs &>(t.app().dialogs()).setFailureHandler([](const QString &) {});
-    screen->show();
-    lineas(ls);
-    screen->Cargagrid();
+    muestraConLineas(3);
     QTableWidget *grid = screen->Prueba;
     const auto editor = [&](int fila) { return grid->indexWidget(grid->model()->index(fila, 0)); };
     pantalla().LineaActual = 1;
