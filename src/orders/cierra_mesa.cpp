@@ -69,20 +69,22 @@ void CierraMesaCobradaEnTransaccion(App &app, const QString &mesa, const QString
     // or one that still holds lines. On the desktop database the till is
     // alone and has just emptied the table: only the reservation counts.
     if (app.state<AjustesConexion>().EsSqlServer) {
-        // Whether the table still holds lines is looked up once for the
-        // five columns it decides. The flags it clears are constants of the
-        // statement.
+        // Whether the table still holds lines is looked up once, in a row
+        // of its own (OFFSET 0 keeps the planner from copying the look-up
+        // into each of the five columns it decides). The reservation is
+        // compared as plain text: only an empty text equals ''. The flags
+        // it clears are constants of the statement.
         c.execute(TPV_SQL_SERVIDOR(
-                      "WITH v AS (SELECT NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) AS vacia) "
                       "UPDATE DefMesas SET Impreso = 0, Norden = '0', Comensales = 1, Operador = ?, MesaAbierta = 0, "
                       "ObservaParking = '', OperadorBloqueo = '', CantidadEnvioCocina = 0, "
-                      "NPedido = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN 0 ELSE NPedido END, "
-                      "Cliente = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN '0' ELSE Cliente END, "
-                      "Descuento = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN 0 ELSE Descuento END, "
-                      "Modificado = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN 0 ELSE Modificado END, "
-                      "DesactivaIva = CASE WHEN COALESCE(Reserva, '') = '' AND (SELECT vacia FROM v) THEN 0 ELSE DesactivaIva END "
+                      "NPedido = CASE WHEN v.vacia AND COALESCE(CAST(Reserva AS TEXT), '') = '' THEN 0 ELSE NPedido END, "
+                      "Cliente = CASE WHEN v.vacia AND COALESCE(CAST(Reserva AS TEXT), '') = '' THEN '0' ELSE Cliente END, "
+                      "Descuento = CASE WHEN v.vacia AND COALESCE(CAST(Reserva AS TEXT), '') = '' THEN 0 ELSE Descuento END, "
+                      "Modificado = CASE WHEN v.vacia AND COALESCE(CAST(Reserva AS TEXT), '') = '' THEN 0 ELSE Modificado END, "
+                      "DesactivaIva = CASE WHEN v.vacia AND COALESCE(CAST(Reserva AS TEXT), '') = '' THEN 0 ELSE DesactivaIva END "
+                      "FROM (SELECT NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) AS vacia OFFSET 0) v "
                       "WHERE nMesa = ?"),
-                  {mesa, operador, mesa});
+                  {operador, mesa, mesa});
         return;
     }
     c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = '0', Comensales = 1, Operador = ?, MesaAbierta = ?, "
