@@ -51,9 +51,10 @@ void FrmVentasTactilSuper::MuestraFpbTotal(bool mostrar)
 {
     tpv::MuestraBotonTotal(m_app, mostrar);
     if (mostrar) {
+        // Raised while still hidden: showing it repaints it once, on top.
         FpbTotal->setCaption(m_app.state<TotalesPantallaVentas>().FpbTotal);
-        FpbTotal->show();
         FpbTotal->raise();
+        FpbTotal->show();
         Timer2->start(15000);
     } else {
         FpbTotal->hide();

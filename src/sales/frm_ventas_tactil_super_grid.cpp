@@ -37,6 +37,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <bitset>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -58,6 +59,85 @@ int pixeles(int twips) { return int(std::lround(double(twips) / kTwipsPorPixel))
 
 // A colour number red + 256 x green + 65536 x blue.
 QColor colorVb(quint32 n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)); }
+
+// The order grid. Its cells are never edited in place: the edit the view
+// tries on every change of current cell answers at once, where the view's
+// own try works out a cell's whole style first to find nothing to edit.
+//
+// It also knows which cells of its first kFilasMinimas rows still hold what
+// the last emptying left in them (row 0's headings, empty cells below), so
+// that the next emptying rewrites only the others. A cell stops being known
+// when the model tells of a change to it (or to its row's place, the
+// columns or the whole model); a change made with the model's signals
+// blocked, or by assigning to a cell, must mark its cells itself (ensucia).
+class RejillaPedido : public QTableWidget
+{
+public:
+    explicit RejillaPedido(QWidget *padre) : QTableWidget(padre)
+    {
+        QAbstractItemModel *m = model();
+        connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
+            for (int f = qMax(0, a.row()); f <= b.row() && f < kFilasMinimas; ++f)
+                for (int c = qMax(0, a.column()); c <= b.column() && c < kColumnas; ++c)
+                    m_limpias.reset(size_t(f * kColumnas + c));
+        });
+        const auto desdeFila = [this](const QModelIndex &, int primera, int) { ensuciaDesde(primera); };
+        connect(m, &QAbstractItemModel::rowsInserted, this, desdeFila);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, desdeFila);
+        const auto todo = [this] { ensuciaTodo(); };
+        connect(m, &QAbstractItemModel::rowsMoved, this, todo);
+        connect(m, &QAbstractItemModel::columnsInserted, this, todo);
+        connect(m, &QAbstractItemModel::columnsRemoved, this, todo);
+        connect(m, &QAbstractItemModel::columnsMoved, this, todo);
+        connect(m, &QAbstractItemModel::modelReset, this, todo);
+        connect(m, &QAbstractItemModel::layoutChanged, this, todo);
+    }
+
+    // The cell as the last emptying left it.
+    bool limpia(int fila, int columna) const
+    {
+        return fila >= 0 && fila < kFilasMinimas && columna >= 0 && columna < kColumnas
+               && m_limpias.test(size_t(fila * kColumnas + columna));
+    }
+    void ensuciaFila(int fila)
+    {
+        if (fila >= 0 && fila < kFilasMinimas)
+            for (int c = 0; c < kColumnas; ++c)
+                m_limpias.reset(size_t(fila * kColumnas + c));
+    }
+    void ensucia(int fila, int columna)
+    {
+        if (fila >= 0 && fila < kFilasMinimas && columna >= 0 && columna < kColumnas)
+            m_limpias.reset(size_t(fila * kColumnas + columna));
+    }
+    void ensuciaDesde(int fila)
+    {
+        for (int f = qMax(0, fila); f < kFilasMinimas; ++f)
+            ensuciaFila(f);
+    }
+    void ensuciaTodo() { m_limpias.reset(); }
+    // Every cell of the rows below the headings as the emptying leaves
+    // them, and row 0's too when `titulos`.
+    void limpiaTodo(bool titulos)
+    {
+        m_limpias.set();
+        if (!titulos)
+            ensuciaFila(0);
+    }
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override
+    {
+        if (trigger == CurrentChanged && !event && editTriggers() == NoEditTriggers && !isPersistentEditorOpen(index))
+            return false;
+        return QTableWidget::edit(index, trigger, event);
+    }
+
+private:
+    std::bitset<size_t(kFilasMinimas) * kColumnas> m_limpias;
+};
+
+RejillaPedido *rejilla(QTableWidget *grid) { return dynamic_cast<RejillaPedido *>(grid); }
 
 // The cell, created when empty; a cell outside the grid is an error.
 QTableWidgetItem *celdaFrmVentasTactilSuperGrid(QTableWidget *grid, int fila, int columna)
@@ -248,12 +328,16 @@ public:
     }
 
     // The copies into the grid's cells (a missing cell is made), in column
-    // order as the cells were first reached.
+    // order as the cells were first reached. The grid is told which cells
+    // changed: the model hears nothing of an assignment.
     void devuelve()
     {
+        RejillaPedido *const marcas = rejilla(m_grid);
         for (int c = 0; c < kColumnas; ++c) {
             if (!m_copias[c])
                 continue;
+            if (marcas)
+                marcas->ensucia(m_fila, c);
             if (QTableWidgetItem *item = m_grid->item(m_fila, c))
                 *item = *m_copias[c];
             else
@@ -313,12 +397,20 @@ GridVaciado vaciaGrid(QTableWidget *grid)
     const int filas = grid->rowCount();
     const int columnas = grid->columnCount();
     const bool completa = columnas >= kColumnas;
+    // The cells the grid knows still hold what the last emptying left are
+    // passed by (a grid of more columns is gone through whole).
+    RejillaPedido *const marcas = columnas == kColumnas ? rejilla(grid) : nullptr;
     int titulos = 0;
     {
         static const QTableWidgetItem kCeldaVacia{QString()};
         const QSignalBlocker callado(grid->model());
         for (int f = 0; f < filas; ++f)
             for (int c = 0; c < columnas; ++c) {
+                if (marcas && marcas->limpia(f, c)) {
+                    if (f == 0 && c > 0)
+                        ++titulos;
+                    continue;
+                }
                 QTableWidgetItem *item = grid->item(f, c);
                 if (!item) {
                     if (completa && f > 0 && c < kColumnas)
@@ -337,7 +429,14 @@ GridVaciado vaciaGrid(QTableWidget *grid)
             }
     }
     grid->reset();
-    return {completa, completa && titulos == kColumnas - 1};
+    const bool conTitulos = completa && titulos == kColumnas - 1;
+    if (RejillaPedido *r = rejilla(grid)) {
+        if (completa && columnas == kColumnas)
+            r->limpiaTodo(conTitulos);
+        else
+            r->ensuciaTodo();
+    }
+    return {completa, conTitulos};
 }
 
 // The grid's heading bar, its size worked out once until what it is made
@@ -437,23 +536,6 @@ private:
     std::function<void()> m_alRecibirFoco;
 };
 
-// The order grid. Its cells are never edited in place: the edit the view
-// tries on every change of current cell answers at once, where the view's
-// own try works out a cell's whole style first to find nothing to edit.
-class RejillaPedido : public QTableWidget
-{
-public:
-    using QTableWidget::QTableWidget;
-
-protected:
-    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override
-    {
-        if (trigger == CurrentChanged && !event && editTriggers() == NoEditTriggers && !isPersistentEditorOpen(index))
-            return false;
-        return QTableWidget::edit(index, trigger, event);
-    }
-};
-
 } // namespace
 
 QTableWidget *FrmVentasTactilSuper::nuevoGrid(QWidget *padre) { return new RejillaPedido(padre); }
@@ -493,6 +575,8 @@ void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
         if (!titulosEscritos) {
             // Row 0 is hidden under the heading bar: its cells are written
             // with the model quiet, so the heading bar is not measured again.
+            if (RejillaPedido *r = rejilla(Prueba))
+                r->ensuciaFila(0);
             const QSignalBlocker callado(Prueba->model());
             for (int c = 1; c < kColumnas; ++c) {
                 ponTexto(Prueba, 0, c, titulos.at(c));
@@ -543,14 +627,21 @@ void FrmVentasTactilSuper::Cargagrid()
     const bool completa = vaciado.completa;
     // Row 0's headings the emptying wrote back are not written again.
     DimensionarGrid(vaciado.titulos);
-    // Hidden from repaints while it is filled, so it paints once.
-    pasoGrid([&] { Prueba->setUpdatesEnabled(false); });
+    // Hidden from repaints while it is filled, so it paints once. A grid
+    // left with no line and no cell to make is only repainted at the end.
+    const bool sinRelleno = completa && venta.LineasTicket.size() <= 1;
+    pasoGrid([&] {
+        if (!sinRelleno)
+            Prueba->setUpdatesEnabled(false);
+    });
     // The empty cells are made with the model quiet: the whole grid is
     // repainted when its repaints come back on. The cells the emptying kept
     // or made are empty already.
     pasoGrid([&] {
         if (completa)
             return;
+        if (RejillaPedido *r = rejilla(Prueba))
+            r->ensuciaTodo();
         const QSignalBlocker callado(Prueba->model());
         for (int f = 1; f < kFilasMinimas; ++f)
             for (int c = 0; c < kColumnas; ++c)
@@ -577,7 +668,14 @@ void FrmVentasTactilSuper::Cargagrid()
         if (NumeroDeTexto(LblTotal->text()) > 0 && !totales.FpbTotalVisible)
             ImprimeVisorTotales(app, LblTotal->text(), QString());
     });
-    pasoGrid([&] { Prueba->setUpdatesEnabled(true); });
+    // The repaint turning repaints back on asks for: the grid's whole area,
+    // its parts within it.
+    pasoGrid([&] {
+        if (sinRelleno && Prueba->updatesEnabled())
+            Prueba->update();
+        else
+            Prueba->setUpdatesEnabled(true);
+    });
     try {
         ponFilaSuperior(Prueba, venta.SiguienteLinea - 1);
     } catch (const std::exception &) {
@@ -656,6 +754,8 @@ void FrmVentasTactilSuper::Colocacursor()
     // The marker's text and alignment reach the grid as one change.
     IntentaPaso(m_app, lugar, [&] {
         {
+            if (RejillaPedido *r = rejilla(Prueba))
+                r->ensucia(linea, 0);
             const QSignalBlocker callado(Prueba->model());
             QTableWidgetItem *marca = celdaFrmVentasTactilSuperGrid(Prueba, linea, 0);
             marca->setText(QStringLiteral("#"));

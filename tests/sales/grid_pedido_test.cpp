@@ -202,6 +202,60 @@ TEST_F(GridPedidoScreen, AGridEmptiedAfterASaleIsTheGridOfAFreshScreen)
     EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("0,00"));
 }
 
+// Each way a cell is written (a full fill, a line added, the row marker,
+// the headings laid out again, a change made on the grid from outside)
+// leaves nothing of it behind once the grid is filled with fewer lines or
+// emptied: every cell is the cell of a fresh screen filled the same way.
+TEST_F(GridPedidoScreen, AFillWithFewerLinesOrNoneLeavesNoCellOfTheOneBefore)
+{
+    const auto vistosa = [](int i) {
+        LineaTicket l = linea(QStringLiteral("Línea %1").arg(i), 1.255 * i, 2, 2.51 * i);
+        l.Grupo = QString::number(1 + i % 2);
+        l.Calificador1 = i % 2;
+        l.Calificador5 = 1;
+        l.Cocina = i % 3 == 0;
+        l.TipoArticulo = i == 2 ? QStringLiteral("J") : QStringLiteral("N");
+        return l;
+    };
+    const auto comoNueva = [&](const QList<LineaTicket> &ls) {
+        tpv::FrmVentasTactilSuper nueva(t.app());
+        lineas(ls);
+        nueva.Cargagrid();
+        return celdasGrid(nueva.Prueba);
+    };
+    const QList<QList<LineaTicket>> despues = {{vistosa(7), linea(QStringLiteral("Agua"), 1, 1, 1)}, {}};
+    for (const int antes : {5, 12})
+        for (const QList<LineaTicket> &siguiente : despues) {
+            SCOPED_TRACE(testing::Message() << antes << " lines, then " << siguiente.size());
+            QList<LineaTicket> ls;
+            for (int i = 1; i < antes; ++i)
+                ls << vistosa(i);
+            lineas(ls);
+            screen->Cargagrid();
+            // The last one comes as a line added, the marker on it.
+            venta().LineasTicket << vistosa(antes);
+            screen->CargaLineaEnGrid();
+            pantalla().LineaActual = antes;
+            screen->Colocacursor();
+            screen->DimensionarGrid();
+            screen->Prueba->item(1, 4)->setBackground(QColor(1, 2, 3));
+            screen->Prueba->item(9, 6)->setText(QStringLiteral("fuera"));
+            screen->Prueba->setItem(8, 0, new QTableWidgetItem(QStringLiteral("x")));
+            ASSERT_EQ(celda(antes, 1), QStringLiteral("Línea %1").arg(antes));
+
+            const QList<QByteArray> esperadas = comoNueva(siguiente);
+            lineas(siguiente);
+            screen->Cargagrid();
+            EXPECT_EQ(celdasGrid(screen->Prueba), esperadas);
+            // And the emptying after that one too.
+            const QList<QByteArray> vacias = comoNueva({});
+            lineas({});
+            screen->Cargagrid();
+            EXPECT_EQ(celdasGrid(screen->Prueba), vacias);
+            EXPECT_EQ(screen->Prueba->rowCount(), 10);
+        }
+}
+
 TEST_F(GridPedidoScreen, TwelveLinesGiveThirteenRows)
 {
     QList<LineaTicket> ls;
