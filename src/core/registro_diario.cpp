@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -157,18 +158,21 @@ bool copiaAscii(char *p, const char16_t *c, qsizetype n)
 
 bool esP(char16_t letra) { return (letra | 0x20) == u'p'; }  // 'p' or 'P' only
 
-// Whether one of the eight characters from c is a 'p' or a 'P'.
-bool algunaP(const char16_t *c)
+// Of the eight characters from c, those that are a 'p' or a 'P': bit k for
+// the character k.
+unsigned marcasP(const char16_t *c)
 {
 #if defined(__SSE2__)
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
     const __m128i iguales = _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(0x20)), _mm_set1_epi16(short(u'p')));
-    return _mm_movemask_epi8(iguales) != 0;
+    // Each character's all-ones or zero made one byte, its top bit taken.
+    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(iguales, _mm_setzero_si128())));
 #else
-    bool alguna = false;
-    for (int j = 0; j < 8; ++j)
-        alguna |= esP(c[j]);
-    return alguna;
+    unsigned marcas = 0;
+    for (int k = 0; k < 8; ++k)
+        if (esP(c[k]))
+            marcas |= 1u << k;
+    return marcas;
 #endif
 }
 
@@ -219,18 +223,19 @@ bool puedeTenerClave(const QString &texto)
         }
         return true;
     };
+    const auto empieza = [&](qsizetype i) {
+        return igual(i, QLatin1StringView("pwd")) || igual(i, QLatin1StringView("password"));
+    };
     const qsizetype hasta = n - 2;  // a match needs three characters
     qsizetype i = 0;
-    while (i < hasta) {
-        // Eight characters a step while none of them is a 'p'.
-        if (i + 8 <= hasta && !algunaP(c + i)) {
-            i += 8;
-            continue;
-        }
-        if (esP(c[i]) && (igual(i, QLatin1StringView("pwd")) || igual(i, QLatin1StringView("password"))))
+    // Eight characters a step, only their 'p's looked at.
+    for (; i + 8 <= hasta; i += 8)
+        for (unsigned m = marcasP(c + i); m != 0; m &= m - 1)
+            if (empieza(i + std::countr_zero(m)))
+                return true;
+    for (; i < hasta; ++i)
+        if (esP(c[i]) && empieza(i))
             return true;
-        ++i;
-    }
     return false;
 }
 
