@@ -8,11 +8,16 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tpv {
 
@@ -127,6 +132,50 @@ bool anadeLineaAbierta(EstadoRegistro &st, const QString &ruta, const QByteArray
     return ok;
 }
 
+// Copies the n characters from c to p, one byte each; false when one of
+// them is beyond ASCII (the bytes written are then of no use).
+bool copiaAscii(char *p, const char16_t *c, qsizetype n)
+{
+    qsizetype k = 0;
+    bool ascii = true;
+#if defined(__SSE2__)
+    __m128i todos = _mm_setzero_si128();
+    for (; k + 8 <= n; k += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c + k));
+        todos = _mm_or_si128(todos, v);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(p + k), _mm_packus_epi16(v, v));
+    }
+    const __m128i altos = _mm_and_si128(todos, _mm_set1_epi16(short(0xFF80)));
+    ascii = _mm_movemask_epi8(_mm_cmpeq_epi16(altos, _mm_setzero_si128())) == 0xFFFF;
+#endif
+    char16_t resto = 0;
+    for (; k < n; ++k) {
+        resto |= c[k];
+        p[k] = char(c[k]);
+    }
+    return ascii && resto < 0x80;
+}
+
+bool esP(char16_t letra) { return (letra | 0x20) == u'p'; }  // 'p' or 'P' only
+
+// Of the eight characters from c, those that are a 'p' or a 'P': bit k for
+// the character k.
+unsigned marcasP(const char16_t *c)
+{
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
+    const __m128i iguales = _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(0x20)), _mm_set1_epi16(short(u'p')));
+    // Each character's all-ones or zero made one byte, its top bit taken.
+    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(iguales, _mm_setzero_si128())));
+#else
+    unsigned marcas = 0;
+    for (int k = 0; k < 8; ++k)
+        if (esP(c[k]))
+            marcas |= 1u << k;
+    return marcas;
+#endif
+}
+
 // Appends a day-log line as the file takes it to `destino`: the date text,
 // "HH:mm:ss" of a valid time, a space, the text in UTF-8 and LF. Plain
 // ASCII text is copied as it stands, in the one pass that finds it is.
@@ -139,19 +188,14 @@ void anadeLineaLog(QByteArray &destino, const QByteArray &fecha, const QTime &t,
     char *p = destino.data() + desde;
     std::memcpy(p, fecha.constData(), size_t(fecha.size()));
     p += fecha.size();
-    const int partes[3] = {t.hour(), t.minute(), t.second()};
+    const int segundos = t.msecsSinceStartOfDay() / 1000;
+    const int partes[3] = {segundos / 3600, segundos / 60 % 60, segundos % 60};
     for (int i = 0; i < 3; ++i) {
         *p++ = char('0' + partes[i] / 10);
         *p++ = char('0' + partes[i] % 10);
         *p++ = i < 2 ? ':' : ' ';
     }
-    const char16_t *c = reinterpret_cast<const char16_t *>(texto.constData());
-    char16_t todos = 0;
-    for (qsizetype k = 0; k < n; ++k) {
-        todos |= c[k];
-        p[k] = char(c[k]);
-    }
-    if (todos < 0x80) {
+    if (copiaAscii(p, reinterpret_cast<const char16_t *>(texto.constData()), n)) {
         p[n] = '\n';
         return;
     }
@@ -165,24 +209,33 @@ void anadeLineaLog(QByteArray &destino, const QByteArray &fecha, const QTime &t,
 // ASCII (one that may fold to theirs) leaves the question to the pattern.
 bool puedeTenerClave(const QString &texto)
 {
+    const char16_t *c = reinterpret_cast<const char16_t *>(texto.constData());
+    const qsizetype n = texto.size();
     const auto igual = [&](qsizetype i, QLatin1StringView palabra) {
-        if (i + palabra.size() > texto.size())
+        if (i + palabra.size() > n)
             return false;
         for (qsizetype k = 0; k < palabra.size(); ++k) {
-            const char16_t c = texto[i + k].unicode();
-            if (c >= 128)
+            const char16_t letra = c[i + k];
+            if (letra >= 128)
                 return true;
-            if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != char16_t(palabra[k].unicode()))
+            if ((letra >= u'A' && letra <= u'Z' ? char16_t(letra + 32) : letra) != char16_t(palabra[k].unicode()))
                 return false;
         }
         return true;
     };
-    for (qsizetype i = 0; i + 2 < texto.size(); ++i) {
-        if (texto[i] != u'p' && texto[i] != u'P')
-            continue;
-        if (igual(i, QLatin1StringView("pwd")) || igual(i, QLatin1StringView("password")))
+    const auto empieza = [&](qsizetype i) {
+        return igual(i, QLatin1StringView("pwd")) || igual(i, QLatin1StringView("password"));
+    };
+    const qsizetype hasta = n - 2;  // a match needs three characters
+    qsizetype i = 0;
+    // Eight characters a step, only their 'p's looked at.
+    for (; i + 8 <= hasta; i += 8)
+        for (unsigned m = marcasP(c + i); m != 0; m &= m - 1)
+            if (empieza(i + std::countr_zero(m)))
+                return true;
+    for (; i < hasta; ++i)
+        if (esP(c[i]) && empieza(i))
             return true;
-    }
     return false;
 }
 
@@ -232,6 +285,20 @@ QString OcultaClaves(const QString &texto)
     return out.replace(clave, QStringLiteral("\\1\\2****"));
 }
 
+namespace {
+
+// The text as the day log takes it: itself when nothing in it can be a
+// password, else its masked copy in `copia`.
+const QString &sinClaves(const QString &texto, QString &copia)
+{
+    if (!puedeTenerClave(texto))
+        return texto;
+    copia = OcultaClaves(texto);
+    return copia;
+}
+
+} // namespace
+
 bool EscribeLog(App &app, const QString &texto)
 {
     auto &st = app.state<EstadoRegistro>();
@@ -254,18 +321,23 @@ bool EscribeLog(App &app, const QString &texto)
         st.RutaLog = DameRutaLogDiario(app, dia);
         st.FechaLog = dia.toString(QStringLiteral("dd/MM/yyyy")).toUtf8() + ' ';
     }
+    QString limpio;
     if (st.Retencion > 0) {
         // Held lines go to one file: a new day's path takes the earlier ones out first.
         if (st.RutaRetenida != st.RutaLog)
             escribeRetenidas(st);
         st.RutaRetenida = st.RutaLog;
-        anadeLineaLog(st.Retenidas, st.FechaLog, ahora.time(), OcultaClaves(texto));
+        anadeLineaLog(st.Retenidas, st.FechaLog, ahora.time(), sinClaves(texto, limpio));
         PonPunteroNormal();
         return true;
     }
-    QByteArray linea;
-    anadeLineaLog(linea, st.FechaLog, ahora.time(), OcultaClaves(texto));
-    return anadeLineaAbierta(st, st.RutaLog, linea);
+    // The line is built in a buffer kept for the next one.
+    st.Linea.resize(0);
+    anadeLineaLog(st.Linea, st.FechaLog, ahora.time(), sinClaves(texto, limpio));
+    const bool ok = anadeLineaAbierta(st, st.RutaLog, st.Linea);
+    if (st.Linea.capacity() > 64 * 1024)
+        st.Linea.clear();
+    return ok;
 }
 
 RetieneLog::RetieneLog(App &app) : m_estado(app.state<EstadoRegistro>()) { ++m_estado.Retencion; }

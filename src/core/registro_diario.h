@@ -25,6 +25,7 @@ struct EstadoRegistro {
     // The day log's file, kept open between lines (closed with the last copy).
     struct FicheroAbierto;
     std::shared_ptr<FicheroAbierto> FicheroLog;
+    QByteArray Linea;  // the line being written, its room kept for the next one
     // Lines held by RetieneLog, whole (LF-ended), for the file at RutaRetenida.
     int Retencion = 0;
     QByteArray Retenidas;

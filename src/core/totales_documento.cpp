@@ -1,5 +1,7 @@
 #include "core/totales_documento.h"
 
+#include "core/formato.h"
+
 #include "platform/vb_format.h"
 
 #include <QVarLengthArray>
@@ -72,7 +74,8 @@ Centimos ACentimos(const QString &texto) { return redondeaEuros(fmt::parseNumber
 
 double DeCentimos(Centimos c) { return double(c) / 100; }
 
-QString FormateaCentimos(Centimos c) { return fmt::formatNumber(DeCentimos(c), QStringLiteral("##,##0.00")); }
+// The pattern "##,##0.00", written the short way for every amount it takes.
+QString FormateaCentimos(Centimos c) { return FormateaDosDecimales(DeCentimos(c)); }
 
 Centimos TotalesDocumento::sumaLineas() const { return std::accumulate(lineas.begin(), lineas.end(), Centimos(0)); }
 

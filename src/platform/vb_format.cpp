@@ -487,7 +487,10 @@ double roundHalfAway(double value, int decimals)
         static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
         const double units = std::fabs(value) * kPowers[decimals];
         const double whole = std::floor(units + 0.5);
-        if (std::fabs(units - whole) <= 1e-6) {
+        // Or its fraction stands well clear of a half: the 15-digit form
+        // (within 5e-15 of the amount, relative) rounds to the same count.
+        const double resto = units - std::floor(units);
+        if (std::fabs(units - whole) <= 1e-6 || std::fabs(resto - 0.5) > 1e-6 + units * 1e-13) {
             if (whole == 0)
                 return 0.0;
             const double out = whole / kPowers[decimals];

@@ -137,15 +137,42 @@ void sumaCobrada(QMap<QString, LineaCobrada> &porLinea, const QString &nlinea, c
     l.milesPrecio += milesimas(precio);
 }
 
+// Lines summed by key into a list kept in key order, as sumaCobrada and
+// agrupaCobradas leave them, without a map's nodes.
+class SumaCobradas
+{
+public:
+    explicit SumaCobradas(qsizetype lineas) { m_lineas.reserve(lineas); }
+
+    void suma(const QString &nlinea, const QString &codigo, double cantidad, double precio)
+    {
+        const QString clave = nlinea.trimmed();
+        const QString articulo = codigo.trimmed();
+        auto it = std::lower_bound(m_lineas.begin(), m_lineas.end(), clave,
+                                   [](const LineaCobrada &l, const QString &k) { return l.nlinea < k; });
+        if (it == m_lineas.end() || it->nlinea != clave)
+            it = m_lineas.insert(it, LineaCobrada{clave, QString()});
+        LineaCobrada &l = *it;
+        l.codigo = l.codigo.isEmpty() || l.codigo == articulo ? articulo : articulo + u'|' + l.codigo;
+        l.milesCantidad += milesimas(cantidad);
+        l.milesPrecio += milesimas(precio);
+    }
+
+    QList<LineaCobrada> lineas() && { return std::move(m_lineas); }
+
+private:
+    QList<LineaCobrada> m_lineas;
+};
+
 // The sale's lines in memory, as the amount charged is made of them.
 QList<LineaCobrada> lineasCobradas(const QList<LineaTicket> &lineas)
 {
-    QMap<QString, LineaCobrada> porLinea;
+    SumaCobradas suma(lineas.size());
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &l = lineas.at(i);
-        sumaCobrada(porLinea, l.Nlinea, l.Codigo, l.Cantidad, l.Precio);
+        suma.suma(l.Nlinea, l.Codigo, l.Cantidad, l.Precio);
     }
-    return agrupaCobradas(porLinea);
+    return std::move(suma).lineas();
 }
 
 // The charged lines with the lines the payment screen stored on the table
@@ -185,16 +212,16 @@ void devuelveTarjetaEmpresa(App &app)
 // The table's stored lines in the same form.
 QList<LineaCobrada> lineasCobradas(db::Recordset rs)
 {
-    QMap<QString, LineaCobrada> porLinea;
     if (rs.isEmpty())
         return {};
+    SumaCobradas suma(rs.recordCount());
     const int nlinea = rs.column(QStringLiteral("nlinea"));
     const int codigo = rs.column(QStringLiteral("Codigo"));
     const int cantidad = rs.column(QStringLiteral("Cantidad"));
     const int precio = rs.column(QStringLiteral("Precio"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        sumaCobrada(porLinea, rs.text(nlinea), rs.text(codigo), rs.number(cantidad), rs.number(precio));
-    return agrupaCobradas(porLinea);
+        suma.suma(rs.text(nlinea), rs.text(codigo), rs.number(cantidad), rs.number(precio));
+    return std::move(suma).lineas();
 }
 
 // The table's row as the pay keys read it (command Impreso).
@@ -1083,9 +1110,14 @@ void anotaVentaGuardada(App &app, const DocumentoACerrar &d)
     cierre.NumeroDocumentoMesa = numeroSinCeros;
     cierre.Serie = d.serie;
     cierre.IvaIncluido = d.impreso.IvaIncluido;
-    for (const QString &c : d.codigosPartes.isEmpty() ? QStringList{codigo} : d.codigosPartes)
+    const auto anota = [&](const QString &c) {
         if (c.startsWith(u'T') || c.startsWith(u'F'))
             cierre.CodigosCertificados << c;
+    };
+    if (d.codigosPartes.isEmpty())
+        anota(codigo);
+    for (const QString &c : d.codigosPartes)
+        anota(c);
 }
 
 // Each top-up article sold (type "E") credits a company card, now that the
@@ -1315,18 +1347,21 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     // document is refused before anything is charged or stored.
     {
         const QString tipo = d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta;
-        QStringList clientes;
-        for (const ParteDivision &p : d.partes)
-            clientes << p.CodCli;
-        if (clientes.isEmpty())
-            clientes << app.state<EstadoVenta>().ClienteActual;
-        for (const QString &cliente : clientes) {
+        const auto rechazo = [&](const QString &cliente) -> std::optional<FinCierre> {
             const auto nif = AtrapaPaso([&] { return NifClienteCertificable(app, tipo, cliente); });
             if (!nif)
                 return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + nif.error());
             if (!nif.valor())
                 return fallo(app, lugarError, TextoNifNoValido());
+            return std::nullopt;
+        };
+        if (d.partes.isEmpty()) {
+            if (auto fin = rechazo(app.state<EstadoVenta>().ClienteActual))
+                return fin;
         }
+        for (const ParteDivision &p : d.partes)
+            if (auto fin = rechazo(p.CodCli))
+                return fin;
     }
     // A card or cash-machine operation of this sale whose outcome is not
     // known is settled with the operator before any new payment.
@@ -1372,13 +1407,15 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     // cancelled charge never counts as paid and leaves the table open.
     if (d.partes.isEmpty()) {
         const auto &cobro = app.state<EstadoCobro>();
-        const QString documento = d.codigoGuardado ? d.impreso.Norden : app.state<EstadoVenta>().TipoDocumentoVenta + d.serie;
         // The amount and the reference (it names the till): made only when a card is charged.
         const bool conTarjeta = EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta,
                                                        cobro.FormaPago2Venta);
+        const auto referencia = [&] {
+            return ReferenciaVentaTarjeta(app, d.codigoGuardado ? d.impreso.Norden
+                                                                : app.state<EstadoVenta>().TipoDocumentoVenta + d.serie);
+        };
         if (!CobraTarjetaVenta(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta,
-                               conTarjeta ? importeTarjetaCierre(app) : QString(),
-                               conTarjeta ? ReferenciaVentaTarjeta(app, documento) : QString())) {
+                               conTarjeta ? importeTarjetaCierre(app) : QString(), conTarjeta ? referencia() : QString())) {
             EscribeLog(app, QStringLiteral("Cobro con tarjeta no realizado: la venta no se guarda"));
             DevuelvePagosCajon(app);
             return FinCierre::Cancelada;

@@ -62,11 +62,17 @@ bool cobra(App &app, PagoCajon &p, double importe, const QString &nombre, bool &
 
 } // namespace
 
-void IniciaPagosCajon(App &app) { app.state<EstadoPagosCajon>().PagosCajon = QList<PagoCajon>{PagoCajon{}}; }
+void IniciaPagosCajon(App &app)
+{
+    // Entry 0 alone, empty, in the room the list already has.
+    auto &lista = app.state<EstadoPagosCajon>().PagosCajon;
+    lista.resize(1);
+    lista[0] = PagoCajon{};
+}
 
 void AñadePagoCajon(App &app, const DatosDocumento &documento, const QList<LineaTicket> &lineas)
 {
-    app.state<EstadoPagosCajon>().PagosCajon.append(PagoCajon{documento, lineas});
+    app.state<EstadoPagosCajon>().PagosCajon.emplaceBack(documento, lineas);
 }
 
 bool CobraDocumentoCajon(App &app, int indice)

@@ -13,6 +13,7 @@
 #include "printing/visor_cliente.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/catalogo_mesas.h"
 
 namespace tpv {
@@ -60,7 +61,8 @@ double DameTotalMesa(App &app, const QString &mesa)
 void MuestraBotonTotal(App &app, bool mostrar)
 {
     app.state<TotalesPantallaVentas>().FpbTotalVisible = mostrar;
-    if (!mostrar) {
+    // The customer display is blanked when it is on (the blank line is made for it only).
+    if (!mostrar && app.state<AjustesDispositivos>().VisorActivo) {
         QString blancos(40, u' ');
         EscribeVisor(app, blancos);
     }

@@ -236,6 +236,33 @@ TEST(RegistroDiario, PasswordsNeverReachTheDayLog)
         EXPECT_EQ(tpv::OcultaClaves(QString::fromUtf8(c.texto)), QString::fromUtf8(c.escrito)) << c.texto;
 }
 
+// The day log reads long texts several characters at a time: a password or
+// a letter beyond ASCII is found wherever it falls among them.
+TEST(RegistroDiario, LongTextsAreMaskedAndWrittenWhereverTheirPasswordsAndLettersFall)
+{
+    TestApp t;
+    QString esperado;
+    for (int desde = 0; desde < 20; ++desde) {
+        const QString relleno(desde, u'x');
+        struct Caso {
+            QString texto, escrito;
+        };
+        const Caso casos[] = {
+            {relleno + "Pwd=abc;" + relleno, relleno + "Pwd=****;" + relleno},
+            {relleno + "PASSWORD=1", relleno + "PASSWORD=****"},
+            {relleno + "pw=1 pwx=2 xp" + relleno, relleno + "pw=1 pwx=2 xp" + relleno},
+            {relleno + QStringLiteral("Año €") + relleno, relleno + QStringLiteral("Año €") + relleno},
+            {relleno + "P", relleno + "P"},
+        };
+        for (const Caso &c : casos) {
+            EXPECT_EQ(tpv::OcultaClaves(c.texto), c.escrito) << c.texto.toStdString();
+            EXPECT_TRUE(tpv::EscribeLog(t.app(), c.texto));
+            esperado += "05/03/2024 10:00:00 " + c.escrito + u'\n';
+        }
+    }
+    EXPECT_EQ(diaDeLaPrueba(t), esperado);
+}
+
 TEST(RegistroDiario, WritersSetThePointerBackToTheArrow)
 {
     TestApp t;
