@@ -1084,10 +1084,21 @@ struct PgConnection::StatementCache {
 
     Entry *find(const QString &sql)
     {
+        // A text held in a shared buffer that a recent look-up kept is that
+        // very text: a shared buffer is never written, and the one kept
+        // cannot be freed and its address reused. Found so, it is not hashed.
+        Reciente &reciente = recientes[(quintptr(sql.constData()) >> 4) % std::size(recientes)];
+        if (reciente.entry && reciente.text.isSharedWith(sql) && reciente.text.constData() == sql.constData()
+            && reciente.text.size() == sql.size()) {
+            entries.splice(entries.begin(), entries, reciente.entry.value());
+            return &entries.front();
+        }
         const auto it = index.constFind(sql);
         if (it == index.constEnd())
             return nullptr;
         entries.splice(entries.begin(), entries, it.value());
+        reciente.text = sql;
+        reciente.entry = it.value();
         return &entries.front();
     }
 
@@ -1097,6 +1108,9 @@ struct PgConnection::StatementCache {
         QByteArray dropped;
         if (entries.size() >= kPgStatementCacheSize) {
             dropped = entries.back().name;
+            for (Reciente &r : recientes)
+                if (r.entry && &*r.entry.value() == &entries.back())
+                    r = {};
             index.remove(entries.back().sql);
             entries.pop_back();
         }
@@ -1121,6 +1135,13 @@ struct PgConnection::StatementCache {
 
     std::list<Entry> entries;
     QHash<QString, std::list<Entry>::iterator> index;
+    // Texts looked up lately, by the address of their shared buffer, each
+    // held so that its buffer stays theirs.
+    struct Reciente {
+        QString text;
+        std::optional<std::list<Entry>::iterator> entry;
+    };
+    Reciente recientes[32];
     int nextName = 0;
     TextosDoble textos;
 
