@@ -187,25 +187,39 @@ QString Recordset::text(const QString &name) const { return text(column(name)); 
 
 double Recordset::number(const QString &name) const { return number(column(name)); }
 
-// A text or a double cell is returned as it is held; any other kind goes
+namespace {
+
+// The cell's value of type T when it holds one that is not null.
+template<class T>
+const T *held(const QVariant &v, QMetaType::Type type)
+{
+    const QVariant::Private &d = v.data_ptr();
+    return !d.is_null && d.typeId() == type ? static_cast<const T *>(d.storage()) : nullptr;
+}
+
+} // namespace
+
+// A text or a number cell is read as it is held; any other kind goes
 // through QVariant's conversion.
 QString Recordset::text(int col) const
 {
     const QVariant &v = at(col);
+    if (const QString *s = held<QString>(v, QMetaType::QString))
+        return *s;
     if (v.isNull())
         return QString();
-    if (v.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(v.constData());
     return v.toString();
 }
 
 double Recordset::number(int col) const
 {
     const QVariant &v = at(col);
+    if (const double *d = held<double>(v, QMetaType::Double))
+        return *d;
+    if (const qlonglong *n = held<qlonglong>(v, QMetaType::LongLong))
+        return double(*n);
     if (v.isNull())
         return 0.0;
-    if (v.typeId() == QMetaType::Double)
-        return *static_cast<const double *>(v.constData());
     return v.toDouble();
 }
 
@@ -221,6 +235,10 @@ bool Recordset::yes(int col) const { return yesValue(at(col)); }
 
 bool Recordset::yesValue(const QVariant &v)
 {
+    if (const qlonglong *n = held<qlonglong>(v, QMetaType::LongLong))
+        return *n != 0;
+    if (const double *d = held<double>(v, QMetaType::Double))
+        return *d != 0.0;
     if (v.isNull())
         return false;
     if (v.typeId() == QMetaType::QString) {
