@@ -4,6 +4,7 @@
 #include "platform/lower_key.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tpv::db {
 
@@ -61,10 +62,20 @@ int Recordset::Columns::find(const QString &name) const
         if (key.size() != n)
             return false;
         const QChar *k = key.constData();
+        const auto igual = [&](qsizetype i) { return c[i] == k[i] || LowerKey::lower(c[i]) == k[i]; };
         qsizetype i = 0;
-        while (i < n && (c[i] == k[i] || LowerKey::lower(c[i]) == k[i]))
-            ++i;
-        return i == n;
+        // Four units at a time where they are the same as they stand.
+        for (; i + 4 <= n; i += 4) {
+            quint64 a, b;
+            std::memcpy(&a, c + i, sizeof a);
+            std::memcpy(&b, k + i, sizeof b);
+            if (a != b && !(igual(i) && igual(i + 1) && igual(i + 2) && igual(i + 3)))
+                return false;
+        }
+        for (; i < n; ++i)
+            if (!igual(i))
+                return false;
+        return true;
     };
     const quint64 direccion = quint64(quintptr(c));
     std::atomic<quint64> &reciente = recientes[(direccion * 0x9E3779B97F4A7C15ULL) >> (64 - kBitsRecientes)];

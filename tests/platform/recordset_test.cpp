@@ -127,6 +127,11 @@ TEST(Recordset, FieldNamesMatchInAnyLetterCaseAccentsIncluded)
     }
     EXPECT_FALSE(rs.hasField(QStringLiteral("An")));
     EXPECT_FALSE(rs.hasField(QString()));
+    // a name that differs in one letter anywhere is another's
+    for (const char *otro : {"codigX", "xodigo", "coDiga", "DESCRIPCIÓN_LARGA_DE_UN_CAMPO_CON_UN_NOMBRE_DE_MÁS_DE_SESENTA_Y_CUATRa",
+                             "Descripcion_Larga_de_un_campo_con_un_nombre_de_más_de_sesenta_y_cuatro"})
+        for (const QString nombre = QString::fromUtf8(otro); const int vez : {1, 2})  // looked up again from the same characters
+            EXPECT_FALSE(rs.hasField(nombre)) << otro << vez;
 }
 
 } // namespace
