@@ -504,7 +504,7 @@ private:
         // as the type it holds. A null of a pointer type is known only to
         // isNull(), and no such type is sent.
         const QVariant::Private &pv = v.data_ptr();
-        if (pv.is_null || !pv.type().isValid())
+        if (pv.is_null || !pv.typeInterface())
             return Valor::Nulo;
         switch (pv.typeId()) {
         case QMetaType::Bool:
@@ -548,10 +548,12 @@ private:
             const QDate &d = valor<QDate>(pv);
             if (!d.isValid())
                 return Valor::Nulo;
-            if (type == DateOid && d.year() >= 1 && d.year() <= 9999) {
+            if (type == DateOid) {
                 // Days since 2000-01-01.
-                escribeBinario(qint32(d.toJulianDay() - 2451545));
-                return Valor::Tipado;
+                if (const int year = d.year(); year >= 1 && year <= 9999) {
+                    escribeBinario(qint32(d.toJulianDay() - 2451545));
+                    return Valor::Tipado;
+                }
             }
             if (escribeFecha(espacio(10), d))
                 m_size += 10;
@@ -1312,6 +1314,7 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
     // One exchange with the server: BEGIN when held, then each statement
     // (prepared first when it is due), then the sync that asks for the answers.
     std::vector<PgResult> answers;
+    answers.reserve(envios.size() * 3 + 1);
     const bool all = inPipeline(conn, answers, [&] {
         if (begin && PQsendQueryParams(conn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
             return false;
