@@ -335,6 +335,8 @@ TEST_P(PostgreSQLConnection, BindsEveryParameterTypeAndReadsItBackTyped)
         {"time sent to the second", "time", QTime(13, 45, 30, 250), QTime(13, 45, 30)},
         {"accents of two and three bytes", "text", QStringLiteral("Caña 5€ ÿ"), QStringLiteral("Caña 5€ ÿ")},
         {"a character beyond the first plane", "text", QStringLiteral("té 😀"), QStringLiteral("té 😀")},
+        {"the last characters of the first plane", "text", QString(QChar(0xFFFD)) + QChar(0xFFFF) + QChar(0x7FF),
+         QString(QChar(0xFFFD)) + QChar(0xFFFF) + QChar(0x7FF)},
         {"an unpaired surrogate as Qt encodes it", "text", QString(QChar(0xD800)) + u'x',
          QString::fromUtf8((QString(QChar(0xD800)) + u'x').toUtf8())},
         {"int in a double column", "double precision", 7, 7.0},
