@@ -56,24 +56,27 @@ int Recordset::Columns::find(const QString &name) const
     const qsizetype n = name.size();
     const QChar *c = name.constData();
     // Whether column `column` is the one of that name, letters folded as
-    // lowerName() folds them.
+    // lowerName() folds them; four plain ASCII units at a time, their
+    // capitals folded together.
     const auto esLaColumna = [&](int column) {
         const QString &key = lower[size_t(column)];
         if (key.size() != n)
             return false;
         const QChar *k = key.constData();
-        const auto igual = [&](qsizetype i) { return c[i] == k[i] || LowerKey::lower(c[i]) == k[i]; };
         qsizetype i = 0;
-        // Four units at a time where they are the same as they stand.
         for (; i + 4 <= n; i += 4) {
             quint64 a, b;
             std::memcpy(&a, c + i, sizeof a);
             std::memcpy(&b, k + i, sizeof b);
-            if (a != b && !(igual(i) && igual(i + 1) && igual(i + 2) && igual(i + 3)))
+            if ((a & 0xFF80FF80FF80FF80ULL) != 0)
+                break;
+            // Bit 7 of each unit from 'A' to 'Z'; bit 5 makes it small.
+            const quint64 capitales = (a + 0x003F003F003F003FULL) & ~(a + 0x0025002500250025ULL) & 0x0080008000800080ULL;
+            if ((a | capitales >> 2) != b)
                 return false;
         }
         for (; i < n; ++i)
-            if (!igual(i))
+            if (c[i] != k[i] && LowerKey::lower(c[i]) != k[i])
                 return false;
         return true;
     };

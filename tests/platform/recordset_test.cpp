@@ -132,6 +132,11 @@ TEST(Recordset, FieldNamesMatchInAnyLetterCaseAccentsIncluded)
                              "Descripcion_Larga_de_un_campo_con_un_nombre_de_más_de_sesenta_y_cuatro"})
         for (const QString nombre = QString::fromUtf8(otro); const int vez : {1, 2})  // looked up again from the same characters
             EXPECT_FALSE(rs.hasField(nombre)) << otro << vez;
+    // the characters beside the letters are not letters of another case
+    const Recordset signos({QStringLiteral("a@z[_`{~AZ")}, {{qlonglong(1)}});
+    EXPECT_TRUE(signos.hasField(QStringLiteral("A@Z[_`{~az")));
+    for (const char *otro : {"a`z[_`{~az", "a@z{_`{~az", "a@z[_@{~az", "a@z[_`[~az", "a@z[_`{^az"})
+        EXPECT_FALSE(signos.hasField(QString::fromLatin1(otro))) << otro;
 }
 
 } // namespace
