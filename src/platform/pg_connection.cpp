@@ -802,6 +802,9 @@ struct PgResultShape {
     std::shared_ptr<const Recordset::Columns> columns;
     std::vector<QByteArray> names;  // UTF-8, as the server sends them
     std::vector<Oid> types;
+    // Each column's last text, kept from one result to the next: the same
+    // codes and names come back in every run of a statement.
+    std::vector<RepeatedText> texts;
 
     // Whether the result has these very columns (names and types, in order).
     bool fits(const PGresult *result) const
@@ -827,6 +830,7 @@ struct PgResultShape {
         for (int c = 0; c < int(types.size()); ++c)
             names.emplace_back(PQfname(result, c));
         columns = Recordset::makeColumns(std::move(list));
+        texts.assign(types.size(), RepeatedText());
     }
 };
 
@@ -843,7 +847,7 @@ Recordset toRecordset(const PGresult *result, PgResultShape *shape)
         shape = &own;
     shape->follow(result);
     const std::vector<Oid> &types = shape->types;
-    std::vector<RepeatedText> texts(static_cast<size_t>(columnCount));
+    std::vector<RepeatedText> &texts = shape->texts;
     std::vector<Recordset::Row> rows;
     rows.reserve(rowCount);
     for (int r = 0; r < rowCount; ++r) {
