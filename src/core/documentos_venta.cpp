@@ -54,6 +54,30 @@ TPV_REGISTER_COMMANDS(kComandosDocumentosVenta);
 
 DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
 
+// A list of values for one statement, made in place in a list kept from
+// the last one (its room reused); emptied as it is taken again.
+QVariantList &valoresSentencia(qsizetype cuantos)
+{
+    thread_local QVariantList valores;
+    valores.clear();
+    valores.reserve(cuantos);
+    return valores;
+}
+
+template<class... Valores>
+void anade(QVariantList &valores, const Valores &...v)
+{
+    (valores.emplaceBack(v), ...);
+}
+
+template<class... Valores>
+const QVariantList &valoresDe(const Valores &...v)
+{
+    QVariantList &valores = valoresSentencia(qsizetype(sizeof...(v)));
+    anade(valores, v...);
+    return valores;
+}
+
 } // namespace
 
 CabeceraVenta CabeceraVenta::desdeRegistro(const db::Recordset &rs)
@@ -118,10 +142,11 @@ LineaVenta LineaVenta::desdeRegistro(const db::Recordset &rs)
 void GrabaCabeceraVentaSinZeta(App &app, const CabeceraVenta &c)
 {
     entorno(app).run(QStringLiteral("CabeceraVentasSin"),
-                     {c.Anio, c.Base, c.Cliente, c.Documento, c.Fecha, c.FormaPago, c.Hora, c.Importe, c.IVA, c.Mesa,
-                      c.nComensales, c.Numero, c.Operador, c.Serie, c.Tipo, c.Z, c.Caja, c.CodImpresion,
-                      c.NumImpresion, c.Descuento, c.ImporteDescuento, c.DocumentoAnula, c.FormaPago1, c.FormaPago2,
-                      c.Importe1, c.Importe2, c.HoraInicio, c.DiaInicio, c.Devido, c.Marcado});
+                     valoresDe(c.Anio, c.Base, c.Cliente, c.Documento, c.Fecha, c.FormaPago, c.Hora, c.Importe, c.IVA,
+                               c.Mesa, c.nComensales, c.Numero, c.Operador, c.Serie, c.Tipo, c.Z, c.Caja,
+                               c.CodImpresion, c.NumImpresion, c.Descuento, c.ImporteDescuento, c.DocumentoAnula,
+                               c.FormaPago1, c.FormaPago2, c.Importe1, c.Importe2, c.HoraInicio, c.DiaInicio, c.Devido,
+                               c.Marcado));
 }
 
 void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c)
@@ -136,9 +161,9 @@ void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c)
 void GrabaLineaVentaSinZeta(App &app, const LineaVenta &l)
 {
     entorno(app).run(QStringLiteral("LineasVentasSin"),
-                     {l.Cantidad, l.CodigoArticulo, l.CodigoFamilia, l.Descripcion, l.Documento, l.Linea, l.Numerico,
-                      l.Operador, l.PUnitario, l.TipoArticulo, l.IvaArticulo, l.Caja, l.Recargo, l.RecargoImporte,
-                      l.Observaciones});
+                     valoresDe(l.Cantidad, l.CodigoArticulo, l.CodigoFamilia, l.Descripcion, l.Documento, l.Linea,
+                               l.Numerico, l.Operador, l.PUnitario, l.TipoArticulo, l.IvaArticulo, l.Caja, l.Recargo,
+                               l.RecargoImporte, l.Observaciones));
 }
 
 void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas)
@@ -153,13 +178,12 @@ void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas)
             GrabaLineaVentaSinZeta(app, lineas.at(desde));
             continue;
         }
-        QVariantList valores;
-        valores.reserve(n * 15);
+        QVariantList &valores = valoresSentencia(n * 15);
         for (qsizetype i = desde; i < desde + n; ++i) {
             const LineaVenta &l = lineas.at(i);
-            valores << l.Cantidad << l.CodigoArticulo << l.CodigoFamilia << l.Descripcion << l.Documento << l.Linea
-                    << l.Numerico << l.Operador << l.PUnitario << l.TipoArticulo << l.IvaArticulo << l.Caja << l.Recargo
-                    << l.RecargoImporte << l.Observaciones;
+            anade(valores, l.Cantidad, l.CodigoArticulo, l.CodigoFamilia, l.Descripcion, l.Documento, l.Linea,
+                  l.Numerico, l.Operador, l.PUnitario, l.TipoArticulo, l.IvaArticulo, l.Caja, l.Recargo,
+                  l.RecargoImporte, l.Observaciones);
         }
         QString &sql = sentencias[size_t(n)];
         if (sql.isEmpty())

@@ -17,6 +17,7 @@
 #include "platform/statement_registry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tpv {
@@ -96,24 +97,48 @@ qint64 numeroLinea(const QString &linea)
     return n;
 }
 
+// The text of a statement on the lines from its template (%1 the columns
+// when it names them, then the table, the filter and the tail), the last
+// few made kept: a sale reads and empties its table by the same texts, and
+// a text kept is also found by the session without reading it again.
+QString textoLineas(const QString &plantilla, const QString &columnas, const Almacen &a, const QString &cola)
+{
+    struct Hecho {
+        const QString *plantilla = nullptr;
+        QString columnas, tabla, cola;
+        QStringList condiciones;
+        QString sql;
+    };
+    thread_local std::array<Hecho, 8> hechos;
+    thread_local size_t siguiente = 0;
+    for (const Hecho &h : hechos)
+        if (h.plantilla == &plantilla && h.columnas == columnas && h.tabla == a.tabla && h.cola == cola
+            && h.condiciones == a.condiciones)
+            return h.sql;
+    Hecho &h = hechos[siguiente++ % hechos.size()];
+    h = Hecho{&plantilla, columnas, a.tabla, cola, a.condiciones,
+              columnas.isNull() ? plantilla.arg(a.tabla, a.filtro()) : plantilla.arg(columnas, a.tabla, a.filtro(), cola)};
+    return h.sql;
+}
+
 Recordset consultaLineasMesa(App &app, const QString &columnas, const Almacen &a, const QString &cola = {})
 {
     // The sample names every column and condition the callers use.
-    const QString sql = TPV_SQL_PLANTILLA("SELECT %1 FROM %2%3%4",
-                                          "MAX(nlinea) AS codigointerno, SUM(Precio) AS Importe, "
-                                          "COUNT(nlinea) AS suma, MAX(Codigo), MAX(CodigoFamilia), MAX(Descripcion), "
-                                          "MAX(TipoArticulo), MAX(Operador), MAX(Cantidad), MAX(Punitario), "
-                                          "MAX(IvaArticulo)|mesas| WHERE nmesa = ? AND nlinea = ? "
-                                          "AND cocina <> 0 AND lugarpreparacion <> '0' AND tipoarticulo <> 'I' "
-                                          "AND impreso = 0 AND caja = ? AND operador = ?| ORDER BY 1")
-                            .arg(columnas, a.tabla, a.filtro(), cola);
+    const QString sql = textoLineas(TPV_SQL_PLANTILLA("SELECT %1 FROM %2%3%4",
+                                                      "MAX(nlinea) AS codigointerno, SUM(Precio) AS Importe, "
+                                                      "COUNT(nlinea) AS suma, MAX(Codigo), MAX(CodigoFamilia), MAX(Descripcion), "
+                                                      "MAX(TipoArticulo), MAX(Operador), MAX(Cantidad), MAX(Punitario), "
+                                                      "MAX(IvaArticulo)|mesas| WHERE nmesa = ? AND nlinea = ? "
+                                                      "AND cocina <> 0 AND lugarpreparacion <> '0' AND tipoarticulo <> 'I' "
+                                                      "AND impreso = 0 AND caja = ? AND operador = ?| ORDER BY 1"),
+                                    columnas, a, cola);
     return conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).query(sql, a.parametros); });
 }
 
 int borra(App &app, const Almacen &a)
 {
-    const QString sql = TPV_SQL_PLANTILLA("DELETE FROM %1%2", "mesas| WHERE nmesa = ? AND nlinea = ? AND tipoarticulo <> 'E'")
-                            .arg(a.tabla, a.filtro());
+    const QString sql = textoLineas(
+        TPV_SQL_PLANTILLA("DELETE FROM %1%2", "mesas| WHERE nmesa = ? AND nlinea = ? AND tipoarticulo <> 'E'"), {}, a, {});
     return conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, a.parametros); });
 }
 

@@ -330,45 +330,50 @@ public:
         m_lengths.resize(n);
         m_formats.resize(n);
         QVarLengthArray<qsizetype, kEnLinea> inicios(n);
+        const qsizetype conTipo = types ? qsizetype(types->size()) : 0;
         for (qsizetype i = 0; i < n; ++i) {
-            m_formats[i] = 0;
-            m_lengths[i] = 0;
-            inicios[i] = m_buffer.size();
-            if (types && size_t(i) < types->size() && conFormaBinaria((*types)[size_t(i)])
-                && encodeBinario(params.at(i), (*types)[size_t(i)])) {
-                m_formats[i] = 1;
-                m_lengths[i] = int(m_buffer.size() - inicios[i]);
+            inicios[i] = m_size;
+            const Valor v = encode(params.at(i), i < conTipo ? (*types)[size_t(i)] : Oid(0));
+            m_formats[i] = v == Valor::Texto ? 0 : 1;
+            switch (v) {
+            case Valor::Texto:
+                m_lengths[i] = int(m_size - inicios[i]);
+                espacio(1)[0] = '\0';
+                ++m_size;
+                break;
+            case Valor::Tipado:
+                m_lengths[i] = int(m_size - inicios[i]);
                 m_tipados = true;
-                continue;
-            }
-            const Valor v = encode(params.at(i));
-            if (v == Valor::NoSoportado)
+                break;
+            case Valor::Nulo:
+                m_formats[i] = 0;
+                m_lengths[i] = 0;
+                inicios[i] = kNulo;
+                break;
+            case Valor::Binario:
+                inicios[i] = kPrimerBinario - qsizetype(m_binarios.size() - 1);
+                m_lengths[i] = int(m_binarios.back().size());
+                break;
+            case Valor::NoSoportado:
                 throw DbError(ErrorKind::Other,
                               QStringLiteral("El parámetro %1 es de un tipo que no se puede enviar (%2)")
                                   .arg(i + 1)
                                   .arg(QString::fromLatin1(params.at(i).typeName())),
                               {}, sql);
-            if (v == Valor::Nulo) {
-                inicios[i] = kNulo;
-            } else if (v == Valor::Binario) {
-                m_formats[i] = 1;
-                inicios[i] = kPrimerBinario - qsizetype(m_binarios.size() - 1);
-                m_lengths[i] = int(m_binarios.back().size());
-            } else {
-                m_lengths[i] = int(m_buffer.size() - inicios[i]);
-                m_buffer.append('\0');
             }
         }
         // The buffer has stopped growing: the values point into it now.
         for (qsizetype i = 0; i < n; ++i) {
             if (inicios[i] >= 0)
-                m_values[i] = m_buffer.constData() + inicios[i];
+                m_values[i] = m_data + inicios[i];
             else if (inicios[i] == kNulo)
                 m_values[i] = nullptr;
             else
                 m_values[i] = m_binarios[size_t(kPrimerBinario - inicios[i])].constData();
         }
     }
+    BoundValues(const BoundValues &) = delete;
+    BoundValues &operator=(const BoundValues &) = delete;
 
     int count() const { return int(m_values.size()); }
     // Whether some value went in binary for the parameter types given.
@@ -380,39 +385,70 @@ public:
 private:
     // Values held without the heap: up to a four-line sale's insert (15 a line).
     static constexpr int kEnLinea = 64;
+    static constexpr qsizetype kEnLineaBytes = 1024;
     // Where a value starts, for one not in the buffer.
     static constexpr qsizetype kNulo = -1;
     static constexpr qsizetype kPrimerBinario = -2;  // then -3, -4, ...
-    enum class Valor { Texto, Nulo, Binario, NoSoportado };
+    // Tipado: in the binary form of the parameter's type, in the buffer;
+    // Binario: bytes, held apart.
+    enum class Valor { Texto, Tipado, Nulo, Binario, NoSoportado };
 
-    void escribe(const char *p, qsizetype n) { m_buffer.append(p, n); }
+    // Room for `n` more bytes at the buffer's end, where they are to be written.
+    char *espacio(qsizetype n)
+    {
+        if (m_size + n > m_capacidad) {
+            const qsizetype capacidad = qMax(m_capacidad * 2, m_size + n);
+            auto nuevo = std::make_unique<char[]>(size_t(capacidad));
+            std::memcpy(nuevo.get(), m_data, size_t(m_size));
+            m_fuera = std::move(nuevo);
+            m_data = m_fuera.get();
+            m_capacidad = capacidad;
+        }
+        return m_data + m_size;
+    }
+    void escribe(const char *p, qsizetype n)
+    {
+        std::memcpy(espacio(n), p, size_t(n));
+        m_size += n;
+    }
     void escribe(std::string_view t) { escribe(t.data(), qsizetype(t.size())); }
     void escribe(const QByteArray &t) { escribe(t.constData(), t.size()); }
-    template<class Entero>
-    void escribeEntero(Entero n)
+    void escribeEntero(qint64 n)
     {
-        char texto[24];
-        const auto r = std::to_chars(texto, texto + sizeof texto, n);
-        escribe(texto, qsizetype(r.ptr - texto));
+        char *out = espacio(24);
+        m_size += std::to_chars(out, out + 24, n).ptr - out;
     }
-    // UTF-8; plain ASCII copied as it stands, in one pass that also finds
-    // whether it is.
+    template<class Entero>
+    void escribeSinSigno(Entero n)
+    {
+        char *out = espacio(24);
+        m_size += std::to_chars(out, out + 24, n).ptr - out;
+    }
+    // UTF-8, written in place; a text with a surrogate goes through Qt's
+    // encoder, which also decides what an unpaired one becomes.
     void escribe(const QString &s)
     {
         const qsizetype n = s.size();
         const char16_t *c = reinterpret_cast<const char16_t *>(s.constData());
-        const qsizetype desde = m_buffer.size();
-        m_buffer.resize(desde + n);
-        char *out = m_buffer.data() + desde;
-        char16_t todos = 0;
+        char *const inicio = espacio(3 * n);
+        char *out = inicio;
         for (qsizetype k = 0; k < n; ++k) {
-            todos |= c[k];
-            out[k] = char(c[k]);
+            const char16_t u = c[k];
+            if (u < 0x80) {
+                *out++ = char(u);
+            } else if (u < 0x800) {
+                *out++ = char(0xC0 | (u >> 6));
+                *out++ = char(0x80 | (u & 0x3F));
+            } else if (u < 0xD800 || u > 0xDFFF) {
+                *out++ = char(0xE0 | (u >> 12));
+                *out++ = char(0x80 | ((u >> 6) & 0x3F));
+                *out++ = char(0x80 | (u & 0x3F));
+            } else {
+                escribe(s.toUtf8());
+                return;
+            }
         }
-        if (todos >= 0x80) {
-            m_buffer.resize(desde);
-            escribe(s.toUtf8());
-        }
+        m_size += out - inicio;
     }
 
     template<class T>
@@ -429,121 +465,71 @@ private:
         escribe(reinterpret_cast<const char *>(&orden), qsizetype(sizeof orden));
     }
 
-    // An integer held by the variant (a yes/no as 1 or 0); nothing for any
-    // other type.
-    static std::optional<qint64> entero(const QVariant::Private &pv)
+    void escribeDoble(double d, Oid type)
     {
-        switch (pv.typeId()) {
-        case QMetaType::Bool: return valor<bool>(pv) ? 1 : 0;
-        case QMetaType::Int: return valor<int>(pv);
-        case QMetaType::Short: return valor<short>(pv);
-        case QMetaType::Long: return qint64(valor<long>(pv));
-        case QMetaType::LongLong: return valor<qlonglong>(pv);
-        case QMetaType::UInt: return valor<uint>(pv);
-        case QMetaType::UShort: return valor<ushort>(pv);
-        default: return std::nullopt;
-        }
-    }
-
-    // The parameter types whose values may go in binary.
-    static bool conFormaBinaria(Oid type)
-    {
-        return type == Float8Oid || type == Int4Oid || type == Int2Oid || type == DateOid || type == TimeOid
-               || type == Int8Oid;
-    }
-
-    // The value in the binary form of the parameter's type `type`, when it
-    // is a number, date or time that type holds exactly; false, nothing
-    // written, for the text form.
-    bool encodeBinario(const QVariant &v, Oid type)
-    {
-        const QVariant::Private &pv = v.data_ptr();
-        if (pv.is_null || !pv.type().isValid())
-            return false;
-        switch (type) {
-        case Float8Oid: {
-            double d = 0;
-            if (pv.typeId() == QMetaType::Double)
-                d = valor<double>(pv);
-            else if (pv.typeId() == QMetaType::Float)
-                d = double(valor<float>(pv));
-            else
-                return false;
+        if (type == Float8Oid) {
             std::uint64_t bits;
             std::memcpy(&bits, &d, sizeof bits);
             escribeBinario(bits);
-            return true;
-        }
-        case Int2Oid:
-        case Int4Oid:
-        case Int8Oid: {
-            const std::optional<qint64> n = entero(pv);
-            if (!n)
-                return false;
-            if (type == Int8Oid)
-                escribeBinario(*n);
-            else if (type == Int4Oid && *n == qint32(*n))
-                escribeBinario(qint32(*n));
-            else if (type == Int2Oid && *n == qint16(*n))
-                escribeBinario(qint16(*n));
-            else
-                return false;
-            return true;
-        }
-        case DateOid: {
-            if (pv.typeId() != QMetaType::QDate)
-                return false;
-            const QDate &d = valor<QDate>(pv);
-            if (!d.isValid() || d.year() < 1 || d.year() > 9999)
-                return false;
-            // Days since 2000-01-01.
-            escribeBinario(qint32(d.toJulianDay() - 2451545));
-            return true;
-        }
-        case TimeOid: {
-            if (pv.typeId() != QMetaType::QTime)
-                return false;
-            const QTime &t = valor<QTime>(pv);
-            if (!t.isValid())
-                return false;
-            // Microseconds since midnight, to the second as the text form.
-            escribeBinario(qint64(t.msecsSinceStartOfDay() / 1000) * 1000000);
-            return true;
-        }
-        default: return false;
+        } else {
+            // 17 significant digits read back as the very same double
+            escribe(m_textos.texto(d));
         }
     }
 
-    Valor encode(const QVariant &v)
+    // A whole number (a yes/no as 1 or 0): in the binary form of an integer
+    // parameter that holds it, else as text.
+    Valor entero(qint64 n, Oid type)
+    {
+        if (type == Int8Oid) {
+            escribeBinario(n);
+            return Valor::Tipado;
+        }
+        if (type == Int4Oid && n == qint32(n)) {
+            escribeBinario(qint32(n));
+            return Valor::Tipado;
+        }
+        if (type == Int2Oid && n == qint16(n)) {
+            escribeBinario(qint16(n));
+            return Valor::Tipado;
+        }
+        escribeEntero(n);
+        return Valor::Texto;
+    }
+
+    // The value as its type and the parameter's `type` (0: not told) send it.
+    Valor encode(const QVariant &v, Oid type)
     {
         // Read in place: the variant's type and null flag, then its value
         // as the type it holds. A null of a pointer type is known only to
         // isNull(), and no such type is sent.
         const QVariant::Private &pv = v.data_ptr();
-        if (pv.is_null || !pv.type().isValid())
+        if (pv.is_null || !pv.typeInterface())
             return Valor::Nulo;
         switch (pv.typeId()) {
         case QMetaType::Bool:
-            m_buffer.append(valor<bool>(pv) ? '1' : '0');
+            if (type == Int2Oid || type == Int4Oid || type == Int8Oid)
+                return entero(valor<bool>(pv) ? 1 : 0, type);
+            *espacio(1) = valor<bool>(pv) ? '1' : '0';
+            ++m_size;
             return Valor::Texto;
-        case QMetaType::Int: escribeEntero(valor<int>(pv)); return Valor::Texto;
-        case QMetaType::Short: escribeEntero(valor<short>(pv)); return Valor::Texto;
-        case QMetaType::Long: escribeEntero(valor<long>(pv)); return Valor::Texto;
-        case QMetaType::LongLong: escribeEntero(valor<qlonglong>(pv)); return Valor::Texto;
-        case QMetaType::SChar: escribeEntero(int(valor<signed char>(pv))); return Valor::Texto;
-        case QMetaType::Char: escribeEntero(int(valor<char>(pv))); return Valor::Texto;
-        case QMetaType::UInt: escribeEntero(valor<uint>(pv)); return Valor::Texto;
-        case QMetaType::UShort: escribeEntero(valor<ushort>(pv)); return Valor::Texto;
-        case QMetaType::ULong: escribeEntero(valor<ulong>(pv)); return Valor::Texto;
-        case QMetaType::ULongLong: escribeEntero(valor<qulonglong>(pv)); return Valor::Texto;
-        case QMetaType::UChar: escribeEntero(uint(valor<uchar>(pv))); return Valor::Texto;
+        case QMetaType::Int: return entero(valor<int>(pv), type);
+        case QMetaType::Short: return entero(valor<short>(pv), type);
+        case QMetaType::Long: return entero(qint64(valor<long>(pv)), type);
+        case QMetaType::LongLong: return entero(valor<qlonglong>(pv), type);
+        case QMetaType::UInt: return entero(valor<uint>(pv), type);
+        case QMetaType::UShort: return entero(valor<ushort>(pv), type);
+        case QMetaType::SChar: escribeEntero(valor<signed char>(pv)); return Valor::Texto;
+        case QMetaType::Char: escribeEntero(valor<char>(pv)); return Valor::Texto;
+        case QMetaType::ULong: escribeSinSigno(valor<ulong>(pv)); return Valor::Texto;
+        case QMetaType::ULongLong: escribeSinSigno(valor<qulonglong>(pv)); return Valor::Texto;
+        case QMetaType::UChar: escribeEntero(valor<uchar>(pv)); return Valor::Texto;
         case QMetaType::Double:
-            // 17 significant digits read back as the very same double
-            escribe(m_textos.texto(valor<double>(pv)));
-            return Valor::Texto;
+            escribeDoble(valor<double>(pv), type);
+            return type == Float8Oid ? Valor::Tipado : Valor::Texto;
         case QMetaType::Float:
-            escribe(m_textos.texto(double(valor<float>(pv))));
-            return Valor::Texto;
+            escribeDoble(double(valor<float>(pv)), type);
+            return type == Float8Oid ? Valor::Tipado : Valor::Texto;
         case QMetaType::QString:
             // an empty string is a value, not NULL
             escribe(valor<QString>(pv));
@@ -559,24 +545,33 @@ private:
             return Valor::Binario;
         }
         case QMetaType::QDate: {
-            const QDate d = v.toDate();
+            const QDate &d = valor<QDate>(pv);
             if (!d.isValid())
                 return Valor::Nulo;
-            const qsizetype desde = m_buffer.size();
-            m_buffer.resize(desde + 10);
-            if (!escribeFecha(m_buffer.data() + desde, d)) {
-                m_buffer.resize(desde);
-                escribe(pgDateText(d));
+            if (type == DateOid) {
+                // Days since 2000-01-01.
+                if (const int year = d.year(); year >= 1 && year <= 9999) {
+                    escribeBinario(qint32(d.toJulianDay() - 2451545));
+                    return Valor::Tipado;
+                }
             }
+            if (escribeFecha(espacio(10), d))
+                m_size += 10;
+            else
+                escribe(pgDateText(d));
             return Valor::Texto;
         }
         case QMetaType::QTime: {
-            const QTime t = v.toTime();
+            const QTime &t = valor<QTime>(pv);
             if (!t.isValid())
                 return Valor::Nulo;
-            const qsizetype desde = m_buffer.size();
-            m_buffer.resize(desde + 8);
-            escribeHora(m_buffer.data() + desde, t);
+            if (type == TimeOid) {
+                // Microseconds since midnight, to the second as the text form.
+                escribeBinario(qint64(t.msecsSinceStartOfDay() / 1000) * 1000000);
+                return Valor::Tipado;
+            }
+            escribeHora(espacio(8), t);
+            m_size += 8;
             return Valor::Texto;
         }
         case QMetaType::QDateTime: {
@@ -597,7 +592,12 @@ private:
 
     TextosDoble &m_textos;
     bool m_tipados = false;
-    QVarLengthArray<char, 1024> m_buffer;
+    // The texts and binary forms, one after another: inline while they fit.
+    char m_enLinea[kEnLineaBytes];
+    std::unique_ptr<char[]> m_fuera;
+    char *m_data = m_enLinea;
+    qsizetype m_size = 0;
+    qsizetype m_capacidad = kEnLineaBytes;
     std::vector<QByteArray> m_binarios;
     QVarLengthArray<const char *, kEnLinea> m_values;
     QVarLengthArray<int, kEnLinea> m_lengths;
@@ -802,6 +802,9 @@ struct PgResultShape {
     std::shared_ptr<const Recordset::Columns> columns;
     std::vector<QByteArray> names;  // UTF-8, as the server sends them
     std::vector<Oid> types;
+    // Each column's last text, kept from one result to the next: the same
+    // codes and names come back in every run of a statement.
+    std::vector<RepeatedText> texts;
 
     // Whether the result has these very columns (names and types, in order).
     bool fits(const PGresult *result) const
@@ -827,6 +830,7 @@ struct PgResultShape {
         for (int c = 0; c < int(types.size()); ++c)
             names.emplace_back(PQfname(result, c));
         columns = Recordset::makeColumns(std::move(list));
+        texts.assign(types.size(), RepeatedText());
     }
 };
 
@@ -843,18 +847,36 @@ Recordset toRecordset(const PGresult *result, PgResultShape *shape)
         shape = &own;
     shape->follow(result);
     const std::vector<Oid> &types = shape->types;
-    std::vector<RepeatedText> texts(static_cast<size_t>(columnCount));
+    std::vector<RepeatedText> &texts = shape->texts;
     std::vector<Recordset::Row> rows;
     rows.reserve(rowCount);
     for (int r = 0; r < rowCount; ++r) {
         Recordset::Row row;
         row.reserve(columnCount);
         for (int c = 0; c < columnCount; ++c) {
-            if (isPlainText(types[size_t(c)]) && !PQgetisnull(result, r, c)) {
-                row.push_back(QVariant(texts[size_t(c)].text(PQgetvalue(result, r, c), PQgetlength(result, r, c))));
+            // libpq gives a null cell an empty text: only an empty one asks.
+            const char *raw = PQgetvalue(result, r, c);
+            if (*raw == '\0' && PQgetisnull(result, r, c)) {
+                row.emplace_back();
                 continue;
             }
-            row.push_back(fieldValue(result, r, c, types[size_t(c)]));
+            const Oid type = types[size_t(c)];
+            // Plain numbers read quickly, as fieldValue reads them.
+            if (type == Int4Oid || type == Int8Oid || type == Int2Oid) {
+                if (qint64 n = 0; pgPlainInteger(raw, n)) {
+                    row.emplace_back(qlonglong(n));
+                    continue;
+                }
+            } else if (type == Float8Oid || type == NumericOid || type == Float4Oid) {
+                if (double d = 0; pgPlainDecimal(raw, d)) {
+                    row.emplace_back(d);
+                    continue;
+                }
+            } else if (isPlainText(type)) {
+                row.emplace_back(texts[size_t(c)].text(raw, PQgetlength(result, r, c)));
+                continue;
+            }
+            row.push_back(fieldValue(result, r, c, type));
         }
         rows.push_back(std::move(row));
     }
@@ -1068,10 +1090,21 @@ struct PgConnection::StatementCache {
 
     Entry *find(const QString &sql)
     {
+        // A text held in a shared buffer that a recent look-up kept is that
+        // very text: a shared buffer is never written, and the one kept
+        // cannot be freed and its address reused. Found so, it is not hashed.
+        Reciente &reciente = recientes[(quintptr(sql.constData()) >> 4) % std::size(recientes)];
+        if (reciente.entry && reciente.text.isSharedWith(sql) && reciente.text.constData() == sql.constData()
+            && reciente.text.size() == sql.size()) {
+            entries.splice(entries.begin(), entries, reciente.entry.value());
+            return &entries.front();
+        }
         const auto it = index.constFind(sql);
         if (it == index.constEnd())
             return nullptr;
         entries.splice(entries.begin(), entries, it.value());
+        reciente.text = sql;
+        reciente.entry = it.value();
         return &entries.front();
     }
 
@@ -1081,6 +1114,9 @@ struct PgConnection::StatementCache {
         QByteArray dropped;
         if (entries.size() >= kPgStatementCacheSize) {
             dropped = entries.back().name;
+            for (Reciente &r : recientes)
+                if (r.entry && &*r.entry.value() == &entries.back())
+                    r = {};
             index.remove(entries.back().sql);
             entries.pop_back();
         }
@@ -1105,6 +1141,13 @@ struct PgConnection::StatementCache {
 
     std::list<Entry> entries;
     QHash<QString, std::list<Entry>::iterator> index;
+    // Texts looked up lately, by the address of their shared buffer, each
+    // held so that its buffer stays theirs.
+    struct Reciente {
+        QString text;
+        std::optional<std::list<Entry>::iterator> entry;
+    };
+    Reciente recientes[32];
     int nextName = 0;
     TextosDoble textos;
 
@@ -1275,6 +1318,7 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
     // One exchange with the server: BEGIN when held, then each statement
     // (prepared first when it is due), then the sync that asks for the answers.
     std::vector<PgResult> answers;
+    answers.reserve(envios.size() * 3 + 1);
     const bool all = inPipeline(conn, answers, [&] {
         if (begin && PQsendQueryParams(conn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
             return false;

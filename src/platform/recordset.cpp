@@ -4,6 +4,7 @@
 #include "platform/lower_key.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tpv::db {
 
@@ -55,16 +56,29 @@ int Recordset::Columns::find(const QString &name) const
     const qsizetype n = name.size();
     const QChar *c = name.constData();
     // Whether column `column` is the one of that name, letters folded as
-    // lowerName() folds them.
+    // lowerName() folds them; four plain ASCII units at a time, their
+    // capitals folded together.
     const auto esLaColumna = [&](int column) {
         const QString &key = lower[size_t(column)];
         if (key.size() != n)
             return false;
         const QChar *k = key.constData();
         qsizetype i = 0;
-        while (i < n && (c[i] == k[i] || LowerKey::lower(c[i]) == k[i]))
-            ++i;
-        return i == n;
+        for (; i + 4 <= n; i += 4) {
+            quint64 a, b;
+            std::memcpy(&a, c + i, sizeof a);
+            std::memcpy(&b, k + i, sizeof b);
+            if ((a & 0xFF80FF80FF80FF80ULL) != 0)
+                break;
+            // Bit 7 of each unit from 'A' to 'Z'; bit 5 makes it small.
+            const quint64 capitales = (a + 0x003F003F003F003FULL) & ~(a + 0x0025002500250025ULL) & 0x0080008000800080ULL;
+            if ((a | capitales >> 2) != b)
+                return false;
+        }
+        for (; i < n; ++i)
+            if (c[i] != k[i] && LowerKey::lower(c[i]) != k[i])
+                return false;
+        return true;
     };
     const quint64 direccion = quint64(quintptr(c));
     std::atomic<quint64> &reciente = recientes[(direccion * 0x9E3779B97F4A7C15ULL) >> (64 - kBitsRecientes)];
@@ -187,25 +201,39 @@ QString Recordset::text(const QString &name) const { return text(column(name)); 
 
 double Recordset::number(const QString &name) const { return number(column(name)); }
 
-// A text or a double cell is returned as it is held; any other kind goes
+namespace {
+
+// The cell's value of type T when it holds one that is not null.
+template<class T>
+const T *held(const QVariant &v, QMetaType::Type type)
+{
+    const QVariant::Private &d = v.data_ptr();
+    return !d.is_null && d.typeId() == type ? static_cast<const T *>(d.storage()) : nullptr;
+}
+
+} // namespace
+
+// A text or a number cell is read as it is held; any other kind goes
 // through QVariant's conversion.
 QString Recordset::text(int col) const
 {
     const QVariant &v = at(col);
+    if (const QString *s = held<QString>(v, QMetaType::QString))
+        return *s;
     if (v.isNull())
         return QString();
-    if (v.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(v.constData());
     return v.toString();
 }
 
 double Recordset::number(int col) const
 {
     const QVariant &v = at(col);
+    if (const double *d = held<double>(v, QMetaType::Double))
+        return *d;
+    if (const qlonglong *n = held<qlonglong>(v, QMetaType::LongLong))
+        return double(*n);
     if (v.isNull())
         return 0.0;
-    if (v.typeId() == QMetaType::Double)
-        return *static_cast<const double *>(v.constData());
     return v.toDouble();
 }
 
@@ -221,6 +249,10 @@ bool Recordset::yes(int col) const { return yesValue(at(col)); }
 
 bool Recordset::yesValue(const QVariant &v)
 {
+    if (const qlonglong *n = held<qlonglong>(v, QMetaType::LongLong))
+        return *n != 0;
+    if (const double *d = held<double>(v, QMetaType::Double))
+        return *d != 0.0;
     if (v.isNull())
         return false;
     if (v.typeId() == QMetaType::QString) {

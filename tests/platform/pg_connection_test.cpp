@@ -333,18 +333,38 @@ TEST_P(PostgreSQLConnection, BindsEveryParameterTypeAndReadsItBackTyped)
          QString(40, u'a') + QStringLiteral("ñ")},
         {"date before the year 1000", "date", QDate(999, 12, 31), QDate(999, 12, 31)},
         {"time sent to the second", "time", QTime(13, 45, 30, 250), QTime(13, 45, 30)},
+        {"accents of two and three bytes", "text", QStringLiteral("Caña 5€ ÿ"), QStringLiteral("Caña 5€ ÿ")},
+        {"a character beyond the first plane", "text", QStringLiteral("té 😀"), QStringLiteral("té 😀")},
+        {"the last characters of the first plane", "text", QString(QChar(0xFFFD)) + QChar(0xFFFF) + QChar(0x7FF),
+         QString(QChar(0xFFFD)) + QChar(0xFFFF) + QChar(0x7FF)},
+        {"an unpaired surrogate as Qt encodes it", "text", QString(QChar(0xD800)) + u'x',
+         QString::fromUtf8((QString(QChar(0xD800)) + u'x').toUtf8())},
+        {"int in a double column", "double precision", 7, 7.0},
+        {"double in a text column", "text", 0.1, QStringLiteral("0.10000000000000001")},
+        {"yes in an integer column", "integer", true, qlonglong(1)},
+        {"bigint in an integer column", "integer", qlonglong(-70000), qlonglong(-70000)},
+        {"bigint in a smallint column", "smallint", qlonglong(-5), qlonglong(-5)},
+        {"date in a text column", "text", QDate(2024, 3, 5), QStringLiteral("2024-03-05")},
+        {"time in a text column", "text", QTime(7, 8, 9), QStringLiteral("07:08:09")},
+        {"float in a double column", "double precision", QVariant::fromValue<float>(0.1f), double(0.1f)},
+        {"null in a double column", "double precision", QVariant(), QVariant()},
+        {"invalid time in a time column", "time", QTime(), QVariant()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         db().executeScript(QStringLiteral("DROP TABLE IF EXISTS valor; CREATE TABLE valor (v %1)")
                                .arg(QString::fromLatin1(c.columnType)));
-        EXPECT_EQ(db().execute(QStringLiteral("INSERT INTO valor (v) VALUES (?)"), {c.in}), 1);
-        const Recordset rs = db().query(QStringLiteral("SELECT v FROM valor"));
-        ASSERT_EQ(rs.recordCount(), 1);
-        EXPECT_EQ(describePgConnection(rs.value(0)), describePgConnection(c.expected));
-        // the value also finds its row when bound in a comparison
+        // unnamed, then prepared with the parameter's type told
+        for (int vez = 0; vez < 3; ++vez)
+            EXPECT_EQ(db().execute(QStringLiteral("INSERT INTO valor (v) VALUES (?)"), {c.in}), 1);
+        Recordset rs = db().query(QStringLiteral("SELECT v FROM valor"));
+        ASSERT_EQ(rs.recordCount(), 3);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            EXPECT_EQ(describePgConnection(rs.value(0)), describePgConnection(c.expected));
+        // the value also finds its rows when bound in a comparison
         if (c.expected.isValid()) {
-            EXPECT_EQ(db().query(QStringLiteral("SELECT 1 FROM valor WHERE v = ?"), {c.in}).recordCount(), 1);
+            for (int vez = 0; vez < 3; ++vez)
+                EXPECT_EQ(db().query(QStringLiteral("SELECT 1 FROM valor WHERE v = ?"), {c.in}).recordCount(), 3);
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/recordset.h"
 #include "platform/db_error.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 using namespace tpv::db;
@@ -50,6 +52,29 @@ TEST(Recordset, NullsReadAsNeutralValuesAndAnyNonZeroIsYes)
     EXPECT_FALSE(rs.yes(QStringLiteral("Vendible")));
     rs.moveNext();
     EXPECT_TRUE(rs.yes(QStringLiteral("Vendible")));  // 1, the server form
+
+    // Every kind of cell reads as QVariant's own conversions read it, a null
+    // of any type as the neutral value.
+    const QVariantList celdas = {QStringLiteral("12,5"), QString(), QVariant(QMetaType::fromType<QString>()),
+                                 2.5, -0.0, QVariant(QMetaType::fromType<double>()), qlonglong(-3), qlonglong(0),
+                                 QVariant(QMetaType::fromType<qlonglong>()), true, QDate(2024, 3, 5), QVariant(),
+                                 QStringLiteral("no"), 7};
+    QStringList nombres;
+    for (qsizetype i = 0; i < celdas.size(); ++i)
+        nombres << QStringLiteral("c%1").arg(i);
+    const Recordset cada(nombres, {std::vector<QVariant>(celdas.cbegin(), celdas.cend())});
+    for (int i = 0; i < int(celdas.size()); ++i) {
+        const QVariant &v = celdas.at(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cada.text(i), v.isNull() ? QString() : v.toString());
+        EXPECT_EQ(cada.text(i).isNull(), v.isNull() ? true : v.toString().isNull());
+        EXPECT_EQ(cada.number(i), v.isNull() ? 0.0 : v.toDouble());
+        const bool yes = v.isNull() ? false
+                         : v.typeId() == QMetaType::QString
+                             ? !QStringList{"", "0", "false", "f", "no"}.contains(v.toString().trimmed().toLower())
+                             : v.toDouble() != 0.0;
+        EXPECT_EQ(cada.yes(i), yes);
+    }
 }
 
 TEST(Recordset, UnknownFieldNoCurrentRowAndClosedAreErrors)
@@ -102,6 +127,16 @@ TEST(Recordset, FieldNamesMatchInAnyLetterCaseAccentsIncluded)
     }
     EXPECT_FALSE(rs.hasField(QStringLiteral("An")));
     EXPECT_FALSE(rs.hasField(QString()));
+    // a name that differs in one letter anywhere is another's
+    for (const char *otro : {"codigX", "xodigo", "coDiga", "DESCRIPCIÓN_LARGA_DE_UN_CAMPO_CON_UN_NOMBRE_DE_MÁS_DE_SESENTA_Y_CUATRa",
+                             "Descripcion_Larga_de_un_campo_con_un_nombre_de_más_de_sesenta_y_cuatro"})
+        for (const QString nombre = QString::fromUtf8(otro); const int vez : {1, 2})  // looked up again from the same characters
+            EXPECT_FALSE(rs.hasField(nombre)) << otro << vez;
+    // the characters beside the letters are not letters of another case
+    const Recordset signos({QStringLiteral("a@z[_`{~AZ")}, {{qlonglong(1)}});
+    EXPECT_TRUE(signos.hasField(QStringLiteral("A@Z[_`{~az")));
+    for (const char *otro : {"a`z[_`{~az", "a@z{_`{~az", "a@z[_@{~az", "a@z[_`[~az", "a@z[_`{^az"})
+        EXPECT_FALSE(signos.hasField(QString::fromLatin1(otro))) << otro;
 }
 
 } // namespace

@@ -83,6 +83,20 @@ TEST_P(StatementCacheTest, ReusedStatementGivesTheRowsOfItsOwnValues)
         db().execute(QStringLiteral("INSERT INTO cache_t (id, nombre) VALUES (?, ?)"),
                      {id, QStringLiteral("n%1").arg(id)});
     EXPECT_EQ(ids(db().query(sql, {10, QStringLiteral("n12")})), (QList<qlonglong>{10, 11, 13, 14}));
+
+    // One text read again and again: each run's texts are its own, the same
+    // as the last run's or not, accented or not, null or empty.
+    const QVariant nombres[] = {QStringLiteral("ñu"), QStringLiteral("nu"), QStringLiteral("nu"), QStringLiteral(""),
+                                QVariant(), QStringLiteral("nu"), QStringLiteral("nú"), QStringLiteral("ñu")};
+    for (int i = 0; i < int(std::size(nombres)); ++i)
+        db().execute(QStringLiteral("INSERT INTO cache_t (id, nombre) VALUES (?, ?)"), {20 + i, nombres[i]});
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < int(std::size(nombres)); ++i) {
+            const QVariant leido =
+                db().query(QStringLiteral("SELECT nombre FROM cache_t WHERE id = ?"), {20 + i}).row(0).at(0);
+            EXPECT_EQ(leido.isNull(), nombres[i].isNull()) << round << " " << i;
+            EXPECT_EQ(leido.toString(), nombres[i].toString()) << round << " " << i;
+        }
     if (isServer()) {
         EXPECT_GE(preparedOnServer(), 2);  // the texts run again were prepared once
     }
