@@ -277,7 +277,9 @@ int mideProceso(const QString &tpv, Engine engine)
     const QString crudo = QString::fromUtf8(servidor ? TPV_BENCH_LECTURA_CRUDA_PG : TPV_BENCH_LECTURA_CRUDA);
     std::vector<double> tiempos, tiemposSalida;
     std::vector<double> crudos, crudosSalida;
-    for (int i = 0; i < 5; ++i) {
+    // Eleven of each: a process start on this kind of machine varies by a
+    // tenth between runs, and the median of five moved the ratio as much.
+    for (int i = 0; i < 11; ++i) {
         double hasta = 0;
         auto desde = bench::Reloj::now();
         if (!arranca(env, &hasta))
