@@ -67,7 +67,6 @@
 #include "state/estado_recever.h"
 #include "state/estado_venta.h"
 
-#include <QMap>
 #include <QStringBuilder>
 #include <algorithm>
 #include <numeric>
@@ -123,33 +122,21 @@ struct LineaCobrada {
 
 qint64 milesimas(double v) { return qint64(std::llround(v * 1000)); }
 
-QList<LineaCobrada> agrupaCobradas(QMap<QString, LineaCobrada> porLinea) { return porLinea.values(); }
-
-void sumaCobrada(QMap<QString, LineaCobrada> &porLinea, const QString &nlinea, const QString &codigo, double cantidad,
-                 double precio)
-{
-    const QString clave = nlinea.trimmed();
-    const QString articulo = codigo.trimmed();
-    LineaCobrada &l = porLinea[clave];
-    l.nlinea = clave;
-    l.codigo = l.codigo.isEmpty() || l.codigo == articulo ? articulo : articulo + u'|' + l.codigo;
-    l.milesCantidad += milesimas(cantidad);
-    l.milesPrecio += milesimas(precio);
-}
-
-// Lines summed by key into a list kept in key order, as sumaCobrada and
-// agrupaCobradas leave them, without a map's nodes.
+// Lines summed by key (the trimmed line number) into a list kept in key
+// order: the units of a line split in two are added together, and its
+// article codes joined when they differ.
 class SumaCobradas
 {
 public:
     explicit SumaCobradas(qsizetype lineas) { m_lineas.reserve(lineas); }
+    // Going on from lines summed already.
+    explicit SumaCobradas(QList<LineaCobrada> lineas) : m_lineas(std::move(lineas)) {}
 
     void suma(const QString &nlinea, const QString &codigo, double cantidad, double precio)
     {
         const QString clave = nlinea.trimmed();
         const QString articulo = codigo.trimmed();
-        auto it = std::lower_bound(m_lineas.begin(), m_lineas.end(), clave,
-                                   [](const LineaCobrada &l, const QString &k) { return l.nlinea < k; });
+        auto it = busca(clave);
         if (it == m_lineas.end() || it->nlinea != clave)
             it = m_lineas.insert(it, LineaCobrada{clave, QString()});
         LineaCobrada &l = *it;
@@ -158,9 +145,24 @@ public:
         l.milesPrecio += milesimas(precio);
     }
 
+    // The line of that number goes, as if it had never been summed.
+    void quita(const QString &nlinea)
+    {
+        const QString clave = nlinea.trimmed();
+        const auto it = busca(clave);
+        if (it != m_lineas.end() && it->nlinea == clave)
+            m_lineas.erase(it);
+    }
+
     QList<LineaCobrada> lineas() && { return std::move(m_lineas); }
 
 private:
+    QList<LineaCobrada>::iterator busca(const QString &clave)
+    {
+        return std::lower_bound(m_lineas.begin(), m_lineas.end(), clave,
+                                [](const LineaCobrada &l, const QString &k) { return l.nlinea < k; });
+    }
+
     QList<LineaCobrada> m_lineas;
 };
 
@@ -181,16 +183,14 @@ QList<LineaCobrada> lineasCobradas(const QList<LineaTicket> &lineas)
 QList<LineaCobrada> conLineasAnadidas(const QList<LineaCobrada> &cobradas, const QList<LineaTicket> &anadidas,
                                       const QList<LineaTicket> &cambiadas)
 {
-    QMap<QString, LineaCobrada> porLinea;
-    for (const LineaCobrada &l : cobradas)
-        porLinea.insert(l.nlinea, l);
+    SumaCobradas suma(cobradas);
     for (const LineaTicket &l : cambiadas)
-        porLinea.remove(l.Nlinea.trimmed());
+        suma.quita(l.Nlinea);
     for (const LineaTicket &l : cambiadas)
-        sumaCobrada(porLinea, l.Nlinea, l.Codigo, l.Cantidad, l.Precio);
+        suma.suma(l.Nlinea, l.Codigo, l.Cantidad, l.Precio);
     for (const LineaTicket &l : anadidas)
-        sumaCobrada(porLinea, l.Nlinea, l.Codigo, l.Cantidad, l.Precio);
-    return agrupaCobradas(porLinea);
+        suma.suma(l.Nlinea, l.Codigo, l.Cantidad, l.Precio);
+    return std::move(suma).lineas();
 }
 
 // A company card charged for a sale that is not stored gets its money back.
