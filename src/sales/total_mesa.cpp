@@ -13,7 +13,6 @@
 #include "printing/visor_cliente.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_dispositivos.h"
 #include "state/catalogo_mesas.h"
 
 namespace tpv {
@@ -61,9 +60,11 @@ double DameTotalMesa(App &app, const QString &mesa)
 void MuestraBotonTotal(App &app, bool mostrar)
 {
     app.state<TotalesPantallaVentas>().FpbTotalVisible = mostrar;
-    // The customer display is blanked when it is on (the blank line is made for it only).
-    if (!mostrar && app.state<AjustesDispositivos>().VisorActivo) {
-        QString blancos(40, u' ');
+    if (!mostrar) {
+        // A shared copy of one blank line: nothing is made when the display
+        // is off, which EscribeVisor finds out first.
+        static const QString kBlancos(40, u' ');
+        QString blancos = kBlancos;
         EscribeVisor(app, blancos);
     }
 }
