@@ -1,0 +1,365 @@
+#include "core/documento.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/documentos_venta.h"
+#include "core/formato.h"
+#include "core/numeracion.h"
+#include "core/numeracion_documentos.h"
+#include "core/registro_diario.h"
+
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "state/ajustes_conexion.h"
+#include "state/estado_facturacion_certificada.h"
+
+#include <numeric>
+
+namespace tpv {
+
+namespace {
+
+struct LetraClase {
+    ClaseDocumento clase;
+    QChar letra;
+};
+constexpr LetraClase kLetrasClase[] = {
+    {ClaseDocumento::Ticket, u'T'},
+    {ClaseDocumento::Factura, u'F'},
+    {ClaseDocumento::Albaran, u'A'},
+    {ClaseDocumento::Certificado, u'X'},
+};
+
+db::DbError rechazoDocumento(const QString &texto) { return db::DbError(db::ErrorKind::Other, texto); }
+
+// The header row of the document as the sales rows hold it.
+CabeceraVenta cabeceraDe(const Documento &d, const TotalesDocumento &t)
+{
+    CabeceraVenta c;
+    c.Anio = d.fecha.toString(QStringLiteral("yy"));
+    c.Importe = DeCentimos(t.total);
+    // With VAT included the header carries none; the breakdown comes from
+    // the lines.
+    c.IVA = d.ivaIncluido ? 0 : DeCentimos(t.cuota);
+    c.Base = c.IVA > 0 ? DeCentimos(t.total - t.cuota) : c.Importe;
+    c.Cliente = d.cliente.isEmpty() ? QStringLiteral("0") : d.cliente;
+    c.Documento = d.Codigo();
+    c.Fecha = d.fecha.date();
+    c.Hora = QTime(d.fecha.time().hour(), d.fecha.time().minute());
+    c.Mesa = d.mesa;
+    c.nComensales = d.comensales;
+    c.Numero = QString::number(d.numero.toLongLong());
+    c.Operador = d.operador;
+    c.Serie = d.serie;
+    c.Tipo = LetraClaseDocumento(d.clase);
+    c.Z = 0;
+    c.Caja = d.caja;
+    c.CodImpresion = d.codImpresion;
+    c.NumImpresion = d.numImpresion;
+    c.Descuento = d.descuento;
+    c.ImporteDescuento = DeCentimos(d.importeDescuento);
+    c.DocumentoAnula = d.EsAbono() ? d.anula : QStringLiteral("0");
+    // One method: the header names it; two: "XXX" and each with its amount.
+    c.FormaPago1 = QStringLiteral("CON");
+    c.FormaPago2 = QStringLiteral("CON");
+    if (d.pagos.size() == 1) {
+        c.FormaPago = d.pagos.first().forma;
+    } else if (d.pagos.size() == 2) {
+        c.FormaPago = QStringLiteral("XXX");
+        c.FormaPago1 = d.pagos.at(0).forma;
+        c.FormaPago2 = d.pagos.at(1).forma;
+        c.Importe1 = DeCentimos(d.pagos.at(0).importe);
+        c.Importe2 = DeCentimos(d.pagos.at(1).importe);
+    } else {
+        c.FormaPago = QStringLiteral("CON");
+    }
+    c.HoraInicio = d.horaInicio;
+    c.DiaInicio = d.diaInicio;
+    c.Devido = DeCentimos(d.Debido());
+    c.Marcado = d.marcado;
+    return c;
+}
+
+QList<LineaVenta> filasDe(const Documento &d, const TotalesDocumento &t)
+{
+    QList<LineaVenta> filas;
+    filas.reserve(d.lineas.size());
+    int n = 0;
+    for (const LineaDocumento &l : d.lineas) {
+        LineaVenta f;
+        f.Cantidad = RedondeaTresDecimales(l.cantidad);
+        f.CodigoArticulo = l.codigo;
+        f.CodigoFamilia = l.familia;
+        f.Descripcion = l.descripcion.left(100);
+        f.Documento = d.Codigo();
+        f.Linea = ++n;
+        f.Numerico = DeCentimos(t.lineas.at(n - 1));
+        f.Operador = l.operador;
+        f.PUnitario = l.PrecioUnidad();
+        f.TipoArticulo = l.tipoArticulo;
+        f.IvaArticulo = l.tipoIva;
+        f.Caja = d.caja;
+        f.Recargo = l.tipoRecargo;
+        f.RecargoImporte = DeCentimos(l.recargo);
+        f.Observaciones = l.observaciones.left(200);
+        filas << std::move(f);
+    }
+    return filas;
+}
+
+// The document's number, or the next free one of its series when a document
+// holds it already (each collision takes a further number).
+void numeroLibre(App &app, Documento &d, const QString &letra)
+{
+    const QString codigo = CompruebaDocumentoLibre(app, d.Codigo(), d.serie, letra);
+    if (codigo.isEmpty())
+        throw rechazoDocumento(QStringLiteral("Ojo.Datos de Factura en blanco"));
+    d.numero = codigo.right(13);
+}
+
+// Takes the document's number from its series' counter (the document is
+// known to be free once it is taken); answers the number taken.
+QString numera(App &app, Documento &d, const QString &letra, bool enCadena)
+{
+    QString numero;
+    bool libre = false;
+    if (!enCadena) {
+        // On the server the statement that takes the number also tells
+        // whether its document is free.
+        if (const auto n = AvanzaContadorDocumentosLibre(app, LetraTipoDocumento(CodigoTipoDocumento(letra)) + d.serie,
+                                                         letra + d.serie)) {
+            numero = QString::number(n->numero);
+            libre = !n->ocupado;
+        }
+    }
+    if (numero.isEmpty())
+        numero = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(letra));
+    // Under certified invoicing the store frees the numbering lock.
+    if (enCadena)
+        GrabaSiguienteCodigo(app, numero, letra + d.serie);
+    d.numero = RellenaCeros(numero);
+    if (!libre || !EsNumeroDocumentoValido(d.Codigo()))
+        numeroLibre(app, d, letra);
+    return numero;
+}
+
+void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGrabado &r)
+{
+    const QString letra = LetraClaseDocumento(d.clase);
+    if (letra.isEmpty())
+        throw rechazoDocumento(QStringLiteral("Esta clase de documento no se guarda en las ventas"));
+    if (d.lineas.isEmpty())
+        throw rechazoDocumento(QStringLiteral("El documento no tiene líneas"));
+    if (d.pagos.size() > 2)
+        throw rechazoDocumento(QStringLiteral("Un documento se paga con dos formas de pago a lo sumo"));
+    // Everything made before the number is taken: from then on the
+    // counter's row is locked to the commit.
+    const TotalesDocumento t = d.Totales();
+    const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
+    if (d.numero.isEmpty())
+        r.numeroNuevo = numera(app, d, letra, enCadena);
+    else
+        numeroLibre(app, d, letra);
+    r.codigo = d.Codigo();
+
+    EscribeLog(app, QStringLiteral(" Guardando documento ") + r.codigo);
+    const CabeceraVenta cabecera = cabeceraDe(d, t);
+    for (const CobroApunte &a : d.cobros) {
+        CobroDocumento cobro;
+        cobro.Anio = cabecera.Anio;
+        cobro.FormaCobro = a.forma;
+        cobro.ImporteCobrado = DeCentimos(a.cobrado);
+        cobro.ImporteDebido = DeCentimos(a.debido);
+        cobro.NDocumento = r.codigo;
+        cobro.Ncaja = d.caja;
+        cobro.Observaciones = a.observaciones;
+        cobro.Serie = d.serie;
+        cobro.IdCobroPrevision = a.prevision.isEmpty() ? QStringLiteral("0") : a.prevision;
+        GrabaCobroDocumento(app, cobro);
+    }
+    GrabaCabeceraVentaSinZeta(app, cabecera);
+    EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
+    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + r.codigo);
+    GrabaLineasVentaSinZeta(app, filasDe(d, t));
+    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
+    if (g.cadena)
+        g.cadena(app, r.codigo);
+    if (g.movimientos)
+        g.movimientos(app, r.codigo);
+}
+
+bool vacioOCero(const QString &codigo) { return codigo.trimmed().isEmpty() || codigo.trimmed() == u"0"; }
+
+} // namespace
+
+QString LetraClaseDocumento(ClaseDocumento clase)
+{
+    for (const LetraClase &l : kLetrasClase)
+        if (l.clase == clase)
+            return QString(l.letra);
+    return {};
+}
+
+std::optional<ClaseDocumento> ClaseDeLetra(const QString &letra)
+{
+    const QString t = letra.trimmed().toUpper();
+    for (const LetraClase &l : kLetrasClase)
+        if (t.size() == 1 && t.at(0) == l.letra)
+            return l.clase;
+    return std::nullopt;
+}
+
+double LineaDocumento::PrecioUnidad() const { return cantidad != 0 ? DeCentimos(importe) / cantidad : 0; }
+
+QString Documento::Codigo() const
+{
+    const QString letra = LetraClaseDocumento(clase);
+    if (numero.isEmpty() || letra.isEmpty())
+        return {};
+    return letra + serie + RellenaCeros(numero);
+}
+
+TotalesDocumento Documento::Totales() const
+{
+    EntradaTotales e;
+    e.ivaIncluido = ivaIncluido;
+    e.conRecargo = conRecargo;
+    e.tipos = tipos;
+    e.recargos = recargos;
+    e.lineas.reserve(lineas.size());
+    for (const LineaDocumento &l : lineas) {
+        e.lineas << LineaTotales{l.importe, l.tipoIva};
+        if (tipos.isEmpty() && !e.tipos.contains(l.tipoIva)) {
+            e.tipos << l.tipoIva;
+            e.recargos << l.tipoRecargo;
+        }
+    }
+    return CalculaTotales(e);
+}
+
+Centimos Documento::Debido() const
+{
+    return std::accumulate(pagos.cbegin(), pagos.cend(), Centimos(0), [](Centimos s, const PagoDocumento &p) {
+        return p.forma == u"CRE" ? s + p.importe : s;
+    });
+}
+
+void Documento::AplicaDescuento(double porcentaje)
+{
+    descuento = porcentaje;
+    if (porcentaje == 0) {
+        importeDescuento = 0;
+        return;
+    }
+    EntradaTotales e;
+    e.ivaIncluido = ivaIncluido;
+    e.conRecargo = conRecargo;
+    e.descuento = porcentaje;
+    for (const LineaDocumento &l : lineas)
+        e.lineas << LineaTotales{l.importe, l.tipoIva};
+    e.tipos = tipos;
+    e.recargos = recargos;
+    const TotalesDocumento t = CalculaTotales(e);
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        lineas[i].importe = t.lineas.at(i);
+    importeDescuento = t.descuento;
+}
+
+DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento &grabacion)
+{
+    db::Connection &c = SesionPrincipal(app);
+    DocumentoGrabado r;
+    const QString numeroDado = d.numero;
+    if (c.inTransaction()) {
+        escribe(app, d, grabacion, r);
+        return r;
+    }
+    try {
+        db::Transaction tx(c);
+        escribe(app, d, grabacion, r);
+        tx.commit();
+    } catch (...) {
+        d.numero = numeroDado;
+        throw;
+    }
+    if (!r.numeroNuevo.isEmpty() && !app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+        && app.state<AjustesConexion>().ConEmergenciasServidor)
+        GrabaCodigoEmergencias(app, r.numeroNuevo, LetraClaseDocumento(d.clase) + d.serie);
+    return r;
+}
+
+std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset cab = c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    bool abierto = true;
+    if (cab.isEmpty()) {
+        cab = c.query(TPV_SQL("SELECT * FROM Ventas WHERE Documento = ?"), {codigo});
+        abierto = false;
+    }
+    if (cab.isEmpty())
+        return std::nullopt;
+    cab.moveFirst();
+    const CabeceraVenta h = CabeceraVenta::desdeRegistro(cab);
+    const auto clase = ClaseDeLetra(h.Tipo);
+    if (!clase)
+        return std::nullopt;
+
+    Documento d;
+    d.clase = *clase;
+    d.serie = h.Serie;
+    d.numero = h.Documento.right(13);
+    d.caja = h.Caja;
+    d.fecha = QDateTime(h.Fecha, h.Hora);
+    d.diaInicio = h.DiaInicio;
+    d.horaInicio = h.HoraInicio;
+    d.operador = h.Operador;
+    d.cliente = h.Cliente;
+    d.mesa = h.Mesa;
+    d.comensales = h.nComensales;
+    // The header carries VAT only when the prices exclude it.
+    d.ivaIncluido = h.IVA == 0;
+    d.descuento = h.Descuento;
+    d.importeDescuento = ACentimos(h.ImporteDescuento);
+    d.anula = vacioOCero(h.DocumentoAnula) ? QString() : h.DocumentoAnula;
+    d.codImpresion = h.CodImpresion;
+    d.numImpresion = h.NumImpresion;
+    d.marcado = h.Marcado;
+    if (h.FormaPago == u"XXX")
+        d.pagos = {{h.FormaPago1, ACentimos(h.Importe1)}, {h.FormaPago2, ACentimos(h.Importe2)}};
+    else
+        d.pagos = {{h.FormaPago, ACentimos(h.Importe)}};
+
+    db::Recordset rs = abierto
+                           ? c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {codigo})
+                           : c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {codigo});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const LineaVenta f = LineaVenta::desdeRegistro(rs);
+        LineaDocumento l;
+        l.codigo = f.CodigoArticulo;
+        l.familia = f.CodigoFamilia;
+        l.descripcion = f.Descripcion;
+        l.tipoArticulo = f.TipoArticulo;
+        l.operador = f.Operador;
+        l.observaciones = f.Observaciones;
+        l.cantidad = f.Cantidad;
+        l.importe = ACentimos(f.Numerico);
+        l.tipoIva = f.IvaArticulo;
+        l.tipoRecargo = f.Recargo;
+        l.recargo = ACentimos(f.RecargoImporte);
+        d.conRecargo = d.conRecargo || l.tipoRecargo != 0;
+        d.lineas << l;
+    }
+
+    db::Recordset cobros = c.query(TPV_SQL("SELECT * FROM Cobros WHERE NDocumento = ? "
+                                                  "ORDER BY FormaCobro, ImporteCobrado, ImporteDebido"), {codigo});
+    for (cobros.moveFirst(); !cobros.eof(); cobros.moveNext())
+        d.cobros << CobroApunte{cobros.text(QStringLiteral("FormaCobro")),
+                                ACentimos(cobros.number(QStringLiteral("ImporteCobrado"))),
+                                ACentimos(cobros.number(QStringLiteral("ImporteDebido"))),
+                                cobros.text(QStringLiteral("Observaciones")),
+                                cobros.text(QStringLiteral("IdCobroPrevision"))};
+    return d;
+}
+
+} // namespace tpv

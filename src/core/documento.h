@@ -1,0 +1,206 @@
+#pragma once
+
+#include "core/totales_documento.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+#include <functional>
+#include <optional>
+
+namespace tpv {
+
+class App;
+
+// One document of the till, sales or purchasing, as a plain value: who,
+// when, what, how much and how it was paid. It holds no App state and no
+// widgets; screens build it or show it, printing and re-issuing take it,
+// and it is written and read back by one store:
+//
+//   Documento d;
+//   d.clase = ClaseDocumento::Ticket;
+//   d.serie = QStringLiteral("A");
+//   d.caja = ...; d.fecha = app.clock().now(); d.operador = ...;
+//   d.lineas << LineaDocumento{...};          // amounts in cents
+//   d.pagos << PagoDocumento{QStringLiteral("CON"), d.Totales().total};
+//   GrabaDocumento(app, d);                     // d.numero is now taken
+//   const Documento leido = LeeDocumento(app, d.Codigo());
+//
+// Money is whole cents. A line's `importe` is what it adds to the document
+// (its quantity at its price, less its own discount and its share of the
+// document's discount, with or without VAT as the document's prices are);
+// the totals and the VAT breakdown are never typed in: Totales() works them
+// out by CalculaTotales, the one totals calculation, every time. A document
+// discount is shared out over the lines once, by AplicaDescuento, so that
+// what is stored is what was charged.
+//
+// Kinds. Tickets, invoices, delivery notes and certified documents are
+// stored today (sales rows: VentasSinZeta, LineasVentasSinZeta, Cobros). A
+// credit note is a ticket or invoice that names in `anula` the document it
+// annuls or corrects, its lines and amounts with the sign turned. Budgets,
+// supplier orders and goods receipts share the value; their storage is
+// added beside the sales rows (GrabaDocumento refuses them until then) and
+// `origen` names the document one comes from (a budget turned into an
+// order, an order into a goods receipt, delivery notes into an invoice).
+
+enum class ClaseDocumento {
+    Ticket,            // "T"
+    Factura,           // "F"
+    Albaran,           // "A": delivery note
+    Certificado,       // "X"
+    Presupuesto,       // budget
+    PedidoProveedor,   // supplier order
+    EntradaMercancia,  // goods receipt
+};
+
+// The type letter the sales rows carry ("T", "F", "A", "X"); empty for the
+// kinds the sales rows do not hold.
+QString LetraClaseDocumento(ClaseDocumento clase);
+// The kind of a type letter; empty for an unknown letter.
+std::optional<ClaseDocumento> ClaseDeLetra(const QString &letra);
+
+// One line.
+struct LineaDocumento {
+    QString codigo;             // article code
+    QString familia;
+    QString descripcion;        // at most 100 characters are stored
+    QString tipoArticulo;
+    QString operador;
+    QString observaciones;      // at most 200 characters are stored
+    double cantidad = 0;        // three decimals
+    Centimos importe = 0;       // what the line adds to the document (see above)
+    double tipoIva = 0;         // VAT rate, percent
+    double tipoRecargo = 0;     // equivalence surcharge rate, percent
+    Centimos recargo = 0;       // the line's equivalence surcharge
+
+    // The amount of one unit (the line's amount over its quantity; 0 for
+    // no quantity), as the sales rows store it.
+    double PrecioUnidad() const;
+    bool operator==(const LineaDocumento &) const = default;
+};
+
+// A payment by one method ("CON" cash, "TAR" card, "CRE" on credit, ...).
+struct PagoDocumento {
+    QString forma;
+    Centimos importe = 0;
+    bool operator==(const PagoDocumento &) const = default;
+};
+
+// A collection or debt row of the document (table Cobros): a delivery note
+// paid on the spot, a debt paid later, a part left owing.
+struct CobroApunte {
+    QString forma;
+    Centimos cobrado = 0;
+    Centimos debido = 0;
+    QString observaciones;
+    QString prevision;          // the forecast entry it settles; "" none
+    bool operator==(const CobroApunte &) const = default;
+};
+
+// A return voucher the payment took (`documento` the voucher's document),
+// or a prepaid balance it charged or topped up (`tarjeta` the customer's
+// internal code; positive amounts are taken from the balance). Their rows
+// belong to the customers' subsystem: GrabaDocumento hands them, inside
+// its transaction, to GrabacionDocumento::movimientos, and LeeDocumento
+// does not give them back.
+struct MovimientoVale {
+    QString documento;
+    Centimos importe = 0;
+    bool operator==(const MovimientoVale &) const = default;
+};
+struct MovimientoSaldo {
+    QString tarjeta;
+    Centimos importe = 0;
+    bool operator==(const MovimientoSaldo &) const = default;
+};
+
+struct Documento {
+    ClaseDocumento clase = ClaseDocumento::Ticket;
+    QString serie;                          // one letter
+    QString numero;                         // "" until stored: the series' counter gives it
+    QString caja;                           // till
+    QDateTime fecha;                        // when it was issued (stored to the minute)
+    QDate diaInicio;                        // when the sale was begun; null when not known
+    QTime horaInicio;
+    QString operador;
+    QString cliente = QStringLiteral("0");  // "0": no customer
+    QString mesa;
+    int comensales = 0;
+    bool ivaIncluido = true;                // the line amounts include VAT
+    bool conRecargo = false;                // the customer pays the equivalence surcharge
+    // The rates the breakdown lists first, and their surcharge rates
+    // (CalculaTotales' `tipos`/`recargos`); empty: the lines' rates in
+    // order of appearance, each with its lines' surcharge rate.
+    QList<double> tipos, recargos;
+    double descuento = 0;                   // document discount, percent
+    Centimos importeDescuento = 0;          // what the discount took off
+    QList<LineaDocumento> lineas;
+    QList<PagoDocumento> pagos;             // at most two methods are stored
+    QList<CobroApunte> cobros;
+    QList<MovimientoVale> vales;
+    QList<MovimientoSaldo> saldos;
+    QString anula;                          // the document it annuls or corrects; "" none
+    QString origen;                         // the document it comes from; "" none (not in the sales rows)
+    QString codImpresion = QStringLiteral("0");  // print modifier, "0" none
+    QString numImpresion = QStringLiteral("0");  // its copies
+    bool marcado = false;
+
+    // Type letter + series + number padded to 13 digits; "" before a number.
+    QString Codigo() const;
+    // Its totals and VAT breakdown, by CalculaTotales.
+    TotalesDocumento Totales() const;
+    // What the payments leave owing (the credit method "CRE").
+    Centimos Debido() const;
+    // A credit note: it annuls or corrects another document.
+    bool EsAbono() const { return !anula.isEmpty() && anula != u"0"; }
+
+    // Shares the document discount `porcentaje` out over the lines as
+    // CalculaTotales does (each line's amount becomes its discounted share)
+    // and notes what it took off.
+    void AplicaDescuento(double porcentaje);
+
+    bool operator==(const Documento &) const = default;
+};
+
+// What GrabaDocumento needs besides the value: the steps that belong to
+// the subsystems above the store, run inside its transaction once the
+// header and lines are written (each gets the stored code; a throw rolls
+// the document back whole).
+struct GrabacionDocumento {
+    // Under certified invoicing the document enters its series' chain
+    // (fiscal's EntraDocumentoEnCadena for tickets and invoices).
+    std::function<void(App &, const QString &codigo)> cadena;
+    // The movements the payment chose (vouchers, balances, table lines,
+    // the cash machine's rows, tips) written with the document.
+    std::function<void(App &, const QString &codigo)> movimientos;
+};
+
+// What a store did.
+struct DocumentoGrabado {
+    QString codigo;
+    // The number the counter gave ("" when the document came numbered);
+    // the emergency database mirrors it after the commit.
+    QString numeroNuevo;
+};
+
+// Writes the document whole, in one transaction of Connection1 (the
+// caller's, when one is open, so that the table's reset and the document
+// commit together; else one of its own, committed here): its number from
+// the series' counter when it has none (a number taken is never handed
+// out twice, a number whose document exists already is skipped), the
+// header, its lines, its collection rows, then `grabacion`'s chain and
+// movement steps. Sets d.numero. Throws db::DbError (nothing is left
+// written when it owns the transaction; the caller's rolls back whole
+// otherwise), NumeracionBloqueada when the operator stops waiting for the
+// numbering lock, and refuses the kinds the sales rows do not hold and a
+// document without lines.
+DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento &grabacion = {});
+
+// The stored document of that code (open period first, then the closed
+// ones), as GrabaDocumento was given it; empty when there is none.
+std::optional<Documento> LeeDocumento(App &app, const QString &codigo);
+
+} // namespace tpv

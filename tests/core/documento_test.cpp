@@ -1,0 +1,248 @@
+#include "core/documento.h"
+
+#include "core/base_principal.h"
+#include "core/data_environment.h"
+#include "core/documentos_venta.h"
+#include "support/imprime_qstring.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::Centimos;
+using tpv::ClaseDocumento;
+using tpv::Documento;
+using tpv::LineaDocumento;
+
+LineaDocumento lineaDoc(const QString &codigo, double cantidad, Centimos importe, double iva)
+{
+    LineaDocumento l;
+    l.codigo = codigo;
+    l.familia = QStringLiteral("01");
+    l.descripcion = QStringLiteral("Artículo ") + codigo;
+    l.tipoArticulo = QStringLiteral("N");
+    l.operador = QStringLiteral("2");
+    l.cantidad = cantidad;
+    l.importe = importe;
+    l.tipoIva = iva;
+    return l;
+}
+
+// Three lines at two rates, 10 % off the document.
+Documento documento(ClaseDocumento clase, bool ivaIncluido)
+{
+    Documento d;
+    d.clase = clase;
+    d.serie = QStringLiteral("A");
+    d.caja = QStringLiteral("3");
+    d.fecha = QDateTime(QDate(2024, 3, 5), QTime(10, 15));
+    d.diaInicio = QDate(2024, 3, 5);
+    d.horaInicio = QTime(9, 50);
+    d.operador = QStringLiteral("2");
+    d.cliente = QStringLiteral("7");
+    d.mesa = QStringLiteral("12");
+    d.comensales = 3;
+    d.ivaIncluido = ivaIncluido;
+    d.lineas << lineaDoc(QStringLiteral("CAFE"), 3, 390, 10) << lineaDoc(QStringLiteral("VINO"), 1, 1452, 21)
+             << lineaDoc(QStringLiteral("PAN"), 0.5, 105, 10);
+    d.AplicaDescuento(10);
+    return d;
+}
+
+class DocumentoTest : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+    }
+
+    tpv::App &app() { return t.app(); }
+    tpv::db::Connection &sesion() { return t->state<tpv::DataEnvironment>().Connection1().session(); }
+    int cuenta(const QString &tabla)
+    {
+        return int(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + tabla).integer(QStringLiteral("n")));
+    }
+
+    tpv::test::TestApp t;
+};
+
+// Each kind the sales rows hold is stored numbered from its series' counter
+// and read back as the same value; the stored header, lines and payments
+// add up to the one totals calculation.
+TEST_P(DocumentoTest, EachStoredKindReadsBackAsTheSameValueAndAddsUp)
+{
+    struct Caso {
+        ClaseDocumento clase;
+        bool ivaIncluido;
+        QList<tpv::PagoDocumento> pagos;  // empty: cash for the whole
+        QString prefijo;
+    };
+    const QList<Caso> casos = {
+        {ClaseDocumento::Ticket, true, {}, QStringLiteral("TA")},
+        {ClaseDocumento::Factura, false, {{QStringLiteral("CON"), 1000}, {QStringLiteral("CRE"), -1}},
+         QStringLiteral("FA")},
+        {ClaseDocumento::Albaran, true, {{QStringLiteral("CRE"), -1}}, QStringLiteral("AA")},
+        {ClaseDocumento::Certificado, true, {{QStringLiteral("TAR"), -1}}, QStringLiteral("XA")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.prefijo.toStdString());
+        for (const int vez : {1, 2}) {
+            Documento d = documento(caso.clase, caso.ivaIncluido);
+            const tpv::TotalesDocumento tot = d.Totales();
+            Centimos pagado = 0;
+            for (tpv::PagoDocumento p : caso.pagos) {
+                p.importe = p.importe < 0 ? tot.total - pagado : p.importe;
+                pagado += p.importe;
+                d.pagos << p;
+            }
+            if (d.pagos.isEmpty())
+                d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), tot.total};
+            if (caso.clase == ClaseDocumento::Albaran)
+                d.cobros << tpv::CobroApunte{QStringLiteral("CON"), 500, 0, QStringLiteral("Pago ALBARAN"), {}};
+
+            const tpv::DocumentoGrabado g = tpv::GrabaDocumento(app(), d);
+            EXPECT_EQ(g.codigo, caso.prefijo + QStringLiteral("%1").arg(vez, 13, 10, QLatin1Char('0')));
+            EXPECT_EQ(g.numeroNuevo, QString::number(vez));
+            EXPECT_EQ(d.Codigo(), g.codigo);
+
+            const std::optional<Documento> leido = tpv::LeeDocumento(app(), g.codigo);
+            ASSERT_TRUE(leido.has_value());
+            EXPECT_EQ(leido->lineas, d.lineas);
+            EXPECT_EQ(leido->pagos, d.pagos);
+            EXPECT_EQ(leido->cobros, d.cobros);
+            EXPECT_TRUE(*leido == d);
+
+            // header = sum of lines (+ VAT when excluded) = breakdown = payments
+            const tpv::db::Recordset h =
+                db().query(QStringLiteral("SELECT Importe, Base, IVA, Devido, ImporteDescuento FROM VentasSinZeta "
+                                          "WHERE Documento = ?"),
+                           {g.codigo});
+            const tpv::db::Recordset s = db().query(
+                QStringLiteral("SELECT SUM(Numerico) AS s FROM LineasVentasSinZeta WHERE Documento = ?"), {g.codigo});
+            EXPECT_EQ(tpv::ACentimos(h.number(QStringLiteral("Importe"))), tot.total);
+            EXPECT_EQ(tpv::ACentimos(s.number(QStringLiteral("s"))) + (caso.ivaIncluido ? 0 : tot.cuota), tot.total);
+            EXPECT_EQ(tot.base + tot.cuota, tot.total);
+            EXPECT_EQ(tpv::ACentimos(h.number(QStringLiteral("Devido"))), d.Debido());
+            EXPECT_EQ(tpv::ACentimos(h.number(QStringLiteral("ImporteDescuento"))), d.importeDescuento);
+            Centimos pagos = 0;
+            for (const tpv::PagoDocumento &p : leido->pagos)
+                pagos += p.importe;
+            EXPECT_EQ(pagos, tot.total);
+        }
+    }
+}
+
+TEST_P(DocumentoTest, DiscountIsSharedOutOnceAndTheTotalsFollowTheLines)
+{
+    Documento d = documento(ClaseDocumento::Ticket, true);
+    // 3,90 + 14,52 + 1,05 = 19,47, less 10 % = 17,52 (17,523 rounded)
+    EXPECT_EQ(d.Totales().total, 1752);
+    EXPECT_EQ(d.importeDescuento, 195);
+    Centimos suma = 0;
+    for (const LineaDocumento &l : d.lineas)
+        suma += l.importe;
+    EXPECT_EQ(suma, 1752);
+    EXPECT_DOUBLE_EQ(d.lineas.at(0).PrecioUnidad(), tpv::DeCentimos(d.lineas.at(0).importe) / 3);
+}
+
+// Inside the caller's transaction the document is part of it: a rollback
+// leaves nothing stored, and the number taken goes back with it.
+TEST_P(DocumentoTest, CallersTransactionHoldsTheDocumentAndItsHooks)
+{
+    QStringList llamadas;
+    tpv::GrabacionDocumento g;
+    g.cadena = [&](tpv::App &, const QString &codigo) { llamadas << QStringLiteral("cadena ") + codigo; };
+    g.movimientos = [&](tpv::App &a, const QString &codigo) {
+        EXPECT_TRUE(tpv::SesionPrincipal(a).inTransaction());
+        llamadas << QStringLiteral("movimientos ") + codigo;
+    };
+    {
+        tpv::db::Transaction tx(sesion());
+        Documento d = documento(ClaseDocumento::Ticket, true);
+        d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), d.Totales().total};
+        EXPECT_EQ(tpv::GrabaDocumento(app(), d, g).codigo, QStringLiteral("TA0000000000001"));
+    }
+    EXPECT_EQ(llamadas, (QStringList{QStringLiteral("cadena TA0000000000001"), QStringLiteral("movimientos TA0000000000001")}));
+    EXPECT_EQ(cuenta(QStringLiteral("VentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("LineasVentasSinZeta")), 0);
+
+    // A movement that fails takes the whole document back.
+    g.movimientos = [](tpv::App &, const QString &) {
+        throw tpv::db::DbError(tpv::db::ErrorKind::Other, QStringLiteral("saldo insuficiente"));
+    };
+    Documento d = documento(ClaseDocumento::Ticket, true);
+    EXPECT_THROW(tpv::GrabaDocumento(app(), d, g), tpv::db::DbError);
+    EXPECT_TRUE(d.numero.isEmpty());
+    EXPECT_EQ(cuenta(QStringLiteral("VentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("LineasVentasSinZeta")), 0);
+    EXPECT_FALSE(tpv::LeeDocumento(app(), QStringLiteral("TA0000000000001")).has_value());
+}
+
+// A number whose document exists already is skipped; a document that comes
+// numbered keeps its number; kinds the sales rows do not hold and empty
+// documents are refused before any number is taken.
+TEST_P(DocumentoTest, NumberingSkipsTakenNumbersAndRefusalsTakeNone)
+{
+    Documento previo = documento(ClaseDocumento::Ticket, true);
+    previo.numero = QStringLiteral("1");
+    EXPECT_EQ(tpv::GrabaDocumento(app(), previo).numeroNuevo, QString());
+    EXPECT_EQ(previo.Codigo(), QStringLiteral("TA0000000000001"));
+
+    Documento d = documento(ClaseDocumento::Ticket, true);
+    EXPECT_EQ(tpv::GrabaDocumento(app(), d).codigo, QStringLiteral("TA0000000000002"));
+
+    for (const ClaseDocumento clase :
+         {ClaseDocumento::Presupuesto, ClaseDocumento::PedidoProveedor, ClaseDocumento::EntradaMercancia}) {
+        Documento otro = documento(clase, true);
+        EXPECT_THROW(tpv::GrabaDocumento(app(), otro), tpv::db::DbError);
+    }
+    Documento vacio = documento(ClaseDocumento::Ticket, true);
+    vacio.lineas.clear();
+    EXPECT_THROW(tpv::GrabaDocumento(app(), vacio), tpv::db::DbError);
+
+    Documento siguiente = documento(ClaseDocumento::Ticket, true);
+    EXPECT_EQ(tpv::GrabaDocumento(app(), siguiente).codigo, QStringLiteral("TA0000000000003"));
+    EXPECT_EQ(cuenta(QStringLiteral("VentasSinZeta")), 3);
+}
+
+// A credit note names what it annuls; the closed period's rows are read too.
+TEST_P(DocumentoTest, CreditNoteAndClosedPeriodReadBack)
+{
+    Documento d = documento(ClaseDocumento::Ticket, true);
+    for (LineaDocumento &l : d.lineas) {
+        l.cantidad = -l.cantidad;
+        l.importe = -l.importe;
+    }
+    d.importeDescuento = -d.importeDescuento;
+    d.anula = QStringLiteral("TA0000000000009");
+    d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), d.Totales().total};
+    const QString codigo = tpv::GrabaDocumento(app(), d).codigo;
+    EXPECT_TRUE(d.EsAbono());
+    EXPECT_EQ(d.Totales().total, -1752);
+
+    // The Z's copy of the rows, as the closing makes it.
+    tpv::CabeceraVenta h = tpv::CabeceraVenta::desdeRegistro(db().query(QStringLiteral("SELECT * FROM VentasSinZeta")));
+    h.Z = 4;
+    tpv::GrabaCabeceraVentaZeta(app(), h);
+    tpv::db::Recordset filas = db().query(QStringLiteral("SELECT * FROM LineasVentasSinZeta"));
+    for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
+        tpv::LineaVenta l = tpv::LineaVenta::desdeRegistro(filas);
+        l.Z = 4;
+        tpv::GrabaLineaVentaZeta(app(), l);
+    }
+    db().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+    db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    const std::optional<Documento> leido = tpv::LeeDocumento(app(), codigo);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(leido->anula, d.anula);
+    EXPECT_EQ(leido->lineas, d.lineas);
+    EXPECT_EQ(leido->Totales().total, -1752);
+}
+
+TPV_ENGINE_TEST_SUITE(DocumentoTest);
+
+} // namespace
