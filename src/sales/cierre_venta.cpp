@@ -19,6 +19,7 @@
 #include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/datos_operador_mesa.h"
+#include "core/documento.h"
 #include "core/documentos_venta.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
@@ -650,100 +651,6 @@ QList<LineasDocumento> repartePartes(const LineasDocumento &lineas, const QList<
     return partes;
 }
 
-// The parts of a split bill, each a document of its own with its number,
-// header, lines and collection, inside the sale's transaction, each adding
-// up to what its part pays (repartePartes). Answers the last number the
-// counter gave ("" none).
-QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &lineas, const QString &tipo, bool enCadena)
-{
-    auto &venta = app.state<EstadoVenta>();
-    auto &cobro = app.state<EstadoCobro>();
-    const bool conIva = d.impreso.IvaIncluido;
-    const qsizetype n = d.partes.size();
-    QList<Centimos> importes;
-    for (const ParteDivision &p : d.partes) {
-        if (p.ImporteParte <= 0)
-            throw CierreRechazado(QStringLiteral("Hay una parte de la cuenta sin importe"));
-        importes << p.ImporteParte;
-    }
-    const bool tecleadas = partesProporcionales(lineas, conIva) && d.tecleadasPartes.size() == n;
-    const QList<LineasDocumento> documentos = repartePartes(lineas, tecleadas ? d.tecleadasPartes : importes, conIva);
-    if (documentos.isEmpty())
-        throw CierreRechazado(QStringLiteral("Las partes no suman el total de la venta"));
-    // What each part pays was settled before the collection: the lines must
-    // still give it.
-    for (qsizetype i = 0; i < n; ++i)
-        if (documentos.at(i).totales.total != importes.at(i))
-            throw MesaCambiada();
-    const QList<Centimos> descuentos = RepartoProporcional(lineas.totales.descuento, importes);
-
-    // Covers per part: a whole number, halves to the even one, at least 1.
-    const double porParte = NumeroDeTexto(venta.ComensalesActual) / double(n);
-    const QString comensalesParte = porParte > 1 ? QString::number(qint64(std::nearbyint(porParte))) : QStringLiteral("1");
-
-    const QString cliente = venta.ClienteActual;
-    const QString clienteDocumento = app.state<EstadoMesaAbierta>().ClienteDocumento;
-    const QString comensales = venta.ComensalesActual;
-    const EstadoCobro guardado = cobro;
-    const auto restaura = [&] {
-        venta.ClienteActual = cliente;
-        app.state<EstadoMesaAbierta>().ClienteDocumento = clienteDocumento;
-        venta.ComensalesActual = comensales;
-        cobro = guardado;
-    };
-    QString numeroNuevo;
-    d.codigosPartes.clear();
-    try {
-        for (qsizetype i = 0; i < n; ++i) {
-            const ParteDivision &p = d.partes.at(i);
-            const LineasDocumento &parte = documentos.at(i);
-
-            const bool conservaCodigo = i == 0 && d.codigoGuardado;
-            QString codigo;
-            if (conservaCodigo) {
-                codigo = d.impreso.Norden;
-            } else {
-                numeroNuevo = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(tipo));
-                if (enCadena)
-                    GrabaSiguienteCodigo(app, numeroNuevo, tipo + d.serie);
-                codigo = tipo + d.serie + RellenaCeros(numeroNuevo);
-            }
-            codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
-            if (codigo.isEmpty())
-                throw CierreRechazado(QStringLiteral("Ojo.Datos de Factura en blanco"));
-
-            venta.ClienteActual = vacio(p.CodCli) ? QStringLiteral("0") : p.CodCli;
-            app.state<EstadoMesaAbierta>().ClienteDocumento = venta.ClienteActual;
-            venta.ComensalesActual = comensalesParte;
-            cobro.FormaPagoActual = p.CodFPago;
-            cobro.FormaPago1Venta = QStringLiteral("CON");
-            cobro.FormaPago2Venta = QStringLiteral("CON");
-            cobro.ImportePago1 = QStringLiteral("0");
-            cobro.ImportePago2 = QStringLiteral("0");
-            cobro.ModificadorImpresionVenta = p.CodModif;
-            cobro.CantidadModificadorVenta = p.CantidadModifica;
-            cobro.ImporteDescontado = DeCentimos(descuentos.at(i));
-            // Without VAT in the prices the header carries the part's VAT,
-            // as a single document does.
-            GuardaDocumentoDivision(app, conIva ? 0 : DeCentimos(parte.totales.cuota), codigo, d.serie, tipo,
-                                    QString::number(codigo.mid(2).toLongLong()), FormateaCentimos(p.ImporteParte));
-            grabaLineasDocumento(app, codigo, parte);
-            EntraDocumentoEnCadena(app, codigo);
-            if (!app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && p.CodFPago == u"CON")
-                MarcaDocumentoVenta(app, true, codigo, app.state<AjustesCaja>().CajaDefecto);
-            RegistraPagoCajon(app, int(i) + 1, codigo);
-            d.codigosPartes << codigo;
-        }
-    } catch (...) {
-        restaura();
-        throw;
-    }
-    restaura();
-    d.codigo = d.codigosPartes.last();
-    app.state<DatosDocumento>().CodigoDocumento = d.codigo;
-    return numeroNuevo;
-}
-
 // A document's header as GuardaDocumento writes it, made before its code is
 // known; the delivery note's collection row with it, when one is written.
 struct CabeceraPreparada {
@@ -877,6 +784,190 @@ void grabaCabecera(App &app, CabeceraPreparada &p, const QString &documento, con
     EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
 }
 
+// The delivery note's collection row, once its code is known.
+void grabaCobroAlbaran(App &app, CobroDocumento cobro, const QString &codigo)
+{
+    cobro.NDocumento = codigo;
+    cobro.Observaciones = QStringLiteral("Pago ALBARAN  ") + codigo.left(2) + QString::number(codigo.mid(2).toLongLong());
+    GrabaCobroDocumento(app, cobro);
+}
+
+// The sale's document as the store takes it: the prepared header, and the
+// lines as charged (the sale's discount shared out over them already).
+Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumento &preparadas, bool ivaIncluido)
+{
+    Documento d;
+    d.clase = ClaseDeLetra(c.Tipo).value_or(ClaseDocumento::Ticket);
+    d.serie = c.Serie;
+    d.caja = c.Caja;
+    d.fecha = QDateTime(c.Fecha, c.Hora);
+    d.diaInicio = c.DiaInicio;
+    d.horaInicio = c.HoraInicio;
+    d.operador = c.Operador;
+    d.cliente = c.Cliente;
+    d.mesa = c.Mesa;
+    d.comensales = c.nComensales;
+    d.ivaIncluido = ivaIncluido;
+    d.conRecargo = preparadas.conRecargo;
+    d.tipos = preparadas.tipos;
+    d.recargos = preparadas.recargos;
+    d.descuento = c.Descuento;
+    d.importeDescuento = ACentimos(c.ImporteDescuento);
+    d.codImpresion = c.CodImpresion;
+    d.numImpresion = c.NumImpresion;
+    d.marcado = c.Marcado;
+    const QList<LineaVenta> filas = filasDocumento(app, preparadas);
+    d.lineas.reserve(filas.size());
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        const LineaVenta &f = filas.at(i);
+        LineaDocumento l;
+        l.codigo = f.CodigoArticulo;
+        l.familia = f.CodigoFamilia;
+        l.descripcion = f.Descripcion;
+        l.tipoArticulo = f.TipoArticulo;
+        l.operador = f.Operador;
+        l.cantidad = f.Cantidad;
+        l.importe = preparadas.totales.lineas.at(i);
+        l.tipoIva = f.IvaArticulo;
+        d.lineas << l;
+    }
+    if (c.FormaPago == u"XXX")
+        d.pagos = {{c.FormaPago1, ACentimos(c.Importe1)}, {c.FormaPago2, ACentimos(c.Importe2)}};
+    else
+        d.pagos = {{c.FormaPago, ACentimos(c.Importe)}};
+    return d;
+}
+
+// A sale's ticket or invoice enters its series' chain under certified
+// invoicing, with its number, so the chain follows the numbering.
+GrabacionDocumento grabacionVenta(App &)
+{
+    GrabacionDocumento g;
+    g.cadena = [](App &a, const QString &codigo) { EntraDocumentoEnCadena(a, codigo); };
+    return g;
+}
+
+// The header of one part: the sale's for the part's amount.
+CabeceraPreparada preparaCabeceraDivision(App &app, double iva, const QString &serie, const QString &tipo,
+                                          const QString &importeParte)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    const QString total = cobro.TotalACobrar;
+    const QString forma = cobro.FormaPagoActual;
+    const QString forma1 = cobro.FormaPago1Venta;
+    const QString forma2 = cobro.FormaPago2Venta;
+    cobro.TotalACobrar = importeParte;
+    const auto restaura = [&] {
+        cobro.TotalACobrar = total;
+        cobro.FormaPagoActual = forma;
+        cobro.FormaPago1Venta = forma1;
+        cobro.FormaPago2Venta = forma2;
+    };
+    try {
+        CabeceraPreparada r = preparaCabecera(app, iva, serie, tipo, false);
+        restaura();
+        return r;
+    } catch (...) {
+        restaura();
+        throw;
+    }
+}
+
+
+// The parts of a split bill, each a document of its own with its number,
+// header, lines and collection, inside the sale's transaction, each adding
+// up to what its part pays (repartePartes). Answers the last number the
+// counter gave ("" none).
+QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &lineas, const QString &tipo)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    const bool conIva = d.impreso.IvaIncluido;
+    const qsizetype n = d.partes.size();
+    QList<Centimos> importes;
+    for (const ParteDivision &p : d.partes) {
+        if (p.ImporteParte <= 0)
+            throw CierreRechazado(QStringLiteral("Hay una parte de la cuenta sin importe"));
+        importes << p.ImporteParte;
+    }
+    const bool tecleadas = partesProporcionales(lineas, conIva) && d.tecleadasPartes.size() == n;
+    const QList<LineasDocumento> documentos = repartePartes(lineas, tecleadas ? d.tecleadasPartes : importes, conIva);
+    if (documentos.isEmpty())
+        throw CierreRechazado(QStringLiteral("Las partes no suman el total de la venta"));
+    // What each part pays was settled before the collection: the lines must
+    // still give it.
+    for (qsizetype i = 0; i < n; ++i)
+        if (documentos.at(i).totales.total != importes.at(i))
+            throw MesaCambiada();
+    const QList<Centimos> descuentos = RepartoProporcional(lineas.totales.descuento, importes);
+
+    // Covers per part: a whole number, halves to the even one, at least 1.
+    const double porParte = NumeroDeTexto(venta.ComensalesActual) / double(n);
+    const QString comensalesParte = porParte > 1 ? QString::number(qint64(std::nearbyint(porParte))) : QStringLiteral("1");
+
+    const QString cliente = venta.ClienteActual;
+    const QString clienteDocumento = app.state<EstadoMesaAbierta>().ClienteDocumento;
+    const QString comensales = venta.ComensalesActual;
+    const EstadoCobro guardado = cobro;
+    const auto restaura = [&] {
+        venta.ClienteActual = cliente;
+        app.state<EstadoMesaAbierta>().ClienteDocumento = clienteDocumento;
+        venta.ComensalesActual = comensales;
+        cobro = guardado;
+    };
+    QString numeroNuevo;
+    d.codigosPartes.clear();
+    try {
+        for (qsizetype i = 0; i < n; ++i) {
+            const ParteDivision &p = d.partes.at(i);
+            const LineasDocumento &parte = documentos.at(i);
+
+            const bool conservaCodigo = i == 0 && d.codigoGuardado;
+            venta.ClienteActual = vacio(p.CodCli) ? QStringLiteral("0") : p.CodCli;
+            app.state<EstadoMesaAbierta>().ClienteDocumento = venta.ClienteActual;
+            venta.ComensalesActual = comensalesParte;
+            cobro.FormaPagoActual = p.CodFPago;
+            cobro.FormaPago1Venta = QStringLiteral("CON");
+            cobro.FormaPago2Venta = QStringLiteral("CON");
+            cobro.ImportePago1 = QStringLiteral("0");
+            cobro.ImportePago2 = QStringLiteral("0");
+            cobro.ModificadorImpresionVenta = p.CodModif;
+            cobro.CantidadModificadorVenta = p.CantidadModifica;
+            cobro.ImporteDescontado = DeCentimos(descuentos.at(i));
+            // Without VAT in the prices the header carries the part's VAT,
+            // as a single document does.
+            const CabeceraPreparada cabecera = preparaCabeceraDivision(
+                app, conIva ? 0 : DeCentimos(parte.totales.cuota), d.serie, tipo, FormateaCentimos(p.ImporteParte));
+            Documento documento = documentoDeVenta(app, cabecera.cabecera, parte, conIva);
+            if (conservaCodigo) {
+                documento.serie = d.impreso.Norden.mid(1, 1);
+                documento.numero = d.impreso.Norden.mid(2);
+            }
+            // A cash part not printed keeps a mark.
+            documento.marcado = !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && p.CodFPago == u"CON";
+            GrabacionDocumento grabacion = grabacionVenta(app);
+            grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
+                if (cabecera.cobroAlbaran)
+                    grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
+                RegistraPagoCajon(a, int(i) + 1, guardado);
+            };
+            const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
+            const QString &codigo = grabado.codigo;
+            if (!grabado.numeroNuevo.isEmpty())
+                numeroNuevo = grabado.numeroNuevo;
+            EscribeLog(app, QStringLiteral(" Guardando Division documento ") + codigo + u' ' + p.CodFPago);
+            d.codigosPartes << codigo;
+        }
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+    d.codigo = d.codigosPartes.last();
+    app.state<DatosDocumento>().CodigoDocumento = d.codigo;
+    return numeroNuevo;
+}
+
 // Number, header, lines, payment rows, the table reset and emptied: one
 // transaction. Answers the stored code; throws on any failure, leaving the
 // database as it was.
@@ -985,12 +1076,10 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     }
 
     const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
-    QString numeroTexto;
     QString codigo;
     QString numeroNuevo;
-    bool libre = false;  // the new number's document is known to be free
     if (!d.partes.isEmpty()) {
-        numeroNuevo = guardaPartes(app, d, lineas, tipo, enCadena);
+        numeroNuevo = guardaPartes(app, d, lineas, tipo);
         codigo = d.codigo;
         venta.TipoDocumentoVenta = tipo;
     } else {
@@ -1009,53 +1098,34 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             cabecera = preparaCabecera(app, NumeroDeTexto(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir);
             venta.ComensalesActual = comensales;
         }
-        QList<LineaVenta> filas = filasDocumento(app, lineas);
+        Documento documento = documentoDeVenta(app, cabecera.cabecera, lineas, d.impreso.IvaIncluido);
         if (d.codigoGuardado) {
-            codigo = d.impreso.Norden;
-            numeroTexto = codigo.right(13);
-        } else {
-            // The counter has stored the number already; under certified
-            // invoicing the store also frees the numbering lock.
-            // On the server the statement that takes the number also tells
-            // whether its document is free, so the check below is skipped.
-            if (!enCadena) {
-                const QString contador = LetraTipoDocumento(CodigoTipoDocumento(tipo)) + d.serie;
-                if (const auto n = AvanzaContadorDocumentosLibre(app, contador, tipo + d.serie)) {
-                    numeroNuevo = QString::number(n->numero);
-                    libre = !n->ocupado;
-                }
-            }
-            if (numeroNuevo.isEmpty())
-                numeroNuevo = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(tipo));
-            if (enCadena)
-                GrabaSiguienteCodigo(app, numeroNuevo, tipo + d.serie);
-            numeroTexto = RellenaCeros(numeroNuevo);
-            codigo = tipo + d.serie + numeroTexto;
+            documento.serie = d.impreso.Norden.mid(1, 1);
+            documento.numero = d.impreso.Norden.mid(2);
         }
-        if (!libre || !EsNumeroDocumentoValido(codigo))
-            codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
-        if (codigo.isEmpty())
-            throw CierreRechazado(QStringLiteral("Ojo.Datos de Factura en blanco"));
+        GrabacionDocumento grabacion = grabacionVenta(app);
+        grabacion.movimientos = [&](App &a, const QString &guardado) {
+            if (cabecera.cobroAlbaran)
+                grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
+            // Cash given back for a non-cash payment's difference.
+            if (cobro.DevolucionEfectivo > 0) {
+                const QDateTime ahora = a.clock().now();
+                c.execute(TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {0, QStringLiteral("DEVOLUCION"), a.state<AjustesCaja>().CajaDefecto, cobro.DevolucionEfectivo,
+                           false, ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss")),
+                           (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + guardado.mid(1))
+                               .left(100)});
+            }
+            // What the cash machine collected is booked with the sale.
+            RegistraPagoCajon(a, 1, guardado);
+        };
         venta.TipoDocumentoVenta = tipo;
+        const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
+        codigo = grabado.codigo;
+        numeroNuevo = grabado.numeroNuevo;
         doc.CodigoDocumento = codigo;
         d.codigo = codigo;
-        grabaCabecera(app, cabecera, codigo, QString::number(codigo.mid(2).toLongLong()));
-        grabaFilasDocumento(app, codigo, filas);
-        // Under certified invoicing a ticket or invoice enters its series' chain
-        // with its number, so the chain follows the numbering.
-        EntraDocumentoEnCadena(app, codigo);
-
-        // Cash given back for a non-cash payment's difference.
-        if (cobro.DevolucionEfectivo > 0) {
-            const QDateTime ahora = app.clock().now();
-            c.execute(TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {0, QStringLiteral("DEVOLUCION"), app.state<AjustesCaja>().CajaDefecto, cobro.DevolucionEfectivo, false, ahora.date(),
-                       ahora.time().toString(QStringLiteral("HH:mm:ss")),
-                       (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + codigo.mid(1)).left(100)});
-        }
-        // What the cash machine collected is booked with the sale.
-        RegistraPagoCajon(app, 1, codigo);
     }
 
     // A tip stays in the tips jar unless the card terminal took it; its row
@@ -2037,28 +2107,14 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
 void GuardaDocumentoDivision(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
                              const QString &numero, const QString &importeParte)
 {
-    auto &cobro = app.state<EstadoCobro>();
-    EscribeLog(app, QStringLiteral(" Guardando Division documento ") + documento + u' ' + cobro.FormaPagoActual);
-    const QString total = cobro.TotalACobrar;
-    const QString forma = cobro.FormaPagoActual;
-    const QString forma1 = cobro.FormaPago1Venta;
-    const QString forma2 = cobro.FormaPago2Venta;
-    cobro.TotalACobrar = importeParte;
-    const auto restaura = [&] {
-        cobro.TotalACobrar = total;
-        cobro.FormaPagoActual = forma;
-        cobro.FormaPago1Venta = forma1;
-        cobro.FormaPago2Venta = forma2;
-    };
-    try {
-        GuardaDocumento(app, iva, documento, serie, tipo, numero);
-    } catch (...) {
-        restaura();
-        throw;
-    }
-    restaura();
-    EscribeLog(app, QStringLiteral(" Guardando Division documento ") + documento + u' ' + cobro.FormaPagoActual);
+    EscribeLog(app, QStringLiteral(" Guardando Division documento ") + documento + u' '
+                        + app.state<EstadoCobro>().FormaPagoActual);
+    CabeceraPreparada cabecera = preparaCabeceraDivision(app, iva, serie, tipo, importeParte);
+    grabaCabecera(app, cabecera, documento, numero);
+    EscribeLog(app, QStringLiteral(" Guardando Division documento ") + documento + u' '
+                        + app.state<EstadoCobro>().FormaPagoActual);
 }
+
 
 void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido, bool lineasVenta)
 {
