@@ -45,7 +45,7 @@ CabeceraVenta cabeceraDe(const Documento &d, const TotalesDocumento &t)
     c.Cliente = d.cliente.isEmpty() ? QStringLiteral("0") : d.cliente;
     c.Documento = d.Codigo();
     c.Fecha = d.fecha.date();
-    c.Hora = QTime(d.fecha.time().hour(), d.fecha.time().minute());
+    c.Hora = d.fecha.time();
     c.Mesa = d.mesa;
     c.nComensales = d.comensales;
     c.Numero = QString::number(d.numero.toLongLong());

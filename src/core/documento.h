@@ -122,7 +122,7 @@ struct Documento {
     QString serie;                          // one letter
     QString numero;                         // "" until stored: the series' counter gives it
     QString caja;                           // till
-    QDateTime fecha;                        // when it was issued (stored to the minute)
+    QDateTime fecha;                        // when it was issued (a sale gives it to the minute)
     QDate diaInicio;                        // when the sale was begun; null when not known
     QTime horaInicio;
     QString operador;

@@ -3,15 +3,11 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
-#include "core/documentos_venta.h"
+#include "core/documento.h"
 #include "core/errores.h"
-#include "core/formato.h"
-#include "core/numeracion.h"
-#include "core/numeracion_documentos.h"
 #include "core/registro_diario.h"
 #include "documents/opciones.h"
 #include "payment/consultas_cobro.h"
-#include "platform/connection.h"
 #include "printing/comprobante_pago.h"
 #include "services/aviso_recarga.h"
 #include "services/buzon_email.h"
@@ -48,71 +44,40 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
     cobro.TipoDocumentoElegido = QStringLiteral("A");
     cobro.TotalACobrar = p.txtPrecio;
     cobro.IvaACobrar = QStringLiteral("0");
-    const double importe = RedondeaDosDecimales(NumeroDeTexto(p.txtPrecio));
+    const Centimos importe = ACentimos(p.txtPrecio);
     const QString cliente = venta.ClienteActual.trimmed().isEmpty() ? QStringLiteral("0") : venta.ClienteActual;
 
     QString codigo;
     try {
-        db::Connection &c = SesionPrincipal(app);
-        db::Transaction tx(c);
-        const QString numero = DameSiguienteNumeroDocumento(app, serie, CodigoTipoDocumento(QStringLiteral("A")));
-        codigo = CompruebaDocumentoLibre(app, ComponeNumeroDocumento(QStringLiteral("A"), serie, numero), serie,
-                                         QStringLiteral("A"));
-        if (codigo.isEmpty())
-            throw std::runtime_error("Ojo.Datos de Factura en blanco");
-        const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
         const QDateTime ahora = app.clock().now();
-        EscribeLog(app, QStringLiteral(" Guardando Datos comanda  prepago documento ") + codigo);
-        CabeceraVenta cab;
-        cab.Anio = ahora.date().toString(QStringLiteral("yy"));
-        cab.Base = importe;
-        cab.Cliente = cliente;
-        cab.Documento = codigo;
-        cab.Fecha = ahora.date();
-        cab.FormaPago = forma;
-        cab.Hora = ahora.time();
-        cab.Importe = importe;
-        cab.Mesa = venta.MesaActual;
-        cab.Numero = numeroSinCeros;
-        cab.Operador = venta.CodigoOperadorActual;
-        cab.Serie = serie;
-        cab.Tipo = QStringLiteral("A");
-        cab.Caja = caja;
-        cab.NumImpresion = QStringLiteral("1");
-        cab.FormaPago1 = QStringLiteral("CON");
-        cab.FormaPago2 = QStringLiteral("CON");
-        cab.HoraInicio = ahora.time();
-        cab.DiaInicio = ahora.date();
-        GrabaCabeceraVentaSinZeta(app, cab);
-        EscribeLog(app, QStringLiteral(" Guardando Datos comanda  prepago finalizado"));
-        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea prepago documento ") + codigo);
-        LineaVenta l;
-        l.Cantidad = 1;
-        l.CodigoArticulo = p.TxtCodigo;
-        l.CodigoFamilia = familia;
-        l.Descripcion = p.txtCantidad == p.txtPrecio ? p.TxtDescripcion
-                                                     : p.TxtDescripcion + QStringLiteral(" (") + p.txtCantidad + QStringLiteral(" )");
-        l.Documento = codigo;
-        l.Linea = 1;
-        l.Numerico = importe;
-        l.Operador = venta.CodigoOperadorActual;
-        l.PUnitario = importe;
-        l.TipoArticulo = QStringLiteral("E");
-        l.IvaArticulo = p.IvaLinea;
-        l.Caja = caja;
-        GrabaLineaVentaSinZeta(app, l);
-        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea prepago finalizado"));
-        CobroDocumento cd;
-        cd.Anio = ahora.date().toString(QStringLiteral("yy"));
-        cd.FormaCobro = forma;
-        cd.ImporteCobrado = importe;
-        cd.NDocumento = codigo;
-        cd.Ncaja = caja;
-        cd.Observaciones = QStringLiteral("Recarga para cliente ") + cliente;
-        cd.Serie = serie;
-        cd.IdCobroPrevision = QStringLiteral("0");
-        GrabaCobroDocumento(app, cd);
-        tx.commit();
+        Documento d;
+        d.clase = ClaseDocumento::Albaran;
+        d.serie = serie;
+        d.caja = caja;
+        d.fecha = ahora;
+        d.diaInicio = ahora.date();
+        d.horaInicio = ahora.time();
+        d.operador = venta.CodigoOperadorActual;
+        d.cliente = cliente;
+        d.mesa = venta.MesaActual;
+        d.numImpresion = QStringLiteral("1");
+        LineaDocumento l;
+        l.cantidad = 1;
+        l.codigo = p.TxtCodigo;
+        l.familia = familia;
+        l.descripcion = p.txtCantidad == p.txtPrecio
+                            ? p.TxtDescripcion
+                            : p.TxtDescripcion + QStringLiteral(" (") + p.txtCantidad + QStringLiteral(" )");
+        l.importe = importe;
+        l.operador = venta.CodigoOperadorActual;
+        l.tipoArticulo = QStringLiteral("E");
+        l.tipoIva = p.IvaLinea;
+        d.lineas << l;
+        d.pagos << PagoDocumento{forma, importe};
+        d.cobros << CobroApunte{forma, importe, 0, QStringLiteral("Recarga para cliente ") + cliente, {}};
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda  prepago"));
+        codigo = GrabaDocumento(app, d).codigo;
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda  prepago finalizado ") + codigo);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("pASAMOSagRABARiMPRIMIRpREPAGO") + TextoError(e));
         Aviso(app, QStringLiteral("No se pudo guardar correctamente la factura") + QChar(13) + TextoError(e));
@@ -126,7 +91,7 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
         if (cliente != u"0")
             titular = BuscaClienteCobro(app, cliente);
     });
-    ImprimeComprobantePago(app, codigo, FormateaDosDecimales(importe), descripcionForma(app, forma), titular.Nombre);
+    ImprimeComprobantePago(app, codigo, FormateaCentimos(importe), descripcionForma(app, forma), titular.Nombre);
     // The card's holder is told of the top-up, with the balance it left.
     IntentaPaso(app, QStringLiteral("Aviso de recarga "), [&] {
         const QString direccion = titular.Existe ? DameEmailValido(DameEmailCliente(app, cliente)) : QString();
