@@ -71,6 +71,8 @@ void *funcion(Biblioteca &b, const char *nombre, void *propia)
 TPV_DIFERIDA(libPq, void, PQclear, (PGresult * res), (res))
 TPV_DIFERIDA(libPq, char *, PQcmdStatus, (PGresult * res), (res))
 TPV_DIFERIDA(libPq, char *, PQcmdTuples, (PGresult * res), (res))
+TPV_DIFERIDA(libPq, PQconninfoOption *, PQconninfo, (PGconn * conn), (conn))
+TPV_DIFERIDA(libPq, void, PQconninfoFree, (PQconninfoOption * connOptions), (connOptions))
 TPV_DIFERIDA(libPq, PGconn *, PQconnectdbParams, (const char *const *keywords, const char *const *values, int expand),
              (keywords, values, expand))
 TPV_DIFERIDA(libPq, int, PQenterPipelineMode, (PGconn * conn), (conn))
@@ -98,6 +100,8 @@ TPV_DIFERIDA(libPq, int, PQnfields, (const PGresult *res), (res))
 TPV_DIFERIDA(libPq, int, PQnparams, (const PGresult *res), (res))
 TPV_DIFERIDA(libPq, int, PQntuples, (const PGresult *res), (res))
 TPV_DIFERIDA(libPq, Oid, PQparamtype, (const PGresult *res, int param_num), (res, param_num))
+TPV_DIFERIDA(libPq, PGPing, PQpingParams, (const char *const *keywords, const char *const *values, int expand_dbname),
+             (keywords, values, expand_dbname))
 TPV_DIFERIDA(libPq, int, PQpipelineSync, (PGconn * conn), (conn))
 TPV_DIFERIDA(libPq, PGresult *, PQprepare,
              (PGconn * conn, const char *stmtName, const char *query, int nParams, const Oid *paramTypes),
@@ -121,6 +125,7 @@ TPV_DIFERIDA(libPq, int, PQsetClientEncoding, (PGconn * conn, const char *encodi
 TPV_DIFERIDA(libPq, PQnoticeProcessor, PQsetNoticeProcessor, (PGconn * conn, PQnoticeProcessor proc, void *arg),
              (conn, proc, arg))
 TPV_DIFERIDA(libPq, int, PQsetSingleRowMode, (PGconn * conn), (conn))
+TPV_DIFERIDA(libPq, int, PQsocket, (const PGconn *conn), (conn))
 TPV_DIFERIDA(libPq, ConnStatusType, PQstatus, (const PGconn *conn), (conn))
 TPV_DIFERIDA(libPq, PGTransactionStatusType, PQtransactionStatus, (const PGconn *conn), (conn))
 TPV_DIFERIDA(libPq, unsigned char *, PQunescapeBytea, (const unsigned char *strtext, size_t *retbuflen),

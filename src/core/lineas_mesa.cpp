@@ -1,4 +1,7 @@
 #include "core/lineas_mesa.h"
+
+#include <QUuid>
+#include <optional>
 #include "core/base_principal.h"
 #include "core/marca_cocina_lineas.h"
 
@@ -283,7 +286,7 @@ QVariantList valoresLinea(const LineaMesaNueva &l, bool servidor, Hueco hueco)
     return v;
 }
 
-qint64 insertaEnServidor(App &app, const LineaMesaNueva &linea)
+qint64 insertaEnServidor(App &app, const LineaMesaNueva &linea, bool *hallada)
 {
     auto &estado = app.state<EstadoLineasMesa>();
     const QString tipo = linea.TipoArticulo.toString();
@@ -296,17 +299,33 @@ qint64 insertaEnServidor(App &app, const LineaMesaNueva &linea)
     else if (tipo == u"W")
         referida = estado.LineaCombinadoActual;
 
-    QVariantList valores = valoresLinea(linea, true, Hueco::Detras);
-    valores << qlonglong(referida);
-    const Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL_SERVIDOR("INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, "
-                       "Calificador4, Calificador5, Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, "
-                       "Grupo, Hora, Impreso, IvaArticulo, LugarPreparacion, NMESA, Operador, Precio, Punitario, "
-                       "TipoArticulo, puntos, referencialinea) "
-                       "VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                       "RETURNING nlinea"),
-        valores);
-    const auto nlinea = qint32(rs.integer(QStringLiteral("nlinea")));
+    const QString clave = linea.ClaveLinea.isEmpty() ? NuevaClaveLinea() : linea.ClaveLinea;
+    db::Connection &c = SesionPrincipal(app);
+    std::optional<qint32> guardada;
+    if (linea.Repeticion && !linea.ClaveLinea.isEmpty()) {
+        const Recordset hallada =
+            c.query(TPV_SQL_SERVIDOR("SELECT nlinea FROM mesas WHERE ClaveLinea = ?"), {clave});
+        if (!hallada.eof())
+            guardada = qint32(hallada.integer(QStringLiteral("nlinea")));
+    }
+    qint32 nlinea = 0;
+    if (hallada)
+        *hallada = guardada.has_value();
+    if (guardada) {
+        nlinea = *guardada;
+    } else {
+        QVariantList valores = valoresLinea(linea, true, Hueco::Detras);
+        valores << qlonglong(referida) << clave;
+        const Recordset rs = c.query(
+            TPV_SQL_SERVIDOR("INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, "
+                           "Calificador4, Calificador5, Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, "
+                           "Grupo, Hora, Impreso, IvaArticulo, LugarPreparacion, NMESA, Operador, Precio, Punitario, "
+                           "TipoArticulo, puntos, referencialinea, ClaveLinea) "
+                           "VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                           "RETURNING nlinea"),
+            valores);
+        nlinea = qint32(rs.integer(QStringLiteral("nlinea")));
+    }
 
     if (tipo == u"M")
         estado.LineaMenuActual = nlinea;
@@ -649,9 +668,16 @@ void BorraLineasAlmohadillaMesas(App &app)
 
 // ---------------------------------------------------------------- inserting
 
-qint64 InsertaLineaMesa(App &app, const LineaMesaNueva &linea)
+QString NuevaClaveLinea()
 {
-    return EsServidorSql(app) ? insertaEnServidor(app, linea) : insertaEnEscritorio(app, linea);
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+qint64 InsertaLineaMesa(App &app, const LineaMesaNueva &linea, bool *hallada)
+{
+    if (hallada)
+        *hallada = false;
+    return EsServidorSql(app) ? insertaEnServidor(app, linea, hallada) : insertaEnEscritorio(app, linea);
 }
 
 void AsignaReferenciaLinea(App &app, qint32 linea, qint32 referida)

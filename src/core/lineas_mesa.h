@@ -160,6 +160,14 @@ struct LineaMesaNueva {
     QVariant Punitario = 0;          // unit price
     QVariant TipoArticulo;           // kind of line, one letter
     QVariant puntos = 0;
+    // Server: the line's own key, stored with it, so that an insert run
+    // again after a lost connection finds the line its first run stored
+    // (the commit done, its answer lost) instead of storing it twice.
+    // Empty: a new key is made for the insert.
+    QString ClaveLinea;
+    // The insert runs again after a lost connection: the line of its key
+    // is looked for first.
+    bool Repeticion = false;
 };
 
 // Adds one line to its table's store and returns the new line's number,
@@ -173,7 +181,12 @@ struct LineaMesaNueva {
 // combination; 'F' and 'P' refer to the current menu, 'W' to the current
 // combination, when there is one. The desktop database keeps no links.
 // Errors reach the caller; after a failed insert nothing is linked.
-qint64 InsertaLineaMesa(App &app, const LineaMesaNueva &linea);
+// With Repeticion, `hallada` (when given) tells whether the line was found
+// stored already and so not inserted again.
+qint64 InsertaLineaMesa(App &app, const LineaMesaNueva &linea, bool *hallada = nullptr);
+
+// A new key for a line (LineaMesaNueva::ClaveLinea).
+QString NuevaClaveLinea();
 
 // Server: sets ReferenciaLinea of the line (unique over `mesas`) to the
 // referenced line. Desktop database: nothing.

@@ -11,6 +11,7 @@
 #include "core/lineas_mesa.h"
 #include "core/registro_diario.h"
 #include "state/ajustes_conexion.h"
+#include "platform/connection.h"
 #include "platform/statement_registry.h"
 
 #include <cstdlib>
@@ -42,6 +43,19 @@ void intento(App &app)
         BorraLineasAlmohadillaMesas(app);
 }
 
+// The server named by its host and port; a desktop database by its folder.
+QString servidorPerdido(App &app)
+{
+    const auto &ajustes = app.state<AjustesConexion>();
+    const db::ConnectionString cadena =
+        db::ConnectionString::parse(app.state<EstadoConexiones>().CadenaConexionPrincipal);
+    if (!cadena.isValid() || cadena.engine() != db::Engine::PostgreSQL)
+        return ajustes.RutaServidorDatos;
+    const QMap<QString, QString> p = cadena.libpqParams();
+    return p.value(QStringLiteral("host"), QStringLiteral("localhost")) + u':'
+           + p.value(QStringLiteral("port"), QStringLiteral("5432"));
+}
+
 } // namespace
 
 bool PruebaConexionPrincipal(App &app)
@@ -60,8 +74,7 @@ void ReconectaBaseDatos(App &app)
     EscribeLog(app, QStringLiteral("perdida la base de datos"));
     estado.ConexionActiva = false;
     AvisoTemporal(app,
-                  QStringLiteral("Se ha perdidos la conexion con el servidor ") + QChar(13)
-                      + app.state<AjustesConexion>().RutaServidorDatos,
+                  QStringLiteral("Se ha perdidos la conexion con el servidor ") + QChar(13) + servidorPerdido(app),
                   true);
     espera(app);
     AvisoTemporal(app, QStringLiteral("Reconexion con la base"), false);
@@ -114,6 +127,8 @@ void ReconectaBaseDatos(App &app)
         TPV_SQL("SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, Usuarios "
                        "WHERE Grupos.Descripcion = Usuarios.Grupo"));
     CargaGruposUsuarios(app, rs);
+    if (estado.TrasReconectar)
+        estado.TrasReconectar(app);
 }
 
 } // namespace tpv

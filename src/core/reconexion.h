@@ -20,6 +20,9 @@ struct EstadoReconexion {
     // Moves Connection1 onto the till's offline database and answers
     // whether it is open there; empty while the till has none to move to.
     std::function<bool(App &)> PasaAOffline;
+    // Run once the connection is back (on the main or the offline
+    // database): the sales screen shows which one it is on.
+    std::function<void(App &)> TrasReconectar;
 };
 
 // True when the trial query "select * from equiposred" runs on Connection1.

@@ -133,17 +133,26 @@ void llama(App &app, const std::function<Accion> AccionesPantallaVentas::*miembr
 // Stores the row, with the day stock in the same transaction; returns the
 // new line number. The row alone is one statement, atomic by itself. A lost
 // connection is recovered and the store tried again.
-qint64 guardaLinea(App &app, const LineaMesaNueva &fila, bool stockDia, const QString &cantidad,
+qint64 guardaLinea(App &app, const LineaMesaNueva &nueva, bool stockDia, const QString &cantidad,
                    const QString &codigo)
 {
     auto &de = app.state<DataEnvironment>();
+    // One key for every run of the insert: a run after a lost connection
+    // finds the line when the first run's commit got through.
+    LineaMesaNueva fila = nueva;
+    if (fila.ClaveLinea.isEmpty())
+        fila.ClaveLinea = NuevaClaveLinea();
     for (int intento = 0;; ++intento) {
+        fila.Repeticion = intento > 0;
         try {
             if (!stockDia)
                 return InsertaLineaMesa(app, fila);
             db::Transaction tx(BasePrincipal(app).session());
-            const qint64 nlinea = InsertaLineaMesa(app, fila);
-            de.run(QStringLiteral("ModificaStockDia"), {numeroMeteLinea(cantidad), codigo});
+            bool hallada = false;
+            const qint64 nlinea = InsertaLineaMesa(app, fila, &hallada);
+            // Found: the day stock went with it in the same transaction.
+            if (!hallada)
+                de.run(QStringLiteral("ModificaStockDia"), {numeroMeteLinea(cantidad), codigo});
             tx.commit();
             return nlinea;
         } catch (const db::DbError &e) {

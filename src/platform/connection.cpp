@@ -145,6 +145,11 @@ QMap<QString, QString> ConnectionString::libpqParams() const
         {QStringLiteral("connect_timeout"), QStringLiteral("connect_timeout")},
         {QStringLiteral("application_name"), QStringLiteral("application_name")},
         {QStringLiteral("passfile"), QStringLiteral("passfile")},
+        {QStringLiteral("keepalives"), QStringLiteral("keepalives")},
+        {QStringLiteral("keepalives_idle"), QStringLiteral("keepalives_idle")},
+        {QStringLiteral("keepalives_interval"), QStringLiteral("keepalives_interval")},
+        {QStringLiteral("keepalives_count"), QStringLiteral("keepalives_count")},
+        {QStringLiteral("tcp_user_timeout"), QStringLiteral("tcp_user_timeout")},
     };
     QMap<QString, QString> out;
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
@@ -171,8 +176,19 @@ QMap<QString, QString> ConnectionString::libpqParams() const
             continue;  // an explicit ",port" in the host wins over nothing else
         out.insert(target, v);
     }
-    if (!out.contains(QStringLiteral("connect_timeout")))
-        out.insert(QStringLiteral("connect_timeout"), QStringLiteral("15"));
+    // A link that goes silent is noticed within seconds: TCP keepalives
+    // while the session is idle, and a limit on data the server leaves
+    // unacknowledged while it is sent. The watchdog of the PostgreSQL
+    // engine covers a server that acknowledges but never answers.
+    static const std::pair<const char *, const char *> defaults[] = {
+        {"connect_timeout", "5"},      {"keepalives", "1"},          {"keepalives_idle", "5"},
+        {"keepalives_interval", "2"}, {"keepalives_count", "3"},    {"tcp_user_timeout", "10000"},
+    };
+    for (const auto &[key, value] : defaults) {
+        const QString k = QString::fromLatin1(key);
+        if (!out.contains(k))
+            out.insert(k, QString::fromLatin1(value));
+    }
     return out;
 }
 

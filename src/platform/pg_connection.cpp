@@ -2,6 +2,7 @@
 
 #include "platform/pg_connection_p.h"
 #include "platform/filas_consulta.h"
+#include "platform/pg_watchdog.h"
 
 #include <QDate>
 #include <exception>
@@ -1170,7 +1171,8 @@ struct PgConnection::StatementCache {
     std::list<Ahead> ahead;
 };
 
-PgConnection::PgConnection(pg_conn *conn) : m_conn(conn), m_cache(std::make_unique<StatementCache>())
+PgConnection::PgConnection(pg_conn *conn)
+    : m_conn(conn), m_pingTarget(PgPingTarget::of(conn)), m_cache(std::make_unique<StatementCache>())
 {
     PQsetNoticeProcessor(m_conn, discardNotice, nullptr);
 }
@@ -1418,6 +1420,7 @@ PgResult PgConnection::runPlain(const QString &sql)
 
 int PgConnection::execute(const QString &sql, const QVariantList &params)
 {
+    const PgWatchedExchange watched(m_conn, m_exchanges, m_pingTarget);
     const PgResult result = run(sql, params);
     if (changesSchema(sql))
         schemaMayHaveChanged();
@@ -1431,6 +1434,7 @@ int PgConnection::execute(const QString &sql, const QVariantList &params)
 
 Recordset PgConnection::query(const QString &sql, const QVariantList &params)
 {
+    const PgWatchedExchange watched(m_conn, m_exchanges, m_pingTarget);
     PgResultShape *shape = nullptr;
     const PgResult result = run(sql, params, &shape);
     return toRecordset(result.get(), shape);
@@ -1438,6 +1442,7 @@ Recordset PgConnection::query(const QString &sql, const QVariantList &params)
 
 void PgConnection::streamRows(const QString &sql, const QVariantList &params, const RowSink &sink)
 {
+    const PgWatchedExchange watched(m_conn, m_exchanges, m_pingTarget);
     // Single-row mode: libpq hands each row as it arrives, so not even the
     // server's text of the whole result is held at once.
     PGconn *conn = handle(sql);
@@ -1705,6 +1710,7 @@ bool pgForEachTypedRow(Connection &connection, const QString &sql, const QVarian
 
 void PgConnection::executeScript(const QString &sql)
 {
+    const PgWatchedExchange watched(m_conn, m_exchanges, m_pingTarget);
     sendHeldBegin();
     runPlain(sql);
     schemaMayHaveChanged();
@@ -1712,6 +1718,7 @@ void PgConnection::executeScript(const QString &sql)
 
 void PgConnection::prepare(const QString &sql)
 {
+    const PgWatchedExchange watched(m_conn, m_exchanges, m_pingTarget);
     PGconn *conn = handle(sql);
     const NumberedSql numbered = numberParameters(sql);
     const PgResult result(PQprepare(conn, "", numbered.text.toUtf8().constData(), 0, nullptr));
@@ -1762,6 +1769,7 @@ void PgConnection::beginNative()
 
 void PgConnection::commitNative()
 {
+    const PgWatchedExchange watched(m_conn, m_exchanges, m_pingTarget);
     // Nothing was sent: there is nothing to commit.
     if (m_beginHeld && m_cache->ahead.empty()) {
         m_beginHeld = false;
@@ -1790,6 +1798,7 @@ void PgConnection::commitNative()
 
 void PgConnection::rollbackNative()
 {
+    const PgWatchedExchange watched(m_conn, m_exchanges, m_pingTarget);
     // What was run ahead goes with the transaction, unsent.
     m_cache->ahead.clear();
     if (m_beginHeld) {

@@ -20,6 +20,7 @@ struct pg_result;
 namespace tpv::db {
 
 struct PgResultShape;
+struct PgPingTarget;
 
 struct PgResultDeleter {
     void operator()(pg_result *result) const;
@@ -111,6 +112,10 @@ private:
     void streamRows(const QString &sql, const QVariantList &params, const RowSink &sink);
 
     pg_conn *m_conn = nullptr;
+    // The exchanges under way (nested ones count once) and how the
+    // watchdog reaches the server while they wait.
+    int m_exchanges = 0;
+    std::shared_ptr<const PgPingTarget> m_pingTarget;
     bool m_beginHeld = false;  // begin() has run; its BEGIN not yet sent
     std::unique_ptr<StatementCache> m_cache;
 };

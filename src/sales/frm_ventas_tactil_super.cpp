@@ -70,6 +70,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
+#include <QPointer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGraphicsProxyWidget>
@@ -982,6 +983,13 @@ void FrmVentasTactilSuper::Form_Load()
         conexion.CopiaContadoresOffline = false;
     Command8->setVisible(documentos.MostrarRepUltimo);
     Label8->setText(conexion.ModoOffline ? QStringLiteral("OFFLINE") : QString());
+    {
+        QPointer<QLabel> etiqueta = Label8;
+        app.state<EstadoReconexion>().TrasReconectar = [etiqueta](App &a) {
+            if (etiqueta)
+                etiqueta->setText(a.state<AjustesConexion>().ModoOffline ? QStringLiteral("OFFLINE") : QString());
+        };
+    }
 
     // Reservations of the day.
     Timer4->stop();

@@ -161,6 +161,7 @@ bool CreaCamposReferenciaLinea(App &app)
     };
     db::Connection &c1 = SesionPrincipal(app);
     columna(QStringLiteral("mesas"), QStringLiteral("ReferenciaLinea"));
+    columna(QStringLiteral("mesas"), QStringLiteral("ClaveLinea"));
     if (EsMotorServidor(c1))
         columna(QStringLiteral("mesas"), QStringLiteral("IdTemporal"), TPV_SQL("UPDATE mesas SET IdTemporal = 0"));
     if (!EsMotorServidor(c1)) {

@@ -506,7 +506,7 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
     Q_UNUSED(rutaDatos);
     Q_UNUSED(nombreBase);
     auto &aj = app.state<AjustesConexion>();
-    const QString nombre = app.state<EstadoBaseOffline>().NombreBaseOffline;
+    const QString nombre = NombreBaseOffline(app);
     try {
         if (!EsNombreTablaValido(nombre))
             throw DbError(db::ErrorKind::Other, QStringLiteral("Nombre de base OFFLINE no valido"));
@@ -563,6 +563,8 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
             EscribeLineaFichero(QStringLiteral("Se paran las emergencias por multiples errores"),
                                 DameRutaPrograma(app) + QStringLiteral("/VENTAS_NO_EMER.DAT"));
             aj.ConBaseOffline = false;
+            EscribeLog(app, QStringLiteral("Se desactivan las emergencias en este terminal tras %1 arranques sin base OFFLINE")
+                                .arg(veces));
             Aviso(app, QStringLiteral("Se desactivan las emergencias en este terminal. Contacte con su distribuidor"));
         }
     }

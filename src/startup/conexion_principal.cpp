@@ -243,6 +243,12 @@ QString ServidorOffline(App &app)
     return Instalacion(app, QStringLiteral("ServidorOffline")).trimmed();
 }
 
+QString NombreBaseOffline(App &app)
+{
+    const QString nombre = Instalacion(app, QStringLiteral("NombreBaseOffline")).trimmed();
+    return nombre.isEmpty() ? app.state<EstadoBaseOffline>().NombreBaseOffline : nombre;
+}
+
 QString ModoSslServidor(App &app)
 {
     static const QStringList kModos = {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
@@ -273,7 +279,7 @@ QString CadenaConexionServidor(App &app, const QString &servidor, const QString 
 QString CadenaConexionOffline(App &app, const QString &base)
 {
     return CadenaPostgres(app, ServidorOffline(app),
-                          base.isEmpty() ? app.state<EstadoBaseOffline>().NombreBaseOffline : base);
+                          base.isEmpty() ? NombreBaseOffline(app) : base);
 }
 
 bool EsNombreBaseSimple(const QString &nombre)

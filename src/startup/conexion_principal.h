@@ -28,6 +28,9 @@ QString ClaveServidorSql(App &app);
 // Host of this computer's own server, which keeps the offline database
 // (installation setting "ServidorOffline"); empty: the local server.
 QString ServidorOffline(App &app);
+// Name of the offline database there (installation setting
+// "NombreBaseOffline"); empty: "emergencias".
+QString NombreBaseOffline(App &app);
 
 // How the link to the server is protected: installation setting
 // "ModoSslServidor" (libpq's sslmode). Default "prefer"; "require" refuses

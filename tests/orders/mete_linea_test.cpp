@@ -17,6 +17,10 @@
 #include "state/ofertas_cargadas.h"
 #include "startup/parametros_globales.h"
 #include "support/sesion_contada.h"
+#include "support/sesion_cortada.h"
+#include "core/conexiones.h"
+#include "core/reconexion.h"
+#include "state/ajustes_conexion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -436,6 +440,49 @@ TEST_P(MeteLineaEnMesaTest, RecipeMixerCountsOnTheComponentLinesWithRoom)
 }
 
 TPV_ENGINE_TEST_SUITE(MeteLineaEnMesaTest);
+
+// The server: the insert committed and the session ended before its answer
+// came back. Reconnected, the till finds the line by its key: one line,
+// and with the day stock the stock taken once.
+class LineaRespuestaPerdidaTest : public MeteLineaEnMesaTest
+{
+};
+
+TEST_P(LineaRespuestaPerdidaTest, ALineWhoseAnswerWasLostIsStoredOnce)
+{
+    t->state<tpv::EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+    t->state<tpv::AjustesConexion>().EsSqlServer = true;
+    t->state<tpv::AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+    t->state<tpv::EstadoReconexion>().EsperaIntentoMs = 0;
+    for (const bool stockDia : {false, true}) {
+        SCOPED_TRACE(stockDia ? "con stock del dia" : "sin stock del dia");
+        db().execute(QStringLiteral("DELETE FROM mesas"));
+        t->state<tpv::ParametrosPantallaVentas>().ControlStockDia = stockDia;
+        pendiente(QStringLiteral("COCA"), QStringLiteral("Coca cola"), QStringLiteral("2"), QStringLiteral("1,333"));
+        const qsizetype antes = venta().LineasTicket.size();
+        const double stock =
+            db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = 'COCA'")).number(QStringLiteral("StockActualDia"));
+        auto &cortada = tpv::test::SesionCortada::envuelve(t->state<tpv::DataEnvironment>().Connection1());
+        if (stockDia)
+            cortada.commitPerdido = true;
+        else
+            cortada.respuestaPerdida = [](const QString &sql) { return sql.startsWith(QStringLiteral("INSERT INTO mesas")); };
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), Dialogs::accept());  // connection lost
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), Dialogs::accept());  // reconnecting
+        ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+        t.dialogs().verifyAllShown();
+        ASSERT_TRUE(cortada.cortada);
+        auto rs = filas();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(venta().LineasTicket.size(), antes + 1);
+        EXPECT_EQ(venta().LineasTicket.last().Nlinea, QString::number(rs.integer(QStringLiteral("nlinea"))));
+        EXPECT_DOUBLE_EQ(
+            db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = 'COCA'")).number(QStringLiteral("StockActualDia")),
+            stockDia ? stock - 4 : stock);
+    }
+}
+
+TPV_SERVER_TEST_SUITE(LineaRespuestaPerdidaTest);
 
 struct CasoVisor {
     const char *nombre;

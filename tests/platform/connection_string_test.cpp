@@ -25,6 +25,19 @@ TEST(ConnectionString, QuotedValuesKeepSemicolonsAndBlanks)
     EXPECT_EQ(cs.password(), QStringLiteral(" x;\"y"));
 }
 
+// The link settings every server session gets unless its string names them:
+// a server gone silent is noticed within seconds.
+QMap<QString, QString> conEnlace(QMap<QString, QString> m)
+{
+    const QMap<QString, QString> enlace = {{"connect_timeout", "5"},     {"keepalives", "1"},
+                                           {"keepalives_idle", "5"},     {"keepalives_interval", "2"},
+                                           {"keepalives_count", "3"},    {"tcp_user_timeout", "10000"}};
+    for (auto it = enlace.cbegin(); it != enlace.cend(); ++it)
+        if (!m.contains(it.key()))
+            m.insert(it.key(), it.value());
+    return m;
+}
+
 TEST(ConnectionString, ServerStringsMapToLibpqKeywords)
 {
     struct Case {
@@ -32,18 +45,21 @@ TEST(ConnectionString, ServerStringsMapToLibpqKeywords)
         QMap<QString, QString> expected;
     } cases[] = {
         {"Provider=PostgreSQL;Host=db1;Port=5433;Database=ventas;User ID=tpv",
-         {{"host", "db1"}, {"port", "5433"}, {"dbname", "ventas"}, {"user", "tpv"}, {"connect_timeout", "15"}}},
+         {{"host", "db1"}, {"port", "5433"}, {"dbname", "ventas"}, {"user", "tpv"}}},
         {"Provider=SQLOLEDB.1;Persist Security Info=True;User ID=sa;Initial Catalog=ventas;Data Source=SRV\\SQLEXPRESS,5434",
-         {{"host", "SRV"}, {"port", "5434"}, {"dbname", "ventas"}, {"user", "sa"}, {"connect_timeout", "15"}}},
-        {"Provider=PostgreSQL;Database=t;Server=(local)",
-         {{"host", "localhost"}, {"dbname", "t"}, {"connect_timeout", "15"}}},
+         {{"host", "SRV"}, {"port", "5434"}, {"dbname", "ventas"}, {"user", "sa"}}},
+        {"Provider=PostgreSQL;Database=t;Server=(local)", {{"host", "localhost"}, {"dbname", "t"}}},
+        // A setting the string names is kept.
+        {"Provider=PostgreSQL;Database=t;Host=h;Connect Timeout=15;tcp_user_timeout=30000;keepalives_idle=60",
+         {{"host", "h"}, {"dbname", "t"}, {"connect_timeout", "15"}, {"tcp_user_timeout", "30000"},
+          {"keepalives_idle", "60"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         const auto cs = ConnectionString::parse(QString::fromUtf8(c.text));
         EXPECT_TRUE(cs.isValid());
         EXPECT_EQ(cs.engine(), Engine::PostgreSQL);
-        EXPECT_EQ(cs.libpqParams(), c.expected);
+        EXPECT_EQ(cs.libpqParams(), conEnlace(c.expected));
     }
 }
 

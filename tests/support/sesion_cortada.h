@@ -43,6 +43,9 @@ public:
 
     int corteEn = 0;           // 0: never
     bool commitPerdido = false;
+    // A statement (in or outside a transaction) this returns true for runs,
+    // and then the session is ended before its answer comes back.
+    std::function<bool(const QString &)> respuestaPerdida;
     // Run before each statement of a transaction with its number (another
     // till acting in the middle of it).
     std::function<void(int)> antesDePaso;
@@ -57,12 +60,16 @@ public:
     int execute(const QString &sql, const QVariantList &params = {}) override
     {
         paso(sql);
-        return m_real->execute(sql, params);
+        const int n = m_real->execute(sql, params);
+        pierdeRespuesta(sql);
+        return n;
     }
     db::Recordset query(const QString &sql, const QVariantList &params = {}) override
     {
         paso(sql);
-        return m_real->query(sql, params);
+        db::Recordset rs = m_real->query(sql, params);
+        pierdeRespuesta(sql);
+        return rs;
     }
     void executeScript(const QString &sql) override
     {
@@ -97,6 +104,14 @@ protected:
     }
 
 private:
+    void pierdeRespuesta(const QString &sql)
+    {
+        if (cortada || !respuestaPerdida || !respuestaPerdida(sql))
+            return;
+        corta();
+        throw db::DbError(db::ErrorKind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));
+    }
+
     void paso(const QString &sql)
     {
         if (!m_enCurso)
