@@ -1,5 +1,7 @@
 #include "access/frm_salir.h"
 
+#include "services/frm_musica.h"
+
 #include "access/accesos_fallidos.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_apertura_sesion_huella.h"
@@ -252,6 +254,11 @@ void FrmSalir::CierraMesasVacias()
 
 void FrmSalir::DescargaPantallasAuxiliares()
 {
+    try {
+        DescargaMusica(m_app);
+    } catch (const std::exception &) {
+        // The music player's end does not keep the other screens open.
+    }
     const QStringList pantallas = m_app.state<ParametrosPantallaVentas>().EsTienda
                                       ? QStringList{QStringLiteral("FrmBuscar"), QStringLiteral("FrmMusica")}
                                       : QStringList{QStringLiteral("FrmMusica")};

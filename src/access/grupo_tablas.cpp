@@ -72,6 +72,7 @@ const ClaveDefecto kClavesDefecto[] = {
     {"C_REPITE", "Repetir documentos", "Repetir documentos", true, false},
     {"C_TARIFA", "Cambiar tarifa", "Cambiar tarifa", true, true},
     {"SESION", "Abrir sesion", "Abrir sesion", true, true},
+    {"CAMARAS", "Ver camaras", "Ver camaras", true, true},
 };
 
 const QString kAdministradores = QStringLiteral("ADMINISTRADORES");

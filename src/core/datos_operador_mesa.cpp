@@ -46,4 +46,13 @@ QString DameDescripcionMesa(App &app, const QString &mesa)
     return texto;
 }
 
+QString DameLugarMesa(App &app, const QString &mesa)
+{
+    const auto &lista = app.state<CatalogoMesas>().ListaMesas;
+    const qsizetype i = slot(mesa, lista.size());
+    if (i < 0 || lista[i].NMesa.isEmpty())
+        return QStringLiteral("Lugar Borrado");
+    return lista[i].Nombre;
+}
+
 } // namespace tpv

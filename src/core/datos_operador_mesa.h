@@ -14,5 +14,8 @@ bool EsOperadorReparto(App &app, const QString &operador);
 // by " en " and its place's name when ImprimeLugar is on; "Mesa Borrada"
 // for a table that is not in the cache.
 QString DameDescripcionMesa(App &app, const QString &mesa);
+// The name of the table's place from the tables cache; "Lugar Borrado" for
+// a table that is not in the cache.
+QString DameLugarMesa(App &app, const QString &mesa);
 
 } // namespace tpv

@@ -3,6 +3,9 @@
 #include "customers/frm_busca_codigo_bono.h"
 #include "core/app.h"
 #include "access/clave_operacion.h"
+#include "access/grupos_usuarios.h"
+#include "services/frm_camaras.h"
+#include "services/frm_musica.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "customers/frm_recarga_t_empresa.h"
@@ -114,6 +117,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     Command19 = boton("Command19", QStringLiteral("Mostrar Todas Las Familias"), D::NuevosimagenBotones128(3));
     SonicClickUltra9 = boton("SonicClickUltra9", QStringLiteral("Reiniciar Dadiva"), D::NuevosimagenBotones128(3));
     SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Consulta documento cerrados zapper"), D::NuevosimagenBotones128(3));
+    CmdCamaras = boton("CmdCamaras", QStringLiteral("Cámaras"), D::ImageList48(47));
     cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), D::ImageList48(1));
     Command6 = boton("Command6", QStringLiteral("Acceso al BackOffice"), D::ImageList48(11));
     // The small minimise button at the top right, outside the grid.
@@ -160,6 +164,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         {Command19, o.MostrarTodasFamilias || o.CajaLugar},
         {SonicClickUltra9, o.ConRepartoOnline},
         {SonicClickUltra2, true},
+        {CmdCamaras, o.Camaras},
         {cmdCancelar, true},
     };
     for (const auto &[b, ofrecido] : rejilla)
@@ -288,6 +293,20 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         abre(m_app, this);
     });
     connect(Command27, &QAbstractButton::clicked, this, [this] { MuestraOpcionesCajon(m_app, this); });
+    connect(Command16, &QAbstractButton::clicked, this, [this] { AbreMusica(m_app, this); });
+    // The camera playback screen, behind the camera-viewing password;
+    // recordings for the privileged groups only.
+    connect(CmdCamaras, &QAbstractButton::clicked, this, [this] {
+        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+        if (DebePedirClave(m_app, operador, QStringLiteral("CAMARAS"))
+            && !PideClaveOperacion(m_app, operador, QStringLiteral("CAMARAS"),
+                                   QStringLiteral("Introduzca la clave para acceder al visionado de camaras")))
+            return;
+        const auto privilegiado = IntentaPaso(m_app, QStringLiteral("EsUsuarioPrivilegiado "),
+                                              [&] { return EsUsuarioPrivilegiado(m_app, operador); });
+        FrmCamaras camaras(m_app, !(privilegiado && privilegiado.valor()), this);
+        m_app.dialogs().show(camaras);
+    });
     connect(Command18, &QAbstractButton::clicked, this, [this] { AbreCalculadora(m_app); });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] { ReiniciaImpresoraOpos(m_app); });
     connect(SonicClickUltra9, &QAbstractButton::clicked, this, [this] { ReiniciaConectorDadiva(m_app); });
@@ -325,7 +344,8 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
                                           Command15, Command3, Command22, Command12, Command2, Command13, Command19,
                                           Command27, Command18, Command8, Command24, Command25, command4,
                                           SonicClickUltra3, Command5, SonicClickUltra1, SonicClickUltra9, Command23,
-                                          SonicClickUltra4, SonicClickUltra8, SonicClickUltra2, SonicClickUltra6};
+                                          SonicClickUltra4, SonicClickUltra8, SonicClickUltra2, SonicClickUltra6,
+                                          Command16, CmdCamaras};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;

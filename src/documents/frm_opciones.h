@@ -38,6 +38,7 @@ struct OfertaOpciones {
     bool MostrarNuevoArticulo = true;
     bool EsSqlServerConCorreo = false;
     bool MusicaActiva = false;
+    bool Camaras = false;  // the CCTV playback key: request cameras with a name
     bool EsTienda = false;
     bool MostrarPresupuesto = true;
     bool MostrarDesactivaIva = false;
@@ -81,7 +82,7 @@ public:
         *Command8, *Command10, *Command24, *Command23, *Command3, *SonicClickUltra8, *SonicClickUltra3, *Command12,
         *Command15, *Command14, *Command5, *SonicClickUltra5, *SonicClickUltra6, *Command18, *Command16, *Command17,
         *SonicClickUltra4, *Command22, *SonicClickUltra1, *Command27, *Command13, *Command25, *Command19,
-        *SonicClickUltra9, *SonicClickUltra2, *cmdCancelar, *Command6, *SonicClickUltra7;
+        *SonicClickUltra9, *SonicClickUltra2, *CmdCamaras, *cmdCancelar, *Command6, *SonicClickUltra7;
 
     // The offered buttons in grid order (from index 1).
     QList<ui::TouchButton *> BotonesOpciones;

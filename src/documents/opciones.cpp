@@ -30,6 +30,7 @@
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
 #include "state/interruptores_inicio.h"
+#include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -53,6 +54,11 @@ OfertaOpciones ofertaOpciones(App &app)
     o.MostrarPresupuesto = pv.MostrarPresupuesto;
     o.MostrarDesactivaIva = pv.MostrarDesactivaIva;
     o.EsTienda = pv.EsTienda;
+    o.MusicaActiva = pv.MusicaActiva;
+    const auto &cobro = app.state<ParametrosCobro>();
+    o.Camaras = cobro.CamaraSegurTipo == 3
+                && !(cobro.Cam01Nombre + cobro.Cam02Nombre + cobro.Cam03Nombre + cobro.Cam04Nombre + cobro.Cam05Nombre
+                     + cobro.Cam06Nombre).isEmpty();
     o.MostrarTodasFamilias = app.state<AjustesPantallaVentas>().MostrarTodasFamilias;
     o.CajaLugar = app.state<ParametrosFilasCreadas>().CajaLugar;
     o.ConCajonAuto = app.state<EstadoCajon>().ConCajonAuto;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -7,16 +8,33 @@ namespace tpv {
 
 class App;
 
-// Name of the queue file the CCTV link's companion program reads, in the
-// program folder.
-inline constexpr const char *kFicheroEventosCamaras = "EventosCamaras.txt";
+// One text of a camera event, with the till it is shown for.
+struct TextoCamaras {
+    QString texto;
+    QString TPV;
+};
 
-// Queues one POS event for the CCTV link while it is on (ConCamaras): one
-// line in the queue file, the event kind and the ten texts (missing ones
-// empty) joined by '|', with any '|' or line break inside a text turned into
-// a blank so that a description cannot forge another field or event. Kind
-// 5 is a sale line, 22 a table opened. A failed write goes to the day log
-// ("EnviaEventoCamaras"); never throws.
+// The texts of one point-of-sale event for the CCTV link, in the layout of
+// the camera system type (CamaraSegurTipo): plain lines cut to
+// CamaraAnchoTexto characters (types 0, 2, 4), structured records (type 1),
+// or request texts (type 3). `textos` holds the event's ten texts in this
+// order: document, amount, quantity, unit price, description, operator,
+// table for the description, table for the place, till, extra (missing ones
+// empty). Kinds: 2 document total, 3 annulment, 4 closed document, 5 sale
+// line, 6 document line, 7 changed value, 8 structured line, 9 drawer
+// opening, 10 start, 11 shutdown, 12/13 cash in/out, 14 structured line
+// data, 15 text block, 16 X report, 17 Z closing, 21 repeated document,
+// 22 free text, 23 line with price, 24 screen clearing. A kind or a type
+// without texts gives none. A field of a structured record that holds a
+// comma, a brace or a double quote is quoted ("a,b" -> "\"a,b\"", inner
+// quotes doubled), so a description cannot forge fields.
+QList<TextoCamaras> TextosEventoCamaras(App &app, short tipo, const QStringList &textos);
+
+// Sends one event while the camera link is on (ConCamaras): its texts, in
+// order, through GrabaEventoCamaras. A kind outside 1 to 24 is told ("que
+// me tas enviando") and sends nothing. A failure ends the event and goes to
+// the day log ("envie " and the reason); texts already delivered stay.
+// Never throws.
 void EnviaEventoCamaras(App &app, short tipo, const QStringList &textos);
 
 } // namespace tpv

@@ -480,6 +480,7 @@ const Regla kReglas[] = {
     {"PUERTO_PULSERA_OPER", pulsera},
     {"CAMARAS_IP", mayusculasNoBlanco<&AjustesDispositivos::CamarasIp>},
     {"CAMARAS_PUERTO", mayusculasNoBlanco<&AjustesDispositivos::CamarasPuerto>},
+    {"CON_CAMARAS", flag<&AjustesDispositivos::UsaCamaras>},
     {"PINCODE_DIRECCION", recortado<&AjustesDispositivos::PincodeDireccion>},
     {"TARJETA_RUTA",
      [](App &app, const QVariant &v) {

@@ -499,6 +499,22 @@ void leeOrdenaOperadores(LecturaParametrosGlobales &l, const QVariant &valor)
         l.app.state<ParametrosPantallaVentas>().OrdenaOperadoresPorNombre = valor.toString().toUpper() == u"S";
 }
 
+// A camera's name: taken as stored when it is not blank, else left as it was.
+template<auto M>
+void leeNombreCamara(LecturaParametrosGlobales &l, const QVariant &valor)
+{
+    if (!valor.isNull() && !valor.toString().trimmed().isEmpty())
+        l.app.state<ParametrosCobro>().*M = valor.toString();
+}
+
+// The music player's fade-out point: a number above 4, else 10.
+void leeSaltoMusica(LecturaParametrosGlobales &l, const QVariant &valor)
+{
+    bool ok = false;
+    const int segundos = valor.isNull() ? 0 : valor.toString().trimmed().toInt(&ok);
+    l.app.state<ParametrosPantallaVentas>().SegundosSaltoMusica = short(ok && segundos > 4 && segundos < 32768 ? segundos : 10);
+}
+
 void leePedidosModo(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     l.app.state<ParametrosCocina>().ModoPedidos = esSParametrosGlobales(valor);
@@ -603,6 +619,15 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"PEDIDOS", Clase::Especial, en<&ParametrosCocina::ModoPedidos>(), ConDefecto, nullptr, leePedidosModo},
     {"CAMARA_SEGUR_TIPO", Clase::Numero, en<&ParametrosCobro::CamaraSegurTipo>(), 0, "0"},
     {"CAMARA_BORRA_LINEA", Clase::SFlagEstricto, en<&ParametrosCobro::CamaraBorraLinea>(), Mayus | ConDefecto},
+    {"CAMARA_ANCHO_TXT", Clase::Numero, en<&ParametrosCobro::CamaraAnchoTexto>()},
+    {"CAM_01_NOMBRE", Clase::Especial, en<&ParametrosCobro::Cam01Nombre>(), 0, nullptr, leeNombreCamara<&ParametrosCobro::Cam01Nombre>},
+    {"CAM_02_NOMBRE", Clase::Especial, en<&ParametrosCobro::Cam02Nombre>(), 0, nullptr, leeNombreCamara<&ParametrosCobro::Cam02Nombre>},
+    {"CAM_03_NOMBRE", Clase::Especial, en<&ParametrosCobro::Cam03Nombre>(), 0, nullptr, leeNombreCamara<&ParametrosCobro::Cam03Nombre>},
+    {"CAM_04_NOMBRE", Clase::Especial, en<&ParametrosCobro::Cam04Nombre>(), 0, nullptr, leeNombreCamara<&ParametrosCobro::Cam04Nombre>},
+    {"CAM_05_NOMBRE", Clase::Especial, en<&ParametrosCobro::Cam05Nombre>(), 0, nullptr, leeNombreCamara<&ParametrosCobro::Cam05Nombre>},
+    {"CAM_06_NOMBRE", Clase::Especial, en<&ParametrosCobro::Cam06Nombre>(), 0, nullptr, leeNombreCamara<&ParametrosCobro::Cam06Nombre>},
+    {"MUSICA", Clase::SFlagEstricto, en<&ParametrosPantallaVentas::MusicaActiva>(), Mayus},
+    {"SALTOMUSICA", Clase::Especial, en<&ParametrosPantallaVentas::SegundosSaltoMusica>(), 0, nullptr, leeSaltoMusica},
     {"USO_BONOS", Clase::SFlagEstricto, en<&ParametrosCobro::UsoBonos>(), Mayus | ConDefecto},
     {"CONTROL_STOCK_DIA", Clase::SFlagEstricto, en<&ParametrosPantallaVentas::ControlStockDia>(), Mayus | ConDefecto},
     {"BOTELLAS_VIP", Clase::Numero, en<&ParametrosFilasCreadas::BotellasVip>(), ConDefecto, "0"},

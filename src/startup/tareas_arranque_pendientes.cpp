@@ -4,6 +4,9 @@
 #include "access/presencia_externa.h"
 
 #include "core/ajustes_maquina.h"
+#include "core/sistema.h"
+#include "services/enlace_camaras.h"
+#include "state/ajustes_dispositivos.h"
 #include "startup/actualiza_esquema.h"
 
 #include "core/base_principal.h"
@@ -19,7 +22,17 @@ namespace tpv {
 
 void EscribeAyudaPdf(App &) {}             // filled by the daily-tasks work
 void ArchivaLogsAnteriores(App &) {}       // filled by the log-archiving work
-void ArrancaEnlaceCamarasInicio(App &) {}  // filled by the companion-programs work
+void ArrancaEnlaceCamarasInicio(App &app)
+{
+    if (!app.state<AjustesDispositivos>().UsaCamaras)
+        return;
+    TerminaProceso(app, QStringLiteral("ControlCamaras.exe"));
+    MuestraEstadoArranque(app, QStringLiteral("Conectando con las camaras"));
+    AbreEnlaceCamaras(app);
+    if (app.state<EstadoCamaras>().ConCamaras)
+        ArrancaControlCamaras(app);
+    MuestraEstadoArranque(app, QString());
+}
 void TareasDiarias(App &) {}               // filled by the daily-tasks work
 void OfreceActualizacion(App &) {}         // filled by the daily-tasks work
 void PreparaControlPresencia(App &app)

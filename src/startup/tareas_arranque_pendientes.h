@@ -10,7 +10,8 @@ class App;
 
 void EscribeAyudaPdf(App &app);              // PDF e-mail help files
 void ArchivaLogsAnteriores(App &app);        // earlier day logs to the logs folder
-void ArrancaEnlaceCamarasInicio(App &app);   // camera link
+// The camera link, when this till uses one (CON_CAMARAS).
+void ArrancaEnlaceCamarasInicio(App &app);
 void TareasDiarias(App &app);                // last access, public IP, housekeeping
 void OfreceActualizacion(App &app);          // update offer and download starter
 void ActualizaEsquemaTardio(App &app);       // late schema steps

@@ -25,6 +25,7 @@ struct AjustesDispositivos {
     QString ConfigPuertoPulsera;
     QString CamarasIp;
     QString CamarasPuerto;
+    bool UsaCamaras = false;                // CON_CAMARAS "S": this till has a CCTV link
     QString PincodeDireccion;
     QString TarjetaRuta = QStringLiteral("-99");        // "-99" = key absent
     QString TarjetaRutaResult = QStringLiteral("-99");

@@ -13,6 +13,8 @@ struct ParametrosPantallaVentas {
     bool ControlMesas = false;
     bool TiendaOperMesa = false;
     bool EsTienda = false;
+    bool MusicaActiva = false;         // background music available (MUSICA)
+    short SegundosSaltoMusica = 10;    // music fade-out point, seconds before a track's end (SALTOMUSICA)
     bool OrdenaOperadoresPorNombre = true;
     bool OrdenacionDtactil = false;
     // The take-away question on every table, not only on the orders table.

@@ -1,0 +1,107 @@
+// The EAN barcode form: check digits, what an entry stands for, and the
+// symbol libzint draws, read back by an independent barcode reader.
+#include "services/frm_imprime_codigo_barras.h"
+#include "core/mensajes.h"
+#include "support/test_app.h"
+
+#include <QImage>
+#include <QLineEdit>
+
+#include <zbar.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+// The EAN symbols zbar finds in the picture.
+QStringList lee(const QImage &imagen)
+{
+    using namespace zbar;
+    const QImage gris = imagen.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray pixeles;
+    for (int y = 0; y < gris.height(); ++y)
+        pixeles.append(reinterpret_cast<const char *>(gris.constScanLine(y)), gris.width());
+    zbar_image_scanner_t *lector = zbar_image_scanner_create();
+    zbar_image_t *dibujo = zbar_image_create();
+    zbar_image_set_format(dibujo, zbar_fourcc('Y', '8', '0', '0'));
+    zbar_image_set_size(dibujo, unsigned(gris.width()), unsigned(gris.height()));
+    zbar_image_set_data(dibujo, pixeles.constData(), unsigned(pixeles.size()), nullptr);
+    QStringList leidos;
+    if (zbar_scan_image(lector, dibujo) > 0)
+        for (const zbar_symbol_t *s = zbar_image_first_symbol(dibujo); s; s = zbar_symbol_next(s))
+            leidos << QString::fromLatin1(zbar_symbol_get_data(s));
+    zbar_image_destroy(dibujo);
+    zbar_image_scanner_destroy(lector);
+    return leidos;
+}
+
+TEST(CodigoBarrasEan, CheckDigitsAndWhatAnEntryStandsFor)
+{
+    EXPECT_EQ(CalculaDigitoControl(QStringLiteral("400638133393")), 1);
+    EXPECT_EQ(CalculaDigitoControl(QStringLiteral("9638507")), 4);
+    EXPECT_EQ(CalculaDigitoControl(QStringLiteral("12345")), 0);
+    struct Caso {
+        const char *entrada, *codigo, *error;
+    } casos[] = {
+        {"4006381333931", "4006381333931", ""},
+        {"400638133393", "4006381333931", ""},
+        {"96385074", "96385074", ""},
+        {"9638507", "96385074", ""},
+        {"963850741", "96385074", ""},        // nine characters: the first eight count
+        {"4006381333932", "", "El dígito de control no es correcto."},
+        {"96385075", "", "El dígito de control no es correcto."},
+        {"123456", "", "Introduzca 8 o 13 caracteres numéricos."},
+        {"40063813A3931", "", "Introduzca sólo números."},
+    };
+    for (const Caso &c : casos) {
+        QString error;
+        EXPECT_EQ(CodigoEANValido(QString::fromLatin1(c.entrada), &error), QString::fromLatin1(c.codigo)) << c.entrada;
+        EXPECT_EQ(error, QString::fromUtf8(c.error)) << c.entrada;
+    }
+}
+
+TEST(CodigoBarrasEan, TheDrawnSymbolReadsBackAsItsCode)
+{
+    for (const char *codigo : {"4006381333931", "96385074", "0012345678905"}) {
+        const QImage imagen = DibujaCodigoEAN(QString::fromLatin1(codigo), 3.0);
+        ASSERT_FALSE(imagen.isNull()) << codigo;
+        EXPECT_EQ(lee(imagen), QStringList{QString::fromLatin1(codigo)}) << codigo;
+    }
+}
+
+TEST(CodigoBarrasEan, TheFormPaintsOnThePageOrRefusesAWrongCode)
+{
+    test::TestApp t;
+    QImage pintada;
+    double x = -1, y = -1;
+    auto pagina = [&](const QImage &imagen, double px, double py) {
+        pintada = imagen;
+        x = px;
+        y = py;
+        return true;
+    };
+    EXPECT_TRUE(ImprimeCodigoBarrasEnPagina(t.app(), QStringLiteral("4006381333931"), 0, 5670, pagina));
+    EXPECT_FALSE(pintada.isNull());
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 5670);
+
+    pintada = QImage();
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_FALSE(ImprimeCodigoBarrasEnPagina(t.app(), QStringLiteral("4006381333932"), 0, 0, pagina));
+    EXPECT_EQ(aviso, QStringLiteral("El dígito de control no es correcto."));
+    EXPECT_TRUE(pintada.isNull());
+
+    FrmImprimeCodigoBarras f(t.app());
+    f.txtCodigoBarras->setText(QStringLiteral("400638133393"));
+    EXPECT_TRUE(f.Generar());
+    EXPECT_EQ(f.txtCodigoBarras->text(), QStringLiteral("4006381333931"));
+    EXPECT_EQ(f.TipoEAN, 13);
+}
+
+} // namespace
