@@ -36,6 +36,7 @@ public:
     QTimer *Timer2 = nullptr;
 
     const FIFOStack &cola() const { return m_cola; }
+    FIFOStack &cola() { return m_cola; }
 
 protected:
     void showEvent(QShowEvent *event) override;

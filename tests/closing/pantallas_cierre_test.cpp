@@ -23,7 +23,7 @@
 #include "state/parametros_cobro.h"
 #include "printing/impresoras_sistema.h"
 #include "state/estado_camaras.h"
-#include "services/eventos_camaras.h"
+#include "support/eventos_camaras_prueba.h"
 #include "startup/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
@@ -207,7 +207,7 @@ TEST_P(CierresScreen, AnXOnThePagePrinterIsRecordedThenMailedAndSentToTheCameras
     const QString carpeta = t.folder().file(QStringLiteral("envio"));
     t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
     t->state<AjustesCaja>().CarpetaEmail = carpeta;
-    t->state<EstadoCamaras>().ConCamaras = true;
+    test::ConCamarasEnCola(t.app());
     t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
     FrmX x(t.app());
     x.show();
@@ -222,13 +222,11 @@ TEST_P(CierresScreen, AnXOnThePagePrinterIsRecordedThenMailedAndSentToTheCameras
     const QByteArray texto = correo.readAll();
     EXPECT_TRUE(texto.startsWith("X n\xba 1\r\nTPV1\r\n")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Descuadre           -11,50\r\n"));
-    QFile eventos(t.folder().file(QString::fromLatin1(kFicheroEventosCamaras)));
-    ASSERT_TRUE(eventos.open(QIODevice::ReadOnly));
-    const QStringList lineas = QString::fromUtf8(eventos.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lineas = test::TomaEventosCamaras(t.app());
     ASSERT_EQ(lineas.size(), 6);
-    EXPECT_EQ(lineas[0], QStringLiteral("16|1-1|81,50|1|81,50|X|7|0|0|1|X completa"));
-    EXPECT_EQ(lineas[1], QStringLiteral("22|1|1|1|1|Entradas : 80,00|7|0|0|1|X completa"));
-    EXPECT_EQ(lineas[5], QStringLiteral("22|1|1|1|1|DESCUADRE : -11,5|7|0|0|1|X completa"));
+    EXPECT_EQ(lineas[0], QStringLiteral("X completa n1-1 81,50"));
+    EXPECT_EQ(lineas[1], QStringLiteral("Entradas : 80,00"));
+    EXPECT_EQ(lineas[5], QStringLiteral("DESCUADRE : -11,5"));
 }
 
 TEST_P(CierresScreen, AnXIsNotMailedWhenEmailXIsOff)
@@ -390,10 +388,9 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     const QString carpeta = t.folder().file(QStringLiteral("envio"));
     t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
     t->state<AjustesCaja>().CarpetaEmail = carpeta;
-    t->state<EstadoCamaras>().ConCamaras = true;
+    test::ConCamarasEnCola(t.app());
     t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
     const QString correo = carpeta + QStringLiteral("/Cierre_Caja_Completo.txt");
-    const QString eventos = t.folder().file(QString::fromLatin1(kFicheroEventosCamaras));
     // The drawer is one the till reaches through its hook.
     int aperturas = 0;
     t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("OPOS");
@@ -408,7 +405,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
         t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
         z.Command1->click();
         EXPECT_FALSE(QFile::exists(correo));
-        EXPECT_FALSE(QFile::exists(eventos));
+        EXPECT_TRUE(test::TomaEventosCamaras(t.app()).isEmpty());
         EXPECT_EQ(aperturas, 0);
     }
     // MAIL_VENTAS: the e-mailed report ends with the sales by family, read
@@ -427,12 +424,10 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     const QByteArray enviado = f.readAll();
     EXPECT_TRUE(enviado.contains("Cierre Caja Numero 1"));
     EXPECT_TRUE(enviado.contains("     - Bebidas")) << enviado.toStdString();
-    QFile e(eventos);
-    ASSERT_TRUE(e.open(QIODevice::ReadOnly));
-    const QStringList lineas = QString::fromUtf8(e.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lineas = test::TomaEventosCamaras(t.app());
     ASSERT_EQ(lineas.size(), 9);
-    EXPECT_EQ(lineas[0], QStringLiteral("17|Z 1 TPV1|81,50|81,50|0,00|Z|7|0|0|1|0,00"));
-    EXPECT_EQ(lineas[2], QStringLiteral("22|1|1|1|1| Total ventas : 45,50|7|0|0|1|0,00"));
+    EXPECT_EQ(lineas[0], QStringLiteral("Z 1 TPV1"));
+    EXPECT_EQ(lineas[2], QStringLiteral(" Total ventas : 45,50"));
 }
 
 TEST_P(CierresScreen, TheZTakesTheCountedCashFromTheMachine)

@@ -51,7 +51,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_camaras.h"
-#include "services/eventos_camaras.h"
+#include "support/eventos_camaras_prueba.h"
 #include "core/nombre_foto_operador.h"
 
 #include <QDir>
@@ -285,35 +285,26 @@ TEST_P(AnulacionDocumentoTest, TheCustomerAccountsKeyAsksForItsRight)
 // queued.
 TEST_P(AnulacionDocumentoTest, AnAnnulmentAndACopyAreTheCamerasEvents)
 {
-    const QString eventos = t.folder().file(QString::fromLatin1(kFicheroEventosCamaras));
-    const auto tipos = [&] {
-        QFile f(eventos);
-        QStringList lineas;
-        if (f.open(QIODevice::ReadOnly))
-            lineas = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        QFile::remove(eventos);
-        return lineas;
-    };
+    const auto tipos = [&] { return test::TomaEventosCamaras(t.app()); };
     const QString codigo = ticket(41);
     ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
     ASSERT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
     EXPECT_EQ(tipos(), QStringList());
 
-    t->state<EstadoCamaras>().ConCamaras = true;
+    test::ConCamarasEnCola(t.app());
     const QString otro = ticket(42);
     ASSERT_TRUE(REpiteUltimoDoc(t.app(), otro));
-    EXPECT_EQ(tipos(), QStringList{QStringLiteral("21|") + otro + QStringLiteral("|5,5|1|5,5|RepiteTicket|")
-                                    + DameNombreFotoOperador(t.app(), QStringLiteral("1")).Nombre
-                                    + QStringLiteral("|1|1|1|-")});
+    EXPECT_EQ(tipos(), QStringList{QStringLiteral("Repite ") + otro + QStringLiteral(" 5,50")});
     ASSERT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), otro));
     const QString anula = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {otro})
                               .text(QStringLiteral("Documento"));
     const QStringList lineas = tipos();
     ASSERT_EQ(lineas.size(), 4) << lineas.join(u'\n').toStdString();
-    EXPECT_TRUE(lineas.at(0).startsWith(QStringLiteral("3|") + anula + QStringLiteral("|-5,5|1|-5,5|AnulaTicket|")));
-    EXPECT_TRUE(lineas.at(1).startsWith(QStringLiteral("6|") + anula + QStringLiteral("|-3,00|-2|1,50|Café|")));
-    EXPECT_TRUE(lineas.at(2).startsWith(QStringLiteral("6|") + anula + QStringLiteral("|-2,50|-1|2,50|Tostada|")));
-    EXPECT_TRUE(lineas.at(3).startsWith(QStringLiteral("21|") + anula + u'|'));
+    const QString compacto = anula.left(2) + QString::number(anula.mid(2).toLongLong());
+    EXPECT_EQ(lineas.at(0), QStringLiteral("Anula ") + compacto + QStringLiteral("*1 -5,50"));
+    EXPECT_EQ(lineas.at(1), QStringLiteral("--2 Café"));
+    EXPECT_EQ(lineas.at(2), QStringLiteral("--1 Tostada"));
+    EXPECT_TRUE(lineas.at(3).startsWith(QStringLiteral("Repite ") + anula + u' '));
     t->state<EstadoCamaras>().ConCamaras = false;
 }
 

@@ -11,7 +11,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/estado_camaras.h"
-#include "services/eventos_camaras.h"
+#include "support/eventos_camaras_prueba.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/ofertas_cargadas.h"
@@ -246,16 +246,14 @@ TEST_P(MeteLineaEnMesaTest, AMissingLineTableIsMadeAgain)
 
 TEST_P(MeteLineaEnMesaTest, InvitedLineIsStoredAtZero)
 {
-    t->state<tpv::EstadoCamaras>().ConCamaras = true;
+    tpv::test::ConCamarasEnCola(t.app());
     pendiente(QStringLiteral("COCA"), QStringLiteral("INVITA. Coca"), QStringLiteral("2"), QStringLiteral("1,5"));
     ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
     EXPECT_DOUBLE_EQ(filas().number(QStringLiteral("Precio")), 0);
     EXPECT_DOUBLE_EQ(venta().LineasTicket.at(1).Precio, 0);
     EXPECT_DOUBLE_EQ(venta().LineasTicket.at(1).Punitario, 1.5);
 
-    QFile f(t.folder().file(QString::fromLatin1(tpv::kFicheroEventosCamaras)));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("5|0|0|2|0,00|INVITA. Coca|1|5|5|1|-"));
+    EXPECT_EQ(tpv::test::TomaEventosCamaras(t.app()), QStringList{QStringLiteral("2 x INVITA. Coca")});
 }
 
 TEST_P(MeteLineaEnMesaTest, FuelLineTakesTheAmountTheDialogGave)

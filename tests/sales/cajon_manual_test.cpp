@@ -3,7 +3,7 @@
 #include "access/permisos_fixture.h"
 #include "sales/frm_tipo_cajon.h"
 #include "sales/teclas_cocina.h"
-#include "services/eventos_camaras.h"
+#include "support/eventos_camaras_prueba.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/estado_camaras.h"
@@ -145,7 +145,7 @@ TEST_P(CajonManualTest, TheCashMachineDialogAsksForChangeOrOpensTheAuxiliaryDraw
     aj.CajonRuta = QStringLiteral("cash");
     aj.CajonRutaResult = QStringLiteral("cash\\result");
     QDir().mkpath(t.folder().file(QStringLiteral("cash")));
-    t->state<EstadoCamaras>().ConCamaras = true;
+    test::ConCamarasEnCola(t.app());
     // Day, month, two-digit year and day of the year, then the time.
     const QString orden = QStringLiteral("cash/C05032465_100000.txt");
     for (const char *tipo : {"5", "3"}) {
@@ -159,7 +159,6 @@ TEST_P(CajonManualTest, TheCashMachineDialogAsksForChangeOrOpensTheAuxiliaryDraw
         }
     }
 
-    const QString eventos = t.folder().file(QString::fromLatin1(kFicheroEventosCamaras));
     auto &venta = t->state<EstadoVenta>();
     venta.MesaActual = QStringLiteral("7");
     venta.CodigoOperadorActual = QStringLiteral("3");
@@ -168,7 +167,7 @@ TEST_P(CajonManualTest, TheCashMachineDialogAsksForChangeOrOpensTheAuxiliaryDraw
     FRmTipoCajon(app()).Command3->click();
     EXPECT_EQ(aperturas("3"), 0);
     EXPECT_TRUE(pulsos().isEmpty());
-    EXPECT_FALSE(QFile::exists(eventos));
+    EXPECT_TRUE(test::TomaEventosCamaras(t.app()).isEmpty());
 
     venta.CodigoOperadorActual = QStringLiteral("1");
     venta.NombreOperadorActual = QStringLiteral("ANA");
@@ -177,9 +176,7 @@ TEST_P(CajonManualTest, TheCashMachineDialogAsksForChangeOrOpensTheAuxiliaryDraw
     EXPECT_EQ(abre.result(), QDialog::Accepted);
     EXPECT_EQ(aperturas("1"), 1);
     EXPECT_TRUE(pulsos().startsWith("\x1bp"));
-    QFile f(eventos);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("9|0|0|0|0|Aper.Cajon|ANA|7|7|1|Apertura Cajon"));
+    EXPECT_EQ(test::TomaEventosCamaras(t.app()), QStringList{QStringLiteral("Apertura cajon ANA")});
 }
 
 TPV_ENGINE_TEST_SUITE(CajonManualTest);
