@@ -1,4 +1,7 @@
 #include "sales/frm_ventas_tactil_super.h"
+
+#include "services/eventos_camaras.h"
+#include "state/estado_camaras.h"
 #include "sales/balanza_ventas.h"
 #include "sales/control_cajon.h"
 #include "payment/registro_tarjeta.h"
@@ -1030,6 +1033,13 @@ void FrmVentasTactilSuper::Form_Load()
     if (!dispositivos.PuertoScaner.isEmpty()) {
         BufferTarjetas.clear();
         paso("AbrePuertoTarjetas", [&] { AbrePuertoTarjetas(app); });
+    }
+    if (app.state<EstadoCamaras>().ConCamaras) {
+        paso("EventoCamaras", [&] {
+            const QString cero = QStringLiteral("0");
+            EnviaEventoCamaras(app, 10, {cero, cero, cero, cero, cero, cero, cero, cero, ajCaja.CajaDefecto,
+                                         QStringLiteral("EntradaSistema")});
+        });
     }
     paso("InicializaPuertoBalanza", [&] { ArrancaBalanzaVentas(app); });
     paso("ControlCajon", [&] { ArrancaControlCajon(app, *this); });

@@ -20,7 +20,9 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "orders/mete_linea.h"
 #include "sales/total_mesa.h"
+#include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
+#include "state/estado_camaras.h"
 #include "closing/frm_mov_caja.h"
 #include "core/errores.h"
 #include "core/app.h"
@@ -182,6 +184,12 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
         if (m_app.state<EstadoVenta>().MesaActual == m_app.state<AjustesCaja>().PedidosMesa) {
             AvisoTemporal(m_app, QStringLiteral("Deshabilitado desde mesa pedidos"));
             return;
+        }
+        if (m_app.state<EstadoCamaras>().ConCamaras) {
+            const QString cero = QStringLiteral("0");
+            EnviaEventoCamaras(m_app, 15, {cero, cero, cero, cero, QStringLiteral("ACCESSO OPCIONES"),
+                                           m_app.state<EstadoVenta>().CodigoOperadorActual, cero, cero,
+                                           m_app.state<AjustesCaja>().CajaDefecto, cero});
         }
         const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento, atajo);
         if (r.AbreControlClientes) {

@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -182,6 +184,16 @@ void FrmMusica::construye()
     Timer1->setInterval(60);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
+    // A playlist entry dragged onto the next-track label queues it; a click
+    // on the label works the next track out again.
+    PlayList->setDragEnabled(true);
+    PlayList->setDragDropMode(QAbstractItemView::DragOnly);
+    Label5->setAcceptDrops(true);
+    Label5->installEventFilter(this);
+    Acerca->setMouseTracking(true);
+    Acerca->installEventFilter(this);
+    File1->installEventFilter(this);
+    PlayList->installEventFilter(this);
     connect(Timer1, &QTimer::timeout, this, &FrmMusica::tickTiempo);
     connect(Timer2, &QTimer::timeout, this, &FrmMusica::tickVigilancia);
 
@@ -729,6 +741,49 @@ void FrmMusica::apagar()
     Timer2->stop();
     m_reproductor->setFileName(QString());
     reject();
+}
+
+bool FrmMusica::eventFilter(QObject *visto, QEvent *evento)
+{
+    if (visto == Label5) {
+        switch (evento->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *e = static_cast<QDropEvent *>(evento);
+            if (e->source() == PlayList) {
+                e->acceptProposedAction();
+                return true;
+            }
+            break;
+        }
+        case QEvent::Drop: {
+            auto *e = static_cast<QDropEvent *>(evento);
+            if (e->source() == PlayList) {
+                sueltaEnSiguiente(PlayList->currentRow());
+                e->acceptProposedAction();
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            CalculaSiguienteCancion();
+            return true;
+        default:
+            break;
+        }
+    }
+    if (visto == PlayList && evento->type() == QEvent::KeyRelease) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            PlayList_DblClick();
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::Enter && visto == Acerca)
+        Acerca->setStyleSheet(QStringLiteral("color: red;"));
+    else if (evento->type() == QEvent::Enter && (visto == File1 || visto == PlayList))
+        Acerca->setStyleSheet(QStringLiteral("color: white;"));
+    return QDialog::eventFilter(visto, evento);
 }
 
 void FrmMusica::closeEvent(QCloseEvent *event)

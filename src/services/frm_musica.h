@@ -134,6 +134,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *visto, QEvent *evento) override;
 
 private:
     void construye();
