@@ -103,9 +103,10 @@ struct CobroApunte {
 // A return voucher the payment took (`documento` the voucher's document),
 // or a prepaid balance it charged or topped up (`tarjeta` the customer's
 // internal code; positive amounts are taken from the balance). Their rows
-// belong to the customers' subsystem: GrabaDocumento hands them, inside
-// its transaction, to GrabacionDocumento::movimientos, and LeeDocumento
-// does not give them back.
+// belong to the customers' subsystem: the writer of the document writes
+// them in the document's transaction (before the number is taken, or in
+// GrabacionDocumento::movimientos), and LeeDocumento does not give them
+// back.
 struct MovimientoVale {
     QString documento;
     Centimos importe = 0;

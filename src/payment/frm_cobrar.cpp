@@ -472,9 +472,9 @@ void FrmCobrar::PreparaPantallaCobro()
     m_propinaElegida = 0;
     m_lineasAlAbrir = venta.LineasTicket;
     m_documentoBuscado.clear();
-    m_valesRedimidos.clear();
+    m_vales.clear();
+    m_saldos.clear();
     m_lineasVale.clear();
-    m_lineasValeMesa.clear();
     m_lineasBono.clear();
     m_clienteAlAbrir = venta.ClienteActual;
     m_tarjetaAlAbrir = venta.CodInternoCliente;
@@ -726,6 +726,8 @@ void FrmCobrar::aceptaDosCobros()
     const auto &venta = m_app.state<EstadoVenta>();
     m_resultado = ResultadoCobro{};
     m_resultado.LineasAnadidas = m_lineasVale;
+    m_resultado.Vales = m_vales;
+    m_resultado.Saldos = m_saldos;
     m_resultado.LineasCambiadas = m_lineasBono;
     m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
     m_resultado.FormaPago = cobro.FormaPagoActual;
@@ -962,6 +964,8 @@ void FrmCobrar::CmdHotel_Click()
     cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
     m_resultado = ResultadoCobro{};
     m_resultado.LineasAnadidas = m_lineasVale;
+    m_resultado.Vales = m_vales;
+    m_resultado.Saldos = m_saldos;
     m_resultado.LineasCambiadas = m_lineasBono;
     m_resultado.TipoDocumento = QStringLiteral("A");
     m_resultado.CierraComoAlbaran = true;
@@ -1398,6 +1402,8 @@ void FrmCobrar::TerminaCobro()
     }
     m_resultado = ResultadoCobro{};
     m_resultado.LineasAnadidas = m_lineasVale;
+    m_resultado.Vales = m_vales;
+    m_resultado.Saldos = m_saldos;
     m_resultado.LineasCambiadas = m_lineasBono;
     m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
     m_resultado.CierraComoAlbaran = cobro.CierraComoAlbaran;
@@ -1517,12 +1523,17 @@ void FrmCobrar::fpBtn1_Click()
     }
     try {
         const SaldoCliente saldo = LeeSaldoTarjeta(m_app, venta.ClienteActual);
-        if (!saldo.Existe || saldo.Saldo <= 0) {
+        Centimos disponible = saldo.Saldo;
+        // What this payment has taken already is not there any more.
+        for (const MovimientoSaldo &m : std::as_const(m_saldos))
+            if (m.tarjeta == venta.ClienteActual)
+                disponible -= m.importe;
+        if (!saldo.Existe || disponible <= 0) {
             Aviso(m_app, QStringLiteral("No dispone de saldo"));
             return;
         }
         QString tarjeta;
-        if (CobraTarjetaPrepago(venta.ClienteActual, saldo.Saldo, m_sesion.TotalCentimos(), tarjeta))
+        if (CobraTarjetaPrepago(venta.ClienteActual, disponible, m_sesion.TotalCentimos(), tarjeta))
             cmdSalir->hide();
     } catch (const std::exception &e) {
         Aviso(m_app, TextoError(e));
@@ -1539,11 +1550,6 @@ bool FrmCobrar::CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centi
                              + m_app.state<ParametrosMoneda>().SimboloMoneda + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?")))
         return false;
     const Centimos tomado = std::min(saldo, aPagar);
-    // The stored balance is re-read: another till may have spent it since.
-    if (DescuentaSaldoTarjeta(m_app, codigo, tomado).Estado != EstadoSaldo::Hecho) {
-        Aviso(m_app, QStringLiteral("No dispone de saldo"));
-        return false;
-    }
     LineaTicket l;
     l.Codigo = QStringLiteral("0097");
     l.Descripcion = l.DescripcionTactil = QStringLiteral("Tarjeta (") + tarjeta + u')';
@@ -1554,29 +1560,8 @@ bool FrmCobrar::CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centi
     l.IvaArticulo = venta.IvaDefecto;
     l.TipoArticulo = QStringLiteral("K");
     l.Operador = venta.CodigoOperadorActual;
-    const QDateTime ahora = m_app.clock().now();
-    LineaMesaNueva n;
-    n.Caja = m_app.state<AjustesCaja>().CajaDefecto;
-    n.Cantidad = 1;
-    n.Codigo = l.Codigo;
-    n.CodigoFamilia = l.CodigoFamilia;
-    n.Descripcion = l.Descripcion;
-    n.Fecha = ahora.date().toString(QStringLiteral("dd/MM/yy"));
-    n.Grupo = QStringLiteral("0");
-    n.Hora = ahora.time().toString(QStringLiteral("hh:mm:ss"));
-    n.IvaArticulo = l.IvaArticulo;
-    n.NMESA = venta.MesaActual;
-    n.Operador = venta.CodigoOperadorActual;
-    n.Precio = l.Precio;
-    n.Punitario = l.Precio;
-    n.TipoArticulo = l.TipoArticulo;
-    try {
-        l.Nlinea = QString::number(InsertaLineaMesa(m_app, n));
-    } catch (...) {
-        // The line could not be stored: the money goes back to the card.
-        DevuelveSaldoTarjeta(m_app, codigo, tomado);
-        throw;
-    }
+    // The balance is charged when the sale is stored, in its transaction.
+    m_saldos << MovimientoSaldo{codigo, tomado};
     m_lineasVale << l;
     calculaImporteVenta();
     return true;
@@ -1610,7 +1595,8 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
     double nuevoVale = 0;
     try {
         const std::optional<ValeDevolucion> vale = tpv::BuscaValeDevolucion(m_app, numero);
-        if (!vale)
+        if (!vale || std::any_of(m_vales.cbegin(), m_vales.cend(),
+                                 [&](const MovimientoVale &m) { return m.documento == vale->Documento; }))
             return false;
         const qint64 dias = std::abs(vale->Fecha.daysTo(m_app.clock().today()));
         const qint64 limite = m_app.state<ParametrosDocumentos>().DiasDevolucion;
@@ -1621,11 +1607,10 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
         if (!Pregunta(m_app, QStringLiteral("Vale por valor de ") + FormateaDosDecimales(vale->Importe) + u' ' + moneda
                                  + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?")))
             return false;
-        // Another till may have redeemed it since it was found.
-        if (!MarcaValeRedimido(m_app, vale->Documento))
-            return false;
+        // Redeemed when the sale is stored, in its transaction (once: another
+        // till that redeems it first makes that store fail).
         aplicado = true;
-        m_valesRedimidos << vale->Documento;
+        m_vales << MovimientoVale{vale->Documento, -ACentimos(vale->Importe)};
         const Centimos aPagar = m_sesion.TotalCentimos();
         const Centimos valor = -ACentimos(vale->Importe);
         if (valor > aPagar) {
@@ -1635,28 +1620,12 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
         }
         const QList<LineaTicket> lineas = LineasValeDevolucion(*vale, nuevoVale != 0, venta.CodigoOperadorActual);
         m_documentoBuscado = vale->Documento;
-        const QDateTime ahora = m_app.clock().now();
-        for (const LineaTicket &l : lineas) {
-            LineaMesaNueva n;
-            n.Caja = m_app.state<AjustesCaja>().CajaDefecto;
-            n.Cantidad = 1;
-            n.Codigo = l.Codigo;
-            n.CodigoFamilia = l.CodigoFamilia;
-            n.Descripcion = QStringLiteral("Vale devolución (") + NumeroCortoVale(vale->Documento) + u')';
-            n.Fecha = ahora.date().toString(QStringLiteral("dd/MM/yy"));
-            n.Grupo = QStringLiteral("0");
-            n.Hora = ahora.time().toString(QStringLiteral("hh:mm:ss"));
-            n.IvaArticulo = l.IvaArticulo;
-            n.NMESA = venta.MesaActual;
-            n.Operador = venta.CodigoOperadorActual;
-            n.Precio = l.Precio;
-            n.Punitario = l.Precio;
-            n.TipoArticulo = l.TipoArticulo;
-            const qint64 nlinea = InsertaLineaMesa(m_app, n);
-            m_lineasValeMesa << nlinea;
-            LineaTicket guardada = l;
-            guardada.Nlinea = QString::number(nlinea);
-            m_lineasVale << guardada;
+        for (LineaTicket l : lineas) {
+            l.Descripcion = QStringLiteral("Vale devolución (") + NumeroCortoVale(vale->Documento) + u')';
+            l.Cantidad = 1;
+            l.Punitario = l.Precio;
+            l.Operador = venta.CodigoOperadorActual;
+            m_lineasVale << l;
         }
         calculaImporteVenta();
     } catch (const std::exception &e) {
@@ -1669,20 +1638,12 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
 
 void FrmCobrar::quitaVales()
 {
-    if (m_valesRedimidos.isEmpty())
-        return;
-    try {
-        for (const QString &vale : std::as_const(m_valesRedimidos))
-            DesmarcaValeRedimido(m_app, vale);
-        for (qint64 linea : std::as_const(m_lineasValeMesa))
-            BorraLineaMesa(m_app, m_app.state<EstadoVenta>().MesaActual, QString::number(linea));
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Fallo al devolver el vale ") + m_documentoBuscado + u' ' + TextoError(e));
-    }
+    // Nothing was written while the payment was open: the vouchers and
+    // balances it chose are dropped with it.
     m_documentoBuscado.clear();
-    m_valesRedimidos.clear();
+    m_vales.clear();
+    m_saldos.clear();
     m_lineasVale.clear();
-    m_lineasValeMesa.clear();
 }
 
 void FrmCobrar::EnfocaTarjeta()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documento.h"
 #include "core/totales_documento.h"
 #include "payment/frm_div_fac.h"
 #include "payment/sesion_cobro.h"
@@ -52,9 +53,13 @@ struct ResultadoCobro {
     // A charge to a hotel room (HabitacionHotel empty: none): the sale
     // closes as a delivery note and the charge goes to the hotel.
     CargoHotel Hotel;
-    // Lines the screen stored on the table (return voucher and prepaid card
-    // lines), with their stored line numbers: they are part of the sale.
+    // Lines the payment adds to the sale (return voucher and prepaid card
+    // lines): stored with the document, never on the table.
     QList<LineaTicket> LineasAnadidas;
+    // The return vouchers the payment takes and the prepaid balances it
+    // charges: written in the transaction that stores the document.
+    QList<MovimientoVale> Vales;
+    QList<MovimientoSaldo> Saldos;
     // Lines the screen changed on the table (a line a customer voucher
     // paid), as stored now.
     QList<LineaTicket> LineasCambiadas;
@@ -287,9 +292,9 @@ private:
     // Return vouchers redeemed here: their lines, kept across the amount's
     // recalculations, and their line numbers in the table's store.
     QString m_documentoBuscado;
-    QStringList m_valesRedimidos;
+    QList<MovimientoVale> m_vales;
+    QList<MovimientoSaldo> m_saldos;
     QList<LineaTicket> m_lineasVale;
-    QList<qint64> m_lineasValeMesa;
     void quitaVales();
     // With vouchers in use, the attached customer's card vouchers are
     // offered every line; a line a voucher takes is free on the table.

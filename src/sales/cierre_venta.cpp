@@ -39,6 +39,7 @@
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobrar.h"
 #include "payment/pago_tarjeta.h"
+#include "payment/vales_devolucion.h"
 #include "payment/avisos_zapper.h"
 #include "payment/consultas_cobro.h"
 #include "platform/statement_registry.h"
@@ -460,6 +461,12 @@ struct DocumentoACerrar {
     bool conRecargas = false;  // a company-card top-up line is among the stored ones
     bool conAbonoTienda = false;  // a shop credit line ("U") is among the stored ones
     QString pagosQr;  // the order whose QR payments the sale took ("" none)
+    // What the payment screen chose besides the methods: the lines it adds
+    // (vouchers, prepaid card), the vouchers it redeems and the balances it
+    // charges, all written with the document.
+    QList<LineaTicket> anadidas;
+    QList<MovimientoVale> vales;
+    QList<MovimientoSaldo> saldos;
     // Whether a payment of the table awaits confirmation, as read with the
     // table's row; empty when not read, or when a screen came in between.
     std::optional<bool> pendientes;
@@ -484,8 +491,10 @@ struct LineasDocumento {
     QList<double> tipos, recargos;
 };
 
-// `lineasVenta`: the lines are LineasTicket in every case.
-LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta)
+// `lineasVenta`: the lines are LineasTicket in every case; otherwise the
+// table's rows and the lines the payment added (`anadidas`).
+LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta,
+                                       const QList<LineaTicket> &anadidas = {})
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
@@ -509,6 +518,9 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
                                                rs.text(operador), rs.number(cantidad), rs.number(punitario),
                                                rs.number(precio), rs.number(iva)};
         }
+        for (const LineaTicket &l : anadidas)
+            lineas << FuenteLineaDocumento{l.Codigo, l.CodigoFamilia, l.Descripcion, l.TipoArticulo, l.Operador,
+                                           l.Cantidad, l.Punitario, l.Precio, l.IvaArticulo};
     } else {
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
             const LineaTicket &l = venta.LineasTicket.at(i);
@@ -1017,7 +1029,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         throw CierreRechazado(QStringLiteral("Tipo de documento desconocido: ") + tipo);
     if (venta.ComensalesActual.isEmpty())
         venta.ComensalesActual = QStringLiteral("0");
-    const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial);
+    const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial, d.anadidas);
     d.conRecargas = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
                                 [](const FuenteLineaDocumento &l) { return l.TipoArticulo == u"E"; });
     d.conAbonoTienda = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
@@ -1042,6 +1054,17 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                    QStringLiteral("Incrementa puntos desde Ventas"), QString::number(cobro.PuntosVenta),
                    conTarjeta ? cliente.TarjetaPuntos : QStringLiteral("sintarjeta")});
     }
+    // The vouchers the payment took are redeemed and the balances it
+    // charged are charged with the sale: once, by one conditional statement
+    // each, so that another till that took them first makes this sale fail
+    // whole.
+    for (const MovimientoVale &v : d.vales)
+        if (!MarcaValeRedimido(app, v.documento))
+            throw CierreRechazado(QStringLiteral("El vale ") + NumeroCortoVale(v.documento)
+                                  + QStringLiteral(" ya se ha canjeado en otro terminal"));
+    for (const MovimientoSaldo &s : d.saldos)
+        if (DescuentaSaldoTarjeta(app, s.tarjeta, s.importe).Estado != EstadoSaldo::Hecho)
+            throw CierreRechazado(QStringLiteral("No dispone de saldo"));
     if (d.parcial) {
         // The picked quantities leave the table with their document: a line
         // picked whole goes, another keeps what was not paid.
@@ -1052,6 +1075,9 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                             {rs.number(QStringLiteral("Cantidad")), rs.number(QStringLiteral("Precio"))});
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
             const LineaTicket &l = venta.LineasTicket.at(i);
+            // A line the payment added is not on the table.
+            if (l.Nlinea.trimmed().isEmpty())
+                continue;
             const auto g = guardada.constFind(l.Nlinea.trimmed());
             if (g == guardada.cend() || l.Cantidad > g->first + 1e-9)
                 throw MesaCambiada();
@@ -1099,6 +1125,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             venta.ComensalesActual = comensales;
         }
         Documento documento = documentoDeVenta(app, cabecera.cabecera, lineas, d.impreso.IvaIncluido);
+        documento.vales = d.vales;
+        documento.saldos = d.saldos;
         if (d.codigoGuardado) {
             documento.serie = d.impreso.Norden.mid(1, 1);
             documento.numero = d.impreso.Norden.mid(2);
@@ -1826,7 +1854,10 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     // its amount.
     CalculaTotalesVenta(app, d.impreso.IvaIncluido);
     guardaResultadoCobro(app, pantalla.Resultado());
-    d.cobradas = conLineasAnadidas(d.cobradas, pantalla.Resultado().LineasAnadidas, pantalla.Resultado().LineasCambiadas);
+    d.cobradas = conLineasAnadidas(d.cobradas, {}, pantalla.Resultado().LineasCambiadas);
+    d.anadidas = pantalla.Resultado().LineasAnadidas;
+    d.vales = pantalla.Resultado().Vales;
+    d.saldos = pantalla.Resultado().Saldos;
     d.partes = pantalla.Resultado().Partes;
     d.hotel = pantalla.Resultado().Hotel;
     d.pagosQr = pantalla.Resultado().PagosQrDe;

@@ -120,12 +120,14 @@ TEST_P(TarjetaPrepagoScreen, TheBalancePaysWhatItCoversAndTheRestIsPaidInCash)
             aviso(QStringLiteral("Dispone de  ") + FormateaCentimos(c.saldo) + QStringLiteral(" €\r ¿Desea continuar?"));
             cobrar.fpBtn1->click();
             EXPECT_EQ(cobrar.sesion().TotalCentimos(), total - c.tomado);
-            EXPECT_EQ(saldo(), c.saldo - c.tomado);
+            // Nothing is written while the payment is open.
+            EXPECT_EQ(saldo(), c.saldo);
             EXPECT_FALSE(cobrar.cmdSalir->isVisible());
             cobrar.CmdCobrar->click();
         });
         screen->CmdF12->click();
         t.dialogs().verifyAllShown();
+        EXPECT_EQ(saldo(), c.saldo - c.tomado);
         db::Recordset v = venta();
         ASSERT_EQ(v.recordCount(), 1);
         EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total - c.tomado);

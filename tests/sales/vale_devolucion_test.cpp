@@ -135,7 +135,9 @@ TEST_P(ValeDevolucionScreen, AVoucherPaysPartOfTheSaleOnceAndTheRestIsPaidInCash
     pagaConVale(QStringLiteral("000012"), true, [&](FrmCobrar &c) {
         EXPECT_EQ(c.sesion().TotalCentimos(), total - 150);
         EXPECT_EQ(c.DocumentoBuscado(), QStringLiteral("AZ0000000000012"));
-        EXPECT_TRUE(redimido(QStringLiteral("12")));
+        // Redeemed with the sale, not while the payment is open.
+        EXPECT_FALSE(redimido(QStringLiteral("12")));
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
         c.CmdCobrar->click();
     });
     db::Recordset cab = sesion().query(QStringLiteral("SELECT Documento, Importe, Tipo FROM VentasSinZeta WHERE Serie <> 'Z'"));
@@ -164,7 +166,8 @@ TEST_P(ValeDevolucionScreen, LeavingThePaymentGivesTheVoucherBack)
     vale(QStringLiteral("7"), -1);
     screen->panelArticulos->BtArticulo[0]->click();
     pagaConVale(QStringLiteral("7"), true, [&](FrmCobrar &c) {
-        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
+        EXPECT_FALSE(redimido(QStringLiteral("7")));
         c.cmdSalir->click();
     });
     EXPECT_FALSE(redimido(QStringLiteral("7")));
@@ -192,6 +195,36 @@ TEST_P(ValeDevolucionScreen, AVoucherWorthMoreThanTheSaleLeavesANewVoucherForThe
     const auto nuevo = BuscaValeDevolucion(t.app(), QString::number(cab.text(QStringLiteral("Documento")).mid(2).toLongLong()));
     ASSERT_TRUE(nuevo.has_value());
     EXPECT_EQ(ACentimos(nuevo->Importe), total - 10000);
+}
+
+// A voucher another till redeems while this payment is open makes the sale
+// fail whole: no document, the table as it was, and the same voucher found
+// twice in one payment pays once.
+TEST_P(ValeDevolucionScreen, AVoucherRedeemedElsewhereDuringThePaymentStoresNoSale)
+{
+    vale(QStringLiteral("9"), -1);
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[1]->click();
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    pagaConVale(QStringLiteral("9"), true, [&](FrmCobrar &c) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("9"));
+            k.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &m) { m.accept(); });
+        c.FpTarjetaRegalo->click();
+        EXPECT_EQ(c.sesion().TotalCentimos(), total - 100);
+        sesion().execute(QStringLiteral("UPDATE VentasSinZeta SET Procesado = ? WHERE Numero = '9' AND Serie = 'Z'"),
+                         {sesion().yesValue()});
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje.right(34), QStringLiteral("ya se ha canjeado en otro terminal"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        c.CmdCobrar->click();
+    });
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Serie <> 'Z'")).isEmpty());
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
 }
 
 TEST_P(ValeDevolucionScreen, TwoTillsCannotBothRedeemOneVoucher)
