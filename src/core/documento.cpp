@@ -209,7 +209,12 @@ std::optional<ClaseDocumento> ClaseDeLetra(const QString &letra)
     return std::nullopt;
 }
 
-double LineaDocumento::PrecioUnidad() const { return cantidad != 0 ? DeCentimos(importe) / cantidad : 0; }
+double LineaDocumento::PrecioUnidad() const
+{
+    if (precio != 0)
+        return DeCentimos(precio);
+    return cantidad != 0 ? DeCentimos(importe) / cantidad : 0;
+}
 
 QString Documento::Codigo() const
 {
@@ -344,6 +349,8 @@ std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
         l.observaciones = f.Observaciones;
         l.cantidad = f.Cantidad;
         l.importe = ACentimos(f.Numerico);
+        if (f.PUnitario != l.PrecioUnidad())
+            l.precio = ACentimos(f.PUnitario);
         l.tipoIva = f.IvaArticulo;
         l.tipoRecargo = f.Recargo;
         l.recargo = ACentimos(f.RecargoImporte);

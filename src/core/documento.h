@@ -71,13 +71,16 @@ struct LineaDocumento {
     QString operador;
     QString observaciones;      // at most 200 characters are stored
     double cantidad = 0;        // three decimals
+    Centimos precio = 0;        // unit price as listed; 0: not stated
+    double descuento = 0;       // the line's own discount, percent (already in importe)
     Centimos importe = 0;       // what the line adds to the document (see above)
     double tipoIva = 0;         // VAT rate, percent
     double tipoRecargo = 0;     // equivalence surcharge rate, percent
     Centimos recargo = 0;       // the line's equivalence surcharge
 
-    // The amount of one unit (the line's amount over its quantity; 0 for
-    // no quantity), as the sales rows store it.
+    // The unit price the sales rows store: `precio` when stated, else the
+    // line's amount over its quantity (0 for no quantity). The sales rows
+    // keep no line discount: a line read back has `descuento` 0.
     double PrecioUnidad() const;
     bool operator==(const LineaDocumento &) const = default;
 };

@@ -48,6 +48,7 @@ Documento documento(ClaseDocumento clase, bool ivaIncluido)
     d.lineas << lineaDoc(QStringLiteral("CAFE"), 3, 390, 10) << lineaDoc(QStringLiteral("VINO"), 1, 1452, 21)
              << lineaDoc(QStringLiteral("PAN"), 0.5, 105, 10);
     d.AplicaDescuento(10);
+    d.lineas[1].precio = 1452;  // a unit price stated beside the discounted amount
     return d;
 }
 
