@@ -596,21 +596,6 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
     return filas;
 }
 
-void grabaFilasDocumento(App &app, const QString &documento, QList<LineaVenta> &filas)
-{
-    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + documento);
-    for (LineaVenta &l : filas)
-        l.Documento = documento;
-    GrabaLineasVentaSinZeta(app, filas);
-    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
-}
-
-void grabaLineasDocumento(App &app, const QString &documento, const LineasDocumento &preparadas)
-{
-    QList<LineaVenta> filas = filasDocumento(app, preparadas);
-    grabaFilasDocumento(app, documento, filas);
-}
-
 // Whether the parts' amounts are shares of the lines themselves (prices
 // with VAT and no surcharge) or of the whole amount, VAT or surcharge
 // added per part on its own lines.
@@ -663,7 +648,7 @@ QList<LineasDocumento> repartePartes(const LineasDocumento &lineas, const QList<
     return partes;
 }
 
-// A document's header as GuardaDocumento writes it, made before its code is
+// A document's header as the closing stores it, made before its code is
 // known; the delivery note's collection row with it, when one is written.
 struct CabeceraPreparada {
     CabeceraVenta cabecera;
@@ -777,23 +762,6 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
     c.Devido = debido;
     c.Marcado = marcaContado && cobro.FormaPagoActual == u"CON";
     return r;
-}
-
-// The prepared header written under its code and number.
-void grabaCabecera(App &app, CabeceraPreparada &p, const QString &documento, const QString &numeroDocumento)
-{
-    EscribeLog(app, QStringLiteral(" Guardando documento ") + documento);
-    if (documento.isEmpty())
-        Aviso(app, QStringLiteral("Ojo.Datos de Factura en blanco"));
-    if (p.cobroAlbaran) {
-        p.cobroAlbaran->NDocumento = documento;
-        p.cobroAlbaran->Observaciones = QStringLiteral("Pago ALBARAN  ") + p.cabecera.Tipo + p.cabecera.Serie + numeroDocumento;
-        GrabaCobroDocumento(app, *p.cobroAlbaran);
-    }
-    p.cabecera.Documento = documento;
-    p.cabecera.Numero = numeroDocumento;
-    GrabaCabeceraVentaSinZeta(app, p.cabecera);
-    EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
 }
 
 // The delivery note's collection row, once its code is known.
@@ -2126,32 +2094,6 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
     if (const auto fin = cierra(app, d, QStringLiteral("Error cobro pedido ")))
         return *fin;
     return cobraMesa(app, reabreCobro(app, d.mesa));
-}
-
-void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
-                     const QString &numeroDocumento, bool marcaContado)
-{
-    CabeceraPreparada cabecera = preparaCabecera(app, iva, serie, tipo, marcaContado);
-    grabaCabecera(app, cabecera, documento, numeroDocumento);
-}
-
-void GuardaDocumentoDivision(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
-                             const QString &numero, const QString &importeParte)
-{
-    EscribeLog(app, QStringLiteral(" Guardando Division documento ") + documento + u' '
-                        + app.state<EstadoCobro>().FormaPagoActual);
-    CabeceraPreparada cabecera = preparaCabeceraDivision(app, iva, serie, tipo, importeParte);
-    grabaCabecera(app, cabecera, documento, numero);
-    EscribeLog(app, QStringLiteral(" Guardando Division documento ") + documento + u' '
-                        + app.state<EstadoCobro>().FormaPagoActual);
-}
-
-
-void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido, bool lineasVenta)
-{
-    const bool deLaMesa = !lineasVenta && !app.state<ParametrosPantallaVentas>().UsarOfertas;
-    const db::Recordset filas = deLaMesa ? DameLineasMesa(app, app.state<EstadoVenta>().MesaActual) : db::Recordset();
-    grabaLineasDocumento(app, documento, preparaLineasDocumento(app, filas, ivaIncluido, lineasVenta));
 }
 
 } // namespace tpv

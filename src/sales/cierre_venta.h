@@ -16,9 +16,12 @@ class FrmCobrar;
 // (so two tills never close the same table) and its lines must still be the
 // ones charged, then the number is taken from its counter, the header, the
 // lines, the payment rows and the table's reset and emptying are written,
-// and everything commits together or not at all. Lines changed by another
-// till meanwhile roll the sale back: the payments are returned, the table is
-// loaded again and the payment screen opens with the new total. A connection
+// and everything commits together or not at all; the document itself is
+// a Documento value written by GrabaDocumento (core/documento.h), the
+// vouchers and balances the payment chose written with it. Lines changed
+// by another till meanwhile roll the sale back: the payments are returned,
+// the table is loaded again and the payment screen opens with the new
+// total. A connection
 // lost on the way rolls the sale back too; once reconnected the sale is
 // stored again from the start, once, and when that cannot be done the
 // payments are returned and the operator told that the sale was not stored.
@@ -75,24 +78,5 @@ FinCierre CobraTarjeta(App &app);
 // amount; a method whose print type is "A" closes the sale as a delivery
 // note ("Error cobro pedido ").
 FinCierre CobraPedidoOnline(App &app, const QString &forma);
-
-// The writers of one document inside the caller's transaction. They trap no
-// error. GuardaDocumento writes the header row into VentasSinZeta (and the
-// Cobros row of a delivery note paid on the spot); GuardaLineasDocumento
-// writes its lines into LineasVentasSinZeta from the stored lines of the
-// table (or from LineasTicket when offers are in use), each line's amount in
-// whole cents with its share of the sale's discount (CalculaTotales); when
-// their total (VAT added when `ivaIncluido` is false) is not the amount
-// collected, the table changed under the payment and the sale is refused so
-// that the payment opens again with the new total.
-// With `marcaContado` a cash sale's header is stored marked.
-void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
-                     const QString &numero, bool marcaContado = false);
-// The header of one part of a split bill: GuardaDocumento for the part's
-// amount (`importeParte`, as the till shows it) in place of the sale's.
-void GuardaDocumentoDivision(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
-                             const QString &numero, const QString &importeParte);
-// `lineasVenta` takes the lines from LineasTicket in every case.
-void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido, bool lineasVenta = false);
 
 } // namespace tpv
