@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/documento.h"
 #include "core/documentos_venta.h"
 #include "core/formato.h"
 #include "core/numeracion.h"
@@ -11,6 +12,7 @@
 #include "platform/vb_format.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
+#include "state/catalogo_cobros.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
 #include "state/estado_facturacion_certificada.h"
@@ -491,15 +493,15 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
         notas << Nota{doc, cerrado};
     }
 
-    Centimos total = 0, iva = 0, pagado = 0;
+    Centimos pagado = 0;
+    bool conIva = false, sinIva = false;
     QList<LineaVenta> lineas;
     for (const Nota &nota : notas) {
         const std::optional<NotaFactura> n = leeNota(c, nota.documento);
         if (!n)
             throw AlbaranNoPendiente(nota.documento);
         const Centimos importe = ACentimos(n->importe);
-        total += importe;
-        iva += ACentimos(n->iva);
+        (n->ivaIncluido() ? conIva : sinIva) = true;
         db::Recordset cab =
             nota.cerrado ? c.query(TPV_SQL("SELECT Devido FROM Ventas WHERE Documento = ?"), {nota.documento})
                          : c.query(TPV_SQL("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {nota.documento});
@@ -522,70 +524,74 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
         l.TipoArticulo = QStringLiteral("O");
         l.IvaArticulo = tipo;
         lineas << l;
-        total += gasoleo.Importe;
-        if (iva != 0) {
-            const Centimos cuota = ACentimos(DeCentimos(gasoleo.Importe) * tipo / 100);
-            iva += cuota;
-            total += cuota;
-        }
     }
+    // One invoice holds prices of one kind: its VAT is worked out on its
+    // lines.
+    if (conIva && sinIva)
+        throw std::runtime_error("No se pueden facturar juntos albaranes con el IVA incluido y sin él");
 
     if (pagado > 0)
         formaPago = QStringLiteral("CRE");
     if (formaPago.isEmpty())
         formaPago = QStringLiteral("CON");
 
-    const QString serie = caja.SerieTerminal;
-    const QString numero = DameSiguienteNumeroDocumento(app, serie, CodigoTipoDocumento(QStringLiteral("F")));
-    const QString codigo =
-        CompruebaDocumentoLibre(app, QStringLiteral("F") + serie + RellenaCeros(numero), serie, QStringLiteral("F"));
-    if (codigo.isEmpty())
-        throw std::runtime_error("Ojo.Datos de Factura en blanco");
+    // The invoice is one document over the notes' lines: its total, VAT
+    // and equivalence surcharge come from them by the one totals
+    // calculation.
+    const QDateTime ahora = app.clock().now();
+    Documento d;
+    d.clase = ClaseDocumento::Factura;
+    d.serie = caja.SerieTerminal;
+    d.caja = caja.CajaDefecto;
+    d.fecha = QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute()));
+    d.diaInicio = d.fecha.date();
+    d.horaInicio = d.fecha.time();
+    d.operador = caja.OperadorDefecto;
+    d.cliente = cliente;
+    d.mesa = caja.MesaDefecto;
+    d.numImpresion = QStringLiteral("1");
+    d.ivaIncluido = !sinIva;
+    for (const LineaVenta &v : lineas) {
+        LineaDocumento l;
+        l.codigo = v.CodigoArticulo;
+        l.familia = v.CodigoFamilia;
+        l.descripcion = v.Descripcion;
+        l.tipoArticulo = v.TipoArticulo;
+        l.operador = caja.OperadorDefecto;
+        l.observaciones = v.Observaciones;
+        l.cantidad = v.Cantidad;
+        l.precio = ACentimos(v.PUnitario);
+        l.importe = ACentimos(v.Numerico);
+        l.tipoIva = v.IvaArticulo;
+        l.tipoRecargo = v.Recargo;
+        l.recargo = ACentimos(v.RecargoImporte);
+        // Without VAT in the prices the surcharge goes on top, at the rates
+        // of the VAT types (with VAT included the line amount holds it).
+        d.conRecargo = d.conRecargo || (!d.ivaIncluido && l.recargo != 0);
+        d.lineas << l;
+    }
+    if (d.conRecargo) {
+        const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+        for (qsizetype i = 1; i < tipos.size(); ++i)
+            if (!tipos[i].SinTipoIva) {
+                d.tipos << tipos[i].CodigoIva;
+                d.recargos << tipos[i].CodigoRecargo;
+            }
+    }
+    const Centimos total = d.Totales().total;
+    // What was collected on the notes is not owed again.
+    if (pagado > 0)
+        d.pagos << PagoDocumento{QStringLiteral("CRE"), std::max(total - pagado, Centimos(0))};
+    else
+        d.pagos << PagoDocumento{formaPago, total};
 
     FacturaDeAlbaranes f;
-    f.Documento = codigo;
-    f.Numero = QString::number(codigo.mid(2).toLongLong());
+    f.Documento = GrabaDocumento(app, d).codigo;
+    f.Numero = QString::number(f.Documento.mid(2).toLongLong());
     f.FormaPago = formaPago;
     f.Importe = DeCentimos(total);
-    f.Devido = pagado > 0 ? DeCentimos(std::max(total - pagado, Centimos(0))) : formaPago == u"CRE" ? f.Importe : 0;
-
-    const double ivaFactura = DeCentimos(iva);
-    int numeroLinea = 0;
-    for (LineaVenta l : lineas) {
-        l.Documento = codigo;
-        l.Linea = ++numeroLinea;
-        l.Descripcion = l.Descripcion.left(100);
-        l.Operador = caja.OperadorDefecto;
-        l.Caja = caja.CajaDefecto;
-        l.Z = 0;
-        GrabaLineaVentaSinZeta(app, l);
-    }
-    f.Lineas = numeroLinea;
-
-    const QDateTime ahora = app.clock().now();
-    CabeceraVenta h;
-    h.Anio = ahora.toString(QStringLiteral("yy"));
-    h.Base = f.Importe;
-    h.Cliente = cliente;
-    h.Documento = codigo;
-    h.Fecha = ahora.date();
-    h.FormaPago = formaPago;
-    h.Hora = QTime(ahora.time().hour(), ahora.time().minute());
-    h.Importe = f.Importe;
-    h.IVA = ivaFactura;
-    h.Mesa = caja.MesaDefecto;
-    h.Numero = f.Numero;
-    h.Operador = caja.OperadorDefecto;
-    h.Serie = serie;
-    h.Tipo = QStringLiteral("F");
-    h.Caja = caja.CajaDefecto;
-    h.NumImpresion = QStringLiteral("1");
-    h.FormaPago1 = QStringLiteral("CON");
-    h.FormaPago2 = QStringLiteral("CON");
-    h.HoraInicio = h.Hora;
-    h.DiaInicio = h.Fecha;
-    h.Devido = f.Devido;
-    GrabaCabeceraVentaSinZeta(app, h);
+    f.Devido = DeCentimos(d.Debido());
+    f.Lineas = int(d.lineas.size());
     t.commit();
     return f;
 }

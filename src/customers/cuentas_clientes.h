@@ -149,8 +149,11 @@ struct FacturaDeAlbaranes {
 // marked invoiced only while it is still pending (otherwise the whole
 // invoice is undone with AlbaranNoPendiente), the invoice of this till's
 // series is numbered, its lines are those of LineasFacturaAlbaranes in
-// mode `modo` and its header carries the notes' total and VAT. With notes already paid the
-// payment method becomes "CRE" and the amount owed is the unpaid part; a
+// mode `modo`, and it is stored by GrabaDocumento: its total, VAT and
+// surcharge are those of its lines by CalculaTotales (notes with VAT
+// included and notes without are not invoiced together). With notes
+// already paid the payment method becomes "CRE" and the amount owed is the
+// unpaid part; a
 // "CRE" invoice owes its total, any other method nothing. Issued notes are
 // never changed but for their invoiced mark. Throws AlbaranNoPendiente or
 // db::DbError; nothing is stored then.

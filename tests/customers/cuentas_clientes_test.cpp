@@ -164,6 +164,21 @@ TEST_P(CuentasClientesTest, ANoteIsInvoicedOnceAlsoFromTwoTills)
                  AlbaranNoPendiente);
 }
 
+// The invoice's VAT is worked out on its lines by rate, so a note with VAT
+// in its prices and one without are not invoiced together; nothing is
+// stored and both stay pending.
+TEST_P(CuentasClientesTest, NotesWithAndWithoutVatAreNotInvoicedTogether)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 11, 11, {{10, 0}}, QDate(2024, 3, 1),
+            QStringLiteral("A"), QStringLiteral("0"), 1);
+    EXPECT_THROW(FacturaAlbaranes(t.app(), QStringLiteral("1001"),
+                                  {QStringLiteral("AA0000000000011"), QStringLiteral("AA0000000000012")}, QStringLiteral("CON")),
+                 std::runtime_error);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Tipo = 'F'")), 0);
+    EXPECT_EQ(pendientes(t.app()).size(), 2);
+}
+
 struct CasoDebido {
     const char *nombre;
     const char *forma;
@@ -607,7 +622,8 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
 {
     db().execute(QStringLiteral("UPDATE Clientes SET Dni = '0' WHERE CodInterno = '1002'"));
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
-    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 11, 11, {{11, 0}}, QDate(2024, 3, 1),
+    // Without VAT in its prices: a net line of 10 at 10 %, 11 with its VAT.
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 11, 11, {{10, 0}}, QDate(2024, 3, 1),
             QStringLiteral("A"), QStringLiteral("0"), 1);
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("13"), QStringLiteral("1001"), 5, 5, {{5, 0}});
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("14"), QStringLiteral("1002"), 7, 7, {{7, 0}});
