@@ -7,31 +7,64 @@
 
 namespace tpv {
 
-db::Recordset BuscaArticulos(App &app, const QString &texto)
+namespace {
+
+// The text as a LIKE pattern of itself: its wildcards and the escape mark
+// taken literally.
+QString patronLiteral(const QString &t)
+{
+    QString p;
+    for (const QChar ch : t) {
+        if (ch == u'\\' || ch == u'%' || ch == u'_')
+            p += u'\\';
+        p += ch;
+    }
+    return p;
+}
+
+} // namespace
+
+db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras)
 {
     static_assert(kMaximoArticulosBuscados == 200, "the statements below list 200 rows");
     auto &c = BasePrincipal(app);
     const QString t = texto.trimmed();
+    const int compras = soloCompras ? 1 : 0;
     if (t.isEmpty())
-        return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1 FROM MaestroArticulos "
-                                 "ORDER BY Descripcion, Codigo LIMIT 200"));
-    const QString contiene = u'%' + t + u'%';
-    return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1 FROM MaestroArticulos "
-                             "WHERE Codigo LIKE ? OR Descripcion LIKE ? OR DescripcionTactil LIKE ? "
+        return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
+                                 "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo FROM MaestroArticulos "
+                                 "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND (? = 0 OR EsCompra <> 0) "
+                                 "ORDER BY Descripcion, Codigo LIMIT 200"),
+                         {compras});
+    const QString contiene = u'%' + patronLiteral(t) + u'%';
+    return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
+                             "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo FROM MaestroArticulos "
+                             "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND (? = 0 OR EsCompra <> 0) AND ("
+                             "Codigo LIKE ? ESCAPE '\\' OR Descripcion LIKE ? ESCAPE '\\' OR DescripcionTactil LIKE ? ESCAPE '\\' "
                              "OR CodigoBarras = ? OR CodigoBarras2 = ? OR CodigoBarras3 = ? OR CodigoBarras4 = ? "
                              "OR CodigoBarras5 = ? OR CodigoBarras6 = ? OR CodigoFamilia = ? "
-                             "OR CodigoFamilia IN (SELECT Codigo FROM MaestroFamilia WHERE Descripcion LIKE ?) "
+                             "OR CodigoFamilia IN (SELECT Codigo FROM MaestroFamilia WHERE Descripcion LIKE ? ESCAPE '\\')) "
                              "ORDER BY Descripcion, Codigo LIMIT 200"),
-                     {contiene, contiene, contiene, t, t, t, t, t, t, t, contiene});
+                     {compras, contiene, contiene, contiene, t, t, t, t, t, t, t, contiene});
 }
 
-QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto)
+QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras)
 {
-    db::Recordset rs = BuscaArticulos(app, texto);
+    db::Recordset rs = BuscaArticulos(app, texto, soloCompras);
     QList<ArticuloBuscado> articulos;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        articulos.append({rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("Descripcion")),
-                          rs.number(QStringLiteral("PVP1"))});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        ArticuloBuscado a;
+        a.Codigo = rs.text(QStringLiteral("Codigo"));
+        a.Descripcion = rs.text(QStringLiteral("Descripcion"));
+        a.PVP1 = rs.number(QStringLiteral("PVP1"));
+        a.CodigoFamilia = rs.text(QStringLiteral("CodigoFamilia"));
+        a.IvaCompra = rs.number(QStringLiteral("IvaCompra"));
+        a.IvaArticulo = rs.number(QStringLiteral("IVAarticulo"));
+        for (int i = 0; i < 10; ++i)
+            a.Pvp[std::size_t(i)] = rs.number(QStringLiteral("PVP") + QString::number(i + 1));
+        a.TipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
+        articulos.append(a);
+    }
     return articulos;
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 namespace tpv {
 
 class App;
@@ -17,17 +19,25 @@ inline constexpr int kMaximoArticulosBuscados = 200;
 // barcode (any of the six) is it, or whose family's code is it or whose
 // family's description contains it; letter case does not matter. An empty
 // text lists every article. Columns Codigo, Descripcion, CodigoFamilia and
-// PVP1, by description then code, at most kMaximoArticulosBuscados rows.
-// The text is bound as a value. Throws db::DbError.
-db::Recordset BuscaArticulos(App &app, const QString &texto);
+// PVP1 to PVP10, IvaCompra, IVAarticulo and TipoArticulo, by description
+// then code, at most kMaximoArticulosBuscados rows. Articles of types C and
+// X are never listed; soloCompras lists only articles bought from
+// suppliers (EsCompra). The text is bound as a value and its "%" and "_"
+// are matched as themselves. Throws db::DbError.
+db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras = false);
 
 // One article of a search, as the search screen lists it.
 struct ArticuloBuscado {
     QString Codigo;
     QString Descripcion;
     double PVP1 = 0;
+    QString CodigoFamilia;
+    double IvaCompra = 0;
+    double IvaArticulo = 0;
+    std::array<double, 10> Pvp{};
+    QString TipoArticulo;
 };
 // BuscaArticulos as values, in its order. Throws db::DbError.
-QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto);
+QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras = false);
 
 } // namespace tpv

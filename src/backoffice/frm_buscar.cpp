@@ -5,7 +5,9 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "platform/vb_format.h"
+#include "core/formato.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/resultados_busqueda.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -38,7 +40,9 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     fpAceptar->setObjectName(QStringLiteral("fpAceptar"));
     fpSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
     fpSalir->setObjectName(QStringLiteral("fpSalir"));
-    for (ui::TouchButton *b : {fpAceptar, fpSalir})
+    Command2 = new ui::TouchButton(QStringLiteral("Solo Compras"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    for (ui::TouchButton *b : {fpAceptar, fpSalir, Command2})
         b->setMinimumHeight(70);
 
     auto *layout = new QVBoxLayout(this);
@@ -47,6 +51,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     layout->addWidget(Lista, 1);
     layout->addWidget(LblAviso);
     auto *botones = new QHBoxLayout;
+    botones->addWidget(Command2);
     botones->addWidget(fpAceptar);
     botones->addWidget(fpSalir);
     layout->addLayout(botones);
@@ -56,6 +61,11 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     connect(Lista, &QListWidget::itemDoubleClicked, this, &FrmBuscar::accept);
     connect(fpAceptar, &QAbstractButton::clicked, this, &FrmBuscar::accept);
     connect(fpSalir, &QAbstractButton::clicked, this, &FrmBuscar::reject);
+    connect(Command2, &QAbstractButton::clicked, this, [this] {
+        EstamosCompras = !EstamosCompras;
+        Command2->setForeColor(EstamosCompras ? QColor(255, 0, 0) : QColor(28, 28, 28));
+        Busca();
+    });
     // Every showing starts as cancelled: only a choice clears it.
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
     Busca();
@@ -65,12 +75,14 @@ void FrmBuscar::Busca()
 {
     Lista->clear();
     LblAviso->clear();
-    const auto leido = AtrapaPaso([&] { return ArticulosBuscados(m_app, TxtBuscar->text()); });
+    m_listados.clear();
+    const auto leido = AtrapaPaso([&] { return ArticulosBuscados(m_app, TxtBuscar->text(), EstamosCompras); });
     if (!leido) {
         LblAviso->setText(QStringLiteral("No se pueden buscar los artículos: ") + leido.error());
         return;
     }
-    for (const ArticuloBuscado &articulo : leido.valor()) {
+    m_listados = leido.valor();
+    for (const ArticuloBuscado &articulo : m_listados) {
         const QString &codigo = articulo.Codigo;
         auto *item = new QListWidgetItem(codigo + QStringLiteral("  ") + articulo.Descripcion + QStringLiteral("  ")
                                              + fmt::formatNumber(articulo.PVP1, QStringLiteral("##,##0.00")),
@@ -97,7 +109,20 @@ void FrmBuscar::accept()
         reject();
         return;
     }
-    m_app.state<EstadoPantallaVentas>().TxtCodigo = item->data(Qt::UserRole).toString();
+    const QString codigo = item->data(Qt::UserRole).toString();
+    m_app.state<EstadoPantallaVentas>().TxtCodigo = codigo;
+    for (const ArticuloBuscado &a : m_listados)
+        if (a.Codigo == codigo) {
+            auto &r = m_app.state<ResultadosBusqueda>();
+            r.CodigoBuscado = a.Codigo;
+            r.DescripcionBuscada = a.Descripcion;
+            r.DatoBuscado = EstamosBuscandoVentas ? FormateaDosDecimales(a.PVP1) : a.CodigoFamilia;
+            r.IvaCompraBuscado = a.IvaCompra;
+            r.IvaBuscado = a.IvaArticulo;
+            r.PvpBuscado = a.Pvp;
+            r.TipoArticuloBuscado = a.TipoArticulo;
+            break;
+        }
     m_app.state<EstadoDialogos>().DialogoCancelado = false;
     QDialog::accept();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backoffice/busqueda_articulos.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -15,7 +17,9 @@ namespace ui { class TouchButton; }
 // family, or a whole barcode, and picks one of the articles listed
 // (BuscaArticulos). Shown modally. Aceptar (or a double touch on a row)
 // with an article chosen writes its code into the sales screen's code box
-// (EstadoPantallaVentas::TxtCodigo) and leaves DialogoCancelado false;
+// (EstadoPantallaVentas::TxtCodigo), fills ResultadosBusqueda (code,
+// description, family or first price, VAT rates, prices, type) and leaves
+// DialogoCancelado false;
 // Salir, or Aceptar with nothing chosen, leaves DialogoCancelado true and
 // the code box as it was. A search that cannot be read says so
 // ("No se pueden buscar los artículos: " and the error) and lists nothing.
@@ -29,12 +33,18 @@ public:
     // Set by the sales screen's search paths before the form is shown
     // (false: articles are searched for the sale, not for another purpose).
     bool EstamosBuscarArticulos = false;
+    // Only articles bought from suppliers are listed; set before showing
+    // (then Busca again) or toggled by "Solo Compras".
+    bool EstamosCompras = false;
+    // A sales-price search: DatoBuscado carries the first price.
+    bool EstamosBuscandoVentas = false;
 
     QLineEdit *TxtBuscar = nullptr;
     QListWidget *Lista = nullptr;  // items carry the article code as data
     QLabel *LblAviso = nullptr;
     ui::TouchButton *fpAceptar = nullptr;
     ui::TouchButton *fpSalir = nullptr;
+    ui::TouchButton *Command2 = nullptr;  // "Solo Compras"
 
     // Lists the articles for the text in TxtBuscar, the first one chosen.
     void Busca();
@@ -46,6 +56,7 @@ public:
 
 private:
     App &m_app;
+    QList<ArticuloBuscado> m_listados;
 };
 
 } // namespace tpv

@@ -1,5 +1,6 @@
 #include "documents/frm_opciones.h"
 
+#include "backoffice/frm_entradas_mercancia.h"
 #include "customers/frm_busca_codigo_bono.h"
 #include "core/app.h"
 #include "access/clave_operacion.h"
@@ -201,6 +202,16 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         }
         cierra(AccionOpciones::ControlClientes);
     });
+    // The goods receipts need the right ALMACEN (an operator or right not
+    // defined asks the password too); refused, the screen stays.
+    connect(Command14, &QAbstractButton::clicked, this, [this] {
+        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+        if (DebePedirClave(m_app, operador, QStringLiteral("ALMACEN"))
+            && !PideClaveOperacion(m_app, operador, QStringLiteral("ALMACEN"), QStringLiteral("Permisos para almacen")))
+            return;
+        FrmEntradasMercancia entradas(m_app, this);
+        m_app.dialogs().show(entradas);
+    });
     // The card balance query changes nothing; the screen stays.
     connect(Command25, &QAbstractButton::clicked, this, [this] {
         frmRecargaTEmpresaConsulta consulta(m_app, this);
@@ -341,7 +352,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
             RecargarOperadores = true;
     });
     const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10, Command20,
-                                          Command15, Command3, Command22, Command12, Command2, Command13, Command19,
+                                          Command15, Command3, Command22, Command12, Command14, Command2, Command13, Command19,
                                           Command27, Command18, Command8, Command24, Command25, command4,
                                           SonicClickUltra3, Command5, SonicClickUltra1, SonicClickUltra9, Command23,
                                           SonicClickUltra4, SonicClickUltra8, SonicClickUltra2, SonicClickUltra6,

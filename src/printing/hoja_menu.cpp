@@ -5,6 +5,7 @@
 #include "printing/campos_formato.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
+#include "printing/esc_pos.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"

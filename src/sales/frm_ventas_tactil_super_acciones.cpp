@@ -9,7 +9,12 @@
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "payment/cobro_cajon.h"
 #include "payment/frm_cobro_debidos.h"
+#include "printing/comprobante_pago_proveedor.h"
+#include "services/buzon_email.h"
+#include "state/acciones_compras.h"
+#include "state/ajustes_caja.h"
 #include "orders/frm_tablets_web.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "state/acciones_tablets_web.h"
@@ -87,6 +92,15 @@ void FrmVentasTactilSuper::instalaAcciones()
         app.dialogs().show(tablets);
     };
     acciones.ExisteAnulacionHotel = [](App &app, const QString &referencia) { ExisteAnulacionHotel(app, referencia); };
+    auto &compras = m_app.state<AccionesCompras>();
+    compras.DispensaImporte = [](App &app, qint64 centimos) {
+        return app.state<EnlaceCajonCobro>().DispensaImporteCajon(app, QString::number(centimos)) != -1;
+    };
+    compras.ImprimeComprobantePago = ImprimeComprobantePagoProveedor;
+    compras.EnviaEmail = [](App &app, const QString &asunto, const QStringList &lineas) {
+        QString a = asunto;
+        EnviaListadoEmail(app, true, a, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
+    };
     conectaGrid();
     conectaMesa();
     conectaLinea();
@@ -117,6 +131,7 @@ void FrmVentasTactilSuper::quitaAcciones()
 {
     // The hooks hold this screen; nobody may call them once it is gone.
     m_app.state<AccionesPantallaVentas>() = AccionesPantallaVentas{};
+    m_app.state<AccionesCompras>() = AccionesCompras{};
     m_app.state<EstadoCambioMesa>().RefrescaFamilias = nullptr;
     if (m_botonOperadorPropio)
         m_app.state<BotonOperador>().Accion = nullptr;

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "core/totales_documento.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <stdexcept>
+
+namespace tpv {
+
+class App;
+
+// Purchasing records: suppliers, warehouses, conversion factors, goods
+// receipts and supplier invoices, each supplier's last purchase, and the
+// stock and average cost of the articles received. Amounts are whole cents;
+// unit prices ten-thousandths of a euro.
+
+struct Proveedor {
+    QString CIF;
+    QString Nombre;
+};
+struct Almacen {
+    QString Codigo;
+    QString Nombre;
+};
+struct FactorConversion {
+    QString codfactor;
+    QString Descripcion;
+    double Unidades = 1;
+};
+
+// Suppliers by name, warehouses by name, factors by description.
+QList<Proveedor> TodosProveedores(App &app);
+QList<Almacen> ListaAlmacenes(App &app);
+QList<FactorConversion> CargaFactoresConversion(App &app);
+// The factor's description; empty when no factor has that code.
+QString DameDescripcionFactor(App &app, const QString &codfactor);
+
+// A unit price in ten-thousandths of a euro, rounded half away from zero.
+qint64 ADiezmilesimas(double precio);
+double DeDiezmilesimas(qint64 p);
+
+// One line of a receipt.
+struct LineaEntrada {
+    QString CodigoProducto;
+    QString Descripcion;
+    QString FactorConversion = QStringLiteral("0");  // "0": none
+    QString DescripcionFactor;
+    double CantidadEntrada = 0;
+    double CantidadProporcional = 1;  // stock units per unit received
+    qint64 PrecioEntrada = 0;         // ten-thousandths, without VAT
+    double DescuentoLinea = 0;        // percent
+    double IvaAplicado = 0;           // percent
+    Centimos Bruto = 0;               // amount after the discount, without VAT
+    Centimos IvaTotal = 0;
+    bool Aceptada = true;
+
+    double CantidadEntradaTotal() const { return CantidadEntrada * CantidadProporcional; }
+};
+
+// The line's amount (quantity x price less the discount) and its VAT, each
+// rounded to cents once; no VAT when the receipt's channel carries none.
+void RecalculaLinea(LineaEntrada &l, bool sinIvaCanal);
+
+// The VAT breakdown of a receipt: at most five rates, compared as numbers.
+struct SlotIva {
+    bool usado = false;
+    double Porcentaje = 0;
+    Centimos Base = 0;
+    Centimos Cuota = 0;
+};
+struct TotalesEntrada {
+    std::array<SlotIva, 5> TablaIvas{};
+    bool ErrorIvas = false;  // an accepted line's rate found no free slot
+    Centimos Base = 0;
+    Centimos Iva = 0;
+    Centimos Total = 0;
+};
+// Over the accepted lines, in order.
+TotalesEntrada RecalculaTotales(const QList<LineaEntrada> &lineas);
+
+// A receipt as the goods-receipt screen hands it over to be saved.
+struct EntradaMercancia {
+    QString CifProveedor;
+    QString NombreProveedor;
+    QString CodigoAlmacen;
+    QString NFactura;   // the supplier's document number
+    QString NPedido;
+    QString Referencia;
+    QString Canal = QStringLiteral("0");
+    double DtoGlobal = 0;
+    double DtoPP = 0;
+    Centimos Portes = 0;
+    bool EsFactura = false;
+    QList<LineaEntrada> Lineas;  // accepted or not; only accepted ones with an article are stored
+};
+
+// The keys of a supplier's document: receipt and invoice rows.
+QString ClaveEntrada(const QString &cif, const QString &documento);
+QString ClaveFactura(const QString &cif, const QString &documento);
+
+// A save refused before anything is written (the text says why).
+class EntradaRechazada : public std::runtime_error
+{
+public:
+    explicit EntradaRechazada(const QString &texto) : std::runtime_error(texto.toStdString()) {}
+};
+
+struct EntradaGrabada {
+    QString ClaveEntrada;
+    QString ClaveFactura;  // empty for a delivery note
+    TotalesEntrada Totales;
+    int LineasGrabadas = 0;
+};
+
+// Stores the receipt in one transaction: its header row (and for an invoice
+// the invoice row and its summary line), its accepted lines, the
+// supplier's last purchase, and for every line the stock of the warehouse
+// and the article's stock and average cost. The totals are computed here
+// from the lines. Refused (EntradaRechazada, nothing written): no supplier,
+// an empty document number, more than five VAT rates, a document of that
+// supplier and number already stored. A database error rolls everything
+// back and reaches the caller (db::DbError).
+EntradaGrabada GrabaEntradaMercancia(App &app, const EntradaMercancia &e);
+
+// Adds the units to the warehouse stock, then sets the article's stock to
+// its sum over the warehouses and its cost to the average paid per stock
+// unit, VAT included, over every receipt line stored for it (kept as it was
+// when those lines add up to no units). Runs under the article row's lock,
+// inside the caller's transaction.
+void ActualizaStockCoste(App &app, const QString &almacen, double unidades, const QString &articulo);
+
+// A document of the supplier as loaded on the screen.
+struct EntradaCargada {
+    bool Existente = false;  // stored already: shown for viewing only
+    QList<LineaEntrada> Lineas;
+};
+// The stored lines of the supplier's document (receipt and invoice rows)
+// by line number; when none, a new receipt starting from the supplier's
+// last purchase. Descriptions of articles no longer in the master read
+// "Articulo Borrado".
+EntradaCargada CargaEntrada(App &app, const QString &documento, const QString &cif);
+
+// The recipe articles' costs from their components' costs, inner recipes
+// first; a recipe that contains itself through its components is left out
+// and named in the answer.
+struct CostesEscandallos {
+    int Actualizados = 0;
+    QStringList EnCiclo;
+};
+CostesEscandallos ActualizaCostesMedios(App &app);
+
+// The supplier-order screen's next order number: one more than the largest
+// leading number of pedidos.npedido ("1" when none).
+QString DameSiguientePedido(App &app);
+
+} // namespace tpv

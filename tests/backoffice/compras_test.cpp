@@ -1,0 +1,320 @@
+// Purchasing records: the line and VAT arithmetic of a receipt, saving a
+// delivery note or an invoice with its stock and average cost, two tills
+// receiving the same article at once, loading stored and last purchases,
+// recipe costs in dependency order, and paying an invoice from the till.
+#include "backoffice/busqueda_articulos.h"
+#include "backoffice/compras.h"
+#include "backoffice/pago_proveedor.h"
+
+#include "core/base_principal.h"
+#include "platform/connection.h"
+#include "state/acciones_compras.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_cajon.h"
+#include "state/estado_venta.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+LineaEntrada linea(const char *codigo, double cantidad, double precio, double dto, double iva, double prop = 1)
+{
+    LineaEntrada l;
+    l.CodigoProducto = QString::fromLatin1(codigo);
+    l.Descripcion = QStringLiteral("Artículo ") + l.CodigoProducto;
+    l.CantidadEntrada = cantidad;
+    l.PrecioEntrada = ADiezmilesimas(precio);
+    l.DescuentoLinea = dto;
+    l.IvaAplicado = iva;
+    l.CantidadProporcional = prop;
+    RecalculaLinea(l, false);
+    return l;
+}
+
+TEST(LineaEntradaCompras, AmountsAndVatInCentsAndRatesComparedAsNumbers)
+{
+    const struct {
+        double q, p, d, iva;
+        Centimos bruto, cuota;
+    } casos[] = {
+        {2, 10, 15, 21, 1700, 357},
+        {2, 6, 10, 21, 1080, 227},     // 2.268 rounds to 2.27
+        {3, 0, 0, 10, 0, 0},           // no price yet
+        {1, 0.005, 0, 0, 1, 0},        // half a cent rounds away from zero
+    };
+    for (const auto &c : casos) {
+        const LineaEntrada l = linea("A", c.q, c.p, c.d, c.iva);
+        EXPECT_EQ(l.Bruto, c.bruto) << c.q << " x " << c.p;
+        EXPECT_EQ(l.IvaTotal, c.cuota) << c.q << " x " << c.p;
+    }
+    LineaEntrada sin = linea("A", 2, 10, 15, 21);
+    RecalculaLinea(sin, true);
+    EXPECT_EQ(sin.IvaTotal, 0);
+
+    // 21 and 21.00 are one rate; a sixth rate is an error and counts nowhere.
+    QList<LineaEntrada> l{linea("A", 1, 10, 0, 21), linea("B", 1, 10, 0, 21.00), linea("C", 1, 5, 0, 10)};
+    LineaEntrada noAceptada = linea("D", 1, 100, 0, 4);
+    noAceptada.Aceptada = false;
+    l.append(noAceptada);
+    TotalesEntrada t = RecalculaTotales(l);
+    EXPECT_FALSE(t.ErrorIvas);
+    EXPECT_EQ(t.TablaIvas[0].Base, 2000);
+    EXPECT_EQ(t.TablaIvas[0].Cuota, 420);
+    EXPECT_FALSE(t.TablaIvas[2].usado);
+    EXPECT_EQ(t.Total, 2000 + 420 + 500 + 50);
+    for (double iva : {4.0, 5.0, 7.0, 8.0})
+        l.append(linea("E", 1, 1, 0, iva));
+    t = RecalculaTotales(l);
+    EXPECT_TRUE(t.ErrorIvas);
+    EXPECT_EQ(t.Base, 2000 + 500 + 100 * 3);  // the sixth rate (8) is left out
+}
+
+class ComprasTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        for (const char *a : {"A", "B", "R1", "R2"})
+            db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, Stock, Costo) VALUES (?, ?, 0, 0)"),
+                         {QString::fromLatin1(a), QStringLiteral("Artículo ") + QString::fromLatin1(a)});
+        db().execute(QStringLiteral("INSERT INTO Proveedores (CIF, Nombre) VALUES ('A1', 'PROV1')"));
+        db().execute(QStringLiteral("INSERT INTO Proveedores (CIF, Nombre) VALUES ('A17', 'PROV2')"));
+        t.connectMain(connectionString());
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("OP1");
+    }
+
+    EntradaMercancia entrada(const char *cif, const char *documento, QList<LineaEntrada> lineas, bool factura = false)
+    {
+        EntradaMercancia e;
+        e.CifProveedor = QString::fromLatin1(cif);
+        e.NombreProveedor = QStringLiteral("PROV1");
+        e.CodigoAlmacen = QStringLiteral("CENTRAL");
+        e.NFactura = QString::fromLatin1(documento);
+        e.EsFactura = factura;
+        e.Lineas = std::move(lineas);
+        return e;
+    }
+
+    double valor(const QString &sql, const QVariantList &p = {})
+    {
+        db::Recordset rs = db().query(sql, p);
+        return rs.isEmpty() ? -1 : rs.value(0).toDouble();
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(ComprasTest, ADeliveryNoteStoresLinesLastPurchaseStockAndAverageCost)
+{
+    // 2 packs of 12 at 6.00 with 10 % off and 21 % VAT: 10.80 + 2.27 for 24 units.
+    LineaEntrada fuera = linea("B", 5, 1, 0, 21);
+    fuera.Aceptada = false;
+    const EntradaGrabada g = GrabaEntradaMercancia(t.app(), entrada("A1", " 77 ", {linea("A", 2, 6, 10, 21, 12), fuera}));
+    EXPECT_EQ(g.ClaveEntrada, QStringLiteral("A1#77"));
+    EXPECT_EQ(g.LineasGrabadas, 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Total FROM EntradaMercancia WHERE CodProveedor = 'A1' AND NFactura = '77'")), 1307);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CantidadEntradaTotal FROM LineasEntradaMercancia WHERE NumeroEntrada = 'A1#77'")), 24);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM UltimaCompraProveedor WHERE CIF = 'A1'")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM AlmacenProductos WHERE CodigoProducto = 'A'")), 24);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'A'")), 24);
+    EXPECT_NEAR(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = 'A'")), 13.07 / 24, 1e-9);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'B'")), 0);
+
+    // A second receipt in another warehouse: 10 units for 5.00 + 1.05.
+    EntradaMercancia otra = entrada("A1", "78", {linea("A", 10, 0.5, 0, 21)});
+    otra.CodigoAlmacen = QStringLiteral("BAR");
+    GrabaEntradaMercancia(t.app(), otra);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'A'")), 34);
+    EXPECT_NEAR(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = 'A'")), (13.07 + 6.05) / 34, 1e-9);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM UltimaCompraProveedor WHERE CIF = 'A1'")), 1);
+
+    // Units that add up to nothing leave the cost as it was.
+    GrabaEntradaMercancia(t.app(), entrada("A1", "79", {linea("B", 0, 3, 0, 21)}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = 'B'")), 0);
+}
+
+TEST_P(ComprasTest, RefusedSavesWriteNothing)
+{
+    GrabaEntradaMercancia(t.app(), entrada("A1", "77", {linea("A", 1, 1, 0, 21)}));
+    QList<LineaEntrada> seis;
+    for (double iva : {0.0, 4.0, 5.0, 7.0, 10.0, 21.0})
+        seis.append(linea("B", 1, 1, 0, iva));
+    const struct {
+        EntradaMercancia e;
+        const char *texto;
+    } casos[] = {
+        {entrada("A1", "  ", {linea("B", 1, 1, 0, 21)}), "Falta el número de documento del proveedor"},
+        {entrada("A1", "77", {linea("B", 1, 1, 0, 21)}), "Ya existe el documento 77 de este proveedor"},
+        {entrada("A1", "80", seis), "No se puede grabar la entrada de mercancia.Existen mas de 5 IVAs"},
+    };
+    for (const auto &c : casos) {
+        try {
+            GrabaEntradaMercancia(t.app(), c.e);
+            ADD_FAILURE() << c.texto;
+        } catch (const EntradaRechazada &r) {
+            EXPECT_EQ(QString::fromUtf8(r.what()), QString::fromUtf8(c.texto));
+        }
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM EntradaMercancia")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'B'")), 0);
+    // Supplier A17 with document 7 and A1 with 77 are two documents.
+    GrabaEntradaMercancia(t.app(), entrada("A17", "7", {linea("B", 1, 1, 0, 21)}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM EntradaMercancia")), 2);
+}
+
+TEST_P(ComprasTest, AnInvoiceIsPaidFromTheTillAfterItIsStored)
+{
+    const EntradaGrabada g = GrabaEntradaMercancia(t.app(), entrada("A1", "77", {linea("A", 2, 10, 0, 21)}, true));
+    EXPECT_EQ(g.ClaveFactura, QStringLiteral("A1*77"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Facturado FROM EntradaMercancia WHERE NumeroEntrada = 'A1#77'")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Esfactura FROM EntradaMercancia WHERE NumeroEntrada = 'A1*77'")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT NPedido FROM EntradaMercancia WHERE NumeroEntrada = 'A1*77'")), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Bruto FROM LineasEntradaMercancia WHERE NumeroEntrada = 'A1*77'")), 2000);
+    // The summary line moves no stock.
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'A'")), 2);
+
+    // The machine refuses: nothing is recorded.
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    QList<qint64> pedidos;
+    t->state<AccionesCompras>().DispensaImporte = [&](App &, qint64 c) {
+        pedidos.append(c);
+        return false;
+    };
+    QStringList impresos;
+    t->state<AccionesCompras>().ImprimeComprobantePago = [&](App &, const QString &op, const QString &prov,
+                                                             const QString &obs, qint64 c) {
+        impresos << op + u'|' + prov + u'|' + obs + u'|' + QString::number(c);
+    };
+    const PagoFactura p{g.ClaveFactura, QStringLiteral("A1"), QStringLiteral("77"), QStringLiteral("PROV1"), g.Totales.Total};
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
+    EXPECT_FALSE(PagaFacturaProveedor(t.app(), p));
+    EXPECT_EQ(pedidos, QList<qint64>{2420});
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovCaja")), 0);
+    EXPECT_TRUE(impresos.isEmpty());
+
+    t->state<AccionesCompras>().DispensaImporte = [](App &, qint64) { return true; };
+    EXPECT_TRUE(PagaFacturaProveedor(t.app(), p));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Importe FROM MovCaja WHERE TMOVIMI = 'PROVEEDOR'")), 24.2);
+    db::Recordset mov = db().query(QStringLiteral("SELECT Responsable, ENTRADA FROM MovCaja"));
+    EXPECT_EQ(mov.text(QStringLiteral("Responsable")), QStringLiteral("Fact n 77 de PROV1"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Observaciones FROM PrevisionDePagos")).text(QStringLiteral("Observaciones")),
+              QStringLiteral("Fact n 77 de PROV1 OP1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT FacturaPagada FROM EntradaMercancia WHERE NumeroEntrada = 'A1*77'")), 1);
+    EXPECT_EQ(impresos, QStringList{QStringLiteral("OP1|PROV1|Fact n 77 de PROV1|2420")});
+    // A long supplier name: the movement gets the first 50 characters.
+    PagoFactura largo = p;
+    largo.NombreProveedor = QString(60, u'X');
+    EXPECT_EQ(ConceptoCortoPagoFactura(largo).size(), 50);
+    EXPECT_EQ(ImprimeComprobantePagoTexto(t.app(), 123450, QStringLiteral("SALIDA"), QStringLiteral("PROVEEDOR"),
+                                          QStringLiteral("x"))[9],
+              QStringLiteral("1.234,50"));
+}
+
+TEST_P(ComprasTest, LoadingShowsStoredLinesOrStartsFromTheLastPurchase)
+{
+    LineaEntrada conFactor = linea("A", 2, 6, 10, 21, 12);
+    conFactor.FactorConversion = QStringLiteral("CAJA12");
+    db().execute(QStringLiteral("INSERT INTO FactoresConversion (codfactor, Descripcion, Unidades) VALUES ('CAJA12', 'Caja de 12', 12)"));
+    GrabaEntradaMercancia(t.app(), entrada("A1", "77", {conFactor, linea("B", 1, 2, 0, 10)}));
+    db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = 'B'"));
+
+    EntradaCargada e = CargaEntrada(t.app(), QStringLiteral("77"), QStringLiteral("A1"));
+    EXPECT_TRUE(e.Existente);
+    ASSERT_EQ(e.Lineas.size(), 2);
+    EXPECT_EQ(e.Lineas[0].DescripcionFactor, QStringLiteral("Caja de 12"));
+    EXPECT_EQ(e.Lineas[0].PrecioEntrada, 60000);
+    EXPECT_EQ(e.Lineas[1].Descripcion, QStringLiteral("Articulo Borrado"));
+
+    e = CargaEntrada(t.app(), QStringLiteral("78"), QStringLiteral("A1"));
+    EXPECT_FALSE(e.Existente);
+    ASSERT_EQ(e.Lineas.size(), 2);
+    EXPECT_EQ(e.Lineas[0].CodigoProducto, QStringLiteral("A"));
+    EXPECT_EQ(e.Lineas[0].CantidadProporcional, 12);
+    // The same number of another supplier is a new receipt.
+    EXPECT_FALSE(CargaEntrada(t.app(), QStringLiteral("77"), QStringLiteral("A17")).Existente);
+}
+
+TEST_P(ComprasTest, RecipeCostsFollowTheirComponentsInnerRecipesFirstAndCyclesAreRefused)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Costo = 1.5 WHERE Codigo = 'A'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Costo = 0.2 WHERE Codigo = 'B'"));
+    for (const char *c : {"R1", "R2", "R3", "C1", "C2"})
+        db().execute(QStringLiteral("INSERT INTO Escandallos (Codigo) VALUES (?)"), {QString::fromLatin1(c)});
+    for (const char *a : {"R3", "C1", "C2"})
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Costo) VALUES (?, 9)"), {QString::fromLatin1(a)});
+    // R1 = 2 A + 1 R2, R2 = 3 B + 1 R3, R3 = 1 A; C1 and C2 contain each other.
+    const char *lineas[][3] = {{"R1", "A", "2"}, {"R1", "R2", "1"}, {"R2", "B", "3"}, {"R2", "R3", "1"},
+                               {"R3", "A", "1"}, {"C1", "C2", "1"}, {"C2", "C1", "1"}};
+    for (const auto &l : lineas)
+        db().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES (?, ?, ?)"),
+                     {QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[2]).toDouble()});
+    const CostesEscandallos r = ActualizaCostesMedios(t.app());
+    EXPECT_EQ(r.Actualizados, 3);
+    EXPECT_EQ(r.EnCiclo, (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+    EXPECT_NEAR(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = 'R3'")), 1.5, 1e-9);
+    EXPECT_NEAR(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = 'R2'")), 2.1, 1e-9);
+    EXPECT_NEAR(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = 'R1'")), 5.1, 1e-9);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = 'C1'")), 9);
+}
+
+TEST_P(ComprasTest, TheArticleSearchBindsItsTextAndComparesBarcodesAsText)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoBarras = '0042', EsCompra = ? WHERE Codigo = 'A'"),
+                 {db().yesValue()});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Descripcion = '100% zumo', CodigoBarras = '42' WHERE Codigo = 'B'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET TipoArticulo = 'X' WHERE Codigo = 'R2'"));
+    const auto codigos = [&](const char *texto, bool compras = false) {
+        QStringList l;
+        for (const ArticuloBuscado &a : ArticulosBuscados(t.app(), QString::fromUtf8(texto), compras))
+            l << a.Codigo;
+        return l;
+    };
+    EXPECT_EQ(codigos("0042"), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(codigos("42"), QStringList{QStringLiteral("B")});
+    EXPECT_EQ(codigos("0%"), QStringList{QStringLiteral("B")});    // "%" is itself, not a wildcard
+    EXPECT_EQ(codigos("a'; --"), QStringList{});
+    EXPECT_EQ(codigos("", true), QStringList{QStringLiteral("A")});
+    EXPECT_FALSE(codigos("").contains(QStringLiteral("R2")));       // type X is never listed
+}
+
+// Two tills receive the same article at once: both receipts count in the
+// stock and the cost, none lost.
+TEST_P(ComprasTest, TwoTillsReceivingTheSameArticleAtOnceLoseNoUnits)
+{
+    if (!isServer())
+        GTEST_SKIP() << "one desktop file has one till";
+    test::TestApp otra;
+    otra.connectMain(connectionString());
+    GrabaEntradaMercancia(t.app(), entrada("A1", "1", {linea("A", 1, 1, 0, 0)}));
+    // The first till holds the article's lock inside an open transaction.
+    db::Connection &c1 = SesionPrincipal(t.app());
+    c1.begin();
+    ActualizaStockCoste(t.app(), QStringLiteral("CENTRAL"), 5, QStringLiteral("A"));
+    bool hecha = false;
+    QThread *segunda = QThread::create([&] {
+        GrabaEntradaMercancia(otra.app(), entrada("A17", "2", {linea("A", 3, 2, 0, 0)}));
+        hecha = true;
+    });
+    segunda->start();
+    QThread::msleep(300);
+    EXPECT_FALSE(hecha);  // waits for the first till's commit
+    c1.commit();
+    segunda->wait();
+    delete segunda;
+    EXPECT_TRUE(hecha);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM AlmacenProductos WHERE CodigoProducto = 'A'")), 9);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'A'")), 9);
+    EXPECT_NEAR(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = 'A'")), 7.0 / 4, 1e-9);
+}
+
+TPV_ENGINE_TEST_SUITE(ComprasTest);
+
+} // namespace

@@ -1,0 +1,218 @@
+// The walk's purchasing chapter: on the demo bar the manager opens the
+// goods receipts from the options key, picks the supplier, types the
+// supplier's invoice number on the keypad, enters a line with the article
+// search, a conversion factor, quantity and price, pays the invoice from
+// the till and saves; the stock and cost of the article follow, the till
+// records the payment and prints its voucher, and the same number shown
+// again is the stored receipt, for viewing only.
+#include "caja_demo.h"
+
+#include "access/acceso_inicio.h"
+#include "access/dialogo_acceso.h"
+#include "backoffice/frm_buscar.h"
+#include "backoffice/frm_entradas_mercancia.h"
+#include "backoffice/frm_factor_conversion.h"
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "documents/frm_opciones.h"
+#include "platform/dialog_service.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/frm_inicio.h"
+#include "state/ajustes_impresoras.h"
+#include "ui/touch_button.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+using platform::ScriptedDialogs;
+
+class RecorridoCompras : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("COM1"), impresora);
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+    void responde(bool si) { dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))); }
+
+    void entra(const QString &clave)
+    {
+        espera(QStringLiteral("VerificationDialog2Sinhuella"), [clave](QDialog &d) {
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            for (const QChar c : clave)
+                acceso.Numeros[size_t(c.digitValue())]->click();
+            acceso.Aceptarr[0]->click();
+        });
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Verifique la fecha del sistema")));
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        inicio = std::make_unique<FrmInicio>(*app);
+        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+        inicio->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+
+    double valor(const QString &sql)
+    {
+        const db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(sql);
+        return rs.isEmpty() ? -1 : rs.value(0).toDouble();
+    }
+
+    // The options key, then "Entradas de Almacén"; `trabajo` works the screen.
+    void abreEntradas(std::function<void(FrmEntradasMercancia &)> trabajo)
+    {
+        espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+            auto &opciones = static_cast<FrmOpciones &>(d);
+            dialogos->expect(QStringLiteral("FrmEntradasMercancia"), [&](QDialog &e) {
+                trabajo(static_cast<FrmEntradasMercancia &>(e));
+                EXPECT_TRUE(QTest::qWaitFor([&e] { return !e.isVisible(); }, 5000)) << "the receipt stayed open";
+            });
+            QTest::mouseClick(opciones.Command14, Qt::LeftButton);
+            opciones.cmdCancelar->click();
+        });
+        QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    QString impresora;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoCompras, TheManagerReceivesASupplierInvoiceAndPaysItFromTheTill)
+{
+    entra(QStringLiteral("1"));
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    abreEntradas([&](FrmEntradasMercancia &e) {
+        ASSERT_EQ(e.CmbProveedor->currentText(), QStringLiteral("Bebidas del Norte"));
+        EXPECT_EQ(e.CifProveedor, QStringLiteral("B12345678"));
+        EXPECT_FALSE(e.MshEntrada->isVisible());
+        for (int d : {5, 0, 1})
+            e.FpNumeros[d]->click();
+        e.FbTeclado[0]->click();  // "Q"
+        EXPECT_EQ(e.TxtDocumento->text(), QStringLiteral("501Q"));
+        e.FpEnter->click();
+        ASSERT_TRUE(e.MshEntrada->isVisible());
+        EXPECT_TRUE(e.EntradaNueva);
+        EXPECT_EQ(e.MshEntrada->rowCount(), 2);
+        // The article from the search, bought goods only.
+        e.MshEntrada->setCurrentCell(1, FrmEntradasMercancia::ColDescripcion);
+        espera(QStringLiteral("FrmBuscar"), [](QDialog &d) {
+            auto &b = static_cast<FrmBuscar &>(d);
+            EXPECT_TRUE(b.EstamosCompras);
+            EXPECT_EQ(b.Lista->count(), 7);
+            b.TxtBuscar->setText(QStringLiteral("caña"));
+            b.seleccionaArticulo(QStringLiteral("0101"));
+            b.fpAceptar->click();
+        });
+        e.FpBuscar->click();
+        EXPECT_EQ(e.MshEntrada->rowCount(), 3);
+        EXPECT_EQ(e.MshEntrada->item(1, FrmEntradasMercancia::ColCodigo)->text(), QStringLiteral("0101"));
+        EXPECT_EQ(e.MshEntrada->item(1, FrmEntradasMercancia::ColIva)->text(), QStringLiteral("21"));
+        // Its factor, a case of 24.
+        espera(QStringLiteral("FrmFactorConversion"), [](QDialog &d) {
+            auto &f = static_cast<FrmFactorConversion &>(d);
+            ASSERT_EQ(f.Imprimir->item(1, 1)->text(), QStringLiteral("Caja de 24"));
+            f.Elige(1);
+        });
+        e.FpBuscar->click();
+        EXPECT_EQ(e.MshEntrada->item(1, FrmEntradasMercancia::ColProporcional)->text(), QStringLiteral("24"));
+        // 2 cases at 12,50 each.
+        e.MshEntrada->setCurrentCell(1, FrmEntradasMercancia::ColCantidad);
+        e.FpNumeros[2]->click();
+        e.MshEntrada->setCurrentCell(1, FrmEntradasMercancia::ColPrecio);
+        for (int d : {1, 2})
+            e.FpNumeros[d]->click();
+        e.FpComa->click();
+        for (int d : {5, 0})
+            e.FpNumeros[d]->click();
+        EXPECT_EQ(e.MshEntrada->item(1, FrmEntradasMercancia::ColPvp)->text(), QStringLiteral("25,00"));
+        EXPECT_EQ(e.MshTotales->item(1, 2)->text(), QStringLiteral("30,25"));
+        // An invoice paid from the till.
+        responde(true);  // make it an invoice
+        responde(true);  // pay it from the till
+        e.FpFacturar->click();
+        EXPECT_TRUE(e.Check1->isChecked());
+        EXPECT_TRUE(e.PagoPorCaja);
+        responde(true);   // save the invoice and pay
+        responde(false);  // no recipe costs now
+        e.FpGrabar->click();
+    });
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = '0101'")), 48);
+    EXPECT_NEAR(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = '0101'")), 30.25 / 48, 1e-9);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Total FROM EntradaMercancia WHERE NumeroEntrada = 'B12345678*501Q'")), 3025);
+    EXPECT_EQ(valor(QStringLiteral("SELECT FacturaPagada FROM EntradaMercancia WHERE NumeroEntrada = 'B12345678*501Q'")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Importe FROM MovCaja WHERE TMOVIMI = 'PROVEEDOR'")), 30.25);
+    QFile voucher(impresora);
+    ASSERT_TRUE(voucher.open(QIODevice::ReadOnly));
+    const QByteArray impreso = voucher.readAll();
+    EXPECT_TRUE(impreso.contains("Pago a proveedor")) << impreso.toStdString();
+    EXPECT_TRUE(impreso.contains("30,25"));
+
+    // The same number again: the stored receipt, which cannot be saved again.
+    abreEntradas([&](FrmEntradasMercancia &e) {
+        e.TxtDocumento->setText(QStringLiteral("501Q"));
+        e.CampoTeclado = 3;
+        e.FpEnter->click();
+        EXPECT_EQ(e.Label9->text(), QStringLiteral("Albaran ya existente"));
+        EXPECT_FALSE(e.FpBuscar->isEnabled());
+        responde(true);
+        dialogos->expect(QStringLiteral("QMessageBox"), ScriptedDialogs::accept());
+        e.FpGrabar->click();
+    });
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM EntradaMercancia")), 2);
+}
+
+} // namespace
