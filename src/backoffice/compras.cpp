@@ -1,6 +1,7 @@
 #include "backoffice/compras.h"
 
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/base_principal.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
@@ -349,6 +350,34 @@ QString DameSiguientePedido(App &app)
         mayor = qMax(mayor, t.left(i).toLongLong());
     }
     return QString::number(mayor + 1);
+}
+
+QList<LineaInventario> InventarioAlmacen(App &app, const OpcionesInventario &o)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT a.CodigoAlmacen, a.CodigoProducto, m.Descripcion, a.Stock, m.Costo "
+                "FROM AlmacenProductos a, MaestroArticulos m WHERE m.Codigo = a.CodigoProducto "
+                "AND (? = '' OR a.CodigoAlmacen = ?) AND (? = '' OR a.CodigoProducto = ?) "
+                "AND (? = '' OR m.CodigoFamilia = ?) ORDER BY a.CodigoProducto, a.CodigoAlmacen"),
+        {o.Almacen, o.Almacen, o.Articulo, o.Articulo, o.Familia, o.Familia});
+    QList<LineaInventario> l;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString almacen = o.SeparadoPorAlmacenes ? rs.text(QStringLiteral("CodigoAlmacen")) : o.Almacen;
+        const QString codigo = rs.text(QStringLiteral("CodigoProducto"));
+        if (l.isEmpty() || l.last().Codigo != codigo || l.last().Almacen != almacen)
+            l.append({almacen, codigo, rs.text(QStringLiteral("Descripcion")), 0, 0});
+        l.last().Stock += rs.number(QStringLiteral("Stock"));
+        l.last().Valor = l.last().Stock * rs.number(QStringLiteral("Costo"));
+    }
+    if (o.VentasSinCierre && !o.SeparadoPorAlmacenes)
+        for (LineaInventario &i : l) {
+            const double costo = i.Stock != 0 ? i.Valor / i.Stock : 0;
+            i.Stock -= DameCantidadVendidaSinZeta(app, i.Codigo);
+            i.Valor = i.Stock * costo;
+        }
+    if (o.SoloPositivo)
+        l.removeIf([](const LineaInventario &i) { return i.Stock <= 0; });
+    return l;
 }
 
 } // namespace tpv

@@ -157,4 +157,27 @@ CostesEscandallos ActualizaCostesMedios(App &app);
 // leading number of pedidos.npedido ("1" when none).
 QString DameSiguientePedido(App &app);
 
+// One line of a warehouse inventory.
+struct LineaInventario {
+    QString Almacen;
+    QString Codigo;
+    QString Descripcion;
+    double Stock = 0;
+    double Valor = 0;  // stock x cost, without taxes
+};
+
+// What the inventory counts.
+struct OpcionesInventario {
+    QString Almacen;           // empty: every warehouse
+    QString Articulo;          // empty: every article
+    QString Familia;           // empty: every family
+    bool VentasSinCierre = false;   // less what the open period sold
+    bool SeparadoPorAlmacenes = false;
+    bool SoloPositivo = false;
+};
+
+// The stock of the warehouse's articles by code (summed over the
+// warehouses unless they are to be kept apart). Throws db::DbError.
+QList<LineaInventario> InventarioAlmacen(App &app, const OpcionesInventario &o);
+
 } // namespace tpv

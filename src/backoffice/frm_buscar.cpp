@@ -1,6 +1,8 @@
 #include "backoffice/frm_buscar.h"
 
 #include "backoffice/busqueda_articulos.h"
+#include "backoffice/frm_mostrar_ficha_articulo.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -42,7 +44,13 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     fpSalir->setObjectName(QStringLiteral("fpSalir"));
     Command2 = new ui::TouchButton(QStringLiteral("Solo Compras"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    for (ui::TouchButton *b : {fpAceptar, fpSalir, Command2})
+    Command9 = new ui::TouchButton(QStringLiteral("Editar"), this);
+    Command9->setObjectName(QStringLiteral("Command9"));
+    Command9->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(3));
+    SonicClickUltra1 = new ui::TouchButton(QStringLiteral("Eliminar"), this);
+    SonicClickUltra1->setObjectName(QStringLiteral("SonicClickUltra1"));
+    SonicClickUltra1->setPicture(ui::FrmDibujosMesas::ImageList128(32));
+    for (ui::TouchButton *b : {fpAceptar, fpSalir, Command2, Command9, SonicClickUltra1})
         b->setMinimumHeight(70);
 
     auto *layout = new QVBoxLayout(this);
@@ -51,6 +59,8 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     layout->addWidget(Lista, 1);
     layout->addWidget(LblAviso);
     auto *botones = new QHBoxLayout;
+    botones->addWidget(SonicClickUltra1);
+    botones->addWidget(Command9);
     botones->addWidget(Command2);
     botones->addWidget(fpAceptar);
     botones->addWidget(fpSalir);
@@ -61,6 +71,11 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     connect(Lista, &QListWidget::itemDoubleClicked, this, &FrmBuscar::accept);
     connect(fpAceptar, &QAbstractButton::clicked, this, &FrmBuscar::accept);
     connect(fpSalir, &QAbstractButton::clicked, this, &FrmBuscar::reject);
+    connect(Command9, &QAbstractButton::clicked, this, &FrmBuscar::Editar);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
+        TxtBuscar->clear();
+        TxtBuscar->setFocus();
+    });
     connect(Command2, &QAbstractButton::clicked, this, [this] {
         EstamosCompras = !EstamosCompras;
         Command2->setForeColor(EstamosCompras ? QColor(255, 0, 0) : QColor(28, 28, 28));
@@ -111,6 +126,13 @@ void FrmBuscar::accept()
     }
     const QString codigo = item->data(Qt::UserRole).toString();
     m_app.state<EstadoPantallaVentas>().TxtCodigo = codigo;
+    rellenaResultados(codigo);
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    QDialog::accept();
+}
+
+void FrmBuscar::rellenaResultados(const QString &codigo)
+{
     for (const ArticuloBuscado &a : m_listados)
         if (a.Codigo == codigo) {
             auto &r = m_app.state<ResultadosBusqueda>();
@@ -121,10 +143,27 @@ void FrmBuscar::accept()
             r.IvaBuscado = a.IvaArticulo;
             r.PvpBuscado = a.Pvp;
             r.TipoArticuloBuscado = a.TipoArticulo;
-            break;
+            return;
         }
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
-    QDialog::accept();
+}
+
+void FrmBuscar::Editar()
+{
+    QListWidgetItem *item = Lista->currentItem();
+    if (!item)
+        return;
+    const QString codigo = item->data(Qt::UserRole).toString();
+    {
+        FrmMostrarFichaArticulo ficha(m_app, this);
+        ficha.CodigoDelArticuloaModificar = codigo;
+        m_app.dialogs().show(ficha);
+    }
+    if (m_app.state<EstadoDialogos>().DialogoCancelado)
+        return;
+    if (EstamosBuscarArticulos)
+        rellenaResultados(codigo);
+    else
+        m_app.state<EstadoPantallaVentas>().TxtCodigo = codigo;
 }
 
 void FrmBuscar::reject()

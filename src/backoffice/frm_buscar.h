@@ -45,6 +45,13 @@ public:
     ui::TouchButton *fpAceptar = nullptr;
     ui::TouchButton *fpSalir = nullptr;
     ui::TouchButton *Command2 = nullptr;  // "Solo Compras"
+    ui::TouchButton *Command9 = nullptr;  // "Editar": the article card of the row
+    ui::TouchButton *SonicClickUltra1 = nullptr;  // "Eliminar": empties the search box
+
+    // "Editar": the card of the chosen article; when the card hands the
+    // article over ("Añadir articulo al Documento"), it is chosen as the
+    // row showed it, and the dialog stays open.
+    void Editar();
 
     // Lists the articles for the text in TxtBuscar, the first one chosen.
     void Busca();
@@ -52,6 +59,8 @@ public:
     void seleccionaArticulo(const QString &codigo);
 
     void accept() override;
+    // Fills ResultadosBusqueda from the listed article of that code.
+    void rellenaResultados(const QString &codigo);
     void reject() override;
 
 private:

@@ -247,7 +247,7 @@ TEST_P(AnulacionDocumentoTest, AKeyWhoseWorkIsNotBuiltSaysSoAndTheScreenStays)
     t.dialogs().expect(QStringLiteral("frmopciones"), [this](QDialog &d) {
         auto &o = static_cast<FrmOpciones &>(d);
         aviso(QStringLiteral("Opción no disponible"));
-        o.Command14->click();
+        o.SonicClickUltra5->click();
         EXPECT_TRUE(o.isVisible());
         o.cmdCancelar->click();
     });

@@ -200,7 +200,7 @@ TEST_P(CodigosMesasScreen, TheSearchFindsByBarcodeFamilyAndPartOfTheText)
     EXPECT_EQ(codigos(QStringLiteral("postres")).size(), 3);  // the family's description
     EXPECT_EQ(codigos(QStringLiteral("LECHE")),
               (QStringList{QStringLiteral("0503"), QStringLiteral("0203")}));  // by description
-    EXPECT_EQ(codigos(QString()).size(), 45);
+    EXPECT_EQ(codigos(QString()).size(), 43);  // the two type C variants of the toast are never listed
     EXPECT_TRUE(codigos(QStringLiteral("%' OR '1'='1")).isEmpty());
 }
 

@@ -1,0 +1,160 @@
+// The article card: the article found by its exact code (a barcode only
+// when no code is it and one article carries it), saved whole or refused
+// when a barcode belongs to another article; the screen's save and exit;
+// and the warehouse inventory.
+#include "backoffice/ficha_articulo_edicion.h"
+#include "backoffice/frm_inventario_almacen.h"
+#include "backoffice/frm_mostrar_ficha_articulo.h"
+
+#include "core/mensajes.h"
+#include "platform/connection.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+class FichaArticuloTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        // Article 42's code is article B's barcode.
+        const char *filas[][3] = {{"A", "Agua", "8410001"}, {"42", "Cuarenta y dos", "0"}, {"B", "Bravas", "42"},
+                                  {"C", "Café", "777"}, {"D", "Donut", "777"}};
+        for (const auto &f : filas)
+            db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoBarras, Stock, Costo, PVP1) "
+                                        "VALUES (?, ?, ?, 10, 0.5, 1.2)"),
+                         {QString::fromLatin1(f[0]), QString::fromUtf8(f[1]), QString::fromLatin1(f[2])});
+        t.connectMain(connectionString());
+    }
+
+    QString codigoDe(const char *texto)
+    {
+        const auto f = CargaFichaArticulo(t.app(), QString::fromLatin1(texto));
+        return f ? f->Codigo : QStringLiteral("-");
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(FichaArticuloTest, TheCodeMatchesFirstAndABarcodeOnlyWhenItNamesOneArticle)
+{
+    EXPECT_EQ(codigoDe("42"), QStringLiteral("42"));
+    EXPECT_EQ(codigoDe("8410001"), QStringLiteral("A"));
+    EXPECT_EQ(codigoDe("777"), QStringLiteral("-"));  // two articles carry it
+    EXPECT_EQ(codigoDe("0"), QStringLiteral("-"));
+    EXPECT_EQ(codigoDe("Z"), QStringLiteral("-"));
+    const auto a = CargaFichaArticulo(t.app(), QStringLiteral("A"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Stock, 10);
+    EXPECT_EQ(a->Pvp[0], 1.2);
+    EXPECT_EQ(a->CodigosBarrasExtra[4], QStringLiteral("0"));
+}
+
+TEST_P(FichaArticuloTest, ASaveStoresTheCardWholeAndRefusesABarcodeOfAnotherArticle)
+{
+    FichaEdicion f = *CargaFichaArticulo(t.app(), QStringLiteral("A"));
+    f.Descripcion = QStringLiteral("Agua con gas");
+    f.Pvp[9] = 3.5;
+    f.CodigosBarrasExtra[0] = QStringLiteral("5551");
+    f.Vendible = true;
+    GrabaFichaArticulo(t.app(), f);
+    FichaEdicion leida = *CargaFichaArticulo(t.app(), QStringLiteral("A"));
+    EXPECT_EQ(leida.Descripcion, QStringLiteral("Agua con gas"));
+    EXPECT_EQ(leida.Pvp[9], 3.5);
+    EXPECT_TRUE(leida.Vendible);
+    EXPECT_EQ(codigoDe("5551"), QStringLiteral("A"));
+
+    const struct {
+        int extra;
+        const char *barras;
+    } casos[] = {{-1, "42"}, {2, "777"}, {3, "5551"}};
+    for (const auto &c : casos) {
+        FichaEdicion mala = leida;
+        mala.Descripcion = QStringLiteral("no se graba");
+        if (c.extra < 0)
+            mala.CodigoBarras = QString::fromLatin1(c.barras);
+        else
+            mala.CodigosBarrasExtra[std::size_t(c.extra)] = QString::fromLatin1(c.barras);
+        EXPECT_THROW(GrabaFichaArticulo(t.app(), mala), FichaRechazada) << c.barras;
+    }
+    EXPECT_EQ(CargaFichaArticulo(t.app(), QStringLiteral("A"))->Descripcion, QStringLiteral("Agua con gas"));
+}
+
+TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
+{
+    FrmMostrarFichaArticulo ficha(t.app());
+    ficha.CodigoDelArticuloaModificar = QStringLiteral("B");
+    ficha.show();
+    EXPECT_EQ(ficha.Text1->text(), QStringLiteral("Bravas"));
+    EXPECT_EQ(ficha.Text15->text(), QStringLiteral("10"));
+    // The keyboard types into the last eligible box touched.
+    ficha.FbTeclado[0]->click();
+    EXPECT_EQ(ficha.Text1->text(), QStringLiteral("Bravas"));
+    QTest::mouseClick(ficha.Precios[1], Qt::LeftButton);
+    ficha.Precios[1]->clear();
+    ficha.FpNumeros[2]->click();
+    ficha.fpBtn1->click();
+    ficha.FpNumeros[5]->click();
+    ficha.Barras[0]->clear();
+    ficha.txtOrden->setText(QStringLiteral("x"));
+    ficha.Check1->setChecked(true);
+    ficha.CmdCobrar->click();
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    const FichaEdicion f = *CargaFichaArticulo(t.app(), QStringLiteral("B"));
+    EXPECT_EQ(f.Pvp[1], 2.5);
+    EXPECT_EQ(f.CodigosBarrasExtra[0], QStringLiteral("0"));
+    EXPECT_EQ(f.Orden, 0);
+
+    FrmMostrarFichaArticulo otra(t.app());
+    otra.CodigoDelArticuloaModificar = QStringLiteral("C");
+    otra.show();
+    otra.Text1->setText(QStringLiteral("no se graba"));
+    otra.cmdSalir->click();
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(CargaFichaArticulo(t.app(), QStringLiteral("C"))->Descripcion, QStringLiteral("Café"));
+}
+
+TEST_P(FichaArticuloTest, TheInventoryCountsAWarehouseOrEachApart)
+{
+    for (const char *f : {"CENTRAL|A|5", "BAR|A|2", "CENTRAL|B|-1"}) {
+        const QStringList p = QString::fromLatin1(f).split(u'|');
+        db().execute(QStringLiteral("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES (?, ?, ?)"),
+                     {p[0], p[1], p[2].toDouble()});
+    }
+    OpcionesInventario o;
+    QList<LineaInventario> l = InventarioAlmacen(t.app(), o);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].Stock, 7);
+    EXPECT_DOUBLE_EQ(l[0].Valor, 3.5);
+    o.SeparadoPorAlmacenes = true;
+    EXPECT_EQ(InventarioAlmacen(t.app(), o).size(), 3);
+    o = {};
+    o.Almacen = QStringLiteral("CENTRAL");
+    o.SoloPositivo = true;
+    l = InventarioAlmacen(t.app(), o);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].Stock, 5);
+
+    FrmInventarioAlmacen f(t.app());
+    f.BuscarArticuloAlmacen = QStringLiteral("A#Agua");
+    f.show();
+    f.Check1->setChecked(true);
+    f.Command1->click();
+    EXPECT_EQ(f.List2->item(0)->text(), QStringLiteral("A  Agua  7  3,50"));
+}
+
+TPV_ENGINE_TEST_SUITE(FichaArticuloTest);
+
+} // namespace
