@@ -145,6 +145,8 @@ EntradaGrabada GrabaEntradaMercancia(App &app, const EntradaMercancia &dada)
         if (l.Aceptada && !l.CodigoProducto.isEmpty() && !l.Descripcion.isEmpty()) {
             if (l.CantidadProporcional == 0)
                 l.CantidadProporcional = 1;
+            // Amounts as the quantity, price and discount give them now.
+            RecalculaLinea(l, e.Canal == QStringLiteral("1"));
             guardadas.append(l);
         }
     EntradaGrabada g;

@@ -119,8 +119,8 @@ struct EntradaGrabada {
 // Stores the receipt in one transaction: its header row (and for an invoice
 // the invoice row and its summary line), its accepted lines, the
 // supplier's last purchase, and for every line the stock of the warehouse
-// and the article's stock and average cost. The totals are computed here
-// from the lines. Refused (EntradaRechazada, nothing written): no supplier,
+// and the article's stock and average cost. Each line's amounts and the
+// totals are computed here from the quantities, prices and discounts. Refused (EntradaRechazada, nothing written): no supplier,
 // an empty document number, more than five VAT rates, a document of that
 // supplier and number already stored. A database error rolls everything
 // back and reaches the caller (db::DbError).

@@ -7,13 +7,20 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "platform/vb_format.h"
+#include "core/articulos.h"
+#include "core/avisos.h"
 #include "core/formato.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/resultados_busqueda.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
+
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,15 +57,61 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     SonicClickUltra1 = new ui::TouchButton(QStringLiteral("Eliminar"), this);
     SonicClickUltra1->setObjectName(QStringLiteral("SonicClickUltra1"));
     SonicClickUltra1->setPicture(ui::FrmDibujosMesas::ImageList128(32));
-    for (ui::TouchButton *b : {fpAceptar, fpSalir, Command2, Command9, SonicClickUltra1})
+    SonicClickUltra2 = new ui::TouchButton(QStringLiteral("Artículo"), this);
+    SonicClickUltra2->setObjectName(QStringLiteral("SonicClickUltra2"));
+    SonicClickUltra2->setPicture(ui::FrmDibujosMesas::ImageList128(33));
+    SonicClickUltra3 = new ui::TouchButton(QStringLiteral("Actualizar datos"), this);
+    SonicClickUltra3->setObjectName(QStringLiteral("SonicClickUltra3"));
+    SonicClickUltra3->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    for (ui::TouchButton *b : {fpAceptar, fpSalir, Command2, Command9, SonicClickUltra1, SonicClickUltra2, SonicClickUltra3})
         b->setMinimumHeight(70);
+    CmbOrdenar = new QComboBox(this);
+    CmbOrdenar->setObjectName(QStringLiteral("CmbOrdenar"));
+    CmbOrdenar->addItems({QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Familias"),
+                          QStringLiteral("Pvp1")});
+    CmbOrdenar->setCurrentIndex(1);
+    // The on-screen keyboard types at the end of the search box.
+    auto *teclado = new QGridLayout;
+    const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
+    const auto tecla = [this, teclado](const QString &nombre, const QString &texto, int fila, int col, int ancho = 1) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(nombre);
+        b->setMinimumHeight(44);
+        teclado->addWidget(b, fila, col, 1, ancho);
+        return b;
+    };
+    for (int i = 0; i < letras.size(); ++i) {
+        auto *b = tecla(ui::indexedName(QStringLiteral("FbTeclado"), i), letras.mid(i, 1), 1 + (i < 10 ? 0 : i < 20 ? 1 : 2),
+                        i < 10 ? i : i < 20 ? i - 10 : i - 20);
+        FbTeclado.append(b);
+        connect(b, &QAbstractButton::clicked, this, [this, b] { TxtBuscar->setText(TxtBuscar->text() + b->caption()); });
+    }
+    for (int d = 0; d < 10; ++d) {
+        auto *b = tecla(ui::indexedName(QStringLiteral("FpNumeros"), d), QString::number(d), 0, d == 0 ? 9 : d - 1);
+        FpNumeros.append(b);
+        connect(b, &QAbstractButton::clicked, this, [this, d] { TxtBuscar->setText(TxtBuscar->text() + QString::number(d)); });
+    }
+    FpEspacio = tecla(QStringLiteral("FpEspacio"), QString(), 4, 0, 7);
+    fpBtn3 = tecla(QStringLiteral("fpBtn3"), QStringLiteral("<--"), 4, 7, 3);
+    connect(FpEspacio, &QAbstractButton::clicked, this, [this] { TxtBuscar->setText(TxtBuscar->text() + u' '); });
+    connect(fpBtn3, &QAbstractButton::clicked, this, [this] {
+        if (!TxtBuscar->text().isEmpty())
+            TxtBuscar->setText(TxtBuscar->text().chopped(1));
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titulo);
     layout->addWidget(TxtBuscar);
     layout->addWidget(Lista, 1);
     layout->addWidget(LblAviso);
+    auto *orden = new QHBoxLayout;
+    orden->addWidget(new QLabel(QStringLiteral("Ordenar por...."), this));
+    orden->addWidget(CmbOrdenar, 1);
+    layout->addLayout(orden);
+    layout->addLayout(teclado);
     auto *botones = new QHBoxLayout;
+    botones->addWidget(SonicClickUltra2);
+    botones->addWidget(SonicClickUltra3);
     botones->addWidget(SonicClickUltra1);
     botones->addWidget(Command9);
     botones->addWidget(Command2);
@@ -72,6 +125,17 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     connect(fpAceptar, &QAbstractButton::clicked, this, &FrmBuscar::accept);
     connect(fpSalir, &QAbstractButton::clicked, this, &FrmBuscar::reject);
     connect(Command9, &QAbstractButton::clicked, this, &FrmBuscar::Editar);
+    connect(CmbOrdenar, &QComboBox::currentIndexChanged, this, &FrmBuscar::Busca);
+    // Quick article creation, where the sales screen offers it; the list is not reloaded.
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] {
+        const auto &abre = m_app.state<AccionesPantallaVentas>().AbreNuevoArticulo;
+        if (!abre) {
+            Aviso(m_app, QStringLiteral("Opción no disponible"));
+            return;
+        }
+        abre(m_app, this);
+    });
+    connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] { RecargaArticulos(m_app); });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
         TxtBuscar->clear();
         TxtBuscar->setFocus();
@@ -97,6 +161,16 @@ void FrmBuscar::Busca()
         return;
     }
     m_listados = leido.valor();
+    // The order chosen; the statement's own is by description.
+    const int orden = CmbOrdenar ? CmbOrdenar->currentIndex() : 1;
+    if (orden != 1)
+        std::stable_sort(m_listados.begin(), m_listados.end(), [orden](const ArticuloBuscado &a, const ArticuloBuscado &b) {
+            switch (orden) {
+            case 0: return a.Codigo < b.Codigo;
+            case 2: return a.CodigoFamilia < b.CodigoFamilia;
+            default: return a.PVP1 < b.PVP1;
+            }
+        });
     for (const ArticuloBuscado &articulo : m_listados) {
         const QString &codigo = articulo.Codigo;
         auto *item = new QListWidgetItem(codigo + QStringLiteral("  ") + articulo.Descripcion + QStringLiteral("  ")

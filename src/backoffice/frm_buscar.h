@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -47,6 +48,13 @@ public:
     ui::TouchButton *Command2 = nullptr;  // "Solo Compras"
     ui::TouchButton *Command9 = nullptr;  // "Editar": the article card of the row
     ui::TouchButton *SonicClickUltra1 = nullptr;  // "Eliminar": empties the search box
+    ui::TouchButton *SonicClickUltra2 = nullptr;  // "Artículo": quick article creation
+    ui::TouchButton *SonicClickUltra3 = nullptr;  // "Actualizar datos": reloads the article cache
+    QComboBox *CmbOrdenar = nullptr;  // Codigo, Descripcion, Familias, Pvp1
+    QList<ui::TouchButton *> FbTeclado;  // Q W E ... M
+    QList<ui::TouchButton *> FpNumeros;  // 0 to 9
+    ui::TouchButton *FpEspacio = nullptr;
+    ui::TouchButton *fpBtn3 = nullptr;   // "<--"
 
     // "Editar": the card of the chosen article; when the card hands the
     // article over ("Añadir articulo al Documento"), it is chosen as the

@@ -394,8 +394,11 @@ void FrmEntradasMercancia::fpBtn3_Click()
     } else if (CampoTeclado == 4) {
         const int r = MshEntrada->currentRow();
         const int c = MshEntrada->currentColumn();
-        if (r > 0 && c >= ColCantidad && c <= ColDto && !celda(r, c).isEmpty())
+        if (r > 0 && c >= ColCantidad && c <= ColDto && !celda(r, c).isEmpty()) {
             ponCelda(r, c, celda(r, c).chopped(1));
+            // The line and the totals never show an amount the cells no longer give.
+            RecalculaLinea();
+        }
     }
 }
 

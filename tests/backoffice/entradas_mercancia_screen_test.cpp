@@ -1,0 +1,166 @@
+// The goods-receipt screen worked by touch: the keypad and the letter
+// keyboard follow the field, a deleted line leaves the totals at once, a
+// refused save keeps the screen and its lines, the price with VAT included
+// becomes net, and the supplier-order twin proposes its next number.
+#include "backoffice/frm_entradas_mercancia.h"
+
+#include "core/mensajes.h"
+#include "platform/connection.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+using Col = FrmEntradasMercancia::Columna;
+
+class EntradasMercanciaScreen : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        db().execute(QStringLiteral("INSERT INTO Proveedores (CIF, Nombre) VALUES ('B2', 'Zumos'), ('A1', 'Aguas')"));
+        db().execute(QStringLiteral("INSERT INTO Almacenes (Codigo, Nombre) VALUES ('CENTRAL', 'Central')"));
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES ('A', 'Agua'), ('B', 'Zumo')"));
+        t.connectMain(connectionString());
+    }
+
+    // A line typed on the entry row as the search would leave it.
+    void lineaEnEntrada(FrmEntradasMercancia &e, const char *codigo, const char *iva)
+    {
+        const int r = e.UltimaLinea;
+        for (int c = 0; c < Col::NumColumnas; ++c)
+            e.MshEntrada->setItem(r, c, new QTableWidgetItem());
+        e.MshEntrada->item(r, Col::ColDescripcion)->setText(QString::fromLatin1(codigo));
+        e.MshEntrada->item(r, Col::ColCodigo)->setText(QString::fromLatin1(codigo));
+        e.MshEntrada->item(r, Col::ColIva)->setText(QString::fromLatin1(iva));
+        e.MshEntrada->item(r, Col::ColAceptada)->setText(QStringLiteral("1"));
+        e.MshEntrada->insertRow(e.MshEntrada->rowCount());
+        ++e.UltimaLinea;
+        e.MshEntrada->setCurrentCell(r, Col::ColCantidad);
+    }
+
+    void teclea(FrmEntradasMercancia &e, int col, const char *texto)
+    {
+        e.MshEntrada->setCurrentCell(e.MshEntrada->currentRow(), col);
+        for (const char *p = texto; *p; ++p)
+            if (*p == ',')
+                e.FpComa->click();
+            else
+                e.FpNumeros[*p - '0']->click();
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(EntradasMercanciaScreen, KeysFollowTheFieldAndTheTotalsFollowTheLines)
+{
+    FrmEntradasMercancia e(t.app());
+    e.show();
+    EXPECT_EQ(e.CmbProveedor->currentText(), QStringLiteral("Aguas"));  // by name
+    EXPECT_EQ(e.CifProveedor, QStringLiteral("A1"));
+    EXPECT_EQ(e.CodigoAlmacen, QStringLiteral("CENTRAL"));
+    // The letters type into the document number; with the channel they do nothing.
+    e.FbTeclado[2]->click();
+    e.FpNumeros[7]->click();
+    EXPECT_EQ(e.TxtDocumento->text(), QStringLiteral("E7"));
+    e.CampoTeclado = 1;
+    e.FbTeclado[2]->click();
+    e.FpNumeros[3]->click();
+    EXPECT_EQ(e.TxtCanal->text(), QStringLiteral("1"));
+    e.FpNumeros[3]->click();
+    EXPECT_EQ(e.TxtCanal->text(), QStringLiteral("0"));
+    e.CampoTeclado = 3;
+    e.FpEnter->click();
+    ASSERT_TRUE(e.MshEntrada->isVisible());
+
+    lineaEnEntrada(e, "A", "21");
+    e.CampoTeclado = 4;
+    teclea(e, Col::ColCantidad, "2");
+    teclea(e, Col::ColPrecio, "10");
+    teclea(e, Col::ColDto, "15");
+    EXPECT_EQ(e.MshEntrada->item(1, Col::ColPvp)->text(), QStringLiteral("17,00"));
+    EXPECT_EQ(e.MshEntrada->item(1, Col::ColIvaTotal)->text(), QStringLiteral("3,57"));
+    e.fpBtn3->click();  // "1" left of the discount
+    EXPECT_EQ(e.MshEntrada->item(1, Col::ColDto)->text(), QStringLiteral("1"));
+    lineaEnEntrada(e, "B", "21,00");
+    teclea(e, Col::ColCantidad, "1");
+    teclea(e, Col::ColPrecio, "5");
+    EXPECT_EQ(e.MshSubTotales->item(1, 1)->text(), QStringLiteral("24,80"));  // one rate
+    EXPECT_TRUE(e.MshSubTotales->item(2, 0)->text().isEmpty());
+    // Unticked, then deleted: the totals follow at once.
+    e.MshEntrada->setCurrentCell(2, Col::ColAceptar);
+    e.MarcaLineaAceptada();
+    EXPECT_EQ(e.MshTotales->item(1, 0)->text(), QStringLiteral("19,80"));
+    e.MarcaLineaAceptada();
+    e.MshEntrada_KeyDown(46);
+    EXPECT_EQ(e.MshTotales->item(1, 0)->text(), QStringLiteral("19,80"));
+    EXPECT_EQ(e.UltimaLinea, 2);
+    // Price with VAT included: 121 at 21 % becomes 100.
+    e.MshEntrada->setCurrentCell(1, Col::ColPrecio);
+    e.MshEntrada->item(1, Col::ColPrecio)->setText(QStringLiteral("121"));
+    e.fpBtn1->click();
+    EXPECT_EQ(e.MshEntrada->item(1, Col::ColPrecio)->text(), QStringLiteral("100,00"));
+}
+
+TEST_P(EntradasMercanciaScreen, ARefusedSaveKeepsTheScreenAndItsLines)
+{
+    FrmEntradasMercancia e(t.app());
+    e.show();
+    e.TxtDocumento->setText(QStringLiteral("9"));
+    e.FpEnter->click();
+    lineaEnEntrada(e, "A", "10");
+    e.CampoTeclado = 4;
+    teclea(e, Col::ColCantidad, "3");
+    teclea(e, Col::ColPrecio, "2");
+    e.TxtDocumento->setText(QStringLiteral("   "));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        EXPECT_EQ(static_cast<QMessageBox &>(d).text(), QStringLiteral("Falta el número de documento del proveedor"));
+        d.accept();
+    });
+    e.FpGrabar->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(e.MshEntrada->item(1, Col::ColCodigo)->text(), QStringLiteral("A"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM EntradaMercancia")).value(0).toInt(), 0);
+
+    // With its number the same lines are stored and the screen closes.
+    e.TxtDocumento->setText(QStringLiteral("9"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    e.FpGrabar->click();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'A'")).value(0).toDouble(), 3);
+}
+
+TEST_P(EntradasMercanciaScreen, TheOrderScreenProposesTheNextNumberAndWithoutSuppliersCloses)
+{
+    db().execute(QStringLiteral("INSERT INTO pedidos (npedido) VALUES ('7'), ('12'), ('3A')"));
+    FrmEntradasMercancia pedidos(t.app(), nullptr, true);
+    EXPECT_EQ(pedidos.objectName(), QStringLiteral("FrmEntra_Pedidos"));
+    EXPECT_EQ(pedidos.TxtDocumento->text(), QStringLiteral("13"));
+    EXPECT_EQ(pedidos.TxtPedido, nullptr);
+
+    db().execute(QStringLiteral("DELETE FROM Proveedores"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No existen proveedores. Definalos en el backoffice"));
+        d.accept();
+    });
+    FrmEntradasMercancia sin(t.app());
+    EXPECT_TRUE(sin.SinProveedores);
+    EXPECT_TRUE(sin.List2.isEmpty());
+}
+
+TPV_ENGINE_TEST_SUITE(EntradasMercanciaScreen);
+
+} // namespace
