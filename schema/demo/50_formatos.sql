@@ -1,6 +1,7 @@
 -- An A4 invoice layout (number 1) for documents drawn on a page printer or
 -- a PDF: header with the bar's name, document, date, table and customer;
--- one row per line; VAT breakdown, total and payment in the footer.
+-- one row per line; VAT breakdown, equivalence surcharge, total and payment
+-- in the footer.
 INSERT INTO DimensionFactura (NFactura, AnchoPapel, CabeceraAlto, CuerpoAlto, PieAlto, CargaCentral, Descripcion)
   VALUES (1, 21, 7, 16, 5, false, 'Factura A4');
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
@@ -39,6 +40,8 @@ INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano
   VALUES (1, 24, 1, 'BASE', 'Base', 'Arial', 10, false, false, 0, '0', false);
 INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
   VALUES (1, 24, 6, 'IVA', '', 'Arial', 10, false, false, 0, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 24, 9.5, 'RECARGO', '', 'Arial', 10, false, false, 0, '0', false);
 INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
   VALUES (1, 24, 14, 'TOTAL', 'EUR', 'Arial', 12, true, false, 0, '0', false);
 INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)

@@ -41,7 +41,8 @@ CabeceraVenta cabeceraDe(const Documento &d, const TotalesDocumento &t)
     // With VAT included the header carries none; the breakdown comes from
     // the lines.
     c.IVA = d.ivaIncluido ? 0 : DeCentimos(t.cuota);
-    c.Base = c.IVA > 0 ? DeCentimos(t.total - t.cuota) : c.Importe;
+    // The surcharge goes on top of the base, as the VAT does.
+    c.Base = c.IVA > 0 ? DeCentimos(t.total - t.cuota - t.recargo) : c.Importe;
     c.Cliente = d.cliente.isEmpty() ? QStringLiteral("0") : d.cliente;
     c.Documento = d.Codigo();
     c.Fecha = d.fecha.date();
@@ -84,6 +85,10 @@ QList<LineaVenta> filasDe(const Documento &d, const TotalesDocumento &t)
 {
     QList<LineaVenta> filas;
     filas.reserve(d.lineas.size());
+    // A line carries its share of the surcharge: inside its amount when the
+    // header carries no VAT (the lines then add up to the total), on top of
+    // it otherwise.
+    const bool dentro = d.ivaIncluido || t.cuota == 0;
     int n = 0;
     for (const LineaDocumento &l : d.lineas) {
         LineaVenta f;
@@ -93,14 +98,15 @@ QList<LineaVenta> filasDe(const Documento &d, const TotalesDocumento &t)
         f.Descripcion = l.descripcion.left(100);
         f.Documento = d.Codigo();
         f.Linea = ++n;
-        f.Numerico = DeCentimos(t.lineas.at(n - 1));
+        const Centimos recargo = d.conRecargo ? t.recargoLineas.at(n - 1) : l.recargo;
+        f.Numerico = DeCentimos(t.lineas.at(n - 1) + (dentro ? recargo : 0));
         f.Operador = l.operador;
         f.PUnitario = l.PrecioUnidad();
         f.TipoArticulo = l.tipoArticulo;
         f.IvaArticulo = l.tipoIva;
         f.Caja = d.caja;
-        f.Recargo = l.tipoRecargo;
-        f.RecargoImporte = DeCentimos(l.recargo);
+        f.Recargo = d.conRecargo ? t.tipoRecargoLineas.at(n - 1) : l.tipoRecargo;
+        f.RecargoImporte = DeCentimos(recargo);
         f.Observaciones = l.observaciones.left(200);
         filas << std::move(f);
     }
@@ -348,12 +354,14 @@ std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
         l.operador = f.Operador;
         l.observaciones = f.Observaciones;
         l.cantidad = f.Cantidad;
-        l.importe = ACentimos(f.Numerico);
-        if (f.PUnitario != l.PrecioUnidad())
-            l.precio = ACentimos(f.PUnitario);
         l.tipoIva = f.IvaArticulo;
         l.tipoRecargo = f.Recargo;
         l.recargo = ACentimos(f.RecargoImporte);
+        // The line's amount without its surcharge share, which it holds when
+        // the header carries no VAT.
+        l.importe = ACentimos(f.Numerico) - (d.ivaIncluido ? l.recargo : 0);
+        if (f.PUnitario != l.PrecioUnidad())
+            l.precio = ACentimos(f.PUnitario);
         d.conRecargo = d.conRecargo || l.tipoRecargo != 0;
         d.lineas << l;
     }

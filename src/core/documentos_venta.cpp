@@ -253,4 +253,34 @@ void MarcaDocumentoProcesadoZeta(App &app, const QString &documento)
 
 void BorraLineasPerdidas(App &, const QString &) {}
 
+TotalesDocumento TotalesLineasVenta(QList<LineaVenta> &lineas, bool ivaIncluido)
+{
+    EntradaTotales e;
+    e.ivaIncluido = ivaIncluido;
+    for (const LineaVenta &l : lineas)
+        if (l.Recargo != 0 && !e.tipos.contains(l.IvaArticulo)) {
+            e.conRecargo = true;
+            e.tipos << l.IvaArticulo;
+            e.recargos << l.Recargo;
+        }
+    e.lineas.reserve(lineas.size());
+    for (const LineaVenta &l : lineas)
+        e.lineas << LineaTotales{ACentimos(l.Numerico), l.IvaArticulo};
+    const TotalesDocumento t = CalculaTotales(e);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        LineaVenta &l = lineas[i];
+        const Centimos recargo = t.recargoLineas.at(i);
+        l.Numerico = DeCentimos(t.lineas.at(i) + (ivaIncluido ? recargo : 0));
+        l.RecargoImporte = DeCentimos(recargo);
+        if (e.conRecargo)
+            l.Recargo = t.tipoRecargoLineas.at(i);
+    }
+    return t;
+}
+
+Centimos ImporteSinRecargo(const LineaVenta &l, bool ivaIncluido)
+{
+    return ACentimos(l.Numerico) - (ivaIncluido ? ACentimos(l.RecargoImporte) : 0);
+}
+
 } // namespace tpv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -84,6 +86,16 @@ struct LineaVenta {
 
     static LineaVenta desdeRegistro(const db::Recordset &rs);
 };
+
+// The totals of a document's lines by the one totals calculation
+// (CalculaTotales): each line's Numerico its amount without surcharge, at
+// its VAT rate, and the equivalence surcharge at the lines' rates
+// (Recargo) when a line has one. The lines are then made as they are
+// stored: RecargoImporte each line's share of the surcharge, inside its
+// Numerico when VAT is included; so they add up to the totals to the cent.
+TotalesDocumento TotalesLineasVenta(QList<LineaVenta> &lineas, bool ivaIncluido);
+// A stored line's amount without its surcharge share.
+Centimos ImporteSinRecargo(const LineaVenta &l, bool ivaIncluido);
 
 // One payment or debt of a document (table Cobros).
 struct CobroDocumento {

@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
+#include "core/totales_documento.h"
 #include "platform/db_error.h"
 #include "state/ajustes_conexion.h"
 #include "platform/statement_registry.h"
@@ -30,7 +31,12 @@ int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const
     };
     pon("Punitario", cambios.Punitario);
     pon("Cantidad", cambios.Cantidad);
-    pon("Precio", cambios.Precio);
+    // A line's amount is kept in whole cents, by the rounding of the totals:
+    // the table read again is the table in memory.
+    std::optional<double> precio;
+    if (cambios.Precio)
+        precio = DeCentimos(ACentimos(*cambios.Precio));
+    pon("Precio", precio);
     pon("Descripcion", cambios.Descripcion);
     pon("Grupo", cambios.Grupo);
     for (int i = 0; i < 5; ++i) {

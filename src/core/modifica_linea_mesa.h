@@ -21,7 +21,8 @@ struct CambiosLineaMesa {
 
 // Updates the given fields of line `linea` of the open table `mesa` (the
 // server's `mesas` by nmesa and nlinea, or the table's own desktop line
-// table by nlinea) on Connection1, values bound. Answers how many rows
+// table by nlinea) on Connection1, values bound; the amount is stored in
+// whole cents, rounded as the totals round it. Answers how many rows
 // changed (0: the line is gone). Nothing to change runs nothing and answers
 // 0. Throws db::DbError on a database failure and for a table or line
 // number that is not a number.

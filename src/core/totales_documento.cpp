@@ -1,6 +1,7 @@
 #include "core/totales_documento.h"
 
 #include "core/formato.h"
+#include "core/reparto_division.h"
 
 #include "platform/vb_format.h"
 
@@ -149,6 +150,27 @@ TotalesDocumento CalculaTotales(const EntradaTotales &e)
         t.bruto += sinDescuento.total + sinDescuento.cuotaRecargo;
     }
     t.descuento = t.bruto - t.total;
+
+    // The surcharge of each rate shared over its lines.
+    t.recargoLineas = QList<Centimos>(e.lineas.size(), 0);
+    t.tipoRecargoLineas = QList<double>(e.lineas.size(), 0);
+    if (e.conRecargo) {
+        for (int k = 0; k < t.grupos.size(); ++k) {
+            QList<int> indices;
+            QList<Centimos> pesos;
+            for (int i = 0; i < e.lineas.size(); ++i)
+                if (indiceTipo(t.grupos, e.lineas[i].tipoIva) == k) {
+                    indices << i;
+                    pesos << t.lineas[i];
+                    t.tipoRecargoLineas[i] = t.grupos[k].tipoRecargo;
+                }
+            if (indices.isEmpty() || t.grupos[k].cuotaRecargo == 0)
+                continue;
+            const QList<Centimos> partes = RepartoProporcional(t.grupos[k].cuotaRecargo, pesos);
+            for (int j = 0; j < indices.size(); ++j)
+                t.recargoLineas[indices[j]] = partes[j];
+        }
+    }
     return t;
 }
 

@@ -66,6 +66,11 @@ struct EntradaTotales {
 // surcharge) and, with VAT included, = sum of the discounted lines.
 struct TotalesDocumento {
     QList<Centimos> lineas;      // each line's amount after the discount, in input order
+    // Each line's share of its rate's surcharge (all 0 without it), in input
+    // order: a rate's surcharge shared over its lines in proportion to their
+    // discounted amounts, so the shares of a rate add up to its surcharge.
+    QList<Centimos> recargoLineas;
+    QList<double> tipoRecargoLineas;  // each line's surcharge rate in percent
     QList<GrupoTotales> grupos;  // one per rate present or known (known ones first)
     Centimos base = 0;
     Centimos cuota = 0;

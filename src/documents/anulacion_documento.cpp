@@ -32,6 +32,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tpv {
@@ -255,13 +256,15 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         return std::nullopt;
     }
     const bool efectivoDevuelto = app.state<EstadoCajon>().ConCajonAuto && efectivo > 0;
-    if (ImporteTarjetaDocumento(c) != 0 && !sigueReservado()) {
+    // The card gets back what the terminal collected for the document.
+    const double tarjeta = ImporteTarjetaCobrado(app, c);
+    if (tarjeta != 0 && !sigueReservado()) {
         if (efectivoDevuelto)
             AvisoImportante(app, QStringLiteral("El cajón ha devuelto ") + FormateaDosDecimales(efectivo)
                                      + QStringLiteral(" pero la tarjeta no: el documento no se ha anulado."));
         return std::nullopt;
     }
-    if (!devuelveTarjeta(app, c, ImporteTarjetaDocumento(c))) {
+    if (!devuelveTarjeta(app, c, tarjeta)) {
         libera();
         if (efectivoDevuelto)
             AvisoImportante(app, QStringLiteral("El cajón ha devuelto ") + FormateaDosDecimales(efectivo)
@@ -400,11 +403,12 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     }
     const bool conDinero = tipo != u"A" && Pregunta(app, QStringLiteral("¿Desea devolucion de dinero?"));
     if (conDinero) {
-        const double importe = ImporteLineasDevolver(doc, elegidas);
+        const double importe = ImporteLineasDevolver(doc, elegidas, quedan.valor());
         const CabeceraVenta &c = doc.cabecera;
         if (c.FormaPago == u"CON" && !devuelveEfectivo(app, importe))
             return;
-        if (c.FormaPago == u"TAR" && !devuelveTarjeta(app, c, importe))
+        if (c.FormaPago == u"TAR"
+            && !devuelveTarjeta(app, c, std::min(importe, ImporteTarjetaCobrado(app, c))))
             return;
     }
     Rectificacion r;

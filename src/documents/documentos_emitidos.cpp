@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tpv {
@@ -382,14 +383,44 @@ QList<double> CantidadesDevolvibles(App &app, const DocumentoEmitido &doc)
     return devolvibles(doc, devueltoPorArticulo(SesionPrincipal(app), doc.cabecera.Documento));
 }
 
-double ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas)
+Devolucion LineasDevolucion(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas,
+                            const QList<double> &devolvibles)
 {
-    Centimos total = 0;
-    for (const LineaADevolver &l : lineas) {
-        const LineaVenta &o = doc.lineas.at(l.indice);
-        total += ACentimos(o.Cantidad == l.cantidad ? o.Numerico : RedondeaDosDecimales(o.PUnitario * l.cantidad));
+    // A stored document's line amounts include VAT when its header carries
+    // none of its own (as the Z reads them); a line's amount then holds its
+    // surcharge share too.
+    const bool ivaIncluido = doc.cabecera.IVA == 0;
+    Devolucion r;
+    for (const LineaADevolver &d : lineas) {
+        const LineaVenta &o = doc.lineas.at(d.indice);
+        // What is taken back of a line so far and now, as shares of its
+        // amount: the shares of all its refunds add up to it.
+        const double quedaba = d.indice < devolvibles.size() ? devolvibles.at(d.indice) : o.Cantidad;
+        const Centimos importe = ImporteSinRecargo(o, ivaIncluido);
+        const auto parte = [&](double cantidad) -> Centimos {
+            if (o.Cantidad == 0 || milesimas(cantidad) >= milesimas(o.Cantidad))
+                return importe;
+            return ACentimos(DeCentimos(importe) * cantidad / o.Cantidad);
+        };
+        const double antes = o.Cantidad - quedaba;
+        LineaVenta n = o;
+        n.Cantidad = d.cantidad;
+        n.Numerico = DeCentimos(parte(antes + d.cantidad) - parte(antes));
+        // The surcharge again at the line's rate, when it had one.
+        if (o.RecargoImporte == 0)
+            n.Recargo = 0;
+        r.lineas << n;
     }
-    return DeCentimos(total);
+    r.totales = TotalesLineasVenta(r.lineas, ivaIncluido);
+    for (LineaVenta &n : r.lineas)
+        n.PUnitario = n.Cantidad != 0 ? n.Numerico / n.Cantidad : 0;
+    return r;
+}
+
+double ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas,
+                             const QList<double> &devolvibles)
+{
+    return DeCentimos(LineasDevolucion(doc, lineas, devolvibles).totales.total);
 }
 
 double ImporteTarjetaDocumento(const CabeceraVenta &c)
@@ -399,6 +430,24 @@ double ImporteTarjetaDocumento(const CabeceraVenta &c)
     if (c.FormaPago == u"XXX")
         return (c.FormaPago1 == u"TAR" ? c.Importe1 : 0) + (c.FormaPago2 == u"TAR" ? c.Importe2 : 0);
     return 0;
+}
+
+double ImporteTarjetaCobrado(App &app, const CabeceraVenta &c)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Descripcion, importe FROM movimiento WHERE numerodocumento = ? "
+                "AND Descripcion IN ('VENTA PAY', 'DEVOLUCION PAY')"),
+        {c.Documento});
+    bool cobrado = false;
+    Centimos neto = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const bool venta = rs.text(QStringLiteral("Descripcion")) == u"VENTA PAY";
+        cobrado = cobrado || venta;
+        neto += (venta ? 1 : -1) * ACentimos(rs.number(QStringLiteral("importe")));
+    }
+    if (!cobrado)
+        return ImporteTarjetaDocumento(c);
+    return DeCentimos(std::max<Centimos>(neto, 0));
 }
 
 double ImporteEfectivoDocumento(const CabeceraVenta &c)
@@ -418,6 +467,8 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     EscribeLog(app, QStringLiteral("Transaccion Ini"));
     db::Transaction tx(c);
 
+    QList<double> quedan;  // of each line, what was left to take back
+    Devolucion devolucion;
     // The original's row first: two tills taking the same document back
     // queue here. A whole annulment sets its flag only when nothing took it
     // back yet.
@@ -443,7 +494,7 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
             if (original.lineas.isEmpty())
                 throw rechazo(QStringLiteral("No hay líneas que devolver"));
         } else {
-            const QList<double> quedan = devolvibles(original, devueltoPorArticulo(c, codigoOriginal));
+            quedan = devolvibles(original, devueltoPorArticulo(c, codigoOriginal));
             if (r.lineas.isEmpty())
                 throw rechazo(QStringLiteral("No hay líneas que devolver"));
             for (const LineaADevolver &l : r.lineas) {
@@ -471,14 +522,14 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
             lineas << n;
         }
     } else {
-        for (const LineaADevolver &d : r.lineas) {
-            const LineaVenta &l = original.lineas.at(d.indice);
-            LineaVenta n = l;
-            const double importe = l.Cantidad == d.cantidad ? l.Numerico : RedondeaDosDecimales(l.PUnitario * d.cantidad);
-            n.Cantidad = -d.cantidad;
-            n.Numerico = -importe;
-            n.RecargoImporte = l.Cantidad != 0 ? -RedondeaDosDecimales(l.RecargoImporte * d.cantidad / l.Cantidad) : 0;
-            n.Descripcion = (prefijo + l.Descripcion).left(100);
+        // The lines taken back, worked out from the stored document by the
+        // one totals calculation: VAT as its prices were, its surcharge.
+        devolucion = LineasDevolucion(original, r.lineas, quedan);
+        for (LineaVenta n : devolucion.lineas) {
+            n.Cantidad = -n.Cantidad;
+            n.Numerico = -n.Numerico;
+            n.RecargoImporte = -n.RecargoImporte;
+            n.Descripcion = (prefijo + n.Descripcion).left(100);
             n.TipoArticulo = QStringLiteral("D");
             if (!r.conDevolucionDinero)
                 n.Operador = r.operador;
@@ -486,8 +537,12 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
         }
     }
     Centimos total = 0;
-    for (const LineaVenta &l : lineas)
-        total += ACentimos(l.Numerico);
+    if (r.completa || r.abonoTienda) {
+        for (const LineaVenta &l : lineas)
+            total += ACentimos(l.Numerico);
+    } else {
+        total = -devolucion.totales.total;
+    }
 
     const QDateTime ahora = app.clock().now();
     CabeceraVenta n;
@@ -521,14 +576,16 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
         n.ImporteDescuento = conCliente ? -o.ImporteDescuento : 0;
     } else {
         n.Importe = DeCentimos(total);
-        n.Base = n.Importe;
+        // Prices without VAT: the header carries the refund's VAT, as the
+        // original did; with VAT the base is the amount, as a sale's is.
+        const bool ivaIncluido = o.IVA == 0;
+        n.IVA = ivaIncluido ? 0 : -DeCentimos(devolucion.totales.cuota);
+        n.Base = ivaIncluido ? n.Importe : -DeCentimos(devolucion.totales.base);
         // Money back by hand for a document paid by two methods is cash.
         n.FormaPago = r.conDevolucionDinero && o.FormaPago != u"XXX" ? o.FormaPago : QStringLiteral("CON");
         n.FormaPago1 = QStringLiteral("CON");
         n.FormaPago2 = QStringLiteral("CON");
     }
-    for (LineaVenta &l : lineas)
-        l.PUnitario = l.Cantidad != 0 ? (l.Numerico + l.RecargoImporte) / l.Cantidad : 0;
     const QString numero = escribeDocumentoNuevo(app, n, lineas);
     const QString codigo = n.Documento;
 

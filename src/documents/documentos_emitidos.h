@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documentos_venta.h"
+#include "core/totales_documento.h"
 
 #include <QList>
 #include <QString>
@@ -154,14 +155,30 @@ DocumentoRectificativo GuardaValeSorteo(App &app, const ValeSorteo &v);
 // is not there.
 std::optional<double> ImporteDocumentoEmitido(App &app, const QString &donde, const QString &codigo);
 
-// The amount a partial refund gives back: the quantities times the unit
-// prices of the chosen lines, in whole cents.
-double ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas);
+// The lines a partial refund takes back (positive: quantities and amounts
+// as the document stored them, each line's amount its share of the stored
+// one, so that the refunds of a line add up to it) and their totals by the
+// one totals calculation, with VAT as the document's prices had it and its
+// equivalence surcharge. `devolvibles`: what was left of each line to take
+// back (CantidadesDevolvibles).
+struct Devolucion {
+    QList<LineaVenta> lineas;
+    TotalesDocumento totales;
+};
+Devolucion LineasDevolucion(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas,
+                            const QList<double> &devolvibles);
+// The amount a partial refund gives back: its total.
+double ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas,
+                             const QList<double> &devolvibles);
 
 // The part of the document paid through the card terminal ("TAR", or "TAR"
 // as one of two methods); 0 when none.
 double ImporteTarjetaDocumento(const CabeceraVenta &c);
 // The part paid in cash ("CON", or "CON" as one of two methods).
 double ImporteEfectivoDocumento(const CabeceraVenta &c);
+// What the card terminal collected for the document and has not given back
+// (its card movements, charges less refunds, in whole cents); the stored
+// card part (ImporteTarjetaDocumento) when no charge of it was recorded.
+double ImporteTarjetaCobrado(App &app, const CabeceraVenta &c);
 
 } // namespace tpv

@@ -7,11 +7,13 @@
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/lineas_impresion.h"
 #include "printing/totales_iva.h"
 #include "state/catalogo_cobros.h"
+#include "state/estado_venta.h"
 
 #include <QList>
 
@@ -45,8 +47,10 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
         periodoCerrado ? c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {codigo})
                        : c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {codigo});
     QList<LineaTicket> lineas{LineaTicket{}};
+    bool conRecargo = false;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const LineaVenta v = LineaVenta::desdeRegistro(rs);
+        conRecargo = conRecargo || v.RecargoImporte != 0;
         LineaTicket l;
         l.Codigo = v.CodigoArticulo;
         l.CodigoFamilia = v.CodigoFamilia;
@@ -54,7 +58,9 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
         l.DescripcionTactil = v.Descripcion;
         l.Cantidad = v.Cantidad;
         l.Punitario = v.PUnitario;
-        l.Precio = v.Numerico;
+        // With VAT in the prices a line's amount holds its surcharge share,
+        // which the breakdown adds on its own.
+        l.Precio = ivaIncluido ? DeCentimos(ACentimos(v.Numerico) - ACentimos(v.RecargoImporte)) : v.Numerico;
         l.Operador = v.Operador;
         l.TipoArticulo = v.TipoArticulo;
         l.IvaArticulo = v.IvaArticulo;
@@ -88,11 +94,17 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
     doc.ImportePago2 = doc.DosFormasPago ? FormateaDosDecimales(cabecera.Importe2) : QString();
     doc.SinValorar = false;
 
+    // The document's surcharge is the one its lines carry, whatever the sale
+    // on screen applies.
+    bool &recargoVenta = app.state<EstadoVenta>().AplicaRecargoEquivalencia;
+    const bool recargoAntes = recargoVenta;
+    recargoVenta = conRecargo;
     CalculaDesgloseIvaGuardado(app, ivaIncluido);
     GrupoIva totales = DameTotalesIva(app, ivaIncluido);
-    // The amount charged is the header's; the lines' breakdown gives the
-    // same for every document stored in whole cents.
-    totales.Total = cabecera.Importe + totales.CuotaRecargo;
+    recargoVenta = recargoAntes;
+    // The amount charged is the header's (the surcharge in it); the lines'
+    // breakdown gives the same for every document stored in whole cents.
+    totales.Total = cabecera.Importe;
     app.state<EstadoTotalesVenta>().TotalesVenta = totales;
     const QString modificador = cabecera.CodImpresion.trimmed();
     if (!modificador.isEmpty() && modificador != u"0") {

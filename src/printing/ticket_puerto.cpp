@@ -375,6 +375,13 @@ void DocumentoPuerto::totales()
     // Totals by document type (an asked-for VAT breakdown prints as an invoice's).
     const QString tipo = doc.DesgloseIvaSolicitado ? QStringLiteral("F") : doc.TipoDocumentoImpreso;
     const QString euro = DameCodigoEuro(app, 1);
+    // The equivalence surcharge of each rate the document carries it on.
+    auto recargos = [&] {
+        for (qsizetype k = 1; k < tiposIva.size(); ++k)
+            if (tiposIva[k].CuotaRecargo != 0)
+                r.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(tiposIva[k].CodigoRecargo) + QStringLiteral(" %  "), 31)
+                        + AlineaDerecha(FormateaDosDecimales(tiposIva[k].CuotaRecargo), 11));
+    };
     auto desglose = [&] {
         for (qsizetype k = 1; k < tiposIva.size(); ++k)
             if (tiposIva[k].Base > 0) {
@@ -382,6 +389,7 @@ void DocumentoPuerto::totales()
                 r.linea(AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 31)
                         + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
             }
+        recargos();
         r.linea(AlineaDerecha(QString(10, u'_'), 42));
     };
     auto lineaDescuento = [&](int anchoEtiqueta, int anchoImporte) {
@@ -403,6 +411,7 @@ void DocumentoPuerto::totales()
         lineaTotal(conDescuento ? totalCon : totalSin, true);
     } else if (tipo == QLatin1String("T") || tipo.isEmpty()) {
         if (preciosConIva) {
+            recargos();
             lineaDescuento(1, 1);
             lineaTotal(conDescuento ? totalLargo : QStringLiteral("TOTAL ") + app.state<ParametrosDocumentos>().TextoImpuestos + QStringLiteral("    "), true);
         } else {
@@ -416,6 +425,7 @@ void DocumentoPuerto::totales()
             lineaDescuento(31, 11);
             lineaTotal(conDescuento ? totalCon : totalSin, !conDescuento);
         } else if (preciosConIva) {
+            recargos();
             lineaDescuento(29, 11);
             lineaTotal(conDescuento ? totalLargo : QStringLiteral("TOTAL ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ', true);
         } else {

@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/totales_documento.h"
 #include "core/data_environment.h"
 #include "core/descripcion_familia.h"
 #include "core/error_programa.h"
@@ -511,16 +512,19 @@ LineaConDescuento AplicaDescuento(const QString &descripcion, double cantidad, d
     LineaConDescuento r;
     r.Descripcion = (QStringLiteral(".DTO.") + porcentaje + QStringLiteral("% ") + descripcion).left(50);
     r.Punitario = punitario - punitario * p / 100;
-    r.Precio = cantidad * r.Punitario;
+    // The line's amount in whole cents, as the totals round it.
+    r.Precio = DeCentimos(ACentimos(cantidad * r.Punitario));
     return r;
 }
 
-LineaConDescuento QuitaDescuento(const QString &descripcion, double cantidad, double precio)
+LineaConDescuento QuitaDescuento(const QString &descripcion, double cantidad, double punitario, double precio)
 {
     const double p = DamePorcentajeDescuento(descripcion);
     LineaConDescuento r;
-    r.Precio = precio / (1 - p / 100);
-    r.Punitario = cantidad == 0 ? 0 : RedondeaDosDecimales(r.Precio / cantidad);
+    // The price before the discount from the unit price, which keeps it
+    // unrounded; the amount again in whole cents.
+    r.Punitario = cantidad == 0 ? 0 : RedondeaDosDecimales(punitario / (1 - p / 100));
+    r.Precio = cantidad == 0 ? DeCentimos(ACentimos(precio / (1 - p / 100))) : DeCentimos(ACentimos(cantidad * r.Punitario));
     const qsizetype pos = descripcion.indexOf(u'%');
     r.Descripcion = (pos < 0 ? descripcion : descripcion.mid(pos + 1)).trimmed();
     return r;
@@ -562,7 +566,7 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
                                       "Borre la línea y vuelva a añadirla."));
             return FinAccionLinea::Cierra;
         }
-        const LineaConDescuento r = QuitaDescuento(descripcion, cantidad, precio);
+        const LineaConDescuento r = QuitaDescuento(descripcion, cantidad, punitario, precio);
         CambiosLineaMesa cambios;
         cambios.Descripcion = r.Descripcion;
         cambios.Precio = r.Precio;

@@ -73,12 +73,14 @@ struct LineaConDescuento {
     double Punitario = 0;
     double Precio = 0;
 };
-// p per cent off: the description marked and cut to 50 characters.
+// p per cent off: the description marked and cut to 50 characters, the
+// amount in whole cents.
 LineaConDescuento AplicaDescuento(const QString &descripcion, double cantidad, double punitario,
                                   const QString &porcentaje);
 // The discount taken off again: the percentage read from the description.
 // A 100 per cent discount or a quantity 0 cannot be undone; the caller
-// refuses them before.
-LineaConDescuento QuitaDescuento(const QString &descripcion, double cantidad, double precio);
+// refuses them before. The price comes back from the discounted unit price
+// (`punitario`), the amount again in whole cents.
+LineaConDescuento QuitaDescuento(const QString &descripcion, double cantidad, double punitario, double precio);
 
 } // namespace tpv

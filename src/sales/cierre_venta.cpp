@@ -486,6 +486,7 @@ struct FuenteLineaDocumento {
 struct LineasDocumento {
     QList<FuenteLineaDocumento> lineas;
     TotalesDocumento totales;
+    bool ivaIncluido = true;  // the amounts include VAT
     // The equivalence surcharge was charged on top, at these rates.
     bool conRecargo = false;
     QList<double> tipos, recargos;
@@ -546,6 +547,7 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
                 entrada.recargos << tipos[i].CodigoRecargo;
             }
     }
+    r.ivaIncluido = ivaIncluido;
     r.conRecargo = entrada.conRecargo;
     r.tipos = entrada.tipos;
     r.recargos = entrada.recargos;
@@ -570,9 +572,15 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
     int n = 0;
     QList<LineaVenta> filas;
     filas.reserve(preparadas.lineas.size());
+    // A line carries its share of the surcharge: with VAT in the prices its
+    // amount includes it (the header's total is the lines' sum), without
+    // them the amount is net and the share is added on top as VAT is.
+    const bool ivaIncluido = preparadas.totales.cuota == 0 || preparadas.ivaIncluido;
     for (const FuenteLineaDocumento &f : preparadas.lineas) {
         ++n;
-        const double importe = DeCentimos(preparadas.totales.lineas.at(n - 1));
+        const Centimos recargo = preparadas.totales.recargoLineas.value(n - 1);
+        const Centimos centimos = preparadas.totales.lineas.at(n - 1) + (ivaIncluido ? recargo : 0);
+        const double importe = DeCentimos(centimos);
         const double precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
         QString operador = f.Operador;
         if (operaCierre)
@@ -591,6 +599,8 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
         l.TipoArticulo = f.TipoArticulo;
         l.IvaArticulo = f.IvaArticulo;
         l.Caja = caja;
+        l.Recargo = preparadas.conRecargo ? preparadas.totales.tipoRecargoLineas.value(n - 1) : 0;
+        l.RecargoImporte = DeCentimos(recargo);
         filas << std::move(l);
     }
     return filas;
@@ -622,6 +632,7 @@ QList<LineasDocumento> repartePartes(const LineasDocumento &lineas, const QList<
     QList<LineasDocumento> partes;
     for (qsizetype i = 0; i < n; ++i) {
         LineasDocumento parte;
+        parte.ivaIncluido = ivaIncluido;
         parte.conRecargo = lineas.conRecargo;
         parte.tipos = lineas.tipos;
         parte.recargos = lineas.recargos;
@@ -668,7 +679,10 @@ QTime horaApertura(const QString &texto)
     return hora;
 }
 
-CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, const QString &tipo, bool marcaContado)
+// `recargo`: the equivalence surcharge charged on top, which is no part of
+// the base of a sale whose prices exclude VAT.
+CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, const QString &tipo, bool marcaContado,
+                                  Centimos recargo = 0)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
@@ -724,7 +738,7 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
         venta.OperadorVenta = venta.CodigoOperadorActual;
     if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
         venta.OperadorVenta = venta.CodigoOperadorActual;
-    const double base = iva > 0 ? total - iva : total;
+    const double base = iva > 0 ? DeCentimos(ACentimos(total) - ACentimos(iva) - recargo) : total;
     if (venta.ClienteActual.isEmpty()) {
         venta.ClienteActual = QStringLiteral("0");
         app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
@@ -1089,7 +1103,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                 venta.ComensalesActual = QStringLiteral("0");
             // A cash sale not printed keeps a mark.
             const bool marcaSinImprimir = !app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado;
-            cabecera = preparaCabecera(app, NumeroDeTexto(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir);
+            cabecera = preparaCabecera(app, NumeroDeTexto(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir,
+                                       lineas.totales.recargo);
             venta.ComensalesActual = comensales;
         }
         Documento documento = documentoDeVenta(app, cabecera.cabecera, lineas, d.impreso.IvaIncluido);

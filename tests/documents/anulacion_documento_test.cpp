@@ -214,6 +214,25 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentPaidByCardGivesTheMoneyBackThenWri
     EXPECT_TRUE(matchesGolden(impreso().mid(antes), QStringLiteral("anulacion_ticket/puerto.prn")));
 }
 
+// The card gets back what the terminal collected for the document (here
+// 6,00: the 5,50 sale and a tip charged with it), not the card share the
+// header stores.
+TEST_P(AnulacionDocumentoTest, TheCardGetsBackWhatTheTerminalCollectedForTheDocument)
+{
+    const QString codigo = ticket(41, QStringLiteral("TAR"));
+    c().execute(QStringLiteral("INSERT INTO movimiento (CodigoCliente, Descripcion, Fecha, Hora, importe, NombreCliente, "
+                               "numerodocumento) VALUES ('0', 'VENTA PAY', '04/03/24', '09:30', 6, ' ', ?)"),
+                {codigo});
+    PasarelaFalsa pasarela(respuestaPasarela('A', "DEVUELTA", "D"));
+    t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+    aviso(QStringLiteral("Tarjeta para la devolucion TA41\r 6,00€"));
+    t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(pasarela.cobrado(), -600);
+    EXPECT_EQ(ImporteTarjetaCobrado(t.app(), CargaDocumentoEmitido(t.app(), codigo)->cabecera), 0);
+}
+
 TEST_P(AnulacionDocumentoTest, TheOptionsGridPlacesTheOfferedButtonsFiveToARow)
 {
     // Everything offered (the tips jar and the cash machine exclude each

@@ -37,7 +37,7 @@ TEST_P(DocumentosEmitidosTest, APartialRefundTakesBackNoMoreThanIsLeft)
     const auto doc = CargaDocumentoEmitido(t.app(), original);
     ASSERT_TRUE(doc);
     EXPECT_EQ(CantidadesDevolvibles(t.app(), *doc), (QList<double>{2, 1}));
-    EXPECT_EQ(ImporteLineasDevolver(*doc, {{0, 1}, {1, 1}}), 4.0);
+    EXPECT_EQ(ImporteLineasDevolver(*doc, {{0, 1}, {1, 1}}, {2, 1}), 4.0);
 
     // With money back: a ticket of the same series.
     const auto conDinero = GuardaRectificacion(t.app(), *doc, parcial({{0, 1}}, true));
@@ -62,6 +62,80 @@ TEST_P(DocumentosEmitidosTest, APartialRefundTakesBackNoMoreThanIsLeft)
     EXPECT_EQ(cabecera(original), QStringLiteral("5.5 0 5 0 TA vigente"));
     // Taken back in part, it is no longer annulled whole.
     EXPECT_FALSE(AnulacionNoPermitida(t.app(), original).isEmpty());
+}
+
+// A refund is worked out from the stored document by the one totals
+// calculation: at a place whose prices exclude VAT a 14,52 bottle (12,00
+// and 2,52 of VAT) comes back as 14,52 with its VAT (it came back as 12,00
+// without any), and so does the voucher a refund without money back is;
+// a surcharge customer's lines come back with their surcharge; the refunds
+// of a line, one unit at a time, add up to it.
+TEST_P(DocumentosEmitidosTest, APartialRefundIsWorkedOutFromTheStoredDocument)
+{
+    const auto documento = [&](int numero, double importe, double iva, double base,
+                               std::initializer_list<LineaPrueba> lineas) {
+        CabeceraVenta h;
+        h.Anio = QStringLiteral("24");
+        h.Documento = QStringLiteral("TA") + QString::number(numero).rightJustified(13, u'0');
+        h.Numero = QString::number(numero);
+        h.Serie = QStringLiteral("A");
+        h.Tipo = QStringLiteral("T");
+        h.Fecha = QDate(2024, 3, 4);
+        h.Hora = QTime(9, 30);
+        h.Caja = QStringLiteral("1");
+        h.Operador = QStringLiteral("1");
+        h.Mesa = QStringLiteral("1");
+        h.FormaPago = QStringLiteral("CON");
+        h.Importe = importe;
+        h.IVA = iva;
+        h.Base = base;
+        GrabaCabeceraVentaSinZeta(t.app(), h);
+        grabaLineas(h, lineas);
+        return h.Documento;
+    };
+    const QString vino = documento(51, 17.82, 2.82, 15, {{"VINO", "Vino", "N", 1, 12, 21}, {"AGUA", "Agua", "N", 3, 3, 10}});
+    // With VAT in the prices, surcharge 1,4 % on the base: 1,20 + 0,02 a line.
+    const QString recargo = documento(52, 2.44, 0, 2.44, {{"CAFE", "Café", "N", 1, 1.22, 10}, {"CAFE", "Café", "N", 1, 1.22, 10}});
+    c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Recargo = 1.4, RecargoImporte = 0.02 WHERE Documento = ?"), {recargo});
+
+    struct Caso {
+        QString original;
+        QList<LineaADevolver> lineas;
+        bool conDinero;
+        const char *cabecera;
+        QStringList lineasGuardadas;
+    };
+    const Caso casos[] = {
+        {vino, {{0, 1}}, true, "-14.52 -2.52 -12", {QStringLiteral("VINOx-1=-12(12) D 1 (Devol TA51) Vino")}},
+        // Without money back: a voucher worth what was paid.
+        {vino, {{1, 1}}, false, "-1.1 -0.1 -1", {QStringLiteral("AGUAx-1=-1(1) D 2 (Devol TA51) Agua")}},
+        {vino, {{1, 1}}, true, "-1.1 -0.1 -1", {QStringLiteral("AGUAx-1=-1(1) D 1 (Devol TA51) Agua")}},
+        {vino, {{1, 1}}, true, "-1.1 -0.1 -1", {QStringLiteral("AGUAx-1=-1(1) D 1 (Devol TA51) Agua")}},
+        {recargo, {{1, 1}}, true, "-1.22 0 -1.22", {QStringLiteral("CAFEx-1=-1.22(1.22) D 1 (Devol TA52) Café")}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.cabecera);
+        const auto doc = CargaDocumentoEmitido(t.app(), caso.original);
+        ASSERT_TRUE(doc);
+        const QList<double> quedan = CantidadesDevolvibles(t.app(), *doc);
+        const double importe = ImporteLineasDevolver(*doc, caso.lineas, quedan);
+        const auto r = GuardaRectificacion(t.app(), *doc, parcial(caso.lineas, caso.conDinero));
+        EXPECT_EQ(cabecera(r.codigo).section(u' ', 0, 2), QString::fromUtf8(caso.cabecera));
+        EXPECT_EQ(ACentimos(r.total), -ACentimos(importe));
+        EXPECT_EQ(ACentimos(r.total), ACentimos(cabecera(r.codigo).section(u' ', 0, 0).toDouble()));
+        EXPECT_EQ(lineas(r.codigo), caso.lineasGuardadas);
+    }
+    // The three units of the water came back at 1,00 each: 3,00 in all, VAT 0,30.
+    const db::Recordset devuelto = c().query(
+        QStringLiteral("SELECT SUM(Importe) AS Importe, SUM(IVA) AS IVA FROM VentasSinZeta WHERE DocumentoAnula = ?"), {vino});
+    EXPECT_EQ(ACentimos(devuelto.number(QStringLiteral("Importe"))), -1452 - 330);
+    EXPECT_EQ(ACentimos(devuelto.number(QStringLiteral("IVA"))), -252 - 30);
+    const db::Recordset lineaRecargo = c().query(
+        QStringLiteral("SELECT Recargo, RecargoImporte FROM LineasVentasSinZeta l INNER JOIN VentasSinZeta v "
+                       "ON v.Documento = l.Documento WHERE v.DocumentoAnula = ?"),
+        {recargo});
+    EXPECT_EQ(lineaRecargo.number(QStringLiteral("Recargo")), 1.4);
+    EXPECT_EQ(ACentimos(lineaRecargo.number(QStringLiteral("RecargoImporte"))), -2);
 }
 
 TEST_P(DocumentosEmitidosTest, ADocumentOfAClosedPeriodIsTakenBackInTheOpenPeriod)

@@ -5,8 +5,14 @@
 // decimal quantities, discounts, offers, two and three VAT rates, prices with
 // and without VAT, several payment methods, sales paid two ways, and every
 // print route, the drawn page read back from its PDF included).
+#include "access/operadores_huella.h"
+#include "closing/cierre_z.h"
 #include "core/data_environment.h"
+#include "documents/anulacion_documento.h"
+#include "documents/frm_selecciona_lineas_dar_baja.h"
+#include "core/formato.h"
 #include "core/lineas_mesa.h"
+#include "core/numero_coma.h"
 #include "core/totales_documento.h"
 #include "orders/cargar_mesa.h"
 #include "payment/frm_cobrar.h"
@@ -16,6 +22,8 @@
 #include "printing/fichero_opos.h"
 #include "printing/impresora_pdf.h"
 #include "sales/cierre_venta.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/frm_modificar_linea.h"
 #include "startup/cargas_pendientes.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_impresion.h"
@@ -24,7 +32,9 @@
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
+#include "ui/touch_edit.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,13 +59,15 @@ struct Documento {
     QString codigo;
     Centimos importe = 0, base = 0, iva = 0, descuento = 0, importe1 = 0, importe2 = 0;
     QString formaPago;
-    Centimos sumaLineas = 0;
-    QList<LineaTotales> lineas;
+    QString anula;  // the document it takes back ("0" none)
+    Centimos sumaLineas = 0, recargo = 0;  // the lines' amounts and surcharge shares
+    QList<LineaTotales> lineas;  // each line's amount without its surcharge share
+    QList<double> tiposRecargo;  // parallel to lines
 };
 
 struct Impreso {
     Centimos total = -1;
-    QList<Centimos> bases, cuotas;
+    QList<Centimos> bases, cuotas, recargos;
     Centimos pagado = -1, devolucion = -1;
     QString texto;
 };
@@ -90,6 +102,46 @@ protected:
         auto &venta = t->state<EstadoVenta>();
         venta.MesaActual = mesa;
         venta.CodigoOperadorActual = QStringLiteral("1");
+        // The operators and their rights, as the start loads them.
+        CargaOperadoresPermisos(t.app());
+    }
+
+    // The line editor on line `i` of the open table (1 the first), opened
+    // as the sales screen opens it on a touched line: key `tecla` pressed,
+    // the keypad answering `valor`; then the table loaded again, as the
+    // screen does once the editor closes.
+    enum Tecla { Precio = 1, Cantidad = 2, Descuento = 10 };
+    void editaLinea(int i, Tecla tecla, const QString &valor)
+    {
+        const LineaTicket l = t->state<EstadoVenta>().LineasTicket.at(i);
+        auto &d = t->state<EstadoFrmModificarLinea>();
+        d.Codigo = l.Codigo;
+        d.CodigoInterno = l.Nlinea;
+        d.Producto = l.Descripcion;
+        d.Cantidad = TextoNumeroComa(l.Cantidad);
+        d.PVP = FormateaDosDecimales(l.Precio);
+        d.Punitario = TextoNumeroComa(l.Punitario);
+        d.Mesa = mesa;
+        d.ElTipoArticulo = l.TipoArticulo;
+        t.dialogs().expect(QStringLiteral("FrmModificarLinea"), [tecla](QDialog &f) {
+            static_cast<FrmModificarLinea &>(f).botonmodifica[tecla]->click();
+        });
+        if (tecla == Descuento && l.Descripcion.startsWith(QLatin1String(".DTO."))) {
+            // A discounted line: the key takes its discount off again.
+            t.dialogs().expect(QStringLiteral("FrmMensaje"),
+                               platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        } else {
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [valor](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(valor);
+                k.accept();
+            });
+        }
+        {
+            FrmModificarLinea editor(t.app());
+            t->dialogs().show(editor);
+        }
+        t.dialogs().verifyAllShown();
+        CargarMesa(t.app(), mesa);
     }
 
     static void vacia(const QString &fichero)
@@ -242,11 +294,11 @@ protected:
         return r;
     }
 
-    Documento ultimoDocumento()
+    Documento ultimoDocumento() { return documento(t->state<EstadoCierreVenta>().CodigoDocumento); }
+    Documento documento(const QString &codigo)
     {
         Documento d;
-        const db::Recordset cab = c().query(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Documento = ?"),
-                                            {t->state<EstadoCierreVenta>().CodigoDocumento});
+        const db::Recordset cab = c().query(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
         if (cab.isEmpty())
             return d;
         d.codigo = cab.text(QStringLiteral("Documento"));
@@ -257,16 +309,24 @@ protected:
         d.importe1 = ACentimos(cab.number(QStringLiteral("Importe1")));
         d.importe2 = ACentimos(cab.number(QStringLiteral("Importe2")));
         d.formaPago = cab.text(QStringLiteral("FormaPago"));
-        db::Recordset l =
-            c().query(QStringLiteral("SELECT Numerico, IvaArticulo FROM LineasVentasSinZeta WHERE Documento = ?"),
-                      {d.codigo});
+        d.anula = cab.text(QStringLiteral("DocumentoAnula"));
+        const bool ivaIncluido = d.iva == 0;
+        db::Recordset l = c().query(QStringLiteral("SELECT Numerico, IvaArticulo, Recargo, RecargoImporte "
+                                                   "FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"),
+                                    {d.codigo});
         for (l.moveFirst(); !l.eof(); l.moveNext()) {
             const double numerico = l.number(QStringLiteral("Numerico"));
+            const double recargo = l.number(QStringLiteral("RecargoImporte"));
             // Stored to the cent: nothing below it.
-            EXPECT_EQ(double(ACentimos(numerico)), std::round(numerico * 100)) << numerico;
-            EXPECT_NEAR(numerico * 100, std::round(numerico * 100), 1e-6) << d.codigo.toStdString();
+            for (double x : {numerico, recargo}) {
+                EXPECT_EQ(double(ACentimos(x)), std::round(x * 100)) << x;
+                EXPECT_NEAR(x * 100, std::round(x * 100), 1e-6) << d.codigo.toStdString();
+            }
             d.sumaLineas += ACentimos(numerico);
-            d.lineas << LineaTotales{ACentimos(numerico), l.number(QStringLiteral("IvaArticulo"))};
+            d.recargo += ACentimos(recargo);
+            d.lineas << LineaTotales{ACentimos(numerico) - (ivaIncluido ? ACentimos(recargo) : 0),
+                                     l.number(QStringLiteral("IvaArticulo"))};
+            d.tiposRecargo << (recargo != 0 ? l.number(QStringLiteral("Recargo")) : 0);
         }
         return d;
     }
@@ -300,8 +360,20 @@ protected:
                 r.total = ACentimos(it.next().captured(1));
             return r;
         }
+        // A surcharge section: its heading, then a line per rate ("1,4%  0,02").
+        static const QRegularExpression filaRecargo(QStringLiteral("^[0-9,]+% +-?[0-9.]*[0-9],[0-9][0-9]$"));
+        bool enRecargos = false;
         for (const QString &linea : texto.split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
             const QString limpia = linea.trimmed();
+            if (limpia.startsWith(QLatin1String("Recargo equivalencia"), Qt::CaseInsensitive)) {
+                enRecargos = true;
+                continue;
+            }
+            if (enRecargos && filaRecargo.match(limpia).hasMatch()) {
+                r.recargos << ultimo(limpia);
+                continue;
+            }
+            enRecargos = false;
             if (limpia.startsWith(QLatin1String("Total"), Qt::CaseInsensitive)
                 || limpia.contains(QLatin1String("Total "), Qt::CaseInsensitive) && !limpia.contains(u'%'))
                 r.total = ultimo(limpia);
@@ -309,6 +381,8 @@ protected:
                 r.bases << ultimo(limpia);
             else if (limpia.startsWith(QLatin1String("IVA ")) && limpia.contains(u'%'))
                 r.cuotas << ultimo(limpia);
+            else if (limpia.startsWith(QLatin1String("Recargo ")) && limpia.contains(u'%'))
+                r.recargos << ultimo(limpia);
             else if (limpia.startsWith(QLatin1String("Pagado")))
                 r.pagado = ultimo(limpia);
             else if (limpia.startsWith(QLatin1String("Devoluci")))
@@ -322,23 +396,35 @@ protected:
     {
         ASSERT_FALSE(d.codigo.isEmpty()) << que;
         EXPECT_EQ(d.importe, cobrado) << que;
+        // The lines add up to the header: with VAT in the prices each holds
+        // its surcharge share; without, they are the base, the VAT and the
+        // surcharge on top.
         if (ivaIncluido) {
             EXPECT_EQ(d.sumaLineas, d.importe) << que;
             EXPECT_EQ(d.iva, 0) << que;
         } else {
             EXPECT_EQ(d.sumaLineas, d.base) << que;
-            EXPECT_EQ(d.base + d.iva, d.importe) << que;
+            EXPECT_EQ(d.base + d.iva + d.recargo, d.importe) << que;
         }
+        // The breakdown of the stored lines, surcharge at their rates.
         EntradaTotales e;
         e.ivaIncluido = ivaIncluido;
         e.lineas = d.lineas;
+        for (qsizetype i = 0; i < d.lineas.size(); ++i)
+            if (d.tiposRecargo.at(i) != 0 && !e.tipos.contains(d.lineas.at(i).tipoIva)) {
+                e.conRecargo = true;
+                e.tipos << d.lineas.at(i).tipoIva;
+                e.recargos << d.tiposRecargo.at(i);
+            }
         const TotalesDocumento desglose = CalculaTotales(e);
-        Centimos bases = 0, cuotas = 0;
+        Centimos bases = 0, cuotas = 0, recargos = 0;
         for (const GrupoTotales &g : desglose.grupos) {
             bases += g.base;
             cuotas += g.cuota;
+            recargos += g.cuotaRecargo;
         }
-        EXPECT_EQ(bases + cuotas, d.importe) << que;
+        EXPECT_EQ(bases + cuotas + recargos, d.importe) << que;
+        EXPECT_EQ(recargos, d.recargo) << que;
         if (d.formaPago == u"XXX")
             EXPECT_EQ(d.importe1 + d.importe2, d.importe) << que;
     }
@@ -353,10 +439,63 @@ protected:
                 suma += b;
             for (Centimos q : p.cuotas)
                 suma += q;
+            for (Centimos q : p.recargos)
+                suma += q;
             EXPECT_EQ(suma, d.importe) << que;
         }
         if (p.pagado >= 0 && p.devolucion >= 0)
             EXPECT_EQ(p.pagado - p.devolucion, d.importe) << que;
+    }
+
+    // The newest document that takes back `original`.
+    Documento rectificativo(const QString &original)
+    {
+        const db::Recordset rs = c().query(
+            QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ? ORDER BY Documento DESC"),
+            {original});
+        return rs.isEmpty() ? Documento{} : documento(rs.text(QStringLiteral("Documento")));
+    }
+
+    // A partial refund of the stored sale `d` through the refund key:
+    // line `fila` picked (one unit of it, when `unaUnidad` and it has more),
+    // with money back or as a voucher. The refund is whole and exact, worth
+    // no more than the sale, and printed as stored.
+    void devuelveParte(const Documento &d, int fila, bool unaUnidad, bool conDinero, const std::string &que)
+    {
+        t.dialogs().expect(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &dlg) {
+            auto &s = static_cast<FrmSeleccionaLineasDarBaja &>(dlg);
+            s.MarcaFila(fila);
+            if (unaUnidad)
+                s.PonCantidad(fila, 1);
+            s.CmdAceptar->click();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolucion de dinero?"));
+            platform::ScriptedDialogs::clickButton(conDinero ? QStringLiteral("Command1") : QStringLiteral("Command2"))(m);
+        });
+        cmdabonotienda(t.app(), nullptr, d.codigo);
+        t.dialogs().verifyAllShown();
+        const Documento r = rectificativo(d.codigo);
+        ASSERT_FALSE(r.codigo.isEmpty()) << que;
+        EXPECT_TRUE(r.codigo.startsWith(conDinero ? d.codigo.left(1) : QStringLiteral("A"))) << que;
+        EXPECT_LT(r.importe, 0) << que;
+        EXPECT_GE(r.importe, -d.importe) << que;
+        compruebaDocumento(r, r.importe, r.iva == 0, que + " refund");
+        compruebaImpreso(leeImpreso(), r, que + " refund");
+    }
+
+    // The whole annulment of `d`: its amounts and lines turned, to the cent.
+    void anulaEntera(const Documento &d, const std::string &que)
+    {
+        EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), d.codigo)) << que;
+        const Documento r = rectificativo(d.codigo);
+        ASSERT_FALSE(r.codigo.isEmpty()) << que;
+        EXPECT_EQ(r.importe, -d.importe) << que;
+        EXPECT_EQ(r.iva, -d.iva) << que;
+        EXPECT_EQ(r.sumaLineas, -d.sumaLineas) << que;
+        EXPECT_EQ(r.recargo, -d.recargo) << que;
+        compruebaDocumento(r, -d.importe, r.iva == 0, que + " annulment");
+        compruebaImpreso(leeImpreso(), r, que + " annulment");
     }
 
     QString mesa;
@@ -396,6 +535,113 @@ TEST_P(ImportesExactos, ADiscountedSaleIsChargedStoredAndPrintedAlike)
     }
 }
 
+// The line editor's keys keep the table payable: a line's amount is stored
+// as the totals take it (1,30 less 5 % was stored 1,235 while the table in
+// memory said 1,24, and the closing refused the sale as changed by another
+// till at every try), by the pay key, quick cash and "2 Cobros" alike.
+TEST_P(ImportesExactos, ALineChangedInTheLineEditorIsPaidAsShown)
+{
+    enum Cobro { ConTecla, Contado, DosFormas };
+    struct Caso {
+        LineaPrueba linea;
+        bool ivaIncluido;
+        Tecla tecla;
+        const char *valor;
+        Cobro cobro;
+        Centimos esperado;
+    };
+    const Caso casos[] = {
+        {{1, 1.30, 10}, true, Descuento, "5", ConTecla, 124},
+        {{1, 1.30, 10}, true, Descuento, "5", Contado, 124},
+        {{1, 1.30, 10}, true, Descuento, "5", DosFormas, 124},
+        {{3, 0.99, 21}, true, Descuento, "12,5", ConTecla, 260},
+        {{1, 1.30, 10}, false, Descuento, "5", ConTecla, 136},
+        {{1, 0.99, 10}, true, Cantidad, "1,5", ConTecla, 149},
+        {{2, 1.00, 10}, true, Precio, "2,345", Contado, 235},
+    };
+    for (const Caso &caso : casos) {
+        const std::string que = std::string(caso.valor) + " key " + std::to_string(caso.tecla);
+        abreMesa({caso.linea}, 0, caso.ivaIncluido);
+        editaLinea(1, caso.tecla, QString::fromUtf8(caso.valor));
+        Cobrado cobrado;
+        if (caso.cobro == Contado) {
+            ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada) << que;
+            cobrado.total = ACentimos(t->state<EstadoCobro>().TotalACobrar);
+        } else {
+            Pago p;
+            if (caso.cobro == DosFormas) {
+                p.parteContado = 0.5;
+                p.segunda = QStringLiteral("VAL");
+            }
+            cobrado = pagaConPantalla(p);
+        }
+        ASSERT_FALSE(HasFailure()) << que;
+        EXPECT_EQ(cobrado.total, caso.esperado) << que;
+        const Documento d = ultimoDocumento();
+        compruebaDocumento(d, cobrado.total, caso.ivaIncluido, que);
+        compruebaImpreso(leeImpreso(), d, que);
+    }
+}
+
+// A customer who pays the equivalence surcharge pays it once: the receipt
+// prints it on a line of its own and in the total once (the total printed
+// added it a second time), the stored lines carry its rate and amount so
+// that they add up to the header (and the Z's surcharge section shows it),
+// and the base of a sale without VAT in its prices leaves it out.
+TEST_P(ImportesExactos, ASurchargeCustomerPaysItOnceAndEveryRecordSaysSo)
+{
+    c().execute(QStringLiteral("UPDATE Clientes SET RecargoEquivalencia = ? WHERE CodInterno = '1001'"), {true});
+    struct Caso {
+        bool ivaIncluido;
+        Ruta ruta;
+        Centimos total, base, iva, recargo;
+    };
+    // 1 x 1,20 at 10 % and 2 x 2,35 at 21 %, surcharges 1,4 % and 5,2 %.
+    const Caso casos[] = {
+        {true, Ruta::Puerto, 612, 612, 0, 22},
+        {true, Ruta::Crudo, 612, 612, 0, 22},
+        {true, Ruta::Opos, 612, 612, 0, 22},
+        {true, Ruta::Pdf, 612, 612, 0, 22},
+        {false, Ruta::Puerto, 727, 590, 111, 26},
+        {false, Ruta::Crudo, 727, 590, 111, 26},
+    };
+    Centimos recargoZ = 0;
+    for (const Caso &caso : casos) {
+        const std::string que = std::string(caso.ivaIncluido ? "with" : "without") + " VAT, route "
+                                + std::to_string(int(caso.ruta));
+        usaRuta(caso.ruta);
+        abreMesa({{1, 1.20, 10}, {2, 2.35, 21}}, 0, caso.ivaIncluido, true);
+        const Cobrado cobrado = pagaConPantalla({QStringLiteral("F"), 1, -1});
+        ASSERT_FALSE(HasFailure()) << que;
+        EXPECT_EQ(cobrado.total, caso.total) << que;
+        const Documento d = ultimoDocumento();
+        EXPECT_EQ(d.importe, caso.total) << que;
+        EXPECT_EQ(d.base, caso.base) << que;
+        EXPECT_EQ(d.iva, caso.iva) << que;
+        db::Recordset l = c().query(
+            QStringLiteral("SELECT IvaArticulo, Recargo, RecargoImporte FROM LineasVentasSinZeta WHERE Documento = ?"),
+            {d.codigo});
+        Centimos recargo = 0;
+        for (l.moveFirst(); !l.eof(); l.moveNext()) {
+            EXPECT_EQ(l.number(QStringLiteral("Recargo")), l.number(QStringLiteral("IvaArticulo")) == 10 ? 1.4 : 5.2) << que;
+            recargo += ACentimos(l.number(QStringLiteral("RecargoImporte")));
+        }
+        EXPECT_EQ(recargo, caso.recargo) << que;
+        // The lines add up to the header: with VAT each line's amount holds
+        // its surcharge; without, the lines are the base, VAT and surcharge on top.
+        EXPECT_EQ(caso.ivaIncluido ? d.sumaLineas : d.sumaLineas + d.iva + recargo, d.importe) << que;
+        recargoZ += caso.recargo;
+        const Impreso p = leeImpreso();
+        EXPECT_EQ(p.total, caso.total) << que << "\n" << p.texto.toStdString();
+        EXPECT_TRUE(p.texto.contains(QLatin1String("Recargo"), Qt::CaseInsensitive)) << que << "\n"
+                                                                                      << p.texto.toStdString();
+    }
+    Centimos enZ = 0;
+    for (const DesgloseIva &g : CalculaDesgloseIvaCaja(t.app(), QStringLiteral("1")))
+        enZ += ACentimos(g.CuotaRecargo);
+    EXPECT_EQ(enZ, recargoZ);
+}
+
 // Many generated sales, each stored and printed, each whole and exact.
 TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
 {
@@ -423,7 +669,15 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
         c().execute(QStringLiteral("PRAGMA synchronous = OFF"));
     const int ventas = 1000;
     int conDescuento = 0, sinIva = 0, contado = 0, conCambio = 0, facturas = 0, crudos = 0, opos = 0, pdfs = 0,
-        ofertas = 0, dosFormas = 0;
+        ofertas = 0, dosFormas = 0, editadas = 0, descuentosLinea = 0, conRecargo = 0, devoluciones = 0,
+        anulaciones = 0;
+    // What the line editor's keys are given.
+    const char *const tecleos[][6] = {
+        {"5", "7", "10", "12,5", "15", "33"},           // discount
+        {"1,5", "0,75", "2", "3", "0,333", "1,25"},     // quantity
+        {"1,235", "2,5", "0,99", "4,45", "12,005", "7"}, // price
+    };
+    const Tecla teclas[] = {Descuento, Cantidad, Precio};
     for (int v = 0; v < ventas; ++v) {
         const QList<double> &tipos = uno(2) ? tiposDos : tiposTres;
         QList<LineaPrueba> lineas;
@@ -442,8 +696,20 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
         const Ruta ruta = Ruta(uno(4));
         usaRuta(ruta);
         const bool factura = !rapido && uno(3) == 0;
+        // An invoice's customer pays the equivalence surcharge now and then.
+        const bool recargo = factura && uno(3) == 0;
+        c().execute(QStringLiteral("UPDATE Clientes SET RecargoEquivalencia = ? WHERE CodInterno = '1001'"), {recargo});
         abreMesa(lineas, descuento, ivaIncluido, factura);
         const std::string que = "sale " + std::to_string(v);
+        // Lines changed through the line editor's keys.
+        if (uno(2) == 0) {
+            for (int k = 1 + uno(2); k > 0; --k) {
+                const int cual = uno(3);
+                editaLinea(1 + uno(n), teclas[cual], QString::fromUtf8(tecleos[cual][uno(6)]));
+                descuentosLinea += cual == 0;
+            }
+            ++editadas;
+        }
 
         Cobrado cobrado;
         bool dosVeces = false;
@@ -471,6 +737,7 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
             conCambio += p.billete >= 0 && cobrado.cambio > 0;
         }
         conDescuento += descuento != 0;
+        conRecargo += recargo;
         sinIva += !ivaIncluido;
         crudos += ruta == Ruta::Crudo;
         opos += ruta == Ruta::Opos;
@@ -485,6 +752,18 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
         compruebaImpreso(impreso, d, que);
         if (HasFailure())
             FAIL() << que << " " << d.codigo.toStdString();
+
+        // Some sales are taken back: part of them, or whole.
+        const int atras = uno(10);
+        if (atras == 0) {
+            devuelveParte(d, uno(int(d.lineas.size())), uno(2) == 0, uno(2) == 0, que);
+            ++devoluciones;
+        } else if (atras == 1) {
+            anulaEntera(d, que);
+            ++anulaciones;
+        }
+        if (HasFailure())
+            FAIL() << que << " " << d.codigo.toStdString() << " taken back";
     }
     // The generator reached every kind of sale.
     EXPECT_GT(conDescuento, ventas / 3);
@@ -497,6 +776,11 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
     EXPECT_GT(pdfs, ventas / 8);
     EXPECT_GT(dosFormas, ventas / 10);
     EXPECT_GT(ofertas, ventas / 10);
+    EXPECT_GT(editadas, ventas / 3);
+    EXPECT_GT(descuentosLinea, ventas / 8);
+    EXPECT_GT(conRecargo, ventas / 20);
+    EXPECT_GT(devoluciones, ventas / 20);
+    EXPECT_GT(anulaciones, ventas / 20);
 }
 
 TPV_ENGINE_TEST_SUITE(ImportesExactos);
