@@ -26,14 +26,15 @@ void CalculaDesgloseIvaTicketBai(bool ivaIncluido, const QList<LineaDesgloseTbai
             t.base = RedondeaDosDecimales(t.total / (1 + t.tipo / 100.0));
             t.cuota = t.total - t.base;
         } else {
-            t.base += l.importe + l.recargoImporte;
+            // Without VAT in the prices a line's amount is its base; its
+            // surcharge goes on top.
+            t.base += l.importe;
             t.cuota = RedondeaDosDecimales(t.tipo / 100.0 * t.base);
             t.total = t.cuota + t.base;
         }
     }
-    if (ivaIncluido)
-        for (TipoIvaTbai &t : tipos)
-            t.total += t.recargoImporte;
+    for (TipoIvaTbai &t : tipos)
+        t.total += t.recargoImporte;
 }
 
 } // namespace tpv

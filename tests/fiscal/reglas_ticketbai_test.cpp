@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDesglose{"incl10", true, {{5.5, 10, 0, 0}, {5.5, 10, 0, 0}}, 10, 10.00, 1.00, 11.00, 0},
                       CasoDesglose{"inclSurcharge", true, {{12.2, 21, 5.2, 0.52}}, 21, 9.65, 2.03, 12.20, 0.52},
                       CasoDesglose{"net21", false, {{10, 21, 0, 0}, {10, 21, 0, 0}}, 21, 20.00, 4.20, 24.20, 0},
+                      // The surcharge of a net line is no part of its base.
+                      CasoDesglose{"netSurcharge", false, {{10, 21, 5.2, 0.52}}, 21, 10.00, 2.10, 12.62, 0.52},
                       CasoDesglose{"zeroRate", true, {{7.35, 0, 0, 0}}, 0, 7.35, 0, 7.35, 0},
                       CasoDesglose{"rateGoneFromCatalogue", true, {{10.4, 4, 0, 0}}, 4, 10.00, 0.40, 10.40, 0},
                       CasoDesglose{"refund", true, {{-12.1, 21, 0, 0}}, 21, -10.00, -2.10, -12.10, 0}),

@@ -66,8 +66,9 @@ TEST_P(TicketBaiTest, InvoiceWithCustomerAndNetPricesAtMixedRates)
     EXPECT_TRUE(texto.contains(QStringLiteral("<Sujeta><Exenta><DetalleExenta><CausaExencion>E1</CausaExencion>"
                                               "<BaseImponible>2.00</BaseImponible></DetalleExenta></Exenta><NoExenta>")));
     EXPECT_EQ(texto.count(QStringLiteral("<DetalleIVA>")), 2);
-    EXPECT_TRUE(texto.contains(QStringLiteral("<BaseImponible>31.04</BaseImponible><TipoImpositivo>21.00</TipoImpositivo>"
-                                              "<CuotaImpuesto>6.52</CuotaImpuesto><TipoRecargoEquivalencia>5.20"
+    // The surcharge goes on top of the base, not into it.
+    EXPECT_TRUE(texto.contains(QStringLiteral("<BaseImponible>30.00</BaseImponible><TipoImpositivo>21.00</TipoImpositivo>"
+                                              "<CuotaImpuesto>6.30</CuotaImpuesto><TipoRecargoEquivalencia>5.20"
                                               "</TipoRecargoEquivalencia><CuotaRecargoEquivalencia>1.04"
                                               "</CuotaRecargoEquivalencia>")));
 }

@@ -522,14 +522,23 @@ TEST_P(CierreVentaScreenDivision, EachPartCarriesTheSurchargeOfItsOwnLines)
         SCOPED_TRACE(rs.text(QStringLiteral("Documento")).toStdString());
         EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("RE1"));
         EntradaTotales entrada = plantilla;
-        db::Recordset l = sesion().query(QStringLiteral("SELECT Numerico, IvaArticulo FROM LineasVentasSinZeta WHERE Documento = ?"),
-                                         {rs.text(QStringLiteral("Documento"))});
+        // Each stored line holds its share of the surcharge.
+        db::Recordset l = sesion().query(
+            QStringLiteral("SELECT Numerico, IvaArticulo, RecargoImporte FROM LineasVentasSinZeta WHERE Documento = ?"),
+            {rs.text(QStringLiteral("Documento"))});
+        Centimos recargoLineas = 0, importeLineas = 0;
         for (l.moveFirst(); !l.eof(); l.moveNext()) {
-            entrada.lineas << LineaTotales{ACentimos(l.number(QStringLiteral("Numerico"))), l.number(QStringLiteral("IvaArticulo"))};
+            const Centimos recargo = ACentimos(l.number(QStringLiteral("RecargoImporte")));
+            entrada.lineas << LineaTotales{ACentimos(l.number(QStringLiteral("Numerico"))) - recargo,
+                                           l.number(QStringLiteral("IvaArticulo"))};
             suma += entrada.lineas.constLast().importe;
+            recargoLineas += recargo;
+            importeLineas += ACentimos(l.number(QStringLiteral("Numerico")));
         }
         const TotalesDocumento totales = CalculaTotales(entrada);
         EXPECT_GT(totales.recargo, 0);
+        EXPECT_EQ(recargoLineas, totales.recargo);
+        EXPECT_EQ(importeLineas, totales.total);
         EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), totales.total);
         const Centimos typed = i + 1 < partes ? unidad : total - unidad * (partes - 1);
         EXPECT_LE(std::abs(totales.total - typed), 1);
