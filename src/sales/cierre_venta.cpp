@@ -843,7 +843,7 @@ GrabacionDocumento grabacionVenta(App &)
 
 // The header of one part: the sale's for the part's amount.
 CabeceraPreparada preparaCabeceraDivision(App &app, double iva, const QString &serie, const QString &tipo,
-                                          const QString &importeParte)
+                                          const QString &importeParte, Centimos recargo = 0)
 {
     auto &cobro = app.state<EstadoCobro>();
     const QString total = cobro.TotalACobrar;
@@ -858,7 +858,7 @@ CabeceraPreparada preparaCabeceraDivision(App &app, double iva, const QString &s
         cobro.FormaPago2Venta = forma2;
     };
     try {
-        CabeceraPreparada r = preparaCabecera(app, iva, serie, tipo, false);
+        CabeceraPreparada r = preparaCabecera(app, iva, serie, tipo, false, recargo);
         restaura();
         return r;
     } catch (...) {
