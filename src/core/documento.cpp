@@ -85,10 +85,11 @@ QList<LineaVenta> filasDe(const Documento &d, const TotalesDocumento &t)
 {
     QList<LineaVenta> filas;
     filas.reserve(d.lineas.size());
-    // A line carries its share of the surcharge: inside its amount when the
-    // header carries no VAT (the lines then add up to the total), on top of
-    // it otherwise.
-    const bool dentro = d.ivaIncluido || t.cuota == 0;
+    // A line carries its share of the surcharge the document charges:
+    // inside its amount when the header carries no VAT (the lines then add
+    // up to the total), on top of it otherwise. A document that charges none
+    // keeps what its lines say.
+    const bool dentro = d.conRecargo && (d.ivaIncluido || t.cuota == 0);
     int n = 0;
     for (const LineaDocumento &l : d.lineas) {
         LineaVenta f;
@@ -358,8 +359,8 @@ std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
         l.tipoRecargo = f.Recargo;
         l.recargo = ACentimos(f.RecargoImporte);
         // The line's amount without its surcharge share, which it holds when
-        // the header carries no VAT.
-        l.importe = ACentimos(f.Numerico) - (d.ivaIncluido ? l.recargo : 0);
+        // the header carries no VAT and the line a surcharge rate.
+        l.importe = ACentimos(f.Numerico) - (d.ivaIncluido && l.tipoRecargo != 0 ? l.recargo : 0);
         if (f.PUnitario != l.PrecioUnidad())
             l.precio = ACentimos(f.PUnitario);
         d.conRecargo = d.conRecargo || l.tipoRecargo != 0;
