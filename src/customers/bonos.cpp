@@ -99,6 +99,24 @@ bool AplicaBonoLinea(App &app, const QString &codigoTarjeta, LineaTicket &linea)
     return false;
 }
 
+std::optional<BonoElegido> EligeBonoLinea(App &app, const QString &codigoTarjeta, LineaTicket &linea,
+                                          const QList<BonoElegido> &elegidos)
+{
+    const QDate hoy = app.clock().today();
+    for (Bono b : ExisteBono(app, codigoTarjeta)) {
+        for (const BonoElegido &e : elegidos)
+            if (e.Id == b.Id)
+                b.Numero += e.Cantidad;
+        if (b.Caducado(hoy) || !BonoValeParaLinea(app, linea.Codigo, b.CodArticuloBono, b.BonoFamilia)
+            || !b.CabeCantidad(linea.Cantidad))
+            continue;
+        linea.Descripcion = QStringLiteral(".Bono ") + linea.Descripcion;
+        linea.Precio = 0;
+        return BonoElegido{b.Id, linea.Cantidad, linea.Codigo, linea.Nlinea, linea.Descripcion};
+    }
+    return std::nullopt;
+}
+
 QString SiguienteNumeroBono(App &app)
 {
     db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Observaciones FROM Bonos"));

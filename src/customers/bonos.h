@@ -61,6 +61,22 @@ bool UsaBono(App &app, qint64 idBono, double cantidad, const UsoBono &uso);
 // description and costs 0. True when a voucher took the line.
 bool AplicaBonoLinea(App &app, const QString &codigoTarjeta, LineaTicket &linea);
 
+// A voucher the payment chose for one line of the table, spent with the
+// sale (UsaBono in its transaction), when the line becomes free as well.
+struct BonoElegido {
+    qint64 Id = 0;
+    double Cantidad = 0;
+    QString CodigoArticulo;
+    QString Nlinea;       // the table line it pays
+    QString Descripcion;  // the line's description once paid (".Bono ...")
+};
+// The voucher AplicaBonoLinea would take for the line, writing nothing;
+// `elegidos` holds the units this payment has chosen already. With one, the
+// line reads ".Bono " before its description and costs 0. Throws
+// db::DbError.
+std::optional<BonoElegido> EligeBonoLinea(App &app, const QString &codigoTarjeta, LineaTicket &linea,
+                                          const QList<BonoElegido> &elegidos);
+
 // The lowest row number ("1" to "10000") no voucher holds in Observaciones;
 // empty when all are taken.
 QString SiguienteNumeroBono(App &app);

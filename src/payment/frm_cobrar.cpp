@@ -475,6 +475,8 @@ void FrmCobrar::PreparaPantallaCobro()
     m_vales.clear();
     m_saldos.clear();
     m_lineasVale.clear();
+    m_bonos.clear();
+    m_lineasAntesBono.clear();
     m_lineasBono.clear();
     m_clienteAlAbrir = venta.ClienteActual;
     m_tarjetaAlAbrir = venta.CodInternoCliente;
@@ -727,6 +729,7 @@ void FrmCobrar::aceptaDosCobros()
     m_resultado = ResultadoCobro{};
     m_resultado.LineasAnadidas = m_lineasVale;
     m_resultado.Vales = m_vales;
+    m_resultado.Bonos = m_bonos;
     m_resultado.Saldos = m_saldos;
     m_resultado.LineasCambiadas = m_lineasBono;
     m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
@@ -965,6 +968,7 @@ void FrmCobrar::CmdHotel_Click()
     m_resultado = ResultadoCobro{};
     m_resultado.LineasAnadidas = m_lineasVale;
     m_resultado.Vales = m_vales;
+    m_resultado.Bonos = m_bonos;
     m_resultado.Saldos = m_saldos;
     m_resultado.LineasCambiadas = m_lineasBono;
     m_resultado.TipoDocumento = QStringLiteral("A");
@@ -1403,6 +1407,7 @@ void FrmCobrar::TerminaCobro()
     m_resultado = ResultadoCobro{};
     m_resultado.LineasAnadidas = m_lineasVale;
     m_resultado.Vales = m_vales;
+    m_resultado.Bonos = m_bonos;
     m_resultado.Saldos = m_saldos;
     m_resultado.LineasCambiadas = m_lineasBono;
     m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
@@ -1498,13 +1503,13 @@ bool FrmCobrar::AplicaBonosCliente()
         LineaTicket l = m_lineasAlAbrir.at(i);
         if (l.Precio <= 0 || l.TipoArticulo == u"D" || l.TipoArticulo == u"K" || l.Descripcion.startsWith(u".Bono "))
             continue;
-        if (!AplicaBonoLinea(m_app, tarjeta, l))
+        // The voucher is spent and the line made free on the table when the
+        // sale is stored, in its transaction.
+        const std::optional<BonoElegido> bono = EligeBonoLinea(m_app, tarjeta, l, m_bonos);
+        if (!bono)
             continue;
-        // The voucher is spent: the line is free on the table as in memory.
-        CambiosLineaMesa cambios;
-        cambios.Precio = 0;
-        cambios.Descripcion = l.Descripcion;
-        ModificaLineaMesa(m_app, venta.MesaActual, l.Nlinea, cambios);
+        m_bonos << *bono;
+        m_lineasAntesBono << std::pair{i, m_lineasAlAbrir.at(i)};
         m_lineasAlAbrir[i] = l;
         m_lineasBono << l;
         cambiadas = true;
@@ -1638,12 +1643,19 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
 
 void FrmCobrar::quitaVales()
 {
-    // Nothing was written while the payment was open: the vouchers and
-    // balances it chose are dropped with it.
+    // Nothing was written while the payment was open: the vouchers,
+    // balances and bonos it chose are dropped with it, the lines they paid
+    // as they were.
+    for (const auto &[i, linea] : std::as_const(m_lineasAntesBono))
+        if (i < m_lineasAlAbrir.size())
+            m_lineasAlAbrir[i] = linea;
     m_documentoBuscado.clear();
     m_vales.clear();
     m_saldos.clear();
     m_lineasVale.clear();
+    m_bonos.clear();
+    m_lineasBono.clear();
+    m_lineasAntesBono.clear();
 }
 
 void FrmCobrar::EnfocaTarjeta()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documento.h"
+#include "customers/bonos.h"
 #include "core/totales_documento.h"
 #include "payment/frm_div_fac.h"
 #include "payment/sesion_cobro.h"
@@ -60,6 +61,9 @@ struct ResultadoCobro {
     // charges: written in the transaction that stores the document.
     QList<MovimientoVale> Vales;
     QList<MovimientoSaldo> Saldos;
+    // The customer's vouchers that pay lines of the table (LineasCambiadas):
+    // spent, and the lines made free, in the same transaction.
+    QList<BonoElegido> Bonos;
     // Lines the screen changed on the table (a line a customer voucher
     // paid), as stored now.
     QList<LineaTicket> LineasCambiadas;
@@ -294,6 +298,8 @@ private:
     QString m_documentoBuscado;
     QList<MovimientoVale> m_vales;
     QList<MovimientoSaldo> m_saldos;
+    QList<BonoElegido> m_bonos;
+    QList<std::pair<qsizetype, LineaTicket>> m_lineasAntesBono;  // the lines bonos paid, as they were
     QList<LineaTicket> m_lineasVale;
     void quitaVales();
     // With vouchers in use, the attached customer's card vouchers are

@@ -7,6 +7,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/estado_tarjeta.h"
 
+#include "customers/bonos.h"
 #include "customers/saldo_tarjeta.h"
 
 #include "payment/frm_cobro_parcial.h"
@@ -26,6 +27,7 @@
 #include "core/fechas.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
+#include "core/modifica_linea_mesa.h"
 #include "core/mensajes.h"
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
@@ -467,6 +469,7 @@ struct DocumentoACerrar {
     QList<LineaTicket> anadidas;
     QList<MovimientoVale> vales;
     QList<MovimientoSaldo> saldos;
+    QList<BonoElegido> bonos;
     // Whether a payment of the table awaits confirmation, as read with the
     // table's row; empty when not read, or when a screen came in between.
     std::optional<bool> pendientes;
@@ -991,6 +994,17 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         // The table's row first, its lines right after it, in the same
         // exchange with the server.
         bloqueaMesa(c, d.mesa);
+        // The customer's vouchers the payment chose are spent, each by one
+        // conditional statement, and the lines they pay made free, before
+        // the lines are read and checked.
+        for (const BonoElegido &b : d.bonos) {
+            if (!UsaBono(app, b.Id, b.Cantidad, UsoBono{b.CodigoArticulo, QStringLiteral("Tarjeta")}))
+                throw CierreRechazado(QStringLiteral("El bono ya no tiene unidades para ") + b.Descripcion.mid(6));
+            CambiosLineaMesa cambios;
+            cambios.Precio = 0;
+            cambios.Descripcion = b.Descripcion;
+            ModificaLineaMesa(app, d.mesa, b.Nlinea, cambios);
+        }
         guardadas = DameLineasMesaCobro(app, d.mesa);
     }
     std::optional<RetieneLog> &retenidas = abierta ? abierta->retenidas : retenidasPropias;
@@ -1841,6 +1855,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     d.anadidas = pantalla.Resultado().LineasAnadidas;
     d.vales = pantalla.Resultado().Vales;
     d.saldos = pantalla.Resultado().Saldos;
+    d.bonos = pantalla.Resultado().Bonos;
     d.partes = pantalla.Resultado().Partes;
     d.hotel = pantalla.Resultado().Hotel;
     d.pagosQr = pantalla.Resultado().PagosQrDe;

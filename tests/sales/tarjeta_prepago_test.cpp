@@ -12,6 +12,7 @@
 #include "core/articulos.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
+#include "core/lineas_mesa.h"
 #include "core/totales_documento.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_dos_cobros.h"
@@ -95,6 +96,16 @@ protected:
         const db::Recordset l = sesion().query(
             QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = '0097'"), {documento});
         return l.isEmpty() ? 0 : ACentimos(l.number(QStringLiteral("Numerico")));
+    }
+
+    // The stored amount of the table's line of that article.
+    Centimos precioEnMesa(const QString &codigo)
+    {
+        db::Recordset rs = DameLineasMesa(t.app(), t->state<EstadoVenta>().MesaActual);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (rs.text(QStringLiteral("Codigo")) == codigo)
+                return ACentimos(rs.number(QStringLiteral("Precio")));
+        return -1;
     }
 
     std::unique_ptr<FrmVentasTactilSuper> screen;
@@ -221,6 +232,10 @@ TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
         auto &cobrar = static_cast<FrmCobrar &>(d);
         eligePepa(cobrar);
         EXPECT_EQ(cobrar.sesion().TotalCentimos(), total - ACentimos(primera.Precio));
+        // Spent with the sale: nothing is written while the payment is open.
+        EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, 0);
+        EXPECT_EQ(precioEnMesa(primera.Codigo),
+                  ACentimos(primera.Precio));
         cobrar.CmdCobrar->click();
     });
     screen->CmdF12->click();
@@ -235,6 +250,38 @@ TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
     EXPECT_EQ(l.text(QStringLiteral("Descripcion")), QStringLiteral(".Bono ") + primera.Descripcion);
     EXPECT_EQ(l.number(QStringLiteral("Numerico")), 0);
     EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, primera.Cantidad);
+}
+
+// A voucher another till spends while the payment is open makes the sale
+// fail whole: no document, the voucher as the other till left it.
+TEST_P(TarjetaPrepagoScreen, AVoucherSpentElsewhereDuringThePaymentStoresNoSale)
+{
+    t->state<ParametrosCobro>().UsoBonos = true;
+    cliente(0);
+    const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
+    Bono b;
+    b.CodigoTarjeta = QStringLiteral("TP1");
+    b.CodArticuloBono = primera.Codigo;
+    b.MaxBono = primera.Cantidad;
+    GrabaBono(t.app(), b);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligePepa(cobrar);
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total - ACentimos(primera.Precio));
+        sesion().execute(QStringLiteral("UPDATE Bonos SET Numero = MaxBono"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("El bono ya no tiene unidades")))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+        });
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(venta().isEmpty());
+    EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, primera.Cantidad);
+    EXPECT_EQ(precioEnMesa(primera.Codigo),
+              ACentimos(primera.Precio));
 }
 
 TEST_P(TarjetaPrepagoScreen, TheDiscountKeyReplacesTheSalesDiscount)
