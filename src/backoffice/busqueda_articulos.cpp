@@ -24,7 +24,7 @@ QString patronLiteral(const QString &t)
 
 } // namespace
 
-db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras)
+db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras, const QString &familia)
 {
     static_assert(kMaximoArticulosBuscados == 200, "the statements below list 200 rows");
     auto &c = BasePrincipal(app);
@@ -34,23 +34,24 @@ db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras)
         return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
                                  "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo FROM MaestroArticulos "
                                  "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND (? = 0 OR EsCompra <> 0) "
-                                 "ORDER BY Descripcion, Codigo LIMIT 200"),
-                         {compras});
+                                 "AND (? = '' OR CodigoFamilia = ?) ORDER BY Descripcion, Codigo LIMIT 200"),
+                         {compras, familia, familia});
     const QString contiene = u'%' + patronLiteral(t) + u'%';
     return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
                              "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo FROM MaestroArticulos "
-                             "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND (? = 0 OR EsCompra <> 0) AND ("
+                             "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND (? = 0 OR EsCompra <> 0) "
+                             "AND (? = '' OR CodigoFamilia = ?) AND ("
                              "Codigo LIKE ? ESCAPE '\\' OR Descripcion LIKE ? ESCAPE '\\' OR DescripcionTactil LIKE ? ESCAPE '\\' "
                              "OR CodigoBarras = ? OR CodigoBarras2 = ? OR CodigoBarras3 = ? OR CodigoBarras4 = ? "
                              "OR CodigoBarras5 = ? OR CodigoBarras6 = ? OR CodigoFamilia = ? "
                              "OR CodigoFamilia IN (SELECT Codigo FROM MaestroFamilia WHERE Descripcion LIKE ? ESCAPE '\\')) "
                              "ORDER BY Descripcion, Codigo LIMIT 200"),
-                     {compras, contiene, contiene, contiene, t, t, t, t, t, t, t, contiene});
+                     {compras, familia, familia, contiene, contiene, contiene, t, t, t, t, t, t, t, contiene});
 }
 
-QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras)
+QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras, const QString &familia)
 {
-    db::Recordset rs = BuscaArticulos(app, texto, soloCompras);
+    db::Recordset rs = BuscaArticulos(app, texto, soloCompras, familia);
     QList<ArticuloBuscado> articulos;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ArticuloBuscado a;

@@ -22,9 +22,10 @@ inline constexpr int kMaximoArticulosBuscados = 200;
 // PVP1 to PVP10, IvaCompra, IVAarticulo and TipoArticulo, by description
 // then code, at most kMaximoArticulosBuscados rows. Articles of types C and
 // X are never listed; soloCompras lists only articles bought from
-// suppliers (EsCompra). The text is bound as a value and its "%" and "_"
-// are matched as themselves. Throws db::DbError.
-db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras = false);
+// suppliers (EsCompra); a family code lists only that family's articles.
+// The text is bound as a value and its "%" and "_" are matched as
+// themselves. Throws db::DbError.
+db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras = false, const QString &familia = QString());
 
 // One article of a search, as the search screen lists it.
 struct ArticuloBuscado {
@@ -38,6 +39,7 @@ struct ArticuloBuscado {
     QString TipoArticulo;
 };
 // BuscaArticulos as values, in its order. Throws db::DbError.
-QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras = false);
+QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras = false,
+                                         const QString &familia = QString());
 
 } // namespace tpv

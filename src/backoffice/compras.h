@@ -132,6 +132,11 @@ EntradaGrabada GrabaEntradaMercancia(App &app, const EntradaMercancia &e);
 // when those lines add up to no units). Runs under the article row's lock,
 // inside the caller's transaction.
 void ActualizaStockCoste(App &app, const QString &almacen, double unidades, const QString &articulo);
+// The same, under the supplier-order screen's name.
+inline void ActualizaStockCosteArticulo(App &app, const QString &almacen, double unidades, const QString &articulo)
+{
+    ActualizaStockCoste(app, almacen, unidades, articulo);
+}
 
 // A document of the supplier as loaded on the screen.
 struct EntradaCargada {
@@ -152,6 +157,7 @@ struct CostesEscandallos {
     QStringList EnCiclo;
 };
 CostesEscandallos ActualizaCostesMedios(App &app);
+inline CostesEscandallos ActualizaCostesEscandallos(App &app) { return ActualizaCostesMedios(app); }
 
 // The supplier-order screen's next order number: one more than the largest
 // leading number of pedidos.npedido ("1" when none).

@@ -9,6 +9,7 @@
 #include "platform/vb_format.h"
 #include "core/articulos.h"
 #include "core/avisos.h"
+#include "core/descripcion_familia.h"
 #include "core/formato.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
@@ -65,6 +66,24 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     SonicClickUltra3->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     for (ui::TouchButton *b : {fpAceptar, fpSalir, Command2, Command9, SonicClickUltra1, SonicClickUltra2, SonicClickUltra3})
         b->setMinimumHeight(70);
+    Label2 = new QLabel(QStringLiteral("Listar todos los productos"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Command4 = new ui::TouchButton(QStringLiteral("Todas las familias"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    Command4->setMinimumHeight(70);
+    Command4->hide();
+    {
+        const QString codigo = m_app.state<EstadoPantallaVentas>().TxtCodigo.trimmed();
+        if (!codigo.isEmpty())
+            if (const auto d = AtrapaPaso([&] { return DameDescripcionFamilia(m_app, codigo); });
+                d && d.valor() != QStringLiteral("Familia No Codificada")) {
+                FiltraPorFamilia = true;
+                m_familia = codigo;
+                Label2->setText(QStringLiteral("Listar por la Familia ") + d.valor());
+                Command4->show();
+            }
+    }
     CmbOrdenar = new QComboBox(this);
     CmbOrdenar->setObjectName(QStringLiteral("CmbOrdenar"));
     CmbOrdenar->addItems({QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Familias"),
@@ -101,6 +120,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titulo);
+    layout->addWidget(Label2);
     layout->addWidget(TxtBuscar);
     layout->addWidget(Lista, 1);
     layout->addWidget(LblAviso);
@@ -110,6 +130,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     layout->addLayout(orden);
     layout->addLayout(teclado);
     auto *botones = new QHBoxLayout;
+    botones->addWidget(Command4);
     botones->addWidget(SonicClickUltra2);
     botones->addWidget(SonicClickUltra3);
     botones->addWidget(SonicClickUltra1);
@@ -126,6 +147,12 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     connect(fpSalir, &QAbstractButton::clicked, this, &FrmBuscar::reject);
     connect(Command9, &QAbstractButton::clicked, this, &FrmBuscar::Editar);
     connect(CmbOrdenar, &QComboBox::currentIndexChanged, this, &FrmBuscar::Busca);
+    connect(Command4, &QAbstractButton::clicked, this, [this] {
+        m_familia.clear();
+        Label2->setText(QStringLiteral("Listar todos los productos"));
+        Busca();
+        TxtBuscar->setFocus();
+    });
     // Quick article creation, where the sales screen offers it; the list is not reloaded.
     connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] {
         const auto &abre = m_app.state<AccionesPantallaVentas>().AbreNuevoArticulo;
@@ -155,7 +182,7 @@ void FrmBuscar::Busca()
     Lista->clear();
     LblAviso->clear();
     m_listados.clear();
-    const auto leido = AtrapaPaso([&] { return ArticulosBuscados(m_app, TxtBuscar->text(), EstamosCompras); });
+    const auto leido = AtrapaPaso([&] { return ArticulosBuscados(m_app, TxtBuscar->text(), EstamosCompras, m_familia); });
     if (!leido) {
         LblAviso->setText(QStringLiteral("No se pueden buscar los artículos: ") + leido.error());
         return;

@@ -43,6 +43,11 @@ public:
     QLineEdit *TxtBuscar = nullptr;
     QListWidget *Lista = nullptr;  // items carry the article code as data
     QLabel *LblAviso = nullptr;
+    QLabel *Label2 = nullptr;  // which list is shown
+    ui::TouchButton *Command4 = nullptr;  // "Todas las familias", while a family filter applies
+    // The sales screen's code box named a family when the dialog opened:
+    // the list holds that family only until "Todas las familias".
+    bool FiltraPorFamilia = false;
     ui::TouchButton *fpAceptar = nullptr;
     ui::TouchButton *fpSalir = nullptr;
     ui::TouchButton *Command2 = nullptr;  // "Solo Compras"
@@ -74,6 +79,7 @@ public:
 private:
     App &m_app;
     QList<ArticuloBuscado> m_listados;
+    QString m_familia;
 };
 
 } // namespace tpv

@@ -115,6 +115,11 @@ public:
     // Saves unless a stored receipt is shown; true when stored.
     bool GrabaEntradaSiNueva();
     void CierraEntrada();
+    // The supplier-order screen's names of the same steps.
+    void CargaAlbaranEntrada(const QString &documento, const QString &cif) { CargaEntrada(documento, cif); }
+    void PosicionaLineas() { SituaLineaEntrada(); }
+    bool GrabaSiSePermite() { return GrabaEntradaSiNueva(); }
+    void CierraPantalla() { CierraEntrada(); }
 
     // The grid row as a line (texts read as numbers; empty factor units 1).
     LineaEntrada LineaDeFila(int fila) const;

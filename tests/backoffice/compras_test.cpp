@@ -271,9 +271,11 @@ TEST_P(ComprasTest, TheArticleSearchBindsItsTextAndComparesBarcodesAsText)
                  {db().yesValue()});
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET Descripcion = '100% zumo', CodigoBarras = '42' WHERE Codigo = 'B'"));
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET TipoArticulo = 'X' WHERE Codigo = 'R2'"));
-    const auto codigos = [&](const char *texto, bool compras = false) {
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoFamilia = '01' WHERE Codigo IN ('A', 'R1')"));
+    const auto codigos = [&](const char *texto, bool compras = false, const char *familia = "") {
         QStringList l;
-        for (const ArticuloBuscado &a : ArticulosBuscados(t.app(), QString::fromUtf8(texto), compras))
+        for (const ArticuloBuscado &a :
+             ArticulosBuscados(t.app(), QString::fromUtf8(texto), compras, QString::fromLatin1(familia)))
             l << a.Codigo;
         return l;
     };
@@ -283,6 +285,8 @@ TEST_P(ComprasTest, TheArticleSearchBindsItsTextAndComparesBarcodesAsText)
     EXPECT_EQ(codigos("a'; --"), QStringList{});
     EXPECT_EQ(codigos("", true), QStringList{QStringLiteral("A")});
     EXPECT_FALSE(codigos("").contains(QStringLiteral("R2")));       // type X is never listed
+    EXPECT_EQ(codigos("", false, "01"), (QStringList{QStringLiteral("A"), QStringLiteral("R1")}));
+    EXPECT_EQ(codigos("0042", false, "02"), QStringList{});
 }
 
 // Two tills receive the same article at once: both receipts count in the
