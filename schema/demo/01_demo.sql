@@ -102,6 +102,9 @@ INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, N
   VALUES ('19', 'TER', 9, 'Terraza 9', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 4800, 1800, 900, 900, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
   VALUES ('20', 'TER', 10, 'Terraza 10', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 6300, 1800, 900, 900, true);
+-- The persons a reservation of each table is meant for.
+UPDATE DefMesas SET MinPax = 2, MaxPax = 8 WHERE Lugar = 'SAL';
+UPDATE DefMesas SET MinPax = 1, MaxPax = 4 WHERE Lugar = 'TER';
 
 INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible) VALUES ('01', 'Bebidas', 'BEBIDAS', true);
 INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible) VALUES ('02', 'Cafés', 'CAFÉS', true);

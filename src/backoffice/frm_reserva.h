@@ -3,75 +3,163 @@
 #include "backoffice/reservas.h"
 
 #include <QDialog>
-#include <functional>
+#include <QStringList>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QTableWidget;
 class QTimeEdit;
+class QTimer;
 
 namespace tpv {
 
 class App;
 namespace ui { class TouchButton; }
 
-// The reservation screen: the day's active reservations on the left, the
-// editor of one on the right. A new reservation is entered (time, length,
-// name, persons and the table chosen on the plan) and saved after the
-// collision question; a listed one can be cancelled with a reason.
-// Closes with DialogoCancelado false when a reservation was saved.
+// The reservation book: the strip of service places (LugarServicio, headed
+// by "Sin Asignar"), the day grid of tables by time slot (MesasHorarios,
+// row 0 the headers, rows 1.. the slots from 0:00, column 0 their labels)
+// and the editor panel frmDatos of one reservation. A touch on a cell loads
+// its reservation; Nuevo and Modificar open the panel; Grabar checks the
+// fields, asks when the table is taken at that time and stores the
+// reservation, then prints or e-mails its confirmation. Closes with
+// DialogoCancelado false when a reservation was saved.
 class frmReserva : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit frmReserva(App &app, QWidget *parent = nullptr);
+    ~frmReserva() override;
 
     // "HH:MM" handed in by the table plan: the editor opens on that time.
     QString forzarhora;
-    // Chooses the table of the reservation for a day and a time: the table
-    // number, or empty when none was chosen. Set by the opener.
-    std::function<QString(const QDate &, const QTime &)> EligeMesa;
+    qint64 numeroReserva = -1;  // the reservation loaded in the editor
 
+    // Day grid and places strip.
+    QTableWidget *LugarServicio = nullptr;
+    QTableWidget *MesasHorarios = nullptr;
+    QDateEdit *dtpFechaGlobal = nullptr;
+    QLabel *Label15 = nullptr;  // the day's summary
+    QString LugarActual;        // the place shown; "Sin" those without one
+    QString HoraSeleccionada;   // the slot of the last touched row
+    QStringList CodigosLugarServicio, NombresLugarServicio;
+
+    // Editor panel.
+    QWidget *frmDatos = nullptr;
+    QWidget *frmHoras = nullptr;
     QDateEdit *dtPicker = nullptr;
-    QListWidget *LstReservas = nullptr;  // item data: the reservation number
     QTimeEdit *mskHoraInicio = nullptr;
-    QComboBox *ComboDuracionHoras = nullptr;
-    QComboBox *ComboDuracionMinutos = nullptr;
-    QLabel *txtHoraFin = nullptr;
+    QComboBox *ComboHoras = nullptr;
+    QComboBox *ComboMinutos = nullptr;
+    QComboBox *cmbDuracionHoras = nullptr;
+    QComboBox *cmdDuracionMinutos = nullptr;
+    QLineEdit *txtHoraFin = nullptr;
     QLineEdit *txtNombre = nullptr;
+    QLineEdit *txtNumeroCliente = nullptr;
     QLineEdit *txtNumeroComensales = nullptr;
-    QLabel *txtMesa = nullptr;
-    QLineEdit *txtMotivo = nullptr;
-    ui::TouchButton *btnBuscarMesa = nullptr;
+    QLineEdit *Text1 = nullptr;            // phone
+    QLineEdit *TxtObservaciones = nullptr;
+    QLineEdit *txtLugarServicio = nullptr;
+    QLineEdit *txtMesa = nullptr;
+    QLineEdit *Text5 = nullptr;            // prepaid amount
+    QLineEdit *Text6 = nullptr;            // attached article
+    QLineEdit *Text7 = nullptr;            // linked budget
+    QLabel *lblLugarServicio = nullptr;
+    QLabel *Label7 = nullptr;              // the chosen table
+    QLabel *Label8 = nullptr;              // its place
+    QLabel *Label14 = nullptr;             // title of the loaded reservation
+    QLabel *lblcover = nullptr;            // the outside service's key
+    QLabel *Text4 = nullptr, *Text2 = nullptr, *Text3 = nullptr;  // summary
+    QCheckBox *chkAvisado = nullptr;
+    QCheckBox *Check1 = nullptr;           // "Imprimir"
+    QCheckBox *Check2 = nullptr;           // "Email"
+    // The tags the touch entries leave: the accepted table and its place,
+    // the table's capacity "upper#lower", the customer's e-mail address and
+    // the attached article's code.
+    QString TagMesa, TagLugar = QStringLiteral("Sin"), TagComensales, TagEmail, TagArticulo;
+
     ui::TouchButton *btnNuevo = nullptr;
+    ui::TouchButton *btnModificar = nullptr;
     ui::TouchButton *btnGrabar = nullptr;
+    ui::TouchButton *btnCancelar = nullptr;
+    ui::TouchButton *btnBuscarMesa = nullptr;
+    ui::TouchButton *btnBuscarCliente = nullptr;
+    ui::TouchButton *btnBuscarReserva = nullptr;
+    ui::TouchButton *SonicClickUltra1 = nullptr;  // "Terminar la reserva"
     ui::TouchButton *SonicClickUltra2 = nullptr;  // "Cancelar la reserva"
+    ui::TouchButton *SonicClickUltra4 = nullptr;  // "Sentar reserva"
+    ui::TouchButton *Command7 = nullptr;          // "Cambiar el lugar de la reserva"
+    ui::TouchButton *Command3 = nullptr, *command4 = nullptr;  // the grid one row on, one back
     ui::TouchButton *cmdSalir = nullptr;
+    QTimer *TmrReservas = nullptr;
 
-    // The reservations listed, in list order.
-    const QList<Reserva> &reservas() const { return m_reservas; }
-
+    // Day grid.
+    void cargarhoras();
+    void CargaPlaning();
+    void MesasHorarios_Click(int fila, int columna);
+    void irPrimeraReserva(const QString &numero);
+    void SituaHoraActual();
+    // The text of a slot row ("9:15"), and the slot read back as a time.
+    QString etiquetaFila(int fila) const;
+    // Places strip, summary and time lists.
+    void CargaLugaresServicio();
+    void LugarServicio_Click(int columna);
+    void ActualizaResumenReservas(const QDate &dia);
+    void PreseleccionaHora();
+    void PoneDuracionMinutos(int minutos);
+    // Editor.
+    void limpiarFormulario();
+    void habilitarControles();
+    bool verificarDatos();
+    void CargaReserva(qint64 numero);
+    void CalculaHoraFin();
+    void btnNuevo_Click();
+    void btnModificar_Click();
     void btnGrabar_Click();
+    void btnCancelar_Click();
+    void Termina(bool cancelar);
+    void SonicClickUltra4_Click();
+    void Command7_Click();
+    // Touch entries.
     void btnBuscarMesa_Click();
-    void SonicClickUltra2_Click();
-    void CargaDia();
+    void btnBuscarCliente_Click();
+    void btnBuscarReserva_Click();
+    void PideTelefono();
+    void PideComensales();
+    void PidePrepago();
+    void PideHoraFin();
+    void PideTexto(QLineEdit *campo, const QString &titulo);
+    void PideArticulo();
+    void PidePresupuesto();
+    // The search's choice, loaded into the editor by btnBuscarReserva.
+    void asignarReserva(const Reserva &r);
+    void TmrReservas_Timer();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void btnNuevo_Click();
-    void CalculaHoraFin();
     QTime Duracion() const;
-    bool verificarDatos();
+    bool numerico(const QString &texto) const;
+    void ImprimeEnviaReserva(const QString &numero);
+    void escribeCelda(int fila, int columna, qint64 numero, bool avisado);
+    void MostrarReserva(int columna, const QTime &inicio, const QTime &fin, qint64 numero, bool avisado);
+    void ponerColorines();
+    Reserva reservaDeCampos() const;
 
     App &m_app;
-    QList<Reserva> m_reservas;
-    QString m_mesa = QStringLiteral("-1");
+    bool ReservaCargada = false;
+    bool CambiandoLugar = false;
     bool m_grabada = false;
+    bool m_mantieneStatusPalvo = false;
+    std::optional<Reserva> ReservaBuscada;
+    Reserva m_cargada;
+    QList<QList<bool>> m_magenta;  // the cells the drawing marked notified
 };
 
 } // namespace tpv

@@ -1,12 +1,15 @@
 #include "backoffice/reservas.h"
 
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/base_principal.h"
+#include "core/lineas_mesa.h"
+#include "core/reservas_dia.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
+#include "state/ajustes_caja.h"
 #include "state/catalogo_mesas.h"
-
-#include <QDateTime>
+#include "state/estado_venta.h"
 
 namespace tpv {
 
@@ -44,26 +47,144 @@ QTime LeeHoraReserva(const QVariant &v)
 
 namespace {
 
+QDateTime leeMomento(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime();
+    const QDate d = LeeFechaReserva(v);
+    if (!d.isValid())
+        return {};
+    const QString t = v.toString().trimmed();
+    return QDateTime(d, t.size() > 10 ? LeeHoraReserva(t.mid(11)) : QTime(0, 0));
+}
+
 Reserva reservaDe(const db::Recordset &rs)
 {
+    const auto texto = [&](const char *c, const QString &vacio = QString()) {
+        const QString n = QString::fromLatin1(c);
+        return rs.isNull(n) ? vacio : rs.text(n);
+    };
+    const auto entero = [&](const char *c) {
+        const QString n = QString::fromLatin1(c);
+        return rs.isNull(n) ? 0 : rs.integer(n);
+    };
     Reserva r;
-    const qlonglong n = rs.isNull(QStringLiteral("nReserva")) ? 0 : rs.integer(QStringLiteral("nReserva"));
+    const qlonglong n = entero("nReserva");
     r.nReserva = n != 0 ? n : rs.integer(QStringLiteral("id"));
     r.Fecha = LeeFechaReserva(rs.value(QStringLiteral("fecha")));
     r.Hora = LeeHoraReserva(rs.value(QStringLiteral("hora")));
-    r.DuracionMin = int(rs.integer(QStringLiteral("DuracionMin")));
-    r.Personas = int(rs.integer(QStringLiteral("pax")));
-    r.NombreCliente = rs.text(QStringLiteral("nombre"));
-    r.Mesa = rs.text(QStringLiteral("mesa"));
-    r.Lugar = rs.text(QStringLiteral("lugar"));
-    r.Status = int(rs.integer(QStringLiteral("status")));
+    r.DuracionMin = int(entero("DuracionMin"));
+    r.Personas = int(entero("pax"));
+    r.NombreCliente = texto("nombre");
+    r.Mesa = texto("mesa", QStringLiteral("-1"));
+    r.Lugar = texto("lugar");
+    r.DniCliente = texto("DniCliente", QStringLiteral("-1"));
+    r.Telefono = texto("Telefono");
+    r.Observaciones = texto("Observaciones");
+    r.Avisado = !rs.isNull(QStringLiteral("avisado")) && rs.yes(QStringLiteral("avisado"));
+    r.CodigoArticulo = texto("CodigoArticulo");
+    r.DescripcionArticulo = texto("DescripcionArticulo");
+    r.Prepago = entero("Prepago");
+    r.Presupuesto = int(entero("Presupuesto"));
+    r.Status = int(entero("status"));
+    r.StatusPalvo = int(entero("StatusPalvo"));
+    r.ReservaCover = texto("reserva_cover");
+    r.ObservacionesLocal = texto("observaciones_local");
+    r.FechaHoraReserva = LeeFechaReserva(rs.value(QStringLiteral("FechaHoraReserva")));
+    r.NumeroDocumento = texto("numerodocumento");
+    r.FechaContinuacion = leeMomento(rs.value(QStringLiteral("FechaContinuacion")));
     return r;
 }
 
-QDateTime inicioDe(const Reserva &r) { return QDateTime(r.Fecha, QTime(r.Hora.hour(), r.Hora.minute())); }
-QDateTime finDe(const Reserva &r) { return inicioDe(r).addSecs(qint64(r.DuracionMin) * 60); }
+QList<Reserva> reservasDe(db::Recordset rs)
+{
+    QList<Reserva> lista;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lista << reservaDe(rs);
+    return lista;
+}
+
+QTime aMinuto(const QTime &t) { return QTime(t.hour(), t.minute()); }
+
+// The continuation moment stored for a reservation: its end when it runs
+// past its day, else 1/1/2000.
+QDateTime continuacionDe(const Reserva &r)
+{
+    const QDateTime fin = r.Fin();
+    return fin.isValid() && fin.date() != r.Fecha ? fin : QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+}
+
+bool sinLugar(const QString &lugar) { return lugar.trimmed().isEmpty() || lugar == u"Sin"; }
+
+// On the server the savers of one table of one place wait for each other
+// until the end of their transaction, so the collision test of each sees
+// the other's row. One till alone writes the desktop database.
+void bloqueaMesa(db::Connection &c, const Reserva &r)
+{
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.query(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(hashtext(?))"),
+                {QStringLiteral("Reservas|") + r.Lugar + u'|' + r.Mesa});
+}
+
+bool hayColision(db::Connection &c, const Reserva &r)
+{
+    if (sinLugar(r.Lugar) || !r.Fecha.isValid() || !r.Hora.isValid())
+        return false;
+    // The day before and after too: a span may cross midnight either way.
+    db::Recordset rs = c.query(TPV_SQL("SELECT * FROM Reservas WHERE mesa = ? AND lugar = ? AND fecha >= ? "
+                                       "AND fecha <= ? AND status IN (0, 1)"),
+                               {r.Mesa, r.Lugar, r.Fecha.addDays(-1), r.Fecha.addDays(1)});
+    const QDateTime s = r.Inicio(), e = r.Fin();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const Reserva otra = reservaDe(rs);
+        if (otra.nReserva == r.nReserva || !otra.Hora.isValid() || !otra.Fecha.isValid())
+            continue;
+        const QDateTime si = otra.Inicio(), ei = otra.Fin();
+        // Two spans overlap when each starts before the other ends; one of
+        // no length overlaps what holds its moment.
+        if ((s < ei && e > si) || (s == si))
+            return true;
+    }
+    return false;
+}
+
+QVariantList valoresEditables(const Reserva &r, const QDate &hoy)
+{
+    return {r.Fecha,
+            aMinuto(r.Hora),
+            QTime(0, 0).addSecs(qint64(r.DuracionMin % (24 * 60)) * 60),
+            r.Personas,
+            r.Mesa,
+            r.DniCliente,
+            r.NombreCliente.left(50),
+            r.Observaciones.left(255),
+            r.Lugar.left(10),
+            r.Avisado,
+            continuacionDe(r),
+            r.Telefono.left(50),
+            r.CodigoArticulo.left(50),
+            r.DescripcionArticulo.left(200),
+            r.DuracionMin,
+            hoy,
+            r.Prepago,
+            r.Presupuesto};
+}
+
+qlonglong numeroDe(qint64 n) { return n > 0 ? n : -1; }
 
 } // namespace
+
+bool Reserva::EsExterna() const
+{
+    const QString c = ReservaCover.trimmed();
+    return !c.isEmpty() && c != u"0";
+}
+
+QDateTime Reserva::Inicio() const { return QDateTime(Fecha, aMinuto(Hora.isValid() ? Hora : QTime(0, 0))); }
+
+QDateTime Reserva::Fin() const { return Inicio().addSecs(qint64(DuracionMin) * 60); }
 
 QTime CalcularFinReserva(const QTime &inicio, const QTime &duracion)
 {
@@ -80,70 +201,90 @@ QTime CalcularFinReserva(const QTime &inicio, const QTime &duracion)
 
 QDate CalculaFechaContinuacion(const QDate &fecha, const QTime &inicio, const QTime &fin)
 {
-    const QTime s(inicio.hour(), inicio.minute());
-    const QTime e(fin.hour(), fin.minute());
-    return s > e ? fecha.addDays(1) : QDate(2000, 1, 1);
+    return aMinuto(inicio) > aMinuto(fin) ? fecha.addDays(1) : QDate(2000, 1, 1);
 }
 
-bool ExisteColisionReserva(App &app, const Reserva &r)
-{
-    if (r.Lugar.trimmed().isEmpty() || r.Lugar == u"Sin")
-        return false;
-    db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT * FROM Reservas WHERE mesa = ? AND lugar = ? AND fecha = ? AND status <> ?"),
-        {r.Mesa, r.Lugar, r.Fecha, kReservaCancelada});
-    const QDateTime s = inicioDe(r), e = finDe(r);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const Reserva otra = reservaDe(rs);
-        if (otra.nReserva == r.nReserva || !otra.Hora.isValid())
-            continue;
-        const QDateTime si = inicioDe(otra), ei = finDe(otra);
-        // Within it, around it, or overlapping one of its ends.
-        if ((s >= si && e <= ei) || (s < ei && e > si))
-            return true;
-    }
-    return false;
-}
+bool ExisteColisionReserva(App &app, const Reserva &r) { return hayColision(SesionPrincipal(app), r); }
 
-qint64 GrabaReserva(App &app, const Reserva &r)
+ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bool marcaModificada)
 {
     db::Connection &c = SesionPrincipal(app);
-    const QTime duracion = QTime(0, 0).addSecs(r.DuracionMin * 60);
-    const QDate continuacion = CalculaFechaContinuacion(r.Fecha, r.Hora, finDe(r).time());
-    const QVariantList valores{r.Fecha,   QTime(r.Hora.hour(), r.Hora.minute()), duracion, r.DuracionMin,
-                               r.Personas, r.Mesa, r.NombreCliente, r.Lugar, QDateTime(continuacion, QTime(0, 0)),
-                               false, 1};
+    const QDate hoy = app.clock().today();
     db::Transaction tr(c);
-    qint64 id = 0;
-    if (c.engine() == db::Engine::PostgreSQL) {
-        id = c.query(TPV_SQL_SERVIDOR("INSERT INTO Reservas (fecha, hora, Duracion, DuracionMin, pax, mesa, nombre, "
-                                      "lugar, FechaContinuacion, avisado, status, reserva_cover, nReserva) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0', 0) RETURNING id"),
-                     valores)
-                 .integer(QStringLiteral("id"));
+    bloqueaMesa(c, r);
+    if (!aceptaColision && hayColision(c, r))
+        return ResultadoGrabaReserva::Colision;
+    QVariantList valores = valoresEditables(r, hoy);
+    if (r.nReserva <= 0) {
+        valores << 1;
+        qint64 id = 0;
+        if (c.engine() == db::Engine::PostgreSQL) {
+            id = c.query(TPV_SQL_SERVIDOR(
+                             "INSERT INTO Reservas (fecha, hora, Duracion, pax, mesa, DniCliente, nombre, Observaciones, "
+                             "lugar, avisado, FechaContinuacion, Telefono, CodigoArticulo, DescripcionArticulo, "
+                             "DuracionMin, FechaHoraReserva, Prepago, Presupuesto, status, reserva_cover, StatusPalvo, "
+                             "nReserva) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0', 5, 0) "
+                             "RETURNING id"),
+                         valores)
+                     .integer(QStringLiteral("id"));
+        } else {
+            c.execute(TPV_SQL_ESCRITORIO(
+                          "INSERT INTO Reservas (fecha, hora, Duracion, pax, mesa, DniCliente, nombre, Observaciones, "
+                          "lugar, avisado, FechaContinuacion, Telefono, CodigoArticulo, DescripcionArticulo, "
+                          "DuracionMin, FechaHoraReserva, Prepago, Presupuesto, status, reserva_cover, StatusPalvo, "
+                          "nReserva) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0', 5, 0)"),
+                      valores);
+            // This session's own last insert: no other till's can come between.
+            id = c.query(TPV_SQL_ESCRITORIO("SELECT last_insert_rowid() AS id")).integer(QStringLiteral("id"));
+        }
+        c.execute(TPV_SQL("UPDATE Reservas SET nReserva = ? WHERE id = ?"), {id, id});
+        r.nReserva = id;
+        r.Status = 1;
+        r.StatusPalvo = 5;
     } else {
-        c.execute(TPV_SQL_ESCRITORIO("INSERT INTO Reservas (fecha, hora, Duracion, DuracionMin, pax, mesa, nombre, "
-                                     "lugar, FechaContinuacion, avisado, status, reserva_cover, nReserva) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0', 0)"),
+        valores << r.nReserva << r.nReserva;
+        c.execute(TPV_SQL("UPDATE Reservas SET fecha = ?, hora = ?, Duracion = ?, pax = ?, mesa = ?, DniCliente = ?, "
+                          "nombre = ?, Observaciones = ?, lugar = ?, avisado = ?, FechaContinuacion = ?, Telefono = ?, "
+                          "CodigoArticulo = ?, DescripcionArticulo = ?, DuracionMin = ?, FechaHoraReserva = ?, "
+                          "Prepago = ?, Presupuesto = ? WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
                   valores);
-        // This session's own last insert: no other till's can come between.
-        id = c.query(TPV_SQL_ESCRITORIO("SELECT last_insert_rowid() AS id")).integer(QStringLiteral("id"));
+        if (marcaModificada) {
+            c.execute(TPV_SQL("UPDATE Reservas SET StatusPalvo = 5 WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+                      {r.nReserva, r.nReserva});
+            r.StatusPalvo = 5;
+        }
     }
-    c.execute(TPV_SQL("UPDATE Reservas SET nReserva = ? WHERE id = ?"), {id, id});
+    r.FechaHoraReserva = hoy;
+    r.FechaContinuacion = continuacionDe(r);
     tr.commit();
-    return id;
+    return ResultadoGrabaReserva::Grabada;
+}
+
+std::optional<Reserva> LeeReserva(App &app, qint64 nReserva)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT * FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+        {numeroDe(nReserva), numeroDe(nReserva)});
+    rs.moveFirst();
+    if (rs.eof())
+        return std::nullopt;
+    return reservaDe(rs);
 }
 
 QList<Reserva> ReservasDelDia(App &app, const QDate &dia)
 {
-    db::Recordset rs = SesionPrincipal(app).query(
+    return reservasDe(SesionPrincipal(app).query(
         TPV_SQL("SELECT * FROM Reservas WHERE status IN (0, 1) AND (fecha = ? OR "
                 "(FechaContinuacion >= ? AND FechaContinuacion < ? AND fecha = ?)) ORDER BY fecha, hora, id"),
-        {dia, QDateTime(dia, QTime(0, 0)), QDateTime(dia.addDays(1), QTime(0, 0)), dia.addDays(-1)});
-    QList<Reserva> lista;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        lista << reservaDe(rs);
-    return lista;
+        {dia, QDateTime(dia, QTime(0, 0)), QDateTime(dia.addDays(1), QTime(0, 0)), dia.addDays(-1)}));
+}
+
+QList<Reserva> ReservasPlaning(App &app, const QString &lugar, const QDate &dia)
+{
+    return reservasDe(SesionPrincipal(app).query(
+        TPV_SQL("SELECT * FROM Reservas WHERE lugar = ? AND status IN (0, 1) AND (fecha = ? OR "
+                "(FechaContinuacion >= ? AND FechaContinuacion < ?)) ORDER BY id"),
+        {lugar, dia, QDateTime(dia, QTime(0, 0)), QDateTime(dia.addDays(1), QTime(0, 0))}));
 }
 
 QString LugarReservaMesa(App &app, const QString &mesa)
@@ -157,11 +298,183 @@ QString LugarReservaMesa(App &app, const QString &mesa)
     return QStringLiteral("Sin");
 }
 
+void TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo)
+{
+    if (r.EsExterna())
+        SesionPrincipal(app).execute(
+            TPV_SQL("UPDATE Reservas SET StatusPalvo = ?, observaciones_local = ? "
+                    "WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+            {cancelar ? 4 : 3, motivo.left(255), r.nReserva, r.nReserva});
+    else
+        CancelaReserva(app, r.nReserva, motivo);
+}
+
 void CancelaReserva(App &app, qint64 nReserva, const QString &motivo)
 {
     SesionPrincipal(app).execute(
         TPV_SQL("UPDATE Reservas SET status = ?, observaciones_local = ? WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
         {kReservaCancelada, motivo.left(255), nReserva, nReserva});
+}
+
+QList<Reserva> BuscaReservas(App &app, const FiltroReservas &filtro)
+{
+    static const int estados[] = {0, 1, kReservaCancelada, kReservaSentada, kReservaFinalizada};
+    const bool conEstado = filtro.Estado > 0 && filtro.Estado < 5;
+    const QString texto = filtro.Texto.trimmed();
+    // Every condition is bound; an unused one is switched off by its flag.
+    return reservasDe(SesionPrincipal(app).query(
+        TPV_SQL("SELECT * FROM Reservas WHERE (? = 0 OR status = ?) "
+                "AND (? = '' OR nombre LIKE ? OR Telefono LIKE ?) "
+                "AND ((? = 1 AND fecha = ?) OR (? = 0 AND fecha >= ?)) ORDER BY fecha, hora, id"),
+        {conEstado ? 1 : 0, conEstado ? estados[filtro.Estado] : 0, texto, u'%' + texto + u'%', texto + u'%',
+         filtro.SoloFecha ? 1 : 0, filtro.Fecha, filtro.SoloFecha ? 1 : 0, filtro.Fecha}));
+}
+
+QList<QPair<QString, QString>> LugaresReservas(App &app)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Codigo, Nombre FROM LugaresServicios WHERE VerReservas = ? ORDER BY Nombre"), {true});
+    QList<QPair<QString, QString>> lugares;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lugares.append({rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("Nombre"))});
+    return lugares;
+}
+
+ResumenReservas ResumenReservasDia(App &app, const QDate &dia, const QString &hora)
+{
+    ResumenReservas resumen;
+    db::Recordset r = DameReservasSinAvisar(app, dia, hora);
+    resumen.Hoy = r.recordCount();
+    for (r.moveFirst(); !r.eof(); r.moveNext())
+        ++resumen.PorLugar[r.text(QStringLiteral("lugar"))];
+    const QString luego =
+        QTime::fromString(hora, QStringLiteral("HH:mm")).addSecs(3600).toString(QStringLiteral("HH:mm"));
+    resumen.ProximaHora = DameReservasSinAvisarEntreHoras(app, dia, luego, hora).recordCount();
+    return resumen;
+}
+
+std::optional<CapacidadMesa> DameCapacidadMesa(App &app, const QString &mesa)
+{
+    db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL("SELECT Lugar, MinPax, MaxPax FROM DefMesas WHERE nMesa = ?"), {mesa});
+    rs.moveFirst();
+    if (rs.eof())
+        return std::nullopt;
+    CapacidadMesa c;
+    c.Lugar = rs.text(QStringLiteral("Lugar"));
+    if (!rs.isNull(QStringLiteral("MinPax")))
+        c.MinPax = rs.integer(QStringLiteral("MinPax"));
+    if (!rs.isNull(QStringLiteral("MaxPax")))
+        c.MaxPax = rs.integer(QStringLiteral("MaxPax"));
+    return c;
+}
+
+std::optional<ClienteReserva> DameClienteReserva(App &app, const QString &codInterno)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Nombre, Telefono, email FROM Clientes WHERE CodInterno = ?"), {codInterno});
+    rs.moveFirst();
+    if (rs.eof())
+        return std::nullopt;
+    const auto texto = [&](const char *c) {
+        const QString n = QString::fromLatin1(c);
+        return rs.isNull(n) ? QString() : rs.text(n).trimmed();
+    };
+    return ClienteReserva{texto("Nombre"), texto("Telefono"), texto("email")};
+}
+
+ResultadoSentar SientaReserva(App &app, qint64 nReserva)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction tr(c);
+    const std::optional<Reserva> r = LeeReserva(app, nReserva);
+    if (!r)
+        return ResultadoSentar::NoExiste;
+    const QString mesa = r->Mesa.trimmed();
+    if (mesa.isEmpty() || mesa == u"-1")
+        return ResultadoSentar::SinMesa;
+    const QString cliente = r->DniCliente.trimmed() == u"-1" || r->DniCliente.trimmed().isEmpty()
+                                ? QStringLiteral("0")
+                                : r->DniCliente.trimmed();
+    const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
+    const QDateTime ahora = app.clock().now();
+    // Opened only while it is closed: a table another till opened meanwhile
+    // is not touched.
+    const int abiertas = c.execute(
+        TPV_SQL("UPDATE DefMesas SET MesaAbierta = ?, Operador = ?, Fecha = ?, Hora = ?, Prepago = '0', Cliente = ?, "
+                "Comensales = ?, Reserva = ? WHERE nMesa = ? AND (MesaAbierta = ? OR MesaAbierta IS NULL)"),
+        {true, operador, ahora.date(), ahora.toString(QStringLiteral("hh:mm")), cliente, r->Personas,
+         QString::number(r->nReserva), mesa, false});
+    if (abiertas != 1)
+        return ResultadoSentar::MesaAbierta;
+    if (r->Prepago > 0) {
+        const FichaArticulo a = DameFichaArticuloDesdeBase(app, QStringLiteral("0099"));
+        if (a.Codigo.isEmpty())
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Falta el artículo 0099"));
+        LineaMesaNueva l;
+        l.Caja = app.state<AjustesCaja>().CajaDefecto;
+        l.Cantidad = 1;
+        l.Codigo = QStringLiteral("0099");
+        l.CodigoFamilia = QStringLiteral("00");
+        l.Descripcion = a.Descripcion;
+        l.Fecha = ahora.date().toString(QStringLiteral("dd/MM/yy"));
+        l.Grupo = QString();
+        l.Hora = ahora.toString(QStringLiteral("hh:mm:ss"));
+        l.Impreso = QStringLiteral("0");
+        l.IvaArticulo = a.IvaArticulo;
+        l.LugarPreparacion = QString();
+        l.NMESA = mesa;
+        l.Operador = operador;
+        l.Precio = -DeCentimos(r->Prepago);
+        l.Punitario = -DeCentimos(r->Prepago);
+        l.TipoArticulo = a.TipoArticulo;
+        InsertaLineaMesa(app, l);
+    }
+    c.execute(TPV_SQL("UPDATE Reservas SET status = ?, StatusPalvo = 1 WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+              {kReservaSentada, r->nReserva, r->nReserva});
+    tr.commit();
+    return ResultadoSentar::Sentada;
+}
+
+int CompletaReservasExternas(App &app, const QDateTime &desde)
+{
+    db::Recordset rs =
+        desde.isValid()
+            ? SesionPrincipal(app).query(TPV_SQL("SELECT * FROM Reservas WHERE fecha >= ? AND reserva_cover <> '0'"),
+                                         {desde.date()})
+            : SesionPrincipal(app).query(TPV_SQL("SELECT * FROM Reservas WHERE reserva_cover <> '0'"));
+    QList<qint64> sinLugarAun;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (rs.isNull(QStringLiteral("lugar")) || rs.text(QStringLiteral("lugar")).trimmed().isEmpty())
+            sinLugarAun << reservaDe(rs).nReserva;
+    int completadas = 0;
+    for (const qint64 n : sinLugarAun)
+        completadas += CompletaReservaExterna(app, n) ? 1 : 0;
+    return completadas;
+}
+
+bool CompletaReservaExterna(App &app, qint64 nReserva)
+{
+    const std::optional<Reserva> r = LeeReserva(app, nReserva);
+    if (!r)
+        return false;
+    QString lugar;
+    if (r->Mesa.trimmed() == u"-1")
+        lugar = QStringLiteral("Sin");
+    else
+        for (const DatosMesa &m : app.state<CatalogoMesas>().ListaMesas)
+            if (!m.NMesa.isEmpty() && m.NMesa == r->Mesa.trimmed()) {
+                lugar = m.Lugar;
+                break;
+            }
+    // From its own start: a reservation that runs past midnight goes on the
+    // next day.
+    SesionPrincipal(app).execute(
+        TPV_SQL("UPDATE Reservas SET FechaContinuacion = ?, lugar = ?, Duracion = ?, avisado = ? "
+                "WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+        {continuacionDe(*r), lugar, QTime(0, 0).addSecs(qint64(r->DuracionMin % (24 * 60)) * 60), false,
+         r->nReserva, r->nReserva});
+    return !lugar.isEmpty();
 }
 
 } // namespace tpv

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDate>
+#include <QDateTime>
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QString>
 #include <QTime>
 #include <QVariant>
+
+#include <optional>
 
 namespace tpv {
 
@@ -15,10 +22,12 @@ QTime LeeHoraReserva(const QVariant &v);
 
 class App;
 
-// The reservation record of table Reservas as the reservation editor
-// writes it: a new one is pending (status 1); a cancelled one keeps its row
-// with status -2 and the reason. Rows are never deleted.
-
+// One row of table Reservas, shared by every till. Its number comes from
+// the insert itself; rows are never deleted. `status`: 0 and 1 pending
+// (active), -2 cancelled or terminated, 3 seated, 5 finished with a sales
+// document. `StatusPalvo` tells the outside service's connector what the
+// program did: 1 seated, 2 finished, 3 terminated, 4 cancelled, 5 created or
+// modified.
 struct Reserva {
     qint64 nReserva = -1;  // -1 until stored
     QDate Fecha;
@@ -26,40 +35,142 @@ struct Reserva {
     int DuracionMin = 0;
     int Personas = 1;
     QString NombreCliente;
-    QString Mesa = QStringLiteral("-1");  // "-1": no table
+    QString Mesa = QStringLiteral("-1");    // "-1": no table
     QString Lugar = QStringLiteral("Sin");  // "Sin": no place
+    QString DniCliente = QStringLiteral("-1");  // "-1": no customer
+    QString Telefono = QStringLiteral(" ");
+    QString Observaciones = QStringLiteral(" ");
+    bool Avisado = false;
+    QString CodigoArticulo;
+    QString DescripcionArticulo;
+    Centimos Prepago = 0;
+    int Presupuesto = 0;
     int Status = 1;
+    int StatusPalvo = 0;
+    QString ReservaCover;         // the outside service's key; '' or "0" for the program's own
+    QString ObservacionesLocal;   // the reason of a cancellation or termination
+    QDate FechaHoraReserva;       // the day it was made or last modified
+    QString NumeroDocumento;      // the document that closed its table's sale
+    QDateTime FechaContinuacion;  // where it continues past midnight; 1/1/2000 none
+
+    // Came from the outside reservation service.
+    bool EsExterna() const;
+    // The start and end as moments.
+    QDateTime Inicio() const;
+    QDateTime Fin() const;
 };
 
 constexpr int kReservaCancelada = -2;
+constexpr int kReservaSentada = 3;
+constexpr int kReservaFinalizada = 5;
 
 // The end time of day of a reservation starting at `inicio` and lasting
 // `duracion` (hours and minutes); it wraps past midnight (23:45 and 1:30
-// end at 1:15).
+// end at 1:15). Invalid input gives 0:00.
 QTime CalcularFinReserva(const QTime &inicio, const QTime &duracion);
 
 // The day a reservation continues on when it passes midnight (its end
 // earlier than its start): the next day; otherwise 1/1/2000.
 QDate CalculaFechaContinuacion(const QDate &fecha, const QTime &inicio, const QTime &fin);
 
-// Whether another reservation of the same table and place on the same day
-// overlaps the span of `r` (a place "Sin" is never tested; cancelled
-// reservations free their table). Throws db::DbError.
+// Whether another active reservation (status 0 or 1) of the same table and
+// place overlaps the span of `r`, its own minutes and any part past
+// midnight counted (a place "Sin" is never tested; a reservation never
+// collides with itself). Throws db::DbError.
 bool ExisteColisionReserva(App &app, const Reserva &r);
 
-// Stores a new reservation (status 1) in one transaction and answers its
-// number, the one the database gave this very row. Throws db::DbError.
-qint64 GrabaReserva(App &app, const Reserva &r);
+enum class ResultadoGrabaReserva { Grabada, Colision };
+
+// Stores `r` in one transaction: a new one (nReserva -1) is inserted with
+// status 1 and StatusPalvo 5 and takes the number the database gave this
+// very row; a stored one has its editable columns rewritten and, with
+// `marcaModificada`, StatusPalvo 5. Unless `aceptaColision`, the collision
+// test runs inside that transaction first, with the other savers of that
+// table held off on the server, and a collision writes nothing. Throws
+// db::DbError.
+ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision = false, bool marcaModificada = true);
+
+// One reservation by number; nullopt when none. Throws db::DbError.
+std::optional<Reserva> LeeReserva(App &app, qint64 nReserva);
 
 // The active reservations (status 0 or 1) of a day, by time, with those of
 // the day before that continue into it. Throws db::DbError.
 QList<Reserva> ReservasDelDia(App &app, const QDate &dia);
 
+// The active reservations of a place whose day or continuation day is
+// `dia`, in stored order ("Sin": those without a place). Throws db::DbError.
+QList<Reserva> ReservasPlaning(App &app, const QString &lugar, const QDate &dia);
+
 // The place of a table from the table cache: "Sin" for "-1" or a table
 // the cache does not hold.
 QString LugarReservaMesa(App &app, const QString &mesa);
 
-// Cancels a reservation: status -2 and the reason. Throws db::DbError.
+// Terminates or cancels a reservation with a reason: status -2, or, for one
+// of the outside service, StatusPalvo 3 (terminated) or 4 (cancelled).
+// Throws db::DbError.
+void TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo);
+// Cancels a reservation of the program's own: status -2 and the reason.
 void CancelaReserva(App &app, qint64 nReserva, const QString &motivo);
+
+// What the reservation search lists: a state (0 all, 1 pending, 2
+// cancelled, 3 seated, 4 finished), a piece of the name or the start of the
+// phone, and the day alone or from it on; by day and time.
+struct FiltroReservas {
+    int Estado = 1;
+    QString Texto;
+    QDate Fecha;
+    bool SoloFecha = true;
+};
+QList<Reserva> BuscaReservas(App &app, const FiltroReservas &filtro);
+
+// The service places that take reservations (VerReservas), by name: code
+// and name. Throws db::DbError.
+QList<QPair<QString, QString>> LugaresReservas(App &app);
+
+// The day's summary: the active reservations not notified (from 15 minutes
+// before `hora` "HH:MM" on), their count per place code, and those from
+// `hora` within the next hour. Throws db::DbError.
+struct ResumenReservas {
+    int Hoy = 0;
+    QMap<QString, int> PorLugar;
+    int ProximaHora = 0;
+};
+ResumenReservas ResumenReservasDia(App &app, const QDate &dia, const QString &hora);
+
+// A table's place and capacity (a limit without value is empty); nullopt
+// when the table has no row. Throws db::DbError.
+struct CapacidadMesa {
+    QString Lugar;
+    std::optional<qint64> MinPax, MaxPax;
+};
+std::optional<CapacidadMesa> DameCapacidadMesa(App &app, const QString &mesa);
+
+// The name, phone and e-mail of a customer; nullopt when none. Throws
+// db::DbError.
+struct ClienteReserva {
+    QString Nombre, Telefono, Email;
+};
+std::optional<ClienteReserva> DameClienteReserva(App &app, const QString &codInterno);
+
+enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta };
+
+// Seats a reservation in one transaction: its table, when it is closed at
+// that moment, is opened by this till's operator with the reservation's
+// persons and customer ("-1" becomes "0"), linked to it, and given a line of
+// article "0099" for minus the prepaid amount when there is one; the
+// reservation becomes seated (status 3, StatusPalvo 1). A table opened by
+// another till meanwhile is found by the conditional update and nothing is
+// written. Throws db::DbError (nothing written then either).
+ResultadoSentar SientaReserva(App &app, qint64 nReserva);
+
+// The completion pass of the outside reservation service's rows: every row
+// whose reserva_cover is not "0" and has no place yet gets its table's
+// place, its length as a time, its continuation moment (its end, counted
+// from its own start, when that passes its day; else 1/1/2000) and not
+// notified. Rows of a table the cache does not hold stay without a place.
+// `desde` limits it to rows of that moment's day on. Throws db::DbError.
+// Answers how many rows were completed.
+int CompletaReservasExternas(App &app, const QDateTime &desde = {});
+bool CompletaReservaExterna(App &app, qint64 nReserva);
 
 } // namespace tpv

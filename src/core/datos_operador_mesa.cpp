@@ -46,6 +46,13 @@ QString DameDescripcionMesa(App &app, const QString &mesa)
     return texto;
 }
 
+QString DameDescripcionMesaSinLugar(App &app, const QString &mesa)
+{
+    const auto &lista = app.state<CatalogoMesas>().ListaMesas;
+    const qsizetype i = slot(mesa, lista.size());
+    return i < 0 || lista[i].NMesa.isEmpty() ? QStringLiteral("Mesa Borrada") : lista[i].Descripcion;
+}
+
 QString DameLugarMesa(App &app, const QString &mesa)
 {
     const auto &lista = app.state<CatalogoMesas>().ListaMesas;
@@ -53,6 +60,15 @@ QString DameLugarMesa(App &app, const QString &mesa)
     if (i < 0 || lista[i].NMesa.isEmpty())
         return QStringLiteral("Lugar Borrado");
     return lista[i].Nombre;
+}
+
+QString DameMesaReserva(App &app, const QString &mesa)
+{
+    const auto &lista = app.state<CatalogoMesas>().ListaMesas;
+    const qsizetype i = slot(mesa, lista.size());
+    if (i < 0)
+        return QStringLiteral("Sin asignar ");
+    return lista[i].NMesa.isEmpty() ? QStringLiteral("Sin asignar mesa") : lista[i].Descripcion;
 }
 
 } // namespace tpv

@@ -18,4 +18,12 @@ QString DameDescripcionMesa(App &app, const QString &mesa);
 // a table that is not in the cache.
 QString DameLugarMesa(App &app, const QString &mesa);
 
+// The table's description without its place; "Mesa Borrada" for a table
+// that is not in the cache or a text that is no number in it.
+QString DameDescripcionMesaSinLugar(App &app, const QString &mesa);
+// The table's description for a reservation: "Sin asignar mesa" for a
+// deleted table, "Sin asignar " for a text that is no number in the cache
+// (such as "-1").
+QString DameMesaReserva(App &app, const QString &mesa);
+
 } // namespace tpv

@@ -3,7 +3,10 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/base_principal.h"
 #include "platform/command_catalog.h"
+#include "platform/connection.h"
+#include "platform/statement_registry.h"
 
 #include <QTime>
 
@@ -72,6 +75,18 @@ db::Recordset DameReservasSinAvisarEntreHoras(App &app, const QDate &fecha, cons
         textoFin = QStringLiteral("23:59:59.999");
     return consultaReservasDia(app, QStringLiteral("ReservasSinAvisarEntreHoras"),
                     {fecha.toString(Qt::ISODate), textoHora(inicio), textoFin});
+}
+
+QString DameNombreLugarDesdeBase(App &app, const QString &codigo)
+{
+    try {
+        db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Nombre FROM LugaresServicios WHERE Codigo = ?"),
+                                                      {codigo.trimmed()});
+        rs.moveFirst();
+        return rs.eof() ? QStringLiteral("Lugar Borrado") : rs.text(QStringLiteral("Nombre"));
+    } catch (const std::exception &) {
+        return QStringLiteral("Lugar Borrado");
+    }
 }
 
 } // namespace tpv

@@ -22,4 +22,8 @@ db::Recordset DameReservasSinAvisar(App &app, const QDate &fecha, const QString 
 db::Recordset DameReservasSinAvisarEntreHoras(App &app, const QDate &fecha, const QString &horaFin,
                                               const QString &horaInicio);
 
+// The name of a service place by its code, read from LugaresServicios;
+// "Lugar Borrado" when none or on any error.
+QString DameNombreLugarDesdeBase(App &app, const QString &codigo);
+
 } // namespace tpv

@@ -10,7 +10,7 @@
 #include "backoffice/frm_reserva.h"
 #include "orders/cronometro_mesas.h"
 #include "orders/frm_anade_mesas.h"
-#include "orders/frm_mostrar_reservas.h"
+#include "backoffice/frm_mostrar_reservas.h"
 #include "orders/plano_mesas.h"
 #include "platform/machine_settings.h"
 #include "services/avisos_web.h"
@@ -524,7 +524,7 @@ QDateTime frmPlanoGrafico::MomentoReservas() const
 void frmPlanoGrafico::CargaReservas()
 {
     ReiniciaFechaReserva();
-    IntentaPaso(m_app, QStringLiteral("CompletaReservasExternas "), [&] { CompletaReservasExternas(m_app); });
+    IntentaPaso(m_app, QStringLiteral("CompletaReservasExternas "), [&] { CompletaReservasExternas(m_app, m_app.clock().now()); });
     IntentaPaso(m_app, QStringLiteral("CargaReservasPlano "),
                 [&] { ReservasPlano = CargaReservasPlano(m_app, MomentoReservas()); });
 }
@@ -844,7 +844,7 @@ bool frmPlanoGrafico::preguntaReserva(const QString &mesa, const QString &claveR
         FrmMostrarReservas ventana(m_app, this);
         ventana.LaReserva = clave;
         m_app.dialogs().show(ventana);
-        return !d.DialogoCancelado;
+        return ventana.Sentada;
     };
     if (!claveReserva.isEmpty()) {
         if (muestra(claveReserva)) {
@@ -942,16 +942,6 @@ void frmPlanoGrafico::SonicClickUltra1_Click()
     auto &d = m_app.state<EstadoDialogos>();
     frmReserva editor(m_app, this);
     editor.forzarhora = DTPicker1->time().toString(QStringLiteral("HH:mm"));
-    // The editor's table key picks on a plan of its own.
-    editor.EligeMesa = [this, &editor, &d](const QDate &dia, const QTime &hora) {
-        frmPlanoGrafico plano(m_app, &editor);
-        plano.voydeReservas = true;
-        plano.ReservaDia = dia.toString(QStringLiteral("dd/MM/yyyy"));
-        plano.ReservaHora = hora.toString(QStringLiteral("HH:mm"));
-        d.ValorDevuelto.clear();
-        m_app.dialogs().show(plano);
-        return d.DialogoCancelado ? QString() : d.ValorDevuelto;
-    };
     m_app.dialogs().show(editor);
     // A saved reservation reopens the plan to show it.
     if (!d.DialogoCancelado) {

@@ -8,8 +8,6 @@
 #include "platform/statement_registry.h"
 #include "state/catalogo_mesas.h"
 
-#include <optional>
-
 namespace tpv {
 
 namespace {
@@ -38,15 +36,6 @@ ReservaPlano reservaDe(const db::Recordset &rs)
 
 QTime aMinuto(const QTime &t) { return QTime(t.hour(), t.minute()); }
 
-// A reservation number as the column holds it; -1 (no reservation) for a
-// text that is not one.
-qlonglong numeroDe(const QString &texto)
-{
-    bool ok = false;
-    const qlonglong n = texto.trimmed().toLongLong(&ok);
-    return ok && n > 0 ? n : -1;
-}
-
 } // namespace
 
 QString DameCodigoLugarMesa(App &app, const QString &mesa)
@@ -57,36 +46,6 @@ QString DameCodigoLugarMesa(App &app, const QString &mesa)
         if (!m.NMesa.isEmpty() && m.NMesa == mesa.trimmed())
             return m.Lugar;
     return {};
-}
-
-void CompletaReservasExternas(App &app)
-{
-    db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT * FROM Reservas WHERE fecha >= ? AND reserva_cover <> '0'"), {app.clock().today()});
-    QStringList sinLugar;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (rs.text(QStringLiteral("lugar")).trimmed().isEmpty())
-            sinLugar << numeroReserva(rs);
-    for (const QString &n : sinLugar)
-        CompletaReservaExterna(app, n);
-}
-
-void CompletaReservaExterna(App &app, const QString &nReserva)
-{
-    db::Connection &c = SesionPrincipal(app);
-    db::Recordset rs =
-        c.query(TPV_SQL("SELECT * FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"), {numeroDe(nReserva), numeroDe(nReserva)});
-    rs.moveFirst();
-    if (rs.eof())
-        return;
-    const ReservaPlano r = reservaDe(rs);
-    // From its hour: a reservation that runs past midnight goes on the next day.
-    const QDateTime inicio(r.Fecha, r.Hora.isValid() ? aMinuto(r.Hora) : QTime(0, 0));
-    const QDateTime fin = inicio.addSecs(qint64(r.DuracionMin) * 60);
-    const QDateTime continuacion = fin.date() == r.Fecha ? QDateTime(QDate(2000, 1, 1), QTime(0, 0)) : fin;
-    const QTime duracion = QTime(0, 0).addSecs(r.DuracionMin * 60);
-    c.execute(TPV_SQL("UPDATE Reservas SET FechaContinuacion = ?, lugar = ?, Duracion = ?, avisado = ? WHERE id = ?"),
-              {continuacion, DameCodigoLugarMesa(app, r.Mesa), duracion, false, rs.integer(QStringLiteral("id"))});
 }
 
 QList<ReservaPlano> CargaReservasPlano(App &app, const QDateTime &momento)
@@ -162,22 +121,6 @@ bool EsMesaReservable(App &app, const QString &mesa)
     } catch (const std::exception &) {
         return true;
     }
-}
-
-void SientaReserva(App &app, const QString &nReserva)
-{
-    SesionPrincipal(app).execute(
-        TPV_SQL("UPDATE Reservas SET status = 3 WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"), {numeroDe(nReserva), numeroDe(nReserva)});
-}
-
-std::optional<ReservaPlano> DameReserva(App &app, const QString &nReserva)
-{
-    db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT * FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"), {numeroDe(nReserva), numeroDe(nReserva)});
-    rs.moveFirst();
-    if (rs.eof())
-        return std::nullopt;
-    return reservaDe(rs);
 }
 
 QString ParteCodigoCelda(const QString &codigo, const QString &tipo)

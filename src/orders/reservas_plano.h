@@ -4,8 +4,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 namespace tpv {
 
 class App;
@@ -30,13 +28,6 @@ struct ReservaPlano {
 // when the table is not cached.
 QString DameCodigoLugarMesa(App &app, const QString &mesa);
 
-// Completes the reservations of the outside service (reserva_cover other
-// than '0') from today on that have no place yet: the place of their table,
-// the length as a time, the continuation moment (its end when it runs past
-// its day, else 1/1/2000) and not notified. Throws db::DbError.
-void CompletaReservasExternas(App &app);
-void CompletaReservaExterna(App &app, const QString &nReserva);
-
 // The reservations not yet notified (status 0 or 1) around `momento`: from
 // 200 minutes before it (and 15 minutes more), of that day, and of the
 // moment's own day when the window starts the day before. Throws
@@ -56,12 +47,6 @@ QString DameReservaProximaMesa(App &app, const QString &mesa, const QDateTime &a
 // The table's place takes reservations from this till
 // (LugaresServicios.reservasolopalvo); true on any failure.
 bool EsMesaReservable(App &app, const QString &mesa);
-
-// Seats a reservation: status 3. Throws db::DbError.
-void SientaReserva(App &app, const QString &nReserva);
-
-// A reservation by number, for its window; nullopt when none.
-std::optional<ReservaPlano> DameReserva(App &app, const QString &nReserva);
 
 // The part of a cell key "table{reservation}": "RESERVA" the reservation
 // (the whole key when it has none), anything else the table.

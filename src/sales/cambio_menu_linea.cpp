@@ -13,6 +13,7 @@
 #include "core/registro_diario.h"
 #include "core/sub_transaction.h"
 #include "orders/anulaciones.h"
+#include "platform/vb_format.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"

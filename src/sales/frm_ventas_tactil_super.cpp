@@ -159,6 +159,7 @@ FrmVentasTactilSuper::FrmVentasTactilSuper(App &app, QWidget *parent) : QWidget(
 
     resize(1024, 768);
     instalaAcciones();
+    instalaReservas();
 }
 
 FrmVentasTactilSuper::~FrmVentasTactilSuper()
@@ -1001,6 +1002,7 @@ void FrmVentasTactilSuper::Form_Load()
     Timer4->setInterval(60000);
     Timer4->start();
     paso("Reservas", [&] { ActualizaReservas(); });
+    TmrReservas->start();
 
     // Transient sale state.
     pantalla.TodasFamilias = false;

@@ -82,6 +82,13 @@ public:
     // Timer ticks (also called by tests). Their database work is skipped
     // while the main connection is being recovered (ConexionActiva false).
     void Timer4_Timer();
+    // The reservations: the completion of the outside service's rows
+    // (TmrReservas, 50 s, which starts the blink of the clock and Label5
+    // when it completes one), the blink (timerreservas, 1 s), and the touch
+    // on the clock or Label5, which stops the blink and opens the book.
+    void TmrReservas_Timer();
+    void timerreservas_Timer();
+    void lblclock_Click();
     void Timer5_Timer();
     void TmrTarifa_Timer();
 
@@ -163,6 +170,8 @@ public:
     QTimer *Timer1 = nullptr;          // main timer, 30 s
     QTimer *Timer3 = nullptr;          // pre-ticket key blinking
     QTimer *Timer4 = nullptr;          // reservations, 60 s
+    QTimer *TmrReservas = nullptr;     // outside reservations completed, 50 s
+    QTimer *timerreservas = nullptr;   // their blink, 1 s
     QTimer *Timer5 = nullptr;          // notices, 5 s (10 s in orders mode)
     QTimer *TmrTarifa = nullptr;       // tariff of the hour, 60 s
     QTimer *TmrPresupuesto = nullptr;  // automatic budgets
@@ -386,6 +395,7 @@ protected:
 private:
     // Installs and removes the screen's AccionesPantallaVentas hooks.
     void instalaAcciones();
+    void instalaReservas();
     void quitaAcciones();
     void creaControles();
     // The order grid's heading bar (keeps its measured size, see the grid's file).

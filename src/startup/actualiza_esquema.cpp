@@ -202,7 +202,10 @@ bool CreaCamposReservasPlano(App &app)
         });
     };
     columna(QStringLiteral("Reservas"), QStringLiteral("nReserva"), TPV_SQL("UPDATE Reservas SET nReserva = id"));
-    for (const char *nombre : {"DuracionMin", "Duracion", "FechaContinuacion", "lugar", "reserva_cover"})
+    for (const char *nombre : {"DuracionMin", "Duracion", "FechaContinuacion", "lugar", "reserva_cover",
+                               "observaciones_local", "DniCliente", "Telefono", "Observaciones", "CodigoArticulo",
+                               "DescripcionArticulo", "Prepago", "Presupuesto", "StatusPalvo", "OtrasObservaciones",
+                               "FechaHoraReserva", "numerodocumento"})
         columna(QStringLiteral("Reservas"), QString::fromLatin1(nombre));
     columna(QStringLiteral("LugaresServicios"), QStringLiteral("reservasolopalvo"));
     return todo;

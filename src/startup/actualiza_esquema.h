@@ -20,10 +20,10 @@ bool CreaCampoResponsableAparcados(App &app);
 // lines; ReferenciaLinea and Nlinea_mesa of parked tickets and orders. Each
 // column is a step of its own.
 bool CreaCamposReferenciaLinea(App &app);
-// The reservation columns the table plan reads (Reservas.nReserva, filled
-// from each row's id when added, DuracionMin, Duracion, FechaContinuacion,
-// lugar, reserva_cover) and LugaresServicios.reservasolopalvo, each a step
-// of its own when missing.
+// The reservation columns (Reservas.nReserva, filled from each row's id
+// when added, and every later column of the reservation book, with their
+// declared defaults) and LugaresServicios.reservasolopalvo, each a step of
+// its own when missing.
 bool CreaCamposReservasPlano(App &app);
 // DefMesas.CantidadEnvioCocina, 0 on every table when added.
 bool CreaCampoEnvioCocina(App &app);

@@ -461,6 +461,15 @@ void leeNumeroTarifas(LecturaParametrosGlobales &l, const QVariant &valor)
     l.app.state<ParametrosPantallaVentas>().NumeroTarifas = !n || *n > 10 ? short(10) : convierteEntero<short>(*n);
 }
 
+// The minutes between two times of the reservation screen: 15 unless a
+// whole number from 1 to 60.
+void leeSaltoHorario(LecturaParametrosGlobales &l, const QVariant &valor)
+{
+    const auto n = valor.isNull() ? std::nullopt : fmt::parseNumber(valor.toString().trimmed());
+    const int salto = n ? int(*n) : 0;
+    l.app.state<ParametrosPantallaVentas>().SaltoHorario = salto >= 1 && salto <= 60 ? salto : 15;
+}
+
 template<int N>
 void leeNombreTarifa(LecturaParametrosGlobales &l, const QVariant &valor)
 {
@@ -724,6 +733,7 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"CAMBIA_OPER_ABRE", Clase::SFlagEstricto, en<&ParametrosFilasCreadas::CambiaOperAbre>(), Mayus},
     {"PLANING_NUMERO", Clase::SFlagEstricto, en<&ParametrosPantallaVentas::PlaningNumero>(), Mayus},
     {"PLANING_GRAFICO", Clase::SFlagEstricto, en<&ParametrosPantallaVentas::PlaningGrafico>(), Mayus},
+    {"SALTO_HORARIO", Clase::Especial, {}, 0, nullptr, leeSaltoHorario},
     {"COBRAR_PLANING", Clase::Especial, {}, 0, nullptr, leeCobrarPlaning},
     {"TIEMPOAPERTURAMESA", Clase::SFlagEstricto, en<&ParametrosPantallaVentas::TiempoAperturaMesa>(), Mayus | ConDefecto},
     {"CIERRE_MESAS_ABIERTA", Clase::SFlagEstricto, en<&ParametrosPantallaVentas::CierreMesasAbierta>(), Mayus},

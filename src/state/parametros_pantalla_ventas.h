@@ -25,6 +25,7 @@ struct ParametrosPantallaVentas {
     bool SistemaRed = false;
     bool PlaningNumero = false;
     bool PlaningGrafico = false;
+    int SaltoHorario = 15;  // minutes per time slot of the reservation screen
     bool TiempoAperturaMesa = false;
     bool CierreMesasAbierta = false;
     bool MultiTarifa = false;

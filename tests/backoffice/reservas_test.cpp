@@ -1,24 +1,20 @@
-// The reservation store and its editor: end times and continuation days,
-// the numbers of new reservations, the day's list, cancellation with a
-// reason, and the collision question before a save.
-#include "backoffice/frm_reserva.h"
+// The reservation book's store: end times and continuation days, the numbers
+// of new reservations, the collision rule inside the save (also between two
+// tills at once), modification, cancellation and termination, the search,
+// seating with the prepaid line, and the outside service's completion.
 #include "backoffice/reservas.h"
+#include "backoffice/ticket_reserva.h"
 
-#include "core/mensajes.h"
+#include "core/lineas_mesa.h"
 #include "startup/mesas_lugares_zonas.h"
+#include "state/estado_venta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
-#include "ui/touch_button.h"
-
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTimeEdit>
 
 #include <gtest/gtest.h>
+
+#include <latch>
+#include <thread>
 
 namespace {
 
@@ -32,6 +28,7 @@ TEST(CalcularFinReserva, AddsTheLengthAndWrapsPastMidnight)
     } casos[] = {
         {QTime(23, 45), QTime(1, 30), QTime(1, 15), QDate(2024, 3, 6)},
         {QTime(23, 0), QTime(2, 0), QTime(1, 0), QDate(2024, 3, 6)},
+        {QTime(22, 30), QTime(2, 0), QTime(0, 30), QDate(2024, 3, 6)},
         {QTime(10, 50), QTime(0, 20), QTime(11, 10), QDate(2000, 1, 1)},  // minutes carry into the hour
         {QTime(12, 0), QTime(0, 0), QTime(12, 0), QDate(2000, 1, 1)},
     };
@@ -41,6 +38,25 @@ TEST(CalcularFinReserva, AddsTheLengthAndWrapsPastMidnight)
         EXPECT_EQ(CalculaFechaContinuacion(QDate(2024, 3, 5), c.inicio, fin), c.continuacion)
             << c.inicio.toString().toStdString();
     }
+    EXPECT_EQ(CalcularFinReserva(QTime(), QTime(1, 0)), QTime(0, 0));
+}
+
+TEST(DireccionesEmailValidas, EveryAddressIsCheckedOnItsOwn)
+{
+    const struct {
+        QStringList direcciones;
+        bool valida;
+    } casos[] = {
+        {{QStringLiteral("ana@bar.es")}, true},
+        {{QStringLiteral("ana@bar.es"), QStringLiteral("luis@x.com")}, true},
+        // The joined list would pass: one holds "@", the other ".".
+        {{QStringLiteral("ana@bar"), QStringLiteral("luis.es")}, false},
+        {{QStringLiteral("ana@bares")}, false},
+        {{QStringLiteral("  ")}, false},
+        {{}, false},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(DireccionesEmailValidas(c.direcciones), c.valida) << c.direcciones.join(u',').toStdString();
 }
 
 // Place SAL with tables 12 and 14; the clock at 5 March 2024 10:00.
@@ -54,8 +70,11 @@ protected:
         for (const char *m : {"12", "14"})
             db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES (?, 'SAL', ?)"),
                          {QString::fromLatin1(m), QStringLiteral("Mesa ") + QString::fromLatin1(m)});
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoFamilia, TipoArticulo, "
+                                    "IvaArticulo) VALUES ('0099', 'Prepago', '00', 'X', 10)"));
         t.connectMain(connectionString());
         CargaMesas(t.app());
+        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
     }
 
     Reserva nueva(const char *mesa, QTime hora, int minutos, QDate fecha = QDate(2024, 3, 5))
@@ -70,8 +89,12 @@ protected:
         r.Lugar = LugarReservaMesa(t.app(), r.Mesa);
         return r;
     }
-
-    QStringList nombresDelDia(QDate dia)
+    qint64 guarda(Reserva r, bool acepta = false)
+    {
+        EXPECT_EQ(GrabaReserva(t.app(), r, acepta), ResultadoGrabaReserva::Grabada);
+        return r.nReserva;
+    }
+    QStringList delDia(QDate dia)
     {
         QStringList l;
         for (const Reserva &r : ReservasDelDia(t.app(), dia))
@@ -85,41 +108,46 @@ protected:
 TEST_P(ReservasTest, ANewReservationGetsItsOwnNumberAndIsListedOnItsDays)
 {
     const QDate hoy(2024, 3, 5);
-    const qint64 a = GrabaReserva(t.app(), nueva("12", QTime(21, 0), 90));
-    const qint64 b = GrabaReserva(t.app(), nueva("14", QTime(23, 30), 120));  // runs into the next day
-    const qint64 c = GrabaReserva(t.app(), nueva("-1", QTime(13, 0), 60));   // no table
+    Reserva ra = nueva("12", QTime(21, 0), 90);
+    ra.Prepago = 2550;
+    ra.Telefono = QStringLiteral("600111222");
+    const qint64 a = guarda(ra);
+    const qint64 b = guarda(nueva("14", QTime(23, 30), 120));  // runs into the next day
+    const qint64 c = guarda(nueva("-1", QTime(13, 0), 60));   // no table
     EXPECT_GT(a, 0);
     EXPECT_NE(a, b);
     const QString sa = QString::number(a), sb = QString::number(b), sc = QString::number(c);
-    EXPECT_EQ(nombresDelDia(hoy), (QStringList{sc + QStringLiteral(" 13:00 -1"), sa + QStringLiteral(" 21:00 12"),
-                                               sb + QStringLiteral(" 23:30 14")}));
-    EXPECT_EQ(nombresDelDia(hoy.addDays(1)), QStringList{sb + QStringLiteral(" 23:30 14")});
-    db::Recordset rs = db().query(
-        QStringLiteral("SELECT nombre, pax, status, lugar, Duracion, reserva_cover FROM Reservas WHERE nReserva = ?"), {a});
-    rs.moveFirst();
-    EXPECT_EQ(rs.text(QStringLiteral("nombre")), QStringLiteral("Ana O'Neill"));
-    EXPECT_EQ(rs.integer(QStringLiteral("pax")), 4);
-    EXPECT_EQ(rs.integer(QStringLiteral("status")), 1);
-    EXPECT_EQ(rs.text(QStringLiteral("lugar")), QStringLiteral("SAL"));
-    EXPECT_EQ(rs.value(QStringLiteral("Duracion")).toTime(), QTime(1, 30));
-    EXPECT_EQ(rs.text(QStringLiteral("reserva_cover")), QStringLiteral("0"));
+    EXPECT_EQ(delDia(hoy), (QStringList{sc + QStringLiteral(" 13:00 -1"), sa + QStringLiteral(" 21:00 12"),
+                                        sb + QStringLiteral(" 23:30 14")}));
+    EXPECT_EQ(delDia(hoy.addDays(1)), QStringList{sb + QStringLiteral(" 23:30 14")});
+    const std::optional<Reserva> leida = LeeReserva(t.app(), a);
+    ASSERT_TRUE(leida);
+    EXPECT_EQ(leida->NombreCliente, QStringLiteral("Ana O'Neill"));
+    EXPECT_EQ(leida->Personas, 4);
+    EXPECT_EQ(leida->Status, 1);
+    EXPECT_EQ(leida->StatusPalvo, 5);
+    EXPECT_EQ(leida->Lugar, QStringLiteral("SAL"));
+    EXPECT_EQ(leida->Prepago, 2550);
+    EXPECT_EQ(leida->DniCliente, QStringLiteral("-1"));
+    EXPECT_EQ(leida->FechaHoraReserva, hoy);
+    EXPECT_FALSE(leida->EsExterna());
+    EXPECT_EQ(LeeReserva(t.app(), b)->FechaContinuacion, QDateTime(hoy.addDays(1), QTime(1, 30)));
+    EXPECT_EQ(LeeReserva(t.app(), c)->Lugar, QStringLiteral("Sin"));
 
-    // Cancelled: off the list, its row and reason kept.
-    CancelaReserva(t.app(), a, QStringLiteral("Llamó: no viene"));
-    EXPECT_EQ(nombresDelDia(hoy).size(), 2);
-    db::Recordset cancelada =
-        db().query(QStringLiteral("SELECT status, observaciones_local FROM Reservas WHERE nReserva = ?"), {a});
-    cancelada.moveFirst();
-    EXPECT_EQ(cancelada.integer(QStringLiteral("status")), kReservaCancelada);
-    EXPECT_EQ(cancelada.text(QStringLiteral("observaciones_local")), QStringLiteral("Llamó: no viene"));
+    // Cancelled: off the day, its row and reason kept.
+    TerminaReserva(t.app(), *leida, true, QStringLiteral("Llamó: no viene"));
+    EXPECT_EQ(delDia(hoy).size(), 2);
+    EXPECT_EQ(LeeReserva(t.app(), a)->Status, kReservaCancelada);
+    EXPECT_EQ(LeeReserva(t.app(), a)->ObservacionesLocal, QStringLiteral("Llamó: no viene"));
 }
 
-TEST_P(ReservasTest, AnOverlapAtTheSameTableAndPlaceOnTheSameDayCollides)
+TEST_P(ReservasTest, AnOverlapWithAnActiveReservationOfTheTableCollides)
 {
     const QDate hoy(2024, 3, 5);
-    const qint64 existente = GrabaReserva(t.app(), nueva("12", QTime(20, 0), 90));
-    GrabaReserva(t.app(), nueva("14", QTime(13, 0), 60));
-    CancelaReserva(t.app(), GrabaReserva(t.app(), nueva("14", QTime(20, 0), 120)), QStringLiteral("no viene"));
+    const qint64 existente = guarda(nueva("12", QTime(20, 0), 90));  // 20:00 to 21:30
+    guarda(nueva("14", QTime(13, 0), 60));
+    CancelaReserva(t.app(), guarda(nueva("14", QTime(20, 0), 120)), QStringLiteral("no viene"));
+    guarda(nueva("14", QTime(23, 30), 120, hoy.addDays(-1)));  // yesterday, until 1:30
     const struct {
         const char *mesa;
         QTime hora;
@@ -127,91 +155,175 @@ TEST_P(ReservasTest, AnOverlapAtTheSameTableAndPlaceOnTheSameDayCollides)
         QDate fecha;
         bool colision;
     } casos[] = {
-        {"12", QTime(20, 15), 45, hoy, true},            // within
-        {"12", QTime(19, 30), 120, hoy, true},           // around it
-        {"12", QTime(21, 0), 60, hoy, true},             // over its end
-        {"12", QTime(19, 0), 61, hoy, true},             // over its start
-        {"12", QTime(21, 30), 60, hoy, false},           // from its end
-        {"12", QTime(18, 0), 120, hoy, false},           // up to its start
-        {"12", QTime(20, 0), 90, hoy.addDays(1), false}, // another day
-        {"14", QTime(20, 30), 60, hoy, false},           // the cancelled one frees its table
-        {"-1", QTime(20, 0), 90, hoy, false},            // no place: never tested
+        {"12", QTime(20, 15), 45, hoy, true},             // within
+        {"12", QTime(19, 30), 120, hoy, true},            // around it
+        {"12", QTime(21, 15), 60, hoy, true},             // over its end, its minutes counted
+        {"12", QTime(19, 0), 61, hoy, true},              // over its start
+        {"12", QTime(21, 30), 60, hoy, false},            // from its end
+        {"12", QTime(18, 0), 120, hoy, false},            // up to its start
+        {"12", QTime(20, 0), 90, hoy.addDays(1), false},  // another day
+        {"14", QTime(20, 30), 60, hoy, false},            // the cancelled one frees its table
+        {"14", QTime(1, 0), 60, hoy, true},               // yesterday's one, past midnight
+        {"-1", QTime(20, 0), 90, hoy, false},             // no place: never tested
     };
-    for (const auto &c : casos)
-        EXPECT_EQ(ExisteColisionReserva(t.app(), nueva(c.mesa, c.hora, c.minutos, c.fecha)), c.colision)
-            << c.mesa << " " << c.hora.toString().toStdString();
-    // A reservation never collides with itself.
-    Reserva misma = nueva("12", QTime(20, 0), 90);
-    misma.nReserva = existente;
-    EXPECT_FALSE(ExisteColisionReserva(t.app(), misma));
+    for (const auto &c : casos) {
+        Reserva r = nueva(c.mesa, c.hora, c.minutos, c.fecha);
+        EXPECT_EQ(ExisteColisionReserva(t.app(), r), c.colision) << c.mesa << " " << c.hora.toString().toStdString();
+        // The save itself refuses a collision, and writes nothing then.
+        EXPECT_EQ(GrabaReserva(t.app(), r), c.colision ? ResultadoGrabaReserva::Colision : ResultadoGrabaReserva::Grabada);
+        if (!c.colision)
+            CancelaReserva(t.app(), r.nReserva, QStringLiteral("prueba"));
+    }
+    // Accepted, it is saved; a reservation never collides with itself.
+    Reserva misma = *LeeReserva(t.app(), existente);
+    misma.Personas = 6;
+    EXPECT_EQ(GrabaReserva(t.app(), misma), ResultadoGrabaReserva::Grabada);
+    EXPECT_EQ(LeeReserva(t.app(), existente)->Personas, 6);
+    Reserva encima = nueva("12", QTime(20, 15), 45);
+    EXPECT_EQ(GrabaReserva(t.app(), encima, true), ResultadoGrabaReserva::Grabada);
 }
 
-TEST_P(ReservasTest, TheEditorSavesAfterItsChecksAndCancelsWithAReason)
+TEST_P(ReservasTest, TwoTillsBookingOneTableAtOnceCannotBothHaveIt)
 {
-    auto &d = t->state<EstadoDialogos>();
-    const auto aviso = [&](const QString &texto, bool si = true) {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d, texto, si](QDialog &dlg) {
-            EXPECT_EQ(d.TextoMensaje, texto);
-            d.RespuestaDialogo = si;
-            si ? dlg.accept() : dlg.reject();
+    if (!isServer())
+        GTEST_SKIP() << "one till alone writes the desktop database";
+    test::TestApp otra;
+    otra.connectMain(connectionString());
+    CargaMesas(otra.app());
+    for (int vuelta = 0; vuelta < 8; ++vuelta) {
+        Reserva a = nueva("12", QTime(14, 0), 90, QDate(2024, 4, 1 + vuelta));
+        Reserva b = a;
+        b.Hora = QTime(14, 30);
+        b.NombreCliente = QStringLiteral("Luis");
+        std::latch salida(2);
+        ResultadoGrabaReserva ra{}, rb{};
+        std::thread t1([&] {
+            salida.arrive_and_wait();
+            ra = GrabaReserva(t.app(), a);
         });
+        std::thread t2([&] {
+            salida.arrive_and_wait();
+            rb = GrabaReserva(otra.app(), b);
+        });
+        t1.join();
+        t2.join();
+        EXPECT_NE(ra, rb) << "vuelta " << vuelta;
+        EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Reservas WHERE fecha = ?"), {a.Fecha})
+                      .integer(QStringLiteral("n")),
+                  1);
+    }
+}
+
+TEST_P(ReservasTest, ModifyingKeepsTheRowAndTerminatingAnOutsideOneTellsTheService)
+{
+    Reserva r = nueva("12", QTime(21, 0), 60);
+    r.Observaciones = QStringLiteral("Cumpleaños");
+    const qint64 n = guarda(r);
+    db().execute(QStringLiteral("UPDATE Reservas SET reserva_cover = 'CM-77', StatusPalvo = 0 WHERE nReserva = ?"), {n});
+    Reserva externa = *LeeReserva(t.app(), n);
+    EXPECT_TRUE(externa.EsExterna());
+    TerminaReserva(t.app(), externa, false, QStringLiteral("Se fueron"));
+    EXPECT_EQ(LeeReserva(t.app(), n)->StatusPalvo, 3);
+    EXPECT_EQ(LeeReserva(t.app(), n)->Status, 1);
+    // The save that follows keeps the code; the notes come back unchanged.
+    externa.Personas = 2;
+    EXPECT_EQ(GrabaReserva(t.app(), externa, false, false), ResultadoGrabaReserva::Grabada);
+    const Reserva despues = *LeeReserva(t.app(), n);
+    EXPECT_EQ(despues.StatusPalvo, 3);
+    EXPECT_EQ(despues.Personas, 2);
+    EXPECT_EQ(despues.Observaciones, QStringLiteral("Cumpleaños"));
+    EXPECT_EQ(despues.ObservacionesLocal, QStringLiteral("Se fueron"));
+    TerminaReserva(t.app(), despues, true, QStringLiteral("Anulada"));
+    EXPECT_EQ(LeeReserva(t.app(), n)->StatusPalvo, 4);
+}
+
+TEST_P(ReservasTest, TheSearchFiltersByStateTextAndDayWithBoundText)
+{
+    const QDate hoy(2024, 3, 5);
+    Reserva a = nueva("12", QTime(21, 0), 60);
+    a.Telefono = QStringLiteral("600123");
+    const qint64 na = guarda(a);
+    Reserva b = nueva("14", QTime(13, 0), 60, hoy.addDays(2));
+    b.NombreCliente = QStringLiteral("Luis 60");
+    const qint64 nb = guarda(b);
+    const qint64 nc = guarda(nueva("14", QTime(21, 0), 60));
+    CancelaReserva(t.app(), nc, QStringLiteral("no"));
+    const auto numeros = [&](int estado, const QString &texto, bool solo) {
+        QList<qint64> l;
+        for (const Reserva &r : BuscaReservas(t.app(), {estado, texto, hoy, solo}))
+            l << r.nReserva;
+        return l;
     };
-    GrabaReserva(t.app(), nueva("12", QTime(21, 0), 120));
-    frmReserva editor(t.app());
-    editor.forzarhora = QStringLiteral("21:30");
-    editor.show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(editor.mskHoraInicio->time(), QTime(21, 30));
-    EXPECT_EQ(editor.txtHoraFin->text(), QStringLiteral("23:30"));  // two hours by default
-    ASSERT_EQ(editor.LstReservas->count(), 1);
+    EXPECT_EQ(numeros(1, QString(), true), QList<qint64>{na});
+    EXPECT_EQ(numeros(0, QString(), true), (QList<qint64>{na, nc}));
+    EXPECT_EQ(numeros(2, QString(), true), QList<qint64>{nc});
+    EXPECT_EQ(numeros(1, QString(), false), (QList<qint64>{na, nb}));
+    EXPECT_EQ(numeros(1, QStringLiteral("60"), false), (QList<qint64>{na, nb}));  // phone start, name piece
+    EXPECT_EQ(numeros(0, QStringLiteral("O'Neill"), true), (QList<qint64>{na, nc}));
+    EXPECT_TRUE(numeros(0, QStringLiteral("x' OR '1'='1"), false).isEmpty());
+}
 
-    // The table key without a plan to pick on.
-    aviso(QStringLiteral("Opción no disponible"));
-    editor.btnBuscarMesa->click();
-    editor.EligeMesa = [](const QDate &dia, const QTime &hora) {
-        EXPECT_EQ(dia, QDate(2024, 3, 5));
-        EXPECT_EQ(hora, QTime(21, 30));
-        return QStringLiteral("12");
+TEST_P(ReservasTest, SeatingOpensTheClosedTableWithThePrepaidLineInOneStep)
+{
+    Reserva r = nueva("12", QTime(10, 15), 60);
+    r.Prepago = 2550;
+    const qint64 n = guarda(r);
+    EXPECT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+    db::Recordset mesa = db().query(QStringLiteral("SELECT * FROM DefMesas WHERE nMesa = '12'"));
+    EXPECT_TRUE(mesa.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(mesa.integer(QStringLiteral("Comensales")), 4);
+    EXPECT_EQ(mesa.text(QStringLiteral("Cliente")), QStringLiteral("0"));
+    EXPECT_EQ(mesa.text(QStringLiteral("Prepago")), QStringLiteral("0"));
+    EXPECT_EQ(mesa.text(QStringLiteral("Reserva")), QString::number(n));
+    EXPECT_EQ(mesa.text(QStringLiteral("Operador")), QStringLiteral("7"));
+    db::Recordset lineas = DameLineasMesa(t.app(), QStringLiteral("12"));
+    ASSERT_EQ(lineas.recordCount(), 1);
+    lineas.moveFirst();
+    EXPECT_EQ(lineas.text(QStringLiteral("Codigo")), QStringLiteral("0099"));
+    EXPECT_EQ(ACentimos(lineas.number(QStringLiteral("Precio"))), -2550);
+    EXPECT_EQ(lineas.number(QStringLiteral("Cantidad")), 1);
+    EXPECT_EQ(LeeReserva(t.app(), n)->Status, kReservaSentada);
+    EXPECT_EQ(LeeReserva(t.app(), n)->StatusPalvo, 1);
+
+    // The table now open: a second reservation of it writes nothing.
+    const qint64 otra = guarda(nueva("12", QTime(12, 0), 60), true);
+    EXPECT_EQ(SientaReserva(t.app(), otra), ResultadoSentar::MesaAbierta);
+    EXPECT_EQ(LeeReserva(t.app(), otra)->Status, 1);
+    EXPECT_EQ(SientaReserva(t.app(), guarda(nueva("-1", QTime(12, 0), 60))), ResultadoSentar::SinMesa);
+    // Without the article the whole seating is undone.
+    db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = '0099'"));
+    Reserva sinArticulo = nueva("14", QTime(12, 0), 60);
+    sinArticulo.Prepago = 100;
+    const qint64 m = guarda(sinArticulo);
+    EXPECT_THROW(SientaReserva(t.app(), m), std::exception);
+    EXPECT_FALSE(db().query(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = '14'")).yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(LeeReserva(t.app(), m)->Status, 1);
+}
+
+TEST_P(ReservasTest, TheOutsideServicesRowsAreCompletedFromTheirOwnStart)
+{
+    // What the service's connector writes: its key, a table, no place.
+    const auto conector = [&](int n, const char *mesa, QTime hora, int minutos, const char *cover) {
+        db().execute(QStringLiteral("INSERT INTO Reservas (nReserva, mesa, fecha, hora, DuracionMin, nombre, status, "
+                                    "avisado, reserva_cover, lugar) VALUES (?, ?, ?, ?, ?, 'Cover', 1, ?, ?, '')"),
+                     {n, QString::fromLatin1(mesa), QDate(2024, 5, 12), hora, minutos, true, QString::fromLatin1(cover)});
     };
-    editor.btnBuscarMesa->click();
-    EXPECT_EQ(editor.txtMesa->text(), QStringLiteral("12"));
-
-    aviso(QStringLiteral("Debe introducir el nombre del cliente"));
-    editor.btnGrabar->click();
-    editor.txtNombre->setText(QStringLiteral("Luis"));
-    editor.txtNumeroComensales->setText(QStringLiteral("cuatro"));
-    aviso(QStringLiteral("El número de clientes debe ser un valor numérico"));
-    editor.btnGrabar->click();
-    editor.txtNumeroComensales->setText(QStringLiteral("3"));
-    // Table 12 is taken at that time: a no writes nothing.
-    aviso(QStringLiteral("Se producira una colisión, ¿desea continuar?"), false);
-    editor.btnGrabar->click();
-    EXPECT_EQ(editor.LstReservas->count(), 1);
-    editor.ComboDuracionHoras->setCurrentText(QStringLiteral("1"));
-    editor.mskHoraInicio->setTime(QTime(23, 30));
-    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), tpv::platform::ScriptedDialogs::accept());
-    editor.btnGrabar->click();
-    ASSERT_EQ(editor.LstReservas->count(), 2);
-    EXPECT_TRUE(editor.LstReservas->item(1)->text().contains(QStringLiteral("23:30->00:30  Mesa 12  3 pax  Luis")))
-        << editor.LstReservas->item(1)->text().toStdString();
-
-    // Cancelling: only a listed one, asked, and with a reason.
-    aviso(QStringLiteral("No puede dar pòr terminada un reserva que no existe aun"));
-    editor.SonicClickUltra2->click();
-    editor.LstReservas->setCurrentRow(0);
-    aviso(QStringLiteral("¿Desea cancelar la reserva?"));
-    aviso(QStringLiteral("Escriba el motivo de la cancelación"));
-    editor.SonicClickUltra2->click();
-    EXPECT_EQ(editor.LstReservas->count(), 2);
-    editor.LstReservas->setCurrentRow(0);
-    editor.txtMotivo->setText(QStringLiteral("Anulada por teléfono"));
-    aviso(QStringLiteral("¿Desea cancelar la reserva?"));
-    editor.SonicClickUltra2->click();
-    EXPECT_EQ(editor.LstReservas->count(), 1);
-
-    // A save closes the screen as saved.
-    editor.cmdSalir->click();
-    EXPECT_FALSE(d.DialogoCancelado);
+    conector(70, "12", QTime(13, 0), 90, "CM-1");
+    conector(71, "14", QTime(23, 0), 1500, "CM-2");  // 25 hours
+    conector(72, "-1", QTime(13, 0), 60, "CM-3");
+    conector(73, "99", QTime(13, 0), 60, "CM-4");    // a table not in the cache
+    conector(74, "12", QTime(13, 0), 60, "0");       // never completed
+    EXPECT_EQ(CompletaReservasExternas(t.app()), 3);
+    const Reserva a = *LeeReserva(t.app(), 70);
+    EXPECT_EQ(a.Lugar, QStringLiteral("SAL"));
+    EXPECT_EQ(a.FechaContinuacion, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    EXPECT_FALSE(a.Avisado);
+    EXPECT_EQ(LeeReserva(t.app(), 71)->FechaContinuacion, QDateTime(QDate(2024, 5, 14), QTime(0, 0)));
+    EXPECT_EQ(LeeReserva(t.app(), 72)->Lugar, QStringLiteral("Sin"));
+    EXPECT_EQ(LeeReserva(t.app(), 73)->Lugar, QString());
+    EXPECT_TRUE(LeeReserva(t.app(), 74)->Avisado);
+    // The one without a place is tried again; the others stay as they are.
+    EXPECT_EQ(CompletaReservasExternas(t.app()), 0);
 }
 
 TPV_ENGINE_TEST_SUITE(ReservasTest);

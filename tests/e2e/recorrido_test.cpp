@@ -181,7 +181,7 @@
 #include "orders/cierra_mesa.h"
 #include "orders/frm_traspaso_mesa.h"
 #include "orders/frm_avisos.h"
-#include "orders/frm_mostrar_reservas.h"
+#include "backoffice/frm_mostrar_reservas.h"
 #include "orders/frm_plano_grafico.h"
 #include "state/plano_grafico.h"
 #include "support/dialog_script.h"
@@ -3703,22 +3703,42 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  EXPECT_TRUE(marca->text().endsWith(QStringLiteral(" Familia Ruiz"))) << marca->text().toStdString();
                  espera(QStringLiteral("frmReserva"), [&](QDialog &r) {
                      auto &editor = static_cast<frmReserva &>(r);
-                     ASSERT_EQ(editor.LstReservas->count(), 1);
-                     editor.LstReservas->setCurrentRow(0);
-                     editor.txtMotivo->setText(QStringLiteral("Llaman para anular"));
+                     // The book on the table's place: its reservation in its column.
+                     const int lugarTira = int(editor.CodigosLugarServicio.indexOf(lugar));
+                     ASSERT_GT(lugarTira, 0);
+                     editor.LugarServicio_Click(lugarTira);
+                     ASSERT_EQ(editor.MesasHorarios->columnCount(), 2);
+                     int fila = 1;
+                     while (fila < editor.MesasHorarios->rowCount() &&
+                            (!editor.MesasHorarios->item(fila, 1) || editor.MesasHorarios->item(fila, 1)->text().isEmpty()))
+                         ++fila;
+                     ASSERT_LT(fila, editor.MesasHorarios->rowCount());
+                     editor.MesasHorarios_Click(fila, 1);
+                     EXPECT_EQ(editor.txtNombre->text(), QStringLiteral("Familia Ruiz"));
                      esperaMensaje(QStringLiteral("¿Desea cancelar la reserva?"));
+                     espera(QStringLiteral("FrmNuevoCliente"), [](QDialog &p) {
+                         static_cast<FrmNuevoCliente &>(p).txtTexto->setText(QStringLiteral("Llaman para anular"));
+                         p.accept();
+                     });
+                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
                      pulsa(editor.SonicClickUltra2);
-                     EXPECT_EQ(editor.LstReservas->count(), 0);
+                     EXPECT_EQ(editor.MesasHorarios->columnCount(), 1);
                      pulsa(editor.cmdSalir);
                  });
                  pulsa(plano.SonicClickUltra1);
+                 // Changed, the reservation shows again on the plan, which is left.
+                 espera(QStringLiteral("frmPlanoGrafico"), [](QDialog &p) { p.reject(); });
              };
              espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
                  auto &plano = static_cast<frmPlanoGrafico &>(d);
                  espera(QStringLiteral("frmReserva"), [&](QDialog &r) {
                      auto &editor = static_cast<frmReserva &>(r);
-                     EXPECT_EQ(editor.mskHoraInicio->time().toString(QStringLiteral("HH:mm")),
-                               plano.DTPicker1->time().toString(QStringLiteral("HH:mm")));
+                     EXPECT_EQ(editor.ComboHoras->currentText(), plano.DTPicker1->time().toString(QStringLiteral("HH")));
+                     pulsa(editor.btnNuevo);
+                     // From the plan's very minute, so that the plan marks it.
+                     editor.mskHoraInicio->setTime(plano.DTPicker1->time());
+                     editor.txtNombre->setText(QStringLiteral("Familia Ruiz"));
+                     editor.txtNumeroComensales->setText(QStringLiteral("6"));
                      // The table is chosen on a plan of its own.
                      espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &p) {
                          auto &eleccion = static_cast<frmPlanoGrafico &>(p);
@@ -3728,11 +3748,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                      });
                      pulsa(editor.btnBuscarMesa);
                      EXPECT_EQ(editor.txtMesa->text(), mesa);
-                     editor.txtNombre->setText(QStringLiteral("Familia Ruiz"));
-                     editor.txtNumeroComensales->setText(QStringLiteral("6"));
                      dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
                      pulsa(editor.btnGrabar);
-                     ASSERT_EQ(editor.LstReservas->count(), 1);
+                     EXPECT_FALSE(editor.frmDatos->isVisible());
                      pulsa(editor.cmdSalir);
                  });
                  pulsa(plano.SonicClickUltra1);
@@ -4759,9 +4777,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  EXPECT_FALSE(plano.etiqueta(QStringLiteral("LBlReserva"), libre)->isVisible());
                  espera(QStringLiteral("FrmMostrarReservas"), [&](QDialog &r) {
                      auto &ventana = static_cast<FrmMostrarReservas &>(r);
-                     EXPECT_TRUE(ventana.Datos->text().contains(QStringLiteral("Marta")));
+                     EXPECT_FALSE(ventana.List1->findItems(QStringLiteral("Marta"), Qt::MatchContains).isEmpty());
                      esperaMensaje(QStringLiteral("¿Quiere sentar esta reserva?"));
-                     pulsa(ventana.CmdSentar);
+                     pulsa(ventana.SonicClickUltra1);
                  });
                  pulsa(plano.pieza(reservada));
              });
@@ -4779,7 +4797,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(ventas().CmdPlaning);
              pantalla.PlaningGrafico = grafico;
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, libre);
-             EXPECT_FALSE(mesaAbierta(reservada));  // left empty, it closes
+             EXPECT_TRUE(mesaAbierta(reservada));  // seated, it stays open with its reservation
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

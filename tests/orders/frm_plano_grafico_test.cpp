@@ -1,7 +1,7 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/frm_anade_mesas.h"
-#include "orders/frm_mostrar_reservas.h"
+#include "backoffice/frm_mostrar_reservas.h"
 #include "orders/frm_plano_grafico.h"
 #include "orders/plano_grafico_datos.h"
 #include "state/ajustes_caja.h"
@@ -111,9 +111,9 @@ protected:
             EXPECT_EQ(v.LaReserva, numero);
             if (sentar) {
                 responde(QStringLiteral("¿Quiere sentar esta reserva?"));
-                v.CmdSentar->click();
+                v.SonicClickUltra1->click();
             } else {
-                v.CmdSalir->click();
+                v.Command3->click();
             }
         });
     }

@@ -3,6 +3,8 @@
 // places that take reservations.
 #include "orders/reservas_plano.h"
 
+#include "backoffice/reservas.h"
+
 #include "startup/mesas_lugares_zonas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -146,7 +148,7 @@ TEST_P(ReservasPlanoTest, TheOutsideServicesReservationsGetTheirPlaceLengthAndCo
     guarda(52, "99", hoy, QTime(13, 0), 60, 1, false, "C-3", "");   // a table not in the cache
     guarda(53, "14", hoy, QTime(13, 0), 60, 1, true, "0", "");      // not from the outside service
     guarda(54, "12", hoy.addDays(-1), QTime(13, 0), 60, 1, true, "C-4", "");  // past
-    CompletaReservasExternas(t.app());
+    CompletaReservasExternas(t.app(), t->clock().now());
     const auto fila = [&](int n) {
         db::Recordset rs = db().query(
             QStringLiteral("SELECT lugar, Duracion, FechaContinuacion, avisado FROM Reservas WHERE nReserva = ?"), {n});
@@ -176,10 +178,10 @@ TEST_P(ReservasPlanoTest, ASeatedReservationLeavesTheLoadedOnes)
 {
     const QDate hoy(2024, 3, 5);
     guarda(60, "12", hoy, QTime(20, 0), 60);
-    SientaReserva(t.app(), QStringLiteral("60"));
+    EXPECT_EQ(SientaReserva(t.app(), 60), ResultadoSentar::Sentada);
     EXPECT_TRUE(CargaReservasPlano(t.app(), t->clock().now()).isEmpty());
-    ASSERT_TRUE(DameReserva(t.app(), QStringLiteral("60")).has_value());
-    EXPECT_FALSE(DameReserva(t.app(), QStringLiteral("61")).has_value());
+    ASSERT_TRUE(LeeReserva(t.app(), 60).has_value());
+    EXPECT_FALSE(LeeReserva(t.app(), 61).has_value());
 }
 
 TPV_ENGINE_TEST_SUITE(ReservasPlanoTest);

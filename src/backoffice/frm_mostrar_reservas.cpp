@@ -1,0 +1,150 @@
+#include "backoffice/frm_mostrar_reservas.h"
+
+#include "backoffice/reservas.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "ui/touch_button.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+namespace {
+
+// "T10000000000123" shows as "T1123": its two letters and the number.
+QString documentoCorto(const QString &documento)
+{
+    bool ok = false;
+    const qlonglong n = documento.mid(2).toLongLong(&ok);
+    return documento.left(2) + (ok ? QString::number(n) : documento.mid(2));
+}
+
+} // namespace
+
+FrmMostrarReservas::FrmMostrarReservas(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmMostrarReservas"));
+    setWindowTitle(QStringLiteral("Datos reserva"));
+    resize(640, 480);
+    auto *layout = new QVBoxLayout(this);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSize(13);
+    List1->setFont(f);
+    layout->addWidget(List1, 1);
+    auto *botones = new QHBoxLayout;
+    const auto boton = [&](const char *nombre, const QString &texto) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setMinimumHeight(68);
+        botones->addWidget(b);
+        return b;
+    };
+    SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Sentar la reserva"));
+    SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Aceder a la reserva"));
+    Command3 = boton("Command3", QStringLiteral("Salir"));
+    SonicClickUltra1->hide();
+    SonicClickUltra2->hide();
+    layout->addLayout(botones);
+    app.state<EstadoDialogos>().DialogoCancelado = true;
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmMostrarReservas::SonicClickUltra1_Click);
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmMostrarReservas::SonicClickUltra2_Click);
+    connect(Command3, &QAbstractButton::clicked, this, &FrmMostrarReservas::reject);
+}
+
+void FrmMostrarReservas::reject()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    BuscaReserva = false;
+    QDialog::reject();
+}
+
+void FrmMostrarReservas::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    List1->clear();
+    SonicClickUltra1->hide();
+    SonicClickUltra2->hide();
+    std::optional<Reserva> r;
+    IntentaPaso(m_app, QStringLiteral("FrmMostrarReservas "), [&] { r = LeeReserva(m_app, LaReserva.toLongLong()); });
+    if (!r)
+        return;
+    const QDateTime inicio = r->Inicio(), fin = r->Fin();
+    const QString formato = QStringLiteral("dd/MM/yyyy HH:mm");
+    List1->addItems({QStringLiteral("Reserva n     ") + QString::number(r->nReserva) +
+                         QStringLiteral(" Reserva CoverManager ") + r->ReservaCover,
+                     QStringLiteral("Desde         ") + inicio.toString(formato),
+                     QStringLiteral("Hasta         ") + fin.toString(formato),
+                     QStringLiteral("Nombre        ") + r->NombreCliente,
+                     QStringLiteral("Telefono      ") + r->Telefono,
+                     QStringLiteral("Personas      ") + QString::number(r->Personas),
+                     QStringLiteral("Observaciones ") + r->Observaciones,
+                     QStringLiteral("$Prepago      ") + FormateaCentimos(r->Prepago),
+                     QStringLiteral("Fecha de creación reserva ") +
+                         r->FechaHoraReserva.toString(QStringLiteral("dd/MM/yyyy"))});
+    const QDateTime ahora = m_app.clock().now();
+    const qint64 minutos = (inicio.toSecsSinceEpoch() -
+                            QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute())).toSecsSinceEpoch()) /
+                           60;
+    if (!BuscaReserva) {
+        SonicClickUltra1->setVisible(minutos < 31);
+        return;
+    }
+    switch (r->Status) {
+    case 1:
+        SonicClickUltra2->show();
+        break;
+    case kReservaCancelada:
+        List1->addItem(QStringLiteral("Reserva cancelada"));
+        if (!r->ObservacionesLocal.isEmpty())
+            List1->addItem(r->ObservacionesLocal);
+        break;
+    case kReservaSentada:
+        List1->addItem(QStringLiteral("Reserva actualmente sentada"));
+        break;
+    case kReservaFinalizada:
+        List1->addItem(QStringLiteral("Reserva terminada con exito"));
+        if (!r->NumeroDocumento.isEmpty())
+            List1->addItem(QStringLiteral("Documento asociado a la Reserva: ") + documentoCorto(r->NumeroDocumento));
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmMostrarReservas::SonicClickUltra1_Click()
+{
+    if (!Pregunta(m_app, QStringLiteral("¿Quiere sentar esta reserva?")))
+        return;
+    ResultadoSentar resultado = ResultadoSentar::NoExiste;
+    try {
+        resultado = SientaReserva(m_app, LaReserva.toLongLong());
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Sentar reserva ") + QString::fromUtf8(e.what()));
+        AvisoTemporal(m_app, QStringLiteral("Error en la reservas"));
+    }
+    if (resultado == ResultadoSentar::SinMesa)
+        Aviso(m_app, QStringLiteral("La reserva no tiene mesa asignada"));
+    else if (resultado == ResultadoSentar::MesaAbierta)
+        Aviso(m_app, QStringLiteral("La mesa asignada a la reserva esta abierta, cierrela o cambie de mesa"));
+    Sentada = resultado == ResultadoSentar::Sentada;
+    reject();
+}
+
+void FrmMostrarReservas::SonicClickUltra2_Click()
+{
+    if (!Pregunta(m_app, QStringLiteral("¿Quiere acceder a esta reserva?")))
+        return;
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    BuscaReserva = false;
+    accept();
+}
+
+} // namespace tpv

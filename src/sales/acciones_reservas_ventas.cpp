@@ -1,0 +1,67 @@
+#include "sales/acciones_reservas_ventas.h"
+
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "customers/frm_clientes2.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "orders/frm_plano_grafico.h"
+#include "printing/lineas_impresora.h"
+#include "services/buzon_email.h"
+#include "state/acciones_reservas.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresoras.h"
+
+namespace tpv {
+
+void InstalaAccionesReservas(App &app)
+{
+    auto &a = app.state<AccionesReservas>();
+    a.EligeMesa = [](App &app, QWidget *parent, const QDate &dia, const QTime &hora) {
+        auto &d = app.state<EstadoDialogos>();
+        frmPlanoGrafico plano(app, parent);
+        plano.voydeReservas = true;
+        plano.ReservaDia = dia.toString(QStringLiteral("dd/MM/yyyy"));
+        plano.ReservaHora = hora.toString(QStringLiteral("HH:mm"));
+        d.ValorDevuelto.clear();
+        d.DialogoCancelado = true;
+        app.dialogs().show(plano);
+        return d.DialogoCancelado ? QString() : d.ValorDevuelto;
+    };
+    a.EligeCliente = [](App &app, QWidget *parent) {
+        auto &d = app.state<EstadoDialogos>();
+        d.DialogoCancelado = true;
+        FrmClientes2 picker(app, parent);
+        app.dialogs().show(picker);
+        return !d.DialogoCancelado;
+    };
+    a.PideTexto = [](App &app, QWidget *parent, const QString &titulo, QString &texto) {
+        auto &d = app.state<EstadoDialogos>();
+        d.TextoMensaje = titulo;
+        d.ValorDevuelto = texto;
+        d.ModoNuevoCliente = 10;
+        d.DialogoCancelado = false;
+        {
+            FrmNuevoCliente prompt(app, parent);
+            app.dialogs().show(prompt);
+        }
+        if (d.DialogoCancelado)
+            return false;
+        texto = d.ValorDevuelto;
+        return true;
+    };
+    a.ImprimeTicket = [](App &app, const QStringList &lineas) {
+        QString error;
+        const bool ok = EsPuertoTicket(app.state<AjustesImpresoras>().PuertoTicket)
+                            ? ImprimeLineasPuerto(app, lineas, error)
+                            : ImprimeLineasSpool(app, lineas, error);
+        if (!ok)
+            EscribeLog(app, QStringLiteral("Ticket reserva ") + error);
+    };
+    a.EnviaEmail = [](App &app, const QString &asunto, const QStringList &lineas, const QString &direcciones) {
+        QString nombre = asunto;
+        return EnviaListadoEmail(app, false, nombre, app.state<AjustesCaja>().CarpetaEmail, direcciones, lineas);
+    };
+}
+
+} // namespace tpv

@@ -1,0 +1,337 @@
+// The reservation book on screen: the day grid of a place, the editor's
+// checks, capacity and collision questions, the confirmation, the search's
+// hand-over and termination with a reason.
+#include "backoffice/frm_buscar_reserva.h"
+#include "backoffice/frm_mostrar_reservas.h"
+#include "backoffice/frm_reserva.h"
+#include "backoffice/reservas.h"
+
+#include "core/mensajes.h"
+#include "startup/mesas_lugares_zonas.h"
+#include "state/acciones_reservas.h"
+#include "state/estado_venta.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+// Place SAL "Salón" with tables 12 (2 to 6 persons) and 14, place TER
+// "Terraza"; the clock at 5 March 2024 10:00.
+class FrmReservaScreen : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salón')"));
+        db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('TER', 'Terraza')"));
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, MinPax, MaxPax) VALUES "
+                                    "('12', 'SAL', 'Mesa 12', 2, 6)"));
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, MinPax, MaxPax) VALUES "
+                                    "('14', 'SAL', 'Mesa 14', 1, 4)"));
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Telefono, email) VALUES "
+                                    "('1001', 'Marta Gil', '600999888', 'marta@correo.es')"));
+        t.connectMain(connectionString());
+        CargaMesas(t.app());
+        auto &a = t->state<AccionesReservas>();
+        a.EligeMesa = [this](App &, QWidget *, const QDate &, const QTime &) { return mesaElegida; };
+        a.EligeCliente = [](App &app, QWidget *) {
+            app.state<EstadoVenta>().ClienteActual = QStringLiteral("1001");
+            return true;
+        };
+        a.PideTexto = [this](App &, QWidget *, const QString &titulo, QString &texto) {
+            pedidos << titulo;
+            if (respuestas.isEmpty())
+                return false;
+            texto = respuestas.takeFirst();
+            return true;
+        };
+        a.EnviaEmail = [this](App &, const QString &asunto, const QStringList &lineas, const QString &direcciones) {
+            correos << asunto + u'#' + direcciones;
+            ultimoCorreo = lineas;
+            return true;
+        };
+    }
+
+    void responde(const QString &texto, bool si = true)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            t->state<EstadoDialogos>().RespuestaDialogo = si;
+            si ? d.accept() : d.reject();
+        });
+    }
+    void temporal() { t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept()); }
+
+    qint64 guarda(const char *mesa, QTime hora, int minutos, bool avisado = false, const char *nombre = "Ana")
+    {
+        Reserva r;
+        r.Fecha = QDate(2024, 3, 5);
+        r.Hora = hora;
+        r.DuracionMin = minutos;
+        r.NombreCliente = QString::fromLatin1(nombre);
+        r.Mesa = QString::fromLatin1(mesa);
+        r.Lugar = LugarReservaMesa(t.app(), r.Mesa);
+        r.Avisado = avisado;
+        r.Telefono = QStringLiteral("600");
+        EXPECT_EQ(GrabaReserva(t.app(), r, true), ResultadoGrabaReserva::Grabada);
+        return r.nReserva;
+    }
+
+    // The rows of a column that hold text, as "label=text".
+    static QStringList columna(const frmReserva &f, int c)
+    {
+        QStringList l;
+        for (int r = 1; r < f.MesasHorarios->rowCount(); ++r)
+            if (const auto *i = f.MesasHorarios->item(r, c); i && !i->text().isEmpty())
+                l << f.etiquetaFila(r) + u'=' + i->text();
+        return l;
+    }
+    static int filaDe(const frmReserva &f, const QString &etiqueta)
+    {
+        for (int r = 1; r < f.MesasHorarios->rowCount(); ++r)
+            if (f.etiquetaFila(r) == etiqueta)
+                return r;
+        return -1;
+    }
+
+    test::TestApp t;
+    QString mesaElegida = QStringLiteral("12");
+    QStringList pedidos, respuestas, correos, ultimoCorreo;
+};
+
+TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
+{
+    const qint64 a = guarda("12", QTime(20, 10), 60);
+    const qint64 b = guarda("12", QTime(20, 45), 30);               // overlaps a
+    const qint64 c = guarda("14", QTime(23, 0), 120, true);         // notified, past midnight
+    guarda("-1", QTime(13, 0), 60, false, "Sin mesa");
+    frmReserva f(t.app());
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.MesasHorarios->rowCount(), 97);
+    EXPECT_EQ(f.etiquetaFila(1), QStringLiteral("0:00"));
+    EXPECT_EQ(f.etiquetaFila(38), QStringLiteral("9:15"));
+    EXPECT_EQ(f.etiquetaFila(96), QStringLiteral("23:45"));
+    // The strip: "Sin Asignar" first, the places by name; it opens there.
+    ASSERT_EQ(f.LugarServicio->columnCount(), 3);
+    EXPECT_TRUE(f.LugarServicio->item(0, 0)->text().startsWith(QStringLiteral("Sin asignar")));
+    // Those not notified yet count.
+    EXPECT_EQ(f.LugarServicio->item(0, 1)->text(), QStringLiteral("Salón (2)"));
+    ASSERT_EQ(f.MesasHorarios->columnCount(), 2);
+    EXPECT_EQ(f.MesasHorarios->item(0, 1)->text(), QStringLiteral("Sin mesa 600"));
+    EXPECT_EQ(f.Label15->text(), QStringLiteral("Reservas hoy 3"));
+
+    f.LugarServicio_Click(1);
+    ASSERT_EQ(f.MesasHorarios->columnCount(), 3);
+    EXPECT_EQ(f.MesasHorarios->item(0, 1)->text(), QStringLiteral("Mesa 12"));
+    const QString sa = QString::number(a), sb = QString::number(b), sc = QString::number(c);
+    EXPECT_EQ(columna(f, 1), (QStringList{QStringLiteral("20:00=") + sa, QStringLiteral("20:15=") + sa,
+                                          QStringLiteral("20:30=") + sa, QStringLiteral("20:45=") + sa + QStringLiteral(" - ") + sb,
+                                          QStringLiteral("21:00=") + sa + QStringLiteral(" - ") + sb,
+                                          QStringLiteral("21:15=") + sb}));
+    EXPECT_EQ(columna(f, 2), (QStringList{QStringLiteral("23:00=") + sc, QStringLiteral("23:15=") + sc,
+                                          QStringLiteral("23:30=") + sc, QStringLiteral("23:45=") + sc}));
+    const auto fondo = [&](const char *hora, int col) {
+        return f.MesasHorarios->item(filaDe(f, QString::fromLatin1(hora)), col)->background().color();
+    };
+    EXPECT_EQ(fondo("20:45", 1), QColor(255, 0, 0));
+    EXPECT_EQ(fondo("20:00", 1), QColor(0, 192, 0));
+    EXPECT_EQ(fondo("23:00", 2), QColor(255, 0, 255));  // notified
+    EXPECT_EQ(fondo("10:00", 1), QColor(255, 255, 255));
+
+    // The next day: the part after midnight from the first slot.
+    f.dtpFechaGlobal->setDate(QDate(2024, 3, 6));
+    ASSERT_EQ(f.MesasHorarios->columnCount(), 2);
+    EXPECT_EQ(columna(f, 1).first(), QStringLiteral("0:00=") + sc);
+    EXPECT_EQ(columna(f, 1).last(), QStringLiteral("1:00=") + sc);
+    f.dtpFechaGlobal->setDate(QDate(2024, 3, 5));
+
+    // A touch on a shared cell tells of the collision; on one, it loads it.
+    responde(QStringLiteral("Existe una colision en las reservas. Pulse el botón 'Buscar Reserva' y escriba el "
+                            "código de Reserva para ver la información correspondiente"));
+    f.MesasHorarios_Click(filaDe(f, QStringLiteral("21:00")), 1);
+    EXPECT_FALSE(f.btnModificar->isVisibleTo(&f));
+    f.MesasHorarios_Click(filaDe(f, QStringLiteral("20:15")), 1);
+    EXPECT_EQ(f.numeroReserva, a);
+    EXPECT_EQ(f.txtHoraFin->text(), QStringLiteral("21:10"));
+    EXPECT_EQ(f.Label7->text(), QStringLiteral("Mesa 12"));
+    EXPECT_EQ(f.Label8->text(), QStringLiteral("Salón"));
+    EXPECT_TRUE(f.btnModificar->isVisibleTo(&f));
+}
+
+TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)
+{
+    guarda("12", QTime(21, 0), 120);
+    frmReserva f(t.app());
+    f.forzarhora = QStringLiteral("21:40");
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.ComboHoras->currentText(), QStringLiteral("21"));
+    EXPECT_EQ(f.ComboMinutos->currentText(), QStringLiteral("45"));
+    f.btnNuevo->click();
+    EXPECT_TRUE(f.frmDatos->isVisibleTo(&f));
+    EXPECT_EQ(f.mskHoraInicio->time(), QTime(21, 45));
+    EXPECT_EQ(f.txtHoraFin->text(), QStringLiteral("22:45"));  // one hour by default
+
+    // The customer picker fills name, number and phone, and proposes its address.
+    f.btnBuscarCliente->click();
+    EXPECT_EQ(f.txtNombre->text(), QStringLiteral("Marta Gil"));
+    EXPECT_EQ(f.txtNumeroCliente->text(), QStringLiteral("1001"));
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("600999888"));
+    EXPECT_TRUE(f.Check2->isChecked());
+
+    // Eight persons at a table for 2 to 6: asked, then the keypad keeps to
+    // the limits accepted.
+    f.txtNumeroComensales->setText(QStringLiteral("8"));
+    responde(QStringLiteral("La mesa seleccionada tiene un maximos de 6 ocupantes. ¿Quiere continuar con la reserva?"));
+    f.btnBuscarMesa->click();
+    EXPECT_EQ(f.TagComensales, QStringLiteral("8#2"));
+    EXPECT_EQ(f.txtMesa->text(), QStringLiteral("12"));
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("10"));
+        d.accept();
+    });
+    responde(QStringLiteral("En la mesa seleccionada tiene como minimo 2 y como maximo 8 ocupantes"));
+    f.PideComensales();
+    EXPECT_EQ(f.txtNumeroComensales->text(), QStringLiteral("8"));
+
+    f.txtNumeroCliente->setText(QStringLiteral("abc"));
+    responde(QStringLiteral("El número de Cliente ha de ser un valor numérico"));
+    f.btnGrabar->click();
+    f.txtNumeroCliente->setText(QStringLiteral("1001"));
+    f.Text5->setText(QStringLiteral("25,50"));
+    // Table 12 is taken then: a no writes nothing, a yes saves it.
+    responde(QStringLiteral("Se producira una colisión, ¿desea continuar?"), false);
+    f.btnGrabar->click();
+    EXPECT_EQ(BuscaReservas(t.app(), {1, QString(), QDate(2024, 3, 5), true}).size(), 1);
+    responde(QStringLiteral("Se producira una colisión, ¿desea continuar?"));
+    temporal();
+    // The e-mail: the customer's address proposed, confirmed, no more.
+    respuestas = {QStringLiteral("marta@correo.es")};
+    responde(QStringLiteral("¿Es correcto marta@correo.es ?"));
+    responde(QStringLiteral("¿Enviar email a mas direcciónes?"), false);
+    f.btnGrabar->click();
+    EXPECT_FALSE(f.frmDatos->isVisibleTo(&f));
+    const QList<Reserva> hoy = BuscaReservas(t.app(), {1, QStringLiteral("Marta"), QDate(2024, 3, 5), true});
+    ASSERT_EQ(hoy.size(), 1);
+    EXPECT_EQ(hoy[0].Prepago, 2550);
+    EXPECT_EQ(hoy[0].Personas, 8);
+    EXPECT_EQ(hoy[0].DniCliente, QStringLiteral("1001"));
+    EXPECT_EQ(correos, QStringList{QStringLiteral("Reserva#marta@correo.es")});
+    ASSERT_GE(ultimoCorreo.size(), 8);
+    EXPECT_EQ(ultimoCorreo[0], QString());
+    EXPECT_EQ(ultimoCorreo[1], QString(40, u'-'));
+    EXPECT_EQ(ultimoCorreo[2], QStringLiteral("Reserva n  ") + QString::number(hoy[0].nReserva));
+    EXPECT_EQ(ultimoCorreo[3], QStringLiteral("martes 05 marzo 2024"));
+    EXPECT_TRUE(ultimoCorreo.contains(QStringLiteral("Comensales 8")));
+    EXPECT_TRUE(ultimoCorreo.contains(QStringLiteral("Mesa reservada:")));
+    f.cmdSalir->click();
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+}
+
+TEST_P(FrmReservaScreen, TheSearchHandsOverTheStoredReservationAndTerminationKeepsTheNotes)
+{
+    Reserva conPrepago;
+    conPrepago.Fecha = QDate(2024, 3, 5);
+    conPrepago.Hora = QTime(21, 0);
+    conPrepago.DuracionMin = 90;
+    conPrepago.NombreCliente = QStringLiteral("O'Brien");
+    conPrepago.Mesa = QStringLiteral("14");
+    conPrepago.Lugar = QStringLiteral("SAL");
+    conPrepago.Prepago = 1000;
+    conPrepago.CodigoArticulo = QStringLiteral("0201");
+    conPrepago.DescripcionArticulo = QStringLiteral("Tarta");
+    conPrepago.Observaciones = QStringLiteral("Ventana");
+    ASSERT_EQ(GrabaReserva(t.app(), conPrepago), ResultadoGrabaReserva::Grabada);
+    const qint64 otra = guarda("12", QTime(13, 0), 60);
+    frmReserva f(t.app());
+    f.show();
+    QCoreApplication::processEvents();
+    // Another reservation loaded first: its values must not follow.
+    f.LugarServicio_Click(1);
+    ASSERT_EQ(f.MesasHorarios->item(0, 2)->text(), QStringLiteral("Mesa 12"));
+    f.MesasHorarios_Click(filaDe(f, QStringLiteral("13:00")), 2);
+    ASSERT_EQ(f.numeroReserva, otra);
+    f.Text5->setText(QStringLiteral("99,00"));
+
+    t.dialogs().expect(QStringLiteral("frmReservaBuscarReserva"), [&](QDialog &d) {
+        auto &b = static_cast<frmReservaBuscarReserva &>(d);
+        ASSERT_EQ(b.MesasHorarios->rowCount(), 3);  // today's pending ones
+        b.txtDatosCliente->setText(QStringLiteral("O'Bri"));
+        b.cmdBuscarCliente_Click();
+        ASSERT_EQ(b.MesasHorarios->rowCount(), 2);
+        EXPECT_EQ(b.listado().at(2), QStringLiteral("Reserva n ") + QString::number(conPrepago.nReserva));
+        t.dialogs().expect(QStringLiteral("FrmMostrarReservas"), [&](QDialog &m) {
+            auto &detalle = static_cast<FrmMostrarReservas &>(m);
+            EXPECT_TRUE(detalle.SonicClickUltra2->isVisibleTo(&detalle));
+            EXPECT_FALSE(detalle.SonicClickUltra1->isVisibleTo(&detalle));
+            EXPECT_FALSE(detalle.List1->findItems(QStringLiteral("$Prepago      10,00"), Qt::MatchExactly).isEmpty());
+            responde(QStringLiteral("¿Quiere acceder a esta reserva?"));
+            detalle.SonicClickUltra2->click();
+        });
+        b.MesasHorarios_Click(1);
+    });
+    f.btnBuscarReserva->click();
+    EXPECT_EQ(f.numeroReserva, conPrepago.nReserva);
+    EXPECT_EQ(ACentimos(f.Text5->text()), 1000);
+    EXPECT_EQ(f.Text6->text(), QStringLiteral("Tarta"));
+    EXPECT_EQ(f.TagArticulo, QStringLiteral("0201"));
+    EXPECT_TRUE(f.frmDatos->isVisibleTo(&f));
+
+    // Terminated with a reason: the notes stay the notes.
+    responde(QStringLiteral("¿Desea dar por terminada la reserva?"));
+    respuestas = {QStringLiteral("Se marcharon")};
+    temporal();
+    f.SonicClickUltra1->click();
+    EXPECT_EQ(pedidos.last(), QStringLiteral("Motivo de la cancelación"));
+    const Reserva r = *LeeReserva(t.app(), conPrepago.nReserva);
+    EXPECT_EQ(r.Status, kReservaCancelada);
+    EXPECT_EQ(r.Observaciones, QStringLiteral("Ventana"));
+    EXPECT_EQ(r.ObservacionesLocal, QStringLiteral("Se marcharon"));
+    EXPECT_EQ(r.Prepago, 1000);
+
+    // Searched again among the cancelled ones it shows its reason.
+    frmReservaBuscarReserva b(t.app(), f);
+    b.ChrOpciones[2]->click();
+    ASSERT_EQ(b.MesasHorarios->rowCount(), 2);
+    EXPECT_EQ(b.MesasHorarios->item(1, 10)->text(), QStringLiteral("Ventana[Cancelado:Se marcharon]"));
+    EXPECT_TRUE(b.MesasHorarios->item(1, 8)->font().strikeOut());
+}
+
+TEST_P(FrmReservaScreen, ReservationsNotYetDueOfferNoSeatingFromThePlan)
+{
+    const qint64 pronto = guarda("12", QTime(10, 30), 60);  // 30 minutes on
+    const qint64 tarde = guarda("14", QTime(10, 31), 60);   // 31 minutes on
+    const auto ofrece = [&](qint64 n) {
+        FrmMostrarReservas m(t.app());
+        m.LaReserva = QString::number(n);
+        m.show();
+        QCoreApplication::processEvents();
+        return m.SonicClickUltra1->isVisibleTo(&m);
+    };
+    EXPECT_TRUE(ofrece(pronto));
+    EXPECT_FALSE(ofrece(tarde));
+}
+
+TPV_ENGINE_TEST_SUITE(FrmReservaScreen);
+
+} // namespace
