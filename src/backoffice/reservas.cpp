@@ -436,6 +436,25 @@ ResultadoSentar SientaReserva(App &app, qint64 nReserva)
     return ResultadoSentar::Sentada;
 }
 
+void FinalizaReservaMesa(App &app, const QString &reserva, const QString &mesa, const QString &documento)
+{
+    const qint64 n = reserva.trimmed().toLongLong();
+    if (n <= 0)
+        return;
+    db::Connection &c = SesionPrincipal(app);
+    if (const std::optional<Reserva> r = LeeReserva(app, n)) {
+        if (r->EsExterna())
+            c.execute(TPV_SQL("UPDATE Reservas SET numerodocumento = ?, StatusPalvo = 2 "
+                              "WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+                      {documento.left(50), n, n});
+        else
+            c.execute(TPV_SQL("UPDATE Reservas SET numerodocumento = ?, status = ? "
+                              "WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+                      {documento.left(50), kReservaFinalizada, n, n});
+    }
+    c.execute(TPV_SQL("UPDATE DefMesas SET Reserva = '' WHERE nMesa = ?"), {mesa});
+}
+
 int CompletaReservasExternas(App &app, const QDateTime &desde)
 {
     db::Recordset rs =

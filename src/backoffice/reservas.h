@@ -163,6 +163,11 @@ enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta };
 // written. Throws db::DbError (nothing written then either).
 ResultadoSentar SientaReserva(App &app, qint64 nReserva);
 
+// The sale of a seated reservation's table saved as `documento`: the
+// reservation is finished with that number (status 5, or StatusPalvo 2 for
+// one of the outside service) and the table lets it go. Throws db::DbError.
+void FinalizaReservaMesa(App &app, const QString &reserva, const QString &mesa, const QString &documento);
+
 // The completion pass of the outside reservation service's rows: every row
 // whose reserva_cover is not "0" and has no place yet gets its table's
 // place, its length as a time, its continuation moment (its end, counted

@@ -1,5 +1,7 @@
 #include "sales/cierre_venta.h"
 
+#include "backoffice/reservas.h"
+
 #include "customers/frm_recarga_t_empresa2.h"
 #include "core/bote.h"
 #include "documents/abono_tienda.h"
@@ -1144,6 +1146,12 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             }
             // What the cash machine collected is booked with the sale.
             RegistraPagoCajon(a, 1, guardado);
+            // The seated reservation of the table ends with its sale.
+            if (!d.parcial) {
+                auto &pantallaVentas = a.state<EstadoPantallaVentas>();
+                FinalizaReservaMesa(a, pantallaVentas.ReservaActiva, venta.MesaActual, guardado);
+                pantallaVentas.ReservaActiva.clear();
+            }
         };
         venta.TipoDocumentoVenta = tipo;
         const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
