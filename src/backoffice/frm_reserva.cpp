@@ -39,7 +39,7 @@ namespace {
 
 const Ajuste<QString> kLugarServicioReser{kSeccionValoresDefecto, "LugarServicioReser"};
 
-const QColor kBlanco(255, 255, 255), kRojo(255, 0, 0), kMagenta(255, 0, 255);
+const QColor kBlancoCelda(255, 255, 255), kRojo(255, 0, 0), kMagenta(255, 0, 255);
 const QColor kColoresReserva[] = {QColor(255, 255, 0), QColor(0, 192, 0), QColor(128, 128, 255), QColor(255, 0, 255)};
 const QColor kColorLugar(93, 160, 185);
 
@@ -65,7 +65,7 @@ QString dosCifras(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 // "9:15", "13:00": the hour without a leading zero and the minute.
 QString etiquetaHora(int h, int m) { return QString::number(h) + u':' + (m == 0 ? QStringLiteral("00") : QString::number(m)); }
 
-QTime leeHora(const QString &texto)
+QTime leeHoraFila(const QString &texto)
 {
     const QString t = texto.trimmed();
     QTime h = QTime::fromString(t, QStringLiteral("H:m"));
@@ -305,7 +305,7 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
         const QString t = ComboHoras->currentText() + u':' + ComboMinutos->currentText();
         const QTime hora = QTime::fromString(t, QStringLiteral("HH:mm"));
         for (int f = 1; f < MesasHorarios->rowCount(); ++f)
-            if (leeHora(etiquetaFila(f)) == hora) {
+            if (leeHoraFila(etiquetaFila(f)) == hora) {
                 MesasHorarios->scrollToItem(MesasHorarios->item(f, 0), QAbstractItemView::PositionAtTop);
                 break;
             }
@@ -448,7 +448,7 @@ void frmReserva::MostrarReserva(int columna, const QTime &inicio, const QTime &f
     // The row of the latest slot at or before the start.
     int primera = filas - 1;
     for (int f = 1; f < filas - 1; ++f)
-        if (leeHora(etiquetaFila(f + 1)) > QTime(inicio.hour(), inicio.minute())) {
+        if (leeHoraFila(etiquetaFila(f + 1)) > QTime(inicio.hour(), inicio.minute())) {
             primera = f;
             break;
         }
@@ -460,7 +460,7 @@ void frmReserva::MostrarReserva(int columna, const QTime &inicio, const QTime &f
             escribeCelda(f, columna, numero, avisado);
         return;
     }
-    for (int f = primera + 1; f < filas && leeHora(etiquetaFila(f)) <= fin; ++f)
+    for (int f = primera + 1; f < filas && leeHoraFila(etiquetaFila(f)) <= fin; ++f)
         escribeCelda(f, columna, numero, avisado);
 }
 
@@ -498,7 +498,7 @@ void frmReserva::CargaPlaning()
         }
         const QTime fin = CalcularFinReserva(r.Hora, QTime(0, 0).addSecs(qint64(r.DuracionMin % (24 * 60)) * 60));
         if (r.Fecha != dia) {
-            for (int f = 1; f < MesasHorarios->rowCount() && leeHora(etiquetaFila(f)) <= fin; ++f)
+            for (int f = 1; f < MesasHorarios->rowCount() && leeHoraFila(etiquetaFila(f)) <= fin; ++f)
                 escribeCelda(f, columna, r.nReserva, r.Avisado);
         } else {
             MostrarReserva(columna, r.Hora, fin, r.nReserva, r.Avisado);
@@ -524,7 +524,7 @@ void frmReserva::ponerColorines()
             const QString texto = i->text();
             const bool magenta = m_magenta[c][f];
             if (texto.isEmpty()) {
-                i->setBackground(kBlanco);
+                i->setBackground(kBlancoCelda);
             } else if (texto.contains(u'-')) {
                 i->setBackground(kRojo);
             } else if (texto != anterior) {
@@ -553,7 +553,7 @@ void frmReserva::SituaHoraActual()
     const QTime ahora = m_app.clock().now().time();
     const int H = ahora.hour(), M = ahora.minute();
     for (int r = 1; r < MesasHorarios->rowCount(); ++r) {
-        const QTime t = leeHora(etiquetaFila(r));
+        const QTime t = leeHoraFila(etiquetaFila(r));
         if (t.hour() < H)
             continue;
         int encontrada = -1;
@@ -588,7 +588,7 @@ void frmReserva::MesasHorarios_Click(int fila, int columna)
         return;
     HoraSeleccionada = etiquetaFila(fila);
     if (frmDatos->isVisible()) {
-        mskHoraInicio->setTime(leeHora(HoraSeleccionada));
+        mskHoraInicio->setTime(leeHoraFila(HoraSeleccionada));
         CalculaHoraFin();
     } else {
         limpiarFormulario();
@@ -756,7 +756,7 @@ void frmReserva::limpiarFormulario()
     }
     txtHoraFin->clear();
     if (!HoraSeleccionada.isEmpty())
-        mskHoraInicio->setTime(leeHora(HoraSeleccionada));
+        mskHoraInicio->setTime(leeHoraFila(HoraSeleccionada));
     else
         mskHoraInicio->setTime(QTime::fromString(ComboHoras->currentText() + u':' + ComboMinutos->currentText(),
                                                  QStringLiteral("HH:mm")));
@@ -879,7 +879,7 @@ bool frmReserva::verificarDatos()
         return false;
     }
     const QString fin = txtHoraFin->text().trimmed();
-    if (!fin.isEmpty() && !leeHora(fin.endsWith(u':') ? fin.chopped(1) : fin).isValid()) {
+    if (!fin.isEmpty() && !leeHoraFila(fin.endsWith(u':') ? fin.chopped(1) : fin).isValid()) {
         Aviso(m_app, QStringLiteral("La hora de fin no es una hora válida"));
         return false;
     }
@@ -896,7 +896,7 @@ Reserva frmReserva::reservaDeCampos() const
     r.DuracionMin = d.hour() * 60 + d.minute();
     // A typed end time that differs from the length's sets the length.
     const QString textoFin = txtHoraFin->text().trimmed();
-    const QTime fin = leeHora(textoFin.endsWith(u':') ? textoFin.chopped(1) : textoFin);
+    const QTime fin = leeHoraFila(textoFin.endsWith(u':') ? textoFin.chopped(1) : textoFin);
     if (fin.isValid() && fin != CalcularFinReserva(r.Hora, d)) {
         int minutos = r.Hora.secsTo(fin) / 60;
         if (minutos < 0)

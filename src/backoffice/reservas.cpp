@@ -60,7 +60,7 @@ QDateTime leeMomento(const QVariant &v)
     return QDateTime(d, t.size() > 10 ? LeeHoraReserva(t.mid(11)) : QTime(0, 0));
 }
 
-Reserva reservaDe(const db::Recordset &rs)
+Reserva reservaDeFila(const db::Recordset &rs)
 {
     const auto texto = [&](const char *c, const QString &vacio = QString()) {
         const QString n = QString::fromLatin1(c);
@@ -102,11 +102,11 @@ QList<Reserva> reservasDe(db::Recordset rs)
 {
     QList<Reserva> lista;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        lista << reservaDe(rs);
+        lista << reservaDeFila(rs);
     return lista;
 }
 
-QTime aMinuto(const QTime &t) { return QTime(t.hour(), t.minute()); }
+QTime alMinuto(const QTime &t) { return QTime(t.hour(), t.minute()); }
 
 // The continuation moment stored for a reservation: its end when it runs
 // past its day, else 1/1/2000.
@@ -121,7 +121,7 @@ bool sinLugar(const QString &lugar) { return lugar.trimmed().isEmpty() || lugar 
 // On the server the savers of one table of one place wait for each other
 // until the end of their transaction, so the collision test of each sees
 // the other's row. One till alone writes the desktop database.
-void bloqueaMesa(db::Connection &c, const Reserva &r)
+void bloqueaMesaReserva(db::Connection &c, const Reserva &r)
 {
     if (c.engine() == db::Engine::PostgreSQL)
         c.query(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(hashtext(?))"),
@@ -138,7 +138,7 @@ bool hayColision(db::Connection &c, const Reserva &r)
                                {r.Mesa, r.Lugar, r.Fecha.addDays(-1), r.Fecha.addDays(1)});
     const QDateTime s = r.Inicio(), e = r.Fin();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const Reserva otra = reservaDe(rs);
+        const Reserva otra = reservaDeFila(rs);
         if (otra.nReserva == r.nReserva || !otra.Hora.isValid() || !otra.Fecha.isValid())
             continue;
         const QDateTime si = otra.Inicio(), ei = otra.Fin();
@@ -153,7 +153,7 @@ bool hayColision(db::Connection &c, const Reserva &r)
 QVariantList valoresEditables(const Reserva &r, const QDate &hoy)
 {
     return {r.Fecha,
-            aMinuto(r.Hora),
+            alMinuto(r.Hora),
             QTime(0, 0).addSecs(qint64(r.DuracionMin % (24 * 60)) * 60),
             r.Personas,
             r.Mesa,
@@ -182,7 +182,7 @@ bool Reserva::EsExterna() const
     return !c.isEmpty() && c != u"0";
 }
 
-QDateTime Reserva::Inicio() const { return QDateTime(Fecha, aMinuto(Hora.isValid() ? Hora : QTime(0, 0))); }
+QDateTime Reserva::Inicio() const { return QDateTime(Fecha, alMinuto(Hora.isValid() ? Hora : QTime(0, 0))); }
 
 QDateTime Reserva::Fin() const { return Inicio().addSecs(qint64(DuracionMin) * 60); }
 
@@ -201,7 +201,7 @@ QTime CalcularFinReserva(const QTime &inicio, const QTime &duracion)
 
 QDate CalculaFechaContinuacion(const QDate &fecha, const QTime &inicio, const QTime &fin)
 {
-    return aMinuto(inicio) > aMinuto(fin) ? fecha.addDays(1) : QDate(2000, 1, 1);
+    return alMinuto(inicio) > alMinuto(fin) ? fecha.addDays(1) : QDate(2000, 1, 1);
 }
 
 bool ExisteColisionReserva(App &app, const Reserva &r) { return hayColision(SesionPrincipal(app), r); }
@@ -211,7 +211,7 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
     db::Connection &c = SesionPrincipal(app);
     const QDate hoy = app.clock().today();
     db::Transaction tr(c);
-    bloqueaMesa(c, r);
+    bloqueaMesaReserva(c, r);
     if (!aceptaColision && hayColision(c, r))
         return ResultadoGrabaReserva::Colision;
     QVariantList valores = valoresEditables(r, hoy);
@@ -268,7 +268,7 @@ std::optional<Reserva> LeeReserva(App &app, qint64 nReserva)
     rs.moveFirst();
     if (rs.eof())
         return std::nullopt;
-    return reservaDe(rs);
+    return reservaDeFila(rs);
 }
 
 QList<Reserva> ReservasDelDia(App &app, const QDate &dia)
@@ -324,9 +324,9 @@ QList<Reserva> BuscaReservas(App &app, const FiltroReservas &filtro)
     // Every condition is bound; an unused one is switched off by its flag.
     return reservasDe(SesionPrincipal(app).query(
         TPV_SQL("SELECT * FROM Reservas WHERE (? = 0 OR status = ?) "
-                "AND (? = '' OR nombre LIKE ? OR Telefono LIKE ?) "
+                "AND (? = '' OR UPPER(nombre) LIKE ? OR Telefono LIKE ?) "
                 "AND ((? = 1 AND fecha = ?) OR (? = 0 AND fecha >= ?)) ORDER BY fecha, hora, id"),
-        {conEstado ? 1 : 0, conEstado ? estados[filtro.Estado] : 0, texto, u'%' + texto + u'%', texto + u'%',
+        {conEstado ? 1 : 0, conEstado ? estados[filtro.Estado] : 0, texto, u'%' + texto.toUpper() + u'%', texto + u'%',
          filtro.SoloFecha ? 1 : 0, filtro.Fecha, filtro.SoloFecha ? 1 : 0, filtro.Fecha}));
 }
 
@@ -465,7 +465,7 @@ int CompletaReservasExternas(App &app, const QDateTime &desde)
     QList<qint64> sinLugarAun;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (rs.isNull(QStringLiteral("lugar")) || rs.text(QStringLiteral("lugar")).trimmed().isEmpty())
-            sinLugarAun << reservaDe(rs).nReserva;
+            sinLugarAun << reservaDeFila(rs).nReserva;
     int completadas = 0;
     for (const qint64 n : sinLugarAun)
         completadas += CompletaReservaExterna(app, n) ? 1 : 0;

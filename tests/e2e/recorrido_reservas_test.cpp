@@ -1,0 +1,273 @@
+// The reservation book walked on the demo bar: from the sales screen's
+// reservations label, a reservation with a prepayment taken on the plan's
+// table, its ticket printed and its confirmation e-mailed to the outbox,
+// found again in the search, seated, and its table paid with the prepaid
+// amount taken off.
+#include "caja_demo.h"
+
+#include "access/dialogo_acceso.h"
+#include "backoffice/frm_buscar_reserva.h"
+#include "backoffice/frm_mostrar_reservas.h"
+#include "backoffice/frm_reserva.h"
+#include "backoffice/reservas.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "orders/frm_plano_grafico.h"
+#include "orders/selector_mesa.h"
+#include "payment/frm_cobrar.h"
+#include "platform/connection.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/frm_inicio.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresoras.h"
+#include "state/catalogo_mesas.h"
+#include "state/dispositivos_inicio.h"
+#include "state/estado_venta.h"
+#include "access/acceso_inicio.h"
+#include "ui/touch_button.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+using platform::ScriptedDialogs;
+
+class RecorridoReservas : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("COM1"), impresora);
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+    }
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+    void esperaMensaje(const QString &texto, bool si = true)
+    {
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
+            ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+        });
+    }
+    void teclado(const QString &texto)
+    {
+        espera(QStringLiteral("FrmNuevoCliente"), [texto](QDialog &p) {
+            auto &t = static_cast<FrmNuevoCliente &>(p);
+            t.txtTexto->clear();
+            QTest::keyClicks(t.txtTexto, texto);
+            p.accept();
+        });
+    }
+    void pulsa(QAbstractButton *tecla)
+    {
+        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
+        QTest::mouseClick(tecla, Qt::LeftButton);
+    }
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+    db::Connection &base() { return app->state<DataEnvironment>().Connection1().session(); }
+
+    void entra()
+    {
+        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            acceso.Numeros[1]->click();
+            acceso.Aceptarr[0]->click();
+        });
+        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        inicio = std::make_unique<FrmInicio>(*app);
+        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+        inicio->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+        dialogos->verifyAllShown();
+    }
+
+    QTemporaryDir carpeta, registro;
+    QString impresora;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoReservas, AReservationIsTakenConfirmedSeatedAndPaidWithItsPrepayment)
+{
+    entra();
+    if (HasFatalFailure())
+        return;
+    const QString mesa = QStringLiteral("4");
+    const QString lugar = app->state<CatalogoMesas>().ListaMesas.at(4).Lugar;
+    const QString buzon = carpeta.filePath(QStringLiteral("buzon"));
+    app->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    app->state<AjustesCaja>().CarpetaEmail = buzon;
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    const QTime ahora = app->clock().now().time();
+    qint64 numero = 0;
+    // The prepayment article, as the start-up upgrade of an older database
+    // leaves it (a database made new does not get it).
+    base().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, "
+                                  "IVAarticulo, TipoArticulo, Vendible, LugarPreparacion) VALUES ('0099', '00', 'Prepago', "
+                                  "'Prepago', 0, 10, 'X', ?, 'NINGUNO')"),
+                   {false});
+
+    // The reservations label opens the book.
+    espera(QStringLiteral("frmReserva"), [&](QDialog &d) {
+        auto &libro = static_cast<frmReserva &>(d);
+        pulsa(libro.btnNuevo);
+        libro.mskHoraInicio->setTime(QTime(ahora.hour(), ahora.minute()));
+        libro.txtNombre->setText(QStringLiteral("Familia Soto"));
+        libro.txtNumeroComensales->setText(QStringLiteral("4"));
+        libro.Text1->setText(QStringLiteral("600111222"));
+        libro.Text5->setText(QStringLiteral("12,50"));
+        espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &p) {
+            auto &plano = static_cast<frmPlanoGrafico &>(p);
+            EXPECT_TRUE(plano.voydeReservas);
+            plano.eligeLugar(lugar);
+            pulsa(plano.pieza(mesa));
+        });
+        pulsa(libro.btnBuscarMesa);
+        ASSERT_EQ(libro.txtMesa->text(), mesa);
+        libro.Check1->setChecked(true);
+        libro.Check2->setChecked(true);
+        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        teclado(QStringLiteral("soto@correo.es"));
+        esperaMensaje(QStringLiteral("¿Es correcto soto@correo.es ?"));
+        esperaMensaje(QStringLiteral("¿Enviar email a mas direcciónes?"), false);
+        pulsa(libro.btnGrabar);
+        numero = base().query(QStringLiteral("SELECT nReserva FROM Reservas WHERE nombre = 'Familia Soto'"))
+                     .integer(QStringLiteral("nReserva"));
+        ASSERT_GT(numero, 0);
+
+        // Found again in the search, on today's pending ones.
+        espera(QStringLiteral("frmReservaBuscarReserva"), [&](QDialog &b) {
+            auto &busca = static_cast<frmReservaBuscarReserva &>(b);
+            for (const char *letra : {"S", "O", "T"})
+                for (ui::TouchButton *tecla : busca.FbTeclado)
+                    if (tecla->text() == QLatin1String(letra))
+                        pulsa(tecla);
+            busca.cmdBuscarCliente_Click();
+            ASSERT_EQ(busca.MesasHorarios->rowCount(), 2);
+            EXPECT_EQ(busca.MesasHorarios->item(1, 8)->text(), QStringLiteral("Familia Soto"));
+            pulsa(busca.Command1);
+        });
+        pulsa(libro.btnBuscarReserva);
+
+        // Seated from the book: its table opens with the prepaid line.
+        const int columna = int(libro.CodigosLugarServicio.indexOf(lugar));
+        ASSERT_GT(columna, 0);
+        libro.LugarServicio_Click(columna);
+        int fila = 1;
+        while (fila < libro.MesasHorarios->rowCount() &&
+               (!libro.MesasHorarios->item(fila, 1) || libro.MesasHorarios->item(fila, 1)->text() != QString::number(numero)))
+            ++fila;
+        ASSERT_LT(fila, libro.MesasHorarios->rowCount());
+        libro.MesasHorarios_Click(fila, 1);
+        espera(QStringLiteral("FrmMostrarReservas"), [&](QDialog &m) {
+            auto &detalle = static_cast<FrmMostrarReservas &>(m);
+            EXPECT_FALSE(detalle.List1->findItems(QStringLiteral("$Prepago      12,50"), Qt::MatchExactly).isEmpty());
+            esperaMensaje(QStringLiteral("¿Quiere sentar esta reserva?"));
+            pulsa(detalle.SonicClickUltra1);
+        });
+        pulsa(libro.SonicClickUltra4);
+        pulsa(libro.cmdSalir);
+    });
+    QTest::mouseClick(ventas().Label5, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    ASSERT_GT(numero, 0);
+
+    // The ticket on the receipt printer and the e-mail in the outbox.
+    QFile ticket(impresora);
+    ASSERT_TRUE(ticket.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ticket.readAll().contains("Reserva n  " + QByteArray::number(numero)));
+    const QStringList correos = QDir(buzon).entryList(QDir::Files);
+    ASSERT_EQ(correos, QStringList{QStringLiteral("Reserva#soto@correo.es.txt")});
+    QFile correo(QDir(buzon).filePath(correos.first()));
+    ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(correo.readAll().contains("Familia Soto"));
+
+    const Reserva sentada = *LeeReserva(*app, numero);
+    EXPECT_EQ(sentada.Status, kReservaSentada);
+    EXPECT_EQ(sentada.Prepago, 1250);
+
+    // The table, opened by the seating, is paid in cash: the prepaid
+    // amount comes off the document and the reservation is finished.
+    espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+        auto &plano = static_cast<FrmPlaning &>(d);
+        plano.seleccionaMesa(mesa);
+        plano.Aceptar->click();
+    });
+    pulsa(ventas().CmdPlaning);
+    ASSERT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+    pulsa(ventas().panelArticulos->BtArticulo[0]);
+    double importeLineas = 0;
+    db::Recordset lineas = DameLineasMesa(*app, mesa);
+    bool conPrepago = false;
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
+        importeLineas += lineas.number(QStringLiteral("Precio"));
+        conPrepago |= lineas.text(QStringLiteral("Codigo")) == u"0099" &&
+                      ACentimos(lineas.number(QStringLiteral("Precio"))) == -1250;
+    }
+    EXPECT_TRUE(conPrepago);
+    espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+    pulsa(ventas().CmdF12);
+    dialogos->verifyAllShown();
+    const Reserva terminada = *LeeReserva(*app, numero);
+    EXPECT_EQ(terminada.Status, kReservaFinalizada);
+    ASSERT_FALSE(terminada.NumeroDocumento.isEmpty());
+    const db::Recordset doc = base().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"),
+                                           {terminada.NumeroDocumento});
+    ASSERT_FALSE(doc.isEmpty());
+    EXPECT_EQ(ACentimos(doc.number(QStringLiteral("Importe"))), ACentimos(importeLineas));
+    const db::Recordset linea = base().query(
+        QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = '0099'"),
+        {terminada.NumeroDocumento});
+    ASSERT_FALSE(linea.isEmpty());
+    EXPECT_EQ(ACentimos(linea.number(QStringLiteral("Numerico"))), -1250);
+    EXPECT_EQ(base().query(QStringLiteral("SELECT Reserva FROM DefMesas WHERE nMesa = ?"), {mesa})
+                  .text(QStringLiteral("Reserva")),
+              QString());
+}
+
+} // namespace
