@@ -4,6 +4,7 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
 #include "state/estado_venta.h"

@@ -1,5 +1,8 @@
 #include "customers/frm_nuevo_cliente.h"
 
+#include "customers/calificador_nuevo.h"
+#include "platform/db_error.h"
+
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -57,6 +60,8 @@ FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent)
     : DialogoConstructor(app, QStringLiteral("FrmNuevoCliente"), QStringLiteral("Nuevo Cliente"), parent)
 {
     m_modo = m_app.state<EstadoDialogos>().ModoNuevoCliente;
+    if (m_modo == 3)
+        GrupoCalificador = m_app.state<EstadoDialogos>().ModoDialogo;
     FpGrabar = fpAceptar;
     FpSalir = fpSalir;
     auto *layout = new QVBoxLayout(Area);
@@ -371,7 +376,7 @@ void FrmNuevoCliente::showEvent(QShowEvent *event)
                 inicial.clear();
             }
             lblTitulo->setText(titulo);
-            const int largo = LargoMaximo > 0 ? LargoMaximo : 32767;
+            const int largo = m_modo == 3 ? 50 : LargoMaximo > 0 ? LargoMaximo : 32767;
             txtTexto->setMaxLength(largo);
             if (m_modo == 4 || m_modo == 5 || m_modo == 6 || m_modo == 99)
                 txtTexto->setText(inicial.left(largo));
@@ -687,6 +692,29 @@ void FrmNuevoCliente::accept()
             condicion = 1;
         d.TextoMensaje = QString::fromLatin1(kPalabrasBusqueda[condicion - 1]);
         GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("BusquedaCliente"), QString::number(condicion));
+    }
+    if (m_modo == 3) {
+        // A new line modifier of the group handed in.
+        if (txtTexto->text().trimmed().isEmpty())
+            return;
+        ResultadoNuevoCalificador r = ResultadoNuevoCalificador::Lleno;
+        try {
+            r = GrabaNuevoCalificador(m_app, CodigosCalificadores, GrupoCalificador, txtTexto->text());
+        } catch (const db::DbError &e) {
+            Aviso(m_app, e.message());
+            return;
+        }
+        if (r == ResultadoNuevoCalificador::Existe) {
+            Aviso(m_app, QStringLiteral("El calificador seleccionado ya existe"));
+            return;
+        }
+        if (r == ResultadoNuevoCalificador::Lleno) {
+            AvisoImportante(m_app, QStringLiteral("No se puede crear un descriptor a llegado al maximo"));
+            reject();
+            return;
+        }
+        DialogoConstructor::accept();
+        return;
     }
     d.ValorDevuelto = txtTexto->text();
     DialogoConstructor::accept();

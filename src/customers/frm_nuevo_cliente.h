@@ -28,6 +28,7 @@ class TouchButton;
 //   customer of the sale (EstadoVenta ClienteActual, DescuentoActual;
 //   EstadoClienteVenta);
 // - 2 edit the customer EstadoVenta ClienteActual; "Grabar" stores it;
+// - 3 new line modifier (see GrupoCalificador);
 // - 6 search text: the stored search condition comes back in TextoMensaje
 //   ("NOMBRE", ...) and the text in ValorDevuelto;
 // - any other mode: TextoMensaje is the question; accepting hands the typed
@@ -49,6 +50,13 @@ public:
     QString MiMaximoCliente = QStringLiteral("0");
     // A phone number to start with in orders mode.
     QString Eltelefono;
+    // Mode 3, a new line modifier: its group (ModoDialogo when the screen is
+    // made) and the codes of the modifiers the caller holds; "Grabar" stores
+    // the text as a modifier of the group and closes, says "El calificador
+    // seleccionado ya existe" and stays, or closes cancelled when all 999
+    // codes are taken.
+    QString GrupoCalificador;
+    QStringList CodigosCalificadores;
 
     QLineEdit *txtTexto;  // the prompt's field
 

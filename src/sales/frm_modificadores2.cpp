@@ -402,24 +402,13 @@ ResultadoModificadores2 MuestraModificadores2(App &app, const std::array<short, 
         auto &d = app.state<EstadoDialogos>();
         d.TextoMensaje = QStringLiteral("Crear nuevo calificador en la familia ") + caption;
         d.ModoDialogo = grupo;
-        d.ModoNuevoCliente = 10;
+        d.ModoNuevoCliente = 3;
         d.DialogoCancelado = false;
-        {
-            FrmNuevoCliente prompt(app, &pantalla);
-            prompt.LargoMaximo = 20;
-            app.dialogs().show(prompt);
-        }
-        if (d.DialogoCancelado)
-            return;
-        QString motivo;
-        std::optional<QString> codigo;
-        if (const auto r = AtrapaPaso([&] {
-                codigo = CreaCalificadorEnGrupo(app, pantalla.ListaGruposModificadores, grupo, d.ValorDevuelto, motivo);
-            });
-            !r)
-            motivo = r.error();
-        if (!codigo)
-            Aviso(app, motivo);
+        FrmNuevoCliente prompt(app, &pantalla);
+        for (const GrupoModificadores &g : pantalla.ListaGruposModificadores)
+            for (const CalificadorDeGrupo &q : g.Calificadores)
+                prompt.CodigosCalificadores << q.Codigo;
+        app.dialogs().show(prompt);
     };
     pantalla.Inicia();
     app.dialogs().show(pantalla);
