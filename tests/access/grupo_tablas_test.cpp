@@ -86,6 +86,7 @@ protected:
             {"C_B_LINEA", nullptr, "Borrar lineas", {true, false}, {true, true}},
             {"C_M_CANT", nullptr, "Modificar cantidad", {true, false}, {true, true}},
             {"SESION", nullptr, "Abrir sesion", {true, false}, {true, true}},
+            {"C_CORRIGE", nullptr, "Corregir documentos emitidos", {true, false}, {true, true}},
         };
         for (const Caso &c : casos)
             for (const char *grupo : {"ADMINISTRADORES", "CAMAREROS"}) {
