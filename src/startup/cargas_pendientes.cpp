@@ -95,12 +95,12 @@ void CreaTiposMovCaja(App &app)
         {"MENU_CASHLOGIC", "Menu cajon#E"},           {"ZETA_CASHLOGIC", "Cierre fondo caja"},
         {"DESCUADRE_CAJON", "Descuadre cajon"},       {"INICIACAJA", "Inicio caja"},
     };
+    // Two tills starting together may both find a type missing: the second
+    // insert is passed over, never an error.
     auto &c = BasePrincipal(app);
-    for (const auto &t : kTipos) {
-        if (c.execute(TPV_SQL("SELECT Codigo FROM TiposMovCaja WHERE Codigo = ?"), {QLatin1String(t[0])}).isEmpty())
-            c.execute(TPV_SQL("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES (?, ?)"),
-                      {QLatin1String(t[0]), QLatin1String(t[1])});
-    }
+    for (const auto &t : kTipos)
+        c.execute(TPV_SQL("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES (?, ?) ON CONFLICT (Codigo) DO NOTHING"),
+                  {QLatin1String(t[0]), QLatin1String(t[1])});
 }
 
 } // namespace tpv
