@@ -141,7 +141,9 @@ TEST_F(BuzonEmailTest, CustomerFilesAreTheOwnersOnlyUnderAnOpenUmask)
     for (const QString &f : ficheros) {
         SCOPED_TRACE(f.toStdString());
         ASSERT_TRUE(QFile::exists(f));
-        EXPECT_EQ(QFile::permissions(f) & 0x0777, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        struct stat datos {};
+        ASSERT_EQ(::stat(QFile::encodeName(f).constData(), &datos), 0);
+        EXPECT_EQ(datos.st_mode & 0777, 0600u);
     }
 }
 
