@@ -118,13 +118,19 @@ bool DebePedirClave(App &app, const QString &codigoOperador, const QString &perm
     return true;
 }
 
+bool PermisosDisponibles(App &app, const QString &accion)
+{
+    if (PermisosLeidos(app))
+        return true;
+    EscribeLog(app, QStringLiteral("Sin permisos leídos ") + accion);
+    Aviso(app, kPermisosNoLeidos);
+    return false;
+}
+
 bool CompruebaPrivilegio(App &app, const QString &codigoOperador, const QString &permiso)
 {
-    if (!PermisosLeidos(app)) {
-        EscribeLog(app, QStringLiteral("Sin permisos leídos ") + permiso);
-        Aviso(app, kPermisosNoLeidos);
+    if (!PermisosDisponibles(app, permiso))
         return false;
-    }
     if (codigoOperador.isEmpty())
         return true;
     const PermisoGrupo *p = PermisoOperador(app, codigoOperador, permiso);

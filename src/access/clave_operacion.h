@@ -48,6 +48,13 @@ bool PideClaveOperacion(App &app, const QString &codigoOperador, const QString &
 // True when the person belongs to one of them.
 bool PideClaveGrupo(App &app, const QString &texto, const QString &grupos);
 
+// Whether the operators' rights are known (a load that failed is tried
+// again first). When they are not, shows "No se han podido leer los permisos
+// de los operadores. Inténtelo de nuevo." and logs the action refused: every
+// guarded action asks this before anything else, so that no password, card
+// or system-wide key opens it meanwhile.
+bool PermisosDisponibles(App &app, const QString &accion);
+
 // The system-wide value of the key (table Claves) equals the credential; a
 // value "0" or blank opens nothing. Database errors reach the caller.
 bool EsValorDeClave(App &app, const QString &permiso, const QString &credencial);

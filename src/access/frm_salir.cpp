@@ -3,6 +3,7 @@
 #include "services/frm_musica.h"
 
 #include "access/accesos_fallidos.h"
+#include "access/clave_operacion.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_apertura_sesion_huella.h"
 #include "access/lector_huellas.h"
@@ -117,6 +118,8 @@ void FrmSalir::resizeEvent(QResizeEvent *event)
 
 bool FrmSalir::PermisoSalida()
 {
+    if (!PermisosDisponibles(m_app, QStringLiteral("SALIR_WIN2")))
+        return false;
     auto &dialogos = m_app.state<EstadoDialogos>();
     m_app.state<EstadoFrmAperturaSesion>().OcultaSalir = false;
     dialogos.TextoMensaje = QStringLiteral("Introduzca las credenciales validas para salir a Windows");

@@ -70,6 +70,7 @@ const ClaveDefecto kClavesDefecto[] = {
     {"C_INVITA", "Invitar lineas", "Invitar lineas", true, true},
     {"C_ANULA", "Anular documentos", "Anular documentos", true, true},
     {"C_REPITE", "Repetir documentos", "Repetir documentos", true, false},
+    {"C_CORRIGE", "Corregir documentos emitidos", "Corregir documentos emitidos", true, true},
     {"C_TARIFA", "Cambiar tarifa", "Cambiar tarifa", true, true},
     {"SESION", "Abrir sesion", "Abrir sesion", true, true},
     {"CAMARAS", "Ver camaras", "Ver camaras", true, true},

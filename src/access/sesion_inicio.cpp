@@ -137,6 +137,10 @@ void CalculaEstadoSesion(App &app)
             abreSesionCaja(app, nombre, fila.UltimaApertura);
             return;
         }
+        // Rights that could not be read refused with their own notice: no
+        // password was tried, so none counts towards the shutdown.
+        if (app.state<EstadoOperadoresHuella>().CargaFallida)
+            continue;
         falloClaveSesion(app, fallos);
     }
 }
@@ -169,6 +173,10 @@ void CalculaestadoSesionSalir(App &app)
             app.dialogs().show(apagar);
             return;
         }
+        // Without the rights nothing opens the lock, not even the opening
+        // password; the try is not counted towards the shutdown.
+        if (!PermisosDisponibles(app, kPermisoSesion))
+            continue;
         // Only the credential typed or read opens the lock: the standing
         // right of the operator still at work does not stand in for it.
         bool concedido = false;

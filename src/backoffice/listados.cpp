@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/formato.h"
+#include "core/fichero_privado.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_impresoras.h"
@@ -139,19 +140,13 @@ QString ExportaVisorCsv(App &app, const ListadoVisor &listado)
         return {};
     const QString ruta = docs.filePath(QStringLiteral("Listado") + app.clock().now().toString(QStringLiteral("ddMMyyyy"))
                                        + QStringLiteral(".csv"));
-    QFile f(ruta);
-    const bool nuevo = !f.exists();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return {};
     QByteArray datos;
-    if (nuevo)
+    if (!QFile::exists(ruta))
         datos += "\xEF\xBB\xBF";
     for (const LineaVisor &l : listado.Lineas)
         datos += FilaCsvVisor(l).toUtf8() + "\r\n";
-    if (f.write(datos) != datos.size())
-        return {};
-    f.close();
-    return f.error() == QFileDevice::NoError ? ruta : QString();
+    // Customer data: owner-only, and written whole.
+    return AnadeFicheroPrivado(ruta, datos) ? ruta : QString();
 }
 
 FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado, QWidget *parent)

@@ -7,7 +7,9 @@
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
 #include "closing/frm_zeta_ciega.h"
+#include "payment/operaciones_pendientes.h"
 #include "payment/pinpad_tarjeta.h"
+#include "core/formato.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -39,6 +41,23 @@ constexpr int kHuecoFrmMovCaja = 150;
 bool EsClaveOperacion(App &app, const QString &codigo, const QString &credencial)
 {
     return AtrapaPaso([&] { return EsValorDeClave(app, codigo, credencial); }).valorO(false);
+}
+
+// Refunds of this till paid back without their rectifying document, or
+// left half done: told before the X or the Z, with their amounts.
+void AvisaDevolucionesSinDocumento(App &app)
+{
+    const auto lista = IntentaPaso(app, QStringLiteral("DevolucionesSinDocumento "), [&] { return DevolucionesSinDocumento(app); });
+    if (!lista || lista.valor().empty())
+        return;
+    QStringList lineas;
+    for (const OperacionPendientePago &op : lista.valor())
+        lineas << op.Referencia + QStringLiteral(": ") + FormateaDosDecimales(double(op.Centimos) / 100.0)
+                      + (op.Operacion == u"T" ? QStringLiteral(" con tarjeta") : QStringLiteral(" en efectivo"))
+                      + (op.Resolucion == u"DEVUELTA" ? QStringLiteral(" devuelto sin documento")
+                                                      : QStringLiteral(" sin saber si se devolvió"));
+    EscribeLog(app, QStringLiteral("Devoluciones sin documento: ") + lineas.join(QStringLiteral("; ")));
+    Aviso(app, QStringLiteral("Devoluciones sin documento en esta caja:\r") + lineas.join(u'\r'));
 }
 
 } // namespace
@@ -114,6 +133,12 @@ void FrmMovCaja::resizeEvent(QResizeEvent *event)
 
 QString FrmMovCaja::Credencial(const QString &prompt, const QString &principal, bool &cancelado)
 {
+    // Without the rights no credential is asked: the system-wide key of
+    // the closing would open it on its own.
+    if (!PermisosDisponibles(m_app, principal)) {
+        cancelado = true;
+        return {};
+    }
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = prompt;
     d.ValorDevuelto = QStringLiteral("1");
@@ -159,6 +184,7 @@ void FrmMovCaja::CmdX_Click()
         return;
     if (concedido == QLatin1String("X") || concedido == QLatin1String("ZCIEGA")) {
         EscribeLog(m_app, concedido == QLatin1String("X") ? QStringLiteral("X OK") : QStringLiteral("X ciega Ok"));
+        AvisaDevolucionesSinDocumento(m_app);
         FrmX x(m_app, this);
         x.Xciega = concedido == QLatin1String("ZCIEGA");
         m_app.dialogs().show(x);
@@ -180,6 +206,7 @@ void FrmMovCaja::CmdZeta_Click()
         return;
     if (concedido == QLatin1String("Z")) {
         EscribeLog(m_app, QStringLiteral("z OK"));
+        AvisaDevolucionesSinDocumento(m_app);
         FrmZeta z(m_app, this);
         m_app.dialogs().show(z);
         accept();
@@ -193,6 +220,7 @@ void FrmMovCaja::CmdZeta_Click()
             return;
         }
         EscribeLog(m_app, QStringLiteral("Z ciega Ok"));
+        AvisaDevolucionesSinDocumento(m_app);
         FrmZetaCiega z(m_app, this);
         m_app.dialogs().show(z);
         accept();

@@ -176,6 +176,30 @@ unsigned marcasP(const char16_t *c)
 #endif
 }
 
+// A character that could end or rewrite a log line: the C0 controls (CR,
+// LF, ESC, NUL...), DEL, the C1 controls and the Unicode line separators.
+bool esControlLog(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// The text with each such character made a space: one event, one line,
+// whatever a customer's name or a peer's answer holds.
+QString sinControles(const QString &texto)
+{
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    while (i < n && !esControlLog(texto[i].unicode()))
+        ++i;
+    if (i == n)
+        return texto;
+    QString limpio = texto;
+    for (; i < n; ++i)
+        if (esControlLog(limpio[i].unicode()))
+            limpio[i] = u' ';
+    return limpio;
+}
+
 // Appends a day-log line as the file takes it to `destino`: the date text,
 // "HH:mm:ss" of a valid time, a space, the text in UTF-8 and LF. Plain
 // ASCII text is copied as it stands, in the one pass that finds it is.
@@ -196,11 +220,14 @@ void anadeLineaLog(QByteArray &destino, const QByteArray &fecha, const QTime &t,
         *p++ = i < 2 ? ':' : ' ';
     }
     if (copiaAscii(p, reinterpret_cast<const char16_t *>(texto.constData()), n)) {
+        for (qsizetype k = 0; k < n; ++k)
+            if (static_cast<unsigned char>(p[k]) < 0x20 || p[k] == 0x7F)
+                p[k] = ' ';
         p[n] = '\n';
         return;
     }
     destino.resize(desde + cabeza);
-    destino += texto.toUtf8();
+    destino += sinControles(texto).toUtf8();
     destino += '\n';
 }
 
@@ -311,7 +338,7 @@ bool EscribeLog(App &app, const QString &texto)
     const QDateTime ahora = app.clock().now();
     if (!ahora.isValid())
         return anadeLinea(DameRutaLogDiario(app, ahora.date()),
-                          ahora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + u' ' + OcultaClaves(texto));
+                          ahora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + u' ' + sinControles(OcultaClaves(texto)));
     // The file and the date text change once a day: kept with the folder they were made for.
     const QDate dia = ahora.date();
     const QString carpeta = app.folder().path();
@@ -363,7 +390,7 @@ LoteLog::~LoteLog()
 bool EscribeLogFichero(App &app, const QString &ruta, const QString &texto)
 {
     app.state<EstadoRegistro>().UltimoTextoLog = texto;
-    return anadeLinea(ruta, texto);
+    return anadeLinea(ruta, sinControles(texto));
 }
 
 bool EscribeLineaFichero(const QString &texto, const QString &ruta) { return anadeLinea(ruta, texto); }

@@ -70,9 +70,12 @@ private:
 };
 
 // Appends "date time text" to log_DDMMYY.dat in the program folder unless
-// the text repeats the last one; true when a line was written. Never throws.
+// the text repeats the last one; true when a line was written. Control
+// characters of the text (CR, LF, ESC, NUL...) are written as spaces, so
+// that one call is one line. Never throws.
 bool EscribeLog(App &app, const QString &texto);
-// Appends the text, unchanged, as one line of the file at the path.
+// Appends the text as one line of the file at the path, its control
+// characters (as in the day log) made spaces.
 bool EscribeLogFichero(App &app, const QString &ruta, const QString &texto);
 // Appends the text as one line to the file, creating it; true when written.
 bool EscribeLineaFichero(const QString &texto, const QString &ruta);

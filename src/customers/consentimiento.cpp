@@ -1,5 +1,7 @@
 #include "customers/consentimiento.h"
 
+#include "core/fichero_privado.h"
+
 #include "core/app.h"
 
 #include <QFile>
@@ -62,16 +64,15 @@ QStringList CargaDocumentoConsentimiento(const QString &ruta)
 
 bool GrabaDocumentoConsentimiento(const QString &ruta, const QStringList &items)
 {
-    QFile::remove(ruta);
-    if (items.isEmpty())
+    if (items.isEmpty()) {
+        QFile::remove(ruta);
         return true;
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    }
     QByteArray bytes;
     for (const QString &item : items)
         bytes += item.toLatin1() + "\r\n";
-    return f.write(bytes) == bytes.size() && f.flush();
+    // The customer's consent: owner-only, and written whole.
+    return EscribeFicheroPrivado(ruta, bytes);
 }
 
 QStringList LineasImpresionConsentimiento(const QStringList &items, int ancho)

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "core/patron_like.h"
 #include "platform/statement_registry.h"
 
 #include <cmath>
@@ -12,9 +13,7 @@ namespace tpv {
 QList<ClienteElegible> BuscaClientes(App &app, const QString &texto)
 {
     // The typed text is matched literally: its own % and _ are escaped.
-    QString patron = texto.trimmed();
-    patron.replace(u'!', QStringLiteral("!!")).replace(u'%', QStringLiteral("!%")).replace(u'_', QStringLiteral("!_"));
-    patron = u'%' + patron + u'%';
+    const QString patron = u'%' + LiteralLike(texto.trimmed()) + u'%';
     db::Connection &c = BasePrincipal(app).session();
     db::Recordset rs = c.query(TPV_SQL("SELECT CodInterno, Codigo, Nombre, Dni, Telefono, Direccion, Descuento, Puntos, SaldoActual "
                                        "FROM Clientes WHERE Nombre LIKE ? ESCAPE '!' OR Dni LIKE ? ESCAPE '!' "

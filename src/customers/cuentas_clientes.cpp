@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/documento.h"
+#include "core/patron_like.h"
 #include "core/documentos_venta.h"
 #include "core/formato.h"
 #include "core/numeracion.h"
@@ -103,33 +104,36 @@ QList<ClienteCuenta> DameClientesCuenta(App &app, const QString &nombre)
     db::Recordset rs =
         nombre.trimmed().isEmpty()
             ? c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Nombre"))
-            : c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Nombre LIKE ? ORDER BY Nombre"),
-                      {u'%' + nombre.trimmed() + u'%'});
+            : c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Nombre LIKE ? ESCAPE '!' "
+                              "ORDER BY Nombre"),
+                      {u'%' + LiteralLike(nombre.trimmed()) + u'%'});
     return clientesCuenta(rs, nombre.trimmed().isEmpty() ? QString() : QStringLiteral("0"));
 }
 
 QList<ClienteCuenta> BuscaClientesCuenta(App &app, const QString &texto, BusquedaCliente tipo)
 {
     db::Connection &c = BasePrincipal(app).session();
-    const QString empieza = texto + u'%';
+    // The typed text matched literally: its own % and _ match themselves.
+    const QString empieza = LiteralLike(texto) + u'%';
     db::Recordset rs;
     switch (tipo) {
     case BusquedaCliente::Tarjeta:
-        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Codigo LIKE ? ORDER BY Nombre"), {texto});
+        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Codigo LIKE ? ESCAPE '!' ORDER BY Nombre"),
+                     {LiteralLike(texto)});
         break;
     case BusquedaCliente::Direccion:
-        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Direccion LIKE ? ORDER BY Direccion"),
+        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Direccion LIKE ? ESCAPE '!' ORDER BY Direccion"),
                      {empieza});
         break;
     case BusquedaCliente::Telefono:
-        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Telefono LIKE ? ORDER BY Telefono"),
+        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Telefono LIKE ? ESCAPE '!' ORDER BY Telefono"),
                      {empieza});
         break;
     case BusquedaCliente::Dni:
-        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Dni LIKE ? ORDER BY Nombre"), {empieza});
+        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Dni LIKE ? ESCAPE '!' ORDER BY Nombre"), {empieza});
         break;
     case BusquedaCliente::Nombre:
-        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Nombre LIKE ? ORDER BY Nombre"),
+        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Nombre LIKE ? ESCAPE '!' ORDER BY Nombre"),
                      {empieza});
         break;
     }

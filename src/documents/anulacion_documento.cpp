@@ -19,6 +19,7 @@
 #include "fiscal/cadena_ticketbai.h"
 #include "payment/cobro_cajon.h"
 #include "payment/marco_cajon.h"
+#include "payment/operaciones_pendientes.h"
 #include "payment/pago_tarjeta.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
@@ -33,6 +34,8 @@
 #include "ui/frm_cambia_cantidad.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
 
 namespace tpv {
@@ -139,6 +142,135 @@ bool devuelveTarjeta(App &app, const CabeceraVenta &c, double importe)
         return true;
     return AnulaPagoTarjeta(app, c.Documento, importe);
 }
+
+// The money a document takes back through the peers, written before any
+// of it moves: the card through the terminal, then the cash through the
+// machine, so that a refusal of the card stops before the cash has left.
+// Each part's row says whether it was paid back; the rectifying document
+// completes them. What was and was not paid back is told in Spanish.
+class DevolucionPlaneada
+{
+public:
+    DevolucionPlaneada(App &app, const CabeceraVenta &c, double tarjeta, double efectivo)
+        : m_app(app)
+        , m_cabecera(c)
+        , m_documento(c.Documento)
+    {
+        if (EsPagoTarjetaIntegrada(app, c.FormaPago, c.FormaPago1, c.FormaPago2)
+            && app.state<EstadoTarjeta>().ConPagoTarjetas && tarjeta > 0)
+            m_tarjeta.importe = tarjeta;
+        if (app.state<EstadoCajon>().ConCajonAuto && efectivo > 0)
+            m_efectivo.importe = efectivo;
+    }
+
+    // Writes the plan; false (told, nothing paid back) when it cannot be.
+    bool anota()
+    {
+        for (Parte *p : {&m_tarjeta, &m_efectivo}) {
+            if (p->importe <= 0)
+                continue;
+            const auto id = IntentaPaso(m_app, QStringLiteral("Anota devolucion "), [&] {
+                return AnotaDevolucionPlaneada(m_app, p == &m_tarjeta ? QStringLiteral("T") : QStringLiteral("E"),
+                                               m_documento, std::llround(p->importe * 100));
+            });
+            if (!id) {
+                abandona();
+                Aviso(m_app, QStringLiteral("No se ha podido anotar la devolución: no se ha devuelto nada.\r") + id.error());
+                return false;
+            }
+            p->id = id.valor();
+        }
+        return true;
+    }
+
+    // The card part, then the cash part; false when one was not paid back
+    // (the operator has been told what was).
+    bool devuelve(const std::function<bool()> &sigueReservado)
+    {
+        if (m_tarjeta.importe > 0) {
+            if (!sigueReservado() || !devuelveTarjeta(m_app, m_cabecera, m_tarjeta.importe)) {
+                abandona();
+                AvisoImportante(m_app, QStringLiteral("No se ha devuelto nada: la tarjeta no ha devuelto ")
+                                           + FormateaDosDecimales(m_tarjeta.importe) + QStringLiteral(".")
+                                           + (m_efectivo.importe > 0 ? QStringLiteral(" El cajón no ha pagado.") : QString()));
+                return false;
+            }
+            marca(m_tarjeta, QStringLiteral("DEVUELTA"));
+        }
+        if (m_efectivo.importe > 0) {
+            if (!sigueReservado() || !devuelveEfectivo(m_app, m_efectivo.importe)) {
+                marca(m_efectivo, QStringLiteral("NO DEVUELTA"));
+                if (m_tarjeta.hecha)
+                    AvisoImportante(m_app, QStringLiteral("La tarjeta ha devuelto ") + FormateaDosDecimales(m_tarjeta.importe)
+                                               + QStringLiteral(", pero el cajón no ha devuelto ")
+                                               + FormateaDosDecimales(m_efectivo.importe)
+                                               + QStringLiteral(". Queda anotado para el cierre."));
+                return false;
+            }
+            marca(m_efectivo, QStringLiteral("DEVUELTA"));
+        }
+        return true;
+    }
+
+    // What was paid back, for a message ("" when nothing).
+    QString devuelto() const
+    {
+        QStringList partes;
+        if (m_tarjeta.hecha)
+            partes << FormateaDosDecimales(m_tarjeta.importe) + QStringLiteral(" con tarjeta");
+        if (m_efectivo.hecha)
+            partes << FormateaDosDecimales(m_efectivo.importe) + QStringLiteral(" en efectivo");
+        return partes.join(QStringLiteral(" y "));
+    }
+
+    // The rectifying document is stored: the rows name it.
+    void completa(const QString &rectificativo)
+    {
+        for (Parte *p : {&m_tarjeta, &m_efectivo})
+            if (p->hecha)
+                IntentaPaso(m_app, QStringLiteral("Completa devolucion "),
+                            [&] { CompletaDevolucionPlaneada(m_app, p->id, rectificativo); });
+    }
+
+    // The rectifying document could not be stored after money went back.
+    void sinDocumento(const QString &error)
+    {
+        const QString hecho = devuelto();
+        if (hecho.isEmpty())
+            return;
+        EscribeLog(m_app, QStringLiteral("Devuelto sin documento ") + m_documento + u' ' + hecho + QStringLiteral(": ") + error);
+        AvisoImportante(m_app, QStringLiteral("Se ha devuelto ") + hecho + QStringLiteral(", pero no se ha podido guardar "
+                                                                                "el documento: queda anotado para el cierre."));
+    }
+
+private:
+    struct Parte {
+        double importe = 0;
+        qint64 id = 0;
+        bool hecha = false;
+    };
+
+    void marca(Parte &p, const QString &resolucion)
+    {
+        if (p.id == 0)
+            return;
+        p.hecha = resolucion == u"DEVUELTA";
+        IntentaPaso(m_app, QStringLiteral("Marca devolucion "),
+                    [&] { ResuelveOperacionPendiente(m_app, p.id, resolucion); });
+    }
+    // Nothing paid back: every part still planned is closed as such.
+    void abandona()
+    {
+        for (Parte *p : {&m_tarjeta, &m_efectivo})
+            if (!p->hecha)
+                marca(*p, QStringLiteral("NO DEVUELTA"));
+    }
+
+    App &m_app;
+    const CabeceraVenta &m_cabecera;
+    QString m_documento;
+    Parte m_tarjeta, m_efectivo;
+};
 
 // The keypad for a document number, opened on the newest of its kind;
 // nothing when cancelled.
@@ -247,28 +379,14 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         return false;
     };
     const CabeceraVenta &c = doc.cabecera;
-    // Money back before anything is written.
-    const double efectivo = ImporteEfectivoDocumento(c);
+    // The refund is written first, then the money goes back, the card
+    // before the cash machine.
     if (!sigueReservado())
         return std::nullopt;
-    if (!devuelveEfectivo(app, efectivo)) {
-        libera();
-        return std::nullopt;
-    }
-    const bool efectivoDevuelto = app.state<EstadoCajon>().ConCajonAuto && efectivo > 0;
     // The card gets back what the terminal collected for the document.
-    const double tarjeta = ImporteTarjetaCobrado(app, c);
-    if (tarjeta != 0 && !sigueReservado()) {
-        if (efectivoDevuelto)
-            AvisoImportante(app, QStringLiteral("El cajón ha devuelto ") + FormateaDosDecimales(efectivo)
-                                     + QStringLiteral(" pero la tarjeta no: el documento no se ha anulado."));
-        return std::nullopt;
-    }
-    if (!devuelveTarjeta(app, c, tarjeta)) {
+    DevolucionPlaneada plan(app, c, ImporteTarjetaCobrado(app, c), ImporteEfectivoDocumento(c));
+    if (!plan.anota() || !plan.devuelve(sigueReservado)) {
         libera();
-        if (efectivoDevuelto)
-            AvisoImportante(app, QStringLiteral("El cajón ha devuelto ") + FormateaDosDecimales(efectivo)
-                                     + QStringLiteral(" pero la tarjeta no: el documento no se ha anulado."));
         return std::nullopt;
     }
     Rectificacion r;
@@ -282,8 +400,10 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
     if (!guardado) {
         libera();
         Aviso(app, QStringLiteral("No se ha podido anular el documento: ") + guardado.error());
+        plan.sinDocumento(guardado.error());
         return std::nullopt;
     }
+    plan.completa(guardado.valor().codigo);
     EscribeLog(app, QStringLiteral("Anulado ") + codigo + QStringLiteral(" por ") + guardado.valor().codigo);
     if (r.tipo == u"A")
         anulaCargoHotel(app, c);
@@ -402,15 +522,14 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
         elegidas = selector.Elegidas;
     }
     const bool conDinero = tipo != u"A" && Pregunta(app, QStringLiteral("¿Desea devolucion de dinero?"));
-    if (conDinero) {
-        const double importe = ImporteLineasDevolver(doc, elegidas, quedan.valor());
-        const CabeceraVenta &c = doc.cabecera;
-        if (c.FormaPago == u"CON" && !devuelveEfectivo(app, importe))
-            return;
-        if (c.FormaPago == u"TAR"
-            && !devuelveTarjeta(app, c, std::min(importe, ImporteTarjetaCobrado(app, c))))
-            return;
-    }
+    // The refund is written before the money goes back; the card gets back
+    // at most what the terminal collected for the document.
+    const double importe = conDinero ? ImporteLineasDevolver(doc, elegidas, quedan.valor()) : 0;
+    const CabeceraVenta &c = doc.cabecera;
+    DevolucionPlaneada plan(app, c, c.FormaPago == u"TAR" ? std::min(importe, ImporteTarjetaCobrado(app, c)) : 0,
+                            c.FormaPago == u"CON" ? importe : 0);
+    if (conDinero && (!plan.anota() || !plan.devuelve([] { return true; })))
+        return;
     Rectificacion r;
     r.tipo = conDinero ? tipo : QStringLiteral("A");
     r.serie = serie;
@@ -423,8 +542,10 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     const auto guardado = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return GuardaRectificacion(app, doc, r); });
     if (!guardado) {
         Aviso(app, QStringLiteral("No se ha podido guardar la devolución: ") + guardado.error());
+        plan.sinDocumento(guardado.error());
         return;
     }
+    plan.completa(guardado.valor().codigo);
     EscribeLog(app, QStringLiteral("Abono parcial del ") + codigo + QStringLiteral(" x el ") + guardado.valor().codigo);
     firmaEImprime(app, guardado.valor().codigo);
     receverAnulacion(app, codigo, guardado.valor().codigo);

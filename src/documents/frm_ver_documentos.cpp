@@ -505,6 +505,14 @@ void FrmVerDocumentos::EligeOperador(bool reparto)
     Label3->setProperty("tag", NombreOperadorElegido);
 }
 
+bool FrmVerDocumentos::PermisoCorreccion()
+{
+    const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    return !DebePedirClave(m_app, operador, QStringLiteral("C_CORRIGE"))
+           || PideClaveOperacion(m_app, operador, QStringLiteral("C_CORRIGE"),
+                                 QStringLiteral("Permisos para corregir documentos"));
+}
+
 void FrmVerDocumentos::Grabar()
 {
     const QString codigo = DocumentoActual();
@@ -513,6 +521,8 @@ void FrmVerDocumentos::Grabar()
         AvisoTemporal(m_app, QStringLiteral("Seleccione un dococumento"));
         return;
     }
+    if (!PermisoCorreccion())
+        return;
     ModificadorElegido = Combo1->currentText();
     CantidadModificador = Text1->caption();
     if (ModificadorElegido == u"Sin Modificador") {
@@ -564,6 +574,8 @@ void FrmVerDocumentos::CambiaCliente()
         Aviso(m_app, QStringLiteral(" Seleccione un documento "));
         return;
     }
+    if (!PermisoCorreccion())
+        return;
     if (!Pregunta(m_app, QStringLiteral("¿ Desea modificar el cliente del documento") + QChar(13) + codigo + u'?' + QChar(13)
                              + QStringLiteral(" Forma cobro ") + CmdFCobro->currentText()))
         return;
@@ -601,6 +613,8 @@ void FrmVerDocumentos::CambiaFechaHora()
     const int fila = MshVerDatos->currentRow();
     const QString marca = fila < 1 ? QString() : celda(fila, ColMarca);
     if (marca != u"NO" && marca != u"NOCONTADO")
+        return;
+    if (!PermisoCorreccion())
         return;
     const QString codigo = celda(fila, ColDocumento);
     const auto doc = IntentaPaso(m_app, QStringLiteral("Cambia fecha "), [&] { return CargaDocumentoEmitido(m_app, codigo); });

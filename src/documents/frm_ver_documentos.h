@@ -87,6 +87,8 @@ public:
     void EligeFormaPago(int indice);
     void PideCantidadModificador();
     void EligeOperador(bool reparto);
+    // Corrections of an issued document need their own right.
+    bool PermisoCorreccion();
     void Grabar();
     void CambiaCliente();
     void CambiaFechaHora();

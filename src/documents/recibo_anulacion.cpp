@@ -1,5 +1,7 @@
 #include "documents/recibo_anulacion.h"
 
+#include "core/fichero_privado.h"
+
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
@@ -135,11 +137,9 @@ bool EscribeFicheroRecever(App &app, const QString &texto)
     QDir().mkpath(entrada);
     const QString nombre =
         entrada + QStringLiteral("/ticket-") + app.clock().now().toString(QStringLiteral("ddMMyyyyHHmmss")) + QStringLiteral(".json");
-    QFile f(nombre);
-    if (!f.open(QIODevice::Append))
+    // The customer's receipt: owner-only, and whole before the connector reads it.
+    if (!AnadeFicheroPrivado(nombre, (texto + QStringLiteral("\r\n")).toLatin1()))
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se puede escribir ") + nombre);
-    f.write((texto + QStringLiteral("\r\n")).toLatin1());
-    f.close();
     AvisoTemporal(app, QStringLiteral("Datos enviados, en breve estaran actualizados en la web"));
     return true;
 }

@@ -1,5 +1,7 @@
 #include "fiscal/ticketbai.h"
 
+#include "core/fichero_privado.h"
+
 #include "core/ajustes_maquina.h"
 #include "core/base_principal.h"
 #include "core/app.h"
@@ -15,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace tpv {
 
@@ -224,9 +225,10 @@ bool GeneraXmlTicketBai(App &app, const QString &documento)
     const QString ruta = QDir(app.state<RutasProgramaFirma>().RutaEntradaFirma).filePath(documento + QStringLiteral(".xml"));
     if (QFile::exists(ruta))
         EscribeLog(app, QStringLiteral("Xml ya generado ") + documento + QStringLiteral(" lo vuelvo a generar"));
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size() || !f.commit())
-        throw ErrorTicketBai(QStringLiteral("No se pudo escribir ") + ruta + QStringLiteral(": ") + f.errorString());
+    // The record names the customer and its tax number: owner-only.
+    QString error;
+    if (!EscribeFicheroPrivado(ruta, xml, &error))
+        throw ErrorTicketBai(QStringLiteral("No se pudo escribir ") + ruta + QStringLiteral(": ") + error);
     return true;
 }
 

@@ -17,16 +17,31 @@ namespace tpv {
 
 bool CopiaCarpetaImagenes(const QString &origen, const QString &destino)
 {
+    // Neither end may be a link: the copy reads and writes only the folders
+    // it names.
+    if (QFileInfo(origen).isSymLink() || QFileInfo(destino).isSymLink())
+        return false;
     const QDir fuente(origen);
     if (!fuente.exists() || !QDir().mkpath(destino))
         return false;
+    const QString destinoReal = QFileInfo(destino).canonicalFilePath();
     bool todo = true;
-    QDirIterator it(origen, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    // Links inside the source are passed over, never followed.
+    QDirIterator it(origen, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString ruta = it.next();
         const QString destinoRuta = destino + u'/' + fuente.relativeFilePath(ruta);
+        // A link at the destination is taken away, not written through.
+        if (QFileInfo(destinoRuta).isSymLink())
+            QFile::remove(destinoRuta);
         if (it.fileInfo().isDir()) {
             todo = QDir().mkpath(destinoRuta) && todo;
+            continue;
+        }
+        const QString carpeta = QFileInfo(QFileInfo(destinoRuta).absolutePath()).canonicalFilePath();
+        if (carpeta != destinoReal && !carpeta.startsWith(destinoReal + u'/')) {
+            todo = false;
             continue;
         }
         if (QFileInfo::exists(destinoRuta))
@@ -44,9 +59,10 @@ void CopiaImagenesPalvo(App &app, bool fuerza)
     };
     try {
         EscribeLog(app, QStringLiteral("Iniciando copia de imagenes"));
+        // The master folder lives in the program folder, not at the root
+        // of the file system.
         const QString programa = app.folder().path();
-        const QString raiz = QDir(programa).rootPath();
-        const QString maestra = ConstruyeRuta(raiz, QStringLiteral("imagenes_palvo"), false);
+        const QString maestra = ConstruyeRuta(programa, QStringLiteral("imagenes_palvo"), false);
         if (ExisteCarpetaWeb(app, true))
             copia(maestra, ConstruyeRuta(programa, QStringLiteral("web/html/imagenes_palvo"), false));
         const QString servidor = app.state<AjustesConexion>().RutaServidorDatos.trimmed();
@@ -54,8 +70,15 @@ void CopiaImagenesPalvo(App &app, bool fuerza)
                                 || servidor.compare(DameNombreEquipo(app), Qt::CaseInsensitive) == 0;
         if (tengoDatos)
             copia(maestra, ConstruyeRuta(programa, QStringLiteral("Imagenes_servidor"), false));
-        if (fuerza && !tengoDatos)
-            copia(ConstruyeRuta(servidor, QStringLiteral("imagenes_palvo"), false), maestra);
+        if (fuerza && !tengoDatos) {
+            // The data server's folder as mounted here; a bare host name
+            // names no folder of this machine.
+            const QString delServidor = ConstruyeRuta(servidor, QStringLiteral("imagenes_palvo"), false);
+            if (QDir::isAbsolutePath(delServidor))
+                copia(delServidor, maestra);
+            else
+                EscribeLog(app, QStringLiteral("no se puede copiar ") + delServidor);
+        }
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral(" Error creando copias de imagenes palvo"));
         EscribeLog(app, TextoError(e));

@@ -562,18 +562,18 @@ void FrmAparcadosPedidos::Command1_Click()
                 const QString descripcion =
                     QStringLiteral("Cobro pedidos  (") + m_app.state<EstadoPantallaVentas>().NombreEquipo + u')';
                 EscribeLog(m_app, QStringLiteral("CrearFicheroPagoPedidosCashDro ") + total + u' ' + descripcion);
+                // The payment waits for the machine's answer within its
+                // time limit and leaves paid, refused or unknown.
                 const bool enviado = CobroPedidosCajon && CobroPedidosCajon(total, descripcion);
-                EscribeLog(m_app, QStringLiteral("salimos "));
-                EscribeLog(m_app, QStringLiteral("esperar respuesta "));
-                if (!enviado && estado == u"Tratando")
-                    estado = QStringLiteral("NO");
-                while (estado == u"Tratando") {
-                    QCoreApplication::processEvents();
-                    Espera(500);
-                }
-                EscribeLog(m_app, QStringLiteral("tratado "));
+                EscribeLog(m_app, QStringLiteral("tratado ") + estado);
+                if (estado == u"Tratando")
+                    estado = enviado ? QStringLiteral("DESCONOCIDO") : QStringLiteral("NO");
                 m_ocupado = false;
-                if (estado != u"SI") {
+                if (estado == u"DESCONOCIDO") {
+                    // Kept pending and told by the payment: the orders stay
+                    // parked until the operator settles it.
+                    cobrado = false;
+                } else if (estado != u"SI") {
                     cobrado = false;
                     m_app.state<EstadoFrmMensaje>().EsImportante = true;
                     Aviso(m_app, QStringLiteral("Se cancelo el cobro de los doc. seleccionados"));

@@ -140,15 +140,11 @@ void Frm_ControlCajonAuto::TrataRespuestaCajon(const QFileInfo &fichero)
             return;
         }
     }
-    // An order payment made at this till that serves the machine: its
-    // answer settles the state the orders screen waits on.
+    // An order payment of this till being waited for: its answer is left to
+    // the wait, which books the collection from it.
     if (letra == u"V" && mayus.contains(QStringLiteral("COBRO PEDIDOS")) && c.EstadoCobroPedidos == u"Tratando"
-        && (final == u"OK" || final == u"KO")) {
-        c.EstadoCobroPedidos = final == u"OK" ? QStringLiteral("SI") : QStringLiteral("NO");
-        c.PedidosEnCurso = false;
-        ArchivaFicheroCajon(m_app, nombre, carpeta);
+        && (final == u"OK" || final == u"KO"))
         return;
-    }
     if (final == u"CD") {
         GuardaCopiaCajon(m_app, nombre, carpeta);
         return;

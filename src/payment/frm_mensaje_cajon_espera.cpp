@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
+#include "payment/marco_cajon.h"
 #include "payment/pago_cajon.h"
 #include "payment/programa_cajon.h"
 #include "platform/wait.h"
@@ -190,14 +191,7 @@ void FrmMensajeCajonEspera::Command2_Click()
     // The command is withdrawn by moving it away: once moved, the control
     // program can no longer take it, so the payment cannot happen behind
     // the cancellation.
-    bool retirado = false;
-    if (!RutaFicheroATratar.isEmpty() && QFile::exists(RutaFicheroATratar)) {
-        const QString destino = m_app.folder().file(QStringLiteral("seg_CAJON"));
-        QDir().mkpath(destino);
-        const QString copia = QDir(destino).filePath(QFileInfo(RutaFicheroATratar).fileName());
-        QFile::remove(copia);
-        retirado = QFile::rename(RutaFicheroATratar, copia);
-    }
+    const bool retirado = RetiraComandoCajon(m_app, RutaFicheroATratar);
     if (retirado) {
         m_app.state<EstadoCajon>().CancelaPagoCajon = true;
         Timer1->stop();

@@ -232,6 +232,8 @@ double DameSaldoCajon(App &app)
 
 void FrmOpcionesCajon::Command1_Click()
 {
+    if (!PermisosDisponibles(m_app, QStringLiteral("C_CAJON")))
+        return;
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("Introduzca las credenciales validas para acceso cajon");
     d.ValorDevuelto = QStringLiteral("1");

@@ -55,6 +55,7 @@ void Frm_TarjetasSpire::showEvent(QShowEvent *event)
     // Until the exchange has ended, the outcome is a cancel before sending.
     m_app.state<EstadoTarjeta>().DatosRespuestaTarjeta = RespuestaCanceladaTarjeta();
     m_app.state<EstadoTarjeta>().Desenlace = DesenlaceTarjeta::NoEnviado;
+    m_app.state<EstadoTarjeta>().RespuestaTerminal.clear();
     QTimer::singleShot(0, this, &Frm_TarjetasSpire::EnviaPeticionTarjeta);
 }
 
@@ -79,6 +80,7 @@ void Frm_TarjetasSpire::EnviaPeticionTarjeta()
     // was written is settled inside it, and a whole answer is never replaced.
     st.DatosRespuestaTarjeta = respuesta;
     st.Desenlace = intercambio.desenlace;
+    st.RespuestaTerminal = intercambio.recibida;
     EscribeLog(m_app, QStringLiteral("DataArrival ") + respuesta.value(6));
     if (!intercambio.motivo.isEmpty())
         EscribeLog(m_app, QStringLiteral("Tarjeta: ") + intercambio.motivo);
@@ -100,6 +102,7 @@ void Frm_TarjetasSpire::Command1_Click()
     }
     m_app.state<EstadoTarjeta>().DatosRespuestaTarjeta = RespuestaCanceladaTarjeta();
     m_app.state<EstadoTarjeta>().Desenlace = DesenlaceTarjeta::NoEnviado;
+    m_app.state<EstadoTarjeta>().RespuestaTerminal.clear();
     done(QDialog::Accepted);
 }
 

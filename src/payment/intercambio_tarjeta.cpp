@@ -294,6 +294,7 @@ QStringList IntercambioTarjeta::ejecuta(const QStringList &peticion, int esperaC
     if (fin == Fin::Respuesta) {
         dice(QStringLiteral("RECIBIDO"));
         QStringList respuesta = CortaRespuestaTarjeta(recibido);
+        recibida = respuesta;
         for (const QString &linea : TrazaRespuestaTarjeta(respuesta))
             dice(linea);
         desenlace = DesenlaceRespuestaTarjeta(respuesta, peticion, motivo);

@@ -91,6 +91,9 @@ public:
     QStringList ejecuta(const QStringList &peticion, int esperaConexionMs, int esperaRespuestaMs);
 
     DesenlaceTarjeta desenlace = DesenlaceTarjeta::NoEnviado;
+    // The whole answer the terminal sent, cut into its list, even when it
+    // did not answer this request (another amount, say); empty when none came.
+    QStringList recibida;
     // Why the outcome is not an answer of the gateway, for the day log.
     QString motivo;
 

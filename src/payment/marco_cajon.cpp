@@ -4,11 +4,14 @@
 #include "core/error_programa.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
+#include "core/errores.h"
 #include "payment/control_cajon.h"
+#include "payment/operaciones_pendientes.h"
 #include "payment/programa_cajon.h"
 #include "platform/wait.h"
 #include "state/parametros_cobro.h"
 #include "state/ajustes_cajon_automatico.h"
+#include "state/estado_venta.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,7 +175,28 @@ bool RetiraComandoCajon(App &app, const QString &ruta)
     QDir().mkpath(destino);
     const QString copia = QDir(destino).filePath(QFileInfo(ruta).fileName());
     QFile::remove(copia);
-    return QFile::rename(ruta, copia);
+    if (!QFile::rename(ruta, copia))
+        return false;
+    // Recorded as withdrawn, with the amount it carried: an answer the
+    // machine writes for it later is recognised and booked.
+    const QString nombre = QFileInfo(copia).completeBaseName();
+    if (nombre.size() > 1) {
+        OperacionPendientePago op;
+        op.Dispositivo = QString::fromLatin1(kPendienteCajon);
+        op.Operacion = nombre.left(1).toUpper();
+        op.Referencia = nombre.mid(1);
+        op.Mesa = app.state<EstadoVenta>().MesaActual;
+        op.Centimos = CentimosCajonEstrictos(LeePrimeraLineaCajon(copia)).value_or(0);
+        op.Motivo = QStringLiteral("Retirada antes de que el cajón la tomara");
+        op.Resolucion = QStringLiteral("RETIRADA");
+        try {
+            AnotaOperacionPendiente(app, op);
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("No se pudo anotar la operación retirada del cajón ") + nombre + u' '
+                                + TextoError(e));
+        }
+    }
+    return true;
 }
 
 QString LeePrimeraLineaCajon(const QString &ruta, bool *ok)
@@ -263,13 +287,15 @@ void RenombraFichero(const QString &nombre, const QString &origen, const QString
         QFile::remove(de);
 }
 
-void VaciaCarpetaCajon(App &app, const QString &carpeta)
+void VaciaCarpetaCajon(App &app, const QString &carpeta, int recientesMs)
 {
     QDir().mkpath(app.folder().file(QStringLiteral("seg_CAJON")));
     if (carpeta.isEmpty())
         return;
-    for (const QString &nombre : QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::NoSort))
-        GuardaCopiaCajon(app, nombre, carpeta);
+    const QDateTime ahora = QDateTime::currentDateTime();
+    for (const QFileInfo &f : QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort))
+        if (recientesMs <= 0 || f.lastModified().msecsTo(ahora) >= recientesMs)
+            GuardaCopiaCajon(app, f.fileName(), carpeta);
 }
 
 } // namespace tpv

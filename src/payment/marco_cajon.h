@@ -86,7 +86,9 @@ void GuardaCopiaZapper(App &app, const QString &nombre, const QString &carpeta);
 // Moves a file between two folders under the same name; errors ignored.
 void RenombraFichero(const QString &nombre, const QString &origen, const QString &destino);
 
-// Moves every file of the folder into seg_CAJON with GuardaCopiaCajon.
-void VaciaCarpetaCajon(App &app, const QString &carpeta);
+// Moves every file of the folder into seg_CAJON with GuardaCopiaCajon;
+// with `recientesMs`, a file written less than that long ago stays (an
+// answer a payment may still be waiting for).
+void VaciaCarpetaCajon(App &app, const QString &carpeta, int recientesMs = 0);
 
 } // namespace tpv

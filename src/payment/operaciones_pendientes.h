@@ -17,6 +17,12 @@ class App;
 
 inline constexpr const char *kPendienteTarjeta = "TARJETA";
 inline constexpr const char *kPendienteCajon = "CAJON";
+// The refund of an annulment or a partial refund, written before any money
+// goes back (operation "T" card, "E" cash machine; the reference and the
+// sale are the document taken back). Resolution: empty while planned,
+// "DEVUELTA" once paid back, "ANOTADA" once the rectifying document is
+// stored too, "NO DEVUELTA" when nothing was paid back.
+inline constexpr const char *kPendienteDevolucion = "DEVOLUCION";
 
 struct OperacionPendientePago {
     qint64 Id = 0;
@@ -28,6 +34,12 @@ struct OperacionPendientePago {
     QString Momento;      // "yyyy-MM-dd HH:mm:ss"
     QString Caja;
     QString Motivo;
+    // What the peer answered instead, when it reported another operation,
+    // terminal or amount than the one asked (no amount: nothing reported).
+    QString OperacionRespuesta;
+    QString TerminalRespuesta;
+    std::optional<qint64> CentimosRespuesta;
+    QString Resolucion;  // empty while pending
 };
 
 // Records one with this till and the clock's time; its id is set. Raises
@@ -44,6 +56,23 @@ std::optional<OperacionPendientePago> OperacionPendienteReferencia(App &app, con
 // "DEVUELTA"); true only for the call that closed it, so a resolution is
 // acted on once even when two tills try.
 bool ResuelveOperacionPendiente(App &app, qint64 id, const QString &resolucion);
+// The newest row of a cash-machine command (letter and key), whatever its
+// resolution; nothing when the till never recorded one.
+std::optional<OperacionPendientePago> UltimaOperacionCajon(App &app, const QString &letra, const QString &clave);
+// A withdrawn command ("RETIRADA") that the machine acted on after all: it
+// is pending again, with what the machine reported, for the operator.
+void ReabreOperacionRetirada(App &app, qint64 id, const QString &motivo, std::optional<qint64> centimosRespuesta);
+
+// Writes the planned refund of `documento` by that means ("T" or "E");
+// its id. Raises database errors: then nothing may be paid back.
+qint64 AnotaDevolucionPlaneada(App &app, const QString &medio, const QString &documento, qint64 centimos);
+// A refund paid back whose rectifying document is stored: "ANOTADA", with
+// the document's code in its reason.
+void CompletaDevolucionPlaneada(App &app, qint64 id, const QString &rectificativo);
+// Planned refunds of this till paid back without their rectifying document
+// ("DEVUELTA"), or left planned (an interrupted run), oldest first: the
+// operator sees them at the X and the Z.
+std::vector<OperacionPendientePago> DevolucionesSinDocumento(App &app);
 // Adds a note to the reason of a pending operation (a late answer, say).
 void AnotaMotivoPendiente(App &app, qint64 id, const QString &motivo);
 

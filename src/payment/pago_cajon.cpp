@@ -19,6 +19,7 @@
 #include "platform/wait.h"
 #include "state/parametros_cobro.h"
 #include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_caja.h"
 #include "state/parametros_moneda.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
@@ -31,12 +32,22 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace tpv {
 
 namespace {
+
+// How old an answer lying in the folder must be before it is taken for one
+// no payment waits for any more.
+int margenRespuestas(App &app)
+{
+    const auto &t = app.state<TiemposCajon>();
+    return std::max({60000, t.LimitePago + t.LimiteNiveles, t.LimiteComando});
+}
+
 
 // The waiting screen while it is open.
 struct EsperaCajonAbierta {
@@ -242,8 +253,10 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
             }
             EscribeLog(app, QStringLiteral("terminamos"));
             BloqueTemporalCajon(app, false);
-            if (!app.state<AjustesCajonAutomatico>().CajonServidor) {
-                EscribeLog(app, QStringLiteral("no es cajon servidor "));
+            // Every till waits for the answer, the one that serves the
+            // machine too: the collection is booked from it, within the
+            // same time limit as a sale's.
+            {
                 const QString ok = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".OK"));
                 const QString ko = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".KO"));
                 EscribeLog(app, QStringLiteral("Entramos en do events"));
@@ -303,6 +316,20 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
         BloqueTemporalCajon(app, false);
         return false;
     }
+}
+
+void TickCarpetaCajon(App &app)
+{
+    auto &c = app.state<EstadoCajon>();
+    if (c.ContadorCarpetaCajon <= 60) {
+        ++c.ContadorCarpetaCajon;
+        return;
+    }
+    c.ContadorCarpetaCajon = 0;
+    if (!c.ConCajonAuto || !app.state<AjustesCajonAutomatico>().CajonServidor)
+        return;
+    AtiendeRespuestasTardiasCajon(app);
+    VaciaCarpetaCajon(app, CarpetaRespuestaCajon(app), margenRespuestas(app));
 }
 
 void CierraEsperaCajon(App &app)
@@ -408,6 +435,106 @@ std::optional<double> LeeRespuestaPagoCajon(App &app, const QString &ruta, const
     return double(*extra);
 }
 
+namespace {
+
+// What a complete late sale answer reports, for the operation's note
+// ("El cajón cobró tarde: entregado X, cambio Y"), and the amount kept by
+// the machine in `neto` when it can be told; empty for a protocol error.
+QString notaCobroTardio(App &app, const QString &ok, std::optional<qint64> &neto)
+{
+    neto.reset();
+    if (app.state<ParametrosCobro>().CajonTipo == u"1") {
+        const auto venta = LeeVentaXmlCajon(ok);
+        if (!venta)
+            return {};
+        neto = venta->second;
+        return QStringLiteral("El cajón cobró tarde: entregado %1, cambio %2")
+            .arg(FormateaDosDecimales(double(venta->first) / 100),
+                 FormateaDosDecimales(double(venta->first - venta->second) / 100));
+    }
+    QString linea;
+    LeeRespuestaCompletaCajon(ok, linea);
+    if (linea.contains(QLatin1String("+MASFONDOS")))
+        return QStringLiteral("El cajón cobró tarde: ") + linea.left(120);
+    const QStringList piezas = linea.startsWith(u'#') ? linea.mid(1).split(u'#') : linea.split(u'#');
+    std::optional<qint64> v[4];
+    for (int i = 0; i < 4 && i < piezas.size(); ++i)
+        v[i] = CentimosCajonEstrictos(piezas[i]);
+    if (!v[0] || !v[1] || !v[2] || !v[3])
+        return {};
+    neto = *v[0] + *v[2] - *v[1] - *v[3];
+    return QStringLiteral("El cajón cobró tarde: entregado %1, cambio %2")
+        .arg(FormateaDosDecimales(double(*v[0] + *v[2]) / 100), FormateaDosDecimales(double(*v[1] + *v[3]) / 100));
+}
+
+// An answer whose command this till withdrew, or never recorded: booked as
+// an operation to pay back or resolve, and told. The answers of pending
+// commands are left to the look above; an answer of no record is taken
+// only once old enough not to be one a payment is still waiting for.
+void atiendeRespuestaSinPendiente(App &app, const QFileInfo &fichero)
+{
+    const QString nombre = fichero.fileName();
+    const int punto = nombre.lastIndexOf(u'.');
+    if (punto < 2)
+        return;
+    const QString final = nombre.mid(punto).toUpper();
+    if (final != u".OK" && final != u".KO")
+        return;
+    const QString letra = nombre.left(1).toUpper();
+    const QString clave = nombre.mid(1, punto - 1);
+    const std::optional<OperacionPendientePago> op = UltimaOperacionCajon(app, letra, clave);
+    if (op && op->Resolucion.isEmpty())
+        return;
+    const bool retirada = op && op->Resolucion == u"RETIRADA";
+    const bool dinero = letra == u"V" || letra == u"P";
+    if (!retirada && (op || !dinero || fichero.lastModified().msecsTo(QDateTime::currentDateTime()) < margenRespuestas(app)))
+        return;
+    // A payment handed over without waiting is booked by the flush.
+    QString tratado = clave;
+    if (!retirada && EsTarjetaTratada(app, tratado))
+        return;
+    const QString carpeta = CarpetaRespuestaCajon(app);
+    if (final == u".KO") {
+        EscribeLog(app, QStringLiteral("El cajón rechazó una operación ") + (retirada ? QStringLiteral("retirada ")
+                                                                               : QStringLiteral("desconocida "))
+                            + letra + clave);
+        ArchivaFicheroCajon(app, nombre, carpeta);
+        return;
+    }
+    if (letra == u"V" && !RespuestaVentaCompletaCajon(app, fichero.filePath()))
+        return;
+    std::optional<qint64> neto;
+    QString nota = letra == u"V" ? notaCobroTardio(app, fichero.filePath(), neto) : QString();
+    if (nota.isEmpty())
+        nota = QStringLiteral("El cajón hizo tarde la operación ") + letra + clave;
+    const QString que = retirada ? QStringLiteral("que se había retirado") : QStringLiteral("que esta caja no conoce");
+    if (retirada) {
+        ReabreOperacionRetirada(app, op->Id, nota + u' ' + que, neto);
+    } else {
+        OperacionPendientePago nueva;
+        nueva.Dispositivo = QString::fromLatin1(kPendienteCajon);
+        nueva.Operacion = letra;
+        nueva.Referencia = clave;
+        nueva.Centimos = neto.value_or(0);
+        nueva.CentimosRespuesta = neto;
+        nueva.Motivo = nota + u' ' + que;
+        AnotaOperacionPendiente(app, nueva);
+    }
+    ArchivaFicheroCajon(app, nombre, carpeta);
+    EscribeLog(app, nota + u' ' + que + QStringLiteral(" (") + letra + clave + u')');
+    // Told at the till that withdrew it, or at the one that looks.
+    if (!retirada || op->Caja == app.state<AjustesCaja>().CajaDefecto) {
+        const QString importe = neto ? FormateaDosDecimales(double(*neto) / 100) + u' ' : QString();
+        AvisoImportante(app, QStringLiteral("El cajón ha hecho una operación %1 %2(%3).\rQueda pendiente: %4")
+                                 .arg(que, importe, letra + clave,
+                                      op && !op->Mesa.isEmpty()
+                                          ? QStringLiteral("se resolverá en el próximo cobro de ") + op->Mesa + u'.'
+                                          : QStringLiteral("compruebe el cajón y devuélvalo o anótelo.")));
+    }
+}
+
+} // namespace
+
 void AtiendeRespuestasTardiasCajon(App &app)
 {
     std::vector<OperacionPendientePago> pendientes;
@@ -455,27 +582,8 @@ void AtiendeRespuestasTardiasCajon(App &app)
             }
             if (!RespuestaVentaCompletaCajon(app, ok))
                 continue;
-            QString nota;
-            if (app.state<ParametrosCobro>().CajonTipo == u"1") {
-                const auto venta = LeeVentaXmlCajon(ok);
-                if (venta)
-                    nota = QStringLiteral("El cajón cobró tarde: entregado %1, cambio %2")
-                               .arg(FormateaDosDecimales(double(venta->first) / 100),
-                                    FormateaDosDecimales(double(venta->first - venta->second) / 100));
-            } else {
-                QString linea;
-                LeeRespuestaCompletaCajon(ok, linea);
-                const QStringList piezas = linea.startsWith(u'#') ? linea.mid(1).split(u'#') : linea.split(u'#');
-                std::optional<qint64> v[4];
-                for (int i = 0; i < 4 && i < piezas.size(); ++i)
-                    v[i] = CentimosCajonEstrictos(piezas[i]);
-                if (!linea.contains(QLatin1String("+MASFONDOS")) && v[0] && v[1] && v[2] && v[3])
-                    nota = QStringLiteral("El cajón cobró tarde: entregado %1, cambio %2")
-                               .arg(FormateaDosDecimales(double(*v[0] + *v[2]) / 100),
-                                    FormateaDosDecimales(double(*v[1] + *v[3]) / 100));
-                else if (linea.contains(QLatin1String("+MASFONDOS")))
-                    nota = QStringLiteral("El cajón cobró tarde: ") + linea.left(120);
-            }
+            std::optional<qint64> neto;
+            const QString nota = notaCobroTardio(app, ok, neto);
             if (nota.isEmpty()) {
                 // A protocol error: the answer stays for the next look.
                 const QString error = QStringLiteral("Respuesta del cajón no válida");
@@ -490,6 +598,18 @@ void AtiendeRespuestasTardiasCajon(App &app)
             ArchivaFicheroCajon(app, QFileInfo(ok).fileName(), CarpetaRespuestaCajon(app));
         } catch (const std::exception &e) {
             EscribeLog(app, QStringLiteral("No se pudo anotar la respuesta tardía del cajón ") + clave + u' '
+                                + TextoError(e));
+        }
+    }
+    // Then every other answer of the folder.
+    const QString carpeta = CarpetaRespuestaCajon(app);
+    if (carpeta.isEmpty())
+        return;
+    for (const QFileInfo &f : QDir(carpeta).entryInfoList(QDir::Files, QDir::Name)) {
+        try {
+            atiendeRespuestaSinPendiente(app, f);
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("No se pudo anotar la respuesta del cajón ") + f.fileName() + u' '
                                 + TextoError(e));
         }
     }

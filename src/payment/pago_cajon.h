@@ -28,12 +28,19 @@ bool crearFicheroPagoCashDroVerifica(App &app, const QString &importe, const QSt
 // handled-payments log; the answer is registered when the answer folder is
 // flushed. True unless writing failed.
 bool CrearFicheroPagoCashDro(App &app, const QString &importe, QString clave);
-// The order payment; at a till that does not serve the machine it waits for
-// the answer and leaves "SI" or "NO" in EstadoCobroPedidos. Once the machine
+// The order payment: it waits for the answer, at the till that serves the
+// machine as at any other, books the collection from it and leaves "SI" or
+// "NO" in EstadoCobroPedidos. Once the machine
 // has taken the command, no valid answer within TiemposCajon::LimitePago
 // leaves "DESCONOCIDO" and a pending operation; before that the operator may
 // give up and the command is withdrawn ("NO").
 bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QString &clave);
+// One tick of the sales screen's tariff timer: on every 62nd, at the till
+// that serves the machine, the answers lying in its answer folder are
+// looked at (AtiendeRespuestasTardiasCajon) and the folder is flushed
+// (VaciaCarpetaCajon), but for answers recent enough that a payment may
+// still be waiting for them.
+void TickCarpetaCajon(App &app);
 // Closes the waiting screen if it is open.
 void CierraEsperaCajon(App &app);
 

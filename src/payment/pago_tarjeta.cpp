@@ -76,10 +76,64 @@ struct Intercambio {
 
 QString textoCentimos(qint64 centimos) { return FormateaDosDecimales(double(centimos) / 100.0); }
 
-// An exchange whose outcome is not known is kept pending for its sale and
-// the operator is told to check the terminal; nothing is printed as failed.
+Intercambio intercambia(App &app, Operacion operacion, const QString &importe, const QString &referencia,
+                        const QString &mesa);
+
+// What the terminal reported in an answer that did not answer the request:
+// its operation letter, terminal and amount, on the pending operation.
+void anotaRespuesta(OperacionPendientePago &op, const QStringList &recibida)
+{
+    if (recibida.size() != kEntradasRespuestaTarjeta)
+        return;
+    op.OperacionRespuesta = recibida.value(1).trimmed();
+    op.TerminalRespuesta = recibida.value(3).trimmed();
+    bool ok = false;
+    const qlonglong centimos = recibida.value(10).trimmed().toLongLong(&ok);
+    if (ok)
+        op.CentimosRespuesta = centimos;
+}
+
+// The terminal approved this sale's operation on this terminal for another
+// amount than the one asked.
+bool esAprobacionDeOtroImporte(const OperacionPendientePago &op, const QStringList &recibida,
+                               const QStringList &peticion)
+{
+    return op.Operacion == u"V" && recibida.value(6).trimmed() == u"A" && op.OperacionRespuesta.toUpper() == u"V"
+           && op.TerminalRespuesta == peticion.value(6).trimmed() && op.CentimosRespuesta
+           && *op.CentimosRespuesta > 0 && *op.CentimosRespuesta != op.Centimos;
+}
+
+// Refunds the amount a terminal approved instead of the one asked; the
+// pending operation, written before, is closed "DEVUELTA" once refunded and
+// stays pending, with what the terminal reported, for the manager when not.
+// The sale is not paid either way.
+void devuelveOtroImporte(App &app, const OperacionPendientePago &op, const QString &mesa)
+{
+    const QString aprobado = textoCentimos(*op.CentimosRespuesta);
+    const QString pedido = textoCentimos(op.Centimos);
+    EscribeLog(app, QStringLiteral("El terminal aprobó ") + aprobado + QStringLiteral(" en lugar de ") + pedido
+                        + QStringLiteral(": se devuelve, ref. ") + op.Referencia);
+    const Intercambio i = intercambia(app, Operacion::Devolucion, aprobado, op.Referencia, mesa);
+    if (i.resultado == QLatin1String(kTarjetaOk)
+        && AtrapaPaso([&] { return ResuelveOperacionPendiente(app, op.Id, QStringLiteral("DEVUELTA")); }).valorO(false)) {
+        Aviso(app, QStringLiteral("El terminal aprobó %1 en lugar de %2 y se ha devuelto.\rLa venta no está cobrada: "
+                                  "vuelva a cobrarla.")
+                       .arg(aprobado, pedido));
+        return;
+    }
+    // A refund whose own outcome is unknown is pending on its own too.
+    Aviso(app, QStringLiteral("El terminal aprobó %1 en lugar de %2 y no se ha podido devolver.\rLa operación queda "
+                              "pendiente con el importe aprobado: el encargado debe devolverlo desde el terminal.")
+                   .arg(aprobado, pedido));
+}
+
+// An exchange whose outcome is not known is kept pending for its sale, with
+// what the terminal reported, and the operator is told to check the
+// terminal; nothing is printed as failed. An approval of another amount is
+// refunded at once: the operation is still written first.
 void anotaDesconocida(App &app, Operacion operacion, const QString &importe, const QString &referencia,
-                      const QString &mesa, const QString &motivo)
+                      const QString &mesa, const QString &motivo, const QStringList &recibida,
+                      const QStringList &peticion)
 {
     OperacionPendientePago op;
     op.Dispositivo = QString::fromLatin1(kPendienteTarjeta);
@@ -88,10 +142,15 @@ void anotaDesconocida(App &app, Operacion operacion, const QString &importe, con
     op.Mesa = mesa;
     op.Centimos = ImporteCentimosTarjeta(importe).toLongLong();
     op.Motivo = motivo;
+    anotaRespuesta(op, recibida);
     const auto r = AtrapaPaso([&] { AnotaOperacionPendiente(app, op); });
     if (!r)
         EscribeLog(app, QStringLiteral("No se pudo anotar la operación de tarjeta pendiente ") + referencia + u' '
                             + r.error());
+    if (r && esAprobacionDeOtroImporte(op, recibida, peticion)) {
+        devuelveOtroImporte(app, op, mesa);
+        return;
+    }
     Aviso(app, QStringLiteral("No se sabe si el terminal ha %1 %2 (%3).\rLa operación queda pendiente: compruebe el "
                               "terminal antes de volver a cobrar.")
                    .arg(operacion == Operacion::Venta ? QStringLiteral("cobrado") : QStringLiteral("devuelto"),
@@ -116,6 +175,7 @@ Intercambio intercambia(App &app, Operacion operacion, const QString &importe, c
     // The outcome stays a cancel unless this exchange replaces it.
     st.DatosRespuestaTarjeta = RespuestaCanceladaTarjeta();
     st.Desenlace = DesenlaceTarjeta::NoEnviado;
+    st.RespuestaTerminal.clear();
     if (centimos.isEmpty()) {
         st.DatosRespuestaTarjeta = RespuestaFalloTarjeta(QStringLiteral("Importe no válido: ") + importe);
     } else {
@@ -127,7 +187,8 @@ Intercambio intercambia(App &app, Operacion operacion, const QString &importe, c
         i.resultado = QString::fromLatin1(kTarjetaPendiente);
         d.TipoMensaje = 1;
         d.TextoMensaje = i.respuesta.value(0).mid(4);
-        anotaDesconocida(app, operacion, importe, referencia, mesa, d.TextoMensaje);
+        const QStringList recibida = st.RespuestaTerminal;
+        anotaDesconocida(app, operacion, importe, referencia, mesa, d.TextoMensaje, recibida, i.peticion);
         return i;
     }
     QString mensaje;
@@ -370,6 +431,39 @@ QStringList RespuestaConfirmadaTarjeta(const QString &centimos)
     return r;
 }
 
+namespace {
+
+// A charge the terminal approved for another amount than the one asked and
+// that was not refunded: that amount goes back through the terminal, or the
+// operator says it went back from the terminal itself; otherwise it stays
+// pending for the manager and the sale is not charged (false).
+bool resuelveOtroImporte(App &app, const OperacionPendientePago &op, const QString &mesa)
+{
+    const QString aprobado = textoCentimos(*op.CentimosRespuesta);
+    const QString pedido = textoCentimos(op.Centimos);
+    const QString texto = QStringLiteral("El terminal aprobó %1 en una operación de %2 que no se ha devuelto (%3 %4).\r"
+                                         "¿Devolver %1 ahora por el terminal?")
+                              .arg(aprobado, pedido, op.Momento.right(8), op.Motivo);
+    if (Pregunta(app, texto)) {
+        const Intercambio i = intercambia(app, Operacion::Devolucion, aprobado, op.Referencia, mesa);
+        if (i.resultado == QLatin1String(kTarjetaOk)) {
+            ResuelveOperacionPendiente(app, op.Id, QStringLiteral("DEVUELTA"));
+            return true;
+        }
+    } else if (Pregunta(app, QStringLiteral("¿Se devolvieron ya %1 desde el terminal?").arg(aprobado))) {
+        EscribeLog(app, QStringLiteral("Devolución de %1 hecha desde el terminal según el operador %2")
+                            .arg(aprobado, app.state<EstadoVenta>().CodigoOperadorActual));
+        ResuelveOperacionPendiente(app, op.Id, QStringLiteral("DEVUELTA"));
+        return true;
+    }
+    Aviso(app, QStringLiteral("No se han devuelto %1: la operación sigue pendiente para el encargado y la venta no se "
+                              "cobra.")
+                   .arg(aprobado));
+    return false;
+}
+
+} // namespace
+
 bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &importeTarjeta,
                              std::optional<bool> hayPendientes)
 {
@@ -388,6 +482,12 @@ bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &impor
     const QString centimosVenta = ImporteCentimosTarjeta(importeTarjeta);
     for (const OperacionPendientePago &op : pendientes) {
         const bool tarjeta = op.Dispositivo == QLatin1String(kPendienteTarjeta);
+        if (tarjeta && op.Operacion == u"V" && op.CentimosRespuesta && *op.CentimosRespuesta > 0
+            && *op.CentimosRespuesta != op.Centimos) {
+            if (!resuelveOtroImporte(app, op, mesa))
+                return false;
+            continue;
+        }
         const QString importe = textoCentimos(op.Centimos);
         const QString queHizo = tarjeta ? (op.Operacion == u"D" ? QStringLiteral("¿La devolvió el terminal?")
                                                                  : QStringLiteral("¿Lo cobró el terminal?"))
@@ -443,7 +543,10 @@ QString ReferenciaVentaTarjeta(App &app, const QString &documento)
         caja = r.valor();
     if (caja.isEmpty())
         caja = QStringLiteral("Sin Nombre");
-    return documento + u' ' + caja;
+    // Each request its own: the time and this till's count of requests.
+    const int n = ++app.state<EstadoTarjeta>().ReferenciasPedidas % 1000;
+    return documento + u' ' + caja + u' ' + app.clock().now().toString(QStringLiteral("yyMMddHHmmss"))
+           + QString::number(n).rightJustified(3, u'0');
 }
 
 bool CobraVentaConTarjeta(App &app, const QString &importe, const QString &documento)

@@ -60,8 +60,10 @@ QString ProcesaResultadoTarjeta(App &app, const QString &textoRespuesta, const Q
 // terminal with the reference "<document> <till description>"; true only
 // when the gateway approved it.
 bool CobraVentaConTarjeta(App &app, const QString &importe, const QString &documento);
-// That reference: the document, a blank and this till's description ("Sin
-// Nombre" when it has none).
+// That reference: the document, a blank, this till's description ("Sin
+// Nombre" when it has none), a blank and a mark of its own (the time as
+// "yyMMddHHmmss" and this till's count of requests in three digits), so that
+// no two requests share it.
 QString ReferenciaVentaTarjeta(App &app, const QString &documento);
 
 // A card charge the gateway approved, not recorded yet.

@@ -21,6 +21,11 @@ QString plainMessage(ErrorKind kind, const QString &message)
 
 } // namespace
 
+QString textoConNulo(qsizetype indice)
+{
+    return QStringLiteral("El texto del dato %1 contiene un carácter nulo y no se puede guardar").arg(indice + 1);
+}
+
 const char *errorKindName(ErrorKind kind)
 {
     switch (kind) {

@@ -18,6 +18,10 @@ enum class ErrorKind {
 
 const char *errorKindName(ErrorKind kind);
 
+// The message of a text parameter (0-based `indice`) refused for holding a
+// NUL character, the same on both engines.
+QString textoConNulo(qsizetype indice);
+
 // The one error type of the database layer. Carries the engine's own text,
 // its code (SQLSTATE on PostgreSQL, the result code on SQLite) and the SQL
 // that failed, so the caller's trap can log something useful.

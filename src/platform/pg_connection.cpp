@@ -339,6 +339,10 @@ public:
             switch (v) {
             case Valor::Texto:
                 m_lengths[i] = int(m_size - inicios[i]);
+                // The server's texts hold no NUL, and libpq would cut the
+                // text at it: refused, as the desktop file refuses it.
+                if (std::memchr(m_data + inicios[i], 0, size_t(m_lengths[i])))
+                    throw DbError(ErrorKind::Other, textoConNulo(i), {}, sql);
                 espacio(1)[0] = '\0';
                 ++m_size;
                 break;

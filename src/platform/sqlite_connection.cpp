@@ -539,6 +539,8 @@ void SqliteConnection::bind(sqlite3_stmt *stmt, const QVariantList &params, cons
         int rc = SQLITE_OK;
         auto bindText = [&](const QString &text) {
             const QByteArray utf8 = text.toUtf8();
+            if (utf8.contains('\0'))  // as on the server, whose texts hold no NUL
+                throw DbError(ErrorKind::Other, textoConNulo(i), {}, sql);
             return sqlite3_bind_text(stmt, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         };
         if (!v.isValid() || v.isNull()) {

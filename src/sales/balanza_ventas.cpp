@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
@@ -115,6 +116,24 @@ bool abrePuertoBalanza(App &app)
     return true;
 }
 
+// The start of a process in the system's clock ticks since boot (field 22
+// of /proc/<pid>/stat), or 0 when there is no such process.
+quint64 inicioProceso(qint64 pid)
+{
+    if (pid <= 0)
+        return 0;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray texto = stat.readAll();
+    // The name between parentheses may hold blanks: the fields follow the last ')'.
+    const qsizetype cierre = texto.lastIndexOf(')');
+    if (cierre < 0)
+        return 0;
+    const QList<QByteArray> campos = texto.mid(cierre + 2).split(' ');
+    return campos.size() > 19 ? campos.at(19).toULongLong() : 0;  // field 22 is the 20th after the name
+}
+
 void arrancaProgramaBalanza(App &app)
 {
     const QString programa = app.folder().file(QStringLiteral("BalanzaPalvo.exe"));
@@ -126,6 +145,7 @@ void arrancaProgramaBalanza(App &app)
     if (!QProcess::startDetached(programa, {}, app.folder().path(), &pid))
         EscribeLog(app, QStringLiteral("No se pudo arrancar BalanzaPalvo.exe"));
     app.state<BalanzaVentas>().PidPrograma = pid;
+    app.state<BalanzaVentas>().InicioPrograma = inicioProceso(pid);
 }
 
 // Ends the companion program this till started, waiting for it to go.
@@ -133,7 +153,16 @@ void terminaProgramaBalanza(App &app)
 {
     auto &b = app.state<BalanzaVentas>();
     const qint64 pid = std::exchange(b.PidPrograma, 0);
-    if (pid <= 0 || ::kill(pid_t(pid), SIGTERM) != 0)
+    const quint64 inicio = std::exchange(b.InicioPrograma, 0);
+    if (pid <= 0)
+        return;
+    // Only the process this till started: one that ended by itself may have
+    // left its id to another, which is not stopped.
+    if (inicio == 0 || inicioProceso(pid) != inicio) {
+        EscribeLog(app, QStringLiteral("El programa de la balanza ya no está en marcha: no se para nada"));
+        return;
+    }
+    if (::kill(pid_t(pid), SIGTERM) != 0)
         return;
     QElapsedTimer reloj;
     reloj.start();

@@ -25,6 +25,8 @@ struct BalanzaVentas {
     int ContadorEsperaBalanza = 0;             // ticks that found it under way
     int EsperaRespuestaMs = 1000;              // how long a reading waits for its answer
     qint64 PidPrograma = 0;                    // the companion program this till started; 0 none
+    quint64 InicioPrograma = 0;                // its start in the system's clock ticks, telling it from a later
+                                               // process given the same id
     int EsperaFinProgramaMs = 2000;            // how long a reconnect waits for it to end
 };
 

@@ -10,6 +10,7 @@
 #include "core/ajustes_maquina.h"
 #include "sales/teclas_cocina.h"
 
+#include "payment/pago_cajon.h"
 #include "payment/programa_cajon.h"
 #include "payment/ajustes_tarjeta.h"
 #include "state/estado_tarjeta.h"
@@ -689,6 +690,7 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
         // The quick panel follows its time slots through the day.
         if (panelFamilias->MuestraRapidos() && !m_app.state<EstadoPaneles>().CargandoRapidos)
             panelFamilias->AbreArticulosRapidos();
+        TickCarpetaCajon(m_app);
     });
 }
 

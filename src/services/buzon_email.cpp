@@ -1,5 +1,7 @@
 #include "services/buzon_email.h"
 
+#include "core/fichero_privado.h"
+
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/registro_diario.h"
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <optional>
@@ -26,20 +27,17 @@ namespace {
 
 // Appends the lines as 8-bit text with CR LF: the printer code-page
 // characters of the reports reach the mail program as single bytes.
+// The file is replaced whole and owner-only: the mail program never takes
+// a message half written, and the addresses stay the owner's.
 bool anadeLineasBuzon(const QString &ruta, const QStringList &lineas, const QString &primeraSiNuevo)
 {
-    QFile f(ruta);
-    const bool nuevo = !f.exists();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
+    const bool nuevo = !QFile::exists(ruta);
     QByteArray bytes;
     if (nuevo && !primeraSiNuevo.isNull())
         bytes += primeraSiNuevo.toLatin1() + "\r\n";
     for (const QString &l : lineas)
         bytes += l.toLatin1() + "\r\n";
-    const bool ok = f.write(bytes) == bytes.size() && f.flush();
-    f.close();
-    return ok && f.error() == QFileDevice::NoError;
+    return AnadeFicheroPrivado(ruta, bytes);
 }
 
 // The lines of a text file written by anadeLineasBuzon; nothing when it
@@ -143,14 +141,11 @@ QString DejaAdjuntoBuzon(App &app, const QString &direcciones, const QString &fi
               && QFileInfo(destino).absolutePath() == QDir(carpeta).absolutePath();
     if (ok) {
         QFile origen(fichero);
-        QSaveFile copia(destino);
-        ok = origen.open(QIODevice::ReadOnly) && copia.open(QIODevice::WriteOnly);
+        ok = origen.open(QIODevice::ReadOnly);
         if (ok) {
             const QByteArray datos = origen.readAll();
-            ok = origen.error() == QFileDevice::NoError && copia.write(datos) == datos.size() && copia.commit();
+            ok = origen.error() == QFileDevice::NoError && EscribeFicheroPrivado(destino, datos);
         }
-        if (!ok)
-            copia.cancelWriting();
     }
     if (!ok) {
         EscribeLog(app, QStringLiteral("No se puede enviar a la carpeta email"));

@@ -1,6 +1,7 @@
 #include "services/qr_recibo.h"
 
 #include "core/app.h"
+#include "core/fichero_privado.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
 #include "platform/wait.h"
@@ -24,15 +25,15 @@ QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, double im
         return {};
     }
     const QString datos = QDir(carpeta).filePath(QStringLiteral("doc.qr"));
-    QFile f(datos);
     const QByteArray linea = (codigoDocumento + u'#' + QString::number(qRound64(fmt::roundHalfAway(importe * 100, 0)))
                               + u'#' + mesa + u'#' + operador)
                                  .toUtf8();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(linea) != linea.size()) {
-        EscribeLog(app, QStringLiteral("Generar datos Fichero qr ") + f.errorString());
+    // Written whole: the QR program never reads half of it.
+    QString error;
+    if (!EscribeFicheroPrivado(datos, linea, &error)) {
+        EscribeLog(app, QStringLiteral("Generar datos Fichero qr ") + error);
         return {};
     }
-    f.close();
     const auto r = platform::waitUntil([&] { return QFileInfo::exists(imagen); },
                                        app.state<EstadoQrRecibo>().EsperaQrMs, 10);
     if (r != platform::WaitResult::Done)

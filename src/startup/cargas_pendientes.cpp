@@ -95,11 +95,19 @@ void CreaTiposMovCaja(App &app)
         {"MENU_CASHLOGIC", "Menu cajon#E"},           {"ZETA_CASHLOGIC", "Cierre fondo caja"},
         {"DESCUADRE_CAJON", "Descuadre cajon"},       {"INICIACAJA", "Inicio caja"},
     };
+    // Two tills starting together on the server may both find a type
+    // missing: the second insert is passed over, never an error (the
+    // desktop file has one writer at a time).
     auto &c = BasePrincipal(app);
+    const bool servidor = SesionPrincipal(app).engine() == db::Engine::PostgreSQL;
     for (const auto &t : kTipos) {
-        if (c.execute(TPV_SQL("SELECT Codigo FROM TiposMovCaja WHERE Codigo = ?"), {QLatin1String(t[0])}).isEmpty())
-            c.execute(TPV_SQL("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES (?, ?)"),
-                      {QLatin1String(t[0]), QLatin1String(t[1])});
+        const QVariantList fila{QLatin1String(t[0]), QLatin1String(t[1])};
+        if (servidor)
+            SesionPrincipal(app).execute(
+                TPV_SQL_SERVIDOR("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES (?, ?) ON CONFLICT (Codigo) DO NOTHING"),
+                fila);
+        else if (c.execute(TPV_SQL("SELECT Codigo FROM TiposMovCaja WHERE Codigo = ?"), {fila.at(0)}).isEmpty())
+            c.execute(TPV_SQL("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES (?, ?)"), fila);
     }
 }
 

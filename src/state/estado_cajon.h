@@ -14,6 +14,9 @@ struct EstadoCajon {
     bool ConCajonAuto = false;
     // The last start of the machine's control program failed.
     bool FalloArranqueCajon = false;
+    // Ticks of the sales screen's tariff timer towards the next flush of
+    // the answer folder (every 62nd).
+    int ContadorCarpetaCajon = 0;
 
     // Key of the current cash-machine command; its files are named after it.
     QString ClaveComandoCajon;

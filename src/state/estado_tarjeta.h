@@ -27,6 +27,11 @@ struct EstadoTarjeta {
     QStringList DatosRespuestaTarjeta;
     // How the last exchange ended; only Aprobado is a payment.
     DesenlaceTarjeta Desenlace = DesenlaceTarjeta::NoEnviado;
+    // The whole answer the terminal sent in the last exchange, as cut, when
+    // one came (it may answer another amount than the one asked); else empty.
+    QStringList RespuestaTerminal;
+    // Requests made by this till since it started: part of each reference.
+    int ReferenciasPedidas = 0;
     // Time limits of one exchange: connecting, and the whole answer after
     // the request has gone (the customer types the PIN meanwhile).
     int EsperaConexionMs = 15000;

@@ -13,7 +13,7 @@ namespace tpv {
 namespace {
 
 constexpr int kBase = 5;       // keys made with the table
-constexpr int kDefecto = 29;   // default keys, two of them among the base ones
+constexpr int kDefecto = 30;   // default keys, two of them among the base ones
 // Every key: the base and default ones (DESCUENTO, stored before, is one of them).
 constexpr int kClaves = kBase + kDefecto - 2;
 
@@ -86,6 +86,7 @@ protected:
             {"C_B_LINEA", nullptr, "Borrar lineas", {true, false}, {true, true}},
             {"C_M_CANT", nullptr, "Modificar cantidad", {true, false}, {true, true}},
             {"SESION", nullptr, "Abrir sesion", {true, false}, {true, true}},
+            {"C_CORRIGE", nullptr, "Corregir documentos emitidos", {true, false}, {true, true}},
         };
         for (const Caso &c : casos)
             for (const char *grupo : {"ADMINISTRADORES", "CAMAREROS"}) {

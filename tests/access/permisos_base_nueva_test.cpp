@@ -94,6 +94,7 @@ const TeclaGuardada kTeclas[] = {
     {"salida de dinero", "SALIDA_$", "Permisos para salida dinero"},
     {"abrir sesión", "SESION", "Permisos desactivar abrir sesión"},
     {"anular", "C_ANULA", "Permisos anular"},
+    {"corregir documentos", "C_CORRIGE", "Permisos para corregir documentos"},
     {"desactivar identificación", "CLAVE_OFF", "Permisos desactivar identificación"},
 };
 

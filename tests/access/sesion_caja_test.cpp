@@ -276,6 +276,62 @@ TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRig
     EXPECT_FALSE(sesion().Estado);
 }
 
+TEST_P(SesionCajaTest, RightsThatCannotBeReadKeepAClosedSessionShutWithoutACountdown)
+{
+    cierraSesion();
+    // The rights table comes back at the end whatever happens (the server's
+    // database is shared by the tests).
+    bool aparte = true;
+    struct Devuelve {
+        db::Connection &c;
+        bool &aparte;
+        ~Devuelve()
+        {
+            if (aparte)
+                c.execute(QStringLiteral("ALTER TABLE GrupoTablasAparte RENAME TO GrupoTablas"));
+        }
+    };
+    db().execute(QStringLiteral("ALTER TABLE GrupoTablas RENAME TO GrupoTablasAparte"));
+    Devuelve devuelve{db(), aparte};
+    CargaOperadoresPermisos(t.app());
+    const QString noLeidos = QStringLiteral("No se han podido leer los permisos de los operadores. Inténtelo de nuevo.");
+    // The lock: the opening password is refused with the one notice, as
+    // often as it is typed, and no try counts; leaving it is the way out.
+    QStringList avisos;
+    for (int i = 0; i < 9; ++i) {
+        bloqueo(QStringLiteral("1234"));
+        mensaje(avisos);
+    }
+    t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
+        auto &f = static_cast<FrmAperturaSesion &>(d);
+        f.Timer1->stop();
+        f.salir();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.reject(); });  // "¿Desea apagar el equipo?"
+    apagado(false);
+    CalculaestadoSesionSalir(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(avisos, QStringList(9, noLeidos));
+    EXPECT_FALSE(sesion().Estado);
+
+    // At the sales screen's check each try is the notice alone, and the
+    // ninth is no shutdown; the session opens once the rights are back.
+    avisos.clear();
+    for (int i = 0; i < 9; ++i)
+        mensaje(avisos);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, &avisos, &aparte](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        db().execute(QStringLiteral("ALTER TABLE GrupoTablasAparte RENAME TO GrupoTablas"));
+        aparte = false;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    teclado(std::nullopt);  // the opening cash, not given
+    CalculaEstadoSesion(t.app());  // ANA, whose group holds the right without a password
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(avisos, QStringList(10, noLeidos));
+    EXPECT_TRUE(sesion().Estado);
+}
+
 TEST_P(SesionCajaTest, TheOpeningCashIsRecordedAboveZeroAndItsReceiptPrinted)
 {
     ajuste(QStringLiteral("ReciboCaja"), QStringLiteral("SI"));

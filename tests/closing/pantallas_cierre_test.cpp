@@ -2,6 +2,7 @@
 // through their keys on the offscreen platform.
 #include "support/imprime_qstring.h"
 #include "access/frm_clave.h"
+#include "access/operadores_huella.h"
 #include "backoffice/listados.h"
 #include "closing/controles_cierre.h"
 #include "closing/frm_cuadre_caja.h"
@@ -153,6 +154,30 @@ TEST_P(CierresScreen, AWrongPasswordOpensNothing)
     EXPECT_EQ(aviso, QStringLiteral("Clave No VALIDA"));
     EXPECT_TRUE(menu.isVisible());  // a refused Z leaves the menu open
     EXPECT_FALSE(t.dayLog().contains(QStringLiteral("999")));
+}
+
+TEST_P(CierresScreen, RightsThatCannotBeReadOpenNeitherTheXNorTheZ)
+{
+    // The closing's own key (1234) would open both: it is not even asked.
+    // The rights table is put back for the tests after this one.
+    struct Devuelve {
+        db::Connection &c;
+        ~Devuelve() { c.execute(QStringLiteral("ALTER TABLE GrupoTablasAparte RENAME TO GrupoTablas")); }
+    };
+    db().execute(QStringLiteral("ALTER TABLE GrupoTablas RENAME TO GrupoTablasAparte"));
+    Devuelve devuelve{db()};
+    CargaOperadoresPermisos(t.app());
+    FrmMovCaja menu(t.app());
+    menu.show();
+    for (ui::TouchButton *tecla : {menu.CmdX, menu.CmdZeta}) {
+        QString aviso;
+        mensaje(&aviso);
+        tecla->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aviso, QStringLiteral("No se han podido leer los permisos de los operadores. Inténtelo de nuevo."));
+    }
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 0);
 }
 
 TEST_P(CierresScreen, TheBlindXHidesTheFiguresUntilTheCashIsCounted)

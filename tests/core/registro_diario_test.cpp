@@ -95,6 +95,35 @@ TEST(RegistroDiario, HeldAndWrittenLinesCarryTheirTextsInUtf8WithPasswordsMasked
                                 "05/03/2024 10:00:00 tres\n");
 }
 
+TEST(RegistroDiario, ControlCharactersFromOutsideNeverStartALineOfTheirOwn)
+{
+    TestApp t;
+    // A forged line, an escape code, a NUL, the Unicode separators and a C1
+    // control: each text stays one line, in the day log and in a named log.
+    const QString forjado = QStringLiteral("Ana\r\n05/03/2024 10:00:00 Z OK");
+    const QString textos[] = {forjado,
+                              QStringLiteral("Ruiz \x1b[2J\x1b]0;x\afin"),
+                              QStringLiteral("a") + QChar(0) + QStringLiteral("b\tc\x7f"),
+                              QStringLiteral("Año\u2028línea\u2029€\u009b1m")};
+    const QString esperados[] = {QStringLiteral("Ana  05/03/2024 10:00:00 Z OK"), QStringLiteral("Ruiz  [2J ]0;x fin"),
+                                 QStringLiteral("a b c "), QStringLiteral("Año línea € 1m")};
+    const QString pedidos = tpv::DameRutaPrograma(t.app()) + "/Log_pedidos.dat";
+    QString dia, nombrado;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(tpv::EscribeLog(t.app(), textos[i]));
+        EXPECT_TRUE(tpv::EscribeLogFichero(t.app(), pedidos, textos[i]));
+        dia += "05/03/2024 10:00:00 " + esperados[i] + u'\n';
+        nombrado += esperados[i] + u'\n';
+    }
+    {
+        tpv::RetieneLog retenidas(t.app());
+        tpv::EscribeLog(t.app(), forjado + u'!');
+    }
+    dia += "05/03/2024 10:00:00 " + esperados[0] + u'!' + u'\n';
+    EXPECT_EQ(diaDeLaPrueba(t), dia);
+    EXPECT_EQ(QString::fromUtf8(t.folder().read("Log_pedidos.dat").value()), nombrado);
+}
+
 TEST(RegistroDiario, TheFirstLineAfterMidnightOpensTheNextDaysFile)
 {
     TestApp t;

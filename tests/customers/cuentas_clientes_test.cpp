@@ -703,6 +703,7 @@ TEST_P(CuentasClientesTest, ThePreviewListsTheMarkedNotesLines)
 TEST_P(CuentasClientesTest, TheCustomerSearchLooksInTheFieldOfItsKind)
 {
     db().execute(QStringLiteral("UPDATE Clientes SET Telefono = '944111222', Codigo = NULL WHERE CodInterno = '1001'"));
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre) VALUES ('1003', '7003', 'Promo 50%_!')"));
     struct Caso {
         const char *texto;
         BusquedaCliente tipo;
@@ -716,6 +717,13 @@ TEST_P(CuentasClientesTest, TheCustomerSearchLooksInTheFieldOfItsKind)
         {"944", BusquedaCliente::Telefono, "1001"},
         {"B95", BusquedaCliente::Dni, "1002"},
         {"x' OR '1'='1", BusquedaCliente::Nombre, ""},
+        // The typed %, _ and ! match themselves only.
+        {"%", BusquedaCliente::Nombre, ""},
+        {"_ar", BusquedaCliente::Nombre, ""},
+        {"50_2", BusquedaCliente::Tarjeta, ""},
+        {"%", BusquedaCliente::Tarjeta, ""},
+        {"Promo 50%_!", BusquedaCliente::Nombre, "1003"},
+        {"Promo 5_%", BusquedaCliente::Nombre, ""},
     };
     for (const Caso &c : casos) {
         QStringList hallados;
@@ -726,6 +734,8 @@ TEST_P(CuentasClientesTest, TheCustomerSearchLooksInTheFieldOfItsKind)
     // A customer without card: its internal code in the full list, "0" in a search.
     EXPECT_EQ(DameClientesCuenta(t.app()).value(0).Codigo, QStringLiteral("1001"));
     EXPECT_EQ(BuscaClientesCuenta(t.app(), QStringLiteral("Bar"), BusquedaCliente::Nombre).value(0).Codigo, QStringLiteral("0"));
+    ASSERT_EQ(DameClientesCuenta(t.app(), QStringLiteral("0%")).size(), 1);
+    EXPECT_EQ(DameClientesCuenta(t.app(), QStringLiteral("0%")).value(0).CodInterno, QStringLiteral("1003"));
 }
 
 // The scroll keys move the chosen customer one row, never past the ends,

@@ -57,6 +57,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include "payment/maquina_falsa.h"
+#include "payment/operaciones_pendientes.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/estado_cajon.h"
 #include <QFileInfo>
 #include <QTest>
 #include <QCheckBox>
@@ -103,6 +107,25 @@ protected:
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
             ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
         });
+    }
+    // An important notice: its keys show only after a countdown.
+    void avisoImportante(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            d.accept();
+        });
+    }
+    // The refunds written for the document taken back: means, cents, outcome.
+    QStringList plan()
+    {
+        QStringList filas;
+        db::Recordset rs = c().query(QStringLiteral("SELECT Operacion, Importe, Resolucion FROM OperacionesPendientesPago "
+                                                    "WHERE Dispositivo = 'DEVOLUCION' ORDER BY nlinea"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            filas << rs.text(QStringLiteral("Operacion")) + u' ' + rs.text(QStringLiteral("Importe")) + u' '
+                         + rs.text(QStringLiteral("Resolucion"));
+        return filas;
     }
     void respuesta(const QString &texto, bool si)
     {
@@ -189,9 +212,11 @@ TEST_P(AnulacionDocumentoTest, ACardRefundTheTerminalDoesNotConfirmWritesNothing
     t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
     aviso(QStringLiteral("Fallo al pasar la tarjeta"));
     respuesta(QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"), false);
+    avisoImportante(QStringLiteral("No se ha devuelto nada: la tarjeta no ha devuelto 5,50."));
     EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
     t.dialogs().verifyAllShown();
     EXPECT_EQ(documentos(), antes);
+    EXPECT_EQ(plan(), QStringList{QStringLiteral("T 550 NO DEVUELTA")});
     // The claim is let go: the document can be annulled later.
     EXPECT_EQ(cabecera(codigo), QStringLiteral("5.5 0 5 0 TA vigente"));
     EXPECT_EQ(AnulacionNoPermitida(t.app(), codigo), QString());
@@ -210,6 +235,9 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentPaidByCardGivesTheMoneyBackThenWri
     EXPECT_EQ(pasarela.cobrado(), -550);
     const db::Recordset rs = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo});
     ASSERT_EQ(rs.recordCount(), 1);
+    // The refund written first is completed with the annulling document.
+    EXPECT_EQ(plan(), QStringList{QStringLiteral("T 550 ANOTADA")});
+    EXPECT_TRUE(DevolucionesSinDocumento(t.app()).empty());
     EXPECT_EQ(cabecera(rs.text(QStringLiteral("Documento"))), QStringLiteral("-5.5 0 -5 ") + codigo + QStringLiteral(" TA vigente"));
     EXPECT_TRUE(matchesGolden(impreso().mid(antes), QStringLiteral("anulacion_ticket/puerto.prn")));
 }
@@ -231,6 +259,76 @@ TEST_P(AnulacionDocumentoTest, TheCardGetsBackWhatTheTerminalCollectedForTheDocu
     t.dialogs().verifyAllShown();
     EXPECT_EQ(pasarela.cobrado(), -600);
     EXPECT_EQ(ImporteTarjetaCobrado(t.app(), CargaDocumentoEmitido(t.app(), codigo)->cabecera), 0);
+}
+
+TEST_P(AnulacionDocumentoTest, ARefusedCardRefundStopsBeforeTheCashMachinePaysAnything)
+{
+    // 2,50 in cash through the machine and 3,00 by card.
+    const QString codigo = ticket(42, QStringLiteral("XXX"));
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET FormaPago1 = 'CON', Importe1 = 2.5, FormaPago2 = 'TAR', "
+                               "Importe2 = 3 WHERE Documento = ?"),
+                {codigo});
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash\\result");
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    PasarelaFalsa pasarela(respuestaPasarela('D', "DENEGADA", "D"));
+    t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+    aviso(QStringLiteral("Tarjeta para la devolucion TA42\r 3,00€"));
+    t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+    aviso(QStringLiteral("Fallo al pasar la tarjeta"));
+    respuesta(QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"), false);
+    avisoImportante(QStringLiteral("No se ha devuelto nada: la tarjeta no ha devuelto 3,00. El cajón no ha pagado."));
+    EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(maquina.tomados.isEmpty());
+    EXPECT_TRUE(QDir(t.folder().file(QStringLiteral("cash"))).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(plan(), (QStringList{QStringLiteral("T 300 NO DEVUELTA"), QStringLiteral("E 250 NO DEVUELTA")}));
+    EXPECT_EQ(cabecera(codigo), QStringLiteral("5.5 0 5 0 TA vigente"));
+}
+
+TEST_P(AnulacionDocumentoTest, MoneyPaidBackWhoseAnnulmentCannotBeWrittenStaysOnRecordForTheClosing)
+{
+    const QString codigo = ticket(43, QStringLiteral("TAR"));
+    PasarelaFalsa pasarela(respuestaPasarela('A', "DEVUELTA", "D"));
+    t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+    // The store refuses the rectifying document's header (the server's
+    // database is shared by the tests: the trigger goes with this one).
+    struct QuitaFallo {
+        db::Connection &c;
+        ~QuitaFallo()
+        {
+            c.executeScript(c.engine() == db::Engine::SQLite
+                                ? QStringLiteral("DROP TRIGGER IF EXISTS falla")
+                                : QStringLiteral("DROP TRIGGER IF EXISTS falla ON VentasSinZeta; DROP FUNCTION IF EXISTS falla()"));
+        }
+    } quita{c()};
+    if (c().engine() == db::Engine::SQLite)
+        c().executeScript(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON VentasSinZeta "
+                                         "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    else
+        c().executeScript(QStringLiteral("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
+                                         "RAISE EXCEPTION 'disco lleno'; END $f$; "
+                                         "CREATE TRIGGER falla BEFORE INSERT ON VentasSinZeta FOR EACH ROW "
+                                         "EXECUTE FUNCTION falla()"));
+    aviso(QStringLiteral("Tarjeta para la devolucion TA43\r 5,50€"));
+    t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("No se ha podido anular el documento")));
+        d.accept();
+    });
+    avisoImportante(QStringLiteral("Se ha devuelto 5,50 con tarjeta, pero no se ha podido guardar el documento: queda anotado "
+                         "para el cierre."));
+    EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(pasarela.cobrado(), -550);
+    EXPECT_EQ(plan(), QStringList{QStringLiteral("T 550 DEVUELTA")});
+    // The X and the Z show it until it is settled.
+    const auto sinDocumento = DevolucionesSinDocumento(t.app());
+    ASSERT_EQ(sinDocumento.size(), 1u);
+    EXPECT_EQ(sinDocumento[0].Referencia, codigo);
+    EXPECT_EQ(sinDocumento[0].Centimos, 550);
 }
 
 TEST_P(AnulacionDocumentoTest, TheOptionsGridPlacesTheOfferedButtonsFiveToARow)

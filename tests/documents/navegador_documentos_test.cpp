@@ -2,6 +2,7 @@
 #include "documents/documentos_sin_cierre.h"
 #include "documents/frm_ver_documento.h"
 #include "documents/frm_ver_documentos.h"
+#include "access/frm_clave.h"
 #include "access/operadores_huella.h"
 #include "startup/formas_pago_iva.h"
 #include "state/estado_cajon.h"
@@ -241,6 +242,42 @@ TEST_P(NavegadorDocumentosTest, SavingFromThePanelCorrectsTheSelectedDocumentOnl
     EXPECT_EQ(CorreccionesDelDocumento(t.app(), doc).first().Campo, QStringLiteral("FormaPago"));
     // Listed again: the total row names the new method.
     EXPECT_EQ(columna(b, FrmVerDocumentos::ColDescripcion).split(u'|').at(2), QStringLiteral("Total TARJETA"));
+}
+
+TEST_P(NavegadorDocumentosTest, AWaitersCorrectionsAskForTheRightOfCorrections)
+{
+    const QString doc = ticket(13);
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");  // LUIS, a waiter
+    const auto clave = [this](const char *respuesta) {
+        t.dialogs().expect(QStringLiteral("FrmClave"), [this, respuesta](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Permisos para corregir documentos"));
+            if (!respuesta) {
+                d.reject();
+                return;
+            }
+            static_cast<FrmClave &>(d).txtCantidad->setText(QString::fromUtf8(respuesta));
+            d.accept();
+        });
+    };
+    FrmVerDocumentos b(t.app());
+    b.ClickRejilla(1, 2);
+    b.CmdFCobro->setCurrentIndex(1);
+    b.EligeFormaPago(1);
+    // Left without the password, each correction stops before its question.
+    for (void (FrmVerDocumentos::*correccion)() :
+         {&FrmVerDocumentos::Grabar, &FrmVerDocumentos::CambiaCliente, &FrmVerDocumentos::CambiaFechaHora}) {
+        clave(nullptr);
+        (b.*correccion)();
+        t.dialogs().verifyAllShown();
+    }
+    EXPECT_EQ(campo(doc, QStringLiteral("FormaPago")), QStringLiteral("CON"));
+    EXPECT_TRUE(CorreccionesDelDocumento(t.app(), doc).isEmpty());
+    // The group's password lets it through, audited as before.
+    clave("1234");
+    yes();
+    b.Grabar();
+    EXPECT_EQ(campo(doc, QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+    EXPECT_EQ(CorreccionesDelDocumento(t.app(), doc).size(), 1);
 }
 
 TEST_P(NavegadorDocumentosTest, TheBrowserHandsBackTheDocumentToAnnulRepeatOrBringBack)

@@ -141,6 +141,23 @@ TEST_P(PedidosOnlineTest, AnAcceptedOrderIsTakenInOnceWithItsNumberAndANewCustom
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
 }
 
+TEST_P(PedidosOnlineTest, ACustomerNameWithLineBreaksAndEscapesIsOneLineOfTheOrdersLog)
+{
+    const QString nombre = QStringLiteral("Eva\r\nPedido online n9999\x1b[2J");
+    pedido(QStringLiteral("5021"), QStringLiteral("NEW"), nombre);
+    lineas(5021, 1);
+    EXPECT_GT(AceptaPedidoOnline(t.app(), QStringLiteral("5021"), OrigenPedidoOnline::Plataforma).numero, 0);
+    const QStringList log = QString::fromUtf8(t.folder().read(QStringLiteral("Log_pedidos.dat")).value_or(QByteArray()))
+                                .split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(log.contains(QStringLiteral("Pedido online n5021"))) << log.join(u'|').toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Pedido online n9999")));
+    for (const QString &linea : log)
+        for (const QChar c : linea)
+            EXPECT_GE(c.unicode(), 0x20) << linea.toStdString();
+    // The customer keeps the name as the platform sent it.
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT Nombre FROM Clientes")).text(QStringLiteral("Nombre")).startsWith(nombre));
+}
+
 TEST_P(PedidosOnlineTest, AWebShopOrderFindsItsCustomerByDniInAnyCase)
 {
     db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni) VALUES ('40', 'ANA', '12345678z')"));

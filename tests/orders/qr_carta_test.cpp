@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -88,6 +89,29 @@ TEST(QrCarta, ThePictureFolderIsCopiedOverWithoutDeleting)
     EXPECT_EQ(lee(destino + QStringLiteral("/sub/b.jpg")), QByteArray("b"));
     EXPECT_EQ(lee(destino + QStringLiteral("/solo.jpg")), QByteArray("s"));
     EXPECT_FALSE(CopiaCarpetaImagenes(dir.filePath(QStringLiteral("falta")), destino));
+
+    // Links are never followed: one in the source pointing out is passed
+    // over, one in the destination is replaced, a linked end copies nothing.
+    const QString fuera = dir.filePath(QStringLiteral("fuera"));
+    QDir().mkpath(fuera);
+    QFile secreto(fuera + QStringLiteral("/secreto.txt"));
+    ASSERT_TRUE(secreto.open(QIODevice::WriteOnly));
+    secreto.write("no");
+    secreto.close();
+    ASSERT_TRUE(QFile::link(fuera + QStringLiteral("/secreto.txt"), origen + QStringLiteral("/enlace.jpg")));
+    ASSERT_TRUE(QFile::link(fuera, origen + QStringLiteral("/todo")));
+    QDir(destino + QStringLiteral("/sub")).removeRecursively();
+    ASSERT_TRUE(QFile::link(fuera, destino + QStringLiteral("/sub")));
+    EXPECT_TRUE(CopiaCarpetaImagenes(origen, destino));
+    EXPECT_FALSE(QFileInfo::exists(destino + QStringLiteral("/enlace.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(destino + QStringLiteral("/todo")));
+    EXPECT_FALSE(QFileInfo(destino + QStringLiteral("/sub")).isSymLink());
+    EXPECT_EQ(lee(destino + QStringLiteral("/sub/b.jpg")), QByteArray("b"));
+    EXPECT_FALSE(QFileInfo::exists(fuera + QStringLiteral("/b.jpg")));
+    const QString enlazado = dir.filePath(QStringLiteral("enlazado"));
+    ASSERT_TRUE(QFile::link(fuera, enlazado));
+    EXPECT_FALSE(CopiaCarpetaImagenes(origen, enlazado));
+    EXPECT_FALSE(QFileInfo::exists(fuera + QStringLiteral("/a.jpg")));
 }
 
 class QrCartaTest : public test::EngineTest

@@ -153,13 +153,14 @@ TEST_F(MonitorCajonScreen, AnOrderPaymentAnswerOfThisTillRaisesTheFlag)
     EXPECT_FALSE(t->state<EstadoCajon>().PedidosEnCurso);
     EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/") + otra));
 
-    // While the orders screen waits, this till's answer settles its state.
+    // While the payment waits, this till's answer is left to the wait,
+    // which books the collection from it.
     const QString propia = QStringLiteral("VCobro pedidos  (TILL2).OK");
     t.folder().write(QStringLiteral("cash/result/") + propia, "1");
     t->state<EstadoCajon>().EstadoCobroPedidos = QStringLiteral("Tratando");
     monitor.TrataRespuestaCajon(QFileInfo(t.folder().file(QStringLiteral("cash/result/") + propia)));
-    EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QStringLiteral("SI"));
-    EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/") + propia));
+    EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QStringLiteral("Tratando"));
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/") + propia));
 }
 
 // ---------------------------------------------------------- control program

@@ -27,6 +27,7 @@
 #include "payment/cobro_cajon.h"
 #include "platform/wait.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -486,41 +487,48 @@ TEST_P(CajonTest, GivingUpAPayBackTheMachineNeverTookStopsTheAnnulment)
     EXPECT_TRUE(OperacionesPendientesCajon(t.app()).empty());
 }
 
-// The order payment at a till that does not serve the machine: paid only
-// on a valid answer; a machine that took it and stays silent, or answers
-// garbage, leaves it unknown and pending instead of waiting forever.
-TEST_P(CajonTest, AnOrderPaymentAtAnotherTillEndsPaidRefusedOrUnknown)
+// The order payment, at a till that does not serve the machine and at the
+// one that does: paid only on a valid answer, which is booked; a machine
+// that took it and stays silent, or answers garbage, leaves it unknown and
+// pending instead of waiting forever.
+TEST_P(CajonTest, AnOrderPaymentEndsPaidRefusedOrUnknownAtEveryTill)
 {
-    t->state<AjustesCajonAutomatico>().CajonServidor = false;
-    t->state<TiemposCajon>().LimitePago = 200;
-    struct Caso {
-        const char *nombre;
-        const char *final;
-        QByteArray linea;
-        bool terminada;
-        const char *estado;
-        int pendientes;
-    };
-    const Caso casos[] = {
-        {"approved", ".OK", "#800#0#0#0", true, "SI", 0},
-        {"refused", ".KO", "KO", true, "NO", 0},
-        {"taken and silent", "", "", true, "DESCONOCIDO", 1},
-        {"short", ".OK", "#800#0#0#0", false, "DESCONOCIDO", 1},
-        {"garbled", ".OK", "#8,00#0#0#0", true, "DESCONOCIDO", 1},
-    };
-    int n = 0;
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nombre);
-        const QString clave = QStringLiteral("P%1").arg(++n);
-        maquina->responde(u'V', QLatin1String(c.final), c.linea, 0, c.terminada);
-        if (c.pendientes)
-            t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
-        t->state<EstadoCajon>().EstadoCobroPedidos = QStringLiteral("Tratando");
-        EXPECT_TRUE(CrearFicheroPagoPedidosCashDro(t.app(), QStringLiteral("8"), clave));
-        EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QLatin1String(c.estado));
-        EXPECT_TRUE(t.dialogs().pending().isEmpty());
-        t.dialogs().clearExpectations();
-        EXPECT_EQ(OperacionPendienteReferencia(t.app(), QStringLiteral("CAJON"), clave).has_value(), c.pendientes == 1);
+    for (const bool servidor : {false, true}) {
+        SCOPED_TRACE(servidor ? "serving till" : "other till");
+        t->state<AjustesCajonAutomatico>().CajonServidor = servidor;
+        t->state<TiemposCajon>().LimitePago = 200;
+        struct Caso {
+            const char *nombre;
+            const char *final;
+            QByteArray linea;
+            bool terminada;
+            const char *estado;
+            int pendientes;
+        };
+        const Caso casos[] = {
+            {"approved", ".OK", "#800#0#0#0", true, "SI", 0},
+            {"refused", ".KO", "KO", true, "NO", 0},
+            {"taken and silent", "", "", true, "DESCONOCIDO", 1},
+            {"short", ".OK", "#800#0#0#0", false, "DESCONOCIDO", 1},
+            {"garbled", ".OK", "#8,00#0#0#0", true, "DESCONOCIDO", 1},
+        };
+        int n = servidor ? 10 : 0;
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nombre);
+            const QString clave = QStringLiteral("P%1").arg(++n);
+            maquina->responde(u'V', QLatin1String(c.final), c.linea, 0, c.terminada);
+            if (c.pendientes)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+            t->state<EstadoCajon>().EstadoCobroPedidos = QStringLiteral("Tratando");
+            EXPECT_TRUE(CrearFicheroPagoPedidosCashDro(t.app(), QStringLiteral("8"), clave));
+            EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QLatin1String(c.estado));
+            EXPECT_TRUE(t.dialogs().pending().isEmpty());
+            t.dialogs().clearExpectations();
+            EXPECT_EQ(OperacionPendienteReferencia(t.app(), QStringLiteral("CAJON"), clave).has_value(), c.pendientes == 1);
+            // No answer left lying in the folder.
+            EXPECT_EQ(t.folder().exists(QStringLiteral("cash/result/V") + clave + QStringLiteral(".OK")), c.pendientes == 1
+                                                                                                           && *c.final);
+        }
     }
     // Not taken: the operator gives up and the command is withdrawn.
     maquina->apaga();
@@ -530,6 +538,69 @@ TEST_P(CajonTest, AnOrderPaymentAtAnotherTillEndsPaidRefusedOrUnknown)
     EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QStringLiteral("NO"));
     EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/VP9.txt")));
     EXPECT_FALSE(OperacionPendienteReferencia(t.app(), QStringLiteral("CAJON"), QStringLiteral("P9")));
+}
+
+// Every answer lying in the answer folder is looked at: one to a command
+// this till withdrew is booked as pending and told; one to a payment no
+// till recorded is booked once old enough; the periodic flush then takes
+// what is left but for the answers a payment may still be waiting for.
+TEST_P(CajonTest, LateAnswersToWithdrawnOrUnknownCommandsAreBookedAndTold)
+{
+    t->state<EstadoVenta>().MesaActual = QStringLiteral("12");
+    t->state<AjustesCajonAutomatico>().CajonServidor = true;
+    maquina->apaga();
+    t->state<TiemposCajon>().LimiteNiveles = 20;
+    mensaje(QStringLiteral("El cajón esta tardando mucho en responder\r¿desea seguir esperando?"), false);
+    EXPECT_TRUE(CrearFicheroPagoPedidosCashDro(t.app(), QStringLiteral("8"), QStringLiteral("P9")));
+    EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QStringLiteral("NO"));
+    // The machine had read it after all: its answer comes afterwards.
+    t.folder().write(QStringLiteral("cash/result/VP9.OK"), "#1000#200#0#0\r\n");
+    // An answer of a payment nobody recorded, written long ago, and a fresh one.
+    t.folder().write(QStringLiteral("cash/result/VX77.OK"), "#500#0#0#0\r\n");
+    QFile viejo(t.folder().file(QStringLiteral("cash/result/VX77.OK")));
+    ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(viejo.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    viejo.close();
+    t.folder().write(QStringLiteral("cash/result/VX78.OK"), "#500#0#0#0\r\n");
+    QStringList avisos;
+    for (int i = 0; i < 2; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, &avisos](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+    AtiendeRespuestasTardiasCajon(t.app());
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_EQ(avisos[0], QStringLiteral("El cajón ha hecho una operación que se había retirado 8,00 (VP9).\rQueda "
+                                        "pendiente: se resolverá en el próximo cobro de 12."));
+    EXPECT_TRUE(avisos[1].startsWith(QStringLiteral("El cajón ha hecho una operación que esta caja no conoce 5,00 (VX77)")));
+    const auto retirada = OperacionPendienteReferencia(t.app(), QStringLiteral("CAJON"), QStringLiteral("P9"));
+    ASSERT_TRUE(retirada.has_value());
+    EXPECT_EQ(retirada->Mesa, QStringLiteral("12"));
+    EXPECT_EQ(retirada->Centimos, 800);
+    EXPECT_EQ(retirada->CentimosRespuesta, std::optional<qint64>(800));
+    EXPECT_TRUE(retirada->Motivo.startsWith(QStringLiteral("El cajón cobró tarde: entregado 10,00, cambio 2,00")));
+    EXPECT_TRUE(OperacionPendienteReferencia(t.app(), QStringLiteral("CAJON"), QStringLiteral("X77")).has_value());
+    EXPECT_FALSE(OperacionPendienteReferencia(t.app(), QStringLiteral("CAJON"), QStringLiteral("X78")).has_value());
+    for (const char *f : {"VP9.OK", "VX77.OK"})
+        EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/") + QLatin1String(f))) << f;
+    // Looked at again: nothing more.
+    AtiendeRespuestasTardiasCajon(t.app());
+    t.dialogs().verifyAllShown();
+
+    // The flush on the 62nd tick leaves the fresh answer; an old one goes.
+    t.folder().write(QStringLiteral("cash/result/C5.OK"), "OK\r\n");
+    QFile otro(t.folder().file(QStringLiteral("cash/result/C5.OK")));
+    ASSERT_TRUE(otro.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(otro.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    otro.close();
+    for (int i = 0; i < 61; ++i)
+        TickCarpetaCajon(t.app());
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/C5.OK")));
+    TickCarpetaCajon(t.app());
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/result/C5.OK")));
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/C5.OK")));
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/VX78.OK")));
 }
 
 TEST_P(CajonTest, ASlowLevelsQueryAsksWhetherToGoOnWaiting)

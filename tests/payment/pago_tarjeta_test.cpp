@@ -276,6 +276,102 @@ TEST_P(PagoTarjetaTest, PendingChargeIsSettledBeforeTheNextPayment)
     EXPECT_FALSE(ResuelveOperacionPendiente(t.app(), op.Id, QStringLiteral("APROBADA")));
 }
 
+// The terminal approves 999,99 for a sale of 4,80: that amount goes back,
+// at once or at the sale's next payment, and is never taken as paid.
+TEST_P(PagoTarjetaTest, AnApprovalOfAnotherAmountIsRefundedOrKeptForTheManager)
+{
+    using M = PasarelaFalsa::Modo;
+    const auto respuesta = [](char letra, const char *operacion, const char *centimos) {
+        QByteArray r = respuestaPasarela(letra, letra == 'A' ? "APROBADA" : "DENEGADA", operacion);
+        r.replace(91, 10, centimos);
+        return r;
+    };
+    const QByteArray otroImporte = respuesta('A', "V", "0000099999");
+    const QByteArray devuelto = respuesta('A', "D", "0000099999");
+    const QByteArray negado = respuesta('D', "D", "0000099999");
+    auto &st = t->state<EstadoTarjeta>();
+    st.DatosPeticionTarjeta[6] = QStringLiteral("QRT47");  // the terminal of the fake's answers
+    const auto aviso = [this](const QString &empieza) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, empieza](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(empieza))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            d.accept();
+        });
+    };
+    const auto pregunta = [this](const QString &empieza, bool si) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, empieza, si](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(empieza))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            si ? d.accept() : d.reject();
+        });
+    };
+    const auto cobra = [&](const QString &mesa) {
+        t->state<EstadoVenta>().MesaActual = mesa;
+        return CobraTarjetaVenta(t.app(), QStringLiteral("TAR"), QString(), QString(), QStringLiteral("4,80"),
+                                 ReferenciaVentaTarjeta(t.app(), QStringLiteral("TA")));
+    };
+    const auto pendiente = [&](const QString &mesa) {
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT Importe, ImporteRespuesta, OperacionRespuesta, TerminalRespuesta, Resolucion "
+                           "FROM OperacionesPendientesPago WHERE Mesa = ? AND Operacion = 'V'"),
+            {mesa});
+        EXPECT_EQ(rs.recordCount(), 1);
+        return QStringList{rs.text(QStringLiteral("Importe")), rs.text(QStringLiteral("ImporteRespuesta")),
+                           rs.text(QStringLiteral("OperacionRespuesta")), rs.text(QStringLiteral("TerminalRespuesta")),
+                           rs.text(QStringLiteral("Resolucion"))};
+    };
+
+    // Refunded at once: written first, closed once the terminal refunded.
+    {
+        PasarelaFalsa pasarela;
+        pasarela.eco = false;
+        pasarela.pasos = {{M::Responde, otroImporte}, {M::Responde, devuelto}};
+        apuntaA(pasarela);
+        esperaTerminal();
+        esperaTerminal();
+        aviso(QStringLiteral("El terminal aprobó 999,99 en lugar de 4,80 y se ha devuelto."));
+        EXPECT_FALSE(cobra(QStringLiteral("1")));
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(pasarela.peticiones().size(), 2u);
+        EXPECT_EQ(pasarela.peticiones()[1].at(7), 'D');
+        EXPECT_EQ(pasarela.peticiones()[1].mid(152, 10), QByteArray("0000099999"));
+        // Each request its own reference.
+        EXPECT_NE(ReferenciaVentaTarjeta(t.app(), QStringLiteral("TA")), ReferenciaVentaTarjeta(t.app(), QStringLiteral("TA")));
+        EXPECT_EQ(pasarela.cobrado(), 0);
+        EXPECT_EQ(pendiente(QStringLiteral("1")),
+                  (QStringList{QStringLiteral("480"), QStringLiteral("99999"), QStringLiteral("V"),
+                               QStringLiteral("QRT47"), QStringLiteral("DEVUELTA")}));
+        EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
+    }
+    // Refused: pending for the manager; the next payment asks to refund it.
+    PasarelaFalsa pasarela;
+    pasarela.eco = false;
+    pasarela.pasos = {{M::Responde, otroImporte}, {M::Responde, negado}, {M::Responde, devuelto}};
+    apuntaA(pasarela);
+    esperaTerminal();
+    esperaTerminal();
+    aviso(QStringLiteral("El terminal aprobó 999,99 en lugar de 4,80 y no se ha podido devolver."));
+    EXPECT_FALSE(cobra(QStringLiteral("2")));
+    EXPECT_EQ(pendiente(QStringLiteral("2")).value(4), QString());
+    EXPECT_EQ(pasarela.cobrado(), 99999);
+    // "No", and not refunded from the terminal either: it stays, no new charge.
+    const QString queda = QStringLiteral("El terminal aprobó 999,99 en una operación de 4,80 que no se ha devuelto");
+    pregunta(queda, false);
+    pregunta(QStringLiteral("¿Se devolvieron ya 999,99 desde el terminal?"), false);
+    aviso(QStringLiteral("No se han devuelto 999,99: la operación sigue pendiente para el encargado"));
+    EXPECT_FALSE(ResuelvePendientesVenta(t.app(), QStringLiteral("2"), QStringLiteral("4,80")));
+    EXPECT_EQ(pendiente(QStringLiteral("2")).value(4), QString());
+    // "Sí": refunded through the terminal, and the sale may be charged.
+    pregunta(queda, true);
+    esperaTerminal();
+    EXPECT_TRUE(ResuelvePendientesVenta(t.app(), QStringLiteral("2"), QStringLiteral("4,80")));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(pendiente(QStringLiteral("2")).value(4), QStringLiteral("DEVUELTA"));
+    EXPECT_EQ(pasarela.cobrado(), 0);
+    EXPECT_EQ(pasarela.peticiones().size(), 3u);
+    EXPECT_TRUE(t->state<EstadoTarjeta>().CargoConfirmadoImporte.isEmpty());
+}
+
 TEST_P(PagoTarjetaTest, ApprovedRefundWritesItsMovement)
 {
     PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA", "D"));

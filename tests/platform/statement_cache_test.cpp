@@ -589,6 +589,26 @@ TEST_P(StatementCacheTest, AQueryRunAheadGetsItsRowsWithTheNextStatement)
     EXPECT_EQ(texto(db().query(nombre, {1})), QStringLiteral("qa2"));
 }
 
+TEST_P(StatementCacheTest, ATextHoldingANulIsRefusedWithTheSameMessageOnBothEngines)
+{
+    // The server would keep what comes before the NUL; neither engine
+    // stores a cut text, and a text without one goes on being taken.
+    const QString sql = QStringLiteral("INSERT INTO cache_t (id, nombre) VALUES (?, ?)");
+    for (const QString &texto : {QStringLiteral("Ana") + QChar(0) + QStringLiteral("Ruiz"), QString(QChar(0)),
+                                 QStringLiteral("Año") + QChar(0)}) {
+        try {
+            db().execute(sql, {9, texto});
+            ADD_FAILURE() << "taken: " << texto.toStdString();
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("El texto del dato 2 contiene un carácter nulo y no se puede guardar"));
+        }
+    }
+    EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM cache_t WHERE id = 9")).row(0).at(0).toLongLong(), 0);
+    db().execute(sql, {9, QStringLiteral("Ana Ruiz")});
+    EXPECT_EQ(db().query(QStringLiteral("SELECT nombre FROM cache_t WHERE id = 9")).row(0).at(0).toString(),
+              QStringLiteral("Ana Ruiz"));
+}
+
 TPV_ENGINE_TEST_SUITE(StatementCacheTest);
 
 // A column's texts in turn, each as the one above it or not: every one reads

@@ -230,7 +230,8 @@ TEST_P(FormatosImpresionTest, DoceLineasPropiasParanLaCargaConUnaLineaEnElDiario
 
     CargaDefinicionTicket(t.app());
 
-    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error en la def n de ticket 11\r")));
+    // The message's line break reaches the day log as a blank: one event, one line.
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error en la def n de ticket 11 ")));
     EXPECT_EQ(t->state<TextosTicket>().DefinicionesTicket[10].Texto, QStringLiteral("x"));
     EXPECT_FALSE(t->state<TextosTicket>().DefinicionesCargadas);
     EXPECT_EQ(filas(QStringLiteral("SELECT NFactura FROM FacturaCabecera")), 0);

@@ -19,6 +19,7 @@
 #include <sys/types.h>
 #include <utility>
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +193,20 @@ TEST_F(BalanzaPuerto, TheReconnectActsByKind)
     EXPECT_FALSE(b.comCardReader && b.comCardReader->isOpen());
     if (segundo > 0)
         ::kill(pid_t(segundo), SIGTERM);
+
+    // A process that now holds the id of the one the till started is not
+    // the till's: the next reconnect leaves it running.
+    QProcess otro;
+    otro.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(otro.waitForStarted());
+    b.PidPrograma = otro.processId();
+    ASSERT_TRUE(ReconectaBalanzaVentas(t.app()));
+    EXPECT_TRUE(vivo(otro.processId()));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("El programa de la balanza ya no está en marcha")));
+    otro.kill();
+    otro.waitForFinished();
+    if (b.PidPrograma > 0)
+        ::kill(pid_t(b.PidPrograma), SIGTERM);
 }
 
 TEST(BalanzaVentasSinPuerto, NoScalePortLeavesTheWeightLabelHidden)

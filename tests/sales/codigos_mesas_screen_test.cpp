@@ -198,6 +198,9 @@ TEST_P(CodigosMesasScreen, TheSearchFindsByBarcodeFamilyAndPartOfTheText)
     };
     EXPECT_EQ(codigos(QStringLiteral("8410000001078")), QStringList{QStringLiteral("0107")});
     EXPECT_EQ(codigos(QStringLiteral("postres")).size(), 3);  // the family's description
+    // A typed % or _ is a character of the text, not a wildcard.
+    for (const char *comodin : {"%", "_", "po%tres"})
+        EXPECT_TRUE(codigos(QString::fromLatin1(comodin)).isEmpty()) << comodin;
     EXPECT_EQ(codigos(QStringLiteral("LECHE")),
               (QStringList{QStringLiteral("0503"), QStringLiteral("0203")}));  // by description
     EXPECT_EQ(codigos(QString()).size(), 43);  // the two type C variants of the toast are never listed

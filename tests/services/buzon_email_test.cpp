@@ -16,6 +16,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "backoffice/listados.h"
+
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +115,36 @@ TEST_F(BuzonEmailTest, MailsWithoutOutboxWaitAndGoOutTogetherWithTheNextOne)
         EXPECT_TRUE(EnviaEmail(t.app(), {QStringLiteral("x")}, QStringLiteral("Cierre de caja")));
     }
     EXPECT_EQ(lee(QStringLiteral("Cierre de caja.txt")), QByteArray("BAR7\r\nx\r\nBAR7\r\nx\r\n"));
+}
+
+// Whatever the process's umask, the outbox's files (names and addresses of
+// customers) are their owner's only, the export they carry too, and no
+// temporary file is left beside them.
+TEST_F(BuzonEmailTest, CustomerFilesAreTheOwnersOnlyUnderAnOpenUmask)
+{
+    const mode_t antes = ::umask(0);
+    t->state<DestinoEmail>().EmailDestinatario = QStringLiteral("jefe@bar.es");
+    t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+    EXPECT_TRUE(EnviaEmail(t.app(), {QStringLiteral("Ana Ruiz 12345678Z")}, QStringLiteral("Clientes")));
+    const QString csv = ExportaVisorCsv(t.app(), PreparaListadoVisor({QStringLiteral("Ana Ruiz"), QStringLiteral("1,00")}));
+    ASSERT_FALSE(csv.isEmpty());
+    EXPECT_FALSE(DejaAdjuntoBuzon(t.app(), QStringLiteral("jefe@bar.es"), csv, QStringLiteral("Clientes.csv")).isEmpty());
+    t->state<AjustesCaja>().CarpetaEmail.clear();
+    t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_FALSE(EnviaEmail(t.app(), {QStringLiteral("pendiente")}, QStringLiteral("Clientes")));
+    ::umask(antes);
+    QStringList ficheros{csv, t.folder().file(QStringLiteral("EmailPendiente.txt"))};
+    for (const QString &f : salida())
+        ficheros << t.folder().file(QStringLiteral("envio/") + f);
+    EXPECT_EQ(salida().size(), 2);
+    for (const QString &f : ficheros) {
+        SCOPED_TRACE(f.toStdString());
+        ASSERT_TRUE(QFile::exists(f));
+        struct stat datos {};
+        ASSERT_EQ(::stat(QFile::encodeName(f).constData(), &datos), 0);
+        EXPECT_EQ(datos.st_mode & 0777, 0600u);
+    }
 }
 
 TEST_F(BuzonEmailTest, AnOutboxThatCannotBeWrittenKeepsTheMailPending)

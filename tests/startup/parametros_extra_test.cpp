@@ -130,8 +130,8 @@ TEST_P(ParametrosExtraTest, MissingGroupRightsTableIsMadeWithEveryGroupGrantedEv
 
     // Every group gets every key: the two above, the base keys and the
     // defaults (every right the till checks).
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM claves")), 32);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")), 2 * 32);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM claves")), 33);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")), 2 * 33);
     auto rs = db().query(QStringLiteral("SELECT Clave, Permitido, OBligaMeterClave, Descripcion FROM GrupoTablas "
                                         "WHERE IdGrupo = 'ENCARGADOS' AND IdClaves = 'TRAER_DTS'"));
     ASSERT_FALSE(rs.eof());

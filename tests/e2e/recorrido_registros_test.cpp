@@ -1,0 +1,200 @@
+// A chapter of the end-to-end walk: guarded actions on the demo bar as a
+// waiter meets them. LUIS (a waiter, group OPERADORES) sells a tapa for
+// cash, then tries to relabel that cash ticket as card from the documents
+// browser of the options key: the correction asks for its own right, a
+// password left unanswered changes nothing, the group's password lets it
+// through with its audit row.
+#include "access/dialogo_acceso.h"
+#include "access/frm_clave.h"
+#include "access/acceso_inicio.h"
+#include "caja_demo.h"
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "core/sistema.h"
+#include "documents/frm_opciones.h"
+#include "documents/frm_ver_documentos.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/frm_inicio.h"
+#include "state/estado_venta.h"
+#include "support/dialog_script.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class RecorridoRegistros : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        const QString impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("COM1"), impresora);
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+
+    void pulsa(QAbstractButton *tecla)
+    {
+        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
+        QTest::mouseClick(tecla, Qt::LeftButton);
+    }
+
+    QString formaPago(const QString &documento)
+    {
+        return app->state<DataEnvironment>()
+            .Connection1()
+            .execute(QStringLiteral("SELECT FormaPago FROM VentasSinZeta WHERE Documento = ?"), {documento})
+            .text(QStringLiteral("FormaPago"));
+    }
+
+    // The browser from the options key, the ticket chosen and card picked;
+    // its save key answered on the password keypad with `clave` (nullptr:
+    // left), the question that follows answered yes.
+    void corrige(const QString &ticket, const char *clave)
+    {
+        espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command10); });
+        espera(QStringLiteral("FrmVerDocumentos"), [&](QDialog &d) {
+            auto &b = static_cast<FrmVerDocumentos &>(d);
+            QTableWidgetItem *celda = nullptr;
+            for (int f = 1; f < b.MshVerDatos->rowCount() && !celda; ++f)
+                if (b.MshVerDatos->item(f, 0) && b.MshVerDatos->item(f, 0)->text() == ticket)
+                    celda = b.MshVerDatos->item(f, 2);
+            ASSERT_TRUE(celda);
+            b.MshVerDatos->scrollToItem(celda);
+            QTest::mouseClick(b.MshVerDatos->viewport(), Qt::LeftButton, {}, b.MshVerDatos->visualItemRect(celda).center());
+            const int tarjeta = int(b.List1.indexOf(QStringLiteral("TAR")));
+            ASSERT_GE(tarjeta, 0);
+            b.CmdFCobro->setCurrentIndex(tarjeta);
+            emit b.CmdFCobro->activated(tarjeta);
+            dialogos->expect(QStringLiteral("FrmClave"), [this, clave](QDialog &k) {
+                EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Permisos para corregir documentos"));
+                if (!clave) {
+                    k.reject();
+                    return;
+                }
+                static_cast<FrmClave &>(k).txtCantidad->setText(QString::fromLatin1(clave));
+                k.accept();
+            });
+            if (clave)
+                dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+            pulsa(b.Command1);
+            pulsa(b.Command2);
+        });
+        pulsa(ventas().CmdOpciones);
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoRegistros, AWaitersCorrectionOfAnIssuedTicketAsksForItsOwnRight)
+{
+    struct Paso {
+        const char *nombre;
+        std::function<void()> hacer;
+    };
+    QString ticket;
+    const std::vector<Paso> pasos = {
+        {"la entrada de LUIS con su código",
+         [&] {
+             espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+                 acceso.Numeros[2]->click();
+                 acceso.Aceptarr[0]->click();
+             });
+             dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+             inicio = std::make_unique<FrmInicio>(*app);
+             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+             inicio->showMaximized();
+             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("2"));
+         }},
+        {"una tapa cobrada al contado",
+         [&] {
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+             pulsa(v.FpContado);
+             const db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+                 QStringLiteral("SELECT Documento FROM VentasSinZeta ORDER BY Documento DESC"));
+             ASSERT_FALSE(rs.isEmpty());
+             ticket = rs.text(QStringLiteral("Documento"));
+             EXPECT_EQ(formaPago(ticket), QStringLiteral("CON"));
+         }},
+        {"pasarla a tarjeta sin la clave no cambia nada",
+         [&] {
+             corrige(ticket, nullptr);
+             EXPECT_EQ(formaPago(ticket), QStringLiteral("CON"));
+         }},
+        {"con la clave del grupo se corrige y queda anotado",
+         [&] {
+             corrige(ticket, "1234");
+             EXPECT_EQ(formaPago(ticket), QStringLiteral("TAR"));
+             const db::Recordset audit = app->state<DataEnvironment>().Connection1().execute(
+                 QStringLiteral("SELECT Operador FROM CorreccionesDocumento WHERE Documento = ?"), {ticket});
+             ASSERT_EQ(audit.recordCount(), 1);
+             EXPECT_EQ(audit.text(QStringLiteral("Operador")), QStringLiteral("2"));
+         }},
+    };
+    for (const Paso &paso : pasos) {
+        SCOPED_TRACE(paso.nombre);
+        paso.hacer();
+        dialogos->verifyAllShown();
+        if (HasFailure())
+            FAIL() << "the walk stopped at: " << paso.nombre;
+    }
+}
+
+} // namespace
+} // namespace tpv
