@@ -43,12 +43,14 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sin fichero>");
     }
 
-    // What a job wrote after the start every job makes (the printer
-    // initialised in the body's table); "<sin inicio>" before the rest
-    // when the job did not begin with it.
+    // What a job wrote after the start every document makes with its first
+    // bytes (the printer initialised in the body's table); "<sin inicio>"
+    // before the rest when a job that wrote something did not begin with it.
     static QByteArray trasInicio(const QByteArray &trabajo)
     {
         const QByteArray inicio = escpos::jobStart();
+        if (trabajo.isEmpty())
+            return trabajo;  // a job that wrote nothing has no start either
         return trabajo.startsWith(inicio) ? trabajo.mid(inicio.size()) : "<sin inicio>" + trabajo;
     }
 
