@@ -31,6 +31,8 @@
 #include <QProcessEnvironment>
 #include <QScopeGuard>
 
+#include <iterator>
+
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -102,6 +104,31 @@ void createLocalSettings(tpv::App &app, bool demo)
     if (demo)
         conn->execute(TPV_SQL_LOCAL("INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES (?, ?)"),
                       {QStringLiteral("COCINA"), tpv::kImpresoraPdf});
+    // The demo bar's ticket lines, six of header and five of footer in
+    // order: a simplified invoice carries the issuer's name and tax number.
+    const struct {
+        const char *linea;
+        bool negrita;
+        bool expandido;
+    } lineasTicket[] = {
+        {"BAR LA PLAZA", true, true},
+        {"Hostelería Demostración S.L.", false, false},
+        {"NIF B12345674", true, false},
+        {"Plaza Mayor 1, 28001 Madrid", false, false},
+        {"", false, false},
+        {"", false, false},
+        {"Gracias por su visita", false, false},
+        {"", false, false},
+        {"", false, false},
+        {"", false, false},
+        {"", false, false},
+    };
+    for (int i = 0; demo && i < int(std::size(lineasTicket)); ++i) {
+        const auto &l = lineasTicket[i];
+        const QString texto = QString::fromUtf8(l.linea);
+        conn->execute(TPV_SQL_LOCAL("INSERT INTO DefTi (cod, Linea, Mostrar, Negrita, Expandido) VALUES (?, ?, ?, ?, ?)"),
+                      {i + 1, texto, !texto.isEmpty(), l.negrita, l.expandido});
+    }
     tx.commit();
 }
 

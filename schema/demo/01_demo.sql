@@ -106,11 +106,13 @@ INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, N
 UPDATE DefMesas SET MinPax = 2, MaxPax = 8 WHERE Lugar = 'SAL';
 UPDATE DefMesas SET MinPax = 1, MaxPax = 4 WHERE Lugar = 'TER';
 
-INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible) VALUES ('01', 'Bebidas', 'BEBIDAS', true);
-INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible) VALUES ('02', 'Cafés', 'CAFÉS', true);
-INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible) VALUES ('03', 'Tapas', 'TAPAS', true);
-INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible) VALUES ('04', 'Raciones', 'RACIONES', true);
-INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible) VALUES ('05', 'Postres', 'POSTRES', true);
+-- The families show at the bar table (the counter) and at the other tables
+-- alike.
+INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible, Invent) VALUES ('01', 'Bebidas', 'BEBIDAS', true, true);
+INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible, Invent) VALUES ('02', 'Cafés', 'CAFÉS', true, true);
+INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible, Invent) VALUES ('03', 'Tapas', 'TAPAS', true, true);
+INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible, Invent) VALUES ('04', 'Raciones', 'RACIONES', true, true);
+INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible, Invent) VALUES ('05', 'Postres', 'POSTRES', true, true);
 
 INSERT INTO familiacaja (ncaja, Codigo, norden) VALUES (1, '01', 1);
 INSERT INTO familiacaja (ncaja, Codigo, norden) VALUES (1, '02', 2);

@@ -3,10 +3,12 @@
 #include "access/fichaje_salida.h"
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/conexiones.h"
 #include "core/datos_temporales.h"
 #include "core/energia.h"
 #include "core/errores.h"
+#include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "services/carta_web.h"
@@ -20,6 +22,7 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/interruptores_inicio.h"
+#include "ui/dialog_confirmacion.h"
 #include "ui/touch_style.h"
 
 #include <QFrame>
@@ -37,6 +40,7 @@ namespace {
 
 constexpr int kAnchoMarco = 720;
 constexpr int kAltoMarco = 420;
+constexpr int kSegundosAvisoApagado = 15;
 
 void guardaValor(App &app, const QString &aplicacion, const QString &clave, const QString &valor)
 {
@@ -65,7 +69,9 @@ FrmApagar::FrmApagar(App &app, QWidget *parent)
 
     IMAGE2 = new QLabel(FrameCentrado);
     IMAGE2->setObjectName(QStringLiteral("IMAGE2"));
-    Label1 = new QLabel(QStringLiteral("Apagando equipo ..................."), FrameCentrado);
+    Label1 = new QLabel(ApagadoAlCerrar(app) ? QStringLiteral("Apagando equipo ...................")
+                                             : QStringLiteral("Cerrando el programa ..................."),
+                        FrameCentrado);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
@@ -211,9 +217,22 @@ void FrmApagar::Timer1_Timer()
             guardaValor(app, QStringLiteral("Transferencias"), QStringLiteral("ActualizaNuevaHora"), QStringLiteral("SI"));
         });
     }
+    // Asked for, the power-off is announced first, with a key that cancels
+    // it while the connections are still open.
+    const bool apagar = !SalirTrasferencias && ApagadoAlCerrar(app);
+    if (apagar && !ConfirmaApagado()) {
+        EscribeLog(app, QStringLiteral("Apagado cancelado"));
+        done(QDialog::Rejected);
+        return;
+    }
     // Connection6, the clock-in database, is left open.
-    for (int n : {1, 2, 3, 4, 5, 7})
-        paso(QStringLiteral("conexion ") + QString::number(n), [&] { CierraConexionAbierta(app, n); });
+    QList<int> cerradas;
+    for (int n : {1, 2, 3, 4, 5, 7}) {
+        paso(QStringLiteral("conexion ") + QString::number(n), [&] {
+            if (CierraConexionSiAbierta(app, n))
+                cerradas << n;
+        });
+    }
     if (app.state<EstadoCamaras>().ConCamaras) {
         paso(QStringLiteral("camaras"), [&] {
             pausa(5000);
@@ -223,16 +242,45 @@ void FrmApagar::Timer1_Timer()
     if (SalirTrasferencias) {
         paso(QStringLiteral("fin"), [&] {
             pausa(100000);
+            app.state<EstadoEnergia>().Terminando = true;
             ServicioEnergia(app).quit();
         });
         return;
     }
-    paso(QStringLiteral("apagado"), [&] {
-        if (IsWinNT())
-            ShutDownNT(0);
-        else
-            ApagaEquipo(app);
-    });
+    if (!apagar) {
+        // The machine stays on: the day ends with the program.
+        EscribeLog(app, QStringLiteral("Fin del programa sin apagar el equipo"));
+        app.state<EstadoEnergia>().Terminando = true;
+        ServicioEnergia(app).quit();
+        return;
+    }
+    bool apagado = false;
+    paso(QStringLiteral("apagado"), [&] { apagado = IsWinNT() ? ShutDownNT(0) : ApagaEquipo(app); });
+    if (apagado) {
+        app.state<EstadoEnergia>().Terminando = true;
+        return;
+    }
+    // Refused (no right, no power manager): the till says so, gets its
+    // connections back and returns to whoever showed this screen.
+    const QString aviso = QStringLiteral("El sistema no ha permitido apagar el equipo");
+    EscribeLog(app, aviso);
+    for (int n : cerradas)
+        paso(QStringLiteral("reabrir conexion ") + QString::number(n),
+             [&] { ReabreConexion(app, n); });
+    Label2->setText(aviso);
+    Aviso(app, aviso);
+    done(QDialog::Rejected);
+}
+
+bool FrmApagar::ConfirmaApagado()
+{
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    dialogos.TextoMensaje = QStringLiteral("Se va a apagar el equipo.\rPulse \"NO\" para cancelar.");
+    dialogos.RespuestaDialogo = false;
+    Dialog aviso(m_app, this);
+    aviso.NumeroSegundos = kSegundosAvisoApagado;
+    m_app.dialogs().show(aviso);
+    return dialogos.RespuestaDialogo;
 }
 
 bool FrmApagar::IsWinNT() const

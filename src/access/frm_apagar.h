@@ -23,7 +23,12 @@ class App;
 // connections, and finally the power-off (or, in the transfer variant, the
 // end of the program). Every step's failure is skipped. The power-off, the
 // end of the program and the pauses go through ServicioEnergia
-// (core/energia.h).
+// (core/energia.h). The machine is powered off only when the installation
+// asks for it (ApagadoAlCerrar); otherwise the sequence ends the program.
+// Asked for, the power-off is announced first with a countdown and a key
+// that cancels it; cancelled or refused by the system (told to the
+// operator), the screen closes with the connections open again and its
+// caller goes back to the closed session.
 //
 // The backup steps (copias_seguridad.cpp) write their progress on Label1,
 // Label2, txtInfo and ProgressBar1; they are virtual so a test can put
@@ -58,6 +63,9 @@ public:
     void Timer1_Timer();
 
     // --- Leaving the machine. This system always takes the power-off path.
+    // The announcement of the power-off ("Dialog", a countdown that answers
+    // yes); false when cancelled.
+    virtual bool ConfirmaApagado();
     bool IsWinNT() const;
     bool ShutDownNT(short Force);
     bool RebootNT(short Force);

@@ -219,6 +219,9 @@ void FrmAperturaSesion::Form_Load()
         Timer1->start(2000);
         Label2->setText(QStringLiteral("Auto pulsacion en 20 segundos"));
     };
+    // The countdown that ends in the shutdown runs only where the
+    // installation powers the machine off at the end of the day.
+    const bool cuentaApagado = ApagadoAlCerrar(m_app);
     m_transferencia = false;
     if (SoloCredencial) {
         // Nothing happens by itself: the screen waits for a credential or the way back.
@@ -226,7 +229,7 @@ void FrmAperturaSesion::Form_Load()
         cmdSalir->setVisible(!OcultaSalir);
         Label1->setVisible(false);
     } else if (!PoderComunicar) {
-        if (!OcultaSalir)
+        if (!OcultaSalir && cuentaApagado)
             cuentaNormal();
         CmdTrasferencia->setVisible(false);
         cmdSalir->setVisible(true);
@@ -252,7 +255,7 @@ void FrmAperturaSesion::Form_Load()
         m_app.state<EstadoFrmMensaje>().EsImportante = true;
         Aviso(m_app, QStringLiteral("NO hay internet, no se puede comunicar\rAvisen al S.A.T. lo antes posible"));
         EscribeLog(m_app, QStringLiteral("No hay internet"));
-        if (!OcultaSalir)
+        if (!OcultaSalir && cuentaApagado)
             cuentaNormal();
         CmdTrasferencia->setVisible(false);
         cmdSalir->setVisible(true);
@@ -357,7 +360,8 @@ void FrmAperturaSesion::salir()
         return;
     }
     dialogos.TipoMensaje = 2;
-    dialogos.TextoMensaje = QStringLiteral("¿Desea apagar el equipo?");
+    dialogos.TextoMensaje = ApagadoAlCerrar(m_app) ? QStringLiteral("¿Desea apagar el equipo?")
+                                                   : QStringLiteral("¿Desea cerrar el programa?");
     MuestraMensaje(m_app);
     if (dialogos.RespuestaDialogo) {
         entregaApagado(false);

@@ -1,5 +1,7 @@
 #include "access/recibo_inicio_caja.h"
 
+#include "printing/esc_pos.h"
+
 #include "core/app.h"
 #include "core/descripcion_caja.h"
 #include "core/errores.h"
@@ -49,7 +51,7 @@ TextosReciboInicio textosReciboInicio(App &app, const QString &caja, const QStri
 
 QString modoReciboInicio(int n)
 {
-    return QString(QChar(27)) + u'!' + QChar(n);
+    return escpos::printModeText(n);
 }
 
 // Runs one step of the receipt: with `atrapa` a failure goes to the day log

@@ -9,6 +9,8 @@
 #include "closing/frm_cuadre_caja.h"
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
+#include "core/energia.h"
+#include "core/energia.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/descripcion_caja.h"
@@ -117,6 +119,8 @@ void CalculaEstadoSesion(App &app)
     auto &venta = app.state<EstadoVenta>();
     int fallos = 0;
     for (;;) {
+        if (app.state<EstadoEnergia>().Terminando)
+            return;
         FilaEstadoSesion ahora;
         if (pasoSesion(app, nombre, [&] { ahora = LeeEstadoSesion(app, caja); }) && ahora.Estado)
             return;
@@ -160,19 +164,29 @@ void CalculaestadoSesionSalir(App &app)
     auto &dialogos = app.state<EstadoDialogos>();
     int fallos = 0;
     for (;;) {
+        if (app.state<EstadoEnergia>().Terminando)
+            return;
+        // Opened meanwhile (by the shutdown screen's own way in, say).
+        FilaEstadoSesion ahora;
+        if (pasoSesion(app, nombre, [&] { ahora = LeeEstadoSesion(app, caja); }) && ahora.Estado)
+            return;
         // Automatic transfers are not kept on this till: the lock offers
         // no transfer.
         MuestraAperturaSesion(app, false, false, false, texto);
         const QString respuesta = dialogos.ValorDevuelto;
         dialogos.ValorDevuelto.clear();  // a credential does not stay in the shared value
         if (respuesta == QLatin1String("SALIR")) {
-            // Left without opening: the station shuts down.
+            // Left without opening: the station shuts down; a power-off
+            // cancelled or refused comes back to the closed session.
             EscribeLog(app, QStringLiteral("apagado"));
             FrmApagar apagar(app);
             apagar.NoCopia = false;
             app.dialogs().show(apagar);
-            return;
+            continue;
         }
+        // The screen handed over to the shutdown itself and it came back.
+        if (respuesta.isEmpty() && dialogos.DialogoCancelado)
+            continue;
         // Without the rights nothing opens the lock, not even the opening
         // password; the try is not counted towards the shutdown.
         if (!PermisosDisponibles(app, kPermisoSesion))

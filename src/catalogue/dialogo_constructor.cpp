@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tpv {
@@ -23,6 +24,8 @@ DialogoConstructor::DialogoConstructor(App &app, const QString &nombre, const QS
     fpAceptar->setObjectName(QStringLiteral("fpAceptar"));
     fpSalir->setObjectName(QStringLiteral("fpSalir"));
     auto *layout = new QVBoxLayout(this);
+    // The controls never resize the screen; it is sized once when shown.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(lblTitulo);
     layout->addWidget(Area, 1);
     auto *botones = new QHBoxLayout;
@@ -31,6 +34,18 @@ DialogoConstructor::DialogoConstructor(App &app, const QString &nombre, const QS
     layout->addLayout(botones);
     connect(fpAceptar, &QAbstractButton::clicked, this, &DialogoConstructor::accept);
     connect(fpSalir, &QAbstractButton::clicked, this, &DialogoConstructor::reject);
+}
+
+void DialogoConstructor::showEvent(QShowEvent *event)
+{
+    if (!m_medido) {
+        m_medido = true;
+        QSize tamano = size().expandedTo(sizeHint());
+        if (const QScreen *pantalla = screen())
+            tamano = tamano.boundedTo(pantalla->availableGeometry().size());
+        setFixedSize(tamano);
+    }
+    QDialog::showEvent(event);
 }
 
 void DialogoConstructor::accept()

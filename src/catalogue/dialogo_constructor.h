@@ -30,7 +30,15 @@ public:
     void reject() override;
 
 protected:
+    // Shown the first time, the screen takes the size its controls ask for,
+    // within the display, and keeps it: typing never lays it out again
+    // larger, nor past the display's edge.
+    void showEvent(QShowEvent *event) override;
+
     App &m_app;
+
+private:
+    bool m_medido = false;
 };
 
 } // namespace tpv

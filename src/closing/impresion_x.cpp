@@ -1,5 +1,7 @@
 #include "closing/impresion_x.h"
 
+#include "printing/esc_pos.h"
+
 #include "core/app.h"
 #include "core/fechas.h"
 #include "core/formato.h"
@@ -17,7 +19,7 @@ namespace tpv {
 
 namespace {
 
-QString modo(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
+QString modo(int n) { return escpos::printModeText(n); }
 QString enGrande(const QString &t) { return modo(32) + t + modo(0); }
 QString resaltado(const QString &t) { return modo(8) + t + modo(0); }
 QString separador(int n = 40) { return RepiteCadena(QStringLiteral("_"), n); }

@@ -1,5 +1,7 @@
 #include "closing/recibo_mov_caja.h"
 
+#include "printing/esc_pos.h"
+
 #include "core/app.h"
 #include "core/descripcion_caja.h"
 #include "core/formato.h"
@@ -53,7 +55,7 @@ ReciboMovimiento Imprimible(ReciboMovimiento r)
     return r;
 }
 
-QString modoReciboMov(int n) { return QString(QChar(27)) + u'!' + QChar(n); }
+QString modoReciboMov(int n) { return escpos::printModeText(n); }
 
 [[noreturn]] void falloReciboMov(const QString &por) { throw std::runtime_error(por.toStdString()); }
 

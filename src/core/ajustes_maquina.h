@@ -73,5 +73,8 @@ inline const Ajuste<QString> kAjusteMarcaDefectos{kSeccionValoresDefecto, "Ultim
 inline const Ajuste<QString> kAjusteHostInternet{kSeccionInstalacion, "HostInternet", QStringLiteral("8.8.8.8:53")};
 inline const Ajuste<QString> kAjusteClaveAccesoDefecto{kSeccionInstalacion, "ClaveAccesoDefecto",
                                                        QStringLiteral("1234")};
+// "SI" when the end of the day powers the machine off; otherwise it ends
+// the program and leaves the machine on.
+inline const Ajuste<QString> kAjusteApagarEquipo{kSeccionInstalacion, "ApagarEquipo", QStringLiteral("NO")};
 
 } // namespace tpv

@@ -145,6 +145,20 @@ void CierraConexionAbierta(App &app, int numero)
         conexion.close();
 }
 
+bool CierraConexionSiAbierta(App &app, int numero)
+{
+    DataConnection &conexion = app.state<DataEnvironment>().connection(numero);
+    if (!conexion.isOpen())
+        return false;
+    conexion.close();
+    return true;
+}
+
+void ReabreConexion(App &app, int numero)
+{
+    app.state<DataEnvironment>().connection(numero).open();
+}
+
 void ReabreConexionRecordada(App &app) { ReabreConexionPrincipal(app, QString()); }
 
 void AbreBaseDatosMdb(App &app, const QString &ruta)

@@ -40,6 +40,11 @@ void ReabreConexionEmergencias(App &app, const QString &cadena);
 void CierraConexionPrincipal(App &app);
 // Closes connection `numero` (1..7) when it is open; errors reach the caller.
 void CierraConexionAbierta(App &app, int numero);
+// Connection `numero` closed when it is open; true when it was (and is
+// now closed), so that the caller can open it again with ReabreConexion.
+bool CierraConexionSiAbierta(App &app, int numero);
+// Connection `numero` opened again with the text it had.
+void ReabreConexion(App &app, int numero);
 // ReabreConexionPrincipal with the remembered string.
 void ReabreConexionRecordada(App &app);
 

@@ -1,5 +1,6 @@
 #include "core/energia.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 
 namespace tpv {
@@ -10,6 +11,11 @@ platform::PowerService &ServicioEnergia(App &app)
     if (!estado.Servicio)
         estado.Servicio = std::make_shared<platform::SystemPowerService>();
     return *estado.Servicio;
+}
+
+bool ApagadoAlCerrar(App &app)
+{
+    return kAjusteApagarEquipo.lee(app).trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace tpv

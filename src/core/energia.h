@@ -14,8 +14,17 @@ class App;
 // Reached through app.state<EstadoEnergia>().
 struct EstadoEnergia {
     std::shared_ptr<platform::PowerService> Servicio;
+    // Set once the end of the program or a power-off has been asked for and
+    // accepted: screens that would come back to the session stop instead.
+    bool Terminando = false;
 };
 
 platform::PowerService &ServicioEnergia(App &app);
+
+// True when this installation asks for the machine to be powered off at the
+// end of the day (installation setting ApagarEquipo "SI"). Off, the end of
+// the day ends the program and leaves the machine on, and nothing counts
+// down to a power-off.
+bool ApagadoAlCerrar(App &app);
 
 } // namespace tpv

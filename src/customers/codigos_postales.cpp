@@ -79,7 +79,7 @@ void CargaCodigosPostales(App &app, const std::function<bool()> &pregunta)
 {
     db::Connection &c = BasePrincipal(app).session();
     const std::vector<db::SchemaTable> esquema = db::currentSchema();
-    for (const QString tabla : {QStringLiteral("CodigoPostal"), QStringLiteral("CodigoPostalVentas")}) {
+    for (const QString &tabla : {QStringLiteral("CodigoPostal"), QStringLiteral("CodigoPostalVentas")}) {
         if (c.tableExists(tabla))
             continue;
         for (const db::SchemaTable &t : esquema)

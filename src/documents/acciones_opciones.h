@@ -15,7 +15,7 @@ struct FinAccionOpciones {
     bool cierra = false;
     QString codigo;
     // With "TRAERDATOSOLD": the past document whose lines go into the sale.
-    QString documento;
+    QString documento{};
 };
 
 // "Imprimir contado" / "Imprimir al Cerra Venta": flips ImprimeContado /

@@ -18,7 +18,7 @@ struct ResultadoOpciones {
     QList<LineaVenta> LineasTraer;
     QString DocumentoTraido;
     // "CAMBIOCONTADO", "CAMBIOTICKET" or "" after a setting button.
-    QString Codigo;
+    QString Codigo{};
     // The customer accounts screen was asked for.
     bool AbreControlClientes = false;
     // The set-menu composition was asked for.

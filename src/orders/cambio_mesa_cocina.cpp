@@ -1,5 +1,7 @@
 #include "orders/cambio_mesa_cocina.h"
 
+#include "printing/esc_pos.h"
+
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
@@ -29,7 +31,7 @@ namespace {
 
 const QString kLogCambioMesa = QStringLiteral("err imprimircodinaAnulacion puerto");
 
-QString escCambioMesa(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
+QString escCambioMesa(int n) { return escpos::printModeText(n); }
 
 // Where the rows of the slip go: a port or the spooler job.
 struct SalidaCambioMesa {

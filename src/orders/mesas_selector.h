@@ -14,7 +14,7 @@ struct MesaSelector {
     QString Descripcion;
     bool Abierta = false;
     bool Impreso = false;  // its bill has been printed
-    QString Lugar;
+    QString Lugar{};
 };
 
 // The visible tables, by place, code and number. Throws db::DbError.

@@ -21,10 +21,10 @@ struct CeldaMesa {
     QString Texto;
     QString Clave;
     QString Lugar;
-    QColor Fondo;
+    QColor Fondo{};
     QColor Tinta = Qt::black;
-    QIcon Marca;
-    QVariant Extra;  // kept under Qt::UserRole + 1
+    QIcon Marca{};
+    QVariant Extra{};  // kept under Qt::UserRole + 1
 };
 
 // Fills a grid of ten columns with the cells, ten a row, each cell a square

@@ -1,5 +1,7 @@
 #include "payment/comprobante_cajon.h"
 
+#include "printing/esc_pos.h"
+
 #include "core/app.h"
 #include "core/descripcion_caja.h"
 #include "core/errores.h"
@@ -27,7 +29,6 @@ namespace tpv {
 namespace {
 
 const QString kTituloComprobanteCajon = QStringLiteral("Comprobante de movimientos de la caja");
-const QByteArray kEsc = QByteArray(1, char(27)) + '!';
 
 struct Textos {
     QString caja, fecha, hora, importe, operador;
@@ -45,7 +46,7 @@ Textos textos(App &app, const QString &importe)
     return t;
 }
 
-QString modoComprobanteCajon(int n) { return QString::fromLatin1(kEsc + char(n)); }
+QString modoComprobanteCajon(int n) { return escpos::printModeText(n); }
 
 // The raw layout; linea9 is the kind-of-movement line.
 QStringList lineasRaw(App &app, const Textos &t, const QString &linea9, const QString &concepto,

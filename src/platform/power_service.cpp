@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +15,8 @@
 namespace tpv::platform {
 
 namespace {
+
+constexpr int kLoginManagerTimeoutMs = 10000;
 
 bool offscreen()
 {
@@ -35,27 +39,10 @@ bool runWithQProcess(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-SystemPowerService::SystemPowerService(Runner runner)
+SystemPowerService::SystemPowerService(Runner runner, QString busAddress)
     : m_runner(runner ? std::move(runner) : Runner(runWithQProcess))
+    , m_busAddress(std::move(busAddress))
 {
-}
-
-QStringList SystemPowerService::powerOffArguments(bool force)
-{
-    // "force" leaves out the wait for programs holding a shutdown inhibitor,
-    // as the forced power-off did not wait for programs to close.
-    QStringList args{QStringLiteral("poweroff")};
-    if (force)
-        args << QStringLiteral("--ignore-inhibitors");
-    return args;
-}
-
-QStringList SystemPowerService::restartArguments(bool force)
-{
-    QStringList args{QStringLiteral("reboot")};
-    if (force)
-        args << QStringLiteral("--ignore-inhibitors");
-    return args;
 }
 
 QStringList SystemPowerService::logOffArguments(const QString &sessionId, const QString &userId)
@@ -73,14 +60,41 @@ bool SystemPowerService::run(const QString &program, const QStringList &argument
     return m_runner(program, arguments);
 }
 
-bool SystemPowerService::powerOff(bool force)
+bool SystemPowerService::askLoginManager(const QString &can, const QString &request)
 {
-    return run(QStringLiteral("systemctl"), powerOffArguments(force));
+    const bool sistema = m_busAddress.isEmpty();
+    if (sistema && offscreen())
+        return false;
+    static const QString servicio = QStringLiteral("org.freedesktop.login1");
+    static const QString ruta = QStringLiteral("/org/freedesktop/login1");
+    static const QString interfaz = QStringLiteral("org.freedesktop.login1.Manager");
+    const QString nombre = QStringLiteral("tpv-energia");
+    QDBusConnection bus = sistema ? QDBusConnection::systemBus() : QDBusConnection::connectToBus(m_busAddress, nombre);
+    bool aceptado = false;
+    if (bus.isConnected()) {
+        const QDBusMessage puede = bus.call(QDBusMessage::createMethodCall(servicio, ruta, interfaz, can), QDBus::Block,
+                                            kLoginManagerTimeoutMs);
+        if (puede.type() == QDBusMessage::ReplyMessage && !puede.arguments().isEmpty()
+            && puede.arguments().constFirst().toString() == QLatin1String("yes")) {
+            QDBusMessage pide = QDBusMessage::createMethodCall(servicio, ruta, interfaz, request);
+            pide << false;  // not interactive: no password prompt on a till
+            aceptado = bus.call(pide, QDBus::Block, kLoginManagerTimeoutMs).type() == QDBusMessage::ReplyMessage;
+        }
+    }
+    if (!sistema)
+        QDBusConnection::disconnectFromBus(nombre);
+    return aceptado;
 }
 
-bool SystemPowerService::restart(bool force)
+bool SystemPowerService::powerOff(bool)
 {
-    return run(QStringLiteral("systemctl"), restartArguments(force));
+    // The login manager itself weighs the programs that hold off a power-off.
+    return askLoginManager(QStringLiteral("CanPowerOff"), QStringLiteral("PowerOff"));
+}
+
+bool SystemPowerService::restart(bool)
+{
+    return askLoginManager(QStringLiteral("CanReboot"), QStringLiteral("Reboot"));
 }
 
 bool SystemPowerService::logOff(bool)

@@ -26,18 +26,23 @@ public:
     virtual void pause(int milliseconds) = 0;
 };
 
-// The real one: systemd's `systemctl poweroff` / `systemctl reboot` and
-// `loginctl terminate-session` (or `terminate-user`), run with fixed
-// argument lists, never through a shell. A run on Qt's offscreen platform
-// (a headless or test run) never touches the machine: the request is
-// refused.
+// The real one. Powering off and restarting are asked of systemd's login
+// manager over D-Bus (org.freedesktop.login1 on the system bus): the
+// manager must answer "yes" to CanPowerOff / CanReboot and accept the
+// request, not interactively (no password prompt); a machine without the
+// manager, or a user without the right, gets false. Logging off runs
+// `loginctl terminate-session` (or `terminate-user`) with a fixed argument
+// list, never through a shell. On the system bus, a run on Qt's offscreen
+// platform (a headless or test run) never touches the machine: the request
+// is refused.
 class SystemPowerService : public PowerService
 {
 public:
     // `runner` starts a command and says whether it ran and succeeded; the
-    // default runs it with QProcess and waits for it.
+    // default runs it with QProcess and waits for it. `busAddress` names the
+    // bus the login manager is asked on; empty, the system bus.
     using Runner = std::function<bool(const QString &program, const QStringList &arguments)>;
-    explicit SystemPowerService(Runner runner = {});
+    explicit SystemPowerService(Runner runner = {}, QString busAddress = {});
 
     bool powerOff(bool force) override;
     bool restart(bool force) override;
@@ -45,16 +50,16 @@ public:
     void quit() override;
     void pause(int milliseconds) override;
 
-    // The command lines each request runs (for the day log and for tests).
-    static QStringList powerOffArguments(bool force);
-    static QStringList restartArguments(bool force);
     // loginctl's arguments for this session (XDG_SESSION_ID when it is a
     // plain session id), else for this user.
     static QStringList logOffArguments(const QString &sessionId, const QString &userId);
 
 private:
     bool run(const QString &program, const QStringList &arguments);
+    // Asks the login manager `can`, then, on "yes", `request`.
+    bool askLoginManager(const QString &can, const QString &request);
     Runner m_runner;
+    QString m_busAddress;
 };
 
 } // namespace tpv::platform

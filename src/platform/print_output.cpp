@@ -183,6 +183,7 @@ PrintResult RawPrinter::open(const MachineSettings &settings, const QString &nam
     m_queue.clear();
     m_title.clear();
     m_pending.clear();
+    m_memory.clear();
     const QString device = devicePathForPort(settings, name);
     if (!device.isEmpty()) {
         auto out = std::make_unique<DeviceOutput>();
@@ -203,8 +204,24 @@ void RawPrinter::startDocument(const QString &title)
     m_title = title;
 }
 
+void RawPrinter::openMemory(const QString &name)
+{
+    if (isOpen())
+        close();
+    m_name = name;
+    m_queue.clear();
+    m_title.clear();
+    m_pending.clear();
+    m_memory.clear();
+    m_memoryOpen = true;
+}
+
 PrintResult RawPrinter::write(const QByteArray &bytes)
 {
+    if (m_memoryOpen) {
+        m_memory += bytes;
+        return {};
+    }
     if (m_device)
         return m_device->write(bytes);
     if (m_queueOpen) {
@@ -216,6 +233,10 @@ PrintResult RawPrinter::write(const QByteArray &bytes)
 
 PrintResult RawPrinter::close()
 {
+    if (m_memoryOpen) {
+        m_memoryOpen = false;
+        return {};
+    }
     if (m_device) {
         PrintResult r = m_device->close();
         m_device.reset();
@@ -232,7 +253,7 @@ PrintResult RawPrinter::close()
 
 bool RawPrinter::isOpen() const
 {
-    return m_device != nullptr || m_queueOpen;
+    return m_device != nullptr || m_queueOpen || m_memoryOpen;
 }
 
 // --------------------------------------------------------- print-job files
@@ -293,13 +314,17 @@ PrintResult PageOutput::beginQueue(const QString &queue, const QString &title)
     return begin(title);
 }
 
-PrintResult PageOutput::beginPdf(const QString &path, const QString &title)
+PrintResult PageOutput::beginPdf(const QString &path, const QString &title, const QSizeF &pageMillimetres)
 {
     if (isActive())
         end();
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(path);
+    if (pageMillimetres.isValid() && !pageMillimetres.isEmpty()) {
+        m_printer->setPageSize(QPageSize(pageMillimetres, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        m_printer->setPageMargins(QMarginsF(3, 3, 3, 3), QPageLayout::Millimeter);
+    }
     return begin(title);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -101,6 +102,11 @@ public:
     PrintResult write(const QByteArray &bytes);
     // Ends the job; for a queue, this is when it is sent.
     PrintResult close();
+    // A job kept in memory instead of sent anywhere (a receipt drawn on a
+    // page afterwards): memory() holds its bytes from then until the next
+    // open of either kind.
+    void openMemory(const QString &name);
+    const QByteArray &memory() const { return m_memory; }
 
     bool isOpen() const;
     const QString &name() const { return m_name; }
@@ -111,6 +117,8 @@ private:
     QString m_title;
     QByteArray m_pending;      // the queue job's bytes
     bool m_queueOpen = false;
+    bool m_memoryOpen = false;
+    QByteArray m_memory;
     std::unique_ptr<DeviceOutput> m_device;
 };
 
@@ -146,8 +154,10 @@ public:
 
     // Fails when the queue is unknown or the painter cannot start.
     PrintResult beginQueue(const QString &queue, const QString &title);
-    // Fails when the file cannot be written.
-    PrintResult beginPdf(const QString &path, const QString &title);
+    // Fails when the file cannot be written. A valid `pageMillimetres`
+    // gives the page that size (a receipt roll's width and length) with
+    // margins of 3 mm; otherwise the printer's default page.
+    PrintResult beginPdf(const QString &path, const QString &title, const QSizeF &pageMillimetres = {});
 
     // Valid between a successful begin and end().
     QPrinter &printer();

@@ -100,7 +100,7 @@ bool AbreCajonDinero(App &app)
                                       AvisoImpresora::LogYAviso);
                 return false;
             }
-            StartDocPrinter(app);
+            StartDocPrinter(app, false);
             StartPagePrinter(app);
             const bool escrito = WritePrinter(app, pulsoCajon(seiko));
             const bool cerrado = ClosePrinter(app);
@@ -111,7 +111,7 @@ bool AbreCajonDinero(App &app)
         if (app.state<AjustesDispositivos>().PuertoCajon.trimmed().isEmpty())
             return false;
         PuertoImpresora puerto;
-        bool ok = puerto.abre(app, app.state<AjustesDispositivos>().PuertoCajon);
+        bool ok = puerto.abre(app, app.state<AjustesDispositivos>().PuertoCajon, false);
         ok = ok && puerto.escribeBytes(seiko ? pulsoCajon(true) + "\r\n" : pulsoCajon(false));
         ok = puerto.cierra() && ok;
         if (!ok)

@@ -86,8 +86,10 @@ QString DameCodigoEuro(App &app, int selector)
     const QString &pagina = app.state<AjustesImpresion>().PaginaCodigoEuro;
     if (pagina == QLatin1String("0"))
         return {};
+    // The euro in table 19, then back to the body's table.
     if (pagina == QLatin1String("1"))
-        return QString::fromLatin1(Builder().bytes({ESC, 't', 19, 213, ESC, 't', 0}).data());
+        return QString::fromLatin1(
+            Builder().bytes({ESC, 't', 19, 213, ESC, 't', escpos::tableNumber(escpos::kBodyPage)}).data());
     if (pagina == QLatin1String("9"))
         return pg.SimboloMoneda;
     return ConvierteListaBytes(pagina);

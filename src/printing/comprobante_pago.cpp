@@ -1,5 +1,7 @@
 #include "printing/comprobante_pago.h"
 
+#include "printing/esc_pos.h"
+
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -28,7 +30,7 @@ namespace tpv {
 
 namespace {
 
-QString modoComprobante(int n) { return QString(QChar(27)) + u'!' + QChar(n); }
+QString modoComprobante(int n) { return escpos::printModeText(n); }
 
 [[noreturn]] void fallaComprobante(const QString &porque) { throw std::runtime_error(porque.toStdString()); }
 

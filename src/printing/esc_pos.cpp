@@ -66,6 +66,21 @@ int tableNumber(CodePage page)
     return 0;
 }
 
+QByteArray jobStart()
+{
+    return Builder().init().codePage(kBodyPage).data();
+}
+
+QString printModeText(int mode)
+{
+    return QString::fromLatin1(Builder().bytes({ESC, '!', mode}).data());
+}
+
+QString ean13Text(const QString &code)
+{
+    return QString::fromLatin1(Builder().bytes({GS, 'k', 2}).data()) + code + QChar(0);
+}
+
 QByteArray encode(const QString &text, CodePage page)
 {
     QByteArray out;
@@ -73,6 +88,117 @@ QByteArray encode(const QString &text, CodePage page)
     for (const QChar c : text)
         out += encodeChar(c, page);
     return out;
+}
+
+QString decode(const QByteArray &bytes, CodePage page)
+{
+    QString out;
+    out.reserve(bytes.size());
+    const unsigned char *tabla = page == CodePage::PC437 ? kPc437 : kPc850;
+    for (const char ch : bytes) {
+        const unsigned char b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            out += QChar(b);
+            continue;
+        }
+        if (page == CodePage::PC858 && b == kEuroPc858) {
+            out += QChar(0x20AC);
+            continue;
+        }
+        const unsigned char *hit = std::find(tabla, tabla + 96, b);
+        out += hit != tabla + 96 ? QChar(char16_t(0xA0 + (hit - tabla))) : QChar(u'?');
+    }
+    return out;
+}
+
+QList<PrintedLine> printedLines(const QByteArray &job)
+{
+    QList<PrintedLine> lines;
+    CodePage page = CodePage::PC437;
+    PrintedLine mode;
+    QByteArray text;
+    bool bold = false, wide = false, high = false;
+    auto endLine = [&] {
+        mode.text = decode(text, page);
+        lines.append(mode);
+        text.clear();
+        mode = PrintedLine{};
+        mode.bold = bold;
+        mode.doubleWidth = wide;
+        mode.doubleHeight = high;
+    };
+    auto setMode = [&](bool b, bool w, bool h) {
+        bold = b;
+        wide = w;
+        high = h;
+        // A mode set before any text of the line is the line's mode.
+        if (text.isEmpty()) {
+            mode.bold = b;
+            mode.doubleWidth = w;
+            mode.doubleHeight = h;
+        }
+    };
+    const auto at = [&](qsizetype i) { return i < job.size() ? static_cast<unsigned char>(job.at(i)) : 0; };
+    qsizetype i = 0;
+    while (i < job.size()) {
+        const unsigned char b = at(i);
+        if (b == '\r') {
+            ++i;
+        } else if (b == '\n') {
+            endLine();
+            ++i;
+        } else if (b == static_cast<unsigned char>(ESC)) {
+            const unsigned char c = at(i + 1);
+            switch (c) {
+            case '@': page = CodePage::PC437; setMode(false, false, false); i += 2; break;
+            case 't': {
+                const int n = at(i + 2);
+                page = n == 19 ? CodePage::PC858 : n == 2 ? CodePage::PC850 : CodePage::PC437;
+                i += 3;
+                break;
+            }
+            case '!': {
+                const int n = at(i + 2);
+                setMode(n & 0x08, n & 0x20, n & 0x10);
+                i += 3;
+                break;
+            }
+            case 'E': setMode(at(i + 2) & 1, wide, high); i += 3; break;
+            case 'i': case 'm': i = job.size(); break;  // the cut ends the receipt
+            case 'p': i += 5; break;
+            case 'd': case 'a': i += 3; break;
+            default: i += 3; break;
+            }
+        } else if (b == static_cast<unsigned char>(GS)) {
+            const unsigned char c = at(i + 1);
+            if (c == 'V' || c == 'i') {
+                i = job.size();
+            } else if (c == '!') {
+                const int n = at(i + 2);
+                setMode(bold, (n >> 4) > 0, (n & 0x0F) > 0);
+                i += 3;
+            } else if (c == 'k') {
+                i += 3;
+                while (i < job.size() && at(i) != 0)
+                    ++i;
+                ++i;
+            } else if (c == '(') {
+                i += 5 + (at(i + 3) | (at(i + 4) << 8));
+            } else {
+                i += 3;
+            }
+        } else if (b == static_cast<unsigned char>(FS) || b == static_cast<unsigned char>(US)) {
+            i += 4;
+        } else if (b < 0x20) {
+            ++i;
+        } else {
+            text += char(b);
+            ++i;
+        }
+    }
+    if (!text.isEmpty())
+        endLine();
+    return lines;
 }
 
 QByteArray ansi(const QString &text)
@@ -83,6 +209,10 @@ QByteArray ansi(const QString &text)
         const char16_t u = c.unicode();
         if (u <= 0xFF) {
             out += char(u);
+            continue;
+        }
+        if (u >= kByteInText + 0x80 && u <= kByteInText + 0xFF) {
+            out += char(u - kByteInText);
             continue;
         }
         const auto *hit = std::find(std::begin(kWindows1252High), std::end(kWindows1252High), u);

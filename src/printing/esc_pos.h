@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <initializer_list>
 
@@ -22,18 +23,63 @@ enum class CodePage {
 // The n of ESC t n for the table.
 int tableNumber(CodePage page);
 
+// The table every raw job prints its body in: it holds every letter of the
+// Spanish alphabet, capitals with their accents, "º", "ª" and the euro sign.
+inline constexpr CodePage kBodyPage = CodePage::PC858;
+
+// The first bytes of every raw job on a receipt printer: the printer
+// initialised (ESC @, whatever an earlier job left set) and the body's
+// table selected (ESC t n), so that the printed text never depends on the
+// table the printer powers on with.
+QByteArray jobStart();
+
+// Commands as text of a printed line, one character per byte, for the
+// renderers that build their lines as text: ESC ! n (the print mode of
+// the text that follows) and GS k 2 ... NUL (an EAN-13 barcode the printer
+// draws of `code`).
+QString printModeText(int mode);
+QString ean13Text(const QString &code);
+
 // Text in the printer's table. ASCII passes as it is; the Latin letters and
 // signs a Spanish (or Catalan, Basque, Galician) till prints take their byte
 // in the table; a letter the table lacks prints as its plain letter (Á as A
 // in PC437); anything else as "?".
 QByteArray encode(const QString &text, CodePage page);
 
+// A byte of a printer's table held in text (what ConvierteAcentos makes):
+// U+F780..U+F7FF for the bytes 0x80..0xFF, apart from every letter a text
+// holds, so that a converted text converted again stays as it is. ansi()
+// writes it as its byte.
+inline constexpr char16_t kByteInText = 0xF700;
+inline QChar byteInText(unsigned char b) { return b < 0x80 ? QChar(b) : QChar(char16_t(kByteInText + b)); }
+
 // Text as the Windows till wrote it to a printer or a print-job file: the
 // Windows-1252 code page. Characters U+0000 to U+00FF are single bytes
 // already (also those made from a byte value, such as ConvierteAcentos
-// gives) and pass as that byte; the other Windows-1252 signs (the euro sign
-// is 128) take their byte; anything else becomes "?".
+// gives) and pass as that byte, as the bytes held in text (byteInText) do;
+// the other Windows-1252 signs (the euro sign is 128) take their byte;
+// anything else becomes "?".
 QByteArray ansi(const QString &text);
+
+// Bytes of a table read back as text: the inverse of encode() (a byte the
+// table has no sign for in encode's range reads as "?").
+QString decode(const QByteArray &bytes, CodePage page);
+
+// One line of a raw job as the printer prints it: its text and the print
+// mode in force when the line began (ESC ! n, ESC E n, GS ! n).
+struct PrintedLine {
+    QString text;
+    bool bold = false;
+    bool doubleWidth = false;
+    bool doubleHeight = false;
+};
+
+// A raw job read as a receipt printer reads it: commands are carried out
+// for the table (ESC @, ESC t n) and the print mode, or passed over (cuts,
+// feeds, pulses, logos, barcodes, QR codes), and the text between line
+// ends is decoded in the table in force. A cut ends the receipt: what
+// follows it is left out.
+QList<PrintedLine> printedLines(const QByteArray &job);
 
 enum class Align { Left = 0, Center = 1, Right = 2 };
 

@@ -1,5 +1,7 @@
 #include "printing/hoja_menu.h"
 
+#include "printing/esc_pos.h"
+
 #include "printing/bloques_documento.h"
 #include "printing/bloques_recibo.h"
 #include "printing/campos_formato.h"
@@ -130,7 +132,7 @@ bool dibujoHojaMenu(App &app, SuperficiePagina &sup, const CampoFormato &c, bool
 
 // ------------------------------------------------------------ the text card
 
-QString escMenu(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
+QString escMenu(int n) { return escpos::printModeText(n); }
 
 // Where the card's text goes: the raw job or the port.
 class SalidaCartaMenu

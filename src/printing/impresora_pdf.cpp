@@ -35,7 +35,8 @@ QString rutaNueva(App &app, const QString &carpeta, const QString &documento)
 
 QString CarpetaImpresionesPdf(App &app) { return app.folder().file(QStringLiteral("impresiones")); }
 
-platform::PrintResult ComienzaImpresionPdf(App &app, platform::PageOutput &salida, const QString &documento, QString *ruta)
+platform::PrintResult ComienzaImpresionPdf(App &app, platform::PageOutput &salida, const QString &documento, QString *ruta,
+                                           const QSizeF &paginaMm)
 {
     const QString carpeta = CarpetaImpresionesPdf(app);
     if (!QDir().mkpath(carpeta))
@@ -43,7 +44,7 @@ platform::PrintResult ComienzaImpresionPdf(App &app, platform::PageOutput &salid
     const QString fichero = rutaNueva(app, carpeta, documento);
     if (ruta)
         *ruta = fichero;
-    return salida.beginPdf(fichero, documento.isEmpty() ? QStringLiteral("TICKET") : documento);
+    return salida.beginPdf(fichero, documento.isEmpty() ? QStringLiteral("TICKET") : documento, paginaMm);
 }
 
 void InstalaImpresoraPdf(App &app)

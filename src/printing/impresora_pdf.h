@@ -29,7 +29,7 @@ QString CarpetaImpresionesPdf(App &app);
 // named by the time and `documento`; `ruta` gets the file's path, which is
 // whole once the document has ended without error.
 platform::PrintResult ComienzaImpresionPdf(App &app, platform::PageOutput &salida, const QString &documento,
-                                           QString *ruta = nullptr);
+                                           QString *ruta = nullptr, const QSizeF &paginaMm = {});
 
 // Puts the PDF printer in front of the system printers of ImpresorasSistema:
 // the reserved name is installed and starts a PDF file; any other name goes

@@ -1,5 +1,7 @@
 #include "printing/imprime_listado.h"
 
+#include "printing/esc_pos.h"
+
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -29,9 +31,8 @@ namespace tpv {
 
 namespace {
 
-const QString kListadoEsc = QString(QChar(27)) + QChar(33);
-const QString kListadoPequena = kListadoEsc + QChar(1);
-const QString kListadoNormal = kListadoEsc + QChar(0);
+const QString kListadoPequena = escpos::printModeText(1);
+const QString kListadoNormal = escpos::printModeText(0);
 constexpr double kCmListado = 567.0;
 
 const QStringList &lineasListado(App &app) { return app.state<PeticionImprimir>().LineasListado; }

@@ -3,6 +3,7 @@
 #include "printing/bloques_documento.h"
 #include "printing/bloques_recibo.h"
 #include "printing/cabecera_factura.h"
+#include "printing/rollo_pdf.h"
 #include "printing/ruta_impresion.h"
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
@@ -128,6 +129,9 @@ bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido
 {
     auto &sistema = app.state<ImpresorasSistema>();
     const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
+    // A ticket on the PDF printer comes out as the receipt printer prints it.
+    if (tipo == u"T" && pagina.compare(kImpresoraPdf, Qt::CaseInsensitive) == 0)
+        return ImprimeTicketRolloPdf(app, ivaIncluido, esPreticket);
     platform::PageOutput salida;
     app.state<NombreImpresionPdf>().Nombre = esPreticket    ? QStringLiteral("Preticket")
                                            : tipo == u"F" ? QStringLiteral("Factura")

@@ -1,5 +1,7 @@
 #include "printing/listado_impreso.h"
 
+#include "printing/esc_pos.h"
+
 #include "backoffice/listados.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -33,7 +35,7 @@ namespace tpv {
 
 namespace {
 
-const QString kModo1 = QString(QChar(27)) + QChar(33) + QChar(1);
+const QString kModo1 = escpos::printModeText(1);
 constexpr double kCm = 567.0;
 constexpr int kLineasPagina = 48;
 

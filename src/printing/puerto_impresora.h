@@ -19,7 +19,9 @@ class App;
 class PuertoImpresora
 {
 public:
-    bool abre(App &app, const QString &puerto);
+    // A document to print begins with the job start (escpos::jobStart); a
+    // bare drawer pulse (`documento` false) without.
+    bool abre(App &app, const QString &puerto, bool documento = true);
     bool escribe(const QString &texto);             // no line end
     bool escribeLinea(const QString &texto = {});   // the text, then CR LF
     bool escribeBytes(const QByteArray &bytes);
@@ -34,6 +36,7 @@ private:
 
     platform::DeviceOutput m_salida;
     QString m_error;
+    bool m_inicioPendiente = false;  // the job start goes before the first bytes
 };
 
 } // namespace tpv

@@ -30,15 +30,19 @@ bool OpenPrinter(App &app, const QString &nombre)
 {
     auto &s = spool(app);
     s.RetornoImpresora = 0;
+    s.InicioPendiente = false;
     return anota(s, s.HandleImpresora.open(app.machineSettings(), nombre));
 }
 
-int StartDocPrinter(App &app)
+int StartDocPrinter(App &app, bool documento)
 {
     auto &s = spool(app);
     if (!s.HandleImpresora.isOpen())
         return s.RetornoImpresora = 0;
     s.HandleImpresora.startDocument(QString::fromLatin1(kDocumentoSpool));
+    // Every document begins on a freshly initialised printer in the body's
+    // table, written with its first bytes (a job left empty stays so).
+    s.InicioPendiente = documento;
     return s.RetornoImpresora = 1;
 }
 
@@ -51,6 +55,10 @@ bool WritePrinter(App &app, const QByteArray &bytes)
 {
     auto &s = spool(app);
     s.TextoImpresora = bytes;
+    if (s.InicioPendiente && !bytes.isEmpty()) {
+        s.InicioPendiente = false;
+        return anota(s, s.HandleImpresora.write(escpos::jobStart() + bytes));
+    }
     return anota(s, s.HandleImpresora.write(bytes));
 }
 
@@ -107,7 +115,7 @@ void CortaYAbreCajonSpool(App &app, const QString &nombre)
         return;
     if (!OpenPrinter(app, nombre))
         return;
-    StartDocPrinter(app);
+    StartDocPrinter(app, false);
     StartPagePrinter(app);
     CortaPapelSpool(app);
     AbreCajonSpool(app);

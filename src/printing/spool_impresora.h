@@ -19,6 +19,7 @@ struct EstadoSpool {
     int RetornoImpresora = 0;               // the last StartDocPrinter: 1 started, 0 failed
     QByteArray TextoImpresora;              // the bytes of the last write
     QString ErrorImpresora;                 // why the last open, write or close failed
+    bool InicioPendiente = false;           // the job start goes before the next bytes
 };
 
 // The document name of every raw job.
@@ -31,8 +32,9 @@ inline constexpr const char *kDocumentoSpool = "TICKET";
 
 // Opens the printer for a job (a job still open is closed first).
 bool OpenPrinter(App &app, const QString &nombre);
-// Starts the document "TICKET".
-int StartDocPrinter(App &app);
+// Starts the document "TICKET"; a document to print begins with the job
+// start (escpos::jobStart), a bare drawer pulse (`documento` false) without.
+int StartDocPrinter(App &app, bool documento = true);
 bool StartPagePrinter(App &app);
 bool WritePrinter(App &app, const QByteArray &bytes);
 // Ends the job; for a queue, the job is sent now. A job that did not get

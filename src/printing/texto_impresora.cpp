@@ -1,5 +1,7 @@
 #include "printing/texto_impresora.h"
 
+#include "printing/esc_pos.h"
+
 namespace tpv {
 
 QString TextoImprimible(const QString &texto)
@@ -21,6 +23,25 @@ QString ConvierteAcentos(const QString &entrada)
     const QString texto = TextoImprimible(entrada);
     if (texto.trimmed().isEmpty() || texto == QString(40, u'*'))
         return texto;
+    // The signs a Spanish till prints take their byte in the body's table;
+    // "¡" is left as it is (see the header).
+    static const QString kEspanol = QStringLiteral("ÁÉÍÓÚÜÑáéíóúüñÇç¿ºª€");
+    QString out;
+    out.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (kEspanol.contains(c))
+            out += escpos::byteInText(uchar(escpos::encode(QString(c), escpos::kBodyPage).at(0)));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString TextoVisor(const QString &entrada)
+{
+    const QString texto = TextoImprimible(entrada);
+    if (texto.trimmed().isEmpty() || texto == QString(40, u'*'))
+        return texto;
     QString out;
     out.reserve(texto.size());
     for (const QChar c : texto) {
@@ -32,8 +53,7 @@ QString ConvierteAcentos(const QString &entrada)
         case u'í': case u'Í': out += QChar(161); break;
         case u'ó': case u'Ó': out += QChar(162); break;
         case u'ú': case u'Ú': out += QChar(163); break;
-        case u'º': out += QChar(248); break;
-        // Signs the PC437 table has, which would otherwise print as other glyphs.
+        case u'º': out += QChar(167); break;
         case u'ü': out += QChar(129); break;
         case u'Ü': out += QChar(154); break;
         case u'ç': out += QChar(135); break;

@@ -10,15 +10,23 @@ namespace tpv {
 // stay apart on the one line the text was given; any other is left out.
 QString TextoImprimible(const QString &texto);
 
-// Spanish letters for the printers and displays, which use the PC437 table:
-// Ñ 165, ñ 164, á/Á 160, é/É 130, í/Í 161, ó/Ó 162, ú/Ú 163, º 248 (capital
-// vowels take the small vowel's byte), and ü 129, Ü 154, ç 135, Ç 128,
-// ¿ 168, ª 166. Every other character passes as it is; "¡" too, because its
-// Windows byte is the byte of í: converting a converted text again must not
-// turn í into another sign. Control characters go as TextoImprimible says.
+// Spanish letters for the printers and displays, in the table every raw job
+// selects first (escpos::kBodyPage, PC858): Ñ 165, ñ 164, á 160, é 130,
+// í 161, ó 162, ú 163, Á 181, É 144, Í 214, Ó 224, Ú 233, ü 129, Ü 154,
+// ç 135, Ç 128, ¿ 168, º 167, ª 166, € 213, each held as
+// escpos::byteInText, so that converting a converted text again changes
+// nothing. Every other character passes as it is; "¡" too (its Windows
+// byte is the byte of í). Control characters go as TextoImprimible says.
 // A text that is then blank, or exactly the separator of 40 asterisks, comes
-// back as it is. The result holds one character per
-// byte (U+0000..U+00FF for the bytes the device gets).
+// back as it is. The result holds one character per byte the device gets,
+// written by escpos::ansi.
 QString ConvierteAcentos(const QString &texto);
+
+// The same letters for a customer display, which keeps the PC437 table:
+// Ñ 165, ñ 164, á/Á 160, é/É 130, í/Í 161, ó/Ó 162, ú/Ú 163 (the table has
+// no capitals with accents but É), º 167, ü 129, Ü 154, ç 135, Ç 128,
+// ¿ 168, ª 166; one character per byte (U+0000..U+00FF). Blank text, or
+// the separator of 40 asterisks, comes back as it is.
+QString TextoVisor(const QString &texto);
 
 } // namespace tpv

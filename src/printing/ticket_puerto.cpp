@@ -43,7 +43,7 @@ namespace tpv {
 
 namespace {
 
-QString modoPuerto(int n) { return QString(QChar(27)) + u'!' + QChar(n); }
+QString modoPuerto(int n) { return escpos::printModeText(n); }
 
 QString reglaPuerto() { return QString(42, u'_'); }
 

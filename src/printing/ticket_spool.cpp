@@ -98,7 +98,7 @@ public:
     {
         if (codigo.isEmpty())
             return;
-        plana(QString(QChar(29)) + QChar(107) + QChar(2) + codigo + QChar(0));
+        plana(escpos::ean13Text(codigo));
     }
 
 private:
@@ -186,7 +186,7 @@ void TicketSpool::cabecera()
         if (forma != u"XXX" && forma != u"COS" && forma != u"CON")
             AbreCajonEnTicket(app);
     }
-    w.plana(QString(QChar(27)) + QChar(33) + QChar(0));
+    w.plana(escpos::printModeText(0));
 
     if (app.state<AjustesImpresion>().ImprimeLogo)
         ImprimeLogoSpool(app, doc.TipoDocumentoImpreso);

@@ -68,7 +68,7 @@ void EscribeVisor(App &app, QString &texto)
     const QString tipo = aj.TipoVisor;
     if (!aj.PuertoVisor.isEmpty() && tipo != QLatin1String("2")) {
         if (tipo == QLatin1String("0") || tipo == QLatin1String("4") || tipo == QLatin1String("5") || tipo == QLatin1String("6"))
-            texto = ConvierteAcentos(texto);
+            texto = TextoVisor(texto);
         else
             texto = texto.trimmed();
     }

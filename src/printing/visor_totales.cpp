@@ -34,7 +34,7 @@ QString LineaVisorTotales(const QString &primero, const QString &segundo)
 {
     if (segundo.trimmed().isEmpty())
         return primero.size() >= kLinea ? primero : primero + QString(kLinea - primero.size(), u' ');
-    return aLaDerecha(ConvierteAcentos(segundo)) + aLaDerecha(primero);
+    return aLaDerecha(TextoVisor(segundo)) + aLaDerecha(primero);
 }
 
 void ImprimeVisorTotales(App &app, const QString &primero, const QString &segundo)

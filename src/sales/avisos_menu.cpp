@@ -43,7 +43,7 @@ namespace {
 
 constexpr double kCmAviso = 567;
 
-QString escAviso(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
+QString escAviso(int n) { return escpos::printModeText(n); }
 
 std::array<short, 5> calificadoresAviso(const LineaTicket &l)
 {
@@ -247,7 +247,7 @@ std::optional<bool> imprimeEnEntradaAviso(App &app, const ImpresoraRemota &e, co
                              [&] { return ImprimeEnRutaCocina(app, ruta, e.impresora, s).value_or(false); });
 }
 
-void dibujaCabeceraAviso(App &app, SuperficiePagina &p, const QString &lugar, const QString &titulo, double tamano)
+void dibujaCabeceraAviso(SuperficiePagina &p, const QString &lugar, const QString &titulo, double tamano)
 {
     p.ponFuente(QStringLiteral("ARIAL"), tamano, true);
     p.ponColor(Qt::black);
@@ -422,7 +422,7 @@ void DibujaAvisoMenu(App &app, SuperficiePagina &p, const QString &lugar, const 
 
 void DibujaAnulacionPlato(App &app, SuperficiePagina &p, const QString &lugar, const LineaTicket &plato)
 {
-    dibujaCabeceraAviso(app, p, lugar, QStringLiteral("Anulación del siguiente Producto"), tamanoCocinaAviso(app));
+    dibujaCabeceraAviso(p, lugar, QStringLiteral("Anulación del siguiente Producto"), tamanoCocinaAviso(app));
     double y = dibujaEnvioAviso(app, p, 0.5, app.state<EstadoVenta>().NombreOperadorActual, std::nullopt,
                                 p.fuente().pointSizeF());
     if (hayCursoAviso(plato.Grupo)) {
@@ -443,7 +443,7 @@ void DibujaAnulacionPlato(App &app, SuperficiePagina &p, const QString &lugar, c
 void DibujaModificacionPlato(App &app, SuperficiePagina &p, const QString &lugar, const LineaTicket &original,
                              const LineaTicket &modificado)
 {
-    dibujaCabeceraAviso(app, p, lugar, QStringLiteral("Modificación del siguiente Producto"), tamanoCocinaAviso(app));
+    dibujaCabeceraAviso(p, lugar, QStringLiteral("Modificación del siguiente Producto"), tamanoCocinaAviso(app));
     const double tamano = p.fuente().pointSizeF();
     p.escribe(0, 1 * kCmAviso, TextoImprimible(mesaYLugarAviso(app)));
     p.escribe(0, 1.5 * kCmAviso, TextoImprimible(app.state<EstadoVenta>().NombreOperadorActual));

@@ -124,8 +124,10 @@ void salidaDocumentoCobro(App &app, bool puedeImprimir)
     const bool cajon = tipo == u"A" ? cobro.FormaPagoActual != u"COS" : !cajonAuto;
     if (cajon)
         AbreCajonDinero(app);
+    // A ticket prints its own copy count on any printer; the invoice count
+    // is for the other documents.
     if (imprime)
-        imprimeCopiasSalidaCobro(app, tipo, ajustes.NFacturasEmitir);
+        imprimeCopiasSalidaCobro(app, tipo, tipo == u"T" ? ajustes.NTicketEmitir : ajustes.NFacturasEmitir);
 }
 
 } // namespace

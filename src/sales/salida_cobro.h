@@ -9,8 +9,8 @@ class App;
 // What a closed sale sends out once it is stored: the stored document
 // printed on the printer of its type (or the one chosen for it) with its
 // copies through the document printing by type (a port printer gets the
-// whole port receipt, NTicketEmitir copies of a ticket and NFacturasEmitir
-// of an invoice; any other printer NFacturasEmitir copies), and the cash
+// whole port receipt; a ticket prints NTicketEmitir copies on any printer,
+// any other document NFacturasEmitir), and the cash
 // drawer opened; first, when the payment took e-mail addresses
 // (EmailDocumento), the stored document goes to the outbox as a PDF for
 // them, and the addresses are spent. A failure is told to the operator and

@@ -11,7 +11,7 @@
 
 namespace tpv {
 
-QString ModoTicketCocina(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
+QString ModoTicketCocina(int n) { return escpos::printModeText(n); }
 
 QString CantidadTicketCocina(double valor) { return fmt::formatNumber(valor, QString()); }
 

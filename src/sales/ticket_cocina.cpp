@@ -423,7 +423,7 @@ void codigoBarrasSpool(App &app, SalidaTicketCocina &s, const Cabecera &c)
     QString numero = app.state<ParametrosCocina>().ModoPedidos ? c.pedido : QStringLiteral("0");
     const QString ean = DameCodigoBarrasDocumento(app, QStringLiteral("T"), QStringLiteral("A"), numero);
     if (!ean.isEmpty())
-        s.linea(QString(QChar(29)) + QChar(107) + QChar(2) + ean + QChar(0));
+        s.linea(escpos::ean13Text(ean));
 }
 
 } // namespace

@@ -379,7 +379,7 @@ bool ImprimeTicketOfficeSpool(App &app, const QString &nombre)
                 QString numero = app.state<ParametrosCocina>().ModoPedidos ? c.pedido : QString();
                 const QString ean = DameCodigoBarrasDocumento(app, QStringLiteral("T"), QStringLiteral("A"), numero);
                 if (!ean.isEmpty())
-                    s.linea(QString(QChar(29)) + QChar(107) + QChar(2) + ean + QChar(0));
+                    s.linea(escpos::ean13Text(ean));
             }
             s.linea();
             for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)

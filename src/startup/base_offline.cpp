@@ -166,11 +166,10 @@ int VersionEsquema(db::Connection &conn)
 
 } // namespace
 
-namespace {
-
 // Day-log lines of work that may run off the UI thread; they are written by
-// the UI thread, in order, once the work is done.
-struct Bitacora {
+// the UI thread, in order, once the work is done. Named outside the file's
+// anonymous namespace: the renewal's result, a type of the header, holds one.
+struct BitacoraOffline {
     QStringList lineas;
     QString fallo;  // the first failure, empty when none
 
@@ -187,6 +186,10 @@ struct Bitacora {
             EscribeLog(app, l);
     }
 };
+
+namespace {
+
+using Bitacora = BitacoraOffline;
 
 bool ConDatos(const QString &clave, const QString &ruta)
 {
@@ -333,7 +336,7 @@ void CopiaEmergencias(App &app, const QString &origen, const QString &destino)
 // --- the renewal off the UI thread ------------------------------------------
 
 struct EstadoRenovacionEmergencias::Resultado {
-    Bitacora bitacora;
+    BitacoraOffline bitacora;
 };
 
 EstadoRenovacionEmergencias::EstadoRenovacionEmergencias() = default;

@@ -54,8 +54,10 @@ bool FaseParametrosLocales(App &app)
         ManejaErrorInicio(app, kErrorConexionCerrada, QStringLiteral("La conexión con el fichero de parametros locales está cerrada"));
         return false;
     }
-    return Paso(app, [&] { filas = LeeTablaParametrosLocales(app); })
-           && Paso(app, [&] { CargaParametrosLocalesDefecto(app); })
+    // The rows are read once the built-in defaults are in the file, so that
+    // a key added with its default takes effect at this start already.
+    return Paso(app, [&] { CargaParametrosLocalesDefecto(app); })
+           && Paso(app, [&] { filas = LeeTablaParametrosLocales(app); })
            && Paso(app, [&] { RecorreParametrosLocales(app, filas); })
            && Paso(app, [&] { AnadeParametrosLocalesFaltantes(app); })
            && Paso(app, [&] { TerminaParametrosLocales(app); });

@@ -344,8 +344,8 @@ void CargaParametrosLocales(App &app)
 {
     PreparaParametrosLocales(app);
     AbreConexionLocal(app);
-    db::Recordset filas = LeeTablaParametrosLocales(app);
     CargaParametrosLocalesDefecto(app);
+    db::Recordset filas = LeeTablaParametrosLocales(app);
     RecorreParametrosLocales(app, filas);
     AnadeParametrosLocalesFaltantes(app);
     TerminaParametrosLocales(app);

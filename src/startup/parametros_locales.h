@@ -22,8 +22,8 @@ class App;
 //
 //   PreparaParametrosLocales(app);            // start values, status text
 //   AbreConexionLocal(app);                   // step text "Abriendo conexion"
-//   auto rs = LeeTablaParametrosLocales(app); // step text "Cerrando Conexion"
 //   CargaParametrosLocalesDefecto(app);       // step text "Solucion Rs"; never throws
+//   auto rs = LeeTablaParametrosLocales(app); // step text "Cerrando Conexion"
 //   RecorreParametrosLocales(app, rs);        // one step text per row
 //   AnadeParametrosLocalesFaltantes(app);     // keys added after the loop, derived settings
 //   TerminaParametrosLocales(app);            // day-log line "Parametros globales"

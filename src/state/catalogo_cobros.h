@@ -9,7 +9,7 @@ namespace tpv {
 struct FormaPagoLista {
     QString Codigo;
     QString Descripcion;       // "Sin definir" when the row has none
-    QString TipoImpresion;     // "N" when the row has no description
+    QString TipoImpresion{};   // "N" when the row has no description
     bool Oculta = false;       // Orden 100 or more: left out of the payment screen
 };
 

@@ -17,7 +17,7 @@ struct CampoFormato {
     QString Texto;
     double Columna = 0;
     double Fila = 0;
-    QString Fuente;
+    QString Fuente{};
     double Tamano = 0;
     bool Negrita = false;
     bool EsNumero = false;

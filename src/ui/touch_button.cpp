@@ -49,13 +49,14 @@ void TouchButton::setPicture(const QPixmap &picture)
 
 void TouchButton::setBackColor(const QColor &colour)
 {
-    m_backColor = colour;
+    // No colour is the key's own face, never a black one.
+    m_backColor = colour.isValid() ? colour : kButtonFace;
     update();
 }
 
 void TouchButton::setForeColor(const QColor &colour)
 {
-    m_foreColor = colour;
+    m_foreColor = colour.isValid() ? colour : kButtonText;
     update();
 }
 

@@ -102,7 +102,8 @@ TEST_F(AccesoInicioScreen, RefusedCodesCountDownAndTheEighthShutsTheMachineDown)
     });
     escribeCodigo(inicio.form, QStringLiteral("999"));
     ValidaAccesoInicio(t.app(), inicio.form, QString());
-    EXPECT_EQ(inicio.energia, QStringList{QStringLiteral("apagar")});
+    // An installation that does not ask for the power-off: the program ends.
+    EXPECT_EQ(inicio.energia, QStringList{QStringLiteral("salir")});
     EXPECT_EQ(inicio.ventasAbiertas, 0);
     const QString log = registroDelDia(t);
     EXPECT_TRUE(log.contains(QStringLiteral("err_acces")));

@@ -27,8 +27,9 @@ protected:
     {
         t.dialogs().expect(QStringLiteral("FrmClave"), [this, respuesta, titulo](QDialog &d) {
             auto &f = static_cast<FrmClave &>(d);
-            if (!titulo.isEmpty())
+            if (!titulo.isEmpty()) {
                 EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, titulo);
+            }
             if (!respuesta) {
                 f.reject();
                 return;

@@ -104,8 +104,9 @@ TEST_F(DialogoAccesoScreen, AutomaticEntryAfterTheConfiguredSeconds)
         d.Form_Load();
         EXPECT_EQ(d.tIMEReNTRADA->isActive(), c.ticks > 0);
         EXPECT_EQ(ticksHastaEntrar(d), c.ticks);
-        if (c.ticks > 0)
+        if (c.ticks > 0) {
             EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("ADMINISTRADORES"));
+        }
     }
 }
 

@@ -16,17 +16,22 @@ class EnergiaFalsa : public platform::PowerService
 public:
     explicit EnergiaFalsa(QStringList &registro) : m_registro(registro) {}
 
-    bool powerOff(bool force) override { return anota(force ? "apagar forzado" : "apagar"); }
+    bool powerOff(bool force) override { return anota(force ? "apagar forzado" : "apagar") && !rechazaApagado; }
     bool restart(bool force) override { return anota(force ? "reiniciar forzado" : "reiniciar"); }
     bool logOff(bool force) override { return anota(force ? "cerrar sesion forzado" : "cerrar sesion"); }
     void quit() override { anota("salir"); }
     void pause(int milisegundos) override { m_registro << QStringLiteral("pausa %1").arg(milisegundos); }
 
     // Puts a recording service in the application.
-    static void instala(App &app, QStringList &registro)
+    static EnergiaFalsa &instala(App &app, QStringList &registro)
     {
-        app.state<EstadoEnergia>().Servicio = std::make_shared<EnergiaFalsa>(registro);
+        auto servicio = std::make_shared<EnergiaFalsa>(registro);
+        app.state<EstadoEnergia>().Servicio = servicio;
+        return *servicio;
     }
+
+    // The system refuses the power-off (no power manager, no right).
+    bool rechazaApagado = false;
 
 private:
     bool anota(const char *que)

@@ -1,4 +1,5 @@
 #include "access/frm_apagar.h"
+#include "core/ajustes_maquina.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "energia_falsa.h"
@@ -31,6 +32,23 @@ public:
 private:
     QStringList &m_registro;
 };
+
+// The installation asks for the power-off at the end of the day.
+void pideApagado(test::TestApp &t)
+{
+    ASSERT_TRUE(kAjusteApagarEquipo.guarda(t.app(), QStringLiteral("SI")));
+}
+
+// The power-off's announcement, answered by `si` (yes, or the cancel key).
+void anuncioApagado(test::TestApp &t, QStringList &registro, bool si)
+{
+    t.dialogs().expect(QStringLiteral("Dialog"), [&t, &registro, si](QDialog &d) {
+        registro << QStringLiteral("anuncio");
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Se va a apagar el equipo.")));
+        t->state<EstadoDialogos>().RespuestaDialogo = si;
+        si ? d.accept() : d.reject();
+    });
+}
 
 struct CasoSecuencia {
     const char *nombre;
@@ -67,6 +85,9 @@ TEST_P(SecuenciaApagadoScreen, RunsItsStepsInOrderAndOnce)
     t->state<ParametrosFilasCreadas>().CopiasDeSeguridad = c.copiasGlobal;
     t->state<AjustesConexion>().EsSqlServer = c.servidor;
     t->state<EstadoCamaras>().ConCamaras = c.camaras;
+    pideApagado(t);
+    if (!c.transferencia)
+        anuncioApagado(t, registro, true);
     FrmApagarAnotado pantalla(t.app(), registro);
     pantalla.NoCopia = c.noCopia;
     pantalla.SalirTrasferencias = c.transferencia;
@@ -92,11 +113,11 @@ TEST_P(SecuenciaApagadoScreen, RunsItsStepsInOrderAndOnce)
 INSTANTIATE_TEST_SUITE_P(
     Casos, SecuenciaApagadoScreen,
     ::testing::Values(
-        CasoSecuencia{"Escritorio", true, false, false, false, false, {"shadow local", "copias", "apagar"}},
-        CasoSecuencia{"Servidor", true, true, false, false, false, {"shadow servidor", "copias", "apagar"}},
-        CasoSecuencia{"SinCopiasGlobales", false, true, false, false, false, {"copias", "apagar"}},
-        CasoSecuencia{"FalloDeArranque", true, false, true, false, false, {"shadow local", "apagar"}},
-        CasoSecuencia{"ConCamaras", false, false, true, false, true, {"pausa 5000", "apagar"}},
+        CasoSecuencia{"Escritorio", true, false, false, false, false, {"shadow local", "copias", "anuncio", "apagar"}},
+        CasoSecuencia{"Servidor", true, true, false, false, false, {"shadow servidor", "copias", "anuncio", "apagar"}},
+        CasoSecuencia{"SinCopiasGlobales", false, true, false, false, false, {"copias", "anuncio", "apagar"}},
+        CasoSecuencia{"FalloDeArranque", true, false, true, false, false, {"shadow local", "anuncio", "apagar"}},
+        CasoSecuencia{"ConCamaras", false, false, true, false, true, {"anuncio", "pausa 5000", "apagar"}},
         CasoSecuencia{"Transferencia", true, false, false, true, false,
                       {"shadow local", "copias", "pausa 100000", "salir"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
@@ -118,14 +139,17 @@ TEST(FrmApagarScreen, FailedCopiesAreToldBeforeThePowerOff)
             FallosCopias << QStringLiteral("No se ha podido copiar a.txt a /media/usb/a.txt: no se puede escribir");
         }
     } pantalla(t.app(), registro);
+    pideApagado(t);
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
         registro << QStringLiteral("aviso");
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
                   QStringLiteral("ERROR EN LA COPIA DE SEGURIDAD\rNo se ha podido copiar a.txt a /media/usb/a.txt: no se puede escribir"));
         d.accept();
     });
+    anuncioApagado(t, registro, true);
     pantalla.Timer1_Timer();
-    EXPECT_EQ(registro, (QStringList{QStringLiteral("copias"), QStringLiteral("aviso"), QStringLiteral("apagar")}));
+    EXPECT_EQ(registro, (QStringList{QStringLiteral("copias"), QStringLiteral("aviso"), QStringLiteral("anuncio"),
+                                     QStringLiteral("apagar")}));
     EXPECT_TRUE(pantalla.Label2->text().startsWith(QStringLiteral("La Copia de seguridad ha fallado\r")));
 }
 
@@ -147,20 +171,67 @@ TEST(FrmApagarScreen, LoadOrdersTheScaleAndTheCashMachineToQuit)
 }
 
 // Shown through the dialog service, the screen runs its sequence by itself
-// from its timer and powers off through the energy service.
-TEST(FrmApagarScreen, ShownItPowersOffByItself)
+// from its timer. Without the installation's setting nothing powers the
+// machine off: the program ends; with it, the announcement comes first.
+TEST(FrmApagarScreen, ShownItEndsTheProgramOrPowersOffAsTheInstallationAsks)
 {
-    test::TestApp t;
-    QStringList registro;
-    test::EnergiaFalsa::instala(t.app(), registro);
-    t.dialogs().expect(QStringLiteral("FrmApagar"), [&](QDialog &d) {
-        auto &pantalla = static_cast<FrmApagar &>(d);
-        platform::waitUntil([&] { return !registro.isEmpty(); }, 2000, 5);
-        EXPECT_FALSE(pantalla.Timer1->isActive());
-    });
-    FrmApagar pantalla(t.app());
-    t->dialogs().show(pantalla);
-    EXPECT_EQ(registro, QStringList{QStringLiteral("apagar")});
+    for (const bool pide : {false, true}) {
+        SCOPED_TRACE(pide ? "ApagarEquipo=SI" : "sin ajuste");
+        test::TestApp t;
+        QStringList registro;
+        test::EnergiaFalsa::instala(t.app(), registro);
+        if (pide)
+            pideApagado(t);
+        t.dialogs().expect(QStringLiteral("FrmApagar"), [&](QDialog &d) {
+            auto &pantalla = static_cast<FrmApagar &>(d);
+            platform::waitUntil([&] { return registro.contains(QStringLiteral("salir"))
+                                             || registro.contains(QStringLiteral("apagar")); },
+                                2000, 5);
+            EXPECT_FALSE(pantalla.Timer1->isActive());
+        });
+        if (pide)
+            anuncioApagado(t, registro, true);
+        FrmApagar pantalla(t.app());
+        EXPECT_EQ(pantalla.Label1->text().startsWith(QStringLiteral("Apagando equipo")), pide);
+        t->dialogs().show(pantalla);
+        EXPECT_EQ(registro, pide ? (QStringList{QStringLiteral("anuncio"), QStringLiteral("apagar")})
+                                 : QStringList{QStringLiteral("salir")});
+        EXPECT_TRUE(t->state<EstadoEnergia>().Terminando);
+    }
+}
+
+// Cancelled at the announcement, or refused by the system, the power-off
+// leaves the screen closed with the till's connections open, the refusal
+// told, and the program still running.
+TEST(FrmApagarScreen, ACancelledOrRefusedPowerOffGoesBackWithTheConnectionsOpen)
+{
+    for (const bool cancela : {true, false}) {
+        SCOPED_TRACE(cancela ? "cancelado" : "rechazado");
+        test::TestApp t;
+        QStringList registro;
+        test::EnergiaFalsa::instala(t.app(), registro).rechazaApagado = !cancela;
+        auto &conexion = t->state<DataEnvironment>().Connection1();
+        conexion.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=\"%1\";Create=True")
+                                         .arg(t.folder().file(QStringLiteral("c1.mdb"))));
+        conexion.open();
+        pideApagado(t);
+        anuncioApagado(t, registro, !cancela);
+        if (!cancela) {
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                registro << t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        }
+        FrmApagarAnotado pantalla(t.app(), registro);
+        pantalla.NoCopia = true;
+        pantalla.Timer1_Timer();
+        EXPECT_EQ(registro, cancela ? QStringList{QStringLiteral("anuncio")}
+                                    : (QStringList{QStringLiteral("anuncio"), QStringLiteral("apagar"),
+                                                   QStringLiteral("El sistema no ha permitido apagar el equipo")}));
+        EXPECT_TRUE(conexion.isOpen());
+        EXPECT_EQ(pantalla.result(), QDialog::Rejected);
+        EXPECT_FALSE(t->state<EstadoEnergia>().Terminando);
+    }
 }
 
 } // namespace

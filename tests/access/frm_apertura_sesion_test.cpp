@@ -2,6 +2,7 @@
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_apertura_sesion_huella.h"
 #include "access/lector_huellas.h"
+#include "core/ajustes_maquina.h"
 #include "access/operadores_huella.h"
 #include "core/data_environment.h"
 #include "core/fechas.h"
@@ -35,6 +36,8 @@ protected:
     {
         test::EnergiaFalsa::instala(t.app(), registro);
         t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("Clave");
+        // An installation that powers its machine off at the end of the day.
+        kAjusteApagarEquipo.guarda(t.app(), QStringLiteral("SI"));
     }
     // Shows the keypad with a stale answer left by an earlier screen; the
     // screens it opens itself are expected by `antes`.
@@ -52,10 +55,10 @@ protected:
         FrmAperturaSesion f(t.app());
         return t->dialogs().show(f);
     }
-    void preguntaApagar(bool si)
+    void preguntaApagar(bool si, const QString &pregunta = QStringLiteral("¿Desea apagar el equipo?"))
     {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, si](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea apagar el equipo?"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, si, pregunta](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, pregunta);
             si ? d.accept() : d.reject();
         });
     }
@@ -185,6 +188,25 @@ TEST_F(AperturaSesionScreen, TheCountdownHandsOverOnItsTwentiethTick)
         EXPECT_FALSE(f.isVisible());
         EXPECT_FALSE(f.Timer1->isActive());
     }, [this] { esperaApagado(false); });
+    EXPECT_EQ(r, QDialog::Rejected);
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+}
+
+// Where the installation does not power its machine off, nothing counts down
+// on the closed session, and the exit key offers to close the program.
+TEST_F(AperturaSesionScreen, WithoutThePowerOffSettingNothingCountsDown)
+{
+    kAjusteApagarEquipo.guarda(t.app(), QStringLiteral("NO"));
+    t->state<EstadoDialogos>().DialogoCancelado = false;
+    const int r = muestra([](FrmAperturaSesion &f) {
+        EXPECT_FALSE(f.Timer1->isActive());
+        EXPECT_TRUE(f.Label2->text().isEmpty());
+        EXPECT_TRUE(f.cmdSalir->isVisible());
+        f.cmdSalir->click();
+    }, [this] {
+        preguntaApagar(true, QStringLiteral("¿Desea cerrar el programa?"));
+        esperaApagado(false);
+    });
     EXPECT_EQ(r, QDialog::Rejected);
     EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
 }

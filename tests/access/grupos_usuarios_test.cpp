@@ -185,7 +185,8 @@ protected:
     void saleSinApagar()
     {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea apagar el equipo?"));
+            // An installation that leaves the machine on closes the program.
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea cerrar el programa?"));
             d.reject();
         });
     }

@@ -1,4 +1,5 @@
 #include "access/fichaje_salida.h"
+#include "printing/esc_pos.h"
 #include "access/frm_control_presencia.h"
 #include "access/login_camarero.h"
 #include "access/presencia.h"
@@ -125,7 +126,7 @@ TEST_P(PresenciaTest, ClockingInAndOutStoresTheMovementTheFlagAndTheSlip)
     }
     EXPECT_EQ(filas(), QStringList{QStringLiteral("2|LUIS|1|Barra|PAUSA|entra|médico")});
     EXPECT_TRUE(activo("2"));
-    EXPECT_TRUE(impreso().startsWith(QByteArray(32, '_') + "\r\n\r\nENTRADA\r\nLUIS\r\n\r\n"))
+    EXPECT_TRUE(impreso().startsWith(escpos::jobStart() + QByteArray(32, '_') + "\r\n\r\nENTRADA\r\nLUIS\r\n\r\n"))
         << impreso().toStdString();
     EXPECT_TRUE(impreso().contains("PAUSA\r\nObservaciones : m"));
     EXPECT_EQ(ajusteRecibo(), QStringLiteral("SI"));

@@ -3,6 +3,7 @@
 // cash and its receipt.
 #include "access/energia_falsa.h"
 #include "access/frm_apagar.h"
+#include "core/energia.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_clave.h"
 #include "access/operadores_huella.h"
@@ -123,13 +124,14 @@ protected:
         });
     }
     // The shutdown screen; `abre` opens the session meanwhile, as another
-    // way in would.
-    void apagado(bool abre)
+    // way in would; `termina`, the program's end is under way.
+    void apagado(bool abre, bool termina = false)
     {
-        t.dialogs().expect(QStringLiteral("FrmApagar"), [this, abre](QDialog &d) {
+        t.dialogs().expect(QStringLiteral("FrmApagar"), [this, abre, termina](QDialog &d) {
             auto &f = static_cast<FrmApagar &>(d);
             f.Timer1->stop();
             EXPECT_FALSE(f.NoCopia);
+            t->state<EstadoEnergia>().Terminando = termina;
             if (abre)
                 InicioSesion(t.app(), true, QDateTime(QDate(2024, 3, 5), QTime(10, 0)), QStringLiteral("0000"),
                              QStringLiteral("1"));
@@ -263,15 +265,19 @@ TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRig
     CalculaestadoSesionSalir(t.app());
     EXPECT_TRUE(sesion().Estado);
 
-    // Leaving the lock hands over to the shutdown; the session stays closed.
+    // Leaving the lock hands over to the shutdown; one that comes back
+    // (cancelled, or refused by the system) shows the lock again, and once
+    // the program is ending the lock is left with the session closed.
     cierraSesion();
-    t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
-        auto &f = static_cast<FrmAperturaSesion &>(d);
-        f.Timer1->stop();
-        f.salir();
-    });
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.reject(); });  // "¿Desea apagar el equipo?"
-    apagado(false);
+    for (const bool termina : {false, true}) {
+        t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
+            auto &f = static_cast<FrmAperturaSesion &>(d);
+            f.Timer1->stop();
+            f.salir();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.reject(); });  // "¿Desea apagar el equipo?"
+        apagado(false, termina);
+    }
     CalculaestadoSesionSalir(t.app());
     EXPECT_FALSE(sesion().Estado);
 }

@@ -16,6 +16,7 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -737,7 +738,7 @@ TEST_P(FrmMenusScreen, TheSecondScreenMarksChosenDishesAndTakesLabelTouches)
         f.seleccionaCurso(0);
         EXPECT_EQ(f.lblCantidad[1]->text(), QStringLiteral("1"));
         EXPECT_EQ(f.Plato[1]->backColor(), QColor(255, 0, 0));
-        EXPECT_FALSE(f.Plato[0]->backColor().isValid());
+        EXPECT_EQ(f.Plato[0]->backColor(), ui::kButtonFace);
         f.seleccionaCurso(1);
         EXPECT_EQ(f.Plato[0]->caption(), QStringLiteral("Plato P14*"));
         f.Plato[0]->click();

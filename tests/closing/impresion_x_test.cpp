@@ -1,5 +1,6 @@
 // The printed X report on a receipt port, byte for byte.
 #include "closing/impresion_x.h"
+#include "printing/esc_pos.h"
 
 #include "backoffice/listados.h"
 #include "entrada_x.h"
@@ -106,7 +107,7 @@ TEST_P(ImpresionXTest, ShortLayoutUsesTheSmallFontAndLeavesOutTheCovers)
     ConteoPantallaX c;
     c.DineroEnCaja = m.TotalesContado;
     const QByteArray bytes = imprime(LineasXPuertoCorto(t.app(), m, c));
-    EXPECT_TRUE(bytes.startsWith(QByteArray("\x1b!\x01") + QByteArray(40, '_')));
+    EXPECT_TRUE(bytes.startsWith(escpos::jobStart() + QByteArray("\x1b!\x01") + QByteArray(40, '_')));
     EXPECT_FALSE(bytes.contains("Comensales"));
     EXPECT_FALSE(bytes.contains(QByteArray("\x1b!\x00", 3)));
     EXPECT_TRUE(bytes.contains("\x1b!\x09Ventas por formas de pago\x1b!\x01"));

@@ -410,9 +410,10 @@ TEST(ComparaSinMayusculas, DifferentPrefixesOrderAsTheComparison)
         for (const QString &b : textos) {
             bool asciiB = true;
             const quint64 pb = tpv::PrefijoSinMayusculas(b, asciiB);
-            if (asciiA && asciiB && pa != pb)
+            if (asciiA && asciiB && pa != pb) {
                 EXPECT_EQ(pa < pb ? -1 : 1, signo(tpv::ComparaSinMayusculas(a, b)))
                     << a.toStdString() << " / " << b.toStdString();
+            }
         }
     }
 }

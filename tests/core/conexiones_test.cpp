@@ -150,8 +150,9 @@ TEST_P(ConexionesTest, OpeningAheadIsPendingOnlyOnItsOwnStringUntilDone)
         otra->executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
     }
     c.openAhead(cadena);
-    if (otra)
+    if (otra) {
         EXPECT_TRUE(c.openingAhead());
+    }
     c.setConnectionString(otraBase());
     EXPECT_FALSE(c.openingAhead());
     c.setConnectionString(cadena);

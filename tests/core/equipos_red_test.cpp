@@ -40,7 +40,7 @@ protected:
 // EquiposRed keeps the last three days, EquiposRedOnline the last two.
 TEST_P(EquiposRedTest, OldRegistrationsArePurged)
 {
-    for (const QString tabla : {QStringLiteral("EquiposRed"), QStringLiteral("EquiposRedOnline")}) {
+    for (const QString &tabla : {QStringLiteral("EquiposRed"), QStringLiteral("EquiposRedOnline")}) {
         registra(tabla, "hace0", 0);
         registra(tabla, "hace1", 1);
         registra(tabla, "hace2", 2);
@@ -64,14 +64,15 @@ TEST_P(EquiposRedTest, ThisComputerIsRegisteredOnceWithItsSeries)
     RegistraEquipoRed(t.app());
     RegistraEquipoRedOnline(t.app());
 
-    for (const QString tabla : {QStringLiteral("EquiposRed"), QStringLiteral("EquiposRedOnline")}) {
+    for (const QString &tabla : {QStringLiteral("EquiposRed"), QStringLiteral("EquiposRedOnline")}) {
         auto rs = db().query(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE NombreEquipo = ?"), {yo});
         ASSERT_EQ(rs.recordCount(), 1) << tabla.toStdString();
         EXPECT_EQ(rs.value(QStringLiteral("DiaIngreso")).toDate(), QDate(2024, 3, 5));
         EXPECT_EQ(rs.text(QStringLiteral("HoraIngreso")), QStringLiteral("10:00"));
         EXPECT_EQ(rs.text(QStringLiteral("Unidad")), t.folder().path().left(1));
-        if (tabla == QStringLiteral("EquiposRedOnline"))
+        if (tabla == QStringLiteral("EquiposRedOnline")) {
             EXPECT_EQ(rs.text(QStringLiteral("SERIE")), QStringLiteral("C"));
+        }
     }
 }
 

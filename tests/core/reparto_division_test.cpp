@@ -31,8 +31,9 @@ void compruebaSumas(const QList<Centimos> &lineas, const QList<Centimos> &partes
         Centimos suma = 0;
         for (const auto &fila : reparto) {
             suma += fila.at(l);
-            if (lineas.at(l) >= 0)
+            if (lineas.at(l) >= 0) {
                 EXPECT_GE(fila.at(l), 0) << "line " << l;
+            }
         }
         EXPECT_EQ(suma, lineas.at(l)) << "line " << l;
     }
@@ -54,8 +55,9 @@ TEST(RepartoDivision, PartsAndLinesAddUpExactly)
         SCOPED_TRACE(c.nombre);
         const auto reparto = tpv::ReparteLineasPartes(c.lineas, c.partes);
         compruebaSumas(c.lineas, c.partes, reparto);
-        if (!c.esperado.isEmpty())
+        if (!c.esperado.isEmpty()) {
             EXPECT_EQ(reparto, c.esperado);
+        }
         EXPECT_EQ(tpv::ReparteLineasPartes(c.lineas, c.partes), reparto) << "not deterministic";
     }
 }

@@ -139,9 +139,10 @@ TEST(TotalesDocumento, EverySumAddsUpOverRandomDocuments)
             const double exacto = double(e.lineas[i].importe) * (100 - e.descuento) / 100;
             ASSERT_LE(std::abs(double(t.lineas[i]) - exacto), 1.0 + 1e-9) << n << " line " << i;
         }
-        if (e.descuento == 0)
+        if (e.descuento == 0) {
             for (int i = 0; i < e.lineas.size(); ++i)
                 ASSERT_EQ(t.lineas[i], e.lineas[i].importe);
+        }
     }
 }
 

@@ -465,8 +465,9 @@ TEST_P(CuentasClientesTest, TheFuelDiscountFollowsTheLitresBandsOrTheTypedOne)
         const DescuentoGasoleo g = CalculaDescuentoGasoleo(t.app(), c.litros, c.tecleado);
         EXPECT_DOUBLE_EQ(g.PorLitro, c.porLitro);
         EXPECT_EQ(g.Importe, c.importe);
-        if (c.descripcion)
+        if (c.descripcion) {
             EXPECT_EQ(g.Descripcion, QString::fromUtf8(c.descripcion));
+        }
     }
 
     // The invoice carries the discount as a line of its own and owes less;

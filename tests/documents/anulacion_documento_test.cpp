@@ -467,7 +467,7 @@ TEST_P(AnulacionDocumentoTest, TheLinesOfAStoredDocumentAreHandedToTheSale)
 {
     ticket(41);
     ticket(12, QStringLiteral("CON"), true);
-    for (const QString numero : {QStringLiteral("41"), QStringLiteral("12")}) {
+    for (const QString &numero : {QStringLiteral("41"), QStringLiteral("12")}) {
         t.dialogs().expect(QStringLiteral("FrmTipo"), ScriptedDialogs::clickButton(QStringLiteral("CmdTicket")));
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
             EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).txtCantidad->text(), QStringLiteral("41"));
@@ -913,8 +913,9 @@ TEST_P(AnulacionDocumentoTest, TheAnnulmentChooserFindsADocumentByItsScannedRece
         tipo.SonicClickUltra2->click();
         t.dialogs().verifyAllShown();
         EXPECT_EQ(tipo.result() == QDialog::Accepted, !caso.documento.isEmpty());
-        if (!caso.documento.isEmpty())
+        if (!caso.documento.isEmpty()) {
             EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, caso.documento);
+        }
         EXPECT_EQ(tipo.ReceverQrAnulacion, QString::fromLatin1(caso.escaneado));
     }
 }

@@ -2,6 +2,7 @@
 // printer in its own layouts, against the demo database on both engines:
 // ports and raw printers standing on files, a print-job folder and a PDF.
 #include "core/mensajes.h"
+#include "printing/esc_pos.h"
 #include "core/operadores.h"
 #include "documents/anulacion_documento.h"
 #include "documents/anulacion_impresa.h"
@@ -234,16 +235,21 @@ TEST_P(AnulacionNumeroTest, ThePrinterNameChoosesTheLayout)
         EXPECT_EQ(!enSpool.isEmpty(), ve.startsWith(u"spool"));
         EXPECT_EQ(paginas.size(), ve == u"pagina" ? 1 : 0);
         // The narrow layouts go into font B after the heading.
-        if (ve == u"puerto")
+        if (ve == u"puerto") {
             EXPECT_TRUE(enPuerto.contains("\x1b! Anulaci\xa2n Doc.")) << enPuerto.toStdString();
-        if (ve == u"puerto estrecho")
+        }
+        if (ve == u"puerto estrecho") {
             EXPECT_TRUE(enPuerto.contains("\x1b!\x1d" "Anulaci\xa2n Doc.")) << enPuerto.toStdString();
-        if (ve == u"spool estrecho")
-            EXPECT_TRUE(enSpool.startsWith("\x1b!\x01\r\n")) << enSpool.toStdString();
-        if (ve == u"spool")
-            EXPECT_FALSE(enSpool.startsWith("\x1b!\x01\r\n"));
-        if (ve == u"opos")
+        }
+        if (ve == u"spool estrecho") {
+            EXPECT_TRUE(enSpool.startsWith(escpos::jobStart() + "\x1b!\x01\r\n")) << enSpool.toStdString();
+        }
+        if (ve == u"spool") {
+            EXPECT_FALSE(enSpool.startsWith(escpos::jobStart() + "\x1b!\x01\r\n"));
+        }
+        if (ve == u"opos") {
             EXPECT_TRUE(trabajoOpos().contains("CORTE"));
+        }
     }
 }
 

@@ -106,8 +106,9 @@ TEST_P(FrmCambiaCantidadOfertaScreen, APercentageOrAnAmountOfAtMostTheDocument)
         teclea(f, 2, QString::fromLatin1(caso.importe));
         t.dialogs().verifyAllShown();
         EXPECT_EQ(f.Label4->text(), QString::fromLatin1(caso.oferta));
-        if (!aviso.isEmpty())
+        if (!aviso.isEmpty()) {
             EXPECT_TRUE(f.txtCantidad[aviso.contains(u'%') ? 1 : 2]->text().isEmpty());
+        }
         f.Aceptarr[0]->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
         EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);

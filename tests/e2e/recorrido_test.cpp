@@ -32,6 +32,7 @@
 #include "sales/frm_modificadores2.h"
 #include "access/acceso_inicio.h"
 #include "printing/cajon_dinero.h"
+#include "printing/esc_pos.h"
 #include "sales/control_cajon.h"
 #include "state/ajustes_dispositivos.h"
 #include "caja_demo.h"
@@ -1025,9 +1026,13 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(documentos().size(), 2);
              EXPECT_EQ(documentos().value(1), QStringLiteral("TA0000000000002 ") + mesaBarra + QStringLiteral(" CON 1"));
              EXPECT_TRUE(lineasGuardadas(mesaBarra).isEmpty());
-             // Quick cash sales are not printed on the demo till, and its
-             // drawer has no port of its own: nothing reaches the printer.
-             EXPECT_EQ(ticketImpreso().mid(impresoAntes), QByteArray());
+             // The quick cash sale opens the drawer and prints its ticket
+             // once on the receipt printer, with the bar's name and tax
+             // number, as it does on every later start.
+             const QByteArray impreso = ticketImpreso().mid(impresoAntes);
+             EXPECT_TRUE(impreso.startsWith("\x1bp")) << "the drawer's pulse";
+             EXPECT_EQ(impreso.count("BAR LA PLAZA"), 1) << impreso.toHex(' ').constData();
+             EXPECT_EQ(impreso.count("NIF B12345674"), 1) << impreso.toHex(' ').constData();
          }},
         {"una factura a un cliente elegido en la pantalla de cobro",
          [&] {
@@ -1155,7 +1160,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              QFile impreso(raw);
              ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
              const QByteArray bytes = impreso.readAll();
-             EXPECT_TRUE(bytes.startsWith("\x1b!\x00\r\n")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.startsWith(escpos::jobStart() + QByteArray("\x1b!\x00", 3))) << bytes.toStdString();
              EXPECT_TRUE(codigo.startsWith(u"TA") && bytes.contains(numero)) << bytes.toStdString();
              EXPECT_TRUE(bytes.contains("Total IVA incluido")) << bytes.toStdString();
              EXPECT_TRUE(bytes.contains("Pagado        50,00")) << bytes.toStdString();
@@ -1532,7 +1537,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(ventas().CmdF12);
              ASSERT_EQ(documentos().size(), antes + 1);
              const QString pendiente = documentos().last().section(u' ', 0, 0);
-             EXPECT_EQ(ticketImpreso().size(), impresoAntes);
+             // Unsigned, it prints nothing: only the drawer opens.
+             EXPECT_EQ(ticketImpreso().mid(impresoAntes).toHex(' '), QByteArray("\x1bp\x00<\xf0", 5).toHex(' '));
              esperaFirma.PasadasFirma = 50;
 
              // Signed with the next sale, which prints both.

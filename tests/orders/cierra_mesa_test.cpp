@@ -77,7 +77,7 @@ TEST_P(CierraMesaTest, AnOpenTableWithoutLinesIsClosedAndEmptied)
 
 TEST_P(CierraMesaTest, ASeatedReservationOnlyLosesTheLockAndKitchenCount)
 {
-    for (const QString reserva : {QStringLiteral("0"), QStringLiteral("R15")}) {
+    for (const QString &reserva : {QStringLiteral("0"), QStringLiteral("R15")}) {
         db().execute(QStringLiteral("DELETE FROM DefMesas"));
         mesaAbierta(reserva);
         tpv::CierraMesa(t.app(), QStringLiteral("7"));

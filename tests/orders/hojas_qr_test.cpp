@@ -270,9 +270,10 @@ TEST_P(HojasQrTest, TheRestartsAreRequestsToTheServerOnce)
     const db::Recordset rs =
         db().query(QStringLiteral("SELECT nmesa, tipo, caja FROM ordenesimpresion WHERE impreso = ? ORDER BY id"), {false});
     EXPECT_EQ(rs.recordCount(), servidor ? 1 : 0);
-    if (servidor)
+    if (servidor) {
         EXPECT_EQ(rs.text(QStringLiteral("nmesa")) + u'|' + rs.text(QStringLiteral("tipo")) + u'|' + rs.text(QStringLiteral("caja")),
                   QStringLiteral("99|99|0"));
+    }
 
     // The web-menu folders without their programs: the restart is not told as done.
     for (const char *carpeta : {"cartaweb/web", "cartaweb/servidor"})

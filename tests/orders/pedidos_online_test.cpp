@@ -217,8 +217,9 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
                   caso.esperado)
             << caso.respuesta;
         EXPECT_EQ(conector.peticiones, QStringList{QString::fromLatin1(caso.peticion)}) << caso.respuesta;
-        if (caso.esperado != 2)
+        if (caso.esperado != 2) {
             EXPECT_TRUE(QDir(carpeta() + QStringLiteral("/ConectorDadiva/output")).isEmpty());
+        }
     }
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM pedidoonline WHERE comentariocancelacion = 'Aceptado'")), 1);
     EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), 10, QString(), {}), 10);

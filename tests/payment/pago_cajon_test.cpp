@@ -224,8 +224,9 @@ TEST_P(CajonTest, EveryAnswerKindIsPaidRefusedOrKeptPending)
             EXPECT_EQ(pendientes[0].Dispositivo, QStringLiteral("CAJON"));
         }
         // Nothing unpaid is ever handed on as delivered.
-        if (!c.pagado)
+        if (!c.pagado) {
             EXPECT_TRUE(t->state<EstadoCajon>().EntregadoDocumento.isEmpty());
+        }
     }
 }
 
@@ -459,9 +460,10 @@ TEST_P(CajonTest, CommandsEndOnTheirAnswerAndUnknownMoneyStaysPending)
                 EXPECT_EQ(op.Centimos, letra == u'P' ? 750 : 0);
             }
         EXPECT_EQ(pendientes, c.pendientes);
-        if (c.pendientes)
+        if (c.pendientes) {
             EXPECT_TRUE(visto.startsWith(QStringLiteral("No se sabe si el cajón ha hecho la operación ")))
                 << visto.toStdString();
+        }
     }
     // Pending machine commands never stand in the way of a sale's payment.
     EXPECT_TRUE(OperacionesPendientesMesa(t.app(), QString()).empty());

@@ -214,8 +214,9 @@ TEST_P(PagoTarjetaTest, EveryAnswerKindLeavesOnePaymentOrNoneAndTellsTheOperator
         EXPECT_EQ(pagos, c.pagos) << c.nombre;
         EXPECT_EQ(int(OperacionesPendientesMesa(t.app(), mesa).size()), c.pendientes) << c.nombre;
         // What the gateway charged is stored, or kept pending, never lost.
-        if (c.pendientes == 0)
+        if (c.pendientes == 0) {
             EXPECT_EQ(pasarela.cobrado(), c.pagos * 900) << c.nombre;
+        }
     }
 }
 

@@ -45,8 +45,9 @@ TEST(HeapWarmup, TouchesOnlyWhileWaitingInSlicesUpToItsLimit)
     for (const Caso &c : casos) {
         const auto [tocados, preguntas] = calienta(c.bytes, c.veces);
         EXPECT_EQ(tocados, c.tocados) << c.bytes << " bytes, " << c.veces << " questions";
-        if (c.preguntas >= 0)
+        if (c.preguntas >= 0) {
             EXPECT_EQ(preguntas, c.preguntas) << c.bytes << " bytes, " << c.veces << " questions";
+        }
     }
 }
 

@@ -318,8 +318,9 @@ TEST_P(StatementCacheTest, CellsReadAsBytesOrFlagsAgreeWithTheirValues)
             bool marca = false;
             const bool conMarca = r.flagCell(c, marca);
             EXPECT_EQ(conMarca, marcas[c] && !v.isNull());
-            if (conMarca)
+            if (conMarca) {
                 EXPECT_EQ(marca, v.toDouble() != 0 || v.toBool());
+            }
         }
         ++fila;
     });
@@ -393,7 +394,7 @@ TEST_P(StatementCacheTest, ReusedStatementWritesWhatItsFirstRunWrote)
         if (enTransaccion)
             db().begin();
         // Each case's first row by a text of its own, run once: its values as text.
-        for (qsizetype caso = 0; caso < std::size(casos); ++caso)
+        for (qsizetype caso = 0; caso < qsizetype(std::size(casos)); ++caso)
             ASSERT_EQ(db().execute(vez == 0 ? inserta + QStringLiteral(" -- %1").arg(caso) : inserta,
                                    QVariantList{int(caso), vez} + casos[caso]),
                       1)
@@ -633,8 +634,9 @@ TEST(RepeatedTextTest, EachTextReadsAsItsBytesAndARepeatSharesTheLastString)
         const QString leido = columna.text(t, n);
         EXPECT_EQ(leido, QString::fromUtf8(t, n));
         EXPECT_FALSE(leido.isNull());
-        if (n > 0 && previo && std::strcmp(previo, t) == 0)  // an empty text holds no data to share
+        if (n > 0 && previo && std::strcmp(previo, t) == 0) {  // an empty text holds no data to share
             EXPECT_TRUE(leido.isSharedWith(anterior));
+        }
         anterior = leido;
         previo = t;
     }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 namespace tpv {
 namespace {
 
@@ -120,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoEuro{"SolUnBlanco", "SOL", "1", 9, bytes({' '})},
         CasoEuro{"FicheroDeTrabajo", "EURO", "0", 9, bytes({' ', 27, 116, 19, 213, 27, 116})},
-        CasoEuro{"Pagina1", "EURO", "1", 1, bytes({27, 116, 19, 213, 27, 116, 0})},
+        CasoEuro{"Pagina1", "EURO", "1", 1, bytes({27, 116, 19, 213, 27, 116, 19})},
         CasoEuro{"Pagina0SinEuro", "EURO", "0", 1, {}},
         CasoEuro{"Pagina9ElSimbolo", "EURO", "9", 1, bytes({128})},
         CasoEuro{"ListaDeBytes", "EURO", "27,116,19,213", 1, bytes({27, 116, 19, 213})},
@@ -160,10 +162,10 @@ TEST(ComandosImpresora, ConvierteAcentos)
         {"   ", "   "},
         {QString(40, u'*'), QByteArray(40, '*')},
         {"Año", bytes({'A', 164, 'o'})},
-        {"ÁÉÍÓÚáéíóú", bytes({160, 130, 161, 162, 163, 160, 130, 161, 162, 163})},
-        {"Ñº", bytes({165, 248})},
+        {"ÁÉÍÓÚáéíóú", bytes({0xB5, 0x90, 0xD6, 0xE0, 0xE9, 160, 130, 161, 162, 163})},
+        {"Ñº", bytes({165, 0xA7})},
         {"¿Pingüino? ªÇçÜ", bytes({168, 'P', 'i', 'n', 'g', 129, 'i', 'n', 'o', '?', ' ', 166, 128, 135, 154})},
-        {"¡Hola! 5€", bytes({161, 'H', 'o', 'l', 'a', '!', ' ', '5', 128})},  // ¡ and € as Windows bytes
+        {"¡Hola! 5€", bytes({161, 'H', 'o', 'l', 'a', '!', ' ', '5', 0xD5})},  // ¡ as its Windows byte
         // Control characters never reach a printer or display.
         {QStringLiteral("Ca\x1b@ña\x1dV\r\nx"), bytes({'C', 'a', '@', 164, 'a', 'V', ' ', ' ', 'x'})},
         {QStringLiteral("\x1b\x1d"), {}},
@@ -173,6 +175,48 @@ TEST(ComandosImpresora, ConvierteAcentos)
         EXPECT_EQ(escpos::ansi(una).toHex(' '), c.esperado.toHex(' ')) << c.texto.toStdString();
         EXPECT_EQ(ConvierteAcentos(una), una) << "converted twice: " << c.texto.toStdString();
     }
+}
+
+// The bytes of a job decoded as a receipt printer in table 19 reads them.
+QString comoPc858(const QByteArray &bytes)
+{
+    iconv_t conversor = iconv_open("UTF-8", "CP858");
+    if (conversor == iconv_t(-1))
+        return QStringLiteral("<sin CP858>");
+    QByteArray entrada = bytes;
+    QByteArray salida(bytes.size() * 4 + 4, '\0');
+    char *de = entrada.data();
+    char *a = salida.data();
+    size_t quedan = size_t(entrada.size());
+    size_t sitio = size_t(salida.size());
+    const size_t r = iconv(conversor, &de, &quedan, &a, &sitio);
+    iconv_close(conversor);
+    if (r == size_t(-1))
+        return QStringLiteral("<bytes no validos>");
+    return QString::fromUtf8(salida.constData(), qsizetype(salida.size() - qsizetype(sitio)));
+}
+
+// Every raw job starts on an initialised printer in table 19, and every
+// letter of the Spanish alphabet, capitals with their accents, "º", "ª"
+// and the euro sign come back as written, on the spooler and on a port.
+TEST(ComandosImpresora, SpanishTextRoundTripsThroughTheBodyTable)
+{
+    const QString textos[] = {
+        QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ abcdefghijklmnñopqrstuvwxyz"),
+        QStringLiteral("ÁÉÍÓÚÜ áéíóúü Çç ¿Qué? 1º 2ª 3,50 €"),
+        QStringLiteral("Salón, Camión Nº 4"),
+    };
+    for (const QString &texto : textos) {
+        SCOPED_TRACE(texto.toStdString());
+        test::ImpresoraPrueba impresora;
+        const QByteArray spool =
+            impresora.trabajoSpool([&](App &a) { EscribeLineaSpool(a, ConvierteAcentos(texto)); });
+        EXPECT_EQ(comoPc858(spool), texto + QStringLiteral("\r\n"));
+        const QByteArray puerto = impresora.trabajoPuerto(
+            [&](App &, PuertoImpresora &p) { p.escribeLinea(ConvierteAcentos(texto)); });
+        EXPECT_EQ(comoPc858(puerto), texto + QStringLiteral("\r\n"));
+    }
+    EXPECT_EQ(escpos::jobStart().toHex(' '), bytes({27, '@', 27, 't', 19}).toHex(' '));
 }
 
 } // namespace

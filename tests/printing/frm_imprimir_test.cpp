@@ -3,6 +3,7 @@
 // lines), and its print on a port, a print-job file, a raw job, a drawn page
 // and a PDF file.
 #include "core/ajustes_maquina.h"
+#include "printing/esc_pos.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/operadores.h"
@@ -377,7 +378,7 @@ TEST_F(ImprimeListadoTest, APortGetsTheEntriesInTheCodePage)
     t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM2");
     ImprimeListadoImprimir(t.app());
     const QByteArray b = imp.leida();
-    EXPECT_TRUE(b.startsWith("\x1b!\x01Sesi\xa2n\r\n" + QByteArray(41, 'x') + "\r\n" + QByteArray(40, 'y') + "\r\n\r\n\r\n\x1b!\x01"))
+    EXPECT_TRUE(b.startsWith(escpos::jobStart() + "\x1b!\x01Sesi\xa2n\r\n" + QByteArray(41, 'x') + "\r\n" + QByteArray(40, 'y') + "\r\n\r\n\r\n\x1b!\x01"))
         << b.toStdString();
     EXPECT_FALSE(b.contains("nunca"));
 }

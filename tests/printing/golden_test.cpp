@@ -22,8 +22,9 @@ TEST(GoldenFolder, HoldsOnlyCaseFoldersOfRouteFiles)
         const QStringList ficheros = QDir(dir.filePath(caso)).entryList(QDir::Files);
         EXPECT_FALSE(ficheros.isEmpty()) << caso.toStdString();
         for (const QString &f : ficheros)
-            if (!f.endsWith(QLatin1String(".actual")) && !f.startsWith(QLatin1String("entrada")))
+            if (!f.endsWith(QLatin1String(".actual")) && !f.startsWith(QLatin1String("entrada"))) {
                 EXPECT_TRUE(rutas.contains(f)) << (caso + u'/' + f).toStdString();
+            }
     }
 }
 

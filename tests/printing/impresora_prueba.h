@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app.h"
+#include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
 #include "printing/spool_impresora.h"
 #include "support/test_app.h"
@@ -42,7 +43,19 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sin fichero>");
     }
 
-    // One whole raw spooler job on the printer; what the printer got.
+    // What a job wrote after the start every document makes with its first
+    // bytes (the printer initialised in the body's table); "<sin inicio>"
+    // before the rest when a job that wrote something did not begin with it.
+    static QByteArray trasInicio(const QByteArray &trabajo)
+    {
+        const QByteArray inicio = escpos::jobStart();
+        if (trabajo.isEmpty())
+            return trabajo;  // a job that wrote nothing has no start either
+        return trabajo.startsWith(inicio) ? trabajo.mid(inicio.size()) : "<sin inicio>" + trabajo;
+    }
+
+    // One whole raw spooler job on the printer; what the printer got after
+    // the job's start.
     QByteArray trabajoSpool(const std::function<void(App &)> &escribe)
     {
         vacia();
@@ -52,10 +65,10 @@ public:
         StartPagePrinter(app());
         escribe(app());
         ClosePrinter(app());
-        return leida();
+        return trasInicio(leida());
     }
 
-    // The printer opened as a port; what it got.
+    // The printer opened as a port; what it got after the start.
     QByteArray trabajoPuerto(const std::function<void(App &, PuertoImpresora &)> &escribe)
     {
         vacia();
@@ -64,7 +77,7 @@ public:
             return "<no se abre>";
         escribe(app(), puerto);
         puerto.cierra();
-        return leida();
+        return trasInicio(leida());
     }
 
     TestApp t;

@@ -1,6 +1,7 @@
 // The listing viewer: pages of 25 lines, bold lines, the printer list, the
 // CSV export, and the print on a port, on a page and to a PDF file.
 #include "backoffice/listados.h"
+#include "printing/esc_pos.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -152,7 +153,7 @@ TEST_F(ListadoImpreso, APortGetsTheLinesWithTheirCodesInTheCodePage)
     // A name in small letters is a port too.
     ASSERT_TRUE(ImprimeListadoVisor(t.app(), listado, QStringLiteral("com2")));
     const QByteArray b = impreso();
-    EXPECT_TRUE(b.startsWith("\x1b!\x01" "Cierre\r\n\r\n\r\n\x1b!\x01")) << b.toStdString();
+    EXPECT_TRUE(b.startsWith(escpos::jobStart() + "\x1b!\x01" "Cierre\r\n\r\n\r\n\x1b!\x01")) << b.toStdString();
     EXPECT_TRUE(b.contains("\x1b!\x08Sesi\xa2n\x1b!")) << b.toHex().toStdString();
     EXPECT_TRUE(b.contains("Total 20,50\r\n\r\n\r\n\r\n\r\n\x1b!\x01")) << b.toStdString();
     // The screen never gets the code page.
@@ -167,7 +168,7 @@ TEST_F(ListadoImpreso, ATicketPrinterGetsTheSameTextAsARawJob)
     QFile f(ticket);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
-    EXPECT_TRUE(b.startsWith("\x1b!\x01\r\nCierre\r\n\r\n\r\n\x1b!\x01\r\n")) << b.toStdString();
+    EXPECT_TRUE(b.startsWith(escpos::jobStart() + "\x1b!\x01\r\nCierre\r\n\r\n\r\n\x1b!\x01\r\n")) << b.toStdString();
     EXPECT_TRUE(b.contains("\x1b!\x08Sesi\xa2n\x1b!")) << b.toHex().toStdString();
     EXPECT_TRUE(b.contains("Total 20,50\r\n\r\n\r\n\r\n\r\n\x1b!\x01\r\n")) << b.toStdString();
     // A ticket printer the spooler does not know: the notice, nothing printed.

@@ -1,4 +1,5 @@
 #include "printing/ruta_impresion.h"
+#include "printing/esc_pos.h"
 
 #include "core/mensajes.h"
 #include "impresora_prueba.h"
@@ -67,7 +68,7 @@ TEST_F(ImprimeEnRutaTest, EachRouteRunsItsOwnOutput)
     EXPECT_FALSE(ImprimeEnRuta(p.app(), QStringLiteral("Laser"), s));
     EXPECT_EQ(hechos, (QStringList{QStringLiteral("puerto"), QStringLiteral("opos"), QStringLiteral("spool"),
                                    QStringLiteral("pagina")}));
-    EXPECT_EQ(leido(ticket), QByteArray("abc"));
+    EXPECT_EQ(leido(ticket), escpos::jobStart() + QByteArray("abc"));
     EXPECT_FALSE(p.app().state<EstadoSpool>().HandleImpresora.isOpen());
 }
 
@@ -79,7 +80,7 @@ TEST_F(ImprimeEnRutaTest, APrintJobPrinterWithoutJobFileGetsTheRawJob)
     SalidasImpresion s;
     s.spool = [&] { WritePrinter(p.app(), "raw"); };
     EXPECT_TRUE(ImprimeEnRuta(p.app(), opos, s));
-    EXPECT_EQ(leido(opos), QByteArray("raw"));
+    EXPECT_EQ(leido(opos), escpos::jobStart() + QByteArray("raw"));
 }
 
 // A printer that cannot be opened gives the one failure message, told as
@@ -160,8 +161,9 @@ TEST_P(ImprimeEnRutaCocinaTest, RunsTheOutputOfTheKitchenRoute)
     const std::optional<bool> r = ImprimeEnRutaCocina(p.app(), RutaImpresoraRemota(p.app(), e), e.impresora, s);
     EXPECT_EQ(hecho, QString::fromUtf8(c.hecho));
     EXPECT_EQ(r.has_value(), !hecho.isEmpty());
-    if (r)
+    if (r) {
         EXPECT_EQ(*r, hecho != QLatin1String("trabajo"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,5 @@
 #include "printing/spool_impresora.h"
+#include "printing/esc_pos.h"
 
 #include "core/registro_diario.h"
 #include "impresora_prueba.h"
@@ -31,7 +32,7 @@ TEST(SpoolImpresora, EuroSustituidoYTextoEnCodigoWindows)
     impresora.app().state<AjustesImpresion>().PaginaCodigoEuro = QStringLiteral("1");
     const QByteArray salida = impresora.trabajoSpool([](App &a) { EscribeLineaSpool(a, QStringLiteral("Año 12,40€")); });
     // The line's own letters are not converted here: ñ goes as its Windows byte.
-    EXPECT_EQ(salida.toHex(' '), bytes({'A', 0xF1, 'o', ' ', '1', '2', ',', '4', '0', 27, 116, 19, 213, 27, 116, 0, 13, 10}).toHex(' '));
+    EXPECT_EQ(salida.toHex(' '), bytes({'A', 0xF1, 'o', ' ', '1', '2', ',', '4', '0', 27, 116, 19, 213, 27, 116, 19, 13, 10}).toHex(' '));
 }
 
 TEST(SpoolImpresora, ImpresoraQueNoExisteNoSeAbre)

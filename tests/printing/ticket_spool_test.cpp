@@ -1,5 +1,6 @@
 // The whole sales ticket as a raw spooler job, byte for byte.
 #include "printing/ticket_spool.h"
+#include "printing/esc_pos.h"
 
 #include "impresora_prueba.h"
 #include "printing/definicion_ticket.h"
@@ -81,7 +82,7 @@ TEST_F(TicketSpoolTest, PreticketWithoutNumberAndWithoutPrices)
     a.state<TextosTicket>().HayLineasPreticket = true;
     const QByteArray job = imprime(true, true);
     EXPECT_TRUE(job.contains("COMPROBANTE                     05/03/24\r\n")) << job.constData();
-    EXPECT_TRUE(job.contains("2 CAF\x82 CON LECHE")) << job.constData();
+    EXPECT_TRUE(job.contains("2 CAF\x90 CON LECHE")) << job.constData();
     EXPECT_TRUE(job.contains("No v\xa0lido como factura")) << job.constData();
     EXPECT_FALSE(job.contains("Pagado"));
     EXPECT_FALSE(job.contains("TA0000"));

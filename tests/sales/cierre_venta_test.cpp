@@ -377,7 +377,9 @@ TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDo
     const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
     t.folder().write(QStringLiteral("TICKET.prn"), "");
     t->state<AjustesImpresoras>().PuertoTicket = raw;
-    t->state<AjustesImpresion>().NFacturasEmitir = 1;
+    // The ticket prints its own copy count, not the invoices'.
+    t->state<AjustesImpresion>().NFacturasEmitir = 2;
+    t->state<AjustesImpresion>().NTicketEmitir = 1;
     dosLineas();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
@@ -393,8 +395,8 @@ TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDo
     const db::Recordset rs = documentos();
     ASSERT_EQ(rs.recordCount(), 1);
     const QByteArray total = FormateaDosDecimales(rs.number(QStringLiteral("Importe"))).toLatin1();
-    EXPECT_TRUE(bytes.startsWith("\x1b!\x00\r\n")) << bytes.constData();
-    EXPECT_TRUE(bytes.contains("Ticket: A/1")) << bytes.constData();
+    EXPECT_TRUE(bytes.startsWith(escpos::jobStart() + QByteArray("\x1b!\x00\r\n", 4))) << bytes.constData();
+    EXPECT_EQ(bytes.count("Ticket: A/1"), 1) << bytes.constData();
     EXPECT_TRUE(bytes.contains("Total IVA incluido")) << bytes.constData();
     EXPECT_TRUE(bytes.contains(total)) << bytes.constData();
     EXPECT_TRUE(bytes.contains("Pagado       200,00")) << bytes.constData();

@@ -116,8 +116,9 @@ protected:
             comanda();
         if (e.siNo("PlatoEnviado"))
             linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("1"), QStringLiteral("N"), 0, true);
-        if (e.siNo("NumeroPedido"))
+        if (e.siNo("NumeroPedido")) {
             ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
+        }
         if (e.tiene("Comensales"))
             t->state<EstadoVenta>().ComensalesActual = e.texto("Comensales");
         if (e.tiene("OfficeGrande"))

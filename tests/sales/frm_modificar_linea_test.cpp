@@ -222,8 +222,9 @@ TEST_F(FrmModificarLineaScreen, VisibleKeysCloseUpInTwoColumnsWithTheCloseKeyLas
             SCOPED_TRACE(k);
             EXPECT_EQ(esperadas[k]->x(), esperadas[k % 2]->x());
             EXPECT_EQ(esperadas[k]->y(), esperadas[k - k % 2]->y());
-            if (k >= 2)
+            if (k >= 2) {
                 EXPECT_GT(esperadas[k]->y(), esperadas[k - 2]->y() + esperadas[k - 2]->height() - 1);
+            }
         }
         EXPECT_LT(f.botonmodifica[0]->x(), f.botonmodifica[1]->x());
         EXPECT_GE(f.botonmodifica[0]->y(), f.Label2->height() + f.Label3->height());

@@ -456,8 +456,9 @@ TEST_F(GridPedidoScreen, TheTablesTotalIsThePaymentsTotalOfItsLines)
             tpv::EntradaTotalesLineas(t.app(), venta().LineasTicket, &LineaTicket::Precio, c.incluido, 0));
         EXPECT_EQ(total, tpv::DeCentimos(pago.total));
         EXPECT_EQ(pantalla().LblTotalSubrayado, !c.incluido);
-        if (c.incluido && !c.recargo)
+        if (c.incluido && !c.recargo) {
             EXPECT_EQ(total, 15.99);
+        }
     }
 }
 

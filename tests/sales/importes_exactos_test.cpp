@@ -252,7 +252,7 @@ protected:
         // Paid two ways: cash for this share of the amount (0 none), the
         // rest by the method of code `segunda`.
         double parteContado = 0;
-        QString segunda;
+        QString segunda{};
     };
     struct Cobrado {
         Centimos total = -1, entregado = -1, cambio = -1;
@@ -358,7 +358,12 @@ protected:
                 r.cuotas << ACentimos(it.next().captured(1));
             for (auto it = total.globalMatch(texto); it.hasNext();)
                 r.total = ACentimos(it.next().captured(1));
-            return r;
+            // A ticket comes out as the receipt printer prints it: its
+            // lines are read as the raw receipt's.
+            if (r.total >= 0)
+                return r;
+            r.bases.clear();
+            r.cuotas.clear();
         }
         // A surcharge section: its heading, then a line per rate ("1,4%  0,02").
         static const QRegularExpression filaRecargo(QStringLiteral("^[0-9,]+% +-?[0-9.]*[0-9],[0-9][0-9]$"));
@@ -375,7 +380,7 @@ protected:
             }
             enRecargos = false;
             if (limpia.startsWith(QLatin1String("Total"), Qt::CaseInsensitive)
-                || limpia.contains(QLatin1String("Total "), Qt::CaseInsensitive) && !limpia.contains(u'%'))
+                || (limpia.contains(QLatin1String("Total "), Qt::CaseInsensitive) && !limpia.contains(u'%')))
                 r.total = ultimo(limpia);
             else if (limpia.startsWith(QLatin1String("Base")))
                 r.bases << ultimo(limpia);
@@ -425,8 +430,9 @@ protected:
         }
         EXPECT_EQ(bases + cuotas + recargos, d.importe) << que;
         EXPECT_EQ(recargos, d.recargo) << que;
-        if (d.formaPago == u"XXX")
+        if (d.formaPago == u"XXX") {
             EXPECT_EQ(d.importe1 + d.importe2, d.importe) << que;
+        }
     }
 
     void compruebaImpreso(const Impreso &p, const Documento &d, const std::string &quien)
@@ -443,8 +449,9 @@ protected:
                 suma += q;
             EXPECT_EQ(suma, d.importe) << que;
         }
-        if (p.pagado >= 0 && p.devolucion >= 0)
+        if (p.pagado >= 0 && p.devolucion >= 0) {
             EXPECT_EQ(p.pagado - p.devolucion, d.importe) << que;
+        }
     }
 
     // The newest document that takes back `original`.
@@ -524,14 +531,16 @@ TEST_P(ImportesExactos, ADiscountedSaleIsChargedStoredAndPrintedAlike)
     for (const Caso &caso : casos) {
         abreMesa(caso.lineas, 7, caso.ivaIncluido, caso.tipo == u"F");
         const Cobrado cobrado = pagaConPantalla({caso.tipo, 1, -1});
-        if (caso.esperado > 0)
+        if (caso.esperado > 0) {
             EXPECT_EQ(cobrado.total, caso.esperado);
+        }
         const Documento d = ultimoDocumento();
         compruebaDocumento(d, cobrado.total, caso.ivaIncluido, d.codigo.toStdString());
         const Impreso p = leeImpreso();
         compruebaImpreso(p, d, d.codigo.toStdString());
-        if (caso.tipo == u"F")
+        if (caso.tipo == u"F") {
             EXPECT_FALSE(p.bases.isEmpty());
+        }
     }
 }
 
@@ -731,8 +740,9 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
             }
             cobrado = pagaConPantalla(p);
             ASSERT_FALSE(HasFailure()) << que;
-            if (p.parteContado <= 0)
+            if (p.parteContado <= 0) {
                 EXPECT_EQ(cobrado.entregado - cobrado.cambio, cobrado.total) << que;
+            }
             facturas += p.tipo == u"F";
             conCambio += p.billete >= 0 && cobrado.cambio > 0;
         }
@@ -745,8 +755,9 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
         ofertas += conOfertas;
         const Documento d = ultimoDocumento();
         compruebaDocumento(d, cobrado.total, ivaIncluido, que);
-        if (dosVeces)
+        if (dosVeces) {
             EXPECT_EQ(d.formaPago, QStringLiteral("XXX")) << que;
+        }
         const Impreso impreso = leeImpreso();
         EXPECT_GE(impreso.total, 0) << que << " without a printed total\n" << impreso.texto.toStdString();
         compruebaImpreso(impreso, d, que);

@@ -1,10 +1,13 @@
 #include "catalogue/frm_nuevo_articulo.h"
+#include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "support/test_app.h"
 #include "ui/touch_edit.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -36,6 +39,34 @@ TEST(LargoEntradasScreen, BoxesBoundToColumnsTakeAtMostTheColumnsLength)
     texto.show();
     tecleaDeMas(texto.txtTexto, 50);
     texto.hide();
+}
+
+// The article and customer forms keep the size they were shown with while
+// the user types, however long the text, and fit the display.
+TEST(LargoEntradasScreen, FormsKeepTheirSizeWhileTyping)
+{
+    tpv::test::TestApp t;
+    t->state<tpv::EstadoDialogos>().ModoNuevoCliente = 0;  // the customer's record
+    tpv::FrmNuevoCliente cliente(t.app());
+    tpv::FrmNuevoArticulo articulo(t.app());
+    const QSize pantalla = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const std::pair<QDialog *, QLineEdit *> casos[] = {{&cliente, cliente.txtNombre[1]},
+                                                       {&articulo, articulo.txtNombre[1]}};
+    for (const auto &[forma, caja] : casos) {
+        SCOPED_TRACE(forma->objectName().toStdString());
+        if (forma == &articulo)  // this till has no VAT rates: it says so
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+        forma->show();
+        QCoreApplication::processEvents();
+        const QSize antes = forma->size();
+        EXPECT_LE(antes.width(), pantalla.width());
+        EXPECT_LE(antes.height(), pantalla.height());
+        caja->setFocus();
+        QTest::keyClicks(caja, QString(60, u'W'));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(forma->size(), antes);
+        forma->hide();
+    }
 }
 
 TEST(LargoEntradas, ColumnsWithoutALengthLeaveTheBoxAlone)

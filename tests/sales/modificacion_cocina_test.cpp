@@ -1,4 +1,5 @@
 #include "core/data_environment.h"
+#include "printing/esc_pos.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/curso_actual.h"
@@ -237,7 +238,7 @@ TEST_P(ModificacionCocinaTest, ASentLineGetsItsKitchenSlipAndTheOfficeCopy)
     EXPECT_EQ(vistos, QStringList{kModificacionImpresa});
     // The kitchen slip names the printer, shows the course the line is in now.
     const QByteArray cocina = impreso(ruta);
-    EXPECT_TRUE(cocina.startsWith("\x1b!\x15\x1b! LPT1\r\n")) << cocina.toStdString();
+    EXPECT_TRUE(cocina.startsWith(escpos::jobStart() + "\x1b!\x15\x1b! LPT1\r\n")) << cocina.toStdString();
     EXPECT_TRUE(cocina.contains("Segundos\r\n2 Chulet")) << cocina.toStdString();
     EXPECT_TRUE(cocina.contains("Articulo Original\r\n\r\nPrimeros\r\n1 Chulet")) << cocina.toStdString();
     EXPECT_TRUE(impreso(rutaOffice).contains("Articulo Original"));

@@ -1,4 +1,5 @@
 #include "core/lineas_mesa.h"
+#include "printing/esc_pos.h"
 #include "core/mensajes.h"
 #include "platform/machine_settings.h"
 #include "printing/impresoras_sistema.h"
@@ -170,7 +171,7 @@ TEST_P(SiguientesPlatosTest, NextCoursesPrintOnThePortMarkAndCount)
     ActualizaContadorEnviados(t.app(), r.lineas);
     EnviaSiguientesPlatos(t.app(), r.lineas);
 
-    const QByteArray esperado = QByteArray("\x1b!\x15SIGUIENTES PLATOS PARA\r\nCOCINA\r\n") + QByteArray(39, '*')
+    const QByteArray esperado = escpos::jobStart() + QByteArray("\x1b!\x15SIGUIENTES PLATOS PARA\r\nCOCINA\r\n") + QByteArray(39, '*')
         + "\r\n\x1b! \x1b! Mesa 14 de Terraza\r\n\x1b!" + QByteArray(1, '\0') + "Comensales 12\r\n\x1b!"
         + QByteArray(1, '\0') + "\x1b!" + QByteArray(1, '\0') + "Enviado desde Barra\r\n\x1b!\x15\x1b! "
         + QByteArray(" ") + QByteArray(20, '-') + "\r\n2  Chulet\xa2n\r\n   > Sin sal\r\n\r\n\r\n\r\n";
@@ -237,7 +238,7 @@ TEST_P(SiguientesPlatosTest, AClaimPrintsAndLeavesTheTableAsItWas)
     MarcaTodo(r.lineas);
     EnviaReclamacion(t.app(), r.lineas);
     const QByteArray salida = impreso();
-    EXPECT_TRUE(salida.startsWith("\x1b!\x15R E C L A M A C I O N \r\nCOCINA\r\n")) << salida.toStdString();
+    EXPECT_TRUE(salida.startsWith(escpos::jobStart() + "\x1b!\x15R E C L A M A C I O N \r\nCOCINA\r\n")) << salida.toStdString();
     EXPECT_TRUE(salida.contains("2  Sopa\r\n"));
     EXPECT_EQ(dibujados, 1);
     EXPECT_EQ(esperas, QList<int>{t->state<AjustesImpresion>().PausaImpresion + 1000});
@@ -408,14 +409,18 @@ TEST_F(MarcaLineaTest, DrawnSlipLayout)
                                    QStringLiteral("-")};
     EXPECT_EQ(p.textos(), esperados);
     for (const auto &e : p.elementos()) {
-        if (e.texto == u"1 Queso")
+        if (e.texto == u"1 Queso") {
             EXPECT_DOUBLE_EQ(e.twips.left(), 567);
-        if (e.texto.startsWith(u"2  Ensalada"))
+        }
+        if (e.texto.startsWith(u"2  Ensalada")) {
             EXPECT_TRUE(e.fuente.bold());
-        if (e.texto == u"1  Hamburguesa")
+        }
+        if (e.texto == u"1  Hamburguesa") {
             EXPECT_FALSE(e.fuente.bold());
-        if (e.texto == u"greta")
+        }
+        if (e.texto == u"greta") {
             EXPECT_NEAR(e.twips.left(), 56.7, 0.01);
+        }
     }
     // An office place draws nothing.
     SuperficiePagina office(painter);

@@ -238,10 +238,11 @@ TEST_P(ActualizaEsquemaTest, ThePassBringsAnOldDatabaseForwardFillsWhatItAddsAnd
     EXPECT_EQ(columna(QStringLiteral("SELECT Descripcion FROM ImpresorasRemotasDefecto ORDER BY id")).size(), 0u)
         << "the remote printers step belongs to the load sequence";
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM AlmacenProductos WHERE FechaHora IS NOT NULL AND Remoto = 0")), 1);
-    if (isServer())
+    if (isServer()) {
         EXPECT_EQ(valor(QStringLiteral("SELECT data_type FROM information_schema.columns WHERE table_name = 'ventassinzeta' "
                                        "AND column_name = 'ncomensales'")),
                   QVariant("integer"));
+    }
     EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")), QVariant("44"));
     EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al actualizar"))) << t.dayLog().toStdString();
 
@@ -301,8 +302,9 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
     EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Fallo"))) << t.dayLog().toStdString();
     EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al actualizar"))) << t.dayLog().toStdString();
 
-    if (isServer())
+    if (isServer()) {
         EXPECT_EQ(columna(QStringLiteral("SELECT nmesa FROM mesas ORDER BY nlinea")), (QStringList{"12", "0", "7"}));
+    }
     EXPECT_EQ(filas(QStringLiteral("SELECT AvisoCartaOnline, OperadorBloqueo FROM DefMesas")),
               (std::vector<QStringList>{{"00000000", ""}}));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM DefMesas WHERE AvisoFechaHora IS NOT NULL")), 1);
@@ -351,8 +353,9 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
     faxes << empaquetado;
     EXPECT_EQ(columna(QStringLiteral("SELECT fax FROM Clientes ORDER BY CodInterno")), faxes);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo WHERE orden = 99")), 1);
-    if (isServer())
+    if (isServer()) {
         EXPECT_EQ(columna(QStringLiteral("SELECT nmesa FROM mesas ORDER BY nlinea")), (QStringList{"12", "0", "7"}));
+    }
 }
 
 TEST_P(ActualizaEsquemaTest, AnUpToDateDatabaseRunsNoStep)

@@ -122,8 +122,9 @@ TEST_P(CatalogoInicioTest, ButtonFieldsTakeTheirNullAndPictureRules)
     // The plain list keeps the qualifier type as text, "0" for null.
     const auto &familias = t->state<CatalogoInicio>().ListaFamilias;
     for (qsizetype i = 1; i < familias.size(); ++i) {
-        if (familias.at(i).Codigo == u"01")
+        if (familias.at(i).Codigo == u"01") {
             EXPECT_EQ(familias.at(i).TipoCalifica, QStringLiteral("0"));
+        }
     }
 }
 

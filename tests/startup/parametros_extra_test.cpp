@@ -202,11 +202,13 @@ TEST_P(ParametrosExtraTest, CashMachineTypeSetsTheRestartButtonAndAsksForItsProg
         const QString log = QString::fromUtf8(a.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
         const bool pedido = log.contains(QLatin1String("Arrancando el sistema de control cajon Tipo ") + QString::fromUtf8(c.tipo));
         EXPECT_EQ(pedido, c.arrancado != nullptr);
-        if (c.arrancado)
+        if (c.arrancado) {
             EXPECT_EQ(ac.TipoArrancado, QString::fromUtf8(c.arrancado));
+        }
         EXPECT_EQ(ac.fpBtn1Visible, c.visible);
-        if (c.visible)
+        if (c.visible) {
             EXPECT_EQ(ac.fpBtn1Caption, QString::fromUtf8(c.caption));
+        }
     }
 }
 

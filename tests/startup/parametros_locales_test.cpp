@@ -143,7 +143,7 @@ protected:
     tpv::test::DialogScript *m_dialogos = nullptr;
 };
 
-TEST_F(ParametrosLocalesTest, NewFileGetsEveryBuiltInAndMissingKeyWhileTheFirstStartRunsOnStartValues)
+TEST_F(ParametrosLocalesTest, NewFileGetsEveryBuiltInAndMissingKeyAndTheFirstStartReadsThem)
 {
     creaFichero();
     App &a = arranca();
@@ -186,15 +186,15 @@ TEST_F(ParametrosLocalesTest, NewFileGetsEveryBuiltInAndMissingKeyWhileTheFirstS
     EXPECT_EQ(f.value("TARJETA_RUTA").valor, m_carpeta.path() + "/Tarjetas/t_envio");
     EXPECT_EQ(f.value("RUTA_BACKOFFICE").valor, "C:\\Program Files\\CashGuard\\BackOffice\\BackOffice.exe\"");
     EXPECT_EQ(f.value("RUTA_SERVIDOR_SQL").valor, "127.0.0.1");
-    EXPECT_EQ(f.value("PERMITE_COMPACTAR").valor, "N");  // RUTA_SERVIDOR not read yet
+    EXPECT_EQ(f.value("PERMITE_COMPACTAR").valor, "S");  // RUTA_SERVIDOR read: LOCAL
     EXPECT_EQ(f.value("TICKET_NOMBRE_WIN2").valor, "");
     EXPECT_EQ(f.value("FACTURASNUMERO_Z").valor, "1");
     EXPECT_EQ(f.value("IMPRESORAFACTURA_PDF").valor, " ");
     EXPECT_EQ(f.value("CAMARAS_IP").valor, "192.168.0.222");
     EXPECT_EQ(marca(), "2");
 
-    // This start ran on the start values and the values the steps give.
-    EXPECT_EQ(m_app->state<AjustesImpresoras>().PuertoTicket, "");
+    // This start already read the built-in values it wrote.
+    EXPECT_EQ(m_app->state<AjustesImpresoras>().PuertoTicket, "COM1");
     EXPECT_EQ(m_app->state<AjustesImpresoras>().AnchoFactura, "48");
     EXPECT_EQ(m_app->state<AjustesCajonAutomatico>().CajonAutoOn, "S");
     EXPECT_EQ(m_app->state<AjustesCajonAutomatico>().CajonRutaResult, "c:\\cash");

@@ -137,8 +137,9 @@ TEST_F(SecuenciaArranqueTest, WithoutTheLocalSettingsFileTheProgramEndsAfterItsM
     for (const bool pruebas : {true, false}) {
         SCOPED_TRACE(pruebas ? "test.dat" : "no test.dat");
         QFile::remove(t.folder().file(QStringLiteral("test.dat")));
-        if (pruebas)
+        if (pruebas) {
             ASSERT_TRUE(t.folder().write(QStringLiteral("test.dat"), ""));
+        }
         QString titulo, texto;
         esperaCaja(titulo, texto);
 

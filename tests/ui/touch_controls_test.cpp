@@ -2,6 +2,7 @@
 #include "ui/geometry.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QDialog>
 #include <QSignalSpy>
@@ -62,6 +63,20 @@ TEST(TouchControlsScreen, ButtonIsPressedByTouchOrCodeButNotByKeys)
     button.setCaption(QStringLiteral("Cobrar"));
     ASSERT_EQ(captions.count(), 1);
     EXPECT_EQ(captions.at(0).at(0).toString(), "Cobrar");
+}
+
+// A key told "no colour" (a dish of a set menu without colours of its own)
+// keeps its light face and dark caption: it is never drawn black on black.
+TEST(TouchControlsScreen, AKeyWithoutColoursKeepsItsOwnFace)
+{
+    TouchButton button(QStringLiteral("Ensalada"));
+    button.resize(150, 90);
+    button.setBackColor(QColor());
+    button.setForeColor(QColor());
+    EXPECT_EQ(button.backColor(), kButtonFace);
+    EXPECT_EQ(button.foreColor(), kButtonText);
+    const QImage cara = button.grab().toImage();
+    EXPECT_GT(qGray(cara.pixel(10, 45)), 128);
 }
 
 // A face drawn once is shared by the buttons that look alike, and only by

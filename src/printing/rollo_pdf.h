@@ -1,0 +1,35 @@
+#pragma once
+
+#include "printing/esc_pos.h"
+
+#include <QList>
+#include <QString>
+
+namespace tpv {
+
+class App;
+namespace platform {
+class PageOutput;
+}
+
+// The width of the receipt roll the PDF printer draws tickets on.
+inline constexpr double kAnchoRolloMm = 80;
+
+// The lines of a raw receipt drawn as the receipt printer prints them on
+// the page the output has begun (as wide as the roll): a fixed-width font
+// sized so that `columnas` characters fill the printable width, bold, double
+// width and double height lines as the printer makes them.
+void DibujaRollo(platform::PageOutput &salida, const QList<escpos::PrintedLine> &lineas, int columnas);
+
+// The length in millimetres of the roll those lines take.
+double LargoRolloMm(const QList<escpos::PrintedLine> &lineas, int columnas);
+
+// The prepared sales ticket on the PDF printer as a receipt printer prints
+// it: the raw receipt of the ticket route (header lines, lines, totals,
+// paid and change, operator, footer) on one PDF page of the roll's width
+// and the receipt's length, a file of the PDF printer named "Ticket" (or
+// "Preticket"). False, with the failure in the day log, when it could not
+// be made.
+bool ImprimeTicketRolloPdf(App &app, bool ivaIncluido, bool esPreticket);
+
+} // namespace tpv

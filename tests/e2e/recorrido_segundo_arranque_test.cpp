@@ -1,0 +1,178 @@
+// The demo bar started a second time on the same program folder, as a bar
+// opens the next day: the start after the first works like the first. The
+// till opens on the bar table with its family keys; the settings the first
+// start added take effect at once and stay the same the next day; a quick
+// cash sale prints one ticket at either start; the day ends with the
+// program and leaves the machine on (the demo asks for no power-off).
+#include "access/acceso_inicio.h"
+#include "access/dialogo_acceso.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/frm_salir.h"
+#include "caja_demo.h"
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
+#include "sales/panel_familias.h"
+#include "startup/frm_inicio.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_venta.h"
+#include "support/dialog_script.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+// What a start leaves set that a second start must not change.
+struct AjustesDelDia {
+    bool mesaBarra = false;
+    bool imprimeTicket = false;
+    bool imprimeContado = false;
+    int copiasTicket = 0;
+    int copiasFactura = 0;
+
+    bool operator==(const AjustesDelDia &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const AjustesDelDia &a)
+{
+    return os << "barra " << a.mesaBarra << ", ticket " << a.imprimeTicket << ", contado " << a.imprimeContado
+              << ", copias de ticket " << a.copiasTicket << ", de factura " << a.copiasFactura;
+}
+
+class SegundoArranqueScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+
+    void TearDown() override { cierra(); }
+
+    // The program started on the demo's folders and logged in with the
+    // demo code, up to the sales screen.
+    void arranca()
+    {
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            acceso.Numeros[1]->click();
+            acceso.Aceptarr[0]->click();
+        });
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Verifique la fecha del sistema")));
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        arrancado = false;
+        inicio = std::make_unique<FrmInicio>(*app);
+        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+        inicio->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+        dialogos->verifyAllShown();
+    }
+
+    // The program gone, as when the machine is switched off overnight.
+    void cierra()
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *p = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!p)
+            throw std::runtime_error("the sales screen is not open");
+        return *p;
+    }
+
+    AjustesDelDia ajustes()
+    {
+        const auto &impresion = app->state<AjustesImpresion>();
+        return {app->state<AjustesCaja>().MesaDefectoBarra, impresion.ImprimeTicket, impresion.ImprimeContado,
+                int(impresion.NTicketEmitir), int(impresion.NFacturasEmitir)};
+    }
+
+    // The family keys the panel shows with a name.
+    QStringList familiasVisibles()
+    {
+        QStringList nombres;
+        for (ui::TouchButton *b : ventas().panelFamilias->BtFamilia)
+            if (b && b->isVisible() && !b->caption().trimmed().isEmpty())
+                nombres << b->caption();
+        return nombres;
+    }
+
+    int tickets() const
+    {
+        return int(QDir(carpeta.filePath(QStringLiteral("impresiones")))
+                       .entryList({QStringLiteral("*_Ticket*.pdf")}, QDir::Files)
+                       .size());
+    }
+
+    // One article by key at the bar table, sold by the quick cash key.
+    void ventaContado()
+    {
+        auto &v = ventas();
+        v.panelArticulos->BtArticulo[0]->click();
+        QCoreApplication::processEvents();
+        v.FpContado->click();
+        QCoreApplication::processEvents();
+
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(SegundoArranqueScreen, TheNextDayTheTillWorksAsOnTheFirst)
+{
+    AjustesDelDia primero;
+    QStringList familiasPrimero;
+    int ticketsPrimero = 0;
+    {
+        SCOPED_TRACE("primer arranque");
+        arranca();
+        primero = ajustes();
+        EXPECT_EQ(app->state<EstadoVenta>().MesaActual, app->state<AjustesCaja>().MesaDefecto);
+        familiasPrimero = familiasVisibles();
+        EXPECT_GE(familiasPrimero.size(), 3) << familiasPrimero.join(u' ').toStdString();
+        ventaContado();
+        ticketsPrimero = tickets();
+        EXPECT_EQ(ticketsPrimero, primero.imprimeContado ? 1 : 0)
+            << QDir(carpeta.filePath(QStringLiteral("impresiones"))).entryList().join(u' ').toStdString();
+        cierra();
+    }
+    {
+        SCOPED_TRACE("segundo arranque");
+        arranca();
+        EXPECT_EQ(ajustes(), primero);
+        EXPECT_EQ(app->state<EstadoVenta>().MesaActual, app->state<AjustesCaja>().MesaDefecto);
+        EXPECT_EQ(familiasVisibles(), familiasPrimero);
+        ventaContado();
+        EXPECT_EQ(tickets() - ticketsPrimero, primero.imprimeContado ? 1 : 0) << "one ticket per sale";
+    }
+}
+
+} // namespace
+} // namespace tpv
