@@ -263,6 +263,7 @@ protected:
 
 TEST_P(SerieEquiposOnlineTest, AddedOnlyBelowTheProgramVersion)
 {
+    t->state<AjustesCaja>().SerieOffline = QStringLiteral("Z");  // a till with its own offline series
     t->state<ParametrosCierre>().VersionBaseDatos = 44;
     CargaDatosTrasConexion(t.app());
     EXPECT_FALSE(tieneSerie());
