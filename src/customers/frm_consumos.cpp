@@ -1,5 +1,6 @@
 #include "customers/frm_consumos.h"
 
+#include "core/mensajes.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"

@@ -469,7 +469,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
     ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
 
     // The place's series.
-    if (!fila.isNull(QStringLiteral("Serie")) && documentos.SeriePorLugares)
+    if (!fila.isNull(QStringLiteral("Serie")) && documentos.SeriePorLugares && !ajCaja.SerieOfflineEnUso)
         ajCaja.SerieTerminal = col("Serie");
 
     // 24-26. Captions and the family panel.

@@ -5,6 +5,7 @@
 #include "core/data_environment.h"
 #include "core/descripcion_caja.h"
 #include "core/errores.h"
+#include "platform/db_error.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -472,11 +473,18 @@ bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &impor
     if (hayPendientes == false)
         return true;
     std::vector<OperacionPendientePago> pendientes;
-    if (auto r = AtrapaPaso([&] { return OperacionesPendientesMesa(app, mesa); })) {
-        pendientes = r.valor();
-    } else {
+    try {
+        pendientes = OperacionesPendientesMesa(app, mesa);
+    } catch (const std::exception &e) {
         // Unknown whether one is pending: no new payment.
-        Aviso(app, QStringLiteral("No se pudo comprobar si hay cobros pendientes de confirmar: ") + r.error());
+        const auto *perdida = dynamic_cast<const db::DbError *>(&e);
+        if (perdida && perdida->kind() == db::ErrorKind::ConnectionLost) {
+            EscribeLog(app, QStringLiteral("Conexion perdida al mirar los cobros pendientes: ") + perdida->message());
+            Aviso(app, QStringLiteral("Se ha perdido la conexión con la base de datos y no se ha podido comprobar si hay "
+                                      "cobros pendientes de confirmar. La venta no se ha cobrado: cóbrela de nuevo."));
+            return false;
+        }
+        Aviso(app, QStringLiteral("No se pudo comprobar si hay cobros pendientes de confirmar: ") + TextoError(e));
         return false;
     }
     const QString centimosVenta = ImporteCentimosTarjeta(importeTarjeta);

@@ -17,6 +17,7 @@
 #include "platform/db_error.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
+#include "platform/vb_format.h"
 #include "sales/avisos_menu.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/revision_menus.h"

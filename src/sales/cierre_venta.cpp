@@ -1,3 +1,4 @@
+#include "startup/serie_offline.h"
 #include "sales/cierre_venta.h"
 
 #include "backoffice/reservas.h"
@@ -1705,6 +1706,10 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
     d.mesa = venta.MesaActual;
+    // Offline without a series of its own a number would collide with
+    // another till's.
+    if (const auto &aj = app.state<AjustesConexion>(); aj.ModoOffline && aj.VentaOfflineSinSerie)
+        return fallo(app, QStringLiteral("Venta OFFLINE sin serie: "), TextoVentaOfflineSinSerie());
 
     QString mesa = d.mesa;
     const std::optional<MesaYTotal> leida = d.abierta ? d.abierta->leida : leeMesaYTotal(app, mesa);

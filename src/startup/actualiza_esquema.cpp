@@ -192,6 +192,13 @@ bool CreaCamposReferenciaLinea(App &app)
     return todo;
 }
 
+bool CreaCampoSerieOffline(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("EquiposRedOnline.SerieOffline"), [](db::Connection &conn) {
+        AnadeColumnaDeclarada(conn, QStringLiteral("EquiposRedOnline"), QStringLiteral("SerieOffline"));
+    });
+}
+
 bool CreaCamposReservasPlano(App &app)
 {
     bool todo = true;

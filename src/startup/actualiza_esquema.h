@@ -20,6 +20,8 @@ bool CreaCampoResponsableAparcados(App &app);
 // lines; ReferenciaLinea and Nlinea_mesa of parked tickets and orders. Each
 // column is a step of its own.
 bool CreaCamposReferenciaLinea(App &app);
+// SerieOffline of the terminals working now (EquiposRedOnline).
+bool CreaCampoSerieOffline(App &app);
 // The reservation columns (Reservas.nReserva, filled from each row's id
 // when added, and every later column of the reservation book, with their
 // declared defaults) and LugaresServicios.reservasolopalvo, each a step of

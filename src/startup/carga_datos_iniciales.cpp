@@ -1,4 +1,5 @@
 #include "startup/carga_datos_iniciales.h"
+#include "startup/serie_offline.h"
 
 #include "startup/actualiza_esquema.h"
 
@@ -261,6 +262,9 @@ void Continua(App &app, CargaGuardada &guarda)
     if (!aj.ModoOffline) {
         guarda.paso(QStringLiteral("Carga Nuevos datos OFFLINE"));
         guarda([&] { RegistraEquipoAlArrancar(app, aj.RutaServidorDatos == QLatin1String("LOCAL")); });
+        guarda([&] { CompruebaSerieOffline(app); });
+    } else {
+        guarda([&] { ActivaSerieOffline(app); });
     }
 
     guarda.paso(QStringLiteral("Cocina"));

@@ -10,6 +10,7 @@
 #include "platform/statement_registry.h"
 #include "startup/base_offline.h"
 #include "startup/servicios_arranque.h"
+#include "printing/frm_imprimir.h"
 
 #include <QHash>
 #include <QUuid>
@@ -149,7 +150,7 @@ public:
     {
         try {
             // Databases made before these two tables existed get them here.
-            for (const char *tabla : {"ConsolidacionOffline", "IdentidadBaseOffline"}) {
+            for (const char *tabla : {"ConsolidacionOffline", "IdentidadBaseOffline", "LineasMesaTraidas"}) {
                 const db::SchemaTable *t = TablaDeclaradaConsolidacion(QString::fromLatin1(tabla));
                 db::applySchema(m_principal, {*t});
                 db::applySchema(m_offline, {*t});
@@ -163,6 +164,7 @@ public:
                 documentos << rs.text(QStringLiteral("Documento"));
             for (const QString &documento : documentos)
                 documento_(documento);
+            lineasTraidas();
             MuestraEstadoArranque(m_app, QStringLiteral("Pasando movimientos "));
             filasSueltas(QStringLiteral("MovCaja"), QStringLiteral("Codigo"));
             ConsolidaContadores(m_offline, m_principal);
@@ -225,6 +227,34 @@ private:
         BorraPorClave(m_offline, QStringLiteral("LineasVentasSinZeta"), QStringLiteral("Documento"), documento);
         BorraPorClave(m_offline, QStringLiteral("Cobros"), QStringLiteral("NDocumento"), documento);
         BorraPorClave(m_offline, tabla, QStringLiteral("Documento"), documento);
+        tx.commit();
+    }
+
+    // The lines the till carried from a table of the main database: each
+    // one no longer on the offline table (charged there, so in a document
+    // carried above, or taken off) leaves the main database's table, so
+    // that the main database holds it once. A line still open offline
+    // stays on both tables until it is settled (the synchronisation waits
+    // for open tables).
+    void lineasTraidas()
+    {
+        const db::Recordset rs = m_offline.query(
+            TPV_SQL("SELECT t.NlineaOffline, t.NlineaPrincipal, t.nmesa FROM LineasMesaTraidas t "
+                    "WHERE NOT EXISTS (SELECT 1 FROM mesas m WHERE m.nlinea = t.NlineaOffline) ORDER BY t.NlineaOffline"));
+        if (rs.isEmpty())
+            return;
+        {
+            db::Transaction tx(m_principal);
+            for (int i = 0; i < rs.recordCount(); ++i)
+                m_principal.execute(TPV_SQL("DELETE FROM mesas WHERE nlinea = ? AND nmesa = ?"),
+                                    {rs.row(i).at(1), rs.row(i).at(2)});
+            tx.commit();
+        }
+        EscribeLog(m_app, QStringLiteral("Lineas de mesa cobradas en OFFLINE quitadas de la base principal: %1")
+                              .arg(rs.recordCount()));
+        db::Transaction tx(m_offline);
+        for (int i = 0; i < rs.recordCount(); ++i)
+            BorraPorClave(m_offline, QStringLiteral("LineasMesaTraidas"), QStringLiteral("NlineaOffline"), rs.row(i).at(0));
         tx.commit();
     }
 
@@ -346,7 +376,9 @@ bool HayDatosPendientesOffline(db::Connection &conn)
 
 bool OfflineEnBlanco(db::Connection &conn)
 {
-    return !AlgunaTablaOfflineConFilas(conn, {"Zetas", "VentasSinZeta", "mesas", "Aparcados", "AparcadosPedidos"}, true);
+    return !AlgunaTablaOfflineConFilas(conn, {"Zetas", "VentasSinZeta", "mesas", "Aparcados", "AparcadosPedidos",
+                                               "LineasMesaTraidas"},
+                                       true);
 }
 
 bool SincronizaBaseOffline(App &app)
@@ -360,10 +392,16 @@ bool SincronizaBaseOffline(App &app)
             return false;
         }
         const ResultadoConsolidacion r = ConsolidarVentas(app, offline, de.Connection7().session());
-        if (!r.apartados.isEmpty())
-            AvisoImportante(app, QStringLiteral("Estos documentos de la base de OFFLINE tienen un número que ya existe en la "
-                                                "base principal y no se han pasado: ")
-                                     + r.apartados.join(QStringLiteral(", ")));
+        if (!r.apartados.isEmpty()) {
+            // However many there are, the list scrolls in the listing viewer.
+            AvisoImportante(app, QStringLiteral("%1 documentos de la base de OFFLINE tienen un número que ya existe en la "
+                                                "base principal y no se han pasado; se muestran a continuación.")
+                                     .arg(r.apartados.size()));
+            QStringList lista{QStringLiteral("Documentos de OFFLINE no pasados (su número ya existe en la base principal)"),
+                              QString()};
+            lista << r.apartados;
+            MuestraListadoPreparado(app, lista);
+        }
         return OfflineEnBlanco(offline);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Fallo sincronizacion: ") + TextoError(e));

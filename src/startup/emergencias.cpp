@@ -1,4 +1,5 @@
 #include "startup/emergencias.h"
+#include "startup/serie_offline.h"
 
 #include "core/reconexion.h"
 
@@ -21,12 +22,17 @@
 #include "access/grupos_usuarios.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
+#include "core/errores.h"
+#include "core/lineas_mesa.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
 #include "platform/vb_format.h"
 #include "services/asistencia_remota.h"
 #include "services/internet.h"
 #include "platform/statement_registry.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -266,7 +272,8 @@ bool EstaEnBlancoEmergencias(App &app, const QString &ruta)
             const QString cadena = CadenaConexionOffline(app);
             ReabreConexionEmergencias(app, cadena);
             DataConnection &c7 = de.Connection7();
-            if (AlgunaTablaConFilas(c7.session(), {"Zetas", "VentasSinZeta", "mesas", "aparcados", "aparcadospedidos"})) {
+            if (AlgunaTablaConFilas(c7.session(), {"Zetas", "VentasSinZeta", "mesas", "aparcados", "aparcadospedidos",
+                                                   "LineasMesaTraidas"})) {
                 // it holds data: the till works on it, through Connection1
                 CierraSiAbierta(c7);
                 ReabreConexionPrincipal(app, cadena);
@@ -569,6 +576,69 @@ void EnlazaBaseOffline(App &app)
         app.state<EstadoReconexion>().PasaAOffline = PasaAOfflineEnVenta;
 }
 
+void LlevaMesaAOffline(App &app)
+{
+    auto &venta = app.state<EstadoVenta>();
+    const QString mesa = venta.MesaActual.trimmed();
+    QList<qsizetype> conLinea;
+    for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+        if (!venta.LineasTicket.at(i).Nlinea.trimmed().isEmpty())
+            conLinea << i;
+    if (mesa.isEmpty() || conLinea.isEmpty())
+        return;
+    db::Connection &c = BasePrincipal(app).session();
+    QHash<qsizetype, qint64> nuevas;
+    // Set menus and combinations link again as their lines are stored, in order.
+    app.state<EstadoLineasMesa>() = EstadoLineasMesa{};
+    try {
+        db::Transaction tx(c);
+        for (const qsizetype i : conLinea) {
+            const LineaTicket &l = venta.LineasTicket.at(i);
+            LineaMesaNueva n;
+            n.Caja = app.state<AjustesCaja>().CajaDefecto;
+            n.Calificador1 = l.Calificador1;
+            n.Calificador2 = l.Calificador2;
+            n.Calificador3 = l.Calificador3;
+            n.Calificador4 = l.Calificador4;
+            n.Calificador5 = l.Calificador5;
+            n.Cantidad = l.Cantidad;
+            n.Cocina = l.Cocina;
+            n.Codigo = l.Codigo;
+            n.CodigoFamilia = l.CodigoFamilia;
+            n.Descripcion = l.Descripcion;
+            const QDateTime cuando = l.FechaLinea.isValid() ? l.FechaLinea : app.clock().now();
+            n.Fecha = cuando.date();
+            n.Hora = cuando.time();
+            n.Grupo = l.Grupo;
+            n.IvaArticulo = l.IvaArticulo;
+            n.LugarPreparacion = l.Lugarpreparacion.isEmpty() ? QStringLiteral("0") : l.Lugarpreparacion;
+            n.NMESA = mesa;
+            n.Operador = l.Operador;
+            n.Precio = l.Precio;
+            n.Punitario = l.Punitario;
+            n.TipoArticulo = l.TipoArticulo;
+            n.puntos = l.Puntos;
+            const qint64 nueva = InsertaLineaMesa(app, n);
+            c.execute(TPV_SQL("INSERT INTO LineasMesaTraidas (NlineaOffline, NlineaPrincipal, nmesa) VALUES (?, ?, ?)"),
+                      {nueva, l.Nlinea.trimmed().toLongLong(), mesa});
+            nuevas.insert(i, nueva);
+        }
+        tx.commit();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("No se pudieron pasar a OFFLINE las lineas de la mesa ") + mesa + u' ' + TextoError(e));
+        Aviso(app, QStringLiteral("No se han podido pasar a OFFLINE las líneas de la mesa ") + mesa + kSaltoLinea
+                       + QStringLiteral("Siguen en la base principal: cóbrela cuando vuelva el servidor."));
+        return;
+    }
+    for (auto it = nuevas.cbegin(); it != nuevas.cend(); ++it)
+        venta.LineasTicket[it.key()].Nlinea = QString::number(it.value());
+    EscribeLog(app, QStringLiteral("Mesa %1 pasada a OFFLINE con %2 lineas").arg(mesa).arg(nuevas.size()));
+    Aviso(app, QStringLiteral("Se ha perdido el servidor. La mesa %1 sigue abierta en OFFLINE con sus %2 líneas: "
+                              "puede seguir con ella y cobrarla aquí.")
+                   .arg(mesa)
+                   .arg(nuevas.size()));
+}
+
 bool PasaAOfflineEnVenta(App &app)
 {
     auto &aj = app.state<AjustesConexion>();
@@ -583,6 +653,8 @@ bool PasaAOfflineEnVenta(App &app)
     CierraSiAbierta(app.state<DataEnvironment>().Connection7());
     app.state<EstadoReconexion>().PasaAOffline = nullptr;
     MuestraEtiquetaOffline(app);
+    LlevaMesaAOffline(app);
+    ActivaSerieOffline(app);
     return true;
 }
 

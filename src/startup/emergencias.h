@@ -84,6 +84,13 @@ void EnlazaBaseOffline(App &app);
 // online) and ModoOffline is on; false when it cannot be opened.
 bool PasaAOfflineEnVenta(App &app);
 
+// Connection1 now on the offline database: the lines of the table the till
+// holds (EstadoVenta) are stored there, each recorded with its number in the
+// main database (LineasMesaTraidas) so that the consolidation takes a line
+// charged offline off the main database's table, and the kept lines take
+// their new numbers. The operator is told either way.
+void LlevaMesaAOffline(App &app);
+
 // The start screen's label: "OFFLINE" while ModoOffline, else empty.
 void MuestraEtiquetaOffline(App &app);
 

@@ -550,6 +550,8 @@ const Regla kReglas[] = {
     // Till identity and defaults.
     {"CAJA_DEFECTO", cajaDefecto},
     {"SERIE", serieTerminal},
+    {"SERIE_OFFLINE",
+     [](App &app, const QVariant &v) { app.state<AjustesCaja>().SerieOffline = esBlanco(v) ? QString() : v.toString().trimmed(); }},
     {"MESA_DEFECTO", textoLecturaClavesLocales<&AjustesCaja::MesaDefecto>},
     {"CAMARERO", textoLecturaClavesLocales<&AjustesCaja::OperadorDefecto>},
     {"OPERADOR", textoLecturaClavesLocales<&AjustesCaja::OperadorDefecto>},
@@ -804,6 +806,8 @@ void AnadeParametrosLocalesFaltantes(App &app)
         anadeLecturaClavesLocales(app, {"TICKET_NOMBRE_WIN2", "Impresora q va actuar como ticketera", vacio});
     if (!leida(app, "PUERTO_PULSERA_OPER"))
         anadeEnSilencio(app, {{"PUERTO_PULSERA_OPER", "Puerto identifica pulsera", vacio}});
+    if (!leida(app, "SERIE_OFFLINE"))
+        anadeEnSilencio(app, {{"SERIE_OFFLINE", "Serie propia de este terminal en OFFLINE", vacio}});
     if (!leida(app, "COCINA_WINDOWS") && !leida(app, "COCINA_COD_BARRAS")) {
         anadeLecturaClavesLocales(app, {"COCINA_WINDOWS", "IMPRESION COCINA WINDOWS", QStringLiteral("S")});
         anadeLecturaClavesLocales(app, {"COCINA_COD_BARRAS", "IMPRIME CODIGO PEDIDO", QStringLiteral("N")});

@@ -13,6 +13,13 @@ namespace tpv {
 struct AjustesCaja {
     QString CajaDefecto;         // this till's number, "1" to "99"
     QString SerieTerminal = QStringLiteral("A");
+    // Local setting SERIE_OFFLINE: the series a server till numbers its
+    // sales in while it works on its offline database, issued by no other
+    // till; empty: none.
+    QString SerieOffline;
+    // SerieTerminal is the offline series now: the place of a table does
+    // not change it.
+    bool SerieOfflineEnUso = false;
     QString MesaDefecto;
     QString PedidosMesa = QStringLiteral("999");
     bool TarjetaPuntos = false;

@@ -23,6 +23,9 @@ struct AjustesConexion {
     QString RutaSecundaria;      // a second folder holding a copy of the desktop file, in capitals
     QString ServidorSql;         // server address
     bool ModoOffline = false;    // running on the emergency or offline database
+    // On the offline database without an offline series of its own: the
+    // till sells nothing there (its numbers would collide with another till's).
+    bool VentaOfflineSinSerie = false;
     bool ConEmergenciasServidor = false;
     // Password of the desktop database files (an installation setting).
     QString ClaveBasesDatos = QString::fromLatin1(kClaveBasesDatosHeredada);

@@ -8,6 +8,7 @@
 #include "orders/mete_linea.h"
 #include "platform/schema.h"
 #include "state/ajustes_conexion.h"
+#include "state/ajustes_caja.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "startup/avisos_inicio.h"
@@ -118,6 +119,8 @@ TEST_P(CargaDatosInicialesTest, NoFamiliesEndTheProgramThroughTheLoad)
 
 TEST_P(CargaDatosInicialesTest, TheOfflineDatabaseGetsNoRegistrationButTheDateIsSet)
 {
+    // Offline, a server till sells in its own offline series.
+    t->state<AjustesCaja>().SerieOffline = QStringLiteral("Z");
     for (const bool offline : {true, false}) {
         SCOPED_TRACE(offline ? "offline" : "online");
         t->state<AjustesConexion>().ModoOffline = offline;
@@ -260,6 +263,7 @@ protected:
 
 TEST_P(SerieEquiposOnlineTest, AddedOnlyBelowTheProgramVersion)
 {
+    t->state<AjustesCaja>().SerieOffline = QStringLiteral("Z");  // a till with its own offline series
     t->state<ParametrosCierre>().VersionBaseDatos = 44;
     CargaDatosTrasConexion(t.app());
     EXPECT_FALSE(tieneSerie());

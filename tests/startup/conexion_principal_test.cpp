@@ -9,6 +9,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "state/ajustes_conexion.h"
+#include "state/ajustes_caja.h"
 #include "startup/avisos_inicio.h"
 #include "startup/base_offline.h"
 #include "startup/consolidacion_offline.h"
@@ -824,6 +825,8 @@ TEST_P(ServidorTest, ElServidorSePierdeEntreVentasSeSigueOfflineYAlVolverCadaVen
 {
     auto &aj = t->state<AjustesConexion>();
     aj.ConBaseOffline = true;
+    // Offline the till sells in a series of its own.
+    t->state<AjustesCaja>().SerieOffline = QStringLiteral("Z");
     ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
     {
         db::createDatabase(db::ConnectionString::parse(test::adminConnectionString()), m_offline);

@@ -238,6 +238,47 @@ TEST_P(ConsolidacionOfflineTest, EachDocumentPointsAtItsCustomerInTheMainDatabas
     EXPECT_EQ(cuenta(db(), QStringLiteral("SELECT COUNT(*) FROM Clientes")), 6);
 }
 
+// The lines a till carried from a table of the main database when the server
+// went: each one charged offline (its document brought back) leaves the
+// main database's table; one still open offline stays on both, and the
+// offline database is not blank until it is settled. A second run changes
+// nothing.
+TEST_P(ConsolidacionOfflineTest, ALineChargedOfflineLeavesTheMainTableAndOneStillOpenStays)
+{
+    QList<qlonglong> principal;
+    for (const char *codigo : {"A1", "A2", "A3"}) {
+        db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, cantidad, precio) VALUES (5, ?, 1, 2.5)"),
+                     {QString::fromLatin1(codigo)});
+        principal << db().query(QStringLiteral("SELECT MAX(nlinea) FROM mesas")).row(0).at(0).toLongLong();
+    }
+    // A4 was added on the main table by the other till: not this till's.
+    db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, cantidad, precio) VALUES (5, 'A4', 1, 1)"));
+    for (int i = 0; i < 3; ++i)
+        offline().execute(QStringLiteral("INSERT INTO LineasMesaTraidas (NlineaOffline, NlineaPrincipal, nmesa) VALUES (?, ?, '5')"),
+                          {100 + i, principal.at(i)});
+    // A1 and A2 charged offline in one ticket; A3 still on the offline table.
+    documento(offline(), QStringLiteral("Z01"), QStringLiteral("0"), 5);
+    offline().execute(QStringLiteral("INSERT INTO mesas (nlinea, nmesa, codigo, cantidad, precio) VALUES (102, 5, 'A3', 1, 2.5)"));
+
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const ResultadoConsolidacion r = ConsolidarVentas(t.app(), offline(), db());
+        EXPECT_TRUE(r.completa()) << r.error.toStdString();
+        EXPECT_EQ(filas(db(), QStringLiteral("SELECT codigo FROM mesas ORDER BY codigo")),
+                  (std::vector<QStringList>{{"A3"}, {"A4"}}));
+        EXPECT_EQ(cuenta(db(), QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta WHERE Documento = 'Z01'")), 1);
+        EXPECT_EQ(filas(offline(), QStringLiteral("SELECT NlineaOffline FROM LineasMesaTraidas")),
+                  (std::vector<QStringList>{{"102"}}));
+        EXPECT_FALSE(OfflineEnBlanco(offline()));
+    }
+    // A3 charged too: it leaves the main table and the offline database is blank.
+    offline().execute(QStringLiteral("DELETE FROM mesas"));
+    documento(offline(), QStringLiteral("Z02"), QStringLiteral("0"), 2.5, 1);
+    EXPECT_TRUE(ConsolidarVentas(t.app(), offline(), db()).completa());
+    EXPECT_EQ(filas(db(), QStringLiteral("SELECT codigo FROM mesas")), (std::vector<QStringList>{{"A4"}}));
+    EXPECT_TRUE(OfflineEnBlanco(offline()));
+}
+
 TEST_P(ConsolidacionOfflineTest, OpenTablesOrParkedTicketsStopTheSynchronisation)
 {
     EXPECT_FALSE(HayDatosPendientesOffline(offline()));

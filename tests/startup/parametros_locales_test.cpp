@@ -169,8 +169,9 @@ TEST_F(ParametrosLocalesTest, NewFileGetsEveryBuiltInAndMissingKeyAndTheFirstSta
                                     "¿Cantidad caracteres de la Impresora Albaranes?"}));
     const auto f = filas();
     // 100 built-in entries, CLAVEDESCUENTO twice, OPERADOR, PEDIR_CAMARERO
-    // and TACTIL deleted as obsolete; 43 rows added after the loop.
-    EXPECT_EQ(f.size(), 96 + 43);
+    // and TACTIL deleted as obsolete; 44 rows added after the loop.
+    EXPECT_EQ(f.size(), 96 + 44);
+    EXPECT_EQ(f.value("SERIE_OFFLINE").valor, "");
     EXPECT_EQ(f.value("PUERTOTICKET").valor, "COM1");
     EXPECT_EQ(f.value("PUERTOTICKET").descripcion, "Sin Descripcion");
     EXPECT_EQ(f.value("PUERTOBALANZA").valor, " ");

@@ -1,0 +1,318 @@
+// A chapter of the walk on a server: two tills of the demo bar share one
+// PostgreSQL database and series A. The server stops while the till holds a
+// table with lines: the till moves onto its offline database with the
+// table's lines, numbers its sale there in its own offline series and,
+// once the server is back, the next start brings the sale into the main
+// database: the table's lines once, in the document that charged them, and
+// no number issued twice in any series.
+#include "access/acceso_inicio.h"
+#include "access/dialogo_acceso.h"
+#include "caja_demo.h"
+#include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "ui/frm_mensaje.h"
+#include "core/reconexion.h"
+#include "orders/selector_mesa.h"
+#include "platform/connection.h"
+#include "platform/machine_settings.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
+#include "startup/frm_inicio.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/estado_venta.h"
+#include "support/servidor_propio.h"
+#include "ui/touch_button.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <iostream>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class RecorridoOffline : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (principal.error() || offline.error())
+            GTEST_SKIP() << (principal.error() ? principal.error() : offline.error());
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        // The installer's steps: the demo bar on the server, and this
+        // till's offline database on its own server.
+        for (auto *s : {&principal, &offline}) {
+            auto admin = db::openConnection(s->cadena(QStringLiteral("postgres")));
+            admin->executeScript(QStringLiteral("CREATE DATABASE %1").arg(s == &principal ? "ventas" : "emergencias"));
+        }
+        instala(principal.cadena(QStringLiteral("ventas")), true);
+        instala(offline.cadena(QStringLiteral("emergencias")), false);
+
+        // The till on the server: its host and database in the local
+        // settings, the port in its file, its own offline series Z.
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        auto &ajustes = app->machineSettings();
+        const QString clave =
+            ajustes.getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"), QStringLiteral("ClaveBasesDatos"), QString());
+        auto local = db::openConnection(CadenaConexionBaseDatos(carpeta.filePath(QStringLiteral("ParametrosLocales.mdb")), clave));
+        const std::pair<const char *, QString> claves[] = {{"RUTA_SERVIDOR_SQL", QStringLiteral("127.0.0.1")},
+                                                           {"NOMBRE_BASE", QStringLiteral("ventas")},
+                                                           {"SERIE_OFFLINE", QStringLiteral("Z")}};
+        for (const auto &[codigo, valor] : claves) {
+            local->execute(QStringLiteral("DELETE FROM ParametrosLocales WHERE Codigo = ?"), {QString::fromLatin1(codigo)});
+            local->execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES (?, ?, '')"),
+                           {QString::fromLatin1(codigo), valor});
+        }
+        local->close();
+        QFile puerto(carpeta.filePath(QStringLiteral("SQL_PUERTO_ventas.DAT")));
+        ASSERT_TRUE(puerto.open(QIODevice::WriteOnly));
+        puerto.write(QByteArray::number(principal.port()) + "\r\n");
+        puerto.close();
+        const auto instalacion = [&](const char *clave, const QString &valor) {
+            ajustes.saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"), QString::fromLatin1(clave), valor);
+        };
+        instalacion("UsuarioServidor", QStringLiteral("tpv"));
+        instalacion("ServidorOffline", QStringLiteral("127.0.0.1,%1").arg(offline.port()));
+        instalacion("NombreBaseOffline", QStringLiteral("emergencias"));
+        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        ajustes.saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"), impresora);
+        ajustes.saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("FicherosComoPuertos"),
+                            QStringLiteral("S"));
+    }
+
+    void TearDown() override
+    {
+        // What the till wrote to its day log, to see why a step failed.
+        if (HasFailure())
+            for (const QFileInfo &f : QDir(carpeta.path()).entryInfoList({QStringLiteral("log_*.dat")})) {
+                QFile log(f.filePath());
+                if (log.open(QIODevice::ReadOnly))
+                    std::cerr << log.readAll().toStdString();
+            }
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    void instala(const QString &cadena, bool demo)
+    {
+        QProcess crea;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("TPV_REGISTRO"), registro.path());
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        crea.setProcessEnvironment(entorno);
+        QStringList argumentos{QStringLiteral("--carpeta"), carpeta.path(), QStringLiteral("--crear-base"),
+                               QStringLiteral("--servidor"), cadena};
+        if (demo)
+            argumentos << QStringLiteral("--demo");
+        crea.start(QStringLiteral(TPV_PROGRAMA), argumentos);
+        ASSERT_TRUE(crea.waitForFinished(60000));
+        ASSERT_EQ(crea.exitCode(), 0) << crea.readAllStandardError().toStdString();
+    }
+
+    struct Paso {
+        const char *nombre;
+        std::function<void()> hacer;
+    };
+    void recorre(const std::vector<Paso> &pasos)
+    {
+        for (const Paso &paso : pasos) {
+            SCOPED_TRACE(paso.nombre);
+            paso.hacer();
+            dialogos->verifyAllShown();
+            if (HasFailure())
+                FAIL() << "the walk stopped at: " << paso.nombre;
+        }
+    }
+
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+    // A message: its text starts with `texto`; "Aceptar" (or "Sí") pressed.
+    void esperaMensaje(const QString &texto, const char *boton = "Command1")
+    {
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto, boton](QDialog &d) {
+            const QString dicho = app->state<EstadoDialogos>().TextoMensaje;
+            EXPECT_TRUE(dicho.startsWith(texto)) << dicho.toStdString();
+            // An important message shows its keys after its countdown.
+            auto &mensaje = static_cast<FrmMensaje &>(d);
+            for (int i = 0; i < 10 && mensaje.Timer1->isActive(); ++i)
+                mensaje.Timer1_Timer();
+            ScriptedDialogs::clickButton(QString::fromLatin1(boton))(d);
+        });
+    }
+
+    // The login, the demo code typed.
+    void entra()
+    {
+        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            acceso.Numeros[1]->click();
+            acceso.Aceptarr[0]->click();
+        });
+    }
+    // The start form to the sales screen.
+    void arranca()
+    {
+        arrancado = false;
+        inicio = std::make_unique<FrmInicio>(*app);
+        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+        inicio->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 90000));
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+    void pulsa(QAbstractButton *tecla)
+    {
+        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
+        QTest::mouseClick(tecla, Qt::LeftButton);
+    }
+    QStringList lineasGuardadas(const QString &mesa)
+    {
+        QStringList lineas;
+        db::Recordset rs = DameLineasMesa(*app, mesa);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lineas << rs.text(QStringLiteral("Codigo")) + u'x' + QString::number(rs.value(QStringLiteral("Cantidad")).toDouble());
+        return lineas;
+    }
+    // Rows of a query on a session of its own on the main database.
+    QStringList enPrincipal(const QString &sql)
+    {
+        QStringList out;
+        auto c = db::openConnection(principal.cadena(QStringLiteral("ventas")));
+        const db::Recordset rs = c->query(sql);
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            QStringList fila;
+            for (const QVariant &v : rs.row(i))
+                fila << v.toString().trimmed();
+            out << fila.join(u' ');
+        }
+        return out;
+    }
+
+    test::ServidorPropio principal;
+    test::ServidorPropio offline;
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    QString impresora;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoOffline, TheServerStopsWhileATableHoldsLinesAndTheSaleComesBackOnce)
+{
+    const QString mesa = QStringLiteral("5");
+    QString primero, segundo;
+    recorre({
+        {"la entrada en la caja del servidor",
+         [&] {
+             entra();
+             esperaMensaje(QStringLiteral("Verifique la fecha del sistema"));
+             arranca();
+             EXPECT_FALSE(app->state<AjustesConexion>().ModoOffline);
+             EXPECT_EQ(app->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
+             EXPECT_EQ(ventas().Label8->text(), QString());
+         }},
+        {"una mesa abierta desde el plano con dos líneas",
+         [&] {
+             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+                 auto &plano = static_cast<FrmPlaning &>(d);
+                 plano.seleccionaMesa(mesa);
+                 plano.Aceptar->click();
+             });
+             pulsa(ventas().CmdPlaning);
+             auto &panel = *ventas().panelArticulos;
+             primero = panel.catalogo().entrada(0).Codigo;
+             segundo = panel.catalogo().entrada(1).Codigo;
+             pulsa(panel.BtArticulo[0]);
+             pulsa(panel.BtArticulo[1]);
+             EXPECT_EQ(lineasGuardadas(mesa), (QStringList{primero + QStringLiteral("x1"), segundo + QStringLiteral("x1")}));
+         }},
+        {"el servidor se para con la mesa abierta: la caja pasa a OFFLINE con sus líneas",
+         [&] {
+             app->state<EstadoReconexion>().EsperaIntentoMs = 10;
+             app->state<EstadoReconexion>().TerminaPrograma = [](App &) { ADD_FAILURE() << "the till gave up"; };
+             ASSERT_TRUE(principal.para());
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // connection lost
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // reconnecting
+             esperaMensaje(QStringLiteral("No se encuentra la base de datos\r¿Quiere seguir vendiendo con la base de datos de OFFLINE?"));
+             esperaMensaje(QStringLiteral("Se ha perdido el servidor. La mesa 5 sigue abierta en OFFLINE con sus 2 líneas"));
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             EXPECT_TRUE(app->state<AjustesConexion>().ModoOffline);
+             EXPECT_EQ(app->state<AjustesCaja>().SerieTerminal, QStringLiteral("Z"));
+             EXPECT_EQ(ventas().Label8->text(), QStringLiteral("OFFLINE"));
+             EXPECT_EQ(lineasGuardadas(mesa), (QStringList{primero + QStringLiteral("x1"), segundo + QStringLiteral("x1"),
+                                                           primero + QStringLiteral("x1")}));
+         }},
+        {"la mesa cobrada en OFFLINE con la serie propia",
+         [&] {
+             pulsa(ventas().FpContado);
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+             auto otra = db::openConnection(offline.cadena(QStringLiteral("emergencias")));
+             const db::Recordset rs = otra->query(QStringLiteral("SELECT Documento FROM VentasSinZeta"));
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("TZ0000000000001"));
+         }},
+        {"el servidor vuelve; la otra caja vende en la serie A",
+         [&] {
+             ASSERT_TRUE(principal.arranca());
+             auto otra = db::openConnection(principal.cadena(QStringLiteral("ventas")));
+             otra->execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = Numero + 1 WHERE Codigo = 'TA'"));
+             otra->execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Caja, Importe) "
+                                          "SELECT 'TA' || LPAD(CAST(Numero AS TEXT), 13, '0'), 'T', 'A', Numero, '2', 3 "
+                                          "FROM ContadorDocumentos WHERE Codigo = 'TA'"));
+         }},
+        {"el siguiente arranque trae la venta a la base principal",
+         [&] {
+             inicio.reset();
+             app.reset();
+             app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+             esperaMensaje(QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // "Sincronización correcta."
+             entra();
+             esperaMensaje(QStringLiteral("Verifique la fecha del sistema"));
+             arranca();
+             EXPECT_FALSE(app->state<AjustesConexion>().ModoOffline);
+             EXPECT_EQ(app->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
+             EXPECT_EQ(enPrincipal(QStringLiteral("SELECT Documento, (SELECT COUNT(*) FROM LineasVentasSinZeta l "
+                                                  "WHERE l.Documento = v.Documento) FROM VentasSinZeta v ORDER BY Documento")),
+                       (QStringList{QStringLiteral("TA0000000000001 0"), QStringLiteral("TZ0000000000001 3")}));
+             // Each line of the table once: in the document, no longer on the table.
+             EXPECT_EQ(enPrincipal(QStringLiteral("SELECT COUNT(*) FROM mesas WHERE nmesa = 5")), QStringList{QStringLiteral("0")});
+             EXPECT_EQ(enPrincipal(QStringLiteral("SELECT Codigo, Numero FROM ContadorDocumentos WHERE Codigo IN ('TA', 'TZ') "
+                                                  "ORDER BY Codigo")),
+                       (QStringList{QStringLiteral("TA 1"), QStringLiteral("TZ 1")}));
+         }},
+    });
+}
+
+} // namespace
+} // namespace tpv
