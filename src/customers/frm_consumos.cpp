@@ -1,6 +1,7 @@
 #include "customers/frm_consumos.h"
 
 #include "core/app.h"
+#include "core/mensajes.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"

@@ -18,6 +18,7 @@
 #include "documents/frm_opciones.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documentos.h"
+#include "documents/presupuestos_opciones.h"
 #include "documents/recibo_anulacion.h"
 #include "state/estado_recever.h"
 #include "printing/documento_guardado.h"
@@ -29,6 +30,8 @@
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
+#include "state/estado_mesa_abierta.h"
+#include "platform/statement_registry.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"
@@ -115,6 +118,32 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
         app.state<EstadoVenta>().ClienteActual.clear();
         break;
     case AccionOpciones::Fin:
+        // A budget brought into the sale with its customer; several, as
+        // delivery notes for the sales screen to close.
+        if (resultado.Codigo == u"TRAERPRESUPUESTO" && resultado.DocumentoTraido.startsWith(u'#')) {
+            for (const QString &n : resultado.DocumentoTraido.split(u'#', Qt::SkipEmptyParts))
+                resultado.PresupuestosAlbaran << n.toLongLong();
+        } else if (resultado.Codigo == u"TRAERPRESUPUESTO" && !resultado.DocumentoTraido.isEmpty()) {
+            const qint64 npre = resultado.DocumentoTraido.toLongLong();
+            QString cliente;
+            const auto lineas = IntentaPaso(app, QStringLiteral("TraePresupuesto "),
+                                            [&] { return LineasPresupuestoVenta(app, npre, cliente); });
+            if (!lineas || lineas.valor().isEmpty()) {
+                Aviso(app, QStringLiteral("No existe el presupuesto ") + resultado.DocumentoTraido);
+            } else {
+                resultado.LineasTraer = lineas.valor();
+                if (cliente != u"0" && !cliente.isEmpty()) {
+                    auto &venta = app.state<EstadoVenta>();
+                    venta.ClienteActual = cliente;
+                    app.state<EstadoMesaAbierta>().ClienteDocumento = cliente;
+                    IntentaPaso(app, QStringLiteral("TraePresupuesto "), [&] {
+                        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ? WHERE nMesa = ?"),
+                                                     {cliente, venta.MesaActual});
+                    });
+                }
+            }
+            resultado.DocumentoTraido.clear();
+        }
         // A past sale of the chosen customer: its lines go into the sale.
         if (resultado.Codigo == u"TRAERDATOSOLD" && !resultado.DocumentoTraido.isEmpty()) {
             const QString codigo = resultado.DocumentoTraido;

@@ -17,6 +17,8 @@ struct ResultadoOpciones {
     // code; empty when nothing is to be brought back.
     QList<LineaVenta> LineasTraer;
     QString DocumentoTraido;
+    // Budgets to close one by one as delivery notes on a chosen date.
+    QList<qint64> PresupuestosAlbaran;
     // "CAMBIOCONTADO", "CAMBIOTICKET" or "" after a setting button.
     QString Codigo;
     // The customer accounts screen was asked for.
