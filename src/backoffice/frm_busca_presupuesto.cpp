@@ -8,6 +8,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "state/parametros_documentos.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
@@ -417,8 +418,14 @@ void FrmBuscaPresupuesto::ActivaPresupuestosAuto()
         QFile::remove(fichero);
     }
     aplicaModoAuto(ArranqueAuto);
+    ActivaDesgloseAlbPanad(m_app, ArranqueAuto);
     if (!ArranqueAuto)
         cmdSalir->show();
+}
+
+void ActivaDesgloseAlbPanad(App &app, bool activo)
+{
+    app.state<ParametrosDocumentos>().DesgloseAlbPanad = activo;
 }
 
 FrmBuscaPresupuestoLista::FrmBuscaPresupuestoLista(App &app, const QDate &dia, QWidget *parent)

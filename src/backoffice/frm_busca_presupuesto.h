@@ -91,6 +91,10 @@ private:
     bool m_abierto = false;
 };
 
+// The bakery invoicing of delivery notes that goes with the automatic
+// budget station, on this till only (the shared parameter stays as it is).
+void ActivaDesgloseAlbPanad(App &app, bool activo);
+
 // The production list: per article of the open budgets of a day, the
 // quantity each customer's budgets ask for, articles grouped under their
 // parent article (the first four characters of a code of type "C"), one

@@ -352,7 +352,9 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     // delivery notes, once the screen is closed.
     connect(Command17, &QAbstractButton::clicked, this, [this, fin] {
         const PresupuestosElegidos elegidos = AbrePresupuestos(m_app, this);
-        if (!elegidos.Presupuesto.isEmpty())
+        if (elegidos.SalirAWindows)
+            fin({true, QStringLiteral("SALIRAWINDOWS"), QString()});
+        else if (!elegidos.Presupuesto.isEmpty())
             fin({true, QStringLiteral("TRAERPRESUPUESTO"), elegidos.Presupuesto});
         else if (!elegidos.Albaranes.isEmpty()) {
             QString numeros;

@@ -19,6 +19,7 @@
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documentos.h"
 #include "documents/presupuestos_opciones.h"
+#include "backoffice/frm_traspaso_pedido.h"
 #include "documents/recibo_anulacion.h"
 #include "state/estado_recever.h"
 #include "printing/documento_guardado.h"
@@ -30,8 +31,6 @@
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
-#include "state/estado_mesa_abierta.h"
-#include "platform/statement_registry.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"
@@ -131,15 +130,12 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
             if (!lineas || lineas.valor().isEmpty()) {
                 Aviso(app, QStringLiteral("No existe el presupuesto ") + resultado.DocumentoTraido);
             } else {
-                resultado.LineasTraer = lineas.valor();
-                if (cliente != u"0" && !cliente.isEmpty()) {
-                    auto &venta = app.state<EstadoVenta>();
-                    venta.ClienteActual = cliente;
-                    app.state<EstadoMesaAbierta>().ClienteDocumento = cliente;
-                    IntentaPaso(app, QStringLiteral("TraePresupuesto "), [&] {
-                        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ? WHERE nMesa = ?"),
-                                                     {cliente, venta.MesaActual});
-                    });
+                // Which lines, and how much of each, go into the sale.
+                FrmTraspasoPedido picker(app, lineas.valor(), parent);
+                app.dialogs().show(picker);
+                if (!app.state<EstadoDialogos>().DialogoCancelado && !picker.Elegidas().isEmpty()) {
+                    resultado.LineasTraer = picker.Elegidas();
+                    AsignaClientePresupuesto(app, cliente);
                 }
             }
             resultado.DocumentoTraido.clear();

@@ -17,14 +17,14 @@ struct ResultadoOpciones {
     // code; empty when nothing is to be brought back.
     QList<LineaVenta> LineasTraer;
     QString DocumentoTraido;
-    // Budgets to close one by one as delivery notes on a chosen date.
-    QList<qint64> PresupuestosAlbaran;
     // "CAMBIOCONTADO", "CAMBIOTICKET" or "" after a setting button.
     QString Codigo;
     // The customer accounts screen was asked for.
     bool AbreControlClientes = false;
     // The set-menu composition was asked for.
     bool AbreConfiguraMenus = false;
+    // Budgets to close one by one as delivery notes on a chosen date.
+    QList<qint64> PresupuestosAlbaran{};
 };
 
 // The sales screen's shortcuts into one button of the options screen.

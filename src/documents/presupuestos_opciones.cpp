@@ -20,6 +20,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
+#include "state/estado_mesa_abierta.h"
 #include "state/estado_venta.h"
 
 #include <QFileInfo>
@@ -133,8 +134,14 @@ PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent)
             if (!r)
                 Aviso(app, QStringLiteral("Error al imprimir presupuesto: ") + r.error());
         };
+        busca.SalirAWindows = [&elegidos, &busca] {
+            elegidos.SalirAWindows = true;
+            busca.reject();
+        };
         app.dialogs().show(busca);
     }
+    if (elegidos.SalirAWindows)
+        return elegidos;
     if (d.DialogoCancelado || d.ModoDialogo != u"TRAERPRESUPUESTO")
         return elegidos;
     d.ModoDialogo.clear();
@@ -146,6 +153,18 @@ PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent)
     for (const QString &n : valor.split(u'#', Qt::SkipEmptyParts))
         elegidos.Albaranes << n.toLongLong();
     return elegidos;
+}
+
+void AsignaClientePresupuesto(App &app, const QString &cliente)
+{
+    if (cliente.isEmpty() || cliente == u"0")
+        return;
+    auto &venta = app.state<EstadoVenta>();
+    venta.ClienteActual = cliente;
+    app.state<EstadoMesaAbierta>().ClienteDocumento = cliente;
+    IntentaPaso(app, QStringLiteral("TraePresupuesto "), [&] {
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ? WHERE nMesa = ?"), {cliente, venta.MesaActual});
+    });
 }
 
 QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente)
@@ -167,7 +186,9 @@ QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente
                                + QStringLiteral("% ") + l.Producto)
                                   .left(50)
                             : l.Producto;
-        v.PUnitario = DeCentimos(l.Punitario);
+        // The sale charges what the budget asks: a discounted line's unit
+        // price is its amount over its quantity.
+        v.PUnitario = l.DescuentoLinea != 0 && l.cantidad != 0 ? DeCentimos(l.Precio) / l.cantidad : DeCentimos(l.Punitario);
         v.Numerico = DeCentimos(l.Precio);
         v.TipoArticulo = QStringLiteral("N");
         v.IvaArticulo = l.IvaProducto;

@@ -17,6 +17,9 @@ struct PresupuestosElegidos {
     QString Presupuesto;
     // Budgets to issue as delivery notes, in order.
     QList<qint64> Albaranes;
+    // The automatic station's "Salir": the program is to be left as the
+    // exit dialog leaves it.
+    bool SalirAWindows = false;
 };
 
 // The options screen's "Presupuesto" key: the budget search with the
@@ -26,9 +29,14 @@ struct PresupuestosElegidos {
 PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent);
 
 // The lines of a stored budget as sale lines (a discounted line described
-// "Dto " + discount + "% " + description, cut to 50 characters), and its
+// "Dto " + discount + "% " + description, cut to 50 characters, at the unit
+// price its amount gives), and its
 // customer in `cliente`. Empty when there is no such budget. Throws
 // db::DbError.
 QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente);
+
+// The budget's customer becomes the sale's and the open table's ("0" or ""
+// leaves them as they are). A failure is logged.
+void AsignaClientePresupuesto(App &app, const QString &cliente);
 
 } // namespace tpv
