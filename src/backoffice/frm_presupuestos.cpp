@@ -274,6 +274,7 @@ void FrmPresupuestos::showEvent(QShowEvent *event)
         Frame2->setEnabled(false);
         Command1->setEnabled(false);
         Command2->setEnabled(false);
+        TxtNombrecliente->setReadOnly(true);
     }
     RefrescaLista();
     if (!EditaDocumento.isEmpty()) {
@@ -737,14 +738,8 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
     }
     if (texto(fila, kColDescripcion).isEmpty())
         return;
-    if (columna == kColPunitario && ModoPresupuestosAuto) {
-        Aviso(m_app, QStringLiteral("No puede cambiar de Precio unitario. No tiene permisos"));
+    if (!cambioPermitido(fila, columna))
         return;
-    }
-    if (columna == kColDescuento && ModoPresupuestosAuto) {
-        Aviso(m_app, QStringLiteral("No puede cambiar el descuento . No tiene permisos"));
-        return;
-    }
     if (columna == kColObservacion) {
         Text6->setFocus();
         return;
@@ -769,6 +764,23 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
     }
 }
 
+bool FrmPresupuestos::cambioPermitido(int fila, int columna)
+{
+    // The automatic station keeps the price and discount of a priced line,
+    // whichever way the cell is reached.
+    if (!ModoPresupuestosAuto || texto(fila, kColDescripcion).isEmpty())
+        return true;
+    if (columna == kColPunitario) {
+        Aviso(m_app, QStringLiteral("No puede cambiar de Precio unitario. No tiene permisos"));
+        return false;
+    }
+    if (columna == kColDescuento) {
+        Aviso(m_app, QStringLiteral("No puede cambiar el descuento . No tiene permisos"));
+        return false;
+    }
+    return true;
+}
+
 void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
 {
     const int fila = MshEntrada->currentRow();
@@ -785,7 +797,7 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
         }
     };
     const auto escribe = [&](const QString &t) {
-        if (!esNumeroPresupuesto(t))
+        if (!esNumeroPresupuesto(t) || !cambioPermitido(fila, columna))
             return;
         ponTexto(fila, columna, t);
         CalculaLineaPresupuesto(fila);
@@ -807,7 +819,7 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
             MarcaLineaPresupuesto(fila);
         return;
     case Qt::Key_Delete:
-        if (!sinArticulo())
+        if (!sinArticulo() && !ModoPresupuestosAuto)
             BorraLinea(fila);
         return;
     case Qt::Key_Backspace:
@@ -829,7 +841,8 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
         if (!numerica)
             return;
         buscaSiFalta();
-        ponTexto(fila, columna, celda + u',');
+        if (cambioPermitido(fila, columna))
+            ponTexto(fila, columna, celda + u',');
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:

@@ -141,6 +141,7 @@ private:
     void CargaPresupuesto(qint64 npre);
     void AgregaFilaEntrada();
     void teclaLinea(QKeyEvent *tecla);
+    bool cambioPermitido(int fila, int columna);
     QString pideNumero(const QString &titulo, const QString &inicio, bool &cancelado);
     void ponTexto(int fila, int columna, const QString &texto);
     QString texto(int fila, int columna) const;

@@ -2,6 +2,8 @@
 
 #include "backoffice/reservas.h"
 
+#include "core/documento.h"
+
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/formato.h"
@@ -47,38 +49,12 @@ Presupuesto cabeceraPresupuestoDe(const db::Recordset &rs)
     return p;
 }
 
-LineaPresupuesto lineaPresupuestoDe(const db::Recordset &rs)
-{
-    LineaPresupuesto l;
-    l.linea = int(rs.integer(QStringLiteral("linea")));
-    l.Codigo = rs.text(QStringLiteral("Codigo"));
-    l.Producto = rs.text(QStringLiteral("Producto"));
-    l.Observacion = rs.text(QStringLiteral("Observacion"));
-    if (l.Observacion.isEmpty())
-        l.Observacion = QStringLiteral("-");
-    l.cantidad = rs.number(QStringLiteral("cantidad"));
-    l.Punitario = ACentimos(rs.number(QStringLiteral("Punitario")));
-    l.DescuentoLinea = rs.number(QStringLiteral("DescuentoLinea"));
-    l.Precio = ACentimos(rs.number(QStringLiteral("Precio")));
-    l.IvaProducto = rs.number(QStringLiteral("IvaProducto"));
-    l.TipoArticulo = rs.isNull(QStringLiteral("TipoArticulo")) ? QStringLiteral("O") : rs.text(QStringLiteral("TipoArticulo"));
-    return l;
-}
-
 QList<Presupuesto> cabecerasPresupuestoDe(db::Recordset rs)
 {
     QList<Presupuesto> lista;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         lista << cabeceraPresupuestoDe(rs);
     return lista;
-}
-
-void leeLineasPresupuesto(db::Connection &c, Presupuesto &p)
-{
-    db::Recordset rs = c.query(TPV_SQL("SELECT * FROM LineasPresupuesto WHERE npre = ? ORDER BY linea"), {p.npre});
-    p.lineas.clear();
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        p.lineas << lineaPresupuestoDe(rs);
 }
 
 bool antesEnLista(const Presupuesto &a, const Presupuesto &b)
@@ -88,34 +64,6 @@ bool antesEnLista(const Presupuesto &a, const Presupuesto &b)
     if (a.Hora != b.Hora)
         return a.Hora < b.Hora;
     return a.NombreCliente.compare(b.NombreCliente, Qt::CaseInsensitive) < 0;
-}
-
-// The number the counter gives next, never below the highest stored one
-// under kPrimerPresupuestoAjeno; inside the caller's transaction.
-qint64 tomaNumeroPresupuesto(db::Connection &c)
-{
-    if (c.engine() == db::Engine::PostgreSQL) {
-        c.execute(TPV_SQL_SERVIDOR("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('PRE', 0) "
-                                   "ON CONFLICT (Codigo) DO NOTHING"));
-        return c.query(TPV_SQL_SERVIDOR("UPDATE ContadorDocumentos SET Numero = GREATEST(COALESCE(Numero, 0), "
-                                        "(SELECT COALESCE(MAX(npre), 0) FROM presupuesto WHERE npre < ?)) + 1 "
-                                        "WHERE Codigo = 'PRE' RETURNING Numero"),
-                       {kPrimerPresupuestoAjeno})
-            .integer(QStringLiteral("Numero"));
-    }
-    c.execute(TPV_SQL_ESCRITORIO("INSERT OR IGNORE INTO ContadorDocumentos (Codigo, Numero) VALUES ('PRE', 0)"));
-    c.execute(TPV_SQL_ESCRITORIO("UPDATE ContadorDocumentos SET Numero = MAX(COALESCE(Numero, 0), "
-                                 "(SELECT COALESCE(MAX(npre), 0) FROM presupuesto WHERE npre < ?)) + 1 "
-                                 "WHERE Codigo = 'PRE'"),
-              {kPrimerPresupuestoAjeno});
-    return c.query(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'PRE'")).integer(QStringLiteral("Numero"));
-}
-
-QVariantList valoresCabecera(const Presupuesto &p)
-{
-    return {p.NombreCliente, p.DniCliente, p.Telefono, p.Fecha, p.Hora, p.FechaHora, p.Operador, p.Observaciones,
-            DeCentimos(p.base), DeCentimos(p.IVa), DeCentimos(p.total), p.IvaIncluido, p.Cerrado, false,
-            QStringLiteral("0"), p.SeRepite, p.PreparadoFacturar};
 }
 
 } // namespace
@@ -232,61 +180,107 @@ qint64 SiguienteNumeroPresupuesto(App &app)
     return std::max(contador, mayor) + 1;
 }
 
+Documento DocumentoDePresupuesto(const Presupuesto &p)
+{
+    Documento d;
+    d.clase = ClaseDocumento::Presupuesto;
+    d.numero = p.npre > 0 ? QString::number(p.npre) : QString();
+    d.cliente = p.DniCliente.isEmpty() ? QStringLiteral("0") : p.DniCliente;
+    d.fecha = p.FechaHora;
+    d.operador = p.Operador;
+    d.ivaIncluido = p.IvaIncluido;
+    DatosPresupuesto &b = d.presupuesto;
+    b.nombreCliente = p.NombreCliente;
+    b.telefono = p.Telefono;
+    b.dia = p.Fecha;
+    b.hora = p.Hora;
+    b.observaciones = p.Observaciones;
+    b.seRepite = p.SeRepite;
+    b.cerrado = p.Cerrado;
+    b.impreso = p.impreso;
+    b.docAsociado = p.DocAsociado;
+    b.preparadoFacturar = p.PreparadoFacturar;
+    b.revision = p.Revision;
+    for (const LineaPresupuesto &l : p.lineas) {
+        LineaDocumento x;
+        x.posicion = l.linea;
+        x.codigo = l.Codigo;
+        x.descripcion = l.Producto;
+        x.observaciones = l.Observacion;
+        x.cantidad = l.cantidad;
+        x.precio = l.Punitario;
+        x.descuento = l.DescuentoLinea;
+        x.importe = l.Precio;
+        x.tipoIva = l.IvaProducto;
+        x.tipoArticulo = l.TipoArticulo;
+        d.lineas << x;
+    }
+    return d;
+}
+
+Presupuesto PresupuestoDeDocumento(const Documento &d)
+{
+    Presupuesto p;
+    p.npre = d.numero.toLongLong();
+    p.DniCliente = d.cliente.isEmpty() ? QStringLiteral("0") : d.cliente;
+    p.FechaHora = d.fecha;
+    p.Operador = d.operador;
+    p.IvaIncluido = d.ivaIncluido;
+    const DatosPresupuesto &b = d.presupuesto;
+    p.NombreCliente = b.nombreCliente;
+    p.Telefono = b.telefono;
+    p.Fecha = b.dia;
+    p.Hora = b.hora;
+    p.Observaciones = b.observaciones;
+    p.SeRepite = b.seRepite;
+    p.Cerrado = b.cerrado;
+    p.impreso = b.impreso;
+    p.DocAsociado = b.docAsociado;
+    p.PreparadoFacturar = b.preparadoFacturar;
+    p.Revision = b.revision;
+    for (const LineaDocumento &x : d.lineas) {
+        LineaPresupuesto l;
+        l.linea = x.posicion;
+        l.Codigo = x.codigo;
+        l.Producto = x.descripcion;
+        l.Observacion = x.observaciones.isEmpty() ? QStringLiteral("-") : x.observaciones;
+        l.cantidad = x.cantidad;
+        l.Punitario = x.precio;
+        l.DescuentoLinea = x.descuento;
+        l.Precio = x.importe;
+        l.IvaProducto = x.tipoIva;
+        l.TipoArticulo = x.tipoArticulo;
+        p.lineas << l;
+    }
+    const TotalesDocumento t = d.Totales();
+    p.total = t.total;
+    p.base = p.IvaIncluido ? t.total : t.base;
+    p.IVa = p.IvaIncluido ? 0 : t.cuota;
+    return p;
+}
+
 GrabacionPresupuesto GrabaPresupuesto(App &app, Presupuesto &p)
 {
-    db::Connection &c = SesionPrincipal(app);
-    Presupuesto g = p;
-    g.FechaHora = app.clock().now();
-    g.FechaHora = g.FechaHora.addMSecs(-g.FechaHora.time().msec());
-    db::Transaction tr(c);
-    if (g.npre <= 0) {
-        g.npre = tomaNumeroPresupuesto(c);
-        g.Revision = 1;
-        QVariantList v = valoresCabecera(g);
-        v << g.Revision << g.npre;
-        c.execute(TPV_SQL("INSERT INTO presupuesto (NombreCliente, DniCliente, Telefono, Fecha, Hora, FechaHora, "
-                          "Operador, Observaciones, base, IVa, total, IvaIncluido, Cerrado, impreso, DocAsociado, "
-                          "SeRepite, PreparadoFacturar, Revision, npre) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  v);
-    } else {
-        // Written only over the very revision this till read.
-        QVariantList v = valoresCabecera(g);
-        v << g.npre << g.Revision;
-        if (c.execute(TPV_SQL("UPDATE presupuesto SET NombreCliente = ?, DniCliente = ?, Telefono = ?, Fecha = ?, "
-                              "Hora = ?, FechaHora = ?, Operador = ?, Observaciones = ?, base = ?, IVa = ?, total = ?, "
-                              "IvaIncluido = ?, Cerrado = ?, impreso = ?, DocAsociado = ?, SeRepite = ?, "
-                              "PreparadoFacturar = ?, Revision = COALESCE(Revision, 0) + 1 "
-                              "WHERE npre = ? AND COALESCE(Revision, 0) = ?"),
-                      v)
-            != 1)
-            return GrabacionPresupuesto::ModificadoEnOtraCaja;
-        ++g.Revision;
-        c.execute(TPV_SQL("DELETE FROM LineasPresupuesto WHERE npre = ?"), {g.npre});
+    Documento d = DocumentoDePresupuesto(p);
+    const QDateTime ahora = app.clock().now();
+    d.fecha = ahora.addMSecs(-ahora.time().msec());
+    try {
+        GrabaDocumento(app, d);
+    } catch (const PresupuestoModificado &) {
+        return GrabacionPresupuesto::ModificadoEnOtraCaja;
     }
-    for (const LineaPresupuesto &l : g.lineas)
-        c.execute(TPV_SQL("INSERT INTO LineasPresupuesto (npre, linea, Codigo, Producto, Observacion, cantidad, "
-                          "Punitario, DescuentoLinea, Precio, IvaProducto, TipoArticulo) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {g.npre, l.linea, l.Codigo, l.Producto, l.Observacion.isEmpty() ? QStringLiteral("-") : l.Observacion,
-                   l.cantidad, DeCentimos(l.Punitario), l.DescuentoLinea, DeCentimos(l.Precio), l.IvaProducto,
-                   l.TipoArticulo.left(2)});
-    tr.commit();
-    g.impreso = false;
-    g.DocAsociado = QStringLiteral("0");
-    p = g;
+    p = PresupuestoDeDocumento(d);
     return GrabacionPresupuesto::Grabado;
 }
 
 std::optional<Presupuesto> LeePresupuesto(App &app, qint64 npre)
 {
-    db::Connection &c = SesionPrincipal(app);
-    const db::Recordset rs = c.query(TPV_SQL("SELECT * FROM presupuesto WHERE npre = ?"), {npre});
-    if (rs.isEmpty())
+    const std::optional<Documento> d = LeeDocumento(app, QStringLiteral("PRE") + QString::number(npre));
+    if (!d)
         return std::nullopt;
-    Presupuesto p = cabeceraPresupuestoDe(rs);
-    leeLineasPresupuesto(c, p);
-    return p;
+    // The totals stored with the header stand for the list's budgets; the
+    // lines give the same.
+    return PresupuestoDeDocumento(*d);
 }
 
 void BorraPresupuesto(App &app, qint64 npre)
@@ -365,8 +359,8 @@ QList<Presupuesto> PresupuestosDelDia(App &app, const QDate &desde, const QDate 
             entra = RepiteEnDia(p.SeRepite, d);
         if (!entra)
             continue;
-        leeLineasPresupuesto(c, p);
-        lista << p;
+        if (std::optional<Presupuesto> leido = LeePresupuesto(app, p.npre))
+            lista << *leido;
     }
     return lista;
 }

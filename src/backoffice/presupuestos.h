@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documento_presupuesto.h"
 #include "core/totales_documento.h"
 
 #include <QDate>
@@ -15,11 +16,11 @@ namespace tpv {
 class App;
 
 // Budgets: a priced list of articles prepared for a customer and a day
-// (table presupuesto, its lines in LineasPresupuesto, joined by npre).
-// Amounts are whole cents here; the tables hold them in euros.
+// (table presupuesto, its lines in LineasPresupuesto, joined by npre),
+// stored and read as documents of the budget kind (GrabaDocumento,
+// LeeDocumento). Amounts are whole cents here; the tables hold them in
+// euros.
 
-// Numbers the editor never gives (and that do not raise the next one).
-inline constexpr qint64 kPrimerPresupuestoAjeno = 10000;
 // The weekday flags of a budget that does not repeat.
 inline const QString kSinRepeticion = QStringLiteral("0#0#0#0#0#0#0");
 
@@ -105,13 +106,17 @@ enum class GrabacionPresupuesto {
     ModificadoEnOtraCaja,  // changed (or deleted) by another till since it was loaded
 };
 
-// Stores the budget in one transaction: a new one (npre 0) takes the next
-// number of the counter; a stored one is written only when its Revision is
-// still the one it was read with (else nothing is written). Header and
-// lines are written whole; FechaHora is now; impreso and DocAsociado reset;
-// Revision, npre and FechaHora of `p` follow the stored row. Throws
-// db::DbError (nothing is stored).
+// Stores the budget through the document store, in one transaction: a new
+// one (npre 0) takes the next number of the counter; a stored one is
+// written only when its Revision is still the one it was read with (else
+// nothing is written). Header and lines are written whole; FechaHora is
+// now; impreso and DocAsociado reset; Revision, npre and FechaHora of `p`
+// follow the stored row. Throws db::DbError (nothing is stored).
 GrabacionPresupuesto GrabaPresupuesto(App &app, Presupuesto &p);
+
+// The budget as a document of the budget kind, and back.
+Documento DocumentoDePresupuesto(const Presupuesto &p);
+Presupuesto PresupuestoDeDocumento(const Documento &d);
 
 // The budget with its lines by linea; nothing when no such number.
 std::optional<Presupuesto> LeePresupuesto(App &app, qint64 npre);

@@ -6,6 +6,7 @@
 #include "backoffice/frm_busca_presupuesto.h"
 #include "backoffice/frm_presupuestos.h"
 #include "backoffice/presupuestos.h"
+#include "core/documento.h"
 
 #include "core/mensajes.h"
 #include "support/test_app.h"
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QCoreApplication>
+#include <QFile>
+#include <QTest>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -168,6 +171,12 @@ TEST_P(PresupuestosTest, ANewBudgetTakesTheCounterAndReadsBackWhole)
 
     const auto leido = LeePresupuesto(t.app(), 10);
     ASSERT_TRUE(leido);
+    // The same budget as a document of the budget kind.
+    const auto documento = LeeDocumento(t.app(), QStringLiteral("PRE10"));
+    ASSERT_TRUE(documento);
+    EXPECT_EQ(documento->clase, ClaseDocumento::Presupuesto);
+    EXPECT_EQ(documento->Totales().total, 540 + 450);
+    EXPECT_EQ(documento->presupuesto.nombreCliente, QStringLiteral("Ana O'Neill"));
     EXPECT_EQ(leido->NombreCliente, QStringLiteral("Ana O'Neill"));
     EXPECT_EQ(leido->Fecha, QDate(2024, 3, 5));
     EXPECT_EQ(leido->SeRepite, QStringLiteral("1#0#1#0#0#0#0"));
@@ -204,7 +213,7 @@ TEST_P(PresupuestosTest, ASaveOverAnotherTillsChangeIsRefusedAndWritesNothing)
     caja1.Telefono = QStringLiteral("111");
     ASSERT_EQ(GrabaPresupuesto(t.app(), caja1), GrabacionPresupuesto::Grabado);
     caja2.Telefono = QStringLiteral("222");
-    caja2.lineas.clear();
+    caja2.lineas.removeLast();
     EXPECT_EQ(GrabaPresupuesto(t.app(), caja2), GrabacionPresupuesto::ModificadoEnOtraCaja);
     const Presupuesto guardado = *LeePresupuesto(t.app(), n);
     EXPECT_EQ(guardado.Telefono, QStringLiteral("111"));
@@ -366,6 +375,49 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     EXPECT_TRUE(editor.FrameEdicion->isVisible());
     EXPECT_EQ(editor.Text1->text(), QStringLiteral("111"));
     EXPECT_EQ(LeePresupuesto(t.app(), 1)->Telefono, QStringLiteral("999"));
+}
+
+TEST_P(PresupuestosTest, TheAutomaticStationKeepsPricesAndDiscountsOnEveryPath)
+{
+    auto &d = t->state<EstadoDialogos>();
+    const qint64 n = graba(nuevo(QStringLiteral("Estación")));
+    QFile marca(t.app().folder().file(QStringLiteral("PresupuestosAuto.dat")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    FrmPresupuestos editor(t.app());
+    editor.EditaDocumento = QString::number(n);
+    editor.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor.ModoPresupuestosAuto);
+    EXPECT_FALSE(editor.Combo1->isEnabled());
+    EXPECT_TRUE(editor.TxtNombrecliente->isReadOnly());
+    const QString precio = editor.MshEntrada->item(0, kColPunitario)->text();
+    const struct {
+        int columna;
+        const char *aviso;
+    } casos[] = {{kColPunitario, "No puede cambiar de Precio unitario. No tiene permisos"},
+                 {kColDescuento, "No puede cambiar el descuento . No tiene permisos"},
+                 {kColDescripcion, "No puede cambiar de articulo. No tiene permisos"}};
+    for (const auto &c : casos) {
+        // By touch, and for the price and discount by the keyboard too.
+        const int veces = c.columna == kColDescripcion ? 1 : 2;
+        for (int i = 0; i < veces; ++i)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d, c](QDialog &dlg) {
+                EXPECT_EQ(d.TextoMensaje, QString::fromUtf8(c.aviso));
+                dlg.accept();
+            });
+        editor.MshEntrada_Click(0, c.columna);
+        if (veces == 2) {
+            editor.MshEntrada->setCurrentCell(0, c.columna);
+            QTest::keyClick(editor.MshEntrada, Qt::Key_7);
+        }
+        t.dialogs().verifyAllShown();
+    }
+    EXPECT_EQ(editor.MshEntrada->item(0, kColPunitario)->text(), precio);
+    // The line stays: the delete key does nothing here.
+    editor.MshEntrada->setCurrentCell(0, kColDescripcion);
+    QTest::keyClick(editor.MshEntrada, Qt::Key_Delete);
+    EXPECT_EQ(editor.FilaEntrada(), 3);
 }
 
 TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)
