@@ -9,6 +9,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "platform/vb_format.h"
 #include "state/parametros_documentos.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

@@ -64,7 +64,7 @@ TEST(PresupuestoTextos, ObservationsAndRepeatsAsStored)
     EXPECT_FALSE(RepiteEnDia(QStringLiteral("1#0#0#1#0#0#0"), QDate(2024, 3, 5)));  // a Tuesday
 }
 
-LineaPresupuesto linea(const char *codigo, double cantidad, Centimos precio, double iva, double dto = 0)
+LineaPresupuesto lineaPrueba(const char *codigo, double cantidad, Centimos precio, double iva, double dto = 0)
 {
     LineaPresupuesto l;
     l.Codigo = QString::fromLatin1(codigo);
@@ -87,12 +87,12 @@ TEST(PresupuestoTotales, EveryRateApartThroughTheOneCalculation)
         Centimos base, cuota, total;
         int grupos;
     } casos[] = {
-        {false, {linea("1", 1, 10000, 21)}, 10000, 2100, 12100, 1},
-        {true, {linea("1", 1, 1000, 21)}, 826, 174, 1000, 1},
-        {true, {linea("1", 1, 1000, 10), linea("2", 1, 1000, 21), linea("3", 1, 1000, 10)}, 1818 + 826, 182 + 174, 3000, 2},
+        {false, {lineaPrueba("1", 1, 10000, 21)}, 10000, 2100, 12100, 1},
+        {true, {lineaPrueba("1", 1, 1000, 21)}, 826, 174, 1000, 1},
+        {true, {lineaPrueba("1", 1, 1000, 10), lineaPrueba("2", 1, 1000, 21), lineaPrueba("3", 1, 1000, 10)}, 1818 + 826, 182 + 174, 3000, 2},
         // 21 and 21,0 are one rate; six rates are all counted.
-        {false, {linea("1", 1, 100, 21), linea("2", 1, 100, 21.0), linea("3", 1, 100, 4), linea("4", 1, 100, 5),
-                 linea("5", 1, 100, 7.5), linea("6", 1, 100, 10), linea("7", 1, 100, 0)},
+        {false, {lineaPrueba("1", 1, 100, 21), lineaPrueba("2", 1, 100, 21.0), lineaPrueba("3", 1, 100, 4), lineaPrueba("4", 1, 100, 5),
+                 lineaPrueba("5", 1, 100, 7.5), lineaPrueba("6", 1, 100, 10), lineaPrueba("7", 1, 100, 0)},
          700, 21 + 21 + 4 + 5 + 8 + 10, 700 + 69, 6},
     };
     for (const auto &c : casos) {
@@ -130,7 +130,7 @@ protected:
         p.Hora = QStringLiteral("12:00");
         p.Operador = QStringLiteral("Ana");
         p.Telefono = QStringLiteral("944");
-        p.lineas = {linea("0101", 3, 180, 10), linea("0102", 2, 250, 21, 10)};
+        p.lineas = {lineaPrueba("0101", 3, 180, 10), lineaPrueba("0102", 2, 250, 21, 10)};
         p.lineas[0].linea = 1;
         p.lineas[1].linea = 3;  // a gap left by a row not saved
         AplicaTotalesPresupuesto(p);
@@ -284,12 +284,12 @@ TEST_P(PresupuestosTest, ProductionGroupsArticlesByParentAndCustomer)
                                     "TipoArticulo) VALUES (?, '01', ?, 1, 10, 'C')"),
                      {QString::fromLatin1(c), QStringLiteral("Pan ") + QString::fromLatin1(c).right(1)});
     Presupuesto a = nuevo(QStringLiteral("Bar Uno"));
-    a.lineas = {linea("PAN1A", 4, 100, 10), linea("PAN1B", 1, 100, 10), linea("0101", 9, 100, 10)};
+    a.lineas = {lineaPrueba("PAN1A", 4, 100, 10), lineaPrueba("PAN1B", 1, 100, 10), lineaPrueba("0101", 9, 100, 10)};
     a.lineas[0].Producto = QStringLiteral("Pan A");
     a.lineas[1].Producto = QStringLiteral("Pan B");
     graba(a);
     Presupuesto b = nuevo(QStringLiteral("Bar Dos"));
-    b.lineas = {linea("PAN1A", 6, 100, 10)};
+    b.lineas = {lineaPrueba("PAN1A", 6, 100, 10)};
     b.lineas[0].Producto = QStringLiteral("Pan A");
     graba(b);
     const QList<GrupoProduccion> g = ProduccionPresupuestos(t.app(), QDate(2024, 3, 5), QDate(2024, 3, 5));
