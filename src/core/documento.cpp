@@ -1,4 +1,5 @@
 #include "core/documento.h"
+#include "core/documento_presupuesto.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -152,6 +153,11 @@ QString numera(App &app, Documento &d, const QString &letra, bool enCadena)
 
 void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGrabado &r)
 {
+    if (d.clase == ClaseDocumento::Presupuesto) {
+        r.numeroNuevo = EscribePresupuesto(app, d);
+        r.codigo = d.Codigo();
+        return;
+    }
     const QString letra = LetraClaseDocumento(d.clase);
     if (letra.isEmpty())
         throw rechazoDocumento(QStringLiteral("Esta clase de documento no se guarda en las ventas"));
@@ -225,6 +231,8 @@ double LineaDocumento::PrecioUnidad() const
 
 QString Documento::Codigo() const
 {
+    if (clase == ClaseDocumento::Presupuesto)
+        return numero.isEmpty() ? QString() : QStringLiteral("PRE") + numero;
     const QString letra = LetraClaseDocumento(clase);
     if (numero.isEmpty() || letra.isEmpty())
         return {};
@@ -294,7 +302,8 @@ DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento
         d.numero = numeroDado;
         throw;
     }
-    if (!r.numeroNuevo.isEmpty() && !app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+    if (!r.numeroNuevo.isEmpty() && d.clase != ClaseDocumento::Presupuesto
+        && !app.state<EstadoFacturacionCertificada>().FacturacionCertificada
         && app.state<AjustesConexion>().ConEmergenciasServidor)
         GrabaCodigoEmergencias(app, r.numeroNuevo, LetraClaseDocumento(d.clase) + d.serie);
     return r;
@@ -302,6 +311,8 @@ DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento
 
 std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
 {
+    if (codigo.startsWith(QLatin1String("PRE")))
+        return LeePresupuestoGuardado(app, codigo.mid(3).toLongLong());
     db::Connection &c = SesionPrincipal(app);
     db::Recordset cab = c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     bool abierto = true;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace tpv {
 
@@ -40,10 +41,11 @@ class App;
 // Kinds. Tickets, invoices, delivery notes and certified documents are
 // stored today (sales rows: VentasSinZeta, LineasVentasSinZeta, Cobros). A
 // credit note is a ticket or invoice that names in `anula` the document it
-// annuls or corrects, its lines and amounts with the sign turned. Budgets,
-// supplier orders and goods receipts share the value; their storage is
-// added beside the sales rows (GrabaDocumento refuses them until then) and
-// `origen` names the document one comes from (a budget turned into an
+// annuls or corrects, its lines and amounts with the sign turned. Budgets
+// are stored in their own tables (presupuesto, LineasPresupuesto; code
+// "PRE" + number). Supplier orders and goods receipts share the value;
+// their storage is added beside the sales rows (GrabaDocumento refuses them
+// until then) and `origen` names the document one comes from (a budget turned into an
 // order, an order into a goods receipt, delivery notes into an invoice).
 
 enum class ClaseDocumento {
@@ -77,6 +79,7 @@ struct LineaDocumento {
     double tipoIva = 0;         // VAT rate, percent
     double tipoRecargo = 0;     // equivalence surcharge rate, percent
     Centimos recargo = 0;       // the line's equivalence surcharge
+    int posicion = 0;           // a budget line's place in the budget's grid (gaps allowed)
 
     // The unit price the sales rows store: `precio` when stated, else the
     // line's amount over its quantity (0 for no quantity). The sales rows
@@ -121,6 +124,34 @@ struct MovimientoSaldo {
     bool operator==(const MovimientoSaldo &) const = default;
 };
 
+// What a budget carries besides the common value (tables presupuesto and
+// LineasPresupuesto): the customer's name and phone as typed, the day and
+// time it is for, its observations, the weekday repeat flags, the closed
+// and printed marks, whether it is ready for invoicing, and the revision a
+// save checks (see GrabaDocumento).
+struct DatosPresupuesto {
+    QString nombreCliente;
+    QString telefono;
+    QDate dia;
+    QString hora;                                   // "HH:MM"
+    QString observaciones;
+    QString seRepite = QStringLiteral("0#0#0#0#0#0#0");
+    bool cerrado = false;
+    bool impreso = false;
+    QString docAsociado = QStringLiteral("0");
+    int preparadoFacturar = 0;
+    int revision = 0;
+    bool operator==(const DatosPresupuesto &) const = default;
+};
+
+// A budget changed or deleted by another till since it was read: the save
+// was refused and nothing was written.
+class PresupuestoModificado : public std::runtime_error
+{
+public:
+    PresupuestoModificado() : std::runtime_error("presupuesto modificado en otra caja") {}
+};
+
 struct Documento {
     ClaseDocumento clase = ClaseDocumento::Ticket;
     QString serie;                          // one letter
@@ -151,8 +182,10 @@ struct Documento {
     QString codImpresion = QStringLiteral("0");  // print modifier, "0" none
     QString numImpresion = QStringLiteral("0");  // its copies
     bool marcado = false;
+    DatosPresupuesto presupuesto;           // ClaseDocumento::Presupuesto only
 
-    // Type letter + series + number padded to 13 digits; "" before a number.
+    // Type letter + series + number padded to 13 digits ("PRE" + number for
+    // a budget); "" before a number.
     QString Codigo() const;
     // Its totals and VAT breakdown, by CalculaTotales.
     TotalesDocumento Totales() const;
@@ -190,6 +223,13 @@ struct DocumentoGrabado {
     QString numeroNuevo;
 };
 
+// A budget (ClaseDocumento::Presupuesto) goes to its own tables: a new one
+// (no number) takes the next number of the counter "PRE", never below the
+// highest stored number under 10000; a stored one is written over only when
+// its presupuesto.revision is still the stored one (else
+// PresupuestoModificado), its lines replaced; the revision grows by one,
+// the printed mark is cleared. d.fecha is the moment of the save.
+//
 // Writes the document whole, in one transaction of Connection1 (the
 // caller's, when one is open, so that the table's reset and the document
 // commit together; else one of its own, committed here): its number from
@@ -204,7 +244,8 @@ struct DocumentoGrabado {
 DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento &grabacion = {});
 
 // The stored document of that code (open period first, then the closed
-// ones), as GrabaDocumento was given it; empty when there is none.
+// ones; a budget for "PRE" + its number), as GrabaDocumento was given it;
+// empty when there is none.
 std::optional<Documento> LeeDocumento(App &app, const QString &codigo);
 
 } // namespace tpv

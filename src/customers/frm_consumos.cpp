@@ -2,6 +2,7 @@
 
 #include "core/mensajes.h"
 #include "core/app.h"
+#include "core/mensajes.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"

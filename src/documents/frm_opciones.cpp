@@ -15,6 +15,7 @@
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_informacion_software.h"
 #include "documents/frm_ver_documento.h"
+#include "documents/presupuestos_opciones.h"
 #include "payment/frm_avisos_zapper.h"
 #include "payment/frm_opciones_cajon.h"
 #include "printing/frm_imprimir.h"
@@ -347,6 +348,21 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     connect(SonicClickUltra6, &QAbstractButton::clicked, this, [this] { EnviaMensajeWeb(m_app, this); });
     // A click on the title shows the hidden program's floating button again.
     Label1->installEventFilter(this);
+    // The budgets: one brought into the sale, or several issued as
+    // delivery notes, once the screen is closed.
+    connect(Command17, &QAbstractButton::clicked, this, [this, fin] {
+        const PresupuestosElegidos elegidos = AbrePresupuestos(m_app, this);
+        if (elegidos.SalirAWindows)
+            fin({true, QStringLiteral("SALIRAWINDOWS"), QString()});
+        else if (!elegidos.Presupuesto.isEmpty())
+            fin({true, QStringLiteral("TRAERPRESUPUESTO"), elegidos.Presupuesto});
+        else if (!elegidos.Albaranes.isEmpty()) {
+            QString numeros;
+            for (const qint64 n : elegidos.Albaranes)
+                numeros += u'#' + QString::number(n);
+            fin({true, QStringLiteral("TRAERPRESUPUESTO"), numeros});
+        }
+    });
     connect(Command6, &QAbstractButton::clicked, this, [this] {
         if (AccesoBackOffice(m_app))
             RecargarOperadores = true;
@@ -356,7 +372,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
                                           Command27, Command18, Command8, Command24, Command25, command4,
                                           SonicClickUltra3, Command5, SonicClickUltra1, SonicClickUltra9, Command23,
                                           SonicClickUltra4, SonicClickUltra8, SonicClickUltra2, SonicClickUltra6,
-                                          Command16, CmdCamaras};
+                                          Command16, CmdCamaras, Command17};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;

@@ -18,6 +18,8 @@
 #include "documents/frm_opciones.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documentos.h"
+#include "documents/presupuestos_opciones.h"
+#include "backoffice/frm_traspaso_pedido.h"
 #include "documents/recibo_anulacion.h"
 #include "state/estado_recever.h"
 #include "printing/documento_guardado.h"
@@ -115,6 +117,29 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
         app.state<EstadoVenta>().ClienteActual.clear();
         break;
     case AccionOpciones::Fin:
+        // A budget brought into the sale with its customer; several, as
+        // delivery notes for the sales screen to close.
+        if (resultado.Codigo == u"TRAERPRESUPUESTO" && resultado.DocumentoTraido.startsWith(u'#')) {
+            for (const QString &n : resultado.DocumentoTraido.split(u'#', Qt::SkipEmptyParts))
+                resultado.PresupuestosAlbaran << n.toLongLong();
+        } else if (resultado.Codigo == u"TRAERPRESUPUESTO" && !resultado.DocumentoTraido.isEmpty()) {
+            const qint64 npre = resultado.DocumentoTraido.toLongLong();
+            QString cliente;
+            const auto lineas = IntentaPaso(app, QStringLiteral("TraePresupuesto "),
+                                            [&] { return LineasPresupuestoVenta(app, npre, cliente); });
+            if (!lineas || lineas.valor().isEmpty()) {
+                Aviso(app, QStringLiteral("No existe el presupuesto ") + resultado.DocumentoTraido);
+            } else {
+                // Which lines, and how much of each, go into the sale.
+                FrmTraspasoPedido picker(app, lineas.valor(), parent);
+                app.dialogs().show(picker);
+                if (!app.state<EstadoDialogos>().DialogoCancelado && !picker.Elegidas().isEmpty()) {
+                    resultado.LineasTraer = picker.Elegidas();
+                    AsignaClientePresupuesto(app, cliente);
+                }
+            }
+            resultado.DocumentoTraido.clear();
+        }
         // A past sale of the chosen customer: its lines go into the sale.
         if (resultado.Codigo == u"TRAERDATOSOLD" && !resultado.DocumentoTraido.isEmpty()) {
             const QString codigo = resultado.DocumentoTraido;

@@ -23,6 +23,8 @@ struct ResultadoOpciones {
     bool AbreControlClientes = false;
     // The set-menu composition was asked for.
     bool AbreConfiguraMenus = false;
+    // Budgets to close one by one as delivery notes on a chosen date.
+    QList<qint64> PresupuestosAlbaran{};
 };
 
 // The sales screen's shortcuts into one button of the options screen.

@@ -1,5 +1,7 @@
 #include "printing/listado_preparacion.h"
 
+#include "backoffice/presupuestos.h"
+
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/formato.h"
@@ -79,9 +81,26 @@ QList<LineaTicket> AgrupaLineasPreparacion(const QList<LineaTicket> &lineas)
     return r;
 }
 
-QStringList ListadoPreparacion(App &app, const QDate &desde, const QDate &hasta, const QDateTime &ahora)
+QStringList ListadoPreparacion(App &app, const QDate &desde, const QDate &hasta, const QDateTime &ahora,
+                               bool conPresupuestos)
 {
     QList<LineaTicket> lineas{LineaTicket{}};
+    if (conPresupuestos) {
+        for (const Presupuesto &p : PresupuestosDelDia(app, desde, hasta))
+            for (const LineaPresupuesto &b : p.lineas) {
+                LineaTicket t;
+                t.Descripcion = b.Observacion.isEmpty() || b.Observacion == u"-"
+                                    ? b.Producto
+                                    : b.Producto + QStringLiteral(" [") + b.Observacion + u']';
+                t.Cantidad = b.cantidad;
+                t.Punitario = DeCentimos(b.Punitario);
+                t.Codigo = b.Codigo;
+                t.IvaArticulo = b.IvaProducto;
+                t.TipoArticulo = b.TipoArticulo;
+                t.Nlinea = QString::number(lineas.size());
+                lineas.append(t);
+            }
+    }
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT l.Descripcion, l.Cantidad, l.PUnitario, l.CodigoArticulo, l.IvaArticulo, l.TipoArticulo "
                 "FROM VentasSinZeta v, LineasVentasSinZeta l WHERE v.FormaPago = 'PED' AND v.Documento = l.Documento "
@@ -115,9 +134,10 @@ QStringList ListadoPreparacion(App &app, const QDate &desde, const QDate &hasta,
     return l;
 }
 
-void GeneraListadoPreparacion(App &app, const QDate &desde, const QDate &hasta, QWidget *parent)
+void GeneraListadoPreparacion(App &app, const QDate &desde, const QDate &hasta, QWidget *parent, bool conPresupuestos)
 {
-    const QStringList l = ListadoPreparacion(app, desde, hasta, QDateTime(app.clock().today(), app.clock().time()));
+    const QStringList l =
+        ListadoPreparacion(app, desde, hasta, QDateTime(app.clock().today(), app.clock().time()), conPresupuestos);
     MuestraListadoPreparado(app, l.mid(1), parent);
 }
 

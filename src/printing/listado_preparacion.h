@@ -23,13 +23,16 @@ class App;
 // only the fields that take part are kept.
 QList<LineaTicket> AgrupaLineasPreparacion(const QList<LineaTicket> &lineas);
 
-// The lines of every order of the open period (documents paid "PED"),
-// folded, as a listing for the print preview (index 0 unused): the heading
+// The lines of the open budgets of the days (with `conPresupuestos`; a
+// line's remark in square brackets after its product), then those of every
+// order of the open period (documents paid "PED"), folded, as a listing for the print preview (index 0 unused): the heading
 // with `ahora` and the day or the range of days asked, then one entry per
 // product with its quantity right-aligned in 5; 5 x n + 18 entries in all.
-QStringList ListadoPreparacion(App &app, const QDate &desde, const QDate &hasta, const QDateTime &ahora);
+QStringList ListadoPreparacion(App &app, const QDate &desde, const QDate &hasta, const QDateTime &ahora,
+                               bool conPresupuestos = false);
 
 // Builds the listing and shows it in the print preview, modally.
-void GeneraListadoPreparacion(App &app, const QDate &desde, const QDate &hasta, QWidget *parent = nullptr);
+void GeneraListadoPreparacion(App &app, const QDate &desde, const QDate &hasta, QWidget *parent = nullptr,
+                              bool conPresupuestos = false);
 
 } // namespace tpv

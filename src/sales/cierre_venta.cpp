@@ -693,7 +693,8 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
     CabeceraPreparada r;
-    const QDateTime ahora = app.clock().now();
+    const QDateTime &elegido = app.state<FechaCierreElegida>().Momento;
+    const QDateTime ahora = elegido.isValid() ? elegido : app.clock().now();
     if (venta.ComensalesActual.isEmpty())
         venta.ComensalesActual = QStringLiteral("0");
 
@@ -2045,6 +2046,39 @@ FinCierre CobraContado(App &app)
     // The amount no longer matches the table: the payment screen takes over
     // with the new total.
     return cobraMesa(app, reabreCobro(app, d.mesa));
+}
+
+FinCierre CobraConFecha(App &app, const QDateTime &momento)
+{
+    DocumentoACerrar d;
+    struct Fecha {
+        App &app;
+        ~Fecha() { app.state<FechaCierreElegida>().Momento = QDateTime(); }
+    } fecha{app};
+    app.state<FechaCierreElegida>().Momento = QDateTime(momento.date(), QTime(momento.time().hour(), momento.time().minute()));
+    try {
+        if (auto fin = preparaCierre(app, d))
+            return *fin;
+        // A table that brought a delivery-note code keeps it; any other
+        // closes as a new delivery note.
+        if (!(d.codigoGuardado && d.impreso.Norden.startsWith(u'A'))) {
+            d.codigoGuardado = false;
+            app.state<EstadoVenta>().TipoDocumentoVenta = QStringLiteral("A");
+            app.state<EstadoCobro>().TipoDocumentoElegido = QStringLiteral("A");
+        }
+        const QString cre = QStringLiteral("CRE");
+        QString descripcion = QStringLiteral("Credito");
+        for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
+            if (f.Codigo == cre)
+                descripcion = f.Descripcion;
+        pagoUnico(app, cre, descripcion);
+        app.state<AjustesImpresion>().ImprimeTicket = true;
+    } catch (const std::exception &e) {
+        return fallo(app, QStringLiteral("Error pago albaranes "), QStringLiteral("Error pago albaranes ") + TextoError(e));
+    }
+    if (const auto fin = cierra(app, d, QStringLiteral("Error pago albaranes ")))
+        return *fin;
+    return FinCierre::Fallida;
 }
 
 FinCierre CobraTarjeta(App &app)

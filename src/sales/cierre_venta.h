@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -78,5 +79,19 @@ FinCierre CobraTarjeta(App &app);
 // amount; a method whose print type is "A" closes the sale as a delivery
 // note ("Error cobro pedido ").
 FinCierre CobraPedidoOnline(App &app, const QString &forma);
+
+// The date and time the next stored header carries in place of now; unset
+// for every closing but CobraConFecha's.
+// Reached through app.state<FechaCierreElegida>().
+struct FechaCierreElegida {
+    QDateTime Momento;
+};
+
+// A delivery note made from a budget: the open table closed without the
+// payment screen as a delivery note ("A") on credit ("CRE"), its header
+// dated `momento`, printed on the delivery-note printer, no drawer opened
+// ("Error pago albaranes "). Its number comes from the counters as any
+// other; it stays in the open period and the next closing.
+FinCierre CobraConFecha(App &app, const QDateTime &momento);
 
 } // namespace tpv

@@ -2,6 +2,7 @@
 
 #include "services/eventos_camaras.h"
 #include "state/estado_camaras.h"
+#include "backoffice/frm_busca_presupuesto.h"
 #include "sales/balanza_ventas.h"
 #include "sales/control_cajon.h"
 #include "payment/registro_tarjeta.h"
@@ -157,6 +158,7 @@ FrmVentasTactilSuper::FrmVentasTactilSuper(App &app, QWidget *parent) : QWidget(
     connect(Timer4, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer4_Timer);
     connect(Timer5, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer5_Timer);
     connect(TmrTarifa, &QTimer::timeout, this, &FrmVentasTactilSuper::TmrTarifa_Timer);
+    connect(TmrPresupuesto, &QTimer::timeout, this, &FrmVentasTactilSuper::TmrPresupuesto_Timer);
 
     resize(1024, 768);
     instalaAcciones();
@@ -1049,17 +1051,9 @@ void FrmVentasTactilSuper::Form_Load()
     paso("ControlCajon", [&] { ArrancaControlCajon(app, *this); });
     paso("EsistePagoTarjeta", [&] { EsistePagoTarjeta(app); });
 
-    // Session.
-    if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {
-        paso("PresupuestosAuto", [&] {
-            const QString codigo = CodigoPrimerOperador(app);
-            venta.CodigoOperadorActual = codigo;
-            ajCaja.OperadorDefecto = codigo;
-            Operador_Apertura(app, codigo);
-        });
-    } else {
-        paso("CalculaEstadoSesion", [&] { CalculaEstadoSesion(app); });
-    }
+    // Session. The automatic budget station logs in like any till: the
+    // operator of the login runs it.
+    paso("CalculaEstadoSesion", [&] { CalculaEstadoSesion(app); });
     venta.IvaDefecto = documentos.IvaVenta;
     pantalla.TarifaSeleccionada = 1;
 
@@ -1107,8 +1101,10 @@ void FrmVentasTactilSuper::Form_Load()
     app.state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
     MarcaPantallaMostrada();
     // Automatic budgets.
-    if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat"))))
+    if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {
+        ActivaDesgloseAlbPanad(app, true);
         ArrancaTimerPresupuesto();
+    }
 
     m_cargando = false;
     m_cargada = true;

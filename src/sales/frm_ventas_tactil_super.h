@@ -276,6 +276,12 @@ public:
     // options screen straight into their button.
     void CmdOpciones_Click();
     void CmdOpciones_Click(AtajoOpciones atajo);
+    // The budgets handed back by the options screen closed one by one as
+    // delivery notes on the open table, on the day asked once.
+    void AlbaranesPresupuestos(const QList<qint64> &presupuestos);
+    // The automatic budget station: the budget search is its working
+    // screen, opened again after each delivery note while the station is on.
+    void TmrPresupuesto_Timer();
     // The notice "Opción no disponible" of a key whose work is not built.
     void noDisponible();
     // Connects every command key and the clock (from instalaAcciones).

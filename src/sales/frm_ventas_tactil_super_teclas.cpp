@@ -10,6 +10,9 @@
 #include "access/sesion_inicio.h"
 #include "core/avisos.h"
 #include "documents/opciones.h"
+#include "documents/presupuestos_opciones.h"
+#include "state/estado_mesa_abierta.h"
+#include "ui/frm_selecciona_fecha.h"
 #include "customers/frm_control_clientes.h"
 #include "payment/cobro_cajon.h"
 #include "printing/comprobante_pago.h"
@@ -44,6 +47,7 @@
 #include "state/parametros_pantalla_ventas.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include "sales/control_cajon.h"
@@ -166,6 +170,54 @@ void FrmVentasTactilSuper::fpBtn2_Click()
     TxtCodigo_Intro();
 }
 
+void FrmVentasTactilSuper::AlbaranesPresupuestos(const QList<qint64> &presupuestos)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto.clear();
+    {
+        FrmSeleccionaFecha fecha(m_app, this);
+        m_app.dialogs().show(fecha);
+    }
+    const QDate dia = QDate::fromString(d.ValorDevuelto, QStringLiteral("dd/MM/yyyy"));
+    if (d.DialogoCancelado || !dia.isValid())
+        return;
+    const QDateTime momento(dia, m_app.clock().now().time());
+    for (const qint64 npre : presupuestos) {
+        QString cliente;
+        const auto lineas = IntentaPaso(m_app, QStringLiteral("TraePresupuesto "),
+                                        [&] { return LineasPresupuestoVenta(m_app, npre, cliente); });
+        if (!lineas || lineas.valor().isEmpty()) {
+            Aviso(m_app, QStringLiteral("No existe el presupuesto ") + QString::number(npre));
+            continue;
+        }
+        if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)
+            PonerContadoresDeMesaAbierta(m_app);
+        RecuperaLineasDocumento(m_app, lineas.valor());
+        AsignaClientePresupuesto(m_app, cliente);
+        Cargagrid();
+        const FinCierre fin = CobraConFecha(m_app, momento);
+        m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+        m_app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+        if (fin != FinCierre::Cobrada)
+            break;
+    }
+    Cargagrid();
+}
+
+void FrmVentasTactilSuper::TmrPresupuesto_Timer()
+{
+    TmrPresupuesto->stop();
+    if (!QFileInfo::exists(m_app.folder().file(QStringLiteral("PresupuestosAuto.dat"))))
+        return;
+    const PresupuestosElegidos elegidos = AbrePresupuestos(m_app, this);
+    if (!elegidos.Albaranes.isEmpty())
+        AlbaranesPresupuestos(elegidos.Albaranes);
+    if (elegidos.SalirAWindows)
+        Command1_Click();
+    if (isVisible())
+        ArrancaTimerPresupuesto();
+}
+
 std::unique_ptr<FrmPlaning> FrmVentasTactilSuper::creaSelectorMesa()
 {
     const auto &pg = m_app.state<ParametrosPantallaVentas>();
@@ -215,6 +267,13 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
             RecuperaLineasDocumento(m_app, r.LineasTraer);
             Cargagrid();
         }
+        // Budgets issued as delivery notes, one after the other on the same
+        // table, dated with the day asked once.
+        if (!r.PresupuestosAlbaran.isEmpty())
+            AlbaranesPresupuestos(r.PresupuestosAlbaran);
+        // The automatic budget station's way out, from its budget search.
+        if (r.Codigo == u"SALIRAWINDOWS")
+            Command1_Click();
         // The pay keys show the print switches as they are now.
         if (r.Codigo == u"CAMBIOTICKET" || r.Codigo == u"CAMBIOCONTADO") {
             textosYDibujos();

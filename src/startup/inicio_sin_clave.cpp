@@ -7,7 +7,6 @@
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 
-#include <QFileInfo>
 
 namespace tpv {
 
@@ -22,8 +21,6 @@ void LeeInicioSinClave(App &app)
     } catch (const std::exception &) {
         valor = QStringLiteral("N");
     }
-    if (valor == QLatin1String("N") && QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat"))))
-        valor = QStringLiteral("S");
     app.state<ParametrosCierre>().InicioSinClave = valor;
 }
 

@@ -196,8 +196,7 @@ TEST_P(DocumentoTest, NumberingSkipsTakenNumbersAndRefusalsTakeNone)
     Documento d = documento(ClaseDocumento::Ticket, true);
     EXPECT_EQ(tpv::GrabaDocumento(app(), d).codigo, QStringLiteral("TA0000000000002"));
 
-    for (const ClaseDocumento clase :
-         {ClaseDocumento::Presupuesto, ClaseDocumento::PedidoProveedor, ClaseDocumento::EntradaMercancia}) {
+    for (const ClaseDocumento clase : {ClaseDocumento::PedidoProveedor, ClaseDocumento::EntradaMercancia}) {
         Documento otro = documento(clase, true);
         EXPECT_THROW(tpv::GrabaDocumento(app(), otro), tpv::db::DbError);
     }

@@ -1,0 +1,509 @@
+#include "backoffice/frm_busca_presupuesto.h"
+
+#include "backoffice/frm_presupuestos.h"
+
+#include "core/ajustes_maquina.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "state/parametros_documentos.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+namespace {
+
+inline const Ajuste<QString> kAjusteBusqueda7Dias{kSeccionValoresDefecto, "PRE_Busqueda7dias", QStringLiteral("NO")};
+inline const Ajuste<QString> kAjusteBusquedaTodo{kSeccionValoresDefecto, "PRE_Busqueda_todo", QStringLiteral("NO")};
+inline const Ajuste<QString> kAjusteIncluirPresupuestos{kSeccionValoresDefecto, "PRE_INCLUIRPRESUPUESTOS",
+                                                        QStringLiteral("SI")};
+inline const Ajuste<QString> kAjusteImpresoraPresupuesto{kSeccionValoresDefecto, "ImpresoraPresupuesto"};
+
+ui::TouchButton *botonBuscaPresupuesto(QWidget *padre, const char *nombre, const QString &texto)
+{
+    auto *b = new ui::TouchButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setMinimumHeight(56);
+    return b;
+}
+
+QString siNo(bool si) { return si ? QStringLiteral("SI") : QStringLiteral("NO"); }
+
+QString numeroListado(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
+
+} // namespace
+
+FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmBuscaPresupuesto"));
+    setWindowTitle(QStringLiteral("Presupuestos"));
+    auto *raiz = new QVBoxLayout(this);
+    auto *arriba = new QGridLayout;
+    dtpFechaGlobal = new QDateEdit(this);
+    dtpFechaGlobal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpFechaGlobal->setCalendarPopup(true);
+    Check1 = new QCheckBox(QStringLiteral("Busqueda de 7 dias "), this);
+    Check2 = new QCheckBox(QStringLiteral("Busqueda Todos"), this);
+    Check3 = new QCheckBox(QStringLiteral("Seleccionar varios documentos y emitir albaranes"), this);
+    Check4 = new QCheckBox(QStringLiteral("Incluir presupuestos"), this);
+    Text1 = new QLineEdit(this);
+    Command1 = botonBuscaPresupuesto(this, "Command1", QStringLiteral("Buscar"));
+    Command2 = botonBuscaPresupuesto(this, "Command2", QStringLiteral("Nuevo && editar"));
+    Command3 = botonBuscaPresupuesto(this, "Command3", QStringLiteral("Mostrar todos"));
+    cmdArriba = botonBuscaPresupuesto(this, "cmdArriba", QString());
+    cmdabajo = botonBuscaPresupuesto(this, "cmdabajo", QString());
+    cmdSalir = botonBuscaPresupuesto(this, "cmdSalir", QStringLiteral("Salir"));
+    CmdTranspaso = botonBuscaPresupuesto(this, "CmdTranspaso", QStringLiteral("Preparar"));
+    command4 = botonBuscaPresupuesto(this, "command4", QStringLiteral("Pedido día"));
+    SonicClickUltra1 = botonBuscaPresupuesto(this, "SonicClickUltra1", QStringLiteral("Visualiza listado artículo pedido"));
+    SonicClickUltra2 = botonBuscaPresupuesto(this, "SonicClickUltra2", QStringLiteral("Activar presupuesto auto"));
+    cmdArriba->setPicture(ui::FrmDibujosMesas::ImageList48(24));
+    cmdabajo->setPicture(ui::FrmDibujosMesas::ImageList48(25));
+    cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    Cmbimpresoras = new QComboBox(this);
+    arriba->addWidget(dtpFechaGlobal, 0, 0);
+    arriba->addWidget(Check1, 0, 1);
+    arriba->addWidget(Check2, 0, 2);
+    arriba->addWidget(Check3, 1, 1, 1, 2);
+    arriba->addWidget(Check4, 1, 0);
+    arriba->addWidget(Text1, 2, 0, 1, 2);
+    arriba->addWidget(Command1, 2, 2);
+    arriba->addWidget(Cmbimpresoras, 2, 3);
+    raiz->addLayout(arriba);
+    auto *medio = new QHBoxLayout;
+    MshConsumos = new QTableWidget(this);
+    MshConsumos->setColumnCount(7);
+    MshConsumos->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Nombre"), QStringLiteral("Fecha"),
+                                            QStringLiteral("importe"), QStringLiteral("Responsable"),
+                                            QStringLiteral("Observaciones"), QString()});
+    MshConsumos->setColumnHidden(5, true);
+    MshConsumos->setColumnHidden(6, true);
+    MshConsumos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MshConsumos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    medio->addWidget(MshConsumos, 1);
+    auto *lado = new QVBoxLayout;
+    for (auto *b : {cmdArriba, cmdabajo, Command2, Command3, CmdTranspaso, command4, SonicClickUltra1, SonicClickUltra2,
+                    cmdSalir})
+        lado->addWidget(b);
+    medio->addLayout(lado);
+    raiz->addLayout(medio, 1);
+    Label6 = new QLabel(QStringLiteral("NO HAY PRESUPUESTOS\nNo hay presupuestos en esas fechas"), this);
+    Label6->hide();
+    raiz->addWidget(Label6);
+    raiz->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
+    Label4 = new QLabel(this);
+    raiz->addWidget(Label4);
+    MshTotales = new QTableWidget(this);
+    MshTotales->setColumnCount(5);
+    MshTotales->setHorizontalHeaderLabels({QStringLiteral("Cantid."), QStringLiteral("Descripción"),
+                                           QStringLiteral("P unitario"), QStringLiteral("Total"),
+                                           QStringLiteral("Observaciones")});
+    MshTotales->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    raiz->addWidget(MshTotales, 1);
+    Label5 = new QLabel(this);
+    raiz->addWidget(Label5);
+
+    connect(Command1, &QAbstractButton::clicked, this, &FrmBuscaPresupuesto::Buscar);
+    connect(Command2, &QAbstractButton::clicked, this, [this] { AbreEditor(QString()); });
+    connect(Command3, &QAbstractButton::clicked, this, [this] {
+        m_cargando = true;
+        Check1->setChecked(false);
+        Check2->setChecked(true);
+        m_cargando = false;
+        dtpFechaGlobal->setEnabled(false);
+        CargaTodosPresupuestos();
+    });
+    connect(Check1, &QCheckBox::clicked, this, [this] {
+        m_cargando = true;
+        Check2->setChecked(false);
+        m_cargando = false;
+        dtpFechaGlobal->setEnabled(true);
+        dtpFechaGlobal->setDate(m_app.clock().today().addDays(-7));
+        CargaPresupuestosFecha();
+    });
+    connect(Check2, &QCheckBox::clicked, this, [this](bool todos) {
+        Check1->setChecked(false);
+        dtpFechaGlobal->setEnabled(!todos);
+        todos ? CargaTodosPresupuestos() : CargaPresupuestosFecha();
+    });
+    connect(dtpFechaGlobal, &QDateEdit::dateChanged, this, [this] {
+        if (!m_cargando)
+            CargaPresupuestosFecha();
+    });
+    connect(MshConsumos, &QTableWidget::currentCellChanged, this, [this](int fila) { CargaLineasPresupuesto(fila); });
+    connect(MshConsumos, &QTableWidget::cellClicked, this, [this](int fila) {
+        if (Check3->isChecked())
+            MarcaFila(fila);
+    });
+    connect(MshConsumos, &QTableWidget::cellDoubleClicked, this, [this](int fila) {
+        if (Check3->isChecked() || fila < 0 || fila >= m_lista.size())
+            return;
+        const Presupuesto &p = m_lista[fila].cabecera;
+        if (Pregunta(m_app, QStringLiteral("¿Desea modificar el presupuesto ") + QString::number(p.npre)
+                                + QStringLiteral(" de ") + p.NombreCliente + QStringLiteral(" ?")))
+            AbreEditor(QString::number(p.npre));
+        else
+            repiteBusqueda();
+    });
+    connect(MshTotales, &QTableWidget::currentCellChanged, this, [this](int fila) {
+        const QTableWidgetItem *i = fila >= 0 ? MshTotales->item(fila, 4) : nullptr;
+        Label5->setText(i ? i->text() : QString());
+    });
+    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
+        if (MshConsumos->currentRow() > 0)
+            MshConsumos->setCurrentCell(MshConsumos->currentRow() - 1, 0);
+    });
+    connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
+        if (MshConsumos->currentRow() + 1 < MshConsumos->rowCount())
+            MshConsumos->setCurrentCell(MshConsumos->currentRow() + 1, 0);
+    });
+    connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        if (ArranqueAuto && SalirAWindows) {
+            SalirAWindows();
+            return;
+        }
+        reject();
+    });
+    connect(CmdTranspaso, &QAbstractButton::clicked, this, &FrmBuscaPresupuesto::Preparar);
+    connect(command4, &QAbstractButton::clicked, this, &FrmBuscaPresupuesto::PedidoDia);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmBuscaPresupuesto::ListadoProduccion);
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmBuscaPresupuesto::ActivaPresupuestosAuto);
+}
+
+FrmBuscaPresupuesto::~FrmBuscaPresupuesto()
+{
+    kAjusteBusqueda7Dias.guarda(m_app, siNo(Check1->isChecked()));
+    kAjusteBusquedaTodo.guarda(m_app, siNo(Check2->isChecked()));
+    kAjusteIncluirPresupuestos.guarda(m_app, siNo(Check4->isChecked()));
+}
+
+void FrmBuscaPresupuesto::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_abierto)
+        return;
+    m_abierto = true;
+    IntentaPaso(m_app, QStringLiteral("AgregaCamposPresupuesto "), [&] { AgregaCamposPresupuesto(m_app); });
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_cargando = true;
+    dtpFechaGlobal->setDate(m_app.clock().today());
+    Check1->setChecked(kAjusteBusqueda7Dias.lee(m_app) != u"NO");
+    if (Check1->isChecked())
+        dtpFechaGlobal->setDate(m_app.clock().today().addDays(-7));
+    Check2->setChecked(kAjusteBusquedaTodo.lee(m_app) != u"NO");
+    Check4->setChecked(kAjusteIncluirPresupuestos.lee(m_app) == u"SI");
+    if (ArranqueAuto)
+        aplicaModoAuto(true);
+    m_cargando = false;
+    for (const QString &i : Impresoras)
+        if (Cmbimpresoras->findText(i, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            Cmbimpresoras->addItem(i);
+    const QString preferida = kAjusteImpresoraPresupuesto.lee(m_app);
+    if (!preferida.isEmpty())
+        Cmbimpresoras->setCurrentText(preferida);
+    dtpFechaGlobal->setEnabled(!Check2->isChecked());
+    repiteBusqueda();
+}
+
+void FrmBuscaPresupuesto::repiteBusqueda()
+{
+    Check2->isChecked() ? CargaTodosPresupuestos() : CargaPresupuestosFecha();
+}
+
+void FrmBuscaPresupuesto::Buscar()
+{
+    repiteBusqueda();
+}
+
+void FrmBuscaPresupuesto::CargaPresupuestosFecha()
+{
+    BusquedaPresupuestos b;
+    b.dia = dtpFechaGlobal->date();
+    b.sieteDias = Check1->isChecked();
+    b.texto = Text1->text().trimmed();
+    const auto r = IntentaPaso(m_app, QStringLiteral("CargaPresupuestosFecha "), [&] { return BuscaPresupuestos(m_app, b); });
+    m_lista = r ? r.valor() : QList<PresupuestoListado>{};
+    llenaLista();
+}
+
+void FrmBuscaPresupuesto::CargaTodosPresupuestos()
+{
+    BusquedaPresupuestos b;
+    b.todos = true;
+    b.texto = Text1->text().trimmed();
+    const auto r = IntentaPaso(m_app, QStringLiteral("CargaTodosPresupuestos "), [&] { return BuscaPresupuestos(m_app, b); });
+    m_lista = r ? r.valor() : QList<PresupuestoListado>{};
+    llenaLista();
+}
+
+void FrmBuscaPresupuesto::llenaLista()
+{
+    const bool hay = !m_lista.isEmpty();
+    MshConsumos->setVisible(hay);
+    MshTotales->setVisible(hay);
+    Label4->setVisible(hay);
+    Label6->setVisible(!hay);
+    CmdTranspaso->setEnabled(hay);
+    m_marcas = QList<bool>(m_lista.size(), false);
+    MshConsumos->setRowCount(int(m_lista.size()));
+    for (int f = 0; f < m_lista.size(); ++f) {
+        const Presupuesto &p = m_lista[f].cabecera;
+        QString obs = p.Cerrado ? QStringLiteral("C E R R A D O") : p.Observaciones;
+        if (!Check2->isChecked() && !DameLetrasRepite(p.SeRepite).isEmpty())
+            obs += QStringLiteral(" Repite ") + DameLetrasRepite(p.SeRepite);
+        const QStringList celdas{QString::number(p.npre), p.NombreCliente,
+                                 p.Fecha.toString(QStringLiteral("dd/MM/yyyy")) + u' ' + p.Hora.left(5),
+                                 FormateaCentimos(p.total), p.Operador, obs, p.DniCliente};
+        for (int c = 0; c < celdas.size(); ++c)
+            MshConsumos->setItem(f, c, new QTableWidgetItem(celdas[c]));
+    }
+    if (hay) {
+        MshConsumos->setCurrentCell(0, 0);
+        CargaLineasPresupuesto(0);
+    } else {
+        MshTotales->setRowCount(0);
+        Label4->clear();
+    }
+}
+
+void FrmBuscaPresupuesto::CargaLineasPresupuesto(int fila)
+{
+    MshTotales->setRowCount(0);
+    if (fila < 0 || fila >= m_lista.size())
+        return;
+    const qint64 n = m_lista[fila].cabecera.npre;
+    const QTableWidgetItem *obs = MshConsumos->item(fila, 5);
+    Label4->setText(obs ? obs->text() : QString());
+    const auto r = IntentaPaso(m_app, QStringLiteral("CargaLineasPresupuesto "), [&] { return LeePresupuesto(m_app, n); });
+    if (!r || !r.valor())
+        return;
+    const QList<LineaPresupuesto> &lineas = r.valor()->lineas;
+    MshTotales->setRowCount(int(lineas.size()));
+    for (int f = 0; f < lineas.size(); ++f) {
+        const LineaPresupuesto &l = lineas[f];
+        const QStringList celdas{numeroListado(l.cantidad), DescripcionLineaPresupuesto(l), FormateaCentimos(l.Punitario),
+                                 FormateaCentimos(l.Precio), l.Observacion};
+        for (int c = 0; c < celdas.size(); ++c)
+            MshTotales->setItem(f, c, new QTableWidgetItem(celdas[c]));
+    }
+    Label5->setText(lineas.isEmpty() ? QString() : lineas.first().Observacion);
+}
+
+void FrmBuscaPresupuesto::MarcaFila(int fila)
+{
+    if (fila < 0 || fila >= m_lista.size())
+        return;
+    if (m_lista[fila].cabecera.DniCliente == u"0") {
+        Aviso(m_app, QStringLiteral("No se puede seleccionar porque no tiene cliente asignado"));
+        return;
+    }
+    m_marcas[fila] = !m_marcas[fila];
+    MshConsumos->item(fila, 0)->setIcon(m_marcas[fila] ? QIcon(ui::FrmDibujosMesas::ImageList48(29)) : QIcon());
+}
+
+void FrmBuscaPresupuesto::AbreEditor(const QString &npre)
+{
+    {
+        FrmPresupuestos editor(m_app, this);
+        editor.EditaDocumento = npre;
+        editor.Impresoras = Impresoras;
+        if (PreparaEditor)
+            PreparaEditor(editor);
+        m_app.dialogs().show(editor);
+    }
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    repiteBusqueda();
+}
+
+void FrmBuscaPresupuesto::Preparar()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    const int fila = MshConsumos->currentRow();
+    const auto entrega = [&](const QString &valor) {
+        d.TextoMensaje = QStringLiteral("TRAERPRESUPUESTO");
+        d.ModoDialogo = QStringLiteral("TRAERPRESUPUESTO");
+        d.ValorDevuelto = valor;
+        d.DialogoCancelado = false;
+        accept();
+    };
+    if (ArranqueAuto) {
+        if (fila < 0 || fila >= m_lista.size())
+            return;
+        if (!PideCredenciales || !PideCredenciales(QStringLiteral("Introduzca credenciales"))) {
+            Aviso(m_app, QStringLiteral("Clave erronea o no tiene permisos"));
+            return;
+        }
+        if (Pregunta(m_app, QStringLiteral("¿Emitir el albaran seleccionado?")))
+            entrega(u'#' + QString::number(m_lista[fila].cabecera.npre));
+        return;
+    }
+    if (!Check3->isChecked()) {
+        if (fila >= 0 && fila < m_lista.size())
+            entrega(QString::number(m_lista[fila].cabecera.npre));
+        return;
+    }
+    QString valor;
+    int cuenta = 0;
+    for (int f = 0; f < m_lista.size(); ++f)
+        if (m_marcas[f]) {
+            valor += u'#' + QString::number(m_lista[f].cabecera.npre);
+            ++cuenta;
+        }
+    if (cuenta == 0) {
+        Aviso(m_app, QStringLiteral("No hay documentos seleccionados"));
+        return;
+    }
+    if (Pregunta(m_app, QStringLiteral("Ha selecionado ") + QString::number(cuenta)
+                            + QStringLiteral(" documentos. ¿Desea emitir albaranes ?")))
+        entrega(valor);
+}
+
+void FrmBuscaPresupuesto::PedidoDia()
+{
+    if (!ListadoPreparacion) {
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        return;
+    }
+    command4->setEnabled(false);
+    ListadoPreparacion(dtpFechaGlobal->date(), Check4->isChecked());
+    command4->setEnabled(true);
+}
+
+void FrmBuscaPresupuesto::ListadoProduccion()
+{
+    FrmBuscaPresupuestoLista lista(m_app, dtpFechaGlobal->date(), this);
+    m_app.dialogs().show(lista);
+}
+
+void FrmBuscaPresupuesto::aplicaModoAuto(bool activo)
+{
+    if (activo) {
+        Check1->setChecked(false);
+        Check2->setChecked(false);
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{Command2, Command3, Check1, Check2, Check3})
+        w->setVisible(!activo);
+    SonicClickUltra2->setCaption(activo ? QStringLiteral("Desactivar Presupuestos AUTO")
+                                        : QStringLiteral("Activa Presupuestos AUTO"));
+}
+
+void FrmBuscaPresupuesto::ActivaPresupuestosAuto()
+{
+    // Only an operator of the privileged groups switches the station, and
+    // the switch is this till's own: its flag file and nothing shared.
+    if (!PideCredenciales || !PideCredenciales(QStringLiteral("Introduzca credenciales")))
+        return;
+    ArranqueAuto = !ArranqueAuto;
+    const QString fichero = m_app.folder().file(QStringLiteral("PresupuestosAuto.dat"));
+    if (ArranqueAuto) {
+        QFile f(fichero);
+        if (f.open(QIODevice::Append | QIODevice::Text))
+            f.write("PaDentro\r\n");
+    } else {
+        QFile::remove(fichero);
+    }
+    aplicaModoAuto(ArranqueAuto);
+    ActivaDesgloseAlbPanad(m_app, ArranqueAuto);
+    if (!ArranqueAuto)
+        cmdSalir->show();
+}
+
+void ActivaDesgloseAlbPanad(App &app, bool activo)
+{
+    app.state<ParametrosDocumentos>().DesgloseAlbPanad = activo;
+}
+
+FrmBuscaPresupuestoLista::FrmBuscaPresupuestoLista(App &app, const QDate &dia, QWidget *parent)
+    : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmBuscaPresupuestoLista"));
+    setWindowTitle(QStringLiteral("Producción presupuestos por Articulo y cliente."));
+    auto *raiz = new QVBoxLayout(this);
+    auto *cab = new QHBoxLayout;
+    SonicClickUltra1 = botonBuscaPresupuesto(this, "SonicClickUltra1", QString());
+    SonicClickUltra2 = botonBuscaPresupuesto(this, "SonicClickUltra2", QString());
+    Command1 = botonBuscaPresupuesto(this, "Command1", QStringLiteral("Salir"));
+    SonicClickUltra1->setPicture(ui::FrmDibujosMesas::ImageList128(22));
+    SonicClickUltra2->setPicture(ui::FrmDibujosMesas::ImageList128(23));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    Label1 = new QLabel(QStringLiteral("1 de X"), this);
+    LblPadre = new QLabel(QStringLiteral("Producto Padre"), this);
+    for (QWidget *w : std::initializer_list<QWidget *>{SonicClickUltra1, Label1, SonicClickUltra2, LblPadre, Command1})
+        cab->addWidget(w);
+    raiz->addLayout(cab);
+    Documentos = new QTableWidget(this);
+    Documentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    raiz->addWidget(Documentos, 1);
+    connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
+        if (PaginaActual > 1)
+            MuestraGrupo(--PaginaActual);
+    });
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] {
+        if (PaginaActual < m_grupos.size())
+            MuestraGrupo(++PaginaActual);
+    });
+    connect(Documentos, &QTableWidget::cellClicked, this, [this](int fila, int columna) {
+        const QTableWidgetItem *i = Documentos->item(fila, columna);
+        if (i && !i->text().isEmpty())
+            AvisoTemporal(m_app, i->text());
+    });
+    const auto r = IntentaPaso(m_app, QStringLiteral("ImprimeListadoPresupuestoDelDiaDetalle "),
+                               [&] { return ProduccionPresupuestos(m_app, dia, dia); });
+    if (!r)
+        Aviso(m_app, QStringLiteral("No se puede preparar el listado: ") + r.error());
+    m_grupos = r ? r.valor() : QList<GrupoProduccion>{};
+    MuestraGrupo(1);
+}
+
+void FrmBuscaPresupuestoLista::MuestraGrupo(int n)
+{
+    Label1->setText(QString::number(n) + QStringLiteral(" de ") + QString::number(m_grupos.size()));
+    Documentos->clear();
+    if (n < 1 || n > m_grupos.size()) {
+        Documentos->setRowCount(0);
+        Documentos->setColumnCount(0);
+        return;
+    }
+    const GrupoProduccion &g = m_grupos[n - 1];
+    LblPadre->setText(g.padre);
+    QStringList clientes;
+    for (const ProductoProduccion &p : g.productos)
+        for (const auto &c : p.clientes)
+            if (!clientes.contains(c.first))
+                clientes << c.first;
+    Documentos->setColumnCount(int(g.productos.size()) + 1);
+    Documentos->setRowCount(int(clientes.size()));
+    QStringList cabeceras{QString()};
+    for (const ProductoProduccion &p : g.productos) {
+        QString d = p.descripcion;
+        if (!g.padre.isEmpty())
+            d.remove(g.padre);
+        cabeceras << d + u'(' + numeroListado(p.total) + u')';
+    }
+    Documentos->setHorizontalHeaderLabels(cabeceras);
+    for (int f = 0; f < clientes.size(); ++f) {
+        Documentos->setItem(f, 0, new QTableWidgetItem(clientes[f]));
+        for (int k = 0; k < g.productos.size(); ++k)
+            for (const auto &c : g.productos[k].clientes)
+                if (c.first == clientes[f])
+                    Documentos->setItem(f, k + 1, new QTableWidgetItem(numeroListado(c.second)));
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "backoffice/presupuestos.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+class FrmPresupuestos;
+namespace ui { class TouchButton; }
+
+// The budget search, the entry to budgets: the budgets of a day (with the
+// repeating ones of its weekday), of a seven-day window or all of them,
+// filtered by a text in name, operator or phone; the lines of the selected
+// one; the editor for a new or a chosen budget; and the hand-over of one
+// budget, or of several marked ones, to the sales screen ("Preparar").
+// On return DialogoCancelado is false only after "Preparar": ModoDialogo
+// and TextoMensaje are "TRAERPRESUPUESTO" and ValorDevuelto the number, or
+// "#" + number for each budget to issue as a delivery note.
+class FrmBuscaPresupuesto : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmBuscaPresupuesto(App &app, QWidget *parent = nullptr);
+    ~FrmBuscaPresupuesto() override;
+
+    // The till runs as the automatic budget station.
+    bool ArranqueAuto = false;
+
+    // Set by the opener: gives the editor its printing, e-mail and customer
+    // keys; asks an operator's credentials of the privileged groups; shows
+    // the preparation listing of a day (with budgets or not); leaves the
+    // program from the automatic station; the printers to offer.
+    std::function<void(FrmPresupuestos &)> PreparaEditor;
+    std::function<bool(const QString &)> PideCredenciales;
+    std::function<void(const QDate &, bool)> ListadoPreparacion;
+    std::function<void()> SalirAWindows;
+    QStringList Impresoras;
+
+    QDateEdit *dtpFechaGlobal = nullptr;
+    QCheckBox *Check1 = nullptr;  // "Busqueda de 7 dias "
+    QCheckBox *Check2 = nullptr;  // "Busqueda Todos"
+    QCheckBox *Check3 = nullptr;  // multi-select
+    QCheckBox *Check4 = nullptr;  // "Incluir presupuestos"
+    QLineEdit *Text1 = nullptr;   // the search text
+    ui::TouchButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *cmdArriba = nullptr,
+                    *cmdabajo = nullptr, *cmdSalir = nullptr, *CmdTranspaso = nullptr, *command4 = nullptr,
+                    *SonicClickUltra1 = nullptr, *SonicClickUltra2 = nullptr;
+    QComboBox *Cmbimpresoras = nullptr;
+    QTableWidget *MshConsumos = nullptr;  // the budgets
+    QTableWidget *MshTotales = nullptr;   // the lines of the selected one
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+
+    const QList<PresupuestoListado> &listados() const { return m_lista; }
+
+    void Buscar();
+    void CargaPresupuestosFecha();
+    void CargaTodosPresupuestos();
+    void CargaLineasPresupuesto(int fila);
+    void MarcaFila(int fila);
+    void AbreEditor(const QString &npre);
+    void Preparar();
+    void PedidoDia();
+    void ListadoProduccion();
+    void ActivaPresupuestosAuto();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void llenaLista();
+    void aplicaModoAuto(bool activo);
+    void repiteBusqueda();
+
+    App &m_app;
+    QList<PresupuestoListado> m_lista;
+    QList<bool> m_marcas;
+    bool m_cargando = false;
+    bool m_abierto = false;
+};
+
+// The bakery invoicing of delivery notes that goes with the automatic
+// budget station, on this till only (the shared parameter stays as it is).
+void ActivaDesgloseAlbPanad(App &app, bool activo);
+
+// The production list: per article of the open budgets of a day, the
+// quantity each customer's budgets ask for, articles grouped under their
+// parent article (the first four characters of a code of type "C"), one
+// group a page.
+class FrmBuscaPresupuestoLista : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FrmBuscaPresupuestoLista(App &app, const QDate &dia, QWidget *parent = nullptr);
+
+    const QList<GrupoProduccion> &GruposPadre() const { return m_grupos; }
+
+    QLabel *Label1 = nullptr;   // "n de N"
+    QLabel *LblPadre = nullptr;
+    QTableWidget *Documentos = nullptr;
+    ui::TouchButton *SonicClickUltra1 = nullptr, *SonicClickUltra2 = nullptr, *Command1 = nullptr;
+    int PaginaActual = 1;
+
+    void MuestraGrupo(int n);
+
+private:
+    App &m_app;
+    QList<GrupoProduccion> m_grupos;
+};
+
+} // namespace tpv

@@ -1,0 +1,946 @@
+#include "backoffice/frm_presupuestos.h"
+
+#include "backoffice/frm_buscar.h"
+
+#include "core/ajustes_maquina.h"
+#include "core/app.h"
+#include "core/articulos.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "platform/vb_format.h"
+#include "state/parametros_documentos.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/resultados_busqueda.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+namespace {
+
+inline const Ajuste<QString> kAjusteTarifaPresupuesto{kSeccionValoresDefecto, "TarifaPresupuesto", QStringLiteral("1")};
+
+ui::TouchButton *botonPresupuestos(QWidget *padre, const char *nombre, const QString &texto)
+{
+    auto *b = new ui::TouchButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setMinimumHeight(56);
+    return b;
+}
+
+// A number as the grid cells hold it: shortest text, decimal comma.
+QString textoCeldaPresupuesto(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
+
+bool esNumeroPresupuesto(const QString &t) { return fmt::parseNumber(t.trimmed()).has_value(); }
+double numeroCeldaPresupuesto(const QString &t) { return fmt::parseNumber(t.trimmed()).value_or(0.0); }
+
+const char *const kCabecerasLineaPresupuesto[kColumnasLinea] = {
+    "Aceptar", "Descripción", "Observacion", "Cantid.", "PvP.Unid.", "Dto.", "PvP", "CodigoArticulo", "CodigoFactor",
+    "IvaDescripcion", "CantidadProporcional", "Aceptar", "IvaAplicado", "IvaTotal", ""};
+const int kAnchosLineaPresupuesto[7] = {850, 3500, 1500, 500, 1000, 500, 1000};
+
+QString textoSiPresupuesto(bool si) { return si ? QStringLiteral("1") : QStringLiteral("0"); }
+
+} // namespace
+
+FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmPresupuestos"));
+    setWindowTitle(QStringLiteral("Presupuestos"));
+    auto *raiz = new QVBoxLayout(this);
+
+    // Browse panel.
+    Frame1 = new QFrame(this);
+    auto *lista = new QVBoxLayout(Frame1);
+    auto *busca = new QHBoxLayout;
+    busca->addWidget(new QLabel(QStringLiteral("Busqueda"), Frame1));
+    TxtBusca = new QLineEdit(Frame1);
+    busca->addWidget(TxtBusca);
+    lista->addLayout(busca);
+    TDBGrid1 = new QTableWidget(Frame1);
+    TDBGrid1->setColumnCount(15);
+    TDBGrid1->setHorizontalHeaderLabels({"NPre", "Fecha", "Hora", "DniCliente", "NombreCliente", "Observaciones",
+                                         "Telefono", "DocAsociado", "Operador", "Cerrado", "impreso", "total", "IVa",
+                                         "base", "Impuesto incluido"});
+    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->addWidget(TDBGrid1);
+    raiz->addWidget(Frame1);
+
+    // Edit panel.
+    FrameEdicion = new QFrame(this);
+    auto *edicion = new QVBoxLayout(FrameEdicion);
+    auto *cab = new QGridLayout;
+    const auto campo = [&](int fila, int col, const QString &etiqueta, QWidget *w) {
+        cab->addWidget(new QLabel(etiqueta, FrameEdicion), fila, col * 2);
+        cab->addWidget(w, fila, col * 2 + 1);
+    };
+    TxtREf = new QLineEdit(FrameEdicion);
+    TxtREf->setReadOnly(true);
+    TxtNombrecliente = new QLineEdit(FrameEdicion);
+    Text1 = new QLineEdit(FrameEdicion);
+    Text2 = new QDateEdit(FrameEdicion);
+    Text2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    Text2->setCalendarPopup(true);
+    Text3 = new QLineEdit(FrameEdicion);
+    Text5 = new QLineEdit(FrameEdicion);
+    TxtDocumento = new QLineEdit(FrameEdicion);
+    Text4 = new QLineEdit(FrameEdicion);
+    Combo1 = new QComboBox(FrameEdicion);
+    for (int i = 1; i <= 10; ++i)
+        Combo1->addItem(QString::number(i));
+    Text7 = new QLineEdit(FrameEdicion);
+    Cmbimpresoras = new QComboBox(FrameEdicion);
+    campo(0, 0, QStringLiteral("Ref. Presupuesto"), TxtREf);
+    campo(0, 1, QStringLiteral("Nombre Cliente"), TxtNombrecliente);
+    campo(0, 2, QStringLiteral("Telefono"), Text1);
+    campo(1, 0, QStringLiteral("Fecha Entrega"), Text2);
+    campo(1, 1, QStringLiteral("Hora Entrega"), Text3);
+    campo(1, 2, QStringLiteral("Encargado Presupuesto"), Text5);
+    campo(2, 0, QStringLiteral("NºDocumento Asociado"), TxtDocumento);
+    campo(2, 1, QStringLiteral("Observaciones"), Text4);
+    campo(2, 2, QStringLiteral("N Pvp Presupuesto"), Combo1);
+    campo(3, 0, QStringLiteral("Dto"), Text7);
+    campo(3, 1, QStringLiteral("Seleccione una Impresora"), Cmbimpresoras);
+    Command1 = botonPresupuestos(FrameEdicion, "Command1", QStringLiteral("Cliente"));
+    cab->addWidget(Command1, 3, 4, 1, 2);
+    edicion->addLayout(cab);
+
+    Frame2 = new QFrame(FrameEdicion);
+    auto *dias = new QHBoxLayout(Frame2);
+    dias->addWidget(new QLabel(QStringLiteral("Repetir"), Frame2));
+    const QString letras = QStringLiteral("LMXJVSD");
+    for (int k = 0; k < 7; ++k) {
+        LblDia[k] = new QCheckBox(letras.mid(k, 1), Frame2);
+        dias->addWidget(LblDia[k]);
+    }
+    edicion->addWidget(Frame2);
+
+    Label9 = new QLabel(FrameEdicion);
+    Label9->hide();
+    edicion->addWidget(Label9);
+    MshEntrada = new QTableWidget(FrameEdicion);
+    MshEntrada->setObjectName(QStringLiteral("MshEntrada"));
+    MshEntrada->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MshEntrada->installEventFilter(this);
+    edicion->addWidget(MshEntrada, 1);
+    auto *obs = new QHBoxLayout;
+    obs->addWidget(new QLabel(QStringLiteral("Observacion"), FrameEdicion));
+    Text6 = new QLineEdit(FrameEdicion);
+    obs->addWidget(Text6);
+    Command2 = botonPresupuestos(FrameEdicion, "Command2", QStringLiteral("Borrar línea"));
+    obs->addWidget(Command2);
+    edicion->addLayout(obs);
+
+    auto *pie = new QHBoxLayout;
+    MshSubTotales = new QTableWidget(FrameEdicion);
+    MshSubTotales->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pie->addWidget(MshSubTotales, 1);
+    Frame3 = new QFrame(FrameEdicion);
+    auto *marcas = new QVBoxLayout(Frame3);
+    Check2 = new QCheckBox(QStringLiteral("Iva Incluido"), Frame3);
+    Check3 = new QCheckBox(QStringLiteral("Documento cerrado"), Frame3);
+    Check4 = new QCheckBox(QStringLiteral("Seleccionar facturación automatica."), Frame3);
+    Check4->hide();
+    Label13 = new QLabel(Frame3);
+    Label12 = new QLabel(Frame3);
+    Label14 = new QLabel(Frame3);
+    for (QWidget *w : std::initializer_list<QWidget *>{Check2, Check3, Check4, Label13, Label12, Label14})
+        marcas->addWidget(w);
+    pie->addWidget(Frame3);
+    edicion->addLayout(pie);
+    raiz->addWidget(FrameEdicion, 1);
+
+    auto *botones = new QHBoxLayout;
+    fpBtnEmail = botonPresupuestos(this, "fpBtn1(0)", QStringLiteral("Email"));
+    fpBtnNuevo = botonPresupuestos(this, "fpBtn1(1)", QStringLiteral("Nuevo"));
+    fpBtnModificar = botonPresupuestos(this, "fpBtn1(2)", QStringLiteral("Modificar"));
+    fpBtnGrabar = botonPresupuestos(this, "fpBtn1(3)", QStringLiteral("Grabar"));
+    fpBtnImprimir = botonPresupuestos(this, "fpBtn1(4)", QStringLiteral("Imprimir"));
+    fpBtnBorrar = botonPresupuestos(this, "fpBtn1(5)", QStringLiteral("Borrar"));
+    fpBtnSalir = botonPresupuestos(this, "fpBtn1(10)", QStringLiteral("Salir"));
+    for (auto *b : {fpBtnEmail, fpBtnNuevo, fpBtnModificar, fpBtnGrabar, fpBtnImprimir, fpBtnBorrar, fpBtnSalir})
+        botones->addWidget(b);
+    raiz->addLayout(botones);
+    fpBtnNuevo->setPicture(ui::FrmDibujosMesas::ImageList128(33));
+    fpBtnImprimir->setPicture(ui::FrmDibujosMesas::ImageList128(10));
+    fpBtnSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+
+    connect(fpBtnEmail, &QAbstractButton::clicked, this, &FrmPresupuestos::EnviaEmail);
+    connect(fpBtnNuevo, &QAbstractButton::clicked, this, &FrmPresupuestos::Nuevo);
+    connect(fpBtnModificar, &QAbstractButton::clicked, this, &FrmPresupuestos::AbrePresupuestoLista);
+    connect(fpBtnGrabar, &QAbstractButton::clicked, this, [this] {
+        if (GrabaPresupuestoPantalla() && !EditaDocumento.isEmpty())
+            accept();
+    });
+    connect(fpBtnImprimir, &QAbstractButton::clicked, this, &FrmPresupuestos::ImprimePresupuestoLista);
+    connect(fpBtnBorrar, &QAbstractButton::clicked, this, &FrmPresupuestos::BorraPresupuestoLista);
+    connect(fpBtnSalir, &QAbstractButton::clicked, this, &FrmPresupuestos::SalirPresupuestos);
+    connect(Command1, &QAbstractButton::clicked, this, &FrmPresupuestos::EligeClientePresupuesto);
+    connect(Command2, &QAbstractButton::clicked, this, [this] {
+        const int fila = MshEntrada->currentRow();
+        if (fila >= 0 && !texto(fila, kColDescripcion).isEmpty())
+            BorraLinea(fila);
+    });
+    connect(TxtBusca, &QLineEdit::textChanged, this, [this] { RefrescaLista(); });
+    connect(TDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { AbrePresupuestoLista(); });
+    connect(MshEntrada, &QTableWidget::cellClicked, this, &FrmPresupuestos::MshEntrada_Click);
+    connect(MshEntrada, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
+        if (fila < 0)
+            return;
+        if (columna >= kColImporte) {
+            MshEntrada->setCurrentCell(fila, kColDescripcion);
+            return;
+        }
+        muestraHint(columna);
+        const QSignalBlocker bloqueo(Text6);
+        Text6->setText(texto(fila, kColObservacion));
+    });
+    connect(Text6, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const int fila = MshEntrada->currentRow();
+        if (fila >= 0 && !texto(fila, kColDescripcion).isEmpty())
+            ponTexto(fila, kColObservacion, t);
+    });
+    connect(Check2, &QCheckBox::toggled, this, [this](bool incluido) {
+        Label12->setVisible(!incluido);
+        Label13->setVisible(!incluido);
+        for (int f = 0; f < MshEntrada->rowCount(); ++f)
+            if (texto(f, kColAceptada) == u"1")
+                CalculaLineaPresupuesto(f);
+        RecalculaIvas();
+    });
+    connect(Text3, &QLineEdit::editingFinished, this, [this] {
+        const QString t = Text3->text().trimmed();
+        if (t.isEmpty())
+            return;
+        const QTime h = QTime::fromString(t, QStringLiteral("H:mm"));
+        if (!h.isValid()) {
+            Aviso(m_app, QStringLiteral("Debe introducir una hora válida"));
+            Text3->setText(m_cargado.Hora);
+            return;
+        }
+        Text3->setText(h.toString(QStringLiteral("HH:mm")));
+    });
+}
+
+FrmPresupuestos::~FrmPresupuestos()
+{
+    kAjusteTarifaPresupuesto.guarda(m_app, QString::number(Combo1->currentIndex() + 1));
+}
+
+void FrmPresupuestos::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_abierto)
+        return;
+    m_abierto = true;
+    IntentaPaso(m_app, QStringLiteral("AgregaCamposPresupuesto "), [&] { AgregaCamposPresupuesto(m_app); });
+    fpBtnEmail->setVisible(static_cast<bool>(EnviaPresupuestoEmail));
+    PreparaGridsPresupuesto();
+    PonModoEdicion(false);
+    bool ok = false;
+    const int tarifa = kAjusteTarifaPresupuesto.lee(m_app).toInt(&ok);
+    Combo1->setCurrentIndex(ok && tarifa >= 1 && tarifa <= 10 ? tarifa - 1 : 0);
+    for (const QString &i : Impresoras)
+        if (Cmbimpresoras->findText(i, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            Cmbimpresoras->addItem(i);
+    ModoPresupuestosAuto = QFileInfo::exists(m_app.folder().file(QStringLiteral("PresupuestosAuto.dat")));
+    if (ModoPresupuestosAuto) {
+        Check4->show();
+        Check4->setParent(FrameEdicion);
+        FrameEdicion->layout()->addWidget(Check4);
+        Frame3->hide();
+        Combo1->setEnabled(false);
+        Frame2->setEnabled(false);
+        Command1->setEnabled(false);
+        Command2->setEnabled(false);
+        TxtNombrecliente->setReadOnly(true);
+    }
+    RefrescaLista();
+    if (!EditaDocumento.isEmpty()) {
+        PonModoEdicion(true);
+        CargaPresupuesto(EditaDocumento.toLongLong());
+    }
+}
+
+void FrmPresupuestos::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F12) {
+        if (fpBtnGrabar->isEnabled())
+            GrabaPresupuestoPantalla();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool FrmPresupuestos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == MshEntrada) {
+        if (evento->type() == QEvent::KeyPress) {
+            teclaLinea(static_cast<QKeyEvent *>(evento));
+            return true;
+        }
+        if (evento->type() == QEvent::FocusOut)
+            Label9->hide();
+        if (evento->type() == QEvent::FocusIn && MshEntrada->currentRow() >= 0)
+            MshEntrada->setCurrentCell(MshEntrada->currentRow(), kColDescripcion);
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+qint64 FrmPresupuestos::ColumnaNumero() const
+{
+    const int fila = TDBGrid1->currentRow();
+    return fila >= 0 && fila < m_lista.size() ? m_lista[fila].npre : 0;
+}
+
+int FrmPresupuestos::FilaEntrada() const { return MshEntrada->rowCount(); }
+
+QString FrmPresupuestos::texto(int fila, int columna) const
+{
+    const QTableWidgetItem *i = MshEntrada->item(fila, columna);
+    return i ? i->text() : QString();
+}
+
+void FrmPresupuestos::ponTexto(int fila, int columna, const QString &t)
+{
+    QTableWidgetItem *i = MshEntrada->item(fila, columna);
+    if (!i) {
+        i = new QTableWidgetItem;
+        if (columna >= kColCantidad && columna <= kColImporte)
+            i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        MshEntrada->setItem(fila, columna, i);
+    }
+    i->setText(t);
+    if (columna == kColAceptada) {
+        QTableWidgetItem *marca = MshEntrada->item(fila, kColMarca);
+        if (!marca) {
+            marca = new QTableWidgetItem;
+            MshEntrada->setItem(fila, kColMarca, marca);
+        }
+        marca->setIcon(t == u"1" ? QIcon(ui::FrmDibujosMesas::ImageList48(29)) : QIcon());
+    }
+}
+
+void FrmPresupuestos::muestraHint(int columna)
+{
+    if (columna == kColDescripcion) {
+        Label9->setText(QStringLiteral("F2 para buscar Articulos"));
+        Label9->show();
+    } else if (columna == kColObservacion) {
+        Label9->setText(QStringLiteral("Click para editar observaciones"));
+        Label9->show();
+    } else {
+        Label9->hide();
+    }
+}
+
+void FrmPresupuestos::PonModoEdicion(bool edicion)
+{
+    Check3->setVisible(edicion);
+    fpBtnGrabar->setEnabled(edicion);
+    fpBtnGrabar->setVisible(edicion);
+    for (auto *b : {fpBtnNuevo, fpBtnModificar, fpBtnImprimir, fpBtnBorrar}) {
+        b->setEnabled(!edicion);
+        b->setVisible(!edicion);
+    }
+    Frame1->setVisible(!edicion);
+    FrameEdicion->setVisible(edicion);
+    if (!edicion)
+        TxtBusca->clear();
+}
+
+void FrmPresupuestos::PreparaGridsPresupuesto()
+{
+    MshEntrada->clear();
+    MshEntrada->setRowCount(0);
+    MshEntrada->setColumnCount(kColumnasLinea);
+    QStringList cabeceras;
+    for (const char *c : kCabecerasLineaPresupuesto)
+        cabeceras << QString::fromUtf8(c);
+    MshEntrada->setHorizontalHeaderLabels(cabeceras);
+    for (int c = 0; c < kColumnasLinea; ++c) {
+        if (c < 7)
+            MshEntrada->setColumnWidth(c, kAnchosLineaPresupuesto[c] / 15);
+        else
+            MshEntrada->setColumnHidden(c, true);
+    }
+    MshSubTotales->clear();
+    MshSubTotales->setColumnCount(4);
+    MshSubTotales->setRowCount(0);
+    MshSubTotales->setHorizontalHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Base"),
+                                              m_app.state<ParametrosDocumentos>().TextoNombImpuesto,
+                                              QStringLiteral("Total")});
+}
+
+void FrmPresupuestos::LimpiaPresupuesto()
+{
+    TxtNombrecliente->clear();
+    TxtNombrecliente->setProperty("tag", QStringLiteral("0"));
+    for (QLineEdit *e : {Text1, Text3, Text4, Text5, TxtDocumento, Text6})
+        e->clear();
+    Text7->setText(QStringLiteral("0"));
+    Text2->setDate(m_app.clock().today());
+    Check2->setChecked(true);
+    Check3->setChecked(false);
+    Check4->setChecked(false);
+    LimpiaDiasRepite();
+    m_cargado = Presupuesto{};
+    Label14->setText(QStringLiteral("TOTAL 0,00"));
+    Label12->setText(m_app.state<ParametrosDocumentos>().TextoNombImpuesto + QStringLiteral("   0,00"));
+    Label13->setText(QStringLiteral("BASE  0,00"));
+}
+
+void FrmPresupuestos::AgregaFilaEntrada()
+{
+    const int fila = MshEntrada->rowCount();
+    MshEntrada->insertRow(fila);
+    ponTexto(fila, kColAceptada, QStringLiteral("1"));
+    ponTexto(fila, kColFactor, QStringLiteral("0"));
+}
+
+void FrmPresupuestos::CargaPresupuesto(qint64 npre)
+{
+    PreparaGridsPresupuesto();
+    LimpiaPresupuesto();
+    TxtREf->setText(QString::number(npre));
+    const auto leido = IntentaPaso(m_app, QStringLiteral("CargaPresupuesto "), [&] { return LeePresupuesto(m_app, npre); });
+    if (leido && leido.valor()) {
+        const Presupuesto &p = *leido.valor();
+        m_cargado = p;
+        TxtNombrecliente->setText(p.NombreCliente);
+        TxtNombrecliente->setProperty("tag", p.DniCliente);
+        Text1->setText(p.Telefono);
+        if (p.Fecha.isValid())
+            Text2->setDate(p.Fecha);
+        Text3->setText(p.Hora);
+        Text5->setText(p.Operador);
+        TxtDocumento->setText(p.DocAsociado);
+        Text4->setText(SeparaObservacionesPresupuesto(p.Observaciones).texto);
+        Check3->setChecked(p.Cerrado);
+        Check4->setChecked(p.PreparadoFacturar == 1);
+        MarcaDiasRepitePantalla(p.SeRepite);
+        {
+            const QSignalBlocker bloqueo(Check2);
+            Check2->setChecked(p.IvaIncluido);
+            Label12->setVisible(!p.IvaIncluido);
+            Label13->setVisible(!p.IvaIncluido);
+        }
+        for (const LineaPresupuesto &l : p.lineas) {
+            const int f = MshEntrada->rowCount();
+            MshEntrada->insertRow(f);
+            ponTexto(f, kColDescripcion, l.Producto);
+            ponTexto(f, kColObservacion, l.Observacion == u"-" ? QString() : l.Observacion);
+            ponTexto(f, kColCantidad, textoCeldaPresupuesto(l.cantidad));
+            ponTexto(f, kColPunitario, textoCeldaPresupuesto(DeCentimos(l.Punitario)));
+            ponTexto(f, kColDescuento, textoCeldaPresupuesto(l.DescuentoLinea));
+            ponTexto(f, kColCodigo, l.Codigo);
+            ponTexto(f, kColFactor, QStringLiteral("0"));
+            ponTexto(f, kColIva, textoCeldaPresupuesto(l.IvaProducto));
+            ponTexto(f, kColTipo, l.TipoArticulo);
+            ponTexto(f, kColAceptada, QStringLiteral("1"));
+            CalculaLineaPresupuesto(f);
+        }
+    } else {
+        m_cargado.npre = 0;
+        Text5->setText(m_app.state<EstadoVenta>().NombreOperadorActual);
+    }
+    AgregaFilaEntrada();
+    RecalculaIvas();
+    MshEntrada->setCurrentCell(MshEntrada->rowCount() - 1, kColDescripcion);
+}
+
+void FrmPresupuestos::Nuevo()
+{
+    PonModoEdicion(true);
+    const auto numero = IntentaPaso(m_app, QStringLiteral("PonNumeroNuevo "), [&] { return SiguienteNumeroPresupuesto(m_app); });
+    CargaPresupuesto(0);
+    Text2->setDate(m_app.clock().today());
+    Text3->setText(m_app.clock().now().time().toString(QStringLiteral("HH:mm")));
+    // The number shown is the one the counter would give; the save takes its own.
+    TxtREf->setText(numero ? QString::number(numero.valor()) : QString());
+}
+
+void FrmPresupuestos::AbrePresupuestoLista()
+{
+    const qint64 n = ColumnaNumero();
+    if (n <= 0)
+        return;
+    PonModoEdicion(true);
+    CargaPresupuesto(n);
+}
+
+Presupuesto FrmPresupuestos::PresupuestoEnPantalla() const
+{
+    Presupuesto p = m_cargado;
+    p.NombreCliente = TxtNombrecliente->text().trimmed();
+    p.DniCliente = TxtNombrecliente->property("tag").toString();
+    if (p.DniCliente.isEmpty())
+        p.DniCliente = QStringLiteral("0");
+    p.Telefono = Text1->text();
+    p.Fecha = Text2->date();
+    p.Hora = Text3->text().trimmed();
+    p.Operador = Text5->text();
+    p.Observaciones = ComponeObservacionesPresupuesto(Text2->date(), QString(), Text4->text());
+    p.IvaIncluido = Check2->isChecked();
+    p.Cerrado = Check3->isChecked();
+    p.SeRepite = DameDiasRepitePantalla();
+    // The automatic station follows its box; any other till marks it ready.
+    p.PreparadoFacturar = ModoPresupuestosAuto ? (Check4->isChecked() ? 1 : 0) : 1;
+    p.lineas.clear();
+    for (int f = 0; f < MshEntrada->rowCount(); ++f) {
+        if (texto(f, kColAceptada) != u"1" || texto(f, kColDescripcion).isEmpty() || texto(f, kColImporte).isEmpty())
+            continue;
+        LineaPresupuesto l;
+        l.linea = f + 1;
+        l.Codigo = texto(f, kColCodigo);
+        l.Producto = texto(f, kColDescripcion);
+        l.Observacion = texto(f, kColObservacion).isEmpty() ? QStringLiteral("-") : texto(f, kColObservacion);
+        l.cantidad = numeroCeldaPresupuesto(texto(f, kColCantidad));
+        l.Punitario = ACentimos(numeroCeldaPresupuesto(texto(f, kColPunitario)));
+        l.DescuentoLinea = numeroCeldaPresupuesto(texto(f, kColDescuento));
+        l.Precio = ACentimos(numeroCeldaPresupuesto(texto(f, kColImporte)));
+        l.IvaProducto = numeroCeldaPresupuesto(texto(f, kColIva));
+        l.TipoArticulo = texto(f, kColTipo).isEmpty() ? QStringLiteral("N") : texto(f, kColTipo);
+        p.lineas << l;
+    }
+    AplicaTotalesPresupuesto(p);
+    return p;
+}
+
+bool FrmPresupuestos::GrabaPresupuestoPantalla()
+{
+    // A refused save keeps the screen and its edits as they are.
+    if (TxtNombrecliente->text().trimmed().isEmpty()) {
+        Aviso(m_app, QStringLiteral("El campo nombre cliente no puede estar en blanco"));
+        return false;
+    }
+    Presupuesto p = PresupuestoEnPantalla();
+    if (p.lineas.isEmpty()) {
+        Aviso(m_app, QStringLiteral("El presupuesto no tiene líneas"));
+        return false;
+    }
+    const auto r = IntentaPaso(m_app, QStringLiteral("GrabaPresupuesto "), [&] { return GrabaPresupuesto(m_app, p); });
+    if (!r) {
+        Aviso(m_app, QStringLiteral("No se ha podido grabar el presupuesto: ") + r.error());
+        return false;
+    }
+    if (r.valor() == GrabacionPresupuesto::ModificadoEnOtraCaja) {
+        Aviso(m_app, QStringLiteral("El presupuesto ") + QString::number(p.npre)
+                         + QStringLiteral(" se ha modificado o borrado en otra caja. Vuelva a abrirlo antes de grabar."));
+        return false;
+    }
+    m_cargado = p;
+    TxtREf->setText(QString::number(p.npre));
+    AvisoTemporal(m_app, QStringLiteral("Presupuesto ") + QString::number(p.npre) + QStringLiteral(" grabado"));
+    RefrescaLista();
+    PonModoEdicion(false);
+    return true;
+}
+
+void FrmPresupuestos::ImprimePresupuestoLista()
+{
+    const qint64 n = ColumnaNumero();
+    if (n <= 0)
+        return;
+    if (!ImprimePresupuesto) {
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        return;
+    }
+    if (ImprimePresupuesto(n, Cmbimpresoras->currentText())) {
+        IntentaPaso(m_app, QStringLiteral("GrabaComoImpreso "), [&] { GrabaComoImpreso(m_app, n); });
+        RefrescaLista();
+    }
+}
+
+void FrmPresupuestos::BorraPresupuestoLista()
+{
+    const qint64 n = ColumnaNumero();
+    if (n <= 0)
+        return;
+    if (!Pregunta(m_app, QStringLiteral("¿Desea borrar el presupuesto ") + QString::number(n) + QStringLiteral(" ?")))
+        return;
+    const auto r = IntentaPaso(m_app, QStringLiteral("BorraPresupuesto "), [&] { BorraPresupuesto(m_app, n); });
+    if (!r)
+        Aviso(m_app, QStringLiteral("No se ha podido borrar el presupuesto: ") + r.error());
+    RefrescaLista();
+}
+
+void FrmPresupuestos::EnviaEmail()
+{
+    const qint64 n = ColumnaNumero() > 0 ? ColumnaNumero() : m_cargado.npre;
+    if (n <= 0 || !EnviaPresupuestoEmail)
+        return;
+    if (EnviaPresupuestoEmail(n, this)) {
+        IntentaPaso(m_app, QStringLiteral("GrabaComoImpreso "), [&] { GrabaComoImpreso(m_app, n); });
+        RefrescaLista();
+    }
+}
+
+void FrmPresupuestos::SalirPresupuestos()
+{
+    if (!EditaDocumento.isEmpty() || !FrameEdicion->isVisible()) {
+        reject();
+        return;
+    }
+    PonModoEdicion(false);
+}
+
+void FrmPresupuestos::RefrescaLista()
+{
+    const qint64 actual = ColumnaNumero();
+    const auto leido = IntentaPaso(m_app, QStringLiteral("RefrescaLista "), [&] { return ListaPresupuestos(m_app, TxtBusca->text()); });
+    m_lista = leido ? leido.valor() : QList<Presupuesto>{};
+    TDBGrid1->setRowCount(int(m_lista.size()));
+    for (int f = 0; f < m_lista.size(); ++f) {
+        const Presupuesto &p = m_lista[f];
+        const QStringList celdas{QString::number(p.npre), p.Fecha.toString(QStringLiteral("dd/MM/yyyy")), p.Hora,
+                                 p.DniCliente, p.NombreCliente, p.Observaciones, p.Telefono, p.DocAsociado,
+                                 p.Operador, textoSiPresupuesto(p.Cerrado), textoSiPresupuesto(p.impreso), FormateaCentimos(p.total),
+                                 FormateaCentimos(p.IVa), FormateaCentimos(p.base), textoSiPresupuesto(p.IvaIncluido)};
+        for (int c = 0; c < celdas.size(); ++c)
+            TDBGrid1->setItem(f, c, new QTableWidgetItem(celdas[c]));
+        if (p.npre == actual)
+            TDBGrid1->setCurrentCell(f, 0);
+    }
+    if (TDBGrid1->currentRow() < 0 && !m_lista.isEmpty())
+        TDBGrid1->setCurrentCell(0, 0);
+}
+
+void FrmPresupuestos::EligeClientePresupuesto()
+{
+    if (!EligeCliente) {
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        return;
+    }
+    const auto elegido = EligeCliente(this);
+    if (!elegido)
+        return;
+    Text1->setText(elegido->telefono);
+    TxtNombrecliente->setProperty("tag", elegido->codigo);
+    TxtNombrecliente->setText(elegido->nombre);
+    Text7->setText(textoCeldaPresupuesto(elegido->descuento));
+    CargaTarifaCliente(elegido->tarifa);
+    // The e-mail of the budget starts from the chosen customer.
+    m_app.state<EstadoVenta>().ClienteActual = elegido->codigo;
+}
+
+void FrmPresupuestos::CargaTarifaCliente(const QString &tarifa)
+{
+    const QString t = tarifa.trimmed();
+    if (t.isEmpty()) {
+        Combo1->setCurrentIndex(0);
+        return;
+    }
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (ok && n >= 1 && n <= 10)
+        Combo1->setCurrentIndex(n - 1);
+    else if (ok && n == 0)
+        Combo1->setCurrentIndex(-1);
+    // any other value leaves the tariff as it was
+}
+
+QString FrmPresupuestos::pideNumero(const QString &titulo, const QString &inicio, bool &cancelado)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje = titulo;
+    d.ValorDevuelto = inicio;
+    d.ModoDialogo.clear();
+    d.DialogoCancelado = false;
+    {
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+    }
+    cancelado = d.DialogoCancelado;
+    return d.ValorDevuelto.trimmed();
+}
+
+void FrmPresupuestos::PonArticuloEnLinea(int fila, const QString &codigo)
+{
+    const auto ficha = IntentaPaso(m_app, QStringLiteral("DameFichaArticulo "), [&] { return DameFichaArticuloDesdeBase(m_app, codigo); });
+    if (!ficha || ficha.valor().Codigo.isEmpty()) {
+        Aviso(m_app, QStringLiteral("Ya No existe ese producto"));
+        return;
+    }
+    const FichaArticulo &a = ficha.valor();
+    ponTexto(fila, kColDescripcion, a.Descripcion);
+    ponTexto(fila, kColCodigo, a.Codigo);
+    ponTexto(fila, kColIva, textoCeldaPresupuesto(a.IvaArticulo));
+    ponTexto(fila, kColTipo, a.TipoArticulo.isEmpty() ? QStringLiteral("N") : a.TipoArticulo);
+    ponTexto(fila, kColDescuento, Text7->text().trimmed().isEmpty() ? QStringLiteral("0") : Text7->text().trimmed());
+    if (Combo1->currentIndex() >= 0)
+        ponTexto(fila, kColPunitario, textoCeldaPresupuesto(a.pvp(Combo1->currentIndex() + 1)));
+    if (fila == MshEntrada->rowCount() - 1)
+        AgregaFilaEntrada();
+    ponTexto(fila, kColAceptada, QStringLiteral("1"));
+}
+
+void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
+{
+    if (fila < 0)
+        return;
+    if (columna == kColMarca) {
+        MarcaLineaPresupuesto(fila);
+        return;
+    }
+    if (columna == kColDescripcion) {
+        if (ModoPresupuestosAuto && !texto(fila, kColPunitario).isEmpty()) {
+            Aviso(m_app, QStringLiteral("No puede cambiar de articulo. No tiene permisos"));
+            return;
+        }
+        // The search writes the sales screen's code box: the sale keeps its own.
+        const QString codigoVenta = m_app.state<EstadoPantallaVentas>().TxtCodigo;
+        m_app.state<ResultadosBusqueda>() = ResultadosBusqueda{};
+        {
+            FrmBuscar buscar(m_app, this);
+            buscar.EstamosBuscarArticulos = true;
+            buscar.EstamosBuscandoVentas = true;
+            m_app.dialogs().show(buscar);
+        }
+        m_app.state<EstadoPantallaVentas>().TxtCodigo = codigoVenta;
+        const QString codigo = m_app.state<ResultadosBusqueda>().CodigoBuscado;
+        if (m_app.state<EstadoDialogos>().DialogoCancelado || codigo.isEmpty())
+            return;
+        PonArticuloEnLinea(fila, codigo);
+        if (texto(fila, kColDescripcion).isEmpty())
+            return;
+        bool cancelado = false;
+        if (numeroCeldaPresupuesto(texto(fila, kColPunitario)) == 0) {
+            const QString pvp = pideNumero(QStringLiteral("PVP"), QString(), cancelado);
+            if (!cancelado && esNumeroPresupuesto(pvp))
+                ponTexto(fila, kColPunitario, textoCeldaPresupuesto(numeroCeldaPresupuesto(pvp)));
+        }
+        const QString cantidad = pideNumero(QStringLiteral("Cantidad"), QStringLiteral("1"), cancelado);
+        ponTexto(fila, kColCantidad, !cancelado && esNumeroPresupuesto(cantidad) ? textoCeldaPresupuesto(numeroCeldaPresupuesto(cantidad)) : QStringLiteral("1"));
+        CalculaLineaPresupuesto(fila);
+        return;
+    }
+    if (texto(fila, kColDescripcion).isEmpty())
+        return;
+    if (!cambioPermitido(fila, columna))
+        return;
+    if (columna == kColObservacion) {
+        Text6->setFocus();
+        return;
+    }
+    const struct {
+        int columna;
+        const char *titulo;
+        const char *porDefecto;
+    } prompts[] = {{kColCantidad, "Cantidad", "1"}, {kColPunitario, "Precio Unitario", ""}, {kColDescuento, "Descuento", "0"}};
+    for (const auto &p : prompts) {
+        if (p.columna != columna)
+            continue;
+        const QString actual = texto(fila, columna);
+        bool cancelado = false;
+        const QString valor = pideNumero(QString::fromUtf8(p.titulo),
+                                         esNumeroPresupuesto(actual) || columna == kColPunitario ? actual : QString::fromLatin1(p.porDefecto),
+                                         cancelado);
+        if (!cancelado && esNumeroPresupuesto(valor)) {
+            ponTexto(fila, columna, textoCeldaPresupuesto(numeroCeldaPresupuesto(valor)));
+            CalculaLineaPresupuesto(fila);
+        }
+    }
+}
+
+bool FrmPresupuestos::cambioPermitido(int fila, int columna)
+{
+    // The automatic station keeps the price and discount of a priced line,
+    // whichever way the cell is reached.
+    if (!ModoPresupuestosAuto || texto(fila, kColDescripcion).isEmpty())
+        return true;
+    if (columna == kColPunitario) {
+        Aviso(m_app, QStringLiteral("No puede cambiar de Precio unitario. No tiene permisos"));
+        return false;
+    }
+    if (columna == kColDescuento) {
+        Aviso(m_app, QStringLiteral("No puede cambiar el descuento . No tiene permisos"));
+        return false;
+    }
+    return true;
+}
+
+void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
+{
+    const int fila = MshEntrada->currentRow();
+    const int columna = MshEntrada->currentColumn();
+    if (fila < 0)
+        return;
+    const QString celda = texto(fila, columna);
+    const bool numerica = columna >= kColCantidad && columna <= kColDescuento;
+    const auto sinArticulo = [&] { return texto(fila, kColDescripcion).isEmpty(); };
+    const auto buscaSiFalta = [&] {
+        if (sinArticulo()) {
+            MshEntrada_Click(fila, kColDescripcion);
+            MshEntrada->setCurrentCell(fila, columna);
+        }
+    };
+    const auto escribe = [&](const QString &t) {
+        if (!esNumeroPresupuesto(t) || !cambioPermitido(fila, columna))
+            return;
+        ponTexto(fila, columna, t);
+        CalculaLineaPresupuesto(fila);
+    };
+    switch (tecla->key()) {
+    case Qt::Key_F2:
+        if (columna == kColDescripcion)
+            MshEntrada_Click(fila, kColDescripcion);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (columna < kColDescuento)
+            MshEntrada->setCurrentCell(fila, columna + 1);
+        else
+            MshEntrada->setCurrentCell(fila == MshEntrada->rowCount() - 1 ? fila : fila + 1, kColDescripcion);
+        return;
+    case Qt::Key_Space:
+        if (columna == kColMarca)
+            MarcaLineaPresupuesto(fila);
+        return;
+    case Qt::Key_Delete:
+        if (!sinArticulo() && !ModoPresupuestosAuto)
+            BorraLinea(fila);
+        return;
+    case Qt::Key_Backspace:
+        if (!numerica)
+            return;
+        buscaSiFalta();
+        if (!celda.isEmpty())
+            escribe(celda.left(celda.size() - 1).isEmpty() ? QStringLiteral("0") : celda.left(celda.size() - 1));
+        return;
+    case Qt::Key_Minus:
+        if (!numerica)
+            return;
+        buscaSiFalta();
+        if (!celda.isEmpty())
+            escribe(textoCeldaPresupuesto(-numeroCeldaPresupuesto(celda)));
+        return;
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+        if (!numerica)
+            return;
+        buscaSiFalta();
+        if (cambioPermitido(fila, columna))
+            ponTexto(fila, columna, celda + u',');
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+        QCoreApplication::sendEvent(MshEntrada->viewport(), tecla);
+        {
+            const int f = MshEntrada->currentRow(), c = MshEntrada->currentColumn();
+            const int nf = tecla->key() == Qt::Key_Up ? f - 1 : tecla->key() == Qt::Key_Down ? f + 1 : f;
+            const int nc = tecla->key() == Qt::Key_Left ? c - 1 : tecla->key() == Qt::Key_Right ? c + 1 : c;
+            if (nf >= 0 && nf < MshEntrada->rowCount() && nc >= 0 && nc < kColImporte)
+                MshEntrada->setCurrentCell(nf, nc);
+        }
+        return;
+    default:
+        break;
+    }
+    const QString t = tecla->text();
+    if (numerica && t.size() == 1 && t[0].isDigit()) {
+        buscaSiFalta();
+        escribe(celda + t);
+    }
+}
+
+void FrmPresupuestos::MarcaLineaPresupuesto(int fila)
+{
+    ponTexto(fila, kColAceptada, texto(fila, kColAceptada) == u"1" ? QStringLiteral("0") : QStringLiteral("1"));
+    CalculaLineaPresupuesto(fila);
+}
+
+void FrmPresupuestos::CalculaLineaPresupuesto(int fila)
+{
+    if (texto(fila, kColDescripcion).isEmpty())
+        return;
+    const Centimos importe = ::tpv::CalculaLineaPresupuesto(numeroCeldaPresupuesto(texto(fila, kColCantidad)),
+                                                            ACentimos(numeroCeldaPresupuesto(texto(fila, kColPunitario))),
+                                                            numeroCeldaPresupuesto(texto(fila, kColDescuento)));
+    ponTexto(fila, kColImporte, FormateaCentimos(importe).remove(u'.'));
+    const Centimos iva = Check2->isChecked() ? 0 : ACentimos(DeCentimos(importe) * numeroCeldaPresupuesto(texto(fila, kColIva)) / 100.0);
+    ponTexto(fila, kColIvaTotal, textoCeldaPresupuesto(DeCentimos(iva)));
+    RecalculaIvas();
+}
+
+void FrmPresupuestos::BorraLinea(int fila)
+{
+    if (fila < 0 || fila >= MshEntrada->rowCount() - 1)
+        return;
+    MshEntrada->removeRow(fila);
+    RecalculaIvas();
+}
+
+void FrmPresupuestos::RecalculaIvas()
+{
+    const Presupuesto p = PresupuestoEnPantalla();
+    const TotalesDocumento t = TotalesPresupuesto(p);
+    MshSubTotales->setRowCount(int(t.grupos.size()) + 1);
+    int f = 0;
+    for (const GrupoTotales &g : t.grupos) {
+        const QStringList celdas{textoCeldaPresupuesto(g.tipoIva) + QStringLiteral(" %"), FormateaCentimos(g.base),
+                                 FormateaCentimos(g.cuota), FormateaCentimos(g.total)};
+        for (int c = 0; c < 4; ++c)
+            MshSubTotales->setItem(f, c, new QTableWidgetItem(celdas[c]));
+        ++f;
+    }
+    const QStringList totales{QStringLiteral("Total"), FormateaCentimos(t.base), FormateaCentimos(t.cuota),
+                              FormateaCentimos(t.total)};
+    for (int c = 0; c < 4; ++c)
+        MshSubTotales->setItem(f, c, new QTableWidgetItem(totales[c]));
+    Label13->setText(QStringLiteral("BASE  ") + FormateaCentimos(t.base));
+    Label12->setText(m_app.state<ParametrosDocumentos>().TextoNombImpuesto + QStringLiteral("   ") + FormateaCentimos(t.cuota));
+    Label14->setText(QStringLiteral("TOTAL ") + FormateaCentimos(t.total));
+}
+
+void FrmPresupuestos::LimpiaDiasRepite()
+{
+    for (QCheckBox *c : LblDia)
+        c->setChecked(false);
+}
+
+void FrmPresupuestos::MarcaDiasRepitePantalla(const QString &texto)
+{
+    const QList<bool> dias = MarcaDiasRepite(texto);
+    for (int k = 0; k < 7; ++k)
+        LblDia[k]->setChecked(dias[k]);
+}
+
+QString FrmPresupuestos::DameDiasRepitePantalla() const
+{
+    QList<bool> dias;
+    for (const QCheckBox *c : LblDia)
+        dias << c->isChecked();
+    return DameDiasRepite(dias);
+}
+
+} // namespace tpv

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "backoffice/presupuestos.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+namespace ui { class TouchButton; }
+
+// Grid columns of the budget lines (MshEntrada).
+enum ColumnaLineaPresupuesto {
+    kColMarca = 0, kColDescripcion = 1, kColObservacion = 2, kColCantidad = 3, kColPunitario = 4,
+    kColDescuento = 5, kColImporte = 6, kColCodigo = 7, kColFactor = 8, kColIva = 9, kColTipo = 10,
+    kColAceptada = 11, kColIvaAplicado = 12, kColIvaTotal = 13, kColLibre = 14, kColumnasLinea = 15,
+};
+
+// The customer chosen for a budget.
+struct ClientePresupuesto {
+    QString codigo;      // CodInterno
+    QString nombre;
+    QString telefono;
+    double descuento = 0;
+    QString tarifa;      // its budget tariff, "1".."10", "" none
+};
+
+// The budget screen "Presupuestos": in browse mode the list of every budget
+// with a search box and the keys that act on the listed one; in edit mode
+// one budget with its header, lines, VAT breakdown and totals, the weekday
+// repeat boxes and the price tariff. Opened for one budget (EditaDocumento)
+// it starts in edit mode on it and closes once it is saved.
+class FrmPresupuestos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmPresupuestos(App &app, QWidget *parent = nullptr);
+    ~FrmPresupuestos() override;
+
+    // The budget to open for editing; "" a plain opening.
+    QString EditaDocumento;
+
+    // Set by the opener: the customer picker, the printing of a stored
+    // budget on a printer and its e-mailing (true when done).
+    std::function<std::optional<ClientePresupuesto>(QWidget *)> EligeCliente;
+    std::function<bool(qint64, const QString &)> ImprimePresupuesto;
+    std::function<bool(qint64, QWidget *)> EnviaPresupuestoEmail;
+    // The printers offered in Cmbimpresoras.
+    QStringList Impresoras;
+
+    QFrame *Frame1 = nullptr;            // browse panel
+    QTableWidget *TDBGrid1 = nullptr;    // every budget
+    QLineEdit *TxtBusca = nullptr;
+    QFrame *FrameEdicion = nullptr;
+    QLineEdit *TxtREf = nullptr;
+    QLineEdit *TxtNombrecliente = nullptr;
+    QLineEdit *Text1 = nullptr;          // phone
+    QDateEdit *Text2 = nullptr;          // delivery day
+    QLineEdit *Text3 = nullptr;          // delivery time "HH:MM"
+    QLineEdit *Text5 = nullptr;          // operator
+    QLineEdit *TxtDocumento = nullptr;
+    QLineEdit *Text4 = nullptr;          // observations
+    QLineEdit *Text6 = nullptr;          // the current line's remark
+    QComboBox *Combo1 = nullptr;         // tariff 1..10
+    QLineEdit *Text7 = nullptr;          // customer discount
+    QFrame *Frame3 = nullptr;
+    QCheckBox *Check2 = nullptr;         // "Iva Incluido"
+    QCheckBox *Check3 = nullptr;         // "Documento cerrado"
+    QCheckBox *Check4 = nullptr;         // "Seleccionar facturación automatica."
+    QFrame *Frame2 = nullptr;            // "Repetir"
+    std::array<QCheckBox *, 7> LblDia{};
+    QComboBox *Cmbimpresoras = nullptr;
+    QTableWidget *MshEntrada = nullptr;
+    QTableWidget *MshSubTotales = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label12 = nullptr;           // VAT
+    QLabel *Label13 = nullptr;           // base
+    QLabel *Label14 = nullptr;           // total
+    // "Email", "Nuevo", "Modificar", "Grabar", "Imprimir", "Borrar", "Salir"
+    ui::TouchButton *fpBtnEmail = nullptr, *fpBtnNuevo = nullptr, *fpBtnModificar = nullptr,
+                    *fpBtnGrabar = nullptr, *fpBtnImprimir = nullptr, *fpBtnBorrar = nullptr, *fpBtnSalir = nullptr;
+    ui::TouchButton *Command1 = nullptr;  // "Cliente"
+    ui::TouchButton *Command2 = nullptr;  // deletes the line at the cursor
+
+    bool ModoPresupuestosAuto = false;
+
+    // Browse mode: the budgets listed, in list order.
+    const QList<Presupuesto> &lista() const { return m_lista; }
+    // The budget at the list's current row; 0 none.
+    qint64 ColumnaNumero() const;
+    // Edit mode: the budget as the screen holds it now.
+    Presupuesto PresupuestoEnPantalla() const;
+    int FilaEntrada() const;
+
+    void PonModoEdicion(bool edicion);
+    void Nuevo();
+    void AbrePresupuestoLista();
+    // Saves the budget on screen; true when stored.
+    bool GrabaPresupuestoPantalla();
+    void ImprimePresupuestoLista();
+    void BorraPresupuestoLista();
+    void EnviaEmail();
+    void SalirPresupuestos();
+    void RefrescaLista();
+    void EligeClientePresupuesto();
+    void CargaTarifaCliente(const QString &tarifa);
+
+    // The line grid (rows from 0; the last row is the entry row).
+    void MshEntrada_Click(int fila, int columna);
+    void MarcaLineaPresupuesto(int fila);
+    void CalculaLineaPresupuesto(int fila);
+    void BorraLinea(int fila);
+    // Puts an article (code, description, VAT rate, price of the tariff)
+    // into the row; the entry row then gets a new entry row under it.
+    void PonArticuloEnLinea(int fila, const QString &codigo);
+    void RecalculaIvas();
+
+    void LimpiaDiasRepite();
+    void MarcaDiasRepitePantalla(const QString &texto);
+    QString DameDiasRepitePantalla() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void PreparaGridsPresupuesto();
+    void LimpiaPresupuesto();
+    void CargaPresupuesto(qint64 npre);
+    void AgregaFilaEntrada();
+    void teclaLinea(QKeyEvent *tecla);
+    bool cambioPermitido(int fila, int columna);
+    QString pideNumero(const QString &titulo, const QString &inicio, bool &cancelado);
+    void ponTexto(int fila, int columna, const QString &texto);
+    QString texto(int fila, int columna) const;
+    void muestraHint(int columna);
+
+    App &m_app;
+    QList<Presupuesto> m_lista;
+    Presupuesto m_cargado;  // the budget being edited as read (its number and revision)
+    bool m_abierto = false;
+};
+
+} // namespace tpv

@@ -1,0 +1,132 @@
+#include "backoffice/frm_traspaso_pedido.h"
+
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "platform/vb_format.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+namespace {
+
+QString textoTraspaso(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
+
+ui::TouchButton *botonTraspasoPresupuesto(QWidget *padre, const char *nombre, const QString &texto)
+{
+    auto *b = new ui::TouchButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setMinimumHeight(56);
+    return b;
+}
+
+} // namespace
+
+FrmTraspasoPedido::FrmTraspasoPedido(App &app, const QList<LineaVenta> &lineas, QWidget *parent)
+    : QDialog(parent), m_app(app), m_lineas(lineas), m_cantidades(lineas.size(), 0)
+{
+    setObjectName(QStringLiteral("FrmTraspasoPedido"));
+    auto *raiz = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Traspso presupuesto -> albaranes"), this);
+    LblNombre = new QLabel(QStringLiteral("Seleccionar lineas a traer presupuesto"), this);
+    raiz->addWidget(Label1);
+    raiz->addWidget(LblNombre);
+    Traspaso = new QTableWidget(int(lineas.size()), 6, this);
+    Traspaso->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Descripción"), QStringLiteral("Cant."),
+                                         QStringLiteral("PVP"), QStringLiteral("Cant.->")});
+    Traspaso->setColumnHidden(1, true);
+    Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int i = 0; i < lineas.size(); ++i) {
+        const QStringList celdas{QString(), QString::number(i + 1), lineas[i].Descripcion, textoTraspaso(lineas[i].Cantidad),
+                                 textoTraspaso(lineas[i].Numerico), QStringLiteral("0")};
+        for (int c = 0; c < celdas.size(); ++c)
+            Traspaso->setItem(i, c, new QTableWidgetItem(celdas[c]));
+    }
+    raiz->addWidget(Traspaso, 1);
+    auto *botones = new QHBoxLayout;
+    Command1 = botonTraspasoPresupuesto(this, "Command1", QStringLiteral("Aceptar"));
+    Command2 = botonTraspasoPresupuesto(this, "Command2", QStringLiteral("Todo"));
+    Command3 = botonTraspasoPresupuesto(this, "Command3", QStringLiteral("Cancelar"));
+    for (auto *b : {Command1, Command2, Command3})
+        botones->addWidget(b);
+    raiz->addLayout(botones);
+    app.state<EstadoDialogos>().DialogoCancelado = false;
+    connect(Command1, &QAbstractButton::clicked, this, &FrmTraspasoPedido::accept);
+    connect(Command3, &QAbstractButton::clicked, this, &FrmTraspasoPedido::reject);
+    connect(Command2, &QAbstractButton::clicked, this, [this] {
+        for (int i = 0; i < m_lineas.size(); ++i) {
+            m_cantidades[i] = m_lineas[i].Cantidad;
+            Traspaso->item(i, 5)->setText(Traspaso->item(i, 3)->text());
+            Traspaso->item(i, 0)->setIcon(QIcon(ui::FrmDibujosMesas::ImageList48(29)));
+        }
+    });
+    connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila) { MarcaLineaPresupuesto(fila); });
+}
+
+void FrmTraspasoPedido::MarcaLineaPresupuesto(int fila)
+{
+    if (fila < 0 || fila >= m_lineas.size())
+        return;
+    if (m_cantidades[fila] != 0) {
+        m_cantidades[fila] = 0;
+        Traspaso->item(fila, 5)->setText(QStringLiteral("0"));
+        Traspaso->item(fila, 0)->setIcon(QIcon());
+        return;
+    }
+    double cantidad = m_lineas[fila].Cantidad;
+    if (cantidad > 1) {
+        auto &d = m_app.state<EstadoDialogos>();
+        d.TextoMensaje = QStringLiteral("Seleciona la cantidad");
+        d.ValorDevuelto = textoTraspaso(cantidad);
+        d.DialogoCancelado = false;
+        {
+            FrmCambiaCantidad teclado(m_app, this);
+            m_app.dialogs().show(teclado);
+        }
+        const bool cancelado = d.DialogoCancelado;
+        d.DialogoCancelado = false;
+        if (cancelado)
+            return;
+        cantidad = fmt::parseNumber(d.ValorDevuelto.trimmed()).value_or(0);
+    }
+    m_cantidades[fila] = cantidad;
+    Traspaso->item(fila, 5)->setText(textoTraspaso(cantidad));
+    if (cantidad != 0)
+        Traspaso->item(fila, 0)->setIcon(QIcon(ui::FrmDibujosMesas::ImageList48(29)));
+}
+
+QList<LineaVenta> FrmTraspasoPedido::Elegidas() const
+{
+    QList<LineaVenta> r;
+    for (int i = 0; i < m_lineas.size(); ++i) {
+        if (m_cantidades[i] == 0)
+            continue;
+        LineaVenta l = m_lineas[i];
+        if (l.Cantidad != 0 && m_cantidades[i] != l.Cantidad)
+            l.Numerico = fmt::roundHalfAway(l.Numerico * m_cantidades[i] / l.Cantidad, 2);
+        l.Cantidad = m_cantidades[i];
+        r << l;
+    }
+    return r;
+}
+
+void FrmTraspasoPedido::accept()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    QDialog::accept();
+}
+
+void FrmTraspasoPedido::reject()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    QDialog::reject();
+}
+
+} // namespace tpv

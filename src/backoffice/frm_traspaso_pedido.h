@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/documentos_venta.h"
+
+#include <QDialog>
+#include <QList>
+
+class QLabel;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+namespace ui { class TouchButton; }
+
+// The budget lines picker "Traspso presupuesto -> albaranes": which lines
+// of a budget, and how much of each, go into the open sale. A touch (or
+// Enter) on a line chooses it, asking the quantity on the keypad when the
+// line has more than one; a touch on a chosen line releases it; "Todo"
+// chooses every line whole. "Aceptar" leaves DialogoCancelado false and
+// Elegidas() the chosen lines with their quantities (amounts in proportion);
+// "Cancelar" leaves it true.
+class FrmTraspasoPedido : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FrmTraspasoPedido(App &app, const QList<LineaVenta> &lineas, QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr;
+    QLabel *LblNombre = nullptr;
+    QTableWidget *Traspaso = nullptr;
+    ui::TouchButton *Command1 = nullptr;  // "Aceptar"
+    ui::TouchButton *Command2 = nullptr;  // "Todo"
+    ui::TouchButton *Command3 = nullptr;  // "Cancelar"
+
+    void MarcaLineaPresupuesto(int fila);
+    QList<LineaVenta> Elegidas() const;
+
+    void accept() override;
+    void reject() override;
+
+private:
+    App &m_app;
+    QList<LineaVenta> m_lineas;
+    QList<double> m_cantidades;  // chosen quantity per line; 0 not chosen
+};
+
+} // namespace tpv

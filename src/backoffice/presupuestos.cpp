@@ -1,0 +1,429 @@
+#include "backoffice/presupuestos.h"
+
+#include "backoffice/reservas.h"
+
+#include "core/documento.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/formato.h"
+#include "core/sondas_columnas.h"
+
+#include "platform/connection.h"
+#include "platform/statement_registry.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace tpv {
+
+namespace {
+
+const QString kLetrasDias = QStringLiteral("LMXJVSD");
+
+Presupuesto cabeceraPresupuestoDe(const db::Recordset &rs)
+{
+    Presupuesto p;
+    p.npre = rs.integer(QStringLiteral("npre"));
+    p.NombreCliente = rs.text(QStringLiteral("NombreCliente"));
+    p.DniCliente = rs.text(QStringLiteral("DniCliente")).trimmed();
+    if (p.DniCliente.isEmpty())
+        p.DniCliente = QStringLiteral("0");
+    p.Telefono = rs.text(QStringLiteral("Telefono"));
+    p.Fecha = LeeFechaReserva(rs.value(QStringLiteral("Fecha")));
+    p.Hora = rs.text(QStringLiteral("Hora")).trimmed();
+    p.FechaHora = rs.value(QStringLiteral("FechaHora")).toDateTime();
+    p.Operador = rs.text(QStringLiteral("Operador"));
+    p.Observaciones = rs.text(QStringLiteral("Observaciones"));
+    p.base = ACentimos(rs.number(QStringLiteral("base")));
+    p.IVa = ACentimos(rs.number(QStringLiteral("IVa")));
+    p.total = ACentimos(rs.number(QStringLiteral("total")));
+    p.IvaIncluido = rs.yes(QStringLiteral("IvaIncluido"));
+    p.Cerrado = rs.yes(QStringLiteral("Cerrado"));
+    p.impreso = rs.yes(QStringLiteral("impreso"));
+    p.DocAsociado = rs.text(QStringLiteral("DocAsociado"));
+    p.SeRepite = rs.isNull(QStringLiteral("SeRepite")) ? kSinRepeticion : rs.text(QStringLiteral("SeRepite"));
+    p.PreparadoFacturar = int(rs.integer(QStringLiteral("PreparadoFacturar")));
+    p.Revision = int(rs.integer(QStringLiteral("Revision")));
+    return p;
+}
+
+QList<Presupuesto> cabecerasPresupuestoDe(db::Recordset rs)
+{
+    QList<Presupuesto> lista;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lista << cabeceraPresupuestoDe(rs);
+    return lista;
+}
+
+bool antesEnLista(const Presupuesto &a, const Presupuesto &b)
+{
+    if (a.Fecha != b.Fecha)
+        return a.Fecha < b.Fecha;
+    if (a.Hora != b.Hora)
+        return a.Hora < b.Hora;
+    return a.NombreCliente.compare(b.NombreCliente, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+Centimos CalculaLineaPresupuesto(double cantidad, Centimos punitario, double descuento)
+{
+    const double bruto = DeCentimos(punitario) * cantidad;
+    return ACentimos(bruto - bruto * (descuento / 100.0));
+}
+
+TotalesDocumento TotalesPresupuesto(const Presupuesto &p)
+{
+    EntradaTotales e;
+    e.ivaIncluido = p.IvaIncluido;
+    for (const LineaPresupuesto &l : p.lineas)
+        e.lineas << LineaTotales{l.Precio, l.IvaProducto};
+    return CalculaTotales(e);
+}
+
+void AplicaTotalesPresupuesto(Presupuesto &p)
+{
+    const TotalesDocumento t = TotalesPresupuesto(p);
+    p.total = t.total;
+    p.base = p.IvaIncluido ? t.total : t.base;
+    p.IVa = p.IvaIncluido ? 0 : t.cuota;
+}
+
+QString ComponeObservacionesPresupuesto(const QDate &marca, const QString &hora, const QString &texto)
+{
+    return marca.toString(QStringLiteral("dd/MM/yyyy")) + u' ' + hora + u'*' + texto;
+}
+
+ObservacionesPresupuesto SeparaObservacionesPresupuesto(const QString &guardado)
+{
+    ObservacionesPresupuesto o;
+    const QDate marca = QDate::fromString(guardado.left(10), QStringLiteral("dd/MM/yyyy"));
+    const qsizetype estrella = guardado.indexOf(u'*');
+    if (!marca.isValid() || estrella < 0) {
+        o.texto = guardado;
+        return o;
+    }
+    o.marca = marca;
+    const QString hora = guardado.mid(11, 5);
+    if (QTime::fromString(hora, QStringLiteral("HH:mm")).isValid())
+        o.hora = hora;
+    o.texto = guardado.mid(estrella + 1);
+    return o;
+}
+
+QString DameDiasRepite(const QList<bool> &dias)
+{
+    QStringList flags;
+    for (int k = 0; k < 7; ++k)
+        flags << (k < dias.size() && dias[k] ? QStringLiteral("1") : QStringLiteral("0"));
+    return flags.join(u'#');
+}
+
+QList<bool> MarcaDiasRepite(const QString &seRepite)
+{
+    const QStringList partes = seRepite.split(u'#');
+    QList<bool> dias;
+    for (int k = 0; k < 7; ++k)
+        dias << (k < partes.size() && partes[k].trimmed() == u"1");
+    return dias;
+}
+
+QString DameLetrasRepite(const QString &seRepite)
+{
+    const QList<bool> dias = MarcaDiasRepite(seRepite);
+    QString letras;
+    for (int k = 0; k < 7; ++k)
+        if (dias[k])
+            letras += kLetrasDias[k];
+    return letras;
+}
+
+bool RepiteEnDia(const QString &seRepite, const QDate &dia)
+{
+    return dia.isValid() && MarcaDiasRepite(seRepite)[dia.dayOfWeek() - 1];
+}
+
+void AgregaCamposPresupuesto(App &app)
+{
+    const auto anade = [&app](const char *campo) {
+        if (ExisteCampoEnTabla(app, QLatin1String(campo), QStringLiteral("presupuesto")))
+            return false;
+        try {
+            AnadeColumnaDelEsquema(app, QStringLiteral("presupuesto"), QLatin1String(campo));
+            return true;
+        } catch (const std::exception &) {
+            return false;  // the screen opens all the same
+        }
+    };
+    anade("FechaHora");
+    if (anade("SeRepite")) {
+        try {
+            SesionPrincipal(app).execute(TPV_SQL("UPDATE presupuesto SET SeRepite = '0#0#0#0#0#0#0'"));
+        } catch (const std::exception &) {
+        }
+    }
+    anade("PreparadoFacturar");
+    anade("Revision");
+}
+
+qint64 SiguienteNumeroPresupuesto(App &app)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const qint64 contador =
+        c.query(TPV_SQL("SELECT COALESCE(MAX(Numero), 0) AS n FROM ContadorDocumentos WHERE Codigo = 'PRE'"))
+            .integer(QStringLiteral("n"));
+    const qint64 mayor = c.query(TPV_SQL("SELECT COALESCE(MAX(npre), 0) AS n FROM presupuesto WHERE npre < ?"),
+                                 {kPrimerPresupuestoAjeno})
+                             .integer(QStringLiteral("n"));
+    return std::max(contador, mayor) + 1;
+}
+
+Documento DocumentoDePresupuesto(const Presupuesto &p)
+{
+    Documento d;
+    d.clase = ClaseDocumento::Presupuesto;
+    d.numero = p.npre > 0 ? QString::number(p.npre) : QString();
+    d.cliente = p.DniCliente.isEmpty() ? QStringLiteral("0") : p.DniCliente;
+    d.fecha = p.FechaHora;
+    d.operador = p.Operador;
+    d.ivaIncluido = p.IvaIncluido;
+    DatosPresupuesto &b = d.presupuesto;
+    b.nombreCliente = p.NombreCliente;
+    b.telefono = p.Telefono;
+    b.dia = p.Fecha;
+    b.hora = p.Hora;
+    b.observaciones = p.Observaciones;
+    b.seRepite = p.SeRepite;
+    b.cerrado = p.Cerrado;
+    b.impreso = p.impreso;
+    b.docAsociado = p.DocAsociado;
+    b.preparadoFacturar = p.PreparadoFacturar;
+    b.revision = p.Revision;
+    for (const LineaPresupuesto &l : p.lineas) {
+        LineaDocumento x;
+        x.posicion = l.linea;
+        x.codigo = l.Codigo;
+        x.descripcion = l.Producto;
+        x.observaciones = l.Observacion;
+        x.cantidad = l.cantidad;
+        x.precio = l.Punitario;
+        x.descuento = l.DescuentoLinea;
+        x.importe = l.Precio;
+        x.tipoIva = l.IvaProducto;
+        x.tipoArticulo = l.TipoArticulo;
+        d.lineas << x;
+    }
+    return d;
+}
+
+Presupuesto PresupuestoDeDocumento(const Documento &d)
+{
+    Presupuesto p;
+    p.npre = d.numero.toLongLong();
+    p.DniCliente = d.cliente.isEmpty() ? QStringLiteral("0") : d.cliente;
+    p.FechaHora = d.fecha;
+    p.Operador = d.operador;
+    p.IvaIncluido = d.ivaIncluido;
+    const DatosPresupuesto &b = d.presupuesto;
+    p.NombreCliente = b.nombreCliente;
+    p.Telefono = b.telefono;
+    p.Fecha = b.dia;
+    p.Hora = b.hora;
+    p.Observaciones = b.observaciones;
+    p.SeRepite = b.seRepite;
+    p.Cerrado = b.cerrado;
+    p.impreso = b.impreso;
+    p.DocAsociado = b.docAsociado;
+    p.PreparadoFacturar = b.preparadoFacturar;
+    p.Revision = b.revision;
+    for (const LineaDocumento &x : d.lineas) {
+        LineaPresupuesto l;
+        l.linea = x.posicion;
+        l.Codigo = x.codigo;
+        l.Producto = x.descripcion;
+        l.Observacion = x.observaciones.isEmpty() ? QStringLiteral("-") : x.observaciones;
+        l.cantidad = x.cantidad;
+        l.Punitario = x.precio;
+        l.DescuentoLinea = x.descuento;
+        l.Precio = x.importe;
+        l.IvaProducto = x.tipoIva;
+        l.TipoArticulo = x.tipoArticulo;
+        p.lineas << l;
+    }
+    const TotalesDocumento t = d.Totales();
+    p.total = t.total;
+    p.base = p.IvaIncluido ? t.total : t.base;
+    p.IVa = p.IvaIncluido ? 0 : t.cuota;
+    return p;
+}
+
+GrabacionPresupuesto GrabaPresupuesto(App &app, Presupuesto &p)
+{
+    Documento d = DocumentoDePresupuesto(p);
+    const QDateTime ahora = app.clock().now();
+    d.fecha = ahora.addMSecs(-ahora.time().msec());
+    try {
+        GrabaDocumento(app, d);
+    } catch (const PresupuestoModificado &) {
+        return GrabacionPresupuesto::ModificadoEnOtraCaja;
+    }
+    p = PresupuestoDeDocumento(d);
+    return GrabacionPresupuesto::Grabado;
+}
+
+std::optional<Presupuesto> LeePresupuesto(App &app, qint64 npre)
+{
+    const std::optional<Documento> d = LeeDocumento(app, QStringLiteral("PRE") + QString::number(npre));
+    if (!d)
+        return std::nullopt;
+    // The totals stored with the header stand for the list's budgets; the
+    // lines give the same.
+    return PresupuestoDeDocumento(*d);
+}
+
+void BorraPresupuesto(App &app, qint64 npre)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction tr(c);
+    c.execute(TPV_SQL("DELETE FROM LineasPresupuesto WHERE npre = ?"), {npre});
+    c.execute(TPV_SQL("DELETE FROM presupuesto WHERE npre = ?"), {npre});
+    tr.commit();
+}
+
+void GrabaComoImpreso(App &app, qint64 npre, bool impreso)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE presupuesto SET impreso = ? WHERE npre = ?"), {impreso, npre});
+}
+
+QList<PresupuestoListado> BuscaPresupuestos(App &app, const BusquedaPresupuestos &b)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const QString patron = b.texto.isEmpty() ? QStringLiteral("%") : u'%' + b.texto + u'%';
+    QList<Presupuesto> filas;
+    QList<PresupuestoListado> lista;
+    if (b.todos) {
+        filas = cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT * FROM presupuesto WHERE (NombreCliente LIKE ? OR Operador LIKE ? "
+                                            "OR Telefono LIKE ?) ORDER BY Fecha, Hora, NombreCliente"),
+                                    {patron, patron, patron}));
+        for (const Presupuesto &p : filas)
+            lista << PresupuestoListado{p, false};
+        return lista;
+    }
+    const QDate desde = b.sieteDias ? b.dia.addDays(-1) : b.dia;
+    const QDate hasta = b.sieteDias ? b.dia.addDays(7) : b.dia;
+    filas = cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT * FROM presupuesto WHERE (Fecha BETWEEN ? AND ? OR "
+                                        "(SeRepite IS NOT NULL AND SeRepite <> '0#0#0#0#0#0#0')) AND "
+                                        "(NombreCliente LIKE ? OR Operador LIKE ? OR Telefono LIKE ?)"),
+                                {desde, hasta, patron, patron, patron}));
+    for (Presupuesto &p : filas) {
+        const bool enRango = p.Fecha >= desde && p.Fecha <= hasta;
+        // A repeating budget is listed on the chosen day's weekday as that
+        // day's occurrence; its stored day is left as it is.
+        if (RepiteEnDia(p.SeRepite, b.dia) && p.Fecha != b.dia) {
+            p.Fecha = b.dia;
+            lista << PresupuestoListado{p, true};
+        } else if (enRango) {
+            lista << PresupuestoListado{p, false};
+        }
+    }
+    std::stable_sort(lista.begin(), lista.end(), [](const PresupuestoListado &x, const PresupuestoListado &y) {
+        return antesEnLista(x.cabecera, y.cabecera);
+    });
+    return lista;
+}
+
+QList<Presupuesto> ListaPresupuestos(App &app, const QString &texto)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (texto.trimmed().isEmpty())
+        return cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT * FROM presupuesto ORDER BY npre")));
+    const QString patron = u'%' + texto.trimmed() + u'%';
+    return cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT * FROM presupuesto WHERE CAST(npre AS TEXT) LIKE ? OR "
+                                       "NombreCliente LIKE ? OR Operador LIKE ? OR Telefono LIKE ? ORDER BY npre"),
+                               {patron, patron, patron, patron}));
+}
+
+QList<Presupuesto> PresupuestosDelDia(App &app, const QDate &desde, const QDate &hasta)
+{
+    db::Connection &c = SesionPrincipal(app);
+    QList<Presupuesto> filas = cabecerasPresupuestoDe(c.query(
+        TPV_SQL("SELECT * FROM presupuesto WHERE Cerrado = 0 AND (Fecha BETWEEN ? AND ? OR "
+                "(SeRepite IS NOT NULL AND SeRepite <> '0#0#0#0#0#0#0')) ORDER BY npre"),
+        {desde, hasta}));
+    QList<Presupuesto> lista;
+    for (Presupuesto &p : filas) {
+        bool entra = p.Fecha >= desde && p.Fecha <= hasta;
+        for (QDate d = desde; !entra && d <= hasta && d.isValid(); d = d.addDays(1))
+            entra = RepiteEnDia(p.SeRepite, d);
+        if (!entra)
+            continue;
+        if (std::optional<Presupuesto> leido = LeePresupuesto(app, p.npre))
+            lista << *leido;
+    }
+    return lista;
+}
+
+QList<GrupoProduccion> ProduccionPresupuestos(App &app, const QDate &desde, const QDate &hasta)
+{
+    db::Connection &c = SesionPrincipal(app);
+    // Per article (code and description as written on the line), the
+    // quantities of each customer, from the budgets of the days.
+    QList<ProductoProduccion> productos;
+    for (const Presupuesto &p : PresupuestosDelDia(app, desde, hasta)) {
+        for (const LineaPresupuesto &l : p.lineas) {
+            auto it = std::find_if(productos.begin(), productos.end(), [&](const ProductoProduccion &x) {
+                return x.codigo == l.Codigo && x.descripcion == l.Producto;
+            });
+            if (it == productos.end()) {
+                productos << ProductoProduccion{l.Producto, l.Codigo, 0, {}};
+                it = productos.end() - 1;
+            }
+            it->total += l.cantidad;
+            auto cl = std::find_if(it->clientes.begin(), it->clientes.end(),
+                                   [&](const QPair<QString, double> &x) { return x.first == p.NombreCliente; });
+            if (cl == it->clientes.end())
+                it->clientes << qMakePair(p.NombreCliente, l.cantidad);
+            else
+                cl->second += l.cantidad;
+        }
+    }
+    for (ProductoProduccion &p : productos)
+        std::stable_sort(p.clientes.begin(), p.clientes.end(),
+                         [](const QPair<QString, double> &a, const QPair<QString, double> &b) { return a.second > b.second; });
+    std::stable_sort(productos.begin(), productos.end(),
+                     [](const ProductoProduccion &a, const ProductoProduccion &b) { return a.total > b.total; });
+    const auto padreDe = [&c](const QString &codigo) -> QString {
+        const db::Recordset a =
+            c.query(TPV_SQL("SELECT TipoArticulo, Descripcion FROM MaestroArticulos WHERE Codigo = ?"), {codigo});
+        if (a.isEmpty() || a.text(QStringLiteral("TipoArticulo")) != u"C")
+            return {};
+        const db::Recordset p =
+            c.query(TPV_SQL("SELECT Descripcion FROM MaestroArticulos WHERE Codigo = ?"), {codigo.left(4)});
+        return p.isEmpty() ? QString() : p.text(QStringLiteral("Descripcion"));
+    };
+    QList<GrupoProduccion> grupos;
+    for (const ProductoProduccion &p : productos) {
+        if (p.descripcion.isEmpty())
+            continue;
+        const QString padre = padreDe(p.codigo);
+        auto g = padre.isEmpty() ? grupos.end()
+                                 : std::find_if(grupos.begin(), grupos.end(),
+                                                [&](const GrupoProduccion &x) { return x.padre == padre; });
+        if (g == grupos.end())
+            grupos << GrupoProduccion{padre, {p}};
+        else
+            g->productos << p;
+    }
+    return grupos;
+}
+
+QString DescripcionLineaPresupuesto(const LineaPresupuesto &l)
+{
+    if (l.DescuentoLinea > 0)
+        return QStringLiteral("Dto ") + TextoNumero(l.DescuentoLinea) + QStringLiteral("% ") + l.Producto;
+    return l.Producto;
+}
+
+} // namespace tpv

@@ -1,0 +1,201 @@
+#include "documents/presupuestos_opciones.h"
+
+#include "access/clave_operacion.h"
+#include "backoffice/frm_busca_presupuesto.h"
+#include "backoffice/frm_presupuestos.h"
+#include "backoffice/presupuestos.h"
+#include "core/app.h"
+#include "core/articulos.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "customers/frm_clientes2.h"
+#include "documents/copia_email.h"
+#include "platform/statement_registry.h"
+#include "printing/impresoras_sistema.h"
+#include "printing/listado_preparacion.h"
+#include "printing/presupuesto_impreso.h"
+#include "services/buzon_email.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_cliente_venta.h"
+#include "state/estado_mesa_abierta.h"
+#include "state/estado_venta.h"
+
+#include <QFileInfo>
+
+namespace tpv {
+
+namespace {
+
+inline const QString kGruposPresupuestosAuto = QStringLiteral("ADMINISTRADORES#AVANZADOS#");
+
+// The printers a budget can go to: the till's receipt, invoice and
+// delivery-note printers, then the installed ones, each once.
+QStringList impresorasPresupuesto(App &app)
+{
+    const auto &ai = app.state<AjustesImpresoras>();
+    QStringList lista;
+    const auto anade = [&lista](const QString &n) {
+        if (!n.trimmed().isEmpty() && !lista.contains(n))
+            lista << n;
+    };
+    for (const QString &n : {ai.PuertoTicket, ai.ImpresoraFactura, ai.ImpresoraAlbaranes})
+        anade(n);
+    const auto &instaladas = app.state<ImpresorasSistema>().Instaladas;
+    if (instaladas)
+        for (const QString &n : instaladas())
+            anade(n);
+    return lista;
+}
+
+std::optional<ClientePresupuesto> eligeClientePresupuesto(App &app, QWidget *parent)
+{
+    // The picker writes the sale's customer; the sale keeps its own.
+    const EstadoVenta venta = app.state<EstadoVenta>();
+    const EstadoClienteVenta cliente = app.state<EstadoClienteVenta>();
+    {
+        FrmClientes2 picker(app, parent);
+        app.dialogs().show(picker);
+    }
+    std::optional<ClientePresupuesto> elegido;
+    if (!app.state<EstadoDialogos>().DialogoCancelado) {
+        const QString codigo = app.state<EstadoVenta>().ClienteActual;
+        const db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL("SELECT Nombre, Telefono, Descuento, TarifaPresupuesto FROM Clientes WHERE CodInterno = ?"), {codigo});
+        if (!rs.isEmpty())
+            elegido = ClientePresupuesto{codigo, rs.text(QStringLiteral("Nombre")), rs.text(QStringLiteral("Telefono")),
+                                         rs.number(QStringLiteral("Descuento")), rs.text(QStringLiteral("TarifaPresupuesto"))};
+    }
+    app.state<EstadoVenta>() = venta;
+    app.state<EstadoClienteVenta>() = cliente;
+    return elegido;
+}
+
+bool enviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent)
+{
+    const QString direcciones = PideDireccionesEmail(app, parent);
+    if (direcciones.isEmpty())
+        return false;
+    const QString pdf = IntentaPaso(app, QStringLiteral("EnviaPresupuestoEmail "), [&] { return PdfPresupuesto(app, npre); })
+                            .valorO(QString());
+    if (pdf.isEmpty()) {
+        Aviso(app, QStringLiteral("No se ha podido preparar la copia para el email"));
+        return false;
+    }
+    QString destino = direcciones;
+    destino.replace(u'#', u';');
+    if (DejaAdjuntoBuzon(app, destino, pdf, QStringLiteral("Presupuesto ") + QString::number(npre) + QStringLiteral(".pdf"), true)
+            .isEmpty()) {
+        Aviso(app, QStringLiteral("No se ha podido dejar la copia en el buzón del email"));
+        return false;
+    }
+    AvisoTemporal(app, QStringLiteral("Documento enviado"));
+    return true;
+}
+
+void preparaEditor(App &app, FrmPresupuestos &editor)
+{
+    editor.EligeCliente = [&app](QWidget *parent) { return eligeClientePresupuesto(app, parent); };
+    editor.ImprimePresupuesto = [&app](qint64 npre, const QString &impresora) {
+        QString error;
+        const auto r = IntentaPaso(app, QStringLiteral("ImprimePresupuesto "), [&] {
+            return ImprimePresupuesto(app, npre, app.state<AjustesImpresion>().ImprimeLogo, impresora, error);
+        });
+        if (!r)
+            error = r.error();
+        if (!r || !r.valor()) {
+            Aviso(app, QStringLiteral("Error al imprimir presupuesto: ") + error);
+            return false;
+        }
+        return true;
+    };
+    if (!app.state<AjustesImpresoras>().ImpresoraFacturaPdf.trimmed().isEmpty())
+        editor.EnviaPresupuestoEmail = [&app](qint64 npre, QWidget *parent) { return enviaPresupuestoEmail(app, npre, parent); };
+}
+
+} // namespace
+
+PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent)
+{
+    PresupuestosElegidos elegidos;
+    auto &d = app.state<EstadoDialogos>();
+    {
+        FrmBuscaPresupuesto busca(app, parent);
+        busca.ArranqueAuto = QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")));
+        busca.Impresoras = impresorasPresupuesto(app);
+        busca.PreparaEditor = [&app](FrmPresupuestos &editor) { preparaEditor(app, editor); };
+        busca.PideCredenciales = [&app](const QString &texto) { return PideClaveGrupo(app, texto, kGruposPresupuestosAuto); };
+        busca.ListadoPreparacion = [&app, &busca](const QDate &dia, bool conPresupuestos) {
+            AvisoTemporal(app, QStringLiteral("Imprimiendo ..."));
+            const auto r = IntentaPaso(app, QStringLiteral("GeneraListadoPreparacion "),
+                                       [&] { GeneraListadoPreparacion(app, dia, dia, &busca, conPresupuestos); });
+            if (!r)
+                Aviso(app, QStringLiteral("Error al imprimir presupuesto: ") + r.error());
+        };
+        busca.SalirAWindows = [&elegidos, &busca] {
+            elegidos.SalirAWindows = true;
+            busca.reject();
+        };
+        app.dialogs().show(busca);
+    }
+    if (elegidos.SalirAWindows)
+        return elegidos;
+    if (d.DialogoCancelado || d.ModoDialogo != u"TRAERPRESUPUESTO")
+        return elegidos;
+    d.ModoDialogo.clear();
+    const QString valor = d.ValorDevuelto.trimmed();
+    if (!valor.contains(u'#')) {
+        elegidos.Presupuesto = valor;
+        return elegidos;
+    }
+    for (const QString &n : valor.split(u'#', Qt::SkipEmptyParts))
+        elegidos.Albaranes << n.toLongLong();
+    return elegidos;
+}
+
+void AsignaClientePresupuesto(App &app, const QString &cliente)
+{
+    if (cliente.isEmpty() || cliente == u"0")
+        return;
+    auto &venta = app.state<EstadoVenta>();
+    venta.ClienteActual = cliente;
+    app.state<EstadoMesaAbierta>().ClienteDocumento = cliente;
+    IntentaPaso(app, QStringLiteral("TraePresupuesto "), [&] {
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ? WHERE nMesa = ?"), {cliente, venta.MesaActual});
+    });
+}
+
+QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente)
+{
+    const std::optional<Presupuesto> p = LeePresupuesto(app, npre);
+    if (!p)
+        return {};
+    cliente = p->DniCliente;
+    QList<LineaVenta> lineas;
+    for (const LineaPresupuesto &l : p->lineas) {
+        LineaVenta v;
+        v.Linea = l.linea;
+        v.CodigoArticulo = l.Codigo;
+        const FichaArticulo ficha = DameFichaArticuloDesdeBase(app, l.Codigo);
+        v.CodigoFamilia = ficha.CodigoFamilia.isEmpty() ? QStringLiteral("00") : ficha.CodigoFamilia;
+        v.Cantidad = l.cantidad;
+        v.Descripcion = l.DescuentoLinea > 0
+                            ? (QStringLiteral("Dto ") + QString::number(l.DescuentoLinea, 'g', 15).replace(u'.', u',')
+                               + QStringLiteral("% ") + l.Producto)
+                                  .left(50)
+                            : l.Producto;
+        // The sale charges what the budget asks: a discounted line's unit
+        // price is its amount over its quantity.
+        v.PUnitario = l.DescuentoLinea != 0 && l.cantidad != 0 ? DeCentimos(l.Precio) / l.cantidad : DeCentimos(l.Punitario);
+        v.Numerico = DeCentimos(l.Precio);
+        v.TipoArticulo = QStringLiteral("N");
+        v.IvaArticulo = l.IvaProducto;
+        v.Observaciones = l.Observacion == u"-" ? QString() : l.Observacion;
+        lineas << v;
+    }
+    return lineas;
+}
+
+} // namespace tpv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/documentos_venta.h"
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace tpv {
+
+class App;
+
+// What the budget search handed back to the options screen.
+struct PresupuestosElegidos {
+    // One budget to bring into the sale ("" none).
+    QString Presupuesto;
+    // Budgets to issue as delivery notes, in order.
+    QList<qint64> Albaranes;
+    // The automatic station's "Salir": the program is to be left as the
+    // exit dialog leaves it.
+    bool SalirAWindows = false;
+};
+
+// The options screen's "Presupuesto" key: the budget search with the
+// budget editor, their printing, e-mailing, customer picker, credentials
+// and listings wired in. ArranqueAuto when this till is the automatic
+// budget station.
+PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent);
+
+// The lines of a stored budget as sale lines (a discounted line described
+// "Dto " + discount + "% " + description, cut to 50 characters, at the unit
+// price its amount gives), and its
+// customer in `cliente`. Empty when there is no such budget. Throws
+// db::DbError.
+QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente);
+
+// The budget's customer becomes the sale's and the open table's ("0" or ""
+// leaves them as they are). A failure is logged.
+void AsignaClientePresupuesto(App &app, const QString &cliente);
+
+} // namespace tpv

@@ -1,0 +1,470 @@
+// Budgets: their store (numbers from the counter, whole saves, a save over
+// another till's change refused), the searches by day, week and text with
+// the weekday repeats computed, the totals through the one calculation,
+// the stored texts of observations and repeats, and the editor and search
+// screens driven as a user does.
+#include "backoffice/frm_busca_presupuesto.h"
+#include "backoffice/frm_presupuestos.h"
+#include "backoffice/presupuestos.h"
+#include "core/documento.h"
+
+#include "core/mensajes.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+#include "backoffice/frm_buscar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+TEST(PresupuestoTextos, ObservationsAndRepeatsAsStored)
+{
+    const QString guardado = ComponeObservacionesPresupuesto(QDate(2026, 3, 3), QString(), QStringLiteral("Sin gluten"));
+    EXPECT_EQ(guardado, QStringLiteral("03/03/2026 *Sin gluten"));
+    const ObservacionesPresupuesto o = SeparaObservacionesPresupuesto(guardado);
+    EXPECT_EQ(o.marca, QDate(2026, 3, 3));
+    EXPECT_TRUE(o.hora.isEmpty());
+    EXPECT_EQ(o.texto, QStringLiteral("Sin gluten"));
+    EXPECT_EQ(SeparaObservacionesPresupuesto(QStringLiteral("texto libre * sin marca")).texto,
+              QStringLiteral("texto libre * sin marca"));
+    EXPECT_EQ(SeparaObservacionesPresupuesto(QStringLiteral("03/03/2026 12:30*x")).hora, QStringLiteral("12:30"));
+
+    const struct {
+        QList<bool> dias;
+        const char *texto;
+        const char *letras;
+    } casos[] = {
+        {{true, false, true, false, true, false, false}, "1#0#1#0#1#0#0", "LXV"},
+        {{false, false, false, false, false, true, true}, "0#0#0#0#0#1#1", "SD"},
+        {{}, "0#0#0#0#0#0#0", ""},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(DameDiasRepite(c.dias), QLatin1String(c.texto));
+        EXPECT_EQ(DameLetrasRepite(QLatin1String(c.texto)), QLatin1String(c.letras));
+    }
+    // Missing flags count as not set.
+    EXPECT_EQ(DameLetrasRepite(QStringLiteral("0#1")), QStringLiteral("M"));
+    EXPECT_TRUE(RepiteEnDia(QStringLiteral("1#0#0#1#0#0#0"), QDate(2024, 3, 7)));   // a Thursday
+    EXPECT_FALSE(RepiteEnDia(QStringLiteral("1#0#0#1#0#0#0"), QDate(2024, 3, 5)));  // a Tuesday
+}
+
+LineaPresupuesto lineaPrueba(const char *codigo, double cantidad, Centimos precio, double iva, double dto = 0)
+{
+    LineaPresupuesto l;
+    l.Codigo = QString::fromLatin1(codigo);
+    l.Producto = QStringLiteral("Artículo ") + l.Codigo;
+    l.cantidad = cantidad;
+    l.Punitario = precio;
+    l.DescuentoLinea = dto;
+    l.IvaProducto = iva;
+    l.Precio = CalculaLineaPresupuesto(cantidad, precio, dto);
+    return l;
+}
+
+TEST(PresupuestoTotales, EveryRateApartThroughTheOneCalculation)
+{
+    // 2 x 10,99 less 5 %: 20,881 rounds once to 20,88.
+    EXPECT_EQ(CalculaLineaPresupuesto(2, 1099, 5), 2088);
+    const struct {
+        bool incluido;
+        QList<LineaPresupuesto> lineas;
+        Centimos base, cuota, total;
+        int grupos;
+    } casos[] = {
+        {false, {lineaPrueba("1", 1, 10000, 21)}, 10000, 2100, 12100, 1},
+        {true, {lineaPrueba("1", 1, 1000, 21)}, 826, 174, 1000, 1},
+        {true, {lineaPrueba("1", 1, 1000, 10), lineaPrueba("2", 1, 1000, 21), lineaPrueba("3", 1, 1000, 10)}, 1818 + 826, 182 + 174, 3000, 2},
+        // 21 and 21,0 are one rate; six rates are all counted.
+        {false, {lineaPrueba("1", 1, 100, 21), lineaPrueba("2", 1, 100, 21.0), lineaPrueba("3", 1, 100, 4), lineaPrueba("4", 1, 100, 5),
+                 lineaPrueba("5", 1, 100, 7.5), lineaPrueba("6", 1, 100, 10), lineaPrueba("7", 1, 100, 0)},
+         700, 21 + 21 + 4 + 5 + 8 + 10, 700 + 69, 6},
+    };
+    for (const auto &c : casos) {
+        Presupuesto p;
+        p.IvaIncluido = c.incluido;
+        p.lineas = c.lineas;
+        const TotalesDocumento t = TotalesPresupuesto(p);
+        EXPECT_EQ(t.base, c.base);
+        EXPECT_EQ(t.cuota, c.cuota);
+        EXPECT_EQ(t.total, c.total);
+        EXPECT_EQ(t.grupos.size(), c.grupos);
+        AplicaTotalesPresupuesto(p);
+        EXPECT_EQ(p.total, c.total);
+        EXPECT_EQ(p.IVa, c.incluido ? 0 : c.cuota);
+    }
+}
+
+// The clock at 5 March 2024 10:00 (a Tuesday).
+class PresupuestosTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, PVP3, "
+                                    "IVAarticulo, TipoArticulo) VALUES ('0101', '01', 'Caña', 1.80, 2.50, 10, 'N')"));
+        t.connectMain(connectionString());
+    }
+
+    Presupuesto nuevo(const QString &nombre, QDate fecha = QDate(2024, 3, 5))
+    {
+        Presupuesto p;
+        p.NombreCliente = nombre;
+        p.Fecha = fecha;
+        p.Hora = QStringLiteral("12:00");
+        p.Operador = QStringLiteral("Ana");
+        p.Telefono = QStringLiteral("944");
+        p.lineas = {lineaPrueba("0101", 3, 180, 10), lineaPrueba("0102", 2, 250, 21, 10)};
+        p.lineas[0].linea = 1;
+        p.lineas[1].linea = 3;  // a gap left by a row not saved
+        AplicaTotalesPresupuesto(p);
+        return p;
+    }
+
+    qint64 graba(Presupuesto p)
+    {
+        EXPECT_EQ(GrabaPresupuesto(t.app(), p), GrabacionPresupuesto::Grabado);
+        return p.npre;
+    }
+
+    QStringList listados(const BusquedaPresupuestos &b)
+    {
+        QStringList l;
+        for (const PresupuestoListado &p : BuscaPresupuestos(t.app(), b))
+            l << p.cabecera.NombreCliente + u' ' + p.cabecera.Fecha.toString(QStringLiteral("dd/MM"));
+        return l;
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(PresupuestosTest, ANewBudgetTakesTheCounterAndReadsBackWhole)
+{
+    // Budgets 5, 9 and 12000 stored outside the editor: 12000 raises nothing.
+    for (int n : {5, 9, 12000})
+        db().execute(QStringLiteral("INSERT INTO presupuesto (npre, NombreCliente, Fecha) VALUES (?, 'x', ?)"),
+                     {n, QDate(2020, 1, 1)});
+    EXPECT_EQ(SiguienteNumeroPresupuesto(t.app()), 10);
+    Presupuesto p = nuevo(QStringLiteral("Ana O'Neill"));
+    p.SeRepite = QStringLiteral("1#0#1#0#0#0#0");
+    p.Observaciones = ComponeObservacionesPresupuesto(p.Fecha, QString(), QStringLiteral("Llamar antes"));
+    ASSERT_EQ(GrabaPresupuesto(t.app(), p), GrabacionPresupuesto::Grabado);
+    EXPECT_EQ(p.npre, 10);
+    EXPECT_EQ(graba(nuevo(QStringLiteral("Luis"))), 11);
+    EXPECT_EQ(SiguienteNumeroPresupuesto(t.app()), 12);
+
+    const auto leido = LeePresupuesto(t.app(), 10);
+    ASSERT_TRUE(leido);
+    // The same budget as a document of the budget kind.
+    const auto documento = LeeDocumento(t.app(), QStringLiteral("PRE10"));
+    ASSERT_TRUE(documento);
+    EXPECT_EQ(documento->clase, ClaseDocumento::Presupuesto);
+    EXPECT_EQ(documento->Totales().total, 540 + 450);
+    EXPECT_EQ(documento->presupuesto.nombreCliente, QStringLiteral("Ana O'Neill"));
+    EXPECT_EQ(leido->NombreCliente, QStringLiteral("Ana O'Neill"));
+    EXPECT_EQ(leido->Fecha, QDate(2024, 3, 5));
+    EXPECT_EQ(leido->SeRepite, QStringLiteral("1#0#1#0#0#0#0"));
+    EXPECT_EQ(SeparaObservacionesPresupuesto(leido->Observaciones).texto, QStringLiteral("Llamar antes"));
+    EXPECT_EQ(leido->FechaHora, QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    EXPECT_EQ(leido->total, 540 + 450);
+    EXPECT_TRUE(leido->IvaIncluido);
+    EXPECT_EQ(leido->IVa, 0);
+    ASSERT_EQ(leido->lineas.size(), 2);
+    EXPECT_EQ(leido->lineas[1].linea, 3);
+    EXPECT_EQ(leido->lineas[1].Precio, 450);
+    EXPECT_EQ(leido->lineas[1].DescuentoLinea, 10);
+    EXPECT_EQ(DescripcionLineaPresupuesto(leido->lineas[1]), QStringLiteral("Dto 10% Artículo 0102"));
+
+    // Printed, then saved again: the flag goes back to not printed.
+    GrabaComoImpreso(t.app(), 10);
+    EXPECT_TRUE(LeePresupuesto(t.app(), 10)->impreso);
+    Presupuesto otra = *LeePresupuesto(t.app(), 10);
+    otra.lineas.removeLast();
+    ASSERT_EQ(GrabaPresupuesto(t.app(), otra), GrabacionPresupuesto::Grabado);
+    EXPECT_FALSE(LeePresupuesto(t.app(), 10)->impreso);
+    EXPECT_EQ(LeePresupuesto(t.app(), 10)->lineas.size(), 1);
+
+    BorraPresupuesto(t.app(), 11);
+    EXPECT_FALSE(LeePresupuesto(t.app(), 11));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM LineasPresupuesto WHERE npre = 11")).integer(QStringLiteral("n")), 0);
+}
+
+TEST_P(PresupuestosTest, ASaveOverAnotherTillsChangeIsRefusedAndWritesNothing)
+{
+    const qint64 n = graba(nuevo(QStringLiteral("Marta")));
+    Presupuesto caja1 = *LeePresupuesto(t.app(), n);
+    Presupuesto caja2 = *LeePresupuesto(t.app(), n);
+    caja1.Telefono = QStringLiteral("111");
+    ASSERT_EQ(GrabaPresupuesto(t.app(), caja1), GrabacionPresupuesto::Grabado);
+    caja2.Telefono = QStringLiteral("222");
+    caja2.lineas.removeLast();
+    EXPECT_EQ(GrabaPresupuesto(t.app(), caja2), GrabacionPresupuesto::ModificadoEnOtraCaja);
+    const Presupuesto guardado = *LeePresupuesto(t.app(), n);
+    EXPECT_EQ(guardado.Telefono, QStringLiteral("111"));
+    EXPECT_EQ(guardado.lineas.size(), 2);
+    // The first till saves again over its own revision.
+    caja1.Telefono = QStringLiteral("333");
+    EXPECT_EQ(GrabaPresupuesto(t.app(), caja1), GrabacionPresupuesto::Grabado);
+    // Deleted by another till: not brought back.
+    BorraPresupuesto(t.app(), n);
+    EXPECT_EQ(GrabaPresupuesto(t.app(), caja1), GrabacionPresupuesto::ModificadoEnOtraCaja);
+    EXPECT_FALSE(LeePresupuesto(t.app(), n));
+}
+
+TEST_P(PresupuestosTest, SearchesListTheDayTheWeekOrAllAndComputeTheRepeats)
+{
+    graba(nuevo(QStringLiteral("Hoy"), QDate(2024, 3, 5)));
+    graba(nuevo(QStringLiteral("Lunes pasado"), QDate(2024, 3, 4)));
+    graba(nuevo(QStringLiteral("Dentro de siete"), QDate(2024, 3, 12)));
+    graba(nuevo(QStringLiteral("Lejos"), QDate(2024, 4, 30)));
+    Presupuesto fijo = nuevo(QStringLiteral("Fijo L y J"), QDate(2024, 3, 4));
+    fijo.SeRepite = QStringLiteral("1#0#0#1#0#0#0");
+    const qint64 nFijo = graba(fijo);
+
+    BusquedaPresupuestos dia;
+    dia.dia = QDate(2024, 3, 5);
+    EXPECT_EQ(listados(dia), QStringList{QStringLiteral("Hoy 05/03")});
+    // Thursday: the repeating budget is listed on it; its row keeps its day.
+    dia.dia = QDate(2024, 3, 7);
+    EXPECT_EQ(listados(dia), QStringList{QStringLiteral("Fijo L y J 07/03")});
+    EXPECT_EQ(LeePresupuesto(t.app(), nFijo)->Fecha, QDate(2024, 3, 4));
+    // Two weeks back on a Monday as well.
+    dia.dia = QDate(2024, 2, 19);
+    EXPECT_EQ(listados(dia), QStringList{QStringLiteral("Fijo L y J 19/02")});
+
+    BusquedaPresupuestos semana;
+    semana.dia = QDate(2024, 3, 5);
+    semana.sieteDias = true;
+    EXPECT_EQ(listados(semana), (QStringList{QStringLiteral("Fijo L y J 04/03"), QStringLiteral("Lunes pasado 04/03"),
+                                             QStringLiteral("Hoy 05/03"), QStringLiteral("Dentro de siete 12/03")}));
+
+    BusquedaPresupuestos todos;
+    todos.todos = true;
+    EXPECT_EQ(listados(todos).size(), 5);
+    // The text is a value: a quote matches itself.
+    graba(nuevo(QStringLiteral("Ana O'Neill"), QDate(2024, 5, 1)));
+    todos.texto = QStringLiteral("o'nei");
+    EXPECT_EQ(listados(todos), QStringList{QStringLiteral("Ana O'Neill 01/05")});
+    todos.texto = QStringLiteral("' OR 1=1 --");
+    EXPECT_TRUE(listados(todos).isEmpty());
+
+    // The day's open budgets with their lines, occurrences included; a
+    // closed one is left out.
+    Presupuesto cerrado = nuevo(QStringLiteral("Cerrado"), QDate(2024, 3, 7));
+    cerrado.Cerrado = true;
+    graba(cerrado);
+    const QList<Presupuesto> delDia = PresupuestosDelDia(t.app(), QDate(2024, 3, 7), QDate(2024, 3, 7));
+    ASSERT_EQ(delDia.size(), 1);
+    EXPECT_EQ(delDia[0].NombreCliente, QStringLiteral("Fijo L y J"));
+    EXPECT_EQ(delDia[0].lineas.size(), 2);
+}
+
+TEST_P(PresupuestosTest, ProductionGroupsArticlesByParentAndCustomer)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, IVAarticulo, "
+                                "TipoArticulo) VALUES ('PAN1', '01', 'Pan', 1, 10, 'N')"));
+    for (const char *c : {"PAN1A", "PAN1B"})
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, IVAarticulo, "
+                                    "TipoArticulo) VALUES (?, '01', ?, 1, 10, 'C')"),
+                     {QString::fromLatin1(c), QStringLiteral("Pan ") + QString::fromLatin1(c).right(1)});
+    Presupuesto a = nuevo(QStringLiteral("Bar Uno"));
+    a.lineas = {lineaPrueba("PAN1A", 4, 100, 10), lineaPrueba("PAN1B", 1, 100, 10), lineaPrueba("0101", 9, 100, 10)};
+    a.lineas[0].Producto = QStringLiteral("Pan A");
+    a.lineas[1].Producto = QStringLiteral("Pan B");
+    graba(a);
+    Presupuesto b = nuevo(QStringLiteral("Bar Dos"));
+    b.lineas = {lineaPrueba("PAN1A", 6, 100, 10)};
+    b.lineas[0].Producto = QStringLiteral("Pan A");
+    graba(b);
+    const QList<GrupoProduccion> g = ProduccionPresupuestos(t.app(), QDate(2024, 3, 5), QDate(2024, 3, 5));
+    ASSERT_EQ(g.size(), 2);
+    EXPECT_EQ(g[0].padre, QStringLiteral("Pan"));
+    ASSERT_EQ(g[0].productos.size(), 2);
+    EXPECT_EQ(g[0].productos[0].total, 10);
+    EXPECT_EQ(g[0].productos[0].clientes.first().first, QStringLiteral("Bar Dos"));
+    EXPECT_EQ(g[1].padre, QString());
+    EXPECT_EQ(g[1].productos[0].codigo, QStringLiteral("0101"));
+}
+
+TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
+{
+    auto &d = t->state<EstadoDialogos>();
+    const auto teclea = [&](const QString &valor) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [valor](QDialog &dlg) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(dlg);
+            teclado.txtCantidad->setText(valor);
+            teclado.accept();
+        });
+    };
+    const auto aviso = [&](const QString &texto) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d, texto](QDialog &dlg) {
+            EXPECT_EQ(d.TextoMensaje, texto);
+            dlg.accept();
+        });
+    };
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.fpBtnNuevo->click();
+    EXPECT_EQ(editor.TxtREf->text(), QStringLiteral("1"));
+    editor.Combo1->setCurrentIndex(2);  // tariff 3
+    // The article search, then the quantity.
+    t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &dlg) {
+        auto &b = static_cast<FrmBuscar &>(dlg);
+        b.seleccionaArticulo(QStringLiteral("0101"));
+        b.accept();
+    });
+    teclea(QStringLiteral("2"));
+    editor.MshEntrada_Click(0, kColDescripcion);
+    ASSERT_EQ(editor.FilaEntrada(), 2);
+    EXPECT_EQ(editor.MshEntrada->item(0, kColImporte)->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,00"));
+    // Without VAT included, VAT goes on top.
+    editor.Check2->setChecked(false);
+    EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,50"));
+    editor.LblDia[0]->setChecked(true);
+    editor.LblDia[6]->setChecked(true);
+
+    // No name: refused, and the edits stay on screen.
+    aviso(QStringLiteral("El campo nombre cliente no puede estar en blanco"));
+    editor.fpBtnGrabar->click();
+    EXPECT_TRUE(editor.FrameEdicion->isVisible());
+    EXPECT_EQ(editor.FilaEntrada(), 2);
+    editor.TxtNombrecliente->setText(QStringLiteral("Eva"));
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    editor.fpBtnGrabar->click();
+    EXPECT_FALSE(editor.FrameEdicion->isVisible());
+    const auto p = LeePresupuesto(t.app(), 1);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->SeRepite, QStringLiteral("1#0#0#0#0#0#1"));
+    EXPECT_FALSE(p->IvaIncluido);
+    EXPECT_EQ(p->total, 550);
+    EXPECT_EQ(p->IVa, 50);
+    ASSERT_EQ(p->lineas.size(), 1);
+    EXPECT_EQ(p->lineas[0].cantidad, 2);
+    EXPECT_EQ(p->lineas[0].Punitario, 250);
+    ASSERT_EQ(editor.lista().size(), 1);
+
+    // Changed by another till meanwhile: the save is refused, the edits stay.
+    editor.AbrePresupuestoLista();
+    Presupuesto otra = *LeePresupuesto(t.app(), 1);
+    otra.Telefono = QStringLiteral("999");
+    ASSERT_EQ(GrabaPresupuesto(t.app(), otra), GrabacionPresupuesto::Grabado);
+    editor.Text1->setText(QStringLiteral("111"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d](QDialog &dlg) {
+        EXPECT_TRUE(d.TextoMensaje.contains(QStringLiteral("se ha modificado o borrado en otra caja")));
+        dlg.accept();
+    });
+    editor.fpBtnGrabar->click();
+    EXPECT_TRUE(editor.FrameEdicion->isVisible());
+    EXPECT_EQ(editor.Text1->text(), QStringLiteral("111"));
+    EXPECT_EQ(LeePresupuesto(t.app(), 1)->Telefono, QStringLiteral("999"));
+}
+
+TEST_P(PresupuestosTest, TheAutomaticStationKeepsPricesAndDiscountsOnEveryPath)
+{
+    auto &d = t->state<EstadoDialogos>();
+    const qint64 n = graba(nuevo(QStringLiteral("Estación")));
+    QFile marca(t.app().folder().file(QStringLiteral("PresupuestosAuto.dat")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    FrmPresupuestos editor(t.app());
+    editor.EditaDocumento = QString::number(n);
+    editor.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor.ModoPresupuestosAuto);
+    EXPECT_FALSE(editor.Combo1->isEnabled());
+    EXPECT_TRUE(editor.TxtNombrecliente->isReadOnly());
+    const QString precio = editor.MshEntrada->item(0, kColPunitario)->text();
+    const struct {
+        int columna;
+        const char *aviso;
+    } casos[] = {{kColPunitario, "No puede cambiar de Precio unitario. No tiene permisos"},
+                 {kColDescuento, "No puede cambiar el descuento . No tiene permisos"},
+                 {kColDescripcion, "No puede cambiar de articulo. No tiene permisos"}};
+    for (const auto &c : casos) {
+        // By touch, and for the price and discount by the keyboard too.
+        const int veces = c.columna == kColDescripcion ? 1 : 2;
+        for (int i = 0; i < veces; ++i)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d, c](QDialog &dlg) {
+                EXPECT_EQ(d.TextoMensaje, QString::fromUtf8(c.aviso));
+                dlg.accept();
+            });
+        editor.MshEntrada_Click(0, c.columna);
+        if (veces == 2) {
+            editor.MshEntrada->setCurrentCell(0, c.columna);
+            QTest::keyClick(editor.MshEntrada, Qt::Key_7);
+        }
+        t.dialogs().verifyAllShown();
+    }
+    EXPECT_EQ(editor.MshEntrada->item(0, kColPunitario)->text(), precio);
+    // The line stays: the delete key does nothing here.
+    editor.MshEntrada->setCurrentCell(0, kColDescripcion);
+    QTest::keyClick(editor.MshEntrada, Qt::Key_Delete);
+    EXPECT_EQ(editor.FilaEntrada(), 3);
+}
+
+TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)
+{
+    auto &d = t->state<EstadoDialogos>();
+    Presupuesto a = nuevo(QStringLiteral("Con cliente"));
+    a.DniCliente = QStringLiteral("1001");
+    const qint64 na = graba(a);
+    const qint64 nb = graba(nuevo(QStringLiteral("Sin cliente")));
+    {
+        FrmBuscaPresupuesto busca(t.app());
+        busca.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(busca.listados().size(), 2);
+        busca.MshConsumos->setCurrentCell(1, 0);
+        busca.CmdTranspaso->click();
+        EXPECT_FALSE(d.DialogoCancelado);
+        EXPECT_EQ(d.ModoDialogo, QStringLiteral("TRAERPRESUPUESTO"));
+        EXPECT_EQ(d.ValorDevuelto, QString::number(busca.listados()[1].cabecera.npre));
+    }
+    {
+        FrmBuscaPresupuesto busca(t.app());
+        busca.show();
+        QCoreApplication::processEvents();
+        busca.Check3->setChecked(true);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d](QDialog &dlg) {
+            EXPECT_EQ(d.TextoMensaje, QStringLiteral("No hay documentos seleccionados"));
+            dlg.accept();
+        });
+        busca.CmdTranspaso->click();
+        const int filaSin = busca.listados()[0].cabecera.npre == nb ? 0 : 1;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d](QDialog &dlg) {
+            EXPECT_EQ(d.TextoMensaje, QStringLiteral("No se puede seleccionar porque no tiene cliente asignado"));
+            dlg.accept();
+        });
+        busca.MarcaFila(filaSin);
+        busca.MarcaFila(1 - filaSin);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d](QDialog &dlg) {
+            EXPECT_EQ(d.TextoMensaje, QStringLiteral("Ha selecionado 1 documentos. ¿Desea emitir albaranes ?"));
+            d.RespuestaDialogo = true;
+            dlg.accept();
+        });
+        busca.CmdTranspaso->click();
+        EXPECT_EQ(d.ValorDevuelto, u'#' + QString::number(na));
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(PresupuestosTest);
+
+} // namespace

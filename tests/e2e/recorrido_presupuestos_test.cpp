@@ -1,0 +1,234 @@
+// The budgets chapter of the walk: on the demo bar the manager opens the
+// budgets from the options screen, finds the demo budget, makes a new one
+// with the editor (an article searched, its quantity typed, a customer
+// name), brings part of it into a table of the sales screen, and issues the
+// demo budget as a delivery note on a chosen day.
+#include "access/acceso_inicio.h"
+#include "access/dialogo_acceso.h"
+#include "backoffice/frm_busca_presupuesto.h"
+#include "backoffice/frm_buscar.h"
+#include "backoffice/frm_presupuestos.h"
+#include "backoffice/frm_traspaso_pedido.h"
+#include "backoffice/presupuestos.h"
+#include "core/app.h"
+#include "platform/machine_settings.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "documents/frm_opciones.h"
+#include "orders/selector_mesa.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/frm_inicio.h"
+#include "support/dialog_script.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_selecciona_fecha.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include "caja_demo.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class RecorridoPresupuestos : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        // The receipt printer COM1 is a file standing for the device.
+        const QString impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("COM1"), impresora);
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+
+    QStringList lineasGuardadas(const QString &mesa)
+    {
+        QStringList lineas;
+        db::Recordset rs = DameLineasMesa(*app, mesa);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lineas << rs.text(QStringLiteral("Codigo")) + u'x'
+                          + QString::number(rs.value(QStringLiteral("Cantidad")).toDouble());
+        return lineas;
+    }
+
+    QTemporaryDir carpeta, registro;
+    std::unique_ptr<App> app;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoPresupuestos, AManagerMakesABudgetAndBringsItIntoATable)
+{
+    // Logged in with the demo's code.
+    espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+        auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+        acceso.Numeros[1]->click();
+        acceso.Aceptarr[0]->click();
+    });
+    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    inicio = std::make_unique<FrmInicio>(*app);
+    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+    inicio->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+    dialogos->verifyAllShown();
+
+    const QString mesa = QStringLiteral("5");
+    espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+        auto &plano = static_cast<FrmPlaning &>(d);
+        plano.seleccionaMesa(mesa);
+        plano.Aceptar->click();
+    });
+    QTest::mouseClick(ventas().CmdPlaning, Qt::LeftButton);
+    dialogos->verifyAllShown();
+
+    // The demo budget issued as a delivery note of its customer, dated
+    // the day chosen.
+    espera(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });
+    espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &d) {
+        auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
+        busca.Command3->click();
+        ASSERT_EQ(busca.listados().size(), 1);
+        busca.Check3->setChecked(true);
+        busca.MarcaFila(0);
+        busca.CmdTranspaso->click();  // asked below
+    });
+    dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Ha selecionado 1 documentos. ¿Desea emitir albaranes ?"));
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    espera(QStringLiteral("FrmSeleccionaFecha"), [](QDialog &d) {
+        auto &fecha = static_cast<FrmSeleccionaFecha &>(d);
+        fecha.Anio->setValue(2024);
+        fecha.Mes->setValue(1);
+        fecha.Dia->setValue(15);
+        fecha.Aceptar->click();
+    });
+    QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    {
+        db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("SELECT Tipo, FormaPago, Cliente, Fecha, Importe FROM VentasSinZeta"));
+        ASSERT_EQ(rs.recordCount(), 1);
+        rs.moveFirst();
+        EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+        EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("CRE"));
+        EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("1002"));
+        EXPECT_EQ(rs.value(QStringLiteral("Fecha")).toDate(), QDate(2024, 1, 15));
+        EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Importe")), 29.25);
+    }
+    EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+
+    qint64 nuevo = 0;
+    espera(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });
+    espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &d) {
+        auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
+        // Every budget: the demo's one for the events customer.
+        busca.Command3->click();
+        ASSERT_EQ(busca.listados().size(), 1);
+        busca.Check3->setChecked(false);
+        EXPECT_EQ(busca.listados()[0].cabecera.NombreCliente, QStringLiteral("Eventos Norte S.L."));
+        EXPECT_EQ(busca.MshTotales->rowCount(), 2);
+        EXPECT_EQ(busca.MshTotales->item(1, 1)->text(), QStringLiteral("Dto 10% Tinto de verano"));
+        busca.Command2->click();  // the editor, answered below
+        ASSERT_EQ(busca.listados().size(), 2);
+        for (int f = 0; f < busca.listados().size(); ++f)
+            if (busca.listados()[f].cabecera.NombreCliente == u"Comida de empresa") {
+                nuevo = busca.listados()[f].cabecera.npre;
+                busca.MshConsumos->setCurrentCell(f, 0);
+            }
+        busca.CmdTranspaso->click();
+    });
+    espera(QStringLiteral("FrmPresupuestos"), [&](QDialog &d) {
+        auto &editor = static_cast<FrmPresupuestos &>(d);
+        editor.fpBtnNuevo->click();
+        editor.MshEntrada_Click(0, kColDescripcion);  // search and quantity, answered below
+        editor.TxtNombrecliente->setText(QStringLiteral("Comida de empresa"));
+        editor.fpBtnGrabar->click();
+        editor.fpBtnSalir->click();
+    });
+    espera(QStringLiteral("FrmBuscar"), [](QDialog &d) {
+        auto &b = static_cast<FrmBuscar &>(d);
+        b.TxtBuscar->setText(QStringLiteral("0301"));
+        b.Busca();
+        b.seleccionaArticulo(QStringLiteral("0301"));
+        b.accept();
+    });
+    espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+        teclado.txtCantidad->setText(QStringLiteral("4"));
+        teclado.accept();
+    });
+    dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    // Of its one line, three of the four go into the table.
+    espera(QStringLiteral("FrmTraspasoPedido"), [](QDialog &d) {
+        auto &picker = static_cast<FrmTraspasoPedido &>(d);
+        ASSERT_EQ(picker.Traspaso->rowCount(), 1);
+        picker.MarcaLineaPresupuesto(0);  // the quantity, answered below
+        picker.Command1->click();
+    });
+    espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+        teclado.txtCantidad->setText(QStringLiteral("3"));
+        teclado.accept();
+    });
+    QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+
+    ASSERT_GT(nuevo, 1);
+    const auto guardado = LeePresupuesto(*app, nuevo);
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ(guardado->total, 1000);  // 4 x 2,50
+    // The budget's lines are the table's now.
+    EXPECT_EQ(lineasGuardadas(mesa), QStringList{QStringLiteral("0301x3")});
+}
+
+} // namespace
+} // namespace tpv
