@@ -314,9 +314,10 @@ TEST_P(SesionCajaTest, RightsThatCannotBeReadKeepAClosedSessionShutWithoutACount
         f.salir();
     });
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.reject(); });  // "¿Desea apagar el equipo?"
-    apagado(false);
+    apagado(false, true);
     CalculaestadoSesionSalir(t.app());
     t.dialogs().verifyAllShown();
+    t->state<EstadoEnergia>().Terminando = false;
     EXPECT_EQ(avisos, QStringList(9, noLeidos));
     EXPECT_FALSE(sesion().Estado);
 

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +197,8 @@ TEST_F(BalanzaPuerto, TheReconnectActsByKind)
 
     // A process that now holds the id of the one the till started is not
     // the till's: the next reconnect leaves it running.
+    // Started a few clock ticks later, so its start time is its own.
+    QThread::msleep(50);
     QProcess otro;
     otro.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     ASSERT_TRUE(otro.waitForStarted());
