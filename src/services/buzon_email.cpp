@@ -1,6 +1,7 @@
 #include "services/buzon_email.h"
 
 #include "core/fichero_privado.h"
+#include "services/cola_correo.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -38,22 +39,6 @@ bool anadeLineasBuzon(const QString &ruta, const QStringList &lineas, const QStr
     for (const QString &l : lineas)
         bytes += l.toLatin1() + "\r\n";
     return AnadeFicheroPrivado(ruta, bytes);
-}
-
-// The lines of a text file written by anadeLineasBuzon; nothing when it
-// cannot be read.
-std::optional<QStringList> leeLineasBuzon(const QString &ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QString texto = QString::fromLatin1(f.readAll());
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (texto.endsWith(u'\n'))
-        texto.chop(1);
-    if (texto.isEmpty())
-        return QStringList{};
-    return texto.split(u'\n');
 }
 
 } // namespace
@@ -156,11 +141,6 @@ QString DejaAdjuntoBuzon(App &app, const QString &direcciones, const QString &fi
     return destino;
 }
 
-QString RutaEmailPendiente(App &app)
-{
-    return QDir(DameRutaPrograma(app)).filePath(QStringLiteral("EmailPendiente.txt"));
-}
-
 FrmEmail::FrmEmail(App &app, const QStringList &lineas, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
@@ -201,57 +181,41 @@ void FrmEmail::showEvent(QShowEvent *event)
     });
 }
 
-bool FrmEmail::guardaPendiente()
-{
-    const QString ruta = RutaEmailPendiente(m_app);
-    QStringList lineas;
-    if (QFile::exists(ruta))
-        lineas << QString() << QStringLiteral("----") << QString();
-    lineas << m_lineas;
-    return anadeLineasBuzon(ruta, lineas, QString());
-}
-
 void FrmEmail::EnviaEmail()
 {
     txtStatus->clear();
-    const QString pendiente = RutaEmailPendiente(m_app);
-    const bool guardado = guardaPendiente();
-    QString carpeta = m_app.state<AjustesCaja>().CarpetaEmail;
-    carpeta.replace(u'\\', u'/');
-    if (!m_app.state<DispositivosInicio>().EnvioEmailCarpeta || carpeta.trimmed().isEmpty()) {
-        txtStatus->addItem(QStringLiteral("No hay carpeta de envio"));
-        if (guardado) {
-            Aviso(m_app, QStringLiteral("No hay carpeta de envío de email: el mensaje queda pendiente"));
-        } else {
-            EscribeLog(m_app, QStringLiteral("Email ") + AsuntoEmail + QStringLiteral(" Fallo No se puede guardar el email pendiente"));
-            Aviso(m_app, QStringLiteral("No se puede guardar el email pendiente"));
-        }
-        return;
-    }
-    // Every mail not sent yet goes out with this one.
-    QStringList cuerpo = m_lineas;
-    if (guardado)
-        if (const auto todo = leeLineasBuzon(pendiente))
-            cuerpo = *todo;
-    txtMessageText->setPlainText(cuerpo.join(u'\n'));
     const QString direccion = m_app.state<DestinoEmail>().EmailDestinatario.trimmed();
-    const QString nombre =
-        NombreSeguroBuzon((direccion.isEmpty() ? QString() : direccion + u'#') + AsuntoEmail) + QStringLiteral(".txt");
-    const bool ok = QDir().mkpath(carpeta)
-                    && anadeLineasBuzon(QDir(carpeta).filePath(nombre), QStringList{CodigoInstalacion(m_app)} + cuerpo,
-                                        QString());
-    if (!ok) {
-        const QString motivo = QStringLiteral("No se puede enviar a la carpeta email");
+    // One queue entry for this mail, with its own recipient: a mail that
+    // waits never leaves with another one, nor to another address.
+    const QString id = EncolaCorreo(m_app, AsuntoEmail, m_lineas.join(u'\n'), {},
+                                    direccion.isEmpty() ? QStringList{} : QStringList{direccion});
+    if (id.isEmpty()) {
+        const QString motivo = QStringLiteral("No se puede guardar el email pendiente");
         txtStatus->addItem(motivo);
         EscribeLog(m_app, QStringLiteral("Email ") + AsuntoEmail + QStringLiteral(" Fallo ") + motivo);
         Aviso(m_app, motivo);
         return;
     }
+    QString carpeta = m_app.state<AjustesCaja>().CarpetaEmail;
+    const bool smtp = CorreoSmtpConfigurado(m_app);
+    if (!smtp && (!m_app.state<DispositivosInicio>().EnvioEmailCarpeta || carpeta.trimmed().isEmpty())) {
+        txtStatus->addItem(QStringLiteral("No hay carpeta de envio"));
+        Aviso(m_app, QStringLiteral("No hay carpeta de envío de email: el mensaje queda pendiente"));
+        return;
+    }
+    txtStatus->addItem(smtp ? QStringLiteral("Conectando con el servidor de correo ...")
+                            : QStringLiteral("Dejando el correo en la carpeta de envio ..."));
+    txtStatus->repaint();
+    const ResultadoSmtp r = EnviaCorreoEnCola(m_app, id);
+    if (!r.enviado) {
+        txtStatus->addItem(r.error);
+        Aviso(m_app, r.error);
+        return;
+    }
     m_enviado = true;
-    if (guardado && !QFile::remove(pendiente))
-        EscribeLog(m_app, QStringLiteral("No se puede borrar ") + pendiente);
     txtStatus->addItem(QStringLiteral("Enviado"));
-    EscribeLog(m_app, QStringLiteral("Email ") + AsuntoEmail + QStringLiteral(" enviado"));
+    // Mails left by earlier failures go out now, each to its own recipients.
+    EnviaColaCorreo(m_app);
 }
 
 bool EnviaEmail(App &app, const QStringList &lineas, const QString &asunto, QWidget *parent)

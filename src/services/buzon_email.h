@@ -66,22 +66,18 @@ QString NombreAdjuntoBuzon(App &app, const QString &direcciones, const QString &
 QString DejaAdjuntoBuzon(App &app, const QString &direcciones, const QString &fichero, const QString &adjunto,
                          bool mueve = false);
 
-// The pending-mail file of the program folder.
-QString RutaEmailPendiente(App &app);
-
 // The e-mail sender screen: the lines given are the body of one mail to
 // EmailDestinatario (DestinoEmail) under the subject AsuntoEmail.
-// When shown it does its work at once and closes itself:
-// - the body is added to "EmailPendiente.txt" in the program folder (after
-//   an empty line, "----" and an empty line when the file was there);
-// - with the outbox in use (EnvioEmailCarpeta and CarpetaEmail set) the
-//   whole pending file goes out as one mail: the outbox file
-//   [address + "#"] + subject + ".txt" (made safe) gets CodigoInstalacion
-//   and the body lines, the pending file is removed and the day log gets
-//   "Email <subject> enviado";
-// - without the outbox the mail stays pending for the next send and the
-//   user is told; a failed write is told and logged
-//   "Email <subject> Fallo <reason>", the mail staying pending.
+// When shown it does its work at once and closes itself: the mail becomes
+// one entry of the mail queue (cola_correo.h) with its own recipient, and
+// is sent at once: through the SMTP server when MAIL_SERVI names one,
+// otherwise written to the outbox folder (EnvioEmailCarpeta, CarpetaEmail)
+// as [address + "#"] + subject + ".txt" (made safe) with CodigoInstalacion
+// and the body lines. Only a mail that went out logs "Email <subject>
+// enviado"; then the mails left waiting by earlier failures go too, each to
+// its own recipients. A failure is told and logged "Email <subject> Fallo
+// <reason>", the mail waiting in the queue; with no way to send it waits
+// and the user is told.
 class FrmEmail : public QDialog
 {
     Q_OBJECT
@@ -105,7 +101,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool guardaPendiente();
     App &m_app;
     QStringList m_lineas;
     bool m_lanzado = false;

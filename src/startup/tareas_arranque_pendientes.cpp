@@ -34,7 +34,6 @@ void ArrancaEnlaceCamarasInicio(App &app)
     MuestraEstadoArranque(app, QString());
 }
 void TareasDiarias(App &) {}               // filled by the daily-tasks work
-void OfreceActualizacion(App &) {}         // filled by the daily-tasks work
 void PreparaControlPresencia(App &app)
 {
     PreparaPresenciaExterna(app);

@@ -1,9 +1,10 @@
 // The e-mail screen and the outbox attachments: a mail goes to the outbox as
-// one text file carrying every mail still pending; without an outbox it
-// waits in "EmailPendiente.txt"; attachment names never leave the folder.
+// its own text file under its own address; without an outbox it waits in
+// the mail queue, alone; attachment names never leave the folder.
 #include "services/buzon_email.h"
 
 #include "services/aviso_recarga.h"
+#include "services/cola_correo.h"
 #include "state/parametros_documentos.h"
 
 #include "state/ajustes_caja.h"
@@ -84,7 +85,7 @@ TEST_F(BuzonEmailTest, AttachmentNamesCarryAddressesAndCodeAndStayInTheOutbox)
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede enviar a la carpeta email")));
 }
 
-TEST_F(BuzonEmailTest, MailsWithoutOutboxWaitAndGoOutTogetherWithTheNextOne)
+TEST_F(BuzonEmailTest, MailsWithoutOutboxWaitEachWithItsOwnAddress)
 {
     t->state<DestinoEmail>().EmailDestinatario = QStringLiteral("jefe@bar.es");
     t->state<AjustesCaja>().CarpetaEmail.clear();
@@ -96,17 +97,23 @@ TEST_F(BuzonEmailTest, MailsWithoutOutboxWaitAndGoOutTogetherWithTheNextOne)
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
                   QStringLiteral("No hay carpeta de envío de email: el mensaje queda pendiente"));
     }
-    EXPECT_EQ(t.folder().read(QStringLiteral("EmailPendiente.txt")), QByteArray("uno\r\n\r\n----\r\n\r\ndos\r\n"));
+    ASSERT_EQ(CorreosEnCola(t.app()).size(), 2);
+    EXPECT_EQ(CorreosEnCola(t.app()).at(0).mensaje.cuerpo, QStringLiteral("uno"));
     EXPECT_FALSE(t.dayLog().contains(QStringLiteral("enviado")));
 
-    // With the outbox the third mail carries all three, under the address.
+    // With the outbox the third mail goes as its own file; the two waiting
+    // follow under the address and subject they were written for.
     t->state<AjustesCaja>().CarpetaEmail = t.folder().file(QStringLiteral("envio"));
+    t->state<DestinoEmail>().EmailDestinatario = QStringLiteral("otro@bar.es");
     t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
     EXPECT_TRUE(EnviaEmail(t.app(), {QStringLiteral("tres")}, QStringLiteral("Caja 1 12/03/2025 21:30")));
-    EXPECT_EQ(salida(), QStringList{QStringLiteral("jefe@bar.es#Caja 1 12-03-2025 21_30.txt")});
-    EXPECT_EQ(lee(salida().value(0)), QByteArray("BAR7\r\nuno\r\n\r\n----\r\n\r\ndos\r\n\r\n----\r\n\r\ntres\r\n"));
-    EXPECT_FALSE(t.folder().exists(QStringLiteral("EmailPendiente.txt")));
+    EXPECT_EQ(salida(), (QStringList{QStringLiteral("jefe@bar.es#Cierre de caja.txt"),
+                                     QStringLiteral("otro@bar.es#Caja 1 12-03-2025 21_30.txt")}));
+    EXPECT_EQ(lee(QStringLiteral("otro@bar.es#Caja 1 12-03-2025 21_30.txt")), QByteArray("BAR7\r\ntres\r\n"));
+    EXPECT_EQ(lee(QStringLiteral("jefe@bar.es#Cierre de caja.txt")), QByteArray("BAR7\r\nuno\r\nBAR7\r\ndos\r\n"));
+    EXPECT_TRUE(CorreosEnCola(t.app()).isEmpty());
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Email Caja 1 12/03/2025 21:30 enviado")));
+    QDir(t.folder().file(QStringLiteral("envio"))).removeRecursively();
 
     // No address: the subject alone; the same subject again appends a block.
     t->state<DestinoEmail>().EmailDestinatario = QStringLiteral("  ");
@@ -134,7 +141,8 @@ TEST_F(BuzonEmailTest, CustomerFilesAreTheOwnersOnlyUnderAnOpenUmask)
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
     EXPECT_FALSE(EnviaEmail(t.app(), {QStringLiteral("pendiente")}, QStringLiteral("Clientes")));
     ::umask(antes);
-    QStringList ficheros{csv, t.folder().file(QStringLiteral("EmailPendiente.txt"))};
+    ASSERT_EQ(CorreosEnCola(t.app()).size(), 1);
+    QStringList ficheros{csv, CarpetaColaCorreo(t.app()) + u'/' + CorreosEnCola(t.app()).first().id + QStringLiteral(".json")};
     for (const QString &f : salida())
         ficheros << t.folder().file(QStringLiteral("envio/") + f);
     EXPECT_EQ(salida().size(), 2);
@@ -157,7 +165,9 @@ TEST_F(BuzonEmailTest, AnOutboxThatCannotBeWrittenKeepsTheMailPending)
     EXPECT_FALSE(EnviaEmail(t.app(), {QStringLiteral("uno")}, QStringLiteral("Cierre de caja")));
     EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No se puede enviar a la carpeta email"));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Email Cierre de caja Fallo No se puede enviar a la carpeta email")));
-    EXPECT_EQ(t.folder().read(QStringLiteral("EmailPendiente.txt")), QByteArray("uno\r\n"));
+    ASSERT_EQ(CorreosEnCola(t.app()).size(), 1);
+    EXPECT_EQ(CorreosEnCola(t.app()).first().mensaje.cuerpo, QStringLiteral("uno"));
+    EXPECT_EQ(CorreosEnCola(t.app()).first().intentos, 1);
 }
 
 TEST_F(BuzonEmailTest, TheScreenShowsTheBodyAndClosesItself)

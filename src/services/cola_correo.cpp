@@ -1,0 +1,311 @@
+#include "services/cola_correo.h"
+
+#include "core/ajustes_maquina.h"
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/fichero_privado.h"
+#include "core/registro_diario.h"
+#include "platform/db_error.h"
+#include "platform/statement_registry.h"
+#include "services/buzon_email.h"
+#include "state/ajustes_caja.h"
+#include "state/destino_email.h"
+#include "state/dispositivos_inicio.h"
+#include "state/parametros_filas_creadas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+
+#include <optional>
+
+namespace tpv {
+
+namespace {
+
+inline const Ajuste<QString> kAjusteClaveCorreo{"Correo", "Clave"};
+inline const Ajuste<QString> kAjusteSeguridadCorreo{"Correo", "Seguridad", QStringLiteral("STARTTLS")};
+inline const Ajuste<QString> kAjusteFicheroCaCorreo{"Correo", "FicheroCa"};
+inline const Ajuste<QString> kAjusteSegundosCorreo{"Correo", "Segundos", QStringLiteral("60")};
+inline const Ajuste<QString> kAjusteRemitenteCorreo{"Correo", "Remitente"};
+
+QString rutaEntrada(App &app, const QString &id) { return CarpetaColaCorreo(app) + u'/' + id + QStringLiteral(".json"); }
+QString carpetaAdjuntos(App &app, const QString &id) { return CarpetaColaCorreo(app) + u'/' + id + QStringLiteral(".adj"); }
+
+// An id names a file of the queue folder and nothing else.
+bool idValido(const QString &id)
+{
+    if (id.isEmpty() || id.size() > 80)
+        return false;
+    for (const QChar c : id)
+        if (!(c.isLetterOrNumber() || c == u'-' || c == u'_'))
+            return false;
+    return true;
+}
+
+QJsonObject aJson(const EntradaColaCorreo &e)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("asunto"), e.mensaje.asunto);
+    o.insert(QStringLiteral("cuerpo"), e.mensaje.cuerpo);
+    o.insert(QStringLiteral("destinatarios"), QJsonArray::fromStringList(e.mensaje.destinatarios));
+    QStringList adjuntos;
+    for (const QString &a : e.mensaje.adjuntos)
+        adjuntos << QFileInfo(a).fileName();
+    o.insert(QStringLiteral("adjuntos"), QJsonArray::fromStringList(adjuntos));
+    o.insert(QStringLiteral("creada"), e.creada.toString(Qt::ISODate));
+    o.insert(QStringLiteral("intentos"), e.intentos);
+    o.insert(QStringLiteral("ultimoError"), e.ultimoError);
+    return o;
+}
+
+QStringList textos(const QJsonValue &v)
+{
+    QStringList out;
+    for (const QJsonValue &x : v.toArray())
+        out << x.toString();
+    return out;
+}
+
+std::optional<EntradaColaCorreo> leeEntrada(App &app, const QString &id)
+{
+    QFile f(rutaEntrada(app, id));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    EntradaColaCorreo e;
+    e.id = id;
+    e.mensaje.asunto = o.value(QStringLiteral("asunto")).toString();
+    e.mensaje.cuerpo = o.value(QStringLiteral("cuerpo")).toString();
+    e.mensaje.destinatarios = textos(o.value(QStringLiteral("destinatarios")));
+    for (const QString &a : textos(o.value(QStringLiteral("adjuntos"))))
+        if (!a.isEmpty() && !a.contains(u'/') && a != u"." && a != u"..")
+            e.mensaje.adjuntos << carpetaAdjuntos(app, id) + u'/' + a;
+    e.creada = QDateTime::fromString(o.value(QStringLiteral("creada")).toString(), Qt::ISODate);
+    e.intentos = o.value(QStringLiteral("intentos")).toInt();
+    e.ultimoError = o.value(QStringLiteral("ultimoError")).toString();
+    return e;
+}
+
+bool grabaEntrada(App &app, const EntradaColaCorreo &e)
+{
+    return EscribeFicheroPrivado(rutaEntrada(app, e.id), QJsonDocument(aJson(e)).toJson(QJsonDocument::Indented));
+}
+
+void quitaEntrada(App &app, const QString &id)
+{
+    QDir(carpetaAdjuntos(app, id)).removeRecursively();
+    QFile::remove(rutaEntrada(app, id));
+}
+
+std::optional<QString> valorParametro(App &app, const QString &codigo)
+{
+    const db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL("SELECT valor FROM parametros WHERE codigo = ?"), {codigo});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.isNull(QStringLiteral("valor")) ? QString() : rs.text(QStringLiteral("valor"));
+}
+
+QString parametroTexto(App &app, const QString &codigo)
+{
+    try {
+        return valorParametro(app, codigo).value_or(QString()).trimmed();
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
+// A password kept in the clear in the shared table moves to this machine's
+// owner-only settings and the table keeps none.
+void mueveClaveAntigua(App &app)
+{
+    try {
+        const auto antigua = valorParametro(app, QStringLiteral("MAIL_CLAVE"));
+        if (!antigua || antigua->isEmpty())
+            return;
+        if (kAjusteClaveCorreo.lee(app).isEmpty() && !kAjusteClaveCorreo.guarda(app, *antigua))
+            return;
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE parametros SET valor = '' WHERE codigo = 'MAIL_CLAVE'"));
+        EscribeLog(app, QStringLiteral("La clave del correo pasa a los ajustes de la máquina"));
+    } catch (const db::DbError &) {
+    }
+}
+
+// The outside mailer's way: the body as the outbox text file of the
+// message's own address, its attachments named for the same addresses.
+ResultadoSmtp dejaEnBuzon(App &app, const EntradaColaCorreo &e)
+{
+    ResultadoSmtp r;
+    QString carpeta = app.state<AjustesCaja>().CarpetaEmail;
+    carpeta.replace(u'\\', u'/');
+    const QString direcciones = e.mensaje.destinatarios.join(u';');
+    const QString nombre =
+        NombreSeguroBuzon((direcciones.isEmpty() ? QString() : direcciones + u'#') + e.mensaje.asunto)
+        + QStringLiteral(".txt");
+    QString cuerpo = e.mensaje.cuerpo;
+    cuerpo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QByteArray bytes = CodigoInstalacion(app).toLatin1() + "\r\n";
+    if (!cuerpo.isEmpty())
+        for (const QString &l : cuerpo.split(u'\n'))
+            bytes += l.toLatin1() + "\r\n";
+    bool ok = !carpeta.trimmed().isEmpty() && QDir().mkpath(carpeta)
+              && QFileInfo(QDir(carpeta).filePath(nombre)).absolutePath() == QDir(carpeta).absolutePath()
+              && AnadeFicheroPrivado(QDir(carpeta).filePath(nombre), bytes);
+    for (const QString &a : e.mensaje.adjuntos)
+        if (ok)
+            ok = !DejaAdjuntoBuzon(app, direcciones, a, QFileInfo(a).fileName()).isEmpty();
+    r.enviado = ok;
+    if (!ok)
+        r.error = QStringLiteral("No se puede enviar a la carpeta email");
+    return r;
+}
+
+} // namespace
+
+QString CarpetaColaCorreo(App &app)
+{
+    return DameRutaPrograma(app) + QStringLiteral("/correo/cola");
+}
+
+QString EncolaCorreo(App &app, const QString &asunto, const QString &cuerpo, const QStringList &adjuntos,
+                     const QStringList &destinatarios)
+{
+    EntradaColaCorreo e;
+    e.creada = QDateTime::currentDateTime();
+    e.id = e.creada.toString(QStringLiteral("yyyyMMddHHmmsszzz")) + u'-'
+           + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    e.mensaje.asunto = asunto;
+    e.mensaje.cuerpo = cuerpo;
+    for (const QString &d : destinatarios)
+        for (const QString &una : d.split(u';', Qt::SkipEmptyParts))
+            if (!una.trimmed().isEmpty())
+                e.mensaje.destinatarios << una.trimmed();
+    if (e.mensaje.destinatarios.isEmpty()) {
+        const QString defecto = app.state<DestinoEmail>().EmailDestinatario.trimmed();
+        if (!defecto.isEmpty())
+            e.mensaje.destinatarios << defecto;
+    }
+    const QString carpeta = CarpetaColaCorreo(app);
+    bool ok = QDir().mkpath(carpeta);
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (ok && !adjuntos.isEmpty()) {
+        const QString destino = carpetaAdjuntos(app, e.id);
+        ok = QDir().mkpath(destino);
+        for (const QString &a : adjuntos) {
+            if (!ok)
+                break;
+            QFile origen(a);
+            ok = origen.open(QIODevice::ReadOnly);
+            const QString copia = destino + u'/' + NombreSeguroBuzon(QFileInfo(a).fileName());
+            ok = ok && !QFileInfo(a).fileName().isEmpty() && EscribeFicheroPrivado(copia, origen.readAll());
+            if (ok)
+                e.mensaje.adjuntos << copia;
+        }
+    }
+    if (ok)
+        ok = grabaEntrada(app, e);
+    if (!ok) {
+        quitaEntrada(app, e.id);
+        EscribeLog(app, QStringLiteral("No se puede guardar el correo ") + asunto);
+        return {};
+    }
+    return e.id;
+}
+
+QList<EntradaColaCorreo> CorreosEnCola(App &app)
+{
+    QList<EntradaColaCorreo> out;
+    const QStringList nombres =
+        QDir(CarpetaColaCorreo(app)).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (const QString &n : nombres) {
+        const QString id = n.chopped(5);
+        if (!idValido(id))
+            continue;
+        if (auto e = leeEntrada(app, id))
+            out << *e;
+    }
+    return out;
+}
+
+AjustesSmtp CuentaSmtp(App &app)
+{
+    mueveClaveAntigua(app);
+    AjustesSmtp c;
+    PartesServidorSmtp(parametroTexto(app, QStringLiteral("MAIL_SERVI")), c.servidor, c.puerto);
+    c.usuario = parametroTexto(app, QStringLiteral("MAIL_USER"));
+    // The sender is the user name when that is an address.
+    c.remitente = kAjusteRemitenteCorreo.lee(app).trimmed();
+    if (c.remitente.isEmpty())
+        c.remitente = c.usuario;
+    QString tipo = app.state<ParametrosFilasCreadas>().MailTipoAuto;
+    if (tipo.isEmpty())
+        tipo = parametroTexto(app, QStringLiteral("MAIL_TIPO_AUTO"));
+    c.autenticacion = AutenticacionDeTipo(tipo);
+    c.clave = kAjusteClaveCorreo.lee(app);
+    c.seguridad = SeguridadDeTexto(kAjusteSeguridadCorreo.lee(app));
+    c.ficheroCa = kAjusteFicheroCaCorreo.lee(app).trimmed();
+    bool ok = false;
+    const int segundos = kAjusteSegundosCorreo.lee(app).toInt(&ok);
+    if (ok && segundos > 0 && segundos <= 600)
+        c.segundosTotal = segundos;
+    c.segundosConexion = qMin(c.segundosTotal, 15);
+    return c;
+}
+
+bool CorreoSmtpConfigurado(App &app)
+{
+    return !parametroTexto(app, QStringLiteral("MAIL_SERVI")).isEmpty();
+}
+
+ResultadoSmtp EnviaCorreoEnCola(App &app, const QString &id)
+{
+    ResultadoSmtp r;
+    if (!idValido(id)) {
+        r.error = QStringLiteral("El correo no está en la cola");
+        return r;
+    }
+    auto e = leeEntrada(app, id);
+    if (!e) {
+        r.error = QStringLiteral("El correo no está en la cola");
+        return r;
+    }
+    QString carpeta = app.state<AjustesCaja>().CarpetaEmail;
+    if (CorreoSmtpConfigurado(app))
+        r = EnviaCorreoSmtp(CuentaSmtp(app), e->mensaje);
+    else if (app.state<DispositivosInicio>().EnvioEmailCarpeta && !carpeta.trimmed().isEmpty())
+        r = dejaEnBuzon(app, *e);
+    else {
+        r.error = QStringLiteral("No hay forma de envío de correo");
+        return r;
+    }
+    if (r.enviado) {
+        quitaEntrada(app, id);
+        EscribeLog(app, QStringLiteral("Email ") + e->mensaje.asunto + QStringLiteral(" enviado"));
+    } else {
+        ++e->intentos;
+        e->ultimoError = r.error;
+        grabaEntrada(app, *e);
+        EscribeLog(app, QStringLiteral("Email ") + e->mensaje.asunto + QStringLiteral(" Fallo ") + r.error);
+    }
+    return r;
+}
+
+int EnviaColaCorreo(App &app)
+{
+    int enviados = 0;
+    for (const EntradaColaCorreo &e : CorreosEnCola(app))
+        if (EnviaCorreoEnCola(app, e.id).enviado)
+            ++enviados;
+    return enviados;
+}
+
+} // namespace tpv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "services/correo_smtp.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+
+// The mail queue of the till: one entry per message, each with its own
+// subject, body, attachments and recipients. An entry leaves the queue
+// only once its own message has gone out, to its own recipients: through
+// the SMTP server of the installation when one is configured, otherwise
+// handed to the outbox folder of the outside mailer. A message never
+// travels with another one, nor to anyone else's address.
+//
+// An entry is one JSON file in the folder "correo/cola" of the program
+// folder, owner-only, written whole; its attachments are copied beside it
+// when it is queued, so later changes to the originals do not reach it.
+
+struct EntradaColaCorreo {
+    QString id;         // the entry's file name without ".json"
+    MensajeCorreo mensaje;  // attachments: the queued copies
+    QDateTime creada;
+    int intentos = 0;
+    QString ultimoError;
+};
+
+// The queue folder.
+QString CarpetaColaCorreo(App &app);
+
+// Queues one message. The recipients are the addresses given (empty ones
+// dropped; with none, MAIL_DESTINATARIO). Gives the entry's id, or empty
+// after logging "No se puede guardar el correo" when it could not be
+// written (nothing half written stays). Never throws.
+QString EncolaCorreo(App &app, const QString &asunto, const QString &cuerpo, const QStringList &adjuntos = {},
+                     const QStringList &destinatarios = {});
+
+// The entries waiting, oldest first.
+QList<EntradaColaCorreo> CorreosEnCola(App &app);
+
+// The SMTP account of this till: server, user and authentication from the
+// global settings MAIL_SERVI, MAIL_USER and MAIL_TIPO_AUTO; the password,
+// the protection ("STARTTLS", "TLS" or "NINGUNA"), the trusted-certificate
+// file, the time limit and the sender address when the user name is none
+// from the machine settings, section [Correo] (Clave, Seguridad, FicheroCa,
+// Segundos, Remitente). A password still kept in the
+// clear in MAIL_CLAVE moves to the machine settings and leaves the table.
+AjustesSmtp CuentaSmtp(App &app);
+
+// MAIL_SERVI names a server: the till sends its mail itself.
+bool CorreoSmtpConfigurado(App &app);
+
+// Sends one queued entry: true when it went out (and left the queue). On a
+// failure the entry stays, with its attempts and the reason; the day log
+// gets "Email <subject> Fallo <reason>". Only a real send logs
+// "Email <subject> enviado". Without SMTP and without the outbox folder
+// nothing happens and the entry waits ("No hay forma de envío de correo").
+ResultadoSmtp EnviaCorreoEnCola(App &app, const QString &id);
+
+// Sends every entry waiting, oldest first; the number that went out.
+int EnviaColaCorreo(App &app);
+
+} // namespace tpv

@@ -1,0 +1,180 @@
+#include "services/control_procesos.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace tpv {
+
+namespace {
+
+QString comparable(const QString &nombre)
+{
+    QString n = QFileInfo(nombre.trimmed()).fileName().toLower();
+    if (n.endsWith(QStringLiteral(".exe")))
+        n.chop(4);
+    return n;
+}
+
+bool esServidorGuardado(App &app, const QString &texto)
+{
+    return comparable(texto) == u"dozudarizir"
+           && QFileInfo::exists(DameRutaPrograma(app) + QStringLiteral("/autoarranqueserver.bat"));
+}
+
+void olvida(App &app, qint64 pid)
+{
+    auto &v = app.state<CompanerosVigilados>();
+    v.lista.removeIf([pid](const CompanerosVigilados::Companero &c) { return c.pid == pid; });
+}
+
+void termina(App &app, const QString &texto, const QString &prefijoLog, bool nombreDado,
+             const std::function<bool(const QString &, const QString &)> &coincide)
+{
+    if (esServidorGuardado(app, texto))
+        return;
+    const QString buscado = texto.trimmed().toLower();
+    if (buscado.isEmpty())
+        return;
+    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app)) {
+        if (!coincide(p.nombre.toLower(), buscado) && !coincide(comparable(p.nombre), buscado))
+            continue;
+        EscribeLog(app, prefijoLog + (nombreDado ? texto : p.nombre));
+        olvida(app, p.pid);
+        DetieneProceso(app, p.pid);
+    }
+}
+
+void avisaUnaVez(App &app, const QString &ruta, const QString &texto)
+{
+    auto &v = app.state<CompanerosVigilados>();
+    const QString clave = comparable(ruta);
+    if (v.avisados.contains(clave))
+        return;
+    v.avisados.insert(clave);
+    EscribeLog(app, texto);
+    Aviso(app, texto);
+}
+
+} // namespace
+
+qint64 ArrancaCompanero(App &app, const QString &ruta, const QStringList &argumentos, const QString &carpeta,
+                        bool vigilar)
+{
+    const QFileInfo fi(ruta);
+    if (!fi.isFile() || !fi.isExecutable()) {
+        avisaUnaVez(app, ruta, QStringLiteral("No se puede arrancar ") + fi.fileName() + QStringLiteral(": no existe ")
+                                   + QDir::toNativeSeparators(ruta));
+        return 0;
+    }
+    const QString dir = carpeta.isEmpty() ? fi.absolutePath() : carpeta;
+    const qint64 pid = IniciaProceso(app, fi.absoluteFilePath(), argumentos, dir);
+    if (pid == 0) {
+        avisaUnaVez(app, ruta, QStringLiteral("No se puede arrancar ") + fi.fileName());
+        return 0;
+    }
+    if (vigilar) {
+        auto &v = app.state<CompanerosVigilados>();
+        v.lista.removeIf([&](const CompanerosVigilados::Companero &c) {
+            return QFileInfo(c.ruta).absoluteFilePath() == fi.absoluteFilePath();
+        });
+        v.lista.append({fi.absoluteFilePath(), argumentos, dir, pid});
+        // Started again: a later failure is told again.
+        v.avisados.remove(comparable(ruta));
+    }
+    return pid;
+}
+
+int VigilaCompaneros(App &app)
+{
+    QSet<qint64> vivos;
+    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app))
+        vivos.insert(p.pid);
+    int arrancados = 0;
+    const QList<CompanerosVigilados::Companero> lista = app.state<CompanerosVigilados>().lista;
+    for (const CompanerosVigilados::Companero &c : lista) {
+        if (vivos.contains(c.pid))
+            continue;
+        EscribeLog(app, QStringLiteral("Se vuelve a arrancar ") + QFileInfo(c.ruta).fileName());
+        olvida(app, c.pid);
+        if (ArrancaCompanero(app, c.ruta, c.argumentos, c.carpeta, true) != 0)
+            ++arrancados;
+    }
+    return arrancados;
+}
+
+QStringList ProgramasEnEjecucion()
+{
+    QStringList out;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numero = false;
+        pid.toLongLong(&numero);
+        if (!numero)
+            continue;
+        // The program's own file name: from its command line (the comm
+        // field is cut to 15 characters), the comm field when that is empty.
+        QFile cmd(proc.filePath(pid + QStringLiteral("/cmdline")));
+        QString nombre;
+        if (cmd.open(QIODevice::ReadOnly)) {
+            const QByteArray linea = cmd.readAll();
+            nombre = QFileInfo(QString::fromLocal8Bit(linea.left(linea.indexOf('\0')))).fileName();
+        }
+        if (nombre.isEmpty()) {
+            QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
+            if (comm.open(QIODevice::ReadOnly))
+                nombre = QString::fromLocal8Bit(comm.readAll()).trimmed();
+        }
+        if (!nombre.isEmpty())
+            out << nombre;
+    }
+    return out;
+}
+
+bool EstaEnEjecucion(App &app, const QString &nombre)
+{
+    const QString buscado = comparable(nombre);
+    if (buscado.isEmpty())
+        return false;
+    if (EstaProcesoEnMarcha(app, nombre))
+        return true;
+    for (const QString &p : ProgramasEnEjecucion())
+        if (comparable(p) == buscado)
+            return true;
+    return false;
+}
+
+void TerminaProcesoExacto(App &app, const QString &nombre)
+{
+    termina(app, nombre, QStringLiteral("Terminado el proceso "), true,
+            [](const QString &p, const QString &b) { return p == b || p == comparable(b); });
+}
+
+void TerminaProcesoQueEmpieza(App &app, const QString &prefijo)
+{
+    termina(app, prefijo, QStringLiteral("Terminando el proceso 2 "), false,
+            [](const QString &p, const QString &b) { return p.startsWith(b); });
+}
+
+void TerminaProcesoQueContiene(App &app, const QString &texto)
+{
+    termina(app, texto, QStringLiteral("Terminando el proceso 3 "), false,
+            [](const QString &p, const QString &b) { return p.contains(b); });
+}
+
+void RegistraProcesosEnEjecucion(App &app)
+{
+    EscribeLog(app, QStringLiteral("*** procesos en ejecucion"));
+    for (const QString &p : ProgramasEnEjecucion())
+        EscribeLog(app, p.toLower());
+    EscribeLog(app, QStringLiteral("*** **********************"));
+}
+
+} // namespace tpv

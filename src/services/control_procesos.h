@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+
+// Process control of the companion programs. A program is started with an
+// argument list (never a shell line) and tracked by its process id; the
+// stopping operations only ever stop programs this till started (a program
+// of the same name started by someone else is left alone, whatever its
+// name begins with or holds). Names compare without regard to case and
+// without a Windows ".exe" ending.
+
+// The companion programs the till keeps running: started by
+// ArrancaCompanero with `vigilar`, started again by VigilaCompaneros when
+// they stop. Reached through app.state<CompanerosVigilados>().
+struct CompanerosVigilados {
+    struct Companero {
+        QString ruta;
+        QStringList argumentos;
+        QString carpeta;
+        qint64 pid = 0;
+    };
+    QList<Companero> lista;
+    // Programs already told missing or failing: told once, then only the
+    // day log knows.
+    QSet<QString> avisados;
+};
+
+// Starts the companion program at `ruta` with its arguments, in `carpeta`
+// (its own folder when empty). A program that is missing or does not start
+// is told and logged once ("No se puede arrancar <name>"), until it starts
+// again; the till goes on. With `vigilar` the program is started again when it stops. Gives the
+// process id, 0 when it did not start. Never throws.
+qint64 ArrancaCompanero(App &app, const QString &ruta, const QStringList &argumentos = {},
+                        const QString &carpeta = {}, bool vigilar = true);
+
+// Starts again every watched companion program that has stopped, logging
+// "Se vuelve a arrancar <name>"; the number started again.
+int VigilaCompaneros(App &app);
+
+// A program of that file name is running on this machine (started by this
+// till or not); an empty name is never running.
+bool EstaEnEjecucion(App &app, const QString &nombre);
+
+// The file names of the programs running on this machine.
+QStringList ProgramasEnEjecucion();
+
+// Stop the programs this till started whose file name equals, begins with
+// or holds the text, and stop watching them. Each writes to the day log
+// before each stop ("Terminado el proceso <name>", "Terminando el proceso
+// 2 <name>", "Terminando el proceso 3 <name>"). An empty text stops
+// nothing. The print server ("dozudarizir.exe", given whole) is left
+// running while "autoarranqueserver.bat" stands in the program folder.
+void TerminaProcesoExacto(App &app, const QString &nombre);
+void TerminaProcesoQueEmpieza(App &app, const QString &prefijo);
+void TerminaProcesoQueContiene(App &app, const QString &texto);
+
+// Writes the names of the programs running on this machine to the day log
+// between "*** procesos en ejecucion" and "*** **********************".
+void RegistraProcesosEnEjecucion(App &app);
+
+} // namespace tpv

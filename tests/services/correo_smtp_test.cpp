@@ -1,0 +1,281 @@
+// Mail sent for real: the till's SMTP sender against a local aiosmtpd server
+// (TLS, STARTTLS, authentication, time limits), and the mail queue, where
+// each message goes to its own recipients and waits alone when it fails.
+#include "core/ajustes_maquina.h"
+#include "core/base_principal.h"
+#include "platform/statement_registry.h"
+#include "services/buzon_email.h"
+#include "services/cola_correo.h"
+#include "services/correo_smtp.h"
+#include "state/ajustes_caja.h"
+#include "state/destino_email.h"
+#include "state/dispositivos_inicio.h"
+#include "support/servidores_locales.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <optional>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+using platform::ScriptedDialogs;
+
+AjustesSmtp cuentaDe(const test::ServidorSmtp &s, SeguridadSmtp seguridad)
+{
+    AjustesSmtp c;
+    c.servidor = QStringLiteral("127.0.0.1");
+    c.puerto = s.puerto();
+    c.seguridad = seguridad;
+    c.usuario = QStringLiteral("caja");
+    c.clave = QStringLiteral("s3cr3t");
+    c.remitente = QStringLiteral("caja@bar.es");
+    c.ficheroCa = s.certificado();
+    c.segundosTotal = 5;
+    return c;
+}
+
+TEST(CorreoSmtp, StartTlsWithLoginCarriesSubjectBodyAttachmentToTheGivenRecipients)
+{
+    test::ServidorSmtp s;
+    ASSERT_TRUE(s.error().isEmpty()) << s.error().toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("factura 1.pdf"));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray binario("%PDF-1.4\n\x00\x01\xff\r\n.\r\nfin", 24);
+    f.write(binario);
+    f.close();
+
+    MensajeCorreo m{QStringLiteral("Cierre de caja 1 · 12/03"), QStringLiteral("Ventas 12,50\n.\nfin"), {pdf},
+                    {QStringLiteral("jefe@bar.es"), QStringLiteral("gestor@bar.es")}};
+    const ResultadoSmtp r = EnviaCorreoSmtp(cuentaDe(s, SeguridadSmtp::StartTls), m);
+    ASSERT_TRUE(r.enviado) << r.error.toStdString();
+    const auto correos = s.correos();
+    ASSERT_EQ(correos.size(), 1);
+    const QJsonObject c = correos.first();
+    EXPECT_TRUE(c.value(QStringLiteral("tls")).toBool());
+    EXPECT_TRUE(c.value(QStringLiteral("auth")).toBool());
+    EXPECT_EQ(c.value(QStringLiteral("from")).toString(), QStringLiteral("caja@bar.es"));
+    EXPECT_EQ(c.value(QStringLiteral("to")).toVariant().toStringList(),
+              (QStringList{QStringLiteral("jefe@bar.es"), QStringLiteral("gestor@bar.es")}));
+    const QString datos = c.value(QStringLiteral("data")).toString();
+    EXPECT_TRUE(datos.contains(QStringLiteral("Subject: =?UTF-8?B?")));
+    EXPECT_TRUE(datos.contains(QStringLiteral("Ventas 12,50")));
+    EXPECT_TRUE(datos.contains(QStringLiteral("factura 1.pdf")));
+    // The attachment travels whole: binary bytes, a lone dot line included.
+    EXPECT_TRUE(datos.contains(QString::fromLatin1(binario.toBase64())));
+}
+
+TEST(CorreoSmtp, ImplicitTlsWithPlainAuthentication)
+{
+    test::ServidorSmtp s(test::ServidorSmtp::Modo::Tls);
+    ASSERT_TRUE(s.error().isEmpty()) << s.error().toStdString();
+    AjustesSmtp c = cuentaDe(s, SeguridadSmtp::Tls);
+    c.autenticacion = AutenticacionSmtp::Plain;
+    const ResultadoSmtp r = EnviaCorreoSmtp(c, {QStringLiteral("Z"), QStringLiteral("z"), {}, {QStringLiteral("a@b.es")}});
+    ASSERT_TRUE(r.enviado) << r.error.toStdString();
+    EXPECT_EQ(s.correos().size(), 1);
+}
+
+// What must never go out: a wrong password, a server whose certificate is
+// not trusted, a plain server when TLS is asked for, an address that could
+// carry a second command. The password never shows in the reason.
+TEST(CorreoSmtp, RefusedSendsAreReportedAndNothingArrives)
+{
+    test::ServidorSmtp s;
+    test::ServidorSmtp plano(test::ServidorSmtp::Modo::Plano);
+    ASSERT_TRUE(s.error().isEmpty() && plano.error().isEmpty());
+    const MensajeCorreo m{QStringLiteral("x"), QStringLiteral("y"), {}, {QStringLiteral("a@b.es")}};
+    struct Caso {
+        const char *nombre;
+        std::function<void(AjustesSmtp &)> cambia;
+        const test::ServidorSmtp *servidor;
+        MensajeCorreo mensaje;
+    } casos[] = {
+        {"wrong password", [](AjustesSmtp &c) { c.clave = QStringLiteral("otra-clave"); }, &s, m},
+        {"untrusted certificate", [](AjustesSmtp &c) { c.ficheroCa.clear(); }, &s, m},
+        {"server without TLS", [](AjustesSmtp &) {}, &plano, m},
+        {"address with a line break", [](AjustesSmtp &) {}, &s,
+         {QStringLiteral("x"), QStringLiteral("y"), {}, {QStringLiteral("a@b.es>\r\nRCPT TO:<otro@c.es")}}},
+        {"no recipient", [](AjustesSmtp &) {}, &s, {QStringLiteral("x"), QStringLiteral("y"), {}, {}}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        AjustesSmtp c = cuentaDe(*caso.servidor, SeguridadSmtp::StartTls);
+        caso.cambia(c);
+        const ResultadoSmtp r = EnviaCorreoSmtp(c, caso.mensaje);
+        EXPECT_FALSE(r.enviado);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_FALSE(r.error.contains(c.clave));
+    }
+    EXPECT_TRUE(s.correos().isEmpty());
+    EXPECT_TRUE(plano.correos().isEmpty());
+
+    // Plain SMTP only when the account asks for it by name.
+    AjustesSmtp sinTls = cuentaDe(plano, SeguridadSmtp::Ninguna);
+    EXPECT_TRUE(EnviaCorreoSmtp(sinTls, m).enviado);
+}
+
+TEST(CorreoSmtp, ASilentServerEndsWithinTheTimeLimit)
+{
+    QTcpServer mudo;
+    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost, 0));
+    AjustesSmtp c;
+    c.servidor = QStringLiteral("127.0.0.1");
+    c.puerto = mudo.serverPort();
+    c.usuario = QStringLiteral("caja@bar.es");
+    c.segundosTotal = 2;
+    QElapsedTimer reloj;
+    reloj.start();
+    const ResultadoSmtp r = EnviaCorreoSmtp(c, {QStringLiteral("x"), QStringLiteral("y"), {}, {QStringLiteral("a@b.es")}});
+    EXPECT_FALSE(r.enviado);
+    EXPECT_LT(reloj.elapsed(), 8000);
+}
+
+TEST(CorreoSmtp, SettingTextsAsTheInstallationWritesThem)
+{
+    const struct {
+        const char *tipo;
+        AutenticacionSmtp esperado;
+    } tipos[] = {{"1", AutenticacionSmtp::Ninguna}, {"2", AutenticacionSmtp::Plain}, {"0", AutenticacionSmtp::Login},
+                 {"3", AutenticacionSmtp::Login},   {"5", AutenticacionSmtp::Login}, {"", AutenticacionSmtp::Login}};
+    for (const auto &t : tipos)
+        EXPECT_EQ(AutenticacionDeTipo(QString::fromLatin1(t.tipo)), t.esperado) << t.tipo;
+    const struct {
+        const char *texto;
+        const char *servidor;
+        int puerto;
+    } servidores[] = {{"smtp.bar.es", "smtp.bar.es", 0},
+                      {" smtp.bar.es:465 ", "smtp.bar.es", 465},
+                      {"[::1]:2525", "::1", 2525},
+                      {"smtp.bar.es:x", "smtp.bar.es", 0}};
+    for (const auto &s : servidores) {
+        QString servidor;
+        int puerto = -1;
+        PartesServidorSmtp(QString::fromLatin1(s.texto), servidor, puerto);
+        EXPECT_EQ(servidor, QString::fromLatin1(s.servidor)) << s.texto;
+        EXPECT_EQ(puerto, s.puerto) << s.texto;
+    }
+    EXPECT_EQ(SeguridadDeTexto(QStringLiteral("tls")), SeguridadSmtp::Tls);
+    EXPECT_EQ(SeguridadDeTexto(QString()), SeguridadSmtp::StartTls);
+    EXPECT_EQ(SeguridadDeTexto(QStringLiteral("ninguna")), SeguridadSmtp::Ninguna);
+}
+
+class ColaCorreoTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.emplace();
+        t->connectMain(connectionString());
+        ASSERT_TRUE(s.error().isEmpty()) << s.error().toStdString();
+        parametro(QStringLiteral("MAIL_SERVI"), QStringLiteral("127.0.0.1:") + QString::number(s.puerto()));
+        parametro(QStringLiteral("MAIL_USER"), QStringLiteral("caja"));
+        parametro(QStringLiteral("MAIL_TIPO_AUTO"), QStringLiteral("3"));
+        GuardaAjuste(t->app(), "Correo", QStringLiteral("FicheroCa"), s.certificado());
+        GuardaAjuste(t->app(), "Correo", QStringLiteral("Segundos"), QStringLiteral("4"));
+        GuardaAjuste(t->app(), "Correo", QStringLiteral("Remitente"), QStringLiteral("caja@bar.es"));
+    }
+
+    void parametro(const QString &codigo, const QString &valor)
+    {
+        auto &c = SesionPrincipal(t->app());
+        c.execute(TPV_SQL("DELETE FROM parametros WHERE codigo = ?"), {codigo});
+        c.execute(TPV_SQL("INSERT INTO parametros (codigo, descripcion, valor) VALUES (?, ?, ?)"),
+                  {codigo, codigo, valor});
+    }
+
+    QStringList destinosRecibidos() const
+    {
+        QStringList out;
+        for (const QJsonObject &c : s.correos())
+        {
+            // The text part of the message: after its headers, up to the next boundary.
+            const QString datos = c.value(QStringLiteral("data")).toString();
+            const QString marca = QStringLiteral("quoted-printable\r\n\r\n");
+            const auto desde = datos.indexOf(marca) + marca.size();
+            const QString texto = datos.mid(desde, datos.indexOf(QStringLiteral("\r\n--"), desde) - desde);
+            out << c.value(QStringLiteral("to")).toVariant().toStringList().join(u',') + u'|' + texto.trimmed();
+        }
+        return out;
+    }
+
+    test::ServidorSmtp s;
+    std::optional<test::TestApp> t;
+};
+
+// The password moves out of the shared table into this machine's
+// owner-only settings; a failed mail waits alone and, once the server
+// takes it, reaches only its own recipient.
+TEST_P(ColaCorreoTest, EachMessageWaitsAloneAndGoesToItsOwnRecipients)
+{
+    parametro(QStringLiteral("MAIL_CLAVE"), QStringLiteral("s3cr3t"));
+    EXPECT_EQ(CuentaSmtp(t->app()).clave, QStringLiteral("s3cr3t"));
+    EXPECT_EQ(LeeAjuste(t->app(), "Correo", QStringLiteral("Clave")), QStringLiteral("s3cr3t"));
+    const db::Recordset rs = SesionPrincipal(t->app()).query(
+        TPV_SQL("SELECT valor FROM parametros WHERE codigo = 'MAIL_CLAVE'"));
+    EXPECT_EQ(rs.text(QStringLiteral("valor")), QString());
+    struct stat datos {};
+    ASSERT_EQ(::stat(QFile::encodeName(FicheroAjustes(t->app())).constData(), &datos), 0);
+    EXPECT_EQ(datos.st_mode & 0077, 0u);
+
+    // The server refuses the account for the first two mails.
+    GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("mala"));
+    const QString uno = EncolaCorreo(t->app(), QStringLiteral("Z caja 1"), QStringLiteral("para ana"), {},
+                                     {QStringLiteral("ana@bar.es")});
+    const QString dos = EncolaCorreo(t->app(), QStringLiteral("Z caja 2"), QStringLiteral("para luis"), {},
+                                     {QStringLiteral("luis@bar.es; jefe@bar.es")});
+    ASSERT_FALSE(uno.isEmpty());
+    ASSERT_FALSE(dos.isEmpty());
+    EXPECT_FALSE(EnviaCorreoEnCola(t->app(), uno).enviado);
+    EXPECT_EQ(EnviaColaCorreo(t->app()), 0);
+    EXPECT_TRUE(t->dayLog().contains(QStringLiteral("Email Z caja 1 Fallo")));
+    EXPECT_FALSE(t->dayLog().contains(QStringLiteral("enviado")));
+    EXPECT_FALSE(t->dayLog().contains(QStringLiteral("mala")));
+    const auto cola = CorreosEnCola(t->app());
+    ASSERT_EQ(cola.size(), 2);
+    EXPECT_EQ(cola.at(0).intentos, 2);
+    EXPECT_EQ(cola.at(1).mensaje.destinatarios, (QStringList{QStringLiteral("luis@bar.es"), QStringLiteral("jefe@bar.es")}));
+
+    GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+    EXPECT_EQ(EnviaColaCorreo(t->app()), 2);
+    EXPECT_EQ(destinosRecibidos(),
+              (QStringList{QStringLiteral("ana@bar.es|para ana"), QStringLiteral("luis@bar.es,jefe@bar.es|para luis")}));
+    EXPECT_TRUE(CorreosEnCola(t->app()).isEmpty());
+    EXPECT_TRUE(t->dayLog().contains(QStringLiteral("Email Z caja 2 enviado")));
+}
+
+// The e-mail screen sends through the server itself; a mail it could not
+// send earlier follows, to its own address, not to the new one.
+TEST_P(ColaCorreoTest, TheSenderScreenSendsAndTheEarlierMailKeepsItsAddress)
+{
+    GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("mala"));
+    (*t)->state<DestinoEmail>().EmailDestinatario = QStringLiteral("ana@bar.es");
+    t->dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+    t->dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_FALSE(EnviaEmail(t->app(), {QStringLiteral("listado de ana")}, QStringLiteral("Listado")));
+    EXPECT_FALSE(t->dayLog().contains(QStringLiteral("Email Listado enviado")));
+
+    GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+    (*t)->state<DestinoEmail>().EmailDestinatario = QStringLiteral("luis@bar.es");
+    t->dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
+    EXPECT_TRUE(EnviaEmail(t->app(), {QStringLiteral("listado de luis")}, QStringLiteral("Listado")));
+    EXPECT_EQ(destinosRecibidos(),
+              (QStringList{QStringLiteral("luis@bar.es|listado de luis"), QStringLiteral("ana@bar.es|listado de ana")}));
+    EXPECT_TRUE(t->dayLog().contains(QStringLiteral("Email Listado enviado")));
+}
+
+TPV_ENGINE_TEST_SUITE(ColaCorreoTest);
+
+} // namespace
