@@ -4,7 +4,17 @@
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/schema.h"
+#include "core/registro_diario.h"
 #include "platform/statement_registry.h"
+#include "state/ajustes_dispositivos.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
 
 namespace tpv {
 
@@ -20,17 +30,101 @@ void CreaTablaPinCode(App &app)
 QString SacaPinCode(App &app)
 {
     db::Connection &c = BasePrincipal(app).session();
-    // Another till may take the oldest code first: then the next one is tried.
+    const auto texto = [](const QString &codigo) {
+        return QStringLiteral("Usuario:") + codigo.left(5) + QStringLiteral(" Contraseña:") + codigo.mid(5);
+    };
+    // The tills sharing the server take the oldest code and remove it in
+    // one statement, so two tills never print the same code; when another
+    // till took that row at the same instant nothing comes back and the
+    // next oldest is tried. A desktop file serves one till alone.
     for (int intento = 0; intento < 10; ++intento) {
-        const db::Recordset rs = c.query(TPV_SQL("SELECT Id, Codigo FROM PinCode ORDER BY Id"));
+        if (c.engine() == db::Engine::PostgreSQL) {
+            if (c.query(TPV_SQL_SERVIDOR("SELECT Id FROM PinCode LIMIT 1")).isEmpty())
+                return {};
+            const db::Recordset rs = c.query(TPV_SQL_SERVIDOR(
+                "DELETE FROM PinCode WHERE Id = (SELECT MIN(Id) FROM PinCode) RETURNING Codigo"));
+            if (!rs.isEmpty())
+                return texto(rs.text(QStringLiteral("Codigo")));
+            continue;
+        }
+        const db::Recordset rs = c.query(TPV_SQL_ESCRITORIO("SELECT Id, Codigo FROM PinCode ORDER BY Id"));
         if (rs.isEmpty())
             return {};
-        const QVariant id = rs.value(QStringLiteral("Id"));
-        const QString codigo = rs.text(QStringLiteral("Codigo"));
-        if (c.execute(TPV_SQL("DELETE FROM PinCode WHERE Id = ?"), {id}) == 1)
-            return QStringLiteral("Usuario:") + codigo.left(5) + QStringLiteral(" Contraseña:") + codigo.mid(5);
+        if (c.execute(TPV_SQL_ESCRITORIO("DELETE FROM PinCode WHERE Id = ?"), {rs.value(QStringLiteral("Id"))}) == 1)
+            return texto(rs.text(QStringLiteral("Codigo")));
     }
     return {};
+}
+
+void GuardaPinCode(App &app, const QString &codigo)
+{
+    const QString c = codigo.trimmed();
+    if (c.isEmpty() || c.size() > 50)
+        return;
+    for (const QChar ch : c)
+        if (!ch.isDigit())
+            return;
+    const QDateTime ahora = app.clock().now();
+    BasePrincipal(app).session().execute(
+        TPV_SQL("INSERT INTO PinCode (Codigo, HoraIngreso, DiaIngreso) VALUES (?, ?, ?)"),
+        {c, QTime(ahora.time().hour(), ahora.time().minute()), ahora.date()});
+}
+
+int CuentaPinCodes(App &app)
+{
+    const db::Recordset rs = BasePrincipal(app).session().query(TPV_SQL("SELECT COUNT(*) AS n FROM PinCode"));
+    return rs.isEmpty() ? 0 : rs.value(QStringLiteral("n")).toInt();
+}
+
+void BorraPinCodesCaducados(App &app)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    const QDateTime limite = app.clock().now().addSecs(-6 * 3600);
+    db::Recordset rs = c.query(TPV_SQL("SELECT Id, HoraIngreso, DiaIngreso FROM PinCode"));
+    QVariantList caducados;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QDate dia = rs.value(QStringLiteral("DiaIngreso")).toDate();
+        const QVariant v = rs.value(QStringLiteral("HoraIngreso"));
+        QTime hora = v.toTime();
+        if (!hora.isValid())
+            hora = QTime::fromString(v.toString().left(5), QStringLiteral("HH:mm"));
+        // A code of unknown age is no longer trusted either.
+        if (!dia.isValid() || !hora.isValid() || limite > QDateTime(dia, hora))
+            caducados << rs.value(QStringLiteral("Id"));
+    }
+    for (const QVariant &id : caducados)
+        c.execute(TPV_SQL("DELETE FROM PinCode WHERE Id = ?"), {id});
+}
+
+int RellenaPinCodes(App &app, int objetivo, int segundos)
+{
+    const QUrl direccion(app.state<AjustesDispositivos>().PincodeDireccion.trimmed());
+    if (direccion.isEmpty() || !direccion.isValid()
+        || (direccion.scheme() != u"http" && direccion.scheme() != u"https"))
+        return 0;
+    BorraPinCodesCaducados(app);
+    const int faltan = objetivo - CuentaPinCodes(app);
+    const QDeadlineTimer plazo(qint64(segundos) * 1000);
+    QNetworkAccessManager red;
+    int guardados = 0;
+    for (int peticion = 0; peticion < faltan && !plazo.hasExpired(); ++peticion) {
+        QNetworkRequest req(direccion);
+        req.setTransferTimeout(int(qMax<qint64>(1, plazo.remainingTime())));
+        QNetworkReply *r = red.get(req);
+        QEventLoop espera;
+        QObject::connect(r, &QNetworkReply::finished, &espera, &QEventLoop::quit);
+        espera.exec();
+        if (r->error() != QNetworkReply::NoError) {
+            EscribeLog(app, QStringLiteral("FtmCodigopin ") + r->errorString());
+        } else {
+            const QString respuesta = QString::fromUtf8(r->read(4096)).trimmed();
+            const int antes = CuentaPinCodes(app);
+            GuardaPinCode(app, respuesta);
+            guardados += CuentaPinCodes(app) - antes;
+        }
+        r->deleteLater();
+    }
+    return guardados;
 }
 
 } // namespace tpv

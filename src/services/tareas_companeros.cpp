@@ -1,0 +1,44 @@
+#include "services/tareas_companeros.h"
+
+#include "core/app.h"
+#include "core/registro_diario.h"
+#include "services/cola_correo.h"
+#include "services/control_procesos.h"
+#include "services/tabla_pincode.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_cobro.h"
+
+#include <exception>
+
+namespace tpv {
+
+namespace {
+
+template<class F>
+void paso(App &app, const char *nombre, F &&f)
+{
+    try {
+        f();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QString::fromLatin1(nombre) + u' ' + QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+void TicServiciosCompaneros(App &app)
+{
+    const int tick = ++app.state<TareasCompaneros>().Ticks;
+    paso(app, "VigilaCompaneros", [&] { VigilaCompaneros(app); });
+    if (tick % 20 == 0)
+        paso(app, "EnviaColaCorreo", [&] {
+            if (!CorreosEnCola(app).isEmpty())
+                EnviaColaCorreo(app);
+        });
+    const short minutos = app.state<ParametrosCobro>().PincodeActualiza;
+    const int cada = 2 * (minutos > 0 ? minutos : 5);
+    if (tick % cada == 0 && !app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty())
+        paso(app, "RellenaPinCodes", [&] { RellenaPinCodes(app, 40, 10); });
+}
+
+} // namespace tpv

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace tpv {
+
+class App;
+
+// What the sales screen's 30-second clock does for the companion services.
+// Reached through app.state<TareasCompaneros>().
+struct TareasCompaneros {
+    int Ticks = 0;
+};
+
+// One tick of the sales screen's clock: the companion programs that
+// stopped are started again (every tick); the mails waiting in the queue
+// are sent (every tenth minute); the WiFi code pool is topped up every
+// PINCODE_ACTUALIZA minutes (5 when unset) while PincodeDireccion names the
+// code service. A failing step is logged and the next one runs.
+void TicServiciosCompaneros(App &app);
+
+} // namespace tpv

@@ -1,0 +1,111 @@
+// The WiFi code pool on both engines: codes taken oldest first, each by one
+// statement so two tills never print the same one; expired codes leave;
+// the pool is topped up from a local stand-in of the code service.
+#include "services/tabla_pincode.h"
+
+#include "platform/statement_registry.h"
+#include "state/ajustes_dispositivos.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+// Answers each HTTP request with the next body of the list ("" answers a
+// server error).
+class ServicioCodigos : public QTcpServer
+{
+public:
+    explicit ServicioCodigos(QStringList respuestas) : m_respuestas(std::move(respuestas))
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->readAll().contains("\r\n\r\n"))
+                        return;
+                    ++peticiones;
+                    const QString cuerpo = m_respuestas.isEmpty() ? QString() : m_respuestas.takeFirst();
+                    if (cuerpo.isEmpty()) {
+                        s->write("HTTP/1.1 500 Internal Server Error\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+                        s->disconnectFromHost();
+                        return;
+                    }
+                    const QByteArray b = cuerpo.toUtf8();
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: "
+                             + QByteArray::number(b.size()) + "\r\n\r\n" + b);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/service/pincode.php?u=1&c=x").arg(serverPort()); }
+    int peticiones = 0;
+
+private:
+    QStringList m_respuestas;
+};
+
+class PinCodeTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+    }
+    test::TestApp t;
+};
+
+TEST_P(PinCodeTest, CodesLeaveOldestFirstAndNeverTwice)
+{
+    GuardaPinCode(t.app(), QStringLiteral("1234567890"));
+    GuardaPinCode(t.app(), QStringLiteral("12345"));
+    GuardaPinCode(t.app(), QStringLiteral("error: no"));  // not a code
+    GuardaPinCode(t.app(), QStringLiteral("  "));
+    EXPECT_EQ(CuentaPinCodes(t.app()), 2);
+
+    // A second till on the same database takes the next code, not the same.
+    test::TestApp otra;
+    otra.connectMain(connectionString());
+    EXPECT_EQ(SacaPinCode(t.app()), QStringLiteral("Usuario:12345 Contraseña:67890"));
+    EXPECT_EQ(SacaPinCode(otra.app()), QStringLiteral("Usuario:12345 Contraseña:"));
+    EXPECT_EQ(SacaPinCode(t.app()), QString());
+    EXPECT_EQ(SacaPinCode(otra.app()), QString());
+}
+
+TEST_P(PinCodeTest, ExpiredCodesGoAndThePoolIsToppedUpFromTheService)
+{
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    GuardaPinCode(t.app(), QStringLiteral("1111111111"));
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(15, 59)));
+    BorraPinCodesCaducados(t.app());
+    EXPECT_EQ(CuentaPinCodes(t.app()), 1);
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(16, 1)));
+
+    // Pool of one expired code, target 3: three requests, one answer is no
+    // code and one fails; the expired code is gone.
+    ServicioCodigos servicio({QStringLiteral("2222222222\r\n"), QStringLiteral("Error de licencia"), QString(),
+                              QStringLiteral("3333333333")});
+    t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
+    EXPECT_EQ(RellenaPinCodes(t.app(), 3, 20), 1);
+    EXPECT_EQ(servicio.peticiones, 3);
+    EXPECT_EQ(SacaPinCode(t.app()), QStringLiteral("Usuario:22222 Contraseña:22222"));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("FtmCodigopin")));
+
+    // A full pool asks nothing; no address asks nothing.
+    EXPECT_EQ(RellenaPinCodes(t.app(), 0, 20), 0);
+    t->state<AjustesDispositivos>().PincodeDireccion.clear();
+    EXPECT_EQ(RellenaPinCodes(t.app(), 40, 20), 0);
+    EXPECT_EQ(servicio.peticiones, 3);
+}
+
+TPV_ENGINE_TEST_SUITE(PinCodeTest);
+
+} // namespace
