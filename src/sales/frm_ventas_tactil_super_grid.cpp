@@ -25,6 +25,7 @@
 #include "sales/tiempo_mesas.h"
 #include "sales/total_mesa.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "services/tareas_companeros.h"
 #include "services/avisos_web.h"
 #include "startup/conexion_principal.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -865,6 +866,7 @@ void FrmVentasTactilSuper::Timer1_Timer()
     IntentaPaso(m_app, lugar, [&] { CuentaTickAvisosWeb(m_app, activa); });
     if (!activa)
         return;
+    IntentaPaso(m_app, lugar, [&] { TicServiciosCompaneros(m_app); });
     IntentaPaso(m_app, lugar, [&] {
         const auto inicio = HoraMinutos(m_app.state<EstadoPantallaVentas>().HoraAperturaMesa);
         if (!inicio)

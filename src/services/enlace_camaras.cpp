@@ -1,5 +1,7 @@
 #include "services/enlace_camaras.h"
 
+#include "services/control_procesos.h"
+
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/error_programa.h"
@@ -118,8 +120,11 @@ void ArrancaControlCamaras(App &app)
     if (EstaProcesoEnMarcha(app, programa))
         return;
     const QString ruta = app.folder().file(programa);
-    if (!QFileInfo(ruta).isFile() || IniciaProceso(app, ruta, {}, app.folder().path()) == 0)
+    // Watched: started again by the sales screen's clock when it stops.
+    if (!QFileInfo(ruta).isFile())
         EscribeLog(app, QStringLiteral("No se puede arrancar ") + programa);
+    else
+        ArrancaCompanero(app, ruta, {}, app.folder().path(), true);
 }
 
 void CierraEnlaceCamaras(App &app)

@@ -1,0 +1,188 @@
+// A chapter of the walk through the program's own windows: on the demo bar
+// the start screen's support key shows the remote-assistance screen; then,
+// with the installation's mail server configured, the manager takes a test
+// Z and sends its listing by e-mail from the listing viewer: the sender
+// screen hands it to a real SMTP server (TLS and login) on the loopback,
+// to the address typed and to no one else.
+#include "access/acceso_inicio.h"
+#include "access/dialogo_acceso.h"
+#include "access/frm_clave.h"
+#include "backoffice/listados.h"
+#include "caja_demo.h"
+#include "closing/frm_mov_caja.h"
+#include "closing/frm_zeta.h"
+#include "core/ajustes_maquina.h"
+#include "core/base_principal.h"
+#include "core/mensajes.h"
+#include "platform/statement_registry.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "services/asistencia_remota.h"
+#include "services/cola_correo.h"
+#include "startup/frm_inicio.h"
+#include "support/dialog_script.h"
+#include "support/servidores_locales.h"
+#include "ui/touch_button.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class RecorridoServicios : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        ASSERT_TRUE(smtp.error().isEmpty()) << smtp.error().toStdString();
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        dialogos->setDescriber([a = app.get()](QDialog &) { return a->state<EstadoDialogos>().TextoMensaje; });
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+
+    void esperaMensaje(const QString &texto)
+    {
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+
+    void pulsa(QAbstractButton *tecla)
+    {
+        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
+        QTest::mouseClick(tecla, Qt::LeftButton);
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+
+    void parametro(const QString &codigo, const QString &valor)
+    {
+        auto &c = SesionPrincipal(*app);
+        c.execute(TPV_SQL("DELETE FROM parametros WHERE codigo = ?"), {codigo});
+        c.execute(TPV_SQL("INSERT INTO parametros (codigo, descripcion, valor) VALUES (?, ?, ?)"), {codigo, codigo, valor});
+    }
+
+    test::ServidorSmtp smtp;
+    QTemporaryDir carpeta, registro;
+    std::unique_ptr<App> app;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoServicios, RemoteAssistanceAndAZListingMailedThroughTheMailServer)
+{
+    espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+        auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+        acceso.Numeros[1]->click();
+        acceso.Aceptarr[0]->click();
+    });
+    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    inicio = std::make_unique<FrmInicio>(*app);
+    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+    inicio->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+    dialogos->verifyAllShown();
+
+    // The start screen's support key: the remote-assistance screen.
+    espera(QStringLiteral("Form1"), [&](QDialog &d) {
+        auto &asistencia = static_cast<Form1 &>(d);
+        EXPECT_EQ(asistencia.windowTitle(), QStringLiteral("Asistencia remota"));
+        pulsa(asistencia.CmdSalir);
+    });
+    inicio->fpEmer->click();
+    dialogos->verifyAllShown();
+
+    // The installation's mail server; its password in this machine's settings.
+    parametro(QStringLiteral("MAIL_SERVI"), QStringLiteral("127.0.0.1:") + QString::number(smtp.puerto()));
+    parametro(QStringLiteral("MAIL_USER"), QStringLiteral("caja"));
+    GuardaAjuste(*app, "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+    GuardaAjuste(*app, "Correo", QStringLiteral("Remitente"), QStringLiteral("caja@bardemo.es"));
+    GuardaAjuste(*app, "Correo", QStringLiteral("FicheroCa"), smtp.certificado());
+
+    const auto responde = [&](const QString &texto) {
+        espera(QStringLiteral("FrmNuevoCliente"), [texto](QDialog &p) {
+            auto *campo = p.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
+            ASSERT_TRUE(campo);
+            QTest::keyClicks(campo, texto);
+            p.accept();
+        });
+    };
+    std::function<void()> preguntas = [&] {
+        dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            if (app->state<EstadoDialogos>().TextoMensaje != u"Cierre en test concluido") {
+                preguntas();
+            } else {
+                espera(QStringLiteral("FrmVisualizarListado"), [&](QDialog &v) {
+                    auto &visor = static_cast<FrmVisualizarListado &>(v);
+                    responde(QStringLiteral("gerencia@bardemo.es"));
+                    esperaMensaje(QStringLiteral("¿Enviar mensaje a gerencia@bardemo.es  ?"));
+                    espera(QStringLiteral("FrmEmail"), [](QDialog &) {});
+                    pulsa(visor.Command7);
+                    pulsa(visor.Command3);
+                });
+            }
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+        });
+    };
+    espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
+    espera(QStringLiteral("FrmClave"), [](QDialog &d) {
+        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+        d.accept();
+    });
+    espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
+        auto &z = static_cast<FrmZeta &>(d);
+        z.btntest->click();
+        preguntas();
+        z.Command1->click();
+        z.Command2->click();
+    });
+    pulsa(ventas().CmdCierre);
+
+    // The server took one mail, over TLS with the login, for the address typed.
+    const QList<QJsonObject> correos = smtp.correos();
+    ASSERT_EQ(correos.size(), 1);
+    const QJsonObject correo = correos.first();
+    EXPECT_TRUE(correo.value(QStringLiteral("tls")).toBool());
+    EXPECT_TRUE(correo.value(QStringLiteral("auth")).toBool());
+    EXPECT_EQ(correo.value(QStringLiteral("to")).toVariant().toStringList(),
+              QStringList{QStringLiteral("gerencia@bardemo.es")});
+    EXPECT_TRUE(correo.value(QStringLiteral("data")).toString().contains(QStringLiteral("Subject: Cierre de caja")));
+    EXPECT_TRUE(CorreosEnCola(*app).isEmpty());
+}
+
+} // namespace
+} // namespace tpv
