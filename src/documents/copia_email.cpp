@@ -14,8 +14,11 @@
 #include "printing/documento_guardado.h"
 #include "printing/imprimir_documento.h"
 #include "services/buzon_email.h"
+#include "services/cola_correo.h"
 #include "state/estado_venta.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace tpv {
 
@@ -69,6 +72,23 @@ EnvioPdfEmail EnviaDocumentoPdfEmail(App &app, const QString &codigo, const QStr
         return EnvioPdfEmail::SinPdf;
     QString destino = direcciones;
     destino.replace(u'#', u';');
+    if (CorreoSmtpConfigurado(app)) {
+        // The till sends it itself: one queue entry with the document under
+        // its own name and these addresses only.
+        QTemporaryDir dir;
+        const QString adjunto = dir.filePath(NombreSeguroBuzon(codigo) + QStringLiteral(".pdf"));
+        if (!dir.isValid() || !QFile::copy(fichero.valor(), adjunto))
+            return EnvioPdfEmail::SinBuzon;
+        const QString id = EncolaCorreo(app, QStringLiteral("Documento ") + codigo,
+                                        QStringLiteral("Le enviamos adjunto el documento ") + codigo + u'.', {adjunto},
+                                        destino.split(u';', Qt::SkipEmptyParts));
+        QFile::remove(fichero.valor());
+        if (id.isEmpty())
+            return EnvioPdfEmail::SinBuzon;
+        // A send that fails now waits in the queue and goes with the next try.
+        EnviaCorreoEnCola(app, id);
+        return EnvioPdfEmail::Enviado;
+    }
     if (DejaAdjuntoBuzon(app, destino, fichero.valor(), codigo + QStringLiteral(".pdf"), true).isEmpty())
         return EnvioPdfEmail::SinBuzon;
     return EnvioPdfEmail::Enviado;

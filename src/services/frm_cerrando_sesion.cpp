@@ -1,0 +1,64 @@
+#include "services/frm_cerrando_sesion.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/data_environment.h"
+#include "core/energia.h"
+#include "platform/power_service.h"
+
+#include <QTimer>
+
+#include <exception>
+
+namespace tpv {
+
+FrmCerrandoSesion::FrmCerrandoSesion(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmCerrandoSesion"));
+    setWindowTitle(QString());
+    setModal(true);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &FrmCerrandoSesion::Timer1_Timer);
+}
+
+void FrmCerrandoSesion::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Timer1->start();
+}
+
+bool FrmCerrandoSesion::LogOffNT(bool Force)
+{
+    return ServicioEnergia(m_app).logOff(Force);
+}
+
+void FrmCerrandoSesion::Timer1_Timer()
+{
+    Timer1->stop();
+    auto &de = m_app.state<DataEnvironment>();
+    for (DataConnection *c : {&de.Connection1(), &de.Connection2(), &de.Connection3()}) {
+        try {
+            if (c->state() == 1)
+                c->close();
+        } catch (const std::exception &) {
+        }
+    }
+    m_cerrada = LogOffNT(true);
+    if (!m_cerrada)
+        Aviso(m_app, QStringLiteral("El sistema no ha permitido cerrar la sesión"));
+    accept();
+}
+
+bool CierraSesionEquipo(App &app)
+{
+    FrmCerrandoSesion pantalla(app);
+    app.dialogs().show(pantalla);
+    return pantalla.Cerrada();
+}
+
+} // namespace tpv
