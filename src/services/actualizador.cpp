@@ -3,10 +3,10 @@
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "services/buzon_email.h"
+#include "services/cierre_conexiones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -38,7 +38,7 @@ QByteArray digestoFichero(const QString &ruta)
     return h.result().toHex();
 }
 
-bool lanza(App &app, const QString &verbo)
+bool lanzaActualizador(App &app, const QString &verbo)
 {
     const QString programa = ProgramaActualizador(app);
     if (!QFileInfo(programa).isFile())
@@ -51,17 +51,9 @@ bool lanza(App &app, const QString &verbo)
 
 // The till's closing steps before the updater may touch its files: the
 // database connections closed, the companion programs it started stopped.
-void pasosCierre(App &app)
+void pasosCierreActualizacion(App &app)
 {
-    auto &de = app.state<DataEnvironment>();
-    for (DataConnection *c : {&de.Connection1(), &de.Connection2(), &de.Connection3(), &de.Connection4(),
-                              &de.Connection5(), &de.Connection6(), &de.Connection7()}) {
-        try {
-            if (c->isOpen())
-                c->close();
-        } catch (const std::exception &) {
-        }
-    }
+    CierraConexionesAbiertas(app, 7);
     for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app))
         DetieneProceso(app, p.pid);
 }
@@ -130,7 +122,7 @@ QString VerificaActualizacion(App &app)
 
 bool LanzaDescargaActualizacion(App &app)
 {
-    return lanza(app, QStringLiteral("descargar"));
+    return lanzaActualizador(app, QStringLiteral("descargar"));
 }
 
 bool LanzaActualizacion(App &app)
@@ -144,8 +136,8 @@ bool LanzaActualizacion(App &app)
         Aviso(app, QStringLiteral("No se instala la actualización: ") + motivo);
         return false;
     }
-    pasosCierre(app);
-    if (!lanza(app, QStringLiteral("actualizar"))) {
+    pasosCierreActualizacion(app);
+    if (!lanzaActualizador(app, QStringLiteral("actualizar"))) {
         EscribeLog(app, QStringLiteral("Desgar error "));
         return false;
     }

@@ -90,7 +90,7 @@ size_t escribeDatos(char *buffer, size_t tam, size_t n, void *datos)
 
 size_t descarta(char *, size_t tam, size_t n, void *) { return tam * n; }
 
-void iniciaCurl()
+void iniciaCurlFtp()
 {
     static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)iniciado;
@@ -204,7 +204,7 @@ bool cFTP::ordenes(const QStringList &lineas, const char *operacion)
 bool cFTP::OpenConnection(const QString &sServer, const QString &sUser, const QString &sPassword)
 {
     CloseConnection();
-    iniciaCurl();
+    iniciaCurlFtp();
     m_error.clear();
     const QString servidor = sServer.trimmed();
     for (const QChar c : servidor)

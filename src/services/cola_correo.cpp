@@ -106,7 +106,7 @@ void quitaEntrada(App &app, const QString &id)
     QFile::remove(rutaEntrada(app, id));
 }
 
-std::optional<QString> valorParametro(App &app, const QString &codigo)
+std::optional<QString> valorParametroCorreo(App &app, const QString &codigo)
 {
     const db::Recordset rs =
         SesionPrincipal(app).query(TPV_SQL("SELECT valor FROM parametros WHERE codigo = ?"), {codigo});
@@ -118,7 +118,7 @@ std::optional<QString> valorParametro(App &app, const QString &codigo)
 QString parametroTexto(App &app, const QString &codigo)
 {
     try {
-        return valorParametro(app, codigo).value_or(QString()).trimmed();
+        return valorParametroCorreo(app, codigo).value_or(QString()).trimmed();
     } catch (const db::DbError &) {
         return {};
     }
@@ -129,7 +129,7 @@ QString parametroTexto(App &app, const QString &codigo)
 void mueveClaveAntigua(App &app)
 {
     try {
-        const auto antigua = valorParametro(app, QStringLiteral("MAIL_CLAVE"));
+        const auto antigua = valorParametroCorreo(app, QStringLiteral("MAIL_CLAVE"));
         if (!antigua || antigua->isEmpty())
             return;
         if (kAjusteClaveCorreo.lee(app).isEmpty() && !kAjusteClaveCorreo.guarda(app, *antigua))

@@ -15,7 +15,7 @@ namespace tpv {
 
 namespace {
 
-QString comparable(const QString &nombre)
+QString nombreCompanero(const QString &nombre)
 {
     QString n = QFileInfo(nombre.trimmed()).fileName().toLower();
     if (n.endsWith(QStringLiteral(".exe")))
@@ -25,7 +25,7 @@ QString comparable(const QString &nombre)
 
 bool esServidorGuardado(App &app, const QString &texto)
 {
-    return comparable(texto) == u"dozudarizir"
+    return nombreCompanero(texto) == u"dozudarizir"
            && QFileInfo::exists(DameRutaPrograma(app) + QStringLiteral("/autoarranqueserver.bat"));
 }
 
@@ -35,7 +35,7 @@ void olvida(App &app, qint64 pid)
     v.lista.removeIf([pid](const CompanerosVigilados::Companero &c) { return c.pid == pid; });
 }
 
-void termina(App &app, const QString &texto, const QString &prefijoLog, bool nombreDado,
+void terminaCompaneros(App &app, const QString &texto, const QString &prefijoLog, bool nombreDado,
              const std::function<bool(const QString &, const QString &)> &coincide)
 {
     if (esServidorGuardado(app, texto))
@@ -44,7 +44,7 @@ void termina(App &app, const QString &texto, const QString &prefijoLog, bool nom
     if (buscado.isEmpty())
         return;
     for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app)) {
-        if (!coincide(p.nombre.toLower(), buscado) && !coincide(comparable(p.nombre), buscado))
+        if (!coincide(p.nombre.toLower(), buscado) && !coincide(nombreCompanero(p.nombre), buscado))
             continue;
         EscribeLog(app, prefijoLog + (nombreDado ? texto : p.nombre));
         olvida(app, p.pid);
@@ -55,7 +55,7 @@ void termina(App &app, const QString &texto, const QString &prefijoLog, bool nom
 void avisaUnaVez(App &app, const QString &ruta, const QString &texto)
 {
     auto &v = app.state<CompanerosVigilados>();
-    const QString clave = comparable(ruta);
+    const QString clave = nombreCompanero(ruta);
     if (v.avisados.contains(clave))
         return;
     v.avisados.insert(clave);
@@ -87,7 +87,7 @@ qint64 ArrancaCompanero(App &app, const QString &ruta, const QStringList &argume
         });
         v.lista.append({fi.absoluteFilePath(), argumentos, dir, pid});
         // Started again: a later failure is told again.
-        v.avisados.remove(comparable(ruta));
+        v.avisados.remove(nombreCompanero(ruta));
     }
     return pid;
 }
@@ -140,32 +140,32 @@ QStringList ProgramasEnEjecucion()
 
 bool EstaEnEjecucion(App &app, const QString &nombre)
 {
-    const QString buscado = comparable(nombre);
+    const QString buscado = nombreCompanero(nombre);
     if (buscado.isEmpty())
         return false;
     if (EstaProcesoEnMarcha(app, nombre))
         return true;
     for (const QString &p : ProgramasEnEjecucion())
-        if (comparable(p) == buscado)
+        if (nombreCompanero(p) == buscado)
             return true;
     return false;
 }
 
 void TerminaProcesoExacto(App &app, const QString &nombre)
 {
-    termina(app, nombre, QStringLiteral("Terminado el proceso "), true,
-            [](const QString &p, const QString &b) { return p == b || p == comparable(b); });
+    terminaCompaneros(app, nombre, QStringLiteral("Terminado el proceso "), true,
+            [](const QString &p, const QString &b) { return p == b || p == nombreCompanero(b); });
 }
 
 void TerminaProcesoQueEmpieza(App &app, const QString &prefijo)
 {
-    termina(app, prefijo, QStringLiteral("Terminando el proceso 2 "), false,
+    terminaCompaneros(app, prefijo, QStringLiteral("Terminando el proceso 2 "), false,
             [](const QString &p, const QString &b) { return p.startsWith(b); });
 }
 
 void TerminaProcesoQueContiene(App &app, const QString &texto)
 {
-    termina(app, texto, QStringLiteral("Terminando el proceso 3 "), false,
+    terminaCompaneros(app, texto, QStringLiteral("Terminando el proceso 3 "), false,
             [](const QString &p, const QString &b) { return p.contains(b); });
 }
 

@@ -24,7 +24,7 @@ struct LiberaMime {
     void operator()(curl_mime *m) const { curl_mime_free(m); }
 };
 
-void iniciaCurl()
+void iniciaCurlSmtp()
 {
     static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)iniciado;
@@ -142,7 +142,7 @@ ResultadoSmtp EnviaCorreoSmtp(const AjustesSmtp &cuenta, const MensajeCorreo &me
             return r;
         }
 
-    iniciaCurl();
+    iniciaCurlSmtp();
     std::unique_ptr<CURL, LiberaCurl> curl(curl_easy_init());
     if (!curl) {
         r.error = QStringLiteral("No se puede preparar el envío de correo");

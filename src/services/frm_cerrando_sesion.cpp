@@ -2,13 +2,12 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/data_environment.h"
 #include "core/energia.h"
 #include "platform/power_service.h"
+#include "services/cierre_conexiones.h"
 
 #include <QTimer>
 
-#include <exception>
 
 namespace tpv {
 
@@ -40,14 +39,7 @@ bool FrmCerrandoSesion::LogOffNT(bool Force)
 void FrmCerrandoSesion::Timer1_Timer()
 {
     Timer1->stop();
-    auto &de = m_app.state<DataEnvironment>();
-    for (DataConnection *c : {&de.Connection1(), &de.Connection2(), &de.Connection3()}) {
-        try {
-            if (c->state() == 1)
-                c->close();
-        } catch (const std::exception &) {
-        }
-    }
+    CierraConexionesAbiertas(m_app, 3);
     m_cerrada = LogOffNT(true);
     if (!m_cerrada)
         Aviso(m_app, QStringLiteral("El sistema no ha permitido cerrar la sesión"));

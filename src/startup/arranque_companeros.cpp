@@ -1,13 +1,20 @@
 // The start-up steps of the companion programs: the update offer and the
-// updater's download launch.
+// updater's download launch; the order and reservation connectors.
 #include "startup/tareas_arranque_pendientes.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
+#include "core/registro_diario.h"
+#include "services/conectores.h"
+#include "services/control_procesos.h"
+#include "state/interruptores_inicio.h"
 #include "core/error_programa.h"
 #include "services/actualizador.h"
 #include "startup/secuencia_arranque.h"
 
 #include <QFileInfo>
+
+#include <exception>
 
 namespace tpv {
 
@@ -25,6 +32,32 @@ void OfreceActualizacion(App &app)
         }
     }
     LanzaDescargaActualizacion(app);
+}
+
+void ArrancaProgramasOpcionales(App &app)
+{
+    // The connectors serve the tills of the shared server database; an
+    // installation without a connector's folder has none to start.
+    if (!EsServidorSql(app))
+        return;
+    const auto &interruptores = app.state<InterruptoresInicio>();
+    try {
+        BorraPedidosOnlineAntiguos(app);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Borrando pedidos antiguos ") + QString::fromUtf8(e.what()));
+    }
+    if (interruptores.ConReservas && QFileInfo(app.folder().file(QStringLiteral("CoverManager"))).isDir()) {
+        TerminaProcesoExacto(app, QStringLiteral("palvo.covermanager.exe"));
+        ArrancaConectorCoverManager(app);
+    }
+    if (interruptores.ConRepartoOnline && QFileInfo(app.folder().file(QStringLiteral("ConectorDadiva"))).isDir()) {
+        TerminaProcesoExacto(app, QStringLiteral("ConectorDadiva.exe"));
+        ArrancaConectorDadiva(app);
+    }
+    if (app.state<InterruptoresInicio>().ConRepartoOnline && ExisteConectorWooCommerce(app)) {
+        TerminaProcesoExacto(app, QStringLiteral("ConectorWooCommerce.exe"));
+        ArrancaConectorWooCommerce(app);
+    }
 }
 
 } // namespace tpv

@@ -39,7 +39,6 @@ void PreparaControlPresencia(App &app)
     PreparaPresenciaExterna(app);
     DesactivaOperadoresSinFichaje(app);
 }
-void ArrancaProgramasOpcionales(App &) {}  // filled by the companion-programs work
 void PreparaTablasTienda(App &) {}         // filled by the shop-mode work
 void CargaCalificadores(App &) {}          // filled by the qualifiers work
 
