@@ -1047,6 +1047,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, cons
     f.NombreCaja = d.NombreCajaZeta;
     f.Numero = numero;
     f.Test = d.Test;
+    f.TodasCajas = d.TodasCajas;
     f.InicioSesion = d.FechaInicioSesion;
     f.Cierre = QDateTime(app.clock().today(), app.clock().time());
     f.X = x;

@@ -105,6 +105,7 @@ struct FigurasZeta {
     QString NombreCaja;
     int Numero = 0;
     bool Test = false;
+    bool TodasCajas = false;          // one till of a closing of every till
     QDateTime InicioSesion;
     QDateTime Cierre;                 // when the closing ran
     ModeloX X;                        // sales by place, operator, payment method; tips; covers

@@ -201,7 +201,10 @@ private:
     void cuadre()
     {
         const FigurasZeta &f = m_f;
-        titulo(E("Cuadre de Caja ", "Cuadre ") + f.NombreCaja);
+        // In a closing of every till each till withdraws what it should
+        // hold: the count is that of every till.
+        titulo(f.TodasCajas ? E("Cuadre del Dinero de Todas las Cajas", "Cuadre Todas las Cajas")
+                            : E("Cuadre de Caja ", "Cuadre ") + f.NombreCaja);
         bool porMonedas = false;
         for (const MonedaConteo &m : f.DesgloseContado)
             porMonedas = porMonedas || m.Cantidad != 0;

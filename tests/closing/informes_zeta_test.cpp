@@ -241,6 +241,22 @@ TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)
     EXPECT_TRUE(leido(impresora).contains("CIERRE DE CAJA TEST"));
 }
 
+TEST_P(InformesZetaTest, ATillOfAnAllTillsClosingWithdrawsWhatItShouldHold)
+{
+    periodo();
+    DatosCierreZ d = datos(QStringLiteral("2"));
+    d.TodasCajas = true;
+    const ZetaImpresa z = ImprimeZetaPuerto(t.app(), d);
+    ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+    const FigurasZeta &f = z.Cierre.Resultado.Figuras;
+    EXPECT_DOUBLE_EQ(f.DineroRetirar, f.Teorico);
+    EXPECT_DOUBLE_EQ(f.Descuadre(), 0);
+    const QByteArray impreso = leido(ruta);
+    EXPECT_TRUE(impreso.contains("Cuadre del Dinero de Todas las Cajas"));
+    EXPECT_TRUE(impreso.contains(importe(f.Teorico).toLatin1()));
+    EXPECT_NEAR(suma(QStringLiteral("SELECT TotalRetirado AS s FROM Zetas WHERE nCaja = '2'")), f.Teorico, 0.005);
+}
+
 TEST_P(InformesZetaTest, PrintJobsOfOneSecondNeverCollideAndAFailedHandOverIsTold)
 {
     periodo();
