@@ -169,7 +169,7 @@ TEST_P(InformesZetaTest, TheFormsOfAClosingMatchTheirGoldenFiles)
     ASSERT_TRUE(ImprimeLineasPuerto(t.app(), LineasZetaPuerto(t.app(), f), error)) << error.toStdString();
     EXPECT_TRUE(test::matchesGolden(leido(ruta), QStringLiteral("z_formas/puerto.prn")));
     EXPECT_TRUE(test::matchesGolden(pagina(f, false), QStringLiteral("z_formas/pagina.txt")));
-    EXPECT_TRUE(test::matchesGolden(pagina(f, true), QStringLiteral("z_formas/pagina_breve.txt")));
+    EXPECT_TRUE(test::matchesGolden(pagina(f, true), QStringLiteral("z_formas_breve/pagina.txt")));
 
     const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
     QFile(impresora).open(QIODevice::WriteOnly);
