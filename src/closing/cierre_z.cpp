@@ -690,7 +690,10 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
         inf.columnas(QStringLiteral(" -Descuadre#") + M(descuadre), QStringLiteral("0#2"), QStringLiteral("1#1"));
         inf.vacia();
         inf.columnas(QStringLiteral("TOTAL RETIRADO #") + M(d.DineroRetirar), QStringLiteral("0#2"), QStringLiteral("1#1"));
-        inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(ingreso + entradas - salidas - d.DineroRetirar + cobrado),
+        // What stays in the till: the cash counted less the cash withdrawn
+        // (the closing's own withdrawal and carried cash are movements of
+        // the period already).
+        inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(RedondeaDosDecimales(d.DineroContado - d.DineroRetirar)),
                      QStringLiteral("0#2"), QStringLiteral("1#1"));
     }
 }

@@ -17,6 +17,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
 #include "state/rutas_opos.h"
 #include "support/golden.h"
 
@@ -113,8 +114,15 @@ QString importe(double x) { return FormateaDosDecimales(x); }
 TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
 {
     periodo();
-    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), datos());
+    // The live report with its cash total block: what stays in the till is
+    // the cash counted less the cash withdrawn.
+    t->state<ParametrosFilasCreadas>().ZImpDescuadre = true;
+    DatosCierreZ d = datos();
+    d.DineroRetirar = 73;
+    d.DineroDejarCaja = 27;
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
     const FigurasZeta &f = r.Figuras;
+    EXPECT_DOUBLE_EQ(f.TotalEnCaja(), 27);
     db::Recordset z = de().Connection1().session().query(
         QStringLiteral("SELECT TotalVentas, TotalVentasContado, TotalEntradas, TotalSalidas, TotalRetirado, PrimerTicket, "
                        "UltimoTicket, AperturasCajon FROM Zetas WHERE nCaja = '1' AND Z = ?"),
@@ -145,6 +153,7 @@ TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
     for (const QString &forma : formas) {
         EXPECT_TRUE(forma.contains(ventas)) << forma.toStdString();
         EXPECT_TRUE(forma.contains(retirado)) << forma.toStdString();
+        EXPECT_TRUE(forma.contains(QStringLiteral("27,00"))) << forma.toStdString();
         for (const DesgloseIva &i : f.Iva) {
             if (i.BaseImponible > 0) {
                 EXPECT_TRUE(forma.contains(importe(i.CuotaIva))) << forma.toStdString();
