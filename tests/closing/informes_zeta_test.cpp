@@ -395,6 +395,7 @@ TEST_P(InformesZetaTest, TheBlindColumnClosingClosesOnceAndPrintsItsSummary)
     EXPECT_NEAR(suma(QStringLiteral("SELECT TotalVentas AS s FROM Zetas WHERE nCaja = '1'")), antes.TotalVentas, 0.005);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     const QByteArray impreso = leido(impresora);
+    EXPECT_TRUE(test::matchesGolden(impreso, QStringLiteral("z_ciega_columnas/spool.prn")));
     EXPECT_TRUE(impreso.contains("80,00"));
     // The column summary never shows the expected cash.
     EXPECT_FALSE(impreso.contains(importe(antes.EfectivoTeorico()).toLatin1()));
