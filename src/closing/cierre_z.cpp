@@ -690,7 +690,10 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
         inf.columnas(QStringLiteral(" -Descuadre#") + M(descuadre), QStringLiteral("0#2"), QStringLiteral("1#1"));
         inf.vacia();
         inf.columnas(QStringLiteral("TOTAL RETIRADO #") + M(d.DineroRetirar), QStringLiteral("0#2"), QStringLiteral("1#1"));
-        inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(ingreso + entradas - salidas - d.DineroRetirar + cobrado),
+        // What stays in the till: the cash counted less the cash withdrawn
+        // (the closing's own withdrawal and carried cash are movements of
+        // the period already).
+        inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(RedondeaDosDecimales(d.DineroContado - d.DineroRetirar)),
                      QStringLiteral("0#2"), QStringLiteral("1#1"));
     }
 }
@@ -1031,6 +1034,70 @@ private:
 
 } // namespace
 
+double FigurasZeta::Descuadre() const { return RedondeaDosDecimales(DineroContado - Teorico); }
+
+double FigurasZeta::TotalEnCaja() const { return RedondeaDosDecimales(DineroContado - DineroRetirar); }
+
+namespace {
+
+// The figures of the Z, read in the closing's transaction before the
+// period is stamped, beside the report made from the same reads.
+FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
+                               double teorico, const QList<RangoTipo> &rangos, const QList<DesgloseIva> &iva)
+{
+    FigurasZeta f;
+    f.Caja = d.CajaZeta;
+    f.NombreCaja = d.NombreCajaZeta;
+    f.Numero = numero;
+    f.Test = d.Test;
+    f.TodasCajas = d.TodasCajas;
+    f.InicioSesion = d.FechaInicioSesion;
+    f.Cierre = QDateTime(app.clock().today(), app.clock().time());
+    f.X = x;
+    f.Cuadre = c;
+    f.Teorico = teorico;
+    f.DineroRetirar = d.DineroRetirar;
+    f.DineroDejarCaja = d.DineroDejarCaja;
+    f.DineroContado = d.DineroContado;
+    f.ModoContarDinero = d.ModoContarDinero;
+    f.DesgloseContado = d.DesgloseContado;
+    f.Iva = iva;
+    f.Rangos = rangos;
+    f.Entradas = MovimientosSegunTipo(app, d.CajaZeta, true);
+    f.Salidas = MovimientosSegunTipo(app, d.CajaZeta, false);
+    for (const SumaMovimiento &s : f.Entradas)
+        if (s.Codigo == QLatin1String("INICIACAJA"))
+            f.DineroInicio = s.Importe;
+    db::Connection &con = BasePrincipal(app).session();
+    const db::Recordset cobros = con.query(
+        TPV_SQL("SELECT SUM(ImporteCobrado) AS Cobrado, COUNT(NDocumento) AS n FROM Cobros "
+                "WHERE Z = 0 AND FormaCobro = 'CON' AND NCaja = ?"),
+        {d.CajaZeta});
+    if (!cobros.isEmpty() && cobros.integer(QStringLiteral("n")) > 0) {
+        f.CobrosDocumentos = int(cobros.integer(QStringLiteral("n")));
+        f.CobrosContado = cobros.number(QStringLiteral("Cobrado"));
+    }
+    f.AperturasCajon = AperturasCajonPeriodo(app, d.CajaZeta);
+    const db::Recordset cancelados = con.query(
+        TPV_SQL("SELECT COUNT(Z) AS n, SUM(Pvp) AS Total FROM Anulaciones WHERE Z = 0 AND Caja = ? AND Familia <> '00'"),
+        {d.CajaZeta});
+    if (!cancelados.isEmpty()) {
+        f.ArticulosCancelados = int(cancelados.integer(QStringLiteral("n")));
+        f.ImporteCancelado = cancelados.number(QStringLiteral("Total"));
+    }
+    const db::Recordset anulados = con.query(
+        TPV_SQL("SELECT COUNT(Documento) AS n, SUM(Importe) AS Total FROM VentasSinZeta "
+                "WHERE Z = 0 AND Caja = ? AND NOT DocumentoAnula = '0'"),
+        {d.CajaZeta});
+    if (!anulados.isEmpty()) {
+        f.DocumentosAnulados = int(anulados.integer(QStringLiteral("n")));
+        f.ImporteAnulado = anulados.number(QStringLiteral("Total"));
+    }
+    return f;
+}
+
+} // namespace
+
 // The closing itself; its transaction rolls back when a step throws.
 static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedidos)
 {
@@ -1084,6 +1151,9 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     r.Informe = GeneraInformeZeta(app, d, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos, &iva);
     if (app.state<ParametrosCierre>().MailVentas)
         r.VentasFamilias = VentasFamiliasZeta(app, caja);
+    r.Figuras = CalculaFigurasZeta(app, d, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos, iva);
+    r.Figuras.Informe = r.Informe;
+    r.Figuras.VentasFamilias = r.VentasFamilias;
 
     // The cash count and the Z summary.
     GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, antes.Teorico(), d.DineroContado, numero);

@@ -70,8 +70,74 @@ struct DatosCierreZ {
     QString CajaSesion;
 };
 
+// The first and last document numbers and the count of a type in the
+// till's open period.
+struct RangoTipo {
+    int Cuantos = 0;
+    double Importe = 0;
+    QString Primero = QStringLiteral("0");
+    QString Ultimo = QStringLiteral("0");
+};
+
+// One VAT rate of the till's open period.
+struct DesgloseIva {
+    double PorcentajeIva = 0;
+    double PorcentajeRecargo = 0;
+    double BaseImponible = 0;
+    double CuotaIva = 0;
+    double TotalIva = 0;
+    double CuotaRecargo = 0;
+};
+
+// A type of cash movement summed over the period.
+struct SumaMovimiento {
+    QString Codigo;
+    QString Descripcion;
+    double Importe = 0;
+};
+
+// A till's Z as its closing's transaction worked it out, from the
+// documents, movements and records of the period it closed, read before
+// they were stamped: the one set of figures every printed, drawn, queued or
+// e-mailed form of that Z renders.
+struct FigurasZeta {
+    QString Caja;
+    QString NombreCaja;
+    int Numero = 0;
+    bool Test = false;
+    bool TodasCajas = false;          // one till of a closing of every till
+    QDateTime InicioSesion;
+    QDateTime Cierre;                 // when the closing ran
+    ModeloX X;                        // sales by place, operator, payment method; tips; covers
+    CuadreCajaZ Cuadre;               // after the closing's own movements
+    double Teorico = 0;               // the cash expected, before them
+    double DineroRetirar = 0;
+    double DineroDejarCaja = 0;
+    double DineroContado = 0;
+    bool ModoContarDinero = false;
+    ConteoDinero DesgloseContado{};
+    QList<DesgloseIva> Iva;
+    QList<RangoTipo> Rangos;          // tickets, invoices, delivery notes
+    QList<SumaMovimiento> Entradas;   // entry movements by type
+    QList<SumaMovimiento> Salidas;    // exit movements by type
+    double DineroInicio = 0;          // the opening float (INICIACAJA entries)
+    double CobrosContado = 0;         // cash collected on pending documents
+    int CobrosDocumentos = 0;
+    qlonglong AperturasCajon = 0;     // drawer openings of the till closed
+    int ArticulosCancelados = 0;
+    double ImporteCancelado = 0;
+    int DocumentosAnulados = 0;
+    double ImporteAnulado = 0;
+    QStringList Informe;              // the live report's lines
+    QStringList VentasFamilias;       // the family sales block of the e-mailed report
+
+    double Descuadre() const;         // counted less expected cash, rounded to cents
+    double TotalEnCaja() const;       // the counted cash less the cash withdrawn
+};
+
 struct ResultadoCierreZ {
     int NumeroZeta = 0;
+    FigurasZeta Figuras;          // the figures the report and every other form of the Z render
     QStringList Informe;          // the Z report lines
     // The family sales block the e-mailed report ends with (MAIL_VENTAS),
     // read while the period is still open.
@@ -117,25 +183,6 @@ qlonglong TomaNumeroZeta(App &app, const QString &caja);
 void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &caja, double teorico, double contado,
                          qlonglong numero);
 
-// The first and last document numbers and the count of a type in the
-// till's open period.
-struct RangoTipo {
-    int Cuantos = 0;
-    double Importe = 0;
-    QString Primero = QStringLiteral("0");
-    QString Ultimo = QStringLiteral("0");
-};
-
-// One VAT rate of the till's open period.
-struct DesgloseIva {
-    double PorcentajeIva = 0;
-    double PorcentajeRecargo = 0;
-    double BaseImponible = 0;
-    double CuotaIva = 0;
-    double TotalIva = 0;
-    double CuotaRecargo = 0;
-};
-
 // The tax breakdown of the till's open period (documents other than
 // delivery notes): the rates of TiposIva in order, then any other rate
 // found on a line; each document's own breakdown from its stored lines by
@@ -147,11 +194,6 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja, db::Rec
 // The movements of the till's open period summed by type, in or out, in
 // type order; a type without a row counts under its code, and the
 // description is the text before its "#".
-struct SumaMovimiento {
-    QString Codigo;
-    QString Descripcion;
-    double Importe = 0;
-};
 QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool entrada);
 
 // The range and count of a document type in the till's open period.

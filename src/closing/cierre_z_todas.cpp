@@ -22,6 +22,7 @@ CierreCajaZHecho CierraCajaZ(App &app, const DatosCierreZ &datos, const QStringL
     hecho.Hecho = true;
     hecho.Resultado = r.valor();
     hecho.Resultado.Informe = antes + hecho.Resultado.Informe;
+    hecho.Resultado.Figuras.Informe = hecho.Resultado.Informe;
     return hecho;
 }
 

@@ -1,6 +1,10 @@
 #include "closing/frm_zeta.h"
 
 #include "closing/cierre_z_todas.h"
+#include "closing/informes_zeta.h"
+#include "closing/ventas_cajas.h"
+#include "printing/lineas_impresora.h"
+#include "state/ajustes_impresoras.h"
 
 #include "core/ajustes_maquina.h"
 #include "core/numero_coma.h"
@@ -120,6 +124,21 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     CmdCaja = boton("CmdCaja", QStringLiteral("Cajón"), ui::twipsRect(9240, 7680, 1425, 1080),
                     ui::FrmDibujosMesas::ImageList128(4));
 
+    CmdVentasCajas = boton("CmdVentasCajas", QStringLiteral("Ventas Cajas"), ui::twipsRect(120, 1200, 1425, 1080),
+                           ui::FrmDibujosMesas::ImageList128(6));
+    CmdSesiones = boton("CmdSesiones", QStringLiteral("Sesiones"), ui::twipsRect(120, 3600, 1425, 1080),
+                        ui::FrmDibujosMesas::ImageList128(12));
+    CmdTotalesCaja = boton("CmdTotalesCaja", QStringLiteral("Totales"), ui::twipsRect(120, 4800, 1425, 1080),
+                           ui::FrmDibujosMesas::ImageList128(4));
+    connect(CmdVentasCajas, &ui::TouchButton::clicked, this, &FrmZeta::CmdVentasCajas_Click);
+    connect(CmdSesiones, &ui::TouchButton::clicked, this, &FrmZeta::CmdSesiones_Click);
+    connect(CmdTotalesCaja, &ui::TouchButton::clicked, this, [this] {
+        if (CajaElegidaZeta == kTodasCajas || CajaZeta.isEmpty()) {
+            Aviso(m_app, QStringLiteral("Seleccione una caja"));
+            return;
+        }
+        CargaTotalesCaja(CajaZeta);
+    });
     connect(btntest, &ui::TouchButton::clicked, this, &FrmZeta::btntest_Click);
     connect(OptRecibo, &ui::TouchButton::clicked, this, &FrmZeta::OptRecibo_Click);
     connect(Command1, &ui::TouchButton::clicked, this, &FrmZeta::Command1_Click);
@@ -481,12 +500,8 @@ void FrmZeta::TotalVentas_Click(int fila)
 
 void FrmZeta::EnviaInformesZeta(const DatosCierreZ &datos)
 {
-    if (BuzonEmailActivo(m_app)) {
-        QString asunto = QStringLiteral("Cierre_Caja_Completo");
-        QStringList lineas{QString()};
-        lineas << UltimoCierre.Informe << UltimoCierre.VentasFamilias;
-        EnviaListadoEmail(m_app, true, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
-    }
+    if (!GeneraCierreCajaCompleto(m_app, UltimoCierre.Figuras))
+        Aviso(m_app, QStringLiteral("No se ha podido dejar el cierre completo en la carpeta email"));
     if (!m_app.state<EstadoCamaras>().ConCamaras || m_app.state<ParametrosCobro>().CamaraSegurTipo == 2)
         return;
     const auto celda = [](QTableWidget *g, int f, int c) {
@@ -598,6 +613,59 @@ void FrmZeta::Command1_Click()
     kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
     EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
     accept();
+}
+
+void FrmZeta::CmdVentasCajas_Click()
+{
+    const QString puerto = m_app.state<AjustesImpresoras>().PuertoTicket;
+    QString error;
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta ventas cajas "), [&] {
+        return EsPuertoTicket(puerto) ? ImprimeVentasCajasPuerto(m_app, error) : ImprimeVentasCajasImpresora(m_app, error);
+    });
+    if (!r || !r.valor())
+        Aviso(m_app, QStringLiteral("Error al imprimir las ventas por cajas\r") + (r ? error : r.error()));
+}
+
+void FrmZeta::CmdSesiones_Click()
+{
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta sesiones "), [&] { return CajasConSesionAbierta(m_app); });
+    if (!r) {
+        Aviso(m_app, QStringLiteral("Error al leer las sesiones de las cajas ") + r.error());
+        return;
+    }
+    if (r.valor().isEmpty())
+        Aviso(m_app, QStringLiteral("Todas las cajas tienen la sesión cerrada"));
+    else
+        Aviso(m_app, QStringLiteral("Cajas con la sesión abierta:\r") + r.valor().join(u'\r'));
+}
+
+void FrmZeta::CargaTotalesCaja(const QString &caja)
+{
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta totales caja "), [&] { return CalculaTotalesCajaCierre(m_app, caja); });
+    if (!r) {
+        Aviso(m_app, QStringLiteral("Error al calcular el cuadre de la caja ") + r.error());
+        return;
+    }
+    const TotalesCajaCierre &t = r.valor();
+    const double teorico = t.Teorico();
+    Command1->setVisible(t.VentasTotales > 0);
+    celdaFrmZeta(TotalVentas, 3, 0, QStringLiteral("+ Total entradas"));
+    celdaFrmZeta(TotalVentas, 3, 1, FormateaDosDecimales(t.EntradasCaja));
+    celdaFrmZeta(TotalVentas, 4, 0, QStringLiteral("+ Total Salidas"));
+    celdaFrmZeta(TotalVentas, 4, 1, FormateaDosDecimales(t.SalidasCaja));
+    celdaFrmZeta(TotalVentas, 5, 0, QStringLiteral("TOTAL teórico"));
+    celdaFrmZeta(TotalVentas, 5, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(TotalVentas, 0, 1, QStringLiteral("Movimientos de Caja"));
+    celdaFrmZeta(Total, 0, 0, QStringLiteral("Total Retirado"));
+    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(MSHCuadre, 0, 0, QStringLiteral("Cuadre de Caja"));
+    celdaFrmZeta(MSHCuadre, 0, 1, QStringLiteral("0,00"));
+    celdaFrmZeta(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
+    PonDescuadre(0);
+    // The closing takes these figures, not the texts of the grids.
+    DineroRetirar = teorico;
+    DineroDejarCaja = 0;
+    DineroContado.clear();
 }
 
 void FrmZeta::FichaSalidaZeta()

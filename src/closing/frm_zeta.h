@@ -61,6 +61,9 @@ public:
     ui::TouchButton *Command1;    // "Imprimir": starts the closing
     ui::TouchButton *Command2;    // "Salir"
     ui::TouchButton *CmdCaja;     // "Cajón"
+    ui::TouchButton *CmdVentasCajas;  // "Ventas Cajas": the sales of every till printed
+    ui::TouchButton *CmdSesiones;     // "Sesiones": whether every till's session is closed
+    ui::TouchButton *CmdTotalesCaja;  // "Totales": the cash grids refilled from the till's figures
     ui::TouchButton *fpBtn1;      // "Cajón Automatico": the closing request to the cash machine
     PanelDetalleCierre *Frame1;   // the detail list over the grids
     QListWidget *List2;
@@ -80,6 +83,13 @@ public:
     void fpBtn1_Click();
     void Command1_Click();
     void Command2_Click();
+    void CmdVentasCajas_Click();
+    void CmdSesiones_Click();
+    // Refills the cash grids from the till's sales and cash movements: the
+    // money put in and taken out, the expected cash as the cash to
+    // withdraw, the count and the difference back to 0; the closing key
+    // only when the till has sales.
+    void CargaTotalesCaja(const QString &caja);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

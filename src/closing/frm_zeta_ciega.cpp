@@ -1,5 +1,7 @@
 #include "closing/frm_zeta_ciega.h"
 
+#include "closing/cierre_ciego_columnas.h"
+
 #include "closing/cierre_z_todas.h"
 
 #include "access/fichaje_salida.h"
@@ -400,10 +402,8 @@ void FrmZetaCiega::ImprimeResumen(const DatosCierreCiego &datos)
     SalidasImpresion s;
     s.pagina = [&] { return ImprimeZetaCiegaPagina(m_app, datos, UltimoCierre, error); };
     s.opos = [&] { return ImprimeElementosOpos(m_app, ElementosZetaCiegaOpos(m_app, datos, UltimoCierre), error); };
-    s.spool = [&] {
-        EscribeLineasSpool(m_app, LineasZetaCiegaSpool(m_app, datos, UltimoCierre),
-                           m_app.state<AjustesImpresion>().ImprimeLogo);
-    };
+    // The raw ticket printer gets the summary in columns, as its own job.
+    s.trabajo = [&] { return ImprimeResumenCiegoColumnas(m_app, datos, UltimoCierre, error); };
     s.aviso = AvisoImpresora::Ninguno;
     s.error = &error;
     s.puerto = [&] { return ImprimeLineasPuerto(m_app, LineasZetaCiegaPuerto(m_app, datos, UltimoCierre), error); };

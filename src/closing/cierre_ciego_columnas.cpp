@@ -1,0 +1,40 @@
+#include "closing/cierre_ciego_columnas.h"
+
+#include "closing/cierre_z_ciega.h"
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
+#include "printing/lineas_impresora.h"
+#include "state/ajustes_impresion.h"
+
+namespace tpv {
+
+bool ImprimeResumenCiegoColumnas(App &app, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado,
+                                 QString &error)
+{
+    return ImprimeLineasSpool(app, LineasZetaCiegaSpool(app, datos, resultado), error,
+                              app.state<AjustesImpresion>().ImprimeLogo);
+}
+
+CierreCiegoColumnas ImprimeCierreCiegoColumnas(App &app, const DatosCierreCiego &datos)
+{
+    CierreCiegoColumnas c;
+    c.Cierre = CierraUnaCajaCiega(app, datos);
+    if (!c.Cierre.Hecho) {
+        c.Error = c.Cierre.Error;
+        return c;
+    }
+    try {
+        c.Impreso = ImprimeResumenCiegoColumnas(app, datos, c.Cierre.Resultado, c.Error);
+    } catch (const std::exception &e) {
+        c.Error = TextoError(e);
+    }
+    if (!c.Impreso) {
+        if (c.Error.isEmpty())
+            c.Error = QStringLiteral("No se ha podido imprimir el cierre de caja");
+        EscribeLog(app, QStringLiteral("ImprimeCierreCiegoColumnas ") + c.Error);
+    }
+    return c;
+}
+
+} // namespace tpv

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "closing/cierre_z.h"
+#include "closing/cierre_z_todas.h"
+#include "printing/lineas_impresora.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+class SuperficiePagina;
+
+// The Z report of one till in every form it is printed, drawn, queued or
+// mailed in. Each form renders the figures its closing's transaction
+// worked out (FigurasZeta): none reads the period again, and none makes
+// closing writes of its own. The runs below close the till through the
+// one closing (CierraCajaZ) and then print its figures on their route.
+
+// One line of the report as every form lays it out: a heading, a line of
+// cells (a label, then amounts or counts aligned right), a separator or an
+// empty line.
+struct LineaInformeZeta {
+    enum Tipo { Titulo, Celdas, Separador, Vacia };
+    Tipo Clase = Celdas;
+    QStringList Textos;
+    bool Destacada = false;  // printed bold or in double width
+};
+
+// The report's sections in print order after its header: sales total, tax
+// breakdown, sales by place, by operator and by payment method, cash
+// movements, cash totals, document counts, covers, collections and drawer
+// openings, cancellations, annulments and tips, cash count and commissions.
+// `breve` gives the short labels of the narrow page.
+QList<LineaInformeZeta> SeccionesZeta(App &app, const FigurasZeta &f, bool breve);
+
+// The report on the receipt port: 32 characters a line, the print modes as
+// ESC ! n inside the line they affect, the logo first when ImprimeLogo is
+// on, LineasFinTicket empty lines at the end.
+QStringList LineasZetaPuerto(App &app, const FigurasZeta &f);
+
+// The report drawn on the page printer in "Courier New" 8 points, headings
+// in 10: full labels, or the short ones (`breve`).
+void DibujaZetaPagina(App &app, SuperficiePagina &pagina, const FigurasZeta &f, bool breve);
+
+// The report in the "#" column layout of the raw ticket printer, over the
+// receipt width (AnchoTicket less MargenTicket).
+QStringList LineasZetaColumnas(App &app, const FigurasZeta &f);
+
+// The report as print-job elements for the OPOS receipt printer, ending
+// with the cut.
+QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f);
+
+// The complete closing report for the e-mail outbox: an empty line, the
+// report of the closing and the family sales it carried.
+QStringList LineasCierreCajaCompleto(const FigurasZeta &f);
+// Queues the complete report in the outbox as "Cierre_Caja_Completo" when
+// the outbox is in use. False when it is in use and the file could not be
+// written.
+bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f);
+
+// How a run of the Z on one route ended: the closing (done or not, and
+// why), then the printing of its report.
+struct ZetaImpresa {
+    CierreCajaZHecho Cierre;
+    bool Impreso = false;
+    QString Error;  // why the closing or the printing failed
+};
+
+// The runs: each closes the till as the closing screen does and prints the
+// report of that closing on its route; a test closing prints and keeps
+// nothing. The complete report goes to the outbox after a committed
+// closing. A printout or hand-over that fails is told in the result.
+ZetaImpresa ImprimeZetaPuerto(App &app, const DatosCierreZ &datos);
+ZetaImpresa ImprimeZetaImpresora(App &app, const DatosCierreZ &datos);
+ZetaImpresa ImprimeZetaImpresoraBreve(App &app, const DatosCierreZ &datos);
+ZetaImpresa ImprimeCierreCajaColumnas(App &app, const DatosCierreZ &datos);
+ZetaImpresa ImprimeCierreCajaOpos(App &app, const DatosCierreZ &datos);
+
+// Draws the report on the receipt printer PuertoTicket when it is an
+// installed printer, else on the current one. False, with the reason, when
+// the document could not be started or ended.
+bool ImprimeZetaPagina(App &app, const FigurasZeta &f, bool breve, QString &error);
+
+} // namespace tpv

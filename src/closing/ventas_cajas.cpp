@@ -1,0 +1,179 @@
+#include "closing/ventas_cajas.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/estado_sesion.h"
+#include "core/formato.h"
+#include "platform/print_output.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "printing/impresora_pdf.h"
+#include "printing/impresoras_sistema.h"
+#include "printing/lineas_impresora.h"
+#include "printing/superficie_pagina.h"
+#include "printing/texto_impresora.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_documentos.h"
+
+namespace tpv {
+
+namespace {
+
+QString bytesVentas(std::initializer_list<int> b)
+{
+    QString s;
+    for (int c : b)
+        s += QChar(c);
+    return s;
+}
+
+// The header lines both media share: the company, then the title.
+QStringList cabeceraVentasCajas(App &app)
+{
+    const auto &pg = app.state<ParametrosDocumentos>();
+    return {AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20), AlineaDerecha(pg.EmpresaNif, 20),
+            AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20),
+            AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20),
+            AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20)};
+}
+
+QString tituloVentasCajas(const QDateTime &cuando)
+{
+    return QStringLiteral("Ventas por Cajas ") + cuando.toString(QStringLiteral("HH:mm dd/MM/yy"));
+}
+
+QString lineaCaja(const VentasDeCaja &c)
+{
+    return AlineaIzquierda(u'-' + c.Descripcion, 15) + AlineaDerecha(FormateaDosDecimales(c.Total), 10);
+}
+
+double sumaCajas(const QList<VentasDeCaja> &cajas)
+{
+    double suma = 0;
+    for (const VentasDeCaja &c : cajas)
+        suma += c.Total;
+    return suma;
+}
+
+} // namespace
+
+QList<VentasDeCaja> CalculaVentasCajas(App &app)
+{
+    QList<VentasDeCaja> l;
+    db::Recordset cajas = BasePrincipal(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
+    for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {
+        VentasDeCaja v;
+        v.Caja = cajas.text(QStringLiteral("ncaja"));
+        v.Descripcion = cajas.text(QStringLiteral("DescripcionCaja"));
+        const db::Recordset t = BasePrincipal(app).execute(
+            TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"), {v.Caja});
+        v.Total = t.isEmpty() ? 0 : t.number(QStringLiteral("Total"));
+        l.append(v);
+    }
+    return l;
+}
+
+QStringList LineasVentasCajasPuerto(App &app, const QList<VentasDeCaja> &cajas, const QDateTime &cuando)
+{
+    const QString normal = bytesVentas({27, '!', 0});
+    QStringList l = cabeceraVentasCajas(app);
+    QString inicio = normal;
+    if (app.state<AjustesImpresion>().ImprimeLogo)
+        inicio += bytesVentas({28, 'p', 1, 0});
+    l.first().prepend(inicio);
+    const QString regla = RepiteCadena(QStringLiteral("_"), 32);
+    l << regla << tituloVentasCajas(cuando) << regla;
+    for (const VentasDeCaja &c : cajas)
+        l << ConvierteAcentos(lineaCaja(c));
+    l << QStringLiteral("Acumulado de todas las Cajas")
+      << bytesVentas({27, '!', 8}) + AlineaDerecha(FormateaDosDecimales(sumaCajas(cajas)), 25) + normal << QString();
+    for (int i = 0; i < int(app.state<AjustesImpresion>().LineasFinTicket); ++i)
+        l << QString();
+    return l;
+}
+
+void DibujaVentasCajas(App &app, SuperficiePagina &p, const QList<VentasDeCaja> &cajas, const QDateTime &cuando)
+{
+    constexpr double kLinea = 240;  // twips between lines
+    double y = 567;
+    const auto escribe = [&](double x, const QString &t) {
+        p.escribe(x, y, t);
+        y += kLinea;
+    };
+    p.ponFuente(QStringLiteral("Courier New"), 9, false);
+    const QStringList cabecera = cabeceraVentasCajas(app);
+    for (qsizetype i = 0; i < cabecera.size(); ++i)
+        escribe(i == 0 ? 1134 : 0, cabecera[i]);
+    escribe(0, tituloVentasCajas(cuando));
+    for (const VentasDeCaja &c : cajas)
+        escribe(0, ConvierteAcentos(lineaCaja(c)));
+    escribe(0, QStringLiteral("Acumulado de todas las Cajas"));
+    escribe(0, QString(20, u' ') + AlineaDerecha(FormateaDosDecimales(sumaCajas(cajas)), 10));
+}
+
+bool ImprimeVentasCajasPuerto(App &app, QString &error)
+{
+    const QList<VentasDeCaja> cajas = CalculaVentasCajas(app);
+    return ImprimeLineasPuerto(app, LineasVentasCajasPuerto(app, cajas, QDateTime(app.clock().today(), app.clock().time())),
+                               error);
+}
+
+bool ImprimeVentasCajasImpresora(App &app, QString &error)
+{
+    const QList<VentasDeCaja> cajas = CalculaVentasCajas(app);
+    auto &sistema = app.state<ImpresorasSistema>();
+    const QString factura = app.state<AjustesImpresoras>().ImpresoraFactura;
+    if (!factura.isEmpty() && sistema.EstaInstalada(factura))
+        sistema.ImpresoraActual = factura;
+    platform::PageOutput salida;
+    app.state<NombreImpresionPdf>().Nombre = QStringLiteral("VentasCajas");
+    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+        error = r.error;
+        return false;
+    }
+    SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });
+    DibujaVentasCajas(app, pagina, cajas, QDateTime(app.clock().today(), app.clock().time()));
+    if (auto r = salida.end(); !r) {
+        error = r.error;
+        return false;
+    }
+    return true;
+}
+
+bool CompruebaSesionesCerradas(App &app)
+{
+    db::Recordset cajas = BasePrincipal(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
+    for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {
+        const FilaEstadoSesion s = LeeEstadoSesion(app, cajas.text(QStringLiteral("ncaja")));
+        if (s.Existe && s.Estado)
+            return false;
+    }
+    return true;
+}
+
+QStringList CajasConSesionAbierta(App &app)
+{
+    QStringList abiertas;
+    db::Recordset cajas = BasePrincipal(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
+    for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {
+        const FilaEstadoSesion s = LeeEstadoSesion(app, cajas.text(QStringLiteral("ncaja")));
+        if (s.Existe && s.Estado)
+            abiertas << cajas.text(QStringLiteral("DescripcionCaja"));
+    }
+    return abiertas;
+}
+
+TotalesCajaCierre CalculaTotalesCajaCierre(App &app, const QString &caja)
+{
+    const CuadreCajaZ c = CalculaCuadreCaja(app, caja, app.state<ParametrosCierre>().ComisionesACaja);
+    TotalesCajaCierre t;
+    t.VentasTotales = c.TotalVentasCaja;
+    t.VentasContado = c.TotalVentasContadoCaja;
+    t.EntradasCaja = c.TotalEntradasCaja;
+    t.SalidasCaja = c.TotalSalidasCaja;
+    return t;
+}
+
+} // namespace tpv

@@ -1,0 +1,407 @@
+// The Z report in every form it takes (receipt port, drawn page with full
+// and short labels, "#" columns on the raw ticket printer, print-job file,
+// complete report for the outbox), each rendered from the figures of the
+// one closing; the sales by till, the session check and the blind closing
+// in columns.
+#include "closing/cierre_ciego_columnas.h"
+#include "closing/informes_zeta.h"
+#include "closing/ventas_cajas.h"
+
+#include "cierres_fixture.h"
+#include "core/estado_sesion.h"
+#include "printing/fichero_opos.h"
+#include "printing/impresoras_sistema.h"
+#include "printing/superficie_pagina.h"
+#include "startup/dispositivos_inicio.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/rutas_opos.h"
+#include "support/golden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class InformesZetaTest : public test::CierresTest
+{
+protected:
+    void SetUp() override
+    {
+        CierresTest::SetUp();
+        ruta = t.folder().file(QStringLiteral("puerto.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("COM1"), ruta);
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        t->state<AjustesImpresion>().ImprimeLogo = false;
+        t->state<AjustesImpresion>().LineasFinTicket = 2;
+        auto &pg = t->state<ParametrosDocumentos>();
+        pg.EmpresaNombre = QStringLiteral("BAR DEMO");
+        pg.EmpresaNif = QStringLiteral("B12345678");
+        pg.EmpresaCodigoPostal = QStringLiteral("20001");
+        pg.EmpresaPoblacion = QStringLiteral("Donostia");
+        pg.EmpresaProvincia = QStringLiteral("Gipuzkoa");
+        pg.ImprimeComisiones = true;
+        t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(22, 15, 30)));
+    }
+
+    DatosCierreZ datos(const QString &caja = QStringLiteral("1"))
+    {
+        DatosCierreZ d;
+        d.CajaZeta = caja;
+        d.NombreCajaZeta = caja == QLatin1String("1") ? QStringLiteral("TPV1") : QStringLiteral("BARRA");
+        d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+        d.DineroContado = 100;
+        d.DineroRetirar = 80;
+        d.DineroDejarCaja = 20;
+        return d;
+    }
+
+    QByteArray leido(const QString &fichero)
+    {
+        QFile f(fichero);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static QByteArray dibujado(const SuperficiePagina &p)
+    {
+        QByteArray out;
+        for (const auto &e : p.elementos())
+            if (e.tipo == SuperficiePagina::Elemento::Texto)
+                out += QByteArray::number(qRound(e.twips.top())) + ' ' + QByteArray::number(qRound(e.twips.left())) + ' '
+                       + QByteArray::number(e.fuente.pointSizeF()) + (e.fuente.bold() ? " b" : "") + '|'
+                       + e.texto.toUtf8() + '\n';
+        return out;
+    }
+
+    QByteArray pagina(const FigurasZeta &f, bool breve)
+    {
+        QImage lienzo(850, 1100, QImage::Format_RGB32);
+        QPainter painter(&lienzo);
+        SuperficiePagina p(painter);
+        DibujaZetaPagina(t.app(), p, f, breve);
+        return dibujado(p);
+    }
+
+    // The print-job folder, empty.
+    QString carpetaOpos()
+    {
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("TICKET OPOS");
+        EstableceRutasOpos(t.app());
+        const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
+        QDir(carpeta).removeRecursively();
+        QDir().mkpath(carpeta);
+        return carpeta;
+    }
+
+    QString ruta;
+};
+
+// A figure as the forms print it, after its label.
+QString importe(double x) { return FormateaDosDecimales(x); }
+
+TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
+{
+    periodo();
+    // The live report with its cash total block: what stays in the till is
+    // the cash counted less the cash withdrawn.
+    t->state<ParametrosFilasCreadas>().ZImpDescuadre = true;
+    DatosCierreZ d = datos();
+    d.DineroRetirar = 73;
+    d.DineroDejarCaja = 27;
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
+    const FigurasZeta &f = r.Figuras;
+    EXPECT_DOUBLE_EQ(f.TotalEnCaja(), 27);
+    db::Recordset z = de().Connection1().session().query(
+        QStringLiteral("SELECT TotalVentas, TotalVentasContado, TotalEntradas, TotalSalidas, TotalRetirado, PrimerTicket, "
+                       "UltimoTicket, AperturasCajon FROM Zetas WHERE nCaja = '1' AND Z = ?"),
+        {r.NumeroZeta});
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_DOUBLE_EQ(f.Cuadre.TotalVentasCaja, z.number(QStringLiteral("TotalVentas")));
+    EXPECT_DOUBLE_EQ(f.Cuadre.TotalVentasContadoCaja, z.number(QStringLiteral("TotalVentasContado")));
+    EXPECT_DOUBLE_EQ(f.Cuadre.TotalEntradasCaja, z.number(QStringLiteral("TotalEntradas")));
+    EXPECT_DOUBLE_EQ(f.Cuadre.TotalSalidasCaja, z.number(QStringLiteral("TotalSalidas")));
+    EXPECT_DOUBLE_EQ(f.DineroRetirar, z.number(QStringLiteral("TotalRetirado")));
+    EXPECT_EQ(f.AperturasCajon, z.integer(QStringLiteral("AperturasCajon")));
+    // Document numbers, not counts, where the numbers belong.
+    EXPECT_EQ(z.text(QStringLiteral("PrimerTicket")), f.Rangos.value(0).Primero);
+    EXPECT_EQ(z.text(QStringLiteral("UltimoTicket")), f.Rangos.value(0).Ultimo);
+    EXPECT_EQ(f.Rangos.value(0).Cuantos, 5);
+    // Every form prints the same sales total, cash withdrawn and VAT as the
+    // live report of the same closing.
+    const QString ventas = importe(f.Cuadre.TotalVentasCaja);
+    const QString retirado = importe(f.DineroRetirar);
+    ASSERT_GT(f.Cuadre.TotalVentasCaja, 0);
+    EXPECT_TRUE(f.Informe.join(u'\n').contains(ventas));
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    const QStringList formas{LineasZetaPuerto(t.app(), f).join(u'\n'), LineasZetaColumnas(t.app(), f).join(u'\n'),
+                             QString::fromUtf8(pagina(f, false)), QString::fromUtf8(pagina(f, true)), opos.join(u'\n'),
+                             LineasCierreCajaCompleto(f).join(u'\n')};
+    for (const QString &forma : formas) {
+        EXPECT_TRUE(forma.contains(ventas)) << forma.toStdString();
+        EXPECT_TRUE(forma.contains(retirado)) << forma.toStdString();
+        EXPECT_TRUE(forma.contains(QStringLiteral("27,00"))) << forma.toStdString();
+        for (const DesgloseIva &i : f.Iva) {
+            if (i.BaseImponible > 0) {
+                EXPECT_TRUE(forma.contains(importe(i.CuotaIva))) << forma.toStdString();
+            }
+        }
+    }
+    // The operators add up to the live Z's sales.
+    double operadores = 0;
+    for (const VentasOperador &o : f.X.Operadores)
+        operadores += o.Total;
+    EXPECT_NEAR(operadores, z.number(QStringLiteral("TotalVentas")), 0.005);
+}
+
+TEST_P(InformesZetaTest, TheFormsOfAClosingMatchTheirGoldenFiles)
+{
+    periodo();
+    DatosCierreZ d = datos();
+    d.Test = true;  // the figures of the closing, nothing kept
+    const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+    ASSERT_TRUE(f.Test);
+    QString error;
+    ASSERT_TRUE(ImprimeLineasPuerto(t.app(), LineasZetaPuerto(t.app(), f), error)) << error.toStdString();
+    EXPECT_TRUE(test::matchesGolden(leido(ruta), QStringLiteral("z_formas/puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(pagina(f, false), QStringLiteral("z_formas/pagina.txt")));
+    EXPECT_TRUE(test::matchesGolden(pagina(f, true), QStringLiteral("z_formas_breve/pagina.txt")));
+
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
+    ASSERT_TRUE(ImprimeLineasSpool(t.app(), LineasZetaColumnas(t.app(), f), error)) << error.toStdString();
+    EXPECT_TRUE(test::matchesGolden(leido(impresora), QStringLiteral("z_formas/spool.prn")));
+
+    const QString carpeta = carpetaOpos();
+    ASSERT_TRUE(ImprimeElementosOpos(t.app(), ElementosZetaOpos(t.app(), f), error)) << error.toStdString();
+    const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")});
+    ASSERT_EQ(trabajos.size(), 1);
+    EXPECT_TRUE(test::matchesGolden(leido(QDir(carpeta).filePath(trabajos[0])), QStringLiteral("z_formas/opos.txt")));
+
+    EXPECT_TRUE(test::matchesGolden(LineasCierreCajaCompleto(f).join(QStringLiteral("\r\n")).toUtf8(),
+                                    QStringLiteral("z_formas/email.txt")));
+}
+
+TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)
+{
+    const QString carpetaEmail = t.folder().file(QStringLiteral("envio"));
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<AjustesCaja>().CarpetaEmail = carpetaEmail;
+    periodo();
+    // The port run: one Z, every document of the period moved once, the
+    // printout that of its figures, the complete report in the outbox.
+    ZetaImpresa z = ImprimeZetaPuerto(t.app(), datos());
+    ASSERT_TRUE(z.Cierre.Hecho) << z.Error.toStdString();
+    EXPECT_TRUE(z.Impreso) << z.Error.toStdString();
+    EXPECT_EQ(QString::fromLatin1(leido(ruta)).count(QStringLiteral("Cierre Caja Numero ")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1'")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Caja = '1'")), 6);
+    QFile correo(carpetaEmail + QStringLiteral("/Cierre_Caja_Completo.txt"));
+    ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(correo.readAll()).contains(importe(z.Cierre.Resultado.Figuras.Cuadre.TotalVentasCaja)));
+    correo.close();
+
+    // A test run prints its TEST line and keeps nothing, nor mails it.
+    QFile::remove(correo.fileName());
+    documento("8", "2", "1", "5", "CON", 4);
+    DatosCierreZ prueba = datos(QStringLiteral("2"));
+    prueba.Test = true;
+    z = ImprimeZetaPuerto(t.app(), prueba);
+    ASSERT_TRUE(z.Cierre.Hecho);
+    EXPECT_TRUE(leido(ruta).contains("CIERRE DE CAJA TEST"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '2'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2'")), 2);
+    EXPECT_FALSE(QFile::exists(correo.fileName()));
+
+    // The page runs, full and short, on the receipt printer's page.
+    auto &sistema = t->state<ImpresorasSistema>();
+    const QString pdf = t.folder().file(QStringLiteral("z.pdf"));
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(pdf, QStringLiteral("Z"));
+    };
+    for (auto run : {&ImprimeZetaImpresora, &ImprimeZetaImpresoraBreve}) {
+        z = run(t.app(), prueba);
+        EXPECT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+        QFile::remove(pdf);
+    }
+    // The column run on the raw ticket printer.
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    z = ImprimeCierreCajaColumnas(t.app(), prueba);
+    EXPECT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+    EXPECT_TRUE(leido(impresora).contains("CIERRE DE CAJA TEST"));
+}
+
+TEST_P(InformesZetaTest, ATillOfAnAllTillsClosingWithdrawsWhatItShouldHold)
+{
+    periodo();
+    DatosCierreZ d = datos(QStringLiteral("2"));
+    d.TodasCajas = true;
+    const ZetaImpresa z = ImprimeZetaPuerto(t.app(), d);
+    ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+    const FigurasZeta &f = z.Cierre.Resultado.Figuras;
+    EXPECT_DOUBLE_EQ(f.DineroRetirar, f.Teorico);
+    EXPECT_DOUBLE_EQ(f.Descuadre(), 0);
+    const QByteArray impreso = leido(ruta);
+    EXPECT_TRUE(impreso.contains("Cuadre del Dinero de Todas las Cajas"));
+    EXPECT_TRUE(impreso.contains(importe(f.Teorico).toLatin1()));
+    EXPECT_NEAR(suma(QStringLiteral("SELECT TotalRetirado AS s FROM Zetas WHERE nCaja = '2'")), f.Teorico, 0.005);
+}
+
+TEST_P(InformesZetaTest, PrintJobsOfOneSecondNeverCollideAndAFailedHandOverIsTold)
+{
+    periodo();
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const QString carpeta = carpetaOpos();
+    for (int i = 0; i < 3; ++i) {
+        const ZetaImpresa z = ImprimeCierreCajaOpos(t.app(), d);
+        ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+    }
+    EXPECT_EQ(QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")}).size(), 3);
+
+    // The job folder cannot take the job: the closing is done, the
+    // printout is told as failed.
+    QDir(carpeta).removeRecursively();
+    QFile(carpeta).open(QIODevice::WriteOnly);  // a file where the folder should be
+    const ZetaImpresa z = ImprimeCierreCajaOpos(t.app(), datos());
+    EXPECT_TRUE(z.Cierre.Hecho);
+    EXPECT_FALSE(z.Impreso);
+    EXPECT_FALSE(z.Error.isEmpty());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1'")), 1);
+}
+
+TEST_P(InformesZetaTest, AFailedClosingPrintsNothing)
+{
+    periodo();
+    // A document already in the history under the number this closing
+    // takes: the copy breaks the history's key and everything rolls back.
+    exec("INSERT INTO Ventas (Documento, Caja, Z, Importe) VALUES ('TA0000000000001', '1', 1, 12.5)");
+    const ZetaImpresa z = ImprimeZetaPuerto(t.app(), datos());
+    EXPECT_FALSE(z.Cierre.Hecho);
+    EXPECT_FALSE(z.Impreso);
+    EXPECT_FALSE(z.Error.isEmpty());
+    EXPECT_TRUE(leido(ruta).isEmpty());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
+}
+
+TEST_P(InformesZetaTest, SalesByTillAgreeWithTheAllTillsSummary)
+{
+    periodo();
+    exec("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('3', 'TERRAZA CON NOMBRE LARGO')");
+    const QList<VentasDeCaja> cajas = CalculaVentasCajas(t.app());
+    ASSERT_EQ(cajas.size(), 3);
+    // Delivery notes never count; a till without sales shows 0.
+    EXPECT_DOUBLE_EQ(cajas[0].Total, 12.5 + 20 + 10 + 5 + 3);
+    EXPECT_DOUBLE_EQ(cajas[1].Total, 100);
+    EXPECT_DOUBLE_EQ(cajas[2].Total, 0);
+    const QString resumen = GeneraResumenTodasCajas(t.app(), false).join(u'\n');
+    for (const VentasDeCaja &c : cajas)
+        EXPECT_TRUE(resumen.contains(importe(c.Total)));
+    const QDateTime cuando(QDate(2024, 3, 5), QTime(22, 15));
+    QString error;
+    ASSERT_TRUE(ImprimeLineasPuerto(t.app(), LineasVentasCajasPuerto(t.app(), cajas, cuando), error));
+    EXPECT_TRUE(test::matchesGolden(leido(ruta), QStringLiteral("ventas_cajas/puerto.prn")));
+    QImage lienzo(850, 1100, QImage::Format_RGB32);
+    QPainter painter(&lienzo);
+    SuperficiePagina p(painter);
+    DibujaVentasCajas(t.app(), p, cajas, cuando);
+    EXPECT_TRUE(test::matchesGolden(dibujado(p), QStringLiteral("ventas_cajas/pagina.txt")));
+    // No till at all: the header, the title and a sum of 0.
+    exec("DELETE FROM Cajas");
+    const QStringList vacio = LineasVentasCajasPuerto(t.app(), CalculaVentasCajas(t.app()), cuando);
+    EXPECT_TRUE(vacio.join(u'\n').contains(QStringLiteral("Acumulado de todas las Cajas")));
+    EXPECT_TRUE(vacio.join(u'\n').contains(QStringLiteral("0,00")));
+}
+
+TEST_P(InformesZetaTest, TheSessionCheckOfAllTills)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<void()> prepara;
+        bool cerradas;
+        QStringList abiertas;
+    };
+    const QDateTime inicio(QDate(2024, 3, 5), QTime(8, 0));
+    const QList<Caso> casos{
+        {"no session rows", [&] { exec("DELETE FROM EstadoSesion"); }, true, {}},
+        {"both closed", [&] {
+             exec("DELETE FROM EstadoSesion");
+             for (const char *c : {"1", "2"})
+                 GrabaEstadoSesion(t.app(), false, QDate(2024, 3, 5), inicio, QString::fromLatin1(c), QStringLiteral("0000"));
+         }, true, {}},
+        {"the second open", [&] { exec("UPDATE EstadoSesion SET Estado = ? WHERE Ncaja = '2'", {true}); }, false,
+         {QStringLiteral("BARRA")}},
+        {"no tills", [&] { exec("DELETE FROM Cajas"); }, true, {}},
+    };
+    for (const Caso &c : casos) {
+        c.prepara();
+        EXPECT_EQ(CompruebaSesionesCerradas(t.app()), c.cerradas) << c.nombre;
+        EXPECT_EQ(CajasConSesionAbierta(t.app()), c.abiertas) << c.nombre;
+    }
+}
+
+TEST_P(InformesZetaTest, TheClosingScreensCashTotalsAreTheLiveBalance)
+{
+    periodo();
+    const TotalesCajaCierre t1 = CalculaTotalesCajaCierre(t.app(), QStringLiteral("1"));
+    const CuadreCajaZ c = CalculaCuadreCaja(t.app(), QStringLiteral("1"), false);
+    EXPECT_DOUBLE_EQ(t1.VentasTotales, c.TotalVentasCaja);
+    EXPECT_DOUBLE_EQ(t1.Teorico(), c.Teorico());
+    EXPECT_DOUBLE_EQ(CalculaTotalesCajaCierre(t.app(), QStringLiteral("3")).VentasTotales, 0);
+}
+
+TEST_P(InformesZetaTest, TheBlindColumnClosingClosesOnceAndPrintsItsSummary)
+{
+    periodo();
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
+    DatosCierreCiego d;
+    d.Caja = QStringLiteral("1");
+    d.NombreEntrada = QStringLiteral("TPV1");
+    d.TituloZeta = QStringLiteral("Cierre Caja Numero 1");
+    d.Fecha = QStringLiteral("05/03/24");
+    d.Contado = QStringLiteral("80,00");
+    d.Retirado = QStringLiteral("60,00");
+    d.DineroContado = QStringLiteral("80,00");
+    d.DineroADejar = 20;
+    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    d.TotalEfectivo = 21.5;
+    const TotalesCajaCiega antes = CalculaTotalesCajaCiega(t.app(), QStringLiteral("1"));
+    const CierreCiegoColumnas c = ImprimeCierreCiegoColumnas(t.app(), d);
+    ASSERT_TRUE(c.Cierre.Hecho) << c.Error.toStdString();
+    EXPECT_TRUE(c.Impreso) << c.Error.toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1'")), 1);
+    EXPECT_NEAR(suma(QStringLiteral("SELECT TotalVentas AS s FROM Zetas WHERE nCaja = '1'")), antes.TotalVentas, 0.005);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
+    const QByteArray impreso = leido(impresora);
+    EXPECT_TRUE(test::matchesGolden(impreso, QStringLiteral("z_ciega_columnas/spool.prn")));
+    EXPECT_TRUE(impreso.contains("80,00"));
+    // The column summary never shows the expected cash.
+    EXPECT_FALSE(impreso.contains(importe(antes.EfectivoTeorico()).toLatin1()));
+}
+
+TPV_ENGINE_TEST_SUITE(InformesZetaTest);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,237 @@
+// A chapter of the end-to-end walk: the other keys of the Z closing on the
+// demo bar. ANA sells a tapa, opens the Z screen and prints the sales of
+// every till, asks whether every session is closed and refills the cash
+// totals; then MARTA closes the till blind on a raw ticket printer, which
+// prints the summary in columns.
+#include "access/acceso_inicio.h"
+#include "access/dialogo_acceso.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/frm_clave.h"
+#include "caja_demo.h"
+#include "closing/frm_cuadre_caja.h"
+#include "closing/frm_mov_caja.h"
+#include "closing/frm_zeta.h"
+#include "closing/frm_zeta_ciega.h"
+#include "closing/ventas_cajas.h"
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "core/sistema.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/frm_inicio.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_venta.h"
+#include "support/dialog_script.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class RecorridoZetas : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("COM1"), impresora);
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+
+    void esperaMensaje(const QString &texto)
+    {
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+
+    void pulsa(QAbstractButton *tecla)
+    {
+        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
+        QTest::mouseClick(tecla, Qt::LeftButton);
+    }
+
+    // The closing key of the sales screen, the Z key of the cash screen and
+    // the closing's password: `pantalla` then answers the closing screen.
+    void abreCierre(const char *clave, const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
+        espera(QStringLiteral("FrmClave"), [clave](QDialog &d) {
+            static_cast<FrmClave &>(d).txtCantidad->setText(QString::fromLatin1(clave));
+            d.accept();
+        });
+        espera(pantalla, std::move(respuesta));
+        pulsa(ventas().CmdCierre);
+    }
+
+    QByteArray leido(const QString &fichero)
+    {
+        QFile f(fichero);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    qlonglong n(const char *sql)
+    {
+        return app->state<DataEnvironment>().Connection1().execute(QString::fromUtf8(sql)).integer(QStringLiteral("n"));
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    QString impresora;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoZetas, TheOtherKeysOfTheClosingAndTheBlindClosingInColumns)
+{
+    struct Paso {
+        const char *nombre;
+        std::function<void()> hacer;
+    };
+    const std::vector<Paso> pasos = {
+        {"la entrada de ANA",
+         [&] {
+             espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+                 acceso.Numeros[1]->click();
+                 acceso.Aceptarr[0]->click();
+             });
+             dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+             inicio = std::make_unique<FrmInicio>(*app);
+             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+             inicio->showMaximized();
+             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+         }},
+        {"una tapa cobrada al contado",
+         [&] {
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+             pulsa(v.FpContado);
+             ASSERT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 1);
+         }},
+        {"las ventas de todas las cajas, las sesiones y los totales de caja en la pantalla del cierre",
+         [&] {
+             const QStringList abiertas = CajasConSesionAbierta(*app);
+             abreCierre("1234", QStringLiteral("FrmZeta"), [&](QDialog &d) {
+                 auto &z = static_cast<FrmZeta &>(d);
+                 QFile(impresora).resize(0);
+                 pulsa(z.CmdVentasCajas);
+                 const QByteArray listado = leido(impresora);
+                 EXPECT_TRUE(listado.contains("Ventas por Cajas")) << listado.toStdString();
+                 EXPECT_TRUE(listado.contains("Acumulado de todas las Cajas"));
+                 EXPECT_TRUE(listado.contains(z.TotalVentas->item(2, 1)->text().toLatin1()));
+                 esperaMensaje(abiertas.isEmpty() ? QStringLiteral("Todas las cajas tienen la sesión cerrada")
+                                                  : QStringLiteral("Cajas con la sesión abierta:\r") + abiertas.join(u'\r'));
+                 pulsa(z.CmdSesiones);
+                 const QString teorico = z.TotalVentas->item(5, 1)->text();
+                 z.MSHCuadre->item(0, 1)->setText(QStringLiteral("9,99"));
+                 pulsa(z.CmdTotalesCaja);
+                 EXPECT_EQ(z.TotalVentas->item(5, 0)->text(), QStringLiteral("TOTAL teórico"));
+                 EXPECT_EQ(z.TotalVentas->item(5, 1)->text(), teorico);
+                 EXPECT_EQ(z.Total->item(0, 0)->text(), QStringLiteral("Total Retirado"));
+                 EXPECT_EQ(z.Total->item(0, 1)->text(), teorico);
+                 EXPECT_EQ(z.MSHCuadre->item(0, 1)->text(), QStringLiteral("0,00"));
+                 EXPECT_TRUE(z.Command1->isVisible());
+                 pulsa(z.Command2);
+             });
+             // Nothing was closed.
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 1);
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas"), 0);
+         }},
+        {"el cierre ciego de MARTA en la impresora de tickets por nombre, en columnas",
+         [&] {
+             const QString raw = carpeta.filePath(QStringLiteral("TICKET_BARRA.prn"));
+             QFile(raw).open(QIODevice::WriteOnly);
+             app->state<AjustesImpresoras>().PuertoTicket = raw;
+             app->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("3");
+             abreCierre("4321", QStringLiteral("FrmZetaCiega"), [&](QDialog &d) {
+                 auto &z = static_cast<FrmZetaCiega &>(d);
+                 dialogos->expect(QStringLiteral("FrmCuadreCaja"), [](QDialog &cuenta) {
+                     auto &f = static_cast<FrmCuadreCaja &>(cuenta);
+                     f.PonCantidad(3, QStringLiteral("2"));
+                     f.Command1_Click();
+                 });
+                 z.Cuenta_Click();
+                 esperaMensaje(QStringLiteral("La sesión esta abierta. ¿Desea Cerrar la Sesión?"));
+                 esperaMensaje(QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+                 z.Command1->click();
+                 espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &a) {
+                     auto &bloqueo = static_cast<FrmAperturaSesion &>(a);
+                     bloqueo.Timer1->stop();
+                     bloqueo.txtCantidad->setText(QStringLiteral("1234"));
+                     bloqueo.AceptarAperturaSesion();
+                 });
+                 espera(QStringLiteral("FrmCuadreCaja"), [](QDialog &a) {
+                     auto &cuenta = static_cast<FrmCuadreCaja &>(a);
+                     cuenta.PonCantidad(4, QStringLiteral("2"));
+                     cuenta.Command1_Click();
+                 });
+             });
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 0);
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1 AND ZetaCiegaContado = 100"), 1);
+             const QByteArray columnas = leido(raw);
+             EXPECT_TRUE(columnas.contains("100,00")) << columnas.toStdString();
+         }},
+    };
+    for (const Paso &paso : pasos) {
+        SCOPED_TRACE(paso.nombre);
+        paso.hacer();
+        dialogos->verifyAllShown();
+        if (HasFailure())
+            FAIL() << "the walk stopped at: " << paso.nombre;
+    }
+}
+
+} // namespace
+} // namespace tpv
