@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <optional>
+#include <string_view>
 
 namespace tpv::db {
 
@@ -176,16 +177,32 @@ private:
         expectPunct(u'(');
         QStringList names;
         QSet<QString> seen;
+        const bool isIndex = std::string_view(what) == "index";
         for (;;) {
+            // An index may hold a column without the leading characters a
+            // look-up ignores: ltrim(Column, '0'), the same text on both engines.
+            const bool trimmed = isIndex && isWord(peek(), "ltrim") && isPunct(peek(1), u'(');
+            if (trimmed)
+                m_pos += 2;
             const QString name = expectName("column name");
             const SchemaColumn *column = m_table->column(name);
             if (!column)
                 fail(QStringLiteral("%1 names unknown column '%2' of table %3")
                          .arg(QLatin1String(what), name, m_table->name));
-            if (seen.contains(name.toLower()))
+            QString term = column->name;
+            if (trimmed) {
+                expectPunct(u',');
+                const Token *chars = peek();
+                if (!chars || chars->kind != Token::String)
+                    fail(QStringLiteral("ltrim: the characters to drop expected as a 'text'"));
+                ++m_pos;
+                expectPunct(u')');
+                term = QStringLiteral("ltrim(%1, %2)").arg(column->name, chars->text);
+            }
+            if (seen.contains(term.toLower()))
                 fail(QStringLiteral("column '%1' listed twice").arg(name));
-            seen.insert(name.toLower());
-            names << column->name;
+            seen.insert(term.toLower());
+            names << term;
             if (isPunct(peek(), u','))
                 ++m_pos;
             else

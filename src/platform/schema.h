@@ -22,6 +22,7 @@ namespace tpv::db {
 //     primary (Codigo, Linea)
 //     index ix_articulos_familia (CodigoFamilia)
 //     unique ux_articulos_barras (CodigoBarras)
+//     index ix_articulos_numero (ltrim(CodigoBarras, '0'))
 //
 // Types: text(n), memo, int, bigint, double, yesno, date, time, datetime,
 // identity, blob. A text(n) column holds at most n characters on both
