@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <optional>
-#include <string_view>
 
 namespace tpv::db {
 
@@ -172,16 +171,15 @@ private:
     }
 
     // "(A, B)": names of columns already declared in the current table.
-    QStringList columnList(const char *what)
+    QStringList columnList(const char *what, QStringList *terms = nullptr)
     {
         expectPunct(u'(');
         QStringList names;
         QSet<QString> seen;
-        const bool isIndex = std::string_view(what) == "index";
         for (;;) {
             // An index may hold a column without the leading characters a
             // look-up ignores: ltrim(Column, '0'), the same text on both engines.
-            const bool trimmed = isIndex && isWord(peek(), "ltrim") && isPunct(peek(1), u'(');
+            const bool trimmed = terms && isWord(peek(), "ltrim") && isPunct(peek(1), u'(');
             if (trimmed)
                 m_pos += 2;
             const QString name = expectName("column name");
@@ -202,7 +200,9 @@ private:
             if (seen.contains(term.toLower()))
                 fail(QStringLiteral("column '%1' listed twice").arg(name));
             seen.insert(term.toLower());
-            names << term;
+            names << column->name;
+            if (terms)
+                *terms << term;
             if (isPunct(peek(), u','))
                 ++m_pos;
             else
@@ -249,7 +249,7 @@ private:
                 for (const SchemaIndex &other : t.indexes)
                     if (other.name.compare(index.name, Qt::CaseInsensitive) == 0)
                         fail(QStringLiteral("index %1 declared twice").arg(index.name));
-            index.columns = columnList("index");
+            index.columns = columnList("index", &index.terms);
             m_table->indexes.push_back(index);
             return;
         }
@@ -853,7 +853,7 @@ QString createIndexSql(const SchemaTable &table, const SchemaIndex &index)
 {
     return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
         .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name, table.name,
-             index.columns.join(QStringLiteral(", ")));
+             (index.terms.isEmpty() ? index.columns : index.terms).join(QStringLiteral(", ")));
 }
 
 void prepareServerDatabase(Connection &conn)

@@ -46,7 +46,8 @@ struct SchemaColumn {
 
 struct SchemaIndex {
     QString name;
-    QStringList columns;
+    QStringList columns;  // the columns the index holds
+    QStringList terms;    // what it holds of each, as SQL ("ltrim(Codigo, '0')"); empty: the columns themselves
     bool unique = false;
 };
 
