@@ -408,6 +408,7 @@ ResultadoSentar SientaReserva(App &app, qint64 nReserva)
     if (abiertas != 1)
         return ResultadoSentar::MesaAbierta;
     if (r->Prepago > 0) {
+        CreaArticuloPrepagoSiFalta(app, app.state<EstadoVenta>().IvaDefecto);
         const FichaArticulo a = DameFichaArticuloDesdeBase(app, QStringLiteral("0099"));
         if (a.Codigo.isEmpty())
             throw db::DbError(db::ErrorKind::Other, QStringLiteral("Falta el artículo 0099"));

@@ -12,6 +12,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 
@@ -28,23 +29,31 @@ struct LineaVendida {
     double Importe = 0;  // with its VAT when the document carries VAT
 };
 
+// The families under each family code (letter case aside, as the engines
+// compare codes), in code order: the family table read once.
+QHash<QString, QStringList> hijasFamilias(App &app)
+{
+    QHash<QString, QStringList> hijas;
+    db::Recordset rs = BasePrincipal(app).execute(TPV_SQL("SELECT Codigo, Padre FROM MaestroFamilia ORDER BY Codigo"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        hijas[rs.text(QStringLiteral("Padre")).toLower()] << rs.text(QStringLiteral("Codigo"));
+    return hijas;
+}
+
 // A family and its sub-families, level by level; a family with
 // sub-families stands for them and not for its own code.
-QStringList codigosFamilia(App &app, const QString &familia)
+QStringList codigosFamilia(const QHash<QString, QStringList> &hijasDe, const QString &familia)
 {
     QStringList hojas;
     QStringList pendientes{familia};
-    QSet<QString> vistos{familia};
+    QSet<QString> vistos{familia.toLower()};
     while (!pendientes.isEmpty()) {
         const QString codigo = pendientes.takeFirst();
-        db::Recordset hijas = BasePrincipal(app).execute(
-            TPV_SQL("SELECT Codigo FROM MaestroFamilia WHERE Padre = ? ORDER BY Codigo"), {codigo});
         bool tiene = false;
-        for (hijas.moveFirst(); !hijas.eof(); hijas.moveNext()) {
-            const QString h = hijas.text(QStringLiteral("Codigo"));
-            if (vistos.contains(h))  // a family that is its own ancestor ends the descent
+        for (const QString &h : hijasDe.value(codigo.toLower())) {
+            if (vistos.contains(h.toLower()))  // a family that is its own ancestor ends the descent
                 continue;
-            vistos.insert(h);
+            vistos.insert(h.toLower());
             pendientes << h;
             tiene = true;
         }
@@ -54,39 +63,48 @@ QStringList codigosFamilia(App &app, const QString &familia)
     return hojas;
 }
 
-QList<LineaVendida> lineasFamilia(App &app, const QStringList &codigos, const QString &caja)
+// The open period's lines of one till or of every till ("T") by family
+// code (letter case aside), each family's in description order: the period
+// read once for the whole listing.
+QHash<QString, QList<LineaVendida>> lineasPeriodo(App &app, const QString &caja)
+{
+    db::Recordset rs =
+        caja == QLatin1String("T")
+            ? BasePrincipal(app).execute(
+                  TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
+                          "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
+                          "LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.CodigoFamilia, VentasSinZeta.IVA "
+                          "FROM LineasVentasSinZeta, VentasSinZeta "
+                          "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                          "ORDER BY LineasVentasSinZeta.CodigoFamilia, LineasVentasSinZeta.Descripcion"))
+            : BasePrincipal(app).execute(
+                  TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
+                          "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
+                          "LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.CodigoFamilia, VentasSinZeta.IVA "
+                          "FROM LineasVentasSinZeta, VentasSinZeta "
+                          "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND LineasVentasSinZeta.Caja = ? "
+                          "ORDER BY LineasVentasSinZeta.CodigoFamilia, LineasVentasSinZeta.Descripcion"),
+                  {caja});
+    QHash<QString, QList<LineaVendida>> porFamilia;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        LineaVendida l;
+        l.Cantidad = rs.number(QStringLiteral("Cantidad"));
+        l.Descripcion = rs.text(QStringLiteral("Descripcion"));
+        l.CodigoArticulo = rs.text(QStringLiteral("CodigoArticulo"));
+        const double numerico = rs.number(QStringLiteral("Numerico"));
+        l.Importe = rs.number(QStringLiteral("IVA")) > 0
+                        ? numerico + numerico * rs.number(QStringLiteral("IvaArticulo")) / 100
+                        : numerico;
+        porFamilia[rs.text(QStringLiteral("CodigoFamilia")).toLower()] << l;
+    }
+    return porFamilia;
+}
+
+QList<LineaVendida> lineasFamilia(const QHash<QString, QList<LineaVendida>> &periodo, const QStringList &codigos)
 {
     QList<LineaVendida> lineas;
-    for (const QString &codigo : codigos) {
-        db::Recordset rs =
-            caja == QLatin1String("T")
-                ? BasePrincipal(app).execute(
-                      TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
-                              "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
-                              "LineasVentasSinZeta.CodigoArticulo, VentasSinZeta.IVA FROM LineasVentasSinZeta, VentasSinZeta "
-                              "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                              "AND LineasVentasSinZeta.CodigoFamilia = ? ORDER BY LineasVentasSinZeta.Descripcion"),
-                      {codigo})
-                : BasePrincipal(app).execute(
-                      TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
-                              "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
-                              "LineasVentasSinZeta.CodigoArticulo, VentasSinZeta.IVA FROM LineasVentasSinZeta, VentasSinZeta "
-                              "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                              "AND LineasVentasSinZeta.CodigoFamilia = ? AND LineasVentasSinZeta.Caja = ? "
-                              "ORDER BY LineasVentasSinZeta.Descripcion"),
-                      {codigo, caja});
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            LineaVendida l;
-            l.Cantidad = rs.number(QStringLiteral("Cantidad"));
-            l.Descripcion = rs.text(QStringLiteral("Descripcion"));
-            l.CodigoArticulo = rs.text(QStringLiteral("CodigoArticulo"));
-            const double numerico = rs.number(QStringLiteral("Numerico"));
-            l.Importe = rs.number(QStringLiteral("IVA")) > 0
-                            ? numerico + numerico * rs.number(QStringLiteral("IvaArticulo")) / 100
-                            : numerico;
-            lineas << l;
-        }
-    }
+    for (const QString &codigo : codigos)
+        lineas << periodo.value(codigo.toLower());
     std::stable_sort(lineas.begin(), lineas.end(),
                      [](const LineaVendida &a, const LineaVendida &b) { return a.Descripcion < b.Descripcion; });
     return lineas;
@@ -122,11 +140,13 @@ QStringList familias(App &app, const QString &caja, const FormaListado &f, doubl
     db::Recordset fams = BasePrincipal(app).execute(TPV_SQL(
         "SELECT DesgloseZeta, MostrarEnZeta, Codigo, Descripcion FROM MaestroFamilia WHERE MostrarEnZeta <> 0 "
         "ORDER BY Descripcion"));
+    const QHash<QString, QList<LineaVendida>> periodo = lineasPeriodo(app, caja);
+    const QHash<QString, QStringList> hijasDe = f.Subfamilias ? hijasFamilias(app) : QHash<QString, QStringList>{};
     for (fams.moveFirst(); !fams.eof(); fams.moveNext()) {
         const QString descripcion = fams.text(QStringLiteral("Descripcion"));
         const QString codigo = fams.text(QStringLiteral("Codigo"));
         const QList<LineaVendida> lineas =
-            lineasFamilia(app, f.Subfamilias ? codigosFamilia(app, codigo) : QStringList{codigo}, caja);
+            lineasFamilia(periodo, f.Subfamilias ? codigosFamilia(hijasDe, codigo) : QStringList{codigo});
         if (lineas.isEmpty())
             continue;
         if (!fams.yes(QStringLiteral("DesgloseZeta"))) {

@@ -909,6 +909,17 @@ FichaArticulo DameFichaArticuloDesdeBase(App &app, const QString &codigo)
     return fichaDeFila(app, *a, codigo);
 }
 
+void CreaArticuloPrepagoSiFalta(App &app, double iva)
+{
+    const QDate hoy = app.clock().today();
+    SesionPrincipal(app).execute(
+        TPV_SQL("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, TipoArticulo, "
+                "Vendible, IVAarticulo, FechaCreacion, FechaCaducidad) "
+                "SELECT '0099', '00', 'Prepago', 'Prepago', 'X', ?, ?, ?, ? "
+                "WHERE NOT EXISTS (SELECT 1 FROM MaestroArticulos WHERE Codigo = '0099')"),
+        {false, iva, hoy, hoy});
+}
+
 double DameStockActualArticulo(App &app, const QString &codigo)
 {
     try {

@@ -226,6 +226,10 @@ CacheArticulos LeeCacheArticulos(App &app);
 FichaArticulo DameFichaArticulo(App &app, const QString &codigo);
 // The same record read from the table instead of the cache.
 FichaArticulo DameFichaArticuloDesdeBase(App &app, const QString &codigo);
+// The article "0099" a reservation's prepayment is taken off the table
+// with, added (family "00", "Prepago", not for sale, the default VAT rate)
+// when the database has none. Throws db::DbError.
+void CreaArticuloPrepagoSiFalta(App &app, double iva);
 // Stored stock minus what the open period has sold; 0 on any failure.
 double DameStockActualArticulo(App &app, const QString &codigo);
 // Quantity of the article in the open period's sales lines; throws on failure.

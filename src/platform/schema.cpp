@@ -171,21 +171,38 @@ private:
     }
 
     // "(A, B)": names of columns already declared in the current table.
-    QStringList columnList(const char *what)
+    QStringList columnList(const char *what, QStringList *terms = nullptr)
     {
         expectPunct(u'(');
         QStringList names;
         QSet<QString> seen;
         for (;;) {
+            // An index may hold a column without the leading characters a
+            // look-up ignores: ltrim(Column, '0'), the same text on both engines.
+            const bool trimmed = terms && isWord(peek(), "ltrim") && isPunct(peek(1), u'(');
+            if (trimmed)
+                m_pos += 2;
             const QString name = expectName("column name");
             const SchemaColumn *column = m_table->column(name);
             if (!column)
                 fail(QStringLiteral("%1 names unknown column '%2' of table %3")
                          .arg(QLatin1String(what), name, m_table->name));
-            if (seen.contains(name.toLower()))
+            QString term = column->name;
+            if (trimmed) {
+                expectPunct(u',');
+                const Token *chars = peek();
+                if (!chars || chars->kind != Token::String)
+                    fail(QStringLiteral("ltrim: the characters to drop expected as a 'text'"));
+                ++m_pos;
+                expectPunct(u')');
+                term = QStringLiteral("ltrim(%1, %2)").arg(column->name, chars->text);
+            }
+            if (seen.contains(term.toLower()))
                 fail(QStringLiteral("column '%1' listed twice").arg(name));
-            seen.insert(name.toLower());
+            seen.insert(term.toLower());
             names << column->name;
+            if (terms)
+                *terms << term;
             if (isPunct(peek(), u','))
                 ++m_pos;
             else
@@ -232,7 +249,7 @@ private:
                 for (const SchemaIndex &other : t.indexes)
                     if (other.name.compare(index.name, Qt::CaseInsensitive) == 0)
                         fail(QStringLiteral("index %1 declared twice").arg(index.name));
-            index.columns = columnList("index");
+            index.columns = columnList("index", &index.terms);
             m_table->indexes.push_back(index);
             return;
         }
@@ -836,7 +853,7 @@ QString createIndexSql(const SchemaTable &table, const SchemaIndex &index)
 {
     return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
         .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name, table.name,
-             index.columns.join(QStringLiteral(", ")));
+             (index.terms.isEmpty() ? index.columns : index.terms).join(QStringLiteral(", ")));
 }
 
 void prepareServerDatabase(Connection &conn)

@@ -22,6 +22,7 @@ namespace tpv::db {
 //     primary (Codigo, Linea)
 //     index ix_articulos_familia (CodigoFamilia)
 //     unique ux_articulos_barras (CodigoBarras)
+//     index ix_articulos_numero (ltrim(CodigoBarras, '0'))
 //
 // Types: text(n), memo, int, bigint, double, yesno, date, time, datetime,
 // identity, blob. A text(n) column holds at most n characters on both
@@ -45,7 +46,8 @@ struct SchemaColumn {
 
 struct SchemaIndex {
     QString name;
-    QStringList columns;
+    QStringList columns;  // the columns the index holds
+    QStringList terms;    // what it holds of each, as SQL ("ltrim(Codigo, '0')"); empty: the columns themselves
     bool unique = false;
 };
 

@@ -44,12 +44,15 @@ QString codigoCincoDigitos(const QString &codigo)
     return soloDigitosEtiquetaPeso(c) ? sinCerosIzquierda(c).rightJustified(5, u'0') : c;
 }
 
-// The articles a label's five-digit code may name, in catalogue order.
+// The articles a label's five-digit code may name, in catalogue order. Each
+// branch of the union keeps to an index of its own: the desktop engine's
+// OR of an expression index and another index loses rows.
 db::Recordset candidatosEtiqueta(App &app, const QString &codigo5)
 {
-    return SesionPrincipal(app).query(TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR ltrim(Codigo, '0') = ? "
-                                       "ORDER BY CodigoFamilia, Descripcion, Codigo"),
-                               {codigo5, soloDigitosEtiquetaPeso(codigo5) ? sinCerosIzquierda(codigo5) : codigo5});
+    return SesionPrincipal(app).query(TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? "
+                                              "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(Codigo, '0') = ? "
+                                              "ORDER BY CodigoFamilia, Descripcion, Codigo"),
+                                      {codigo5, soloDigitosEtiquetaPeso(codigo5) ? sinCerosIzquierda(codigo5) : codigo5});
 }
 
 // The first article whose code written with five digits is codigo5; the
@@ -109,35 +112,38 @@ std::optional<DatosArticulo> leeEtiqueta(App &app, const QString &texto)
 
 DatosArticulo leeCodigo(App &app, const QString &texto)
 {
-    QVariantList valores(7, texto);
-    db::Recordset rs;
+    // An article whose code is the text wins over one whose barcode is: the
+    // code is the table's key (its letter case aside on both engines).
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ?"), {texto});
+    if (!rs.isEmpty())
+        return LeeArticuloBoton(app, rs);
+    // Each column has an index of its own (a number's on its digits without
+    // leading zeros), one branch of the union each, so the few rows found
+    // are the only ones sorted. An article found twice is one candidate.
     if (soloDigitosEtiquetaPeso(texto)) {
         // The same number with other leading zeros; an empty or zero barcode
         // is no barcode.
         const QString numero = sinCerosIzquierda(texto);
         if (numero == u"0")
             return DatosArticulo{};
-        valores << QVariantList(6, numero);
         rs = SesionPrincipal(app).query(
-            TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR CodigoBarras = ? OR CodigoBarras2 = ? "
-                    "OR CodigoBarras3 = ? OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ? "
-                    "OR ltrim(CodigoBarras, '0') = ? OR ltrim(CodigoBarras2, '0') = ? OR ltrim(CodigoBarras3, '0') = ? "
-                    "OR ltrim(CodigoBarras4, '0') = ? OR ltrim(CodigoBarras5, '0') = ? OR ltrim(CodigoBarras6, '0') = ? "
+            TPV_SQL("SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras, '0') = ? "
+                    "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras2, '0') = ? "
+                    "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras3, '0') = ? "
+                    "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras4, '0') = ? "
+                    "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras5, '0') = ? "
+                    "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras6, '0') = ? "
                     "ORDER BY CodigoFamilia, Descripcion, Codigo"),
-            valores);
+            QVariantList(6, numero));
     } else {
         rs = SesionPrincipal(app).query(
-            TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR CodigoBarras = ? OR CodigoBarras2 = ? "
-                    "OR CodigoBarras3 = ? OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ? "
+            TPV_SQL("SELECT * FROM MaestroArticulos WHERE CodigoBarras = ? OR CodigoBarras2 = ? OR CodigoBarras3 = ? "
+                    "OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ? "
                     "ORDER BY CodigoFamilia, Descripcion, Codigo"),
-            valores);
+            QVariantList(6, texto));
     }
     if (rs.isEmpty())
         return DatosArticulo{};
-    // An article whose code is the text wins over one whose barcode is.
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (rs.text(QStringLiteral("Codigo")).compare(texto, Qt::CaseInsensitive) == 0)
-            return LeeArticuloBoton(app, rs);
     rs.moveFirst();
     return LeeArticuloBoton(app, rs);
 }

@@ -486,14 +486,15 @@ const Regla kReglas[] = {
      [](App &app, const QVariant &v) {
          app.state<AjustesDispositivos>().TarjetaRuta.clear();
          if (!esBlanco(v)) {
-             app.state<AjustesDispositivos>().TarjetaRuta = v.toString().toUpper();
+             // A folder path as written: the file system tells letter cases apart.
+             app.state<AjustesDispositivos>().TarjetaRuta = v.toString();
              guardaRegistro(app, QStringLiteral("TARJETA_RUTA"), app.state<AjustesDispositivos>().TarjetaRuta);
          }
      }},
     {"TARJETA_RUTA_RESULT",
      [](App &app, const QVariant &v) {
          if (!esBlanco(v)) {
-             app.state<AjustesDispositivos>().TarjetaRutaResult = v.toString().toUpper();
+             app.state<AjustesDispositivos>().TarjetaRutaResult = v.toString();
              guardaRegistro(app, QStringLiteral("TARJETA_RUTA_RESULT"), app.state<AjustesDispositivos>().TarjetaRutaResult);
          }
      }},

@@ -290,14 +290,18 @@ TEST_P(ReservasTest, SeatingOpensTheClosedTableWithThePrepaidLineInOneStep)
     EXPECT_EQ(SientaReserva(t.app(), otra), ResultadoSentar::MesaAbierta);
     EXPECT_EQ(LeeReserva(t.app(), otra)->Status, 1);
     EXPECT_EQ(SientaReserva(t.app(), guarda(nueva("-1", QTime(12, 0), 60))), ResultadoSentar::SinMesa);
-    // Without the article the whole seating is undone.
+    // A database without the prepayment article gets it at the first seating.
     db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = '0099'"));
     Reserva sinArticulo = nueva("14", QTime(12, 0), 60);
     sinArticulo.Prepago = 100;
     const qint64 m = guarda(sinArticulo);
-    EXPECT_THROW(SientaReserva(t.app(), m), std::exception);
-    EXPECT_FALSE(db().query(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = '14'")).yes(QStringLiteral("MesaAbierta")));
-    EXPECT_EQ(LeeReserva(t.app(), m)->Status, 1);
+    EXPECT_EQ(SientaReserva(t.app(), m), ResultadoSentar::Sentada);
+    db::Recordset prepago = DameLineasMesa(t.app(), QStringLiteral("14"));
+    ASSERT_EQ(prepago.recordCount(), 1);
+    prepago.moveFirst();
+    EXPECT_EQ(prepago.text(QStringLiteral("Codigo")), QStringLiteral("0099"));
+    EXPECT_EQ(prepago.text(QStringLiteral("Descripcion")), QStringLiteral("Prepago"));
+    EXPECT_EQ(ACentimos(prepago.number(QStringLiteral("Precio"))), -100);
 }
 
 TEST_P(ReservasTest, TheOutsideServicesRowsAreCompletedFromTheirOwnStart)

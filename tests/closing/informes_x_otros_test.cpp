@@ -206,6 +206,22 @@ TEST_P(InformesXOtrosTest, TheFamilyListingBreaksDownByArticleAndHidesAmountsWhe
     EXPECT_FALSE(ciega.join(QString()).contains(QStringLiteral("63,25")));
 }
 
+TEST_P(InformesXOtrosTest, AFamilyWithSubFamiliesStandsForThemWhateverTheLetterCaseOfTheirCodes)
+{
+    periodo();
+    exec("UPDATE MaestroFamilia SET DesgloseZeta = ? WHERE Codigo = '01'", {true});
+    exec("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Padre, MostrarEnZeta) VALUES ('SUB', 'Cafes', 'CAFES', '01', ?)",
+         {false});
+    exec("UPDATE LineasVentasSinZeta SET CodigoFamilia = 'sub' WHERE Descripcion = 'CAFE'");
+    const QStringList l = ListadoVentasFamilias(t.app(), QStringLiteral("1"), false);
+    // The water recorded under the family's own code is not the family's any more.
+    EXPECT_EQ(l.mid(3, 3), (QStringList{QStringLiteral("     - Bebidas                "),
+                                        QStringLiteral("   6 CAFE                           63,25"),
+                                        QStringLiteral("   6                                63,25")}))
+        << l.join(u'\n').toStdString();
+    EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("AGUA")));
+}
+
 TEST_P(InformesXOtrosTest, TheOutboxWritesTheReportUnderItsSubjectInsideItsFolder)
 {
     const QString carpeta = t.folder().file(QStringLiteral("envio"));

@@ -115,7 +115,8 @@ TEST(SchemaDdl, AddedColumnsAndIndexes)
                                                                    "  Nombre    text(5)  notnull\n"
                                                                    "  Valor     text(5)  notnull default ''\n"
                                                                    "  index ix_t_nombre (Nombre, valor)\n"
-                                                                   "  unique ux_t_valor (Valor)\n"),
+                                                                   "  unique ux_t_valor (Valor)\n"
+                                                                   "  index ix_t_numero (ltrim(nombre, '0'), Valor)\n"),
                                                     QStringLiteral("t.tablas")));
     struct Case {
         const char *column;
@@ -141,11 +142,14 @@ TEST(SchemaDdl, AddedColumnsAndIndexes)
         EXPECT_EQ(addColumnSql(table, *column, Engine::PostgreSQL), c.postgres);
         EXPECT_EQ(addColumnSql(table, *column, Engine::SQLite), c.sqlite);
     }
-    ASSERT_EQ(table.indexes.size(), 2u);
+    ASSERT_EQ(table.indexes.size(), 3u);
     EXPECT_EQ(createIndexSql(table, table.indexes[0]),
               QStringLiteral("CREATE INDEX IF NOT EXISTS ix_t_nombre ON T (Nombre, Valor)"));
     EXPECT_EQ(createIndexSql(table, table.indexes[1]),
               QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS ux_t_valor ON T (Valor)"));
+    // A column without its leading zeros, as a look-up matches it.
+    EXPECT_EQ(createIndexSql(table, table.indexes[2]),
+              QStringLiteral("CREATE INDEX IF NOT EXISTS ix_t_numero ON T (ltrim(Nombre, '0'), Valor)"));
 }
 
 struct ErrorCase {
@@ -196,6 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"DefaultMissing", QStringLiteral("table T\n  A int default\n"), 2, "default value expected"},
         ErrorCase{"DefaultOnBlob", QStringLiteral("table T\n  A blob default 'x'\n"), 2, "cannot have a default"},
         ErrorCase{"UnterminatedText", QStringLiteral("table T\n  A text(3) default 'abc\n"), 2, "unterminated"},
+        ErrorCase{"TrimWithoutCharacters", QStringLiteral("table T\n  A text(3)\n  index ix (ltrim(A))\n"), 3, "','"},
+        ErrorCase{"TrimOfUnknownColumn", QStringLiteral("table T\n  A text(3)\n  index ix (ltrim(B, '0'))\n"), 3,
+                  "unknown column 'B'"},
         ErrorCase{"StrayCharacter", QStringLiteral("table T\n  A int;\n"), 2, "unexpected character ';'"},
         ErrorCase{"AccentedName", QStringLiteral("table T\n  Año int\n"), 2, "unexpected character"},
         ErrorCase{"TwoPrimaryColumns", QStringLiteral("table T\n  A int primary\n  B int primary\n"), 3,

@@ -124,6 +124,37 @@ TEST_P(EtiquetaPesoTest, ATwelveCharacterTextIsLookedUpAsACode)
     EXPECT_EQ(cantidad(), QStringLiteral("7"));
 }
 
+TEST_P(EtiquetaPesoTest, EveryBarcodeColumnAndLetterCaseOfTheCode)
+{
+    for (int columna = 2; columna <= 6; ++columna)
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, "
+                                    "CodigoBarras%1) VALUES (?, '01', 'Art', 1, ?)")
+                         .arg(columna),
+                     {QStringLiteral("B%1").arg(columna), QStringLiteral("000770%1").arg(columna)});
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, CodigoBarras5) "
+                                "VALUES ('L5', '01', 'Letras', 1, 'ABC-5')"));
+    // Two articles share a barcode: the first in catalogue order is taken.
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, CodigoBarras) "
+                                "VALUES ('Z1', '01', 'Zeta', 1, '4242'), ('Z2', '01', 'Alfa', 1, '004242')"));
+    alta(QStringLiteral("0126"), 3, 0);
+    struct Caso {
+        const char *texto;
+        const char *codigo;
+    };
+    const Caso casos[] = {
+        {"7702", "B2"}, {"07703", "B3"}, {"7704", "B4"}, {"0007705", "B5"}, {"7706", "B6"},
+        {"abc-5", "L5"},                          // a barcode of letters, in another letter case
+        {"b6", "B6"},                             // a code in another letter case
+        {"4242", "Z2"},                           // catalogue order among equal barcodes
+        {"2400126012505", "0126"},                // a label names a code stored with a leading zero
+        {"1234567890123456789012345678901", ""},  // longer than any barcode
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(lee(QString::fromLatin1(c.texto)).Codigo, QString::fromLatin1(c.codigo));
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(EtiquetaPesoTest);
 
 } // namespace

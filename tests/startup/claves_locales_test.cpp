@@ -247,7 +247,7 @@ TEST(ClavesLocales, CashMachineAndCardKeysAreMirroredInTheRegistry)
         {"CAJON_BACKGROUND", "s", "CAJON_BACKGROUND", "N"},
         {"CAJON_BACKGROUND", "X", "CAJON_BACKGROUND", "S"},
         {"CAJON_BACKGROUND", nulo(), "CAJON_BACKGROUND", "S"},
-        {"TARJETA_RUTA", "c:\\tarjetas", "TARJETA_RUTA", "C:\\TARJETAS"},
+        {"TARJETA_RUTA", "/srv/tpv/Tarjetas", "TARJETA_RUTA", "/srv/tpv/Tarjetas"},  // a path keeps its letter case
         {"TARJETA_RUTA", " ", "TARJETA_RUTA", QString()},
         {"CAJON_RUTA_RESULT", "c:\\r", "CAJON_RUTA_RESULT", "c:\\r"},
         {"PANTALLA2_CAJON", "s", "SEGUNDAPANTALLA_CAJON", "S"},

@@ -1,0 +1,205 @@
+// A barcode scanned at a shop of 200,000 articles (--articulos=N): the code
+// looked up as the sales screen looks it up (VerificaEtiquetaPeso, from the
+// scanned text to the article's record), p50 in milliseconds, beside its
+// raw counterpart (the statements the program ran for that code, replayed
+// through the sqlite3 C API or libpq) and the best form of the same row (one
+// prepared, indexed look-up of the barcode column that holds it). The
+// barcodes lie in all six barcode columns, a tenth of them stored with
+// leading zeros and scanned without. The three sides take turns, a hundred
+// scans each, for ten rounds.
+// SQLite runs on an encrypted file; PostgreSQL when PGHOST or PGPORT is set.
+//
+//   bench_escaneo [--articulos=N] [--benchmark_filter=...]
+//   pg_virtualenv -t bench_escaneo
+#include "comun.h"
+#include "sales/etiqueta_peso.h"
+#include "support/test_database.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <random>
+
+namespace {
+
+using tpv::db::Engine;
+
+int kArticulos = 200000;
+constexpr int kRondas = 10;
+constexpr int kEscaneosRonda = 100;
+
+const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+
+// The barcode of article i as the scanner reads it, the column that holds
+// it (0 to 5) and the text stored there.
+QString escaneado(int i) { return QString::number(8400000000000LL + i); }
+int columna(int i) { return i % 6; }
+QString guardado(int i) { return i % 10 == 0 ? QStringLiteral("00") + escaneado(i) : escaneado(i); }
+
+void llenaTienda(tpv::db::Connection &conn)
+{
+    constexpr int kPorSentencia = 90;  // ten values a row, under SQLite's 999
+    const QString cabecera = QStringLiteral(
+        "INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, CodigoBarras, CodigoBarras2, "
+        "CodigoBarras3, CodigoBarras4, CodigoBarras5, CodigoBarras6) VALUES ");
+    const QString marcas = u'(' + QStringList(10, QStringLiteral("?")).join(u',') + u')';
+    conn.execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil) VALUES ('TIE', 'Tienda', 'TIENDA')"));
+    tpv::db::Transaction tx(conn);
+    for (int desde = 0; desde < kArticulos; desde += kPorSentencia) {
+        QStringList valores;
+        QVariantList params;
+        for (int i = desde; i < std::min(kArticulos, desde + kPorSentencia); ++i) {
+            valores << marcas;
+            params << QStringLiteral("T%1").arg(i, 6, 10, QChar(u'0')) << QStringLiteral("TIE")
+                   << QStringLiteral("Artículo %1").arg(i) << 1.0 + (i % 500) / 10.0;
+            for (int c = 0; c < 6; ++c)
+                params << (c == columna(i) ? guardado(i) : QStringLiteral("0"));
+        }
+        conn.execute(cabecera + valores.join(u','), params);
+    }
+    tx.commit();
+}
+
+struct Tienda {
+    explicit Tienda(Engine engine)
+        : engine(engine), base(engine)
+    {
+        llenaTienda(base.conn());
+        if (engine == Engine::SQLite) {
+            cadena = bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")));
+        } else {
+            base.conn().execute(QStringLiteral("ANALYZE MaestroArticulos"));
+            cadena = base.connectionString();
+        }
+        bench::preparaGrabacion();
+        app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
+    }
+
+    Engine engine;
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    tpv::test::TestDatabase base;
+    QString cadena;
+    std::unique_ptr<tpv::App> app;
+};
+
+// The best form: the barcode's own column, prepared once, one bound value.
+bench::SentenciaCruda mejorForma(Engine engine, int i)
+{
+    static const char *const columnas[] = {"CodigoBarras", "CodigoBarras2", "CodigoBarras3",
+                                           "CodigoBarras4", "CodigoBarras5", "CodigoBarras6"};
+    bench::SentenciaCruda s;
+    s.texto = QByteArray("SELECT * FROM MaestroArticulos WHERE ") + columnas[columna(i)]
+              + (engine == Engine::PostgreSQL ? " = $1" : " = ?");
+    s.consulta = true;
+    s.valores.push_back({bench::ValorCrudo::Texto, guardado(i).toUtf8()});
+    return s;
+}
+
+void MideEscaneo(benchmark::State &state, Engine engine)
+{
+    Tienda t(engine);
+    const auto cs = tpv::db::ConnectionString::parse(t.cadena);
+    std::unique_ptr<bench::SqliteCrudo> sqlite;
+    std::unique_ptr<bench::PgCrudo> pg;
+    if (engine == Engine::SQLite)
+        sqlite = std::make_unique<bench::SqliteCrudo>(cs.path(), cs.password());
+    else
+        pg = std::make_unique<bench::PgCrudo>(t.cadena);
+    const auto crudo = [&](const bench::SentenciaCruda &s) { return sqlite ? sqlite->ejecuta(s) : pg->ejecuta(s); };
+
+    std::mt19937 azar(20240305);
+    std::uniform_int_distribution<int> articulo(0, kArticulos - 1);
+    bool ok = true;
+    int sentencias = 0;
+    for (auto _ : state) {
+        std::vector<double> delPrograma, delCrudo, mejor;
+        std::vector<std::vector<bench::SentenciaCruda>> vistas;
+        std::vector<int> escaneos;
+        const auto programa = [&] {
+            for (int n = 0; ok && n < kEscaneosRonda; ++n) {
+                const int i = articulo(azar);
+                QString codigo = escaneado(i);
+                bench::empiezaGrabacion();
+                const auto desde = bench::Reloj::now();
+                const tpv::DatosArticulo a = tpv::VerificaEtiquetaPeso(*t.app, codigo);
+                delPrograma.push_back(bench::msDesde(desde));
+                vistas.push_back(bench::terminaGrabacion());
+                sentencias = int(vistas.back().size());
+                escaneos.push_back(i);
+                ok = a.Codigo == QStringLiteral("T%1").arg(i, 6, 10, QChar(u'0'));
+            }
+        };
+        const auto replay = [&] {
+            for (const auto &v : vistas) {
+                const auto desde = bench::Reloj::now();
+                for (const auto &s : v)
+                    benchmark::DoNotOptimize(crudo(s));
+                delCrudo.push_back(bench::msDesde(desde));
+            }
+            vistas.clear();
+            for (int i : escaneos) {
+                const bench::SentenciaCruda s = mejorForma(engine, i);
+                const auto desde = bench::Reloj::now();
+                benchmark::DoNotOptimize(crudo(s));
+                mejor.push_back(bench::msDesde(desde));
+            }
+            escaneos.clear();
+        };
+        // The program first in every round: the raw side replays what it ran.
+        for (int r = 0; ok && r < kRondas; ++r) {
+            programa();
+            replay();
+        }
+        if (!ok) {
+            state.SkipWithError("el código escaneado no dio su artículo");
+            return;
+        }
+        const double p50 = bench::percentil(delPrograma, 0.5);
+        const double p50Crudo = bench::percentil(delCrudo, 0.5);
+        const double p50Mejor = bench::percentil(mejor, 0.5);
+        state.SetIterationTime(p50 / 1000.0);
+        state.counters["p50_ms"] = p50;
+        state.counters["p50_ms_crudo"] = p50Crudo;
+        state.counters["p50_ms_mejor"] = p50Mejor;
+        state.counters["sobre_mejor"] = p50Mejor > 0 ? p50 / p50Mejor : 0;
+        const std::string clave = "escaneo_" + std::to_string(kArticulos / 1000) + "k_p50_ms";
+        bench::cifra(clave + "." + nombreMotor(engine), p50);
+        bench::cifra(clave + ".crudo." + nombreMotor(engine), p50Crudo);
+        bench::cifra(clave + ".mejor." + nombreMotor(engine), p50Mejor);
+    }
+    state.counters["sentencias"] = sentencias;
+}
+
+void registra(Engine engine)
+{
+    benchmark::RegisterBenchmark((std::string("Escaneo/") + nombreMotor(engine)).c_str(),
+                                 [engine](benchmark::State &s) { MideEscaneo(s, engine); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--articulos=")))
+            kArticulos = std::max(10, arg.mid(12).toInt());
+    }
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    registra(Engine::SQLite);
+    if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
+        registra(Engine::PostgreSQL);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tpv::test::dropProgramDatabases();
+    return 0;
+}
