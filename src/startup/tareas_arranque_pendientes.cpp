@@ -41,8 +41,6 @@ void PreparaControlPresencia(App &app)
     DesactivaOperadoresSinFichaje(app);
 }
 void ArrancaProgramasOpcionales(App &) {}  // filled by the companion-programs work
-void PreparaTablasTienda(App &) {}         // filled by the shop-mode work
-void CargaCalificadores(App &) {}          // filled by the qualifiers work
 
 void ActualizaEsquemaArranque(App &app)
 {
