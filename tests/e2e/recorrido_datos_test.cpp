@@ -1,7 +1,7 @@
 // The demo bar's start loads what the screens look up later: the qualifier
 // groups with their flags, the time-slot schedules, this till's series on
-// the shared terminals' table; and the start form, when it goes, leaves the
-// program's schema version stored.
+// the shared terminals' table; and the start form, closed once the operator
+// is in, leaves the program's schema version stored.
 #include "access/dialogo_acceso.h"
 #include "caja_demo.h"
 #include "core/app.h"
@@ -46,7 +46,11 @@ protected:
     void arranca()
     {
         app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+        dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [this](QDialog &d) {
+            // An older version stored meanwhile: the start form, closed
+            // once the operator is in, stores the program's again.
+            SesionPrincipal(*app).execute(
+                QStringLiteral("UPDATE Parametros SET Valor = '30' WHERE Codigo = 'VERSION_ACTUALIZA'"));
             auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
             acceso.Numeros[1]->click();
             acceso.Aceptarr[0]->click();
@@ -77,7 +81,7 @@ protected:
     bool arrancado = false;
 };
 
-TEST_F(RecorridoDatosScreen, TheStartLoadsTheLookUpsAndTheFormStoresTheVersionWhenItGoes)
+TEST_F(RecorridoDatosScreen, TheStartLoadsTheLookUpsAndTheClosedStartFormStoresTheVersion)
 {
     arranca();
 
@@ -100,9 +104,7 @@ TEST_F(RecorridoDatosScreen, TheStartLoadsTheLookUpsAndTheFormStoresTheVersionWh
                     {DameNombreEquipo(*app).trimmed()}),
               serie);
 
-    SesionPrincipal(*app).execute(QStringLiteral("UPDATE Parametros SET Valor = '30' WHERE Codigo = 'VERSION_ACTUALIZA'"));
-    inicio->Timer2->stop();
-    inicio->close();
+    EXPECT_FALSE(inicio->isVisible());
     EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")),
               QString::number(db::CurrentSchemaVersion));
 }
