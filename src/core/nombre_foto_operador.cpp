@@ -14,7 +14,7 @@ namespace tpv {
 namespace {
 
 const db::CommandDef kComandosNombreFotoOperador[] = {
-    {"Camarero", 1, "SELECT Nombre, Foto FROM Operadores WHERE (Codigo = ?)", nullptr, true},
+    {"CamareroFueraDeLista", 1, "SELECT Nombre, Foto FROM Operadores WHERE (Codigo = ?)", nullptr, true},
 };
 TPV_REGISTER_COMMANDS(kComandosNombreFotoOperador);
 
@@ -41,8 +41,8 @@ NombreFotoOperador deLaBase(App &app, const QString &codigo)
     NombreFotoOperador r{QStringLiteral("..."), QStringLiteral("SINFOTO")};
     try {
         auto &de = app.state<DataEnvironment>();
-        de.run(QStringLiteral("Camarero"), {codigo});
-        const db::Recordset &rs = de.rs(QStringLiteral("Camarero"));
+        de.run(QStringLiteral("CamareroFueraDeLista"), {codigo});
+        const db::Recordset &rs = de.rs(QStringLiteral("CamareroFueraDeLista"));
         if (!rs.eof()) {
             r.Nombre = rs.isNull(QStringLiteral("Nombre")) ? QStringLiteral("Sin Nombre") : rs.text(QStringLiteral("Nombre"));
             if (!rs.isNull(QStringLiteral("Foto")))

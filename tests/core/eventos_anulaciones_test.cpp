@@ -2,6 +2,7 @@
 // the closings' cancellation totals.
 #include "core/eventos_anulaciones.h"
 
+#include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
@@ -75,7 +76,7 @@ TEST_P(EventosAnulacionesTest, EachWriterStoresItsTextAndTheCommonValues)
 
 TEST_P(EventosAnulacionesTest, AFailedRowIsToldAndTheCallerGoesOn)
 {
-    db().execute(QStringLiteral("DROP TABLE Anulaciones"));
+    t->state<DataEnvironment>().Connection1().close();
     QString texto;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
         texto = t->state<EstadoDialogos>().TextoMensaje;

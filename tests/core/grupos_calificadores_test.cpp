@@ -2,6 +2,7 @@
 // qualifiers of a code range.
 #include "core/grupos_calificadores.h"
 
+#include "core/data_environment.h"
 #include "platform/recordset.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -91,7 +92,7 @@ TEST_P(GruposCalificadoresTest, WithoutTheGroupsTheListStaysAsItWas)
 {
     grupo(QStringLiteral("SIN"), 1, false, false);
     CargaCalificadores(t.app());
-    db().execute(QStringLiteral("DROP TABLE CalificadorGrupo"));
+    t->state<DataEnvironment>().Connection1().close();
     CargaCalificadores(t.app());
     EXPECT_EQ(t->state<EstadoCalificadores>().ListaGruposModificadores.size(), 2);
 }
