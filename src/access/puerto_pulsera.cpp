@@ -119,6 +119,15 @@ void AbrePuertoPulsera(App &app)
     ajustes.PuertoPulseraOper = nombre;
 }
 
+void CierraPuertoPulsera(App &app)
+{
+    auto &lector = app.state<PuertoPulsera>();
+    if (lector.MSPulseraOperador && lector.MSPulseraOperador->isOpen())
+        lector.MSPulseraOperador->close();
+    if (lector.TimerTarjetas)
+        lector.TimerTarjetas->stop();
+}
+
 void MSPulseraOperador_OnComm(App &app)
 {
     auto &lector = app.state<PuertoPulsera>();

@@ -33,6 +33,9 @@ inline constexpr const char *kLecturaDescartada = "21088817C01\r";
 // What the reader sends is collected by MSPulseraOperador_OnComm.
 void AbrePuertoPulsera(App &app);
 
+// Closes the wristband reader's port when it is open; nothing otherwise.
+void CierraPuertoPulsera(App &app);
+
 // Collects what arrived on the wristband port and waits for the read's end:
 // TiempoRespScaner of silence, or 10 ms once the read is as long as the
 // longest operator card code (LongitudTarjetaOperador).

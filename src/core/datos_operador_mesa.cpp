@@ -46,6 +46,33 @@ QString DameDescripcionMesa(App &app, const QString &mesa)
     return texto;
 }
 
+QString DameDescripcionMesaConLugar(App &app, const QString &mesa)
+{
+    const auto &lista = app.state<CatalogoMesas>().ListaMesas;
+    const qsizetype i = slot(mesa, lista.size());
+    if (i < 0 || lista[i].NMesa.isEmpty())
+        return QStringLiteral("Mesa Borrada");
+    return lista[i].Descripcion + QStringLiteral(" en ") + lista[i].Nombre;
+}
+
+QString DameNombreLugar(App &app, const QString &lugar)
+{
+    const auto &lista = app.state<CatalogoMesas>().ListaMesas;
+    for (qsizetype i = 1; i < lista.size(); ++i)
+        if (!lista[i].NMesa.isEmpty() && lista[i].Lugar == lugar)
+            return lista[i].Nombre;
+    return QStringLiteral("XXX");
+}
+
+QString DameNumeroMesa(App &app, const QString &tecleado, const QString &lugar)
+{
+    const auto &lista = app.state<CatalogoMesas>().ListaMesas;
+    for (qsizetype i = 1; i < lista.size(); ++i)
+        if (!lista[i].NMesa.isEmpty() && lista[i].Lugar == lugar && lista[i].NumeroEnLugar == tecleado)
+            return lista[i].NMesa;
+    return QStringLiteral("X");
+}
+
 QString DameDescripcionMesaSinLugar(App &app, const QString &mesa)
 {
     const auto &lista = app.state<CatalogoMesas>().ListaMesas;

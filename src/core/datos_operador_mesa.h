@@ -18,6 +18,17 @@ QString DameDescripcionMesa(App &app, const QString &mesa);
 // a table that is not in the cache.
 QString DameLugarMesa(App &app, const QString &mesa);
 
+// The table's description, " en " and its place's name, whatever
+// ImprimeLugar says; "Mesa Borrada" for a table that is not in the cache.
+QString DameDescripcionMesaConLugar(App &app, const QString &mesa);
+// The name of the place of the first table of the cache (by number) in
+// that place; "XXX" when no table is in it.
+QString DameNombreLugar(App &app, const QString &lugar);
+// The number of the first table of the place (by number) whose description
+// digits are exactly the text typed (a typed "05" does not find 5); "X"
+// when none.
+QString DameNumeroMesa(App &app, const QString &tecleado, const QString &lugar);
+
 // The table's description without its place; "Mesa Borrada" for a table
 // that is not in the cache or a text that is no number in it.
 QString DameDescripcionMesaSinLugar(App &app, const QString &mesa);

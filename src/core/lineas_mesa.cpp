@@ -572,6 +572,20 @@ void MarcaImpresoLineas(App &app, const QString &mesa, bool impreso, const QStri
         marca(almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(n)}));
 }
 
+void CambiaOperadorLineas(App &app, const QString &mesa, const QString &operador, const QString &linea)
+{
+    const auto cambia = [&](const Almacen &a) {
+        const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET operador = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?")
+                                .arg(a.tabla, a.filtro());
+        conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, QVariantList{operador} + a.parametros); });
+    };
+    if (linea.trimmed().isEmpty()) {
+        cambia(almacen(app, mesa));
+        return;
+    }
+    cambia(almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(linea)}));
+}
+
 // ---------------------------------------------------------------- deletes
 
 void BorraLineaMesa(App &app, const QString &mesa, const QString &linea)

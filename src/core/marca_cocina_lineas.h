@@ -17,4 +17,9 @@ void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString
 // "#"). Database errors reach the caller.
 void MarcaImpresoLineas(App &app, const QString &mesa, bool impreso, const QString &linea);
 
+// Sets the operator of every stored line of the table when `linea` is
+// empty (whoever entered them), else of that one line. Database errors,
+// and a line number that is not a whole number, reach the caller.
+void CambiaOperadorLineas(App &app, const QString &mesa, const QString &operador, const QString &linea);
+
 } // namespace tpv

@@ -14,15 +14,21 @@
 
 namespace tpv {
 
-int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const CambiosLineaMesa &cambios)
+namespace {
+
+qint64 numeroDe(const QString &linea)
 {
     bool ok = false;
     const qint64 numero = linea.trimmed().toLongLong(&ok);
     if (!ok)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("«%1» no es un número de línea").arg(linea));
+    return numero;
+}
 
+// The "column = ?" pairs of the fields given, and their values.
+QStringList camposDe(const CambiosLineaMesa &cambios, QVariantList &valores)
+{
     QStringList campos;
-    QVariantList valores;
     const auto pon = [&](const char *columna, const auto &valor) {
         if (valor) {
             campos << QString::fromLatin1(columna) + QStringLiteral(" = ?");
@@ -45,6 +51,16 @@ int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const
             valores << int(*cambios.Calificador[i]);
         }
     }
+    return campos;
+}
+
+} // namespace
+
+int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const CambiosLineaMesa &cambios)
+{
+    const qint64 numero = numeroDe(linea);
+    QVariantList valores;
+    const QStringList campos = camposDe(cambios, valores);
     if (campos.isEmpty())
         return 0;
 
@@ -64,6 +80,32 @@ int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const
                   .arg(NombreTablaLineasMesa(mesa), campos.join(QStringLiteral(", ")));
     }
     valores << numero;
+    return BasePrincipal(app).session().execute(sql, valores);
+}
+
+int ModificaLineasReferencia(App &app, const QString &mesa, const QString &referida, const CambiosLineaMesa &cambios)
+{
+    const qint64 numero = numeroDe(referida);
+    QVariantList valores;
+    const QStringList campos = camposDe(cambios, valores);
+    if (campos.isEmpty())
+        return 0;
+
+    QString sql;
+    if (app.state<AjustesConexion>().EsSqlServer) {
+        sql = TPV_SQL_SERVIDOR_PLANTILLA("UPDATE mesas SET %1 WHERE referencialinea = ? AND nmesa = ?",
+                                         "Punitario = ?, Cantidad = ?, Precio = ?, Descripcion = ?, Grupo = ?, Calificador1 = ?, "
+                                                "Calificador5 = ?")
+                  .arg(campos.join(QStringLiteral(", ")));
+        valores << numero << mesa;
+    } else {
+        AseguraTablaLineasMesa(app, mesa);
+        sql = TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET %2 WHERE referencialinea = ?",
+                                           "\"1\"|Punitario = ?, Cantidad = ?, Precio = ?, Descripcion = ?, "
+                                           "Grupo = ?, Calificador1 = ?, Calificador5 = ?")
+                  .arg(NombreTablaLineasMesa(mesa), campos.join(QStringLiteral(", ")));
+        valores << numero;
+    }
     return BasePrincipal(app).session().execute(sql, valores);
 }
 

@@ -27,5 +27,9 @@ struct CambiosLineaMesa {
 // 0. Throws db::DbError on a database failure and for a table or line
 // number that is not a number.
 int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const CambiosLineaMesa &cambios);
+// The same fields, by the same rule, on every line of the table linked to
+// the menu or combination line `referida` (referencialinea): the lines
+// that follow their head line. Answers how many rows changed.
+int ModificaLineasReferencia(App &app, const QString &mesa, const QString &referida, const CambiosLineaMesa &cambios);
 
 } // namespace tpv

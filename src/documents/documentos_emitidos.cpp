@@ -1,5 +1,6 @@
 #include "documents/documentos_emitidos.h"
 
+#include "core/eventos_anulaciones.h"
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/formato.h"
@@ -370,12 +371,7 @@ QString BuscaDocumentoRecever(App &app, const QString &qr)
 
 void AnotaRepeticion(App &app, const QString &codigo)
 {
-    const QDateTime ahora = app.clock().now();
-    SesionPrincipal(app).execute(
-        TPV_SQL("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Fecha, Hora, Pvp, Z, Familia, Caja) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {app.state<EstadoVenta>().NombreOperadorActual, 1, QStringLiteral("Repite doc ") + codigo, ahora.date(),
-         ahora.time().toString(QStringLiteral("HH:mm:ss")), 0, 0, QStringLiteral("00"), app.state<AjustesCaja>().CajaDefecto});
+    GrabaRegistroAnulaciones(app, codigo, QStringLiteral("Repite doc "));
 }
 
 QList<double> CantidadesDevolvibles(App &app, const DocumentoEmitido &doc)

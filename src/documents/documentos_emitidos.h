@@ -78,7 +78,7 @@ ReceverDocumento DameReceverDocumento(App &app, const QString &codigo);
 QString BuscaDocumentoRecever(App &app, const QString &qr);
 
 // A copy printed of a closed-period document leaves an audit row ("Repite
-// doc " and its code).
+// doc " and its code; GrabaRegistroAnulaciones). A failure is told.
 void AnotaRepeticion(App &app, const QString &codigo);
 
 // What is still refundable of each line of the document: the quantity of

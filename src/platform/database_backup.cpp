@@ -175,7 +175,11 @@ void backupSqliteFile(const QString &source, const QString &password, const QStr
     putInPlace(temporary, target);
 }
 
-void dumpPostgresDatabase(const ConnectionString &cs, const QString &target, int timeoutMs)
+namespace {
+
+// The connection values as the environment of pg_dump and pg_restore, so
+// no password reaches a command line.
+QProcessEnvironment entornoPostgres(const ConnectionString &cs)
 {
     // libpq's keywords and the environment variables pg_dump reads them from.
     static const QList<QPair<QString, QString>> variables = {
@@ -196,6 +200,14 @@ void dumpPostgresDatabase(const ConnectionString &cs, const QString &target, int
             env.insert(variable, params.value(keyword));
     }
     env.insert(QStringLiteral("PGAPPNAME"), QStringLiteral("tpv copia"));
+    return env;
+}
+
+} // namespace
+
+void dumpPostgresDatabase(const ConnectionString &cs, const QString &target, int timeoutMs)
+{
+    const QProcessEnvironment env = entornoPostgres(cs);
 
     const QString temporary = target + QStringLiteral(".tmp");
     QFile::remove(temporary);
@@ -222,6 +234,32 @@ void dumpPostgresDatabase(const ConnectionString &cs, const QString &target, int
     }
     verifyDump(temporary, target, env);
     putInPlace(temporary, target);
+}
+
+void restorePostgresDatabase(const ConnectionString &cs, const QString &archive, int timeoutMs)
+{
+    if (!QFileInfo(archive).isFile())
+        throw DbError(ErrorKind::Other, QStringLiteral("No existe la copia %1").arg(archive));
+    const QProcessEnvironment env = entornoPostgres(cs);
+    QProcess restore;
+    restore.setProcessEnvironment(env);
+    restore.setProgram(QStringLiteral("pg_restore"));
+    // One transaction: a restore that fails leaves the database as it was.
+    restore.setArguments({QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--no-owner"),
+                          QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error"),
+                          QStringLiteral("--no-password"), QStringLiteral("--dbname=") + env.value(QStringLiteral("PGDATABASE")),
+                          archive});
+    restore.start();
+    if (!restore.waitForStarted(10000))
+        throw DbError(ErrorKind::Other, QStringLiteral("No se puede ejecutar pg_restore: %1").arg(restore.errorString()));
+    if (!restore.waitForFinished(timeoutMs)) {
+        restore.kill();
+        restore.waitForFinished(5000);
+        throw DbError(ErrorKind::Other, QStringLiteral("pg_restore no ha terminado a tiempo"));
+    }
+    if (restore.exitStatus() != QProcess::NormalExit || restore.exitCode() != 0)
+        throw DbError(ErrorKind::Other, QStringLiteral("pg_restore ha fallado: %1")
+                                            .arg(QString::fromLocal8Bit(restore.readAllStandardError()).trimmed()));
 }
 
 } // namespace tpv::db

@@ -26,4 +26,11 @@ void backupSqliteFile(const QString &source, const QString &password, const QStr
 // pg_dump's own message when it fails or takes longer than the limit.
 void dumpPostgresDatabase(const ConnectionString &cs, const QString &target, int timeoutMs = 10 * 60 * 1000);
 
+// Puts the database the connection string names back as a dump made by
+// dumpPostgresDatabase holds it: its objects are dropped and made again
+// from the archive by pg_restore, in one transaction, so a failed restore
+// leaves the database as it was. The connection values reach pg_restore
+// through its environment. Throws DbError with pg_restore's own message.
+void restorePostgresDatabase(const ConnectionString &cs, const QString &archive, int timeoutMs = 10 * 60 * 1000);
+
 } // namespace tpv::db

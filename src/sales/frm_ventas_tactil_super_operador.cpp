@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
+#include "core/marca_cocina_lineas.h"
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
 #include "orders/aparcados.h"
@@ -12,6 +13,7 @@
 #include "sales/caja_codigo.h"
 #include "sales/estado_mesa_abierta.h"
 #include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -68,6 +70,13 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
     if (venta.CodigoOperadorActual != anterior && estalamesavacia(app)) {
         venta.OperadorVenta = venta.CodigoOperadorActual;
         IntentaPaso(m_app, QStringLiteral("ModificaOperadorMesa "), [&] { ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual); });
+    } else if (venta.CodigoOperadorActual != anterior && app.state<ParametrosCocina>().ModoPedidos) {
+        // An order is served by the operator now at work: the table and
+        // every line of it become his.
+        venta.OperadorVenta = venta.CodigoOperadorActual;
+        IntentaPaso(m_app, QStringLiteral("ModificaOperadorMesa "), [&] { ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual); });
+        IntentaPaso(m_app, QStringLiteral("CambiaOperadorLineas "),
+                    [&] { CambiaOperadorLineas(app, venta.MesaActual, venta.CodigoOperadorActual, QString()); });
     }
     // A shop with one table per operator: the operator goes to his own
     // table, "100" + his code, which stays open between changes.

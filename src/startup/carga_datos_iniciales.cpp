@@ -1,4 +1,5 @@
 #include "startup/carga_datos_iniciales.h"
+#include "startup/serie_terminal.h"
 #include "startup/serie_offline.h"
 
 #include "startup/actualiza_esquema.h"
@@ -262,6 +263,7 @@ void Continua(App &app, CargaGuardada &guarda)
     if (!aj.ModoOffline) {
         guarda.paso(QStringLiteral("Carga Nuevos datos OFFLINE"));
         guarda([&] { RegistraEquipoAlArrancar(app, aj.RutaServidorDatos == QLatin1String("LOCAL")); });
+        guarda([&] { CompruebaSerieEquipo(app); });
         guarda([&] { CompruebaSerieOffline(app); });
     } else {
         guarda([&] { ActivaSerieOffline(app); });

@@ -81,11 +81,6 @@ void CargaOfertasPeso(App &app)
     app.state<OfertasCargadas>().OfertasPeso = cargaLista(app, leidas, false);
 }
 
-// Each body below is filled by the work on its own catalogue.
-
-void CompruebaFinDeSemana(App &) {}
-void CargaHorariosDes(App &) {}
-void BorraBonosCaducados(App &) {}
 void CreaTiposMovCaja(App &app)
 {
     // The movement types the cash machine books; a movement whose type is

@@ -11,7 +11,6 @@ class App;
 
 // Loaders of the load sequence. Each declares the lists and flags its
 // readers expect, in their state before the first load; the bodies of
-// those not described below do nothing yet.
 
 struct HorarioDes {
     QTime HoraIni;
@@ -41,8 +40,18 @@ struct TarifaFinDeSemana {
     QString DiasFinDeSemana;  // weekday letters that count as weekend
 };
 
+// The weekend tariff at start-up: EnFinDeSemana stays set only when it was
+// set and today's weekday letter (LetraDiaSemana) is one of DiasFinDeSemana.
 void CompruebaFinDeSemana(App &app);
+// "L", "M", "X", "J", "V", "S" or "D" for Monday .. Sunday.
+QString LetraDiaSemana(const QDate &dia);
+// Reads HorarioDes (by weekday, then start) and HorarioReutiliza (by till,
+// then start) into their lists and flags; an empty HorarioDes leaves its
+// list as it was. A database failure reaches the caller.
 void CargaHorariosDes(App &app);
+// Deletes the vouchers past their expiry date (Caduca set, FechaCaduca
+// before today) and those whose uses are spent (Numero >= MaxBono). A
+// database failure reaches the caller; vouchers already deleted stay so.
 void BorraBonosCaducados(App &app);
 // The offers of table ofertas. CargaOfertas reads every offer that is not
 // a weight tariff (Tipo "PESO TARIF") into ListaOfertas (from 1, in the

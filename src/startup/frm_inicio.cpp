@@ -3,7 +3,12 @@
 #include "startup/avisos_inicio.h"
 #include "startup/secuencia_arranque.h"
 
+#include "access/puerto_pulsera.h"
 #include "core/app.h"
+#include "core/mensajes.h"
+#include "payment/version_actualiza.h"
+#include "platform/schema.h"
+#include "state/ajustes_dispositivos.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "services/asistencia_remota.h"
@@ -13,6 +18,7 @@
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -168,7 +174,32 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     Form_Resize();
 }
 
-FrmInicio::~FrmInicio() = default;
+FrmInicio::~FrmInicio()
+{
+    Form_Unload();
+}
+
+void FrmInicio::Form_Unload()
+{
+    if (m_descargado)
+        return;
+    m_descargado = true;
+    GrabaVersionActualiza(m_app, db::CurrentSchemaVersion);
+    if (!m_app.state<AjustesDispositivos>().PuertoPulseraOper.isEmpty())
+        CierraPuertoPulsera(m_app);
+}
+
+void FrmInicio::CierraInicioCancelado()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    close();
+}
+
+void FrmInicio::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
 
 void FrmInicio::MuestraEstado(const QString &texto)
 {

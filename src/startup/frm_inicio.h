@@ -42,6 +42,13 @@ public:
     // did within the last frame, and the frame then starts. The status line
     // and the progress bar share it, so a loop paints at the screen's pace.
     bool PintaAlInstante();
+    // The form's last work when it goes (closed, or destroyed at the end of
+    // the run), done once: the schema version of this program is stored in
+    // the main database and the wristband reader's port, when the till has
+    // one, is closed. Failures are ignored.
+    void Form_Unload();
+    // Closes the form as cancelled (DialogoCancelado), unloading it.
+    void CierraInicioCancelado();
 
     QFrame *FrameCentrado;       // central content, kept in the middle of the form
     QLabel *ImagenResta;         // picture of the premises
@@ -77,6 +84,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Form_Resize();
@@ -85,6 +93,7 @@ private:
 
     App &m_app;
     double m_escala = 1.0;
+    bool m_descargado = false;  // Form_Unload has run
     bool m_pintado = false;  // painted once: the start-up's tick has been brought forward
     QElapsedTimer m_pintadoAlInstante;  // since a control last painted at once
 };

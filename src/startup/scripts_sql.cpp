@@ -62,6 +62,22 @@ ClaseObjeto claseObjeto(short tipo)
 
 } // namespace
 
+namespace {
+
+bool existeObjeto(App &app, short tipo, const QString &nombre)
+{
+    if (!app.state<AjustesConexion>().EsSqlServer)
+        return false;
+    return BasePrincipal(app).execute(claseObjeto(tipo).existe, {nombre}).integer(QStringLiteral("n")) > 0;
+}
+
+} // namespace
+
+bool ExisteTipoSql(App &app, const QString &nombre) { return existeObjeto(app, 1, nombre); }
+bool ExisteFuncionSql(App &app, const QString &nombre) { return existeObjeto(app, 2, nombre); }
+bool ExisteVistaSql(App &app, const QString &nombre) { return existeObjeto(app, 4, nombre); }
+bool ExisteProcedimientoAlmacenado(App &app, const QString &nombre) { return existeObjeto(app, 5, nombre); }
+
 bool DameProcedimientosAlmacenados(App &app, const QString &nombre)
 {
     if (!app.state<AjustesConexion>().EsSqlServer)

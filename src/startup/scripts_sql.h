@@ -13,6 +13,15 @@ class App;
 // (any letter case). Always false on the desktop database; false on error.
 bool DameProcedimientosAlmacenados(App &app, const QString &nombre);
 
+// The main database holds a type, function, view or stored procedure of
+// that name (any letter case, in the database's own schema). False on the
+// desktop database, which keeps no stored objects; a failure of the query
+// reaches the caller as db::DbError.
+bool ExisteTipoSql(App &app, const QString &nombre);
+bool ExisteFuncionSql(App &app, const QString &nombre);
+bool ExisteVistaSql(App &app, const QString &nombre);
+bool ExisteProcedimientoAlmacenado(App &app, const QString &nombre);
+
 // "servidor/databaseupdater/databaseupdater.exe" exists in the program folder.
 bool ExisteActualizadorBaseDatos(App &app);
 

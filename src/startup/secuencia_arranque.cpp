@@ -1,4 +1,6 @@
 #include "startup/secuencia_arranque.h"
+#include "core/grupos_calificadores.h"
+#include "core/mesas_tienda.h"
 
 #include "core/ajustes_maquina.h"
 #include "core/avisos.h"

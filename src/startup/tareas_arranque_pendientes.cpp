@@ -39,8 +39,6 @@ void PreparaControlPresencia(App &app)
     PreparaPresenciaExterna(app);
     DesactivaOperadoresSinFichaje(app);
 }
-void PreparaTablasTienda(App &) {}         // filled by the shop-mode work
-void CargaCalificadores(App &) {}          // filled by the qualifiers work
 
 void ActualizaEsquemaArranque(App &app)
 {

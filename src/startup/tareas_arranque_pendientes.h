@@ -19,8 +19,6 @@ void ActualizaEsquemaTardio(App &app);       // late schema steps
 // found, and operators who never clocked in are made inactive.
 void PreparaControlPresencia(App &app);
 void ArrancaProgramasOpcionales(App &app);   // QR watcher, central printing, web menu, cards
-void PreparaTablasTienda(App &app);          // shop-mode line tables
-void CargaCalificadores(App &app);           // qualifier groups and qualifiers
 
 // While the stored schema version (VersionBaseDatos) is below the program's
 // (VersionEsquemaPrograma): shows "Actualizando base de datos ..." and adds

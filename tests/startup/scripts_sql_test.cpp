@@ -54,6 +54,26 @@ TEST_P(ScriptsSqlTest, AScriptThatFailsLeavesTheObjectItWasToReplace)
     EXPECT_FALSE(t.folder().exists(QStringLiteral("sql_script/functions/tpv_doble.sql")));
 }
 
+TEST_P(ScriptsSqlTest, EachKindOfStoredObjectIsFoundByItsNameInAnyCase)
+{
+    db().executeScript(QStringLiteral("CREATE OR REPLACE VIEW tpv_vista AS SELECT 1 AS uno"));
+    db().executeScript(QStringLiteral("CREATE OR REPLACE PROCEDURE tpv_proc() LANGUAGE sql AS 'SELECT 1'"));
+    db().executeScript(QStringLiteral("DROP TYPE IF EXISTS tpv_tipo; CREATE TYPE tpv_tipo AS (a integer)"));
+    const struct {
+        bool (*prueba)(App &, const QString &);
+        const char *nombre;
+        bool existe;
+    } casos[] = {
+        {ExisteFuncionSql, "TPV_Doble", true},   {ExisteFuncionSql, "tpv_proc", false},
+        {ExisteProcedimientoAlmacenado, "tpv_proc", true}, {ExisteProcedimientoAlmacenado, "tpv_doble", false},
+        {ExisteVistaSql, "TPV_VISTA", true},     {ExisteVistaSql, "tpv_doble", false},
+        {ExisteTipoSql, "tpv_tipo", true},       {ExisteTipoSql, "tpv_nada", false},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(c.prueba(t.app(), QString::fromLatin1(c.nombre)), c.existe) << c.nombre;
+    db().executeScript(QStringLiteral("DROP VIEW tpv_vista; DROP PROCEDURE tpv_proc; DROP TYPE tpv_tipo"));
+}
+
 TPV_SERVER_TEST_SUITE(ScriptsSqlTest);
 
 } // namespace

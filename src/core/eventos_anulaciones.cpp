@@ -1,0 +1,67 @@
+#include "core/eventos_anulaciones.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/errores.h"
+#include "core/puntero_raton.h"
+#include "platform/statement_registry.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
+
+#include <QDateTime>
+
+namespace tpv {
+
+namespace {
+
+void grabaEvento(App &app, const QString &descripcion, const QString &mesa, qint64 centimos, const QString &fallo)
+{
+    const QDateTime ahora = app.clock().now();
+    const auto r = AtrapaPaso([&] {
+        BasePrincipal(app).execute(
+            TPV_SQL("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Fecha, Hora, Impreso, ImpresoLugar, "
+                    "LugarServicio, nMesa, Pvp, Z, Familia, Caja) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {app.state<EstadoVenta>().NombreOperadorActual, 1, descripcion, ahora.date(), ahora.time(), true, true,
+             QStringLiteral("000"), mesa, double(centimos) / 100.0, 0, QStringLiteral("00"),
+             app.state<AjustesCaja>().CajaDefecto});
+    });
+    if (!r) {
+        PonPunteroNormal();
+        Aviso(app, fallo + QChar(13) + r.error());
+    }
+}
+
+const QString kFalloAnulaciones = QStringLiteral("Fallo al guardar Anulaciones");
+const QString kFalloApertura = QStringLiteral("Fallo al guardar apertura cajon");
+
+} // namespace
+
+void GrabaAnulacionLinea(App &app, const QString &texto, qint64 centimos)
+{
+    grabaEvento(app, texto.left(75), QStringLiteral("*** ANULA LINEA DOC"), centimos, kFalloAnulaciones);
+}
+
+void GrabaAnulacionDocumento(App &app, const QString &texto, qint64 centimos)
+{
+    grabaEvento(app, texto.left(75), QStringLiteral("*** ANULA DOC"), centimos, kFalloAnulaciones);
+}
+
+void GrabaIntentoAnulacion(App &app, const QString &texto)
+{
+    grabaEvento(app, QStringLiteral("*** Intento anulacion sin validar cajon ") + texto, QStringLiteral(" "), 0,
+                kFalloApertura);
+}
+
+void GrabaRegistroAnulaciones(App &app, const QString &texto, const QString &prefijo)
+{
+    grabaEvento(app, prefijo + texto, QStringLiteral(" "), 0, kFalloApertura);
+}
+
+void GrabaCierreCajon(App &app)
+{
+    grabaEvento(app, QStringLiteral("*** Cerrado cajon"), QStringLiteral(" "), 0,
+                QStringLiteral("Fallo al guardar cerrar cajon"));
+}
+
+} // namespace tpv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace tpv {
+
+class App;
+
+// Event rows of the audit table Anulaciones: annulments of issued documents
+// and lines, annulments tried without validating the drawer, re-issues and
+// drawer events. Every row has quantity 1, both printed flags set, place
+// "000", Z 0, family "00" (so the closings' cancellation totals leave it
+// out), this till (CajaDefecto) and the name of the operator at work, with
+// today's date and the time. A failure is told with the writer's own notice
+// (its text, a carriage return and the error) and the caller goes on.
+
+// "*** ANULA LINEA DOC": the first 75 characters of the text; the amount
+// in cents.
+void GrabaAnulacionLinea(App &app, const QString &texto, qint64 centimos);
+// "*** ANULA DOC": the same for a whole document.
+void GrabaAnulacionDocumento(App &app, const QString &texto, qint64 centimos);
+// "*** Intento anulacion sin validar cajon " followed by the text, whole.
+void GrabaIntentoAnulacion(App &app, const QString &texto);
+// The prefix (such as "Repite doc ") followed by the text, whole.
+void GrabaRegistroAnulaciones(App &app, const QString &texto, const QString &prefijo);
+// "*** Cerrado cajon": the drawer seen closed.
+void GrabaCierreCajon(App &app);
+
+} // namespace tpv

@@ -1,0 +1,123 @@
+#include "startup/serie_terminal.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "core/numeracion.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "platform/statement_registry.h"
+#include "state/ajustes_caja.h"
+#include "ui/mensajes_pantalla.h"
+
+#include <QMessageBox>
+#include <QStringList>
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosSerieTerminal[] = {
+    {"CambiaParametro", 2, "UPDATE ParametrosLocales SET Valor = ? WHERE (Codigo = ?)", nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosSerieTerminal);
+
+const QString kTituloProblema = QStringLiteral("Problema con la serie de facturación");
+
+QString textoSerieUsada(const QString &inicio, const QString &serie)
+{
+    return inicio + serie + QStringLiteral(" esta siendo usada por otro terminal.") + QChar(13)
+           + QStringLiteral("Cada equipo tiene que tener una serie diferente.")
+           + QStringLiteral("Puede compactar la base para reiniciar este contador");
+}
+
+void ponSerieEnFila(App &app, const QString &nombre, const QString &serie)
+{
+    BasePrincipal(app).execute(TPV_SQL("UPDATE EquiposRedOnline SET SERIE = ? WHERE NombreEquipo = ?"),
+                               {serie, nombre});
+}
+
+} // namespace
+
+QString ListaSeriesOfrecidas()
+{
+    return QStringLiteral("A,C,D,E,F,G,H,R,T,I,O,S,G,J,K,L,Z,C,V,N,M");
+}
+
+bool SerieEnUso(App &app, const QString &serie)
+{
+    return !BasePrincipal(app)
+                .execute(TPV_SQL("SELECT NombreEquipo FROM EquiposRedOnline WHERE SERIE = ?"), {serie})
+                .eof();
+}
+
+QString DameSerieLibre(App &app)
+{
+    for (const QString &letra : ListaSeriesOfrecidas().split(u','))
+        if (!SerieEnUso(app, letra))
+            return letra;
+    return {};
+}
+
+void CompruebaSerieTerminal(App &app, const QString &nombre, QString &serie)
+{
+    if (serie == u"X") {
+        EscribeLog(app, QStringLiteral("La serie X no esta permitida"));
+        serie = QStringLiteral("A");
+    }
+    const bool usada =
+        !BasePrincipal(app)
+             .execute(TPV_SQL("SELECT NombreEquipo FROM EquiposRedOnline WHERE NombreEquipo <> ? AND SERIE = ?"),
+                      {nombre, serie})
+             .eof();
+    if (!usada)
+        return;
+    CajaSistema(app, QMessageBox::Critical, kTituloProblema,
+                textoSerieUsada(QStringLiteral("La serie de facturacion "), serie));
+    const QString libre = DameSerieLibre(app);
+    if (libre.isEmpty()) {
+        CajaSistema(app, QMessageBox::Critical, QStringLiteral("Error critico"),
+                    QStringLiteral("No se puede seguir , no hay ninguna serie de facturacion disponible"));
+        throw FinPrograma();
+    }
+    CajaSistema(app, QMessageBox::Information, QStringLiteral("Cambio de serie"),
+                QStringLiteral("La serie ") + serie + QStringLiteral(" se cambia por la serie ") + libre);
+    app.state<DataEnvironment>().run(QStringLiteral("CambiaParametro"), {libre, QStringLiteral("SERIE")});
+    serie = libre;
+    app.state<AjustesCaja>().SerieTerminal = libre;
+    CreaContadoresSerie(app, libre);
+}
+
+void GrabaEquipoRedOnline(App &app, const QString &dia, const QString &hora, const QString &nombre,
+                          const QString &unidad)
+{
+    auto &caja = app.state<AjustesCaja>();
+    try {
+        app.state<DataEnvironment>().run(QStringLiteral("AgregaEquipoOnline"), {dia, hora, nombre, unidad});
+        CompruebaSerieTerminal(app, nombre, caja.SerieTerminal);
+        ponSerieEnFila(app, nombre, caja.SerieTerminal);
+    } catch (const FinPrograma &) {
+        throw;
+    } catch (const std::exception &) {
+        CajaSistema(app, QMessageBox::Critical, kTituloProblema,
+                    textoSerieUsada(QStringLiteral("Revise la serie de facturacion "), caja.SerieTerminal));
+    }
+}
+
+void CompruebaSerieEquipo(App &app)
+{
+    auto &caja = app.state<AjustesCaja>();
+    const QString nombre = DameNombreEquipo(app).trimmed();
+    try {
+        CompruebaSerieTerminal(app, nombre, caja.SerieTerminal);
+        ponSerieEnFila(app, nombre, caja.SerieTerminal);
+    } catch (const FinPrograma &) {
+        throw;
+    } catch (const std::exception &) {
+        CajaSistema(app, QMessageBox::Critical, kTituloProblema,
+                    textoSerieUsada(QStringLiteral("Revise la serie de facturacion "), caja.SerieTerminal));
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The billing series of the terminals working on the shared database: no
+// two terminals registered in EquiposRedOnline may number their documents
+// with one series.
+
+// The series letters offered, in their order (some appear twice).
+QString ListaSeriesOfrecidas();
+// True when some row of EquiposRedOnline has that series.
+bool SerieEnUso(App &app, const QString &serie);
+// The first letter of the offered list that no online terminal has; empty
+// when every one is taken.
+QString DameSerieLibre(App &app);
+// Checks the series of the named computer against the other online
+// terminals. "X" is refused (logged, and "A" taken instead; the local
+// setting is left). A series another terminal has is told, then replaced by
+// the first free letter, which is told, stored as the local setting SERIE,
+// set as SerieTerminal and given its counters. With no free letter the
+// "Error critico" notice is shown and FinPrograma is thrown.
+void CompruebaSerieTerminal(App &app, const QString &nombre, QString &serie);
+// The registration of this computer's online row: the row (day, hour,
+// name, drive) with an empty series, the series check, then the series
+// written on the row. A database failure is told with the notice that
+// begins "Revise la serie de facturacion "; FinPrograma passes through.
+void GrabaEquipoRedOnline(App &app, const QString &dia, const QString &hora, const QString &nombre,
+                          const QString &unidad);
+// The check of this computer's series once its online row is registered
+// (the start-up's step after RegistraEquipoAlArrancar): the series chosen
+// is written on its row.
+void CompruebaSerieEquipo(App &app);
+
+} // namespace tpv

@@ -1,0 +1,113 @@
+// The demo bar's start loads what the screens look up later: the qualifier
+// groups with their flags, the time-slot schedules, this till's series on
+// the shared terminals' table; and the start form, closed once the operator
+// is in, leaves the program's schema version stored.
+#include "access/dialogo_acceso.h"
+#include "caja_demo.h"
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/grupos_calificadores.h"
+#include "core/mensajes.h"
+#include "core/sistema.h"
+#include "platform/schema.h"
+#include "startup/cargas_pendientes.h"
+#include "startup/frm_inicio.h"
+#include "state/ajustes_caja.h"
+#include "support/dialog_script.h"
+#include "ui/touch_button.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class RecorridoDatosScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    void arranca()
+    {
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [this](QDialog &d) {
+            // An older version stored meanwhile: the start form, closed
+            // once the operator is in, stores the program's again.
+            SesionPrincipal(*app).execute(
+                QStringLiteral("UPDATE Parametros SET Valor = '30' WHERE Codigo = 'VERSION_ACTUALIZA'"));
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            acceso.Numeros[1]->click();
+            acceso.Aceptarr[0]->click();
+        });
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Verifique la fecha del sistema")));
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        inicio = std::make_unique<FrmInicio>(*app);
+        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+        inicio->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+        dialogos->verifyAllShown();
+    }
+
+    QString valor(const QString &sql, const QVariantList &p = {})
+    {
+        const db::Recordset rs = SesionPrincipal(*app).query(sql, p);
+        return rs.eof() ? QString() : rs.text(0);
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoDatosScreen, TheStartLoadsTheLookUpsAndTheClosedStartFormStoresTheVersion)
+{
+    arranca();
+
+    const auto &grupos = app->state<EstadoCalificadores>().ListaGruposModificadores;
+    ASSERT_EQ(grupos.size(), 4);
+    EXPECT_EQ(grupos.at(1).Descripcion, QStringLiteral("Cocina"));
+    EXPECT_EQ(grupos.at(1).ListaCalificadores.size(), 6);
+    EXPECT_EQ(grupos.at(2).Descripcion, QStringLiteral("Bebidas"));
+    EXPECT_EQ(grupos.at(2).ListaCalificadores.at(1).Descripcion, QStringLiteral("Con hielo"));
+
+    const auto &horarios = app->state<HorariosDescuento>();
+    EXPECT_TRUE(horarios.HayHorarioDes);
+    ASSERT_EQ(horarios.ListaHorarioDes.size(), 3);
+    EXPECT_EQ(horarios.ListaHorarioDes.at(1).HoraIni, QTime(13, 0));
+    EXPECT_TRUE(horarios.HayHorarioReutiliza);
+    EXPECT_FALSE(app->state<TarifaFinDeSemana>().EnFinDeSemana);
+
+    const QString serie = app->state<AjustesCaja>().SerieTerminal;
+    EXPECT_EQ(valor(QStringLiteral("SELECT SERIE FROM EquiposRedOnline WHERE NombreEquipo = ?"),
+                    {DameNombreEquipo(*app).trimmed()}),
+              serie);
+
+    EXPECT_FALSE(inicio->isVisible());
+    EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")),
+              QString::number(db::CurrentSchemaVersion));
+}
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,148 @@
+// Each terminal on the shared database numbers its documents in a series no
+// other online terminal has; a clash moves it to the first free letter.
+#include "startup/serie_terminal.h"
+
+#include "core/data_environment.h"
+#include "core/equipos_red.h"
+#include "core/error_programa.h"
+#include "core/sistema.h"
+#include "startup/parametros_locales.h"
+#include "state/ajustes_caja.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class SerieTerminalTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        CreaParametrosLocales(t.app());
+        AbreConexionLocal(t.app());
+        local().execute(QStringLiteral("DELETE FROM ParametrosLocales WHERE Codigo = 'SERIE'"));
+        local().execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES ('SERIE', 'A', '')"));
+        t->state<EstadoSistema>().NombreEquipoGuardado = QStringLiteral("CAJA1");
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    }
+
+    db::Connection &local() { return t->state<DataEnvironment>().Connection2().session(); }
+    QString serieLocal()
+    {
+        return local().query(QStringLiteral("SELECT Valor FROM ParametrosLocales WHERE Codigo = 'SERIE'")).text(QStringLiteral("Valor"));
+    }
+    void terminal(const QString &nombre, const QString &serie)
+    {
+        db().execute(QStringLiteral("INSERT INTO EquiposRedOnline (NombreEquipo, SERIE) VALUES (?, ?)"), {nombre, serie});
+    }
+    QString serieDeFila(const QString &nombre)
+    {
+        return db().query(QStringLiteral("SELECT SERIE FROM EquiposRedOnline WHERE NombreEquipo = ?"), {nombre})
+            .text(QStringLiteral("SERIE"));
+    }
+    // The next message box: its title and text kept, answered.
+    void caja()
+    {
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [this](QDialog &d) {
+            auto &m = static_cast<QMessageBox &>(d);
+            cajas << m.windowTitle() + QStringLiteral("|") + m.text();
+            d.accept();
+        });
+    }
+
+    test::TestApp t;
+    QStringList cajas;
+};
+
+TEST_P(SerieTerminalTest, AClashMovesTheTillToTheFirstFreeLetterAndItsCounters)
+{
+    terminal(QStringLiteral("CAJA2"), QStringLiteral("A"));
+    terminal(QStringLiteral("CAJA3"), QStringLiteral("C"));
+    RegistraEquipoAlArrancar(t.app(), false);
+    caja();
+    caja();
+
+    CompruebaSerieEquipo(t.app());
+
+    ASSERT_EQ(cajas.size(), 2);
+    EXPECT_EQ(cajas.at(0), QStringLiteral("Problema con la serie de facturación|La serie de facturacion A esta siendo usada por otro "
+                                          "terminal.\rCada equipo tiene que tener una serie diferente.Puede compactar la base para "
+                                          "reiniciar este contador"));
+    EXPECT_EQ(cajas.at(1), QStringLiteral("Cambio de serie|La serie A se cambia por la serie D"));
+    EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, QStringLiteral("D"));
+    EXPECT_EQ(serieLocal(), QStringLiteral("D"));
+    EXPECT_EQ(serieDeFila(QStringLiteral("CAJA1")), QStringLiteral("D"));
+    for (const char *c : {"TD", "FD", "AD"})
+        EXPECT_FALSE(db().query(QStringLiteral("SELECT Codigo FROM ContadorDocumentos WHERE Codigo = ?"), {QString::fromLatin1(c)}).eof())
+            << c;
+}
+
+TEST_P(SerieTerminalTest, XIsRefusedForTheRunOnlyAndAnOldOwnRowDoesNotClash)
+{
+    // The till's own row left from an earlier run, with the series it has.
+    terminal(QStringLiteral("CAJA1"), QStringLiteral("A"));
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("X");
+    local().execute(QStringLiteral("UPDATE ParametrosLocales SET Valor = 'X' WHERE Codigo = 'SERIE'"));
+    RegistraEquipoAlArrancar(t.app(), false);
+
+    CompruebaSerieEquipo(t.app());  // no message box
+
+    EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
+    EXPECT_EQ(serieLocal(), QStringLiteral("X"));
+    EXPECT_EQ(serieDeFila(QStringLiteral("CAJA1")), QStringLiteral("A"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM EquiposRedOnline WHERE NombreEquipo = 'CAJA1'")).integer(QStringLiteral("n")), 1);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("La serie X no esta permitida")));
+}
+
+TEST_P(SerieTerminalTest, WithEveryOfferedLetterTakenTheTillEnds)
+{
+    int n = 0;
+    for (const QString &letra : ListaSeriesOfrecidas().split(u','))
+        terminal(QStringLiteral("OTRA%1").arg(++n), letra);
+    EXPECT_EQ(DameSerieLibre(t.app()), QString());
+    caja();
+    caja();
+
+    EXPECT_THROW(GrabaEquipoRedOnline(t.app(), QStringLiteral("05/03/24"), QStringLiteral("10:00"), QStringLiteral("CAJA1"),
+                                      QStringLiteral("/")),
+                 FinPrograma);
+
+    ASSERT_EQ(cajas.size(), 2);
+    EXPECT_EQ(cajas.at(1), QStringLiteral("Error critico|No se puede seguir , no hay ninguna serie de facturacion disponible"));
+    EXPECT_EQ(serieLocal(), QStringLiteral("A"));
+}
+
+TEST_P(SerieTerminalTest, TheFreeLetterFollowsTheOfferedOrderAndSkipsTheOnesInUse)
+{
+    EXPECT_EQ(ListaSeriesOfrecidas().split(u',').size(), 21);
+    const struct {
+        QStringList usadas;
+        const char *libre;
+    } casos[] = {
+        {{}, "A"},
+        {{"A"}, "C"},
+        {{"A", "C", "D", "E", "F", "G", "H", "R", "T"}, "I"},
+        {{"B", "P", "A"}, "C"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.libre);
+        db().execute(QStringLiteral("DELETE FROM EquiposRedOnline"));
+        int n = 0;
+        for (const QString &s : c.usadas)
+            terminal(QStringLiteral("OTRA%1").arg(++n), s);
+        EXPECT_EQ(DameSerieLibre(t.app()), QString::fromLatin1(c.libre));
+        for (const QString &s : c.usadas)
+            EXPECT_TRUE(SerieEnUso(t.app(), s));
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(SerieTerminalTest);
+
+} // namespace
+} // namespace tpv
