@@ -687,12 +687,16 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
         if (m_app.state<AjustesConexion>().RutaServidorDatos == u"LOCAL"
             && fmt::parseNumber(m_app.state<ParametrosFilasCreadas>().EnvioTiempoCajas))
             EnviaEstadoCajas(m_app);
+        if (PantallaVentasUOperador() && PreguntaNuevosDatos())
+            return;
         CalculoTarifa(m_app);
         RecalculaMesa(m_app);
         // The quick panel follows its time slots through the day.
         if (panelFamilias->MuestraRapidos() && !m_app.state<EstadoPaneles>().CargandoRapidos)
             panelFamilias->AbreArticulosRapidos();
         TickCarpetaCajon(m_app);
+        if (PantallaVentasUOperador())
+            RegistroDiarioEquipo();
     });
 }
 
@@ -1108,6 +1112,7 @@ void FrmVentasTactilSuper::Form_Load()
 
     m_cargando = false;
     m_cargada = true;
+    ReiniciaSalvapantallas();
 }
 
 } // namespace tpv
