@@ -68,7 +68,7 @@ TEST_P(SalvapantallasScreen, AfterTheIdleTimeTheOperatorIsAskedFor)
     ticks(1);
     EXPECT_EQ(preguntas, 1);
     // A new idle period starts after it.
-    ticks(120);
+    ticks(119);
     EXPECT_EQ(preguntas, 1);
     ticks(1);
     EXPECT_EQ(preguntas, 2);
