@@ -9,6 +9,7 @@
 #include "services/frm_musica.h"
 #include "services/asistencia_remota.h"
 #include "services/ip_publica.h"
+#include "startup/secuencia_arranque.h"
 #include "core/mensajes.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -367,7 +368,9 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         }
     });
     // The public address forgotten and reported again at once.
-    connect(SonicClickUltra5, &QAbstractButton::clicked, this, [this] { ReiniciaIpPublica(m_app); });
+    connect(SonicClickUltra5, &QAbstractButton::clicked, this, [this] {
+        ReiniciaIpPublica(m_app, m_app.state<EstadoSecuenciaArranque>().IpPublica);
+    });
     // Remote support, after the question.
     connect(fpEmer, &QAbstractButton::clicked, this, [this] {
         auto &d = m_app.state<EstadoDialogos>();

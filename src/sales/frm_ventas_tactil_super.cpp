@@ -1,4 +1,5 @@
 #include "sales/frm_ventas_tactil_super.h"
+#include "startup/secuencia_arranque.h"
 
 #include "services/eventos_camaras.h"
 #include "state/estado_camaras.h"
@@ -1113,6 +1114,8 @@ void FrmVentasTactilSuper::Form_Load()
     m_cargando = false;
     m_cargada = true;
     ReiniciaSalvapantallas();
+    if (app.state<EstadoSecuenciaArranque>().ModoPruebaAutomatica)
+        ArrancaPruebaAutomatica();
 }
 
 } // namespace tpv

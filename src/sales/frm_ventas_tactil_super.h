@@ -434,6 +434,26 @@ public:
     // table (not on the offline database).
     void RegistroDiarioEquipo();
 
+    // --- Automatic button test run (same file), on a till started with
+    // "test.dat" in its program folder: the frame "Test" with "Arranca"
+    // (fpBtn3: a run at 1 s, counters from 0) and "Parar" (fpBtn4). Each
+    // tick of UnTimer presses the next key of the cycle (table plan,
+    // operator, nine family and article presses, quick cash) or answers
+    // the picker in front; the cash movements or the exit dialog in front
+    // and 300 ticks stop the run. Errors of a step are logged.
+    void ArrancaPruebaAutomatica();
+    void fpBtn3_Click();
+    void fpBtn4_Click();
+    void UnTimer_Timer();
+    QWidget *FrameTest = nullptr;
+    ui::TouchButton *fpBtn3 = nullptr;
+    ui::TouchButton *fpBtn4 = nullptr;
+    QTimer *UnTimer = nullptr;
+    short PasoPrueba = 0;
+    short TicksPrueba = 0;
+    // A uniform number in [0, 1) for the family pressed (tests put their own).
+    std::function<double()> AzarPrueba;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

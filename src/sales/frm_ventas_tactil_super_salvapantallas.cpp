@@ -10,6 +10,11 @@
 #include "startup/secuencia_arranque.h"
 #include "state/ajustes_conexion.h"
 #include "ui/dialog_confirmacion.h"
+#include "access/login_camarero.h"
+#include "catalogue/frm_combinado.h"
+#include "orders/frm_plano_grafico.h"
+#include "sales/panel_articulos.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -21,6 +26,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDate>
+#include <QDialog>
+#include <QListWidget>
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
@@ -179,6 +190,116 @@ void FrmVentasTactilSuper::tmrSalvapantallas_Timer()
     } catch (const std::exception &) {
         EscribeLog(m_app, QStringLiteral("Error Salvapantallas"));
     }
+}
+
+void FrmVentasTactilSuper::ArrancaPruebaAutomatica()
+{
+    if (!FrameTest) {
+        FrameTest = new QWidget(FrameCentrado);
+        FrameTest->setObjectName(QStringLiteral("FrameTest"));
+        FrameTest->setGeometry(kAnchoDiseno - 250, kAltoDiseno - 110, 240, 100);
+        FrameTest->setStyleSheet(QStringLiteral("background: #303030; color: white;"));
+        auto *titulo = new QLabel(QStringLiteral("Test"), FrameTest);
+        titulo->setGeometry(8, 2, 220, 20);
+        fpBtn3 = new ui::TouchButton(QStringLiteral("Arranca"), FrameTest);
+        fpBtn3->setObjectName(QStringLiteral("fpBtn3"));
+        fpBtn3->setGeometry(8, 26, 108, 66);
+        fpBtn4 = new ui::TouchButton(QStringLiteral("Parar"), FrameTest);
+        fpBtn4->setObjectName(QStringLiteral("fpBtn4"));
+        fpBtn4->setGeometry(124, 26, 108, 66);
+        connect(fpBtn3, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn3_Click);
+        connect(fpBtn4, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn4_Click);
+        UnTimer = new QTimer(this);
+        UnTimer->setObjectName(QStringLiteral("UnTimer"));
+        connect(UnTimer, &QTimer::timeout, this, &FrmVentasTactilSuper::UnTimer_Timer);
+    }
+    if (!AzarPrueba)
+        AzarPrueba = [] { return QRandomGenerator::global()->generateDouble(); };
+    FrameTest->show();
+    FrameTest->raise();
+    PasoPrueba = 0;
+    TicksPrueba = 0;
+    UnTimer->start(500);
+}
+
+void FrmVentasTactilSuper::fpBtn3_Click()
+{
+    if (!UnTimer)
+        return;
+    UnTimer->start(1000);
+    m_app.state<EstadoSecuenciaArranque>().ModoPruebaAutomatica = true;
+    PasoPrueba = 0;
+    TicksPrueba = 0;
+}
+
+void FrmVentasTactilSuper::fpBtn4_Click()
+{
+    if (!UnTimer)
+        return;
+    UnTimer->stop();
+    UnTimer->setInterval(0);
+    m_app.state<EstadoSecuenciaArranque>().ModoPruebaAutomatica = false;
+}
+
+void FrmVentasTactilSuper::UnTimer_Timer()
+{
+    const auto para = [this] {
+        UnTimer->stop();
+        UnTimer->setInterval(0);
+    };
+    bool articulo = false;
+    try {
+        const int familia = int(std::nearbyint(AzarPrueba() * 29));
+        if (m_app.dialogs().depth() == 0) {
+            if (PasoPrueba == 0) {
+                CmdPlaning_Click();
+            } else if (PasoPrueba == 1) {
+                CmdOperador->click();
+            } else if (PasoPrueba <= 10) {
+                articulo = true;
+                if (familia >= 0 && familia < int(panelFamilias->BtFamilia.size()) && panelFamilias->BtFamilia[size_t(familia)]
+                    && panelFamilias->BtFamilia[size_t(familia)]->isVisible())
+                    panelFamilias->BtFamilia_Click(familia);
+                panelArticulos->BtArticulo_Click(0);
+            } else {
+                FpContado_Click();
+            }
+        } else if (QWidget *frente = QApplication::activeModalWidget()) {
+            const QString nombre = frente->objectName();
+            const auto es = [&nombre](const char *n) { return nombre.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+            if (auto *camarero = qobject_cast<FrmCamareroGrafico *>(frente)) {
+                if (camarero->Lista->count() > 0) {
+                    camarero->Lista->setCurrentRow(0);
+                    camarero->Aceptar->click();
+                }
+            } else if (auto *plano = qobject_cast<frmPlanoGrafico *>(frente)) {
+                plano->FpBarra->click();
+            } else if (auto *combinado = qobject_cast<FrmCombinado *>(frente)) {
+                if (combinado->FpCombinaB[0])
+                    combinado->FpCombinaB[0]->click();
+            } else if (auto *cantidad = qobject_cast<FrmCambiaCantidad *>(frente)) {
+                m_app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("1");
+                cantidad->done(QDialog::Accepted);
+            } else if (es("FrmMovCaja") || es("FrmSalir")) {
+                // The test never moves cash nor leaves the program.
+                para();
+            }
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("UnTimer_Timer ") + QString::fromUtf8(e.what()));
+    }
+    ++PasoPrueba;
+    ++TicksPrueba;
+    try {
+        if (!articulo && PasoPrueba > 10) {
+            FpContado_Click();
+            PasoPrueba = 0;
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("UnTimer_Timer ") + QString::fromUtf8(e.what()));
+    }
+    if (TicksPrueba > 300)
+        para();
 }
 
 void FrmVentasTactilSuper::conectaSalvapantallas()

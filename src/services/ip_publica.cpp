@@ -3,7 +3,6 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/registro_diario.h"
-#include "startup/secuencia_arranque.h"
 #include "state/ajustes_conexion.h"
 
 #include <QDateTime>
@@ -93,12 +92,11 @@ ResultadoIpPublica EnviaIpPublica(App &app, const QString &ipPublica, const QStr
     return r;
 }
 
-void ReiniciaIpPublica(App &app)
+void ReiniciaIpPublica(App &app, const QString &ipPublica)
 {
     kAjusteIpExterna.guarda(app, QString());
     kAjusteIpExternaFechaHora.guarda(app, QString());
-    const ResultadoIpPublica r = EnviaIpPublica(app, app.state<EstadoSecuenciaArranque>().IpPublica,
-                                                app.state<AjustesConexion>().NombreBase, true);
+    const ResultadoIpPublica r = EnviaIpPublica(app, ipPublica, app.state<AjustesConexion>().NombreBase, true);
     Aviso(app, r.Hecho ? QStringLiteral("Proceso realizado. IP pública: ") + r.Ip : r.Error);
 }
 

@@ -32,8 +32,8 @@ struct ResultadoIpPublica {
 ResultadoIpPublica EnviaIpPublica(App &app, const QString &ipPublica, const QString &nombreBase, bool forzado);
 
 // The options key "Reiniciar IP": the kept address cleared and the report
-// run at once; the outcome is told ("Proceso realizado" and the address,
-// or the error).
-void ReiniciaIpPublica(App &app);
+// run at once with the site's configured address; the outcome is told
+// ("Proceso realizado" and the address, or the error).
+void ReiniciaIpPublica(App &app, const QString &ipPublica);
 
 } // namespace tpv

@@ -17,6 +17,7 @@
 #include "state/identificacion_operador.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/till_test.h"
+#include "ui/touch_button.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -205,6 +206,56 @@ TEST_P(SalvapantallasScreen, NewCentralDataAsksToRestart)
     EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
     EXPECT_FALSE(screen->isVisible());
 }
+
+// A till started in test mode presses its own keys.
+class PruebaAutomaticaScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica = true;
+        screen = openSalesScreen();
+        screen->AzarPrueba = [] { return 0.99; };  // family 29: none on the demo
+        t->state<BotonOperador>().Accion = [this](App &) { ++operador; };
+    }
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    int operador = 0;
+};
+
+TEST_P(PruebaAutomaticaScreen, TheRunPressesTheCycleAndStopsItself)
+{
+    ASSERT_TRUE(screen->UnTimer);
+    EXPECT_TRUE(screen->UnTimer->isActive());
+    EXPECT_EQ(screen->UnTimer->interval(), 500);
+    EXPECT_TRUE(screen->FrameTest->isVisibleTo(screen->FrameCentrado));
+    screen->fpBtn4->click();
+    EXPECT_FALSE(screen->UnTimer->isActive());
+    EXPECT_FALSE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
+    screen->fpBtn3->click();
+    EXPECT_EQ(screen->UnTimer->interval(), 1000);
+    EXPECT_TRUE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
+    screen->UnTimer->stop();  // the ticks below are the test's
+
+    // Step 0: the table plan, its chooser left; step 1: the operator key.
+    t.dialogs().expect(QStringLiteral("FrmPlaning"), platform::ScriptedDialogs::clickButton(QStringLiteral("Cancelar")));
+    screen->UnTimer_Timer();
+    t.dialogs().verifyAllShown();
+    screen->UnTimer_Timer();
+    EXPECT_EQ(operador, 1);
+    EXPECT_EQ(screen->PasoPrueba, 2);
+
+    // 300 ticks at most.
+    screen->UnTimer->start(1000);
+    screen->PasoPrueba = 1;
+    screen->TicksPrueba = 300;
+    screen->UnTimer_Timer();
+    EXPECT_EQ(operador, 2);
+    EXPECT_FALSE(screen->UnTimer->isActive());
+}
+
+TPV_ENGINE_TEST_SUITE(PruebaAutomaticaScreen);
 
 TPV_ENGINE_TEST_SUITE(SalvapantallasScreen);
 
