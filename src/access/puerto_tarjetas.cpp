@@ -1,5 +1,6 @@
 #include "access/puerto_tarjetas.h"
 #include "access/frm_clave.h"
+#include "access/frm_clave2.h"
 #include "access/frm_control_presencia.h"
 #include "access/login_camarero.h"
 #include "ui/touch_edit.h"
@@ -46,7 +47,8 @@ QWidget *pantallaOperadorEnFrente()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible()
-            && (qobject_cast<FrmControlPresencia *>(w) || qobject_cast<FrmLoginCamarero *>(w) || qobject_cast<FrmClave *>(w)))
+            && (qobject_cast<FrmControlPresencia *>(w) || qobject_cast<FrmLoginCamarero *>(w) || qobject_cast<FrmClave *>(w)
+                || qobject_cast<FrmClave2 *>(w)))
             return w;
     return nullptr;
 }
@@ -64,6 +66,11 @@ bool entregaAPantallaOperador(QWidget *frente, const QString &codigo)
     if (auto *login = qobject_cast<FrmLoginCamarero *>(frente)) {
         login->txtCodigo->setText(codigo);
         login->accept();
+        return true;
+    }
+    if (auto *clave2 = qobject_cast<FrmClave2 *>(frente)) {
+        clave2->Text1->setText(codigo);
+        clave2->MarcaOperadorTarjetas();
         return true;
     }
     if (auto *clave = qobject_cast<FrmClave *>(frente)) {

@@ -108,7 +108,7 @@ void PideCodigoPostalDocumentos(App &app, const QStringList &documentos)
     d.ModoDialogo = QStringLiteral("NONEGATIVOS");
     d.ValorDevuelto.clear();
     {
-        FrmCambiaCantidad teclado(app);
+        FrmCambiaCantidad2 teclado(app);
         app.dialogs().show(teclado);
     }
     const QString cp = d.DialogoCancelado ? QString() : d.ValorDevuelto.trimmed();

@@ -7,6 +7,10 @@
 #include "access/grupos_usuarios.h"
 #include "services/frm_camaras.h"
 #include "services/frm_musica.h"
+#include "services/asistencia_remota.h"
+#include "services/ip_publica.h"
+#include "startup/secuencia_arranque.h"
+#include "core/mensajes.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "customers/frm_recarga_t_empresa.h"
@@ -363,6 +367,20 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
             fin({true, QStringLiteral("TRAERPRESUPUESTO"), numeros});
         }
     });
+    // The public address forgotten and reported again at once.
+    connect(SonicClickUltra5, &QAbstractButton::clicked, this, [this] {
+        ReiniciaIpPublica(m_app, m_app.state<EstadoSecuenciaArranque>().IpPublica);
+    });
+    // Remote support, after the question.
+    connect(fpEmer, &QAbstractButton::clicked, this, [this] {
+        auto &d = m_app.state<EstadoDialogos>();
+        d.TipoMensaje = 2;
+        m_app.state<EstadoFrmMensaje>().EsImportante = true;
+        d.TextoMensaje = QStringLiteral("¿Desea solicitar ayuda online?");
+        MuestraMensaje(m_app);
+        if (d.RespuestaDialogo)
+            MuestraAsistenciaRemota(m_app);
+    });
     connect(Command6, &QAbstractButton::clicked, this, [this] {
         if (AccesoBackOffice(m_app))
             RecargarOperadores = true;
@@ -372,7 +390,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
                                           Command27, Command18, Command8, Command24, Command25, command4,
                                           SonicClickUltra3, Command5, SonicClickUltra1, SonicClickUltra9, Command23,
                                           SonicClickUltra4, SonicClickUltra8, SonicClickUltra2, SonicClickUltra6,
-                                          Command16, CmdCamaras, Command17};
+                                          Command16, CmdCamaras, Command17, SonicClickUltra5, fpEmer};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;

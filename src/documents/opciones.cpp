@@ -177,7 +177,7 @@ ResultadoOpciones TraerDatosDocumento(App &app, QWidget *parent, const QString &
         d.ValorDevuelto = QString::number(ultimo ? ultimo.valor() : 0);
         d.TextoMensaje = QStringLiteral("¿Qué nº de ") + nombreTipo(tipo) + QStringLiteral(" desea Recuperar?");
         d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-        FrmCambiaCantidad teclado(app, parent);
+        FrmCambiaCantidad2 teclado(app, parent);
         if (app.dialogs().show(teclado) != QDialog::Accepted || d.DialogoCancelado)
             return {};
         bool esNumero = false;
@@ -350,7 +350,7 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
     d.TextoMensaje = QStringLiteral("¿Qué nº de ") + nombreTipo(tipo) + QStringLiteral(" desea Repetir?");
     d.ModoDialogo = QStringLiteral("NONEGATIVOS");
     {
-        FrmCambiaCantidad teclado(app, parent);
+        FrmCambiaCantidad2 teclado(app, parent);
         if (app.dialogs().show(teclado) != QDialog::Accepted || d.DialogoCancelado)
             return;
     }

@@ -306,6 +306,9 @@ void FrmPlaning::LugarServicio_Click(int fila, int columna)
 
 void FrmPlaning::seleccionaMesa(const QString &mesa)
 {
+    // The choosers built on the bare base have no tables grid.
+    if (!Mesas)
+        return;
     const auto busca = [&] {
         for (int f = 0; f < Mesas->rowCount(); ++f)
             for (int c = 0; c < Mesas->columnCount(); ++c)

@@ -118,19 +118,8 @@ private:
     bool m_lista = false;  // the full window, not the plan's base
 };
 
-// The chooser by table number.
-class FrmPlaningNumero : public FrmPlaning
-{
-    Q_OBJECT
-
-public:
-    explicit FrmPlaningNumero(App &app, QWidget *parent = nullptr) : FrmPlaning(app, parent)
-    {
-        setObjectName(QStringLiteral("FrmPlaningNumero"));
-    }
-};
-
 } // namespace tpv
 
-// The graphic plan builds on the chooser.
+// The graphic plan and the chooser by number build on the chooser.
 #include "orders/frm_plano_grafico.h"
+#include "orders/frm_planing_numero.h"

@@ -22,6 +22,9 @@
 #include "core/sistema.h"
 #include "customers/frm_crea_bono_vip.h"
 #include "core/matriz_lineas.h"
+#include "core/lineas_mesa.h"
+#include "state/ajustes_caja.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "orders/curso_actual.h"
 #include "orders/mete_linea.h"
 #include "platform/recordset.h"
@@ -284,7 +287,7 @@ private:
     void fastFood(const Fila &articulo);
     void menu(const Fila &articulo);
     bool normal(const Fila &articulo);
-    void botellaVip(const Fila &actual);
+    void botellaVip(const Fila &actual, bool elegida);
     void muestraCombinado();
     void pasosFinales();
 
@@ -503,7 +506,7 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
             }
         }
         if (letra == QChar(kTipoLicor) && botella)
-            botellaVip(actual);
+            botellaVip(actual, !entrada.isEmpty());
     }
     return true;
 }
@@ -524,13 +527,20 @@ void Busqueda::muestraCombinado()
     muestra(f);
 }
 
-void Busqueda::botellaVip(const Fila &actual)
+void Busqueda::botellaVip(const Fila &actual, bool elegida)
 {
-    // Mode 1 adds the bottle's recipe lines on the buttons; here it, like a
-    // mode that is no number, offers nothing.
+    // Mode 1 adds the bottle's recipe line; 2 the VIP voucher; a mode that
+    // is no number offers nothing.
     const auto modo = fmt::parseNumber(m_app.state<ParametrosCobro>().BotellasVipTipo);
-    if (actual.TipoArticulo != QString(QChar(kTipoLicor)) || m_app.state<ParametrosFilasCreadas>().BotellasVip == 0 || !m_app.state<ParametrosCobro>().UsoBonos || !modo
-        || *modo == 1)
+    if (actual.TipoArticulo != QString(QChar(kTipoLicor)) || !m_app.state<ParametrosCobro>().UsoBonos || !modo)
+        return;
+    if (*modo == 1) {
+        // Once for each bottle chosen, after its own line.
+        if (elegida)
+            BuscamosUanadimosEscandallosLicor(m_app, actual.Codigo);
+        return;
+    }
+    if (m_app.state<ParametrosFilasCreadas>().BotellasVip == 0)
         return;
     paso([&] {
         d.DialogoCancelado = false;
@@ -846,6 +856,96 @@ void BorrarGridMenusFastFood(App &app)
             l.Calificador1 = 0;
         });
     });
+}
+
+void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &p = app.state<EstadoPantallaVentas>();
+    venta.HayLineasEscandallo = true;
+    try {
+        db::Recordset receta;
+        ReintentaSinConexion(app, [&] {
+            receta = SesionPrincipal(app).query(
+                TPV_SQL("SELECT LineasEscandallos.CodigoEscandallo, MaestroArticulos.CodigoFamilia AS familia, "
+                        "MaestroArticulos.Descripcion AS descripcion, MaestroArticulos.PVP1 AS Pvp1, "
+                        "MaestroArticulos.PVP2 AS Pvp2, MaestroArticulos.PVP3 AS Pvp3, MaestroArticulos.PVP4 AS Pvp4, "
+                        "MaestroArticulos.PVP5 AS Pvp5, MaestroArticulos.PVP6 AS Pvp6, MaestroArticulos.PVP7 AS Pvp7, "
+                        "MaestroArticulos.PVP8 AS Pvp8, MaestroArticulos.PVP9 AS Pvp9, MaestroArticulos.PVP10 AS Pvp10, "
+                        "LineasEscandallos.Cantidad AS cantidad, MaestroArticulos.TipoArticulo AS tipoarticulo, "
+                        "MaestroArticulos.IVAarticulo AS ivaarticulo, LineasEscandallos.Codigo AS cod "
+                        "FROM LineasEscandallos, MaestroArticulos WHERE LineasEscandallos.Codigo = MaestroArticulos.Codigo "
+                        "AND LineasEscandallos.CodigoEscandallo = ? AND LineasEscandallos.Opcional <> 0"),
+                {codigo});
+        }, QStringLiteral("BuscamosUañadimosEscandallosLicor"), true, QStringLiteral("base de datos sin conexion"));
+        receta.moveFirst();
+        if (receta.eof())
+            return;
+        std::array<QString, 10> precios;
+        for (size_t i = 0; i < precios.size(); ++i)
+            precios[i] = fmt::formatNumber(receta.number(QStringLiteral("Pvp") + QString::number(i + 1)), QString());
+        const double precio = fmt::parseNumber(damepreciotarifa(app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana,
+                                                                p.TarifaNocturna, p.TarifaFestivo, precios))
+                                  .value_or(0);
+        const QString componente = receta.text(QStringLiteral("descripcion"));
+        const QString descripcion = u'{' + fmt::formatNumber(receta.number(QStringLiteral("cantidad")), QString())
+                                    + QStringLiteral("} ") + componente;
+        const QDateTime ahora = app.clock().now();
+        LineaMesaNueva nueva;
+        nueva.Caja = app.state<AjustesCaja>().CajaDefecto;
+        nueva.Codigo = receta.text(QStringLiteral("cod"));
+        nueva.CodigoFamilia = receta.text(QStringLiteral("familia"));
+        nueva.Descripcion = descripcion;
+        nueva.Fecha = ahora.date().toString(QStringLiteral("dd/MM/yy"));
+        nueva.Grupo = QStringLiteral("0");
+        nueva.Hora = ahora.time().toString(QStringLiteral("hh:mm:ss"));
+        nueva.IvaArticulo = receta.number(QStringLiteral("ivaarticulo"));
+        nueva.NMESA = venta.MesaActual;
+        nueva.Operador = venta.CodigoOperadorActual;
+        nueva.Punitario = precio;
+        nueva.TipoArticulo = QStringLiteral("K");
+        nueva.ClaveLinea = NuevaClaveLinea();
+        qint64 nlinea = 0;
+        bool primera = true;
+        ReintentaSinConexion(app, [&] {
+            // Run again, the insert first looks for the line its first run stored.
+            nueva.Repeticion = !primera;
+            primera = false;
+            nlinea = InsertaLineaMesa(app, nueva);
+        }, QStringLiteral("BuscamosUañadimosEscandallosLicor"), true, QStringLiteral("base de datos sin conexion"));
+
+        const qsizetype indice = qMax<qsizetype>(1, venta.SiguienteLinea);
+        if (venta.LineasTicket.size() <= indice)
+            venta.LineasTicket.resize(indice + 1);
+        LineaTicket l;
+        l.Grupo = QStringLiteral("0");
+        l.Nlinea = QString::number(nlinea);
+        l.Lugarpreparacion = QStringLiteral("0");
+        l.CodigoFamilia = nueva.CodigoFamilia.toString();
+        l.Codigo = nueva.Codigo.toString();
+        l.DescripcionTactil = componente;
+        l.Descripcion = descripcion;
+        l.Punitario = precio;
+        l.Operador = venta.CodigoOperadorActual;
+        l.TipoArticulo = QStringLiteral("K");
+        l.IvaArticulo = nueva.IvaArticulo.toDouble();
+        l.FechaLinea = ahora;
+        l.FechaHora = ahora.toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
+        venta.LineasTicket[indice] = l;
+        venta.SiguienteLinea = qint32(indice);
+        if (const auto &carga = app.state<AccionesPantallaVentas>().CargaLineaEnGrid)
+            carga(app);
+        venta.SiguienteLinea = qint32(indice + 1);
+        p.LineaActual = qint32(indice);
+        BorraCalificadores(app);
+        p.TxtCodigo.clear();
+        p.TxtDescripcion.clear();
+        p.txtCantidad.clear();
+        p.txtPrecio.clear();
+        RefrescaPantallaVentas(app);
+    } catch (const std::exception &) {
+        // Any other error ends the routine; what was stored stays.
+    }
 }
 
 void CargaLicorEnGrid(App &app, const QString &descripcion, const QString &codigo, const QString &foto,

@@ -49,6 +49,16 @@ QString DameCantidadBalanza(App &app, bool soloPeso, const QString &cantidad);
 // entry. A failing step is logged as "BorrarGridMenusFastFood".
 void BorrarGridMenusFastFood(App &app);
 
+// The recipe line of a VIP bottle (BOTELLAS_VIP_TIPO 1): the first optional
+// component of the bottle's recipe becomes a line of kind "K" of the open
+// table, quantity 0 and amount 0, described as "{n} " and the component's
+// description (n how many the recipe includes), priced at the tariff in
+// force; the mixers added later fill it. HayLineasEscandallo is set even
+// when the recipe has no optional component (then nothing is added). A lost
+// connection is logged ("BuscamosUañadimosEscandallosLicor" and the error),
+// the connection restored and the step run again; any other error ends it.
+void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo);
+
 // Puts the spirit chosen in the free slot of ListaCombinados (the first
 // whose Codigo is "X", which stays "X"): its description, touch text and
 // picture. Errors are logged as "CargaLicorEnGrid".

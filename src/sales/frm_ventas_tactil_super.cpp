@@ -1,4 +1,5 @@
 #include "sales/frm_ventas_tactil_super.h"
+#include "startup/secuencia_arranque.h"
 
 #include "services/eventos_camaras.h"
 #include "state/estado_camaras.h"
@@ -687,12 +688,16 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
         if (m_app.state<AjustesConexion>().RutaServidorDatos == u"LOCAL"
             && fmt::parseNumber(m_app.state<ParametrosFilasCreadas>().EnvioTiempoCajas))
             EnviaEstadoCajas(m_app);
+        if (PantallaVentasUOperador() && PreguntaNuevosDatos())
+            return;
         CalculoTarifa(m_app);
         RecalculaMesa(m_app);
         // The quick panel follows its time slots through the day.
         if (panelFamilias->MuestraRapidos() && !m_app.state<EstadoPaneles>().CargandoRapidos)
             panelFamilias->AbreArticulosRapidos();
         TickCarpetaCajon(m_app);
+        if (PantallaVentasUOperador())
+            RegistroDiarioEquipo();
     });
 }
 
@@ -1108,6 +1113,9 @@ void FrmVentasTactilSuper::Form_Load()
 
     m_cargando = false;
     m_cargada = true;
+    ReiniciaSalvapantallas();
+    if (app.state<EstadoSecuenciaArranque>().ModoPruebaAutomatica)
+        ArrancaPruebaAutomatica();
 }
 
 } // namespace tpv

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <QPoint>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QGraphicsView;
@@ -269,6 +271,16 @@ public:
     // The exit key: the exit dialog FrmSalir (which judges SALIR_WIN2), then
     // the shutdown screen or the end of the program.
     void Command1_Click();
+    // The ways out. SalirAplicacion: the exit dialog, then the power-off
+    // steps (PasosApagado: the shutdown screen FrmApagar with its backup) or
+    // the program ended, the camera link told and closed first.
+    // ApagaFinDeDia: the power-off steps without dialog or credential, at
+    // the end-of-day window of Timer1. ApagandoCerrandoTodo: the camera
+    // link told and closed before a restart.
+    void SalirAplicacion();
+    void PasosApagado();
+    void ApagaFinDeDia();
+    void ApagandoCerrandoTodo();
     // The closing key: the automatic kitchen send, then (not at the orders
     // table) the closing menu and the lock of a session a Z closing closed.
     void CmdCierre_Click();
@@ -391,6 +403,56 @@ public:
     void conectaCobro();
     ui::TouchButton *FpbTotal = nullptr;
     QTimer *Timer2 = nullptr;
+
+    // --- Screen saver (frm_ventas_tactil_super_salvapantallas.cpp).
+    // After Salvapantallas seconds with the pointer still on this screen
+    // (or on the graphic table plan over it) the operator is asked for
+    // again; the quantity box goes back to "1" after a minute. The
+    // one-second tick also counts TicksInactividad. The screen's main keys,
+    // the panels' buttons and a press on the order grid restart the count.
+    void ReiniciaSalvapantallas();
+    void tmrSalvapantallas_Timer();
+    void conectaSalvapantallas();
+    QTimer *tmrSalvapantallas = nullptr;
+    int SegundosInactivo = 0;
+    QPoint PosicionReposo;
+    QPoint PosicionActual;
+    QPoint PosicionComprobacion;
+    // Where the pointer is, in screen coordinates (QCursor::pos unless a
+    // test puts its own).
+    std::function<QPoint()> PosicionPuntero;
+
+    // --- The tariff timer's own steps (same file). The sales screen or an
+    // operator screen is the screen in use.
+    bool PantallaVentasUOperador() const;
+    // With NUEVOSDATOS "SI", the eleventh tick asks (answering yes by itself
+    // after 10 seconds) whether the till may restart; yes writes
+    // "TURBOAUTO", closes everything and ends the program (true); no asks
+    // again eleven ticks later.
+    bool PreguntaNuevosDatos();
+    // Once a day this computer is entered again in the network terminals
+    // table (not on the offline database).
+    void RegistroDiarioEquipo();
+
+    // --- Automatic button test run (same file), on a till started with
+    // "test.dat" in its program folder: the frame "Test" with "Arranca"
+    // (fpBtn3: a run at 1 s, counters from 0) and "Parar" (fpBtn4). Each
+    // tick of UnTimer presses the next key of the cycle (table plan,
+    // operator, nine family and article presses, quick cash) or answers
+    // the picker in front; the cash movements or the exit dialog in front
+    // and 300 ticks stop the run. Errors of a step are logged.
+    void ArrancaPruebaAutomatica();
+    void fpBtn3_Click();
+    void fpBtn4_Click();
+    void UnTimer_Timer();
+    QWidget *FrameTest = nullptr;
+    ui::TouchButton *fpBtn3 = nullptr;
+    ui::TouchButton *fpBtn4 = nullptr;
+    QTimer *UnTimer = nullptr;
+    short PasoPrueba = 0;
+    short TicksPrueba = 0;
+    // A uniform number in [0, 1) for the family pressed (tests put their own).
+    std::function<double()> AzarPrueba;
 
 protected:
     void showEvent(QShowEvent *event) override;

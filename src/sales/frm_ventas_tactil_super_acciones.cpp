@@ -125,6 +125,7 @@ void FrmVentasTactilSuper::instalaAcciones()
     TxtCodigo->installEventFilter(new FiltroCajaCodigo(m_app, TxtCodigo));
     conectaTeclas();
     conectaCobro();
+    conectaSalvapantallas();
 }
 
 void FrmVentasTactilSuper::quitaAcciones()

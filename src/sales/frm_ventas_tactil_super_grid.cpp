@@ -4,6 +4,8 @@
 // its scroll and enlarge keys, and the 30-second clock of the time-charged
 // lines and timed tables.
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/salida_programa.h"
+#include "core/energia.h"
 
 #include "printing/visor_totales.h"
 #include "core/app.h"
@@ -860,6 +862,22 @@ void FrmVentasTactilSuper::Timer1_Timer()
     if (!m_cargada || !m_app.state<EstadoReconexion>().ConexionActiva)
         return;
     const QString lugar = QStringLiteral("Timer1");
+    // After the first 31 connected ticks (a quarter of an hour), each tick
+    // looks at the end-of-day power-off window and, inside it, powers off
+    // and ends the program.
+    auto &principal = m_app.state<EstadoTimerPrincipal>();
+    if (principal.ContadorArranque <= 30) {
+        ++principal.ContadorArranque;
+    } else if (DentroHorarioApagado(m_app)) {
+        Timer1->stop();
+        ApagaFinDeDia();
+        m_app.state<EstadoEnergia>().Terminando = true;
+        TmrReloj->stop();
+        tmrSalvapantallas->stop();
+        close();
+        ServicioEnergia(m_app).quit();
+        return;
+    }
     // Every connected tick counts towards the web-notice poll; the poll and
     // the rest wait while a screen is open over this one.
     const bool activa = m_app.dialogs().depth() == 0;

@@ -4,6 +4,7 @@
 // says so; none is left silent.
 #include "sales/configura_menus.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/salida_programa.h"
 
 #include "access/frm_apagar.h"
 #include "access/frm_salir.h"
@@ -175,13 +176,16 @@ void FrmVentasTactilSuper::AlbaranesPresupuestos(const QList<qint64> &presupuest
     auto &d = m_app.state<EstadoDialogos>();
     d.ValorDevuelto.clear();
     {
-        FrmSeleccionaFecha fecha(m_app, this);
+        FRmCambioFechaHora fecha(m_app, this);
         m_app.dialogs().show(fecha);
     }
-    const QDate dia = QDate::fromString(d.ValorDevuelto, QStringLiteral("dd/MM/yyyy"));
-    if (d.DialogoCancelado || !dia.isValid())
+    // "dd/MM/yyyy#HH:MM": the day and the hour of every delivery note.
+    const QStringList partes = d.ValorDevuelto.split(u'#');
+    const QDate dia = QDate::fromString(partes.value(0), QStringLiteral("dd/MM/yyyy"));
+    const QTime hora = HoraDelDia(partes.value(1));
+    if (!dia.isValid() || !hora.isValid())
         return;
-    const QDateTime momento(dia, m_app.clock().now().time());
+    const QDateTime momento(dia, hora);
     for (const qint64 npre : presupuestos) {
         QString cliente;
         const auto lineas = IntentaPaso(m_app, QStringLiteral("TraePresupuesto "),
@@ -324,6 +328,11 @@ void FrmVentasTactilSuper::CmdCierre_Click()
 
 void FrmVentasTactilSuper::Command1_Click()
 {
+    SalirAplicacion();
+}
+
+void FrmVentasTactilSuper::SalirAplicacion()
+{
     try {
         // Lines not yet sent reach the kitchen before the way out.
         EnvioAutococinaPantalla(m_app, *this);
@@ -335,23 +344,47 @@ void FrmVentasTactilSuper::Command1_Click()
         }
         // Only a way out the dialog granted leaves: it accepts after its
         // leaving steps; closed any other way it counts as cancelled.
-        if (respuesta != QDialog::Accepted || m_app.state<EstadoDialogos>().DialogoCancelado)
+        if (respuesta != QDialog::Accepted || m_app.state<EstadoDialogos>().DialogoCancelado) {
+            PonerFocoCodigo(m_app);
             return;
+        }
         if (m_app.state<EstadoSalida>().TipoSalida == QLatin1String("APAGAR")) {
-            EscribeLog(m_app, QStringLiteral("apagado"));
-            FrmApagar apagar(m_app, this);
-            apagar.NoCopia = false;
-            m_app.dialogs().show(apagar);
+            PasosApagado();
             return;
         }
         // The exit dialog has judged SALIR_WIN2 for leaving the program.
+        IntentaPaso(m_app, QStringLiteral("Camaras salida "), [&] { CierraCamarasSalida(m_app); });
         EscribeLog(m_app, QStringLiteral("Descargamos"));
         TmrReloj->stop();
+        tmrSalvapantallas->stop();
         close();
         ServicioEnergia(m_app).quit();
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Command1_Click ") + TextoError(e));
     }
+}
+
+void FrmVentasTactilSuper::PasosApagado()
+{
+    EscribeLog(m_app, QStringLiteral("apagado"));
+    FrmApagar apagar(m_app, this);
+    apagar.NoCopia = false;
+    m_app.dialogs().show(apagar);
+}
+
+void FrmVentasTactilSuper::ApagaFinDeDia()
+{
+    IntentaPaso(m_app, QStringLiteral("ApagaFinDeDia "), [&] {
+        EnvioAutococinaPantalla(m_app, *this);
+        m_app.state<EstadoDialogos>().DialogoCancelado = false;
+        m_app.state<EstadoSalida>().TipoSalida = QStringLiteral("APAGAR");
+        PasosApagado();
+    });
+}
+
+void FrmVentasTactilSuper::ApagandoCerrandoTodo()
+{
+    IntentaPaso(m_app, QStringLiteral("ApagandoCerrandoTodo "), [&] { CierraCamarasSalida(m_app); });
 }
 
 } // namespace tpv

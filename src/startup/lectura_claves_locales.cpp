@@ -609,6 +609,11 @@ const Regla kReglas[] = {
      [](App &app, const QVariant &v) {
          app.state<AjustesPantallaVentas>().ZCiegaAutoHorario = v.isNull() ? QStringLiteral("sin horario") : v.toString().trimmed();
      }},
+    {"Z_INICIA_APAGADO",
+     [](App &app, const QVariant &v) {
+         const QString texto = v.isNull() ? QString() : v.toString().trimmed();
+         app.state<AjustesPantallaVentas>().ZIniciaApagado = texto.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0 ? QString() : texto;
+     }},
     {"MOSTRAR_TOD_FAM",
      [](App &app, const QVariant &v) { app.state<AjustesPantallaVentas>().MostrarTodasFamilias = v.isNull() || v.toString().toUpper() != u"N"; }},
     {"DESACTIVACOBAR", [](App &app, const QVariant &v) { app.state<AjustesPantallaVentas>().CobrarActivo = !esS(v); }},

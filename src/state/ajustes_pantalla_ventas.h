@@ -16,6 +16,9 @@ struct AjustesPantallaVentas {
     quint8 TamanoLetraArticulo = 0;
     quint8 TamanoLetraFamilia = 0;
     QString ZCiegaAutoHorario;
+    // Z_INICIA_APAGADO: time of day "HH:MM" from which the till may power
+    // off by itself at the end of the day; empty ("N" or no value): never.
+    QString ZIniciaApagado;
     bool MostrarTodasFamilias = false;
     bool CobrarActivo = true;               // the pay button CmdF12 is shown
     bool OperadorGrafico = true;

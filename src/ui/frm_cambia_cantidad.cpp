@@ -49,6 +49,15 @@ QRect celdaFrmCambiaCantidad(int fila, int columna, int filas = 1)
                  kAnchoTeclaFrmCambiaCantidad, filas * kAltoTeclaFrmCambiaCantidad + (filas - 1) * kHuecoFrmCambiaCantidad);
 }
 
+// The plain keypad: the grid straight under the entry.
+constexpr int kArribaTeclasSencillo = 150;
+constexpr int kAltoFrmCambiaCantidad2 = kArribaTeclasSencillo + 4 * kAltoTeclaFrmCambiaCantidad + 3 * kHuecoFrmCambiaCantidad + kMargenFrmCambiaCantidad;
+
+QRect celdaFrmCambiaCantidad2(int fila, int columna, int filas = 1)
+{
+    return celdaFrmCambiaCantidad(fila, columna, filas).translated(0, kArribaTeclasSencillo - kArribaTeclas);
+}
+
 } // namespace
 
 void CreaTecladoNumerico(QWidget &parent, std::array<ui::TouchButton *, 10> &numeros,
@@ -73,20 +82,26 @@ void CreaTecladoNumerico(QWidget &parent, std::array<ui::TouchButton *, 10> &num
 }
 
 FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
+    : FrmCambiaCantidad(app, parent, false)
+{
+}
+
+FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent, bool sencillo)
     : QDialog(parent)
     , NoNegativos(app.state<EstadoFrmCambiaCantidad>().NoNegativos)
     , Nofoco(app.state<EstadoFrmCambiaCantidad>().Nofoco)
     , m_app(app)
+    , m_sencillo(sencillo)
 {
-    setObjectName(QStringLiteral("FrmCambiaCantidad"));
+    setObjectName(sencillo ? QStringLiteral("FrmCambiaCantidad2") : QStringLiteral("FrmCambiaCantidad"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(kAnchoFrmCambiaCantidad, kAltoFrmCambiaCantidad);
+    setFixedSize(kAnchoFrmCambiaCantidad, sencillo ? kAltoFrmCambiaCantidad2 : kAltoFrmCambiaCantidad);
     ui::applyDialogStyle(*this, ui::kKeypadBackground);
 
     lblTitulo = new QLabel(QStringLiteral("Cambio de Cantidad"), this);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setGeometry(0, 0, kAnchoFrmCambiaCantidad, 56);
+    lblTitulo->setGeometry(0, 0, kAnchoFrmCambiaCantidad, sencillo ? 76 : 56);
     lblTitulo->setAlignment(Qt::AlignCenter);
     lblTitulo->setWordWrap(true);
     lblTitulo->setFont(ui::dialogFont(15, true));
@@ -124,7 +139,12 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
     Command3 = contexto(QStringLiteral("Command3"), QStringLiteral("Precio unitario"),
                         kMargenFrmCambiaCantidad + anchoContexto + kHuecoFrmCambiaCantidad, anchoContexto);
 
-    CreaTecladoNumerico(*this, Numeros, Aceptarr, celdaFrmCambiaCantidad);
+    CreaTecladoNumerico(*this, Numeros, Aceptarr, sencillo ? celdaFrmCambiaCantidad2 : celdaFrmCambiaCantidad);
+    if (sencillo) {
+        // No weight display and no context keys: the entry under the title.
+        Label7->hide();
+        txtCantidad->move(kMargenFrmCambiaCantidad, 84);
+    }
 
     for (int digito = 0; digito <= 9; ++digito)
         connect(Numeros[digito], &ui::TouchButton::clicked, this, [this, digito] { pulsaNumero(digito); });
@@ -142,8 +162,17 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
 
 FrmCambiaCantidad::~FrmCambiaCantidad() = default;
 
+FrmCambiaCantidad2::FrmCambiaCantidad2(App &app, QWidget *parent)
+    : FrmCambiaCantidad(app, parent, true)
+{
+}
+
 void FrmCambiaCantidad::load()
 {
+    if (m_sencillo) {
+        loadSencillo();
+        return;
+    }
     auto &dialogos = m_app.state<EstadoDialogos>();
     const auto &parametros = m_app.state<ParametrosDocumentos>();
     const QString &titulo = dialogos.TextoMensaje;
@@ -192,6 +221,33 @@ void FrmCambiaCantidad::load()
         Aceptarr[Retroceso]->setFocus();
     else
         txtCantidad->setFocus();
+}
+
+void FrmCambiaCantidad::loadSencillo()
+{
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    if (NoNegativos)
+        Aceptarr[Signo]->hide();
+    ui::CargaImagenesTeclado(*this);
+    Aceptarr[Cancelar]->setPicture(ui::FrmDibujosMesas::numeros(13));
+    Aceptarr[Signo]->setPicture(ui::FrmDibujosMesas::numeros(12));
+    Aceptarr[Separador]->setPicture(ui::FrmDibujosMesas::numeros(11));
+    if (m_app.state<EstadoCajon>().ConCajonAuto)
+        Aceptarr[Signo]->hide();
+    PonPunteroNormal();
+    lblTitulo->setText(dialogos.TextoMensaje);
+    if (dialogos.ModoDialogo == QLatin1String("NONEGATIVOS")) {
+        Aceptarr[Signo]->hide();
+    } else if (dialogos.ModoDialogo == QLatin1String("NONEGATIVOSNOCANCELAR")) {
+        Aceptarr[Signo]->hide();
+        Aceptarr[Cancelar]->hide();
+    }
+    txtCantidad->setText(dialogos.ValorDevuelto.isEmpty() ? QStringLiteral("0") : dialogos.ValorDevuelto);
+    txtCantidad->selectAll();
+    dialogos.ModoDialogo.clear();
+    if (m_app.state<AjustesRestricciones>().NoNegativosCant)
+        Aceptarr[Signo]->hide();
+    txtCantidad->setFocus();
 }
 
 std::optional<double> FrmCambiaCantidad::leeNumero(const QString &texto) const
@@ -272,7 +328,8 @@ void FrmCambiaCantidad::pasoAceptar()
         txtCantidad->selectAll();
         return;
     }
-    if (!CantidadAdmitida(*valor)) {
+    // The plain keypad also takes codes and document numbers of any length.
+    if (!m_sencillo && !CantidadAdmitida(*valor)) {
         Aviso(m_app, QStringLiteral("La cantidad no puede pasar de ") + FormateaDosDecimales(kMayorCantidadTeclado));
         txtCantidad->selectAll();
         return;
@@ -403,8 +460,10 @@ void FrmCambiaCantidad::showEvent(QShowEvent *event)
         m_loaded = true;
         load();
     }
-    m_app.state<EstadoFrmCambiaCantidad>().Abierto = this;
-    m_app.state<EstadoBalanza>().MuestraPeso = MuestraPesoEnTeclado;
+    if (!m_sencillo) {
+        m_app.state<EstadoFrmCambiaCantidad>().Abierto = this;
+        m_app.state<EstadoBalanza>().MuestraPeso = MuestraPesoEnTeclado;
+    }
     QDialog::showEvent(event);
 }
 

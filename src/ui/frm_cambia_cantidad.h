@@ -78,6 +78,8 @@ public:
     void reject() override;
 
 protected:
+    // `sencillo`: the plain keypad of FrmCambiaCantidad2.
+    FrmCambiaCantidad(App &app, QWidget *parent, bool sencillo);
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -86,6 +88,7 @@ protected:
 
 private:
     void load();
+    void loadSencillo();
     void pulsaNumero(int digito);
     void pulsaSigno();
     void pulsaRetroceso();
@@ -107,6 +110,22 @@ private:
     App &m_app;
     bool m_loaded = false;
     QString CantidadGuardada;
+    bool m_sencillo = false;
+};
+
+// The plain keypad for whole numbers and codes (a document number, a
+// postcode, a scanned code): the same keys, entry and hand-over as
+// FrmCambiaCantidad, without the weight display, the context keys, the
+// unit-price step and the title words; its mode words are
+// "NONEGATIVOS" and "NONEGATIVOSNOCANCELAR". A number of any size is
+// accepted, so a scanner that types a long code and Enter closes it with
+// the code.
+class FrmCambiaCantidad2 : public FrmCambiaCantidad
+{
+    Q_OBJECT
+
+public:
+    explicit FrmCambiaCantidad2(App &app, QWidget *parent = nullptr);
 };
 
 // The keypad when it is the screen in use (no other dialog above it), for

@@ -3,11 +3,17 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/mensajes.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QDateEdit>
 #include <QSpinBox>
+#include <QTime>
+#include <QVBoxLayout>
 
 namespace tpv {
 
@@ -61,6 +67,89 @@ FrmSeleccionaFecha::FrmSeleccionaFecha(App &app, QWidget *parent) : QDialog(pare
         m_app.state<EstadoDialogos>().DialogoCancelado = true;
         reject();
     });
+}
+
+QTime HoraDelDia(const QString &texto)
+{
+    const QStringList partes = texto.trimmed().split(u':');
+    if (partes.size() != 2)
+        return {};
+    bool h = false, m = false;
+    const int horas = partes[0].toInt(&h);
+    const int minutos = partes[1].toInt(&m);
+    return h && m ? QTime(horas, minutos) : QTime();
+}
+
+FRmCambioFechaHora::FRmCambioFechaHora(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FRmCambioFechaHora"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(585, 201);
+    ui::applyDialogStyle(*this, QColor(64, 64, 64));
+    const QDateTime ahora = app.clock().now();
+
+    Label2 = new QLabel(QStringLiteral("Selecciones nueva hora y día para los albaranes"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(10, 8, 565, 30);
+    Label2->setFont(ui::dialogFont(12, true));
+    Label2->setStyleSheet(QStringLiteral("color: white;"));
+
+    dtPicker = new QDateEdit(ahora.date(), this);
+    dtPicker->setObjectName(QStringLiteral("dtPicker"));
+    dtPicker->setGeometry(10, 50, 330, 60);
+    dtPicker->setCalendarPopup(true);
+    dtPicker->setDisplayFormat(QStringLiteral("dddd dd MMMM"));
+    dtPicker->setFont(ui::dialogFont(14, true));
+
+    Label1 = new ui::TouchButton(ahora.time().toString(QStringLiteral("HH:mm")), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(350, 50, 225, 60);
+    Label1->setFont(ui::dialogFont(22, true));
+
+    Command1 = new ui::TouchButton(QStringLiteral("Aceptar"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(350, 122, 225, 70);
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+
+    connect(Label1, &QAbstractButton::clicked, this, &FRmCambioFechaHora::Label1_Click);
+    connect(Command1, &QAbstractButton::clicked, this, &FRmCambioFechaHora::Command1_Click);
+}
+
+void FRmCambioFechaHora::Label1_Click()
+{
+    const QStringList partes = Label1->caption().split(u':');
+    QString horas = partes.value(0);
+    QString minutos = partes.value(1);
+    auto &d = m_app.state<EstadoDialogos>();
+    // Each part on the keypad; a cancelled keypad keeps its part.
+    const auto pide = [&](const QString &titulo, QString &parte) {
+        d.TextoMensaje = titulo;
+        d.ValorDevuelto = parte;
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+        parte = d.ValorDevuelto;
+    };
+    pide(QStringLiteral("Hora"), horas);
+    pide(QStringLiteral("Minutos"), minutos);
+    Label1->setCaption(horas + u':' + minutos);
+}
+
+void FRmCambioFechaHora::Command1_Click()
+{
+    // The hour goes into the documents' time: it must be a time of day.
+    if (!HoraDelDia(Label1->caption()).isValid()) {
+        Aviso(m_app, QStringLiteral("Hora incorrecta"));
+        return;
+    }
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto = dtPicker->date().toString(QStringLiteral("dd/MM/yyyy")) + u'#' + Label1->caption();
+    d.DialogoCancelado = false;
+    QDialog::accept();
+}
+
+void FRmCambioFechaHora::reject()
+{
+    // No way out but "Aceptar".
 }
 
 } // namespace tpv

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QTime>
 
+class QDateEdit;
+class QLabel;
 class QSpinBox;
 
 namespace tpv {
@@ -25,6 +28,35 @@ public:
     QSpinBox *Anio = nullptr;
     ui::TouchButton *Aceptar = nullptr;
     ui::TouchButton *Cancelar = nullptr;
+
+private:
+    App &m_app;
+};
+
+// "H:M" with whole hours and minutes as a time of day; invalid otherwise
+// (25:00, 9:75, "9").
+QTime HoraDelDia(const QString &texto);
+
+// Asks the day and hour of the delivery notes made from budgets: a date
+// picker (today) and the time label (now, "HH:MM"), whose tap asks the
+// hours and then the minutes on the numeric keypad. There is no cancel
+// key: "Aceptar" leaves "dd/MM/yyyy#HH:MM" in ValorDevuelto and closes,
+// unless the hour typed is no time of day (the notice "Hora incorrecta").
+class FRmCambioFechaHora : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FRmCambioFechaHora(App &app, QWidget *parent = nullptr);
+
+    QLabel *Label2 = nullptr;
+    QDateEdit *dtPicker = nullptr;
+    ui::TouchButton *Label1 = nullptr;  // the time
+    ui::TouchButton *Command1 = nullptr;  // "Aceptar"
+
+    void Label1_Click();
+    void Command1_Click();
+    void reject() override;
 
 private:
     App &m_app;

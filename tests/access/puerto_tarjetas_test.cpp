@@ -1,3 +1,4 @@
+#include "access/frm_clave2.h"
 #include "access/frm_control_presencia.h"
 #include "access/puerto_tarjetas.h"
 #include "core/operadores.h"
@@ -99,6 +100,27 @@ TEST(LectorTarjetas, ACardReadGoesToTheAttendanceScreenInFront)
     tpv::FrmControlPresencia presencia(t.app());
     t->dialogs().show(presencia);
     EXPECT_EQ(identificado, QStringLiteral("LUIS"));
+    tpv::CierraPuertoTarjetas(t.app());
+}
+
+TEST(LectorTarjetas, ACardReadClosesTheOperatorCodeKeypadInFront)
+{
+    tpv::test::PseudoTerminal lector;
+    ASSERT_TRUE(lector.isValid());
+    tpv::test::TestApp t;
+    lectorEn(t, lector.slavePath());
+    tpv::AbrePuertoTarjetas(t.app());
+    ASSERT_TRUE(t->state<tpv::PuertoTarjetas>().MSTarjetas->isOpen());
+    t->state<tpv::EstadoDialogos>().TextoMensaje = QStringLiteral("Código de Operador:");
+    t.dialogs().expect(QStringLiteral("FrmClave2"), [&](QDialog &d) {
+        EXPECT_TRUE(lector.writeFromDevice("1003\r\n"));
+        tpv::platform::waitUntil([&] { return !d.isVisible(); }, 3000, 20);
+        if (d.isVisible())
+            d.reject();
+    });
+    tpv::FrmClave2 clave(t.app());
+    t->dialogs().show(clave);
+    EXPECT_EQ(t->state<tpv::EstadoDialogos>().ValorDevuelto, QStringLiteral("1003"));
     tpv::CierraPuertoTarjetas(t.app());
 }
 

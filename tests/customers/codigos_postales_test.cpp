@@ -84,7 +84,7 @@ TEST_P(CodigosPostalesTest, TheListingIsReplacedWholeOrNotAtAll)
 TEST_P(CodigosPostalesTest, ADocumentKeepsTheLastPostcodeGiven)
 {
     for (const char *cp : {"48001", "48002"}) {
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Codigo Postal"));
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(cp));
             d.accept();
@@ -92,7 +92,7 @@ TEST_P(CodigosPostalesTest, ADocumentKeepsTheLastPostcodeGiven)
         PideCodigoPostalDocumentos(t.app(), {QStringLiteral("TA0000000000007")});
     }
     // Cancelled: nothing kept.
-    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) { d.reject(); });
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [](QDialog &d) { d.reject(); });
     PideCodigoPostalDocumentos(t.app(), {QStringLiteral("TA0000000000008")});
     t.dialogs().verifyAllShown();
     db::Recordset rs = db().query(QStringLiteral("SELECT CodigoPostal, Doc FROM CodigoPostalVentas"));

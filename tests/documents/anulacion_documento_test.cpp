@@ -359,12 +359,24 @@ TEST_P(AnulacionDocumentoTest, TheOptionsGridPlacesTheOfferedButtonsFiveToARow)
     EXPECT_TRUE(corto.Command9->isEnabled());
 }
 
-TEST_P(AnulacionDocumentoTest, AKeyWhoseWorkIsNotBuiltSaysSoAndTheScreenStays)
+// The system keys: "Reiniciar IP" without an address service says so, and
+// "Soporte" asks first; the screen stays after both.
+TEST_P(AnulacionDocumentoTest, TheSystemKeysTellAndTheScreenStays)
 {
     t.dialogs().expect(QStringLiteral("frmopciones"), [this](QDialog &d) {
         auto &o = static_cast<FrmOpciones &>(d);
-        aviso(QStringLiteral("Opción no disponible"));
+        aviso(QStringLiteral("No hay servicio de IP pública configurado"));
         o.SonicClickUltra5->click();
+        EXPECT_TRUE(o.isVisible());
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea solicitar ayuda online?"));
+            EXPECT_TRUE(t->state<EstadoFrmMensaje>().EsImportante);
+            m.reject();
+        });
+        o.fpEmer->click();
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { m.accept(); });
+        t.dialogs().expect(QStringLiteral("Form1"), ScriptedDialogs::reject());
+        o.fpEmer->click();
         EXPECT_TRUE(o.isVisible());
         o.cmdCancelar->click();
     });
@@ -469,7 +481,7 @@ TEST_P(AnulacionDocumentoTest, TheLinesOfAStoredDocumentAreHandedToTheSale)
     ticket(12, QStringLiteral("CON"), true);
     for (const QString &numero : {QStringLiteral("41"), QStringLiteral("12")}) {
         t.dialogs().expect(QStringLiteral("FrmTipo"), ScriptedDialogs::clickButton(QStringLiteral("CmdTicket")));
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
             EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).txtCantidad->text(), QStringLiteral("41"));
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(numero);
             static_cast<FrmCambiaCantidad &>(d).accept();
@@ -481,7 +493,7 @@ TEST_P(AnulacionDocumentoTest, TheLinesOfAStoredDocumentAreHandedToTheSale)
         EXPECT_EQ(r.LineasTraer.at(1).CodigoArticulo, QStringLiteral("TOSTA"));
     }
     t.dialogs().expect(QStringLiteral("FrmTipo"), ScriptedDialogs::clickButton(QStringLiteral("CmdTicket")));
-    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
         static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("99"));
         static_cast<FrmCambiaCantidad &>(d).accept();
     });
@@ -752,8 +764,8 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
     QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
     const QString codigo = ticket(41);
     t->state<EstadoVenta>().CodigoOperadorActual.clear();
-    const auto teclado = [this](const QString &valor) {
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
+    const auto teclado = [this](const QString &valor, const QString &pantalla = QStringLiteral("FrmCambiaCantidad")) {
+        t.dialogs().expect(pantalla, [this, valor](QDialog &d) {
             if (valor.isEmpty()) {
                 t->state<EstadoDialogos>().DialogoCancelado = true;
                 d.reject();
@@ -779,7 +791,7 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
             tipo.CmdTicket->click();
         });
         teclado(cancela ? QString() : QStringLiteral("778899"));
-        teclado(QStringLiteral("41"));
+        teclado(QStringLiteral("41"), QStringLiteral("FrmCambiaCantidad2"));
         if (!cancela)
             t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
         CmdRepetirClick(t.app(), nullptr, QString());

@@ -28,6 +28,7 @@
 #include "caja_demo.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -144,12 +145,10 @@ TEST_F(RecorridoPresupuestos, AManagerMakesABudgetAndBringsItIntoATable)
                   QStringLiteral("Ha selecionado 1 documentos. ¿Desea emitir albaranes ?"));
         ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
     });
-    espera(QStringLiteral("FrmSeleccionaFecha"), [](QDialog &d) {
-        auto &fecha = static_cast<FrmSeleccionaFecha &>(d);
-        fecha.Anio->setValue(2024);
-        fecha.Mes->setValue(1);
-        fecha.Dia->setValue(15);
-        fecha.Aceptar->click();
+    espera(QStringLiteral("FRmCambioFechaHora"), [](QDialog &d) {
+        auto &fecha = static_cast<FRmCambioFechaHora &>(d);
+        fecha.dtPicker->setDate(QDate(2024, 1, 15));
+        fecha.Command1->click();
     });
     QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
     dialogos->verifyAllShown();

@@ -675,6 +675,48 @@ TEST_P(VerificaCodigoTest, MixedDrinkOffersTheVipBottleAndPrintsThePreTicket)
     EXPECT_EQ(preticket, 1);
 }
 
+// A VIP bottle of mode 1: after the bottle's line, its first optional
+// recipe component as a "K" line of quantity and amount 0.
+TEST_P(VerificaCodigoTest, AVipBottleAddsItsRecipeLine)
+{
+    auto &cobro = t->state<ParametrosCobro>();
+    cobro.UsoBonos = true;
+    cobro.BotellasVipTipo = QStringLiteral("1");
+    t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(3);
+    alta({QStringLiteral("GIN"), QStringLiteral("Ginebra"), QStringLiteral("L"), 30.0});
+    alta({QStringLiteral("BOTGIN"), QStringLiteral("Botella ginebra"), QStringLiteral("L"), 90.0});
+    alta({QStringLiteral("BOTRON"), QStringLiteral("Botella ron"), QStringLiteral("L"), 80.0});
+    alta({QStringLiteral("TONICA"), QStringLiteral("Tonica"), QStringLiteral("R"), 2.0});
+    alta({QStringLiteral("LIMON"), QStringLiteral("Limon"), QStringLiteral("R"), 0.5});
+    db().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad, Opcional) VALUES "
+                                "('BOTGIN', 'LIMON', 1, ?), ('BOTGIN', 'TONICA', 4, ?)"),
+                 {false, true});
+    combinado({QStringLiteral("BOTGIN"), QString()});
+    busca(QStringLiteral("GIN"), QStringLiteral("2"));
+    ASSERT_EQ(lineas().size(), 2);
+    EXPECT_EQ(lineas().at(0).Codigo, QStringLiteral("BOTGIN"));
+    const LineaTicket k = lineas().at(1);
+    EXPECT_EQ(k.Codigo, QStringLiteral("TONICA"));
+    EXPECT_EQ(k.TipoArticulo, QStringLiteral("K"));
+    EXPECT_EQ(k.Descripcion, QStringLiteral("{4} Tonica"));
+    EXPECT_EQ(k.DescripcionTactil, QStringLiteral("Tonica"));
+    EXPECT_DOUBLE_EQ(k.Cantidad, 0);
+    EXPECT_DOUBLE_EQ(k.Precio, 0);
+    EXPECT_DOUBLE_EQ(k.Punitario, 2);
+    EXPECT_TRUE(t->state<tpv::EstadoVenta>().HayLineasEscandallo);
+    const tpv::db::Recordset guardadas = tpv::DameLineasMesa(t.app(), QStringLiteral("1"));
+    ASSERT_EQ(guardadas.recordCount(), 2);
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().SiguienteLinea, 3);
+
+    // A bottle without an optional component: its line alone, the flag set.
+    t->state<tpv::EstadoVenta>().HayLineasEscandallo = false;
+    combinado({QStringLiteral("BOTRON")});
+    busca(QStringLiteral("GIN"));
+    ASSERT_EQ(lineas().size(), 3);
+    EXPECT_EQ(lineas().at(2).Codigo, QStringLiteral("BOTRON"));
+    EXPECT_TRUE(t->state<tpv::EstadoVenta>().HayLineasEscandallo);
+}
+
 // The main connection is lost while codes are typed: the server ends the
 // till's session (from a second session), the desktop file is closed.
 TEST_P(VerificaCodigoTest, ALostConnectionIsReopenedAndNoTypedCodeIsDropped)

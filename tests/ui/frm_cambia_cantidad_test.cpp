@@ -380,5 +380,72 @@ TEST_F(FrmCambiaCantidadScreen, PreparationTimeAsksHourAndMinute)
     EXPECT_EQ(dialogos().HoraPreparacion, "09:05");
 }
 
+
+// The plain keypad: the numbers and codes of the options menu, the
+// postcode and the payment screen's scans.
+TEST_F(FrmCambiaCantidadScreen, ThePlainKeypadTakesNumbersAndCodes)
+{
+    struct Case {
+        const char *nombre;
+        const char *modo;
+        const char *inicial;
+        std::function<void(FrmCambiaCantidad2 &)> trabajo;
+        bool cerrado;
+        const char *devuelto;
+    };
+    const auto tecla = [](int digito) {
+        return [digito](FrmCambiaCantidad2 &d) {
+            EXPECT_FALSE(teclaVisible(d.Aceptarr[Signo]));
+            EXPECT_FALSE(teclaVisible(d.Label7));
+            EXPECT_FALSE(teclaVisible(d.Command1) || teclaVisible(d.Command2) || teclaVisible(d.Command3));
+            d.Numeros[digito]->click();
+            EXPECT_EQ(d.txtCantidad->text(), QString::number(digito));
+            d.Aceptarr[Aceptar]->click();
+        };
+    };
+    // A scanner types its digits, letters among them, and Enter.
+    const auto escaner = [](FrmCambiaCantidad2 &d) {
+        d.txtCantidad->selectAll();
+        QTest::keyClicks(d.txtCantidad, QStringLiteral("8412A345678901"));
+        QTest::keyClick(d.txtCantidad, Qt::Key_Return);
+    };
+    const auto vacio = [](FrmCambiaCantidad2 &d) {
+        EXPECT_FALSE(teclaVisible(d.Aceptarr[Cancelar]));
+        d.txtCantidad->clear();
+        d.Aceptarr[Aceptar]->click();
+        EXPECT_TRUE(d.isVisible());
+        pulsa(d, QStringLiteral("12"));
+        d.Aceptarr[Aceptar]->click();
+    };
+    const auto cancela = [](FrmCambiaCantidad2 &d) {
+        pulsa(d, QStringLiteral("9"));
+        d.Aceptarr[Cancelar]->click();
+    };
+    const Case cases[] = {
+        {"the selected start is replaced", "NONEGATIVOS", "1042", tecla(7), true, "7"},
+        {"a long scanned code", "NONEGATIVOS", "", escaner, true, "8412345678901"},
+        {"empty is no number", "NONEGATIVOSNOCANCELAR", "", vacio, true, "12"},
+        {"cancel keeps the start", "NONEGATIVOS", "1042", cancela, false, "1042"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nombre);
+        dialogos().TextoMensaje = QStringLiteral("Nº de documento");
+        dialogos().ValorDevuelto = QString::fromLatin1(c.inicial);
+        dialogos().ModoDialogo = QString::fromLatin1(c.modo);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
+            auto &k = static_cast<FrmCambiaCantidad2 &>(d);
+            EXPECT_EQ(k.lblTitulo->text(), QStringLiteral("Nº de documento"));
+            EXPECT_EQ(dialogos().ModoDialogo, QString());
+            c.trabajo(k);
+        });
+        FrmCambiaCantidad2 teclado(t.app());
+        t->dialogs().show(teclado);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(dialogos().DialogoCancelado, !c.cerrado);
+        EXPECT_EQ(dialogos().ValorDevuelto, QString::fromLatin1(c.devuelto));
+        EXPECT_EQ(dialogos().ModoDialogo, QString());
+    }
+}
+
 } // namespace
 } // namespace tpv

@@ -1,0 +1,320 @@
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
+#include "core/ajustes_maquina.h"
+#include "core/energia.h"
+#include "core/equipos_red.h"
+#include "core/mensajes.h"
+#include "startup/secuencia_arranque.h"
+#include "state/ajustes_conexion.h"
+#include "ui/dialog_confirmacion.h"
+#include "access/login_camarero.h"
+#include "catalogue/frm_combinado.h"
+#include "orders/frm_plano_grafico.h"
+#include "sales/panel_articulos.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "sales/panel_articulos.h"
+#include "sales/panel_familias.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/identificacion_operador.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/touch_button.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDate>
+#include <QDialog>
+#include <QListWidget>
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <exception>
+
+namespace tpv {
+
+namespace {
+
+// The sales screen is the screen in use, or the graphic table plan shown
+// straight over it.
+bool pantallaVentasEnUso(App &app)
+{
+    const int abiertas = app.dialogs().depth();
+    if (abiertas == 0)
+        return true;
+    if (abiertas > 1)
+        return false;
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal->objectName().compare(QLatin1String("frmPlanoGrafico"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool FrmVentasTactilSuper::PantallaVentasUOperador() const
+{
+    if (m_app.dialogs().depth() == 0)
+        return true;
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    const QString nombre = modal->objectName();
+    return nombre.compare(QLatin1String("FrmLoginCamarero"), Qt::CaseInsensitive) == 0
+           || nombre.compare(QLatin1String("FrmCamareroGrafico"), Qt::CaseInsensitive) == 0;
+}
+
+bool FrmVentasTactilSuper::PreguntaNuevosDatos()
+{
+    if (kAjusteNuevosDatos.lee(m_app) != u"SI")
+        return false;
+    short &contador = m_app.state<EstadoSecuenciaArranque>().ContadorAvisoDatosCentral;
+    if (contador < 10) {
+        ++contador;
+        return false;
+    }
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("Se han descargado datos nuevos desde la central") + QChar(13)
+                     + QStringLiteral("Se necesita reiniciar el equipo") + QChar(13)
+                     + QStringLiteral("¿Puedo realizarlo en este momento?");
+    {
+        Dialog pregunta(m_app, this);
+        pregunta.NumeroSegundos = 10;
+        m_app.dialogs().show(pregunta);
+    }
+    if (!d.RespuestaDialogo) {
+        contador = 0;
+        return false;
+    }
+    // The next start takes the new data; this run ends here.
+    kAjusteNuevosDatos.guarda(m_app, QStringLiteral("TURBOAUTO"));
+    ApagandoCerrandoTodo();
+    EscribeLog(m_app, QStringLiteral("Reinicio por datos nuevos"));
+    m_app.state<EstadoEnergia>().Terminando = true;
+    TmrTarifa->stop();
+    TmrReloj->stop();
+    tmrSalvapantallas->stop();
+    close();
+    ServicioEnergia(m_app).quit();
+    return true;
+}
+
+void FrmVentasTactilSuper::RegistroDiarioEquipo()
+{
+    auto &arranque = m_app.state<EstadoSecuenciaArranque>();
+    // Entered at start-up; a till that was not has nothing to renew.
+    if (arranque.FechaRegistroEquipo.isEmpty())
+        return;
+    const QDate hoy = m_app.clock().today();
+    QDate ultimo = QDate::fromString(arranque.FechaRegistroEquipo, QStringLiteral("dd/MM/yyyy"));
+    if (!ultimo.isValid()) {
+        ultimo = QDate::fromString(arranque.FechaRegistroEquipo, QStringLiteral("dd/MM/yy"));
+        if (ultimo.isValid() && ultimo.year() < 2000)
+            ultimo = ultimo.addYears(100);
+    }
+    if (ultimo.isValid() && hoy < ultimo.addDays(1))
+        return;
+    arranque.FechaRegistroEquipo = hoy.toString(QStringLiteral("dd/MM/yyyy"));
+    if (m_app.state<AjustesConexion>().ModoOffline)
+        return;
+    BorraEquiposAntiguos(m_app);
+    RegistraEquipoRed(m_app);
+}
+
+void FrmVentasTactilSuper::ReiniciaSalvapantallas()
+{
+    tmrSalvapantallas->setInterval(1000);
+    tmrSalvapantallas->start();
+    SegundosInactivo = 0;
+}
+
+void FrmVentasTactilSuper::tmrSalvapantallas_Timer()
+{
+    try {
+        auto &venta = m_app.state<EstadoVenta>();
+        const QString operadorAntes = venta.CodigoOperadorActual;
+        if (!m_cargada || !pantallaVentasEnUso(m_app)) {
+            SegundosInactivo = 0;
+            PosicionReposo = QPoint(0, 0);
+            return;
+        }
+        auto &identificacion = m_app.state<EstadoIdentificacionOperador>();
+        if (identificacion.TicksInactividad > 4000)
+            identificacion.TicksInactividad = 10;
+        ++identificacion.TicksInactividad;
+
+        const int limite = m_app.state<ParametrosPantallaVentas>().Salvapantallas;
+        PosicionActual = PosicionPuntero();
+        if (SegundosInactivo > limite)
+            SegundosInactivo = limite;
+        if (PosicionReposo == QPoint(0, 0)) {
+            PosicionReposo = PosicionPuntero();
+            PosicionActual = PosicionReposo;
+            SegundosInactivo = 0;
+        } else if (PosicionReposo != PosicionActual) {
+            PosicionReposo = QPoint(0, 0);
+            SegundosInactivo = 0;
+            return;
+        }
+        ++SegundosInactivo;
+        if (SegundosInactivo == 60)
+            txtCantidad->setText(QStringLiteral("1"));
+        if (SegundosInactivo != limite)
+            return;
+
+        txtCantidad->setText(QStringLiteral("1"));
+        PosicionComprobacion = PosicionPuntero();
+        if (PosicionComprobacion != PosicionReposo) {
+            PosicionReposo = QPoint(0, 0);
+            return;
+        }
+        SegundosInactivo = 0;
+        // The operator key asks who is at the till; it parks the counter
+        // table's lines of another operator with automatic parking and, in
+        // a shop with a table per operator, opens the operator's table.
+        const auto &pg = m_app.state<ParametrosPantallaVentas>();
+        CmdOperador->click();
+        if (pg.EsTienda)
+            return;
+        const QString mesa = venta.MesaActual;
+        const bool mesaEspecial = mesa == u"998" || mesa == u"999" || mesa == u"997" || mesa == u"996";
+        if (!mesaEspecial && venta.CodigoOperadorActual != operadorAntes
+            && m_app.state<AjustesPantallaVentas>().CobrarPlaning)
+            CmdPlaning_Click();
+        PosicionReposo = QPoint(0, 0);
+    } catch (const std::exception &) {
+        EscribeLog(m_app, QStringLiteral("Error Salvapantallas"));
+    }
+}
+
+void FrmVentasTactilSuper::ArrancaPruebaAutomatica()
+{
+    if (!FrameTest) {
+        FrameTest = new QWidget(FrameCentrado);
+        FrameTest->setObjectName(QStringLiteral("FrameTest"));
+        FrameTest->setGeometry(kAnchoDiseno - 250, kAltoDiseno - 110, 240, 100);
+        FrameTest->setStyleSheet(QStringLiteral("background: #303030; color: white;"));
+        auto *titulo = new QLabel(QStringLiteral("Test"), FrameTest);
+        titulo->setGeometry(8, 2, 220, 20);
+        fpBtn3 = new ui::TouchButton(QStringLiteral("Arranca"), FrameTest);
+        fpBtn3->setObjectName(QStringLiteral("fpBtn3"));
+        fpBtn3->setGeometry(8, 26, 108, 66);
+        fpBtn4 = new ui::TouchButton(QStringLiteral("Parar"), FrameTest);
+        fpBtn4->setObjectName(QStringLiteral("fpBtn4"));
+        fpBtn4->setGeometry(124, 26, 108, 66);
+        connect(fpBtn3, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn3_Click);
+        connect(fpBtn4, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn4_Click);
+        UnTimer = new QTimer(this);
+        UnTimer->setObjectName(QStringLiteral("UnTimer"));
+        connect(UnTimer, &QTimer::timeout, this, &FrmVentasTactilSuper::UnTimer_Timer);
+    }
+    if (!AzarPrueba)
+        AzarPrueba = [] { return QRandomGenerator::global()->generateDouble(); };
+    FrameTest->show();
+    FrameTest->raise();
+    PasoPrueba = 0;
+    TicksPrueba = 0;
+    UnTimer->start(500);
+}
+
+void FrmVentasTactilSuper::fpBtn3_Click()
+{
+    if (!UnTimer)
+        return;
+    UnTimer->start(1000);
+    m_app.state<EstadoSecuenciaArranque>().ModoPruebaAutomatica = true;
+    PasoPrueba = 0;
+    TicksPrueba = 0;
+}
+
+void FrmVentasTactilSuper::fpBtn4_Click()
+{
+    if (!UnTimer)
+        return;
+    UnTimer->stop();
+    UnTimer->setInterval(0);
+    m_app.state<EstadoSecuenciaArranque>().ModoPruebaAutomatica = false;
+}
+
+void FrmVentasTactilSuper::UnTimer_Timer()
+{
+    const auto para = [this] {
+        UnTimer->stop();
+        UnTimer->setInterval(0);
+    };
+    bool articulo = false;
+    try {
+        const int familia = int(std::nearbyint(AzarPrueba() * 29));
+        if (m_app.dialogs().depth() == 0) {
+            if (PasoPrueba == 0) {
+                CmdPlaning_Click();
+            } else if (PasoPrueba == 1) {
+                CmdOperador->click();
+            } else if (PasoPrueba <= 10) {
+                articulo = true;
+                if (familia >= 0 && familia < int(panelFamilias->BtFamilia.size()) && panelFamilias->BtFamilia[size_t(familia)]
+                    && panelFamilias->BtFamilia[size_t(familia)]->isVisible())
+                    panelFamilias->BtFamilia_Click(familia);
+                panelArticulos->BtArticulo_Click(0);
+            } else {
+                FpContado_Click();
+            }
+        } else if (QWidget *frente = QApplication::activeModalWidget()) {
+            const QString nombre = frente->objectName();
+            const auto es = [&nombre](const char *n) { return nombre.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+            if (auto *camarero = qobject_cast<FrmCamareroGrafico *>(frente)) {
+                if (camarero->Lista->count() > 0) {
+                    camarero->Lista->setCurrentRow(0);
+                    camarero->Aceptar->click();
+                }
+            } else if (auto *plano = qobject_cast<frmPlanoGrafico *>(frente)) {
+                plano->FpBarra->click();
+            } else if (auto *combinado = qobject_cast<FrmCombinado *>(frente)) {
+                if (combinado->FpCombinaB[0])
+                    combinado->FpCombinaB[0]->click();
+            } else if (auto *cantidad = qobject_cast<FrmCambiaCantidad *>(frente)) {
+                m_app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("1");
+                cantidad->done(QDialog::Accepted);
+            } else if (es("FrmMovCaja") || es("FrmSalir")) {
+                // The test never moves cash nor leaves the program.
+                para();
+            }
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("UnTimer_Timer ") + QString::fromUtf8(e.what()));
+    }
+    ++PasoPrueba;
+    ++TicksPrueba;
+    try {
+        if (!articulo && PasoPrueba > 10) {
+            FpContado_Click();
+            PasoPrueba = 0;
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("UnTimer_Timer ") + QString::fromUtf8(e.what()));
+    }
+    if (TicksPrueba > 300)
+        para();
+}
+
+void FrmVentasTactilSuper::conectaSalvapantallas()
+{
+    tmrSalvapantallas = new QTimer(this);
+    tmrSalvapantallas->setObjectName(QStringLiteral("tmrSalvapantallas"));
+    if (!PosicionPuntero)
+        PosicionPuntero = [] { return QCursor::pos(); };
+    connect(tmrSalvapantallas, &QTimer::timeout, this, &FrmVentasTactilSuper::tmrSalvapantallas_Timer);
+    // The presses that mean someone is at the till restart the count.
+    connect(panelArticulos, &PanelArticulos::actividad, this, &FrmVentasTactilSuper::ReiniciaSalvapantallas);
+    connect(panelFamilias, &PanelFamilias::actividad, this, &FrmVentasTactilSuper::ReiniciaSalvapantallas);
+    for (ui::TouchButton *tecla : {CmdCaja, CmdF1, CmdF12, Command5, Command7, FpContado, SonicCobroTarjetas})
+        connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::ReiniciaSalvapantallas);
+    connect(Prueba, &QTableWidget::cellClicked, this, &FrmVentasTactilSuper::ReiniciaSalvapantallas);
+}
+
+} // namespace tpv

@@ -1,0 +1,228 @@
+// The sales screen's own chapter of the walk, on the demo bar: the screen
+// saver asks for the operator after the idle time, the options key reports
+// the public address to the address service and asks before calling
+// support, the repeat key takes a ticket number on the plain keypad, the
+// table chooser by number opens a table of a place, and the exit key ends
+// the program.
+#include "access/acceso_inicio.h"
+#include "access/dialogo_acceso.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/frm_salir.h"
+#include "access/login_camarero.h"
+#include "caja_demo.h"
+#include "core/mensajes.h"
+#include "documents/frm_opciones.h"
+#include "documents/frm_tipo.h"
+#include "orders/frm_planing_numero.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "services/ip_publica.h"
+#include "startup/frm_inicio.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/catalogo_mesas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "support/dialog_script.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class RecorridoPantallaVenta : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        dialogos->setDescriber([a = app.get()](QDialog &) { return a->state<EstadoDialogos>().TextoMensaje; });
+        // The address service: a stand-in on the loopback.
+        ASSERT_TRUE(servicioIp.listen(QHostAddress::LocalHost));
+        QObject::connect(&servicioIp, &QTcpServer::newConnection, [this] {
+            QTcpSocket *s = servicioIp.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                if (!s->peek(4096).contains("\r\n\r\n"))
+                    return;
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\n203.0.113.7");
+                s->disconnectFromHost();
+            });
+        });
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+
+    void aviso(const QString &texto)
+    {
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
+            d.accept();
+        });
+    }
+
+    void pulsa(QAbstractButton *tecla)
+    {
+        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
+        QTest::mouseClick(tecla, Qt::LeftButton);
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+
+    QTemporaryDir carpeta, registro;
+    std::unique_ptr<App> app;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+    QTcpServer servicioIp;
+};
+
+TEST_F(RecorridoPantallaVenta, TheSalesScreenWaitsAsksAndLeaves)
+{
+    espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+        auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+        acceso.Numeros[1]->click();
+        acceso.Aceptarr[0]->click();
+    });
+    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    inicio = std::make_unique<FrmInicio>(*app);
+    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+    inicio->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+    dialogos->verifyAllShown();
+    FrmVentasTactilSuper &v = ventas();
+    auto &venta = app->state<EstadoVenta>();
+
+    // The screen saver: five idle seconds with the pointer still, then the
+    // operator is asked for.
+    ASSERT_TRUE(v.tmrSalvapantallas->isActive());
+    app->state<ParametrosPantallaVentas>().Salvapantallas = 5;
+    app->state<AjustesPantallaVentas>().OperadorGrafico = false;
+    v.PosicionPuntero = [] { return QPoint(512, 384); };
+    v.txtCantidad->setText(QStringLiteral("3"));
+    for (int i = 0; i < 4; ++i)
+        v.tmrSalvapantallas_Timer();
+    dialogos->verifyAllShown();
+    espera(QStringLiteral("FrmLoginCamarero"), [](QDialog &d) {
+        auto &login = static_cast<FrmLoginCamarero &>(d);
+        login.txtCodigo->setText(QStringLiteral("1"));
+        login.Aceptar->click();
+    });
+    v.tmrSalvapantallas_Timer();
+    dialogos->verifyAllShown();
+    EXPECT_EQ(v.txtCantidad->text(), QStringLiteral("1"));
+    EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("1"));
+
+    // The options: the public address reported again, support declined,
+    // and a ticket number typed on the plain keypad of the repeat key.
+    kAjusteServicioIpPublica.guarda(*app, QStringLiteral("http://127.0.0.1:%1/ip").arg(servicioIp.serverPort()));
+    espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+        auto &opciones = static_cast<FrmOpciones &>(d);
+        aviso(QStringLiteral("Proceso realizado. IP pública: 203.0.113.7"));
+        pulsa(opciones.SonicClickUltra5);
+        dialogos->verifyAllShown();
+        EXPECT_EQ(kAjusteIpExterna.lee(*app), QStringLiteral("203.0.113.7"));
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea solicitar ayuda online?"));
+            m.reject();
+        });
+        pulsa(opciones.fpEmer);
+        dialogos->verifyAllShown();
+        EXPECT_TRUE(opciones.isVisible());
+        pulsa(opciones.cmdCancelar);
+    });
+    pulsa(v.CmdOpciones);
+    dialogos->verifyAllShown();
+
+    espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdRepetir); });
+    espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
+    espera(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
+        auto &teclado = static_cast<FrmCambiaCantidad2 &>(d);
+        EXPECT_FALSE(teclado.Aceptarr[2]->isVisible());  // no sign key
+        pulsa(teclado.Numeros[9]);
+        pulsa(teclado.Numeros[8]);
+        EXPECT_EQ(teclado.txtCantidad->text(), QStringLiteral("98"));
+        pulsa(teclado.Aceptarr[0]);
+    });
+    aviso(QStringLiteral("No existe el Ticket, en el resumen de Ventas"));
+    pulsa(v.CmdOpciones);
+    dialogos->verifyAllShown();
+
+    // The table chooser by number: a table of another place, by the number
+    // it carries there.
+    app->state<ParametrosPantallaVentas>().PlaningNumero = true;
+    const QList<DatosMesa> &mesas = app->state<CatalogoMesas>().ListaMesas;
+    DatosMesa destino;
+    for (qsizetype n = 1; n < mesas.size() && destino.NMesa.isEmpty(); ++n)
+        if (!mesas[n].NMesa.isEmpty() && mesas[n].NMesa != venta.MesaActual && mesas[n].NumeroEnLugar != u"-1"
+            && FrmPlaningNumero::DameNumeroMesa(*app, mesas[n].NumeroEnLugar, mesas[n].Lugar) == mesas[n].NMesa)
+            destino = mesas[n];
+    ASSERT_FALSE(destino.NMesa.isEmpty());
+    espera(QStringLiteral("FrmPlaningNumero"), [&](QDialog &d) {
+        auto &elige = static_cast<FrmPlaningNumero &>(d);
+        const int fila = int(elige.CodigosLista.indexOf(destino.Lugar));
+        ASSERT_GE(fila, 0);
+        elige.LugarServicio_Click(fila);
+        EXPECT_EQ(elige.Label1->text(), destino.Nombre);
+        for (const QChar c : destino.NumeroEnLugar)
+            pulsa(elige.Numeros[size_t(c.digitValue())]);
+        pulsa(elige.Aceptarr[0]);
+    });
+    pulsa(v.CmdPlaning);
+    dialogos->verifyAllShown();
+    EXPECT_EQ(venta.MesaActual, destino.NMesa);
+
+    // The exit key: leaving the program needs the right SALIR_WIN2.
+    espera(QStringLiteral("FrmSalir"), [](QDialog &d) { static_cast<FrmSalir &>(d).SonicClickUltra1->click(); });
+    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
+        auto &sesion = static_cast<FrmAperturaSesion &>(d);
+        sesion.txtCantidad->setText(QStringLiteral("1"));
+        sesion.AceptarAperturaSesion();
+    });
+    QPointer<FrmVentasTactilSuper> pantalla(&v);
+    pulsa(v.Command1);
+    dialogos->verifyAllShown();
+    EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
+    EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+    if (pantalla) {
+        EXPECT_FALSE(pantalla->tmrSalvapantallas->isActive());
+    }
+}
+
+} // namespace
+} // namespace tpv

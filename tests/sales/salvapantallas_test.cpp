@@ -1,0 +1,263 @@
+// The sales screen's screen saver and the end-of-day power-off of its
+// 30-second timer, on both engines, with the pointer and the clock in the
+// test's hands.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/energia_falsa.h"
+#include "core/ajustes_maquina.h"
+#include "core/mensajes.h"
+#include "startup/secuencia_arranque.h"
+#include "ui/dialog_confirmacion.h"
+#include "sales/panel_familias.h"
+#include "sales/salida_programa.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/boton_operador.h"
+#include "state/estado_venta.h"
+#include "state/identificacion_operador.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class SalvapantallasScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        t->state<ParametrosPantallaVentas>().Salvapantallas = 120;
+        screen = openSalesScreen();
+        screen->PosicionPuntero = [this] { return puntero; };
+        // The operator key records each time it asks for the operator.
+        t->state<BotonOperador>().Accion = [this](App &) { ++preguntas; };
+    }
+
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            screen->tmrSalvapantallas_Timer();
+    }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    QPoint puntero{400, 300};
+    int preguntas = 0;
+};
+
+TEST_P(SalvapantallasScreen, AfterTheIdleTimeTheOperatorIsAskedFor)
+{
+    EXPECT_TRUE(screen->tmrSalvapantallas->isActive());
+    EXPECT_EQ(screen->tmrSalvapantallas->interval(), 1000);
+    auto &inactividad = t->state<EstadoIdentificacionOperador>().TicksInactividad;
+    inactividad = 0;
+    screen->txtCantidad->setText(QStringLiteral("5"));
+    ticks(59);
+    EXPECT_EQ(screen->txtCantidad->text(), QStringLiteral("5"));
+    ticks(1);
+    EXPECT_EQ(screen->txtCantidad->text(), QStringLiteral("1"));
+    EXPECT_EQ(inactividad, 60);
+    ticks(59);
+    EXPECT_EQ(preguntas, 0);
+    ticks(1);
+    EXPECT_EQ(preguntas, 1);
+    // A new idle period starts after it.
+    ticks(119);
+    EXPECT_EQ(preguntas, 1);
+    ticks(1);
+    EXPECT_EQ(preguntas, 2);
+}
+
+TEST_P(SalvapantallasScreen, MovesPressesAndOtherScreensRestartTheCount)
+{
+    ticks(100);
+    puntero += QPoint(1, 0);  // one pixel away
+    ticks(1);
+    EXPECT_EQ(screen->SegundosInactivo, 0);
+    ticks(119);
+    EXPECT_EQ(preguntas, 0);
+    ticks(1);
+    EXPECT_EQ(preguntas, 1);
+
+    // A press on a family button restarts the count.
+    ticks(100);
+    emit screen->panelFamilias->actividad();
+    EXPECT_EQ(screen->SegundosInactivo, 0);
+    ticks(119);
+    EXPECT_EQ(preguntas, 1);
+
+    // Another screen over the sales screen keeps the count at 0.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        ticks(200);
+        EXPECT_EQ(screen->SegundosInactivo, 0);
+        EXPECT_EQ(screen->PosicionReposo, QPoint(0, 0));
+        d.accept();
+    });
+    auto &d = t->state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = QStringLiteral("Aviso");
+    MuestraMensaje(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(preguntas, 1);
+}
+
+TEST_P(SalvapantallasScreen, APointerAtTheOriginAndTheTickCounterWrap)
+{
+    puntero = QPoint(0, 0);
+    ticks(300);
+    EXPECT_LE(screen->SegundosInactivo, 1);
+    EXPECT_EQ(preguntas, 0);
+
+    auto &inactividad = t->state<EstadoIdentificacionOperador>().TicksInactividad;
+    inactividad = 4001;
+    ticks(1);
+    EXPECT_EQ(inactividad, 11);
+}
+
+TEST(DentroHorarioApagado, TheWindowOfEachTill)
+{
+    struct Case {
+        const char *inicio, *caja, *ahora;
+        bool dentro;
+    };
+    const Case cases[] = {
+        // Till 3 from 22:00: 22:07 to 00:00, across midnight, ends included.
+        {"22:00", "3", "22:07", true}, {"22:00", "3", "23:59", true}, {"22:00", "3", "00:00", true},
+        {"22:00", "3", "00:01", false}, {"22:00", "3", "22:06", false},
+        // Till 1 from 20:00: 20:09 to 22:00, ends excluded.
+        {"20:00", "1", "20:09", false}, {"20:00", "1", "20:10", true}, {"20:00", "1", "22:00", false},
+        // Till 12 starts two minutes early.
+        {"20:00", "12", "19:58", false}, {"20:00", "12", "19:59", true},
+        // No window, or one that is no time.
+        {"", "1", "20:30", false}, {"xx", "1", "20:30", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inicio << " till " << c.caja << " at " << c.ahora);
+        EXPECT_EQ(DentroHorarioApagado(QString::fromLatin1(c.inicio), QString::fromLatin1(c.caja),
+                                       QTime::fromString(QString::fromLatin1(c.ahora), QStringLiteral("HH:mm"))),
+                  c.dentro);
+    }
+}
+
+// The 30-second timer powers off only after its first 31 connected ticks,
+// and only inside the window.
+TEST_P(SalvapantallasScreen, TheMainTimerPowersOffInTheEndOfDayWindow)
+{
+    QStringList energia;
+    test::EnergiaFalsa::instala(t.app(), energia);
+    t->state<EstadoTimerPrincipal>().ContadorArranque = 0;
+    t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+    t->state<AjustesPantallaVentas>().ZIniciaApagado = QStringLiteral("10:00");
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
+    for (int i = 0; i < 31; ++i)
+        screen->Timer1_Timer();
+    EXPECT_TRUE(energia.isEmpty());
+    EXPECT_TRUE(screen->isVisible());
+
+    t.dialogs().expect(QStringLiteral("FrmApagar"), [](QDialog &d) { d.reject(); });
+    screen->Timer1_Timer();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(energia.value(energia.size() - 1), QStringLiteral("salir"));
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("apagado")));
+}
+
+// New data from the central office: the tariff timer asks on its eleventh
+// tick; no asks again eleven ticks later; yes ends the program for the
+// restart.
+TEST_P(SalvapantallasScreen, NewCentralDataAsksToRestart)
+{
+    QStringList energia;
+    test::EnergiaFalsa::instala(t.app(), energia);
+    kAjusteNuevosDatos.guarda(t.app(), QStringLiteral("SI"));
+    t->state<EstadoSecuenciaArranque>().ContadorAvisoDatosCentral = 0;
+    const auto pregunta = [this](bool si) {
+        t.dialogs().expect(QStringLiteral("Dialog"), [this, si](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(
+                QStringLiteral("Se han descargado datos nuevos desde la central")));
+            auto &confirma = static_cast<Dialog &>(d);
+            EXPECT_EQ(confirma.NumeroSegundos, 10);
+            if (si)
+                confirma.Si();
+            else
+                confirma.No();
+        });
+    };
+    for (int i = 0; i < 10; ++i)
+        screen->TmrTarifa_Timer();
+    t.dialogs().verifyAllShown();
+    pregunta(false);
+    screen->TmrTarifa_Timer();
+    t.dialogs().verifyAllShown();
+    for (int i = 0; i < 10; ++i)
+        screen->TmrTarifa_Timer();
+    EXPECT_TRUE(energia.isEmpty());
+    pregunta(true);
+    screen->TmrTarifa_Timer();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(kAjusteNuevosDatos.lee(t.app()), QStringLiteral("TURBOAUTO"));
+    EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
+    EXPECT_FALSE(screen->isVisible());
+}
+
+// A till started in test mode presses its own keys.
+class PruebaAutomaticaScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica = true;
+        screen = openSalesScreen();
+        screen->AzarPrueba = [] { return 0.99; };  // family 29: none on the demo
+        t->state<BotonOperador>().Accion = [this](App &) { ++operador; };
+    }
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    int operador = 0;
+};
+
+TEST_P(PruebaAutomaticaScreen, TheRunPressesTheCycleAndStopsItself)
+{
+    ASSERT_TRUE(screen->UnTimer);
+    EXPECT_TRUE(screen->UnTimer->isActive());
+    EXPECT_EQ(screen->UnTimer->interval(), 500);
+    EXPECT_TRUE(screen->FrameTest->isVisibleTo(screen->FrameCentrado));
+    screen->fpBtn4->click();
+    EXPECT_FALSE(screen->UnTimer->isActive());
+    EXPECT_FALSE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
+    screen->fpBtn3->click();
+    EXPECT_EQ(screen->UnTimer->interval(), 1000);
+    EXPECT_TRUE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
+    screen->UnTimer->stop();  // the ticks below are the test's
+
+    // Step 0: the table plan, its chooser left; step 1: the operator key.
+    t.dialogs().expect(QStringLiteral("FrmPlaning"), platform::ScriptedDialogs::clickButton(QStringLiteral("Cancelar")));
+    screen->UnTimer_Timer();
+    t.dialogs().verifyAllShown();
+    screen->UnTimer_Timer();
+    EXPECT_EQ(operador, 1);
+    EXPECT_EQ(screen->PasoPrueba, 2);
+
+    // 300 ticks at most.
+    screen->UnTimer->start(1000);
+    screen->PasoPrueba = 1;
+    screen->TicksPrueba = 300;
+    screen->UnTimer_Timer();
+    EXPECT_EQ(operador, 2);
+    EXPECT_FALSE(screen->UnTimer->isActive());
+}
+
+TPV_ENGINE_TEST_SUITE(PruebaAutomaticaScreen);
+
+TPV_ENGINE_TEST_SUITE(SalvapantallasScreen);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,68 @@
+// The day-and-hour dialog of the delivery notes made from budgets.
+#include "ui/frm_selecciona_fecha.h"
+
+#include "core/mensajes.h"
+#include "support/test_app.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDateEdit>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+TEST(FRmCambioFechaHoraScreen, TheDayAndTheHourTypedOnTheKeypad)
+{
+    test::TestApp t;
+    auto &d = t->state<EstadoDialogos>();
+    const auto teclado = [&t](const char *titulo, const char *valor, bool acepta) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&t, titulo, valor, acepta](QDialog &k) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromLatin1(titulo));
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::fromLatin1(valor));
+            if (acepta)
+                k.accept();
+            else
+                k.reject();
+        });
+    };
+    t.dialogs().expect(QStringLiteral("FRmCambioFechaHora"), [&](QDialog &dialogo) {
+        auto &f = static_cast<FRmCambioFechaHora &>(dialogo);
+        EXPECT_EQ(f.Label2->text(), QStringLiteral("Selecciones nueva hora y día para los albaranes"));
+        EXPECT_EQ(f.dtPicker->date(), QDate(2024, 3, 5));
+        EXPECT_EQ(f.Label1->caption(), QStringLiteral("10:00"));
+        // 25 hours, the minutes keypad cancelled: no time of day.
+        teclado("Hora", "25", true);
+        teclado("Minutos", "99", false);
+        f.Label1->click();
+        EXPECT_EQ(f.Label1->caption(), QStringLiteral("25:00"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&t](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Hora incorrecta"));
+            m.accept();
+        });
+        f.Command1->click();
+        EXPECT_TRUE(f.isVisible());
+        f.reject();  // no cancel
+        EXPECT_TRUE(f.isVisible());
+        // The parts as they come back, without leading zeros.
+        teclado("Hora", "9", true);
+        teclado("Minutos", "5", true);
+        f.Label1->click();
+        EXPECT_EQ(f.Label1->caption(), QStringLiteral("9:5"));
+        f.dtPicker->setDate(QDate(2024, 1, 15));
+        f.Command1->click();
+    });
+    FRmCambioFechaHora fecha(t.app());
+    t->dialogs().show(fecha);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("15/01/2024#9:5"));
+    EXPECT_EQ(HoraDelDia(QStringLiteral("9:5")), QTime(9, 5));
+    for (const char *mala : {"25:00", "9:75", "9", "a:b", ""})
+        EXPECT_FALSE(HoraDelDia(QString::fromLatin1(mala)).isValid()) << mala;
+}
+
+} // namespace
+} // namespace tpv
