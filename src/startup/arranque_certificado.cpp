@@ -9,6 +9,7 @@
 #include "core/fechas.h"
 #include "core/registro_diario.h"
 #include "fiscal/impresion_ticketbai.h"
+#include "fiscal/nif_clientes.h"
 #include "fiscal/programa_firma.h"
 #include "fiscal/ticketbai.h"
 #include "platform/statement_registry.h"
@@ -136,6 +137,7 @@ void ActualizaTablasTicketBai(App &app)
     ArrancaFacturacionCertificada(app);
     if (!fc.FacturacionCertificada)
         return;
+    RevisaNifClientes(app);
     const auto territorio = AtrapaPaso([&] { CargaTerritorioCertificado(app); });
     Q_UNUSED(territorio);
     LeerRutaFCertificada(app);
