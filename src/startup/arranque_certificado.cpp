@@ -141,6 +141,9 @@ void ActualizaTablasTicketBai(App &app)
     const auto territorio = AtrapaPaso([&] { CargaTerritorioCertificado(app); });
     Q_UNUSED(territorio);
     LeerRutaFCertificada(app);
+    // What other tills signed for this till's documents joins its archive.
+    if (const auto archivo = AtrapaPaso([&] { RecogeArchivoFirmasOtrasCajas(app); }); !archivo)
+        EscribeLog(app, QStringLiteral("No se pudo recoger el archivo de firmas: ") + archivo.error());
     const QString programa = app.state<RutasProgramaFirma>().RutaProgramaFirma;
     if (!ExisteProgramaFirma(app)) {
         EscribeLog(app, QStringLiteral("No hay programa de firmas"));
