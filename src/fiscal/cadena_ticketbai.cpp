@@ -21,6 +21,8 @@
 #include <QRegularExpression>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tpv {
 
 namespace {
@@ -44,6 +46,18 @@ const db::CommandDef kComandosCadena[] = {
      "DELETE FROM FCertificadaColaBloqueo WHERE Serie = ? AND Latido < datetime('now', '-60 seconds')",
      "DELETE FROM FCertificadaColaBloqueo WHERE Serie = ? AND Latido < LOCALTIMESTAMP(0) - INTERVAL '60 seconds'",
      false},
+    // The waiters queued before this identity that are looking now (their
+    // beat renewed within the given seconds): a waiter kept from looking
+    // (a question open, a flow of its own program running in between)
+    // holds nobody back until it looks again.
+    {"AnterioresColaConcatena", 1,
+     "SELECT COUNT(*) AS n FROM FCertificadaColaBloqueo q WHERE q.Serie = ? AND q.Id < "
+     "(SELECT MIN(Id) FROM FCertificadaColaBloqueo WHERE Serie = ? AND Identidad = ?) "
+     "AND q.Latido >= datetime('now', '-' || ? || ' seconds')",
+     "SELECT COUNT(*) AS n FROM FCertificadaColaBloqueo q WHERE q.Serie = ? AND q.Id < "
+     "(SELECT MIN(Id) FROM FCertificadaColaBloqueo WHERE Serie = ? AND Identidad = ?) "
+     "AND q.Latido >= LOCALTIMESTAMP(0) - CAST(? AS integer) * INTERVAL '1 second'",
+     true},
 };
 TPV_REGISTER_COMMANDS(kComandosCadena);
 
@@ -261,14 +275,23 @@ bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identid
                              .isEmpty();
     de.run(enCola ? QStringLiteral("LatidoColaConcatena") : QStringLiteral("EntraColaConcatena"), {serie, identidad});
     de.run(QStringLiteral("PurgaColaConcatena"), {serie});
-    // Free, and nobody queued before this identity: one statement, so two
-    // tills can never both take it.
-    const bool tomado =
-        c.execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1, QuienBloquea = ? WHERE Serie = ? AND Bloqueado = 0 "
-                          "AND NOT EXISTS (SELECT 1 FROM FCertificadaColaBloqueo q WHERE q.Serie = ? AND q.Id < "
-                          "(SELECT MIN(Id) FROM FCertificadaColaBloqueo WHERE Serie = ? AND Identidad = ?))"),
-                  {identidad, serie, serie, serie, identidad})
-        == 1;
+    // Nobody queued before this identity is looking: a waiter looks at
+    // least every PausaBloqueoMs, so three pauses (two seconds at least)
+    // without a look mean it is not there to take the lock.
+    const int segundos = std::max(2, (3 * app.state<EstadoCadenaTicketBai>().PausaBloqueoMs + 999) / 1000);
+    {
+        de.run(QStringLiteral("AnterioresColaConcatena"), {serie, serie, identidad, segundos});
+        db::Recordset &antes = de.rs(QStringLiteral("AnterioresColaConcatena"));
+        const bool esperanOtros = !antes.isEmpty() && antes.number(QStringLiteral("n")) > 0;
+        antes.close();
+        if (esperanOtros)
+            return false;
+    }
+    // Free: one conditional statement, so two tills can never both take it.
+    const bool tomado = c.execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1, QuienBloquea = ? "
+                                          "WHERE Serie = ? AND Bloqueado = 0"),
+                                  {identidad, serie})
+                        == 1;
     if (tomado)
         saleDeCola(app, serie, identidad);
     return tomado;

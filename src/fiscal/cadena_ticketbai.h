@@ -16,8 +16,9 @@ class App;
 // and nobody else takes it over. Waiting is first come, first served: a
 // till that finds the lock held joins the series' queue
 // (FCertificadaColaBloqueo), and a free lock goes to the first of the
-// queue, so the till that frees it cannot take it again before a till that
-// was waiting. A wait is bounded (EsperaMaximaBloqueoMs): it ends with a
+// queue that is looking for it, so the till that frees it cannot take it
+// again before a till that was waiting. A waiter that has not looked for
+// three pauses (a question open) holds nobody back until it looks again. A wait is bounded (EsperaMaximaBloqueoMs): it ends with a
 // message and the document stays pending for the next signing.
 // A ticket or invoice enters the chain as a pending row in the transaction
 // that stores it, so the rows of a series follow its numbering. A record is
