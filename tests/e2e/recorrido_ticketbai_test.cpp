@@ -1,5 +1,5 @@
 // A chapter of the end-to-end walk: certified invoicing on the demo bar.
-// LUIS sells two tapas, gives back the second one from the options key
+// ANA, the manager, sells two tapas, gives back the second one from the options key
 // (a refund: the signing program gets a rectifying invoice naming the
 // ticket it corrects) and annuls the first one whole, issued by mistake
 // (the signing program gets the cancellation record of that ticket).
@@ -168,11 +168,11 @@ TEST_F(RecorridoTicketBai, ARefundIsRectifiedAndAMistakenTicketIsCancelled)
     };
     QString primero, segundo;
     const std::vector<Paso> pasos = {
-        {"la entrada de LUIS en una caja con facturación certificada",
+        {"la entrada de ANA en una caja con facturación certificada",
          [&] {
              espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
                  auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-                 acceso.Numeros[2]->click();
+                 acceso.Numeros[1]->click();
                  acceso.Aceptarr[0]->click();
              });
              dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
@@ -218,7 +218,7 @@ TEST_F(RecorridoTicketBai, ARefundIsRectifiedAndAMistakenTicketIsCancelled)
              EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>"))
                  << xml.toStdString();
              EXPECT_TRUE(xml.contains("<IDFacturaRectificadaSustituida><SerieFactura>A</SerieFactura><NumFactura>"
-                                      + segundo.mid(2).toUtf8() + "</NumFactura>"))
+                                      + QByteArray::number(segundo.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
          }},
         {"el primer ticket, emitido por error, anulado entero: su registro de anulación",
@@ -228,8 +228,8 @@ TEST_F(RecorridoTicketBai, ARefundIsRectifiedAndAMistakenTicketIsCancelled)
              ASSERT_NE(anulacion, primero);
              const QByteArray xml = firma->registros.value(anulacion);
              EXPECT_TRUE(xml.contains("<T:AnulaTicketBai xmlns:T='urn:ticketbai:anulacion'")) << xml.toStdString();
-             EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>A</SerieFactura><NumFactura>" + primero.mid(2).toUtf8()
-                                      + "</NumFactura>"))
+             EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>A</SerieFactura><NumFactura>"
+                                      + QByteArray::number(primero.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
              EXPECT_EQ(c().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"),
                                  {anulacion})
