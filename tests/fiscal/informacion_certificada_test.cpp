@@ -1,6 +1,7 @@
 // The rejected-documents warning and the software information screen of a
 // till with certified invoicing, on both engines.
 #include "access/frm_clave.h"
+#include "access/operadores_huella.h"
 #include "documents/frm_informacion_software.h"
 #include "fiscal/certificada_fixture.h"
 #include "fiscal/informacion_certificada.h"
@@ -70,6 +71,40 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
     t.dialogs().verifyAllShown();
     EXPECT_FALSE(EsEquipoEnvioDatos(t.app()));
     EXPECT_FALSE(info.Check4->isChecked());
+
+    // An administrator's card: the notice, the question, and this till
+    // becomes the one sending (the signing program is restarted; here it
+    // is missing, which is told).
+    OperadorHuella ana;
+    ana.Codigo = 1;
+    ana.Tarjeta1 = QStringLiteral("9911");
+    ana.Grupo = QStringLiteral("ADMINISTRADORES");
+    t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {ana};
+    QStringList textos;
+    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &d) {
+        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("9911"));
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        textos << t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        textos << t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        textos << t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    info.Command3->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_TRUE(textos[2].contains(QStringLiteral("No se ha podido arrancar la certificacion"))) << textos[2].toStdString();
+    EXPECT_EQ(textos[0], QStringLiteral("Se va a ACTIVAR el envio de datos desde este tpv\rSolo puede tener un equipo que envie los datos"));
+    EXPECT_EQ(textos[1], QStringLiteral("¿ ACTIVAR  el envio de datos desde este equipo?\r¿Desea continuar?"));
+    EXPECT_TRUE(EsEquipoEnvioDatos(t.app()));
+    EXPECT_TRUE(info.Check4->isChecked());
 
     // The restart asks first; answered no, nothing happens.
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
