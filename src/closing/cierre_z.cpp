@@ -1,4 +1,7 @@
 #include "closing/cierre_z.h"
+#include "fiscal/facturacion_peru.h"
+
+#include <QFile>
 
 #include "core/base_principal.h"
 #include "backoffice/listados.h"
@@ -1235,9 +1238,16 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
         }
     };
     ResultadoCierreZ r;
+    // Where the currency is the sol the period's electronic invoices are
+    // exported first; the workbook stays only for a committed closing.
+    QString peru;
     try {
+        if (!d.Test)
+            peru = ExportaFacturacionPeru(app, d.CajaZeta);
         r = ReintentaCierre([&] { return TransaccionCierreCaja(app, d); });
     } catch (...) {
+        if (!peru.isEmpty())
+            QFile::remove(peru);
         marcaSesion(true, d.FechaInicioSesion, QStringLiteral("FALLO"));
         throw;
     }

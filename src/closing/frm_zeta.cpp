@@ -30,6 +30,8 @@
 #include "printing/cajon_dinero.h"
 #include "core/app.h"
 #include "core/avisos.h"
+#include "fiscal/informacion_certificada.h"
+#include "state/estado_facturacion_certificada.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
@@ -181,6 +183,10 @@ void FrmZeta::Form_Load()
         btntest->setForeColor(QColor(255, 0, 0));
     }
     DineroDejarCaja = 0;
+    // What the tax authority did not accept is told on opening.
+    if (const auto &fc = m_app.state<EstadoFacturacionCertificada>(); fc.ConFacturacionCertificada && fc.FacturacionCertificada)
+        if (const QString aviso = DameAvisoDocumentosRechazados(m_app, true); !aviso.isEmpty())
+            AvisoImportante(m_app, aviso);
     LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     ModoContarDinero =
         kAjusteDinero.lee(m_app) == QLatin1String("SI");

@@ -106,7 +106,11 @@ ComprobacionFiscal CompruebaDatosFiscales(const QString &entrada, bool clienteIn
         const QString prefijo = primero == u'X' ? QStringLiteral("0") : primero == u'Y' ? QStringLiteral("1") : QStringLiteral("2");
         return {true, primero + cuerpo + DameLetraDni(prefijo + cuerpo)};
     }
-    return {t.size() == 9, entrada};
+    // A company's number: the whole text, with its check character.
+    const QString nif = t.toUpper();
+    if (CompruebaPatronNif(nif))
+        return {true, nif};
+    return {false, entrada};
 }
 
 QString DescuentoValido(const QString &texto)

@@ -10,6 +10,7 @@
 #include "core/totales_documento.h"
 #include "customers/saldo_tarjeta.h"
 #include "fiscal/cadena_ticketbai.h"
+#include "fiscal/importe_letras_peru.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
 #include "platform/schema.h"
@@ -599,6 +600,7 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
         liberaAlbaranesFacturados(c, original.lineas);
     }
     EntraDocumentoEnCadena(app, codigo);
+    GrabaImporteEnLetras(app, codigo);
     tx.commit();
     copiaContadorEmergencias(app, numero, n);
     EscribeLog(app, QStringLiteral("Transaccion ok"));

@@ -16,9 +16,12 @@
 #include "state/estado_facturacion_certificada.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace tpv {
 
@@ -29,8 +32,41 @@ const db::CommandDef kComandosCadena[] = {
      "INSERT OR IGNORE INTO FCertificadaBloqueo (Serie, QuienBloquea, Bloqueado) VALUES (?, '', 0)",
      "INSERT INTO FCertificadaBloqueo (Serie, QuienBloquea, Bloqueado) VALUES (?, '', 0) ON CONFLICT (Serie) DO NOTHING",
      false},
+    // The queue of the tills waiting for a series' lock: each look renews
+    // its row's beat (the database's clock, the same for every till); a
+    // row not renewed for a minute belongs to a till that stopped waiting
+    // and no longer holds the others back.
+    {"LatidoColaConcatena", 1,
+     "UPDATE FCertificadaColaBloqueo SET Latido = datetime('now') WHERE Serie = ? AND Identidad = ?",
+     "UPDATE FCertificadaColaBloqueo SET Latido = LOCALTIMESTAMP(0) WHERE Serie = ? AND Identidad = ?", false},
+    {"EntraColaConcatena", 1,
+     "INSERT INTO FCertificadaColaBloqueo (Serie, Identidad, Latido) VALUES (?, ?, datetime('now'))",
+     "INSERT INTO FCertificadaColaBloqueo (Serie, Identidad, Latido) VALUES (?, ?, LOCALTIMESTAMP(0))", false},
+    {"PurgaColaConcatena", 1,
+     "DELETE FROM FCertificadaColaBloqueo WHERE Serie = ? AND Latido < datetime('now', '-60 seconds')",
+     "DELETE FROM FCertificadaColaBloqueo WHERE Serie = ? AND Latido < LOCALTIMESTAMP(0) - INTERVAL '60 seconds'",
+     false},
+    // The waiters queued before this identity that are looking now (their
+    // beat renewed within the given seconds): a waiter kept from looking
+    // (a question open, a flow of its own program running in between)
+    // holds nobody back until it looks again.
+    {"AnterioresColaConcatena", 1,
+     "SELECT COUNT(*) AS n FROM FCertificadaColaBloqueo q WHERE q.Serie = ? AND q.Id < "
+     "(SELECT MIN(Id) FROM FCertificadaColaBloqueo WHERE Serie = ? AND Identidad = ?) "
+     "AND q.Latido >= datetime('now', '-' || ? || ' seconds')",
+     "SELECT COUNT(*) AS n FROM FCertificadaColaBloqueo q WHERE q.Serie = ? AND q.Id < "
+     "(SELECT MIN(Id) FROM FCertificadaColaBloqueo WHERE Serie = ? AND Identidad = ?) "
+     "AND q.Latido >= LOCALTIMESTAMP(0) - CAST(? AS integer) * INTERVAL '1 second'",
+     true},
 };
 TPV_REGISTER_COMMANDS(kComandosCadena);
+
+// Leaves the queue of the series.
+void saleDeCola(App &app, const QString &serie, const QString &identidad)
+{
+    SesionPrincipal(app).execute(TPV_SQL("DELETE FROM FCertificadaColaBloqueo WHERE Serie = ? AND Identidad = ?"),
+                                 {serie, identidad});
+}
 
 // Waits for the lock of the series while another identity holds it. With
 // `toma`, takes it as soon as it is free; without, only waits. False when
@@ -38,6 +74,20 @@ TPV_REGISTER_COMMANDS(kComandosCadena);
 bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, bool toma)
 {
     const auto &st = app.state<EstadoCadenaTicketBai>();
+    QElapsedTimer esperando;
+    esperando.start();
+    // The longest wait is over: told, the place in the queue given up.
+    const auto agotada = [&] {
+        const QString titular = TitularBloqueoConcatena(app, serie);
+        if (toma)
+            saleDeCola(app, serie, identidad);
+        EscribeLog(app, QStringLiteral("Espera de bloqueo agotada ") + titular);
+        Aviso(app, QStringLiteral("La serie ") + serie + QStringLiteral(" sigue ocupada por ") + titular
+                       + QStringLiteral(" (espera máxima: ") + QString::number((st.EsperaMaximaBloqueoMs + 999) / 1000)
+                       + QStringLiteral(" s).") + QChar(13)
+                       + QStringLiteral("El documento queda guardado y pendiente de firma: se firmará con el siguiente."));
+        return false;
+    };
     for (;;) {
         for (int pausa = 0; pausa <= st.PausasBloqueo; ++pausa) {
             if (toma) {
@@ -54,6 +104,8 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
                     return true;
                 }
             }
+            if (esperando.elapsed() >= st.EsperaMaximaBloqueoMs)
+                return agotada();
             const QString titular = TitularBloqueoConcatena(app, serie);
             EscribeLog(app, QStringLiteral("Fcertifica bloqueado por ") + titular);
             if (pausa < st.PausasBloqueo)
@@ -64,8 +116,13 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
             continue;
         EscribeLog(app, QStringLiteral("Sigue bloqueado por ") + titular);
         if (!Pregunta(app, QStringLiteral("Esperando que termine ") + titular + QStringLiteral("...") + QChar(13)
-                               + QStringLiteral("¿Seguir esperando?")))
+                               + QStringLiteral("¿Seguir esperando?"))) {
+            if (toma)
+                saleDeCola(app, serie, identidad);
             return false;
+        }
+        if (esperando.elapsed() >= st.EsperaMaximaBloqueoMs)
+            return agotada();
     }
 }
 
@@ -206,11 +263,38 @@ QString IdentidadBloqueo(App &app, const QString &llamador)
 
 bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identidad)
 {
-    app.state<DataEnvironment>().run(QStringLiteral("CreaBloqueoConcatena"), {serie});
-    return SesionPrincipal(app).execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1, QuienBloquea = ? "
-                                          "WHERE Serie = ? AND (Bloqueado = 0 OR QuienBloquea = ?)"),
-                                  {identidad, serie, identidad})
-        == 1;
+    auto &de = app.state<DataEnvironment>();
+    db::Connection &c = SesionPrincipal(app);
+    de.run(QStringLiteral("CreaBloqueoConcatena"), {serie});
+    if (c.execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1 WHERE Serie = ? AND Bloqueado = 1 AND QuienBloquea = ?"),
+                  {serie, identidad})
+        == 1)
+        return true;
+    const bool enCola = !c.query(TPV_SQL("SELECT Id FROM FCertificadaColaBloqueo WHERE Serie = ? AND Identidad = ?"),
+                                 {serie, identidad})
+                             .isEmpty();
+    de.run(enCola ? QStringLiteral("LatidoColaConcatena") : QStringLiteral("EntraColaConcatena"), {serie, identidad});
+    de.run(QStringLiteral("PurgaColaConcatena"), {serie});
+    // Nobody queued before this identity is looking: a waiter looks at
+    // least every PausaBloqueoMs, so three pauses (two seconds at least)
+    // without a look mean it is not there to take the lock.
+    const int segundos = std::max(2, (3 * app.state<EstadoCadenaTicketBai>().PausaBloqueoMs + 999) / 1000);
+    {
+        de.run(QStringLiteral("AnterioresColaConcatena"), {serie, serie, identidad, segundos});
+        db::Recordset &antes = de.rs(QStringLiteral("AnterioresColaConcatena"));
+        const bool esperanOtros = !antes.isEmpty() && antes.number(QStringLiteral("n")) > 0;
+        antes.close();
+        if (esperanOtros)
+            return false;
+    }
+    // Free: one conditional statement, so two tills can never both take it.
+    const bool tomado = c.execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1, QuienBloquea = ? "
+                                          "WHERE Serie = ? AND Bloqueado = 0"),
+                                  {identidad, serie})
+                        == 1;
+    if (tomado)
+        saleDeCola(app, serie, identidad);
+    return tomado;
 }
 
 QString TitularBloqueoConcatena(App &app, const QString &serie)
@@ -297,6 +381,9 @@ QStringList FirmaDocumentosCertificados(App &app, const QStringList &documentos,
     if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
         return firmados;
     const auto &st = app.state<EstadoCadenaTicketBai>();
+    // What other tills signed for this till's documents joins its archive.
+    if (const auto r = AtrapaPaso([&] { RecogeArchivoFirmasOtrasCajas(app); }); !r)
+        EscribeLog(app, QStringLiteral("No se pudo recoger el archivo de firmas: ") + r.error());
     for (const QString &documento : documentos) {
         if (!certificable(documento))
             continue;

@@ -13,7 +13,13 @@ class App;
 // row of FCertificadaBloqueo per series, taken with one conditional
 // statement (free, or already this identity's), held by one identity and
 // freed only by it: a holder that stopped passes again when it comes back,
-// and nobody else takes it over.
+// and nobody else takes it over. Waiting is first come, first served: a
+// till that finds the lock held joins the series' queue
+// (FCertificadaColaBloqueo), and a free lock goes to the first of the
+// queue that is looking for it, so the till that frees it cannot take it
+// again before a till that was waiting. A waiter that has not looked for
+// three pauses (a question open) holds nobody back until it looks again. A wait is bounded (EsperaMaximaBloqueoMs): it ends with a
+// message and the document stays pending for the next signing.
 // A ticket or invoice enters the chain as a pending row in the transaction
 // that stores it, so the rows of a series follow its numbering. A record is
 // composed only while every earlier row of its series is signed: the
@@ -27,6 +33,9 @@ struct EstadoCadenaTicketBai {
     // operator is asked whether to keep waiting.
     int PausaBloqueoMs = 1000;
     int PausasBloqueo = 12;
+    // The longest a document waits for its series' lock, questions
+    // included.
+    int EsperaMaximaBloqueoMs = 60000;
     // A transaction begun by IniciaTransaccion is pending.
     bool TransaccionAbierta = false;
     // Prints a chained document once its signature has been waited for
@@ -42,7 +51,9 @@ struct EstadoCadenaTicketBai {
 QString IdentidadBloqueo(App &app, const QString &llamador);
 
 // Takes the chain lock of the series for the identity; true when taken (or
-// already held by it). One attempt, no wait.
+// already held by it). One attempt, no wait: a failed attempt leaves the
+// identity in the series' queue (its place is kept while it keeps looking
+// at least once a minute), a successful one takes it out.
 bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identidad);
 // The identity holding the series' lock; empty when free.
 QString TitularBloqueoConcatena(App &app, const QString &serie);

@@ -11,6 +11,7 @@
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
 #include "platform/wait.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 
 #include <QDir>
@@ -158,9 +159,74 @@ bool EsperaResultadoFirma(App &app, const QString &documento)
     return encontrado;
 }
 
+namespace {
+
+QString cajaPropia(App &app)
+{
+    return app.state<AjustesCaja>().CajaDefecto.left(2);
+}
+
+// The till whose chain row the document has; empty when it has none.
+QString cajaEmisora(App &app, const QString &documento)
+{
+    const db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL("SELECT Caja FROM FCertificadaConcatena WHERE Documento = ? ORDER BY Id"), {documento});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Caja")).trimmed();
+}
+
+// A result signed here for another till's document: its files go into the
+// database for that till, and leave this till's output folder.
+void guardaParaOtraCaja(App &app, const QDir &salida, const QString &documento, const QString &caja)
+{
+    const QStringList nombres{documento + QStringLiteral(".xml"), documento + QStringLiteral("_firma.txt")};
+    db::Connection &c = SesionPrincipal(app);
+    for (const QString &nombre : nombres) {
+        QFile f(salida.filePath(nombre));
+        if (!f.exists())
+            continue;
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray contenido = f.readAll();
+        c.execute(TPV_SQL("DELETE FROM FCertificadaArchivoPendiente WHERE Caja = ? AND Nombre = ?"), {caja, nombre});
+        c.execute(TPV_SQL("INSERT INTO FCertificadaArchivoPendiente (Caja, Documento, Nombre, Contenido) VALUES (?, ?, ?, ?)"),
+                  {caja, documento, nombre, QString::fromLatin1(contenido.toBase64())});
+    }
+    EscribeLog(app, QStringLiteral("Firma de la caja ") + caja + QStringLiteral(" guardada para su archivo ") + documento);
+    for (const QString &nombre : nombres)
+        QFile::remove(salida.filePath(nombre));
+}
+
+} // namespace
+
+void RecogeArchivoFirmasOtrasCajas(App &app)
+{
+    const QString archivo = app.folder().file(QStringLiteral("XmlCertificados"));
+    if (!QDir().mkpath(archivo))
+        return;
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset rs = c.query(TPV_SQL("SELECT Id, Nombre, Contenido FROM FCertificadaArchivoPendiente WHERE Caja = ? ORDER BY Id"),
+                               {cajaPropia(app)});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString nombre = QFileInfo(rs.text(QStringLiteral("Nombre"))).fileName();
+        if (nombre.isEmpty())
+            continue;
+        QFile f(QDir(archivo).filePath(nombre));
+        const QByteArray contenido = QByteArray::fromBase64(rs.text(QStringLiteral("Contenido")).toLatin1());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contenido) != contenido.size())
+            return;
+        f.close();
+        c.execute(TPV_SQL("DELETE FROM FCertificadaArchivoPendiente WHERE Id = ?"), {rs.value(QStringLiteral("Id"))});
+    }
+}
+
 void ArchivaResultadoFirma(App &app, const QString &documento)
 {
     const QDir salida(app.state<RutasProgramaFirma>().RutaSalidaFirma);
+    const QString emisora = cajaEmisora(app, documento);
+    if (!emisora.isEmpty() && emisora != cajaPropia(app)) {
+        guardaParaOtraCaja(app, salida, documento, emisora);
+        return;
+    }
     const QString archivo = app.folder().file(QStringLiteral("XmlCertificados"));
     if (!QDir().mkpath(archivo))
         return;

@@ -50,7 +50,15 @@ bool EsperaResultadoFirma(App &app, const QString &documento);
 // Copies "<document>.xml" and "<document>_firma.txt" of the output folder
 // into the program folder's "XmlCertificados" (replacing older copies), then
 // removes them from the output folder; the first failing step stops it.
+// A document another till issued (its chain row's Caja) belongs in that
+// till's archive: both files go into FCertificadaArchivoPendiente for it and
+// leave the output folder. Throws db::DbError then.
 void ArchivaResultadoFirma(App &app, const QString &documento);
+// Writes the signed results other tills caught up for this till's documents
+// into its "XmlCertificados" and removes their rows, oldest first; stops at
+// the first file it cannot write (the rest wait for the next time). Throws
+// db::DbError.
+void RecogeArchivoFirmasOtrasCajas(App &app);
 // Writes (true) or removes (false) the marker "fcertificada/EnvioDatos.dat"
 // of the program folder that makes this till the one sending the data.
 void ActivaEnvioDatos(App &app, bool activa);

@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
+#include "fiscal/correccion_ticketbai.h"
 #include "fiscal/encriptado.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "state/rutas_programa_firma.h"
@@ -65,6 +66,39 @@ void cargaEmisor(App &app)
     const QString clave = DameClavesEncriptado(app).ClaveDatosCertificado;
     fc.CifCertificado = DesencriptaTexto(rs.text(QStringLiteral("Cif")), clave);
     fc.NombreComercialCertificado = DesencriptaTexto(rs.text(QStringLiteral("NombreComercial")), clave);
+}
+
+// The document a rectifying document takes back, as its sales row holds
+// it; none when `anula` names none. A named document that is not stored is
+// refused: its correction could not name it.
+struct Corregido {
+    QString codigo, serie, numero;
+    QDate fecha;
+    bool anulado = false;  // taken back whole (its annulled flag)
+    bool abierto = false;  // still in the open period
+};
+
+std::optional<Corregido> leeCorregido(db::Connection &c, const QString &anula, const QString &documento)
+{
+    if (anula.isEmpty() || anula == u"0")
+        return std::nullopt;
+    Corregido k;
+    k.codigo = anula;
+    k.abierto = true;
+    db::Recordset rs = c.query(TPV_SQL("SELECT Serie, Numero, Fecha, EstoyAnulado FROM VentasSinZeta WHERE Documento = ?"),
+                               {anula});
+    if (rs.isEmpty()) {
+        k.abierto = false;
+        rs = c.query(TPV_SQL("SELECT Serie, Numero, Fecha, EstoyAnulado FROM Ventas WHERE Documento = ? ORDER BY Z DESC"),
+                     {anula});
+    }
+    if (rs.isEmpty())
+        throw ErrorTicketBai(QStringLiteral("No existe el documento ") + anula + QStringLiteral(" que corrige el ") + documento);
+    k.serie = rs.text(QStringLiteral("Serie"));
+    k.numero = rs.text(QStringLiteral("Numero"));
+    k.fecha = comoFecha(rs.value(QStringLiteral("Fecha")));
+    k.anulado = !rs.isNull(QStringLiteral("EstoyAnulado")) && rs.yes(QStringLiteral("EstoyAnulado"));
+    return k;
 }
 
 QString ajuste(App &app, const char *clave, const char *defecto)
@@ -127,13 +161,13 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
     doc.claveRegimen = fc.ClaveRegimenTicketBai.isEmpty() ? QStringLiteral("01") : fc.ClaveRegimenTicketBai;
 
     bool abierto = true;
-    db::Recordset cab = c.query(TPV_SQL("SELECT Documento, Serie, Numero, Fecha, Hora, Tipo, Cliente, Importe, IVA "
-                                        "FROM VentasSinZeta WHERE Documento = ?"),
+    db::Recordset cab = c.query(TPV_SQL("SELECT Documento, Serie, Numero, Fecha, Hora, Tipo, Cliente, Importe, IVA, "
+                                        "DocumentoAnula FROM VentasSinZeta WHERE Documento = ?"),
                                 {documento});
     if (cab.isEmpty()) {
         abierto = false;
-        cab = c.query(TPV_SQL("SELECT Documento, Serie, Numero, Fecha, Hora, Tipo, Cliente, Importe, IVA "
-                              "FROM Ventas WHERE Documento = ? ORDER BY Z DESC"),
+        cab = c.query(TPV_SQL("SELECT Documento, Serie, Numero, Fecha, Hora, Tipo, Cliente, Importe, IVA, "
+                              "DocumentoAnula FROM Ventas WHERE Documento = ? ORDER BY Z DESC"),
                       {documento});
     }
     if (cab.isEmpty())
@@ -146,6 +180,10 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
     doc.tipo = cab.text(QStringLiteral("Tipo"));
     doc.importe = cab.number(QStringLiteral("Importe"));
     doc.ivaIncluido = cab.number(QStringLiteral("IVA")) == 0;
+    if (const auto corregido = leeCorregido(c, cab.text(QStringLiteral("DocumentoAnula")).trimmed(), documento)) {
+        doc.rectificada = RectificadaTicketBai{corregido->serie, corregido->numero, corregido->fecha};
+        doc.codigoRectificativa = CodigoRectificativaTicketBai(corregido->codigo);
+    }
 
     const QString cliente = cab.text(QStringLiteral("Cliente")).trimmed();
     if (!cliente.isEmpty() && cliente != u"0") {
@@ -198,7 +236,8 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
 
     db::Recordset ant = c.query(TPV_SQL("SELECT Serie, Documento, Fecha, SignatureValue FROM FCertificadaConcatena "
                                         "WHERE Serie = ? AND Documento <> ? AND SignatureValue IS NOT NULL "
-                                        "AND TRIM(SignatureValue) <> '' ORDER BY Id DESC"),
+                                        "AND TRIM(SignatureValue) <> '' AND COALESCE(TipoRegistro, 0) <> 2 "
+                                        "ORDER BY Id DESC"),
                                 {documento.mid(1, 1), documento});
     if (!ant.isEmpty()) {
         AnteriorTicketBai a;
@@ -221,7 +260,24 @@ bool GeneraXmlTicketBai(App &app, const QString &documento)
     if (documento.startsWith(u'A'))
         return false;
     const DocumentoTicketBai doc = LeeDocumentoTicketBai(app, documento);
-    const QByteArray xml = ComponeXmlTicketBai(doc, DameSoftwareTicketBai(app));
+    const std::optional<CorreccionTicketBai> correccion = LeeCorreccionTicketBai(app, documento);
+    const bool anulacion =
+        correccion && DecideRegistroCorreccion(*correccion) == RegistroCorreccion::AnulacionTicketBai;
+    QByteArray xml;
+    if (anulacion) {
+        // The cancellation names the annulled invoice as its record named it.
+        DocumentoTicketBai anulado = doc;
+        anulado.serie = doc.rectificada->serie;
+        anulado.numero = doc.rectificada->numero;
+        anulado.fecha = doc.rectificada->fecha;
+        xml = ComponeXmlAnulacionTicketBai(anulado, DameSoftwareTicketBai(app));
+    } else {
+        xml = ComponeXmlTicketBai(doc, DameSoftwareTicketBai(app));
+    }
+    // The chain's next invoice chains to the last signed invoice, never to a
+    // cancellation.
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE FCertificadaConcatena SET TipoRegistro = ? WHERE Documento = ?"),
+                                 {anulacion ? 2 : 0, documento});
     const QString ruta = QDir(app.state<RutasProgramaFirma>().RutaEntradaFirma).filePath(documento + QStringLiteral(".xml"));
     if (QFile::exists(ruta))
         EscribeLog(app, QStringLiteral("Xml ya generado ") + documento + QStringLiteral(" lo vuelvo a generar"));
@@ -230,6 +286,20 @@ bool GeneraXmlTicketBai(App &app, const QString &documento)
     if (!EscribeFicheroPrivado(ruta, xml, &error))
         throw ErrorTicketBai(QStringLiteral("No se pudo escribir ") + ruta + QStringLiteral(": ") + error);
     return true;
+}
+
+std::optional<CorreccionTicketBai> LeeCorreccionTicketBai(App &app, const QString &documento)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset cab = c.query(TPV_SQL("SELECT DocumentoAnula FROM VentasSinZeta WHERE Documento = ?"), {documento});
+    if (cab.isEmpty())
+        cab = c.query(TPV_SQL("SELECT DocumentoAnula FROM Ventas WHERE Documento = ? ORDER BY Z DESC"), {documento});
+    if (cab.isEmpty())
+        return std::nullopt;
+    const auto corregido = leeCorregido(c, cab.text(QStringLiteral("DocumentoAnula")).trimmed(), documento);
+    if (!corregido)
+        return std::nullopt;
+    return CorreccionTicketBai{corregido->codigo, OperacionDeAnulacionGuardada(corregido->anulado, corregido->abierto)};
 }
 
 QString DameDocumentosSinFirmar(App &app, const QString &documento)

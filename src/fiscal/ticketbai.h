@@ -1,8 +1,11 @@
 #pragma once
 
+#include "fiscal/correccion_ticketbai.h"
 #include "fiscal/ticketbai_xml.h"
 
 #include <QString>
+
+#include <optional>
 #include <stdexcept>
 
 namespace tpv {
@@ -40,8 +43,18 @@ void CargaTerritorioCertificado(App &app);
 // of its series. Throws ErrorTicketBai or db::DbError.
 DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento);
 
+// A document that takes back another (its DocumentoAnula names a stored
+// document): the corrected document and the kind of operation as its stored
+// rows tell it (OperacionDeAnulacionGuardada). None for any other document.
+// Throws ErrorTicketBai when the named document is not stored.
+std::optional<CorreccionTicketBai> LeeCorreccionTicketBai(App &app, const QString &documento);
+
 // Writes the TicketBAI record of a ticket or invoice as "<code>.xml" into
-// the signing program's input folder (replacing an earlier one). Nothing for
+// the signing program's input folder (replacing an earlier one): its
+// invoice record; for a document that takes back another, the record
+// DecideRegistroCorreccion gives: a rectifying invoice naming the corrected
+// one, or the cancellation record of it (its chain row is marked as one,
+// TipoRegistro 2, and no later invoice chains to it). Nothing for
 // a delivery note or when certified invoicing is off (false). A document
 // without lines is refused, never given an invented line. The file appears
 // whole or not at all. Throws ErrorTicketBai or db::DbError.

@@ -73,6 +73,18 @@ QList<TipoIvaTbai> desgloseTicketbaiXml(const DocumentoTicketBai &doc, const QLi
     return tipos;
 }
 
+void escribeSoftware(Xml &x, const SoftwareTicketBai &software)
+{
+    x.abre("Software");
+    x.elemento("LicenciaTBAI", textoTicketbaiXml(software.licencia, 20));
+    x.abre("EntidadDesarrolladora");
+    x.elemento("NIF", software.nifDesarrollador);
+    x.cierra("EntidadDesarrolladora");
+    x.elemento("Nombre", textoTicketbaiXml(software.nombre, 120));
+    x.elemento("Version", textoTicketbaiXml(software.version, 20));
+    x.cierra("Software");
+}
+
 } // namespace
 
 QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTicketBai &software)
@@ -118,6 +130,20 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
     x.elemento("FechaExpedicionFactura", doc.fecha.toString(QStringLiteral("dd-MM-yyyy")));
     x.elemento("HoraExpedicionFactura", doc.hora);
     x.elemento("FacturaSimplificada", doc.tipo == u"T" ? QStringLiteral("S") : QStringLiteral("N"));
+    if (doc.rectificada) {
+        const RectificadaTicketBai &r = *doc.rectificada;
+        x.abre("FacturaRectificativa");
+        x.elemento("Codigo", doc.codigoRectificativa);
+        x.elemento("Tipo", QStringLiteral("I"));
+        x.cierra("FacturaRectificativa");
+        x.abre("FacturasRectificadasSustituidas");
+        x.abre("IDFacturaRectificadaSustituida");
+        x.elemento("SerieFactura", textoTicketbaiXml(r.serie, 20));
+        x.elemento("NumFactura", textoTicketbaiXml(r.numero, 20));
+        x.elemento("FechaExpedicionFactura", r.fecha.toString(QStringLiteral("dd-MM-yyyy")));
+        x.cierra("IDFacturaRectificadaSustituida");
+        x.cierra("FacturasRectificadasSustituidas");
+    }
     x.cierra("CabeceraFactura");
 
     x.abre("DatosFactura");
@@ -203,16 +229,37 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         x.elemento("SignatureValueFirmaFacturaAnterior", textoTicketbaiXml(a.signatureValue, 100));
         x.cierra("EncadenamientoFacturaAnterior");
     }
-    x.abre("Software");
-    x.elemento("LicenciaTBAI", textoTicketbaiXml(software.licencia, 20));
-    x.abre("EntidadDesarrolladora");
-    x.elemento("NIF", software.nifDesarrollador);
-    x.cierra("EntidadDesarrolladora");
-    x.elemento("Nombre", textoTicketbaiXml(software.nombre, 120));
-    x.elemento("Version", textoTicketbaiXml(software.version, 20));
-    x.cierra("Software");
+    escribeSoftware(x, software);
     x.cierra("HuellaTBAI");
     x.crudo(QStringLiteral("</T:TicketBai>"));
+    return QByteArray("\xEF\xBB\xBF") + x.texto().toUtf8();
+}
+
+QByteArray ComponeXmlAnulacionTicketBai(const DocumentoTicketBai &anulado, const SoftwareTicketBai &software)
+{
+    Xml x;
+    x.crudo(QStringLiteral("<?xml version='1.0' encoding='UTF-8' standalone='no'?>"
+                           "<T:AnulaTicketBai xmlns:T='urn:ticketbai:anulacion' "
+                           "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+                           "xsi:schemaLocation='urn:ticketbai:anulacion Anula_ticketBaiV1-2.xsd'>"));
+    x.abre("Cabecera");
+    x.elemento("IDVersionTBAI", QStringLiteral("1.2"));
+    x.cierra("Cabecera");
+    x.abre("IDFactura");
+    x.abre("Emisor");
+    x.elemento("NIF", anulado.nifEmisor);
+    x.elemento("ApellidosNombreRazonSocial", textoTicketbaiXml(anulado.nombreEmisor, 120));
+    x.cierra("Emisor");
+    x.abre("CabeceraFactura");
+    x.elemento("SerieFactura", textoTicketbaiXml(anulado.serie, 20));
+    x.elemento("NumFactura", textoTicketbaiXml(anulado.numero, 20));
+    x.elemento("FechaExpedicionFactura", anulado.fecha.toString(QStringLiteral("dd-MM-yyyy")));
+    x.cierra("CabeceraFactura");
+    x.cierra("IDFactura");
+    x.abre("HuellaTBAI");
+    escribeSoftware(x, software);
+    x.cierra("HuellaTBAI");
+    x.crudo(QStringLiteral("</T:AnulaTicketBai>"));
     return QByteArray("\xEF\xBB\xBF") + x.texto().toUtf8();
 }
 

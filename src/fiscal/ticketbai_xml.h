@@ -43,6 +43,14 @@ struct SoftwareTicketBai {
     QString version = QStringLiteral("22.09.27");
 };
 
+// The invoice a rectifying invoice corrects, named as its own record named
+// it: series, number and date of issue.
+struct RectificadaTicketBai {
+    QString serie;
+    QString numero;
+    QDate fecha;
+};
+
 struct DocumentoTicketBai {
     QString nifEmisor;
     QString nombreEmisor;
@@ -59,6 +67,10 @@ struct DocumentoTicketBai {
     std::optional<AnteriorTicketBai> anterior;
     QList<double> tiposCatalogo;  // the catalogue's VAT rates, in order
     QString claveRegimen = QStringLiteral("01");
+    // A rectifying invoice (by differences, its own amounts): its code
+    // ("R1".."R5") and the invoice it corrects.
+    QString codigoRectificativa;
+    std::optional<RectificadaTicketBai> rectificada;
 };
 
 // The TicketBAI 1.2 record of the document, unsigned: UTF-8 with its
@@ -66,5 +78,11 @@ struct DocumentoTicketBai {
 // decimals ("1234.50"). Texts are cut to the record's limits before they are
 // escaped.
 QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTicketBai &software);
+
+// The TicketBAI 1.2 cancellation record (AnulaTicketBai) of the invoice
+// `anulado` names by its issuer, series, number and date, unsigned, written
+// as ComponeXmlTicketBai writes. It carries no chaining of its own: the
+// chain is of invoices.
+QByteArray ComponeXmlAnulacionTicketBai(const DocumentoTicketBai &anulado, const SoftwareTicketBai &software);
 
 } // namespace tpv

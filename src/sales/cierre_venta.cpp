@@ -39,6 +39,7 @@
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "fiscal/cadena_ticketbai.h"
+#include "fiscal/importe_letras_peru.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "orders/cierra_mesa.h"
 #include "payment/cobro_cajon.h"
@@ -844,7 +845,10 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
 GrabacionDocumento grabacionVenta(App &)
 {
     GrabacionDocumento g;
-    g.cadena = [](App &a, const QString &codigo) { EntraDocumentoEnCadena(a, codigo); };
+    g.cadena = [](App &a, const QString &codigo) {
+        EntraDocumentoEnCadena(a, codigo);
+        GrabaImporteEnLetras(a, codigo);
+    };
     return g;
 }
 

@@ -28,6 +28,7 @@
 #include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/avisos.h"
+#include "fiscal/informacion_certificada.h"
 #include "core/conexiones.h"
 #include "sales/datos_pantalla_ventas.h"
 #include "core/descripcion_caja.h"
@@ -937,6 +938,10 @@ void FrmVentasTactilSuper::Form_Load()
         impresion.ImprimeTicket = true;
         impresion.ImprimeContado = true;
     }
+    // What the tax authority did not accept is told on opening.
+    if (const auto &fc = app.state<EstadoFacturacionCertificada>(); fc.ConFacturacionCertificada && fc.FacturacionCertificada)
+        if (const QString aviso = DameAvisoDocumentosRechazados(app, true); !aviso.isEmpty())
+            AvisoImportante(app, aviso);
     // Pre-ticket key.
     if (documentos.PretiOff.trimmed() == QStringLiteral("S"))
         CmdF1->hide();

@@ -9,6 +9,7 @@
 #include "core/fechas.h"
 #include "core/registro_diario.h"
 #include "fiscal/impresion_ticketbai.h"
+#include "fiscal/nif_clientes.h"
 #include "fiscal/programa_firma.h"
 #include "fiscal/ticketbai.h"
 #include "platform/statement_registry.h"
@@ -136,9 +137,13 @@ void ActualizaTablasTicketBai(App &app)
     ArrancaFacturacionCertificada(app);
     if (!fc.FacturacionCertificada)
         return;
+    RevisaNifClientes(app);
     const auto territorio = AtrapaPaso([&] { CargaTerritorioCertificado(app); });
     Q_UNUSED(territorio);
     LeerRutaFCertificada(app);
+    // What other tills signed for this till's documents joins its archive.
+    if (const auto archivo = AtrapaPaso([&] { RecogeArchivoFirmasOtrasCajas(app); }); !archivo)
+        EscribeLog(app, QStringLiteral("No se pudo recoger el archivo de firmas: ") + archivo.error());
     const QString programa = app.state<RutasProgramaFirma>().RutaProgramaFirma;
     if (!ExisteProgramaFirma(app)) {
         EscribeLog(app, QStringLiteral("No hay programa de firmas"));

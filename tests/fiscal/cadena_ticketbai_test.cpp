@@ -374,6 +374,97 @@ TEST_P(CadenaTest, TwoTillsNeverChainAtOnce)
     EXPECT_EQ(tomados, 20);
 }
 
+// Two tills on one series: the lock goes to the till that waited first,
+// never back to the till that just freed it; a till that stopped looking
+// for a minute holds nobody back.
+TEST_P(CadenaTest, TheLockGoesToTheTillThatWaitedFirst)
+{
+    if (!isServer())
+        GTEST_SKIP() << "two sessions on one database: the server";
+    test::TestApp otra;
+    otra.connectMain(connectionString());
+    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+    const QString yo = identidad();
+    const QString ella = identidad() + QStringLiteral("-2");
+    const auto liberaElla = [&] {
+        otra->state<DataEnvironment>().Connection1().session().execute(
+            QStringLiteral("UPDATE FCertificadaBloqueo SET Bloqueado = 0, QuienBloquea = '' WHERE QuienBloquea = ?"), {ella});
+    };
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        ASSERT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo)) << vuelta;
+        EXPECT_FALSE(TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella));
+        DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
+        // The next sale of the till that freed it waits behind her.
+        EXPECT_FALSE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo)) << vuelta;
+        EXPECT_TRUE(TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella)) << vuelta;
+        liberaElla();
+    }
+    // Her place lapses when she stops looking.
+    ASSERT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo));
+    EXPECT_FALSE(TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella));
+    db().execute(QStringLiteral("UPDATE FCertificadaColaBloqueo SET Latido = ? WHERE Identidad = ?"),
+                 {QDateTime(QDate(2024, 1, 1), QTime(10, 0)), ella});
+    DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
+    EXPECT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM FCertificadaColaBloqueo")).recordCount(), 0);
+}
+
+// A wait for a held lock ends, told in Spanish, after its longest time: the
+// document stays pending and its place in the queue is given up.
+TEST_P(CadenaTest, AWaitForTheLockIsBoundedAndTold)
+{
+    ASSERT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), QStringLiteral("otra caja")));
+    auto &c = t->state<EstadoCadenaTicketBai>();
+    c.PausasBloqueo = 1000;
+    c.EsperaMaximaBloqueoMs = 100;
+    const QString doc = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_FALSE(InsertaDocumentoConcatena(t.app(), doc, QString()));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("La serie A sigue ocupada por otra caja (espera máxima: 1 s)")))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("pendiente de firma"))) << aviso.toStdString();
+    EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("TA0000000000099")), doc);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM FCertificadaColaBloqueo")).recordCount(), 0);
+    EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QStringLiteral("otra caja"));
+}
+
+// A pending document of another till, signed here on the way to this
+// till's own, is archived at the till that issued it, not here.
+TEST_P(CadenaTest, ACaughtUpSignatureIsArchivedAtTheTillThatIssuedIt)
+{
+    const QString d1 = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    db().execute(QStringLiteral("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue) "
+                                "VALUES ('2', ?, 'A', '05-03-2024', '')"),
+                 {d1});
+    const QString d2 = guarda(QStringLiteral("T"), 2, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    FirmaFalsa firma(t.app(), db());
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {d2}), QStringList{d2});
+    EXPECT_EQ(firma.firmados, QStringList({d1, d2}));
+    const auto archivado = [&](const QString &nombre) {
+        return QFile::exists(t.folder().file(QStringLiteral("XmlCertificados/") + nombre));
+    };
+    EXPECT_TRUE(archivado(d2 + QStringLiteral(".xml")));
+    EXPECT_FALSE(archivado(d1 + QStringLiteral(".xml")));
+    EXPECT_FALSE(QFile::exists(t->state<RutasProgramaFirma>().RutaSalidaFirma + u'/' + d1 + QStringLiteral(".xml")));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM FCertificadaArchivoPendiente WHERE Caja = '2'")).recordCount(), 2);
+
+    // This till's own archive takes nothing of it; the issuing till's does.
+    RecogeArchivoFirmasOtrasCajas(t.app());
+    EXPECT_FALSE(archivado(d1 + QStringLiteral(".xml")));
+    t->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+    RecogeArchivoFirmasOtrasCajas(t.app());
+    QFile xml(t.folder().file(QStringLiteral("XmlCertificados/") + d1 + QStringLiteral(".xml")));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_EQ(xml.readAll(), firma.registros.at(0));
+    EXPECT_TRUE(archivado(d1 + QStringLiteral("_firma.txt")));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM FCertificadaArchivoPendiente")).recordCount(), 0);
+}
+
 TEST_P(CadenaTest, PrintSettingsComeFromTheFirstRowWithTheirDefaults)
 {
     struct Caso {

@@ -14,23 +14,28 @@
 
 namespace tpv::test {
 
-// Validates records against the official TicketBAI 1.2 schema
-// (tests/fiscal/esquemas), with the signature made optional (the signing program adds
-// it) and the signature schema read from its local copy: no network.
+// Validates records against an official TicketBAI schema
+// (tests/fiscal/esquemas: the 1.2 invoice schema by default, its 1.2.2
+// revision "ticketbaiv1-2-2.xsd", the cancellation schema
+// "Anula_ticketBaiV1-2.xsd"), with the signature made optional (the signing
+// program adds it) and the signature schema read from its local copy: no
+// network.
 class EsquemaTicketBai
 {
 public:
-    EsquemaTicketBai()
+    explicit EsquemaTicketBai(const QString &fichero = QStringLiteral("ticketBaiV1-2.xsd"))
     {
         xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
         const QString fixtures = qEnvironmentVariable("TPV_TEST_SOURCE_DIR") + QStringLiteral("/tests/fiscal/esquemas");
-        QFile f(fixtures + QStringLiteral("/ticketBaiV1-2.xsd"));
+        QFile f(fixtures + u'/' + fichero);
         if (!f.open(QIODevice::ReadOnly))
             return;
         QByteArray xsd = f.readAll();
         xsd.replace("schemaLocation=\"http://www.w3.org/TR/xmldsig-core/xmldsig-core-schema.xsd\"",
                     "schemaLocation=\"" + QFile::encodeName(fixtures) + "/xmldsig-core-schema.xsd\"");
         xsd.replace("<element ref=\"ds:Signature\"/>", "<element ref=\"ds:Signature\" minOccurs=\"0\"/>");
+        if (xsd.startsWith("\xEF\xBB\xBF"))
+            xsd.remove(0, 3);
         const QString ruta = m_dir.filePath(QStringLiteral("ticketbai_sin_firma.xsd"));
         QFile out(ruta);
         if (!out.open(QIODevice::WriteOnly) || out.write(xsd) != xsd.size())

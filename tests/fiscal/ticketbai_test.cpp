@@ -2,6 +2,7 @@
 // schema, on both engines.
 #include "fiscal/certificada_fixture.h"
 #include "fiscal/esquema_ticketbai.h"
+#include "fiscal/correccion_ticketbai.h"
 #include "fiscal/ticketbai.h"
 
 namespace tpv {
@@ -11,7 +12,141 @@ class TicketBaiTest : public test::CertificadaTest
 {
 protected:
     test::EsquemaTicketBai esquema;
+
+    // The document `rectificativo` takes back `original`; `completa` marks
+    // the original annulled, as a whole annulment does.
+    void corrige(const QString &rectificativo, const QString &original, bool completa)
+    {
+        db().execute(QStringLiteral("UPDATE VentasSinZeta SET DocumentoAnula = ? WHERE Documento = ?"), {original, rectificativo});
+        if (completa) {
+            const QVariant si = isServer() ? 1 : -1;
+            db().execute(QStringLiteral("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ?"), {si, original});
+            db().execute(QStringLiteral("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ?"), {si, original});
+        }
+        db().execute(QStringLiteral("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue) "
+                                    "VALUES ('1', ?, 'A', '05-03-2024', '')"),
+                     {rectificativo});
+    }
 };
+
+// The one decision: only an operation that never took place is cancelled;
+// anything else, and anything not known for certain, is rectified.
+TEST(CorreccionTicketBai, OnlyADocumentIssuedByMistakeIsCancelled)
+{
+    struct Caso {
+        bool anulado, abierto;
+        RegistroCorreccion registro;
+    };
+    const Caso casos[] = {
+        {true, true, RegistroCorreccion::AnulacionTicketBai},     // whole annulment, open period
+        {true, false, RegistroCorreccion::FacturaRectificativa},  // whole annulment of a closed day
+        {false, true, RegistroCorreccion::FacturaRectificativa},  // partial refund, return of lines
+        {false, false, RegistroCorreccion::FacturaRectificativa},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(DecideRegistroCorreccion({QStringLiteral("TA0000000000001"),
+                                            OperacionDeAnulacionGuardada(c.anulado, c.abierto)}),
+                  c.registro)
+            << c.anulado << c.abierto;
+    EXPECT_EQ(DecideRegistroCorreccion({QStringLiteral("TA0000000000001"), OperacionCorreccion::Devolucion}),
+              RegistroCorreccion::FacturaRectificativa);
+    EXPECT_EQ(DecideRegistroCorreccion({QStringLiteral("FA0000000000001"), OperacionCorreccion::EmitidoPorError}),
+              RegistroCorreccion::AnulacionTicketBai);
+    EXPECT_EQ(CodigoRectificativaTicketBai(QStringLiteral("TA0000000000001")), QStringLiteral("R5"));
+    EXPECT_EQ(CodigoRectificativaTicketBai(QStringLiteral("FA0000000000001")), QStringLiteral("R1"));
+}
+
+// A refund is a rectifying invoice by differences naming the series,
+// number and date of the invoice it corrects, valid under both schema
+// revisions: R5 for a simplified invoice, R1 for a full one.
+TEST_P(TicketBaiTest, ARefundIsARectifyingInvoiceNamingTheCorrectedOne)
+{
+    const test::EsquemaTicketBai esquema122(QStringLiteral("ticketbaiv1-2-2.xsd"));
+    struct Caso {
+        const char *tipo;
+        bool completa;
+        bool cerrado;
+        const char *codigo;
+    };
+    const Caso casos[] = {
+        {"T", false, false, "R5"},  // a return of lines
+        {"F", false, false, "R1"},
+        {"T", true, true, "R5"},  // the whole refund of a closed day's sale
+    };
+    int n = 100;
+    for (const Caso &c : casos) {
+        const QString tipo = QLatin1String(c.tipo);
+        const QString original = guarda(tipo, ++n, {{QStringLiteral("Caña"), 2, 3.0, 10}}, QStringLiteral("0"), 0,
+                                        QDate(2024, 3, 4));
+        if (c.cerrado) {
+            db().execute(QStringLiteral("INSERT INTO Ventas (Documento, Serie, Numero, Fecha, Hora, Tipo, Cliente, Importe, IVA, "
+                                        "Caja, Operador, Z) SELECT Documento, Serie, Numero, Fecha, Hora, Tipo, Cliente, "
+                                        "Importe, IVA, Caja, Operador, 7 FROM VentasSinZeta WHERE Documento = ?"),
+                         {original});
+            db().execute(QStringLiteral("DELETE FROM VentasSinZeta WHERE Documento = ?"), {original});
+        }
+        const QString doc = guarda(tipo, ++n, {{QStringLiteral("Caña"), -1, -1.5, 10}});
+        corrige(doc, original, c.completa);
+        ASSERT_TRUE(GeneraXmlTicketBai(t.app(), doc));
+        const QByteArray xml = registro(doc);
+        EXPECT_TRUE(esquema.valida(xml)) << c.tipo;
+        EXPECT_TRUE(esquema122.valida(xml)) << c.tipo;
+        EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>" + QByteArray(c.codigo)
+                                 + "</Codigo><Tipo>I</Tipo></FacturaRectificativa><FacturasRectificadasSustituidas>"
+                                   "<IDFacturaRectificadaSustituida><SerieFactura>A</SerieFactura><NumFactura>"
+                                 + original.mid(2).toUtf8()
+                                 + "</NumFactura><FechaExpedicionFactura>04-03-2024</FechaExpedicionFactura>"
+                                   "</IDFacturaRectificadaSustituida></FacturasRectificadasSustituidas></CabeceraFactura>"))
+            << xml.toStdString();
+        EXPECT_TRUE(xml.contains("<ImporteTotalFactura>-1.50</ImporteTotalFactura>"));
+        EXPECT_EQ(db().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"), {doc})
+                      .number(QStringLiteral("TipoRegistro")),
+                  0);
+    }
+}
+
+// A document issued by mistake is cancelled: the cancellation record names
+// the annulled invoice, is valid against the cancellation schema, and the
+// next invoice of the series chains past it to the last signed invoice.
+TEST_P(TicketBaiTest, AMistakenDocumentIsCancelledAndTheChainSkipsTheCancellation)
+{
+    const test::EsquemaTicketBai anulacion(QStringLiteral("Anula_ticketBaiV1-2.xsd"));
+    ASSERT_TRUE(anulacion.cargado());
+    const QString original = guarda(QStringLiteral("T"), 40, {{QStringLiteral("Caña"), 2, 3.0, 10}});
+    db().execute(QStringLiteral("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue) "
+                                "VALUES ('1', ?, 'A', '05-03-2024', 'FIRMA-40')"),
+                 {original});
+    const QString anula = guarda(QStringLiteral("T"), 41, {{QStringLiteral("Caña"), -2, -3.0, 10}});
+    corrige(anula, original, true);
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), anula));
+    const QByteArray xml = registro(anula);
+    EXPECT_TRUE(anulacion.valida(xml));
+    EXPECT_FALSE(esquema.valida(xml));
+    EXPECT_TRUE(xml.contains("<T:AnulaTicketBai xmlns:T='urn:ticketbai:anulacion'"));
+    EXPECT_TRUE(xml.contains("<IDFactura><Emisor><NIF>B12345674</NIF><ApellidosNombreRazonSocial>Bar Iñaki &amp; Cía"
+                             "</ApellidosNombreRazonSocial></Emisor><CabeceraFactura><SerieFactura>A</SerieFactura>"
+                             "<NumFactura>0000000000040</NumFactura><FechaExpedicionFactura>05-03-2024"
+                             "</FechaExpedicionFactura></CabeceraFactura></IDFactura><HuellaTBAI><Software>"))
+        << xml.toStdString();
+    EXPECT_FALSE(xml.contains("Encadenamiento"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"), {anula})
+                  .number(QStringLiteral("TipoRegistro")),
+              2);
+    // Signed: the next invoice still chains to the cancelled invoice.
+    db().execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = 'FIRMA-41' WHERE Documento = ?"), {anula});
+    const QString siguiente = guarda(QStringLiteral("T"), 42, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), siguiente));
+    const QByteArray otro = registro(siguiente);
+    EXPECT_TRUE(esquema.valida(otro));
+    EXPECT_TRUE(otro.contains("<NumFacturaAnterior>40</NumFacturaAnterior>")) << otro.toStdString();
+    EXPECT_TRUE(otro.contains("<SignatureValueFirmaFacturaAnterior>FIRMA-40<"));
+
+    // The corrected document must exist: a correction that cannot name it
+    // is refused.
+    const QString huerfano = guarda(QStringLiteral("T"), 43, {{QStringLiteral("Caña"), -1, -1.5, 10}});
+    db().execute(QStringLiteral("UPDATE VentasSinZeta SET DocumentoAnula = 'TA0000000009999' WHERE Documento = ?"), {huerfano});
+    EXPECT_THROW(GeneraXmlTicketBai(t.app(), huerfano), ErrorTicketBai);
+}
 
 TEST_P(TicketBaiTest, TicketWithoutCustomerIsASimplifiedInvoiceWithoutRecipient)
 {

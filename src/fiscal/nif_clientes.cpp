@@ -1,0 +1,74 @@
+#include "fiscal/nif_clientes.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
+#include "fiscal/reglas_ticketbai.h"
+#include "platform/statement_registry.h"
+#include "ui/mensajes_pantalla.h"
+
+namespace tpv {
+
+QString NormalizaNif(QString &nif)
+{
+    QString t = nif.trimmed();
+    for (const QChar c : {u'.', u' ', u'-', u'_', u'/', u'\\', u':', u','})
+        t.remove(c);
+    nif = t.toUpper();
+    return CompruebaPatronNif(nif) ? nif : QString();
+}
+
+void RevisaNifClientes(App &app)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const auto marcado = AtrapaPaso([&] {
+        const db::Recordset rs = c.query(TPV_SQL("SELECT Observaciones FROM Clientes WHERE CodInterno = '0'"));
+        return !rs.isEmpty() && rs.text(QStringLiteral("Observaciones")) == u"Certificados";
+    });
+    if (!marcado)
+        EscribeLog(app, QStringLiteral("RevisaNifClientes ") + marcado.error());
+    else if (marcado.valor())
+        return;
+    const auto revisa = AtrapaPaso([&] {
+        db::Recordset rs = c.query(
+            TPV_SQL("SELECT CodInterno, Nombre, Dni, exportacioncero FROM Clientes WHERE CodInterno <> '0' ORDER BY CodInterno"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            if (!rs.isNull(QStringLiteral("exportacioncero")) && rs.yes(QStringLiteral("exportacioncero")))
+                continue;
+            const QString codigo = rs.text(QStringLiteral("CodInterno"));
+            const QString nombre = rs.text(QStringLiteral("Nombre"));
+            const QString dni = rs.text(QStringLiteral("Dni"));
+            QString revisado = dni;
+            if (NormalizaNif(revisado).isEmpty()) {
+                EscribeLog(app, QStringLiteral("Revisa el cliente con codigo interno ") + codigo);
+                EscribeLog(app, nombre);
+                EscribeLog(app, dni);
+                CajaSistema(app, QMessageBox::Critical, QStringLiteral("Error importante en clientes"),
+                            QStringLiteral("Revisa el cliente con codigo interno ") + codigo + u' ' + nombre
+                                + QStringLiteral(" nif/dni ") + dni);
+                continue;
+            }
+            if (revisado != dni)
+                c.execute(TPV_SQL("UPDATE Clientes SET Dni = ? WHERE CodInterno = ?"), {revisado, codigo});
+        }
+    });
+    if (!revisa)
+        EscribeLog(app, QStringLiteral("RevisaNifClientes ") + revisa.error());
+    const auto marca =
+        AtrapaPaso([&] { c.execute(TPV_SQL("UPDATE Clientes SET Observaciones = 'Certificados' WHERE CodInterno = '0'")); });
+    if (!marca)
+        EscribeLog(app, QStringLiteral("RevisaNifClientes ") + marca.error());
+}
+
+QString CalculaLetraDni(const QString &numero)
+{
+    return DameLetraDni(numero);
+}
+
+QString RellenaCerosIzquierda(const QString &texto, int largo)
+{
+    return CompletaConCeros(texto, largo);
+}
+
+} // namespace tpv

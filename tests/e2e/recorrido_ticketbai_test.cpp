@@ -1,0 +1,263 @@
+// A chapter of the end-to-end walk: certified invoicing on the demo bar.
+// ANA, the manager, sells two tapas, gives back the second one from the options key
+// (a refund: the signing program gets a rectifying invoice naming the
+// ticket it corrects) and annuls the first one whole, issued by mistake
+// (the signing program gets the cancellation record of that ticket).
+#include "access/dialogo_acceso.h"
+#include "access/acceso_inicio.h"
+#include "caja_demo.h"
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "core/sistema.h"
+#include "documents/frm_opciones.h"
+#include "documents/frm_opciones_anulacion.h"
+#include "documents/frm_selecciona_lineas_dar_baja.h"
+#include "documents/frm_tipo.h"
+#include "documents/frm_ver_documento.h"
+#include "fiscal/encriptado.h"
+#include "fiscal/programa_firma.h"
+#include "fiscal/cadena_ticketbai.h"
+#include "fiscal/ticketbai.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/frm_inicio.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
+#include "state/parametros_documentos.h"
+#include "support/dialog_script.h"
+#include "support/firma_falsa.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class RecorridoTicketBai : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        const QString impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("COM1"), impresora);
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        firma.reset();
+        app.reset();
+    }
+
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+
+    void esperaMensaje(const QString &texto)
+    {
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+
+    void pulsa(QAbstractButton *tecla)
+    {
+        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
+        QTest::mouseClick(tecla, Qt::LeftButton);
+    }
+
+    db::Connection &c() { return app->state<DataEnvironment>().Connection1().session(); }
+
+    QString ultimoDocumento()
+    {
+        const db::Recordset rs = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta ORDER BY Documento DESC"));
+        return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Documento"));
+    }
+
+    // A tapa sold for cash; its code.
+    QString vendeTapa()
+    {
+        auto &v = ventas();
+        QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+        QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+        if (PreguntaParaLlevar(*app))
+            dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+        QTest::mouseClick(v.FpContado, Qt::LeftButton);
+        return ultimoDocumento();
+    }
+
+    // The options key, the annul key, the kind of taking back, the ticket
+    // by its number.
+    void tomaDeVuelta(const QString &ticket, bool completa)
+    {
+        const QString numero = QString::number(ticket.mid(2).toLongLong());
+        espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
+        espera(QStringLiteral("FrmOpcionesAnulacion"), [&](QDialog &d) {
+            auto &o = static_cast<FrmOpcionesAnulacion &>(d);
+            pulsa(completa ? o.CmdCompleto : o.CmdLineas);
+        });
+        espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
+        espera(QStringLiteral("FrmCambiaCantidad"), [numero](QDialog &d) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+            teclado.txtCantidad->setText(numero);
+            teclado.accept();
+        });
+        if (completa) {
+            espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
+        } else {
+            espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &d) {
+                auto &lineas = static_cast<FrmSeleccionaLineasDarBaja &>(d);
+                ASSERT_GE(lineas.Lineas->rowCount(), 1);
+                lineas.MarcaFila(0);
+                pulsa(lineas.CmdAceptar);
+            });
+            esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"));
+        }
+        pulsa(ventas().CmdOpciones);
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    std::unique_ptr<test::FirmaTicketBaiFalsa> firma;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoTicketBai, ARefundIsRectifiedAndAMistakenTicketIsCancelled)
+{
+    struct Paso {
+        const char *nombre;
+        std::function<void()> hacer;
+    };
+    QString primero, segundo;
+    const std::vector<Paso> pasos = {
+        {"la entrada de ANA en una caja con facturación certificada",
+         [&] {
+             espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+                 acceso.Numeros[1]->click();
+                 acceso.Aceptarr[0]->click();
+             });
+             dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+             inicio = std::make_unique<FrmInicio>(*app);
+             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+             inicio->showMaximized();
+             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             const QString clave = QStringLiteral("tulvek3618");
+             c().execute(QStringLiteral("INSERT INTO FCertificada (Territorio, Cif, NombreComercial) VALUES ('Bizkaia', ?, ?)"),
+                         {EncriptaTexto(QStringLiteral("B12345674"), clave), EncriptaTexto(QStringLiteral("Bar Uno"), clave)});
+             auto &sw = app->state<ConfiguracionSoftwareTicketBai>();
+             sw.LicenciaBizkaia = QStringLiteral("TBAIBI00000000000001");
+             sw.NifDesarrollador = QStringLiteral("A39200019");
+             sw.NombreSoftware = QStringLiteral("tpv");
+             app->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+             app->state<ParametrosDocumentos>().AnulacionOpciones = true;
+             QDir().mkpath(carpeta.filePath(QStringLiteral("fcertificada")));
+             LeerRutaFCertificada(*app);
+             auto &esperaFirma = app->state<EsperaFirma>();
+             esperaFirma.PausaFirmaMs = 20;
+             esperaFirma.PasadasFirma = 50;
+             esperaFirma.PausaReinicioMs = 0;
+             auto &bloqueo = app->state<EstadoCadenaTicketBai>();
+             bloqueo.PausaBloqueoMs = 5;
+             firma = std::make_unique<test::FirmaTicketBaiFalsa>(*app, c());
+             firma->arranca();
+         }},
+        {"dos tapas cobradas, cada una firmada",
+         [&] {
+             primero = vendeTapa();
+             segundo = vendeTapa();
+             ASSERT_NE(primero, segundo);
+             EXPECT_TRUE(firma->registros.value(primero).contains("<T:TicketBai "));
+             EXPECT_TRUE(firma->registros.value(segundo).contains("<T:TicketBai "));
+         }},
+        {"la tapa del segundo ticket devuelta: una factura rectificativa que lo nombra",
+         [&] {
+             tomaDeVuelta(segundo, false);
+             const QString devolucion = ultimoDocumento();
+             ASSERT_NE(devolucion, segundo);
+             const QByteArray xml = firma->registros.value(devolucion);
+             EXPECT_TRUE(xml.contains("<T:TicketBai ")) << xml.toStdString();
+             EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>"))
+                 << xml.toStdString();
+             EXPECT_TRUE(xml.contains("<IDFacturaRectificadaSustituida><SerieFactura>A</SerieFactura><NumFactura>"
+                                      + QByteArray::number(segundo.mid(2).toLongLong()) + "</NumFactura>"))
+                 << xml.toStdString();
+         }},
+        {"el primer ticket, emitido por error, anulado entero: su registro de anulación",
+         [&] {
+             tomaDeVuelta(primero, true);
+             const QString anulacion = ultimoDocumento();
+             ASSERT_NE(anulacion, primero);
+             const QByteArray xml = firma->registros.value(anulacion);
+             EXPECT_TRUE(xml.contains("<T:AnulaTicketBai xmlns:T='urn:ticketbai:anulacion'")) << xml.toStdString();
+             EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>A</SerieFactura><NumFactura>"
+                                      + QByteArray::number(primero.mid(2).toLongLong()) + "</NumFactura>"))
+                 << xml.toStdString();
+             EXPECT_EQ(c().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"),
+                                 {anulacion})
+                           .number(QStringLiteral("TipoRegistro")),
+                       2);
+         }},
+        {"la venta siguiente se encadena a la última factura, no a la anulación",
+         [&] {
+             const QString tercero = vendeTapa();
+             const QByteArray xml = firma->registros.value(tercero);
+             const QString devolucion =
+                 c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {segundo})
+                     .text(QStringLiteral("Documento"));
+             EXPECT_TRUE(xml.contains("<NumFacturaAnterior>" + QByteArray::number(devolucion.mid(2).toLongLong())
+                                      + "</NumFacturaAnterior>"))
+                 << xml.toStdString();
+             firma->para();
+             app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
+         }},
+    };
+    for (const Paso &paso : pasos) {
+        SCOPED_TRACE(paso.nombre);
+        paso.hacer();
+        dialogos->verifyAllShown();
+        if (HasFailure())
+            FAIL() << "the walk stopped at: " << paso.nombre;
+    }
+}
+
+} // namespace
+} // namespace tpv

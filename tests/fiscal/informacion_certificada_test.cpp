@@ -1,0 +1,121 @@
+// The rejected-documents warning and the software information screen of a
+// till with certified invoicing, on both engines.
+#include "access/frm_clave.h"
+#include "access/operadores_huella.h"
+#include "documents/frm_informacion_software.h"
+#include "fiscal/certificada_fixture.h"
+#include "fiscal/informacion_certificada.h"
+#include "support/dialog_script.h"
+#include "ui/touch_button.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include "ui/touch_edit.h"
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class InformacionCertificadaTest : public test::CertificadaTest
+{
+protected:
+    void respuesta(const char *doc, const char *serie, const char *estado, int tipo)
+    {
+        db().execute(QStringLiteral("INSERT INTO FCertificadaDocumento (Doc, Serie, EstadoRespuesta, Tipo) VALUES (?, ?, ?, ?)"),
+                     {QLatin1String(doc), QLatin1String(serie), QLatin1String(estado), tipo});
+    }
+};
+
+// Rejected documents of a series count, unless an accepted cancellation
+// took them back; cancellation records themselves never count.
+TEST_P(InformacionCertificadaTest, RejectedDocumentsAreCountedAndTold)
+{
+    EXPECT_EQ(DameAvisoDocumentosRechazados(t.app(), true), QString());
+    EXPECT_EQ(DameAvisoDocumentosRechazados(t.app(), false), QStringLiteral("Todos los documentos enviados correctamente"));
+    respuesta("TA1", "A", "00", 1);
+    respuesta("TA2", "A", "11", 1);
+    respuesta("TA3", "A", "11", 1);
+    respuesta("TA3", "", "00", 2);   // its accepted cancellation
+    respuesta("TA4", "A", "11", 2);  // a rejected cancellation record
+    respuesta("TA5", "A", "11", 1);
+    respuesta("TA6", "A", "12", 1);
+    EXPECT_EQ(DameAvisoDocumentosRechazados(t.app(), false), QStringLiteral("Hay 3 documentos rechazados"));
+    EXPECT_EQ(DameAvisoDocumentosRechazados(t.app(), true),
+              QStringLiteral("Envio de datos :Hay 3 documentos rechazados\r Contacte con su proveedor"));
+}
+
+// The screen shows the certified settings unscrambled, the warning and
+// the signing state; the sending switch asks for the key of a member of
+// the administrators' or advanced groups and refuses any other.
+TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingSwitch)
+{
+    respuesta("TA2", "A", "11", 1);
+    FrmInformacionSoftware info(t.app());
+    ASSERT_TRUE(info.Frame1);
+    EXPECT_TRUE(info.LblDatos->text().contains(QStringLiteral("MD5")));
+    EXPECT_TRUE(info.LblCertificado->text().contains(QStringLiteral("B12345674"))) << info.LblCertificado->text().toStdString();
+    EXPECT_TRUE(info.LblCertificado->text().contains(QStringLiteral("Bar Iñaki &amp; Cía")));
+    EXPECT_TRUE(info.LblCertificado->text().contains(QStringLiteral("Bizkaia")));
+    EXPECT_EQ(info.Text2->text(), QStringLiteral("Hay 1 documentos rechazados"));
+    EXPECT_FALSE(info.Check4->isChecked());
+    EXPECT_FALSE(info.Check2->isChecked());
+
+    // A key that opens no administrator: nothing changes, nothing is said.
+    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &d) {
+        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("nadie"));
+        d.accept();
+    });
+    info.Command3->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(EsEquipoEnvioDatos(t.app()));
+    EXPECT_FALSE(info.Check4->isChecked());
+
+    // An administrator's card: the notice, the question, and this till
+    // becomes the one sending (the signing program is restarted; here it
+    // is missing, which is told).
+    OperadorHuella ana;
+    ana.Codigo = 1;
+    ana.Tarjeta1 = QStringLiteral("9911");
+    ana.Grupo = QStringLiteral("ADMINISTRADORES");
+    t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {ana};
+    QStringList textos;
+    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &d) {
+        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("9911"));
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        textos << t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        textos << t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        textos << t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    info.Command3->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_TRUE(textos[2].contains(QStringLiteral("No se ha podido arrancar la certificacion"))) << textos[2].toStdString();
+    EXPECT_EQ(textos[0], QStringLiteral("Se va a ACTIVAR el envio de datos desde este tpv\rSolo puede tener un equipo que envie los datos"));
+    EXPECT_EQ(textos[1], QStringLiteral("¿ ACTIVAR  el envio de datos desde este equipo?\r¿Desea continuar?"));
+    EXPECT_TRUE(EsEquipoEnvioDatos(t.app()));
+    EXPECT_TRUE(info.Check4->isChecked());
+
+    // The restart asks first; answered no, nothing happens.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿ Quieres reiniciar el sistema de firmas?"));
+        ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+    });
+    info.SonicClickUltra1->click();
+    t.dialogs().verifyAllShown();
+}
+
+TPV_ENGINE_TEST_SUITE(InformacionCertificadaTest);
+
+} // namespace
+} // namespace tpv

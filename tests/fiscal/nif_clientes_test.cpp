@@ -1,0 +1,87 @@
+// The customers' tax numbers under certified invoicing: the normalisation
+// and the one-time revision of the customer file, on both engines.
+#include "core/data_environment.h"
+#include "fiscal/certificada_fixture.h"
+#include "fiscal/nif_clientes.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+namespace tpv {
+namespace {
+
+TEST(NifClientes, NormalisedOnlyWhenTheWholeTextIsAValidNumber)
+{
+    struct Caso {
+        const char *tecleado;
+        const char *queda;      // the caller's text afterwards
+        const char *devuelto;   // empty: refused
+    };
+    const Caso casos[] = {
+        {" 12.345.678-z ", "12345678Z", "12345678Z"},
+        {"x-1234567:l", "X1234567L", "X1234567L"},
+        {"B/123,456\\74", "B12345674", "B12345674"},
+        {"ES B-1234567-4", "ESB12345674", ""},  // more around the number
+        {"B1234567|4", "B1234567|4", ""},       // a character of no tax number
+        {"12345678A", "12345678A", ""},         // wrong check letter
+        {"12345", "12345", ""},
+        {"0", "0", "0"},                        // the generic customer
+    };
+    for (const Caso &c : casos) {
+        QString nif = QString::fromUtf8(c.tecleado);
+        EXPECT_EQ(NormalizaNif(nif), QString::fromUtf8(c.devuelto)) << c.tecleado;
+        EXPECT_EQ(nif, QString::fromUtf8(c.queda)) << c.tecleado;
+    }
+    EXPECT_EQ(CalculaLetraDni(QStringLiteral("12345678")), QStringLiteral("Z"));
+    EXPECT_EQ(CalculaLetraDni(QStringLiteral("1234567")), QStringLiteral("L"));
+    EXPECT_EQ(CalculaLetraDni(QStringLiteral("123456")), QString());
+    EXPECT_EQ(RellenaCerosIzquierda(QStringLiteral("1234567"), 8), QStringLiteral("01234567"));
+    EXPECT_EQ(RellenaCerosIzquierda(QStringLiteral("123456789"), 8), QString());
+    EXPECT_EQ(RellenaCerosIzquierda(QString(), 3), QStringLiteral("000"));
+}
+
+class RevisaNifTest : public test::CertificadaTest
+{
+};
+
+// The revision stores what can be made valid, shows each customer that
+// cannot (left as it was), skips foreign customers, and runs once.
+TEST_P(RevisaNifTest, StoresTheNormalisedNumbersShowsTheRestAndRunsOnce)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('0', '0', 'Contado', '0')"));
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('1', '1', 'Ana', '12.345.678-Z')"));
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('2', '2', 'Sin', '')"));
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('3', '3', 'Mal', 'B1234567|')"));
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, exportacioncero) "
+                                "VALUES ('4', '4', 'Jean', 'FR 123', ?)"),
+                 {isServer() ? 1 : -1});
+    QStringList mostrados;
+    for (int i = 0; i < 2; ++i)
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+            mostrados << static_cast<QMessageBox &>(d).text();
+            d.accept();
+        });
+    RevisaNifClientes(t.app());
+    t.dialogs().verifyAllShown();
+    const auto dni = [&](const char *codigo) {
+        return db().query(QStringLiteral("SELECT Dni FROM Clientes WHERE CodInterno = ?"), {QLatin1String(codigo)})
+            .text(QStringLiteral("Dni"));
+    };
+    EXPECT_EQ(dni("1"), QStringLiteral("12345678Z"));
+    EXPECT_EQ(dni("2"), QString());
+    EXPECT_EQ(dni("3"), QStringLiteral("B1234567|"));
+    EXPECT_EQ(dni("4"), QStringLiteral("FR 123"));
+    EXPECT_EQ(mostrados, QStringList({QStringLiteral("Revisa el cliente con codigo interno 2 Sin nif/dni "),
+                                      QStringLiteral("Revisa el cliente con codigo interno 3 Mal nif/dni B1234567|")}));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Observaciones FROM Clientes WHERE CodInterno = '0'"))
+                  .text(QStringLiteral("Observaciones")),
+              QStringLiteral("Certificados"));
+    // Marked: nothing is shown again.
+    RevisaNifClientes(t.app());
+    t.dialogs().verifyAllShown();
+}
+
+TPV_ENGINE_TEST_SUITE(RevisaNifTest);
+
+} // namespace
+} // namespace tpv
