@@ -76,7 +76,7 @@ std::optional<QString> CmdAbonotiendaEnAuto_ParaSorteo(App &app, const QString &
     ValeSorteo v;
     v.importe = ACentimos(ImporteTotal);
     v.descripcion = DescripcionArt;
-    v.iva = fmt::parseNumber(IvaARt).value_or(0);
+    v.tipoIva = fmt::parseNumber(IvaARt).value_or(0);
     v.codigo = CodigoArt;
     v.familia = CodigoFam;
     v.serie = caja.SerieTerminal;

@@ -108,16 +108,16 @@ QList<double> devolvibles(const DocumentoEmitido &doc, QHash<QString, qint64> de
 }
 
 // The part of a document paid with the customer's prepaid card ("TJE").
-double importePrepago(const CabeceraVenta &c)
+Centimos importePrepago(const CabeceraVenta &c)
 {
     if (c.FormaPago.trimmed() == u"TJE")
-        return c.Importe;
+        return ACentimos(c.Importe);
     if (c.FormaPago.trimmed() != u"XXX")
         return 0;
     if (c.FormaPago1.trimmed() == u"TJE")
-        return c.Importe1;
+        return ACentimos(c.Importe1);
     if (c.FormaPago2.trimmed() == u"TJE")
-        return c.Importe2;
+        return ACentimos(c.Importe2);
     return 0;
 }
 
@@ -126,7 +126,7 @@ double importePrepago(const CabeceraVenta &c)
 // that cannot be written stops the whole annulment.
 void devuelvePrepago(App &app, db::Connection &c, const CabeceraVenta &o, const QString &numero)
 {
-    const Centimos importe = ACentimos(importePrepago(o));
+    const Centimos importe = importePrepago(o);
     const QString cliente = o.Cliente.trimmed();
     if (importe <= 0 || cliente.isEmpty() || cliente == u"0")
         return;
@@ -612,7 +612,7 @@ DocumentoRectificativo GuardaValeSorteo(App &app, const ValeSorteo &v)
     l.descripcion = v.descripcion;
     l.operador = v.operador;
     l.tipoArticulo = QStringLiteral("D");
-    l.tipoIva = v.iva;
+    l.tipoIva = v.tipoIva;
     d.lineas << l;
     d.pagos = {{QStringLiteral("CON"), -v.importe}};
     EscribeLog(app, QStringLiteral("Transaccion Ini"));

@@ -154,7 +154,7 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
 struct ValeSorteo {
     Centimos importe = 0;
     QString descripcion;
-    double iva = 0;
+    double tipoIva = 0;  // VAT rate, percent
     QString codigo;   // article
     QString familia;
     QString serie;

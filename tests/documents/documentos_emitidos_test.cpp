@@ -138,6 +138,18 @@ TEST_P(DocumentosEmitidosTest, APartialRefundIsWorkedOutFromTheStoredDocument)
         {recargo});
     EXPECT_EQ(lineaRecargo.number(QStringLiteral("Recargo")), 1.4);
     EXPECT_EQ(ACentimos(lineaRecargo.number(QStringLiteral("RecargoImporte"))), -2);
+
+    // The shop credit note of a sale whose prices exclude VAT gives its VAT
+    // back too (it gave back the base alone, 15,00 of 17,82).
+    const QString tienda = documento(53, 17.82, 2.82, 15, {{"VALE", "Vale", "U", 1, 12, 21}, {"AGUA", "Agua", "N", 3, 3, 10}});
+    Rectificacion abono = parcial({}, false);
+    abono.abonoTienda = true;
+    const auto credito = GuardaRectificacion(t.app(), *CargaDocumentoEmitido(t.app(), tienda), abono);
+    EXPECT_EQ(cabecera(credito.codigo).section(u' ', 0, 2), QStringLiteral("-17.82 -2.82 -15"));
+    EXPECT_EQ(credito.total, -1782);
+    EXPECT_EQ(lineas(credito.codigo), (QStringList{QStringLiteral("VALEx-1=-12(12) D 1 Vale"),
+                                                   QStringLiteral("AGUAx-3=-3(1) N 1 Agua")}));
+    EXPECT_EQ(LeeDocumento(t.app(), credito.codigo)->correccion, TipoRectificacion::Devolucion);
 }
 
 TEST_P(DocumentosEmitidosTest, ADocumentOfAClosedPeriodIsTakenBackInTheOpenPeriod)
