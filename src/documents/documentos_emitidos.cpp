@@ -560,6 +560,7 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
         throw rechazo(QStringLiteral("No existe el documento ") + codigoOriginal);
     const QDateTime ahora = app.clock().now();
     Documento n = DocumentoRectificacion(*guardado, r, quedan, ahora);
+    n.anula = codigoOriginal;  // the code as the original's row holds it
     const Centimos total = n.Totales().total;
 
     GrabacionDocumento grabacion;
