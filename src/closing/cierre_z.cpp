@@ -825,10 +825,11 @@ void TraspasaDocumentosZeta(App &app, const QString &caja, qlonglong numero, int
         TPV_SQL("INSERT INTO Ventas (Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, Documento, "
                 "DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, Importe1, Importe2, "
                 "ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, Procesado, Serie, "
-                "Tipo, Z, EstoyAnulado) SELECT Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, "
+                "Tipo, Z, EstoyAnulado, Rectificacion) SELECT Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, "
+                "DiaInicio, "
                 "Documento, DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, "
                 "Importe1, Importe2, ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, "
-                "Procesado, Serie, Tipo, Z, EstoyAnulado FROM VentasSinZeta WHERE Caja = ? AND Z = ?"),
+                "Procesado, Serie, Tipo, Z, EstoyAnulado, Rectificacion FROM VentasSinZeta WHERE Caja = ? AND Z = ?"),
         {caja, numero});
     // The open lines of the stamped documents take the number as they are
     // copied: stamping them first would rewrite every line only to remove it.

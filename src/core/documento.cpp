@@ -31,6 +31,22 @@ constexpr LetraClase kLetrasClase[] = {
     {ClaseDocumento::Certificado, u'X'},
 };
 
+bool vacioOCero(const QString &codigo) { return codigo.trimmed().isEmpty() || codigo.trimmed() == u"0"; }
+
+QString LetraCorreccion(TipoRectificacion c)
+{
+    switch (c) {
+    case TipoRectificacion::Devolucion:
+        return QStringLiteral("D");
+    case TipoRectificacion::Anulacion:
+        return QStringLiteral("A");
+    case TipoRectificacion::Ninguna:
+        break;
+    }
+    // A credit note that does not say is a refund.
+    return QStringLiteral("D");
+}
+
 db::DbError rechazoDocumento(const QString &texto) { return db::DbError(db::ErrorKind::Other, texto); }
 
 // The header row of the document as the sales rows hold it.
@@ -42,8 +58,9 @@ CabeceraVenta cabeceraDe(const Documento &d, const TotalesDocumento &t)
     // With VAT included the header carries none; the breakdown comes from
     // the lines.
     c.IVA = d.ivaIncluido ? 0 : DeCentimos(t.cuota);
-    // The surcharge goes on top of the base, as the VAT does.
-    c.Base = c.IVA > 0 ? DeCentimos(t.total - t.cuota - t.recargo) : c.Importe;
+    // The surcharge goes on top of the base, as the VAT does (a credit
+    // note's VAT is negative).
+    c.Base = c.IVA != 0 ? DeCentimos(t.total - t.cuota - t.recargo) : c.Importe;
     c.Cliente = d.cliente.isEmpty() ? QStringLiteral("0") : d.cliente;
     c.Documento = d.Codigo();
     c.Fecha = d.fecha.date();
@@ -61,6 +78,7 @@ CabeceraVenta cabeceraDe(const Documento &d, const TotalesDocumento &t)
     c.Descuento = d.descuento;
     c.ImporteDescuento = DeCentimos(d.importeDescuento);
     c.DocumentoAnula = d.EsAbono() ? d.anula : QStringLiteral("0");
+    c.Rectificacion = d.EsAbono() ? LetraCorreccion(d.correccion) : QString();
     // One method: the header names it; two: "XXX" and each with its amount.
     c.FormaPago1 = QStringLiteral("CON");
     c.FormaPago2 = QStringLiteral("CON");
@@ -201,7 +219,6 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
         g.movimientos(app, r.codigo);
 }
 
-bool vacioOCero(const QString &codigo) { return codigo.trimmed().isEmpty() || codigo.trimmed() == u"0"; }
 
 } // namespace
 
@@ -309,27 +326,10 @@ DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento
     return r;
 }
 
-std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
+Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &lineas)
 {
-    if (codigo.startsWith(QLatin1String("PRE")))
-        return LeePresupuestoGuardado(app, codigo.mid(3).toLongLong());
-    db::Connection &c = SesionPrincipal(app);
-    db::Recordset cab = c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
-    bool abierto = true;
-    if (cab.isEmpty()) {
-        cab = c.query(TPV_SQL("SELECT * FROM Ventas WHERE Documento = ?"), {codigo});
-        abierto = false;
-    }
-    if (cab.isEmpty())
-        return std::nullopt;
-    cab.moveFirst();
-    const CabeceraVenta h = CabeceraVenta::desdeRegistro(cab);
-    const auto clase = ClaseDeLetra(h.Tipo);
-    if (!clase)
-        return std::nullopt;
-
     Documento d;
-    d.clase = *clase;
+    d.clase = ClaseDeLetra(h.Tipo).value_or(ClaseDocumento::Ticket);
     d.serie = h.Serie;
     d.numero = h.Documento.right(13);
     d.caja = h.Caja;
@@ -345,6 +345,8 @@ std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
     d.descuento = h.Descuento;
     d.importeDescuento = ACentimos(h.ImporteDescuento);
     d.anula = vacioOCero(h.DocumentoAnula) ? QString() : h.DocumentoAnula;
+    if (d.EsAbono())
+        d.correccion = h.Rectificacion == u"A" ? TipoRectificacion::Anulacion : TipoRectificacion::Devolucion;
     d.codImpresion = h.CodImpresion;
     d.numImpresion = h.NumImpresion;
     d.marcado = h.Marcado;
@@ -352,12 +354,7 @@ std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
         d.pagos = {{h.FormaPago1, ACentimos(h.Importe1)}, {h.FormaPago2, ACentimos(h.Importe2)}};
     else
         d.pagos = {{h.FormaPago, ACentimos(h.Importe)}};
-
-    db::Recordset rs = abierto
-                           ? c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {codigo})
-                           : c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {codigo});
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const LineaVenta f = LineaVenta::desdeRegistro(rs);
+    for (const LineaVenta &f : lineas) {
         LineaDocumento l;
         l.codigo = f.CodigoArticulo;
         l.familia = f.CodigoFamilia;
@@ -377,6 +374,34 @@ std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
         d.conRecargo = d.conRecargo || l.tipoRecargo != 0;
         d.lineas << l;
     }
+    return d;
+}
+
+std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
+{
+    if (codigo.startsWith(QLatin1String("PRE")))
+        return LeePresupuestoGuardado(app, codigo.mid(3).toLongLong());
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset cab = c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    bool abierto = true;
+    if (cab.isEmpty()) {
+        cab = c.query(TPV_SQL("SELECT * FROM Ventas WHERE Documento = ?"), {codigo});
+        abierto = false;
+    }
+    if (cab.isEmpty())
+        return std::nullopt;
+    cab.moveFirst();
+    const CabeceraVenta h = CabeceraVenta::desdeRegistro(cab);
+    if (!ClaseDeLetra(h.Tipo))
+        return std::nullopt;
+
+    db::Recordset rs = abierto
+                           ? c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {codigo})
+                           : c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {codigo});
+    QList<LineaVenta> filas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        filas << LineaVenta::desdeRegistro(rs);
+    Documento d = DocumentoDeFilas(h, filas);
 
     db::Recordset cobros = c.query(TPV_SQL("SELECT * FROM Cobros WHERE NDocumento = ? "
                                                   "ORDER BY FormaCobro, ImporteCobrado, ImporteDebido"), {codigo});

@@ -15,6 +15,8 @@
 namespace tpv {
 
 class App;
+struct CabeceraVenta;
+struct LineaVenta;
 
 // One document of the till, sales or purchasing, as a plain value: who,
 // when, what, how much and how it was paid. It holds no App state and no
@@ -41,7 +43,10 @@ class App;
 // Kinds. Tickets, invoices, delivery notes and certified documents are
 // stored today (sales rows: VentasSinZeta, LineasVentasSinZeta, Cobros). A
 // credit note is a ticket or invoice that names in `anula` the document it
-// annuls or corrects, its lines and amounts with the sign turned. Budgets
+// annuls or corrects, its lines and amounts with the sign turned, and says
+// in `correccion` what it is: the refund of a sale that took place (some
+// or all of its lines came back) or the annulment of a document issued by
+// mistake. Budgets
 // are stored in their own tables (presupuesto, LineasPresupuesto; code
 // "PRE" + number). Supplier orders and goods receipts share the value;
 // their storage is added beside the sales rows (GrabaDocumento refuses them
@@ -121,7 +126,19 @@ struct MovimientoVale {
 struct MovimientoSaldo {
     QString tarjeta;
     Centimos importe = 0;
+    // The company card's movement row written with the charge (its
+    // description and the holder's name); "" writes none.
+    QString descripcion;
+    QString nombre;
     bool operator==(const MovimientoSaldo &) const = default;
+};
+
+// What a credit note is (column Rectificacion of the sales rows: "D", "A",
+// "" for a document that takes nothing back).
+enum class TipoRectificacion {
+    Ninguna,
+    Devolucion,  // "D": a sale that took place, given back in part or whole
+    Anulacion,   // "A": a document issued by mistake, annulled whole
 };
 
 // What a budget carries besides the common value (tables presupuesto and
@@ -178,6 +195,9 @@ struct Documento {
     QList<MovimientoVale> vales;
     QList<MovimientoSaldo> saldos;
     QString anula;                          // the document it annuls or corrects; "" none
+    // What it does to `anula`. A stored credit note always says; an older
+    // row that does not is read as a refund.
+    TipoRectificacion correccion = TipoRectificacion::Ninguna;
     QString origen;                         // the document it comes from; "" none (not in the sales rows)
     QString codImpresion = QStringLiteral("0");  // print modifier, "0" none
     QString numImpresion = QStringLiteral("0");  // its copies
@@ -201,6 +221,10 @@ struct Documento {
 
     bool operator==(const Documento &) const = default;
 };
+
+// The value of stored sales rows (a header and its lines in line order),
+// as LeeDocumento gives it; no collection rows.
+Documento DocumentoDeFilas(const CabeceraVenta &cabecera, const QList<LineaVenta> &lineas);
 
 // What GrabaDocumento needs besides the value: the steps that belong to
 // the subsystems above the store, run inside its transaction once the

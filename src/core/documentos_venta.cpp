@@ -22,13 +22,15 @@ const db::CommandDef kComandosDocumentosVenta[] = {
      "INSERT INTO VentasSinZeta (Anio, Base, Cliente, Documento, Fecha, FormaPago, Hora, Importe, IVA, "
      "Mesa, nComensales, Numero, Operador, Serie, Tipo, Z, Caja, CodImpresion, NumImpresion, Descuento, "
      "ImporteDescuento, DocumentoAnula, FormaPago1, FormaPago2, Importe1, Importe2, HoraInicio, DiaInicio, Devido, "
-     "Marcado, EstoyAnulado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+     "Marcado, Rectificacion, EstoyAnulado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+     "0)",
      nullptr, false},
     {"AgregaVentas", 1,
      "INSERT INTO Ventas (Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, "
      "Documento, DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, Importe1, "
      "Importe2, ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, Procesado, Serie, "
-     "Tipo, Z) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+     "Tipo, Z, Rectificacion) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+     "?, ?, ?)",
      nullptr, false},
     {"LineasVentasSin", 1,
      "INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, Linea, "
@@ -105,6 +107,9 @@ CabeceraVenta CabeceraVenta::desdeRegistro(const db::Recordset &rs)
     c.Descuento = rs.number(QStringLiteral("Descuento"));
     c.ImporteDescuento = rs.number(QStringLiteral("ImporteDescuento"));
     c.DocumentoAnula = rs.text(QStringLiteral("DocumentoAnula"));
+    // Rows of a database not brought up to date yet say nothing.
+    if (const int col = rs.columnIndex(QStringLiteral("Rectificacion")); col >= 0)
+        c.Rectificacion = rs.text(col).trimmed();
     c.FormaPago1 = rs.text(QStringLiteral("FormaPago1"));
     c.FormaPago2 = rs.text(QStringLiteral("FormaPago2"));
     c.Importe1 = rs.number(QStringLiteral("Importe1"));
@@ -146,7 +151,7 @@ void GrabaCabeceraVentaSinZeta(App &app, const CabeceraVenta &c)
                                c.Mesa, c.nComensales, c.Numero, c.Operador, c.Serie, c.Tipo, c.Z, c.Caja,
                                c.CodImpresion, c.NumImpresion, c.Descuento, c.ImporteDescuento, c.DocumentoAnula,
                                c.FormaPago1, c.FormaPago2, c.Importe1, c.Importe2, c.HoraInicio, c.DiaInicio, c.Devido,
-                               c.Marcado));
+                               c.Marcado, c.Rectificacion));
 }
 
 void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c)
@@ -155,7 +160,7 @@ void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c)
                      {c.Anio, c.Base, c.Caja, c.Cliente, c.CodImpresion, c.Descuento, c.Devido, c.DiaInicio,
                       c.Documento, c.DocumentoAnula, c.Fecha, c.FormaPago, c.FormaPago1, c.FormaPago2, c.Hora,
                       c.HoraInicio, c.Importe, c.Importe1, c.Importe2, c.ImporteDescuento, c.IVA, c.Marcado, c.Mesa,
-                      c.nComensales, c.Numero, c.NumImpresion, c.Operador, c.Procesado, c.Serie, c.Tipo, c.Z});
+                      c.nComensales, c.Numero, c.NumImpresion, c.Operador, c.Procesado, c.Serie, c.Tipo, c.Z, c.Rectificacion});
 }
 
 void GrabaLineaVentaSinZeta(App &app, const LineaVenta &l)

@@ -51,6 +51,7 @@ struct CabeceraVenta {
     double Descuento = 0;                  // sale discount, percent
     double ImporteDescuento = 0;           // amount taken off before payment
     QString DocumentoAnula = QStringLiteral("0");  // the document this one annuls; "0" none
+    QString Rectificacion;                 // what it does to it: "D" refund, "A" annulment, "" none
     QString FormaPago1;                    // two-method payment
     QString FormaPago2;
     double Importe1 = 0;

@@ -45,27 +45,29 @@ void frmTEmpresa::RealizarTransaccion()
     Transaccion_bien = false;
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
     try {
-        const MovimientoTarjeta mov{NombreCliente, QStringLiteral("Consumicion-2pagos")};
-        const CambioSaldo r = DescuentaSaldoTarjeta(m_app, CodigoCliente, ACentimos(TotalPagar), &mov);
-        switch (r.Estado) {
-        case EstadoSaldo::SinCliente:
+        const SaldoCliente saldo = LeeSaldoTarjeta(m_app, CodigoCliente);
+        if (!saldo.Existe) {
             Aviso(m_app, QStringLiteral("No hay un cliente con ese codigo"));
             Timer1->start();
             return;
-        case EstadoSaldo::Insuficiente:
+        }
+        if (saldo.Saldo < ACentimos(TotalPagar)) {
             lblResultado->setText(
                 QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. La Tarjeta dispone de ")
-                + fmt::formatNumber(DeCentimos(r.Antes), QString()) + moneda);
-            return;
-        case EstadoSaldo::Hecho:
-            lblResultado->setText(QStringLiteral("Transacción finalizada con éxito"));
-            Transaccion_bien = true;
-            Timer1->start();
+                + fmt::formatNumber(DeCentimos(saldo.Saldo), QString()) + moneda);
             return;
         }
+        lblResultado->setText(QStringLiteral("Transacción finalizada con éxito"));
+        Transaccion_bien = true;
+        Timer1->start();
     } catch (const std::exception &e) {
         lblResultado->setText(QStringLiteral("Error al cobrar con la tarjeta: ") + TextoError(e));
     }
+}
+
+MovimientoSaldo frmTEmpresa::Movimiento() const
+{
+    return {CodigoCliente, ACentimos(TotalPagar), QStringLiteral("Consumicion-2pagos"), NombreCliente};
 }
 
 } // namespace tpv

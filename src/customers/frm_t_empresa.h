@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documento.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -15,9 +17,11 @@ class TouchButton;
 
 // Payment from a company (prepaid) card: the card's money is its holder's
 // stored balance. The caller sets the inputs, calls RealizarTransaccion()
-// and shows the screen for its outcome: a payment that went through closes
-// it by itself after two seconds; a short balance waits for "Cancelar".
-// Transaccion_bien tells the caller whether the card paid.
+// and shows the screen for its outcome: a balance that covers the amount
+// closes it by itself after two seconds; a short balance waits for
+// "Cancelar". Transaccion_bien tells the caller whether the card pays;
+// nothing is written here: the charge (Movimiento()) is written with the
+// sale, in its transaction, and a balance spent meanwhile refuses the sale.
 class frmTEmpresa : public QDialog
 {
     Q_OBJECT
@@ -32,9 +36,11 @@ public:
 
     bool Transaccion_bien = false;
 
-    // Takes TotalPagar off the balance, with its card movement, only when
-    // the balance covers all of it; the balance is left as it was otherwise.
+    // Whether the balance covers all of TotalPagar, told on the screen.
     void RealizarTransaccion();
+    // The charge the sale writes once the card pays: TotalPagar off the
+    // holder's balance, with its card movement row.
+    MovimientoSaldo Movimiento() const;
 
     QLabel *lblResultado = nullptr;
     ui::TouchButton *Command1 = nullptr;  // "Cancelar"

@@ -74,9 +74,9 @@ std::optional<QString> CmdAbonotiendaEnAuto_ParaSorteo(App &app, const QString &
     const auto &venta = app.state<EstadoVenta>();
     const auto &caja = app.state<AjustesCaja>();
     ValeSorteo v;
-    v.importe = DeCentimos(ACentimos(ImporteTotal));
+    v.importe = ACentimos(ImporteTotal);
     v.descripcion = DescripcionArt;
-    v.iva = fmt::parseNumber(IvaARt).value_or(0);
+    v.tipoIva = fmt::parseNumber(IvaARt).value_or(0);
     v.codigo = CodigoArt;
     v.familia = CodigoFam;
     v.serie = caja.SerieTerminal;

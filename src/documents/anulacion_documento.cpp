@@ -128,15 +128,15 @@ void anulaCargoHotel(App &app, const CabeceraVenta &c)
 
 // Money back through the cash machine for the cash part; false when the
 // machine did not pay it out (it has told the operator).
-bool devuelveEfectivo(App &app, double importe)
+bool devuelveEfectivo(App &app, Centimos importe)
 {
     if (!app.state<EstadoCajon>().ConCajonAuto || importe <= 0)
         return true;
-    return DevuelveCambioCajon(app, importe);
+    return DevuelveCambioCajon(app, DeCentimos(importe));
 }
 
 // Money back to the card for the card part.
-bool devuelveTarjeta(App &app, const CabeceraVenta &c, double importe)
+bool devuelveTarjeta(App &app, const CabeceraVenta &c, Centimos importe)
 {
     if (!EsPagoTarjetaIntegrada(app, c.FormaPago, c.FormaPago1, c.FormaPago2) || importe <= 0)
         return true;
@@ -151,7 +151,7 @@ bool devuelveTarjeta(App &app, const CabeceraVenta &c, double importe)
 class DevolucionPlaneada
 {
 public:
-    DevolucionPlaneada(App &app, const CabeceraVenta &c, double tarjeta, double efectivo)
+    DevolucionPlaneada(App &app, const CabeceraVenta &c, Centimos tarjeta, Centimos efectivo)
         : m_app(app)
         , m_cabecera(c)
         , m_documento(c.Documento)
@@ -171,7 +171,7 @@ public:
                 continue;
             const auto id = IntentaPaso(m_app, QStringLiteral("Anota devolucion "), [&] {
                 return AnotaDevolucionPlaneada(m_app, p == &m_tarjeta ? QStringLiteral("T") : QStringLiteral("E"),
-                                               m_documento, std::llround(p->importe * 100));
+                                               m_documento, p->importe);
             });
             if (!id) {
                 abandona();
@@ -191,7 +191,7 @@ public:
             if (!sigueReservado() || !devuelveTarjeta(m_app, m_cabecera, m_tarjeta.importe)) {
                 abandona();
                 AvisoImportante(m_app, QStringLiteral("No se ha devuelto nada: la tarjeta no ha devuelto ")
-                                           + FormateaDosDecimales(m_tarjeta.importe) + QStringLiteral(".")
+                                           + FormateaCentimos(m_tarjeta.importe) + QStringLiteral(".")
                                            + (m_efectivo.importe > 0 ? QStringLiteral(" El cajón no ha pagado.") : QString()));
                 return false;
             }
@@ -201,9 +201,9 @@ public:
             if (!sigueReservado() || !devuelveEfectivo(m_app, m_efectivo.importe)) {
                 marca(m_efectivo, QStringLiteral("NO DEVUELTA"));
                 if (m_tarjeta.hecha)
-                    AvisoImportante(m_app, QStringLiteral("La tarjeta ha devuelto ") + FormateaDosDecimales(m_tarjeta.importe)
+                    AvisoImportante(m_app, QStringLiteral("La tarjeta ha devuelto ") + FormateaCentimos(m_tarjeta.importe)
                                                + QStringLiteral(", pero el cajón no ha devuelto ")
-                                               + FormateaDosDecimales(m_efectivo.importe)
+                                               + FormateaCentimos(m_efectivo.importe)
                                                + QStringLiteral(". Queda anotado para el cierre."));
                 return false;
             }
@@ -217,9 +217,9 @@ public:
     {
         QStringList partes;
         if (m_tarjeta.hecha)
-            partes << FormateaDosDecimales(m_tarjeta.importe) + QStringLiteral(" con tarjeta");
+            partes << FormateaCentimos(m_tarjeta.importe) + QStringLiteral(" con tarjeta");
         if (m_efectivo.hecha)
-            partes << FormateaDosDecimales(m_efectivo.importe) + QStringLiteral(" en efectivo");
+            partes << FormateaCentimos(m_efectivo.importe) + QStringLiteral(" en efectivo");
         return partes.join(QStringLiteral(" y "));
     }
 
@@ -245,7 +245,7 @@ public:
 
 private:
     struct Parte {
-        double importe = 0;
+        Centimos importe = 0;
         qint64 id = 0;
         bool hecha = false;
     };
@@ -327,11 +327,11 @@ void anulaCompleta(App &app, QWidget *parent, const QString &codigo, bool pregun
 
 } // namespace
 
-bool AnulaPagoTarjeta(App &app, const QString &documento, double importe)
+bool AnulaPagoTarjeta(App &app, const QString &documento, Centimos importe)
 {
     if (!app.state<EstadoTarjeta>().ConPagoTarjetas || importe <= 0)
         return true;
-    const QString texto = FormateaDosDecimales(importe);
+    const QString texto = FormateaCentimos(importe);
     const QString referencia = codigoCorto(documento);
     for (;;) {
         Aviso(app, QStringLiteral("Tarjeta para la devolucion ") + referencia + CR + u' ' + texto + QStringLiteral("€"));
@@ -524,7 +524,7 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     const bool conDinero = tipo != u"A" && Pregunta(app, QStringLiteral("¿Desea devolucion de dinero?"));
     // The refund is written before the money goes back; the card gets back
     // at most what the terminal collected for the document.
-    const double importe = conDinero ? ImporteLineasDevolver(doc, elegidas, quedan.valor()) : 0;
+    const Centimos importe = conDinero ? ImporteLineasDevolver(doc, elegidas, quedan.valor()) : 0;
     const CabeceraVenta &c = doc.cabecera;
     DevolucionPlaneada plan(app, c, c.FormaPago == u"TAR" ? std::min(importe, ImporteTarjetaCobrado(app, c)) : 0,
                             c.FormaPago == u"CON" ? importe : 0);

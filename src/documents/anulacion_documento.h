@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 class QWidget;
@@ -41,7 +43,7 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigo = {});
 // Gives `importe` back to the card that paid document `documento` through
 // the card terminal, with the retry question; true when the terminal
 // confirmed it, or when there is nothing to give back by card.
-bool AnulaPagoTarjeta(App &app, const QString &documento, double importe);
+bool AnulaPagoTarjeta(App &app, const QString &documento, Centimos importe);
 
 
 } // namespace tpv

@@ -110,16 +110,16 @@ QList<double> devolvibles(const DocumentoEmitido &doc, QHash<QString, qint64> de
 }
 
 // The part of a document paid with the customer's prepaid card ("TJE").
-double importePrepago(const CabeceraVenta &c)
+Centimos importePrepago(const CabeceraVenta &c)
 {
     if (c.FormaPago.trimmed() == u"TJE")
-        return c.Importe;
+        return ACentimos(c.Importe);
     if (c.FormaPago.trimmed() != u"XXX")
         return 0;
     if (c.FormaPago1.trimmed() == u"TJE")
-        return c.Importe1;
+        return ACentimos(c.Importe1);
     if (c.FormaPago2.trimmed() == u"TJE")
-        return c.Importe2;
+        return ACentimos(c.Importe2);
     return 0;
 }
 
@@ -128,7 +128,7 @@ double importePrepago(const CabeceraVenta &c)
 // that cannot be written stops the whole annulment.
 void devuelvePrepago(App &app, db::Connection &c, const CabeceraVenta &o, const QString &numero)
 {
-    const Centimos importe = ACentimos(importePrepago(o));
+    const Centimos importe = importePrepago(o);
     const QString cliente = o.Cliente.trimmed();
     if (importe <= 0 || cliente.isEmpty() || cliente == u"0")
         return;
@@ -169,39 +169,16 @@ void liberaAlbaranesFacturados(db::Connection &c, const QList<LineaVenta> &linea
 }
 
 
-// A new document of the open period, written inside the caller's
-// transaction: its number from the counter of its type and series, then the
-// header and its lines, numbered from 1 (the lines' unit prices as given).
-// The number as the counter gave it, for the emergency copy after the commit.
-QString escribeDocumentoNuevo(App &app, CabeceraVenta &n, const QList<LineaVenta> &lineas)
-{
-    const QString numero = DameSiguienteNumeroDocumento(app, n.Serie, CodigoTipoDocumento(n.Tipo));
-    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
-        GrabaSiguienteCodigo(app, numero, n.Tipo + n.Serie);
-    const QString codigo = CompruebaDocumentoLibre(app, n.Tipo + n.Serie + RellenaCeros(numero), n.Serie, n.Tipo);
-    if (codigo.isEmpty())
-        throw rechazo(QStringLiteral("Ojo.Datos de Factura en blanco"));
-    n.Documento = codigo;
-    n.Numero = QString::number(codigo.mid(2).toLongLong());
-    GrabaCabeceraVentaSinZeta(app, n);
-    int numeroLinea = 0;
-    for (LineaVenta l : lineas) {
-        l.Documento = codigo;
-        l.Linea = ++numeroLinea;
-        l.Caja = n.Caja;
-        l.Z = 0;
-        GrabaLineaVentaSinZeta(app, l);
-    }
-    return numero;
-}
-
 // Once committed: the counter mirrored into the emergency database (under
 // certified invoicing the numbering stored it already).
-void copiaContadorEmergencias(App &app, const QString &numero, const CabeceraVenta &n)
+void copiaContadorEmergencias(App &app, const DocumentoGrabado &g, const Documento &d)
 {
-    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
-        GrabaCodigoEmergencias(app, numero, n.Tipo + n.Serie);
+    if (!g.numeroNuevo.isEmpty() && !app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        GrabaCodigoEmergencias(app, g.numeroNuevo, LetraClaseDocumento(d.clase) + d.serie);
 }
+
+// The moment a document taken back is issued: to the minute, as a sale.
+QDateTime alMinuto(const QDateTime &t) { return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())); }
 
 } // namespace
 
@@ -380,56 +357,129 @@ QList<double> CantidadesDevolvibles(App &app, const DocumentoEmitido &doc)
     return devolvibles(doc, devueltoPorArticulo(SesionPrincipal(app), doc.cabecera.Documento));
 }
 
-Devolucion LineasDevolucion(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas,
-                            const QList<double> &devolvibles)
+QList<LineaDocumento> LineasDevolucion(const Documento &original, const QList<LineaADevolver> &lineas,
+                                       const QList<double> &devolvibles)
 {
-    // A stored document's line amounts include VAT when its header carries
-    // none of its own (as the Z reads them); a line's amount then holds its
-    // surcharge share too.
-    const bool ivaIncluido = doc.cabecera.IVA == 0;
-    Devolucion r;
+    QList<LineaDocumento> r;
     for (const LineaADevolver &d : lineas) {
-        const LineaVenta &o = doc.lineas.at(d.indice);
+        const LineaDocumento &o = original.lineas.at(d.indice);
         // What is taken back of a line so far and now, as shares of its
         // amount: the shares of all its refunds add up to it.
-        const double quedaba = d.indice < devolvibles.size() ? devolvibles.at(d.indice) : o.Cantidad;
-        const Centimos importe = ImporteSinRecargo(o, ivaIncluido);
+        const double quedaba = d.indice < devolvibles.size() ? devolvibles.at(d.indice) : o.cantidad;
         const auto parte = [&](double cantidad) -> Centimos {
-            if (o.Cantidad == 0 || milesimas(cantidad) >= milesimas(o.Cantidad))
-                return importe;
-            return ACentimos(DeCentimos(importe) * cantidad / o.Cantidad);
+            if (o.cantidad == 0 || milesimas(cantidad) >= milesimas(o.cantidad))
+                return o.importe;
+            return ACentimos(DeCentimos(o.importe) * cantidad / o.cantidad);
         };
-        const double antes = o.Cantidad - quedaba;
-        LineaVenta n = o;
-        n.Cantidad = d.cantidad;
-        n.Numerico = DeCentimos(parte(antes + d.cantidad) - parte(antes));
+        const double antes = o.cantidad - quedaba;
+        LineaDocumento n = o;
+        n.cantidad = d.cantidad;
+        n.importe = parte(antes + d.cantidad) - parte(antes);
         // The surcharge again at the line's rate, when it had one.
-        if (o.RecargoImporte == 0)
-            n.Recargo = 0;
-        r.lineas << n;
+        n.recargo = 0;
+        if (o.recargo == 0)
+            n.tipoRecargo = 0;
+        r << n;
     }
-    r.totales = TotalesLineasVenta(r.lineas, ivaIncluido);
-    for (LineaVenta &n : r.lineas)
-        n.PUnitario = n.Cantidad != 0 ? n.Numerico / n.Cantidad : 0;
     return r;
 }
 
-double ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas,
-                             const QList<double> &devolvibles)
+Centimos ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas,
+                               const QList<double> &devolvibles)
 {
-    return DeCentimos(LineasDevolucion(doc, lineas, devolvibles).totales.total);
+    Documento d = DocumentoDeFilas(doc.cabecera, doc.lineas);
+    d.lineas = LineasDevolucion(d, lineas, devolvibles);
+    d.conRecargo = std::any_of(d.lineas.cbegin(), d.lineas.cend(), [](const LineaDocumento &l) { return l.tipoRecargo != 0; });
+    return d.Totales().total;
 }
 
-double ImporteTarjetaDocumento(const CabeceraVenta &c)
+Documento DocumentoRectificacion(const Documento &o, const Rectificacion &r, const QList<double> &devolvibles,
+                                 const QDateTime &ahora)
+{
+    Documento n;
+    const auto clase = ClaseDeLetra(r.tipo);
+    if (!clase)
+        throw rechazo(QStringLiteral("Tipo de documento desconocido: ") + r.tipo);
+    n.clase = *clase;
+    n.serie = r.serie;
+    n.caja = r.caja;
+    n.fecha = alMinuto(ahora);
+    n.diaInicio = n.fecha.date();
+    n.horaInicio = n.fecha.time();
+    n.cliente = o.cliente.isEmpty() ? QStringLiteral("0") : o.cliente;
+    n.mesa = r.completa || r.mesa.isEmpty() ? o.mesa : r.mesa;
+    n.operador = r.conDevolucionDinero ? o.operador : r.operador;
+    n.ivaIncluido = o.ivaIncluido;
+    n.anula = o.Codigo();
+    n.correccion = r.completa ? TipoRectificacion::Anulacion : TipoRectificacion::Devolucion;
+
+    if (r.completa || r.abonoTienda) {
+        // Every line of the original with the sign turned.
+        n.conRecargo = o.conRecargo;
+        n.tipos = o.tipos;
+        n.recargos = o.recargos;
+        for (const LineaDocumento &l : o.lineas) {
+            LineaDocumento v = l;
+            v.cantidad = -l.cantidad;
+            v.importe = -l.importe;
+            v.recargo = -l.recargo;
+            // The shop credit lines become vouchers.
+            if (r.abonoTienda && l.tipoArticulo.trimmed() == u"U")
+                v.tipoArticulo = QStringLiteral("D");
+            n.lineas << v;
+        }
+    } else {
+        // The lines taken back, from the stored document: VAT as its prices
+        // were, its surcharge at the lines' rates.
+        const QString prefijo = QStringLiteral("(Devol ") + LetraClaseDocumento(o.clase) + o.serie
+                                + QString::number(o.numero.toLongLong()) + QStringLiteral(") ");
+        for (LineaDocumento v : LineasDevolucion(o, r.lineas, devolvibles)) {
+            v.cantidad = -v.cantidad;
+            v.importe = -v.importe;
+            v.descripcion = (prefijo + v.descripcion).left(100);
+            v.tipoArticulo = QStringLiteral("D");
+            if (!r.conDevolucionDinero)
+                v.operador = r.operador;
+            n.conRecargo = n.conRecargo || v.tipoRecargo != 0;
+            n.lineas << v;
+        }
+    }
+    const Centimos total = n.Totales().total;
+    if (r.completa) {
+        // The whole document back: its covers, print modifier and the way
+        // it was paid, each amount turned.
+        n.comensales = -o.comensales;
+        n.codImpresion = o.codImpresion;
+        n.numImpresion = o.numImpresion;
+        const bool conCliente = !n.cliente.isEmpty() && n.cliente != u"0";
+        n.descuento = conCliente ? -o.descuento : 0;
+        n.importeDescuento = conCliente ? -o.importeDescuento : 0;
+        if (o.pagos.size() == 2) {
+            // Two methods: each its part back, the second what is left of the total.
+            const Centimos primera = -o.pagos.at(0).importe;
+            n.pagos = {{o.pagos.at(0).forma, primera}, {o.pagos.at(1).forma, total - primera}};
+        } else {
+            n.pagos = {{o.pagos.isEmpty() ? QStringLiteral("CON") : o.pagos.first().forma, total}};
+        }
+    } else {
+        // Money back by hand for a document paid by two methods is cash; a
+        // refund without money back is a voucher, "CON" too.
+        const QString forma = o.pagos.size() == 1 ? o.pagos.first().forma : QStringLiteral("CON");
+        n.pagos = {{r.conDevolucionDinero ? forma : QStringLiteral("CON"), total}};
+    }
+    return n;
+}
+
+Centimos ImporteTarjetaDocumento(const CabeceraVenta &c)
 {
     if (c.FormaPago == u"TAR")
-        return c.Importe;
+        return ACentimos(c.Importe);
     if (c.FormaPago == u"XXX")
-        return (c.FormaPago1 == u"TAR" ? c.Importe1 : 0) + (c.FormaPago2 == u"TAR" ? c.Importe2 : 0);
+        return (c.FormaPago1 == u"TAR" ? ACentimos(c.Importe1) : 0) + (c.FormaPago2 == u"TAR" ? ACentimos(c.Importe2) : 0);
     return 0;
 }
 
-double ImporteTarjetaCobrado(App &app, const CabeceraVenta &c)
+Centimos ImporteTarjetaCobrado(App &app, const CabeceraVenta &c)
 {
     db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT Descripcion, importe FROM movimiento WHERE numerodocumento = ? "
@@ -444,15 +494,15 @@ double ImporteTarjetaCobrado(App &app, const CabeceraVenta &c)
     }
     if (!cobrado)
         return ImporteTarjetaDocumento(c);
-    return DeCentimos(std::max<Centimos>(neto, 0));
+    return std::max<Centimos>(neto, 0);
 }
 
-double ImporteEfectivoDocumento(const CabeceraVenta &c)
+Centimos ImporteEfectivoDocumento(const CabeceraVenta &c)
 {
     if (c.FormaPago == u"CON")
-        return c.Importe;
+        return ACentimos(c.Importe);
     if (c.FormaPago == u"XXX")
-        return (c.FormaPago1 == u"CON" ? c.Importe1 : 0) + (c.FormaPago2 == u"CON" ? c.Importe2 : 0);
+        return (c.FormaPago1 == u"CON" ? ACentimos(c.Importe1) : 0) + (c.FormaPago2 == u"CON" ? ACentimos(c.Importe2) : 0);
     return 0;
 }
 
@@ -465,7 +515,6 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     db::Transaction tx(c);
 
     QList<double> quedan;  // of each line, what was left to take back
-    Devolucion devolucion;
     // The original's row first: two tills taking the same document back
     // queue here. A whole annulment sets its flag only when nothing took it
     // back yet.
@@ -502,154 +551,78 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
         }
     }
 
-    // The lines of the new document, each the original's with the sign
-    // turned; their sum is the header's total.
-    QList<LineaVenta> lineas;
-    const QString prefijo = QStringLiteral("(Devol ") + o.Tipo + o.Serie + QString::number(o.Documento.mid(2).toLongLong())
-                            + QStringLiteral(") ");
-    if (r.completa || r.abonoTienda) {
-        for (const LineaVenta &l : original.lineas) {
-            LineaVenta n = l;
-            n.Cantidad = -l.Cantidad;
-            n.Numerico = -l.Numerico;
-            n.RecargoImporte = -l.RecargoImporte;
-            // The shop credit lines become vouchers.
-            if (r.abonoTienda && l.TipoArticulo.trimmed() == u"U")
-                n.TipoArticulo = QStringLiteral("D");
-            lineas << n;
-        }
-    } else {
-        // The lines taken back, worked out from the stored document by the
-        // one totals calculation: VAT as its prices were, its surcharge.
-        devolucion = LineasDevolucion(original, r.lineas, quedan);
-        for (LineaVenta n : devolucion.lineas) {
-            n.Cantidad = -n.Cantidad;
-            n.Numerico = -n.Numerico;
-            n.RecargoImporte = -n.RecargoImporte;
-            n.Descripcion = (prefijo + n.Descripcion).left(100);
-            n.TipoArticulo = QStringLiteral("D");
-            if (!r.conDevolucionDinero)
-                n.Operador = r.operador;
-            lineas << n;
-        }
-    }
-    Centimos total = 0;
-    if (r.completa || r.abonoTienda) {
-        for (const LineaVenta &l : lineas)
-            total += ACentimos(l.Numerico);
-    } else {
-        total = -devolucion.totales.total;
-    }
-
+    // Worked out from the document as it is stored, its row now held.
+    const std::optional<Documento> guardado = LeeDocumento(app, codigoOriginal);
+    if (!guardado || guardado->lineas.size() != original.lineas.size())
+        throw rechazo(QStringLiteral("No existe el documento ") + codigoOriginal);
     const QDateTime ahora = app.clock().now();
-    CabeceraVenta n;
-    n.Anio = ahora.toString(QStringLiteral("yy"));
-    n.Cliente = o.Cliente.isEmpty() ? QStringLiteral("0") : o.Cliente;
-    n.Fecha = ahora.date();
-    n.Hora = QTime(ahora.time().hour(), ahora.time().minute());
-    n.Mesa = r.completa || r.mesa.isEmpty() ? o.Mesa : r.mesa;
-    n.Operador = r.conDevolucionDinero ? o.Operador : r.operador;
-    n.Serie = r.serie;
-    n.Tipo = r.tipo;
-    n.Caja = r.caja;
-    n.HoraInicio = n.Hora;
-    n.DiaInicio = n.Fecha;
-    n.DocumentoAnula = codigoOriginal;
-    if (r.completa) {
-        n.Importe = -o.Importe;
-        n.IVA = -o.IVA;
-        n.Base = -o.Base;
-        n.nComensales = -o.nComensales;
-        n.FormaPago = o.FormaPago;
-        n.FormaPago1 = o.FormaPago1;
-        n.FormaPago2 = o.FormaPago2;
-        n.Importe1 = -o.Importe1;
-        n.Importe2 = -o.Importe2;
-        n.Devido = -o.Devido;
-        n.CodImpresion = o.CodImpresion;
-        n.NumImpresion = o.NumImpresion;
-        const bool conCliente = !n.Cliente.isEmpty() && n.Cliente != u"0";
-        n.Descuento = conCliente ? -o.Descuento : 0;
-        n.ImporteDescuento = conCliente ? -o.ImporteDescuento : 0;
-    } else {
-        n.Importe = DeCentimos(total);
-        // Prices without VAT: the header carries the refund's VAT, as the
-        // original did; with VAT the base is the amount, as a sale's is.
-        const bool ivaIncluido = o.IVA == 0;
-        n.IVA = ivaIncluido ? 0 : -DeCentimos(devolucion.totales.cuota);
-        n.Base = ivaIncluido ? n.Importe : -DeCentimos(devolucion.totales.base);
-        // Money back by hand for a document paid by two methods is cash.
-        n.FormaPago = r.conDevolucionDinero && o.FormaPago != u"XXX" ? o.FormaPago : QStringLiteral("CON");
-        n.FormaPago1 = QStringLiteral("CON");
-        n.FormaPago2 = QStringLiteral("CON");
-    }
-    const QString numero = escribeDocumentoNuevo(app, n, lineas);
-    const QString codigo = n.Documento;
+    Documento n = DocumentoRectificacion(*guardado, r, quedan, ahora);
+    n.anula = codigoOriginal;  // the code as the original's row holds it
+    const Centimos total = n.Totales().total;
 
-    // The audit row of the event (family "00").
-    const QString texto = r.completa ? QStringLiteral("Anula doc ") + codigoOriginal + QStringLiteral(" x el ") + codigo
-                                     : QStringLiteral("Abono parcial del ") + codigoOriginal + QStringLiteral(" x el ") + codigo;
-    c.execute(TPV_SQL("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Fecha, Hora, Pvp, Z, Familia, Caja, nMesa) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {app.state<EstadoVenta>().NombreOperadorActual, 1, texto.left(255), ahora.date(),
-               ahora.time().toString(QStringLiteral("HH:mm:ss")), DeCentimos(total), 0, QStringLiteral("00"), r.caja,
-               n.Mesa});
-    if (r.completa) {
-        if (r.conDevolucionDinero)
-            devuelvePrepago(app, c, o, QString::number(codigoOriginal.mid(2).toLongLong()));
-        liberaAlbaranesFacturados(c, original.lineas);
-    }
-    EntraDocumentoEnCadena(app, codigo);
-    GrabaImporteEnLetras(app, codigo);
+    GrabacionDocumento grabacion;
+    grabacion.cadena = [](App &a, const QString &codigo) {
+        EntraDocumentoEnCadena(a, codigo);
+        GrabaImporteEnLetras(a, codigo);
+    };
+    grabacion.movimientos = [&](App &a, const QString &codigo) {
+        // The audit row of the event (family "00").
+        const QString texto = r.completa
+                                  ? QStringLiteral("Anula doc ") + codigoOriginal + QStringLiteral(" x el ") + codigo
+                                  : QStringLiteral("Abono parcial del ") + codigoOriginal + QStringLiteral(" x el ") + codigo;
+        c.execute(TPV_SQL("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Fecha, Hora, Pvp, Z, Familia, Caja, nMesa) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {a.state<EstadoVenta>().NombreOperadorActual, 1, texto.left(255), ahora.date(),
+                   ahora.time().toString(QStringLiteral("HH:mm:ss")), DeCentimos(total), 0, QStringLiteral("00"), r.caja,
+                   n.mesa});
+        if (r.completa) {
+            if (r.conDevolucionDinero)
+                devuelvePrepago(a, c, o, QString::number(codigoOriginal.mid(2).toLongLong()));
+            liberaAlbaranesFacturados(c, original.lineas);
+        }
+    };
+    const DocumentoGrabado g = GrabaDocumento(app, n, grabacion);
     tx.commit();
-    copiaContadorEmergencias(app, numero, n);
+    copiaContadorEmergencias(app, g, n);
     EscribeLog(app, QStringLiteral("Transaccion ok"));
-    return {codigo, DeCentimos(total)};
+    return {g.codigo, total};
 }
 
 DocumentoRectificativo GuardaValeSorteo(App &app, const ValeSorteo &v)
 {
-    const Centimos importe = ACentimos(v.importe);
-    if (importe <= 0)
+    if (v.importe <= 0)
         throw rechazo(QStringLiteral("El premio no tiene importe"));
     if (v.serie.isEmpty())
         throw rechazo(QStringLiteral("La caja no tiene serie de documentos"));
-    db::Connection &c = SesionPrincipal(app);
-    const QDateTime ahora = app.clock().now();
-    CabeceraVenta n;
-    n.Anio = ahora.toString(QStringLiteral("yy"));
-    n.Fecha = ahora.date();
-    n.Hora = QTime(ahora.time().hour(), ahora.time().minute());
-    n.HoraInicio = n.Hora;
-    n.DiaInicio = n.Fecha;
-    n.Mesa = v.mesa;
-    n.Operador = v.operador;
-    n.Serie = v.serie;
-    n.Tipo = QStringLiteral("A");
-    n.Caja = v.caja;
-    n.Importe = -DeCentimos(importe);
-    n.Base = n.Importe;
-    n.FormaPago = QStringLiteral("CON");
-    n.FormaPago1 = QStringLiteral("CON");
-    n.FormaPago2 = QStringLiteral("CON");
+    Documento d;
+    d.clase = ClaseDocumento::Albaran;
+    d.serie = v.serie;
+    d.caja = v.caja;
+    d.fecha = alMinuto(app.clock().now());
+    d.diaInicio = d.fecha.date();
+    d.horaInicio = d.fecha.time();
+    d.operador = v.operador;
+    d.mesa = v.mesa;
     // One voucher line of the prize: the amount given away negative.
-    LineaVenta l;
-    l.Cantidad = 1;
-    l.PUnitario = DeCentimos(importe);
-    l.Numerico = -DeCentimos(importe);
-    l.CodigoArticulo = v.codigo;
-    l.CodigoFamilia = v.familia;
-    l.Descripcion = v.descripcion.left(100);
-    l.Operador = v.operador;
-    l.TipoArticulo = QStringLiteral("D");
-    l.IvaArticulo = v.iva;
+    LineaDocumento l;
+    l.cantidad = 1;
+    l.precio = v.importe;
+    l.importe = -v.importe;
+    l.codigo = v.codigo;
+    l.familia = v.familia;
+    l.descripcion = v.descripcion;
+    l.operador = v.operador;
+    l.tipoArticulo = QStringLiteral("D");
+    l.tipoIva = v.tipoIva;
+    d.lineas << l;
+    d.pagos = {{QStringLiteral("CON"), -v.importe}};
     EscribeLog(app, QStringLiteral("Transaccion Ini"));
-    db::Transaction tx(c);
-    const QString numero = escribeDocumentoNuevo(app, n, {l});
+    db::Transaction tx(SesionPrincipal(app));
+    const DocumentoGrabado g = GrabaDocumento(app, d);
     tx.commit();
-    copiaContadorEmergencias(app, numero, n);
+    copiaContadorEmergencias(app, g, d);
     EscribeLog(app, QStringLiteral("Transaccion ok"));
-    return {n.Documento, n.Importe};
+    return {g.codigo, -v.importe};
 }
 
 std::optional<double> ImporteDocumentoEmitido(App &app, const QString &donde, const QString &codigo)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/documento.h"
 #include "core/documentos_venta.h"
 #include "core/totales_documento.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -113,14 +115,29 @@ struct Rectificacion {
 // The outcome of writing one.
 struct DocumentoRectificativo {
     QString codigo;  // its stored code
-    double total = 0;
+    Centimos total = 0;
 };
 
-// Writes the rectifying document in one transaction on Connection1: its
-// number from the series' counter, the header with the amounts of the
-// original (or of the lines taken back) negated and DocumentoAnula naming
-// the original, its lines, the audit row in Anulaciones, the original's
-// annulled flag (a whole annulment) and its place in the certified chain.
+// The rectifying document of the stored document `original` (as
+// LeeDocumento gives it) as a value: every line of it with the sign turned
+// (a whole annulment, a shop credit note), or the lines taken back
+// (LineasDevolucion; `devolvibles` what was left of each), with the
+// original's VAT switch and surcharge; its totals by the one totals
+// calculation. It names the original in `anula`; `correccion` says an
+// annulment (the whole document, issued by mistake) or a refund (lines of
+// a sale that took place, or all of them as a shop credit note). Its
+// payment: the original's methods turned for a whole annulment; the
+// original's one method (cash for two, or without money back) for the rest.
+// Refuses (db::DbError) a type letter the sales rows do not hold.
+Documento DocumentoRectificacion(const Documento &original, const Rectificacion &r, const QList<double> &devolvibles,
+                                 const QDateTime &ahora);
+
+// Writes the rectifying document (DocumentoRectificacion of the stored
+// original, read inside the transaction once its row is held) through
+// GrabaDocumento in one transaction on Connection1: its number from the
+// series' counter, header and lines, its place in the certified chain,
+// the audit row in Anulaciones and the original's annulled flag (a whole
+// annulment).
 // A whole annulment also gives back to the customer's balance what the
 // prepaid card paid ("TJE", alone or as one of two methods; with money back
 // only) and frees again the delivery notes the annulled invoice took in
@@ -135,9 +152,9 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
 // "CON" and naming no document; the line amount and the header carry the
 // prize negative.
 struct ValeSorteo {
-    double importe = 0;
+    Centimos importe = 0;
     QString descripcion;
-    double iva = 0;
+    double tipoIva = 0;  // VAT rate, percent
     QString codigo;   // article
     QString familia;
     QString serie;
@@ -145,8 +162,9 @@ struct ValeSorteo {
     QString caja;
     QString mesa;
 };
-// Writes it in one transaction on Connection1, numbered from the series'
-// delivery-note counter. A prize of no amount is refused. Throws
+// Writes it through GrabaDocumento in one transaction on Connection1,
+// numbered from the series' delivery-note counter. A prize of no amount is
+// refused. Throws
 // db::DbError; nothing is written on failure.
 DocumentoRectificativo GuardaValeSorteo(App &app, const ValeSorteo &v);
 
@@ -155,30 +173,28 @@ DocumentoRectificativo GuardaValeSorteo(App &app, const ValeSorteo &v);
 // is not there.
 std::optional<double> ImporteDocumentoEmitido(App &app, const QString &donde, const QString &codigo);
 
-// The lines a partial refund takes back (positive: quantities and amounts
-// as the document stored them, each line's amount its share of the stored
-// one, so that the refunds of a line add up to it) and their totals by the
-// one totals calculation, with VAT as the document's prices had it and its
-// equivalence surcharge. `devolvibles`: what was left of each line to take
-// back (CantidadesDevolvibles).
-struct Devolucion {
-    QList<LineaVenta> lineas;
-    TotalesDocumento totales;
-};
-Devolucion LineasDevolucion(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas,
-                            const QList<double> &devolvibles);
-// The amount a partial refund gives back: its total.
-double ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas,
-                             const QList<double> &devolvibles);
+// The lines a partial refund takes back of the stored document
+// `original` (positive: quantities and amounts as the document stored
+// them, each line's amount its share of the stored one, so that the
+// refunds of a line add up to it; the surcharge left to the totals at the
+// line's rate). `devolvibles`: what was left of each line to take back
+// (CantidadesDevolvibles).
+QList<LineaDocumento> LineasDevolucion(const Documento &original, const QList<LineaADevolver> &lineas,
+                                       const QList<double> &devolvibles);
+// The amount a partial refund gives back: the total of its lines by the
+// one totals calculation, with VAT as the document's prices had it and
+// its equivalence surcharge.
+Centimos ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas,
+                               const QList<double> &devolvibles);
 
 // The part of the document paid through the card terminal ("TAR", or "TAR"
 // as one of two methods); 0 when none.
-double ImporteTarjetaDocumento(const CabeceraVenta &c);
+Centimos ImporteTarjetaDocumento(const CabeceraVenta &c);
 // The part paid in cash ("CON", or "CON" as one of two methods).
-double ImporteEfectivoDocumento(const CabeceraVenta &c);
+Centimos ImporteEfectivoDocumento(const CabeceraVenta &c);
 // What the card terminal collected for the document and has not given back
 // (its card movements, charges less refunds, in whole cents); the stored
 // card part (ImporteTarjetaDocumento) when no charge of it was recorded.
-double ImporteTarjetaCobrado(App &app, const CabeceraVenta &c);
+Centimos ImporteTarjetaCobrado(App &app, const CabeceraVenta &c);
 
 } // namespace tpv

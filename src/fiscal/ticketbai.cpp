@@ -291,15 +291,22 @@ bool GeneraXmlTicketBai(App &app, const QString &documento)
 std::optional<CorreccionTicketBai> LeeCorreccionTicketBai(App &app, const QString &documento)
 {
     db::Connection &c = SesionPrincipal(app);
-    db::Recordset cab = c.query(TPV_SQL("SELECT DocumentoAnula FROM VentasSinZeta WHERE Documento = ?"), {documento});
+    db::Recordset cab =
+        c.query(TPV_SQL("SELECT DocumentoAnula, Rectificacion FROM VentasSinZeta WHERE Documento = ?"), {documento});
     if (cab.isEmpty())
-        cab = c.query(TPV_SQL("SELECT DocumentoAnula FROM Ventas WHERE Documento = ? ORDER BY Z DESC"), {documento});
+        cab = c.query(TPV_SQL("SELECT DocumentoAnula, Rectificacion FROM Ventas WHERE Documento = ? ORDER BY Z DESC"),
+                      {documento});
     if (cab.isEmpty())
         return std::nullopt;
     const auto corregido = leeCorregido(c, cab.text(QStringLiteral("DocumentoAnula")).trimmed(), documento);
     if (!corregido)
         return std::nullopt;
-    return CorreccionTicketBai{corregido->codigo, OperacionDeAnulacionGuardada(corregido->anulado, corregido->abierto)};
+    // A document stored as a refund ("D") is one; an annulment ("A") or an
+    // older row is a cancellation only where the stored rows say so too.
+    const bool devolucion = cab.text(QStringLiteral("Rectificacion")).trimmed() == u"D";
+    return CorreccionTicketBai{corregido->codigo, devolucion ? OperacionCorreccion::Devolucion
+                                                             : OperacionDeAnulacionGuardada(corregido->anulado,
+                                                                                            corregido->abierto)};
 }
 
 QString DameDocumentosSinFirmar(App &app, const QString &documento)

@@ -506,8 +506,6 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.ImportePropina = 0;
     cobro.DevolucionEfectivo = 0;
     cobro.DivisorCuenta = 1;
-    cobro.ClienteTarjetaEmpresa.clear();
-    cobro.CentimosTarjetaEmpresa = 0;
     m_partes.clear();
     CmdDivide->setCaption(QStringLiteral("Div Factura"));
     Label6->setText(QStringLiteral("Contado"));
@@ -699,7 +697,7 @@ void FrmCobrar::CmdCobro2_Click()
     };
     m_app.dialogs().show(dos);
     if (!dialogos.DialogoCancelado && dos.result() == QDialog::Accepted) {
-        aceptaDosCobros();
+        aceptaDosCobros(dos.SaldosTarjetaEmpresa);
         return;
     }
     // Left: the payment goes on here with one method, for the customer
@@ -720,7 +718,7 @@ void FrmCobrar::CmdCobro2_Click()
     muestraImportes();
 }
 
-void FrmCobrar::aceptaDosCobros()
+void FrmCobrar::aceptaDosCobros(const QList<MovimientoSaldo> &saldosEmpresa)
 {
     auto &cobro = m_app.state<EstadoCobro>();
     cobro.CierraComoAlbaran = false;
@@ -730,7 +728,7 @@ void FrmCobrar::aceptaDosCobros()
     m_resultado.LineasAnadidas = m_lineasVale;
     m_resultado.Vales = m_vales;
     m_resultado.Bonos = m_bonos;
-    m_resultado.Saldos = m_saldos;
+    m_resultado.Saldos = m_saldos + saldosEmpresa;
     m_resultado.LineasCambiadas = m_lineasBono;
     m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
     m_resultado.FormaPago = cobro.FormaPagoActual;
@@ -1566,7 +1564,7 @@ bool FrmCobrar::CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centi
     l.TipoArticulo = QStringLiteral("K");
     l.Operador = venta.CodigoOperadorActual;
     // The balance is charged when the sale is stored, in its transaction.
-    m_saldos << MovimientoSaldo{codigo, tomado};
+    m_saldos << MovimientoSaldo{codigo, tomado, {}, {}};
     m_lineasVale << l;
     calculaImporteVenta();
     return true;

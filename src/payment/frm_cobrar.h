@@ -276,8 +276,9 @@ private:
     void muestraCliente();
     void quitaCliente();
     void RestauraCobro();
-    // The two-method screen settled the sale: its result, and the screen closes.
-    void aceptaDosCobros();
+    // The two-method screen settled the sale: its result (with the company
+    // card's charges it chose), and the screen closes.
+    void aceptaDosCobros(const QList<MovimientoSaldo> &saldosEmpresa = {});
 
     App &m_app;
     SesionCobro m_sesion;

@@ -415,8 +415,9 @@ void Frm2Cobros::CmdCobrar_Click()
         return;
     }
     resultadoTarjetaEmpresa = true;
-    // A company card pays its part from its holder's balance; a refused
-    // charge keeps the screen open.
+    SaldosTarjetaEmpresa.clear();
+    // A company card pays its part from its holder's balance, charged with
+    // the sale; a balance that does not cover it keeps the screen open.
     for (int forma = 1; forma <= 2; ++forma) {
         if ((forma == 1 ? m_sesion.Forma1() : m_sesion.Forma2()).Codigo != u"TJE")
             continue;
@@ -438,8 +439,7 @@ void Frm2Cobros::CmdCobrar_Click()
             dialogos.DialogoCancelado = true;
             return;
         }
-        cobro.ClienteTarjetaEmpresa = venta.ClienteActual;
-        cobro.CentimosTarjetaEmpresa = ACentimos(tarjeta.TotalPagar);
+        SaldosTarjetaEmpresa << tarjeta.Movimiento();
     }
     muestraImportes();
     dialogos.RespuestaDialogo = true;

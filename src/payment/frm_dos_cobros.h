@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documento.h"
+
 #include "payment/sesion_dos_cobros.h"
 
 #include <QDialog>
@@ -39,6 +41,9 @@ public:
     SesionDosCobros &sesion() { return m_sesion; }
     // False while a company card's charge started by the pay key did not go through.
     bool resultadoTarjetaEmpresa = true;
+    // The company card's charges the payment chose (one a method paid by
+    // it), written with the sale.
+    QList<MovimientoSaldo> SaldosTarjetaEmpresa;
 
     QFrame *FrameCentrado = nullptr;
     QLabel *Label2 = nullptr;              // "Total a cobrar"

@@ -201,22 +201,6 @@ QList<LineaCobrada> conLineasAnadidas(const QList<LineaCobrada> &cobradas, const
     return std::move(suma).lineas();
 }
 
-// A company card charged for a sale that is not stored gets its money back.
-void devuelveTarjetaEmpresa(App &app)
-{
-    auto &cobro = app.state<EstadoCobro>();
-    if (cobro.ClienteTarjetaEmpresa.isEmpty())
-        return;
-    try {
-        DevuelveSaldoTarjeta(app, cobro.ClienteTarjetaEmpresa, cobro.CentimosTarjetaEmpresa);
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("No se ha devuelto el saldo de la tarjeta ") + cobro.ClienteTarjetaEmpresa + u' '
-                            + TextoError(e));
-    }
-    cobro.ClienteTarjetaEmpresa.clear();
-    cobro.CentimosTarjetaEmpresa = 0;
-}
-
 // The table's stored lines in the same form.
 QList<LineaCobrada> lineasCobradas(db::Recordset rs)
 {
@@ -1066,9 +1050,13 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         if (!MarcaValeRedimido(app, v.documento))
             throw CierreRechazado(QStringLiteral("El vale ") + NumeroCortoVale(v.documento)
                                   + QStringLiteral(" ya se ha canjeado en otro terminal"));
-    for (const MovimientoSaldo &s : d.saldos)
-        if (DescuentaSaldoTarjeta(app, s.tarjeta, s.importe).Estado != EstadoSaldo::Hecho)
+    for (const MovimientoSaldo &s : d.saldos) {
+        // A company card's charge keeps its movement row.
+        const MovimientoTarjeta fila{s.nombre, s.descripcion};
+        if (DescuentaSaldoTarjeta(app, s.tarjeta, s.importe, s.descripcion.isEmpty() ? nullptr : &fila).Estado
+            != EstadoSaldo::Hecho)
             throw CierreRechazado(QStringLiteral("No dispone de saldo"));
+    }
     if (d.parcial) {
         // The picked quantities leave the table with their document: a line
         // picked whole goes, another keeps what was not paid.
@@ -1540,7 +1528,6 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
             if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, cobro.DevolucionEfectivo)) {
                 DevuelveTarjetaVenta(app);
                 DevuelvePagosCajon(app);
-                devuelveTarjetaEmpresa(app);
                 return FinCierre::Cancelada;
             }
         }
@@ -1548,7 +1535,6 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     const auto devuelveCobro = [&] {
         DevuelvePagosCajon(app);
         DevuelveTarjetaVenta(app);
-        devuelveTarjetaEmpresa(app);
     };
     // The lines the storing and what follows it log come in a burst: the
     // day log's file is looked up once for them.
@@ -1559,7 +1545,6 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         try {
             guardaVenta(app, d);
             anotaVentaGuardada(app, d);
-            app.state<EstadoCobro>().ClienteTarjetaEmpresa.clear();
             break;
         } catch (const MesaCambiada &) {
             devuelveCobro();

@@ -199,6 +199,18 @@ bool CreaCampoSerieOffline(App &app)
     });
 }
 
+bool CreaCampoRectificacion(App &app)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (TieneColumnaEsquema(c, QStringLiteral("VentasSinZeta"), QStringLiteral("Rectificacion"))
+        && TieneColumnaEsquema(c, QStringLiteral("Ventas"), QStringLiteral("Rectificacion")))
+        return true;
+    return PasoEsquema(app, QStringLiteral("Ventas.Rectificacion"), [](db::Connection &conn) {
+        AnadeColumnaDeclarada(conn, QStringLiteral("VentasSinZeta"), QStringLiteral("Rectificacion"));
+        AnadeColumnaDeclarada(conn, QStringLiteral("Ventas"), QStringLiteral("Rectificacion"));
+    });
+}
+
 bool CreaCamposReservasPlano(App &app)
 {
     bool todo = true;

@@ -22,6 +22,10 @@ bool CreaCampoResponsableAparcados(App &app);
 bool CreaCamposReferenciaLinea(App &app);
 // SerieOffline of the terminals working now (EquiposRedOnline).
 bool CreaCampoSerieOffline(App &app);
+// VentasSinZeta and Ventas.Rectificacion (what a credit note does to the
+// document it names), added when missing; checked at every start, since
+// every document written stores it.
+bool CreaCampoRectificacion(App &app);
 // The reservation columns (Reservas.nReserva, filled from each row's id
 // when added, and every later column of the reservation book, with their
 // declared defaults) and LugaresServicios.reservasolopalvo, each a step of

@@ -37,6 +37,7 @@
 #include "state/arranque_cajon.h"
 #include "state/estado_cajon.h"
 #include "payment/version_actualiza.h"
+#include "startup/actualiza_esquema.h"
 #include "platform/schema.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/mensajes_pantalla.h"
@@ -213,6 +214,7 @@ void Secuencia(App &app, FrmInicio &form)
 
     PasoSecuenciaArranque([&] { ActualizaEstructuraExtras(app); });
     PasoSecuenciaArranque([&] { ActualizaEstructuraEscandallos(app); });
+    PasoSecuenciaArranque([&] { CreaCampoRectificacion(app); });
     PasoSecuenciaArranque([&] { ActualizaEsquemaArranque(app); });
     PasoSecuenciaArranque([&] {
         CargaCodigosPostales(app, [&] {

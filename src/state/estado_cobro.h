@@ -25,10 +25,6 @@ struct EstadoCobro {
     bool CobroDesdePantalla = false;       // a method was taken on the payment screen
     bool DocumentoSinValorar = false;      // print one more copy without prices
     bool ImprimeSinValorar = false;        // the copy being printed carries no prices
-    // A company card charged by the two-method screen: its holder and the
-    // cents taken, given back when the sale is not stored; "" none.
-    QString ClienteTarjetaEmpresa;
-    qint64 CentimosTarjetaEmpresa = 0;
     bool HayPropina = false;               // the change is left as a tip
     double ImportePropina = 0;
     double ImporteBote = 0;                // tip the closing stores in the tips jar

@@ -209,7 +209,8 @@ TEST_P(DocumentoTest, NumberingSkipsTakenNumbersAndRefusalsTakeNone)
     EXPECT_EQ(cuenta(QStringLiteral("VentasSinZeta")), 3);
 }
 
-// A credit note names what it annuls; the closed period's rows are read too.
+// A credit note names what it annuls and says whether it annuls a mistaken
+// document or refunds a sale; the closed period's rows are read too.
 TEST_P(DocumentoTest, CreditNoteAndClosedPeriodReadBack)
 {
     Documento d = documento(ClaseDocumento::Ticket, true);
@@ -219,6 +220,7 @@ TEST_P(DocumentoTest, CreditNoteAndClosedPeriodReadBack)
     }
     d.importeDescuento = -d.importeDescuento;
     d.anula = QStringLiteral("TA0000000000009");
+    d.correccion = tpv::TipoRectificacion::Anulacion;
     d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), d.Totales().total};
     const QString codigo = tpv::GrabaDocumento(app(), d).codigo;
     EXPECT_TRUE(d.EsAbono());
@@ -239,8 +241,34 @@ TEST_P(DocumentoTest, CreditNoteAndClosedPeriodReadBack)
     const std::optional<Documento> leido = tpv::LeeDocumento(app(), codigo);
     ASSERT_TRUE(leido.has_value());
     EXPECT_EQ(leido->anula, d.anula);
+    EXPECT_EQ(leido->correccion, tpv::TipoRectificacion::Anulacion);
     EXPECT_EQ(leido->lineas, d.lineas);
     EXPECT_EQ(leido->Totales().total, -1752);
+}
+
+// A refund at a place whose prices exclude VAT: its header carries the
+// VAT and the base turned (a negative VAT once left the base at the total).
+TEST_P(DocumentoTest, ARefundWithoutVatInItsPricesStoresItsBaseAndVat)
+{
+    Documento d = documento(ClaseDocumento::Ticket, false);
+    for (LineaDocumento &l : d.lineas) {
+        l.cantidad = -l.cantidad;
+        l.importe = -l.importe;
+    }
+    d.importeDescuento = -d.importeDescuento;
+    d.anula = QStringLiteral("TA0000000000009");
+    d.correccion = tpv::TipoRectificacion::Devolucion;
+    const tpv::TotalesDocumento t = d.Totales();
+    d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), t.total};
+    const QString codigo = tpv::GrabaDocumento(app(), d).codigo;
+    const tpv::db::Recordset cab = db().query(QStringLiteral("SELECT Importe, IVA, Base, Rectificacion FROM VentasSinZeta "
+                                                             "WHERE Documento = ?"), {codigo});
+    ASSERT_LT(t.cuota, 0);
+    EXPECT_EQ(tpv::ACentimos(cab.number(QStringLiteral("Importe"))), t.total);
+    EXPECT_EQ(tpv::ACentimos(cab.number(QStringLiteral("IVA"))), t.cuota);
+    EXPECT_EQ(tpv::ACentimos(cab.number(QStringLiteral("Base"))), t.total - t.cuota - t.recargo);
+    EXPECT_EQ(cab.text(QStringLiteral("Rectificacion")), QStringLiteral("D"));
+    EXPECT_EQ(tpv::LeeDocumento(app(), codigo)->correccion, tpv::TipoRectificacion::Devolucion);
 }
 
 TPV_ENGINE_TEST_SUITE(DocumentoTest);

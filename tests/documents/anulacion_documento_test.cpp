@@ -238,7 +238,7 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentPaidByCardGivesTheMoneyBackThenWri
     // The refund written first is completed with the annulling document.
     EXPECT_EQ(plan(), QStringList{QStringLiteral("T 550 ANOTADA")});
     EXPECT_TRUE(DevolucionesSinDocumento(t.app()).empty());
-    EXPECT_EQ(cabecera(rs.text(QStringLiteral("Documento"))), QStringLiteral("-5.5 0 -5 ") + codigo + QStringLiteral(" TA vigente"));
+    EXPECT_EQ(cabecera(rs.text(QStringLiteral("Documento"))), QStringLiteral("-5.5 0 -5.5 ") + codigo + QStringLiteral(" TA vigente"));
     EXPECT_TRUE(matchesGolden(impreso().mid(antes), QStringLiteral("anulacion_ticket/puerto.prn")));
 }
 

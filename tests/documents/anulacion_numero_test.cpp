@@ -179,7 +179,7 @@ TEST_P(AnulacionNumeroTest, ThePrintedAmountsAreTheStoredOnes)
     t->state<AjustesImpresoras>().PuertoAnulacion = QStringLiteral("COM2");
     const QString nuevo = AnulaTicketNumero(t.app(), QStringLiteral("TA41"));
     ASSERT_FALSE(nuevo.isEmpty());
-    EXPECT_EQ(cabecera(nuevo), QStringLiteral("-5.5 0 -5 ") + original + QStringLiteral(" TA vigente"));
+    EXPECT_EQ(cabecera(nuevo), QStringLiteral("-5.5 0 -5.5 ") + original + QStringLiteral(" TA vigente"));
     EXPECT_EQ(cabecera(original), QStringLiteral("5.5 0 5 0 TA anulado"));
     const QByteArray impreso = puerto();
     EXPECT_TRUE(impreso.contains(" -2 Caf\x82"));

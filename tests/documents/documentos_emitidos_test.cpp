@@ -12,8 +12,10 @@ TEST_P(DocumentosEmitidosTest, AWholeAnnulmentIsANewNegativeDocumentThatNamesThe
     const DocumentoRectificativo r = GuardaRectificacion(t.app(), *doc, completa());
     EXPECT_TRUE(r.codigo.startsWith(QStringLiteral("TA")));
     EXPECT_NE(r.codigo, original);
-    EXPECT_EQ(r.total, -5.5);
-    EXPECT_EQ(cabecera(r.codigo), QStringLiteral("-5.5 0 -5 ") + original + QStringLiteral(" TA vigente"));
+    EXPECT_EQ(r.total, -550);
+    // Its header is worked out from its lines, as every stored document's: with
+    // VAT in the prices the base is the amount.
+    EXPECT_EQ(cabecera(r.codigo), QStringLiteral("-5.5 0 -5.5 ") + original + QStringLiteral(" TA vigente"));
     EXPECT_EQ(lineas(r.codigo), (QStringList{QStringLiteral("CAFEx-2=-3(1.5) N 1 Café"),
                                              QStringLiteral("TOSTAx-1=-2.5(2.5) N 1 Tostada")}));
     // The original keeps its amounts and lines; only its flag tells.
@@ -37,7 +39,7 @@ TEST_P(DocumentosEmitidosTest, APartialRefundTakesBackNoMoreThanIsLeft)
     const auto doc = CargaDocumentoEmitido(t.app(), original);
     ASSERT_TRUE(doc);
     EXPECT_EQ(CantidadesDevolvibles(t.app(), *doc), (QList<double>{2, 1}));
-    EXPECT_EQ(ImporteLineasDevolver(*doc, {{0, 1}, {1, 1}}, {2, 1}), 4.0);
+    EXPECT_EQ(ImporteLineasDevolver(*doc, {{0, 1}, {1, 1}}, {2, 1}), 400);
 
     // With money back: a ticket of the same series.
     const auto conDinero = GuardaRectificacion(t.app(), *doc, parcial({{0, 1}}, true));
@@ -118,11 +120,11 @@ TEST_P(DocumentosEmitidosTest, APartialRefundIsWorkedOutFromTheStoredDocument)
         const auto doc = CargaDocumentoEmitido(t.app(), caso.original);
         ASSERT_TRUE(doc);
         const QList<double> quedan = CantidadesDevolvibles(t.app(), *doc);
-        const double importe = ImporteLineasDevolver(*doc, caso.lineas, quedan);
+        const Centimos importe = ImporteLineasDevolver(*doc, caso.lineas, quedan);
         const auto r = GuardaRectificacion(t.app(), *doc, parcial(caso.lineas, caso.conDinero));
         EXPECT_EQ(cabecera(r.codigo).section(u' ', 0, 2), QString::fromUtf8(caso.cabecera));
-        EXPECT_EQ(ACentimos(r.total), -ACentimos(importe));
-        EXPECT_EQ(ACentimos(r.total), ACentimos(cabecera(r.codigo).section(u' ', 0, 0).toDouble()));
+        EXPECT_EQ(r.total, -importe);
+        EXPECT_EQ(r.total, ACentimos(cabecera(r.codigo).section(u' ', 0, 0).toDouble()));
         EXPECT_EQ(lineas(r.codigo), caso.lineasGuardadas);
     }
     // The three units of the water came back at 1,00 each: 3,00 in all, VAT 0,30.
@@ -136,6 +138,18 @@ TEST_P(DocumentosEmitidosTest, APartialRefundIsWorkedOutFromTheStoredDocument)
         {recargo});
     EXPECT_EQ(lineaRecargo.number(QStringLiteral("Recargo")), 1.4);
     EXPECT_EQ(ACentimos(lineaRecargo.number(QStringLiteral("RecargoImporte"))), -2);
+
+    // The shop credit note of a sale whose prices exclude VAT gives its VAT
+    // back too (it gave back the base alone, 15,00 of 17,82).
+    const QString tienda = documento(53, 17.82, 2.82, 15, {{"VALE", "Vale", "U", 1, 12, 21}, {"AGUA", "Agua", "N", 3, 3, 10}});
+    Rectificacion abono = parcial({}, false);
+    abono.abonoTienda = true;
+    const auto credito = GuardaRectificacion(t.app(), *CargaDocumentoEmitido(t.app(), tienda), abono);
+    EXPECT_EQ(cabecera(credito.codigo).section(u' ', 0, 2), QStringLiteral("-17.82 -2.82 -15"));
+    EXPECT_EQ(credito.total, -1782);
+    EXPECT_EQ(lineas(credito.codigo), (QStringList{QStringLiteral("VALEx-1=-12(12) D 1 Vale"),
+                                                   QStringLiteral("AGUAx-3=-3(1) N 1 Agua")}));
+    EXPECT_EQ(LeeDocumento(t.app(), credito.codigo)->correccion, TipoRectificacion::Devolucion);
 }
 
 TEST_P(DocumentosEmitidosTest, ADocumentOfAClosedPeriodIsTakenBackInTheOpenPeriod)
@@ -148,7 +162,9 @@ TEST_P(DocumentosEmitidosTest, ADocumentOfAClosedPeriodIsTakenBackInTheOpenPerio
     ASSERT_TRUE(doc);
     EXPECT_TRUE(doc->cerrado);
     const auto r = GuardaRectificacion(t.app(), *doc, completa());
-    EXPECT_EQ(cabecera(r.codigo), QStringLiteral("-5.5 0 -5 ") + original + QStringLiteral(" TA vigente"));
+    // Its header is worked out from its lines, as every stored document's: with
+    // VAT in the prices the base is the amount.
+    EXPECT_EQ(cabecera(r.codigo), QStringLiteral("-5.5 0 -5.5 ") + original + QStringLiteral(" TA vigente"));
     EXPECT_EQ(cabecera(original, true), QStringLiteral("5.5 0 5 0 TA anulado"));
     EXPECT_EQ(lineas(original, true).size(), 2);
 }

@@ -8,6 +8,7 @@
 #include "access/operadores_huella.h"
 #include "closing/cierre_z.h"
 #include "core/data_environment.h"
+#include "core/documento.h"
 #include "documents/anulacion_documento.h"
 #include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "core/formato.h"
@@ -463,6 +464,25 @@ protected:
         return rs.isEmpty() ? Documento{} : documento(rs.text(QStringLiteral("Documento")));
     }
 
+    // The stored credit note `r` read back as the document value: it names
+    // `original` and says what it does to it, its totals by the one totals
+    // calculation are its header's, and its payments (no change is given on
+    // a refund) add up to its total.
+    void compruebaValor(const Documento &r, const Documento &original, TipoRectificacion tipo, const std::string &que)
+    {
+        const std::optional<tpv::Documento> v = LeeDocumento(t.app(), r.codigo);
+        ASSERT_TRUE(v.has_value()) << que;
+        EXPECT_EQ(v->anula, original.codigo) << que;
+        EXPECT_EQ(v->correccion, tipo) << que;
+        const TotalesDocumento totales = v->Totales();
+        EXPECT_EQ(totales.total, r.importe) << que;
+        EXPECT_EQ(v->ivaIncluido ? 0 : totales.cuota, r.iva) << que;
+        Centimos pagado = 0;
+        for (const PagoDocumento &p : v->pagos)
+            pagado += p.importe;
+        EXPECT_EQ(pagado, r.importe) << que;
+    }
+
     // A partial refund of the stored sale `d` through the refund key:
     // line `fila` picked (one unit of it, when `unaUnidad` and it has more),
     // with money back or as a voucher. The refund is whole and exact, worth
@@ -488,6 +508,7 @@ protected:
         EXPECT_LT(r.importe, 0) << que;
         EXPECT_GE(r.importe, -d.importe) << que;
         compruebaDocumento(r, r.importe, r.iva == 0, que + " refund");
+        compruebaValor(r, d, TipoRectificacion::Devolucion, que + " refund");
         compruebaImpreso(leeImpreso(), r, que + " refund");
     }
 
@@ -502,6 +523,11 @@ protected:
         EXPECT_EQ(r.sumaLineas, -d.sumaLineas) << que;
         EXPECT_EQ(r.recargo, -d.recargo) << que;
         compruebaDocumento(r, -d.importe, r.iva == 0, que + " annulment");
+        compruebaValor(r, d, TipoRectificacion::Anulacion, que + " annulment");
+        // Paid the way the sale was, each part turned.
+        EXPECT_EQ(r.formaPago, d.formaPago) << que;
+        EXPECT_EQ(r.importe1, -d.importe1) << que;
+        EXPECT_EQ(r.importe2, -d.importe2) << que;
         compruebaImpreso(leeImpreso(), r, que + " annulment");
     }
 

@@ -1,12 +1,13 @@
 // Prepaid and company cards on the payment screens, on both engines: the
 // prepaid key pays what the balance covers with a card line stored with
 // the sale; a company card chosen on the two-method screen pays its part
-// only when the balance covers it, and gets it back when the sale is not
-// stored.
+// only when the balance covers it, charged with the sale in its
+// transaction (nothing is written while the payment screens are open).
 #include "access/operadores_huella.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_recarga_t_empresa2.h"
 #include "customers/frm_t_empresa.h"
+#include "customers/saldo_tarjeta.h"
 #include "customers/bonos.h"
 #include "state/parametros_cobro.h"
 #include "core/articulos.h"
@@ -185,6 +186,8 @@ TEST_P(TarjetaPrepagoScreen, ACompanyCardPaysItsPartOfATwoMethodPaymentOnlyWhenI
                 t.dialogs().expect(QStringLiteral("frmTEmpresa"), [&, paga](QDialog &e) {
                     auto &tarjeta = static_cast<frmTEmpresa &>(e);
                     EXPECT_EQ(tarjeta.Transaccion_bien, paga);
+                    // The balance was charged while the screen was open.
+                    EXPECT_EQ(saldo(), 500);
                     if (!paga) {
                         EXPECT_EQ(tarjeta.lblResultado->text(),
                                   QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. "
@@ -194,6 +197,7 @@ TEST_P(TarjetaPrepagoScreen, ACompanyCardPaysItsPartOfATwoMethodPaymentOnlyWhenI
                 });
                 dos.CmdCobrar->click();
                 EXPECT_EQ(dos.resultadoTarjetaEmpresa, paga);
+                EXPECT_EQ(saldo(), 500);
                 if (!paga)
                     dos.cmdSalir->click();
             });
@@ -216,6 +220,45 @@ TEST_P(TarjetaPrepagoScreen, ACompanyCardPaysItsPartOfATwoMethodPaymentOnlyWhenI
     const db::Recordset mov = sesion().query(QStringLiteral("SELECT importe, Descripcion FROM movimiento WHERE CodigoCliente = 'P1'"));
     ASSERT_EQ(mov.recordCount(), 1);
     EXPECT_EQ(ACentimos(mov.number(QStringLiteral("importe"))), 500);
+}
+
+// Another till spends the balance while the payment screens are open: the
+// sale is refused whole, nothing of it is written and the balance is what
+// the other till left (the card had been charged at once, and given back
+// by hand when the sale failed).
+TEST_P(TarjetaPrepagoScreen, ACompanyCardBalanceSpentMeanwhileRefusesTheSaleWhole)
+{
+    cliente(5);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligePepa(cobrar);
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
+            auto &dos = static_cast<Frm2Cobros &>(s);
+            for (int i = 0; i < dos.sesion().Formas().size(); ++i)
+                if (dos.sesion().Formas().at(i).Codigo == u"TJE")
+                    dos.EligePago1(i);
+            dos.PonImportePago1(4);
+            t.dialogs().expect(QStringLiteral("frmTEmpresa"), [&](QDialog &e) {
+                EXPECT_TRUE(static_cast<frmTEmpresa &>(e).Transaccion_bien);
+                e.accept();
+            });
+            dos.CmdCobrar->click();
+            // Another till takes 3,00 of the 5,00.
+            ASSERT_EQ(DescuentaSaldoTarjeta(t.app(), QStringLiteral("P1"), 300).Estado, EstadoSaldo::Hecho);
+            // The closing's refusal, once the payment is left.
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QLatin1String("No dispone de saldo")))
+                    << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+                platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+            });
+        });
+        cobrar.CmdCobro2->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(venta().isEmpty());
+    EXPECT_EQ(saldo(), 200);
+    EXPECT_TRUE(sesion().query(QStringLiteral("SELECT importe FROM movimiento WHERE CodigoCliente = 'P1'")).isEmpty());
 }
 
 TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)

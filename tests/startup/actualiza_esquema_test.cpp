@@ -48,8 +48,8 @@ const QMap<QString, QStringList> kColumnasNuevas{
     {"maestrofamilia", {"padre", "erp", "descripcion_idioma"}},
     {"calificadores", {"grupo_id", "autoborrado", "orden", "descripcion_idioma"}},
     {"almacenproductos", {"fechahora", "remoto"}},
-    {"ventas", {"estoyanulado"}},
-    {"ventassinzeta", {"estoyanulado"}},
+    {"ventas", {"estoyanulado", "rectificacion"}},
+    {"ventassinzeta", {"estoyanulado", "rectificacion"}},
     {"reservas", {"nreserva", "duracionmin", "duracion", "fechacontinuacion", "lugar", "reserva_cover"}},
     {"lugaresservicios", {"reservasolopalvo"}},
     {"formaspago", {"visiblestablets", "solopagos"}},
@@ -356,6 +356,18 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
     if (isServer()) {
         EXPECT_EQ(columna(QStringLiteral("SELECT nmesa FROM mesas ORDER BY nlinea")), (QStringList{"12", "0", "7"}));
     }
+}
+
+// Every document stores what it takes back: the column is added at any
+// start that finds it missing, whatever the database's version, once.
+TEST_P(ActualizaEsquemaTest, TheCreditNoteKindIsAddedAtAnyStartThatLacksIt)
+{
+    t->state<ParametrosCierre>().VersionBaseDatos = 44;
+    ASSERT_FALSE(tieneColumna(QStringLiteral("VentasSinZeta"), QStringLiteral("Rectificacion")));
+    EXPECT_TRUE(CreaCampoRectificacion(t.app()));
+    EXPECT_TRUE(tieneColumna(QStringLiteral("VentasSinZeta"), QStringLiteral("Rectificacion")));
+    EXPECT_TRUE(tieneColumna(QStringLiteral("Ventas"), QStringLiteral("Rectificacion")));
+    EXPECT_TRUE(CreaCampoRectificacion(t.app()));
 }
 
 TEST_P(ActualizaEsquemaTest, AnUpToDateDatabaseRunsNoStep)

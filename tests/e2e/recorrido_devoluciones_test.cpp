@@ -1,0 +1,262 @@
+// A chapter of the end-to-end walk: sales taken back on the demo bar
+// through the options key. ANA sells two tapas and a second round for
+// cash; one tapa of the first sale comes back with its money (a refund of
+// lines: the credit note names the sale, says it refunds it and adds up
+// to the cent), then the second sale is annulled whole (the credit note
+// says it annuls a document issued by mistake, every amount turned). The
+// sale refunded in part can no longer be annulled whole.
+#include "access/acceso_inicio.h"
+#include "access/dialogo_acceso.h"
+#include "caja_demo.h"
+#include "core/data_environment.h"
+#include "core/documento.h"
+#include "core/mensajes.h"
+#include "core/sistema.h"
+#include "documents/frm_opciones.h"
+#include "documents/frm_opciones_anulacion.h"
+#include "documents/frm_selecciona_lineas_dar_baja.h"
+#include "documents/frm_tipo.h"
+#include "documents/frm_ver_documento.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/frm_inicio.h"
+#include "state/estado_venta.h"
+#include "state/parametros_documentos.h"
+#include "support/dialog_script.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDialog>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class RecorridoDevoluciones : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        const QString impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("COM1"), impresora);
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+    void esperaMensaje(const QString &texto, const QString &tecla = QStringLiteral("Command1"))
+    {
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto, tecla](QDialog &d) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
+            ScriptedDialogs::clickButton(tecla)(d);
+        });
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+
+    void pulsa(QAbstractButton *tecla)
+    {
+        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
+        QTest::mouseClick(tecla, Qt::LeftButton);
+    }
+
+    db::Connection &c() { return app->state<DataEnvironment>().Connection1().session(); }
+
+    // `veces` of the article of typed code `codigo`, then quick cash: the
+    // ticket stored.
+    QString vende(const QString &codigo, int veces)
+    {
+        auto &v = ventas();
+        for (int i = 0; i < veces; ++i) {
+            QTest::keyClicks(v.TxtCodigo, codigo);
+            QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+            if (PreguntaParaLlevar(*app))
+                dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+        }
+        pulsa(v.FpContado);
+        const db::Recordset rs = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta ORDER BY Documento DESC"));
+        return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Documento"));
+    }
+
+    // The options key's annul key, the kind chosen (lines or whole) and
+    // the ticket's number typed.
+    void anula(const QString &ticket, bool lineas)
+    {
+        espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
+        espera(QStringLiteral("FrmOpcionesAnulacion"), [lineas](QDialog &d) {
+            auto &o = static_cast<FrmOpcionesAnulacion &>(d);
+            QTest::mouseClick(lineas ? o.CmdLineas : o.CmdCompleto, Qt::LeftButton);
+        });
+        espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
+        espera(QStringLiteral("FrmCambiaCantidad"), [ticket](QDialog &d) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+            teclado.txtCantidad->setText(QString::number(ticket.mid(2).toLongLong()));
+            teclado.accept();
+        });
+    }
+
+    // The credit note of `original`, as stored.
+    std::optional<Documento> abono(const QString &original)
+    {
+        const db::Recordset rs = c().query(
+            QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ? ORDER BY Documento DESC"), {original});
+        if (rs.isEmpty())
+            return std::nullopt;
+        return LeeDocumento(*app, rs.text(QStringLiteral("Documento")));
+    }
+
+    // The header total of `codigo`, its lines' sum and its payments' sum, in cents.
+    struct Cuentas {
+        Centimos cabecera = 0, lineas = 0, pagos = 0;
+    };
+    Cuentas cuentas(const QString &codigo)
+    {
+        Cuentas r;
+        r.cabecera = ACentimos(c().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {codigo})
+                                   .number(QStringLiteral("Importe")));
+        db::Recordset l = c().query(QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ?"), {codigo});
+        for (l.moveFirst(); !l.eof(); l.moveNext())
+            r.lineas += ACentimos(l.number(QStringLiteral("Numerico")));
+        if (const auto d = LeeDocumento(*app, codigo))
+            for (const PagoDocumento &p : d->pagos)
+                r.pagos += p.importe;
+        return r;
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoDevoluciones, ARefundOfALineAndAWholeAnnulmentSayWhatTheyAreAndAddUp)
+{
+    struct Paso {
+        const char *nombre;
+        std::function<void()> hacer;
+    };
+    QString primera, segunda;
+    const std::vector<Paso> pasos = {
+        {"la entrada de ANA con su código",
+         [&] {
+             espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+                 acceso.Numeros[1]->click();
+                 acceso.Aceptarr[0]->click();
+             });
+             dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+             inicio = std::make_unique<FrmInicio>(*app);
+             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+             inicio->showMaximized();
+             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("1"));
+             app->state<ParametrosDocumentos>().AnulacionOpciones = true;
+         }},
+        {"dos tapas y otra ronda cobradas al contado",
+         [&] {
+             primera = vende(QStringLiteral("0303"), 2);
+             ASSERT_FALSE(primera.isEmpty());
+             segunda = vende(QStringLiteral("0303"), 1);
+             ASSERT_NE(segunda, primera);
+         }},
+        {"una tapa de la primera devuelta con su dinero",
+         [&] {
+             const std::optional<Documento> venta = LeeDocumento(*app, primera);
+             ASSERT_TRUE(venta.has_value());
+             ASSERT_EQ(venta->lineas.size(), 2);
+             anula(primera, true);
+             espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &d) {
+                 auto &lineas = static_cast<FrmSeleccionaLineasDarBaja &>(d);
+                 ASSERT_EQ(lineas.Lineas->rowCount(), 2);
+                 lineas.MarcaFila(1);
+                 pulsa(lineas.CmdAceptar);
+             });
+             esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"));
+             pulsa(ventas().CmdOpciones);
+             const std::optional<Documento> d = abono(primera);
+             ASSERT_TRUE(d.has_value());
+             EXPECT_EQ(d->correccion, TipoRectificacion::Devolucion);
+             ASSERT_EQ(d->lineas.size(), 1);
+             EXPECT_EQ(d->lineas.first().cantidad, -1);
+             // The second tapa back, at what it was charged.
+             EXPECT_EQ(d->Totales().total, -venta->lineas.at(1).importe);
+             const Cuentas n = cuentas(d->Codigo());
+             EXPECT_EQ(n.cabecera, d->Totales().total);
+             EXPECT_EQ(n.lineas, n.cabecera);
+             EXPECT_EQ(n.pagos, n.cabecera);
+         }},
+        {"la segunda anulada entera",
+         [&] {
+             const Cuentas antes = cuentas(segunda);
+             anula(segunda, false);
+             espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
+             pulsa(ventas().CmdOpciones);
+             const std::optional<Documento> d = abono(segunda);
+             ASSERT_TRUE(d.has_value());
+             EXPECT_EQ(d->correccion, TipoRectificacion::Anulacion);
+             const Cuentas n = cuentas(d->Codigo());
+             EXPECT_EQ(n.cabecera, -antes.cabecera);
+             EXPECT_EQ(n.lineas, -antes.lineas);
+             EXPECT_EQ(n.pagos, -antes.pagos);
+             // The original keeps its amount.
+             EXPECT_EQ(cuentas(segunda).cabecera, antes.cabecera);
+         }},
+        {"la primera, devuelta en parte, ya no se anula entera",
+         [&] {
+             const std::optional<Documento> devuelto = abono(primera);
+             ASSERT_TRUE(devuelto.has_value());
+             anula(primera, false);
+             esperaMensaje(QStringLiteral("El documento ya esta anulado por el documento \r") + devuelto->Codigo());
+             pulsa(ventas().CmdOpciones);
+             EXPECT_EQ(abono(primera)->Codigo(), devuelto->Codigo());
+         }},
+    };
+    for (const Paso &paso : pasos) {
+        SCOPED_TRACE(paso.nombre);
+        paso.hacer();
+        dialogos->verifyAllShown();
+        if (HasFailure())
+            FAIL() << "the walk stopped at: " << paso.nombre;
+    }
+}
+
+} // namespace
+} // namespace tpv
