@@ -339,7 +339,9 @@ TEST_F(ExisteFicheroBaseDatosTest, DataFolderThenTheSecondFolderInCapitals)
 
     t->state<AjustesConexion>().RutaServidorDatos = t.folder().file(QStringLiteral("caida")) + u'/';
     EXPECT_FALSE(tpv::ExisteFicheroBaseDatos(t.app()));
-    t->state<AjustesConexion>().RutaSecundaria = (t.folder().file(QStringLiteral("copia")) + u'/').toUpper();
+    // The folder's own name in capitals: the temporary folder above it is
+    // the machine's, whose other letter cases may exist too.
+    t->state<AjustesConexion>().RutaSecundaria = t.folder().file(QStringLiteral("COPIA")) + u'/';
     EXPECT_TRUE(tpv::ExisteFicheroBaseDatos(t.app()));
 }
 
