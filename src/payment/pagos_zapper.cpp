@@ -53,12 +53,11 @@ QStringList camposZapper(const QString &ruta)
     return campos;
 }
 
-QString numeroRegional(Centimos c)
+// The till's number form (its currency's decimal separator), as many
+// decimals as the amount has.
+QString numeroRegional(App &app, Centimos c)
 {
-    QString t = QString::number(DeCentimos(c), 'f', QLocale::FloatingPointShortest);
-    if (QLocale().decimalPoint() == u",")
-        t.replace(u'.', u',');
-    return t;
+    return NormalizaDecimalTexto(app, QString::number(DeCentimos(c), 'f', QLocale::FloatingPointShortest));
 }
 
 void avisa(App &app, const QString &texto)
@@ -119,7 +118,7 @@ PagoZapperGrabado GrabaPagoZapper(App &app, const QString &ruta)
         const QString referencia = c.at(4);
         const QString moneda = app.state<ParametrosMoneda>().SimboloMoneda;
         const QString observaciones = QStringLiteral("Total doc ") + c.at(3) + moneda + QStringLiteral(". Suma pagado ")
-            + numeroRegional(PagadoZapperCentimos(app, referencia)) + moneda + QStringLiteral(" .Ref ") + c.at(9);
+            + numeroRegional(app, PagadoZapperCentimos(app, referencia)) + moneda + QStringLiteral(" .Ref ") + c.at(9);
         ImprimePagoZapper(app, c.at(6), c.at(11), c.at(1), observaciones);
         return {referencia, c.at(3)};
     } catch (const std::exception &e) {
