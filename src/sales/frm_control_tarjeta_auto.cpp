@@ -130,6 +130,11 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
     // The file leaves the result folder before anything is recorded: what
     // follows is done once, whatever fails on the way.
     GuardaCopiaTarjetas(m_app, fichero.fileName(), fichero.absolutePath());
+    if (QFileInfo::exists(ruta)) {
+        // Not moved: nothing is recorded until it can be.
+        EscribeLog(m_app, QStringLiteral("No se puede archivar el resultado de tarjeta ") + ruta);
+        return;
+    }
     const qsizetype barra = leido.indexOf(u'|');
     const QString linea1 = leido.left(barra);
     const QString linea2 = leido.mid(barra + 1);
