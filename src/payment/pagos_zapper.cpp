@@ -173,14 +173,19 @@ void AsignaPagoZapper(App &app, const QString &referencia, const QString &factur
     avisa(app, QStringLiteral("Me llego un pedido que no se donde esta"));
 }
 
-int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norden, const QString &observaciones)
+int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norden, const QString &observaciones,
+                           QString *mesa, int *comensales)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tx(c);
     const db::Recordset cab =
-        c.query(TPV_SQL("SELECT Fecha, Hora, Mesa, Cliente FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+        c.query(TPV_SQL("SELECT Fecha, Hora, Mesa, Cliente, nComensales FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     if (cab.isEmpty())
         return 0;
+    if (mesa)
+        *mesa = cab.text(QStringLiteral("Mesa")).trimmed();
+    if (comensales)
+        *comensales = cab.isNull(QStringLiteral("nComensales")) ? 0 : int(cab.number(QStringLiteral("nComensales")));
     // The time as the parked rows keep it, "hh:mm:ss".
     const QVariant h = cab.value(QStringLiteral("Hora"));
     const QString hora = h.typeId() == QMetaType::QTime       ? h.toTime().toString(QStringLiteral("HH:mm:ss"))

@@ -39,7 +39,9 @@ bool PasaDocumentoAParking(App &app, const QString &referencia);
 // ticket in one transaction: its lines copied under a new parked number
 // (order reference `norden`, note `observaciones`), then the document and
 // its lines deleted. 0 when the document is not there. Throws db::DbError.
-int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norden, const QString &observaciones);
+// `mesa` and `comensales`, when given, receive the document's table and covers.
+int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norden, const QString &observaciones,
+                           QString *mesa = nullptr, int *comensales = nullptr);
 
 // The receipt "Pago recibido por zapper" on the receipt printer; errors
 // reach the caller.

@@ -11,7 +11,12 @@
 #include "payment/marco_cajon.h"
 #include "payment/pago_tarjeta.h"
 #include "payment/tarjetas_tratadas.h"
+#include "core/lineas_mesa.h"
+#include "orders/aparcados.h"
 #include "platform/wait.h"
+#include "state/acciones_pantalla_ventas.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/estado_cajon.h"
 #include "state/parametros_filas_creadas.h"
@@ -199,10 +204,27 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
     auto &dialogos = app.state<EstadoDialogos>();
     if (codigo.startsWith(u'X')) {
         EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" cancelado por pinpad "));
-        if (AparcaDocumentoCerrado(app, codigo, codigo, QStringLiteral("Tarjetas")) > 0) {
+        QString mesa;
+        int comensales = 0;
+        const int aparcado = AparcaDocumentoCerrado(app, codigo, codigo, QStringLiteral("Tarjetas"), &mesa, &comensales);
+        if (aparcado > 0) {
             EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" aparcado correctamente"));
             dialogos.TextoMensaje = QStringLiteral("Se ha cancelado el pago del Doc ") + codigo + QChar(13)
                 + QStringLiteral(" Este documento se mueve al parking ");
+            // Back onto its own table when that holds no lines (server only).
+            if (app.state<AjustesConexion>().EsSqlServer && !mesa.isEmpty() && DameLineasMesa(app, mesa).isEmpty()) {
+                try {
+                    DevuelveAparcadoAMesa(app, aparcado, mesa, app.state<AjustesCaja>().CajaDefecto, comensales, 0);
+                    EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" vuelve a la mesa ") + mesa);
+                    dialogos.TextoMensaje = QStringLiteral("Se ha cancelado el pago del Doc ") + codigo + QChar(13)
+                        + QStringLiteral(" Este documento vuelve a la mesa ") + mesa;
+                } catch (const std::exception &e) {
+                    // It stays parked: nothing is lost.
+                    EscribeLog(app, QStringLiteral("DevuelveAparcadoAMesa ") + TextoError(e));
+                }
+            }
+            if (const auto &a = app.state<AccionesPantallaVentas>(); a.ContarAparcados)
+                a.ContarAparcados(app);
         }
     } else {
         // An issued document stays in the sales records.

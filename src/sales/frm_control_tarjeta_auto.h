@@ -51,7 +51,8 @@ QString LeeResultadoTarjeta(const QString &ruta);
 
 // A payment cancelled at the terminal. A provisional document (code "X" +
 // type, never numbered nor signed) leaves the open-period tables and its
-// lines go back to a new parked ticket, in one transaction; an issued
+// lines go back to a new parked ticket, in one transaction, and from there
+// onto its own table when that holds no lines (server database only); an issued
 // document is never taken out of the sales records: it stays, and the
 // operator is told to annul it. Either way the document leaves the
 // handled-payments list (codigo becomes its normalised form), the notice

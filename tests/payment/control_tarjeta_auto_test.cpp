@@ -1,10 +1,12 @@
 // The card-terminal result monitor against result files as the pinpad
 // program writes them, on both engines.
 #include "core/documento.h"
+#include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "payment/intercambio_tarjeta.h"
 #include "payment/tarjetas_tratadas.h"
 #include "sales/frm_control_tarjeta_auto.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
 #include "core/operadores.h"
@@ -135,7 +137,7 @@ TEST_P(ControlTarjetaAutoTest, ARefusalOrACancellationKeepsTheIssuedDocumentAndT
     }
 }
 
-TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackToParkingWhole)
+TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackWholeToParkingOrItsFreeTable)
 {
     db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, Hora, "
                                 "Importe, Base, Z, Caja, FormaPago) "
@@ -154,13 +156,20 @@ TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackToParkingWho
     EXPECT_FALSE(enResultados(nombre));
     EXPECT_EQ(filas("SELECT * FROM VentasSinZeta WHERE Documento = 'XT0000000000004'"), 0);
     EXPECT_EQ(filas("SELECT * FROM LineasVentasSinZeta WHERE Documento = 'XT0000000000004'"), 0);
+    EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(
+        QStringLiteral("Se ha cancelado el pago del Doc XT0000000000004")));
     const db::Recordset ap = db().query(QStringLiteral("SELECT * FROM Aparcados"));
+    if (t->state<AjustesConexion>().EsSqlServer) {
+        // On the server its table, free, takes the lines back.
+        EXPECT_EQ(ap.recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("3")).recordCount(), 2);
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.endsWith(QStringLiteral("vuelve a la mesa 3")));
+        return;
+    }
     ASSERT_EQ(ap.recordCount(), 2);
     EXPECT_EQ(ap.text(QStringLiteral("Norden")), QStringLiteral("XT0000000000004"));
     EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Tarjetas"));
     EXPECT_EQ(ap.text(QStringLiteral("responsable")), QStringLiteral("2"));
-    EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(
-        QStringLiteral("Se ha cancelado el pago del Doc XT0000000000004")));
 }
 
 TEST_P(ControlTarjetaAutoTest, ABlankResultIsLoggedAndDeleted)
