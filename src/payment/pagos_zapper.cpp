@@ -10,6 +10,9 @@
 #include "payment/cierre_zapper.h"
 #include "payment/marco_cajon.h"
 #include "payment/tarjetas_tratadas.h"
+#include "platform/dialog_service.h"
+#include "sales/estado_mesa_abierta.h"
+#include "state/estado_venta.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
@@ -150,8 +153,18 @@ void AsignaPagoZapper(App &app, const QString &referencia, const QString &factur
     };
     const db::Recordset mesa = c.query(TPV_SQL("SELECT nMesa FROM DefMesas WHERE Norden = ? ORDER BY nMesa"), {referencia});
     if (!mesa.isEmpty()) {
-        const QString n = mesa.text(QStringLiteral("nMesa"));
-        cierra([&](Centimos i) { return ProcesarCierreMesa(app, n, referencia, i); });
+        QString n = mesa.text(QStringLiteral("nMesa"));
+        bool cerrada = false;
+        cierra([&](Centimos i) {
+            const ResultadoCierreZapper r = ProcesarCierreMesa(app, n, referencia, i);
+            cerrada = r.fin == FinCierreZapper::Cerrado;
+            return r;
+        });
+        // The sales screen showing that table, with no dialog over it, shows
+        // it emptied.
+        if (cerrada && n == app.state<EstadoVenta>().MesaActual && app.dialogs().depth() == 0
+            && app.state<AccionesPantallaVentas>().Cargagrid)
+            RecargaMesa(app, n);
         return;
     }
     if (cuenta(c.query(TPV_SQL("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Documento = ?"),

@@ -171,6 +171,8 @@ TEST_F(RecorridoPagoQr, AQrPaymentClosesTheBarTicketAndTheCardMonitorPicksUpAnAp
              EXPECT_EQ(doc.text(QStringLiteral("FormaPago")).trimmed(), QStringLiteral("ZAP"));
              EXPECT_DOUBLE_EQ(doc.number(QStringLiteral("Importe")), total.toDouble());
              EXPECT_TRUE(DameLineasMesa(*app, mesa).isEmpty());
+             // The sales screen shows the bar emptied.
+             EXPECT_LE(app->state<EstadoVenta>().LineasTicket.size(), 1);
              EXPECT_TRUE(impreso().mid(antes).contains("Pago recibido por zapper"));
              EXPECT_TRUE(QFile::exists(carpeta.filePath(QStringLiteral("seg_Zapper/pago1.dat"))));
          }},
