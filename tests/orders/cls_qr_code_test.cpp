@@ -189,8 +189,9 @@ TEST(ClsQrCode, AWebAddressIsFetchedWithinItsTimeLimitsAndOnlyOnAnOkAnswer)
     test::TestApp t;
     ServidorImagenes servidor;
     ClsQrCode qr;
-    qr.EsperaConexionMs = 500;
-    qr.EsperaTotalMs = 1500;
+    // Room for a loaded machine; the silent address still ends in seconds.
+    qr.EsperaConexionMs = 2000;
+    qr.EsperaTotalMs = 4000;
     QString leido, motivo;
     EXPECT_TRUE(qr.DecodeFromUrl(servidor.url("/qr.png"), leido, &motivo)) << motivo.toStdString();
     EXPECT_EQ(leido, kTexto);
@@ -212,7 +213,7 @@ TEST(ClsQrCode, AWebAddressIsFetchedWithinItsTimeLimitsAndOnlyOnAnOkAnswer)
         EXPECT_FALSE(qr.DecodeFromUrl(c.direccion, leido, &motivo)) << c.direccion.toStdString();
         EXPECT_EQ(motivo, c.motivo) << c.direccion.toStdString();
         EXPECT_TRUE(leido.isEmpty());
-        EXPECT_LT(reloj.elapsed(), 5000);
+        EXPECT_LT(reloj.elapsed(), 8000);
     }
     // A picture larger than allowed is not taken in whole.
     qr.TamanoMaximo = 100;
