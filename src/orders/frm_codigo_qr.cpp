@@ -3,7 +3,9 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/registro_diario.h"
-#include "orders/lectura_qr.h"
+#include "platform/dialog_service.h"
+#include "orders/camara_web.h"
+#include "orders/frm_web_cam.h"
 #include "orders/qr_carta.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -17,7 +19,7 @@
 
 namespace tpv {
 
-FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, QWidget *parent)
+FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, QWidget *parent, const QImage &imagen)
     : QDialog(parent)
     , m_app(app)
 {
@@ -57,6 +59,9 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
     TxtFile = new QLineEdit(this);
     TxtFile->setObjectName(QStringLiteral("TxtFile"));
     fichero->addWidget(TxtFile, 1);
+    TxtUrl = new QLineEdit(QStringLiteral("http://......  Qr.jpg"), this);
+    TxtUrl->setObjectName(QStringLiteral("TxtUrl"));
+    fichero->addWidget(TxtUrl, 1);
     capa->addLayout(fichero);
     auto *botones = new QHBoxLayout;
     const auto boton = [&](const char *nombre, const QString &caption) {
@@ -79,14 +84,25 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
     connect(CmdCodificTxt, &QAbstractButton::clicked, this, &FrmCodigoQr::Codifica);
     connect(CmdDecodificar, &QAbstractButton::clicked, this, &FrmCodigoQr::Decodifica);
     connect(CmdFile, &QAbstractButton::clicked, this, &FrmCodigoQr::DesdeArchivo);
-    for (ui::TouchButton *b : {CmdURL, CmdWebCam})
-        connect(b, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+    connect(CmdURL, &QAbstractButton::clicked, this, &FrmCodigoQr::DesdeUrl);
+    connect(CmdWebCam, &QAbstractButton::clicked, this, &FrmCodigoQr::WebCam);
     connect(Command2, &QAbstractButton::clicked, this, [this] {
         Text2->setText(DameIpLocal());
         Text1->setText(EnlaceTablet(Text2->text(), Text3->text(), false));
     });
     connect(Command3, &QAbstractButton::clicked, this, &QDialog::accept);
-    Codifica();
+    const bool lectura = titulo == u"DECODIFICA";
+    // A frame handed to be read needs no code of its own.
+    if (!lectura || !texto.isEmpty())
+        Codifica();
+    Text4->setVisible(false);
+    if (lectura) {
+        Label6->setText(QStringLiteral("Leer QR"));
+        Text4->setVisible(true);
+        if (!imagen.isNull())
+            muestra(imagen);
+        Decodifica();
+    }
 }
 
 void FrmCodigoQr::Codifica()
@@ -110,8 +126,9 @@ void FrmCodigoQr::muestra(const QImage &imagen)
 
 void FrmCodigoQr::Decodifica()
 {
-    const std::optional<QString> texto = LeeQr(m_imagen);
-    Text4->setText(texto ? *texto : QStringLiteral("Error! al leer codigo QR"));
+    QString texto;
+    Text4->setText(ServicioQr.DecodeFromPicture(m_imagen, texto) ? texto : QStringLiteral("Error! al leer codigo QR"));
+    Text4->setVisible(true);
 }
 
 void FrmCodigoQr::DesdeArchivo()
@@ -122,8 +139,26 @@ void FrmCodigoQr::DesdeArchivo()
         return;
     }
     muestra(imagen);
-    const std::optional<QString> texto = LeeQr(imagen);
-    Aviso(m_app, texto ? *texto : QStringLiteral("Error!"));
+    QString texto;
+    Aviso(m_app, ServicioQr.DecodeFromPicture(imagen, texto) ? texto : QStringLiteral("Error!"));
+}
+
+void FrmCodigoQr::DesdeUrl()
+{
+    QString texto, motivo;
+    if (ServicioQr.DecodeFromUrl(TxtUrl->text(), texto, &motivo)) {
+        Aviso(m_app, texto);
+        return;
+    }
+    EscribeLog(m_app, QStringLiteral("Leyendo QR de ") + TxtUrl->text().left(200) + QStringLiteral(": ") + motivo);
+    Aviso(m_app, QStringLiteral("Error! ") + motivo);
+}
+
+void FrmCodigoQr::WebCam()
+{
+    FrmWebCam camara(m_app, this, FabricaCamara ? FabricaCamara() : nullptr);
+    if (m_app.dialogs().show(camara) == QDialog::Accepted && !camara.Capturada.isNull())
+        muestra(camara.Capturada);
 }
 
 } // namespace tpv

@@ -8,6 +8,7 @@
 #include "core/registro_diario.h"
 #include "orders/copia_imagenes.h"
 #include "orders/frm_codigo_qr.h"
+#include "orders/frm_web_cam.h"
 #include "orders/hojas_qr.h"
 #include "orders/qr_carta.h"
 #include "orders/frm_plano_grafico.h"
@@ -194,8 +195,14 @@ FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app
         }
         MuestraQr(QStringLiteral("Datos mesa"), enlace);
     });
-    connect(SonicClickUltra7, &QAbstractButton::clicked, this,
-            [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+    connect(SonicClickUltra7, &QAbstractButton::clicked, this, [this] {
+        // The camera's frame is read in the QR dialog's reading mode.
+        FrmWebCam camara(m_app, this);
+        if (m_app.dialogs().show(camara) == QDialog::Accepted && !camara.Capturada.isNull()) {
+            FrmCodigoQr qr(m_app, QString(), QStringLiteral("DECODIFICA"), this, camara.Capturada);
+            m_app.dialogs().show(qr);
+        }
+    });
     connect(SonicClickUltra9, &QAbstractButton::clicked, this, &FrmTabletsWeb::Imprimir);
     connect(Command3, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(Check4, &QAbstractButton::toggled, this, [this](bool marcado) {

@@ -169,6 +169,12 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     txtTarjeta->setMaxLength(50);
     txtTarjeta->setProperty("cajaTarjeta", true);
     connect(txtTarjeta, &QLineEdit::textChanged, this, &Frm2Cobros::BuscaClienteTarjeta);
+    CmdPuntos = teclaDosCobros(f, QStringLiteral("CmdPuntos"), QStringLiteral("Tarjeta"), {775, 345, 115, 45});
+    connect(CmdPuntos, &QAbstractButton::clicked, this, [this] {
+        txtTarjeta->clear();
+        txtTarjeta->setFocus();
+    });
+    CmdPuntos->setVisible(m_app.state<AjustesCaja>().TarjetaPuntos);
 
     muestraCliente();
     muestraImportes();

@@ -65,6 +65,7 @@ public:
     ui::TouchButton *CmdPax = nullptr;
     ui::TouchButton *CmdClientes = nullptr;
     QLineEdit *txtTarjeta = nullptr;       // card box: a customer card read or typed
+    ui::TouchButton *CmdPuntos = nullptr;  // empties the card box for a new reading
     // The customer attached last came from the card box: the sale's points
     // are booked to that card.
     bool ClientePorTarjeta = false;

@@ -1,4 +1,6 @@
 #include "sales/envio_cocina.h"
+#include "ui/dialog_confirmacion.h"
+#include "platform/dialog_service.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -578,10 +580,13 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
             st.PreguntaLlevarHecha = true;
             auto &d = app.state<EstadoDialogos>();
             if (st.EnvioHoraPedir && d.HoraPreparacion.isEmpty()) {
-                app.state<EstadoFrmMensaje>().miTiempo = 10;
-                const bool cambia = Pregunta(app, QStringLiteral("¿Cambio hora preparación ?"));
-                app.state<EstadoFrmMensaje>().miTiempo = 0;
-                if (cambia)
+                // Yes by itself after 10 seconds.
+                d.TextoMensaje = QStringLiteral("¿Cambio hora preparación ?");
+                d.RespuestaDialogo = false;
+                Dialog confirmacion(app);
+                confirmacion.NumeroSegundos = 10;
+                app.dialogs().show(confirmacion);
+                if (d.RespuestaDialogo)
                     PideHoraPreparacion(app);
             }
         }

@@ -7,6 +7,9 @@
 #include "sales/balanza_ventas.h"
 #include "sales/control_cajon.h"
 #include "payment/registro_tarjeta.h"
+#include "payment/frm_cajon_zapper_auto.h"
+#include "sales/frm_control_tarjeta_auto.h"
+#include "payment/tarjetas_tratadas.h"
 
 #include "customers/base_hotel.h"
 #include "core/ajustes_maquina.h"
@@ -1108,6 +1111,14 @@ void FrmVentasTactilSuper::Form_Load()
     paso("EstableceRutasOpos", [&] { EstableceRutasOpos(app); });
     // The cash machine's configuration file, payment monitor and opening adjustment.
     paso("ControlCajon", [&] { ArrancaControlCajonPantallaVentas(app, this); });
+    // The card terminal's result monitor, once the handled-payments list of
+    // the day is back, and the QR payment intake.
+    const QString resultadosTarjeta = app.state<AjustesDispositivos>().TarjetaRutaResult;
+    if (app.state<EstadoTarjeta>().ConPagoTarjetas && resultadosTarjeta != u"-99" && !resultadosTarjeta.isEmpty()) {
+        paso("CargaTarjetasTratadas", [&] { CargaTarjetasTratadas(app); });
+        paso("ControlTarjetaAuto", [&] { MuestraMonitorTarjetas(app); });
+    }
+    paso("cajonZapperAuto", [&] { MuestraIntakeZapper(app); });
     app.state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
     MarcaPantallaMostrada();
     // Automatic budgets.

@@ -47,6 +47,7 @@ namespace tpv {
 void FrmVentasTactilSuper::conectaPedidos()
 {
     m_app.state<AccionesPantallaVentas>().ContarAparcadosPedidos = [this](App &) { ContarAparcadosPedidos(); };
+    m_app.state<AccionesPantallaVentas>().ContarAparcados = [this](App &) { ActualizaAparcados(); };
     connect(Command3, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::command3_click);
     connect(FpPedidos, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidos_Click);
 }

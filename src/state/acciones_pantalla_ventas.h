@@ -47,6 +47,8 @@ struct AccionesPantallaVentas {
     std::function<void(App &)> MuestraMesaAbierta;
     // Refreshes the parked-orders count Label3 and the orders key.
     std::function<void(App &)> ContarAparcadosPedidos;
+    // Refreshes the parked-tickets count Label4.
+    std::function<void(App &)> ContarAparcados;
     // The quick article creation screen, opened over `parent`.
     std::function<void(App &, QWidget *parent)> AbreNuevoArticulo;
     // Books in the hotel database the reversal of the room charge of a

@@ -1,0 +1,222 @@
+// A chapter of the end-to-end walk: payments that arrive from outside the
+// till. LUIS puts a tapa on the bar, prints its pre-ticket and the
+// customer pays it by QR: the QR payment program's result file (a stand-in
+// written here) reaches the intake, which closes the bar's ticket as paid
+// by QR and prints the payment's receipt. Then a cash ticket handed to the
+// card terminal gets the terminal's approval, which the card monitor picks
+// up and records.
+#include "access/acceso_inicio.h"
+#include "access/dialogo_acceso.h"
+#include "caja_demo.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/sistema.h"
+#include "payment/frm_cajon_zapper_auto.h"
+#include "payment/intercambio_tarjeta.h"
+#include "payment/tarjetas_tratadas.h"
+#include "sales/frm_control_tarjeta_auto.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/frm_inicio.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_venta.h"
+#include "support/dialog_script.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+#include "../payment/pasarela_falsa.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class RecorridoPagoQr : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("COM1"), impresora);
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+
+    void pulsa(QAbstractButton *tecla)
+    {
+        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
+        QTest::mouseClick(tecla, Qt::LeftButton);
+    }
+
+    db::Connection &base() { return app->state<DataEnvironment>().Connection1().session(); }
+
+    QByteArray impreso()
+    {
+        QFile f(impresora);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void tapa()
+    {
+        auto &v = ventas();
+        QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+        QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+        if (PreguntaParaLlevar(*app))
+            dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    QString impresora;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoPagoQr, AQrPaymentClosesTheBarTicketAndTheCardMonitorPicksUpAnApproval)
+{
+    struct Paso {
+        const char *nombre;
+        std::function<void()> hacer;
+    };
+    QString mesa, codigo, total, ticket;
+    const std::vector<Paso> pasos = {
+        {"la entrada de LUIS con su código",
+         [&] {
+             dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+                 acceso.Numeros[2]->click();
+                 acceso.Aceptarr[0]->click();
+             });
+             dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+             inicio = std::make_unique<FrmInicio>(*app);
+             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+             inicio->showMaximized();
+             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             // The QR payment intake runs from the sales screen's start.
+             ASSERT_TRUE(IntakeZapper(*app));
+             EXPECT_TRUE(QDir(carpeta.filePath(QStringLiteral("Qr/Result"))).exists());
+         }},
+        {"una tapa en la barra y su preticket",
+         [&] {
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             mesa = app->state<EstadoVenta>().MesaActual;
+             tapa();
+             pulsa(ventas().CmdF1);
+             const db::Recordset fila =
+                 base().query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa});
+             codigo = fila.text(QStringLiteral("Norden")).trimmed();
+             ASSERT_GE(codigo.size(), 3) << codigo.toStdString();
+             db::Recordset lineas = DameLineasMesa(*app, mesa);
+             double suma = 0;
+             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+                 suma += lineas.number(QStringLiteral("Precio"));
+             total = QString::number(suma, 'f', 2);
+         }},
+        {"el cliente paga por QR y la barra se cierra como venta QR",
+         [&] {
+             QStringList c(20, QString());
+             c[0] = QStringLiteral("EUR");
+             c[1] = QStringLiteral("Marta");
+             c[3] = total;
+             c[4] = codigo;
+             c[6] = total;
+             c[9] = QStringLiteral("R1");
+             c[11] = QStringLiteral("Barra");
+             c[18] = QStringLiteral("ZP-1");
+             QFile f(carpeta.filePath(QStringLiteral("Qr/Result/pago1.dat")));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(c.join(u'#').toUtf8() + "\r\n");
+             f.close();
+             const qsizetype antes = impreso().size();
+             IntakeZapper(*app)->Timer1_Timer();
+             const db::Recordset doc = base().query(
+                 QStringLiteral("SELECT FormaPago, Importe FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+             ASSERT_EQ(doc.recordCount(), 1);
+             EXPECT_EQ(doc.text(QStringLiteral("FormaPago")).trimmed(), QStringLiteral("ZAP"));
+             EXPECT_DOUBLE_EQ(doc.number(QStringLiteral("Importe")), total.toDouble());
+             EXPECT_TRUE(DameLineasMesa(*app, mesa).isEmpty());
+             // The sales screen shows the bar emptied.
+             EXPECT_LE(app->state<EstadoVenta>().LineasTicket.size(), 1);
+             EXPECT_TRUE(impreso().mid(antes).contains("Pago recibido por zapper"));
+             EXPECT_TRUE(QFile::exists(carpeta.filePath(QStringLiteral("seg_Zapper/pago1.dat"))));
+         }},
+        {"un ticket entregado al datáfono y su aprobación recogida por el monitor",
+         [&] {
+             app->state<AjustesDispositivos>().TarjetaRuta = carpeta.filePath(QStringLiteral("tarjetas"));
+             app->state<AjustesDispositivos>().TarjetaRutaResult = carpeta.filePath(QStringLiteral("tarjetas/result"));
+             MuestraMonitorTarjetas(*app);
+             ASSERT_TRUE(MonitorTarjetas(*app));
+             tapa();
+             pulsa(ventas().FpContado);
+             const db::Recordset rs = base().query(
+                 QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE FormaPago = 'CON' ORDER BY Documento DESC"));
+             ASSERT_FALSE(rs.isEmpty());
+             ticket = rs.text(QStringLiteral("Documento"));
+             AnotaTarjetaTratada(*app, ticket);
+             QStringList peticion(10, QString());
+             peticion[2] = QStringLiteral("V");
+             peticion[4] = QStringLiteral("2560");
+             peticion[5] = ticket;
+             peticion[6] = QStringLiteral("QRT47");
+             const QString nombre = u'V' + ticket + QStringLiteral(".OK");
+             ASSERT_TRUE(QDir().mkpath(carpeta.filePath(QStringLiteral("tarjetas/result"))));
+             QFile f(carpeta.filePath(QStringLiteral("tarjetas/result/") + nombre));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(CortaRespuestaTarjeta(test::respuestaPasarela('A', "APROBADA")).join(u'#').toLatin1() + "\r\n"
+                     + peticion.join(u'#').toLatin1() + "\r\n");
+             f.close();
+             MonitorTarjetas(*app)->Timer1_Timer();
+             EXPECT_FALSE(QFile::exists(f.fileName()));
+             EXPECT_TRUE(QFile::exists(carpeta.filePath(QStringLiteral("seg_tarjetas/") + nombre)));
+             EXPECT_EQ(base().query(QStringLiteral("SELECT doc FROM TARJETA_VENTAS WHERE doc = ?"), {ticket}).recordCount(),
+                       1);
+             EXPECT_TRUE(MonitorTarjetas(*app)->Timer1->isActive());
+         }},
+    };
+    for (const Paso &paso : pasos) {
+        SCOPED_TRACE(paso.nombre);
+        paso.hacer();
+        dialogos->verifyAllShown();
+        if (HasFailure())
+            FAIL() << "the walk stopped at: " << paso.nombre;
+    }
+}
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,192 @@
+// The card-terminal result monitor against result files as the pinpad
+// program writes them, on both engines.
+#include "core/documento.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "payment/intercambio_tarjeta.h"
+#include "payment/tarjetas_tratadas.h"
+#include "sales/frm_control_tarjeta_auto.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
+#include "core/operadores.h"
+#include "startup/formas_pago_iva.h"
+#include "startup/mesas_lugares_zonas.h"
+#include "support/caja_certificada.h"
+#include "support/till_test.h"
+#include "pasarela_falsa.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class ControlTarjetaAutoTest : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        CargaMesas(t.app());
+        CargaOperadores(t.app());
+        puerto = test::ImpresoraTicketEnCom1(t);
+        ASSERT_FALSE(puerto.isEmpty());
+        t->state<AjustesDispositivos>().TarjetaRuta = t.folder().file(QStringLiteral("tarjetas"));
+        t->state<AjustesDispositivos>().TarjetaRutaResult = t.folder().file(QStringLiteral("tarjetas/result"));
+        monitor = std::make_unique<Frm_ControlTarjetaAuto>(t.app());
+        monitor->Timer1->stop();
+    }
+
+    // A stored ticket of 25.60 paid by card.
+    QString documento()
+    {
+        Documento d;
+        d.serie = QStringLiteral("A");
+        d.caja = QStringLiteral("1");
+        d.fecha = t->clock().now();
+        d.operador = QStringLiteral("1");
+        d.mesa = QStringLiteral("1");
+        LineaDocumento l;
+        l.codigo = QStringLiteral("1");
+        l.descripcion = QStringLiteral("Menu");
+        l.cantidad = 1;
+        l.importe = 2560;
+        l.tipoIva = 10;
+        d.lineas << l;
+        d.pagos << PagoDocumento{QStringLiteral("TAR"), 2560};
+        return GrabaDocumento(t.app(), d).codigo;
+    }
+
+    // The result file: the terminal's answer and the request it answers.
+    QString resultado(const QString &codigo, const char *final, char letra = 'A')
+    {
+        QStringList peticion(10, QString());
+        peticion[2] = QStringLiteral("V");
+        peticion[4] = QStringLiteral("2560");
+        peticion[5] = codigo;
+        peticion[6] = QStringLiteral("QRT47");
+        const QString nombre = u'V' + codigo + u'.' + QLatin1String(final);
+        QDir().mkpath(t.folder().file(QStringLiteral("tarjetas/result")));
+        QFile f(t.folder().file(QStringLiteral("tarjetas/result/") + nombre));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(CortaRespuestaTarjeta(test::respuestaPasarela(letra, letra == 'A' ? "APROBADA" : "DENEGADA"))
+                    .join(u'#').toLatin1()
+                + "\r\n" + peticion.join(u'#').toLatin1() + "\r\n");
+        return nombre;
+    }
+    void revisa() { monitor->RevisaCarpetaTarjetas(t.folder().file(QStringLiteral("tarjetas/result"))); }
+    bool enResultados(const QString &n) { return QFile::exists(t.folder().file(QStringLiteral("tarjetas/result/") + n)); }
+    bool archivado(const QString &n) { return QFile::exists(t.folder().file(QStringLiteral("seg_tarjetas/") + n)); }
+    int filas(const char *sql) { return int(db().query(QLatin1String(sql)).recordCount()); }
+
+    std::unique_ptr<Frm_ControlTarjetaAuto> monitor;
+    QString puerto;
+};
+
+TEST_P(ControlTarjetaAutoTest, OnlyAnApprovalRecordsTheCardSaleAndOnlyOnce)
+{
+    QString codigo = documento();
+    const QString ajeno = resultado(codigo, "OK");
+    // Not handed to the terminal by this till: it stays.
+    revisa();
+    EXPECT_TRUE(enResultados(ajeno));
+    EXPECT_EQ(filas("SELECT * FROM TARJETA_VENTAS"), 0);
+
+    AnotaTarjetaTratada(t.app(), codigo);
+    revisa();
+    EXPECT_FALSE(enResultados(ajeno));
+    EXPECT_TRUE(archivado(ajeno));
+    EXPECT_EQ(filas("SELECT * FROM TARJETA_VENTAS"), 1);
+    const db::Recordset cobro = db().query(QStringLiteral("SELECT * FROM ControlTicketsCajonCobrosManuales"));
+    ASSERT_EQ(cobro.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("cobrado")), 25.60);
+    EXPECT_TRUE(cobro.value(QStringLiteral("Tarjetas")).toBool());
+    EXPECT_FALSE(EsTarjetaTratada(t.app(), codigo));
+    // The document is re-issued on the receipt printer.
+    EXPECT_TRUE(QFile(puerto).size() > 0);
+
+    // The same result seen again: the document is no longer waiting.
+    resultado(codigo, "OK");
+    revisa();
+    EXPECT_EQ(filas("SELECT * FROM TARJETA_VENTAS"), 1);
+    EXPECT_EQ(filas("SELECT * FROM ControlTicketsCajonCobrosManuales"), 1);
+}
+
+TEST_P(ControlTarjetaAutoTest, ARefusalOrACancellationKeepsTheIssuedDocumentAndTellsTheOperator)
+{
+    for (const auto &[final, letra] : {std::pair{"OK", 'D'}, std::pair{"KO", 'A'}}) {
+        QString codigo = documento();
+        AnotaTarjetaTratada(t.app(), codigo);
+        const QString nombre = resultado(codigo, final, letra);
+        revisa();
+        EXPECT_FALSE(enResultados(nombre)) << final;
+        EXPECT_EQ(filas("SELECT * FROM TARJETA_VENTAS"), 0) << final;
+        EXPECT_TRUE(LeeDocumento(t.app(), codigo)) << final;
+        EXPECT_FALSE(EsTarjetaTratada(t.app(), codigo));
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("anúlelo desde Documentos")));
+        EXPECT_TRUE(monitor->Timer2->isActive());
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+        monitor->Timer2_Timer();
+    }
+}
+
+TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackWholeToParkingOrItsFreeTable)
+{
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, Hora, "
+                                "Importe, Base, Z, Caja, FormaPago) "
+                                "VALUES ('XT0000000000004', 'X', 'T', 4, '3', '0', ?, '10:00', 5, 5, 0, '1', 'TAR')"),
+                 {QDate(2024, 3, 5)});
+    for (int i = 1; i <= 2; ++i)
+        db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Descripcion, "
+                                    "Cantidad, Numerico, PUnitario, IvaArticulo, Operador, Caja) "
+                                    "VALUES ('XT0000000000004', ?, '1', 'Cafe', 1, 2.5, 2.5, 10, '2', '1')"),
+                     {i});
+    QString codigo = QStringLiteral("XT4");
+    AnotaTarjetaTratada(t.app(), codigo);
+    const QString nombre = resultado(QStringLiteral("XT4"), "KO");
+    revisa();
+
+    EXPECT_FALSE(enResultados(nombre));
+    EXPECT_EQ(filas("SELECT * FROM VentasSinZeta WHERE Documento = 'XT0000000000004'"), 0);
+    EXPECT_EQ(filas("SELECT * FROM LineasVentasSinZeta WHERE Documento = 'XT0000000000004'"), 0);
+    EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(
+        QStringLiteral("Se ha cancelado el pago del Doc XT0000000000004")));
+    const db::Recordset ap = db().query(QStringLiteral("SELECT * FROM Aparcados"));
+    if (t->state<AjustesConexion>().EsSqlServer) {
+        // On the server its table, free, takes the lines back.
+        EXPECT_EQ(ap.recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("3")).recordCount(), 2);
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.endsWith(QStringLiteral("vuelve a la mesa 3")));
+        return;
+    }
+    ASSERT_EQ(ap.recordCount(), 2);
+    EXPECT_EQ(ap.text(QStringLiteral("Norden")), QStringLiteral("XT0000000000004"));
+    EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Tarjetas"));
+    EXPECT_EQ(ap.text(QStringLiteral("responsable")), QStringLiteral("2"));
+}
+
+TEST_P(ControlTarjetaAutoTest, ABlankResultIsLoggedAndDeleted)
+{
+    QString codigo = documento();
+    AnotaTarjetaTratada(t.app(), codigo);
+    QDir().mkpath(t.folder().file(QStringLiteral("tarjetas/result")));
+    const QString nombre = u'V' + codigo + QStringLiteral(".OK");
+    ASSERT_TRUE(t.folder().write(QStringLiteral("tarjetas/result/") + nombre, QByteArray("000#solo una linea\r\n")));
+    revisa();
+    EXPECT_FALSE(enResultados(nombre));
+    EXPECT_FALSE(archivado(nombre));
+    EXPECT_EQ(filas("SELECT * FROM TARJETA_VENTAS"), 0);
+    EXPECT_TRUE(EsTarjetaTratada(t.app(), codigo));
+}
+
+TPV_ENGINE_TEST_SUITE(ControlTarjetaAutoTest);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,263 @@
+// QR payments: the intake of the QR payment program's result files, the
+// closing of what they pay, and the receipt, on both engines.
+#include "core/documento.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "payment/avisos_zapper.h"
+#include "payment/cierre_zapper.h"
+#include "payment/frm_cajon_zapper_auto.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "support/golden.h"
+#include "support/till_test.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+const QString kRef = QStringLiteral("TA0000000000912");
+
+class PagoZapperTest : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        t->state<AjustesCaja>().PedidosMesa = QStringLiteral("999");
+        t->state<AjustesImpresion>().LineasFinTicket = 1;
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        ASSERT_TRUE(t.folder().write(QStringLiteral("recibo.prn"), QByteArray()));
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("COM1"), t.folder().file(QStringLiteral("recibo.prn")));
+        intake = std::make_unique<Frm_cajonZapperAuto>(t.app());
+        intake->Timer1->stop();
+    }
+
+    // Table 3 of the dining room open with its pre-ticket printed under kRef:
+    // 1 x 2.50 and 2 x 2.50.
+    void abreMesa()
+    {
+        db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Impreso = ?, Norden = ?, Operador = '1', "
+                                    "Comensales = 2 WHERE nMesa = '3'"),
+                     {true, true, kRef});
+        linea(1);
+        linea(2);
+    }
+    void linea(double cantidad)
+    {
+        LineaMesaNueva l;
+        l.Caja = QStringLiteral("1");
+        l.NMESA = QStringLiteral("3");
+        l.Codigo = QStringLiteral("1");
+        l.CodigoFamilia = QStringLiteral("1");
+        l.Descripcion = QStringLiteral("Cafe");
+        l.Cantidad = cantidad;
+        l.Precio = 2.5 * cantidad;
+        l.Punitario = 2.5;
+        l.IvaArticulo = 10;
+        l.Operador = QStringLiteral("1");
+        l.TipoArticulo = QStringLiteral("N");
+        l.Grupo = QStringLiteral("0");
+        l.Fecha = QDate(2024, 3, 5);
+        l.Hora = QStringLiteral("13:20:05");
+        InsertaLineaMesa(t.app(), l);
+    }
+    void aparca(const char *tabla, std::initializer_list<double> importes)
+    {
+        for (double i : importes)
+            db().execute(QStringLiteral("INSERT INTO %1 (Aparcado, Caja, NMESA, Norden, Codigo, Descripcion, Cantidad, "
+                                        "Punitario, Precio, IvaArticulo, CodigoFamilia, TipoArticulo, Operador, Clientes) "
+                                        "VALUES (7, '1', '1', ?, '1', 'Cafe', 1, ?, ?, 10, '1', 'N', '2', '0')")
+                             .arg(QLatin1String(tabla)),
+                         {kRef, i, i});
+    }
+
+    // A result file of the QR payment program.
+    void pago(const QString &nombre, const QString &id, const QString &facturado, const QString &pagado,
+              const QString &ref = kRef)
+    {
+        QStringList c(20, QString());
+        c[0] = QStringLiteral("EUR");
+        c[1] = QStringLiteral("Ana Pérez");
+        c[2] = QStringLiteral("p-") + id;
+        c[3] = facturado;
+        c[4] = ref;
+        c[6] = pagado;
+        c[9] = QStringLiteral("R77");
+        c[11] = QStringLiteral("Mesa 3");
+        c[18] = id;
+        QDir().mkpath(t.folder().file(QStringLiteral("Qr/Result")));
+        QFile f(t.folder().file(QStringLiteral("Qr/Result/") + nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.join(u'#').toUtf8() + "\r\n");
+    }
+    void revisa() { ASSERT_TRUE(intake->LeeCarpetaResultados(intake->RutaResultadosQr)); }
+    void aviso(const QString &empieza)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, empieza](QDialog &) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(empieza))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+        });
+    }
+
+    int cuenta(const QString &sql, const QVariantList &p = {})
+    {
+        return int(db().query(sql, p).number(0));
+    }
+    int documentos() { return cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta WHERE Documento = ?"), {kRef}); }
+    int sinTratar() { return cuenta(QStringLiteral("SELECT COUNT(*) FROM Zapper WHERE Tratado = 0")); }
+    int lineasMesa() { return int(DameLineasMesa(t.app(), QStringLiteral("3")).recordCount()); }
+
+    std::unique_ptr<Frm_cajonZapperAuto> intake;
+};
+
+TEST_P(PagoZapperTest, ATablePaidInFullClosesOnceAsAQrSaleAndTheFileIsArchived)
+{
+    abreMesa();
+    pago(QStringLiteral("p1.dat"), QStringLiteral("Z1"), QStringLiteral("7.50"), QStringLiteral("7.50"));
+    revisa();
+    ASSERT_EQ(documentos(), 1);
+    const std::optional<Documento> d = LeeDocumento(t.app(), kRef);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->mesa, QStringLiteral("3"));
+    EXPECT_EQ(d->lineas.size(), 2);
+    EXPECT_EQ(d->Totales().total, 750);
+    ASSERT_EQ(d->pagos.size(), 1);
+    EXPECT_EQ(d->pagos.at(0).forma, QStringLiteral("ZAP"));
+    EXPECT_EQ(lineasMesa(), 0);
+    const db::Recordset mesa = db().query(QStringLiteral("SELECT Norden, MesaAbierta FROM DefMesas WHERE nMesa = '3'"));
+    EXPECT_EQ(mesa.text(QStringLiteral("Norden")), QStringLiteral("0"));
+    EXPECT_FALSE(mesa.value(QStringLiteral("MesaAbierta")).toBool());
+    EXPECT_EQ(sinTratar(), 0);
+    EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("seg_Zapper/p1.dat"))));
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("Qr/Result/p1.dat"))));
+    EXPECT_EQ(kAlgoZapper.lee(t.app()), QStringLiteral("SI"));
+    EXPECT_TRUE(test::matchesGolden(t.folder().read(QStringLiteral("recibo.prn")).value_or(QByteArray()),
+                                    QStringLiteral("pago_zapper/puerto.prn")));
+
+    // The same result again: a duplicate, archived, nothing recorded twice.
+    pago(QStringLiteral("p1.dat"), QStringLiteral("Z1"), QStringLiteral("7.50"), QStringLiteral("7.50"));
+    revisa();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Zapper")), 1);
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("Qr/Result/p1.dat"))));
+}
+
+TEST_P(PagoZapperTest, APaymentForLessOrForATableThatChangedIsKeptAndToldNeverClosed)
+{
+    abreMesa();
+    // 5.00 of 7.50: recorded, told, the table stays open.
+    aviso(QStringLiteral("El pago QR de TA912 no cubre el total"));
+    pago(QStringLiteral("a.dat"), QStringLiteral("Z1"), QStringLiteral("7,50"), QStringLiteral("5,00"));
+    revisa();
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(sinTratar(), 1);
+    EXPECT_EQ(lineasMesa(), 2);
+
+    // A line added since the code was printed: the result's amount is no
+    // longer the table's, even though the payments now reach it.
+    linea(1);
+    aviso(QStringLiteral("La cuenta de TA912 ha cambiado"));
+    pago(QStringLiteral("b.dat"), QStringLiteral("Z2"), QStringLiteral("7.50"), QStringLiteral("5.00"));
+    revisa();
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(sinTratar(), 2);
+    EXPECT_EQ(lineasMesa(), 3);
+
+    // An invoiced amount that is no number closes nothing.
+    aviso(QStringLiteral("El pago QR de ") + kRef + QStringLiteral(" trae un importe que no es un número"));
+    pago(QStringLiteral("c.dat"), QStringLiteral("Z3"), QStringLiteral("diez"), QStringLiteral("0"));
+    revisa();
+    EXPECT_EQ(documentos(), 0);
+
+    // The payments for the current total, with its amount: closed, all handled.
+    EXPECT_EQ(ProcesarCierreMesa(t.app(), QStringLiteral("3"), kRef, 1000).fin, FinCierreZapper::Cerrado);
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_EQ(sinTratar(), 0);
+    EXPECT_EQ(lineasMesa(), 0);
+}
+
+TEST_P(PagoZapperTest, ParkedTicketsAndOrdersCloseOnTheirOwnTable)
+{
+    struct Caso {
+        const char *tabla;
+        QString mesa;
+        std::function<ResultadoCierreZapper(Centimos)> cierra;
+    };
+    const Caso casos[] = {
+        {"Aparcados", QStringLiteral("1"), [this](Centimos i) { return ProcesarCierrePArking(t.app(), kRef, i); }},
+        {"AparcadosPedidos", QStringLiteral("999"),
+         [this](Centimos i) { return ProcesarCierrePArkingPedidos(t.app(), kRef, i); }},
+    };
+    for (const Caso &caso : casos) {
+        db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        db().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        db().execute(QStringLiteral("DELETE FROM Zapper"));
+        aparca(caso.tabla, {2.0, 3.5, 4.5});
+        pago(QStringLiteral("x.dat"), QString::fromLatin1(caso.tabla), QStringLiteral("10.00"), QStringLiteral("10.00"));
+        ASSERT_TRUE(GrabaPagoZapper(t.app(), t.folder().file(QStringLiteral("Qr/Result/x.dat"))).referencia == kRef);
+        // Not covered when the amount owed is another.
+        EXPECT_EQ(caso.cierra(900).fin, FinCierreZapper::Cambiado) << caso.tabla;
+        const ResultadoCierreZapper r = caso.cierra(1000);
+        EXPECT_EQ(r.fin, FinCierreZapper::Cerrado) << caso.tabla;
+        const std::optional<Documento> d = LeeDocumento(t.app(), kRef);
+        ASSERT_TRUE(d) << caso.tabla;
+        EXPECT_EQ(d->mesa, caso.mesa);
+        EXPECT_EQ(d->lineas.size(), 3);
+        EXPECT_EQ(d->Totales().total, 1000);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(caso.tabla))), 0);
+        // Seen again: not closed twice.
+        EXPECT_EQ(caso.cierra(1000).fin, FinCierreZapper::YaCerrado);
+        EXPECT_EQ(documentos(), 1);
+    }
+}
+
+TEST_P(PagoZapperTest, AnIssuedDocumentIsNeverTakenOutOfTheSalesRecords)
+{
+    aparca("Aparcados", {2.0});
+    ASSERT_EQ(ProcesarCierrePArking(t.app(), kRef, 200).fin, FinCierreZapper::NoCubre);
+    db().execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount, ZapperId) VALUES (?, 2, 'Z0')"), {kRef});
+    ASSERT_EQ(ProcesarCierrePArking(t.app(), kRef, 200).fin, FinCierreZapper::Cerrado);
+    aviso(QStringLiteral("El documento ") + kRef + QStringLiteral(" ya está emitido"));
+    pago(QStringLiteral("d.dat"), QStringLiteral("Z9"), QStringLiteral("2.00"), QStringLiteral("2.00"));
+    revisa();
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados")), 0);
+    EXPECT_EQ(sinTratar(), 1);
+}
+
+TEST_P(PagoZapperTest, FilesThatAreNoPaymentsStayOrAreArchivedUnrecorded)
+{
+    QDir().mkpath(t.folder().file(QStringLiteral("Qr/Result")));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("Qr/Result/x.dat.tmp"), QByteArray("a#b")));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("Qr/Result/corto.dat"), QByteArray("1#2#3")));
+    revisa();
+    EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("Qr/Result/x.dat.tmp"))));
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("Qr/Result/corto.dat"))));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Zapper")), 0);
+    // A reference nobody carries: recorded, told.
+    aviso(QStringLiteral("Me llego un pedido que no se donde esta"));
+    pago(QStringLiteral("n.dat"), QStringLiteral("Z5"), QStringLiteral("1.00"), QStringLiteral("1.00"),
+         QStringLiteral("TA0000000000555"));
+    revisa();
+    EXPECT_EQ(sinTratar(), 1);
+}
+
+TEST(ImporteZapper, AcceptsPlainAmountsOnly)
+{
+    EXPECT_EQ(ImporteZapper(QStringLiteral("12.50")), 1250);
+    EXPECT_EQ(ImporteZapper(QStringLiteral("12,5")), 1250);
+    EXPECT_EQ(ImporteZapper(QStringLiteral("7")), 700);
+    for (const char *malo : {"", "diez", "1.234,56", "1e3", "12.5.0", " "})
+        EXPECT_FALSE(ImporteZapper(QString::fromLatin1(malo))) << malo;
+}
+
+TPV_ENGINE_TEST_SUITE(PagoZapperTest);
+
+} // namespace
+} // namespace tpv
