@@ -1,5 +1,9 @@
 #include "printing/imprimir_documento.h"
 
+#include "printing/agrupa_lineas.h"
+#include "printing/ticket_estrecho.h"
+#include "state/ajustes_impresion.h"
+
 #include "printing/bloques_documento.h"
 #include "printing/bloques_recibo.h"
 #include "printing/cabecera_factura.h"
@@ -91,6 +95,13 @@ SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIn
 {
     SalidasImpresion s;
     s.puerto = [&app, impresora, ivaIncluido, esPreticket] {
+        // A short-receipt till prints the narrow receipt of the document
+        // value on its receipt port; a copy without prices and an
+        // annulment keep the receipt's layout.
+        const auto &doc = app.state<DocumentoImpreso>();
+        if (app.state<AjustesImpresion>().TicketCorto && !doc.SinValorar
+            && (doc.DocumentoAnulado.isEmpty() || doc.DocumentoAnulado == u"0"))
+            return ImprimirTicketEstrecho(app, ivaIncluido, esPreticket);
         return imprimirticket(app, ivaIncluido, esPreticket, impresora);
     };
     s.opos = [&app, impresora, ivaIncluido, esPreticket] {
@@ -194,6 +205,7 @@ QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const Q
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias)
 {
     const QString impresora = ImpresoraDelTipo(app, tipo);
+    ordenarparaimprimir1(app);
     const SalidasImpresion s = salidasDocumento(app, impresora, preciosConIva, esPreticket, tipo);
     bool ok = true;
     for (int i = 0; i < qMax(copias, 1); ++i)
