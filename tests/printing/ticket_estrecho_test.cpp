@@ -19,6 +19,7 @@
 #include "state/documento_impreso.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/golden.h"
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
@@ -253,6 +254,36 @@ TEST_P(TicketEstrechoTest, GroupedLinesKeepTheirSums)
 }
 
 TPV_ENGINE_TEST_SUITE(TicketEstrechoTest);
+
+// The pre-ticket lines print only where some are defined: in a shop
+// always, elsewhere on a numberless pre-ticket that printed no customer;
+// and on the narrow receipt they follow the footer.
+TEST(UsaLineasPreticket, TheTableOfCases)
+{
+    test::TestApp t;
+    auto &tt = t->state<TextosTicket>();
+    auto &tienda = t->state<ParametrosPantallaVentas>().EsTienda;
+    const struct {
+        bool hay, esTienda, sinNumero, esPreticket, cliente, usa;
+    } casos[] = {
+        {false, true, true, true, false, false}, {true, true, false, false, true, true},
+        {true, false, true, true, false, true},  {true, false, true, true, true, false},
+        {true, false, false, true, false, false}, {true, false, true, false, false, false},
+    };
+    for (const auto &c : casos) {
+        tt.HayLineasPreticket = c.hay;
+        tienda = c.esTienda;
+        EXPECT_EQ(UsaLineasPreticket(t.app(), c.sinNumero, c.esPreticket, c.cliente), c.usa)
+            << c.hay << c.esTienda << c.sinNumero << c.esPreticket << c.cliente;
+    }
+    tt.HayLineasPreticket = true;
+    tienda = true;
+    tt.LineasPreticket = {DefinicionTicket{QStringLiteral("PRETICKET"), QStringLiteral("Propina no incluida"), false, true, false}};
+    DocumentoEstilo doc;
+    LineasPreticketEstrecho(t.app(), doc, true, false);
+    ASSERT_EQ(doc.lineas.size(), 1);
+    EXPECT_TRUE(doc.lineas[0].estilo.dobleAncho);
+}
 
 // The kitchen printers whose code the setting holds get the start-up slip:
 // by substring (1 is in "10"), names compared in upper case, only
