@@ -1,6 +1,7 @@
 #include "printing/imprimir_documento.h"
 
 #include "printing/agrupa_lineas.h"
+#include "printing/cargo_habitacion_impreso.h"
 #include "printing/ticket_estrecho.h"
 #include "state/ajustes_impresion.h"
 
@@ -98,7 +99,15 @@ SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIn
         // A short-receipt till prints the narrow receipt of the document
         // value on its receipt port; a copy without prices and an
         // annulment keep the receipt's layout.
-        const auto &doc = app.state<DocumentoImpreso>();
+        auto &doc = app.state<DocumentoImpreso>();
+        // A sale charged to a hotel room prints the receipt the guest signs.
+        if (!esPreticket && !doc.HabitacionHotel.trimmed().isEmpty()) {
+            const bool ok = ImprimirCargoHabitacion(app, ivaIncluido, esPreticket);
+            doc.ClienteHotel.clear();
+            doc.ApellidosClienteHotel.clear();
+            doc.HabitacionHotel.clear();
+            return ok;
+        }
         if (app.state<AjustesImpresion>().TicketCorto && !doc.SinValorar
             && (doc.DocumentoAnulado.isEmpty() || doc.DocumentoAnulado == u"0"))
             return ImprimirTicketEstrecho(app, ivaIncluido, esPreticket);

@@ -2,6 +2,8 @@
 // narrow receipt made of a stored document value, and the grouping of
 // equal lines.
 #include "printing/agrupa_lineas.h"
+#include "printing/cargo_habitacion_impreso.h"
+#include "printing/imprimir_documento.h"
 #include "printing/fichero_opos.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/inicio_impresoras.h"
@@ -251,6 +253,39 @@ TEST_P(TicketEstrechoTest, GroupedLinesKeepTheirSums)
     ordenarparaimprimir1(t.app());
     EXPECT_EQ(lineas.size(), 4);
     EXPECT_EQ(lineas[1].Descripcion, QStringLiteral("{1}A"));
+}
+
+// A delivery note charged to a room: the stored note printed on the receipt
+// port with the guest's name and room and the line to sign, whichever port
+// printer the note's kind names; the guest is then forgotten.
+TEST_P(TicketEstrechoTest, ARoomChargeReceiptCarriesTheGuestAndTheLineToSign)
+{
+    t->state<AjustesImpresion>().TicketCorto = false;
+    Documento d = documento();
+    d.clase = ClaseDocumento::Albaran;
+    d.pagos = {PagoDocumento{QStringLiteral("CRE"), d.Totales().total}};
+    GrabaDocumento(t.app(), d);
+    const auto leido = LeeDocumento(t.app(), d.Codigo());
+    ASSERT_TRUE(leido);
+    const QStringList textos = TextosImpreso(
+        DisenoCargoHabitacion(t.app(), *leido, HuespedImpreso{QStringLiteral("Eva"), QStringLiteral("Ruiz"), QStringLiteral("204")}, true, false));
+    const qsizetype cliente = textos.indexOf(QStringLiteral("Cliente   : Eva Ruiz"));
+    ASSERT_GT(cliente, 0) << textos.join(u'\n').toStdString();
+    EXPECT_EQ(textos.value(cliente + 1), QStringLiteral("Habitacion: 204"));
+    EXPECT_EQ(textos.value(cliente + 7), QString(42, u'_'));
+    // Without a customer, prices with VAT: the tax note, no breakdown.
+    EXPECT_TRUE(textos.contains(AlineaDerecha(QStringLiteral("TOTAL IVA incluido "), 31) + AlineaDerecha(QStringLiteral("20,07"), 11)));
+    EXPECT_FALSE(textos.contains(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(QStringLiteral("5,05"), 11)));
+
+    auto &enImpresion = t->state<DocumentoImpreso>();
+    enImpresion.CodigoDocumento = d.Codigo();
+    enImpresion.HabitacionHotel = QStringLiteral("204");
+    enImpresion.ClienteHotel = QStringLiteral("Eva");
+    enImpresion.FormaPagoActual = QStringLiteral("COS");
+    t->state<AjustesImpresoras>().ImpresoraAlbaranes = QStringLiteral("COM3");
+    EXPECT_TRUE(ImprimeDocumentoPorTipo(t.app(), QStringLiteral("A"), true, false));
+    EXPECT_TRUE(impreso().contains("Habitacion: 204")) << impreso().toStdString();
+    EXPECT_TRUE(enImpresion.HabitacionHotel.isEmpty());
 }
 
 TPV_ENGINE_TEST_SUITE(TicketEstrechoTest);

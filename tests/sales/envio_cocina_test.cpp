@@ -189,7 +189,9 @@ TEST_P(EnvioCocinaTest, TheSplitSendPrintsOneTicketALine)
     EXPECT_TRUE(todo.contains("N  1 de 3"));
     EXPECT_TRUE(todo.contains("N  2 de 3"));
     EXPECT_TRUE(todo.contains("N  3 de 3"));
-    EXPECT_LT(todo.indexOf("Linea A2"), todo.indexOf("Linea F1"));
+    // (an "F" line without course prints the article's kitchen text)
+    EXPECT_LT(todo.indexOf("Linea A2"), todo.indexOf("N  2 de 3"));
+    EXPECT_GT(todo.indexOf("Linea W1"), todo.indexOf("N  2 de 3"));
     EXPECT_LT(todo.indexOf("Linea W2"), todo.indexOf("N  3 de 3"));
     EXPECT_GT(todo.indexOf("Linea P1"), todo.indexOf("N  3 de 3"));
     EXPECT_FALSE(todo.contains("Linea X1"));
