@@ -24,6 +24,10 @@
 
 #include <xlsxwriter.h>
 
+#include <QScopeGuard>
+#include <clocale>
+#include <locale.h>
+
 #include <cmath>
 
 namespace tpv {
@@ -157,6 +161,16 @@ QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &
         base = QStringLiteral("Palvo");
     const QString ruta = docs.filePath(base + QStringLiteral(".xlsx"));
     QFile::remove(ruta);
+    // The library writes numbers with the C library's formatting: in the
+    // C locale, so that "12.5" is not written "12,5" under a Spanish one.
+    const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
+    const locale_t anterior = c ? uselocale(c) : locale_t(0);
+    const auto restaura = qScopeGuard([&] {
+        if (c) {
+            uselocale(anterior);
+            freelocale(c);
+        }
+    });
     lxw_workbook *libro = workbook_new(QFile::encodeName(ruta).constData());
     if (!libro)
         return falla(QStringLiteral("no se puede crear el fichero ") + ruta);

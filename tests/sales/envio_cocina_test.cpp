@@ -176,12 +176,18 @@ TEST_P(EnvioCocinaTest, PortTicketBytes)
 TEST_P(EnvioCocinaTest, TheSplitSendPrintsOneTicketALine)
 {
     linea(QStringLiteral("A2"), QStringLiteral("COCINA"), 2, QStringLiteral("2"));
-    linea(QStringLiteral("F1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("F"));
-    linea(QStringLiteral("W1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("W"));
-    linea(QStringLiteral("W2"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("W"));
-    linea(QStringLiteral("P1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("P"));
+    linea(QStringLiteral("F1"), QStringLiteral("COCINA"), 1, QStringLiteral("2"));
+    linea(QStringLiteral("W1"), QStringLiteral("COCINA"), 1, QStringLiteral("2"));
+    linea(QStringLiteral("W2"), QStringLiteral("COCINA"), 1, QStringLiteral("2"));
+    linea(QStringLiteral("P1"), QStringLiteral("COCINA"), 1);
     linea(QStringLiteral("X1"), QStringLiteral("COCINA2"), 1);
     linea(QStringLiteral("E1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("N"), 0, true);
+    // The kinds the send reads from the lines in memory.
+    auto &enMemoria = t->state<EstadoVenta>().LineasTicket;
+    enMemoria[2].TipoArticulo = QStringLiteral("F");
+    enMemoria[3].TipoArticulo = QStringLiteral("W");
+    enMemoria[4].TipoArticulo = QStringLiteral("W");
+    enMemoria[5].TipoArticulo = QStringLiteral("P");
     ASSERT_TRUE(ImprimirCocinaPuertoPartes(t.app(), impresora(QStringLiteral("COCINA"), ruta)));
     const QByteArray todo = impreso(ruta);
     // Three tickets: the course line first, then "F" with its "W" lines, then "P".
@@ -189,9 +195,9 @@ TEST_P(EnvioCocinaTest, TheSplitSendPrintsOneTicketALine)
     EXPECT_TRUE(todo.contains("N  1 de 3"));
     EXPECT_TRUE(todo.contains("N  2 de 3"));
     EXPECT_TRUE(todo.contains("N  3 de 3"));
-    // (an "F" line without course prints the article's kitchen text)
     EXPECT_LT(todo.indexOf("Linea A2"), todo.indexOf("N  2 de 3"));
-    EXPECT_GT(todo.indexOf("Linea W1"), todo.indexOf("N  2 de 3"));
+    EXPECT_GT(todo.indexOf("Linea F1"), todo.indexOf("N  2 de 3"));
+    EXPECT_GT(todo.indexOf("Linea W1"), todo.indexOf("Linea F1"));
     EXPECT_LT(todo.indexOf("Linea W2"), todo.indexOf("N  3 de 3"));
     EXPECT_GT(todo.indexOf("Linea P1"), todo.indexOf("N  3 de 3"));
     EXPECT_FALSE(todo.contains("Linea X1"));
