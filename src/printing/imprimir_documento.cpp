@@ -1,5 +1,10 @@
 #include "printing/imprimir_documento.h"
 
+#include "printing/agrupa_lineas.h"
+#include "printing/cargo_habitacion_impreso.h"
+#include "printing/ticket_estrecho.h"
+#include "state/ajustes_impresion.h"
+
 #include "printing/bloques_documento.h"
 #include "printing/bloques_recibo.h"
 #include "printing/cabecera_factura.h"
@@ -91,6 +96,21 @@ SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIn
 {
     SalidasImpresion s;
     s.puerto = [&app, impresora, ivaIncluido, esPreticket] {
+        // A short-receipt till prints the narrow receipt of the document
+        // value on its receipt port; a copy without prices and an
+        // annulment keep the receipt's layout.
+        auto &doc = app.state<DocumentoImpreso>();
+        // A sale charged to a hotel room prints the receipt the guest signs.
+        if (!esPreticket && !doc.HabitacionHotel.trimmed().isEmpty()) {
+            const bool ok = ImprimirCargoHabitacion(app, ivaIncluido, esPreticket);
+            doc.ClienteHotel.clear();
+            doc.ApellidosClienteHotel.clear();
+            doc.HabitacionHotel.clear();
+            return ok;
+        }
+        if (app.state<AjustesImpresion>().TicketCorto && !doc.SinValorar
+            && (doc.DocumentoAnulado.isEmpty() || doc.DocumentoAnulado == u"0"))
+            return ImprimirTicketEstrecho(app, ivaIncluido, esPreticket);
         return imprimirticket(app, ivaIncluido, esPreticket, impresora);
     };
     s.opos = [&app, impresora, ivaIncluido, esPreticket] {
@@ -194,6 +214,7 @@ QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const Q
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias)
 {
     const QString impresora = ImpresoraDelTipo(app, tipo);
+    ordenarparaimprimir1(app);
     const SalidasImpresion s = salidasDocumento(app, impresora, preciosConIva, esPreticket, tipo);
     bool ok = true;
     for (int i = 0; i < qMax(copias, 1); ++i)

@@ -41,8 +41,8 @@ bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido
 // Prints the document prepared in DocumentoImpreso, LineasImprimir,
 // ListaTiposIva and EstadoTotalesVenta on the printer path of its kind
 // (`tipo` "T", "F" or "A"), `copias` times: a port printer gets the port
-// receipt on that port (also in place of the short and the text-mode
-// layouts, which this till does not make), any other printer goes through
+// receipt on that port (the narrow receipt of the document value,
+// ImprimirTicketEstrecho, on a short-receipt till), any other printer goes through
 // ImprimirDocumentoImpresora. This is what the pay keys and the re-issue of
 // a stored document call once they have prepared the document. False when a
 // copy did not get through.
