@@ -20,6 +20,7 @@
 
 #include "core/app.h"
 #include "core/errores.h"
+#include "core/sistema.h"
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
 #include "printing/impresoras_sistema.h"
@@ -139,6 +140,31 @@ bool imprimeEnRutaDocumento(App &app, const QString &impresora, const SalidasImp
 
 } // namespace
 
+bool EsPaginaFormatoTicket(App &app, const QString &impresora)
+{
+    // No keyword set means no printer takes the ticket-size layout.
+    return !app.state<AjustesImpresoras>().NombreTicketWin2.trimmed().isEmpty() && !impresora.trimmed().isEmpty()
+           && EsImpresoraFormatoTicket(app, impresora);
+}
+
+void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
+{
+    const auto bloque = [&app](auto &&paso) {
+        try {
+            paso();
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+        }
+    };
+    bloque([&] { ImprimeCabeceraFormatoTicket(app, sup, esPreticket); });
+    const FormatoDocumento &f = app.state<FormatoFactura>().Ticket;
+    bloque([&] {
+        ImprimeLineasDocumento(app, sup, f.Documento, esPreticket, true,
+                               app.state<EstadoBloquesImpresion>().AltoCabeceraFactura, f.AltoCuerpo);
+    });
+    bloque([&] { ImprimeTotalesTicket(app, sup, ivaIncluido, esPreticket); });
+}
+
 void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
 {
     PaginaDocumento bloques{app, sup, ivaIncluido, esPreticket};
@@ -163,7 +189,10 @@ bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido
         return false;
     }
     SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
-    DibujaDocumentoPagina(app, sup, ivaIncluido, esPreticket);
+    if (EsPaginaFormatoTicket(app, pagina))
+        DibujaDocumentoFormatoTicket(app, sup, ivaIncluido, esPreticket);
+    else
+        DibujaDocumentoPagina(app, sup, ivaIncluido, esPreticket);
     const platform::PrintResult fin = salida.end();
     if (!fin)
         EscribeLog(app, QStringLiteral("imprimir factura") + fin.error);

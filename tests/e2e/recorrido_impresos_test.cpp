@@ -3,7 +3,9 @@
 // counter by quick cash and gets the narrow receipt of the stored ticket;
 // the repeat key prints that ticket again, and with no sale of its own it
 // asks the kind and tells that there is no invoice to repeat instead of
-// printing another document.
+// printing another document. A till whose receipt printer is a page
+// printer named by its ticket-printer keyword draws the sale with the
+// ticket-size layout.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "core/app.h"
@@ -11,6 +13,8 @@
 #include "documents/frm_tipo.h"
 #include "orders/selector_mesa.h"
 #include "platform/machine_settings.h"
+#include "printing/bloques_documento.h"
+#include "printing/impresoras_sistema.h"
 #include "sales/cierre_venta.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
@@ -76,6 +80,22 @@ protected:
         return *pantalla;
     }
 
+    // Logs in as operator 1 and waits for the sales screen.
+    void arranca()
+    {
+        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            acceso.Numeros[1]->click();
+            acceso.Aceptarr[0]->click();
+        });
+        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        inicio = std::make_unique<FrmInicio>(*app);
+        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+        inicio->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+        dialogos->verifyAllShown();
+    }
+
     QByteArray impreso() const
     {
         QFile f(impresora);
@@ -89,6 +109,7 @@ protected:
     QStringList energia;
     std::unique_ptr<FrmInicio> inicio;
     bool arrancado = false;
+    QStringList paginas;  // the page printers drawn on
 };
 
 TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
@@ -139,6 +160,35 @@ TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
     ventas().Command8->click();
     dialogos->verifyAllShown();
     EXPECT_EQ(impreso().size(), antesFactura);
+}
+
+TEST_F(RecorridoImpresos, ATicketSizePagePrinterDrawsTheSaleWithTheTicketLayout)
+{
+    arranca();
+    // The till's settings: the receipts go to the page printer ROLLO80,
+    // which the keyword ROLLO names a ticket-size printer; a PDF stands
+    // for it.
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("ROLLO80");
+    app->state<AjustesImpresoras>().NombreTicketWin2 = QStringLiteral("ROLLO");
+    app->state<AjustesImpresion>().TicketCorto = false;
+    app->state<AjustesImpresion>().PausaImpresion = 0;
+    const QString pdf = carpeta.filePath(QStringLiteral("rollo80.pdf"));
+    auto &sistema = app->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"ROLLO80"; };
+    sistema.Comienza = [this, pdf](platform::PageOutput &salida, const QString &nombre) {
+        paginas << nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    app->state<EstadoBloquesImpresion>().AltoCabeceraFactura = -1;
+
+    QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
+    QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
+    QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
+    ASSERT_FALSE(app->state<EstadoCierreVenta>().CodigoDocumento.isEmpty());
+    EXPECT_EQ(paginas, QStringList{QStringLiteral("ROLLO80")});
+    EXPECT_GT(QFile(pdf).size(), 0);
+    // The ticket-size header ran and set where its lines began.
+    EXPECT_GE(app->state<EstadoBloquesImpresion>().AltoCabeceraFactura, 0);
 }
 
 } // namespace
