@@ -20,6 +20,13 @@
 #include <QListWidget>
 #include <QPrinterInfo>
 #include <QFile>
+#include <QFileInfo>
+
+#include <xlsxwriter.h>
+
+#include <QScopeGuard>
+#include <clocale>
+#include <locale.h>
 
 #include <cmath>
 
@@ -130,7 +137,66 @@ QString ComponeLineaVisor(const ListadoVisor &listado, int i)
 QString FilaCsvVisor(const LineaVisor &linea)
 {
     const auto n = numeroCelda(linea.Texto);
-    return u';' + (n ? TextoNumero(*n).replace(u'.', u',') : linea.Texto);
+    if (n)
+        return u';' + TextoNumero(*n).replace(u'.', u',');
+    QString celda = linea.Texto;
+    if (celda.contains(u';') || celda.contains(u'"') || celda.contains(u'\n') || celda.contains(u'\r'))
+        celda = u'"' + celda.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    return u';' + celda;
+}
+
+QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error)
+{
+    const auto falla = [error](const QString &porque) {
+        if (error)
+            *error = porque;
+        return QString();
+    };
+    const QDir docs(QDir(DameRutaPrograma(app)).filePath(QStringLiteral("Docs")));
+    if (!docs.exists() && !QDir().mkpath(docs.path()))
+        return falla(QStringLiteral("no se puede crear la carpeta ") + docs.path());
+    // A typed name names a file of Docs, never another folder.
+    QString base = QFileInfo(QString(nombre).replace(u'\\', u'/')).fileName().trimmed();
+    if (base.isEmpty() || base == u"." || base == u"..")
+        base = QStringLiteral("Palvo");
+    const QString ruta = docs.filePath(base + QStringLiteral(".xlsx"));
+    QFile::remove(ruta);
+    // The library writes numbers with the C library's formatting: in the
+    // C locale, so that "12.5" is not written "12,5" under a Spanish one.
+    const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
+    const locale_t anterior = c ? uselocale(c) : locale_t(0);
+    const auto restaura = qScopeGuard([&] {
+        if (c) {
+            uselocale(anterior);
+            freelocale(c);
+        }
+    });
+    lxw_workbook *libro = workbook_new(QFile::encodeName(ruta).constData());
+    if (!libro)
+        return falla(QStringLiteral("no se puede crear el fichero ") + ruta);
+    lxw_worksheet *hoja = workbook_add_worksheet(libro, nullptr);
+    lxw_format *normal = workbook_add_format(libro);
+    format_set_font_name(normal, "Courier New");
+    lxw_format *negrita = workbook_add_format(libro);
+    format_set_font_name(negrita, "Courier New");
+    format_set_bold(negrita);
+    worksheet_write_string(hoja, 0, 0, listado.TituloListado.toUtf8().constData(), nullptr);
+    lxw_row_t fila = 1;
+    for (const LineaVisor &l : listado.Lineas) {
+        lxw_format *f = l.Negrita ? negrita : normal;
+        if (const auto n = numeroCelda(l.Texto))
+            worksheet_write_number(hoja, fila, 0, *n, f);
+        else if (!l.Texto.isEmpty())
+            worksheet_write_string(hoja, fila, 0, l.Texto.toUtf8().constData(), f);
+        ++fila;
+    }
+    const lxw_error r = workbook_close(libro);
+    if (r != LXW_NO_ERROR) {
+        QFile::remove(ruta);
+        return falla(QString::fromUtf8(lxw_strerror(r)));
+    }
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+    return ruta;
 }
 
 QString ExportaVisorCsv(App &app, const ListadoVisor &listado)
@@ -181,6 +247,7 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
     command4 = boton("command4", QStringLiteral("Imprimir"), ui::twipsRect(10200, 3480, 1425, 1080), D::ImageList128(10));
     CmdExportar = boton("CmdExportar", QStringLiteral("Exportar"), ui::twipsRect(10200, 4620, 1425, 1080), QPixmap());
     Command7 = boton("Command7", QStringLiteral("Email"), ui::twipsRect(10200, 5760, 1425, 1080), QPixmap());
+    CmdExcel = boton("CmdExcel", QStringLiteral("Excel"), ui::twipsRect(11700, 4620, 750, 1080), QPixmap());
     Command2->hide();
     Command1->hide();
     Label1 = new QLabel(this);
@@ -198,6 +265,7 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
     connect(command4, &QAbstractButton::clicked, this, &FrmVisualizarListado::Imprimir);
     connect(CmdExportar, &QAbstractButton::clicked, this, &FrmVisualizarListado::Exportar);
     connect(Command7, &QAbstractButton::clicked, this, &FrmVisualizarListado::Email);
+    connect(CmdExcel, &QAbstractButton::clicked, this, &FrmVisualizarListado::ExportarExcel);
 
     CargaImpresoras();
     EscribeLog(m_app, QStringLiteral("Cargamos visualiza listado"));
@@ -328,6 +396,27 @@ void FrmVisualizarListado::Exportar()
     if (enviaFichero && Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
         // The day's file stays in Docs; the outbox gets a copy.
         enviaFichero(m_app, ruta, QStringLiteral("Listado.csv"));
+        return;
+    }
+    Aviso(m_app, QStringLiteral("Se ha generado el siguiente fichero ") + QDir::toNativeSeparators(ruta));
+}
+
+void FrmVisualizarListado::ExportarExcel()
+{
+    setCursor(Qt::WaitCursor);
+    QString error;
+    const QString ruta = ExportaVisorExcel(m_app, m_listado, QStringLiteral("Palvo"), &error);
+    unsetCursor();
+    if (ruta.isEmpty()) {
+        EscribeLog(m_app, QStringLiteral("ExportaVisorExcel ") + error);
+        Aviso(m_app, QStringLiteral("No se ha podido generar el fichero del listado"));
+        return;
+    }
+    const auto &enviaFichero = m_app.state<ImpresionListados>().EnviaFichero;
+    if (enviaFichero && Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
+        // The spreadsheet leaves Docs for the outbox.
+        if (enviaFichero(m_app, ruta, QFileInfo(ruta).fileName()))
+            QFile::remove(ruta);
         return;
     }
     Aviso(m_app, QStringLiteral("Se ha generado el siguiente fichero ") + QDir::toNativeSeparators(ruta));

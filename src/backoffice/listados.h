@@ -47,7 +47,7 @@ public:
     int PrimeraPagina = 1;
 
     QListWidget *Hoja;  // the page
-    ui::TouchButton *Command2, *Command1, *Command3, *command4, *Command7, *CmdExportar;
+    ui::TouchButton *Command2, *Command1, *Command3, *command4, *Command7, *CmdExportar, *CmdExcel;
     QLabel *Label1;
     QComboBox *Cmbimpresoras;
 
@@ -61,6 +61,9 @@ public:
     void Email();
     // The CSV export; the file may then go to the e-mail outbox.
     void Exportar();
+    // The spreadsheet export ("Docs/Palvo.xlsx"); the file may then go
+    // to the e-mail outbox.
+    void ExportarExcel();
 
 private:
     void etiqueta();
@@ -78,8 +81,19 @@ ListadoVisor PreparaListadoVisor(const QStringList &lineas, const QString &titul
 QString ComponeLineaVisor(const ListadoVisor &listado, int i);
 
 // One CSV row of a line: ";" and the value of each cell; a cell that is a
-// number is written plain, with the decimal comma.
+// number is written plain, with the decimal comma; a cell holding the
+// separator, a double quote or a line break is quoted ("...", its quotes
+// doubled), so that it stays one cell.
 QString FilaCsvVisor(const LineaVisor &linea);
+
+// The listing as a spreadsheet (Office Open XML, ".xlsx"), program folder
+// "Docs/<nombre>.xlsx" (replaced when it exists): the title in A1, each
+// line in column A from row 2, a line that is a number (blanks around it
+// allowed, "12,50") as a number cell, the rest as text, in "Courier New",
+// bold where the line is. `nombre` is a file name only: a folder part is
+// dropped, and an empty name is "Palvo". Gives the path; empty, with the
+// reason in `error`, when it could not be written.
+QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error = nullptr);
 
 // Appends the listing to the day's CSV file, program folder
 // "Docs/ListadoDDMMYYYY.csv" (created with a UTF-8 mark, lines ending CR

@@ -16,6 +16,8 @@ struct EstadoBloquesImpresion {
     double FilaImpresionActual = 0;     // cm: the row after the last printed row
     double ImporteSumaYSigue = 0;       // sum of the printed line amounts, carried onto each new page
     double TotalDescuentoUnitario = 0;  // sum of the unit-price discounts of the printed lines
+    double AltoCabeceraFactura = 0;     // cm: the ticket-size header's height, where its lines begin
+    bool ImprimirCodigoBarras = false;  // the ticket-size totals end with the document's barcode
 };
 
 // The lines block of a document page: one row per line of LineasImprimir,
@@ -71,5 +73,19 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
 // over and the change in both modes, and a re-issue's TicketBAI identifier
 // is the one of the document it re-issues.
 void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, bool ivaIncluido);
+
+// The totals block of the ticket-size layout (FormatoFactura::Ticket.Pie):
+// ImprimeTotalesDocumento with the footer floating under the lines (its
+// highest ordinary field 1 cm under FilaImpresionActual, the others at
+// their distance to it). The breakdown prints each rate's own base and
+// VAT. A pre-ticket shows "Pendiente de pago" as its payment and, under
+// certified invoicing, its TicketBAI identifier and QR; the amount handed
+// over and the change print in both modes. After the fields: the validity
+// of a delivery note's voucher, the document's barcode
+// (ImprimeCodigoBarrasEnPagina) for a voucher or gift ticket, and the
+// footer lines "PIE1" to "PIE6" that the ticket definition's header lines
+// 1 to 6 switch on, centred; all from the row under the last field. Gives
+// the lowest row reached.
+double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
 
 } // namespace tpv

@@ -1,6 +1,8 @@
 #include "printing/cabecera_factura.h"
 
+#include "printing/bloques_documento.h"
 #include "printing/campos_formato.h"
+#include "printing/definicion_ticket.h"
 #include "printing/cliente_impreso.h"
 #include "printing/documento_impreso.h"
 #include "printing/numero_documento.h"
@@ -12,6 +14,9 @@
 #include "platform/vb_format.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
+
+#include <QTime>
+#include <algorithm>
 
 namespace tpv {
 
@@ -79,16 +84,33 @@ QString textoAnulacionValeCabecera(App &app, const SuperficiePagina &sup)
     return texto;
 }
 
-enum class MiembroCabecera { Factura, Email };
+enum class MiembroCabecera { Factura, Email, Ticket };
 
-void imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket, MiembroCabecera miembro)
+// "hh:mm" of a time kept as "hh:mm" or "hh:mm:ss"; any other text as it is.
+QString horaMinutos(const QString &hora)
 {
-    const auto &doc = app.state<DocumentoImpreso>();
-    const TextosClienteCabecera cliente = textosClienteCabecera(app);
+    for (const char *formato : {"hh:mm:ss", "hh:mm", "h:mm"}) {
+        const QTime t = QTime::fromString(hora.trimmed(), QLatin1String(formato));
+        if (t.isValid())
+            return t.toString(QStringLiteral("hh:mm"));
+    }
+    return hora;
+}
 
-    for (const CampoFormato &c : diseno)
-        if (c.TipoDato == QLatin1String("LOGO"))
-            ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, c.Texto);
+// Draws the fields of `diseno` by their keywords, each at its own row
+// moved by `desplazamiento` (the ticket-size header floats under its logo
+// and header lines). Gives the lowest row a field of the section reaches.
+double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket,
+                             MiembroCabecera miembro, double desplazamiento = 0)
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const TextosClienteCabecera cliente = textosClienteCabecera(app);
+    const bool ticket = miembro == MiembroCabecera::Ticket;
+
+    if (!ticket)
+        for (const CampoFormato &c : diseno)
+            if (c.TipoDato == QLatin1String("LOGO"))
+                ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, c.Texto);
 
     QString nombreTipo;
     if (doc.TipoDocumentoImpreso == QLatin1String("T"))
@@ -98,7 +120,11 @@ void imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormato 
     else if (doc.TipoDocumentoImpreso == QLatin1String("F"))
         nombreTipo = app.state<ParametrosDocumentos>().TextoDocF;
 
-    for (const CampoFormato &c : diseno) {
+    double filaMasBaja = 0;
+    for (const CampoFormato &campo : diseno) {
+        CampoFormato c = campo;
+        c.Fila = campo.Fila + desplazamiento;
+        filaMasBaja = std::max(filaMasBaja, c.Fila);
         const QString &k = c.TipoDato;
         CampoFormato c4 = c;
         c4.Color = QStringLiteral("4");
@@ -131,7 +157,7 @@ void imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormato 
         } else if (k == QLatin1String("FECHA")) {
             QString valor = doc.FechaDocumento;
             if (app.state<ParametrosDocumentos>().ImprimeHora)
-                valor += u' ' + doc.HoraDocumento;
+                valor += u' ' + (ticket ? horaMinutos(doc.HoraDocumento) : doc.HoraDocumento);
             ImprimeCampo(app, sup, c4, etiqueta(valor), c.Fila);
         } else if (k == QLatin1String("NDOCUMENTO")) {
             QString valor;
@@ -162,9 +188,24 @@ void imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormato 
         } else if (k == QLatin1String("OPERADOR")) {
             ImprimeCampo(app, sup, c, etiqueta(doc.NombreOperadorDocumento), c.Fila);
         } else if (k == QLatin1String("DOCANULA")) {
-            ImprimeCampo(app, sup, c, textoAnulacionValeCabecera(app, sup), c.Fila);
+            if (!ticket) {
+                ImprimeCampo(app, sup, c, textoAnulacionValeCabecera(app, sup), c.Fila);
+            } else {
+                // The ticket-size header is drawn once, and has no voucher text.
+                if (doc.DocumentoAnulado.isEmpty())
+                    doc.DocumentoAnulado = QStringLiteral("0");
+                if (doc.DocumentoAnulado != QLatin1String("0")) {
+                    CampoFormato entero = c;
+                    entero.Alto = 0;
+                    ImprimeCampo(app, sup, entero,
+                                 QStringLiteral("Anulación Doc.")
+                                     + fmt::formatNumber(NumeroDocumentoAnulado(doc.DocumentoAnulado), QString()),
+                                 c.Fila);
+                }
+            }
         }
     }
+    return filaMasBaja;
 }
 
 } // namespace
@@ -172,6 +213,45 @@ void imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormato 
 void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket)
 {
     imprimeCabeceraDiseno(app, sup, app.state<FormatoFactura>().Factura.Cabecera, esPreticket, MiembroCabecera::Factura);
+}
+
+void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPreticket)
+{
+    app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
+    const DisenoFormato &diseno = app.state<FormatoFactura>().Ticket.Cabecera;
+    const auto esLineaCabecera = [](const QString &k) { return k.contains(QLatin1String("CABECERA")); };
+
+    double filaBase = 9999999;
+    for (const CampoFormato &c : diseno)
+        if (!esLineaCabecera(c.TipoDato) && c.TipoDato != QLatin1String("LOGO"))
+            filaBase = std::min(filaBase, c.Fila);
+    filaBase -= 1;
+
+    double fila = 0;
+    for (const CampoFormato &c : diseno)
+        if (c.TipoDato == QLatin1String("LOGO")) {
+            ImprimeGrafico(app, sup, 0, c.Fila, c.Tamano, c.Alto, c.Texto);
+            fila = c.Tamano;
+        }
+
+    // A header line is switched on by its line of the ticket definition and
+    // prints the text of its layout field, centred on the paper.
+    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
+    for (int n = 1; n <= 6; ++n) {
+        if (defs[std::size_t(n - 1)].Texto.isEmpty())
+            continue;
+        const QString clave = QStringLiteral("CABECERA") + QString::number(n);
+        for (const CampoFormato &c : diseno)
+            if (c.TipoDato == clave) {
+                ImprimeCampo(app, sup, c, c.Texto, fila, false, true);
+                fila += AvanceFilaTexto(sup);
+                break;
+            }
+    }
+    fila -= 0.5;
+
+    const double filaMasBaja = imprimeCabeceraDiseno(app, sup, diseno, esPreticket, MiembroCabecera::Ticket, fila - filaBase);
+    app.state<EstadoBloquesImpresion>().AltoCabeceraFactura = filaMasBaja + 0.5;
 }
 
 void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, bool esPreticket)

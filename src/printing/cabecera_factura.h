@@ -23,6 +23,16 @@ class SuperficiePagina;
 // Invoice format (FormatoFactura::Factura); the lines block calls it again
 // at each page break.
 void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket);
+// The ticket-size layout (FormatoFactura::Ticket), drawn once at the top
+// of a document on a ticket-size page printer, flowing downwards: the
+// logos at the left edge, then the header lines "CABECERA1" to
+// "CABECERA6" that the ticket definition's header lines 1 to 6 switch on
+// (each centred on the paper, as high as its text), then the other fields
+// as one group whose highest field starts 0.5 cm under the last header
+// line. "FECHA" gives the time as hh:mm; "DOCANULA" is the annulment text
+// alone. Clears ImprimirCodigoBarras and sets AltoCabeceraFactura, the row
+// where the lines begin (EstadoBloquesImpresion).
+void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPreticket);
 // The e-mail PDF layout: "NDOCUMENTO" names a budget "Presupuesto n" and
 // takes the kind letter from the document code.
 void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, bool esPreticket);

@@ -303,6 +303,18 @@ Builder &Builder::qr(const QByteArray &data, int module)
     return bytes({GS, '(', 'k', 3, 0, '1', 'Q', '0'});                 // print
 }
 
+Builder &Builder::ean13(const QString &code)
+{
+    if ((code.size() != 12 && code.size() != 13) || !std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return *this;
+    bytes({GS, 'H', 2});    // the digits below the bars
+    bytes({GS, 'w', 2});    // module width
+    bytes({GS, 'h', 80});   // bar height
+    bytes({GS, 'k', 2});
+    m_data += code.toLatin1();
+    return bytes({0});
+}
+
 Builder &Builder::bytes(std::initializer_list<int> values)
 {
     for (const int v : values)

@@ -113,6 +113,11 @@ public:
     // data is cut): model 2, error correction M, modules of `module` dots
     // (1 to 16), the data stored and printed (GS ( k).
     Builder &qr(const QByteArray &data, int module);
+    // An EAN-13 barcode the printer draws (GS k 2), with its digits printed
+    // below it (GS H 2), 2 dots a module and 80 dots high. `code` is 12 or
+    // 13 digits (the printer works out the check digit of 12); anything
+    // else prints nothing.
+    Builder &ean13(const QString &code);
     Builder &bytes(std::initializer_list<int> values);  // raw bytes 0 to 255
     Builder &raw(const QByteArray &bytes);
 

@@ -1,5 +1,10 @@
 #include "printing/imprimir_documento.h"
 
+#include "printing/agrupa_lineas.h"
+#include "printing/cargo_habitacion_impreso.h"
+#include "printing/ticket_estrecho.h"
+#include "state/ajustes_impresion.h"
+
 #include "printing/bloques_documento.h"
 #include "printing/bloques_recibo.h"
 #include "printing/cabecera_factura.h"
@@ -15,6 +20,7 @@
 
 #include "core/app.h"
 #include "core/errores.h"
+#include "core/sistema.h"
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
 #include "printing/impresoras_sistema.h"
@@ -91,6 +97,21 @@ SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIn
 {
     SalidasImpresion s;
     s.puerto = [&app, impresora, ivaIncluido, esPreticket] {
+        // A short-receipt till prints the narrow receipt of the document
+        // value on its receipt port; a copy without prices and an
+        // annulment keep the receipt's layout.
+        auto &doc = app.state<DocumentoImpreso>();
+        // A sale charged to a hotel room prints the receipt the guest signs.
+        if (!esPreticket && !doc.HabitacionHotel.trimmed().isEmpty()) {
+            const bool ok = ImprimirCargoHabitacion(app, ivaIncluido, esPreticket);
+            doc.ClienteHotel.clear();
+            doc.ApellidosClienteHotel.clear();
+            doc.HabitacionHotel.clear();
+            return ok;
+        }
+        if (app.state<AjustesImpresion>().TicketCorto && !doc.SinValorar
+            && (doc.DocumentoAnulado.isEmpty() || doc.DocumentoAnulado == u"0"))
+            return ImprimirTicketEstrecho(app, ivaIncluido, esPreticket);
         return imprimirticket(app, ivaIncluido, esPreticket, impresora);
     };
     s.opos = [&app, impresora, ivaIncluido, esPreticket] {
@@ -119,6 +140,31 @@ bool imprimeEnRutaDocumento(App &app, const QString &impresora, const SalidasImp
 
 } // namespace
 
+bool EsPaginaFormatoTicket(App &app, const QString &impresora)
+{
+    // No keyword set means no printer takes the ticket-size layout.
+    return !app.state<AjustesImpresoras>().NombreTicketWin2.trimmed().isEmpty() && !impresora.trimmed().isEmpty()
+           && EsImpresoraFormatoTicket(app, impresora);
+}
+
+void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
+{
+    const auto bloque = [&app](auto &&paso) {
+        try {
+            paso();
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+        }
+    };
+    bloque([&] { ImprimeCabeceraFormatoTicket(app, sup, esPreticket); });
+    const FormatoDocumento &f = app.state<FormatoFactura>().Ticket;
+    bloque([&] {
+        ImprimeLineasDocumento(app, sup, f.Documento, esPreticket, true,
+                               app.state<EstadoBloquesImpresion>().AltoCabeceraFactura, f.AltoCuerpo);
+    });
+    bloque([&] { ImprimeTotalesTicket(app, sup, ivaIncluido, esPreticket); });
+}
+
 void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
 {
     PaginaDocumento bloques{app, sup, ivaIncluido, esPreticket};
@@ -143,7 +189,10 @@ bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido
         return false;
     }
     SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
-    DibujaDocumentoPagina(app, sup, ivaIncluido, esPreticket);
+    if (EsPaginaFormatoTicket(app, pagina))
+        DibujaDocumentoFormatoTicket(app, sup, ivaIncluido, esPreticket);
+    else
+        DibujaDocumentoPagina(app, sup, ivaIncluido, esPreticket);
     const platform::PrintResult fin = salida.end();
     if (!fin)
         EscribeLog(app, QStringLiteral("imprimir factura") + fin.error);
@@ -194,6 +243,7 @@ QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const Q
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias)
 {
     const QString impresora = ImpresoraDelTipo(app, tipo);
+    ordenarparaimprimir1(app);
     const SalidasImpresion s = salidasDocumento(app, impresora, preciosConIva, esPreticket, tipo);
     bool ok = true;
     for (int i = 0; i < qMax(copias, 1); ++i)

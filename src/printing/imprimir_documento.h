@@ -32,8 +32,19 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
 // lines with page breaks, totals) on the page surface.
 void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
 
+// The page printer takes the ticket-size layout: its name holds the
+// till's ticket-printer keyword (NombreTicketWin2), when one is set.
+bool EsPaginaFormatoTicket(App &app, const QString &impresora);
+
+// The prepared document drawn with the ticket-size layout, flowing down
+// the roll: its header (ImprimeCabeceraFormatoTicket), its lines from the
+// header's height without page breaks, its totals (ImprimeTotalesTicket).
+// Each block that fails is logged and the next one still prints.
+void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
+
 // The same as a drawn document of its own on the page printer `impresora`
-// when it is installed, else on the current printer (ImpresorasSistema);
+// when it is installed, else on the current printer (ImpresorasSistema),
+// with the ticket-size layout when that printer takes it;
 // `tipo` names the document's PDF. False, with the day log, when it did
 // not get through.
 bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo);
@@ -41,8 +52,8 @@ bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido
 // Prints the document prepared in DocumentoImpreso, LineasImprimir,
 // ListaTiposIva and EstadoTotalesVenta on the printer path of its kind
 // (`tipo` "T", "F" or "A"), `copias` times: a port printer gets the port
-// receipt on that port (also in place of the short and the text-mode
-// layouts, which this till does not make), any other printer goes through
+// receipt on that port (the narrow receipt of the document value,
+// ImprimirTicketEstrecho, on a short-receipt till), any other printer goes through
 // ImprimirDocumentoImpresora. This is what the pay keys and the re-issue of
 // a stored document call once they have prepared the document. False when a
 // copy did not get through.

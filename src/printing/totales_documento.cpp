@@ -17,7 +17,17 @@
 #include "state/estado_facturacion_certificada.h"
 #include "state/parametros_moneda.h"
 
+#include "core/numeracion.h"
+#include "core/numero_coma.h"
+#include "printing/definicion_ticket.h"
+#include "printing/documento_impreso.h"
+#include "services/frm_imprime_codigo_barras.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_documentos.h"
+
 #include <QFileInfo>
+#include <QImage>
+#include <algorithm>
 
 namespace tpv {
 
@@ -41,7 +51,7 @@ namespace {
 
 // The totals block of one page: what it reads, and each kind of field.
 struct TotalesPagina {
-    TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket, bool pdf);
+    TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket, bool pdf, bool ticket = false);
 
     void campo(CampoFormato &c);
     void qrDocumento();
@@ -63,7 +73,9 @@ struct TotalesPagina {
     SuperficiePagina &sup;
     bool ivaIncluido;
     bool esPreticket;
-    bool pdf;  // the e-mail PDF invoice
+    bool pdf;     // the e-mail PDF invoice
+    bool ticket;  // the ticket-size layout
+    double filaAlcanzada = 0;  // the row the last field reached (the QR's, below its picture)
     DocumentoImpreso &doc;
     const QList<GrupoIva> &tipos;
     double descuentoUnitario;
@@ -103,23 +115,24 @@ CampoFormato plano(CampoFormato c)
     return c;
 }
 
-TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket, bool pdf)
+TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket, bool pdf, bool ticket)
     : app(app)
     , sup(sup)
     , ivaIncluido(ivaIncluido)
     , esPreticket(esPreticket)
     , pdf(pdf)
+    , ticket(ticket)
     , doc(app.state<DocumentoImpreso>())
     , tipos(app.state<CatalogoCobros>().ListaTiposIva)
     , descuentoUnitario(app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario)
     , sinValorar(doc.SinValorar)
     , certificada(app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
     , albaran(doc.TipoDocumentoImpreso == QLatin1String("A"))
-    , entregado(doc.EntregadoDocumento.isEmpty() ? QStringLiteral("0") : doc.EntregadoDocumento)
-    , cambio(doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento)
+    , entregado(doc.EntregadoDocumento.isEmpty() && !ticket ? QStringLiteral("0") : doc.EntregadoDocumento)
+    , cambio(doc.CambioDocumento.isEmpty() && !ticket ? QStringLiteral("0") : doc.CambioDocumento)
 {
     const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
-    doc.ImporteDocumento = pdf ? totales.Total : RedondeaDosDecimales(totales.Total - totales.CuotaRecargo);
+    doc.ImporteDocumento = pdf || ticket ? totales.Total : RedondeaDosDecimales(totales.Total - totales.CuotaRecargo);
     total = totales.Total;
     qrDocumento();
     for (qsizetype k = 1; k < tipos.size(); ++k)
@@ -132,9 +145,10 @@ TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, 
 // document instead.
 void TotalesPagina::qrDocumento()
 {
-    if (certificada && !esPreticket) {
-        // The PDF of a re-issue carries the identifier of the document it re-issues.
-        const QString codigo = pdf ? (doc.CodigoDocumentoOrigen.isEmpty() ? doc.CodigoDocumento : doc.CodigoDocumentoOrigen)
+    if (certificada && (ticket || !esPreticket)) {
+        // The PDF of a re-issue carries the identifier of the document it
+        // re-issues, and so does the ticket-size receipt with its breakdown.
+        const QString codigo = pdf || (ticket && ivaIncluido) ? (doc.CodigoDocumentoOrigen.isEmpty() ? doc.CodigoDocumento : doc.CodigoDocumentoOrigen)
                                    : (doc.CodigoDocumento.isEmpty() ? doc.CodigoDocumentoOrigen : doc.CodigoDocumento);
         doc.TicketBaiId.clear();
         doc.TicketBaiQr.clear();
@@ -226,11 +240,15 @@ void TotalesPagina::recargo(CampoFormato &c)
 
 void TotalesPagina::formaPago(CampoFormato &c)
 {
+    if (ticket && ivaIncluido && esPreticket && !albaran) {
+        ImprimeCampo(app, sup, c, QStringLiteral("Pendiente de pago"), c.Fila);
+        return;
+    }
     if (doc.FormaPagoDocumento.isEmpty())
         return;
     if (!ivaIncluido)
         ImprimeCampo(app, sup, c, doc.FormaPagoDocumento, c.Fila);
-    else if (!esPreticket)
+    else if (!esPreticket || ticket)
         ImprimeCampo(app, sup, c, albaran ? QStringLiteral("Albaran") : descripcionFormaPagoTotales(app, doc.FormaPagoDocumento),
                      c.Fila);
 }
@@ -255,6 +273,21 @@ void TotalesPagina::entregadoCampo(CampoFormato &c)
     if (sinValorar)
         return;
     const auto e = fmt::parseNumber(entregado);
+    if (ticket) {
+        // Both modes give what was handed over and the change: with the
+        // breakdown in general number form, else with two decimals.
+        if (ivaIncluido && !entregado.isEmpty() && e.value_or(0) != 0)
+            ImprimeCampo(app, sup, c,
+                         QStringLiteral("Entregado ") + TextoNumeroComa(*e) + u' ' + t + QStringLiteral(" Devolución : ")
+                             + TextoNumeroComa(fmt::parseNumber(cambio).value_or(0)) + u' ' + t,
+                         c.Fila);
+        else if (!ivaIncluido && e)
+            ImprimeCampo(app, sup, c,
+                         QStringLiteral("Entregado ") + FormateaTextoDosDecimales(app, entregado) + u' ' + t
+                             + QStringLiteral(" Devolución : ") + FormateaTextoDosDecimales(app, cambio) + u' ' + t,
+                         c.Fila);
+        return;
+    }
     // The PDF shows the change in both modes.
     if ((ivaIncluido || pdf) && e.value_or(0) != 0)
         ImprimeCampo(app, sup, c,
@@ -274,7 +307,7 @@ void TotalesPagina::identificador(CampoFormato &c)
     }
     // The TicketBAI identifier of the signed document, in one line
     // or cut after its second "-" when it does not fit the page.
-    if (esPreticket || doc.TicketBaiId.trimmed().isEmpty())
+    if ((esPreticket && !ticket) || doc.TicketBaiId.trimmed().isEmpty())
         return;
     CampoFormato id = c;
     id.Alto = 0;
@@ -290,6 +323,14 @@ void TotalesPagina::identificador(CampoFormato &c)
         ImprimeCampo(app, sup, id, linea2, c.Fila + kFilaTotales);
     } else {
         ImprimeCampo(app, sup, id, huella, c.Fila);
+    }
+    if (!ticket)
+        return;
+    // The ticket-size receipt draws the QR under its identifier.
+    filaAlcanzada = c.Fila + kFilaTotales * (lineas > 1 ? 2 : 1);
+    if (!qr.isEmpty() && QFileInfo::exists(qr)) {
+        ImprimeGrafico(app, sup, c.Columna, filaAlcanzada, c.Tamano, c.Alto, qr);
+        filaAlcanzada += c.Tamano;
     }
 }
 
@@ -351,6 +392,84 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
     for (CampoFormato &c : app.state<FormatoFactura>().Factura.Pie)
         p.campo(c);
     p.doc.SinValorar = false;
+}
+
+double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
+{
+    DisenoFormato &pie = app.state<FormatoFactura>().Ticket.Pie;
+    auto &bloques = app.state<EstadoBloquesImpresion>();
+    TotalesPagina p(app, sup, ivaIncluido, esPreticket, false, true);
+    const auto esPie = [](const QString &k) { return k.contains(QLatin1String("PIE")); };
+
+    double referencia = 9999999;
+    for (const CampoFormato &c : pie)
+        if (c.TipoDato != QLatin1String("QR") && c.TipoDato != QLatin1String("QR2") && c.TipoDato != QLatin1String("LOGO")
+            && !esPie(c.TipoDato))
+            referencia = std::min(referencia, c.Fila);
+    referencia -= 1;
+
+    double filaMasBaja = 0;
+    for (CampoFormato &c : pie) {
+        const QString &k = c.TipoDato;
+        if (ivaIncluido && k.size() == 4 && k.startsWith(QLatin1String("PIE")) && k.at(3) >= u'1' && k.at(3) <= u'5')
+            continue;
+        CampoFormato movido = c;
+        movido.Fila = c.Fila - referencia + bloques.FilaImpresionActual;
+        p.filaAlcanzada = movido.Fila;
+        p.campo(movido);
+        c.Alto = movido.Alto;  // a widened VAT row stays widened
+        filaMasBaja = std::max(filaMasBaja, p.filaAlcanzada);
+    }
+
+    // The closing section starts on the row under the last field, so that
+    // neither the barcode nor a footer line covers it.
+    filaMasBaja += kFilaTotales;
+    auto &doc = p.doc;
+    if (HayLineasVale(app) && p.albaran) {
+        if (EsTicketRegalo(app)) {
+            bloques.ImprimirCodigoBarras = true;
+        } else {
+            const short dias = app.state<ParametrosDocumentos>().DiasDevolucion;
+            QString texto = QStringLiteral("Este Vale no tiene caducidad");
+            if (dias != 0) {
+                const QDate d = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate().addDays(dias);
+                texto = QStringLiteral("Este Vale caduca el ")
+                        + fmt::formatDateTime(d.startOfDay(), QStringLiteral("ddd dd/mmm/yyyy"));
+            }
+            CampoFormato vale;
+            vale.Fuente = QStringLiteral("Arial");
+            vale.Tamano = 9;
+            ImprimeCampo(app, sup, vale, texto, filaMasBaja, false, true);
+            filaMasBaja += kFilaTotales;
+            bloques.ImprimirCodigoBarras = true;
+        }
+    }
+
+    if (bloques.ImprimirCodigoBarras && doc.NumeroDocumentoImpreso != QLatin1String("0")) {
+        const QString codigo = DameCodigoBarrasDocumento(app, doc.TipoDocumentoImpreso, app.state<AjustesCaja>().SerieTerminal,
+                                                         doc.NumeroDocumentoImpreso);
+        ImprimeCodigoBarrasEnPagina(app, codigo, 0, filaMasBaja * 567, [&sup](const QImage &img, double x, double y) {
+            sup.imagen(x, y, QSizeF(4095, 945), img, QString());
+            return true;
+        });
+        filaMasBaja += 1.5;
+    }
+
+    // The footer lines, switched on by the ticket definition's lines 1 to 6.
+    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
+    for (int n = 1; n <= 6; ++n) {
+        if (defs[std::size_t(n - 1)].Texto.isEmpty())
+            continue;
+        const QString clave = QStringLiteral("PIE") + QString::number(n);
+        for (const CampoFormato &c : pie)
+            if (c.TipoDato == clave) {
+                ImprimeCampo(app, sup, c, c.Texto, filaMasBaja, false, true);
+                filaMasBaja += AvanceFilaTexto(sup);
+                break;
+            }
+    }
+    doc.SinValorar = false;
+    return filaMasBaja;
 }
 
 void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, bool ivaIncluido)

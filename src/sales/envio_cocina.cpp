@@ -469,7 +469,11 @@ void EnviaCocinaPorLugares(App &app, bool)
                 if (hayDibujo)
                     espera(app, app.state<AjustesImpresion>().PausaImpresion + 1000);
                 hayPuerto = true;
-                ok &= entrega(app, [&] { return ImprimirCocinaPuerto(app, p, impreso); });
+                // The split send prints one ticket a line on port printers.
+                if (app.state<ParametrosCocina>().CocinaMultDoc)
+                    ok &= entrega(app, [&] { return ImprimirCocinaPuertoPartes(app, p); });
+                else
+                    ok &= entrega(app, [&] { return ImprimirCocinaPuerto(app, p, impreso); });
                 atendida = true;
             }
             if (p.impresora.toUpper() == u"PANTALLA") {

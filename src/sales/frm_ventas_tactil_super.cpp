@@ -1,6 +1,9 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/secuencia_arranque.h"
 
+#include "printing/inicio_impresoras.h"
+#include "state/ajustes_impresoras.h"
+
 #include "services/eventos_camaras.h"
 #include "state/estado_camaras.h"
 #include "backoffice/frm_busca_presupuesto.h"
@@ -1119,6 +1122,9 @@ void FrmVentasTactilSuper::Form_Load()
         paso("ControlTarjetaAuto", [&] { MuestraMonitorTarjetas(app); });
     }
     paso("cajonZapperAuto", [&] { MuestraIntakeZapper(app); });
+    // The kitchen printers named to wake get their start-up slip.
+    if (!app.state<AjustesImpresoras>().ImpresorasRemotasInicio.isEmpty())
+        paso("AsociaImpresorasCocina", [&] { AsociaImpresorasCocina(app); });
     app.state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
     MarcaPantallaMostrada();
     // Automatic budgets.

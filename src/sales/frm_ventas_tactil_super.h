@@ -296,6 +296,9 @@ public:
     void TmrPresupuesto_Timer();
     // The notice "Opción no disponible" of a key whose work is not built.
     void noDisponible();
+    // The repeat key: the sale's last document printed again, or the last
+    // of the kind the operator picks.
+    void RepiteUltimoDocumento();
     // Connects every command key and the clock (from instalaAcciones).
     void conectaTeclas();
     // Shows the clock's time in lblclock; TmrReloj runs it every second.

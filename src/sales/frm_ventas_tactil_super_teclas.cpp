@@ -11,6 +11,12 @@
 #include "access/sesion_inicio.h"
 #include "core/avisos.h"
 #include "documents/opciones.h"
+#include "documents/documentos_emitidos.h"
+#include "documents/frm_tipo.h"
+#include "access/clave_operacion.h"
+#include "core/mensajes.h"
+#include "state/documento_impreso.h"
+#include "state/parametros_documentos.h"
 #include "documents/presupuestos_opciones.h"
 #include "state/estado_mesa_abierta.h"
 #include "ui/frm_selecciona_fecha.h"
@@ -96,7 +102,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     // Keys whose work (the other payments) this till does not do answer
     // "Opción no disponible".
     connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
-    connect(Command8, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
+    connect(Command8, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::RepiteUltimoDocumento);
     // The card key closes the table paid by card without the payment screen.
     connect(SonicCobroTarjetas, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::SonicCobroTarjetas_Click);
     // The options key opens the options screen (copies, annulments and
@@ -385,6 +391,52 @@ void FrmVentasTactilSuper::ApagaFinDeDia()
 void FrmVentasTactilSuper::ApagandoCerrandoTodo()
 {
     IntentaPaso(m_app, QStringLiteral("ApagandoCerrandoTodo "), [&] { CierraCamarasSalida(m_app); });
+}
+
+void FrmVentasTactilSuper::RepiteUltimoDocumento()
+{
+    App &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa) {
+        AvisoTemporal(app, QStringLiteral("Deshabilitado desde mesa pedidos"));
+        return;
+    }
+    app.state<DocumentoImpreso>().DocumentoAnulado = QStringLiteral("0");
+    const QString operador = venta.CodigoOperadorActual;
+    if (DebePedirClave(app, operador, QStringLiteral("C_REPITE"))
+        && !PideClaveOperacion(app, operador, QStringLiteral("C_REPITE"), QStringLiteral("Permisos para repetir")))
+        return;
+    QString &ultimo = app.state<EstadoCierreVenta>().CodigoDocumento;
+    if (!ultimo.isEmpty()) {
+        // The sale's own document; a second press repeats it again.
+        REpiteUltimoDoc(app, ultimo);
+    } else {
+        auto &d = app.state<EstadoDialogos>();
+        d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Repetir?");
+        d.ModoDialogo.clear();
+        d.ValorDevuelto.clear();
+        d.DialogoCancelado = false;
+        {
+            FrmTipo tipo(app, false, QString(), this);
+            app.dialogs().show(tipo);
+        }
+        const QString clase = d.ValorDevuelto;
+        if (!d.DialogoCancelado && (clase == u"T" || clase == u"F" || clase == u"A")) {
+            const auto &pd = app.state<ParametrosDocumentos>();
+            const QString serie = app.state<AjustesCaja>().SerieTerminal;
+            const auto numero = IntentaPaso(app, QStringLiteral("Repetir doc "), [&] { return UltimoNumeroDocumento(app, clase, serie); });
+            if (numero && numero.valor() > 0) {
+                REpiteUltimoDoc(app, CodigoDocumentoEmitido(clase, serie, QString::number(numero.valor())));
+            } else if (numero) {
+                // Nothing of that kind: said, and nothing else is printed.
+                const QString nombre = clase == u"T" ? pd.TextoDocT : clase == u"F" ? pd.TextoDocF : pd.TextoDocA;
+                AvisoTemporal(app, QStringLiteral("No existen ") + nombre + QStringLiteral(" para repetir"));
+            }
+        }
+        ultimo.clear();
+    }
+    venta.ClienteActual = QStringLiteral("0");
+    app.state<DocumentoImpreso>().ClienteDocumento = QStringLiteral("0");
 }
 
 } // namespace tpv

@@ -364,6 +364,103 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
     return false;
 }
 
+bool ImprimirCocinaPuertoPartes(App &app, const ImpresoraRemota &p)
+{
+    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    const FlagsCocina flags(app);
+    const auto pendiente = [&](const LineaTicket &l) { return !l.Cocina && !flags.enCocina(l.Nlinea); };
+    bool alguna = false;
+    int total = 0;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &l = lineas.at(i);
+        if (l.Lugarpreparacion != p.Codigo || !pendiente(l))
+            continue;
+        alguna = true;
+        if (l.TipoArticulo != u"W" && l.TipoArticulo != u"M")
+            ++total;
+    }
+    if (!alguna)
+        return true;
+    const Cabecera c = cabeceraTicketCocina(app, p);
+    const QString nombre = PuertoImpresoraRemota(p.impresora, p.PuertoVirtual);
+    const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
+    const QString regla = reglaCurso(app);
+    bool ok = true;
+    int numero = 1;
+    for (int parte = 1; parte <= total; ++parte) {
+        PuertoImpresora puerto;
+        try {
+            if (!puerto.abre(app, nombre)) {
+                EscribeLog(app, puerto.error() + QStringLiteral("ImprimirCocinaPuertoPartes"));
+                ok = false;
+                continue;
+            }
+            SalidaTicketCocina s(app, &puerto);
+            for (int i = 0; i < p.espaciocab; ++i)
+                s.linea();
+            cabeceraPuerto(app, s, puerto, c, app.state<ParametrosCocina>().ImprimeLogoCocina);
+            if (app.state<ParametrosCocina>().ModoPedidos) {
+                s.codigo(ModoTicketCocina(32));
+                s.linea(ConvierteAcentos(QStringLiteral("Nº pedido ") + c.pedido));
+                s.linea();
+                s.linea(QStringLiteral("N  ") + QString::number(numero) + QStringLiteral(" de ") + QString::number(total));
+            }
+            s.codigo(modoTamano(app));
+            if (app.state<AjustesImpresion>().TicketCorto)
+                Espera(1000);
+            bool tomada = false;
+            // The line this ticket takes, then the "W" lines an "F" carries.
+            const auto toma = [&](qsizetype k, const QString &texto) {
+                LineaTicket &l = lineas[k];
+                l.Cocina = true;
+                tomada = true;
+                ++numero;
+                s.linea(ConvierteAcentos(CantidadTicketCocina(l.Cantidad) + QStringLiteral("  ") + texto));
+                for (const QString &q : CalificadoresTicketCocina(app, l))
+                    s.linea(QStringLiteral("   > ") + q);
+                if (l.TipoArticulo != u"F")
+                    return;
+                for (qsizetype j = k + 1; j < lineas.size() && lineas.at(j).TipoArticulo == u"W"; ++j) {
+                    LineaTicket &w = lineas[j];
+                    w.Cocina = true;
+                    s.linea(ConvierteAcentos(CantidadTicketCocina(w.Cantidad) + QStringLiteral("  ") + w.Descripcion));
+                    for (const QString &q : CalificadoresTicketCocina(app, w))
+                        s.linea(QStringLiteral("   > ") + q);
+                }
+            };
+            for (qsizetype t = 1; t < tipos.size() && !tomada; ++t)
+                for (qsizetype k = 1; k < lineas.size() && !tomada; ++k) {
+                    const LineaTicket &l = lineas.at(k);
+                    if (l.Lugarpreparacion != p.Codigo || l.Grupo != tipos.at(t).Codigo || !pendiente(l))
+                        continue;
+                    s.codigo(ModoTicketCocina(21));
+                    s.linea(QStringLiteral("    ") + ConvierteAcentos(tipos.at(t).Descripcion));
+                    s.codigo(modoTamano(app));
+                    toma(k, l.Descripcion);
+                }
+            s.linea(regla);
+            for (qsizetype k = 1; k < lineas.size() && !tomada; ++k) {
+                const LineaTicket &l = lineas.at(k);
+                if (l.Lugarpreparacion != p.Codigo || !VaSinCurso(app, l.Grupo) || !pendiente(l))
+                    continue;
+                toma(k, l.TipoArticulo == u"W" || l.TipoArticulo == u"P" ? l.Descripcion : TextoCocinaLinea(app, l));
+            }
+            finPuerto(app, s, puerto, p);
+            const bool cerrado = puerto.cierra();
+            if (!s.ok() || !cerrado) {
+                EscribeLog(app, puerto.error() + QStringLiteral("ImprimirCocinaPuertoPartes"));
+                ok = false;
+            }
+        } catch (const std::exception &e) {
+            if (puerto.abierto())
+                puerto.cierra();
+            EscribeLog(app, TextoError(e) + QStringLiteral("ImprimirCocinaPuertoPartes"));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 // ------------------------------------------------------------ raw spooler
 
 namespace {

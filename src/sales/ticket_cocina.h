@@ -25,6 +25,17 @@ struct ImpresoraRemota;
 // (any case), else the entry's printer (a port name or device path).
 bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &impresora, bool &impreso);
 
+// The split kitchen send (COCINA_MULT_DOC) on a port printer: the new
+// lines of the entry's place (its code equal to the line's place) as a run
+// of tickets of one item each, every ticket with the whole header and, in
+// orders mode, "N  <n> de <total>"; an "F" line takes the "W" lines after
+// it onto its ticket; "W" and "M" lines count no ticket of their own. The
+// lines printed are marked in the kitchen in memory (LineasTicket's
+// Cocina); the send marks the table's lines afterwards. A ticket whose
+// port cannot be opened is written to the day log and the next one is
+// still tried. True when every ticket got through.
+bool ImprimirCocinaPuertoPartes(App &app, const ImpresoraRemota &impresora);
+
 // Raw text through the spooler to an installed printer (`nombre`, the name
 // in upper case, is what the next-courses list is asked with).
 bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &impresora, const QString &nombre, bool &impreso);

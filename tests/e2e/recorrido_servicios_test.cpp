@@ -22,10 +22,12 @@
 #include "support/dialog_script.h"
 #include "support/servidores_locales.h"
 #include "ui/touch_button.h"
+#include "ui/touch_edit.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 

@@ -124,6 +124,62 @@ TEST(ListadoVisor, TheCsvExportAppendsRowsASpreadsheetReads)
     EXPECT_EQ(f.readAll(), "\xEF\xBB\xBF" + una + una);
 }
 
+// A text cell that holds the separator, a quote or a line break stays one
+// cell: it is quoted, its quotes doubled.
+TEST(ListadoVisor, CsvCellsHoldingTheSeparatorAQuoteOrALineBreakAreQuoted)
+{
+    const struct {
+        const char *texto;
+        const char *fila;
+    } casos[] = {
+        {"Ruiz; Ana", ";\"Ruiz; Ana\""},
+        {"El \"Txoko\"", ";\"El \"\"Txoko\"\"\""},
+        {"dos\nlineas", ";\"dos\nlineas\""},
+        {"llano", ";llano"},
+        {" 3,50 ", ";3,5"},
+    };
+    for (const auto &c : casos) {
+        LineaVisor l;
+        l.Texto = QString::fromUtf8(c.texto);
+        EXPECT_EQ(FilaCsvVisor(l), QString::fromUtf8(c.fila)) << c.texto;
+    }
+}
+
+// The spreadsheet is a real .xlsx file that an independent reader opens:
+// the title in A1, numbers as numbers, texts as texts, bold where the line
+// is, Courier New; a name with a folder part stays inside Docs.
+TEST(ListadoVisor, TheSpreadsheetExportWritesAWorkbookAnotherReaderOpens)
+{
+    test::TestApp t;
+    ListadoVisor l = PreparaListadoVisor({QStringLiteral("TOTAL VENTAS"), QStringLiteral("   12,50  "),
+                                          QStringLiteral("Sesión; 1"),
+                                          kEsc + QChar(8) + QStringLiteral("7,00") + kEsc + QChar(0)});
+    l.TituloListado = QStringLiteral("Ventas del día");
+    QString error;
+    const QString ruta = ExportaVisorExcel(t.app(), l, QStringLiteral("../../fuera"), &error);
+    ASSERT_FALSE(ruta.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(ruta.endsWith(QStringLiteral("/Docs/fuera.xlsx"))) << ruta.toStdString();
+    EXPECT_TRUE(ExportaVisorExcel(t.app(), l, QString()).endsWith(QStringLiteral("/Docs/Palvo.xlsx")));
+    // Debian's own interpreter, which the setup gives the reader.
+    QProcess lector;
+    lector.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "h = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                 "for f in h.iter_rows():\n"
+                                 "    c = f[0]\n"
+                                 "    print(repr(c.value), c.font.b, c.font.name)\n"),
+                  ruta});
+    ASSERT_TRUE(lector.waitForFinished(30000));
+    EXPECT_EQ(lector.exitCode(), 0) << lector.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(lector.readAllStandardOutput()),
+              QStringLiteral("'Ventas del día' False Calibri\n"
+                             "'TOTAL VENTAS' False Courier New\n"
+                             "12.5 False Courier New\n"
+                             "'Sesión; 1' False Courier New\n"
+                             "7 True Courier New\n"));
+}
+
 // A port printer standing as a plain file.
 class ListadoImpreso : public ::testing::Test
 {

@@ -9,6 +9,7 @@
 #include "sales/impresoras_cocina.h"
 #include "sales/pantalla_cocina.h"
 #include "sales/ticket_cocina.h"
+#include "printing/esc_pos.h"
 #include "sales/ticket_office.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/superficie_pagina.h"
@@ -167,6 +168,46 @@ TEST_P(EnvioCocinaTest, PortTicketBytes)
     // Courses in order, the unknown course in the block without course, the
     // line already sent and the other place's line left out.
     EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("cocina/puerto.prn")));
+}
+
+// The split send: one ticket a line, each with the whole header and its
+// number of the run; an "F" line takes the "W" lines after it; a line of
+// another place ("COCINA2" is not "COCINA") or already sent gets none.
+TEST_P(EnvioCocinaTest, TheSplitSendPrintsOneTicketALine)
+{
+    linea(QStringLiteral("A2"), QStringLiteral("COCINA"), 2, QStringLiteral("2"));
+    linea(QStringLiteral("F1"), QStringLiteral("COCINA"), 1, QStringLiteral("2"));
+    linea(QStringLiteral("W1"), QStringLiteral("COCINA"), 1, QStringLiteral("2"));
+    linea(QStringLiteral("W2"), QStringLiteral("COCINA"), 1, QStringLiteral("2"));
+    linea(QStringLiteral("P1"), QStringLiteral("COCINA"), 1);
+    linea(QStringLiteral("X1"), QStringLiteral("COCINA2"), 1);
+    linea(QStringLiteral("E1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("N"), 0, true);
+    // The kinds the send reads from the lines in memory.
+    auto &enMemoria = t->state<EstadoVenta>().LineasTicket;
+    enMemoria[2].TipoArticulo = QStringLiteral("F");
+    enMemoria[3].TipoArticulo = QStringLiteral("W");
+    enMemoria[4].TipoArticulo = QStringLiteral("W");
+    enMemoria[5].TipoArticulo = QStringLiteral("P");
+    ASSERT_TRUE(ImprimirCocinaPuertoPartes(t.app(), impresora(QStringLiteral("COCINA"), ruta)));
+    const QByteArray todo = impreso(ruta);
+    // Three tickets: the course line first, then "F" with its "W" lines, then "P".
+    EXPECT_EQ(todo.count(escpos::jobStart()), 3) << todo.toStdString();
+    EXPECT_TRUE(todo.contains("N  1 de 3"));
+    EXPECT_TRUE(todo.contains("N  2 de 3"));
+    EXPECT_TRUE(todo.contains("N  3 de 3"));
+    EXPECT_LT(todo.indexOf("Linea A2"), todo.indexOf("N  2 de 3"));
+    EXPECT_GT(todo.indexOf("Linea F1"), todo.indexOf("N  2 de 3"));
+    EXPECT_GT(todo.indexOf("Linea W1"), todo.indexOf("Linea F1"));
+    EXPECT_LT(todo.indexOf("Linea W2"), todo.indexOf("N  3 de 3"));
+    EXPECT_GT(todo.indexOf("Linea P1"), todo.indexOf("N  3 de 3"));
+    EXPECT_FALSE(todo.contains("Linea X1"));
+    EXPECT_FALSE(todo.contains("Linea E1"));
+    for (const LineaTicket &l : t->state<EstadoVenta>().LineasTicket.mid(1))
+        EXPECT_EQ(l.Cocina, l.Codigo != u"X1") << l.Codigo.toStdString();
+    // A second send finds nothing new.
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ASSERT_TRUE(ImprimirCocinaPuertoPartes(t.app(), impresora(QStringLiteral("COCINA"), ruta)));
+    EXPECT_TRUE(impreso(ruta).isEmpty());
 }
 
 TEST_P(EnvioCocinaTest, SpoolTicketBytes)

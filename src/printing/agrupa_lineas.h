@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/documento.h"
+
+namespace tpv {
+
+class App;
+
+// The grouping of equal lines of a printed document (a receipt being
+// issued or a copy of a stored one), when the till groups them
+// (ImprimirAgrupar): the order prefix in braces leaves each description
+// (DameTextoTrasLlave), then every later line of the same article code,
+// description, unit price and observations (and operator, when receipts
+// show each line's operator, TickVerOpera) is folded into the first: its
+// quantity, amount, equivalence surcharge and points are added to it, so
+// the grouped lines add up to what the document charged. A weighed ("W")
+// or "F" line never takes later lines. Nothing is grouped when a line is
+// the fuel discount "0098", a shop's line carries observations, or entry
+// tickets print and a line is one ("G"). The order is that of the first
+// occurrences.
+//
+// ordenarparaimprimir1 does it on the lines being printed
+// (EstadoLineasImpresion::LineasImprimir, from index 1);
+// AgrupaLineasDocumento on a document value (the lines' points are not in
+// the value).
+void ordenarparaimprimir1(App &app);
+void AgrupaLineasDocumento(App &app, Documento &d);
+
+} // namespace tpv

@@ -1,0 +1,163 @@
+#include "printing/cargo_habitacion_impreso.h"
+
+#include "core/app.h"
+#include "core/datos_operador_mesa.h"
+#include "core/formato.h"
+#include "core/nombre_foto_operador.h"
+#include "core/totales_documento.h"
+#include "printing/cajon_dinero.h"
+#include "printing/cliente_impreso.h"
+#include "printing/definicion_ticket.h"
+#include "printing/ticket_estrecho.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/documento_impreso.h"
+#include "state/parametros_documentos.h"
+
+namespace tpv {
+
+namespace {
+
+EstiloImpreso estiloDefinicion(const DefinicionTicket &d)
+{
+    EstiloImpreso e;
+    if (d.Expandido)
+        e.dobleAncho = true;
+    else if (d.Negrita)
+        e.negrita = true;
+    return e;
+}
+
+} // namespace
+
+DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const HuespedImpreso &huesped, bool preciosConIva,
+                                      bool esPreticket, const QString &formaPagoDocumento)
+{
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto &imp = app.state<AjustesImpresion>();
+    const auto &tt = app.state<TextosTicket>();
+    DocumentoEstilo t;
+    t.columnas = 42;
+    const QString regla(42, u'_');
+    for (int i = 0; i <= 5; ++i)
+        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+            t.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinicion(tt.DefinicionesTicket[size_t(i)]));
+    t.linea(regla);
+    const bool hayCliente = HayCliente(d.cliente);
+    if (hayCliente)
+        if (const auto c = LeeClienteImpreso(app, d.cliente)) {
+            t.negrita(c->Nombre);
+            t.negrita(c->Dni);
+            for (const QString &s : {c->Direccion, c->CodigoPostal, c->Provincia})
+                if (!s.trimmed().isEmpty())
+                    t.linea(s);
+            t.linea(regla);
+        }
+    QString nombreTipo;
+    switch (d.clase) {
+    case ClaseDocumento::Albaran: nombreTipo = pd.TextoDocA; break;
+    case ClaseDocumento::Ticket: nombreTipo = pd.TextoDocT; break;
+    case ClaseDocumento::Factura: nombreTipo = pd.TextoDocF; break;
+    default: break;
+    }
+    if (!nombreTipo.isEmpty()) {
+        EstiloImpreso e;
+        e.negrita = esPreticket;
+        t.linea(AlineaIzquierda(u' ' + nombreTipo + u':' + QString::number(d.numero.toLongLong()), 27) + u' '
+                    + d.fecha.date().toString(QStringLiteral("dd/MM/yy")),
+                e);
+    }
+    QString mesa = AlineaIzquierda(u' ' + DameDescripcionMesa(app, d.mesa), 27);
+    if (d.comensales > 1 && imp.ImprimirComensales)
+        mesa += QStringLiteral(" Comensales:") + QString::number(d.comensales);
+    t.linea(mesa);
+    if (imp.ImprimirAtendido)
+        t.linea(QStringLiteral(" Atendido por ") + DameNombreFotoOperador(app, d.operador).Nombre);
+    t.linea(regla);
+    for (const LineaDocumento &l : d.lineas) {
+        if (l.importe == 0 && !pd.ImprimirPlatosMenu)
+            continue;
+        QString cantidad = TextoNumero(l.cantidad);
+        const bool ancho = l.importe >= 100000;
+        if (cantidad.size() > 3 && (cantidad.contains(u',') || cantidad.contains(u'.')))
+            cantidad = FormateaTextoDosDecimales(app, cantidad);
+        const int columnaImporte = ancho ? 9 : 6;
+        int columnaDescripcion;
+        if (cantidad.size() <= 3) {
+            cantidad = AlineaDerecha(cantidad, 3);
+            columnaDescripcion = ancho ? 28 : 31;
+        } else {
+            columnaDescripcion = (ancho ? 31 : 34) - int(cantidad.size());
+        }
+        t.linea(cantidad + u' ' + AlineaIzquierda(l.descripcion.left(columnaDescripcion), columnaDescripcion) + u' '
+                + AlineaDerecha(FormateaCentimos(l.importe), columnaImporte));
+    }
+    t.linea(regla);
+    if (d.pagos.size() == 2) {
+        for (const PagoDocumento &p : d.pagos)
+            t.linea(AlineaIzquierda(p.forma, 16) + AlineaDerecha(FormateaCentimos(p.importe), 11));
+    } else if (imp.ImprimirFcobro) {
+        t.linea(AlineaIzquierda(formaPagoDocumento, 16));
+    }
+
+    // Totals: the breakdown of each rate from the one totals calculation.
+    const TotalesDocumento tot = d.Totales();
+    const bool sinDesglose = preciosConIva && (d.clase == ClaseDocumento::Ticket || (d.clase == ClaseDocumento::Albaran && !hayCliente));
+    if (!nombreTipo.isEmpty()) {
+        if (!sinDesglose) {
+            for (const GrupoTotales &g : tot.grupos) {
+                if (g.base <= 0)
+                    continue;
+                t.linea(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(FormateaCentimos(g.base), 11));
+                t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 31)
+                        + AlineaDerecha(FormateaCentimos(g.cuota), 11));
+                if (g.cuotaRecargo != 0)
+                    t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "), 31)
+                            + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
+            }
+            t.linea(AlineaDerecha(QString(10, u'_'), 42));
+        }
+        const QString etiquetaTotal = sinDesglose ? QStringLiteral("TOTAL ") + pd.TextoImpuestos + u' ' : QStringLiteral("Total     ");
+        if (d.descuento != 0) {
+            t.linea(AlineaDerecha(QStringLiteral("SubTotal  "), 31) + AlineaDerecha(FormateaCentimos(tot.bruto), 11));
+            t.linea(AlineaDerecha(QStringLiteral("Dto ") + TextoNumero(d.descuento) + QStringLiteral("% "), 31)
+                    + AlineaDerecha(FormateaCentimos(-tot.descuento), 11));
+        }
+        EstiloImpreso e;
+        e.negrita = true;
+        e.dobleAlto = d.clase != ClaseDocumento::Albaran || hayCliente;
+        t.linea(AlineaDerecha(etiquetaTotal, 31) + AlineaDerecha(FormateaCentimos(tot.total), 11), e);
+    }
+
+    // The guest signs for the charge.
+    t.linea();
+    t.linea();
+    t.linea(regla);
+    t.linea(QStringLiteral("Cliente   : ") + huesped.nombre + u' ' + huesped.apellidos);
+    t.linea(QStringLiteral("Habitacion: ") + huesped.habitacion);
+    for (int i = 0; i < 5; ++i)
+        t.linea();
+    t.linea(regla);
+    for (int i = 0; i < 4; ++i)
+        t.linea();
+    for (int i = 6; i <= 10; ++i)
+        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+            t.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinicion(tt.DefinicionesTicket[size_t(i)]));
+    for (int i = 0; i < int(imp.LineasFinTicket); ++i)
+        t.linea();
+    t.corte();
+    return t;
+}
+
+bool ImprimirCargoHabitacion(App &app, bool preciosConIva, bool esPreticket)
+{
+    const auto &imp = app.state<DocumentoImpreso>();
+    const Documento d = DocumentoEnImpresion(app, preciosConIva);
+    if (!esPreticket && imp.FormaPagoActual != u"COS")
+        AbreCajonDinero(app);
+    const HuespedImpreso huesped{imp.ClienteHotel, imp.ApellidosClienteHotel, imp.HabitacionHotel};
+    return ImprimeEstiloEnPuerto(app, app.state<AjustesImpresoras>().PuertoTicket,
+                                 DisenoCargoHabitacion(app, d, huesped, preciosConIva, esPreticket, imp.FormaPagoDocumento));
+}
+
+} // namespace tpv

@@ -1,0 +1,318 @@
+#include "printing/lineas_estilo.h"
+
+#include "core/app.h"
+#include "platform/print_output.h"
+#include "printing/comandos_impresora.h"
+#include "printing/esc_pos.h"
+#include "printing/impresora_pdf.h"
+#include "printing/impresoras_sistema.h"
+#include "printing/lineas_impresora.h"
+#include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
+#include "printing/spool_impresora.h"
+#include "printing/superficie_pagina.h"
+#include "services/frm_imprime_codigo_barras.h"
+#include "state/ajustes_impresoras.h"
+
+#include <QImage>
+#include <QSizeF>
+
+namespace tpv {
+
+DocumentoEstilo &DocumentoEstilo::linea(const QString &texto, const EstiloImpreso &estilo)
+{
+    lineas << LineaImpresa{ClaseLineaImpresa::Texto, texto, estilo};
+    return *this;
+}
+
+DocumentoEstilo &DocumentoEstilo::negrita(const QString &texto)
+{
+    EstiloImpreso e;
+    e.negrita = true;
+    return linea(texto, e);
+}
+
+DocumentoEstilo &DocumentoEstilo::centrada(const QString &texto, bool negrita)
+{
+    EstiloImpreso e;
+    e.negrita = negrita;
+    e.alineacion = AlineacionImpresa::Centro;
+    return linea(texto, e);
+}
+
+DocumentoEstilo &DocumentoEstilo::doble(const QString &texto, AlineacionImpresa alineacion)
+{
+    EstiloImpreso e;
+    e.negrita = true;
+    e.dobleAncho = true;
+    e.dobleAlto = true;
+    e.alineacion = alineacion;
+    return linea(texto, e);
+}
+
+DocumentoEstilo &DocumentoEstilo::regla(QChar c) { return linea(QString(columnas, c)); }
+
+DocumentoEstilo &DocumentoEstilo::qr(const QString &datos)
+{
+    lineas << LineaImpresa{ClaseLineaImpresa::Qr, datos, {false, false, false, AlineacionImpresa::Centro}};
+    return *this;
+}
+
+DocumentoEstilo &DocumentoEstilo::codigoBarras(const QString &codigo)
+{
+    lineas << LineaImpresa{ClaseLineaImpresa::CodigoBarras, codigo, {false, false, false, AlineacionImpresa::Centro}};
+    return *this;
+}
+
+DocumentoEstilo &DocumentoEstilo::corte()
+{
+    lineas << LineaImpresa{ClaseLineaImpresa::Corte, {}, {}};
+    return *this;
+}
+
+QStringList TextosImpreso(const DocumentoEstilo &doc)
+{
+    QStringList out;
+    for (const LineaImpresa &l : doc.lineas) {
+        switch (l.clase) {
+        case ClaseLineaImpresa::Texto: out << l.texto; break;
+        case ClaseLineaImpresa::Qr: out << QStringLiteral("[QR] ") + l.texto; break;
+        case ClaseLineaImpresa::CodigoBarras: out << QStringLiteral("[EAN] ") + l.texto; break;
+        case ClaseLineaImpresa::Corte: out << QStringLiteral("----- corte -----"); break;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+escpos::Align alineacionEscPos(AlineacionImpresa a)
+{
+    return a == AlineacionImpresa::Centro    ? escpos::Align::Center
+           : a == AlineacionImpresa::Derecha ? escpos::Align::Right
+                                             : escpos::Align::Left;
+}
+
+// The document cut into the pieces between cuts; `cortada` marks a piece
+// that ends with a cut.
+struct Trozo {
+    DocumentoEstilo doc;
+    bool cortada = false;
+};
+
+QList<Trozo> trozos(const DocumentoEstilo &doc)
+{
+    QList<Trozo> out{Trozo{DocumentoEstilo{doc.columnas, {}}, false}};
+    for (const LineaImpresa &l : doc.lineas) {
+        if (l.clase == ClaseLineaImpresa::Corte) {
+            out.last().cortada = true;
+            out << Trozo{DocumentoEstilo{doc.columnas, {}}, false};
+        } else {
+            out.last().doc.lineas << l;
+        }
+    }
+    if (out.size() > 1 && out.last().doc.lineas.isEmpty())
+        out.removeLast();
+    return out;
+}
+
+// The bytes of a piece without cuts.
+QByteArray bytesTrozo(const DocumentoEstilo &doc)
+{
+    escpos::Builder b(escpos::kBodyPage);
+    for (const LineaImpresa &l : doc.lineas) {
+        const EstiloImpreso &e = l.estilo;
+        if (e.alineacion != AlineacionImpresa::Izquierda)
+            b.align(alineacionEscPos(e.alineacion));
+        switch (l.clase) {
+        case ClaseLineaImpresa::Texto: {
+            const bool doble = e.dobleAncho || e.dobleAlto;
+            if (e.negrita)
+                b.bold(true);
+            if (doble)
+                b.size(e.dobleAncho ? 2 : 1, e.dobleAlto ? 2 : 1);
+            b.line(l.texto);
+            if (doble)
+                b.size(1, 1);
+            if (e.negrita)
+                b.bold(false);
+            break;
+        }
+        case ClaseLineaImpresa::Qr:
+            b.qr(l.texto.toUtf8(), 4);
+            b.line();
+            break;
+        case ClaseLineaImpresa::CodigoBarras:
+            b.ean13(l.texto);
+            b.line();
+            break;
+        case ClaseLineaImpresa::Corte:
+            break;
+        }
+        if (e.alineacion != AlineacionImpresa::Izquierda)
+            b.align(escpos::Align::Left);
+    }
+    return b.data();
+}
+
+QByteArray bytesCorte(const QByteArray &corte)
+{
+    return escpos::Builder().feed(4).data() + corte;
+}
+
+int tamanoOpos(const EstiloImpreso &e)
+{
+    if (e.dobleAncho && e.dobleAlto)
+        return 4;
+    if (e.dobleAlto || e.dobleAncho)
+        return 3;
+    return e.negrita ? 2 : 1;
+}
+
+int alineacionOpos(AlineacionImpresa a)
+{
+    return a == AlineacionImpresa::Centro ? 1 : a == AlineacionImpresa::Derecha ? 3 : 2;
+}
+
+} // namespace
+
+QByteArray EscPosImpreso(const DocumentoEstilo &doc, const QByteArray &corte)
+{
+    QByteArray out;
+    for (const Trozo &t : trozos(doc)) {
+        out += bytesTrozo(t.doc);
+        if (t.cortada)
+            out += bytesCorte(corte);
+    }
+    return out;
+}
+
+QList<ElementoOpos> ElementosOposImpreso(const DocumentoEstilo &doc)
+{
+    QList<ElementoOpos> out;
+    for (const LineaImpresa &l : doc.lineas) {
+        switch (l.clase) {
+        case ClaseLineaImpresa::Texto:
+            out << ElementoOpos{1, tamanoOpos(l.estilo), alineacionOpos(l.estilo.alineacion), l.texto};
+            break;
+        case ClaseLineaImpresa::Qr: out << ElementoOpos{6, 1, 1, l.texto}; break;
+        case ClaseLineaImpresa::CodigoBarras: out << ElementoOpos{5, 1, 1, l.texto}; break;
+        case ClaseLineaImpresa::Corte: out << ElementoOpos{99, 4, 1, QString()}; break;
+        }
+    }
+    return out;
+}
+
+double DibujaImpreso(App &app, SuperficiePagina &sup, const DocumentoEstilo &doc, double x, double y)
+{
+    const QString fuente = QStringLiteral("Courier New");
+    sup.ponFuente(fuente, 9, false);
+    const double ancho = sup.anchoTexto(QString(qMax(doc.columnas, 1), u'X'));
+    const double alto = sup.altoTexto(QStringLiteral("X"));
+    const auto cabe = [&](double altoFila) {
+        if (y + altoFila > sup.altoPagina() && y > 283) {
+            sup.saltoPagina();
+            y = 283;
+        }
+    };
+    for (const LineaImpresa &l : doc.lineas) {
+        const EstiloImpreso &e = l.estilo;
+        switch (l.clase) {
+        case ClaseLineaImpresa::Corte:
+            y += alto;
+            break;
+        case ClaseLineaImpresa::CodigoBarras: {
+            cabe(945);
+            const double xb = e.alineacion == AlineacionImpresa::Izquierda ? x : x + qMax(0.0, (ancho - 4095) / 2);
+            ImprimeCodigoBarrasEnPagina(app, l.texto, xb, y, [&sup](const QImage &img, double px, double py) {
+                sup.imagen(px, py, QSizeF(4095, 945), img, QString());
+                return true;
+            });
+            y += 945 + alto / 2;
+            break;
+        }
+        case ClaseLineaImpresa::Qr:
+        case ClaseLineaImpresa::Texto: {
+            const bool doble = e.dobleAncho || e.dobleAlto;
+            sup.ponFuente(fuente, doble ? 18 : 9, e.negrita);
+            const QString &texto = l.texto;
+            const double altoFila = qMax(alto, sup.altoTexto(texto.isEmpty() ? QStringLiteral("X") : texto));
+            cabe(altoFila);
+            const double w = sup.anchoTexto(texto);
+            const double xt = e.alineacion == AlineacionImpresa::Centro    ? x + qMax(0.0, (ancho - w) / 2)
+                              : e.alineacion == AlineacionImpresa::Derecha ? x + qMax(0.0, ancho - w)
+                                                                           : x;
+            if (!texto.isEmpty())
+                sup.escribe(xt, y, texto);
+            y += altoFila;
+            sup.ponFuente(fuente, 9, false);
+            break;
+        }
+        }
+    }
+    return y;
+}
+
+bool ImprimeEstiloEnPuerto(App &app, const QString &puerto, const DocumentoEstilo &doc)
+{
+    PuertoImpresora salida;
+    if (!salida.abre(app, puerto)) {
+        InformaFalloImpresora(app, TextoFalloImpresion(salida.error()), AvisoImpresora::LogYAviso);
+        return false;
+    }
+    for (const Trozo &t : trozos(doc)) {
+        salida.escribeBytes(bytesTrozo(t.doc));
+        if (t.cortada) {
+            salida.escribeBytes(escpos::Builder().feed(4).data());
+            CortaPapelPuerto(app, salida);
+        }
+    }
+    const bool ok = salida.cierra();
+    if (!ok)
+        InformaFalloImpresora(app, TextoFalloImpresion(salida.error()), AvisoImpresora::LogYAviso);
+    return ok;
+}
+
+bool ImprimeDocumentoEstilo(App &app, const QString &impresora, const DocumentoEstilo &doc, const QString &nombrePdf)
+{
+    const QString nombre = impresora.trimmed().isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : impresora;
+    SalidasImpresion s;
+    s.puerto = [&app, nombre, &doc] { return ImprimeEstiloEnPuerto(app, nombre, doc); };
+    s.spool = [&app, &doc] {
+        for (const Trozo &t : trozos(doc)) {
+            WritePrinter(app, bytesTrozo(t.doc));
+            if (t.cortada) {
+                WritePrinter(app, escpos::Builder().feed(4).data());
+                CortaPapelSpool(app);
+            }
+        }
+    };
+    s.avisaFallo = true;
+    s.opos = [&app, &doc] {
+        QString error;
+        const bool ok = ImprimeElementosOpos(app, ElementosOposImpreso(doc), error);
+        if (!ok)
+            InformaFalloImpresora(app, TextoFalloImpresion(error), AvisoImpresora::LogYAviso);
+        return ok;
+    };
+    s.pagina = [&app, nombre, &doc, nombrePdf] {
+        auto &sistema = app.state<ImpresorasSistema>();
+        const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(nombre) ? nombre : sistema.ImpresoraActual;
+        app.state<NombreImpresionPdf>().Nombre = nombrePdf;
+        platform::PageOutput salida;
+        const platform::PrintResult inicio = sistema.Comienza(salida, pagina);
+        if (!inicio) {
+            InformaFalloImpresora(app, TextoImpresoraNoDisponible(pagina), AvisoImpresora::LogYAviso);
+            return false;
+        }
+        SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
+        DibujaImpreso(app, sup, doc);
+        const platform::PrintResult fin = salida.end();
+        if (!fin)
+            InformaFalloImpresora(app, TextoFalloImpresion(fin.error), AvisoImpresora::LogYAviso);
+        return bool(fin);
+    };
+    return ImprimeEnRuta(app, nombre, s);
+}
+
+} // namespace tpv

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+class SuperficiePagina;
+struct ElementoOpos;
+
+// A printed document as one list of styled lines, made once by a layout
+// from the document value and rendered by every route: ESC/POS bytes for a
+// port or a raw spooler job (EscPosImpreso), the elements of a print-job
+// file (ElementosOposImpreso), a drawn page or PDF (DibujaImpreso). The
+// text is ordinary text; the code page is the renderer's business.
+
+enum class AlineacionImpresa { Izquierda, Centro, Derecha };
+
+enum class ClaseLineaImpresa {
+    Texto,         // one row of text
+    Qr,            // a QR code of `texto`
+    CodigoBarras,  // an EAN-13 barcode of `texto` (12 or 13 digits)
+    Corte,         // the paper is fed and cut
+};
+
+struct EstiloImpreso {
+    bool negrita = false;
+    bool dobleAncho = false;
+    bool dobleAlto = false;
+    AlineacionImpresa alineacion = AlineacionImpresa::Izquierda;
+    bool operator==(const EstiloImpreso &) const = default;
+};
+
+struct LineaImpresa {
+    ClaseLineaImpresa clase = ClaseLineaImpresa::Texto;
+    QString texto;
+    EstiloImpreso estilo;
+    bool operator==(const LineaImpresa &) const = default;
+};
+
+// The styled lines of one document and the width its layout was made for.
+struct DocumentoEstilo {
+    int columnas = 42;
+    QList<LineaImpresa> lineas;
+
+    DocumentoEstilo &linea(const QString &texto = {}, const EstiloImpreso &estilo = {});
+    DocumentoEstilo &negrita(const QString &texto);
+    DocumentoEstilo &centrada(const QString &texto, bool negrita = false);
+    DocumentoEstilo &doble(const QString &texto, AlineacionImpresa alineacion = AlineacionImpresa::Izquierda);
+    DocumentoEstilo &regla(QChar c = u'-');
+    DocumentoEstilo &qr(const QString &datos);
+    DocumentoEstilo &codigoBarras(const QString &codigo);
+    DocumentoEstilo &corte();
+    bool operator==(const DocumentoEstilo &) const = default;
+};
+
+// The texts of the lines, one a row (a QR as "[QR] " and its data, a
+// barcode as "[EAN] " and its code, a cut as "----- corte -----"), for
+// logs, screens and tests.
+QStringList TextosImpreso(const DocumentoEstilo &doc);
+
+// The ESC/POS bytes of the document in the body's table (escpos::kBodyPage),
+// without the job start: a line's alignment, bold and double size are set
+// before it and put back after it; a cut line writes `corte` (the printer
+// model's cut bytes) after a feed of four lines.
+QByteArray EscPosImpreso(const DocumentoEstilo &doc, const QByteArray &corte);
+
+// The document as print-job file elements: text rows by their size (1
+// plain, 2 bold, 3 double height, 4 double size) and alignment, the QR as
+// kind 6, the barcode as kind 5, the cut as 99.
+QList<ElementoOpos> ElementosOposImpreso(const DocumentoEstilo &doc);
+
+// Draws the document on a page from (x, y) twips in a fixed-pitch font
+// ("Courier New", 9 points; double size at 18), a row under the other; the
+// columns of the layout fill the width its characters take. A barcode is
+// drawn by ImprimeCodigoBarrasEnPagina. Breaks the page when a row would
+// pass its bottom. Gives the y after the last row.
+double DibujaImpreso(App &app, SuperficiePagina &sup, const DocumentoEstilo &doc, double x = 283, double y = 283);
+
+// The document on a port or device file: the ESC/POS bytes after the job
+// start, the model's cut at each cut line. False, told to the user
+// ("Fallo al Imprimir ," and the reason) and in the day log, when the port
+// cannot be opened or does not take the bytes.
+bool ImprimeEstiloEnPuerto(App &app, const QString &puerto, const DocumentoEstilo &doc);
+
+// Prints the document on `impresora` by its route (RutaDeImpresora): a port
+// gets the ESC/POS bytes with the model's cut, a raw spooler printer the
+// same bytes as one job, a print-job printer its elements, any other
+// printer the drawn page (the PDF printer a PDF file named `nombrePdf`).
+// An empty name prints on PuertoTicket. False, told as the routes tell,
+// when it did not get through.
+bool ImprimeDocumentoEstilo(App &app, const QString &impresora, const DocumentoEstilo &doc,
+                            const QString &nombrePdf = QStringLiteral("Ticket"));
+
+} // namespace tpv

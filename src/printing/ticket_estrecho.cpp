@@ -1,0 +1,333 @@
+#include "printing/ticket_estrecho.h"
+
+#include "core/app.h"
+#include "core/datos_operador_mesa.h"
+#include "core/estado_mesas.h"
+#include "core/formato.h"
+#include "core/nombre_foto_operador.h"
+#include "core/totales_documento.h"
+#include "printing/agrupa_lineas.h"
+#include "printing/cliente_impreso.h"
+#include "printing/definicion_ticket.h"
+#include "printing/ticket_puerto.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/documento_impreso.h"
+#include "state/estado_venta.h"
+#include "state/lineas_impresion.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+
+namespace tpv {
+
+namespace {
+
+EstiloImpreso estiloDefinido(const DefinicionTicket &d)
+{
+    EstiloImpreso e;
+    if (d.Expandido) {
+        e.negrita = true;
+        e.dobleAlto = true;
+    } else if (d.Negrita) {
+        e.negrita = true;
+    }
+    return e;
+}
+
+// Customer and pre-ticket lines go in the normal font: enlarged is double
+// width there.
+EstiloImpreso estiloDefinidoNormal(const DefinicionTicket &d)
+{
+    EstiloImpreso e;
+    if (d.Expandido)
+        e.dobleAncho = true;
+    else if (d.Negrita)
+        e.negrita = true;
+    return e;
+}
+
+QString regla(int n) { return QString(n, u'_'); }
+
+QString textoCantidad(double cantidad) { return TextoNumero(cantidad); }
+
+} // namespace
+
+void LineasCabeceraEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar)
+{
+    const auto &tt = app.state<TextosTicket>();
+    for (int i = 0; i <= 5; ++i)
+        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+            doc.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinido(tt.DefinicionesTicket[size_t(i)]));
+    if (tt.HayLineasCabeceraLugar)
+        for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
+            if (d.CodigoLugar == lugar)
+                doc.linea(d.Texto, estiloDefinido(d));
+}
+
+void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, bool hayCliente)
+{
+    const auto &tt = app.state<TextosTicket>();
+    for (int i = 6; i <= 10; ++i)
+        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+            doc.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinido(tt.DefinicionesTicket[size_t(i)]));
+    if (tt.HayLineasPieLugar)
+        for (const DefinicionTicket &d : tt.LineasPieLugar)
+            if (d.CodigoLugar.contains(lugar))
+                doc.linea(d.Texto, estiloDefinido(d));
+    if (hayCliente && tt.HayLineasCliente)
+        for (const DefinicionTicket &d : tt.LineasCliente)
+            doc.linea(d.Texto, estiloDefinidoNormal(d));
+}
+
+void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool clienteImpreso)
+{
+    const auto &tt = app.state<TextosTicket>();
+    if (!UsaLineasPreticket(app, app.state<DocumentoImpreso>().PreticketSinNumero, esPreticket, clienteImpreso))
+        return;
+    for (const DefinicionTicket &d : tt.LineasPreticket)
+        doc.linea(d.Texto, estiloDefinidoNormal(d));
+}
+
+DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o)
+{
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto &imp = app.state<AjustesImpresion>();
+    DocumentoEstilo t;
+    t.columnas = 40;
+    const TotalesDocumento tot = d.Totales();
+
+    LineasCabeceraEstrecho(app, t, o.lugar);
+
+    if (o.esPreticket && app.state<ParametrosCocina>().ModoPedidos && !o.pedido.isEmpty() && o.pedido != u"0") {
+        t.linea();
+        EstiloImpreso e;
+        e.dobleAncho = true;
+        t.linea(QStringLiteral("   Nº pedido: ") + o.pedido, e);
+        t.linea();
+    }
+
+    // Customer block.
+    const bool hayCliente = HayCliente(d.cliente);
+    bool clienteImpreso = false;
+    if (hayCliente) {
+        if (const auto c = LeeClienteImpreso(app, d.cliente)) {
+            clienteImpreso = true;
+            t.linea(regla(40));
+            t.negrita(c->Nombre);
+            const bool mesaPedidos = app.state<ParametrosCocina>().ModoPedidos
+                                     && d.mesa == app.state<AjustesCaja>().PedidosMesa;
+            if (mesaPedidos) {
+                if (!c->TelefonoNulo)
+                    t.negrita(QStringLiteral("Tlf: ") + c->Telefono);
+            } else {
+                t.negrita(c->Dni);
+            }
+            if (!c->Direccion.trimmed().isEmpty())
+                t.linea(c->Direccion);
+            if (!c->PoblacionNula && !c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
+                t.linea(c->Poblacion + QStringLiteral("  ") + c->CodigoPostal);
+            else if (!c->PoblacionNula && c->CodigoPostalNulo && !c->Poblacion.trimmed().isEmpty())
+                t.linea(c->Poblacion);
+            else if (c->PoblacionNula && !c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
+                t.linea(c->CodigoPostal);
+            if (!c->Provincia.trimmed().isEmpty())
+                t.linea(c->Provincia);
+            if (app.state<AjustesCaja>().TarjetaPuntos && !c->Puntos.isNull()) {
+                if (c->Puntos.toDouble() > 0)
+                    t.linea(QStringLiteral("Puntos Acumulados ") + TextoNumero(c->Puntos.toDouble()));
+                if (!c->SaldoActual.isNull() && c->SaldoActual.toDouble() > 0)
+                    t.linea(QStringLiteral("** Saldo tarjeta prepago  ") + TextoNumero(c->SaldoActual.toDouble())
+                            + QStringLiteral(" ***"));
+            }
+            t.linea(regla(37));
+        }
+    }
+
+    // Title: kind and number, date (and time).
+    QString fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
+    if (pd.ImprimeHora)
+        fecha += u' ' + d.fecha.time().toString(QStringLiteral("HH:mm"));
+    const QString numero = QString::number(d.numero.toLongLong());
+    QString titulo;
+    switch (d.clase) {
+    case ClaseDocumento::Ticket: titulo = pd.TextoDocT + QStringLiteral(": ") + numero; break;
+    case ClaseDocumento::Factura: titulo = pd.TextoDocF + u':' + numero; break;
+    case ClaseDocumento::Albaran: titulo = pd.TextoDocA + u':' + numero; break;
+    default: break;
+    }
+    if (o.esPreticket && app.state<DocumentoImpreso>().PreticketSinNumero && !clienteImpreso) {
+        t.linea(AlineaIzquierda(pd.TextoPreticket, 20) + u' ' + fecha);
+    } else if (!titulo.isEmpty()) {
+        EstiloImpreso e;
+        e.negrita = o.esPreticket;  // a pre-ticket's title stands out
+        t.linea(AlineaIzquierda(titulo, 20) + u' ' + fecha, e);
+    }
+
+    // Table and waiter.
+    QString mesa = AlineaIzquierda(DameDescripcionMesa(app, d.mesa), 20);
+    if (imp.ImprimirComensales && d.comensales > 1)
+        mesa += QStringLiteral(" Comensales:") + QString::number(d.comensales);
+    t.linea(mesa);
+    if (imp.ImprimirAtendido)
+        t.linea(QStringLiteral("Atendido por ") + DameNombreFotoOperador(app, d.operador).Nombre);
+
+    // Lines.
+    t.negrita(QStringLiteral("Cant   Articulo                     PVP"));
+    for (qsizetype i = 0; i < d.lineas.size(); ++i) {
+        const LineaDocumento &l = d.lineas.at(i);
+        if (l.importe == 0 && !pd.ImprimirPlatosMenu)
+            continue;
+        const double importe = DeCentimos(l.importe);
+        QString cantidad = textoCantidad(l.cantidad);
+        const bool grande = importe >= 1000;
+        const int base = grande ? 26 : 29;
+        const int anchoImporte = grande ? 9 : 6;
+        int ancho = base;
+        if (cantidad.size() <= 3) {
+            if (cantidad.contains(u',') || cantidad.contains(u'.'))
+                cantidad = FormateaTextoDosDecimales(app, cantidad);
+            ancho = base + 3 - int(cantidad.size());
+        }
+        const QString descripcion = l.tipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.descripcion;
+        t.linea(cantidad + u' ' + AlineaIzquierda(descripcion.left(ancho), ancho) + u' '
+                + AlineaDerecha(FormateaDosDecimales(importe), anchoImporte));
+    }
+    t.linea(regla(40));
+
+    // Payment methods.
+    if (d.pagos.size() == 2) {
+        for (int i = 0; i < 2; ++i)
+            t.linea(AlineaIzquierda(o.nombresPago.value(i, d.pagos.at(i).forma), 16)
+                    + AlineaDerecha(FormateaCentimos(d.pagos.at(i).importe), 11));
+    } else if (imp.ImprimirFcobro && !o.formaPagoDocumento.isEmpty()) {
+        t.linea(AlineaIzquierda(o.formaPagoDocumento, 16));
+    }
+
+    // VAT breakdown of each rate the lines carry, the surcharge where
+    // charged, the discount and the total.
+    for (const GrupoTotales &g : tot.grupos) {
+        if (g.base <= 0)
+            continue;
+        t.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaCentimos(g.base), 11));
+        t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 29)
+                + AlineaDerecha(FormateaCentimos(g.cuota), 11));
+        if (g.cuotaRecargo != 0)
+            t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "), 29)
+                    + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
+    }
+    t.linea(AlineaDerecha(regla(10), 40));
+    QString etiquetaTotal = QStringLiteral("Total    ");
+    if (d.descuento != 0) {
+        const QString palabra = d.descuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl ");
+        t.linea(palabra + TextoNumero(d.descuento) + QStringLiteral("% ") + FormateaCentimos(-tot.descuento));
+        etiquetaTotal = QStringLiteral("Total     ");
+    }
+    {
+        EstiloImpreso e;
+        e.negrita = true;
+        e.dobleAlto = true;
+        t.linea(AlineaDerecha(etiquetaTotal, 27) + AlineaDerecha(FormateaCentimos(tot.total), 11) + QStringLiteral(" €"), e);
+    }
+    t.linea();
+
+    // Payment outcome.
+    if (!o.esPreticket && d.clase != ClaseDocumento::Albaran) {
+        if (o.formaPagoDocumento == u"Forma de cobro CREDITO") {
+            t.linea(o.formaPagoDocumento);
+        } else if (!o.formaPagoDocumento.contains(QStringLiteral("CREDITO")) && o.cobroDesdePantalla) {
+            t.linea(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaCentimos(o.entregado), 8));
+            if (!o.propina)
+                t.linea(QStringLiteral("Devolución ") + AlineaDerecha(FormateaCentimos(o.cambio), 8));
+        }
+    }
+    if (o.puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
+        t.linea(QStringLiteral("Ha obtenido ") + QString::number(o.puntos) + QStringLiteral(" Puntos"));
+    if (d.clase == ClaseDocumento::Albaran && pd.ImprimeFirmaAlb) {
+        t.linea(QStringLiteral("FIRMA ") + regla(33));
+        for (int i = 0; i < 4; ++i)
+            t.linea();
+        t.linea(regla(40));
+    }
+
+    if (o.formaPagoDocumento != u"Forma de cobro CONSUMO PROPIO")
+        LineasPieEstrecho(app, t, o.lugar, hayCliente);
+    LineasPreticketEstrecho(app, t, o.esPreticket, clienteImpreso);
+    for (int i = 0; i < int(imp.LineasFinTicket); ++i)
+        t.linea();
+    t.corte();
+    return t;
+}
+
+bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o)
+{
+    if (!o.esPreticket)
+        AbreCajonParaCobro(app);
+    return ImprimeEstiloEnPuerto(app, app.state<AjustesImpresoras>().PuertoTicket, DisenoTicketEstrecho(app, d, o));
+}
+
+Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
+{
+    const auto &imp = app.state<DocumentoImpreso>();
+    if (!imp.CodigoDocumento.isEmpty())
+        if (auto leido = LeeDocumento(app, imp.CodigoDocumento))
+            return *leido;
+    Documento d;
+    d.clase = ClaseDeLetra(imp.TipoDocumentoImpreso).value_or(ClaseDocumento::Ticket);
+    d.numero = imp.NumeroDocumentoImpreso;
+    d.fecha = QDateTime(QDate::fromString(imp.FechaDocumento.left(8), QStringLiteral("dd/MM/yy")).addYears(100),
+                        QTime::fromString(imp.HoraDocumento, QStringLiteral("HH:mm")));
+    d.mesa = imp.MesaDocumento;
+    d.comensales = imp.ComensalesDocumento.toInt();
+    d.operador = imp.OperadorDocumento;
+    d.cliente = HayCliente(imp.ClienteDocumento) ? imp.ClienteDocumento : app.state<EstadoVenta>().ClienteActual;
+    d.ivaIncluido = ivaIncluido;
+    const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &l = lineas.at(i);
+        LineaDocumento n;
+        n.codigo = l.Codigo;
+        n.familia = l.CodigoFamilia;
+        n.descripcion = l.Descripcion;
+        n.tipoArticulo = l.TipoArticulo;
+        n.cantidad = l.Cantidad;
+        n.precio = ACentimos(l.Punitario);
+        n.importe = ACentimos(l.Precio);
+        n.tipoIva = l.IvaArticulo;
+        n.tipoRecargo = l.Recargo;
+        n.recargo = ACentimos(l.RecargoImporte);
+        d.lineas << n;
+    }
+    return d;
+}
+
+OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
+{
+    const auto &imp = app.state<DocumentoImpreso>();
+    const auto &venta = app.state<EstadoVenta>();
+    OpcionesTicketEstrecho o;
+    o.esPreticket = esPreticket;
+    o.lugar = venta.LugarMesaActual;
+    if (esPreticket && app.state<ParametrosCocina>().ModoPedidos)
+        o.pedido = DamePedidoMesa(app, venta.MesaActual);
+    o.formaPagoDocumento = imp.FormaPagoDocumento;
+    if (imp.DosFormasPago)
+        o.nombresPago = {imp.TextoPago1, imp.TextoPago2};
+    o.cobroDesdePantalla = imp.ImprimirEntregado;
+    o.entregado = ACentimos(imp.EntregadoDocumento);
+    o.cambio = ACentimos(imp.CambioDocumento);
+    o.propina = imp.CambioNoDevuelto;
+    const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        o.puntos += lineas.at(i).Puntos;
+    return o;
+}
+
+bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket)
+{
+    Documento d = DocumentoEnImpresion(app, ivaIncluido);
+    AgrupaLineasDocumento(app, d);
+    return ImprimirTicketEstrecho(app, d, OpcionesEnImpresion(app, esPreticket));
+}
+
+} // namespace tpv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/documento.h"
+#include "printing/lineas_estilo.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+struct DefinicionTicket;
+
+// What the narrow receipt prints besides the document value: the moment of
+// the print decides these (the payment just taken, the table open).
+struct OpcionesTicketEstrecho {
+    bool esPreticket = false;
+    QString lugar;                 // service place of the table: its header and footer lines
+    QString pedido;                // order number of a pre-ticket in orders mode; "" or "0" none
+    QString formaPagoDocumento;    // "Forma de cobro ..." printed when ImprimirFcobro
+    QStringList nombresPago;       // the names of the document's payment methods, in order
+    bool cobroDesdePantalla = false;  // the amount handed over and the change print
+    Centimos entregado = 0;
+    Centimos cambio = 0;
+    bool propina = false;          // the change was left as a tip: no change row
+    int puntos = 0;                // the points the lines earn
+};
+
+// The configured text lines of the narrow receipt, each styled as its
+// group styles it: the till's own header lines (0 to 5) and footer lines
+// (6 to 10) that are shown; the place's header lines whose place equals
+// `lugar`; the place's footer lines whose place holds `lugar`; the lines
+// for a document with a customer; the pre-ticket lines. Enlarged wins over
+// bold.
+void LineasCabeceraEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar);
+void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, bool hayCliente);
+void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool clienteImpreso);
+
+// The narrow receipt of a document: 40 columns, header lines, order
+// number, customer block, title with the number and date, table and
+// waiter, the column heading "Cant   Articulo                     PVP",
+// one row a line (quantity, description, amount), the payment methods,
+// the VAT breakdown of every rate the lines carry (base, VAT and the
+// equivalence surcharge where charged), the total, the amount paid and
+// the change, the points, the delivery note's signature, the footer
+// lines, the pre-ticket lines, the feed and the cut. The amounts are the
+// value's own totals (CalculaTotales), never worked out again at one rate.
+DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
+
+// The narrow receipt written to the receipt port PuertoTicket,
+// after the drawer opens for a settled document (AbreCajonParaCobro).
+// False, told to the user, when it did not get through.
+bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
+
+// The narrow receipt of the document being printed: the stored document of
+// DocumentoImpreso's code as LeeDocumento gives it back (a pre-ticket, or a
+// document not stored, from the lines being printed), with the payment
+// texts and points of the print in progress.
+bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket);
+
+// The document being printed (DocumentoImpreso, LineasImprimir) as a value:
+// the stored one when its code is stored, else one made of the lines.
+Documento DocumentoEnImpresion(App &app, bool ivaIncluido);
+
+// The options of the print in progress (payment texts, amount handed over,
+// change, points of LineasImprimir, the table's place and order).
+OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket);
+
+} // namespace tpv

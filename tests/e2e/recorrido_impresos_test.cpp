@@ -1,0 +1,195 @@
+// The printed forms chapter of the walk: on the demo bar a till whose
+// receipt printer is a port and that prints the short receipt sells at the
+// counter by quick cash and gets the narrow receipt of the stored ticket;
+// the repeat key prints that ticket again, and with no sale of its own it
+// asks the kind and tells that there is no invoice to repeat instead of
+// printing another document. A till whose receipt printer is a page
+// printer named by its ticket-printer keyword draws the sale with the
+// ticket-size layout.
+#include "access/acceso_inicio.h"
+#include "access/dialogo_acceso.h"
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "documents/frm_tipo.h"
+#include "orders/selector_mesa.h"
+#include "platform/machine_settings.h"
+#include "printing/bloques_documento.h"
+#include "printing/impresoras_sistema.h"
+#include "sales/cierre_venta.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/frm_inicio.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "support/dialog_script.h"
+#include "ui/touch_button.h"
+
+#include "caja_demo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class RecorridoImpresos : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        // The receipt printer COM1 is a file standing for the device.
+        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("COM1"), impresora);
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+
+    // Logs in as operator 1 and waits for the sales screen.
+    void arranca()
+    {
+        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            acceso.Numeros[1]->click();
+            acceso.Aceptarr[0]->click();
+        });
+        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        inicio = std::make_unique<FrmInicio>(*app);
+        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+        inicio->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+        dialogos->verifyAllShown();
+    }
+
+    QByteArray impreso() const
+    {
+        QFile f(impresora);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir carpeta, registro;
+    QString impresora;
+    std::unique_ptr<App> app;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+    QStringList paginas;  // the page printers drawn on
+};
+
+TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
+{
+    espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+        auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+        acceso.Numeros[1]->click();
+        acceso.Aceptarr[0]->click();
+    });
+    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    inicio = std::make_unique<FrmInicio>(*app);
+    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+    inicio->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+    dialogos->verifyAllShown();
+
+    // The till's settings: the receipt printer on COM1, the short receipt.
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    app->state<AjustesImpresion>().TicketCorto = true;
+    app->state<AjustesImpresion>().PausaImpresion = 0;
+
+    // A counter sale by quick cash: the narrow receipt of the stored ticket.
+    QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
+    QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
+    QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
+    const QString codigo = app->state<EstadoCierreVenta>().CodigoDocumento;
+    ASSERT_FALSE(codigo.isEmpty());
+    const QByteArray ticket = impreso();
+    EXPECT_TRUE(ticket.contains("Cant   Articulo                     PVP")) << ticket.toStdString();
+    EXPECT_TRUE(ticket.contains("Ticket: 1")) << ticket.toStdString();
+    EXPECT_TRUE(ticket.contains("Base     ")) << ticket.toStdString();
+
+    // The repeat key prints the sale's ticket again.
+    const qsizetype antes = impreso().size();
+    ventas().Command8->click();
+    EXPECT_GT(impreso().size(), antes);
+    EXPECT_TRUE(impreso().mid(antes).contains("1")) << impreso().mid(antes).toStdString();
+
+    // With no sale of its own it asks the kind; no invoice exists: told,
+    // and nothing prints.
+    app->state<EstadoCierreVenta>().CodigoDocumento.clear();
+    espera(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).CmdFactura->click(); });
+    dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No existen Factura para repetir"));
+        d.accept();
+    });
+    const qsizetype antesFactura = impreso().size();
+    ventas().Command8->click();
+    dialogos->verifyAllShown();
+    EXPECT_EQ(impreso().size(), antesFactura);
+}
+
+TEST_F(RecorridoImpresos, ATicketSizePagePrinterDrawsTheSaleWithTheTicketLayout)
+{
+    arranca();
+    // The till's settings: the receipts go to the page printer ROLLO80,
+    // which the keyword ROLLO names a ticket-size printer; a PDF stands
+    // for it.
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("ROLLO80");
+    app->state<AjustesImpresoras>().NombreTicketWin2 = QStringLiteral("ROLLO");
+    app->state<AjustesImpresion>().TicketCorto = false;
+    app->state<AjustesImpresion>().PausaImpresion = 0;
+    const QString pdf = carpeta.filePath(QStringLiteral("rollo80.pdf"));
+    auto &sistema = app->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"ROLLO80"; };
+    sistema.Comienza = [this, pdf](platform::PageOutput &salida, const QString &nombre) {
+        paginas << nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    app->state<EstadoBloquesImpresion>().AltoCabeceraFactura = -1;
+
+    QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
+    QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
+    QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
+    ASSERT_FALSE(app->state<EstadoCierreVenta>().CodigoDocumento.isEmpty());
+    EXPECT_EQ(paginas, QStringList{QStringLiteral("ROLLO80")});
+    EXPECT_GT(QFile(pdf).size(), 0);
+    // The ticket-size header ran and set where its lines began.
+    EXPECT_GE(app->state<EstadoBloquesImpresion>().AltoCabeceraFactura, 0);
+}
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,360 @@
+// The styled lines of a printed document rendered on each route, the
+// narrow receipt made of a stored document value, and the grouping of
+// equal lines.
+#include "printing/agrupa_lineas.h"
+#include "printing/cargo_habitacion_impreso.h"
+#include "printing/imprimir_documento.h"
+#include "printing/fichero_opos.h"
+#include "printing/impresoras_sistema.h"
+#include "printing/inicio_impresoras.h"
+#include "printing/lineas_estilo.h"
+#include "printing/lineas_impresora.h"
+#include "printing/ticket_estrecho.h"
+
+#include "core/documento.h"
+#include "core/formato.h"
+#include "printing/definicion_ticket.h"
+#include "pagina_prueba.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/despacho_cocina.h"
+#include "state/documento_impreso.h"
+#include "state/lineas_impresion.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "support/golden.h"
+#include "support/imprime_qstring.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+QByteArray opos(const DocumentoEstilo &doc)
+{
+    QByteArray out;
+    for (const ElementoOpos &e : ElementosOposImpreso(doc))
+        out += LineaOpos(e.Tipo, e.Tamano, e.Alineacion, e.Texto).toUtf8() + '\n';
+    return out;
+}
+
+QByteArray pagina(App &app, const DocumentoEstilo &doc)
+{
+    test::PaginaPrueba p;
+    DibujaImpreso(app, p.sup(), doc);
+    QByteArray out;
+    for (const auto &e : p.elementos())
+        out += QByteArray::number(qRound(e.twips.top())) + ' ' + QByteArray::number(qRound(e.twips.left()))
+               + (e.tipo == SuperficiePagina::Elemento::Imagen
+                      ? " EAN " + QByteArray::number(qRound(e.twips.width())) + 'x' + QByteArray::number(qRound(e.twips.height()))
+                      : '|' + e.texto.toUtf8() + (e.fuente.bold() ? " [n]" : "") + (e.fuente.pointSizeF() > 10 ? " [x2]" : ""))
+               + '\n';
+    return out;
+}
+
+// Every style the layouts use, once: each route renders the one list.
+TEST(LineasEstilo, EachRouteRendersTheSameStyledLines)
+{
+    test::TestApp t;
+    DocumentoEstilo doc;
+    doc.columnas = 40;
+    doc.centrada(QStringLiteral("BAR AÑORANZA"), true);
+    doc.doble(QStringLiteral("Nº pedido: 12"), AlineacionImpresa::Centro);
+    doc.negrita(QStringLiteral("Cant   Articulo                     PVP"));
+    doc.linea(QStringLiteral("2 Café con leche                    3,00"));
+    EstiloImpreso derecha;
+    derecha.alineacion = AlineacionImpresa::Derecha;
+    doc.linea(QStringLiteral("Total 3,00 €"), derecha);
+    doc.linea(QStringLiteral("Descripción\x1b!\x08 con mando"));  // a command in the text never reaches the printer
+    doc.codigoBarras(QStringLiteral("8412345678905"));
+    doc.qr(QStringLiteral("https://tbai.example/qr?id=1"));
+    doc.corte();
+
+    const QByteArray bytes = EscPosImpreso(doc, QByteArray("\x1bi", 2));
+    EXPECT_FALSE(bytes.contains(QByteArray("\x1b!\x08", 3)));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("lineas_estilo/puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(opos(doc), QStringLiteral("lineas_estilo/opos.txt")));
+    EXPECT_TRUE(test::matchesGolden(pagina(t.app(), doc), QStringLiteral("lineas_estilo/pagina.txt")));
+
+    // The port route: the job start, the bytes, the model's cut.
+    const QString ruta = t.folder().file(QStringLiteral("puerto.prn"));
+    QFile(ruta).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ImprimeEstiloEnPuerto(t.app(), ruta, doc));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray escrito = f.readAll();
+    EXPECT_TRUE(escrito.startsWith(escpos::jobStart()));
+    EXPECT_TRUE(escrito.contains(EscPosImpreso(doc, {}).chopped(0).left(40)));
+
+    // An EAN that is no code prints nothing rather than garbage.
+    DocumentoEstilo malo;
+    malo.codigoBarras(QStringLiteral("84123X"));
+    EXPECT_EQ(EscPosImpreso(malo, {}), QByteArray("\x1b" "a\x01\r\n\x1b" "a\x00", 8));
+}
+
+LineaDocumento linea(const QString &codigo, const QString &descripcion, double cantidad, Centimos importe, double iva)
+{
+    LineaDocumento l;
+    l.codigo = codigo;
+    l.familia = QStringLiteral("01");
+    l.descripcion = descripcion;
+    l.tipoArticulo = QStringLiteral("N");
+    l.operador = QStringLiteral("1");
+    l.cantidad = cantidad;
+    l.importe = importe;
+    l.tipoIva = iva;
+    return l;
+}
+
+class TicketEstrechoTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        ruta = t.folder().file(QStringLiteral("ticket.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->state<AjustesImpresoras>().PuertoTicket = ruta;
+        t->state<AjustesImpresion>().TicketCorto = true;
+        t->state<AjustesImpresion>().LineasFinTicket = 2;
+        auto &tt = t->state<TextosTicket>();
+        tt.DefinicionesTicket[0] = DefinicionTicket{{}, QStringLiteral("BAR AÑORANZA"), false, true, true};
+        tt.DefinicionesTicket[1] = DefinicionTicket{{}, QStringLiteral("CIF B48000000"), true, false, true};
+        tt.DefinicionesTicket[2] = DefinicionTicket{{}, QStringLiteral("no se imprime"), true, false, false};
+        tt.DefinicionesTicket[6] = DefinicionTicket{{}, QStringLiteral("Gracias por su visita"), false, false, true};
+        tt.LineasCabeceraLugar = {DefinicionTicket{QStringLiteral("01"), QStringLiteral("Terraza"), false, false, false},
+                                  DefinicionTicket{QStringLiteral("012"), QStringLiteral("Salón"), false, false, false}};
+        tt.HayLineasCabeceraLugar = true;
+        tt.LineasPieLugar = {DefinicionTicket{QStringLiteral("012,015"), QStringLiteral("Pie del salón"), true, false, false}};
+        tt.HayLineasPieLugar = true;
+    }
+
+    // Two rates, a line at each of them, a surcharge customer.
+    Documento documento()
+    {
+        Documento d;
+        d.clase = ClaseDocumento::Ticket;
+        d.serie = QStringLiteral("A");
+        d.caja = QStringLiteral("1");
+        d.fecha = QDateTime(QDate(2024, 3, 5), QTime(10, 15));
+        d.operador = QStringLiteral("1");
+        d.mesa = QStringLiteral("1");
+        d.lineas << linea(QStringLiteral("CAFE"), QStringLiteral("{2}Café con leche"), 2, 300, 10)
+                 << linea(QStringLiteral("VINO"), QStringLiteral("Vino tinto crianza de la casa"), 1, 1452, 21)
+                 << linea(QStringLiteral("CAFE"), QStringLiteral("{3}Café con leche"), 1, 150, 10)
+                 << linea(QStringLiteral("PAN"), QStringLiteral("Pan"), 0.5, 105, 10);
+        d.pagos << PagoDocumento{QStringLiteral("CON"), d.Totales().total};
+        return d;
+    }
+
+    QByteArray impreso() const
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    test::TestApp t;
+    QString ruta;
+};
+
+// A stored ticket read back and printed: the reprint is a read and a
+// print, and the narrow layout shows the breakdown of each rate the lines
+// carry (not every amount at one rate), the configured lines of its place.
+TEST_P(TicketEstrechoTest, AStoredTicketReadBackPrintsTheNarrowReceipt)
+{
+    Documento d = documento();
+    GrabaDocumento(t.app(), d);
+    const auto leido = LeeDocumento(t.app(), d.Codigo());
+    ASSERT_TRUE(leido);
+    OpcionesTicketEstrecho o;
+    o.lugar = QStringLiteral("012");
+    o.cobroDesdePantalla = true;
+    o.entregado = 2500;
+    o.cambio = 2500 - leido->Totales().total;
+    const DocumentoEstilo diseno = DisenoTicketEstrecho(t.app(), *leido, o);
+    const QStringList textos = TextosImpreso(diseno);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Salón")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("Terraza")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("no se imprime")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Pie del salón")));
+    // 10 %: 3,00 + 1,50 + 1,05 = 5,55, base 5,05; 21 %: 14,52, base 12,00.
+    EXPECT_TRUE(textos.contains(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(QStringLiteral("5,05"), 11)));
+    EXPECT_TRUE(textos.contains(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(QStringLiteral("12,00"), 11)));
+    EXPECT_TRUE(textos.contains(AlineaDerecha(QStringLiteral("Total    "), 27) + AlineaDerecha(QStringLiteral("20,07"), 11)
+                                + QStringLiteral(" €")));
+    EXPECT_TRUE(test::matchesGolden(EscPosImpreso(diseno, QByteArray("\x1bi", 2)), QStringLiteral("ticket_estrecho/puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(opos(diseno), QStringLiteral("ticket_estrecho/opos.txt")));
+    EXPECT_TRUE(test::matchesGolden(pagina(t.app(), diseno), QStringLiteral("ticket_estrecho/pagina.txt")));
+
+    // Printed on the receipt port, the job starts and ends as every receipt.
+    ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), *leido, o));
+    EXPECT_TRUE(impreso().startsWith(escpos::jobStart()));
+    EXPECT_TRUE(impreso().contains("20,07"));
+}
+
+// Equal lines fold into the first of them with their quantity, amount and
+// surcharge added, so the grouped document still charges what was charged;
+// the order prefix leaves the descriptions.
+TEST_P(TicketEstrechoTest, GroupedLinesKeepTheirSums)
+{
+    t->state<AjustesImpresion>().ImprimirAgrupar = true;
+    Documento d = documento();
+    d.conRecargo = true;
+    for (LineaDocumento &l : d.lineas) {
+        l.tipoRecargo = l.tipoIva == 10 ? 1.4 : 5.2;
+        l.recargo = qRound64(l.importe / (1 + l.tipoIva / 100) * l.tipoRecargo / 100);
+    }
+    d.lineas[2].descripcion = QStringLiteral("{2}Café con leche");
+    const Centimos antes = d.Totales().total;
+    Centimos recargoAntes = 0;
+    for (const LineaDocumento &l : d.lineas)
+        recargoAntes += l.recargo;
+    Documento g = d;
+    AgrupaLineasDocumento(t.app(), g);
+    ASSERT_EQ(g.lineas.size(), 3);
+    EXPECT_EQ(g.lineas[0].descripcion, QStringLiteral("Café con leche"));
+    EXPECT_EQ(g.lineas[0].cantidad, 3);
+    EXPECT_EQ(g.lineas[0].importe, 450);
+    Centimos recargo = 0;
+    for (const LineaDocumento &l : g.lineas)
+        recargo += l.recargo;
+    EXPECT_EQ(recargo, recargoAntes);
+    EXPECT_EQ(g.Totales().total, antes);
+
+    // The lines being printed: points and surcharge stay in the sums; a
+    // weighed line takes no later line; a fuel discount stops the grouping.
+    auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
+    const auto lt = [](const char *codigo, const char *tipo, double precio, int puntos, double recargo) {
+        LineaTicket l;
+        l.Codigo = QLatin1String(codigo);
+        l.Descripcion = QStringLiteral("{1}") + QLatin1String(codigo);
+        l.TipoArticulo = QLatin1String(tipo);
+        l.Cantidad = 1;
+        l.Punitario = precio;
+        l.Precio = precio;
+        l.Puntos = puntos;
+        l.RecargoImporte = recargo;
+        return l;
+    };
+    lineas = {LineaTicket{}, lt("A", "N", 2, 3, 0.03), lt("B", "N", 1, 0, 0), lt("A", "N", 2, 4, 0.03),
+              lt("P", "W", 5, 0, 0), lt("P", "W", 5, 0, 0)};
+    ordenarparaimprimir1(t.app());
+    ASSERT_EQ(lineas.size(), 5);
+    EXPECT_EQ(lineas[1].Descripcion, QStringLiteral("A"));
+    EXPECT_EQ(lineas[1].Cantidad, 2);
+    EXPECT_EQ(lineas[1].Precio, 4);
+    EXPECT_EQ(lineas[1].Puntos, 7);
+    EXPECT_DOUBLE_EQ(lineas[1].RecargoImporte, 0.06);
+    lineas = {LineaTicket{}, lt("A", "N", 2, 0, 0), lt("0098", "N", -1, 0, 0), lt("A", "N", 2, 0, 0)};
+    ordenarparaimprimir1(t.app());
+    EXPECT_EQ(lineas.size(), 4);
+    EXPECT_EQ(lineas[1].Descripcion, QStringLiteral("{1}A"));
+}
+
+// A delivery note charged to a room: the stored note printed on the receipt
+// port with the guest's name and room and the line to sign, whichever port
+// printer the note's kind names; the guest is then forgotten.
+TEST_P(TicketEstrechoTest, ARoomChargeReceiptCarriesTheGuestAndTheLineToSign)
+{
+    t->state<AjustesImpresion>().TicketCorto = false;
+    Documento d = documento();
+    d.clase = ClaseDocumento::Albaran;
+    d.pagos = {PagoDocumento{QStringLiteral("CRE"), d.Totales().total}};
+    GrabaDocumento(t.app(), d);
+    const auto leido = LeeDocumento(t.app(), d.Codigo());
+    ASSERT_TRUE(leido);
+    const QStringList textos = TextosImpreso(
+        DisenoCargoHabitacion(t.app(), *leido, HuespedImpreso{QStringLiteral("Eva"), QStringLiteral("Ruiz"), QStringLiteral("204")}, true, false));
+    const qsizetype cliente = textos.indexOf(QStringLiteral("Cliente   : Eva Ruiz"));
+    ASSERT_GT(cliente, 0) << textos.join(u'\n').toStdString();
+    EXPECT_EQ(textos.value(cliente + 1), QStringLiteral("Habitacion: 204"));
+    EXPECT_EQ(textos.value(cliente + 7), QString(42, u'_'));
+    // Without a customer, prices with VAT: the tax note, no breakdown.
+    EXPECT_TRUE(textos.contains(AlineaDerecha(QStringLiteral("TOTAL IVA incluido "), 31) + AlineaDerecha(QStringLiteral("20,07"), 11)));
+    EXPECT_FALSE(textos.contains(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(QStringLiteral("5,05"), 11)));
+
+    auto &enImpresion = t->state<DocumentoImpreso>();
+    enImpresion.CodigoDocumento = d.Codigo();
+    enImpresion.HabitacionHotel = QStringLiteral("204");
+    enImpresion.ClienteHotel = QStringLiteral("Eva");
+    enImpresion.FormaPagoActual = QStringLiteral("COS");
+    t->state<AjustesImpresoras>().ImpresoraAlbaranes = QStringLiteral("COM3");
+    EXPECT_TRUE(ImprimeDocumentoPorTipo(t.app(), QStringLiteral("A"), true, false));
+    EXPECT_TRUE(impreso().contains("Habitacion: 204")) << impreso().toStdString();
+    EXPECT_TRUE(enImpresion.HabitacionHotel.isEmpty());
+}
+
+TPV_ENGINE_TEST_SUITE(TicketEstrechoTest);
+
+// The pre-ticket lines print only where some are defined: in a shop
+// always, elsewhere on a numberless pre-ticket that printed no customer;
+// and on the narrow receipt they follow the footer.
+TEST(UsaLineasPreticket, TheTableOfCases)
+{
+    test::TestApp t;
+    auto &tt = t->state<TextosTicket>();
+    auto &tienda = t->state<ParametrosPantallaVentas>().EsTienda;
+    const struct {
+        bool hay, esTienda, sinNumero, esPreticket, cliente, usa;
+    } casos[] = {
+        {false, true, true, true, false, false}, {true, true, false, false, true, true},
+        {true, false, true, true, false, true},  {true, false, true, true, true, false},
+        {true, false, false, true, false, false}, {true, false, true, false, false, false},
+    };
+    for (const auto &c : casos) {
+        tt.HayLineasPreticket = c.hay;
+        tienda = c.esTienda;
+        EXPECT_EQ(UsaLineasPreticket(t.app(), c.sinNumero, c.esPreticket, c.cliente), c.usa)
+            << c.hay << c.esTienda << c.sinNumero << c.esPreticket << c.cliente;
+    }
+    tt.HayLineasPreticket = true;
+    tienda = true;
+    tt.LineasPreticket = {DefinicionTicket{QStringLiteral("PRETICKET"), QStringLiteral("Propina no incluida"), false, true, false}};
+    DocumentoEstilo doc;
+    LineasPreticketEstrecho(t.app(), doc, true, false);
+    ASSERT_EQ(doc.lineas.size(), 1);
+    EXPECT_TRUE(doc.lineas[0].estilo.dobleAncho);
+}
+
+// The kitchen printers whose code the setting holds get the start-up slip:
+// by substring (1 is in "10"), names compared in upper case, only
+// installed printers; the current printer is the last one that got it.
+TEST(InicioImpresoras, TheNamedKitchenPrintersGetTheirStartUpSlip)
+{
+    test::TestApp t;
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 15)));
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.ImpresoraActual = QStringLiteral("ANTES");
+    sistema.Instaladas = [] { return QStringList{QStringLiteral("COCINA1"), QStringLiteral("BARRA"), QStringLiteral("COCINA10")}; };
+    QStringList recibidas;
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        recibidas << nombre;
+        return salida.beginPdf(t.folder().file(nombre + QStringLiteral(".pdf")), nombre);
+    };
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {
+        ImpresoraRemota{QStringLiteral("1"), QStringLiteral("cocina1")},
+        ImpresoraRemota{QStringLiteral("10"), QStringLiteral("COCINA10")},
+        ImpresoraRemota{QStringLiteral("2"), QStringLiteral("BARRA")},
+        ImpresoraRemota{QStringLiteral("10"), QStringLiteral("NOINSTALADA")}};
+    auto &ajuste = t->state<AjustesImpresoras>().ImpresorasRemotasInicio;
+    ajuste.clear();
+    AsociaImpresorasCocina(t.app());
+    EXPECT_TRUE(recibidas.isEmpty());
+    EXPECT_EQ(sistema.ImpresoraActual, QStringLiteral("ANTES"));
+    ajuste = QStringLiteral("10");
+    AsociaImpresorasCocina(t.app());
+    EXPECT_EQ(recibidas, (QStringList{QStringLiteral("COCINA1"), QStringLiteral("COCINA10")}));
+    EXPECT_EQ(sistema.ImpresoraActual, QStringLiteral("COCINA10"));
+
+    test::PaginaPrueba p;
+    ImprimeInicioImpresora(t.app(), p.sup());
+    EXPECT_EQ(p.sup().textos(), (QStringList{QStringLiteral("Inicializando impresora "), QStringLiteral("martes mar-marzo-2024"),
+                                             QStringLiteral("10:15")}));
+}
+
+} // namespace
+} // namespace tpv
