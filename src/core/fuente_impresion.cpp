@@ -2,33 +2,27 @@
 
 #include <QStringList>
 
-#include <mutex>
-
 namespace tpv {
 
 namespace {
 
+// The free family of each Windows family the layouts name. Checked on every
+// call, not once: the substitution table lives with the font database, which
+// a new application object may start afresh.
 void sustitucionesMetricas()
 {
-    static std::once_flag una;
-    std::call_once(una, [] {
-        const QString sans = QStringLiteral("Liberation Sans");
-        const QString serif = QStringLiteral("Liberation Serif");
-        const QString mono = QStringLiteral("Liberation Mono");
-        const struct {
-            const char *familia;
-            const QString &libre;
-        } tabla[] = {
-            {"Arial", sans},        {"Helvetica", sans}, {"Times New Roman", serif},
-            {"Times", serif},       {"Courier New", mono}, {"Courier", mono},
-        };
-        for (const auto &s : tabla) {
-            const QString familia = QString::fromLatin1(s.familia);
-            // Qt matches family names without regard to case ("ARIAL" too).
-            if (!QFont::substitutes(familia).contains(s.libre))
-                QFont::insertSubstitution(familia, s.libre);
-        }
-    });
+    static const char *const tabla[][2] = {
+        {"Arial", "Liberation Sans"},        {"Helvetica", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"}, {"Times", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},  {"Courier", "Liberation Mono"},
+    };
+    for (const auto &par : tabla) {
+        const QString familia = QString::fromLatin1(par[0]);
+        const QString libre = QString::fromLatin1(par[1]);
+        // Qt keeps and matches family names without regard to case ("ARIAL" too).
+        if (!QFont::substitutes(familia).contains(libre, Qt::CaseInsensitive))
+            QFont::insertSubstitution(familia, libre);
+    }
 }
 
 }  // namespace

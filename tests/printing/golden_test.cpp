@@ -94,8 +94,8 @@ TEST(GoldenFolder, LayoutFamiliesMeasureWithTheTestRunsOwnFonts)
     }
     EXPECT_EQ(FamiliaImpresion(QString()), QStringLiteral("Arial"));
     EXPECT_EQ(FamiliaImpresion(QStringLiteral(" Courier New ")), QStringLiteral("Courier New"));
-    EXPECT_TRUE(QFont::substitutes(QStringLiteral("arial")).contains(QStringLiteral("Liberation Sans")));
-    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Courier New")).contains(QStringLiteral("Liberation Mono")));
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("arial")).contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive));
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Courier New")).contains(QStringLiteral("Liberation Mono"), Qt::CaseInsensitive));
 }
 
 } // namespace
