@@ -18,6 +18,7 @@ orders: core orders sales
 customers: core customers
 CAPAS
     printf '# pairs\norders sales\n' > "$tmp/t/tests/capas_pares.txt"
+    printf '# cycles\norders -> sales\nsales -> orders\n' > "$tmp/t/tests/capas_ciclos.txt"
     printf '#include "core/a.h"\n#include "customers/c.h"\n#include "orders/o.h"\n' > "$tmp/t/src/sales/s.cpp"
     printf '#include "sales/s.h"\n' > "$tmp/t/src/orders/o.cpp"
     printf '#include "core/a.h"\n' > "$tmp/t/src/customers/c.cpp"
@@ -58,6 +59,17 @@ caso "inclusión hacia arriba" "core no puede incluir sales/"
 arbol
 : > "$tmp/t/src/orders/o.cpp"
 caso "pareja desaparecida" "orders sales ya no forma pareja"
+
+# Three folders in a loop, no two of them a pair: customers -> orders -> sales -> customers.
+arbol
+printf 'customers: core customers orders\n' >> "$tmp/t/tests/capas.txt"
+printf '#include "orders/o.h"\n' >> "$tmp/t/src/customers/c.cpp"
+caso "ciclo nuevo de tres carpetas" "customers -> orders cierra un ciclo nuevo, no listado en tests/capas_ciclos.txt: customers -> orders (src/customers/c.cpp:2), orders -> sales (src/orders/o.cpp:1), sales -> customers (src/sales/s.cpp:2)"
+caso "el ciclo se nombra entero" "ciclo de carpetas: customers orders sales"
+
+arbol
+printf 'customers -> core\n' >> "$tmp/t/tests/capas_ciclos.txt"
+caso "ciclo desaparecido" "customers -> core ya no está en ningún ciclo"
 
 if [ "$fallos" -ne 0 ]; then exit 1; fi
 echo "comprobación de capas: todos los casos correctos"

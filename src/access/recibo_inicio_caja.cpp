@@ -1,5 +1,6 @@
 #include "access/recibo_inicio_caja.h"
 
+#include "core/fuente_impresion.h"
 #include "printing/esc_pos.h"
 
 #include "core/app.h"
@@ -186,7 +187,7 @@ void imprimePaginaReciboInicio(App &app, const QString &nombre, const TextosReci
         return;
     }
     QPainter &p = salida.painter();
-    QFont f(QStringLiteral("Arial"), 12);
+    QFont f = FuenteImpresion(QString(), 12);
     f.setBold(true);
     p.setFont(f);
     const double escala = salida.printer().resolution() / 1440.0;

@@ -1,5 +1,6 @@
 #include "closing/recibo_mov_caja.h"
 
+#include "core/fuente_impresion.h"
 #include "printing/esc_pos.h"
 
 #include "core/app.h"
@@ -69,7 +70,7 @@ void dibujaReciboMov(App &app, const TextosReciboMov &t, const ReciboMovimiento 
     if (auto res = sistema.Comienza(salida, sistema.ImpresoraActual); !res)
         falloReciboMov(res.error);
     QPainter &p = salida.painter();
-    QFont f(QStringLiteral("Arial"), 12);
+    QFont f = FuenteImpresion(QString(), 12);
     f.setBold(true);
     p.setFont(f);
     const double escala = salida.printer().resolution() / 1440.0;

@@ -1,3 +1,4 @@
+#include "core/fuente_impresion.h"
 #include "core/avisos.h"
 #include "core/sistema.h"
 
@@ -274,7 +275,7 @@ int ParteTextoAncho(QString &primera, QString &segunda, QString &texto, double &
         return 1;
 
     // Measured in twips, as on the printer: one pixel of a 1440 dpi device is a twip.
-    QFont letra(fuente);
+    QFont letra(FamiliaImpresion(fuente));
     letra.setPointSizeF(*puntos);
     letra.setBold(negrita);
     QImage dispositivo(1, 1, QImage::Format_Mono);

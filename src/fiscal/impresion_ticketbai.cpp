@@ -1,5 +1,6 @@
 #include "fiscal/impresion_ticketbai.h"
 
+#include "core/fuente_impresion.h"
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
@@ -58,7 +59,7 @@ int PartirHuellaTbaiImpresora(QString &linea1, QString &linea2, QString &huella,
     linea2.clear();
     huella = huella.trimmed();
     // One point is 20 twips: a font of 20 pixels per point measures in twips.
-    QFont f(fuente);
+    QFont f(FamiliaImpresion(fuente));
     f.setPixelSize(qMax(1, qRound(tamano * 20)));
     f.setBold(negrita);
     const double ancho = QFontMetricsF(f).horizontalAdvance(huella);

@@ -1,5 +1,6 @@
 #include "payment/ticket_fallo_tarjeta.h"
 
+#include "core/fuente_impresion.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/registro_diario.h"
@@ -48,7 +49,7 @@ bool imprimeDibujado(App &app, const QString &impresora, bool sinContacto, bool 
         return false;
     }
     QPainter &p = salida.painter();
-    QFont fuente(QStringLiteral("Arial"), 10);
+    QFont fuente = FuenteImpresion(QString(), 10);
     p.setFont(fuente);
     // Lines 1 cm apart, 1 cm from the left edge, in points of the device.
     const double porCm = salida.printer().resolution() / 2.54;

@@ -1,5 +1,6 @@
 #include "printing/comprobante_pago.h"
 
+#include "core/fuente_impresion.h"
 #include "printing/esc_pos.h"
 
 #include "core/ajustes_maquina.h"
@@ -158,7 +159,7 @@ bool paginaComprobante(App &app, const QString &nombre, const Comprobante &c)
     if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
         fallaComprobante(r.error);
     QPainter &p = salida.painter();
-    QFont f(QStringLiteral("Courier New"), 10);
+    QFont f = FuenteImpresion(QStringLiteral("Courier New"), 10);
     f.setBold(true);
     p.setFont(f);
     const double escala = salida.printer().resolution() / 1440.0;

@@ -1,5 +1,6 @@
 #include "printing/comprobante_pago_proveedor.h"
 
+#include "core/fuente_impresion.h"
 #include "core/app.h"
 #include "core/descripcion_caja.h"
 #include "core/totales_documento.h"
@@ -80,7 +81,7 @@ void ImprimeComprobantePagoProveedor(App &app, const QString &operador, const QS
         if (auto res = sistema.Comienza(salida, sistema.ImpresoraActual); !res)
             falloComprobanteProveedor(res.error);
         QPainter &p = salida.painter();
-        QFont f(QStringLiteral("Arial"), 12);
+        QFont f = FuenteImpresion(QString(), 12);
         f.setBold(true);
         p.setFont(f);
         const double escala = salida.printer().resolution() / 1440.0;

@@ -1,5 +1,6 @@
 #include "printing/nota_pedido.h"
 
+#include "core/fuente_impresion.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -57,7 +58,7 @@ void dibujaNota(App &app, const QString &numero)
     if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
         falla(r.error);
     QPainter &p = salida.painter();
-    QFont f(QStringLiteral("Arial"), 12);
+    QFont f = FuenteImpresion(QString(), 12);
     f.setBold(true);
     p.setFont(f);
     const double escala = salida.printer().resolution() / 1440.0;

@@ -1,5 +1,6 @@
 #include "printing/pagina_recibo.h"
 
+#include "core/fuente_impresion.h"
 #include "core/app.h"
 #include "printing/impresoras_sistema.h"
 
@@ -20,7 +21,7 @@ void DibujaPaginaRecibo(App &app, const QString &nombre, const std::function<voi
     if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
         throw std::runtime_error(r.error.toStdString());
     QPainter &p = salida.painter();
-    QFont f(QStringLiteral("Arial"), 12);
+    QFont f = FuenteImpresion(QString(), 12);
     f.setBold(true);
     p.setFont(f);
     const double escala = salida.printer().resolution() / 1440.0;

@@ -1,5 +1,7 @@
 #include "printing/superficie_pagina.h"
 
+#include "core/fuente_impresion.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
@@ -16,7 +18,7 @@ constexpr double kTwipsPulgadaSuperficie = 1440.0;
 SuperficiePagina::SuperficiePagina(QPainter &painter, std::function<bool()> nuevaPagina)
     : m_painter(painter)
     , m_nuevaPagina(std::move(nuevaPagina))
-    , m_fuente(QStringLiteral("Arial"))
+    , m_fuente(FamiliaImpresion())
 {
     m_fuente.setPointSizeF(9);
 }
@@ -38,7 +40,7 @@ double SuperficiePagina::aTwips(double unidades, bool horizontal) const
 void SuperficiePagina::ponFuente(const QString &nombre, double puntos, bool negrita)
 {
     if (!nombre.isEmpty())
-        m_fuente.setFamily(nombre);
+        m_fuente.setFamily(FamiliaImpresion(nombre));
     if (puntos > 0)
         m_fuente.setPointSizeF(puntos);
     m_fuente.setBold(negrita);

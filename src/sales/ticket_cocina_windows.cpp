@@ -1,4 +1,5 @@
 // The kitchen ticket drawn with fonts on an installed printer.
+#include "core/fuente_impresion.h"
 #include "sales/ticket_cocina.h"
 
 #include "core/app.h"
@@ -51,7 +52,7 @@ public:
           m_ancho(salida.printer().pageRect(QPrinter::DevicePixel).width() / m_escala)
     {
     }
-    void fuente(const QString &nombre) { m_f.setFamily(nombre); m_p.setFont(m_f); }
+    void fuente(const QString &nombre) { m_f.setFamily(FamiliaImpresion(nombre)); m_p.setFont(m_f); }
     void tamano(double puntos) { if (puntos > 0) { m_f.setPointSizeF(puntos); m_p.setFont(m_f); } }
     void negrita(bool on) { m_f.setBold(on); m_p.setFont(m_f); }
     double tamanoActual() const { return m_f.pointSizeF(); }
@@ -73,7 +74,7 @@ private:
     QPainter &m_p;
     double m_escala;
     double m_ancho;
-    QFont m_f{QStringLiteral("ARIAL")};
+    QFont m_f{FamiliaImpresion()};
 };
 
 struct Tamanos {

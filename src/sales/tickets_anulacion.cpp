@@ -1,4 +1,5 @@
 #include "sales/tickets_anulacion.h"
+#include "core/fuente_impresion.h"
 #include "sales/salida_ticket_cocina.h"
 #include "printing/impresoras_sistema.h"
 
@@ -411,8 +412,7 @@ public:
     explicit Lienzo(platform::PageOutput &salida)
         : m_p(salida.painter()), m_escala(salida.printer().resolution() / 1440.0)
     {
-        m_fuente = QFont(QStringLiteral("Arial"));
-        m_fuente.setPointSizeF(10);
+        m_fuente = FuenteImpresion(QString(), 10);
         m_p.setFont(m_fuente);
     }
     void negrita(bool on) { m_fuente.setBold(on); m_p.setFont(m_fuente); }

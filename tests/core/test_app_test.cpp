@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -23,17 +24,17 @@ TEST(App, SubsystemStateStartsFromItsInitialisersAndIsPerApplication)
 }
 
 // States that reach each other from their destructors, as a screen owned
-// by one state unhooks itself from another when the application ends.
+// by one state unhooks itself from another when the application ends: two
+// neighbours that each read the other as they go.
+template<int N>
 struct Vecino {
     int valor = 7;
-};
-struct Dueno {
     tpv::App *app = nullptr;
     std::vector<int> *vistos = nullptr;
-    ~Dueno()
+    ~Vecino()
     {
         if (app)
-            vistos->push_back(app->state<Vecino>().valor);
+            vistos->push_back(app->state<Vecino<1 - N>>().valor);
     }
 };
 
@@ -42,17 +43,19 @@ TEST(App, StatesReachOtherStatesWhileTheApplicationEnds)
     std::vector<int> vistos;
     {
         tpv::test::TestApp t;
-        // Enough states that the one being destroyed is not the last one.
+        // Enough states that the ones being destroyed are not the last ones.
         for (int i = 0; i < 3; ++i)
             t->state<Contador>().valor = i;
-        t->state<Vecino>().valor = 9;
-        auto &dueno = t->state<Dueno>();
-        dueno.app = &t.app();
-        dueno.vistos = &vistos;
+        auto &a = t->state<Vecino<0>>();
+        auto &b = t->state<Vecino<1>>();
+        a.valor = b.valor = 9;
+        a.app = b.app = &t.app();
+        a.vistos = b.vistos = &vistos;
     }
-    // Nine while the neighbour lives, seven when it went first and came back fresh.
-    ASSERT_EQ(vistos.size(), 1u);
-    EXPECT_TRUE(vistos.front() == 9 || vistos.front() == 7) << vistos.front();
+    // Whichever goes first sees its neighbour still whole (9); the second
+    // sees the first come back fresh (7), never a state already destroyed.
+    std::sort(vistos.begin(), vistos.end());
+    EXPECT_EQ(vistos, (std::vector<int>{7, 9}));
 }
 
 class DataEnvironmentTest : public tpv::test::EngineTest {};

@@ -1,6 +1,9 @@
 #include "support/golden.h"
+#include "core/fuente_impresion.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontInfo>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -67,6 +70,32 @@ TEST(GoldenFolder, EveryInputReadsAsKeysAndValues)
                 << (caso + u'/' + f).toStdString() << " names no route of its case";
         }
     EXPECT_GT(entradas, 0);
+}
+
+// The goldens were measured with DejaVu Sans answering the layouts' "Arial".
+// The test run's own font set (tests/fuentes/fonts.conf) keeps that answer
+// whatever other fonts the machine holds (this machine's "Lato" included),
+// and the printing font of a layout keeps the name it asks for, with the
+// metric-compatible free family as its substitute.
+TEST(GoldenFolder, LayoutFamiliesMeasureWithTheTestRunsOwnFonts)
+{
+    const struct {
+        const char *pide;
+        const char *cara;
+    } casos[] = {
+        {"", "DejaVu Sans"}, {"Arial", "DejaVu Sans"}, {"ARIAL", "DejaVu Sans"},
+        {"Liberation Sans", "DejaVu Sans"}, {"Lato", "DejaVu Sans"}, {"Courier New", "DejaVu Sans Mono"},
+    };
+    for (const auto &c : casos) {
+        const QFont f = FuenteImpresion(QString::fromLatin1(c.pide), 10, true);
+        EXPECT_EQ(QFontInfo(f).family(), QString::fromLatin1(c.cara)) << c.pide;
+        EXPECT_TRUE(f.bold());
+        EXPECT_EQ(f.pointSizeF(), 10);
+    }
+    EXPECT_EQ(FamiliaImpresion(QString()), QStringLiteral("Arial"));
+    EXPECT_EQ(FamiliaImpresion(QStringLiteral(" Courier New ")), QStringLiteral("Courier New"));
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("arial")).contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive));
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Courier New")).contains(QStringLiteral("Liberation Mono"), Qt::CaseInsensitive));
 }
 
 } // namespace

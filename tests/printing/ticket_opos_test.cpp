@@ -66,7 +66,8 @@ TEST_F(TicketOpos, SinValorarYPreticketSinNumero)
     ASSERT_TRUE(ImprimeTicketOpos(t.app(), true, true, QStringLiteral("OPOS1")));
     const QByteArray job = trabajo();
     EXPECT_TRUE(job.contains("1#1#completo#COMPROBANTE|05/03/24\r\n")) << job.constData();
-    EXPECT_TRUE(job.contains("1#1#venta#2,00|CAF\x90|\r\n") || job.contains("1#1#venta#2,00|CAF\x82|\r\n")) << job.constData();
+    // The description goes in capitals, "É" in code page 850 (0x90) as in the whole ticket.
+    EXPECT_TRUE(job.contains("1#1#venta#2,00|CAF\x90|\r\n")) << job.constData();
     EXPECT_FALSE(job.contains("Total"));
     EXPECT_FALSE(doc.SinValorar);  // one document only
 }

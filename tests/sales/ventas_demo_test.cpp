@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableWidget>
 
 #include <QCoreApplication>
@@ -355,8 +356,10 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
 TEST_P(VentasDemoScreen, EndingTheProgramWithTheScreenOpenIsClean)
 {
     screen->panelArticulos->BtArticulo_Click(0);
+    const QPointer<QWidget> vista = screen.get();
     t->state<tpv::EstadoAccesoInicio>().PantallaVentas = screen.release();
-    // The fixture's application object goes now, the screen with it.
+    t.termina();
+    EXPECT_TRUE(vista.isNull());
 }
 
 TPV_ENGINE_TEST_SUITE(VentasDemoScreen);

@@ -49,6 +49,13 @@ public:
     }
 
     App &app() { return *m_app; }
+    // Ends the application now, as the program's end does: its states go,
+    // and what they own with them. Nothing of the application is used after.
+    void termina()
+    {
+        m_dialogs = nullptr;
+        m_app.reset();
+    }
     App *operator->() { return m_app.get(); }
     DialogScript &dialogs() { return *m_dialogs; }
     TempProgramFolder &folder() { return m_folder; }
