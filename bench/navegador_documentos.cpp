@@ -5,13 +5,15 @@
 // document) and the type filter to tickets. Beside each, its raw
 // counterpart (the statements the press ran, replayed through the sqlite3
 // C API or libpq, every cell read) and the read alone of the rows it shows
-// (the browser's one query, replayed raw). Five rounds, p50 in
+// (the browser's one query, replayed raw); and, for "Todas", the program's
+// own read of those rows (LeeDocumentosSinCierre). Five rounds, p50 in
 // milliseconds; the program first in each round.
 // SQLite runs on an encrypted file; PostgreSQL when PGHOST or PGPORT is set.
 //
 //   bench_navegador_documentos [--documentos=N] [--benchmark_filter=...]
 //   pg_virtualenv -t bench_navegador_documentos
 #include "comun.h"
+#include "documents/documentos_sin_cierre.h"
 #include "documents/frm_ver_documentos.h"
 #include "state/ajustes_caja.h"
 #include "support/test_database.h"
@@ -136,7 +138,7 @@ void MideNavegador(benchmark::State &state, Engine engine)
         pg = std::make_unique<bench::PgCrudo>(m.cadena);
     const auto crudo = [&](const bench::SentenciaCruda &s) { return sqlite ? sqlite->ejecuta(s) : pg->ejecuta(s); };
 
-    std::vector<double> programa[NumPasos], todo[NumPasos], lectura[NumPasos];
+    std::vector<double> programa[NumPasos], todo[NumPasos], lectura[NumPasos], leePrograma;
     int filas[NumPasos] = {};
     for (auto _ : state) {
         for (int r = 0; r < kRondas; ++r) {
@@ -165,6 +167,11 @@ void MideNavegador(benchmark::State &state, Engine engine)
             b->SonicClickUltra1->setProperty("tag", QStringLiteral("A"));
             mide(Filtro, [&] { b->CambiaFiltroTipo(); }, b);
             guarda.reset();
+            {
+                const auto desde = bench::Reloj::now();
+                benchmark::DoNotOptimize(tpv::LeeDocumentosSinCierre(*m.app, QStringLiteral("TODAS"), QString()));
+                leePrograma.push_back(bench::msDesde(desde));
+            }
             for (int p = 0; p < NumPasos; ++p) {
                 auto desde = bench::Reloj::now();
                 for (const auto &s : vistas[p])
@@ -196,6 +203,9 @@ void MideNavegador(benchmark::State &state, Engine engine)
             bench::cifra(clave + ".min." + nombreMotor(engine),
                          *std::min_element(programa[p].begin(), programa[p].end()));
         }
+        const double p50Lee = bench::percentil(leePrograma, 0.5);
+        state.counters["lee_programa_ms"] = p50Lee;
+        bench::cifra(std::string("navegador_caja_ms.programa.") + nombreMotor(engine), p50Lee);
         state.SetIterationTime(total / 1000.0);
     }
 }
