@@ -1,7 +1,7 @@
 // Sales settled on PostgreSQL, on the demo database.
 //
-// Eight tills at once, each with its own application object, session and
-// table, in its own thread: each sale is three lines added through the
+// Eight tills at once, and then 32, each with its own application object,
+// session and table, in its own thread: each sale is three lines added through the
 // program (MeteLineaEnMesa) and the quick cash key (CobraContado: the
 // table's rows locked and read, the number of the shared series "A", the
 // header, lines, table reset, one transaction). Reported: sales per second
@@ -53,7 +53,8 @@ namespace {
 
 using tpv::db::Engine;
 
-constexpr int kCajas = 8;
+// The tills of the run under way (8, then 32).
+int kCajas = 8;
 constexpr double kSegundos = 1.5;  // one round of one side
 constexpr int kRondas = 10;
 constexpr int kLineas = 3;
@@ -315,27 +316,50 @@ void publica(benchmark::State &state, const Rondas &r, const std::string &sufijo
     bench::cifra("errores_venta." + clave, double(r.errores));
 }
 
-QString mesaDeCaja(int i) { return QString::number(i + 1); }
+// Till i's table (0-based) for the program's side, and i + 10 for the raw
+// side's: the demo's tables up to eight tills, the bench's own past that.
+QString mesaDeCaja(int i) { return kCajas <= 8 ? QString::number(i + 1) : QString::number(101 + i); }
+QString mesaCruda(int i) { return kCajas <= 8 ? mesaDeCaja(i + 10) : QString::number(201 + i); }
+
+// The tables 101… and 201… of a run of more than eight tills, as the demo's
+// table 1.
+void creaMesas(int cajas)
+{
+    for (int desde : {101, 201})
+        for (int i = 0; i < cajas; ++i)
+            base->conn().execute(
+                QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, "
+                               "Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible) "
+                               "SELECT ?, Lugar, ?, ?, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, "
+                               "Foto, PosX, PosY, Ancho, Largo, Visible FROM DefMesas WHERE nMesa = '1' "
+                               "AND NOT EXISTS (SELECT 1 FROM DefMesas WHERE nMesa = ?)"),
+                {QString::number(desde + i), desde + i, QStringLiteral("Mesa %1").arg(desde + i),
+                 QString::number(desde + i)});
+}
 
 // The program's tills and the raw sessions take turns, round after round
 // (who goes first alternating), so that both sides see the same load of
 // the machine; each side's figure is the median of its rounds.
-void MideCobros(benchmark::State &state)
+void MideCobros(benchmark::State &state, int numCajas)
 {
+    kCajas = numCajas;
+    if (kCajas > 8)
+        creaMesas(kCajas);
+    const std::string motor = kCajas == 8 ? std::string("PostgreSQL") : std::to_string(kCajas) + ".PostgreSQL";
     std::vector<std::unique_ptr<Caja>> cajas;
     for (int i = 0; i < kCajas; ++i)
         cajas.push_back(std::make_unique<Caja>(i + 1, mesaDeCaja(i)));
     std::vector<std::unique_ptr<VentaCruda>> crudas;
     for (int i = 0; i < kCajas; ++i)
-        crudas.push_back(std::make_unique<VentaCruda>(mesaDeCaja(i + 10), i + 1));
+        crudas.push_back(std::make_unique<VentaCruda>(mesaCruda(i), i + 1));
     for (auto _ : state) {
         Rondas programa, crudo;
         bench::porTurnos(
             kRondas, [&] { programa.anade(reparte([&cajas](int i) { return cajas[size_t(i)]->venta(); })); },
             [&] { crudo.anade(reparte([&crudas](int i) { return crudas[size_t(i)]->venta(); })); });
         state.SetIterationTime(programa.segundos + crudo.segundos);
-        publica(state, programa, "", "PostgreSQL");
-        publica(state, crudo, "_crudo", "crudo.PostgreSQL");
+        publica(state, programa, "", motor);
+        publica(state, crudo, "_crudo", "crudo." + motor);
     }
 }
 
@@ -441,7 +465,12 @@ int main(int argc, char **argv)
     base->loadDemoData();
     // The raw sales' own series, for every raw benchmark whichever runs.
     base->conn().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TZ', 0)"));
-    benchmark::RegisterBenchmark("Cobro8Cajas/PostgreSQL", MideCobros)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+    for (int n : {8, 32})
+        benchmark::RegisterBenchmark(("Cobro" + std::to_string(n) + "Cajas/PostgreSQL").c_str(),
+                                     [n](benchmark::State &s) { MideCobros(s, n); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("CobroContado/PostgreSQL", MideContado)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -42,26 +42,42 @@ QList<FilaDocumentoSinCierre> LeeDocumentosSinCierre(App &app, const QString &ca
                 "ORDER BY VentasSinZeta.Fecha, VentasSinZeta.Hora, LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
         {todas ? 1 : 0, caja, tipo, tipo});
     QList<FilaDocumentoSinCierre> filas;
+    if (rs.isEmpty())
+        return filas;
     filas.reserve(rs.recordCount());
+    // Each column found once: a month holds hundreds of thousands of lines.
+    const int documento = rs.column(QStringLiteral("Documento"));
+    const int fecha = rs.column(QStringLiteral("Fecha"));
+    const int hora = rs.column(QStringLiteral("Hora"));
+    const int formaPago = rs.column(QStringLiteral("FormaPago"));
+    const int importe = rs.column(QStringLiteral("Importe"));
+    const int descripcion = rs.column(QStringLiteral("Descripcion"));
+    const int cantidad = rs.column(QStringLiteral("Cantidad"));
+    const int numerico = rs.column(QStringLiteral("Numerico"));
+    const int operador = rs.column(QStringLiteral("Operador"));
+    const int mesa = rs.column(QStringLiteral("Mesa"));
+    const int documentoAnula = rs.column(QStringLiteral("DocumentoAnula"));
+    const int marcado = rs.column(QStringLiteral("Marcado"));
+    const int cajaDoc = rs.column(QStringLiteral("Caja"));
+    const int tipoDoc = rs.column(QStringLiteral("Tipo"));
+    const int operLinea = rs.column(QStringLiteral("OperLinea"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        FilaDocumentoSinCierre f;
-        f.Documento = rs.text(QStringLiteral("Documento"));
-        f.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
-        f.Hora = rs.value(QStringLiteral("Hora")).toTime();
-        f.FormaPago = rs.text(QStringLiteral("FormaPago")).trimmed();
-        f.Importe = rs.number(QStringLiteral("Importe"));
-        f.Descripcion = rs.text(QStringLiteral("Descripcion"));
-        f.Cantidad = rs.number(QStringLiteral("Cantidad"));
-        f.Numerico = rs.number(QStringLiteral("Numerico"));
-        f.Operador = rs.text(QStringLiteral("Operador"));
-        f.Mesa = rs.text(QStringLiteral("Mesa"));
-        f.DocumentoAnula = rs.isNull(QStringLiteral("DocumentoAnula")) ? QStringLiteral("0")
-                                                                        : rs.text(QStringLiteral("DocumentoAnula")).trimmed();
-        f.Marcado = !rs.isNull(QStringLiteral("Marcado")) && rs.yes(QStringLiteral("Marcado"));
-        f.Caja = rs.text(QStringLiteral("Caja"));
-        f.Tipo = rs.text(QStringLiteral("Tipo"));
-        f.OperLinea = rs.text(QStringLiteral("OperLinea"));
-        filas << f;
+        FilaDocumentoSinCierre &f = filas.emplace_back();
+        f.Documento = rs.text(documento);
+        f.Fecha = rs.value(fecha).toDate();
+        f.Hora = rs.value(hora).toTime();
+        f.FormaPago = rs.text(formaPago).trimmed();
+        f.Importe = rs.number(importe);
+        f.Descripcion = rs.text(descripcion);
+        f.Cantidad = rs.number(cantidad);
+        f.Numerico = rs.number(numerico);
+        f.Operador = rs.text(operador);
+        f.Mesa = rs.text(mesa);
+        f.DocumentoAnula = rs.isNull(documentoAnula) ? QStringLiteral("0") : rs.text(documentoAnula).trimmed();
+        f.Marcado = !rs.isNull(marcado) && rs.yes(marcado);
+        f.Caja = rs.text(cajaDoc);
+        f.Tipo = rs.text(tipoDoc);
+        f.OperLinea = rs.text(operLinea);
     }
     return filas;
 }

@@ -31,8 +31,10 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -56,6 +58,181 @@ QString cantidadComoEsta(double x)
 }
 
 } // namespace
+
+ModeloVerDocumentos::ModeloVerDocumentos(App &app, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_app(app)
+{
+    m_filas.push_back({-1, false, 0, {}});
+}
+
+void ModeloVerDocumentos::vacia()
+{
+    beginResetModel();
+    m_lineas.clear();
+    m_filas.clear();
+    m_filas.push_back({-1, false, 0, {}});
+    endResetModel();
+}
+
+void ModeloVerDocumentos::carga(QList<FilaDocumentoSinCierre> lineas)
+{
+    beginResetModel();
+    m_lineas = std::move(lineas);
+    m_filas.clear();
+    m_filas.reserve(size_t(m_lineas.size()) * 5 / 4 + 2);
+    m_filas.push_back({-1, false, 0, {}});
+    // The line rows read so far of each document, for the mark of the
+    // documents that a later one annuls.
+    QHash<QString, std::vector<int>> filasDe;
+    int inicio = 0;
+    for (int i = 0; i < int(m_lineas.size()); ++i) {
+        const FilaDocumentoSinCierre &f = m_lineas.at(i);
+        if (f.Documento != m_lineas.at(inicio).Documento) {
+            m_filas.push_back({inicio, true, 0, {}});
+            inicio = i;
+        }
+        QString marca;
+        if (f.FormaPago.compare(u"CON", Qt::CaseInsensitive) != 0) {
+            marca = QStringLiteral("NOCONTADO");
+        } else if (f.DocumentoAnula == u"0") {
+            marca = f.Marcado ? QStringLiteral("SI") : QStringLiteral("NO");
+        } else {
+            marca = f.DocumentoAnula;
+            const auto anulado = filasDe.constFind(f.DocumentoAnula);
+            if (anulado != filasDe.cend())
+                for (int r : *anulado)
+                    m_filas[size_t(r)].marca = QStringLiteral("ANULADO");
+        }
+        filasDe[f.Documento].push_back(int(m_filas.size()));
+        m_filas.push_back({i, false, '0', marca});
+    }
+    if (!m_lineas.isEmpty())
+        m_filas.push_back({inicio, true, 0, {}});
+    endResetModel();
+}
+
+QString ModeloVerDocumentos::texto(int fila, int columna) const
+{
+    if (fila < 0 || size_t(fila) >= m_filas.size() || columna < 0 || columna >= FrmVerDocumentos::NumColumnas)
+        return {};
+    const Fila &r = m_filas[size_t(fila)];
+    if (r.linea < 0)
+        return QString::fromUtf8(kCabeceras[columna]);
+    const FilaDocumentoSinCierre &f = m_lineas.at(r.linea);
+    using F = FrmVerDocumentos;
+    if (r.total) {
+        switch (columna) {
+        case F::ColDescripcion: return QStringLiteral("Total ") + DescripcionFormaPago(m_app, f.FormaPago);
+        case F::ColPvp: return FormateaDosDecimales(f.Importe);
+        case F::ColFormaPago: return f.FormaPago;
+        default: return {};
+        }
+    }
+    switch (columna) {
+    case F::ColDocumento: return f.Documento;
+    case F::ColUnidades: return cantidadComoEsta(f.Cantidad);
+    case F::ColDescripcion: return f.Descripcion;
+    case F::ColPvp: return FormateaDosDecimales(f.Numerico);
+    case F::ColFecha: return f.Fecha.toString(QStringLiteral("dd/MM/yy"));
+    case F::ColHora: return f.Hora.toString(QStringLiteral("HH:mm"));
+    case F::ColOperador: return DameNombreFotoOperador(m_app, f.OperLinea).Nombre;
+    case F::ColMesa: return DameDescripcionMesa(m_app, f.Mesa);
+    case F::ColImporte: return TextoNumero(f.Importe);
+    case F::ColMarca: return r.marca;
+    case F::ColMarcaCambiada: return r.cambiada ? QString(QChar::fromLatin1(r.cambiada)) : QString();
+    case F::ColFormaPago: return f.FormaPago;
+    case F::ColOperadorDocumento: return DameNombreFotoOperador(m_app, f.Operador).Nombre;
+    default: return {};
+    }
+}
+
+void ModeloVerDocumentos::ponMarca(int fila, const QString &marca, bool cambiada)
+{
+    if (fila < 1 || size_t(fila) >= m_filas.size() || m_filas[size_t(fila)].total)
+        return;
+    Fila &r = m_filas[size_t(fila)];
+    r.marca = marca;
+    if (cambiada)
+        r.cambiada = '1';
+    emit dataChanged(index(fila, FrmVerDocumentos::ColMarca), index(fila, FrmVerDocumentos::ColMarcaCambiada));
+}
+
+int ModeloVerDocumentos::rowCount(const QModelIndex &padre) const
+{
+    return padre.isValid() ? 0 : int(m_filas.size());
+}
+
+int ModeloVerDocumentos::columnCount(const QModelIndex &padre) const
+{
+    return padre.isValid() ? 0 : FrmVerDocumentos::NumColumnas;
+}
+
+QVariant ModeloVerDocumentos::data(const QModelIndex &indice, int rol) const
+{
+    if (!indice.isValid())
+        return {};
+    const int c = indice.column();
+    switch (rol) {
+    case Qt::DisplayRole:
+        return texto(indice.row(), c);
+    case Qt::BackgroundRole:
+        if (m_filas[size_t(indice.row())].total && c <= FrmVerDocumentos::ColMesa)
+            return QColor(28, 28, 28);
+        return {};
+    case Qt::ForegroundRole:
+        if (m_filas[size_t(indice.row())].total
+            && (c == FrmVerDocumentos::ColDocumento || c == FrmVerDocumentos::ColDescripcion || c == FrmVerDocumentos::ColPvp))
+            return QColor(192, 192, 0);
+        return {};
+    default:
+        return {};
+    }
+}
+
+RejillaVerDocumentos::RejillaVerDocumentos(App &app, QWidget *parent)
+    : QTableView(parent)
+    , m_modelo(new ModeloVerDocumentos(app, this))
+{
+    setModel(m_modelo);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { emit cellClicked(i.row(), i.column()); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit currentCellChanged(); });
+}
+
+int RejillaVerDocumentos::rowCount() const
+{
+    return m_modelo->rowCount();
+}
+
+QString RejillaVerDocumentos::texto(int fila, int columna) const
+{
+    return m_modelo->texto(fila, columna);
+}
+
+int RejillaVerDocumentos::currentRow() const
+{
+    return currentIndex().row();
+}
+
+int RejillaVerDocumentos::currentColumn() const
+{
+    return currentIndex().column();
+}
+
+void RejillaVerDocumentos::setCurrentCell(int fila, int columna)
+{
+    setCurrentIndex(m_modelo->index(fila, columna));
+}
+
+QRect RejillaVerDocumentos::visualCellRect(int fila, int columna) const
+{
+    return visualRect(m_modelo->index(fila, columna));
+}
+
+void RejillaVerDocumentos::scrollToCell(int fila, int columna)
+{
+    scrollTo(m_modelo->index(fila, columna));
+}
 
 FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
     : QDialog(parent)
@@ -123,7 +300,7 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setGeometry(ui::twipsRect(3300, 120, 11500, 400));
     MSHFlexGrid1->verticalHeader()->hide();
-    MshVerDatos = new QTableWidget(0, NumColumnas, FrameCentrado);
+    MshVerDatos = new RejillaVerDocumentos(m_app, FrameCentrado);
     MshVerDatos->setObjectName(QStringLiteral("MshVerDatos"));
     MshVerDatos->setGeometry(ui::twipsRect(3300, 520, 11500, 7700));
     MshVerDatos->horizontalHeader()->hide();
@@ -155,14 +332,13 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
     connect(MSHFlexGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
         setCursor(Qt::WaitCursor);
         MSHFlexGrid1->hide();
-        MshVerDatos->clearContents();
         PreparaRejillas();
         CargaDocumentos();
         MSHFlexGrid1->show();
         unsetCursor();
     });
-    connect(MshVerDatos, &QTableWidget::cellClicked, this, &FrmVerDocumentos::ClickRejilla);
-    connect(MshVerDatos, &QTableWidget::currentCellChanged, this, [this] { CambiaCeldaActual(); });
+    connect(MshVerDatos, &RejillaVerDocumentos::cellClicked, this, &FrmVerDocumentos::ClickRejilla);
+    connect(MshVerDatos, &RejillaVerDocumentos::currentCellChanged, this, [this] { CambiaCeldaActual(); });
     connect(CmdFCobro, &QComboBox::activated, this, &FrmVerDocumentos::EligeFormaPago);
     connect(Text1, &QAbstractButton::clicked, this, &FrmVerDocumentos::PideCantidadModificador);
     connect(CmdOperador, &QAbstractButton::clicked, this, [this] { EligeOperador(false); });
@@ -226,18 +402,7 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
 
 QString FrmVerDocumentos::celda(int fila, int columna) const
 {
-    const QTableWidgetItem *it = MshVerDatos->item(fila, columna);
-    return it ? it->text() : QString();
-}
-
-void FrmVerDocumentos::ponCelda(int fila, int columna, const QString &texto)
-{
-    QTableWidgetItem *it = MshVerDatos->item(fila, columna);
-    if (!it) {
-        it = new QTableWidgetItem;
-        MshVerDatos->setItem(fila, columna, it);
-    }
-    it->setText(texto);
+    return MshVerDatos->texto(fila, columna);
 }
 
 QString FrmVerDocumentos::DocumentoActual() const
@@ -252,9 +417,19 @@ void FrmVerDocumentos::PreparaRejillas()
     fpBtn1->setPicture(D::ImageList48(22));
     fpBtn2->setPicture(D::ImageList48(23));
     fpBtn3->setPicture(D::ImageList48(28));
+    ponColumnas();
+    if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
+        Label2->hide();
+        Text1->hide();
+        Combo1->hide();
+    }
+}
+
+void FrmVerDocumentos::ponColumnas()
+{
     const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
-    for (QTableWidget *g : {MSHFlexGrid1, MshVerDatos}) {
-        g->setColumnCount(NumColumnas);
+    MSHFlexGrid1->setColumnCount(NumColumnas);
+    for (QTableView *g : {static_cast<QTableView *>(MSHFlexGrid1), static_cast<QTableView *>(MshVerDatos)}) {
         for (int c = 0; c < NumColumnas; ++c) {
             g->setColumnWidth(c, ui::twips(kAnchos[c]));
             g->setColumnHidden(c, kAnchos[c] == 0 || (tienda && c == ColMesa));
@@ -264,16 +439,7 @@ void FrmVerDocumentos::PreparaRejillas()
     for (const char *c : kCabeceras)
         cabeceras << QString::fromUtf8(c);
     MSHFlexGrid1->setHorizontalHeaderLabels(cabeceras);
-    if (MshVerDatos->rowCount() < 1)
-        MshVerDatos->setRowCount(1);
-    for (int c = 0; c < NumColumnas; ++c)
-        ponCelda(0, c, cabeceras.at(c));
     MshVerDatos->setRowHidden(0, true);
-    if (tienda) {
-        Label2->hide();
-        Text1->hide();
-        Combo1->hide();
-    }
 }
 
 void FrmVerDocumentos::CargaDocumentos()
@@ -284,72 +450,17 @@ void FrmVerDocumentos::CargaDocumentos()
                                    [&] { return LeeDocumentosSinCierre(m_app, CajaElegida, tipo); });
     if (!leido) {
         Aviso(m_app, QStringLiteral("Error al leer los documentos: ") + leido.error());
-        MshVerDatos->setRowCount(1);
+        MshVerDatos->modelo().vacia();
+        ponColumnas();
         return;
     }
-    const QList<FilaDocumentoSinCierre> &filas = leido.valor();
-    if (filas.isEmpty()) {
-        MshVerDatos->setRowCount(1);
+    if (leido.valor().isEmpty()) {
+        MshVerDatos->modelo().vacia();
+        ponColumnas();
         return;
     }
-    int documentos = 0;
-    QString anterior;
-    for (const FilaDocumentoSinCierre &f : filas) {
-        if (f.Documento != anterior)
-            ++documentos;
-        anterior = f.Documento;
-    }
-    MshVerDatos->clearContents();
-    MshVerDatos->setRowCount(documentos + int(filas.size()) + 1);
+    MshVerDatos->modelo().carga(leido.valor());
     PreparaRejillas();
-
-    const QColor fondoTotal(28, 28, 28);
-    const QColor textoTotal(192, 192, 0);
-    int fila = 1;
-    const auto total = [&](const FilaDocumentoSinCierre &doc) {
-        for (int c = 0; c < NumColumnas; ++c)
-            ponCelda(fila, c, QString());
-        ponCelda(fila, ColDescripcion, QStringLiteral("Total ") + DescripcionFormaPago(m_app, doc.FormaPago));
-        ponCelda(fila, ColPvp, FormateaDosDecimales(doc.Importe));
-        ponCelda(fila, ColFormaPago, doc.FormaPago);
-        for (int c = 0; c <= ColMesa; ++c) {
-            MshVerDatos->item(fila, c)->setBackground(fondoTotal);
-            if (c == ColDocumento || c == ColDescripcion || c == ColPvp)
-                MshVerDatos->item(fila, c)->setForeground(textoTotal);
-        }
-        ++fila;
-    };
-    const FilaDocumentoSinCierre *actual = &filas.first();
-    for (const FilaDocumentoSinCierre &f : filas) {
-        if (f.Documento != actual->Documento) {
-            total(*actual);
-            actual = &f;
-        }
-        ponCelda(fila, ColDocumento, f.Documento);
-        ponCelda(fila, ColUnidades, cantidadComoEsta(f.Cantidad));
-        ponCelda(fila, ColDescripcion, f.Descripcion);
-        ponCelda(fila, ColPvp, FormateaDosDecimales(f.Numerico));
-        ponCelda(fila, ColFecha, f.Fecha.toString(QStringLiteral("dd/MM/yy")));
-        ponCelda(fila, ColHora, f.Hora.toString(QStringLiteral("HH:mm")));
-        ponCelda(fila, ColOperador, DameNombreFotoOperador(m_app, f.OperLinea).Nombre);
-        ponCelda(fila, ColMesa, DameDescripcionMesa(m_app, f.Mesa));
-        ponCelda(fila, ColImporte, TextoNumero(f.Importe));
-        ponCelda(fila, ColMarcaCambiada, QStringLiteral("0"));
-        ponCelda(fila, ColFormaPago, f.FormaPago);
-        ponCelda(fila, ColOperadorDocumento, DameNombreFotoOperador(m_app, f.Operador).Nombre);
-        if (f.FormaPago.compare(u"CON", Qt::CaseInsensitive) != 0) {
-            ponCelda(fila, ColMarca, QStringLiteral("NOCONTADO"));
-        } else if (f.DocumentoAnula == u"0") {
-            ponCelda(fila, ColMarca, f.Marcado ? QStringLiteral("SI") : QStringLiteral("NO"));
-        } else {
-            ponCelda(fila, ColMarca, f.DocumentoAnula);
-            for (int r = 1; r < fila; ++r)
-                if (celda(r, ColDocumento) == f.DocumentoAnula)
-                    ponCelda(r, ColMarca, QStringLiteral("ANULADO"));
-        }
-        ++fila;
-    }
-    total(*actual);
     MshVerDatos->setCurrentCell(MshVerDatos->rowCount() - 1, ColDocumento);
     MshVerDatos->show();
 }
@@ -560,7 +671,6 @@ void FrmVerDocumentos::Grabar()
         return;
     }
     setCursor(Qt::WaitCursor);
-    MshVerDatos->clearContents();
     PreparaRejillas();
     CargaDocumentos();
     MshVerDatos->scrollToBottom();
@@ -677,11 +787,8 @@ void FrmVerDocumentos::CambiaMarca()
     for (int r = 1; r < MshVerDatos->rowCount(); ++r) {
         if (celda(r, ColDocumento) != codigo)
             continue;
-        ponCelda(r, ColMarca, nueva);
-        if (primera) {
-            ponCelda(r, ColMarcaCambiada, QStringLiteral("1"));
-            primera = false;
-        }
+        MshVerDatos->modelo().ponMarca(r, nueva, primera);
+        primera = false;
     }
     MarcasCambiadas = true;
     CambiaCeldaActual();

@@ -2,8 +2,13 @@
 
 #include "documents/documentos_sin_cierre.h"
 
+#include <QAbstractTableModel>
 #include <QDialog>
+#include <QList>
 #include <QStringList>
+#include <QTableView>
+
+#include <vector>
 
 class QComboBox;
 class QFrame;
@@ -16,6 +21,66 @@ class App;
 namespace ui {
 class TouchButton;
 }
+
+// The rows of the documents browser over the lines read: row 0 holds the
+// column titles (the grid hides it), then each document's lines followed by
+// its total row. Cells are formatted when they are shown; only the marks
+// change after a load.
+class ModeloVerDocumentos : public QAbstractTableModel
+{
+public:
+    ModeloVerDocumentos(App &app, QObject *parent);
+
+    // Replaces every row with those of `lineas` (in the order read).
+    void carga(QList<FilaDocumentoSinCierre> lineas);
+    // Only the title row.
+    void vacia();
+
+    QString texto(int fila, int columna) const;
+    // The mark of a line row and whether it was changed here.
+    void ponMarca(int fila, const QString &marca, bool cambiada);
+
+    int rowCount(const QModelIndex &padre = {}) const override;
+    int columnCount(const QModelIndex &padre = {}) const override;
+    QVariant data(const QModelIndex &indice, int rol) const override;
+
+private:
+    struct Fila {
+        int linea;       // into m_lineas; -1 on the title row
+        bool total;      // the total row of m_lineas[linea]'s document
+        char cambiada;   // ColMarcaCambiada: '0', '1', or 0 on a total row
+        QString marca;   // ColMarca
+    };
+    App &m_app;
+    QList<FilaDocumentoSinCierre> m_lineas;
+    std::vector<Fila> m_filas;
+};
+
+// The browser's grid: a view over ModeloVerDocumentos with the cell calls
+// the browser and its tests use.
+class RejillaVerDocumentos : public QTableView
+{
+    Q_OBJECT
+
+public:
+    RejillaVerDocumentos(App &app, QWidget *parent);
+
+    ModeloVerDocumentos &modelo() { return *m_modelo; }
+    int rowCount() const;
+    QString texto(int fila, int columna) const;
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentCell(int fila, int columna);
+    QRect visualCellRect(int fila, int columna) const;
+    void scrollToCell(int fila, int columna);
+
+signals:
+    void cellClicked(int fila, int columna);
+    void currentCellChanged();
+
+private:
+    ModeloVerDocumentos *m_modelo;
+};
 
 // What the documents browser was closed for; the options menu acts on it
 // once the browser is gone. The same is left in the shared dialog values
@@ -69,7 +134,8 @@ public:
     ui::TouchButton *Text1;
     QLabel *Label1, *Label2;
     ui::TouchButton *Command1, *Command3;
-    QTableWidget *MSHFlexGrid1, *MshVerDatos;
+    QTableWidget *MSHFlexGrid1;
+    RejillaVerDocumentos *MshVerDatos;
     QLabel *Label6;
     ui::TouchButton *fpBtn1, *fpBtn2, *fpBtn3, *Command2, *fpRepite, *fpBtn4, *SonicClickUltra2, *Command4,
         *SonicClickUltra1;
@@ -107,7 +173,7 @@ protected:
 private:
     void cierra(SalidaVerDocumentos salida, const QString &valor, const QString &texto);
     QString celda(int fila, int columna) const;
-    void ponCelda(int fila, int columna, const QString &texto);
+    void ponColumnas();
     App &m_app;
 };
 

@@ -12,9 +12,12 @@
 #include "ui/touch_edit.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
+
+#include <functional>
 
 namespace tpv::test {
 
@@ -63,14 +66,14 @@ protected:
     {
         QStringList r;
         for (int f = 1; f < b.MshVerDatos->rowCount(); ++f)
-            r << (b.MshVerDatos->item(f, columna) ? b.MshVerDatos->item(f, columna)->text() : QString());
+            r << b.MshVerDatos->texto(f, columna);
         return r.join(u'|');
     }
 
     static int filaDe(FrmVerDocumentos &b, const QString &codigo)
     {
         for (int f = 1; f < b.MshVerDatos->rowCount(); ++f)
-            if (b.MshVerDatos->item(f, 0) && b.MshVerDatos->item(f, 0)->text() == codigo)
+            if (b.MshVerDatos->texto(f, 0) == codigo)
                 return f;
         return -1;
     }
@@ -215,6 +218,46 @@ TEST_P(NavegadorDocumentosTest, TheBrowserShowsMarksAndAnnulledDocumentsAndWrite
     EXPECT_EQ(b.Salida, SalidaVerDocumentos::Salir);
     EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QString());
     EXPECT_FALSE(c().query(QStringLiteral("SELECT Marcado FROM VentasSinZeta WHERE Documento = ?"), {marcado}).yes(QStringLiteral("Marcado")));
+}
+
+// The grid is a view over the rows read: every cell comes from its model,
+// total rows are coloured, a toggle touches only its document's rows, and
+// each reload keeps the hidden title row and columns.
+TEST_P(NavegadorDocumentosTest, TheGridIsAViewOverTheRowsRead)
+{
+    const QString primero = ticket(21);
+    const QString segundo = ticket(22);
+    FrmVerDocumentos b(t.app());
+    QAbstractItemModel *m = b.MshVerDatos->model();
+    ASSERT_EQ(m->rowCount(), 1 + 2 * 3);
+    ASSERT_EQ(m->columnCount(), int(FrmVerDocumentos::NumColumnas));
+    for (int f = 0; f < m->rowCount(); ++f)
+        for (int col = 0; col < m->columnCount(); ++col)
+            EXPECT_EQ(m->data(m->index(f, col)).toString(), b.MshVerDatos->texto(f, col)) << f << ' ' << col;
+    EXPECT_EQ(b.MshVerDatos->texto(0, FrmVerDocumentos::ColDocumento), QString::fromUtf8("NºDocumento"));
+    EXPECT_EQ(b.MshVerDatos->texto(1, FrmVerDocumentos::ColDocumento), primero);
+    EXPECT_EQ(b.MshVerDatos->texto(3, FrmVerDocumentos::ColMarcaCambiada), QString());
+    EXPECT_EQ(m->data(m->index(3, FrmVerDocumentos::ColDescripcion), Qt::BackgroundRole).value<QColor>(), QColor(28, 28, 28));
+    EXPECT_FALSE(m->data(m->index(2, FrmVerDocumentos::ColDescripcion), Qt::BackgroundRole).isValid());
+    // The last row is the current one after a load.
+    EXPECT_EQ(b.MshVerDatos->currentRow(), m->rowCount() - 1);
+
+    QList<int> cambiadas;
+    QObject::connect(m, &QAbstractItemModel::dataChanged, m,
+                     [&](const QModelIndex &desde, const QModelIndex &) { cambiadas << desde.row(); });
+    b.ClickRejilla(filaDe(b, segundo), 2);
+    b.CambiaMarca();
+    EXPECT_EQ(cambiadas, (QList<int>{4, 5}));
+    EXPECT_EQ(columna(b, FrmVerDocumentos::ColMarca), QStringLiteral("NO|NO||SI|SI|"));
+    EXPECT_EQ(columna(b, FrmVerDocumentos::ColMarcaCambiada), QStringLiteral("0|0||1|0|"));
+
+    for (const auto &recarga : {std::function<void()>([&] { b.EligeCaja(0); }), std::function<void()>([&] { b.CambiaFiltroTipo(); })}) {
+        recarga();
+        EXPECT_TRUE(b.MshVerDatos->isRowHidden(0));
+        EXPECT_TRUE(b.MshVerDatos->isColumnHidden(FrmVerDocumentos::ColImporte));
+        EXPECT_FALSE(b.MshVerDatos->isColumnHidden(FrmVerDocumentos::ColDescripcion));
+        EXPECT_EQ(b.MshVerDatos->columnWidth(FrmVerDocumentos::ColDescripcion), b.MSHFlexGrid1->columnWidth(FrmVerDocumentos::ColDescripcion));
+    }
 }
 
 TEST_P(NavegadorDocumentosTest, SavingFromThePanelCorrectsTheSelectedDocumentOnly)

@@ -99,13 +99,13 @@ protected:
         espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command10); });
         espera(QStringLiteral("FrmVerDocumentos"), [&](QDialog &d) {
             auto &b = static_cast<FrmVerDocumentos &>(d);
-            QTableWidgetItem *celda = nullptr;
-            for (int f = 1; f < b.MshVerDatos->rowCount() && !celda; ++f)
-                if (b.MshVerDatos->item(f, 0) && b.MshVerDatos->item(f, 0)->text() == ticket)
-                    celda = b.MshVerDatos->item(f, 2);
-            ASSERT_TRUE(celda);
-            b.MshVerDatos->scrollToItem(celda);
-            QTest::mouseClick(b.MshVerDatos->viewport(), Qt::LeftButton, {}, b.MshVerDatos->visualItemRect(celda).center());
+            int celda = -1;
+            for (int f = 1; f < b.MshVerDatos->rowCount() && celda < 0; ++f)
+                if (b.MshVerDatos->texto(f, 0) == ticket)
+                    celda = f;
+            ASSERT_GE(celda, 1);
+            b.MshVerDatos->scrollToCell(celda, 2);
+            QTest::mouseClick(b.MshVerDatos->viewport(), Qt::LeftButton, {}, b.MshVerDatos->visualCellRect(celda, 2).center());
             const int tarjeta = int(b.List1.indexOf(QStringLiteral("TAR")));
             ASSERT_GE(tarjeta, 0);
             b.CmdFCobro->setCurrentIndex(tarjeta);

@@ -2065,15 +2065,15 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command10); });
              espera(QStringLiteral("FrmVerDocumentos"), [&](QDialog &d) {
                  auto &b = static_cast<FrmVerDocumentos &>(d);
-                 const auto fila = [&b, &ticket]() -> QTableWidgetItem * {
+                 const auto fila = [&b, &ticket]() -> int {
                      for (int f = 1; f < b.MshVerDatos->rowCount(); ++f)
-                         if (b.MshVerDatos->item(f, 0)->text() == ticket)
-                             return b.MshVerDatos->item(f, 2);
-                     return nullptr;
+                         if (b.MshVerDatos->texto(f, 0) == ticket)
+                             return f;
+                     return -1;
                  };
-                 ASSERT_TRUE(fila());
-                 b.MshVerDatos->scrollToItem(fila());
-                 QTest::mouseClick(b.MshVerDatos->viewport(), Qt::LeftButton, {}, b.MshVerDatos->visualItemRect(fila()).center());
+                 ASSERT_GE(fila(), 1);
+                 b.MshVerDatos->scrollToCell(fila(), 2);
+                 QTest::mouseClick(b.MshVerDatos->viewport(), Qt::LeftButton, {}, b.MshVerDatos->visualCellRect(fila(), 2).center());
                  EXPECT_EQ(b.DocumentoActual(), ticket);
                  EXPECT_EQ(b.FormaPagoElegida, QStringLiteral("CON"));
                  const int tarjeta = int(b.List1.indexOf(QStringLiteral("TAR")));

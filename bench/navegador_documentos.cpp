@@ -1,0 +1,242 @@
+// The documents browser over a month of the open period: 50,000 documents
+// of four lines each (--documentos=N) over four tills, most of them tickets
+// and a fifth invoices. Three presses, each timed from the key to the grid
+// drawn: the browser opened on till 1, the till choice "Todas" (every
+// document) and the type filter to tickets. Beside each, its raw
+// counterpart (the statements the press ran, replayed through the sqlite3
+// C API or libpq, every cell read) and the read alone of the rows it shows
+// (the browser's one query, replayed raw); and, for "Todas", the program's
+// own read of those rows (LeeDocumentosSinCierre). Five rounds, p50 in
+// milliseconds; the program first in each round.
+// SQLite runs on an encrypted file; PostgreSQL when PGHOST or PGPORT is set.
+//
+//   bench_navegador_documentos [--documentos=N] [--benchmark_filter=...]
+//   pg_virtualenv -t bench_navegador_documentos
+#include "comun.h"
+#include "documents/documentos_sin_cierre.h"
+#include "documents/frm_ver_documentos.h"
+#include "state/ajustes_caja.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+using tpv::db::Engine;
+
+int kDocumentos = 50000;
+constexpr int kLineasPorDocumento = 4;
+constexpr int kCajas = 4;
+constexpr int kRondas = 5;
+
+const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+
+void insertaFilas(tpv::db::Connection &conn, const QString &cabecera, int columnas, int filas,
+                  const std::function<QVariantList(int)> &fila)
+{
+    // The desktop engine takes at most 999 values per statement.
+    const int kPorSentencia = 999 / columnas;
+    const QString marcas = u'(' + QStringList(columnas, QStringLiteral("?")).join(u',') + u')';
+    for (int desde = 0; desde < filas; desde += kPorSentencia) {
+        const int hasta = std::min(filas, desde + kPorSentencia);
+        QStringList valores;
+        QVariantList params;
+        for (int i = desde; i < hasta; ++i) {
+            valores << marcas;
+            params << fila(i);
+        }
+        conn.execute(cabecera + QStringLiteral(" VALUES ") + valores.join(u','), params);
+    }
+}
+
+// The month: document d on till d % 4 + 1, a day of March for each 1,613
+// documents, one in five an invoice ("F"), one in fifty paid by card.
+void llenaMes(tpv::test::TestDatabase &base)
+{
+    base.loadDemoData();
+    auto &conn = base.conn();
+    tpv::db::Transaction tx(conn);
+    for (int c = 2; c <= kCajas; ++c)
+        conn.execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES (?, ?)"),
+                     {QString::number(c), QStringLiteral("TPV%1").arg(c)});
+    const auto documento = [](int d) { return QStringLiteral("TA%1").arg(d + 1, 13, 10, QChar(u'0')); };
+    const int porDia = std::max(1, kDocumentos / 31 + 1);
+    insertaFilas(conn,
+                 QStringLiteral("INSERT INTO VentasSinZeta (Anio, Base, Cliente, Documento, Fecha, FormaPago, Hora, "
+                                "Importe, IVA, Mesa, nComensales, Numero, Operador, Serie, Tipo, Z, Caja, FormaPago1, "
+                                "FormaPago2)"),
+                 19, kDocumentos, [&](int d) -> QVariantList {
+                     const QString forma = d % 50 == 0 ? QStringLiteral("TAR") : QStringLiteral("CON");
+                     return {QStringLiteral("24"), 9.09, QStringLiteral("0"), documento(d),
+                             QDate(2024, 3, 1).addDays(d / porDia), forma,
+                             QTime(8, 0).addSecs((d % porDia) * 30 % 50000), 10.0, 0.91, QStringLiteral("1"), 1,
+                             QString::number(d + 1), QStringLiteral("1"), QStringLiteral("A"),
+                             d % 5 == 0 ? QStringLiteral("F") : QStringLiteral("T"), 0, QString::number(d % kCajas + 1),
+                             forma, forma};
+                 });
+    insertaFilas(conn,
+                 QStringLiteral("INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
+                                "Documento, Linea, Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, Z)"),
+                 13, kDocumentos * kLineasPorDocumento, [&](int n) -> QVariantList {
+                     const int d = n / kLineasPorDocumento;
+                     return {1.0, QStringLiteral("0101"), QStringLiteral("01"), QStringLiteral("Caña"), documento(d),
+                             n % kLineasPorDocumento + 1, 2.5, QStringLiteral("1"), 2.5, QStringLiteral("N"), 10.0,
+                             QString::number(d % kCajas + 1), 0};
+                 });
+    tx.commit();
+}
+
+struct Mes {
+    explicit Mes(Engine engine)
+        : base(engine)
+    {
+        llenaMes(base);
+        if (engine == Engine::SQLite) {
+            cadena = bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")));
+        } else {
+            base.conn().execute(QStringLiteral("ANALYZE"));
+            cadena = base.connectionString();
+        }
+        bench::preparaGrabacion();
+        app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
+        bench::preparaVenta(*app, QStringLiteral("1"), QStringLiteral("1"));
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    tpv::test::TestDatabase base;
+    QString cadena;
+    std::unique_ptr<tpv::App> app;
+};
+
+enum Paso { Abre, Caja, Filtro, NumPasos };
+const char *const kPasos[NumPasos] = {"abre", "caja", "filtro"};
+
+// The browser's own read among a press's statements: the one that joins the
+// lines to their documents.
+bool esLectura(const bench::SentenciaCruda &s)
+{
+    return s.consulta && s.texto.contains("FROM LineasVentasSinZeta, VentasSinZeta");
+}
+
+void MideNavegador(benchmark::State &state, Engine engine)
+{
+    Mes m(engine);
+    const auto cs = tpv::db::ConnectionString::parse(m.cadena);
+    std::unique_ptr<bench::SqliteCrudo> sqlite;
+    std::unique_ptr<bench::PgCrudo> pg;
+    if (engine == Engine::SQLite)
+        sqlite = std::make_unique<bench::SqliteCrudo>(cs.path(), cs.password());
+    else
+        pg = std::make_unique<bench::PgCrudo>(m.cadena);
+    const auto crudo = [&](const bench::SentenciaCruda &s) { return sqlite ? sqlite->ejecuta(s) : pg->ejecuta(s); };
+
+    std::vector<double> programa[NumPasos], todo[NumPasos], lectura[NumPasos], leePrograma;
+    int filas[NumPasos] = {};
+    for (auto _ : state) {
+        for (int r = 0; r < kRondas; ++r) {
+            std::vector<bench::SentenciaCruda> vistas[NumPasos];
+            const auto mide = [&](Paso p, const std::function<void()> &pulsa, tpv::FrmVerDocumentos *&b) {
+                bench::empiezaGrabacion();
+                const auto desde = bench::Reloj::now();
+                pulsa();
+                benchmark::DoNotOptimize(b->grab());
+                programa[p].push_back(bench::msDesde(desde));
+                vistas[p] = bench::terminaGrabacion();
+                filas[p] = b->MshVerDatos->rowCount() - 1;
+            };
+            tpv::FrmVerDocumentos *b = nullptr;
+            std::unique_ptr<tpv::FrmVerDocumentos> guarda;
+            mide(Abre, [&] {
+                guarda = std::make_unique<tpv::FrmVerDocumentos>(*m.app);
+                b = guarda.get();
+                b->show();
+            }, b);
+            mide(Caja, [&] {
+                b->Cajas->setCurrentIndex(0);
+                b->EligeCaja(0);
+            }, b);
+            // From invoices to tickets: the filter that shows most rows.
+            b->SonicClickUltra1->setProperty("tag", QStringLiteral("A"));
+            mide(Filtro, [&] { b->CambiaFiltroTipo(); }, b);
+            guarda.reset();
+            {
+                const auto desde = bench::Reloj::now();
+                benchmark::DoNotOptimize(tpv::LeeDocumentosSinCierre(*m.app, QStringLiteral("TODAS"), QString()));
+                leePrograma.push_back(bench::msDesde(desde));
+            }
+            for (int p = 0; p < NumPasos; ++p) {
+                auto desde = bench::Reloj::now();
+                for (const auto &s : vistas[p])
+                    benchmark::DoNotOptimize(crudo(s));
+                todo[p].push_back(bench::msDesde(desde));
+                desde = bench::Reloj::now();
+                for (const auto &s : vistas[p])
+                    if (esLectura(s))
+                        benchmark::DoNotOptimize(crudo(s));
+                lectura[p].push_back(bench::msDesde(desde));
+            }
+        }
+        double total = 0;
+        for (int p = 0; p < NumPasos; ++p) {
+            const double p50 = bench::percentil(programa[p], 0.5);
+            const double p50Crudo = bench::percentil(todo[p], 0.5);
+            const double p50Lectura = bench::percentil(lectura[p], 0.5);
+            total += p50;
+            const std::string clave = std::string("navegador_") + kPasos[p] + "_ms";
+            state.counters[std::string(kPasos[p]) + "_ms"] = p50;
+            state.counters[std::string(kPasos[p]) + "_ms_crudo"] = p50Crudo;
+            state.counters[std::string(kPasos[p]) + "_ms_lectura"] = p50Lectura;
+            state.counters[std::string(kPasos[p]) + "_filas"] = filas[p];
+            bench::cifra(clave + "." + nombreMotor(engine), p50);
+            bench::cifra(clave + ".crudo." + nombreMotor(engine), p50Crudo);
+            bench::cifra(clave + ".lectura." + nombreMotor(engine), p50Lectura);
+            bench::cifra(clave + ".max." + nombreMotor(engine),
+                         *std::max_element(programa[p].begin(), programa[p].end()));
+            bench::cifra(clave + ".min." + nombreMotor(engine),
+                         *std::min_element(programa[p].begin(), programa[p].end()));
+        }
+        const double p50Lee = bench::percentil(leePrograma, 0.5);
+        state.counters["lee_programa_ms"] = p50Lee;
+        bench::cifra(std::string("navegador_caja_ms.programa.") + nombreMotor(engine), p50Lee);
+        state.SetIterationTime(total / 1000.0);
+    }
+}
+
+void registra(Engine engine)
+{
+    benchmark::RegisterBenchmark((std::string("NavegadorDocumentos/") + nombreMotor(engine)).c_str(),
+                                 [engine](benchmark::State &s) { MideNavegador(s, engine); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--documentos=")))
+            kDocumentos = std::max(10, arg.mid(13).toInt());
+    }
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    registra(Engine::SQLite);
+    if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
+        registra(Engine::PostgreSQL);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tpv::test::dropProgramDatabases();
+    return 0;
+}
