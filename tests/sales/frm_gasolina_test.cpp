@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -43,6 +46,10 @@ protected:
         d.ValorDevuelto = precio;
         d.PrecioDevuelto.clear();
         t.dialogs().expect(QStringLiteral("FrmGasolina"), [dentro](QDialog &dlg) { dentro(static_cast<FrmGasolina &>(dlg)); });
+        // The screens the dialog opens come after it.
+        for (const auto &p : pendientes)
+            p();
+        pendientes.clear();
         FrmGasolina f(t.app());
         t.dialogs().show(f);
         t.dialogs().verifyAllShown();
@@ -51,6 +58,10 @@ protected:
     // The next numeric keypad: checks its prompt, types the value (null
     // cancels).
     void teclado(const QString &titulo, const QString &valor)
+    {
+        pendientes.push_back([=, this] { tecladoAhora(titulo, valor); });
+    }
+    void tecladoAhora(const QString &titulo, const QString &valor)
     {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, titulo, valor](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, titulo);
@@ -66,16 +77,25 @@ protected:
 
     void clave(const QString &codigo)
     {
-        t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [codigo](QDialog &d) {
-            auto &s = static_cast<FrmAperturaSesion &>(d);
-            s.txtCantidad->setText(codigo);
-            s.AceptarAperturaSesion();
+        pendientes.push_back([=, this] {
+            t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [codigo](QDialog &d) {
+                auto &s = static_cast<FrmAperturaSesion &>(d);
+                s.txtCantidad->setText(codigo);
+                s.AceptarAperturaSesion();
+            });
         });
+    }
+
+    // The next notice, accepted.
+    void aviso()
+    {
+        pendientes.push_back([this] { t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { m.accept(); }); });
     }
 
     EstadoDialogos &d() { return t->state<EstadoDialogos>(); }
 
     QString articulo;
+    std::vector<std::function<void()>> pendientes;
 };
 
 TEST_P(FrmGasolinaScreen, LitresGiveTheAmountAndComeBackCutToTwoDecimals)
@@ -104,7 +124,7 @@ TEST_P(FrmGasolinaScreen, LitresGiveTheAmountAndComeBackCutToTwoDecimals)
     EXPECT_EQ(d().ValorDevuelto, QStringLiteral("10"));
 
     // Without litres the dialog says so and stays.
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { m.accept(); });
+    aviso();
     abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
         g.accept();
         EXPECT_TRUE(g.isVisible());
@@ -146,7 +166,7 @@ TEST_P(FrmGasolinaScreen, TheDiscountComesOffTheAmountPaidAndComesBackApart)
     // A price the discount cancels out gives no litres.
     kDescuentoGasolina.guarda(t.app(), QStringLiteral("-1,6"));
     teclado(QStringLiteral("Pagado"), QStringLiteral("21"));
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { m.accept(); });
+    aviso();
     abre(QStringLiteral("1,6"), [](FrmGasolina &g) {
         g.Text2_Click();
         EXPECT_TRUE(g.txtCantidad->text().isEmpty());
@@ -211,10 +231,12 @@ TEST_P(FrmGasolinaScreen, APrivilegedCodeChangesThePriceAndClosesWithoutASale)
 
 TEST_P(FrmGasolinaScreen, APlateKeepsItsFirstTenCharacters)
 {
-    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &dlg) {
-        EXPECT_EQ(d().TextoMensaje, QStringLiteral("Introduzca matricula"));
-        static_cast<FrmNuevoCliente &>(dlg).txtTexto->setText(QStringLiteral(" 1234ABCDEFGH"));
-        dlg.accept();
+    pendientes.push_back([this] {
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &dlg) {
+            EXPECT_EQ(d().TextoMensaje, QStringLiteral("Introduzca matricula"));
+            static_cast<FrmNuevoCliente &>(dlg).txtTexto->setText(QStringLiteral(" 1234ABCDEFGH"));
+            dlg.accept();
+        });
     });
     abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
         g.Text3_Click();
