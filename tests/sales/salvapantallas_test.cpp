@@ -5,7 +5,8 @@
 
 #include "access/energia_falsa.h"
 #include "core/ajustes_maquina.h"
-#include "core/data_environment.h"
+#include "core/base_principal.h"
+#include "platform/connection.h"
 #include "core/mensajes.h"
 #include "startup/secuencia_arranque.h"
 #include "ui/dialog_confirmacion.h"
@@ -314,8 +315,13 @@ TEST_P(PruebaAutomaticaScreen, TheRunPressesTheCycleAndStopsItself)
 TEST_P(PruebaAutomaticaScreen, AnErrorOfASaleProcedureStopsTheRun)
 {
     ASSERT_TRUE(screen->UnTimer->isActive());
-    t->state<DataEnvironment>().Connection1().execute(QStringLiteral("DROP TABLE AparcadosPedidos"));
-    EXPECT_ANY_THROW(screen->ContarAparcadosPedidos());
+    {
+        // The table is gone only inside a transaction rolled back after.
+        db::Connection &c = SesionPrincipal(t.app());
+        db::Transaction tx(c);
+        c.execute(QStringLiteral("DROP TABLE AparcadosPedidos"));
+        EXPECT_ANY_THROW(screen->ContarAparcadosPedidos());
+    }
     EXPECT_FALSE(screen->UnTimer->isActive());
     EXPECT_FALSE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
 }
