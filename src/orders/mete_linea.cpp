@@ -393,6 +393,7 @@ bool MeteLineaEnMesa(App &app)
     } catch (const std::exception &e) {
         EscribeLog(app, QString::fromLatin1(kLugarError));
         EscribeLog(app, TextoError(e));
+        ParaPruebaAutomatica(app, app.state<AccionesPantallaVentas>());
         if (!guardada)
             avisa(app, QStringLiteral("No se ha podido añadir la línea: ") + TextoError(e));
         return guardada;

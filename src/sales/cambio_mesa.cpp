@@ -24,7 +24,10 @@ namespace {
 template<class Paso>
 bool pasoCambioMesa(App &app, Paso &&p)
 {
-    return bool(IntentaPaso(app, QStringLiteral("cambiomesa"), [&] { ReintentaPulsacion(app, p); }));
+    if (IntentaPaso(app, QStringLiteral("cambiomesa"), [&] { ReintentaPulsacion(app, p); }))
+        return true;
+    ParaPruebaAutomatica(app, app.state<AccionesPantallaVentas>());
+    return false;
 }
 
 bool esMesaBarra(App &app, const QString &mesa)

@@ -278,7 +278,7 @@ void LookupTactil::combustible()
     d.TextoMensaje = p.TxtDescripcion;
     d.ModoDialogo = p.TxtCodigo;
     d.ValorDevuelto = precio;
-    d.PrecioUnitarioAuxiliar.clear();
+    d.PrecioDevuelto.clear();
     d.DialogoCancelado = false;
     paso([&] {
         FrmGasolina f(m_app);
@@ -304,11 +304,11 @@ void LookupTactil::combustible()
         bool anadida = false;
         paso([&] { anadida = MeteLineaEnMesa(m_app); });
         // The discount goes with its fuel line, never alone.
-        if (anadida && !d.PrecioUnitarioAuxiliar.isEmpty()) {
+        if (anadida && !d.PrecioDevuelto.isEmpty()) {
             p.TxtCodigo = QStringLiteral("0098");
             p.TxtDescripcion = QStringLiteral("Dto RDL 6/2022 29-03");
             p.txtCantidad = litros;
-            p.txtPrecio = d.PrecioUnitarioAuxiliar;
+            p.txtPrecio = d.PrecioDevuelto;
             p.PuntosLinea = 0;
             p.LugarPreparacionLinea = QStringLiteral("0");
             p.FamiliaLinea = QStringLiteral("00");

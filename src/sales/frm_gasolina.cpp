@@ -1,68 +1,325 @@
 #include "sales/frm_gasolina.h"
 
+#include "access/frm_apertura_sesion.h"
+#include "access/grupos_usuarios.h"
 #include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "platform/statement_registry.h"
 #include "platform/vb_format.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
+#include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <cmath>
+
 namespace tpv {
+
+namespace {
+
+constexpr QRgb kFondoConFoco = 0xFFFFC0;  // &HC0FFFF
+constexpr QRgb kFondoSinFoco = 0xFFFF80;  // &H80FFFF
+
+QLineEdit *campo(QWidget *padre, const char *nombre)
+{
+    auto *e = new QLineEdit(padre);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->setReadOnly(true);
+    e->setMinimumHeight(40);
+    return e;
+}
+
+void ponFondo(QLineEdit *e, QRgb color)
+{
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, QColor::fromRgb(color));
+    e->setPalette(p);
+}
+
+} // namespace
+
+void CambiaPvpGasolina(App &app, const QString &codigo, double precio)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE MaestroArticulos SET PVP1 = ? WHERE Codigo = ?"), {precio, codigo});
+}
 
 FrmGasolina::FrmGasolina(App &app, QWidget *parent)
     : DialogoConstructor(app, QStringLiteral("FrmGasolina"), QString(), parent)
+    , Label1(lblTitulo)
 {
-    auto *form = new QFormLayout(Area);
-    txtLitros = new QLineEdit(Area);
-    txtLitros->setObjectName(QStringLiteral("txtLitros"));
-    txtImporte = new QLineEdit(Area);
-    txtImporte->setObjectName(QStringLiteral("txtImporte"));
-    txtMatricula = new QLineEdit(Area);
-    txtMatricula->setObjectName(QStringLiteral("txtMatricula"));
-    chkDescuento = new QCheckBox(QStringLiteral("Aplicar descuento"), Area);
-    chkDescuento->setObjectName(QStringLiteral("chkDescuento"));
-    form->addRow(QStringLiteral("Litros"), txtLitros);
-    form->addRow(QStringLiteral("Importe"), txtImporte);
-    form->addRow(QStringLiteral("Matricula"), txtMatricula);
-    form->addRow(chkDescuento);
+    auto *rejilla = new QGridLayout(Area);
+    txtCantidad = campo(Area, "txtCantidad");
+    Text1 = campo(Area, "Text1");
+    Text2 = campo(Area, "Text2");
+    Text3 = campo(Area, "Text3");
+    Text4 = campo(Area, "Text4");
+    Check1 = new QCheckBox(QStringLiteral("Aplicar descuento"), Area);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Command1 = new ui::TouchButton(QStringLiteral("Borrar"), Area);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    const auto etiqueta = [this](const QString &texto) { return new QLabel(texto, Area); };
+    rejilla->addWidget(etiqueta(QStringLiteral("Cantidad")), 0, 0);
+    rejilla->addWidget(etiqueta(QStringLiteral("Precio Litro")), 0, 2);
+    rejilla->addWidget(etiqueta(QStringLiteral("Pagado")), 0, 4);
+    rejilla->addWidget(txtCantidad, 1, 0);
+    rejilla->addWidget(etiqueta(QStringLiteral("x")), 1, 1);
+    rejilla->addWidget(Text1, 1, 2);
+    rejilla->addWidget(etiqueta(QStringLiteral("=")), 1, 3);
+    rejilla->addWidget(Text2, 1, 4);
+    rejilla->addWidget(etiqueta(QStringLiteral("Importe € Litro Dto")), 2, 2);
+    rejilla->addWidget(etiqueta(QStringLiteral("Matricula")), 2, 4);
+    rejilla->addWidget(Check1, 3, 0);
+    rejilla->addWidget(Text4, 3, 2);
+    rejilla->addWidget(Text3, 3, 4);
+    rejilla->addWidget(Command1, 3, 5);
+
+    Aceptarr[0] = fpAceptar;
+    Aceptarr[1] = nullptr;
+    Aceptarr[2] = nullptr;
+    Aceptarr[3] = fpSalir;
+    fpSalir->setText(QStringLiteral("Cancelar"));
+
+    for (QLineEdit *e : {txtCantidad, Text1, Text2, Text3})
+        e->installEventFilter(this);
+    connect(Check1, &QCheckBox::clicked, this, &FrmGasolina::Check1_Click);
+    connect(Command1, &QAbstractButton::clicked, this, &FrmGasolina::Command1_Click);
 }
 
 void FrmGasolina::showEvent(QShowEvent *event)
 {
-    const auto &d = m_app.state<EstadoDialogos>();
-    lblTitulo->setText(d.TextoMensaje);
-    m_precioLitro = fmt::parseNumber(d.ValorDevuelto).value_or(0);
+    if (!m_cargado) {
+        m_cargado = true;
+        carga();
+    }
     DialogoConstructor::showEvent(event);
 }
+
+void FrmGasolina::carga()
+{
+    Cargando = true;
+    const auto &d = m_app.state<EstadoDialogos>();
+    Label1->setText(d.TextoMensaje);
+    CodigoArticulo = d.ModoDialogo;
+    Text1->setText(d.ValorDevuelto);
+    Text3->clear();
+    txtCantidad->clear();
+    Text2->clear();
+    Text4->setText(kDescuentoGasolina.lee(m_app));
+    Check1->setChecked(kDescuentoGasolinaActivo.lee(m_app) != u"NO");
+    Cargando = false;
+}
+
+bool FrmGasolina::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *e = qobject_cast<QLineEdit *>(watched);
+    if (!e)
+        return DialogoConstructor::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (e == txtCantidad)
+            txtCantidad_Click();
+        else if (e == Text2)
+            Text2_Click();
+        else if (e == Text1)
+            Text1_Click();
+        else if (e == Text3)
+            Text3_Click();
+        return true;
+    case QEvent::FocusIn:
+        if (e == txtCantidad || e == Text2)
+            ponFondo(e, kFondoConFoco);
+        break;
+    case QEvent::FocusOut:
+        if (e == txtCantidad || e == Text2)
+            ponFondo(e, kFondoSinFoco);
+        break;
+    default:
+        break;
+    }
+    return DialogoConstructor::eventFilter(watched, event);
+}
+
+double FrmGasolina::precioLitro() const { return fmt::parseNumber(Text1->text()).value_or(0); }
+
+double FrmGasolina::descuentoLitro() const { return std::abs(fmt::parseNumber(Text4->text()).value_or(0)); }
+
+void FrmGasolina::muestraBotones(bool visibles)
+{
+    Aceptarr[0]->setVisible(visibles);
+    Aceptarr[3]->setVisible(visibles);
+}
+
+std::optional<QString> FrmGasolina::teclado(const QString &titulo, const QString &inicio)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje = titulo;
+    d.ValorDevuelto = inicio;
+    d.ModoDialogo.clear();
+    d.DialogoCancelado = false;
+    {
+        FrmCambiaCantidad f(m_app, this);
+        m_app.dialogs().show(f);
+    }
+    if (d.DialogoCancelado)
+        return std::nullopt;
+    return d.ValorDevuelto;
+}
+
+bool FrmGasolina::clavePrivilegiada(const QString &titulo)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto.clear();
+    d.TextoMensaje = titulo;
+    {
+        FrmAperturaSesion clave(m_app, this);
+        clave.OcultaSalir = true;
+        clave.SoloCredencial = true;
+        m_app.dialogs().show(clave);
+    }
+    const QString codigo = d.ValorDevuelto;
+    d.ValorDevuelto.clear();
+    if (codigo.trimmed().isEmpty())
+        return false;
+    const auto privilegiado = IntentaPaso(m_app, QStringLiteral("FrmGasolina "), [&] { return EsUsuarioPrivilegiado(m_app, codigo); });
+    return privilegiado.valorO(false);
+}
+
+void FrmGasolina::txtCantidad_Click()
+{
+    muestraBotones(false);
+    const auto valor = teclado(QStringLiteral("Litros"), txtCantidad->text());
+    muestraBotones(true);
+    if (!valor)
+        return;
+    const auto litros = fmt::parseNumber(*valor);
+    if (!litros) {
+        Aviso(m_app, QStringLiteral("Los litros deben ser un número."));
+        return;
+    }
+    txtCantidad->setText(*valor);
+    Text2->setText(FormateaDosDecimales(*litros * precioLitro()));
+}
+
+void FrmGasolina::Text2_Click()
+{
+    muestraBotones(false);
+    const auto valor = teclado(QStringLiteral("Pagado"), Text2->text());
+    muestraBotones(true);
+    if (!valor)
+        return;
+    const auto importe = fmt::parseNumber(*valor);
+    if (!importe) {
+        Aviso(m_app, QStringLiteral("El importe debe ser un número."));
+        return;
+    }
+    const bool conDescuento = Check1->isChecked();
+    const double divisor = conDescuento ? precioLitro() - descuentoLitro() : precioLitro();
+    if (divisor <= 0) {
+        Aviso(m_app, QStringLiteral("El precio por litro no permite calcular los litros."));
+        return;
+    }
+    Text2->setText(*valor);
+    const double litros = *importe / divisor;
+    txtCantidad->setText(conDescuento ? FormateaCuatroDecimalesSegunBase(m_app, litros) : FormateaDosDecimales(litros));
+}
+
+void FrmGasolina::Text1_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    muestraBotones(false);
+    const bool permitido = clavePrivilegiada(
+        QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para cambiar el precio"));
+    std::optional<QString> valor;
+    if (permitido)
+        valor = teclado(QStringLiteral("nuevo precio"), Text1->text());
+    muestraBotones(true);
+    if (!valor)
+        return;
+    const auto precio = fmt::parseNumber(*valor);
+    if (!precio || *precio < 0) {
+        Aviso(m_app, QStringLiteral("El precio no es correcto."));
+        return;
+    }
+    if (!IntentaPaso(m_app, QStringLiteral("CambiaPvpGasolina "), [&] { CambiaPvpGasolina(m_app, CodigoArticulo, *precio); })) {
+        Aviso(m_app, QStringLiteral("No se ha podido cambiar el precio."));
+        return;
+    }
+    txtCantidad->clear();
+    Text2->clear();
+    Text1->setText(*valor);
+    d.ModoDialogo = *valor;
+    d.ValorDevuelto = *valor;
+    DialogoConstructor::reject();
+}
+
+void FrmGasolina::Check1_Click()
+{
+    if (Cargando)
+        return;
+    const bool marcado = Check1->isChecked();
+    if (!clavePrivilegiada(
+            QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para activar desactivar descuento"))) {
+        Check1->setChecked(!marcado);
+        return;
+    }
+    if (marcado) {
+        if (const auto valor = teclado(QStringLiteral("Nuevo Descuento"), Text4->text())) {
+            if (const auto n = fmt::parseNumber(*valor)) {
+                Text4->setText(fmt::formatNumber(-std::abs(*n), QString()));
+                kDescuentoGasolina.guarda(m_app, Text4->text());
+            } else {
+                Aviso(m_app, QStringLiteral("El descuento debe ser un número."));
+            }
+        }
+    }
+    kDescuentoGasolinaActivo.guarda(m_app, marcado ? QStringLiteral("SI") : QStringLiteral("NO"));
+}
+
+void FrmGasolina::Text3_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto.clear();
+    d.TextoMensaje = QStringLiteral("Introduzca matricula");
+    d.ModoNuevoCliente = 10;
+    d.DialogoCancelado = false;
+    {
+        FrmNuevoCliente f(m_app, this);
+        m_app.dialogs().show(f);
+    }
+    if (!d.DialogoCancelado && !d.ValorDevuelto.isEmpty())
+        Text3->setText(d.ValorDevuelto.trimmed().left(10));
+    d.ValorDevuelto.clear();
+}
+
+void FrmGasolina::Command1_Click() { Text3->clear(); }
 
 void FrmGasolina::accept()
 {
     auto &d = m_app.state<EstadoDialogos>();
-    const auto litrosTecleados = fmt::parseNumber(txtLitros->text());
-    const auto importeTecleado = fmt::parseNumber(txtImporte->text());
-    double litros = 0;
-    if (litrosTecleados && *litrosTecleados > 0)
-        litros = *litrosTecleados;
-    else if (importeTecleado && *importeTecleado > 0 && m_precioLitro > 0)
-        litros = *importeTecleado / m_precioLitro;
-    if (litros <= 0) {
-        txtLitros->setFocus();
+    const auto litros = fmt::parseNumber(txtCantidad->text());
+    if (!litros || *litros <= 0) {
+        Aviso(m_app, QStringLiteral("Introduzca los litros o el importe pagado."));
         return;
     }
-    litros = TruncaDecimales(litros, 2);
-    const bool descuento = chkDescuento->isChecked();
-    double importe = importeTecleado && *importeTecleado > 0 && !(litrosTecleados && *litrosTecleados > 0)
-                         ? *importeTecleado
-                         : RedondeaDosDecimales(litros * m_precioLitro);
-    if (descuento)
-        importe = litros * m_precioLitro;
-    d.ValorDevuelto = fmt::formatNumber(litros, QString());
-    d.TextoMensaje = fmt::formatNumber(importe, QString());
-    d.ModoDialogo = txtMatricula->text().trimmed();
-    d.PrecioUnitarioAuxiliar = descuento ? fmt::formatNumber(-DescuentoLitro, QString()) : QString();
+    d.ValorDevuelto = fmt::formatNumber(TruncaDecimales(*litros, 2), QString());
+    d.TextoMensaje = Text2->text();
+    d.ModoDialogo = Text3->text();
+    if (Check1->isChecked()) {
+        d.TextoMensaje = FormateaCuatroDecimalesSegunBase(m_app, *litros * precioLitro());
+        d.PrecioDevuelto = Text4->text();
+    } else {
+        d.PrecioDevuelto.clear();
+    }
     DialogoConstructor::accept();
 }
 

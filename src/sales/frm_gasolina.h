@@ -1,24 +1,47 @@
 #pragma once
 
 #include "catalogue/dialogo_constructor.h"
+#include "core/ajustes_maquina.h"
+
+#include <QString>
+
+#include <optional>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace tpv {
 
-// The fuel dialog. Before it is shown: TextoMensaje the product's name (its
-// title), ModoDialogo the article code, ValorDevuelto the price per litre.
-// The operator types the litres or the amount paid (the other follows from
-// the price), the licence plate, and may tick "Aplicar descuento".
+namespace ui {
+class TouchButton;
+}
+
+// The discount per litre the fuel dialog offers, as number text (always
+// stored negative), and whether it opens with the discount applied.
+inline const Ajuste<QString> kDescuentoGasolina{"ValoresDefecto", "DescuentoGasolina", QStringLiteral("0,00")};
+inline const Ajuste<QString> kDescuentoGasolinaActivo{"ValoresDefecto", "DescuentoGasolinaActivo", QStringLiteral("NO")};
+
+// Sets the first price PVP1 of the article in the article master. Throws
+// db::DbError.
+void CambiaPvpGasolina(App &app, const QString &codigo, double precio);
+
+// The fuel sale dialog. Before it is shown: TextoMensaje the article's name
+// (its title), ModoDialogo the article code, ValorDevuelto the price per
+// litre. The litres (txtCantidad), amount paid (Text2), price (Text1) and
+// plate (Text3) boxes are touch fields: a press opens the keypad or the
+// keyboard. The litres and the amount are coupled, the one entered last
+// decides the other (the amount less the discount per litre when it is
+// applied). "Aplicar descuento" (Check1) and the price need the code of a
+// privileged user.
 //
 // Accept: ValorDevuelto the litres cut (not rounded) to two decimals;
-// TextoMensaje the amount paid, or litres x price per litre when the
-// discount is ticked; ModoDialogo the plate; PrecioUnitarioAuxiliar minus
-// the discount per litre (DescuentoLitro) when ticked, else ""; and
-// DialogoCancelado false. With neither litres nor amount, or a price of 0
-// with only an amount, it stays open. Cancel: ValorDevuelto "",
-// DialogoCancelado true.
+// TextoMensaje the amount box, or litres x price with four decimals when
+// the discount is applied; ModoDialogo the plate; PrecioDevuelto the
+// discount box when applied, else ""; DialogoCancelado false. Without
+// litres it says so and stays open. Cancel: ValorDevuelto "",
+// DialogoCancelado true. A completed price change: the price is stored,
+// DialogoCancelado true, ValorDevuelto and ModoDialogo the new price.
 class FrmGasolina : public DialogoConstructor
 {
     Q_OBJECT
@@ -26,22 +49,45 @@ class FrmGasolina : public DialogoConstructor
 public:
     explicit FrmGasolina(App &app, QWidget *parent = nullptr);
 
-    // Discount per litre offered by "Aplicar descuento" (positive).
-    double DescuentoLitro = 0.20;
+    QLabel *Label1;          // the title
+    QLineEdit *txtCantidad;  // "Cantidad": litres
+    QLineEdit *Text1;        // "Precio Litro"
+    QLineEdit *Text2;        // "Pagado"
+    QCheckBox *Check1;       // "Aplicar descuento"
+    QLineEdit *Text4;        // "Importe € Litro Dto"
+    QLineEdit *Text3;        // "Matricula"
+    ui::TouchButton *Command1;     // clears the plate
+    ui::TouchButton *Aceptarr[4];  // 0 "Aceptar", 3 "Cancelar"
 
-    QLineEdit *txtLitros;
-    QLineEdit *txtImporte;
-    QLineEdit *txtMatricula;
-    QCheckBox *chkDescuento;
+    QString CodigoArticulo;
+    bool Cargando = false;
+
+    void txtCantidad_Click();
+    void Text2_Click();
+    void Text1_Click();
+    void Check1_Click();
+    void Text3_Click();
+    void Command1_Click();
 
     void accept() override;
     void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    double m_precioLitro = 0;
+    void carga();
+    double precioLitro() const;
+    double descuentoLitro() const;
+    // The numeric keypad with the prompt and start value; the number
+    // accepted, nothing when cancelled.
+    std::optional<QString> teclado(const QString &titulo, const QString &inicio);
+    // The session keypad's code, true for a privileged user's.
+    bool clavePrivilegiada(const QString &titulo);
+    void muestraBotones(bool visibles);
+
+    bool m_cargado = false;
 };
 
 } // namespace tpv

@@ -75,6 +75,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_cobro.h"
+#include "services/tabla_pincode.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
@@ -120,7 +121,8 @@ void setTop(QWidget *w, int y) { w->move(w->x(), y); }
 template<class Paso>
 void FrmVentasTactilSuper::paso(const char *lugar, Paso &&p)
 {
-    IntentaPaso(m_app, QStringLiteral("Form_Load ") + QString::fromLatin1(lugar) + u' ', std::forward<Paso>(p));
+    if (!IntentaPaso(m_app, QStringLiteral("Form_Load ") + QString::fromLatin1(lugar) + u' ', std::forward<Paso>(p)))
+        fpBtn4_Click();
 }
 
 FrmVentasTactilSuper::FrmVentasTactilSuper(App &app, QWidget *parent) : QWidget(parent), m_app(app)
@@ -676,6 +678,9 @@ void FrmVentasTactilSuper::Timer5_Timer()
 {
     if (!m_app.state<EstadoReconexion>().ConexionActiva)
         return;
+    // Only while the sales screen itself is the active one.
+    if (m_app.dialogs().depth() != 0)
+        return;
     IntentaPaso(m_app, QStringLiteral("Error timer5 "), [&] {
         MuestraAvisoZapper();
         if (Command5->isVisibleTo(FrameCentrado))
@@ -695,7 +700,12 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
         if (m_app.state<AjustesConexion>().RutaServidorDatos == u"LOCAL"
             && fmt::parseNumber(m_app.state<ParametrosFilasCreadas>().EnvioTiempoCajas))
             EnviaEstadoCajas(m_app);
-        if (PantallaVentasUOperador() && PreguntaNuevosDatos())
+        RellenaPoolPinCodes();
+        // The rest waits while another screen than the sales screen or an
+        // operator screen is over it.
+        if (!PantallaVentasUOperador())
+            return;
+        if (PreguntaNuevosDatos())
             return;
         CalculoTarifa(m_app);
         RecalculaMesa(m_app);
@@ -706,6 +716,18 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
         if (PantallaVentasUOperador())
             RegistroDiarioEquipo();
     });
+}
+
+void FrmVentasTactilSuper::RellenaPoolPinCodes()
+{
+    int &contador = m_app.state<EstadoPantallaVentas>().ContadorPinCodes;
+    const int limite = m_app.state<ParametrosCobro>().PincodeActualiza;
+    if (contador < limite) {
+        ++contador;
+        return;
+    }
+    contador = 0;
+    RellenaPinCodes(m_app, 40, 10);
 }
 
 // ---------------------------------------------------------------- load

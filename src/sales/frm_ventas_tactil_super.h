@@ -72,6 +72,9 @@ public:
     // total label); select the line LineaActual. `titulosEscritos`: row 0
     // holds its headings already, as the layout writes them.
     void DimensionarGrid(bool titulosEscritos = false);
+    // The order grid without lines and the totals at "0,00", as a table
+    // closed elsewhere leaves them.
+    void VaciaGridMesa();
     void Cargagrid();
     void Colocacursor();
     // ModificadaTrasPreticket and the pre-ticket key's blinking timer Timer3.
@@ -294,6 +297,9 @@ public:
     // The automatic budget station: the budget search is its working
     // screen, opened again after each delivery note while the station is on.
     void TmrPresupuesto_Timer();
+    // The tariff timer's WiFi code pool: topped up (RellenaPinCodes) on the
+    // tick after PINCODE_ACTUALIZA ticks, on every tick when it is 0.
+    void RellenaPoolPinCodes();
     // The notice "Opción no disponible" of a key whose work is not built.
     void noDisponible();
     // The repeat key: the sale's last document printed again, or the last

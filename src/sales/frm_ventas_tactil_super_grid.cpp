@@ -686,6 +686,15 @@ void FrmVentasTactilSuper::Cargagrid()
     }
 }
 
+void FrmVentasTactilSuper::VaciaGridMesa()
+{
+    Prueba->setRowCount(kFilasMinimas);
+    Prueba->clearContents();
+    DimensionarGrid();
+    LblTotal->setText(QStringLiteral("0,00"));
+    Label10->setText(QStringLiteral("0,00"));
+}
+
 void FrmVentasTactilSuper::cargagrid2()
 {
     const QString lugar = QStringLiteral("cargagrid2");

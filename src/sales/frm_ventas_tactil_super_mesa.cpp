@@ -10,6 +10,7 @@
 #include "access/llave_dallas.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
+#include "core/reconexion.h"
 #include "core/registro_diario.h"
 #include "orders/mete_linea.h"
 #include "platform/vb_format.h"
@@ -172,7 +173,9 @@ void FrmVentasTactilSuper::ActivaModificacion(bool valor)
 
 void FrmVentasTactilSuper::Timer3_Timer()
 {
-    if (!m_app.state<EstadoPantallaVentas>().ModificadaTrasPreticket || !isActiveWindow())
+    // A lost connection leaves the key at the phase it had.
+    if (!m_app.state<EstadoPantallaVentas>().ModificadaTrasPreticket || !isActiveWindow()
+        || !m_app.state<EstadoReconexion>().ConexionActiva)
         return;
     if (!m_conXParpadeo) {
         m_xParpadeo = CmdF1->x();

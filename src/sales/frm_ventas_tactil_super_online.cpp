@@ -76,6 +76,16 @@ void FrmVentasTactilSuper::MuestraAvisoZapper()
         return;
     SonicClickUltra1->show();
     SonicClickUltra1->raise();
+    // The mobile payment may have closed the open table itself.
+    QString mesa = m_app.state<EstadoVenta>().MesaActual;
+    if (!mesa.trimmed().isEmpty() && TavaciaMesa(m_app, mesa)) {
+        // Its lines were charged there: none stays in memory to be charged
+        // again here.
+        auto &venta = m_app.state<EstadoVenta>();
+        venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
+        venta.SiguienteLinea = 1;
+        VaciaGridMesa();
+    }
     if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
         parpadeo->start(750);
 }

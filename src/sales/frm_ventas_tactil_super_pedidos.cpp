@@ -91,7 +91,13 @@ void FrmVentasTactilSuper::FpPedidos_Click()
 
 void FrmVentasTactilSuper::ContarAparcadosPedidos()
 {
-    const int n = HayAlgoEnParkingPedidos(m_app);
+    int n = 0;
+    try {
+        n = HayAlgoEnParkingPedidos(m_app);
+    } catch (...) {
+        ParaPruebaAutomatica(m_app, m_app.state<AccionesPantallaVentas>());
+        throw;
+    }
     if (n != 0) {
         Label3->setText(QString::number(n));
         Label3->setVisible(Command3->isVisibleTo(FrameCentrado));

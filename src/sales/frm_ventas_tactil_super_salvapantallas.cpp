@@ -1,4 +1,5 @@
 #include "sales/frm_ventas_tactil_super.h"
+#include "state/acciones_pantalla_ventas.h"
 
 #include "core/app.h"
 #include "core/errores.h"
@@ -212,6 +213,7 @@ void FrmVentasTactilSuper::ArrancaPruebaAutomatica()
         UnTimer = new QTimer(this);
         UnTimer->setObjectName(QStringLiteral("UnTimer"));
         connect(UnTimer, &QTimer::timeout, this, &FrmVentasTactilSuper::UnTimer_Timer);
+        m_app.state<AccionesPantallaVentas>().fpBtn4_Click = [this](App &) { fpBtn4_Click(); };
     }
     if (!AzarPrueba)
         AzarPrueba = [] { return QRandomGenerator::global()->generateDouble(); };

@@ -4,9 +4,6 @@
 #include "core/registro_diario.h"
 #include "services/cola_correo.h"
 #include "services/control_procesos.h"
-#include "services/tabla_pincode.h"
-#include "state/ajustes_dispositivos.h"
-#include "state/parametros_cobro.h"
 
 #include <exception>
 
@@ -35,10 +32,6 @@ void TicServiciosCompaneros(App &app)
             if (!CorreosEnCola(app).isEmpty())
                 EnviaColaCorreo(app);
         });
-    const short minutos = app.state<ParametrosCobro>().PincodeActualiza;
-    const int cada = 2 * (minutos > 0 ? minutos : 5);
-    if (tick % cada == 0 && !app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty())
-        paso(app, "RellenaPinCodes", [&] { RellenaPinCodes(app, 40, 10); });
 }
 
 } // namespace tpv

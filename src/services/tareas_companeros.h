@@ -12,9 +12,9 @@ struct TareasCompaneros {
 
 // One tick of the sales screen's clock: the companion programs that
 // stopped are started again (every tick); the mails waiting in the queue
-// are sent (every tenth minute); the WiFi code pool is topped up every
-// PINCODE_ACTUALIZA minutes (5 when unset) while PincodeDireccion names the
-// code service. A failing step is logged and the next one runs.
+// are sent (every tenth minute). A failing step is logged and the next one
+// runs. (The WiFi code pool is topped up by the sales screen's tariff
+// timer.)
 void TicServiciosCompaneros(App &app);
 
 } // namespace tpv

@@ -54,6 +54,16 @@ struct AccionesPantallaVentas {
     // Books in the hotel database the reversal of the room charge of a
     // delivery note, under the reference its charge was posted with.
     std::function<void(App &, const QString &referencia)> ExisteAnulacionHotel;
+    // Stops the automatic button test run ("Parar"), as the sale procedures
+    // do when they meet an error; nothing without a run.
+    std::function<void(App &)> fpBtn4_Click;
 };
+
+// An error of a sale procedure stops the automatic button test run.
+inline void ParaPruebaAutomatica(App &app, const AccionesPantallaVentas &a)
+{
+    if (a.fpBtn4_Click)
+        a.fpBtn4_Click(app);
+}
 
 } // namespace tpv

@@ -92,6 +92,8 @@ struct EstadoPantallaVentas {
     // The line of LineasTicket, and the order grid row, that carries the
     // row marker "#"; 0 when the table has no lines. Set before Colocacursor.
     qint32 LineaActual = 1;
+    // Tariff-timer ticks since the WiFi code pool was last topped up.
+    int ContadorPinCodes = 0;
 };
 
 } // namespace tpv

@@ -2,18 +2,21 @@
 // saver asks for the operator after the idle time, the options key reports
 // the public address to the address service and asks before calling
 // support, the repeat key takes a ticket number on the plain keypad, the
-// table chooser by number opens a table of a place, and the exit key ends
-// the program.
+// table chooser by number opens a table of a place, a fuel article typed by
+// its code is sold by the litre, and the exit key ends the program.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_salir.h"
 #include "access/login_camarero.h"
 #include "caja_demo.h"
+#include "core/data_environment.h"
 #include "core/mensajes.h"
+#include "core/sistema.h"
 #include "documents/frm_opciones.h"
 #include "documents/frm_tipo.h"
 #include "orders/frm_planing_numero.h"
+#include "sales/frm_gasolina.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "services/ip_publica.h"
 #include "startup/frm_inicio.h"
@@ -205,6 +208,37 @@ TEST_F(RecorridoPantallaVenta, TheSalesScreenWaitsAsksAndLeaves)
     pulsa(v.CmdPlaning);
     dialogos->verifyAllShown();
     EXPECT_EQ(venta.MesaActual, destino.NMesa);
+
+    // A forecourt article typed by its code: the fuel dialog, the litres on
+    // its keypad, the amount beside them, and the fuel line on the table.
+    app->state<DataEnvironment>().Connection1().execute(QStringLiteral(
+        "INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, IVAarticulo, "
+        "TipoArticulo, Vendible, LugarPreparacion, FechaCreacion) "
+        "VALUES ('9901', '04', 'Gasoleo A', 'GASOLEO A', 1.5, 21, 'H', true, '0', '2024-01-01')"));
+    espera(QStringLiteral("FrmGasolina"), [&](QDialog &d) {
+        auto &g = static_cast<FrmGasolina &>(d);
+        EXPECT_EQ(g.Label1->text(), QStringLiteral("Gasoleo A"));
+        dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(k);
+            pulsa(teclado.Numeros[1]);
+            pulsa(teclado.Numeros[0]);
+            pulsa(teclado.Aceptarr[0]);
+        });
+        QTest::mouseClick(g.txtCantidad, Qt::LeftButton);
+        dialogos->verifyAllShown();
+        EXPECT_EQ(g.Text2->text(), QStringLiteral("15,00"));
+        pulsa(g.Aceptarr[0]);
+    });
+    const qsizetype antes = venta.LineasTicket.size();
+    if (PreguntaParaLlevar(*app))
+        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    QTest::keyClicks(v.TxtCodigo, QStringLiteral("9901"));
+    QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+    dialogos->verifyAllShown();
+    ASSERT_EQ(venta.LineasTicket.size(), antes + 1);
+    EXPECT_EQ(venta.LineasTicket.last().Codigo, QStringLiteral("9901"));
+    EXPECT_DOUBLE_EQ(venta.LineasTicket.last().Cantidad, 10);
+    EXPECT_NEAR(venta.LineasTicket.last().Precio, 15, 1e-9);
 
     // The exit key: leaving the program needs the right SALIR_WIN2.
     espera(QStringLiteral("FrmSalir"), [](QDialog &d) { static_cast<FrmSalir &>(d).SonicClickUltra1->click(); });

@@ -137,11 +137,13 @@ TEST_P(VerificaCodigoTactilTest, VariosAsksForTheDescription)
 
 TEST_P(VerificaCodigoTactilTest, FuelWithDiscountAddsTheFuelAndTheDiscountLines)
 {
+    tpv::kDescuentoGasolina.guarda(t.app(), QStringLiteral("-0,2"));
+    tpv::kDescuentoGasolinaActivo.guarda(t.app(), QStringLiteral("SI"));
     t.dialogs().expect(QStringLiteral("FrmGasolina"), [](QDialog &d) {
         auto &g = static_cast<tpv::FrmGasolina &>(d);
-        g.txtLitros->setText(QStringLiteral("20,137"));
-        g.txtMatricula->setText(QStringLiteral("1234ABC"));
-        g.chkDescuento->setChecked(true);
+        EXPECT_TRUE(g.Check1->isChecked());
+        g.txtCantidad->setText(QStringLiteral("20,137"));
+        g.Text3->setText(QStringLiteral("1234ABC"));
         g.accept();
     });
     DatosArticulo a = articulo(QStringLiteral("GASOIL"), QStringLiteral("Gasoil"), 1.5, QStringLiteral("H"));
@@ -152,7 +154,7 @@ TEST_P(VerificaCodigoTactilTest, FuelWithDiscountAddsTheFuelAndTheDiscountLines)
     EXPECT_EQ(fuel.Descripcion, QStringLiteral("Gasoil  1234ABC"));
     EXPECT_EQ(fuel.TipoArticulo, QStringLiteral("H"));
     EXPECT_DOUBLE_EQ(fuel.Cantidad, 20.13);
-    EXPECT_NEAR(fuel.Precio, 30.195, 1e-9);  // litres x price, not rounded
+    EXPECT_NEAR(fuel.Precio, 30.2055, 1e-9);  // the whole litres x price, four decimals
     const tpv::LineaTicket &dto = lineas().at(1);
     EXPECT_EQ(dto.Codigo, QStringLiteral("0098"));
     EXPECT_EQ(dto.Descripcion, QStringLiteral("Dto RDL 6/2022 29-03"));

@@ -5,21 +5,28 @@
 
 #include "access/energia_falsa.h"
 #include "core/ajustes_maquina.h"
+#include "core/base_principal.h"
+#include "platform/connection.h"
 #include "core/mensajes.h"
 #include "startup/secuencia_arranque.h"
 #include "ui/dialog_confirmacion.h"
 #include "sales/panel_familias.h"
 #include "sales/salida_programa.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/boton_operador.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/identificacion_operador.h"
+#include "state/parametros_cobro.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
 #include <QLineEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -207,6 +214,55 @@ TEST_P(SalvapantallasScreen, NewCentralDataAsksToRestart)
     EXPECT_FALSE(screen->isVisible());
 }
 
+// The tariff timer tops the WiFi code pool up after PINCODE_ACTUALIZA
+// ticks (every sixth tick with 5, every tick with 0), also while another
+// screen is over the sales screen; a stand-in of the code service on
+// loopback answers every request with an error, so each top-up asks for
+// the whole pool.
+TEST_P(SalvapantallasScreen, TheTariffTimerTopsUpTheWifiCodePool)
+{
+    QTcpServer servicio;
+    ASSERT_TRUE(servicio.listen(QHostAddress::LocalHost, 0));
+    int peticiones = 0;
+    QObject::connect(&servicio, &QTcpServer::newConnection, &servicio, [&] {
+        while (QTcpSocket *s = servicio.nextPendingConnection()) {
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, &peticiones] {
+                if (!s->readAll().contains("\r\n\r\n"))
+                    return;
+                ++peticiones;
+                s->write("HTTP/1.1 500 Internal Server Error\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+                s->disconnectFromHost();
+            });
+        }
+    });
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("http://127.0.0.1:%1/pin").arg(servicio.serverPort());
+    t->state<ParametrosCobro>().PincodeActualiza = 5;
+    t->state<EstadoPantallaVentas>().ContadorPinCodes = 0;
+    for (int i = 0; i < 5; ++i)
+        screen->TmrTarifa_Timer();
+    EXPECT_EQ(peticiones, 0);
+    screen->TmrTarifa_Timer();
+    EXPECT_EQ(peticiones, 40);
+    for (int i = 0; i < 5; ++i)
+        screen->TmrTarifa_Timer();
+    EXPECT_EQ(peticiones, 40);
+
+    // With 0, every tick; under another screen too.
+    t->state<ParametrosCobro>().PincodeActualiza = 0;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        screen->TmrTarifa_Timer();
+        d.accept();
+    });
+    auto &d = t->state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = QStringLiteral("Aviso");
+    MuestraMensaje(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(peticiones, 80);
+    screen->TmrTarifa_Timer();
+    EXPECT_EQ(peticiones, 120);
+}
+
 // A till started in test mode presses its own keys.
 class PruebaAutomaticaScreen : public test::TillTest
 {
@@ -253,6 +309,21 @@ TEST_P(PruebaAutomaticaScreen, TheRunPressesTheCycleAndStopsItself)
     screen->UnTimer_Timer();
     EXPECT_EQ(operador, 2);
     EXPECT_FALSE(screen->UnTimer->isActive());
+}
+
+// A sale procedure that meets an error stops the run as "Parar" does.
+TEST_P(PruebaAutomaticaScreen, AnErrorOfASaleProcedureStopsTheRun)
+{
+    ASSERT_TRUE(screen->UnTimer->isActive());
+    {
+        // The table is gone only inside a transaction rolled back after.
+        db::Connection &c = SesionPrincipal(t.app());
+        db::Transaction tx(c);
+        c.execute(QStringLiteral("DROP TABLE AparcadosPedidos"));
+        EXPECT_ANY_THROW(screen->ContarAparcadosPedidos());
+    }
+    EXPECT_FALSE(screen->UnTimer->isActive());
+    EXPECT_FALSE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
 }
 
 TPV_ENGINE_TEST_SUITE(PruebaAutomaticaScreen);

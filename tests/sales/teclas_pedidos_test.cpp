@@ -147,6 +147,45 @@ TEST_P(TeclasPedidosTest, TheNextArticleIsSharedAmongTheChosenOperatorsOnce)
     EXPECT_EQ(venta.LineasTicket.at(4).Cantidad, 1);
 }
 
+// The mobile payment that closed the open table empties its grid and its
+// lines in memory; one that closed another table leaves them; under
+// another screen the tick waits.
+TEST_P(TeclasPedidosTest, TheMobilePaymentThatClosedTheOpenTableEmptiesIt)
+{
+    auto &venta = t->state<EstadoVenta>();
+    screen->panelArticulos->BtArticulo_Click(0);
+    ASSERT_EQ(venta.LineasTicket.size(), 2);
+    const QString total = screen->LblTotal->text();
+    ASSERT_NE(total, QStringLiteral("0,00"));
+    kAlgoZapper.guarda(t.app(), QStringLiteral("SI"));
+    screen->Timer5_Timer();  // the open table still has its line
+    EXPECT_TRUE(screen->SonicClickUltra1->isVisible());
+    EXPECT_EQ(venta.LineasTicket.size(), 2);
+    EXPECT_EQ(screen->LblTotal->text(), total);
+
+    screen->SonicClickUltra1->hide();
+    ASSERT_TRUE(VaciaLineasMesa(t.app(), venta.MesaActual));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        screen->Timer5_Timer();
+        EXPECT_FALSE(screen->SonicClickUltra1->isVisibleTo(screen.get()));
+        d.accept();
+    });
+    auto &d = t->state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = QStringLiteral("Aviso");
+    MuestraMensaje(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(venta.LineasTicket.size(), 2);
+
+    screen->Timer5_Timer();
+    EXPECT_TRUE(screen->SonicClickUltra1->isVisible());
+    EXPECT_EQ(venta.LineasTicket.size(), 1);
+    EXPECT_EQ(venta.SiguienteLinea, 1);
+    EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(screen->Label10->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(screen->Prueba->item(1, 1) == nullptr || screen->Prueba->item(1, 1)->text().isEmpty());
+}
+
 TEST_P(TeclasPedidosTest, TheMobilePaymentNoticeBlinksUntilItsScreenIsLeft)
 {
     screen->Timer5_Timer();

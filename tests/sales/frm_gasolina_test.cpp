@@ -1,0 +1,253 @@
+// The fuel sale dialog on its own: litres and amount follow each other,
+// the discount applied or not, the litres handed back cut to two
+// decimals, the plate, and the price and discount only for a privileged
+// user's code. Run on both engines and under the comma-decimal locale.
+#include "sales/frm_gasolina.h"
+
+#include "access/frm_apertura_sesion.h"
+#include "core/grupos_usuarios.h"
+#include "core/mensajes.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "platform/vb_format.h"
+#include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class FrmGasolinaScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaGruposUsuarios(t.app(), db().query(QString::fromLatin1(kSqlUsuariosGrupos)));
+        articulo = db().query(QStringLiteral("SELECT MIN(Codigo) AS c FROM MaestroArticulos")).text(QStringLiteral("c"));
+    }
+
+    // Shows the dialog for the article at the price; `dentro` drives it.
+    void abre(const QString &precio, std::function<void(FrmGasolina &)> dentro)
+    {
+        auto &d = t->state<EstadoDialogos>();
+        d.TextoMensaje = QStringLiteral("Gasoil");
+        d.ModoDialogo = articulo;
+        d.ValorDevuelto = precio;
+        d.PrecioDevuelto.clear();
+        t.dialogs().expect(QStringLiteral("FrmGasolina"), [dentro](QDialog &dlg) { dentro(static_cast<FrmGasolina &>(dlg)); });
+        // The screens the dialog opens come after it.
+        for (const auto &p : pendientes)
+            p();
+        pendientes.clear();
+        FrmGasolina f(t.app());
+        t.dialogs().show(f);
+        t.dialogs().verifyAllShown();
+    }
+
+    // The next numeric keypad: checks its prompt, types the value (null
+    // cancels).
+    void teclado(const QString &titulo, const QString &valor)
+    {
+        pendientes.push_back([=, this] { tecladoAhora(titulo, valor); });
+    }
+    void tecladoAhora(const QString &titulo, const QString &valor)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, titulo, valor](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, titulo);
+            auto &k = static_cast<FrmCambiaCantidad &>(d);
+            if (valor.isNull()) {
+                k.reject();
+                return;
+            }
+            k.txtCantidad->setText(valor);
+            k.accept();
+        });
+    }
+
+    void clave(const QString &codigo)
+    {
+        pendientes.push_back([=, this] {
+            t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [codigo](QDialog &d) {
+                auto &s = static_cast<FrmAperturaSesion &>(d);
+                s.txtCantidad->setText(codigo);
+                s.AceptarAperturaSesion();
+            });
+        });
+    }
+
+    // The next notice, accepted.
+    void aviso()
+    {
+        pendientes.push_back([this] { t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { m.accept(); }); });
+    }
+
+    EstadoDialogos &d() { return t->state<EstadoDialogos>(); }
+
+    QString articulo;
+    std::vector<std::function<void()>> pendientes;
+};
+
+TEST_P(FrmGasolinaScreen, LitresGiveTheAmountAndComeBackCutToTwoDecimals)
+{
+    struct Caso {
+        const char *litros;
+        double devueltos;
+        const char *importe;
+    };
+    for (const Caso &c : {Caso{"12,345", 12.34, "18,52"}, Caso{"12", 12, "18,00"}, Caso{"10", 10, "15,00"}}) {
+        teclado(QStringLiteral("Litros"), QString::fromLatin1(c.litros));
+        abre(QStringLiteral("1,5"), [&](FrmGasolina &g) {
+            EXPECT_EQ(g.Label1->text(), QStringLiteral("Gasoil"));
+            EXPECT_FALSE(g.Check1->isChecked());
+            EXPECT_EQ(g.Text4->text(), QStringLiteral("0,00"));
+            g.txtCantidad_Click();
+            EXPECT_EQ(g.Text2->text(), QString::fromLatin1(c.importe));
+            EXPECT_TRUE(g.Aceptarr[0]->isVisibleTo(&g));
+            g.Aceptarr[0]->click();
+        });
+        EXPECT_FALSE(d().DialogoCancelado);
+        EXPECT_EQ(d().ValorDevuelto, fmt::formatNumber(c.devueltos, QString())) << c.litros;
+        EXPECT_EQ(d().TextoMensaje, QString::fromLatin1(c.importe));
+        EXPECT_TRUE(d().PrecioDevuelto.isEmpty());
+    }
+    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("10"));
+
+    // Without litres the dialog says so and stays.
+    aviso();
+    abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
+        g.accept();
+        EXPECT_TRUE(g.isVisible());
+        g.Aceptarr[3]->click();
+    });
+    EXPECT_TRUE(d().DialogoCancelado);
+    EXPECT_TRUE(d().ValorDevuelto.isEmpty());
+}
+
+TEST_P(FrmGasolinaScreen, TheDiscountComesOffTheAmountPaidAndComesBackApart)
+{
+    kDescuentoGasolina.guarda(t.app(), QStringLiteral("-0,2"));
+    kDescuentoGasolinaActivo.guarda(t.app(), QStringLiteral("SI"));
+    teclado(QStringLiteral("Pagado"), QStringLiteral("21"));
+    abre(QStringLiteral("1,6"), [](FrmGasolina &g) {
+        EXPECT_TRUE(g.Check1->isChecked());
+        g.Text2_Click();
+        EXPECT_EQ(g.txtCantidad->text(), QStringLiteral("15,0000"));
+        g.Text3->setText(QStringLiteral("1234ABC"));
+        g.accept();
+    });
+    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("15"));
+    EXPECT_EQ(d().TextoMensaje, QStringLiteral("24,0000"));
+    EXPECT_EQ(d().PrecioDevuelto, QStringLiteral("-0,2"));
+    EXPECT_EQ(d().ModoDialogo, QStringLiteral("1234ABC"));
+
+    // Entering the litres shows the amount before the discount; a "0,00"
+    // discount loaded is handed back as it is.
+    kDescuentoGasolina.guarda(t.app(), QStringLiteral("0,00"));
+    teclado(QStringLiteral("Litros"), QStringLiteral("10"));
+    abre(QStringLiteral("1,6"), [](FrmGasolina &g) {
+        g.txtCantidad_Click();
+        EXPECT_EQ(g.Text2->text(), QStringLiteral("16,00"));
+        g.accept();
+    });
+    EXPECT_EQ(d().PrecioDevuelto, QStringLiteral("0,00"));
+    EXPECT_EQ(d().TextoMensaje, QStringLiteral("16,0000"));
+
+    // A price the discount cancels out gives no litres.
+    kDescuentoGasolina.guarda(t.app(), QStringLiteral("-1,6"));
+    teclado(QStringLiteral("Pagado"), QStringLiteral("21"));
+    aviso();
+    abre(QStringLiteral("1,6"), [](FrmGasolina &g) {
+        g.Text2_Click();
+        EXPECT_TRUE(g.txtCantidad->text().isEmpty());
+        g.reject();
+    });
+}
+
+TEST_P(FrmGasolinaScreen, OnlyAPrivilegedCodeSwitchesTheDiscount)
+{
+    // An operator's code: the box goes back, nothing is written.
+    clave(QStringLiteral("2"));
+    abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
+        g.Check1->click();
+        EXPECT_FALSE(g.Check1->isChecked());
+        g.reject();
+    });
+    EXPECT_EQ(kDescuentoGasolinaActivo.lee(t.app()), QStringLiteral("NO"));
+
+    // The administrator's: a positive discount is stored negative.
+    clave(QStringLiteral("1"));
+    teclado(QStringLiteral("Nuevo Descuento"), QStringLiteral("0,3"));
+    abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
+        g.Check1->click();
+        EXPECT_TRUE(g.Check1->isChecked());
+        EXPECT_EQ(g.Text4->text(), fmt::formatNumber(-0.3, QString()));
+        g.reject();
+    });
+    EXPECT_EQ(kDescuentoGasolina.lee(t.app()), fmt::formatNumber(-0.3, QString()));
+    EXPECT_EQ(kDescuentoGasolinaActivo.lee(t.app()), QStringLiteral("SI"));
+
+    // Switched off again.
+    clave(QStringLiteral("1"));
+    abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
+        EXPECT_TRUE(g.Check1->isChecked());
+        g.Check1->click();
+        g.reject();
+    });
+    EXPECT_EQ(kDescuentoGasolinaActivo.lee(t.app()), QStringLiteral("NO"));
+}
+
+TEST_P(FrmGasolinaScreen, APrivilegedCodeChangesThePriceAndClosesWithoutASale)
+{
+    // Refused code: stays open, price as it was.
+    clave(QStringLiteral("2"));
+    abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
+        g.Text1_Click();
+        EXPECT_TRUE(g.isVisible());
+        EXPECT_EQ(g.Text1->text(), QStringLiteral("1,5"));
+        g.reject();
+    });
+
+    clave(QStringLiteral("1"));
+    teclado(QStringLiteral("nuevo precio"), QStringLiteral("1,7"));
+    abre(QStringLiteral("1,5"), [](FrmGasolina &g) { g.Text1_Click(); });
+    EXPECT_TRUE(d().DialogoCancelado);
+    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("1,7"));
+    EXPECT_EQ(d().ModoDialogo, QStringLiteral("1,7"));
+    EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT PVP1 FROM MaestroArticulos WHERE Codigo = ?"), {articulo})
+                         .number(QStringLiteral("PVP1")),
+                     1.7);
+}
+
+TEST_P(FrmGasolinaScreen, APlateKeepsItsFirstTenCharacters)
+{
+    pendientes.push_back([this] {
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &dlg) {
+            EXPECT_EQ(d().TextoMensaje, QStringLiteral("Introduzca matricula"));
+            static_cast<FrmNuevoCliente &>(dlg).txtTexto->setText(QStringLiteral(" 1234ABCDEFGH"));
+            dlg.accept();
+        });
+    });
+    abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
+        g.Text3_Click();
+        EXPECT_EQ(g.Text3->text(), QStringLiteral("1234ABCDEF"));
+        g.Command1->click();
+        EXPECT_TRUE(g.Text3->text().isEmpty());
+        g.reject();
+    });
+}
+
+TPV_ENGINE_TEST_SUITE(FrmGasolinaScreen);
+
+} // namespace
+} // namespace tpv
