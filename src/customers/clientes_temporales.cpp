@@ -74,7 +74,7 @@ QString TraspasaClienteEmpresaReparto(App &app, const QString &empresa, const QS
     // The name is compared without regard to case: the customer is created
     // with the name as the order gave it, and is found again by any spelling.
     const db::Recordset rs = c.query(
-        TPV_SQL("SELECT CodInterno FROM Clientes WHERE UPPER(Nombre) = UPPER(?) AND fax <> 'TEMPORAL' ORDER BY CodInterno"),
+        TPV_SQL("SELECT CodInterno FROM Clientes WHERE UPPER(Nombre) = UPPER(?) AND COALESCE(fax, '') <> 'TEMPORAL' ORDER BY CodInterno"),
         {empresa.trimmed()});
     const QString destino = !rs.isEmpty() ? rs.text(QStringLiteral("CodInterno")) : creaClienteEmpresa(app, c, empresa.trimmed(), hoy);
     c.execute(TPV_SQL("UPDATE Ventas SET Cliente = ? WHERE Cliente = ?"), {destino, codigoTemporal});

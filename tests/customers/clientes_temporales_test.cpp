@@ -98,8 +98,9 @@ TEST_P(ClientesTemporalesTest, AFailureStopsTheCleanUpWithNothingMovedAndIsLogge
 {
     cliente(QStringLiteral("T-1"), QStringLiteral("Pedido 1"), QStringLiteral("TEMPORAL"), QStringLiteral("Glovo"));
     venta(QStringLiteral("Ventas"), QStringLiteral("D1"), QStringLiteral("T-1"));
-    db().execute(QStringLiteral("DROP TABLE VentasSinZeta"));
+    db().execute(QStringLiteral("ALTER TABLE VentasSinZeta RENAME TO VentasSinZetaAparte"));
     EXPECT_EQ(BorraClientesTemporales(t.app(), QDate(2024, 3, 5)), 0);
+    db().execute(QStringLiteral("ALTER TABLE VentasSinZetaAparte RENAME TO VentasSinZeta"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Clientes WHERE fax = 'TEMPORAL'")), 1);
     EXPECT_EQ(clienteDe(QStringLiteral("Ventas"), QStringLiteral("D1")), QStringLiteral("T-1"));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Borando clientes temporales "))) << t.dayLog().toStdString();
