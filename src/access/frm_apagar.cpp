@@ -6,6 +6,7 @@
 #include "core/avisos.h"
 #include "core/conexiones.h"
 #include "core/datos_temporales.h"
+#include "customers/clientes_temporales.h"
 #include "core/energia.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -205,7 +206,10 @@ void FrmApagar::Timer1_Timer()
         refresca();
     }
     paso(QStringLiteral("fichaje"), [&] { FichaSalidaCierreCaja(app); });
-    paso(QStringLiteral("datos temporales"), [&] { BorraDatosTemporales(app); });
+    paso(QStringLiteral("datos temporales"), [&] {
+        BorraClientesTemporales(app);
+        BorraDatosTemporales(app);
+    });
     if (!NoCopia) {
         paso(QStringLiteral("copias"), [&] { RealizaCopiasSeguridad(); });
         refresca();

@@ -16,6 +16,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/datos_temporales.h"
+#include "customers/clientes_temporales.h"
 #include "core/errores.h"
 #include "core/estado_sesion.h"
 #include "core/formato.h"
@@ -432,6 +433,7 @@ void FrmZetaCiega::Limpieza()
             ReiniciaContadorPedidos(m_app);
         if (m_app.state<ParametrosCobro>().ControlPresenciaOn)
             FichaSalidaCierreCaja(m_app);
+        BorraClientesTemporales(m_app);
         BorraDatosTemporales(m_app);
     });
     // The next opening starts on the choice just closed.

@@ -7,7 +7,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "fiscal/programa_firma.h"
-#include "platform/wait.h"
+#include "platform/fichero_entero.h"
 #include "platform/statement_registry.h"
 #include "state/estado_facturacion_certificada.h"
 
@@ -152,7 +152,8 @@ QString generaDAtosFicheroQrTBAI(App &app, const QString &documento)
         QFile::remove(previo);
         return falla(QStringLiteral("No se puede mover ") + previo);
     }
-    const auto r = platform::waitUntil([&] { return QFileInfo::exists(imagen); }, fc.EsperaQrTbaiMs, 10);
+    // Taken once the companion program has written it whole.
+    const auto r = platform::waitForWholeFile(imagen, fc.EsperaQrTbaiMs);
     if (r != platform::WaitResult::Done)
         return {};
     EscribeLog(app, QStringLiteral("Salimos y generamos el QR tbai"));

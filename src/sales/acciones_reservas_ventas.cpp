@@ -5,6 +5,7 @@
 #include "core/registro_diario.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "documents/presupuestos_opciones.h"
 #include "orders/frm_plano_grafico.h"
 #include "printing/lineas_impresora.h"
 #include "services/buzon_email.h"
@@ -48,6 +49,23 @@ void InstalaAccionesReservas(App &app)
         if (d.DialogoCancelado)
             return false;
         texto = d.ValorDevuelto;
+        return true;
+    };
+    // The budget search of the options screen; "Preparar" on one budget
+    // links it, several come back as "#" and each number.
+    a.BuscaPresupuesto = [](App &app, QWidget *parent, QString &numero) {
+        const PresupuestosElegidos elegidos = AbrePresupuestos(app, parent);
+        // The result word is the options screen's; the book keeps none.
+        app.state<EstadoDialogos>().TextoMensaje.clear();
+        if (!elegidos.Presupuesto.isEmpty()) {
+            numero = elegidos.Presupuesto;
+            return true;
+        }
+        if (elegidos.Albaranes.isEmpty())
+            return false;
+        numero.clear();
+        for (const qint64 n : elegidos.Albaranes)
+            numero += u'#' + QString::number(n);
         return true;
     };
     a.ImprimeTicket = [](App &app, const QStringList &lineas) {

@@ -4,7 +4,7 @@
 #include "core/fichero_privado.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
-#include "platform/wait.h"
+#include "platform/fichero_entero.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,8 +34,8 @@ QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, double im
         EscribeLog(app, QStringLiteral("Generar datos Fichero qr ") + error);
         return {};
     }
-    const auto r = platform::waitUntil([&] { return QFileInfo::exists(imagen); },
-                                       app.state<EstadoQrRecibo>().EsperaQrMs, 10);
+    // Taken once the companion program has written it whole.
+    const auto r = platform::waitForWholeFile(imagen, app.state<EstadoQrRecibo>().EsperaQrMs);
     if (r != platform::WaitResult::Done)
         return {};
     EscribeLog(app, QStringLiteral("Salimos y generamos el QR"));

@@ -1,11 +1,12 @@
 // The reservation book walked on the demo bar: from the sales screen's
 // reservations label, a reservation with a prepayment taken on the plan's
-// table, its ticket printed and its confirmation e-mailed to the outbox,
+// table and a budget linked, its ticket printed and its confirmation e-mailed to the outbox,
 // found again in the search, seated, and its table paid with the prepaid
 // amount taken off.
 #include "caja_demo.h"
 
 #include "access/dialogo_acceso.h"
+#include "backoffice/frm_busca_presupuesto.h"
 #include "backoffice/frm_buscar_reserva.h"
 #include "backoffice/frm_mostrar_reservas.h"
 #include "backoffice/frm_reserva.h"
@@ -145,6 +146,7 @@ TEST_F(RecorridoReservas, AReservationIsTakenConfirmedSeatedAndPaidWithItsPrepay
     app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
     const QTime ahora = app->clock().now().time();
     qint64 numero = 0;
+    qint64 presupuesto = 0;
     // The prepayment article, as the start-up upgrade of an older database
     // leaves it (a database made new does not get it).
     base().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, "
@@ -169,6 +171,20 @@ TEST_F(RecorridoReservas, AReservationIsTakenConfirmedSeatedAndPaidWithItsPrepay
         });
         pulsa(libro.btnBuscarMesa);
         ASSERT_EQ(libro.txtMesa->text(), mesa);
+        // The demo budget linked from the budget field.
+        esperaMensaje(QStringLiteral("Genere o busque un presupuesto y pulse Preparar"));
+        espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &b) {
+            auto &busca = static_cast<FrmBuscaPresupuesto &>(b);
+            busca.Command3->click();
+            ASSERT_FALSE(busca.listados().isEmpty());
+            presupuesto = busca.listados().first().cabecera.npre;
+            busca.MshConsumos->setCurrentCell(0, 0);
+            busca.CmdTranspaso->click();
+        });
+        QTest::mouseClick(libro.Text7, Qt::LeftButton);
+        ASSERT_GT(presupuesto, 0);
+        EXPECT_EQ(libro.Text7->text(), QString::number(presupuesto));
+        EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.isEmpty());
         libro.Check1->setChecked(true);
         libro.Check2->setChecked(true);
         dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
@@ -230,6 +246,7 @@ TEST_F(RecorridoReservas, AReservationIsTakenConfirmedSeatedAndPaidWithItsPrepay
     const Reserva sentada = *LeeReserva(*app, numero);
     EXPECT_EQ(sentada.Status, kReservaSentada);
     EXPECT_EQ(sentada.Prepago, 1250);
+    EXPECT_EQ(sentada.Presupuesto, presupuesto);
 
     // The table, opened by the seating, is paid in cash: the prepaid
     // amount comes off the document and the reservation is finished.

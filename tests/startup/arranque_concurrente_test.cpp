@@ -1,5 +1,6 @@
 // Tills that start together on a new server database add the same default
 // rows: the second one waits for the first and adds nothing, with no error.
+#include "startup/cargas_pendientes.h"
 #include "startup/parametros_globales.h"
 
 #include "support/imprime_qstring.h"
@@ -64,6 +65,46 @@ TEST_P(ArranqueConcurrenteTest, TheSecondTillAddingADefaultParameterWaitsAndAdds
     EXPECT_FALSE(anadida);
     EXPECT_EQ(db().query(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'TPV_CARRERA'")).value(0).toString(),
               QStringLiteral("1"));
+}
+
+TEST_P(ArranqueConcurrenteTest, TheSecondTillSeedingTheCashMovementTypesWaitsAndAddsNothingTwice)
+{
+    // The first till has added one of the types and not committed yet.
+    auto otra = db::openConnection(connectionString());
+    db::Transaction primera(*otra);
+    otra->execute(QStringLiteral("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('INICIACAJA', 'De la primera')"));
+
+    QString fallo;
+    std::thread segunda([&] {
+        try {
+            CreaTiposMovCaja(t.app());
+        } catch (const db::DbError &e) {
+            fallo = e.message();
+        } catch (const std::exception &e) {
+            fallo = QString::fromStdString(e.what()) + u' ';
+        }
+    });
+    auto mirador = db::openConnection(connectionString());
+    QElapsedTimer reloj;
+    reloj.start();
+    while (mirador->query(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                         "AND wait_event_type = 'Lock'"))
+                   .value(0)
+                   .toInt()
+               == 0
+           && reloj.elapsed() < 20000)
+        QThread::msleep(5);
+    EXPECT_LT(reloj.elapsed(), 20000) << "the second till never waited on the first one's row";
+    primera.commit();
+    segunda.join();
+
+    EXPECT_TRUE(fallo.isEmpty()) << "the second till must see no error: " << fallo.toStdString();
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM TiposMovCaja")).value(0).toInt(), 6);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Descripcion FROM TiposMovCaja WHERE Codigo = 'INICIACAJA'")).value(0).toString(),
+              QStringLiteral("De la primera"));
+    // A till starting later finds every type in place.
+    CreaTiposMovCaja(t.app());
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM TiposMovCaja")).value(0).toInt(), 6);
 }
 
 TPV_SERVER_TEST_SUITE(ArranqueConcurrenteTest);

@@ -1,0 +1,518 @@
+#include "customers/frm_clientes.h"
+
+#include "core/ajustes_maquina.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/sondas_columnas.h"
+#include "customers/datos_clientes.h"
+#include "customers/frm_consentimiento.h"
+#include "customers/frm_consumos.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "platform/statement_registry.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_cliente_venta.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+#include "ui/touch_style.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kColumnas = 12;
+constexpr int kColumnaObservaciones = 9;
+constexpr int kColumnaCodInterno = 7;
+constexpr int kPasosCuenta = 4;  // 4 steps of 500 ms: the search runs 2 s after the last key
+const QColor kVerde(128, 255, 128);
+const QColor kGris(224, 224, 224);
+
+QString celda(const db::Recordset &rs, const char *columna, const QString &defecto = QString())
+{
+    const QString c = QLatin1String(columna);
+    return rs.isNull(c) ? defecto : rs.text(c);
+}
+
+QString numero(const db::Recordset &rs, const char *columna)
+{
+    const QString c = QLatin1String(columna);
+    return rs.isNull(c) ? QStringLiteral("0") : TextoNumero(rs.number(c));
+}
+
+void fondoBusqueda(QLineEdit *caja, const QColor &fondo)
+{
+    caja->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(fondo.name()));
+}
+
+} // namespace
+
+QList<QStringList> ListaClientesCompleta(App &app, int orden)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset rs = [&] {
+        switch (orden) {
+        case 0: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Nombre"));
+        case 1: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Telefono"));
+        case 2: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Poblacion"));
+        case 3: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Codigo"));
+        case 4: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Dni"));
+        default: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999'"));
+        }
+    }();
+    QList<QStringList> filas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        filas << QStringList{celda(rs, "Dni"),
+                             celda(rs, "Nombre"),
+                             celda(rs, "Direccion") + u'.' + celda(rs, "Poblacion"),
+                             celda(rs, "Telefono", QStringLiteral(" ")),
+                             numero(rs, "Descuento"),
+                             celda(rs, "Codigo"),
+                             celda(rs, "CodInterno"),
+                             numero(rs, "Puntos"),
+                             celda(rs, "Observaciones", QStringLiteral("Sin Observaciones")),
+                             numero(rs, "SaldoActual"),
+                             !rs.isNull(QStringLiteral("RecargoEquivalencia")) && rs.yes(QStringLiteral("RecargoEquivalencia"))
+                                 ? QStringLiteral("SI")
+                                 : QStringLiteral("NO")};
+    }
+    return filas;
+}
+
+frmClientes::frmClientes(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("frmClientes"));
+    setWindowTitle(QStringLiteral("Clientes"));
+    ui::applyDialogStyle(*this);
+    resize(1000, 720);
+
+    TxtBuscar = new ui::TouchEdit(this);
+    TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
+    TxtBuscar->setGeometry(10, 10, 520, 50);
+    TxtBuscar->setFont(ui::dialogFont(16, false));
+    fondoBusqueda(TxtBuscar, kGris);
+    Label5 = new QLabel(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setGeometry(540, 10, 40, 50);
+    Label1 = new QLabel(QStringLiteral("?"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(585, 10, 30, 50);
+    Label1->setStyleSheet(QStringLiteral("background-color: red;"));
+    Label1->hide();
+    CmbOrdenar = new QComboBox(this);
+    CmbOrdenar->setObjectName(QStringLiteral("CmbOrdenar"));
+    CmbOrdenar->setGeometry(620, 10, 370, 50);
+    CmbOrdenar->setFont(ui::dialogFont(14, false));
+
+    Rejilla = new QTableWidget(0, kColumnas, this);
+    Rejilla->setObjectName(QStringLiteral("Rejilla"));
+    Rejilla->setGeometry(10, 70, 980, 345);
+    Rejilla->setFont(ui::dialogFont(12, false));
+    Rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    Rejilla->verticalHeader()->hide();
+    const bool tarjetaPuntos = m_app.state<AjustesCaja>().TarjetaPuntos;
+    const bool pedidos = m_app.state<ParametrosCocina>().ModoPedidos;
+    Rejilla->setHorizontalHeaderLabels(
+        {QString(), tarjetaPuntos ? QStringLiteral("Cumple") : pedidos ? QStringLiteral("Cod.") : m_app.state<ParametrosMoneda>().TextoCif,
+         QStringLiteral("Nombre"), tarjetaPuntos ? QStringLiteral("Tipo Tarjeta - Poblacion") : QStringLiteral("Direccion"),
+         QStringLiteral("Telefono"), QStringLiteral("Dto"), QStringLiteral("Tarjeta"), QStringLiteral("CodInt"),
+         QStringLiteral("Puntos"), QString(), QStringLiteral("Saldo"), QString()});
+    // Widths follow the screen's design, in pixels; hidden columns hold
+    // the internal code, the notes and the surcharge flag.
+    const int anchos[kColumnas] = {8, 100, 260, 260, 110, 55, 80, 0, 70, 0, 70, 0};
+    for (int c = 0; c < kColumnas; ++c) {
+        Rejilla->setColumnWidth(c, anchos[c]);
+        Rejilla->setColumnHidden(c, anchos[c] == 0);
+    }
+    connect(Rejilla, &QTableWidget::currentCellChanged, this, [this](int fila, int columna, int filaAntes, int columnaAntes) {
+        marcaCelda(filaAntes, columnaAntes, false);
+        marcaCelda(fila, columna, true);
+        muestraFila(fila + 1);
+    });
+    connect(Rejilla, &QTableWidget::cellDoubleClicked, this, [this](int, int) { accept(); });
+
+    TxtObservaciones = new QPlainTextEdit(this);
+    TxtObservaciones->setObjectName(QStringLiteral("TxtObservaciones"));
+    TxtObservaciones->setGeometry(10, 420, 980, 80);
+    TxtObservaciones->setReadOnly(true);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(250, 180, 500, 150);
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setAutoFillBackground(true);
+    Label3 = new QLabel(QStringLiteral("Cargando clientes ..."), Frame1);
+    Label3->setGeometry(10, 10, 480, 30);
+    ProgressBar1 = new QProgressBar(Frame1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(10, 50, 480, 30);
+    Label4 = new QLabel(Frame1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(10, 100, 200, 30);
+    Label2 = new QLabel(Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(250, 100, 240, 30);
+    Frame1->hide();
+
+    const auto tecla = [this](ui::TouchButton *&b, const char *nombre, const QString &texto, int x, int y) {
+        b = new ui::TouchButton(texto, this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setGeometry(x, y, 190, 70);
+    };
+    tecla(Command1, "Command1", QStringLiteral("Nuevo"), 10, 520);
+    tecla(Command2, "Command2", QStringLiteral("Editar"), 208, 520);
+    tecla(command4, "command4", QStringLiteral("Refrescar"), 406, 520);
+    tecla(cmdSalir, "cmdSalir", QStringLiteral("Salir"), 604, 520);
+    tecla(CmdAceptar, "CmdAceptar", QStringLiteral("Aceptar"), 802, 520);
+    tecla(SonicClickUltra1, "SonicClickUltra1", QStringLiteral("Aprobación"), 10, 600);
+    tecla(Command3, "Command3", QStringLiteral("Mostrar"), 208, 600);
+    connect(Command1, &QAbstractButton::clicked, this, &frmClientes::Nuevo);
+    connect(Command2, &QAbstractButton::clicked, this, &frmClientes::Editar);
+    connect(command4, &QAbstractButton::clicked, this, &frmClientes::Refrescar);
+    connect(cmdSalir, &QAbstractButton::clicked, this, &frmClientes::reject);
+    connect(CmdAceptar, &QAbstractButton::clicked, this, &frmClientes::accept);
+    connect(Command3, &QAbstractButton::clicked, this, &frmClientes::Mostrar);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
+        FrmConsentimiento consentimiento(m_app, this);
+        m_app.dialogs().show(consentimiento);
+    });
+
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(500);
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        if (--m_cuenta > 0) {
+            Label5->setText(QString::number(m_cuenta));
+            return;
+        }
+        Timer2->stop();
+        Label5->clear();
+        Buscar();
+    });
+    connect(TxtBuscar, &QLineEdit::textEdited, this, [this] {
+        m_cuenta = kPasosCuenta;
+        Label5->setText(QString::number(m_cuenta));
+        Timer2->start();
+    });
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(3000);
+    connect(Timer3, &QTimer::timeout, this, [this] {
+        Label1->hide();
+        Timer3->stop();
+    });
+
+    ActualizaEstructuraClientes(m_app);
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+}
+
+frmClientes::~frmClientes() = default;
+
+void frmClientes::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_activada)
+        return;
+    m_activada = true;
+    m_cargando = true;
+    const QString guardada = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("SeleccionClientes"), QStringLiteral("0"));
+    {
+        const QSignalBlocker b(CmbOrdenar);
+        CmbOrdenar->addItems({QStringLiteral("Nombre"), QStringLiteral("Teléfono"), QStringLiteral("Población"),
+                              QStringLiteral("Tarjeta"), m_app.state<ParametrosMoneda>().TextoNifCif});
+        const bool conocida = guardada == u"0" || guardada == u"1" || guardada == u"2" || guardada == u"3";
+        CmbOrdenar->setCurrentIndex(conocida ? guardada.toInt() : 0);
+        // A saved sort by tax number lists by tax number under "Nombre".
+        CmbOrdenar->setProperty("orden", guardada == u"4" ? 4 : conocida ? guardada.toInt() : -1);
+    }
+    connect(CmbOrdenar, &QComboBox::activated, this, &frmClientes::CambiaOrden);
+    Refrescar();
+    m_cargando = false;
+}
+
+int frmClientes::ColumnaBusqueda(int indice)
+{
+    switch (indice) {
+    case 0: return 2;
+    case 1: return 4;
+    case 2: return 3;
+    case 3: return 6;
+    case 4: return 1;
+    default: return 2;
+    }
+}
+
+int frmClientes::Filas() const { return Rejilla->rowCount(); }
+
+void frmClientes::Refrescar()
+{
+    cargaLista();
+    const int orden = CmbOrdenar->property("orden").toInt();
+    const int columna = orden >= 0 && orden <= 3 ? ColumnaBusqueda(orden) : 2;
+    if (Rejilla->rowCount() > 0)
+        Rejilla->setCurrentCell(0, columna);
+    muestraFila(Rejilla->rowCount() > 0 ? 1 : 0);
+}
+
+void frmClientes::cargaLista()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MaximoCliente = QStringLiteral("0");
+    QList<QStringList> filas;
+    try {
+        filas = ListaClientesCompleta(m_app, CmbOrdenar->property("orden").toInt());
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
+    }
+    const QSignalBlocker b(Rejilla);
+    Rejilla->clearContents();
+    Rejilla->setRowCount(int(filas.size()));
+    Frame1->show();
+    ProgressBar1->setMaximum(int(filas.size()) + 10);
+    ProgressBar1->setValue(0);
+    QCoreApplication::processEvents();
+    Label4->setText(QStringLiteral("1"));
+    Label2->setText(QString::number(filas.size()));
+    for (int f = 0; f < filas.size(); ++f) {
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
+        Rejilla->setItem(f, 0, new QTableWidgetItem());
+        for (int c = 1; c < kColumnas; ++c) {
+            auto *item = new QTableWidgetItem(filas.at(f).value(c - 1));
+            item->setBackground(kGris);
+            Rejilla->setItem(f, c, item);
+        }
+    }
+    Frame1->hide();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmClientes::marcaCelda(int fila, int columna, bool actual)
+{
+    if (QTableWidgetItem *i = fila >= 0 && columna > 0 ? Rejilla->item(fila, columna) : nullptr)
+        i->setBackground(actual ? kVerde : kGris);
+}
+
+void frmClientes::muestraFila(int fila)
+{
+    const QTableWidgetItem *notas = fila > 0 ? Rejilla->item(fila - 1, kColumnaObservaciones) : nullptr;
+    TxtObservaciones->setPlainText(notas ? notas->text() : QString());
+    TxtObservaciones->moveCursor(QTextCursor::End);
+}
+
+int frmClientes::BuscaFila(const QString &texto, int columna)
+{
+    const QString buscado = texto.toUpper();
+    for (int f = 0; f < Rejilla->rowCount(); ++f) {
+        const QTableWidgetItem *i = Rejilla->item(f, columna);
+        if (i && i->text().toUpper().startsWith(buscado))
+            return f + 1;
+    }
+    if (m_app.state<ParametrosCocina>().ModoPedidos && texto.size() > 5)
+        return BuscaEnObservaciones(texto);
+    return 0;
+}
+
+int frmClientes::BuscaEnObservaciones(const QString &texto)
+{
+    for (int f = 0; f < Rejilla->rowCount(); ++f) {
+        const QTableWidgetItem *i = Rejilla->item(f, kColumnaObservaciones);
+        if (i && i->text().contains(texto, Qt::CaseSensitive))
+            return f + 1;
+    }
+    return 0;
+}
+
+void frmClientes::Buscar()
+{
+    Timer2->stop();
+    fondoBusqueda(TxtBuscar, kGris);
+    const QString texto = TxtBuscar->text().trimmed();
+    TxtBuscar->setText(texto);
+    const int indice = CmbOrdenar->currentIndex();
+    FilaEncontrada = BuscaFila(texto, ColumnaBusqueda(indice));
+    if (FilaEncontrada > 0) {
+        const int columna = indice == 4 ? 1 : Rejilla->currentColumn() > 0 ? Rejilla->currentColumn() : ColumnaBusqueda(indice);
+        Rejilla->setCurrentCell(FilaEncontrada - 1, columna);
+        Rejilla->scrollToItem(Rejilla->item(FilaEncontrada - 1, columna), QAbstractItemView::PositionAtTop);
+        muestraFila(FilaEncontrada);
+        return;
+    }
+    bool crear = false;
+    if (indice == 1 && m_app.state<ParametrosCocina>().ModoPedidos)
+        crear = Pregunta(m_app, QStringLiteral("No existe el telefono ") + texto + QStringLiteral("\r¿desea crearlo nuevo?"));
+    fondoBusqueda(TxtBuscar, QColor(255, 0, 0));
+    Label1->show();
+    Timer3->start();
+    muestraFila(0);
+    if (crear) {
+        m_app.state<EstadoDialogos>().ModoDialogo = texto;
+        AltaClienteDirecta();
+    }
+}
+
+void frmClientes::AltaClienteDirecta()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    try {
+        MaximoCliente = DameMaximoCliente(m_app);
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
+        return;
+    }
+    d.ModoNuevoCliente = 0;
+    {
+        FrmNuevoCliente ficha(m_app, this);
+        ficha.MiMaximoCliente = MaximoCliente;
+        m_app.dialogs().show(ficha);
+    }
+    d.ValorDevuelto.clear();
+    guardaOrden();
+    QDialog::accept();
+}
+
+void frmClientes::Nuevo()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    try {
+        MaximoCliente = DameMaximoCliente(m_app);
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
+        return;
+    }
+    d.ModoNuevoCliente = 0;
+    d.DialogoCancelado = true;
+    {
+        FrmNuevoCliente ficha(m_app, this);
+        ficha.MiMaximoCliente = MaximoCliente;
+        m_app.dialogs().show(ficha);
+    }
+    d.ValorDevuelto.clear();
+    if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
+        cargaLista();
+        return;
+    }
+    guardaOrden();
+    // A new customer entered here is already the customer of the sale.
+    if (d.DialogoCancelado)
+        QDialog::reject();
+    else
+        QDialog::accept();
+}
+
+void frmClientes::Editar()
+{
+    const int fila = Rejilla->currentRow();
+    if (fila < 0) {
+        Aviso(m_app, QStringLiteral("Seleccione un cliente"));
+        return;
+    }
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &d = m_app.state<EstadoDialogos>();
+    const QString clienteVenta = venta.ClienteActual;
+    venta.ClienteActual = Rejilla->item(fila, kColumnaCodInterno)->text();
+    d.ModoNuevoCliente = 2;
+    {
+        FrmNuevoCliente ficha(m_app, this);
+        m_app.dialogs().show(ficha);
+    }
+    venta.ClienteActual = clienteVenta;
+    CambiaOrden(CmbOrdenar->currentIndex());
+    Rejilla->setFocus();
+    d.DialogoCancelado = false;
+}
+
+void frmClientes::Mostrar()
+{
+    const int fila = Rejilla->currentRow();
+    if (fila < 0) {
+        Aviso(m_app, QStringLiteral("Seleccione un cliente"));
+        return;
+    }
+    auto &d = m_app.state<EstadoDialogos>();
+    {
+        FrmConsumos consumos(m_app, this);
+        consumos.DniTratar = Rejilla->item(fila, kColumnaCodInterno)->text();
+        consumos.myCLIENTE = Rejilla->item(fila, 2)->text() + QStringLiteral(" Tlf: ") + Rejilla->item(fila, 4)->text();
+        m_app.dialogs().show(consumos);
+    }
+    if (!d.DialogoCancelado && !d.ValorDevuelto.isEmpty()) {
+        accept();
+        return;
+    }
+    d.DialogoCancelado = true;
+}
+
+void frmClientes::CambiaOrden(int indice)
+{
+    if (m_cargando)
+        return;
+    for (int c = 2; c <= 6; ++c)
+        marcaCelda(Rejilla->currentRow(), c, false);
+    TxtBuscar->clear();
+    CmbOrdenar->setProperty("orden", indice);
+    cargaLista();
+    if (Rejilla->rowCount() > 0)
+        Rejilla->setCurrentCell(0, indice == 4 ? 6 : ColumnaBusqueda(indice));
+    Rejilla->setFocus();
+}
+
+void frmClientes::guardaOrden()
+{
+    const int orden = CmbOrdenar->property("orden").toInt();
+    if (orden >= 0)
+        GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("SeleccionClientes"), QString::number(orden));
+}
+
+void frmClientes::accept()
+{
+    const int fila = Rejilla->currentRow();
+    if (fila < 0) {
+        Aviso(m_app, QStringLiteral("Seleccione un cliente"));
+        return;
+    }
+    const auto texto = [&](int c) { return Rejilla->item(fila, c) ? Rejilla->item(fila, c)->text() : QString(); };
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &cliente = m_app.state<EstadoClienteVenta>();
+    const double descuento = NumeroDeTexto(texto(5));
+    venta.ClienteActual = texto(kColumnaCodInterno);
+    venta.CodInternoCliente = texto(6).isEmpty() ? QStringLiteral("0") : texto(6);
+    venta.DescuentoActual = descuento;
+    cliente.CodigoClienteVenta = texto(1).isEmpty() ? QStringLiteral("0") : texto(1);
+    cliente.NombreClienteVenta = texto(2);
+    cliente.DescuentoCliente = descuento;
+    cliente.PuntosCliente = qint32(NumeroDeTexto(texto(8)));
+    cliente.SaldoCliente = NumeroDeTexto(texto(10));
+    cliente.TelefonoCliente = texto(4);
+    const QString direccion = texto(3).section(u'.', 0, 0);
+    cliente.DireccionCliente = direccion.isEmpty() ? QStringLiteral("-") : direccion;
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    guardaOrden();
+    QDialog::accept();
+}
+
+void frmClientes::reject()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    guardaOrden();
+    QDialog::reject();
+}
+
+} // namespace tpv
