@@ -5,6 +5,7 @@
 #include "printing/cabecera_factura.h"
 #include "printing/rollo_pdf.h"
 #include "printing/ruta_impresion.h"
+#include "state/parametros_documentos.h"
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
 #include "printing/spool_impresora.h"
@@ -13,6 +14,7 @@
 #include "printing/ticket_puerto.h"
 #include "printing/ticket_spool.h"
 
+#include "core/familias_filtro.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
@@ -89,6 +91,9 @@ struct PaginaDocumento final : BloquesRecibo {
 SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket,
                                    const QString &tipo)
 {
+    // The print groups of the lines about to print, on every route.
+    if (app.state<ParametrosDocumentos>().ImprimirGrupo)
+        CalculaGruposImpresion(app);
     SalidasImpresion s;
     s.puerto = [&app, impresora, ivaIncluido, esPreticket] {
         return imprimirticket(app, ivaIncluido, esPreticket, impresora);

@@ -6,7 +6,6 @@
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"
-#include "core/familias_filtro.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
 #include "state/grupos_impresion.h"
@@ -244,7 +243,6 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const MedidasLineas &m, bool
         for (const CampoFormato &c : diseno)
             if (!descripcion && c.TipoDato == QLatin1String("DESCRIPCION"))
                 descripcion = &c;
-        CalculaGruposImpresion(app);
         const auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
         for (qsizetype k = 1; descripcion && k < grupos.size(); ++k) {
             if (grupos[k].Cantidad <= 0)

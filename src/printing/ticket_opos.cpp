@@ -10,7 +10,6 @@
 #include "printing/trabajo_opos.h"
 
 #include "core/app.h"
-#include "core/familias_filtro.h"
 #include "core/datos_operador_mesa.h"
 #include "core/estado_mesas.h"
 #include "core/fechas.h"
@@ -290,7 +289,6 @@ void ReciboOpos::lineas()
     if (app.state<ParametrosDocumentos>().ImprimirGrupo && doc.DivisorCuenta == 1) {
         el(1, 1, kOposIzquierda, QString());
         el(1, 1, kOposIzquierda, QString());
-        CalculaGruposImpresion(app);
         const auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
         for (qsizetype k = 1; k < grupos.size(); ++k)
             if (grupos[k].Cantidad > 0)

@@ -15,7 +15,6 @@
 
 #include "backoffice/listados.h"
 #include "core/app.h"
-#include "core/familias_filtro.h"
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
 #include "core/estado_mesas.h"
@@ -411,7 +410,6 @@ void TicketSpool::lineas()
     if (pd.ImprimirGrupo && doc.DivisorCuenta == 1) {
         w.blanca();
         w.blanca();
-        CalculaGruposImpresion(app);
         const auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
         for (qsizetype k = 1; k < grupos.size(); ++k)
             if (grupos[k].Cantidad > 0)
