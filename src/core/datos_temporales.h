@@ -8,8 +8,7 @@ class App;
 // Opens Connection1 when it is closed and closes it again at the end; when
 // table VentasSinZeta holds no document, deletes the temporary line
 // qualifiers (the self-deleting ones of the qualifier group whose orden is
-// 99; a failure there is passed
-// over). The temporary customers are the customers work's to remove.
+// 99; a failure there is passed over). The temporary customers are the customers work's to remove.
 // Other database failures reach the caller as db::DbError.
 void BorraDatosTemporales(App &app);
 
