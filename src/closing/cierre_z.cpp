@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "core/comandos_parametros_locales.h"
 #include "core/base_principal.h"
 #include "backoffice/listados.h"
 #include "core/app.h"
@@ -790,8 +791,21 @@ void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &ca
         valores);
 }
 
-void GrabaFilaZeta(App &app, const FilaZeta &z)
+void GrabaFilaZeta(App &app, const FilaZeta &fila)
 {
+    FilaZeta z = fila;
+    GrabaZeta(app, z);
+}
+
+void GrabaZeta(App &app, FilaZeta &z)
+{
+    // Tickets, invoices and delivery notes, each always present; a period
+    // without a kind stores 0 as its first number.
+    while (z.Rangos.size() < 3)
+        z.Rangos.append(RangoTipo{});
+    for (RangoTipo &r : z.Rangos)
+        if (r.Primero.isEmpty())
+            r.Primero = QStringLiteral("0");
     BasePrincipal(app).session().execute(
         TPV_SQL("INSERT INTO Zetas (FechaZ, HoraZ, nCaja, PrimerAlbaran, PrimerFactura, PrimerTicket, "
                 "TotalRetirado, TotalVentas, UltimaFactura, UltimoAlbaran, UltimoTicket, Z, ZetaCiegaContado, "
@@ -1253,6 +1267,14 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
         throw;
     }
     marcaSesion(false, QDateTime(app.clock().today(), app.clock().time()), QStringLiteral("AUTO"));
+    // The date of the last closing, in this till's settings file.
+    if (!d.Test) {
+        try {
+            GrabaUltimaFecha(app);
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("Ultima fecha cierre ") + TextoError(e));
+        }
+    }
     return r;
 }
 

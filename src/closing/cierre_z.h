@@ -225,6 +225,10 @@ struct FilaZeta {
     qlonglong AperturasCajon = 0;
 };
 void GrabaFilaZeta(App &app, const FilaZeta &z);
+// The Z summary row itself: an empty first number of a kind becomes "0" in
+// `z` too (the last numbers stay as given), and a missing kind an empty
+// range, before the row is inserted.
+void GrabaZeta(App &app, FilaZeta &z);
 // The drawer openings of the till's open period.
 qlonglong AperturasCajonPeriodo(App &app, const QString &caja);
 // Stamps the Z number on the till's open documents, its cash movements and

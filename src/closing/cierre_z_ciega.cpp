@@ -3,6 +3,9 @@
 #include "backoffice/listados.h"
 #include "closing/informe_cierre_ciego.h"
 #include "closing/stock_cierre.h"
+#include "core/comandos_parametros_locales.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
 #include "core/app.h"
 #include "core/bloqueo_cierre.h"
 #include "core/base_principal.h"
@@ -211,7 +214,14 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
 
 ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
 {
-    return ReintentaCierre([&] { return transaccionCierreCiego(app, d); });
+    ResultadoCierreCiego r = ReintentaCierre([&] { return transaccionCierreCiego(app, d); });
+    // The date of the last closing, in this till's settings file.
+    try {
+        GrabaUltimaFecha(app);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Ultima fecha cierre ") + TextoError(e));
+    }
+    return r;
 }
 
 QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r)

@@ -2,7 +2,11 @@
 
 #include "core/base_principal.h"
 #include "core/app.h"
+#include "core/articulos.h"
+#include "core/consultas_articulos.h"
 #include "core/data_environment.h"
+#include "core/formato.h"
+#include "core/stock_articulos.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
@@ -57,6 +61,7 @@ struct Movimiento {
     QString Producto;
     bool Existe = false;
     double Stock = 0;
+    double Antes = 0;  // the stock read
 };
 
 bool EsNinguno(const QString &almacen)
@@ -148,6 +153,19 @@ public:
         }
     }
 
+    // The lots of the articles kept by lots give what each warehouse row
+    // lost.
+    void consumeLotes(App &app)
+    {
+        if (!app.state<CatalogoArticulos>().HayArticulosConLotes)
+            return;
+        for (const Movimiento &m : m_movimientos) {
+            const double vendido = RedondeaDosDecimales(m.Antes - m.Stock);
+            if (vendido > 0 && ArticuloTieneLotes(app, m.Producto))
+                ConsumeLotesCierre(app, m.Producto, vendido);
+        }
+    }
+
     void graba()
     {
         if (m_c.engine() == db::Engine::PostgreSQL) {
@@ -190,7 +208,7 @@ private:
             auto it = m_indice.constFind(k);
             qsizetype i;
             if (it == m_indice.cend()) {
-                Movimiento m{usado, h.Codigo, m_stock.contains(k), m_stock.value(k, 0.0)};
+                Movimiento m{usado, h.Codigo, m_stock.contains(k), m_stock.value(k, 0.0), m_stock.value(k, 0.0)};
                 i = qsizetype(m_movimientos.size());
                 m_movimientos.push_back(m);
                 m_indice.insert(k, i);
@@ -317,6 +335,7 @@ void DescuentaStockCierre(App &app, db::Recordset &lineas)
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
         d.descuentaLinea(lineas.text(QStringLiteral("CodigoArticulo")), lineas.number(QStringLiteral("Cantidad")));
     d.graba();
+    d.consumeLotes(app);
 }
 
 void RecalculaStockArticulos(App &app)

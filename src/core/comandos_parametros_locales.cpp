@@ -14,6 +14,7 @@ const db::CommandDef kComandosParametrosLocales[] = {
     {"ParametroLocal", 2, "SELECT Codigo, Descripcion, Valor FROM ParametrosLocales WHERE Codigo = ?", nullptr, true},
     {"AñadeParametro", 2, "INSERT INTO ParametrosLocales (Codigo, Descripcion, Valor) VALUES (?,?,?)", nullptr, false},
     {"BorraParametro", 2, "DELETE FROM ParametrosLocales WHERE Codigo = ?", nullptr, false},
+    {"CambiaParametro", 2, "UPDATE ParametrosLocales SET Valor = ? WHERE (Codigo = ?)", nullptr, false},
 };
 TPV_REGISTER_COMMANDS(kComandosParametrosLocales);
 
@@ -35,6 +36,20 @@ void BorraParametrosLocalesObsoletos(App &app)
             // The next key is deleted all the same.
         }
     }
+}
+
+void GrabaUltimaFecha(App &app)
+{
+    auto &de = app.state<DataEnvironment>();
+    const QString hoy = app.clock().today().toString(QStringLiteral("dd/MM/yy"));
+    const QString clave = QStringLiteral("ULTIMAFECHA");
+    de.run(QStringLiteral("ParametroLocal"), {clave});
+    const bool existe = de.rs(QStringLiteral("ParametroLocal")).recordCount() > 0;
+    de.rs(QStringLiteral("ParametroLocal")).close();
+    if (existe)
+        de.run(QStringLiteral("CambiaParametro"), {hoy, clave});
+    else
+        de.run(QStringLiteral("AñadeParametro"), {clave, QStringLiteral("Fecha del ultimo cierre"), hoy});
 }
 
 } // namespace tpv

@@ -30,7 +30,11 @@ struct AbreSiCerrada {
 void BorraCalificadoresTemporales(DataConnection &c)
 {
     try {
-        c.execute(TPV_SQL("DELETE FROM calificadores WHERE grupo_id = 99"));
+        // The qualifiers made for one line's free text: self-deleting, in the
+        // group of orden 99, whatever id the database gave that group.
+        c.execute(TPV_SQL("DELETE FROM Calificadores WHERE Autoborrado = ? AND grupo_id IN "
+                          "(SELECT id FROM CalificadorGrupo WHERE orden = 99)"),
+                  {true});
     } catch (const std::exception &) {
         // A database without temporary qualifiers has nothing to delete.
     }

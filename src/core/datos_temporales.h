@@ -7,8 +7,8 @@ class App;
 // Housekeeping of the temporary data once the open period is empty.
 // Opens Connection1 when it is closed and closes it again at the end; when
 // table VentasSinZeta holds no document, deletes the temporary line
-// qualifiers (group 99 of table calificadores; a failure there is passed
-// over). The temporary customers are the customers work's to remove.
+// qualifiers (the self-deleting ones of the qualifier group whose orden is
+// 99; a failure there is passed over). The temporary customers are the customers work's to remove.
 // Other database failures reach the caller as db::DbError.
 void BorraDatosTemporales(App &app);
 

@@ -9,22 +9,29 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
 
+#include "platform/connection.h"
+
 #include <QDateTime>
 
 namespace tpv {
 
 namespace {
 
+template <typename Conexion>
+void insertaEvento(App &app, Conexion &c, const QString &descripcion, const QString &mesa, qint64 centimos,
+                   const QString &caja, const QDateTime &ahora)
+{
+    c.execute(TPV_SQL("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Fecha, Hora, Impreso, ImpresoLugar, "
+                      "LugarServicio, nMesa, Pvp, Z, Familia, Caja) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {app.state<EstadoVenta>().NombreOperadorActual, 1, descripcion, ahora.date(), ahora.time(), true, true,
+               QStringLiteral("000"), mesa, double(centimos) / 100.0, 0, QStringLiteral("00"), caja});
+}
+
 void grabaEvento(App &app, const QString &descripcion, const QString &mesa, qint64 centimos, const QString &fallo)
 {
     const QDateTime ahora = app.clock().now();
     const auto r = AtrapaPaso([&] {
-        BasePrincipal(app).execute(
-            TPV_SQL("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Fecha, Hora, Impreso, ImpresoLugar, "
-                    "LugarServicio, nMesa, Pvp, Z, Familia, Caja) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {app.state<EstadoVenta>().NombreOperadorActual, 1, descripcion, ahora.date(), ahora.time(), true, true,
-             QStringLiteral("000"), mesa, double(centimos) / 100.0, 0, QStringLiteral("00"),
-             app.state<AjustesCaja>().CajaDefecto});
+        insertaEvento(app, BasePrincipal(app), descripcion, mesa, centimos, app.state<AjustesCaja>().CajaDefecto, ahora);
     });
     if (!r) {
         PonPunteroNormal();
@@ -45,6 +52,14 @@ void GrabaAnulacionLinea(App &app, const QString &texto, qint64 centimos)
 void GrabaAnulacionDocumento(App &app, const QString &texto, qint64 centimos)
 {
     grabaEvento(app, texto.left(75), QStringLiteral("*** ANULA DOC"), centimos, kFalloAnulaciones);
+}
+
+void GrabaAnulacionEnTransaccion(App &app, db::Connection &c, const QString &texto, qint64 centimos, bool documentoEntero,
+                                 const QString &caja, const QDateTime &cuando)
+{
+    insertaEvento(app, c, texto.left(75),
+                  documentoEntero ? QStringLiteral("*** ANULA DOC") : QStringLiteral("*** ANULA LINEA DOC"), centimos, caja,
+                  cuando);
 }
 
 void GrabaIntentoAnulacion(App &app, const QString &texto)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
 namespace tpv {
 
 class App;
+namespace db {
+class Connection;
+}
 
 // Event rows of the audit table Anulaciones: annulments of issued documents
 // and lines, annulments tried without validating the drawer, re-issues and
@@ -20,6 +24,12 @@ class App;
 void GrabaAnulacionLinea(App &app, const QString &texto, qint64 centimos);
 // "*** ANULA DOC": the same for a whole document.
 void GrabaAnulacionDocumento(App &app, const QString &texto, qint64 centimos);
+// The row of GrabaAnulacionDocumento (documentoEntero) or of
+// GrabaAnulacionLinea written on `c`, within the caller's transaction, for
+// till `caja` at `cuando`: a failure reaches the caller, so the annulment
+// and its row stand or fall together.
+void GrabaAnulacionEnTransaccion(App &app, db::Connection &c, const QString &texto, qint64 centimos, bool documentoEntero,
+                                 const QString &caja, const QDateTime &cuando);
 // "*** Intento anulacion sin validar cajon " followed by the text, whole.
 void GrabaIntentoAnulacion(App &app, const QString &texto);
 // The prefix (such as "Repite doc ") followed by the text, whole.

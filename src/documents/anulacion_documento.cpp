@@ -1,6 +1,7 @@
 #include "documents/anulacion_documento.h"
 
 #include "access/clave_operacion.h"
+#include "core/eventos_anulaciones.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -57,10 +58,12 @@ bool tieneDerechoAnular(App &app)
            || PideClaveOperacion(app, operador, QStringLiteral("C_ANULA"), QStringLiteral("Permisos para anular documentos"));
 }
 
-// The cash machine is in the middle of another operation.
-bool cajonOcupado(App &app)
+// The cash machine is in the middle of another operation: the attempt on
+// the document is left in the audit trail.
+bool cajonOcupado(App &app, const QString &documento)
 {
     if (app.state<EstadoCajon>().ConCajonAuto && HayBloqueoCajon(app)) {
+        GrabaIntentoAnulacion(app, documento);
         AvisoImportante(app, QStringLiteral("El cajon esta procesando otra operación") + CR + QStringLiteral("intentelo de nuevo"));
         return true;
     }
@@ -306,7 +309,7 @@ void anulaCompleta(App &app, QWidget *parent, const QString &codigo, bool pregun
         Aviso(app, motivo.valor());
         return;
     }
-    if (cajonOcupado(app))
+    if (cajonOcupado(app, codigo))
         return;
     const auto doc = IntentaPaso(app, QStringLiteral("CargaDocumento "), [&] { return CargaDocumentoEmitido(app, codigo); });
     if (!doc || !doc.valor()) {
@@ -436,7 +439,7 @@ QString AnulaTicketNumero(App &app, const QString &codigo)
         Aviso(app, motivo.valor());
         return {};
     }
-    if (cajonOcupado(app))
+    if (cajonOcupado(app, completo))
         return {};
     const auto donde = IntentaPaso(app, QStringLiteral("AnulaTicketNumero "), [&] { return DondeEstaDocumento(app, completo); });
     if (!donde) {
@@ -502,7 +505,7 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
             return;
         }
     }
-    if (cajonOcupado(app))
+    if (cajonOcupado(app, codigo))
         return;
     // An invoice that took delivery notes in is only taken back whole.
     if (doc.tieneLinea0098()) {

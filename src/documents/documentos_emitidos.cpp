@@ -570,11 +570,7 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
         const QString texto = r.completa
                                   ? QStringLiteral("Anula doc ") + codigoOriginal + QStringLiteral(" x el ") + codigo
                                   : QStringLiteral("Abono parcial del ") + codigoOriginal + QStringLiteral(" x el ") + codigo;
-        c.execute(TPV_SQL("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Fecha, Hora, Pvp, Z, Familia, Caja, nMesa) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {a.state<EstadoVenta>().NombreOperadorActual, 1, texto.left(255), ahora.date(),
-                   ahora.time().toString(QStringLiteral("HH:mm:ss")), DeCentimos(total), 0, QStringLiteral("00"), r.caja,
-                   n.mesa});
+        GrabaAnulacionEnTransaccion(a, c, texto, total, r.completa, r.caja, ahora);
         if (r.completa) {
             if (r.conDevolucionDinero)
                 devuelvePrepago(a, c, o, QString::number(codigoOriginal.mid(2).toLongLong()));

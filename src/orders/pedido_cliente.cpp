@@ -1,5 +1,6 @@
 #include "orders/pedido_cliente.h"
 
+#include "customers/saldos_clientes.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
@@ -152,6 +153,7 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
     const QString mesa = venta.MesaActual;
     QString numero;
     paso([&] { numero = NumeroPedidoMesa(app, mesa); });
+    ConsultaClienteEnCho(app, venta.ClienteActual, numero);
     if (app.state<EstadoPantallaVentas>().ImprimirReciboCliente && !numero.isEmpty())
         ImprimeNotaPedido(app, venta.ClienteActual, numero);
     if (app.state<EstadoPedidoCliente>().ImprimirAlbaranPedido)

@@ -10,6 +10,7 @@
 #include "printing/cabecera_factura.h"
 #include "printing/rollo_pdf.h"
 #include "printing/ruta_impresion.h"
+#include "state/parametros_documentos.h"
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
 #include "printing/spool_impresora.h"
@@ -18,6 +19,7 @@
 #include "printing/ticket_puerto.h"
 #include "printing/ticket_spool.h"
 
+#include "core/familias_filtro.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/sistema.h"
@@ -95,6 +97,9 @@ struct PaginaDocumento final : BloquesRecibo {
 SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket,
                                    const QString &tipo)
 {
+    // The print groups of the lines about to print, on every route.
+    if (app.state<ParametrosDocumentos>().ImprimirGrupo)
+        CalculaGruposImpresion(app);
     SalidasImpresion s;
     s.puerto = [&app, impresora, ivaIncluido, esPreticket] {
         // A short-receipt till prints the narrow receipt of the document

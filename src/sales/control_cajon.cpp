@@ -2,6 +2,7 @@
 
 #include "access/frm_apertura_sesion.h"
 #include "access/grupos_usuarios.h"
+#include "core/eventos_anulaciones.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/registro_diario.h"
@@ -88,6 +89,8 @@ void TmrEstadoCajon_Timer(App &app, FrmVentasTactilSuper &pantalla)
         pantalla.Label9->setText(QStringLiteral("?"));
         break;
     case 1:
+        if (pantalla.Label9->text() == QLatin1String("A"))  // seen open before: the drawer was closed
+            GrabaCierreCajon(app);
         pantalla.FpCerrarCajon->hide();
         pantalla.Label9->setText(QStringLiteral("C"));
         break;

@@ -5,6 +5,7 @@
 #include "startup/actualiza_esquema.h"
 
 #include "core/base_principal.h"
+#include "core/consultas_articulos.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
@@ -236,6 +237,9 @@ void Continua(App &app, CargaGuardada &guarda)
             interruptores.ConRepartoOnline = false;
         }
     });
+
+    // Whether the closings consume lots at all.
+    guarda([&] { DameArticulosConLotes(app); });
 
     guarda.paso(QStringLiteral("Carga Horarios Des"));
     guarda([&] { CargaHorariosDes(app); });

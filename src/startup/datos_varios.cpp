@@ -5,9 +5,62 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
+#include "platform/db_error.h"
 #include "platform/statement_registry.h"
 
 namespace tpv {
+
+namespace {
+
+// The parameters copied, in order, and the column each fills.
+const struct {
+    const char *codigo;
+    const char *columna;
+} kParametrosFiscales[] = {
+    {"P_NOMCOMERCIAL", "NomComercial"},
+    {"P_EMPDIRECCION", "EmpDireccion"},
+    {"P_DISTRITO", "Distrito"},
+    {"P_DEPARTAMENTO", "Departamento"},
+    {"P_TIPO_OP", "Tipo_op"},
+    {"P_CODANEXO", "codanexo"},
+    {"P_GUIAREM", "guiarem"},
+    {"P_DETRACCION_CTABN", "detraccion_ctaBN"},
+    {"P_DETRACCION_COD", "detraccion_cod"},
+    {"P_DETRACCION_PORCENT", "detraccion_porcent"},
+    {"_PROVINCIA", "Provincia"},
+    {"_NIF", "EmpRuc"},
+    {"_NOMBRE", "EmpRazonSoc"},
+};
+
+} // namespace
+
+void CopiaParametroDatosVarios(App &app, const QString &codigo, const QString &columna)
+{
+    const char *nombre = nullptr;
+    for (const auto &p : kParametrosFiscales)
+        if (columna.compare(QLatin1String(p.columna), Qt::CaseInsensitive) == 0)
+            nombre = p.columna;
+    if (!nombre)
+        return;
+    DataConnection &c1 = BasePrincipal(app);
+    db::Recordset rs = c1.execute(TPV_SQL("SELECT Valor FROM Parametros WHERE UPPER(Codigo) = UPPER(?)"), {codigo});
+    if (rs.isEmpty() || rs.isNull(QStringLiteral("Valor")))
+        return;
+    const QString valor = rs.text(QStringLiteral("Valor"));
+    if (valor.isEmpty())
+        return;
+    if (QLatin1String(nombre) == QLatin1String("detraccion_porcent")) {
+        bool entero = false;
+        const int n = valor.trimmed().toInt(&entero);
+        if (!entero)
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("El porcentaje de detraccion no es un numero entero: ") + valor);
+        c1.execute(TPV_SQL("UPDATE DatosVarios SET detraccion_porcent = ?"), {n});
+        return;
+    }
+    c1.execute(TPV_SQL_PLANTILLA("UPDATE DatosVarios SET %1 = ?", "NomComercial").arg(QLatin1String(nombre)), {valor});
+}
 
 void LeeDatosVarios(App &app)
 {
@@ -17,8 +70,15 @@ void LeeDatosVarios(App &app)
     db::Recordset rs = c1.execute(TPV_SQL("SELECT * FROM DatosVarios"));
     if (rs.isEmpty()) {
         c1.execute(TPV_SQL("INSERT INTO DatosVarios (EmpRazonSoc) VALUES (?)"), {QString()});
-        rs = c1.execute(TPV_SQL("SELECT * FROM DatosVarios"));
     }
+    for (const auto &p : kParametrosFiscales) {
+        try {
+            CopiaParametroDatosVarios(app, QString::fromLatin1(p.codigo), QString::fromLatin1(p.columna));
+        } catch (const db::DbError &e) {
+            EscribeLog(app, QStringLiteral("DatosVarios ") + QString::fromLatin1(p.codigo) + u' ' + TextoError(e));
+        }
+    }
+    rs = c1.execute(TPV_SQL("SELECT * FROM DatosVarios"));
     auto &d = app.state<DatosVarios>();
     if (rs.isEmpty())
         return;

@@ -18,11 +18,7 @@ namespace tpv {
 
 namespace {
 
-const db::CommandDef kComandosSerieTerminal[] = {
-    {"CambiaParametro", 2, "UPDATE ParametrosLocales SET Valor = ? WHERE (Codigo = ?)", nullptr, false},
-};
-TPV_REGISTER_COMMANDS(kComandosSerieTerminal);
-
+// CambiaParametro (value, key) lives with the other local-settings commands.
 const QString kTituloProblema = QStringLiteral("Problema con la serie de facturación");
 
 QString textoSerieUsada(const QString &inicio, const QString &serie)

@@ -5,6 +5,7 @@
 
 #include "cierres_fixture.h"
 #include "platform/connection.h"
+#include "core/articulos.h"
 #include "state/ajustes_caja.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,37 @@ TEST_P(StockCierreTest, ACycleBelowTheSoldRecipeStopsTheClosing)
         EXPECT_EQ(e.message(), QStringLiteral("REVISE LOS ESCANDALLOS: el escandallo R2 se contiene a sí mismo (R2 > R3 > R2)"));
     }
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+}
+
+TEST_P(StockCierreTest, AnArticleKeptByLotsLeavesWhatEachLotGaveInItsHistory)
+{
+    exec("INSERT INTO MaestroArticulos (Codigo, Descripcion, Almacen, TieneLotes) VALUES ('QUESO', 'QUESO', 'BARRA', ?), "
+         "('VINO', 'VINO', 'BARRA', ?)",
+         {true, false});
+    stock("BARRA", "QUESO", 30);
+    stock("BARRA", "VINO", 30);
+    const QDate hoy = t->clock().today();
+    for (const auto &[nombre, cantidad, caduca] :
+         {std::tuple{"L1", 4.0, hoy.addDays(-2)}, std::tuple{"L2", 8.0, hoy}, std::tuple{"L3", 9.0, hoy.addDays(-1)}})
+        exec("INSERT INTO Lotes (codigoArticulo, nombreLote, StockLote, FechaCaduca) VALUES ('QUESO', ?, ?, ?)",
+             {QString::fromLatin1(nombre), cantidad, caduca});
+    lineas(QStringLiteral("1"), QStringLiteral("1"), {{"QUESO", 6}, {"VINO", 2}, {"QUESO", 4}});
+    t->state<CatalogoArticulos>().HayArticulosConLotes = true;
+
+    DatosCierreZ d;
+    d.CajaZeta = QStringLiteral("1");
+    d.NombreCajaZeta = QStringLiteral("TPV1");
+    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    RealizaCierreCaja(t.app(), d);
+
+    QStringList historia;
+    db::Recordset rs = de().Connection1().session().query(
+        QStringLiteral("SELECT nombreLote, Cantidad, Documento, TipoMovimiento FROM LotesHistorico ORDER BY Id"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        historia << rs.text(QStringLiteral("nombreLote")) + u' ' + QString::number(rs.number(QStringLiteral("Cantidad"))) + u' '
+                        + rs.text(QStringLiteral("Documento")) + u' ' + rs.text(QStringLiteral("TipoMovimiento"));
+    EXPECT_EQ(historia, (QStringList{QStringLiteral("L1 4 CIERRE CAJA Ventas"), QStringLiteral("L2 6 CIERRE CAJA Ventas")}));
+    EXPECT_EQ(suma(QStringLiteral("SELECT Stock AS s FROM AlmacenProductos WHERE CodigoProducto = 'QUESO'"), {}), 20);
 }
 
 TPV_ENGINE_TEST_SUITE(StockCierreTest);

@@ -21,9 +21,15 @@ TEST_P(DocumentosEmitidosTest, AWholeAnnulmentIsANewNegativeDocumentThatNamesThe
     // The original keeps its amounts and lines; only its flag tells.
     EXPECT_EQ(cabecera(original), QStringLiteral("5.5 0 5 0 TA anulado"));
     EXPECT_EQ(lineas(original).size(), 2);
-    const db::Recordset audit = c().query(QStringLiteral("SELECT Descripcion, Pvp FROM Anulaciones WHERE Familia = '00'"));
+    const db::Recordset audit =
+        c().query(QStringLiteral("SELECT Descripcion, Pvp, nMesa, LugarServicio, Cantidad FROM Anulaciones WHERE Familia = '00'"));
     ASSERT_EQ(audit.recordCount(), 1);
     EXPECT_EQ(audit.text(QStringLiteral("Descripcion")), QStringLiteral("Anula doc ") + original + QStringLiteral(" x el ") + r.codigo);
+    // The event row's own form: its tag where a table number would go.
+    EXPECT_EQ(audit.text(QStringLiteral("nMesa")), QStringLiteral("*** ANULA DOC"));
+    EXPECT_EQ(audit.text(QStringLiteral("LugarServicio")), QStringLiteral("000"));
+    EXPECT_DOUBLE_EQ(audit.number(QStringLiteral("Pvp")), -5.5);
+    EXPECT_DOUBLE_EQ(audit.number(QStringLiteral("Cantidad")), 1);
 
     // Never twice, and an annulment is not itself annulled.
     EXPECT_TRUE(AnulacionNoPermitida(t.app(), original).startsWith(QStringLiteral("El documento ya esta anulado por el documento ")));

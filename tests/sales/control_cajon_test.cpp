@@ -85,6 +85,14 @@ TEST_P(ControlCajonScreen, TheOverlayCoversTheSalesAreaWhileTheDrawerIsOpen)
         EXPECT_EQ(screen->Label9->text(), QString::fromLatin1(c.letra)) << c.estado;
         EXPECT_EQ(screen->FpCerrarCajon->isVisible(), c.cubre) << c.estado;
     }
+    // The drawer seen closing once (open, then closed) leaves one audit row;
+    // a closed drawer seen again leaves none.
+    estado = 1;
+    TmrEstadoCajon_Timer(t.app(), *screen);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Anulaciones WHERE Descripcion = '*** Cerrado cajon' "
+                                        "AND Familia = '00'"))
+                  .integer(QStringLiteral("n")),
+              1);
 }
 
 TEST_P(ControlCajonScreen, WithTheControlOffNothingWatchesTheDrawer)

@@ -1,5 +1,6 @@
 // The local settings file through whole starts of the till.
 #include "core/app.h"
+#include "core/comandos_parametros_locales.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "state/ajustes_caja.h"
@@ -527,6 +528,22 @@ TEST_F(ParametrosLocalesTest, AStartWithoutSettingButWithItsFileKeepsTheOldKey)
     tpv::PreparaParametrosLocales(a);
     EXPECT_NO_THROW(tpv::AbreConexionLocal(a));
     EXPECT_EQ(claveGuardada(a), kClave);
+}
+
+TEST_F(ParametrosLocalesTest, TheLastClosingDateIsKeptInOneRow)
+{
+    creaFichero();
+    App &a = arranca();
+    tpv::AbreConexionLocal(a);
+    tpv::GrabaUltimaFecha(a);
+    EXPECT_EQ(filas().value(QStringLiteral("ULTIMAFECHA")).valor.toString(), QStringLiteral("05/03/24"));
+    a.clock().set(QDateTime(QDate(2024, 12, 31), QTime(23, 0, 0)));
+    tpv::GrabaUltimaFecha(a);
+    EXPECT_EQ(filas().value(QStringLiteral("ULTIMAFECHA")).valor.toString(), QStringLiteral("31/12/24"));
+    EXPECT_EQ(abreFichero()
+                  ->query(QStringLiteral("SELECT COUNT(*) AS n FROM ParametrosLocales WHERE Codigo = 'ULTIMAFECHA'"))
+                  .integer(QStringLiteral("n")),
+              1);
 }
 
 } // namespace
