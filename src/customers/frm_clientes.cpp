@@ -3,16 +3,15 @@
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/sondas_columnas.h"
 #include "customers/datos_clientes.h"
+#include "customers/lista_clientes.h"
 #include "customers/frm_consentimiento.h"
 #include "customers/frm_consumos.h"
 #include "customers/frm_nuevo_cliente.h"
-#include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_venta.h"
@@ -45,56 +44,12 @@ constexpr int kPasosCuenta = 4;  // 4 steps of 500 ms: the search runs 2 s after
 const QColor kVerde(128, 255, 128);
 const QColor kGris(224, 224, 224);
 
-QString celda(const db::Recordset &rs, const char *columna, const QString &defecto = QString())
-{
-    const QString c = QLatin1String(columna);
-    return rs.isNull(c) ? defecto : rs.text(c);
-}
-
-QString numero(const db::Recordset &rs, const char *columna)
-{
-    const QString c = QLatin1String(columna);
-    return rs.isNull(c) ? QStringLiteral("0") : TextoNumero(rs.number(c));
-}
-
 void fondoBusqueda(QLineEdit *caja, const QColor &fondo)
 {
     caja->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(fondo.name()));
 }
 
 } // namespace
-
-QList<QStringList> ListaClientesCompleta(App &app, int orden)
-{
-    db::Connection &c = SesionPrincipal(app);
-    db::Recordset rs = [&] {
-        switch (orden) {
-        case 0: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Nombre"));
-        case 1: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Telefono"));
-        case 2: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Poblacion"));
-        case 3: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Codigo"));
-        case 4: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Dni"));
-        default: return c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999'"));
-        }
-    }();
-    QList<QStringList> filas;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        filas << QStringList{celda(rs, "Dni"),
-                             celda(rs, "Nombre"),
-                             celda(rs, "Direccion") + u'.' + celda(rs, "Poblacion"),
-                             celda(rs, "Telefono", QStringLiteral(" ")),
-                             numero(rs, "Descuento"),
-                             celda(rs, "Codigo"),
-                             celda(rs, "CodInterno"),
-                             numero(rs, "Puntos"),
-                             celda(rs, "Observaciones", QStringLiteral("Sin Observaciones")),
-                             numero(rs, "SaldoActual"),
-                             !rs.isNull(QStringLiteral("RecargoEquivalencia")) && rs.yes(QStringLiteral("RecargoEquivalencia"))
-                                 ? QStringLiteral("SI")
-                                 : QStringLiteral("NO")};
-    }
-    return filas;
-}
 
 frmClientes::frmClientes(App &app, QWidget *parent)
     : QDialog(parent)

@@ -21,14 +21,6 @@ class TouchButton;
 class TouchEdit;
 }
 
-// The whole customer list (temporary customers included, the sundry
-// customer "9999-999" left out) in the order of a sort entry of the customer
-// screens: 0 name, 1 phone, 2 town, 3 card code, 4 tax number; any other
-// value leaves the engine's order. Each row holds the cells of the grid
-// columns 1 to 11 (tax number, name, address "." town, phone, discount, card
-// code, internal code, points, notes, balance, "SI"/"NO" surcharge). Throws
-// db::DbError.
-QList<QStringList> ListaClientesCompleta(App &app, int orden);
 
 // The customer list screen: like the customer picker, but it loads every
 // customer when it opens and its search only moves the selection to the

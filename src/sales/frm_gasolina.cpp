@@ -4,13 +4,11 @@
 #include "access/grupos_usuarios.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/frm_nuevo_cliente.h"
-#include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -47,11 +45,6 @@ void ponFondo(QLineEdit *e, QRgb color)
 }
 
 } // namespace
-
-void CambiaPvpGasolina(App &app, const QString &codigo, double precio)
-{
-    SesionPrincipal(app).execute(TPV_SQL("UPDATE MaestroArticulos SET PVP1 = ? WHERE Codigo = ?"), {precio, codigo});
-}
 
 FrmGasolina::FrmGasolina(App &app, QWidget *parent)
     : DialogoConstructor(app, QStringLiteral("FrmGasolina"), QString(), parent)
