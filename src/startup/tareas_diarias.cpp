@@ -107,6 +107,7 @@ void LimpiaCarpetasLog(App &app)
     QDir cajon(programa + QStringLiteral("/SEG_CAJON"));
     if (cajon.exists() && !cajon.removeRecursively())
         EscribeLog(app, QStringLiteral("Fallo al borrar la carpeta ") + cajon.path());
+    MuestraEstadoArranque(app, QString());
 }
 
 void TareasDiarias(App &app)
