@@ -27,6 +27,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
+#include "state/estado_salida.h"
 #include "state/estado_venta.h"
 
 #include <functional>
@@ -176,6 +177,13 @@ void CalculaestadoSesionSalir(App &app)
         const QString respuesta = dialogos.ValorDevuelto;
         dialogos.ValorDevuelto.clear();  // a credential does not stay in the shared value
         if (respuesta == QLatin1String("SALIR")) {
+            // With the sales screen loaded, it asks and ends the session of
+            // this computer; staying comes back to the closed session.
+            if (const auto pregunta = app.state<EstadoSalida>().PreguntaApagarOSalir) {
+                if (pregunta())
+                    return;
+                continue;
+            }
             // Left without opening: the station shuts down; a power-off
             // cancelled or refused comes back to the closed session.
             EscribeLog(app, QStringLiteral("apagado"));

@@ -9,6 +9,7 @@
 #include "core/ajustes_maquina.h"
 #include "core/numero_coma.h"
 #include "printing/frm_imprimir.h"
+#include "services/cambio_puntos.h"
 #include "services/buzon_email.h"
 #include "state/estado_camaras.h"
 #include "services/eventos_camaras.h"
@@ -614,8 +615,11 @@ void FrmZeta::Command1_Click()
         datos.ModoContarDinero = ModoContarDinero;
         TrasCierre(CierraCajaZ(m_app, datos));
     }
-    if (!test)
+    if (!test) {
         FichaSalidaZeta();
+        // The weekly exchange of loyalty points, once the day is closed.
+        IntentaPaso(m_app, QStringLiteral("CompruebaCambioPuntosEuros "), [&] { CompruebaCambioPuntosEuros(m_app); });
+    }
     kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
     EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
     accept();

@@ -29,6 +29,7 @@
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "services/cambio_puntos.h"
 #include "services/buzon_email.h"
 #include "state/estado_camaras.h"
 #include "services/eventos_camaras.h"
@@ -517,6 +518,7 @@ void FrmZetaCiega::Command1_Click()
             m_app.state<EstadoFrmAperturaSesion>().ESTOYENZETA = abierta;
             Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)
                              + QStringLiteral("\r¡Se ha realizado correctamente!"));
+            IntentaPaso(m_app, QStringLiteral("CompruebaCambioPuntosEuros "), [&] { CompruebaCambioPuntosEuros(m_app); });
         }
     }
     if (!hecho)

@@ -88,7 +88,7 @@ RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, double impo
 }
 
 RecargaTarjeta CanjeaPuntosPorSaldo(App &app, const QString &tarjeta, const std::function<double(double)> &valorPuntos,
-                                    const QString &simboloMoneda)
+                                    const QString &simboloMoneda, bool automatico)
 {
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
@@ -96,12 +96,15 @@ RecargaTarjeta CanjeaPuntosPorSaldo(App &app, const QString &tarjeta, const std:
     r.Importe = DeCentimos(ACentimos(valorPuntos ? valorPuntos(r.Puntos) : 0));
     r.SaldoNuevo = DeCentimos(ACentimos(r.SaldoNuevo) + ACentimos(r.Importe));
     c.execute(TPV_SQL("UPDATE Clientes SET SaldoActual = ? WHERE CodInterno = ?"), {r.SaldoNuevo, r.CodInterno});
-    anotaMovimiento(app, c, r, QStringLiteral("Cambio ") + simboloMoneda + QStringLiteral(" Puntos"));
+    anotaMovimiento(app, c, r,
+                    QStringLiteral("Cambio ") + simboloMoneda + QStringLiteral(" Puntos")
+                        + (automatico ? QStringLiteral(" AUTOMATICO") : QString()));
     c.execute(TPV_SQL("UPDATE Clientes SET Puntos = 0 WHERE Codigo = ?"), {tarjeta});
     const QDateTime ahora = app.clock().now();
     c.execute(TPV_SQL("INSERT INTO MovPuntos (DNI, Fecha, Hora, Observaciones, movpuntos, Tarjeta) VALUES (?, ?, ?, ?, '0', ?)"),
               {r.CodInterno, ahora.toString(QStringLiteral("dd/MM/yyyy")), ahora.toString(QStringLiteral("hh:mm:ss")),
-               QStringLiteral("Cambio saldo por ") + simboloMoneda, tarjeta});
+               QStringLiteral("Cambio saldo por ") + simboloMoneda + (automatico ? QStringLiteral(" automatico") : QString()),
+               tarjeta});
     t.commit();
     return r;
 }

@@ -50,8 +50,9 @@ RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, double impo
 // Exchanges the card's points for balance in one transaction: the points
 // read under the lock are valued with `valorPuntos`, that value is credited,
 // the points become 0 and a MovPuntos row and a Movimiento row record it.
-// Throws TarjetaDesconocida or db::DbError, leaving nothing changed.
+// Throws TarjetaDesconocida or db::DbError, leaving nothing changed. The
+// weekly automatic exchange (`automatico`) says so in both rows.
 RecargaTarjeta CanjeaPuntosPorSaldo(App &app, const QString &tarjeta, const std::function<double(double)> &valorPuntos,
-                                    const QString &simboloMoneda);
+                                    const QString &simboloMoneda, bool automatico = false);
 
 } // namespace tpv

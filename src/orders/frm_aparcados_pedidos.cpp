@@ -790,6 +790,8 @@ void FrmAparcadosPedidos::MarcaPedidoListo()
     } else if (respuesta == 2) {
         EscribeLogFichero(m_app, log, QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde "
                                                      "o cancele el pedido"));
+    } else if (respuesta == kPedidoSinEnvio) {
+        Aviso(m_app, QString::fromUtf8(kTextoPedidoSinEnvio));
     }
 }
 
@@ -852,6 +854,8 @@ void FrmAparcadosPedidos::CancelaPedidoSeleccionado()
     } else if (respuesta == 2) {
         Aviso(m_app, QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde o envie un email "
                                     "para anular"));
+    } else if (respuesta == kPedidoSinEnvio) {
+        Aviso(m_app, QString::fromUtf8(kTextoPedidoSinEnvio));
     }
 }
 

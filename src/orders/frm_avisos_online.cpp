@@ -255,6 +255,9 @@ void FrmAvisosOnline::FpAceptar_Click(int fila)
     case 2:
         Aviso(m_app, QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde o cancele el pedido"));
         break;
+    case kPedidoSinEnvio:
+        Aviso(m_app, QString::fromUtf8(kTextoPedidoSinEnvio));
+        break;
     default:
         break;
     }
@@ -324,6 +327,8 @@ void FrmAvisosOnline::FpCancelar_Click(int fila)
                     ListaPedidosCancelados += u'#' + pedido + u'|' + razon;
                     cierraConDecision();
                 }
+            } else if (respuesta == kPedidoSinEnvio) {
+                Aviso(m_app, QString::fromUtf8(kTextoPedidoSinEnvio));
             }
             return;
         }

@@ -60,6 +60,8 @@
 #include "platform/vb_format.h"
 #include "printing/fichero_opos.h"
 #include "services/pedidos_online.h"
+#include "services/programas_companeros.h"
+#include "state/estado_salida.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -173,10 +175,12 @@ FrmVentasTactilSuper::FrmVentasTactilSuper(App &app, QWidget *parent) : QWidget(
     resize(1024, 768);
     instalaAcciones();
     instalaReservas();
+    m_app.state<EstadoSalida>().PreguntaApagarOSalir = [this] { return PreguntaApagarOSalir(); };
 }
 
 FrmVentasTactilSuper::~FrmVentasTactilSuper()
 {
+    m_app.state<EstadoSalida>().PreguntaApagarOSalir = nullptr;
     quitaAcciones();
 }
 
@@ -1085,6 +1089,8 @@ void FrmVentasTactilSuper::Form_Load()
                                          QStringLiteral("EntradaSistema")});
         });
     }
+    // The QR payment program, its payment method and its payments table.
+    paso("ArrancaProcesoQr", [&] { ArrancaProcesoQr(app); });
     paso("InicializaPuertoBalanza", [&] { ArrancaBalanzaVentas(app); });
     paso("ControlCajon", [&] { ArrancaControlCajon(app, *this); });
     paso("EsistePagoTarjeta", [&] { EsistePagoTarjeta(app); });

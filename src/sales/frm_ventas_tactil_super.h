@@ -284,6 +284,13 @@ public:
     void PasosApagado();
     void ApagaFinDeDia();
     void ApagandoCerrandoTodo();
+    // The power-off question of the closed session ("¿Desea Apagar el
+    // equipo?"). Yes: the camera link told and closed, the other screens
+    // unloaded, then the log-off window closes the connections and ends the
+    // session of this computer, and the program ends (also when the system
+    // refuses the log-off: the connections are closed by then). True then;
+    // false for no, the operator staying on the closed session.
+    bool PreguntaApagarOSalir();
     // The closing key: the automatic kitchen send, then (not at the orders
     // table) the closing menu and the lock of a session a Z closing closed.
     void CmdCierre_Click();

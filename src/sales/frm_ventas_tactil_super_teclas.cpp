@@ -30,6 +30,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "orders/mete_linea.h"
 #include "sales/total_mesa.h"
+#include "services/frm_cerrando_sesion.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_camaras.h"
@@ -437,6 +438,23 @@ void FrmVentasTactilSuper::RepiteUltimoDocumento()
     }
     venta.ClienteActual = QStringLiteral("0");
     app.state<DocumentoImpreso>().ClienteDocumento = QStringLiteral("0");
+}
+
+bool FrmVentasTactilSuper::PreguntaApagarOSalir()
+{
+    if (!Pregunta(m_app, QStringLiteral("¿Desea Apagar el equipo?")))
+        return false;
+    EscribeLog(m_app, QStringLiteral("cerrando sesion"));
+    IntentaPaso(m_app, QStringLiteral("Camaras salida "), [&] { CierraCamarasSalida(m_app); });
+    TmrReloj->stop();
+    tmrSalvapantallas->stop();
+    Timer1->stop();
+    IntentaPaso(m_app, QStringLiteral("Cerrando sesion "), [&] { CierraSesionEquipo(m_app); });
+    m_app.state<EstadoEnergia>().Terminando = true;
+    EscribeLog(m_app, QStringLiteral("Descargamos"));
+    close();
+    ServicioEnergia(m_app).quit();
+    return true;
 }
 
 } // namespace tpv

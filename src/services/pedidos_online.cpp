@@ -73,8 +73,17 @@ QStringList ElementosListaPedidos(const QString &lista)
 int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const QString &texto, const QString &extra)
 {
     Q_UNUSED(extra);
-    if (sinEnvioConector(app))
+    // This till is kept from talking to the connector: a change of state is
+    // not sent, and the caller hears so instead of a confirmation.
+    if (sinEnvioConector(app)) {
+        if (estado == 10)
+            return 10;
+        if (estado >= 1 && estado <= 4) {
+            EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Envio al conector desactivado, pedido ") + pedido);
+            return kPedidoSinEnvio;
+        }
         return 0;
+    }
     const auto &carpeta = app.folder();
     const QString entrada = carpeta.file(QStringLiteral("ConectorDadiva/input"));
     if (estado == 0) {
@@ -157,8 +166,10 @@ void PreparaPedidoOnline(App &app, const QString &pedido)
         EscribeLogFichero(app, logConectorPedidos(app),
                           r == 0   ? QStringLiteral("Preparando pedido online n") + pedido
                           : r == 1 ? QStringLiteral("No acepta la preparacion del pedido online n") + pedido
-                                   : QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde o "
-                                                    "cancele el pedido"));
+                          : r == kPedidoSinEnvio
+                              ? QStringLiteral("Pedido online n") + pedido + QStringLiteral(" no enviado al conector")
+                              : QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde o "
+                                               "cancele el pedido"));
     } catch (const std::exception &e) {
         EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Error  pedidos online preparado") + TextoError(e));
     }

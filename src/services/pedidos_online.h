@@ -15,7 +15,9 @@ class App;
 // "ConectorDadiva/input" of the program folder answered by files of the
 // same name followed by "-ok" or "-ko" in "ConectorDadiva/output" (moved to
 // "ConectorDadiva/Desechados" once read). With the marker "queleden.dat"
-// present and "qld.dat" absent nothing is sent and the answer is 0.
+// present and "qld.dat" absent nothing is sent: a change of an order's
+// state (1 to 4) answers kPedidoSinEnvio, never a confirmation; the menu
+// update answers 0 and a web-shop order 10 as always.
 // States: 0 the menu update ("update", no answer awaited), 1 accepted
 // ("order-<id>-accepted"), 2 in preparation ("-preparation"), 3 ready
 // ("-ready"), 4 cancelled by the shop ("-cancelled_by_sp"; the reason is
@@ -25,6 +27,12 @@ class App;
 // refused (answer 1) before any file is written, so outside text never
 // names a file. File errors reach the caller.
 int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const QString &texto, const QString &extra);
+
+// The answer of EnviaEstadoPedidoOnline when this till does not send to the
+// connector, and what the operator is told then.
+inline constexpr int kPedidoSinEnvio = 3;
+inline const char *const kTextoPedidoSinEnvio =
+    "Este equipo no envía los pedidos al conector: el pedido no se ha comunicado";
 
 // Tells the connector that the order is ready (state 3) and writes the
 // outcome to "Log_pedidos.dat"; never throws.

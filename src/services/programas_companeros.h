@@ -6,9 +6,20 @@ class App;
 
 // Orders to companion programs and system services given when the till is left.
 
+// The QR payment program "qr/qr.exe" of the program folder, started with
+// the sales screen: when it is installed and not running yet, its old stop
+// marker "qr/qr/muere.qr" is removed and it is started as a watched
+// companion (argument list, no shell). Then, whatever happened before, the
+// payment method "ZAP" ("ZAPPER", order 99, print type "T") is added when
+// missing (an existing one is left as it is) and the table of QR payments
+// is created when missing. Every failure is logged and passed over; never
+// throws.
+void ArrancaProcesoQr(App &app);
+
 // Asks the QR payment program to stop: writes its stop markers "muere.qr"
 // and "muere.te" in the folder "qr" of the program folder, when that folder
-// exists (without it the program is not installed). Never throws.
+// exists (without it the program is not installed), each one line holding
+// a blank; a marker already there is left as it is. Never throws.
 void ParaProcesoQr(App &app);
 
 // Removes the network mappings of the remote printer ports. This system

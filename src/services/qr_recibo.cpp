@@ -1,14 +1,18 @@
 #include "services/qr_recibo.h"
 
 #include "core/app.h"
+#include "core/datos_operador_mesa.h"
 #include "core/fichero_privado.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
 #include "platform/fichero_entero.h"
+#include "platform/wait.h"
+#include "state/parametros_documentos.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace tpv {
 
@@ -24,10 +28,22 @@ QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, double im
         EscribeLog(app, QStringLiteral("Generar datos Fichero qr No se puede borrar ") + imagen);
         return {};
     }
-    const QString datos = QDir(carpeta).filePath(QStringLiteral("doc.qr"));
-    const QByteArray linea = (codigoDocumento + u'#' + QString::number(qRound64(fmt::roundHalfAway(importe * 100, 0)))
-                              + u'#' + mesa + u'#' + operador)
+    // A request of an earlier exchange, where the program no longer looks.
+    const QString antigua = QDir(carpeta).filePath(QStringLiteral("doc.qr"));
+    if (QFileInfo::exists(antigua)) {
+        EscribeLog(app, QStringLiteral("borramos ") + antigua);
+        QFile::remove(antigua);
+    }
+    QDir(carpeta).mkpath(QStringLiteral("qr"));
+    const QString datos = QDir(carpeta).filePath(QStringLiteral("qr/doc.qr"));
+    const auto &parametros = app.state<ParametrosDocumentos>();
+    const QByteArray linea = QStringList{parametros.CodigoQrLocal, codigoDocumento,
+                                         QString::number(qRound64(fmt::roundHalfAway(importe * 100, 0))),
+                                         mesa + u'-' + DameDescripcionMesaConLugar(app, mesa), operador,
+                                         QString::number(parametros.CodigoQrDimension)}
+                                 .join(u'#')
                                  .toUtf8();
+    EscribeLog(app, QStringLiteral("Escribimos ") + datos);
     // Written whole: the QR program never reads half of it.
     QString error;
     if (!EscribeFicheroPrivado(datos, linea, &error)) {

@@ -15,9 +15,12 @@ struct EstadoQrRecibo {
 };
 
 // Asks the QR companion program for the receipt QR of a document: removes
-// the last picture ("qr/qr/qr.bmp" under the program folder), writes the
-// data file "qr/doc.qr" (document code, amount x 100, table and operator
-// name, joined by "#"), and waits for the new picture. Returns the picture
+// the last picture ("qr/qr/qr.bmp" under the program folder) and a request
+// of an earlier exchange ("qr/doc.qr"), writes the request "qr/qr/doc.qr"
+// (the premises' code CODIGO_QR_LOCAL, the document code, the amount in
+// cents, the table as "<number>-<description> en <place>", the operator's
+// name and the picture size CODIGO_QR_DIMENSION, joined by "#"), and waits
+// for the new picture. Returns the picture
 // made for this document, or empty (no companion program, no picture in
 // time, a failure: logged with "Generar datos Fichero qr"), so a picture
 // left by another document is never printed.

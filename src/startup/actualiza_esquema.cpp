@@ -563,6 +563,27 @@ bool CreaCamposCapacidadMesas(App &app)
     });
 }
 
+void RehaceTablaImpresorasCocina(db::Connection &conn)
+{
+    conn.execute(TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET Grupo = 1"));
+    const QStringList columnas = conn.columnNames(QStringLiteral("ImpresorasCocina"));
+    const struct {
+        const char *columna;
+        QString llenado;
+    } kVacios[] = {
+        {"ImpresionDirecta", TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET ImpresionDirecta = 0 WHERE ImpresionDirecta IS NULL")},
+        {"Emergencias", TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET Emergencias = 0 WHERE Emergencias IS NULL")},
+        {"PuertoVirtual", TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET PuertoVirtual = '-' WHERE PuertoVirtual IS NULL OR PuertoVirtual = ''")},
+        {"OrdenadorRemoto",
+         TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET OrdenadorRemoto = '-' WHERE OrdenadorRemoto IS NULL OR OrdenadorRemoto = ''")},
+        {"EspacioCab", TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET EspacioCab = 0 WHERE EspacioCab IS NULL")},
+        {"EspacioPie", TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET EspacioPie = 0 WHERE EspacioPie IS NULL")},
+    };
+    for (const auto &v : kVacios)
+        if (columnas.contains(QString::fromLatin1(v.columna), Qt::CaseInsensitive))
+            conn.execute(v.llenado);
+}
+
 void ActualizaImpresorasRemotas(App &app, bool soloTabla)
 {
     auto &de = app.state<DataEnvironment>();
@@ -605,6 +626,16 @@ void ActualizaImpresorasRemotas(App &app, bool soloTabla)
     } catch (const std::exception &) {
         return;
     }
+    // An older table without the profile group: every printer joins profile
+    // 1 and the empty values of its rows take their defaults, in one
+    // transaction, so a failure leaves the table as it was and a later
+    // start tries again.
+    const bool agrupada = PasoEsquema(app, local.session(), QStringLiteral("Grupo"), [&](db::Connection &conn) {
+        if (AnadeColumnaDeclarada(conn, QStringLiteral("ImpresorasCocina"), QStringLiteral("Grupo"), esquemaLocal))
+            RehaceTablaImpresorasCocina(conn);
+    }, QStringLiteral("error al actualizar las impresoras. El proceso tiene que realizarse manualmente "));
+    if (!agrupada)
+        Aviso(app, QStringLiteral("Error al actualizar las impresoras, el proceso tiene que realizarse manualmente"));
     for (const auto &c : kColumnas) {
         PasoEsquema(app, local.session(), QString::fromLatin1(c.columna), [&](db::Connection &conn) {
             if (AnadeColumnaDeclarada(conn, QStringLiteral("ImpresorasCocina"), QString::fromLatin1(c.columna), esquemaLocal))

@@ -4,6 +4,10 @@
 
 namespace tpv {
 
+namespace db {
+class Connection;
+}
+
 class App;
 
 // The named steps that bring an older main database to the program's
@@ -130,5 +134,13 @@ bool ActualizaFaxClientes(App &app);
 // unless soloTabla, the columns of the local ImpresorasCocina, each set on
 // every row when it is added. Goes on after a failed statement.
 void ActualizaImpresorasRemotas(App &app, bool soloTabla);
+
+// Inside the caller's transaction on the local settings file, once its
+// ImpresorasCocina has the group column: every printer in profile 1 and the
+// empty values of the older rows given their defaults (no direct printing,
+// no emergency use, "-" for the remote computer and port, no spacing). The
+// table is changed in place, never dropped, so a rolled-back failure keeps
+// it and its rows whole.
+void RehaceTablaImpresorasCocina(db::Connection &conn);
 
 } // namespace tpv

@@ -21,7 +21,6 @@
 namespace tpv {
 
 void EscribeAyudaPdf(App &) {}             // filled by the daily-tasks work
-void ArchivaLogsAnteriores(App &) {}       // filled by the log-archiving work
 void ArrancaEnlaceCamarasInicio(App &app)
 {
     if (!app.state<AjustesDispositivos>().UsaCamaras)
@@ -33,7 +32,6 @@ void ArrancaEnlaceCamarasInicio(App &app)
         ArrancaControlCamaras(app);
     MuestraEstadoArranque(app, QString());
 }
-void TareasDiarias(App &) {}               // filled by the daily-tasks work
 void PreparaControlPresencia(App &app)
 {
     PreparaPresenciaExterna(app);

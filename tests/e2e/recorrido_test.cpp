@@ -2002,12 +2002,22 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          }},
         {"un pedido online anunciado, aceptado en el buzón y cobrado desde la lista de pedidos",
          [&] {
-             // Orders mode with the online-order connector's folder; the
-             // connector is told nothing (its marker file says so).
+             // Orders mode with the online-order connector's folder; a
+             // stand-in connector confirms every request it finds.
              app->state<ParametrosCocina>().ModoPedidos = true;
              app->state<InterruptoresInicio>().ConRepartoOnline = true;
              QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
-             QFile(carpeta.filePath(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/output")));
+             QTimer conector;
+             QObject::connect(&conector, &QTimer::timeout, [&] {
+                 QDir entrada(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
+                 for (const QString &f : entrada.entryList(QDir::Files)) {
+                     entrada.remove(f);
+                     QFile(carpeta.filePath(QStringLiteral("ConectorDadiva/output/") + f + QStringLiteral("-ok")))
+                         .open(QIODevice::WriteOnly);
+                 }
+             });
+             conector.start(10);
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
              c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
                                       "apellidos, total, pagado, empresareparto) VALUES ('5021', 'NEW', 'DELIVERY', 'Glovo', "

@@ -228,10 +228,21 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
     EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("../../x"), 1, QStringLiteral("Aceptado"), {}), 1);
     EXPECT_TRUE(QDir(carpeta() + QStringLiteral("/ConectorDadiva/input")).isEmpty());
 
-    // Without sending, every state counts as confirmed at once.
+    // A till kept from sending says so: no change of state counts as
+    // confirmed, none is written; the web shop's and the menu's stay.
     QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), 1, QStringLiteral("Aceptado"), {}), 0);
+    for (int estado : {1, 2, 3, 4})
+        EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), estado, QStringLiteral("Aceptado"), {}),
+                  kPedidoSinEnvio)
+            << estado;
+    EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), 10, QString(), {}), 10);
     EXPECT_TRUE(QDir(carpeta() + QStringLiteral("/ConectorDadiva/input")).isEmpty());
+    // Both markers: the requests go out again.
+    QFile(t.folder().file(QStringLiteral("qld.dat"))).open(QIODevice::WriteOnly);
+    {
+        ConectorFalso conector(carpeta(), QStringLiteral("-ok"));
+        EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), 1, QStringLiteral("Aceptado"), {}), 0);
+    }
 }
 
 TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
@@ -260,12 +271,27 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     EXPECT_FALSE(inbox.FpCancelar.at(3)->isEnabled());
     EXPECT_TRUE(inbox.Timer1->isActive());
 
-    // Accepting without sending closes the inbox with the order listed.
+    // On a till kept from sending, accepting tells so and lists nothing.
     QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+    const auto pregunta = [this] {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿ Aceptar pedido numero 5 de Ana Ruiz?"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    };
+    pregunta();
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿ Aceptar pedido numero 5 de Ana Ruiz?"));
-        platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(kTextoPedidoSinEnvio));
+        d.accept();
     });
+    inbox.FpAceptar.at(1)->click();
+    EXPECT_TRUE(inbox.ListaPedidosAdmitidos.isEmpty());
+    EXPECT_NE(inbox.result(), QDialog::Accepted);
+
+    // The connector confirms: the inbox closes with the order listed.
+    QFile::remove(t.folder().file(QStringLiteral("queleden.dat")));
+    ConectorFalso conector(carpeta(), QStringLiteral("-ok"));
+    pregunta();
     inbox.FpAceptar.at(1)->click();
     EXPECT_EQ(inbox.ListaPedidosAdmitidos, QStringLiteral("#5"));
     EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);

@@ -25,6 +25,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -309,6 +311,19 @@ TEST_P(SincroPedidosTest, TheOrderListMarksAnOnlineOrderReadyOrCancelsItWithARea
                        .integer(QStringLiteral("Aparcado")));
     };
     const auto si = platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"));
+    // The connector is asked here: a stand-in confirms every request.
+    QFile::remove(t.folder().file(QStringLiteral("queleden.dat")));
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorDadiva/input")));
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorDadiva/output")));
+    QTimer conector;
+    QObject::connect(&conector, &QTimer::timeout, [this] {
+        QDir entrada(t.folder().file(QStringLiteral("ConectorDadiva/input")));
+        for (const QString &f : entrada.entryList(QDir::Files)) {
+            entrada.remove(f);
+            QFile(t.folder().file(QStringLiteral("ConectorDadiva/output/") + f + QStringLiteral("-ok"))).open(QIODevice::WriteOnly);
+        }
+    });
+    conector.start(0);
     FrmAparcadosPedidos lista(t.app());
     lista.SeleccionaPedido(aparcado(61));
     EXPECT_TRUE(lista.Frame2->isVisibleTo(&lista));

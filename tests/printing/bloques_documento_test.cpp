@@ -367,11 +367,22 @@ protected:
 TEST_F(QrTotalesDocumento, UnaImagenDeOtroDocumentoNoSeImprime)
 {
     dejaImagen();  // left by the previous document; no companion answers now
+    ASSERT_TRUE(t.folder().write(QStringLiteral("qr/doc.qr"), "de otro"));  // an earlier exchange's request
+    t->state<ParametrosDocumentos>().CodigoQrLocal = QStringLiteral("6591");
+    t->state<ParametrosDocumentos>().CodigoQrDimension = 175;
+    t->state<DocumentoImpreso>().MesaDocumento = QStringLiteral("999");
     ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
     EXPECT_EQ(imagenes(), 0);
-    QFile datos(t.folder().file(QStringLiteral("qr/doc.qr")));
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("qr/doc.qr"))));
+    QFile datos(t.folder().file(QStringLiteral("qr/qr/doc.qr")));
     ASSERT_TRUE(datos.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(datos.readAll().startsWith("TA0000000000007#4500#"));
+    const QList<QByteArray> campos = datos.readAll().split('#');
+    ASSERT_EQ(campos.size(), 6);
+    EXPECT_EQ(campos.at(0), "6591");
+    EXPECT_EQ(campos.at(1), "TA0000000000007");
+    EXPECT_EQ(campos.at(2), "4500");
+    EXPECT_EQ(campos.at(3), "999-Mesa Borrada");  // a table no longer in the cache
+    EXPECT_EQ(campos.at(5), "175");
 }
 
 TEST_F(QrTotalesDocumento, LaImagenHechaParaEsteDocumentoSeImprime)
@@ -387,7 +398,7 @@ TEST_F(QrTotalesDocumento, UnAlbaranNoPideNiImprimeQr)
     respondeCompanero(30);
     ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
     EXPECT_EQ(imagenes(), 0);
-    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("qr/doc.qr"))));
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("qr/qr/doc.qr"))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The background-music screen: playlist files, tags and list editing, and
 // the playback engine (order, shuffle, repeat, fade-out, the watchdog and
 // the volume) over a stand-in for the media player.
+#include "core/ajustes_maquina.h"
 #include "core/mensajes.h"
 #include "services/frm_musica.h"
 #include "services/lista_musica.h"

@@ -7,6 +7,7 @@
 
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
+#include "core/mensajes.h"
 #include "platform/schema.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cierre.h"
@@ -505,6 +506,9 @@ TEST_P(ActualizaEsquemaTest, RemotePrinterDefaultsComeFromTheTillsPrinterCodesOn
     EXPECT_EQ(filas(c2.session(), QStringLiteral("SELECT DISTINCT EspacioCab, EspacioPie, ImpresionDirecta, OrdenadorRemoto, "
                                                 "PuertoVirtual, Emergencias FROM ImpresorasCocina")),
               (std::vector<QStringList>{{"0", "0", "0", "-", "-", "0"}}));
+    // Every printer of the older table joins profile 1, none lost.
+    EXPECT_EQ(filas(c2.session(), QStringLiteral("SELECT Impresora, Grupo FROM ImpresorasCocina ORDER BY Id")),
+              (std::vector<QStringList>{{"p1", "1"}, {"p2", "1"}, {"p3", "1"}}));
 
     // Present already: nothing added, even for a code it lacks.
     c2.session().execute(QStringLiteral("INSERT INTO ImpresorasCocina (Codigo) VALUES ('TERRAZA')"));
@@ -513,6 +517,35 @@ TEST_P(ActualizaEsquemaTest, RemotePrinterDefaultsComeFromTheTillsPrinterCodesOn
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM ImpresorasRemotasDefecto")), 2);
     EXPECT_EQ(filas(c2.session(), QStringLiteral("SELECT DISTINCT OrdenadorRemoto FROM ImpresorasCocina")).at(0),
               (QStringList{"PC2"}));
+}
+
+TEST_P(ActualizaEsquemaTest, AFailedPrinterGroupUpgradeLeavesTheOlderTableWhole)
+{
+    QTemporaryDir dir;
+    auto cadena = db::ConnectionString::desktop(dir.filePath(QStringLiteral("ParametrosLocales.mdb")), QString());
+    cadena.setValue(QStringLiteral("Create"), QStringLiteral("True"));
+    {
+        auto local = db::openConnection(cadena);
+        // An older table whose rows refuse every change.
+        local->executeScript(QStringLiteral("CREATE TABLE ImpresorasCocina (Id INTEGER PRIMARY KEY AUTOINCREMENT, Codigo text, "
+                                            "Impresora text, OrdenadorRemoto text);"
+                                            "INSERT INTO ImpresorasCocina (Codigo, Impresora, OrdenadorRemoto) VALUES ('COCINA', 'p1', '');"
+                                            "CREATE TRIGGER bloquea BEFORE UPDATE ON ImpresorasCocina "
+                                            "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END"));
+    }
+    DataConnection &c2 = t->state<DataEnvironment>().Connection2();
+    c2.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1").arg(cadena.path()));
+    c2.open();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Error al actualizar las impresoras, el proceso tiene que realizarse manualmente"));
+        d.accept();
+    });
+    ActualizaImpresorasRemotas(t.app(), false);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("error al actualizar las impresoras. El proceso tiene que realizarse manualmente")));
+    EXPECT_FALSE(c2.session().columnNames(QStringLiteral("ImpresorasCocina")).contains(QStringLiteral("Grupo"), Qt::CaseInsensitive));
+    EXPECT_EQ(filas(c2.session(), QStringLiteral("SELECT Codigo, Impresora, OrdenadorRemoto FROM ImpresorasCocina")),
+              (std::vector<QStringList>{{"COCINA", "p1", ""}}));
 }
 
 TEST_P(ActualizaEsquemaTest, WithoutPrinterCodesTheDefaultsAreKitchenAndDrinks)

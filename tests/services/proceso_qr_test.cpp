@@ -1,0 +1,107 @@
+// The QR payment program on both engines: started once as a watched
+// companion (a small stand-in script), its old stop marker cleared first;
+// its payment method and payments table made sure of whether or not the
+// program is installed; its stop requests written when the till closes.
+#include "services/programas_companeros.h"
+
+#include "core/sistema.h"
+#include "platform/statement_registry.h"
+#include "services/control_procesos.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+class ProcesoQrTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+    }
+    void TearDown() override
+    {
+        for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
+            DetieneProceso(t.app(), p.pid);
+        EngineTest::TearDown();
+    }
+
+    // The stand-in QR program: a script that waits, named as the program.
+    void instalaPrograma()
+    {
+        ASSERT_TRUE(QDir().mkpath(t.folder().file(QStringLiteral("qr/qr"))));
+        const QString ruta = t.folder().file(QStringLiteral("qr/qr.exe"));
+        ASSERT_TRUE(t.folder().write(QStringLiteral("qr/qr.exe"), "#!/bin/sh\nexec sleep 30\n"));
+        QFile::setPermissions(ruta, QFile::permissions(ruta) | QFileDevice::ExeOwner);
+    }
+
+    int filasZap()
+    {
+        return int(t->state<DataEnvironment>().Connection1().session()
+                       .query(QStringLiteral("SELECT COUNT(*) AS n FROM FormasPago WHERE Codigo = 'ZAP'"))
+                       .integer(QStringLiteral("n")));
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(ProcesoQrTest, WithoutTheProgramThePaymentMethodAndTableAreStillMadeSure)
+{
+    auto &conn = t->state<DataEnvironment>().Connection1().session();
+    conn.execute(QStringLiteral("DROP TABLE Zapper"));
+    conn.execute(QStringLiteral("DELETE FROM FormasPago WHERE Codigo = 'ZAP'"));
+    ArrancaProcesoQr(t.app());
+    EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+    EXPECT_EQ(filasZap(), 1);
+    const db::Recordset rs = conn.query(QStringLiteral("SELECT Descripcion, Orden, TipoImpresion FROM FormasPago WHERE Codigo = 'ZAP'"));
+    EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("ZAPPER"));
+    EXPECT_EQ(rs.integer(QStringLiteral("Orden")), 99);
+    EXPECT_EQ(rs.text(QStringLiteral("TipoImpresion")), QStringLiteral("T"));
+    ASSERT_TRUE(conn.tableExists(QStringLiteral("Zapper")));
+    conn.execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount) VALUES ('T1', 5)"));
+
+    // An existing method is left as the installation set it.
+    conn.execute(QStringLiteral("UPDATE FormasPago SET Descripcion = 'QR', Orden = 3 WHERE Codigo = 'ZAP'"));
+    ArrancaProcesoQr(t.app());
+    EXPECT_EQ(filasZap(), 1);
+    EXPECT_EQ(conn.query(QStringLiteral("SELECT Descripcion FROM FormasPago WHERE Codigo = 'ZAP'")).text(QStringLiteral("Descripcion")),
+              QStringLiteral("QR"));
+    EXPECT_EQ(conn.query(QStringLiteral("SELECT COUNT(*) AS n FROM Zapper")).integer(QStringLiteral("n")), 1);
+}
+
+TEST_P(ProcesoQrTest, TheProgramStartsOnceWatchedAndIsAskedToStopOnLeaving)
+{
+    instalaPrograma();
+    ASSERT_TRUE(t.folder().write(QStringLiteral("qr/qr/muere.qr"), " \r\n"));
+    ArrancaProcesoQr(t.app());
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("qr/qr/muere.qr"))));
+    ASSERT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EstaEnEjecucion(t.app(), QStringLiteral("qr.exe")); }, 3000));
+    ASSERT_EQ(t->state<CompanerosVigilados>().lista.size(), 1);
+
+    // A second start while it runs only checks the method and the table.
+    ArrancaProcesoQr(t.app());
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+    EXPECT_EQ(filasZap(), 1);
+
+    // Leaving: both stop requests, an existing one left untouched.
+    ASSERT_TRUE(t.folder().write(QStringLiteral("qr/muere.qr"), "antes"));
+    ParaProcesoQr(t.app());
+    EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("qr/muere.te"))));
+    QFile previa(t.folder().file(QStringLiteral("qr/muere.qr")));
+    ASSERT_TRUE(previa.open(QIODevice::ReadOnly));
+    EXPECT_EQ(previa.readAll(), QByteArray("antes"));
+}
+
+TPV_ENGINE_TEST_SUITE(ProcesoQrTest);
+
+} // namespace

@@ -1,0 +1,95 @@
+// The start-up's daily steps on a program folder of their own: earlier day
+// logs archived once a day, today's kept; old logs and the cash machine's
+// copies removed only when more than three days passed since the last
+// recorded access, which then moves to today.
+#include "startup/tareas_arranque_pendientes.h"
+
+#include "core/ajustes_maquina.h"
+#include "core/registro_diario.h"
+#include "support/test_app.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+class TareasDiariasTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { t->clock().set(QDateTime(QDate(2024, 3, 16), QTime(9, 0))); }
+
+    void fichero(const QString &nombre, int diasAtras = 0)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(t.folder().file(nombre)).absolutePath()));
+        ASSERT_TRUE(t.folder().write(nombre, "x"));
+        QFile f(t.folder().file(nombre));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 3, 16).addDays(-diasAtras), QTime(8, 0)),
+                                  QFileDevice::FileModificationTime));
+    }
+    bool existe(const QString &nombre) { return QFile::exists(t.folder().file(nombre)); }
+    QString ajuste(const char *clave) { return LeeAjuste(t.app(), "ValoresDefecto", QString::fromLatin1(clave)); }
+
+    test::TestApp t;
+};
+
+TEST_F(TareasDiariasTest, EarlierDayLogsAreArchivedOnceADay)
+{
+    fichero(QStringLiteral("log_150324.dat"));
+    fichero(QStringLiteral("logs/log_150324.dat"));  // an older copy, replaced
+    fichero(QStringLiteral("log_160324.dat"));
+    fichero(QStringLiteral("log_1503245.dat"));
+    fichero(QStringLiteral("log_150324.txt"));
+    fichero(QStringLiteral("xog_150324.dat"));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("log_150324.dat"), "del dia 15"));
+    ArchivaLogsAnteriores(t.app());
+    EXPECT_FALSE(existe(QStringLiteral("log_150324.dat")));
+    EXPECT_EQ(t.folder().read(QStringLiteral("logs/log_150324.dat")).value_or(QByteArray()), QByteArray("del dia 15"));
+    for (const char *queda : {"log_160324.dat", "log_1503245.dat", "log_150324.txt", "xog_150324.dat"})
+        EXPECT_TRUE(existe(QString::fromLatin1(queda))) << queda;
+    EXPECT_EQ(ajuste("LOG"), QStringLiteral("160324"));
+
+    // Later the same day nothing moves.
+    fichero(QStringLiteral("log_140324.dat"));
+    ArchivaLogsAnteriores(t.app());
+    EXPECT_TRUE(existe(QStringLiteral("log_140324.dat")));
+}
+
+TEST_F(TareasDiariasTest, TheHousekeepingWaitsForMoreThanThreeDays)
+{
+    const auto prepara = [this] {
+        fichero(QStringLiteral("log_130324.dat"), 3);
+        fichero(QStringLiteral("logs/cajon_log_120324.txt"), 4);
+        fichero(QStringLiteral("log_140324.dat"), 2);
+        fichero(QStringLiteral("informe_130324.dat"), 3);
+        fichero(QStringLiteral("SEG_CAJON/copia/entrada.txt"), 1);
+    };
+    struct Caso {
+        const char *ultimo;  // last access stored, empty: none
+        bool limpia;
+    };
+    const Caso casos[] = {{"16/03/2024", false}, {"15/03/2024", false}, {"13/03/2024", false},
+                          {"12/03/2024", true},  {"", true},            {"no es fecha", true}};
+    for (const Caso &c : casos) {
+        prepara();
+        GuardaAjuste(t.app(), "ValoresDefecto", QStringLiteral("UltimoAcceso"), QString::fromLatin1(c.ultimo));
+        TareasDiarias(t.app());
+        EXPECT_EQ(!existe(QStringLiteral("log_130324.dat")), c.limpia) << c.ultimo;
+        EXPECT_EQ(!existe(QStringLiteral("logs/cajon_log_120324.txt")), c.limpia) << c.ultimo;
+        EXPECT_EQ(!existe(QStringLiteral("SEG_CAJON")), c.limpia) << c.ultimo;
+        EXPECT_TRUE(existe(QStringLiteral("log_140324.dat"))) << c.ultimo;
+        EXPECT_TRUE(existe(QStringLiteral("informe_130324.dat"))) << c.ultimo;
+        EXPECT_EQ(ajuste("UltimoAcceso"), c.limpia ? QStringLiteral("16/03/2024") : QString::fromLatin1(c.ultimo))
+            << c.ultimo;
+        // The public-address step runs on a day after the last access.
+        const bool nuevoDia = QString::fromLatin1(c.ultimo) != u"16/03/2024";
+        EXPECT_EQ(t.dayLog().contains(QStringLiteral("Saca ip")), nuevoDia) << c.ultimo;
+        QFile::remove(DameRutaLogDiario(t.app(), QDate(2024, 3, 16)));
+    }
+}
+
+} // namespace
