@@ -52,7 +52,12 @@ public:
         QObject::connect(&m_servidor, &QTcpServer::newConnection, &m_servidor, [this] {
             while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { atiende(s); });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                // A socket gone may hand its address to the next one: its
+                // request goes with it.
+                QObject::connect(s, &QTcpSocket::disconnected, s, [this, s] {
+                    m_pedido.remove(s);
+                    s->deleteLater();
+                });
             }
         });
     }
