@@ -7,13 +7,16 @@
 #include "core/registro_diario.h"
 #include "fiscal/informacion_certificada.h"
 #include "fiscal/programa_firma.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -43,10 +46,11 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
                       + fila(QStringLiteral("Datos"), i.Datos) + fila(QStringLiteral("Caja"), i.Caja)
                       + QStringLiteral("</table>"));
     LblDatos->setFont(ui::dialogFont(11, false));
-    Command1 = new ui::TouchButton(QStringLiteral("Salir"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(ui::dialogFont(11, true));
-    Command1->setMinimumHeight(60);
+    CmdAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
+    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    CmdAceptar->setFont(ui::dialogFont(11, true));
+    CmdAceptar->setMinimumHeight(60);
+    CmdAceptar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
     auto *capa = new QVBoxLayout(this);
     capa->addWidget(LblDatos);
     const DatosCertificacion datos = CargaDatosCertificacion(app);
@@ -54,16 +58,12 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
         Frame1 = new QGroupBox(QStringLiteral("Datos cliente certificado"), this);
         Frame1->setObjectName(QStringLiteral("Frame1"));
         Frame1->setStyleSheet(QStringLiteral("color: white;"));
-        LblCertificado = new QLabel(Frame1);
-        LblCertificado->setObjectName(QStringLiteral("LblCertificado"));
-        LblCertificado->setTextFormat(Qt::RichText);
-        LblCertificado->setFont(ui::dialogFont(10, false));
         Text2 = new QLabel(Frame1);
         Text2->setObjectName(QStringLiteral("Text2"));
         Text2->setWordWrap(true);
         Text2->setFont(ui::dialogFont(10, true));
         auto *c1 = new QVBoxLayout(Frame1);
-        c1->addWidget(LblCertificado);
+        c1->addLayout(cargaDatosCertificacion(datos));
         c1->addWidget(Text2);
         capa->addWidget(Frame1);
 
@@ -92,32 +92,85 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
         for (ui::TouchButton *b : {SonicClickUltra1, Command3}) {
             b->setFont(ui::dialogFont(10, true));
             b->setMinimumHeight(60);
+            b->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(3));
             botones->addWidget(b);
         }
         capa->addLayout(botones);
         connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] { reiniciaFirmas(); });
         connect(Command3, &QAbstractButton::clicked, this, [this] { cambiaEnvio(); });
 
-        const auto f = [&](const QString &nombre, const QString &valor) { return fila(nombre, valor); };
-        const QLocale es(QLocale::Spanish, QLocale::Spain);
-        QString t = QStringLiteral("<table cellspacing=4>") + f(QStringLiteral("Activar"), datos.activo ? QStringLiteral("Sí") : QStringLiteral("No"))
-                    + f(QStringLiteral("Certificado"), datos.tipoCertificado) + f(QStringLiteral("Territorio"), datos.territorio)
-                    + f(QStringLiteral("Fecha de alta"), datos.fechaAlta.isValid() ? datos.fechaAlta.toString(QStringLiteral("dd/MM/yyyy")) : QString())
-                    + f(QStringLiteral("Envío"), datos.urlFacturas) + f(QStringLiteral("Anulación"), datos.urlAnulaciones)
-                    + f(QStringLiteral("Verificación"), datos.urlVerificacion);
-        if (!datos.urlVerifica.isEmpty())
-            t += f(QStringLiteral("Verifica"), datos.urlVerifica);
-        if (datos.caducaCertificado.isValid())
-            t += f(QStringLiteral("Fecha caducidad certificado"), es.toString(datos.caducaCertificado, QStringLiteral("dddd, dd MMMM yyyy")));
-        t += f(QStringLiteral("Razon Social e Identificación fiscal:"), datos.nombreComercial + u' ' + datos.cif);
-        if (!datos.apellido1.isEmpty())
-            t += f(QStringLiteral("Apellidos y nombre"), datos.apellido1 + u' ' + datos.apellido2 + QStringLiteral(", ") + datos.nombre);
-        LblCertificado->setText(t + QStringLiteral("</table>"));
         Text2->setText(DameAvisoDocumentosRechazados(app, false));
         ActualizaEstadoFirmas();
     }
-    capa->addWidget(Command1);
-    connect(Command1, &QAbstractButton::clicked, this, &QDialog::accept);
+    capa->addWidget(CmdAceptar);
+    connect(CmdAceptar, &QAbstractButton::clicked, this, &QDialog::accept);
+}
+
+// One read-only field a setting of the certified invoicing, under its name.
+QLineEdit *FrmInformacionSoftware::campo(const char *nombre, const QString &valor)
+{
+    auto *e = new QLineEdit(valor, Frame1);
+    e->setObjectName(QLatin1String(nombre));
+    e->setReadOnly(true);
+    e->setCursorPosition(0);
+    e->setFont(ui::dialogFont(10, false));
+    return e;
+}
+
+// The certified-invoicing settings in their fields. A natural person (a
+// first surname) shows surnames and name beside the trade name and tax
+// number, which then take half the width; a company's take it whole.
+QGridLayout *FrmInformacionSoftware::cargaDatosCertificacion(const DatosCertificacion &datos)
+{
+    auto *g = new QGridLayout;
+    const auto etiqueta = [&](const QString &texto, int fila, int columna) {
+        auto *l = new QLabel(texto, Frame1);
+        l->setFont(ui::dialogFont(10, true));
+        g->addWidget(l, fila, columna);
+    };
+    Check1 = new QCheckBox(QStringLiteral("Activar"), Frame1);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setChecked(datos.activo);
+    Check1->setEnabled(false);
+    g->addWidget(Check1, 0, 0);
+    Combo1 = campo("Combo1", datos.tipoCertificado);
+    Combo2 = campo("Combo2", datos.territorio);
+    DTPicker1 = campo("DTPicker1", datos.fechaAlta.isValid() ? datos.fechaAlta.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    g->addWidget(Combo1, 0, 1);
+    g->addWidget(Combo2, 0, 2);
+    g->addWidget(DTPicker1, 0, 3);
+    txtUrlEnvio = campo("txtUrlEnvio", datos.urlFacturas);
+    txtUrlAnula = campo("txtUrlAnula", datos.urlAnulaciones);
+    Text1 = campo("Text1", datos.urlVerificacion);
+    Text8 = campo("Text8", datos.urlVerifica);
+    g->addWidget(txtUrlEnvio, 1, 0, 1, 4);
+    g->addWidget(txtUrlAnula, 2, 0, 1, 4);
+    g->addWidget(Text1, 3, 0, 1, 4);
+    g->addWidget(Text8, 4, 0, 1, 4);
+    const QLocale es(QLocale::Spanish, QLocale::Spain);
+    etiqueta(QStringLiteral("Fecha caducidad certificado"), 5, 0);
+    Text7 = campo("Text7", datos.caducaCertificado.isValid()
+                               ? es.toString(datos.caducaCertificado, QStringLiteral("dddd, dd MMMM yyyy"))
+                               : QString());
+    g->addWidget(Text7, 5, 1, 1, 3);
+    etiqueta(QStringLiteral("Razon Social e Identificación fiscal:"), 6, 0);
+    txtEmpresa = campo("txtEmpresa", datos.nombreComercial);
+    txtCif = campo("txtCif", datos.cif);
+    Text3 = campo("Text3", datos.apellido1);
+    Text4 = campo("Text4", datos.apellido2);
+    Text5 = campo("Text5", datos.nombre);
+    const bool persona = !datos.apellido1.isEmpty();
+    // Half the width for a natural person, whole otherwise.
+    g->addWidget(txtEmpresa, 7, 0, 1, persona ? 2 : 4);
+    g->addWidget(txtCif, 8, 0, 1, persona ? 2 : 4);
+    g->addWidget(Text3, 7, 2, 1, 2);
+    g->addWidget(Text4, 8, 2, 1, 2);
+    g->addWidget(Text5, 9, 2, 1, 2);
+    for (QLineEdit *e : {Text3, Text4, Text5})
+        e->setVisible(persona);
+    for (int c = 0; c < 4; ++c)
+        g->setColumnStretch(c, 1);
+    return g;
 }
 
 void FrmInformacionSoftware::ActualizaEstadoFirmas()

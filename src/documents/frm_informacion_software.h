@@ -6,18 +6,21 @@
 #include "documents/informacion_software.h"
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 
 namespace tpv {
 
 class App;
+struct DatosCertificacion;
 namespace ui {
 class TouchButton;
 }
 
 // The software information screen: one line per item (the program's MD5
-// digest among them) and "Salir". Under certified invoicing (a row of
+// digest among them) and "Aceptar". Under certified invoicing (a row of
 // FCertificada) also the till's certified-invoicing settings, the
 // rejected-documents warning, the four state boxes of the signing, the
 // restart of the signing program (after a question) and the switch that
@@ -32,7 +35,15 @@ public:
 
     QLabel *LblDatos;
     QGroupBox *Frame1 = nullptr;  // "Datos cliente certificado"
-    QLabel *LblCertificado = nullptr;
+    // The certified-invoicing settings, read only.
+    QCheckBox *Check1 = nullptr;  // "Activar"
+    QLineEdit *Combo1 = nullptr;  // certificate kind
+    QLineEdit *Combo2 = nullptr;  // territory
+    QLineEdit *DTPicker1 = nullptr;  // date registered
+    QLineEdit *txtUrlEnvio = nullptr, *txtUrlAnula = nullptr, *Text1 = nullptr, *Text8 = nullptr;
+    QLineEdit *Text7 = nullptr;  // certificate expiry
+    QLineEdit *txtEmpresa = nullptr, *txtCif = nullptr;
+    QLineEdit *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;  // surnames and name of a natural person
     QLabel *Text2 = nullptr;      // the rejected-documents warning
     QGroupBox *Frame2 = nullptr;
     QCheckBox *Check5 = nullptr;  // "Generador Qr presente"
@@ -41,13 +52,14 @@ public:
     QCheckBox *Check4 = nullptr;  // "Tpv envia firmas"
     ui::TouchButton *SonicClickUltra1 = nullptr;  // "Reiniciar el programa de firmas"
     ui::TouchButton *Command3 = nullptr;          // "Activar o desactivar envío desde este equipo"
-    ui::TouchButton *Command1;  // "Salir"
+    ui::TouchButton *CmdAceptar;  // "Aceptar"
 
     // Fills the four state boxes.
     void ActualizaEstadoFirmas();
 
 private:
-    void cargaDatosCertificacion();
+    QGridLayout *cargaDatosCertificacion(const DatosCertificacion &datos);
+    QLineEdit *campo(const char *nombre, const QString &valor);
     void reiniciaFirmas();
     void cambiaEnvio();
 

@@ -483,6 +483,22 @@ struct LineasDocumento {
     QList<double> tipos, recargos;
 };
 
+// Whether the table holds no line to store any more (another till charged
+// or emptied it meanwhile).
+bool CompruebaMesaACero(const LineasDocumento &lineas)
+{
+    return lineas.lineas.isEmpty();
+}
+
+// Whether the lines about to be stored add up to the amount collected, to
+// the cent: their totals by the one calculation (VAT added on top where the
+// prices are net, the equivalence surcharge where it was charged, the sale's
+// discount shared out over them). A table at zero never does.
+bool CompruebaTotalDocumento(const LineasDocumento &lineas, Centimos cobrado)
+{
+    return !CompruebaMesaACero(lineas) && lineas.totales.total == cobrado;
+}
+
 // `lineasVenta`: the lines are LineasTicket in every case; otherwise the
 // table's rows and the lines the payment added (`anadidas`).
 LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta,
@@ -546,8 +562,10 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     for (const FuenteLineaDocumento &f : lineas)
         entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
     r.totales = CalculaTotales(entrada);
-    if (lineas.isEmpty() || r.totales.total != ACentimos(cobro.TotalACobrar)) {
-        EscribeLog(app, QStringLiteral("Las lineas no suman lo cobrado ") + cobro.TotalACobrar);
+    if (!CompruebaTotalDocumento(r, ACentimos(cobro.TotalACobrar))) {
+        EscribeLog(app, lineasVenta
+                            ? QStringLiteral("Lineas cobro parcial borrado desde otro equipo")
+                            : QStringLiteral("Las lineas no suman lo cobrado ") + cobro.TotalACobrar);
         throw MesaCambiada();
     }
     return r;

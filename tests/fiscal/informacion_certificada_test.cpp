@@ -10,7 +10,12 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+
+#include <tuple>
 #include "ui/touch_edit.h"
 
 namespace tpv {
@@ -55,9 +60,11 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
     FrmInformacionSoftware info(t.app());
     ASSERT_TRUE(info.Frame1);
     EXPECT_TRUE(info.LblDatos->text().contains(QStringLiteral("MD5")));
-    EXPECT_TRUE(info.LblCertificado->text().contains(QStringLiteral("B12345674"))) << info.LblCertificado->text().toStdString();
-    EXPECT_TRUE(info.LblCertificado->text().contains(QStringLiteral("Bar Iñaki &amp; Cía")));
-    EXPECT_TRUE(info.LblCertificado->text().contains(QStringLiteral("Bizkaia")));
+    EXPECT_EQ(info.txtCif->text(), QStringLiteral("B12345674"));
+    EXPECT_EQ(info.txtEmpresa->text(), QStringLiteral("Bar Iñaki & Cía"));
+    EXPECT_EQ(info.Combo2->text(), QStringLiteral("Bizkaia"));
+    EXPECT_TRUE(info.txtEmpresa->isReadOnly());
+    EXPECT_TRUE(info.CmdAceptar->picture().isNull() == false);
     EXPECT_EQ(info.Text2->text(), QStringLiteral("Hay 1 documentos rechazados"));
     EXPECT_FALSE(info.Check4->isChecked());
     EXPECT_FALSE(info.Check2->isChecked());
@@ -113,6 +120,32 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
     });
     info.SonicClickUltra1->click();
     t.dialogs().verifyAllShown();
+}
+
+// A company's trade name and tax number take the frame's whole width; a
+// natural person's take half, with surnames and name shown beside them.
+TEST_P(InformacionCertificadaTest, ANaturalPersonShowsSurnamesBesideHalfWidthFields)
+{
+    const auto anchos = [this] {
+        FrmInformacionSoftware info(t.app());
+        info.resize(1000, 760);
+        info.show();
+        QCoreApplication::processEvents();
+        return std::tuple{info.txtEmpresa->width(), info.txtCif->width(), info.Text3->isVisible(),
+                          info.Text5->text(), info.Frame1->width()};
+    };
+    const auto [empresa, cif, persona, nombre, marco] = anchos();
+    EXPECT_FALSE(persona);
+    EXPECT_GT(empresa, marco * 3 / 4);
+    EXPECT_EQ(cif, empresa);
+    db().execute(QStringLiteral("UPDATE FCertificada SET Apellido1 = ?, Apellido2 = ?, Nombre = ?"),
+                 {QStringLiteral("Etxeberria"), QStringLiteral("Urrutia"), QStringLiteral("Miren")});
+    const auto [empresa2, cif2, persona2, nombre2, marco2] = anchos();
+    EXPECT_TRUE(persona2);
+    EXPECT_EQ(nombre2, QStringLiteral("Miren"));
+    EXPECT_LT(empresa2, marco2 * 3 / 4);
+    EXPECT_GT(empresa2, marco2 / 3);
+    EXPECT_EQ(cif2, empresa2);
 }
 
 TPV_ENGINE_TEST_SUITE(InformacionCertificadaTest);
