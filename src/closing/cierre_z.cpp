@@ -46,6 +46,7 @@ namespace tpv {
 namespace {
 
 QString M(double x) { return FormateaDosDecimales(x); }
+QString M(Centimos c) { return FormateaDosDecimales(DeCentimos(c)); }
 
 // A rate as the report prints it: "10", "5,5".
 QString tasa(double r) { return QString::number(r).replace(u'.', u','); }
@@ -140,9 +141,9 @@ QList<DesgloseIva> desgloseIva(App &app, const QString &caja, db::Recordset &lin
     if (!actual.isEmpty())
         suma(documento);
     for (qsizetype k = 0; k < lista.size(); ++k) {
-        lista[k].BaseImponible = DeCentimos(bases[k]);
-        lista[k].CuotaIva = DeCentimos(cuotas[k]);
-        lista[k].TotalIva = DeCentimos(bases[k] + cuotas[k]);
+        lista[k].BaseImponible = bases[k];
+        lista[k].CuotaIva = cuotas[k];
+        lista[k].TotalIva = bases[k] + cuotas[k];
     }
     db::Recordset recargos = BasePrincipal(app).execute(
         TPV_SQL("SELECT LineasVentasSinZeta.Recargo, SUM(LineasVentasSinZeta.RecargoImporte) AS Importe "
@@ -153,7 +154,7 @@ QList<DesgloseIva> desgloseIva(App &app, const QString &caja, db::Recordset &lin
     for (recargos.moveFirst(); !recargos.eof(); recargos.moveNext())
         for (DesgloseIva &d : lista)
             if (d.PorcentajeRecargo == recargos.number(QStringLiteral("Recargo"))) {
-                d.CuotaRecargo += recargos.number(QStringLiteral("Importe"));
+                d.CuotaRecargo += ACentimos(recargos.number(QStringLiteral("Importe")));
                 break;
             }
     return lista;
@@ -196,7 +197,7 @@ QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool e
         const QString codigo = rs.text(QStringLiteral("TMOVIMI"));
         QString descripcion = rs.text(QStringLiteral("Descripcion"));
         descripcion = descripcion.isEmpty() ? codigo : descripcion.section(u'#', 0, 0);
-        lista.append({codigo, descripcion, rs.number(QStringLiteral("IMPORTE"))});
+        lista.append({codigo, descripcion, ACentimos(rs.number(QStringLiteral("IMPORTE")))});
     }
     return lista;
 }
@@ -210,7 +211,7 @@ RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
         {tipo, caja});
     if (!rs.isEmpty() && rs.integer(QStringLiteral("Cuantos")) > 0) {
         r.Cuantos = int(rs.integer(QStringLiteral("Cuantos")));
-        r.Importe = rs.number(QStringLiteral("Importe"));
+        r.Importe = ACentimos(rs.number(QStringLiteral("Importe")));
         r.Primero = rs.text(QStringLiteral("Primero"));
         r.Ultimo = rs.text(QStringLiteral("Ultimo"));
     }
@@ -650,7 +651,7 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
     inf.separador();
     inf.columnas(QStringLiteral("Movimientos de caja"), QStringLiteral("1"), QStringLiteral("1"));
     inf.columnas(QStringLiteral(" Entradas dinero"), QStringLiteral("0"), QStringLiteral("1"));
-    double entradas = 0, salidas = 0, inicio = 0;
+    Centimos entradas = 0, salidas = 0, inicio = 0;
     for (const SumaMovimiento &s : MovimientosSegunTipo(app, d.CajaZeta, true)) {
         if (s.Codigo == QLatin1String("INICIACAJA"))
             inicio = s.Importe;
@@ -662,9 +663,9 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
         TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
                 "WHERE z = 0 AND formacobro = 'CON' AND ncaja = ?"),
         {d.CajaZeta});
-    double cobrado = 0;
+    Centimos cobrado = 0;
     if (!cobros.isEmpty() && cobros.integer(QStringLiteral("Ndocumentos")) > 0) {
-        cobrado = cobros.number(QStringLiteral("ImporteCobrado"));
+        cobrado = ACentimos(cobros.number(QStringLiteral("ImporteCobrado")));
         inf.columnas(QStringLiteral(" -Cobros pendientes#") + M(cobrado), QStringLiteral("0#2"), QStringLiteral("1#1"));
     }
     inf.columnas(QStringLiteral(" Salidas de dinero"), QStringLiteral("0"), QStringLiteral("1"));
@@ -676,7 +677,7 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
     if (c.TotalComisionesCaja > 0) {
         inf.columnas(QStringLiteral("  -Comisiones#") + M(c.TotalComisionesCaja), QStringLiteral("0#2"),
                      QStringLiteral("1#1"));
-        salidas += c.TotalComisionesCaja;
+        salidas += ACentimos(c.TotalComisionesCaja);
     }
 
     // Cash total.
@@ -1052,9 +1053,9 @@ private:
 
 } // namespace
 
-double FigurasZeta::Descuadre() const { return RedondeaDosDecimales(DineroContado - Teorico); }
+Centimos FigurasZeta::Descuadre() const { return DineroContado - Teorico; }
 
-double FigurasZeta::TotalEnCaja() const { return RedondeaDosDecimales(DineroContado - DineroRetirar); }
+Centimos FigurasZeta::TotalEnCaja() const { return DineroContado - DineroRetirar; }
 
 namespace {
 
@@ -1073,10 +1074,11 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, cons
     f.Cierre = QDateTime(app.clock().today(), app.clock().time());
     f.X = x;
     f.Cuadre = c;
-    f.Teorico = teorico;
-    f.DineroRetirar = d.DineroRetirar;
-    f.DineroDejarCaja = d.DineroDejarCaja;
-    f.DineroContado = d.DineroContado;
+    // The screen's amounts become cents here, once.
+    f.Teorico = ACentimos(teorico);
+    f.DineroRetirar = ACentimos(d.DineroRetirar);
+    f.DineroDejarCaja = ACentimos(d.DineroDejarCaja);
+    f.DineroContado = ACentimos(d.DineroContado);
     f.ModoContarDinero = d.ModoContarDinero;
     f.DesgloseContado = d.DesgloseContado;
     f.Iva = iva;
@@ -1093,7 +1095,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, cons
         {d.CajaZeta});
     if (!cobros.isEmpty() && cobros.integer(QStringLiteral("n")) > 0) {
         f.CobrosDocumentos = int(cobros.integer(QStringLiteral("n")));
-        f.CobrosContado = cobros.number(QStringLiteral("Cobrado"));
+        f.CobrosContado = ACentimos(cobros.number(QStringLiteral("Cobrado")));
     }
     f.AperturasCajon = AperturasCajonPeriodo(app, d.CajaZeta);
     const db::Recordset cancelados = con.query(
@@ -1101,7 +1103,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, cons
         {d.CajaZeta});
     if (!cancelados.isEmpty()) {
         f.ArticulosCancelados = int(cancelados.integer(QStringLiteral("n")));
-        f.ImporteCancelado = cancelados.number(QStringLiteral("Total"));
+        f.ImporteCancelado = ACentimos(cancelados.number(QStringLiteral("Total")));
     }
     const db::Recordset anulados = con.query(
         TPV_SQL("SELECT COUNT(Documento) AS n, SUM(Importe) AS Total FROM VentasSinZeta "
@@ -1109,7 +1111,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, cons
         {d.CajaZeta});
     if (!anulados.isEmpty()) {
         f.DocumentosAnulados = int(anulados.integer(QStringLiteral("n")));
-        f.ImporteAnulado = anulados.number(QStringLiteral("Total"));
+        f.ImporteAnulado = ACentimos(anulados.number(QStringLiteral("Total")));
     }
     return f;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closing/informe_x.h"
+#include "core/totales_documento.h"
 #include "platform/connection.h"
 
 #include <QDateTime>
@@ -71,10 +72,10 @@ struct DatosCierreZ {
 };
 
 // The first and last document numbers and the count of a type in the
-// till's open period.
+// till's open period; amounts in cents, as every figure of the Z.
 struct RangoTipo {
     int Cuantos = 0;
-    double Importe = 0;
+    Centimos Importe = 0;
     QString Primero = QStringLiteral("0");
     QString Ultimo = QStringLiteral("0");
 };
@@ -83,17 +84,17 @@ struct RangoTipo {
 struct DesgloseIva {
     double PorcentajeIva = 0;
     double PorcentajeRecargo = 0;
-    double BaseImponible = 0;
-    double CuotaIva = 0;
-    double TotalIva = 0;
-    double CuotaRecargo = 0;
+    Centimos BaseImponible = 0;
+    Centimos CuotaIva = 0;
+    Centimos TotalIva = 0;
+    Centimos CuotaRecargo = 0;
 };
 
 // A type of cash movement summed over the period.
 struct SumaMovimiento {
     QString Codigo;
     QString Descripcion;
-    double Importe = 0;
+    Centimos Importe = 0;
 };
 
 // A till's Z as its closing's transaction worked it out, from the
@@ -110,29 +111,30 @@ struct FigurasZeta {
     QDateTime Cierre;                 // when the closing ran
     ModeloX X;                        // sales by place, operator, payment method; tips; covers
     CuadreCajaZ Cuadre;               // after the closing's own movements
-    double Teorico = 0;               // the cash expected, before them
-    double DineroRetirar = 0;
-    double DineroDejarCaja = 0;
-    double DineroContado = 0;
+    // Its own amounts are cents; the text is written where a form prints.
+    Centimos Teorico = 0;             // the cash expected, before them
+    Centimos DineroRetirar = 0;
+    Centimos DineroDejarCaja = 0;
+    Centimos DineroContado = 0;
     bool ModoContarDinero = false;
     ConteoDinero DesgloseContado{};
     QList<DesgloseIva> Iva;
     QList<RangoTipo> Rangos;          // tickets, invoices, delivery notes
     QList<SumaMovimiento> Entradas;   // entry movements by type
     QList<SumaMovimiento> Salidas;    // exit movements by type
-    double DineroInicio = 0;          // the opening float (INICIACAJA entries)
-    double CobrosContado = 0;         // cash collected on pending documents
+    Centimos DineroInicio = 0;        // the opening float (INICIACAJA entries)
+    Centimos CobrosContado = 0;       // cash collected on pending documents
     int CobrosDocumentos = 0;
     qlonglong AperturasCajon = 0;     // drawer openings of the till closed
     int ArticulosCancelados = 0;
-    double ImporteCancelado = 0;
+    Centimos ImporteCancelado = 0;
     int DocumentosAnulados = 0;
-    double ImporteAnulado = 0;
+    Centimos ImporteAnulado = 0;
     QStringList Informe;              // the live report's lines
     QStringList VentasFamilias;       // the family sales block of the e-mailed report
 
-    double Descuadre() const;         // counted less expected cash, rounded to cents
-    double TotalEnCaja() const;       // the counted cash less the cash withdrawn
+    Centimos Descuadre() const;       // counted less expected cash
+    Centimos TotalEnCaja() const;     // the counted cash less the cash withdrawn
 };
 
 struct ResultadoCierreZ {

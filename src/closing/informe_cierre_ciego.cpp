@@ -28,6 +28,7 @@ namespace tpv {
 namespace {
 
 QString MCiego(double x) { return FormateaDosDecimales(x); }
+QString MCiego(Centimos c) { return FormateaDosDecimales(DeCentimos(c)); }
 QString LCiego(const QString &t, int n) { return AlineaIzquierda(t, n); }
 QString RCiego(const QString &t, int n) { return AlineaDerecha(t, n); }
 
@@ -214,8 +215,8 @@ void movimientosCiego(App &app, const QString &caja, double contado, FigurasCier
     fig.ImporteEntradas = 0;
     for (const SumaMovimiento &m : MovimientosSegunTipo(app, caja, true)) {
         if (m.Codigo == QLatin1String("INICIACAJA"))
-            inicio = m.Importe;
-        fig.ImporteEntradas += m.Importe;
+            inicio = DeCentimos(m.Importe);
+        fig.ImporteEntradas += DeCentimos(m.Importe);
         l << LCiego(QStringLiteral("  -") + m.Descripcion, 20) + RCiego(MCiego(m.Importe), 10);
     }
     const auto [cobrado, cobros] = cobrosSegunTipoCiego(app, QStringLiteral("CON"), caja);
@@ -225,7 +226,7 @@ void movimientosCiego(App &app, const QString &caja, double contado, FigurasCier
     l << QStringLiteral(" Salidas de dinero");
     fig.ImporteSalidas = 0;
     for (const SumaMovimiento &m : MovimientosSegunTipo(app, caja, false)) {
-        fig.ImporteSalidas += m.Importe;
+        fig.ImporteSalidas += DeCentimos(m.Importe);
         l << LCiego(QStringLiteral("  -") + m.Descripcion, 20) + RCiego(MCiego(m.Importe), 10);
     }
     l << QStringLiteral("----------------------") << QStringLiteral("Total Ingresos Contado");

@@ -26,6 +26,8 @@ namespace tpv {
 namespace {
 
 QString M(double x) { return FormateaDosDecimales(x); }
+// The text of an amount in cents, where a form prints it.
+QString M(Centimos c) { return FormateaDosDecimales(DeCentimos(c)); }
 QString tasa(double r) { return QString::number(r).replace(u'.', u','); }
 
 // Appends the report lines of the sections.
@@ -130,7 +132,7 @@ private:
     void totalesCaja()
     {
         const FigurasZeta &f = m_f;
-        double entradas = 0, salidas = f.Cuadre.TotalComisionesCaja;
+        Centimos entradas = 0, salidas = ACentimos(f.Cuadre.TotalComisionesCaja);
         for (const SumaMovimiento &s : f.Entradas)
             entradas += s.Importe;
         for (const SumaMovimiento &s : f.Salidas)

@@ -386,12 +386,6 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
     // before the cash machine.
     if (!sigueReservado())
         return std::nullopt;
-    // The card gets back what the terminal collected for the document.
-    DevolucionPlaneada plan(app, c, ImporteTarjetaCobrado(app, c), ImporteEfectivoDocumento(c));
-    if (!plan.anota() || !plan.devuelve(sigueReservado)) {
-        libera();
-        return std::nullopt;
-    }
     Rectificacion r;
     r.tipo = c.Tipo.isEmpty() ? codigo.left(1) : c.Tipo;
     r.serie = c.Serie.isEmpty() ? codigo.mid(1, 1) : c.Serie;
@@ -399,6 +393,18 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
     r.conDevolucionDinero = true;
     r.operador = app.state<EstadoVenta>().CodigoOperadorActual;
     r.caja = app.state<AjustesCaja>().CajaDefecto;
+    // The card gets back the card share the annulment records.
+    const auto tarjeta = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return ImporteTarjetaRectificacion(app, doc, r, {}); });
+    if (!tarjeta) {
+        libera();
+        Aviso(app, QStringLiteral("No se ha podido anular el documento: ") + tarjeta.error());
+        return std::nullopt;
+    }
+    DevolucionPlaneada plan(app, c, tarjeta.valor(), ImporteEfectivoDocumento(c));
+    if (!plan.anota() || !plan.devuelve(sigueReservado)) {
+        libera();
+        return std::nullopt;
+    }
     const auto guardado = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return GuardaRectificacion(app, doc, r); });
     if (!guardado) {
         libera();
@@ -525,14 +531,6 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
         elegidas = selector.Elegidas;
     }
     const bool conDinero = tipo != u"A" && Pregunta(app, QStringLiteral("¿Desea devolucion de dinero?"));
-    // The refund is written before the money goes back; the card gets back
-    // at most what the terminal collected for the document.
-    const Centimos importe = conDinero ? ImporteLineasDevolver(doc, elegidas, quedan.valor()) : 0;
-    const CabeceraVenta &c = doc.cabecera;
-    DevolucionPlaneada plan(app, c, c.FormaPago == u"TAR" ? std::min(importe, ImporteTarjetaCobrado(app, c)) : 0,
-                            c.FormaPago == u"CON" ? importe : 0);
-    if (conDinero && (!plan.anota() || !plan.devuelve([] { return true; })))
-        return;
     Rectificacion r;
     r.tipo = conDinero ? tipo : QStringLiteral("A");
     r.serie = serie;
@@ -542,6 +540,23 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     r.operador = app.state<EstadoVenta>().CodigoOperadorActual;
     r.caja = app.state<AjustesCaja>().CajaDefecto;
     r.mesa = app.state<EstadoVenta>().MesaActual;
+    // The refund is written before the money goes back; the card gets back
+    // the card share the refund records.
+    const Centimos importe = conDinero ? ImporteLineasDevolver(doc, elegidas, quedan.valor()) : 0;
+    const CabeceraVenta &c = doc.cabecera;
+    Centimos tarjeta = 0;
+    if (conDinero) {
+        const auto parte = IntentaPaso(app, QStringLiteral("cmdabonotienda "),
+                                       [&] { return ImporteTarjetaRectificacion(app, doc, r, quedan.valor()); });
+        if (!parte) {
+            Aviso(app, QStringLiteral("No se ha podido guardar la devolución: ") + parte.error());
+            return;
+        }
+        tarjeta = parte.valor();
+    }
+    DevolucionPlaneada plan(app, c, tarjeta, c.FormaPago == u"CON" ? importe : 0);
+    if (conDinero && (!plan.anota() || !plan.devuelve([] { return true; })))
+        return;
     const auto guardado = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return GuardaRectificacion(app, doc, r); });
     if (!guardado) {
         Aviso(app, QStringLiteral("No se ha podido guardar la devolución: ") + guardado.error());

@@ -479,22 +479,22 @@ Centimos ImporteTarjetaDocumento(const CabeceraVenta &c)
     return 0;
 }
 
-Centimos ImporteTarjetaCobrado(App &app, const CabeceraVenta &c)
+Centimos ImporteTarjetaAbono(const Documento &abono)
 {
-    db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT Descripcion, importe FROM movimiento WHERE numerodocumento = ? "
-                "AND Descripcion IN ('VENTA PAY', 'DEVOLUCION PAY')"),
-        {c.Documento});
-    bool cobrado = false;
-    Centimos neto = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const bool venta = rs.text(QStringLiteral("Descripcion")) == u"VENTA PAY";
-        cobrado = cobrado || venta;
-        neto += (venta ? 1 : -1) * ACentimos(rs.number(QStringLiteral("importe")));
-    }
-    if (!cobrado)
-        return ImporteTarjetaDocumento(c);
-    return std::max<Centimos>(neto, 0);
+    Centimos tarjeta = 0;
+    for (const PagoDocumento &p : abono.pagos)
+        if (p.forma == u"TAR")
+            tarjeta -= p.importe;
+    return std::max<Centimos>(tarjeta, 0);
+}
+
+Centimos ImporteTarjetaRectificacion(App &app, const DocumentoEmitido &original, const Rectificacion &r,
+                                     const QList<double> &devolvibles)
+{
+    const std::optional<Documento> guardado = LeeDocumento(app, original.cabecera.Documento);
+    if (!guardado)
+        return 0;
+    return ImporteTarjetaAbono(DocumentoRectificacion(*guardado, r, devolvibles, app.clock().now()));
 }
 
 Centimos ImporteEfectivoDocumento(const CabeceraVenta &c)

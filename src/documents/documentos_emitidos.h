@@ -192,9 +192,16 @@ Centimos ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADe
 Centimos ImporteTarjetaDocumento(const CabeceraVenta &c);
 // The part paid in cash ("CON", or "CON" as one of two methods).
 Centimos ImporteEfectivoDocumento(const CabeceraVenta &c);
-// What the card terminal collected for the document and has not given back
-// (its card movements, charges less refunds, in whole cents); the stored
-// card part (ImporteTarjetaDocumento) when no charge of it was recorded.
-Centimos ImporteTarjetaCobrado(App &app, const CabeceraVenta &c);
+// What the card gives back for a credit note: its card payments ("TAR"),
+// turned; 0 when it has none. DocumentoRectificacion pays a credit note
+// with the card share the original stores, limited to what is refunded, so
+// the money the terminal gives back and the card share the credit note
+// records are one figure.
+Centimos ImporteTarjetaAbono(const Documento &abono);
+// The card part of the credit note that `r` writes for `original` as it is
+// stored now (DocumentoRectificacion of LeeDocumento's value, `devolvibles`
+// what is left of each line); 0 when the document cannot be read.
+Centimos ImporteTarjetaRectificacion(App &app, const DocumentoEmitido &original, const Rectificacion &r,
+                                     const QList<double> &devolvibles);
 
 } // namespace tpv

@@ -1,6 +1,7 @@
 #include "printing/ticket_estrecho.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/datos_operador_mesa.h"
 #include "core/estado_mesas.h"
 #include "core/formato.h"
@@ -95,7 +96,7 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
     const auto &imp = app.state<AjustesImpresion>();
     DocumentoEstilo t;
     t.columnas = 40;
-    const TotalesDocumento tot = d.Totales();
+    const TotalesDocumento tot = TotalesImpresos(d);
 
     LineasCabeceraEstrecho(app, t, o.lugar);
 
@@ -174,8 +175,9 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
 
     // Lines.
     t.negrita(QStringLiteral("Cant   Articulo                     PVP"));
-    for (qsizetype i = 0; i < d.lineas.size(); ++i) {
-        const LineaDocumento &l = d.lineas.at(i);
+    const QList<LineaDocumento> lineas = LineasImpresas(d, o);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const LineaDocumento &l = lineas.at(i);
         if (l.importe == 0 && !pd.ImprimirPlatosMenu)
             continue;
         const double importe = DeCentimos(l.importe);
@@ -266,15 +268,46 @@ bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEs
     return ImprimeEstiloEnPuerto(app, app.state<AjustesImpresoras>().PuertoTicket, DisenoTicketEstrecho(app, d, o));
 }
 
+TotalesDocumento TotalesImpresos(const Documento &d)
+{
+    if (d.descuento == 0 || d.importeDescuento != 0) {
+        TotalesDocumento t = d.Totales();
+        t.descuento = d.importeDescuento;
+        return t;
+    }
+    EntradaTotales e;
+    e.ivaIncluido = d.ivaIncluido;
+    e.conRecargo = d.conRecargo;
+    e.descuento = d.descuento;
+    e.tipos = d.tipos;
+    e.recargos = d.recargos;
+    for (const LineaDocumento &l : d.lineas) {
+        e.lineas << LineaTotales{l.importe, l.tipoIva};
+        if (d.tipos.isEmpty() && !e.tipos.contains(l.tipoIva)) {
+            e.tipos << l.tipoIva;
+            e.recargos << l.tipoRecargo;
+        }
+    }
+    return CalculaTotales(e);
+}
+
 Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
 {
     const auto &imp = app.state<DocumentoImpreso>();
-    if (!imp.CodigoDocumento.isEmpty())
+    // A till whose database is not open (lost after the sale) prints the
+    // lines it holds.
+    if (!imp.CodigoDocumento.isEmpty() && BasePrincipal(app).isOpen())
         if (auto leido = LeeDocumento(app, imp.CodigoDocumento))
             return *leido;
     Documento d;
     d.clase = ClaseDeLetra(imp.TipoDocumentoImpreso).value_or(ClaseDocumento::Ticket);
     d.numero = imp.NumeroDocumentoImpreso;
+    // The code the document is printed under, when it has one, names its
+    // series and number ("0" for a pre-ticket without number).
+    if (imp.CodigoDocumento.size() > 2) {
+        d.serie = imp.CodigoDocumento.mid(1, 1);
+        d.numero = imp.CodigoDocumento.mid(2);
+    }
     d.fecha = QDateTime(QDate::fromString(imp.FechaDocumento.left(8), QStringLiteral("dd/MM/yy")).addYears(100),
                         QTime::fromString(imp.HoraDocumento, QStringLiteral("HH:mm")));
     d.mesa = imp.MesaDocumento;
@@ -282,6 +315,8 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
     d.operador = imp.OperadorDocumento;
     d.cliente = HayCliente(imp.ClienteDocumento) ? imp.ClienteDocumento : app.state<EstadoVenta>().ClienteActual;
     d.ivaIncluido = ivaIncluido;
+    const double porcentajeVenta = app.state<EstadoVenta>().DescuentoActual;
+    d.descuento = porcentajeVenta != 0 ? porcentajeVenta : imp.DescuentoDocumento;
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &l = lineas.at(i);
@@ -296,6 +331,8 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
         n.tipoIva = l.IvaArticulo;
         n.tipoRecargo = l.Recargo;
         n.recargo = ACentimos(l.RecargoImporte);
+        // A line that carries a surcharge rate is charged it, as a stored one.
+        d.conRecargo = d.conRecargo || n.tipoRecargo != 0;
         d.lineas << n;
     }
     return d;
@@ -317,10 +354,37 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     o.entregado = ACentimos(imp.EntregadoDocumento);
     o.cambio = ACentimos(imp.CambioDocumento);
     o.propina = imp.CambioNoDevuelto;
+    o.sinValorar = imp.SinValorar;
+    o.divisorCuenta = imp.DivisorCuenta;
+    o.desgloseIva = imp.DesgloseIvaSolicitado;
+    o.preticketSinNumero = imp.PreticketSinNumero;
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i)
         o.puntos += lineas.at(i).Puntos;
+    // LineaUnicaImpresion leaves one line of article code "0".
+    if (lineas.size() == 2 && lineas.at(1).Codigo == u"0") {
+        o.lineaUnica = lineas.at(1).Descripcion;
+        o.cantidadLineaUnica = lineas.at(1).Cantidad;
+        o.tipoLineaUnica = lineas.at(1).TipoArticulo;
+    }
     return o;
+}
+
+QList<LineaDocumento> LineasImpresas(const Documento &d, const OpcionesTicketEstrecho &o)
+{
+    if (o.lineaUnica.isEmpty())
+        return d.lineas;
+    LineaDocumento unica;
+    unica.codigo = QStringLiteral("0");
+    unica.descripcion = o.lineaUnica;
+    unica.tipoArticulo = o.tipoLineaUnica;
+    unica.cantidad = o.cantidadLineaUnica > 0 ? o.cantidadLineaUnica : 1;
+    for (const LineaDocumento &l : d.lineas)
+        unica.importe += l.importe;
+    if (!d.lineas.isEmpty())
+        unica.tipoIva = d.lineas.first().tipoIva;
+    unica.precio = ACentimos(DeCentimos(unica.importe) / unica.cantidad);
+    return {unica};
 }
 
 bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket)

@@ -24,7 +24,31 @@ struct OpcionesTicketEstrecho {
     Centimos cambio = 0;
     bool propina = false;          // the change was left as a tip: no change row
     int puntos = 0;                // the points the lines earn
+    // How this print shows the document on the wider receipts.
+    bool sinValorar = false;       // a copy without amounts (a gift ticket)
+    int divisorCuenta = 1;         // the bill is split into that many documents
+    bool desgloseIva = false;      // the VAT breakdown was asked for: printed as an invoice's
+    bool preticketSinNumero = false;  // a pre-ticket without number
+    // One line printed for all of the document's (a print modifier's or a
+    // gift ticket's, LineaUnicaImpresion): its text, quantity and article
+    // type; "" none.
+    QString lineaUnica;
+    double cantidadLineaUnica = 1;
+    QString tipoLineaUnica = QStringLiteral("N");
 };
+
+// The lines a print shows of the document: its own, or the one line of
+// o.lineaUnica worth all of them (at the first line's VAT rate; the
+// totals stay the document's).
+QList<LineaDocumento> LineasImpresas(const Documento &d, const OpcionesTicketEstrecho &o);
+
+// The totals a print shows for a document value: its own (Totales), with
+// the discount its lines already carry as `descuento`, once the discount is
+// shared out over the lines (a stored document); a value of the lines as
+// listed whose discount is not shared out yet (a percentage and no
+// importeDescuento, as a pre-ticket's) gets the discount taken off its
+// total as the sale will charge it.
+TotalesDocumento TotalesImpresos(const Documento &d);
 
 // The configured text lines of the narrow receipt, each styled as its
 // group styles it: the till's own header lines (0 to 5) and footer lines
@@ -59,7 +83,10 @@ bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEs
 bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket);
 
 // The document being printed (DocumentoImpreso, LineasImprimir) as a value:
-// the stored one when its code is stored, else one made of the lines.
+// the stored one when its code is stored (and the database open), else one
+// made of the lines as
+// listed, with the discount of the sale (or of the document) not yet shared
+// out over them.
 Documento DocumentoEnImpresion(App &app, bool ivaIncluido);
 
 // The options of the print in progress (payment texts, amount handed over,

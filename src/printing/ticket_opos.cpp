@@ -1,5 +1,8 @@
 #include "printing/ticket_opos.h"
 
+#include "printing/agrupa_lineas.h"
+#include "printing/ticket_estrecho.h"
+
 #include "printing/bloques_recibo.h"
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
@@ -19,9 +22,7 @@
 #include "platform/vb_format.h"
 #include "state/grupos_impresion.h"
 #include "state/lineas_impresion.h"
-#include "state/totales_venta.h"
 #include "services/qr_recibo.h"
-#include "state/catalogo_cobros.h"
 #include "state/parametros_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_cajon.h"
@@ -47,32 +48,35 @@ QString cantidadTextoOpos(App &app, double v)
     return fmt::parseNumber(dos) == fmt::parseNumber(tres) ? dos : tres;
 }
 
-int tamanoTextoOpos(const DefinicionTicket &d, int negrita)
+int tamanoTextoOpos(const DefinicionTicket &def, int negrita)
 {
-    return d.Expandido ? 4 : (d.Negrita ? negrita : 1);
+    return def.Expandido ? 4 : (def.Negrita ? negrita : 1);
 }
 
 } // namespace
 
 namespace {
 
-// The receipt as the elements of one print job; what one print reads, and
-// the flags that live only for it.
+// The receipt of a document value as the elements of one print job; the
+// options of this print, and the flags that live only for it.
 struct ReciboOpos final : BloquesRecibo {
-    ReciboOpos(App &app, bool ivaIncluido, bool esPreticket, TrabajoOpos &job)
+    ReciboOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, double puntos, TrabajoOpos &job)
         : app(app)
-        , ivaIncluido(ivaIncluido)
-        , esPreticket(esPreticket)
+        , d(d)
+        , o(o)
+        , tot(TotalesImpresos(d))
+        , tipo(LetraClaseDocumento(d.clase))
+        , ivaIncluido(d.ivaIncluido)
+        , esPreticket(o.esPreticket)
         , job(job)
         , doc(app.state<DocumentoImpreso>())
         , venta(app.state<EstadoVenta>())
         , tt(app.state<TextosTicket>())
         , lineasImprimir(app.state<EstadoLineasImpresion>().LineasImprimir)
-        , tiposIva(app.state<CatalogoCobros>().ListaTiposIva)
-        , totalDocumento(app.state<EstadoTotalesVenta>().TotalesVenta.Total)
-        , sinValorar(doc.SinValorar)
-        , descuento(venta.DescuentoActual)
+        , sinValorar(o.sinValorar)
+        , descuento(d.descuento)
         , etiquetaDescuento(descuento > 0 ? QStringLiteral("Dto ") : (descuento < 0 ? QStringLiteral("Spl ") : QString()))
+        , puntos(puntos)
     {
     }
 
@@ -88,15 +92,17 @@ struct ReciboOpos final : BloquesRecibo {
     void el(int tipo, int tamano, int alin, const QString &texto) { job.linea(tipo, tamano, alin, texto); }
 
     App &app;
+    const Documento &d;
+    const OpcionesTicketEstrecho &o;
+    TotalesDocumento tot;
+    QString tipo;  // the document's type letter
     bool ivaIncluido;
     bool esPreticket;
     TrabajoOpos &job;
     DocumentoImpreso &doc;
     const EstadoVenta &venta;
     const TextosTicket &tt;
-    QList<LineaTicket> &lineasImprimir;
-    const QList<GrupoIva> &tiposIva;
-    double totalDocumento;
+    const QList<LineaTicket> &lineasImprimir;
     bool sinValorar;
     double descuento;
     QString etiquetaDescuento;
@@ -113,14 +119,14 @@ void ReciboOpos::cabecera()
     if (app.state<AjustesImpresion>().ImprimeLogo)
         el(8, 1, kOposCentrado, QStringLiteral("-"));
     for (int i = 0; i <= 5; ++i) {
-        const DefinicionTicket &d = tt.DefinicionesTicket[size_t(i)];
-        if (d.Mostrar)
-            el(1, tamanoTextoOpos(d, 3), kOposCentrado, ConvierteAcentos(d.Texto.trimmed()));
+        const DefinicionTicket &def = tt.DefinicionesTicket[size_t(i)];
+        if (def.Mostrar)
+            el(1, tamanoTextoOpos(def, 3), kOposCentrado, ConvierteAcentos(def.Texto.trimmed()));
     }
     if (tt.HayLineasCabeceraLugar)
-        for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
-            if (d.CodigoLugar == doc.MesaDocumento)
-                el(1, tamanoTextoOpos(d, 3), kOposCentrado, ConvierteAcentos(d.Texto.trimmed()));
+        for (const DefinicionTicket &def : tt.LineasCabeceraLugar)
+            if (def.CodigoLugar == d.mesa)
+                el(1, tamanoTextoOpos(def, 3), kOposCentrado, ConvierteAcentos(def.Texto.trimmed()));
 
     // Order number and order-table lines.
     if (venta.MesaActual == app.state<AjustesCaja>().MesaDefecto || esPreticket) {
@@ -133,7 +139,7 @@ void ReciboOpos::cabecera()
             }
         }
         if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa) {
-            el(1, 1, kOposCentrado, doc.FechaDocumento + u' ' + doc.HoraDocumento.left(5));
+            el(1, 1, kOposCentrado, d.fecha.toString(QStringLiteral("dd/MM/yy HH:mm")));
             el(1, 3, kOposCentrado,
                app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar : app.state<ParametrosCocina>().CocinaSala);
         }
@@ -144,7 +150,7 @@ void ReciboOpos::cliente()
 {
     // Customer: the stored document's own, else the sale's. A code that
     // finds no customer prints no customer block.
-    const QString codigo = HayCliente(doc.ClienteDocumento) ? doc.ClienteDocumento : venta.ClienteActual;
+    const QString codigo = d.cliente;
     datosCliente = HayCliente(codigo) ? LeeClienteImpreso(app, codigo) : std::optional<ClienteImpreso>();
     if (datosCliente) {
         clienteImpreso = true;
@@ -187,36 +193,35 @@ void ReciboOpos::cliente()
 void ReciboOpos::titulo()
 {
     // The time goes after the date of this print (the document keeps its date).
-    fecha = doc.FechaDocumento;
+    fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
     if (app.state<ParametrosDocumentos>().ImprimeHora)
-        fecha += u' ' + doc.HoraDocumento.left(5);
+        fecha += u' ' + d.fecha.time().toString(QStringLiteral("HH:mm"));
 
     // Title.
     if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa)
         clienteImpreso = false;
-    if (esPreticket && doc.PreticketSinNumero && !clienteImpreso) {
+    if (esPreticket && o.preticketSinNumero && !clienteImpreso) {
         el(1, 1, kOposCompleto, app.state<ParametrosDocumentos>().TextoPreticket + u'|' + fecha);
     } else {
         QString nombre;
-        if (doc.TipoDocumentoImpreso == QLatin1String("A"))
+        if (tipo == QLatin1String("A"))
             nombre = app.state<ParametrosDocumentos>().TextoDocA;
-        else if (doc.TipoDocumentoImpreso == QLatin1String("T"))
+        else if (tipo == QLatin1String("T"))
             nombre = app.state<ParametrosDocumentos>().TextoDocT;
-        else if (doc.TipoDocumentoImpreso == QLatin1String("F"))
+        else if (tipo == QLatin1String("F"))
             nombre = app.state<ParametrosDocumentos>().TextoDocF;
         if (!nombre.isEmpty())
             el(1, 1, kOposCompleto,
                (esPreticket ? QStringLiteral(" * ") : QStringLiteral(" ")) + nombre + QStringLiteral(": ")
-                   + doc.CodigoDocumento.mid(1, 1) + u'/'
-                   + TextoNumero(fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0)) + u'|' + fecha);
+                   + d.serie + u'/' + TextoNumero(fmt::parseNumber(d.numero).value_or(0)) + u'|' + fecha);
     }
 
     // Table and waiter.
-    const QString mesa = ConvierteAcentos(DameDescripcionMesa(app, doc.MesaDocumento));
+    const QString mesa = ConvierteAcentos(DameDescripcionMesa(app, d.mesa));
     const QString atendido =
-        QStringLiteral("Atendido por ") + ConvierteAcentos(DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
-    if (fmt::parseNumber(doc.ComensalesDocumento).value_or(0) > 1 && app.state<AjustesImpresion>().ImprimirComensales) {
-        el(2, 1, kOposCompleto, u' ' + mesa + QStringLiteral("|Comensales:") + doc.ComensalesDocumento);
+        QStringLiteral("Atendido por ") + ConvierteAcentos(DameNombreFotoOperador(app, d.operador).Nombre);
+    if (d.comensales > 1 && app.state<AjustesImpresion>().ImprimirComensales) {
+        el(2, 1, kOposCompleto, u' ' + mesa + QStringLiteral("|Comensales:") + QString::number(d.comensales));
         if (app.state<AjustesImpresion>().ImprimirAtendido)
             el(2, 1, kOposCompleto, u'|' + atendido);
     } else if (app.state<AjustesImpresion>().ImprimirAtendido) {
@@ -226,7 +231,7 @@ void ReciboOpos::titulo()
     }
 
     // Annulment notice.
-    const QString anulado = doc.DocumentoAnulado.isEmpty() ? QStringLiteral("0") : doc.DocumentoAnulado;
+    const QString anulado = d.anula.isEmpty() ? QStringLiteral("0") : d.anula;
     if (anulado != QLatin1String("0")) {
         el(9, 4, kOposCentrado, QStringLiteral("-"));
         el(3, 3, kOposCentrado, QStringLiteral("Anula n Doc. ") + anulado);
@@ -236,11 +241,11 @@ void ReciboOpos::titulo()
     // Vouchers.
     if (HayLineasVale(app)) {
         el(9, 4, kOposCentrado, QStringLiteral("-"));
-        if (doc.TipoDocumentoImpreso == QLatin1String("A")) {
+        if (tipo == QLatin1String("A")) {
             if (!EsTicketRegalo(app) && app.state<ParametrosDocumentos>().DiasDevolucion != 0) {
-                const QDate d = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate().addDays(app.state<ParametrosDocumentos>().DiasDevolucion);
+                const QDate caduca = d.fecha.date().addDays(app.state<ParametrosDocumentos>().DiasDevolucion);
                 el(1, 3, kOposCentrado, QStringLiteral("Este Vale caduca el ")
-                                        + ConvierteAcentos(fmt::formatDateTime(d.startOfDay(),
+                                        + ConvierteAcentos(fmt::formatDateTime(caduca.startOfDay(),
                                                                                QStringLiteral("ddd dd/mmm/yyyy"))));
             }
             barrasVale = true;
@@ -257,23 +262,19 @@ void ReciboOpos::lineas()
     el(2, 1, kOposIzquierda, QString());
 
     // Lines.
-    for (qsizetype i = 1; i < lineasImprimir.size(); ++i) {
-        LineaTicket &l = lineasImprimir[i];
-        if (l.TipoArticulo == QLatin1String("W") && l.Precio == 0)
+    for (const LineaDocumento &l : LineasImpresas(d, o)) {
+        if (l.tipoArticulo == QLatin1String("W") && l.importe == 0)
             continue;
-        const double punitario = sinValorar ? 0 : l.Punitario;
-        const double importe = sinValorar ? 0 : l.Precio;
-        puntos += l.Puntos * importe;
-        if (l.TipoArticulo == QLatin1String("P") && (importe != 0 || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
-            l.TipoArticulo = QStringLiteral("PP");
-        if (l.TipoArticulo == QLatin1String("P"))
+        const double punitario = sinValorar ? 0 : l.PrecioUnidad();
+        const double importe = sinValorar ? 0 : DeCentimos(l.importe);
+        if (l.tipoArticulo == QLatin1String("P") && importe == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
             continue;
-        const QString cantidad = cantidadTextoOpos(app, l.Cantidad);
+        const QString cantidad = cantidadTextoOpos(app, l.cantidad);
         const QString precio = cantidadTextoOpos(app, punitario);
-        const QString descripcion = ConvierteAcentos(l.Descripcion);
-        const bool invitada = l.Descripcion.startsWith(app.state<ParametrosDocumentos>().TextoInvitacion) && importe == 0;
+        const QString descripcion = ConvierteAcentos(l.descripcion);
+        const bool invitada = l.descripcion.startsWith(app.state<ParametrosDocumentos>().TextoInvitacion) && importe == 0;
         const QString final = invitada ? app.state<ParametrosDocumentos>().TextoInvitacion : (sinValorar ? QString() : FormateaDosDecimales(importe));
-        if (l.TipoArticulo == QLatin1String("A") && !app.state<ParametrosDocumentos>().ConceptoTiempo.isEmpty()) {
+        if (l.tipoArticulo == QLatin1String("A") && !app.state<ParametrosDocumentos>().ConceptoTiempo.isEmpty()) {
             if (app.state<AjustesImpresion>().ImprimePUnitario)
                 el(1, 1, kOposVentaPunit, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + precio + u'|' + FormateaDosDecimales(importe));
             else
@@ -286,7 +287,7 @@ void ReciboOpos::lineas()
     }
 
     // Print groups, rule.
-    if (app.state<ParametrosDocumentos>().ImprimirGrupo && doc.DivisorCuenta == 1) {
+    if (app.state<ParametrosDocumentos>().ImprimirGrupo && o.divisorCuenta == 1) {
         el(1, 1, kOposIzquierda, QString());
         el(1, 1, kOposIzquierda, QString());
         const auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
@@ -304,59 +305,57 @@ void ReciboOpos::totales()
     if (sinValorar)
         return;
     // Payment methods, VAT and totals (from the VAT breakdown).
-    if (doc.TipoDocumentoImpreso != QLatin1String("A") || app.state<ParametrosDocumentos>().AlbaranPagoContado) {
-        auto pago = [&](const QString &texto, const QString &importe) {
-            el(2, 1, kOposIzquierda, AlineaIzquierda(ConvierteAcentos(texto), 16)
-                                     + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(importe).value_or(0)), 11));
+    if (tipo != QLatin1String("A") || app.state<ParametrosDocumentos>().AlbaranPagoContado) {
+        auto pago = [&](int i) {
+            el(2, 1, kOposIzquierda, AlineaIzquierda(ConvierteAcentos(o.nombresPago.at(i)), 16)
+                                     + AlineaDerecha(FormateaCentimos(i < d.pagos.size() ? d.pagos.at(i).importe : 0), 11));
         };
-        if (doc.DosFormasPago) {
-            pago(doc.TextoPago1, doc.ImportePago1);
-            pago(doc.TextoPago2, doc.ImportePago2);
+        if (o.nombresPago.size() == 2) {
+            pago(0);
+            pago(1);
         } else if (app.state<AjustesImpresion>().ImprimirFcobro) {
             el(2, 1, kOposIzquierda, AlineaIzquierda(ConvierteAcentos(doc.FormaPagoDocumento), 16));
         }
     }
-    if (descuento == 0)
-        descuento = doc.DescuentoDocumento;
     const QString euro = DameCodigoEuro(app, 9);
     const QString lineaDescuento = etiquetaDescuento + TextoNumero(descuento) + QStringLiteral("% ")
-                                   + FormateaDosDecimales(-doc.ImporteDescontado);
+                                   + FormateaCentimos(-tot.descuento);
     if (ivaIncluido) {
         if (descuento != 0)
             el(2, 1, kOposIzquierda, lineaDescuento);
-        el(4, 3, kOposDerecha, QStringLiteral("Total ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ' + FormateaDosDecimales(totalDocumento) + euro);
+        el(4, 3, kOposDerecha, QStringLiteral("Total ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ' + FormateaCentimos(tot.total) + euro);
         el(1, 1, kOposCentrado, QString());
-        for (qsizetype k = 1; k < tiposIva.size(); ++k)
-            if (tiposIva[k].Base > 0) {
+        for (const GrupoTotales &g : tot.grupos)
+            if (g.base > 0) {
                 el(2, 1, kOposIzquierda,
-                   AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
+                   AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaCentimos(g.base), 11));
                 el(2, 1, kOposIzquierda,
-                   AlineaIzquierda(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(tiposIva[k].CodigoIva) + u'%', 9)
-                       + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
+                   AlineaIzquierda(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + u'%', 9)
+                       + AlineaDerecha(FormateaCentimos(g.cuota), 11));
             }
     } else {
-        for (qsizetype k = 1; k < tiposIva.size(); ++k)
-            if (tiposIva[k].Base > 0) {
+        for (const GrupoTotales &g : tot.grupos)
+            if (g.base > 0) {
                 el(2, 1, kOposDerecha,
-                   AlineaDerecha(QStringLiteral("Base     "), 10) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
+                   AlineaDerecha(QStringLiteral("Base     "), 10) + AlineaDerecha(FormateaCentimos(g.base), 11));
                 el(2, 1, kOposDerecha,
-                   AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 10)
-                       + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
+                   AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 10)
+                       + AlineaDerecha(FormateaCentimos(g.cuota), 11));
             }
         if (descuento != 0)
             el(2, 1, kOposDerecha, lineaDescuento);
-        el(4, 3, kOposDerecha, QStringLiteral("Total  ") + FormateaDosDecimales(totalDocumento) + euro);
+        el(4, 3, kOposDerecha, QStringLiteral("Total  ") + FormateaCentimos(tot.total) + euro);
     }
     el(1, 1, kOposCentrado, QString());
     bool hayRecargo = false;
-    for (qsizetype k = 1; k < tiposIva.size(); ++k)
-        hayRecargo = hayRecargo || tiposIva[k].CuotaRecargo > 0;
+    for (const GrupoTotales &g : tot.grupos)
+        hayRecargo = hayRecargo || g.cuotaRecargo > 0;
     if (hayRecargo) {
         el(2, 1, kOposDerecha, QStringLiteral("Recargo equivalencia "));
-        for (qsizetype k = 1; k < tiposIva.size(); ++k)
-            if (tiposIva[k].CuotaRecargo > 0)
-                el(2, 1, kOposDerecha, AlineaIzquierda(u' ' + TextoNumero(tiposIva[k].CodigoRecargo) + u'%', 9)
-                                       + AlineaDerecha(FormateaDosDecimales(tiposIva[k].CuotaRecargo), 11));
+        for (const GrupoTotales &g : tot.grupos)
+            if (g.cuotaRecargo > 0)
+                el(2, 1, kOposDerecha, AlineaIzquierda(u' ' + TextoNumero(g.tipoRecargo) + u'%', 9)
+                                       + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
     }
 }
 
@@ -370,7 +369,7 @@ void ReciboOpos::pagos()
         if (doc.FormaPagoDocumento == QLatin1String("Forma de cobro CREDITO")) {
             el(2, 1, kOposIzquierda, doc.FormaPagoDocumento);
         } else if (!doc.FormaPagoDocumento.contains(QLatin1String("CREDITO"))
-                   && doc.TipoDocumentoImpreso != QLatin1String("A") && entregado
+                   && tipo != QLatin1String("A") && entregado
                    && !doc.EntregadoDocumento.isEmpty()) {
             el(2, 1, kOposIzquierda, QStringLiteral("Pagado     ")
                                      + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.EntregadoDocumento).value_or(0)), 8));
@@ -404,7 +403,7 @@ void ReciboOpos::pagos()
             for (int k = 0; k < 4; ++k)
                 el(1, 1, kOposCentrado, QString());
         }
-    } else if (doc.TipoDocumentoImpreso == QLatin1String("A") && !esPreticket && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
+    } else if (tipo == QLatin1String("A") && !esPreticket && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
         el(9, 1, kOposCentrado, QStringLiteral("-"));
         el(1, 1, kOposCentrado, QStringLiteral("Firma"));
         for (int k = 0; k < 5; ++k)
@@ -419,18 +418,18 @@ void ReciboOpos::pie()
     if (doc.FormaPagoDocumento != QLatin1String("Forma de cobro CONSUMO PROPIO")) {
         el(1, 1, kOposCentrado, QString());
         for (int i = 6; i <= 10; ++i) {
-            const DefinicionTicket &d = tt.DefinicionesTicket[size_t(i)];
-            if (d.Mostrar)
-                el(1, tamanoTextoOpos(d, 2), kOposCentrado, ConvierteAcentos(d.Texto));
+            const DefinicionTicket &def = tt.DefinicionesTicket[size_t(i)];
+            if (def.Mostrar)
+                el(1, tamanoTextoOpos(def, 2), kOposCentrado, ConvierteAcentos(def.Texto));
         }
     }
 
     // Entry tickets and the voucher barcode.
-    QString numero = doc.NumeroDocumentoImpreso;
+    const QString numero = d.numero;
     const bool conNumero = fmt::parseNumber(numero).value_or(0) != 0;
     auto barras = [&] {
         QString n = numero;
-        const QString codigo = DameCodigoBarrasDocumento(app, doc.TipoDocumentoImpreso, app.state<AjustesCaja>().SerieTerminal, n);
+        const QString codigo = DameCodigoBarrasDocumento(app, tipo, app.state<AjustesCaja>().SerieTerminal, n);
         if (!codigo.isEmpty())
             el(5, 1, kOposCentrado, codigo);
     };
@@ -438,8 +437,8 @@ void ReciboOpos::pie()
         el(1, 1, kOposCentrado, QString());
         el(9, 1, kOposCentrado, QStringLiteral("-"));
         el(1, 1, kOposCentrado, QString());
-        QDate valido = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate();
-        if (EsHoraDiaAnterior(app, QTime::fromString(doc.HoraDocumento.left(5), QStringLiteral("HH:mm"))))
+        QDate valido = d.fecha.date();
+        if (EsHoraDiaAnterior(app, QTime(d.fecha.time().hour(), d.fecha.time().minute())))
             valido = valido.addDays(-1);
         for (qsizetype i = 1; i < lineasImprimir.size(); ++i) {
             el(1, 3, kOposCentrado, lineasImprimir[i].DescripcionTactil);
@@ -455,32 +454,32 @@ void ReciboOpos::pie()
 
     // Texts of the place, the customer and the pre-ticket.
     if (tt.HayLineasPieLugar)
-        for (const DefinicionTicket &d : tt.LineasPieLugar)
-            if (d.CodigoLugar.contains(venta.LugarMesaActual))
-                el(1, tamanoTextoOpos(d, 2), kOposCentrado, ConvierteAcentos(d.Texto));
+        for (const DefinicionTicket &def : tt.LineasPieLugar)
+            if (def.CodigoLugar.contains(o.lugar))
+                el(1, tamanoTextoOpos(def, 2), kOposCentrado, ConvierteAcentos(def.Texto));
     auto grupo = [&](const QList<DefinicionTicket> &textos, bool convertir) {
-        for (const DefinicionTicket &d : textos) {
-            const QString t = convertir ? ConvierteAcentos(d.Texto) : d.Texto;
-            if (d.Expandido)
+        for (const DefinicionTicket &def : textos) {
+            const QString t = convertir ? ConvierteAcentos(def.Texto) : def.Texto;
+            if (def.Expandido)
                 el(1, 4, kOposCentrado, t);
-            else if (d.Negrita)
+            else if (def.Negrita)
                 el(1, 3, kOposCentrado, t);
             else
                 el(2, 1, kOposCentrado, t);
         }
     };
-    if (HayCliente(venta.ClienteActual) && tt.HayLineasCliente)
+    if (HayCliente(d.cliente) && tt.HayLineasCliente)
         grupo(tt.LineasCliente, true);
-    if (UsaLineasPreticket(app, doc.PreticketSinNumero, esPreticket, clienteImpreso))
+    if (UsaLineasPreticket(app, o.preticketSinNumero, esPreticket, clienteImpreso))
         grupo(tt.LineasPreticket, false);
 }
 
 void ReciboOpos::qr()
 {
     // The receipt QR made for this document, and the cut.
-    if (doc.TipoDocumentoImpreso != QLatin1String("A") && doc.ImporteDocumento > 0) {
-        const QString qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
-                                                DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
+    if (tipo != QLatin1String("A") && tot.total > 0) {
+        const QString qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, DeCentimos(tot.total), d.mesa,
+                                                DameNombreFotoOperador(app, d.operador).Nombre);
         if (!qr.isEmpty())
             el(8, 4, kOposCentrado, qr);
     }
@@ -489,17 +488,38 @@ void ReciboOpos::qr()
 
 } // namespace
 
-bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QString &impresora)
+bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &impresora,
+                       double puntos)
 {
     // Printer error, job name, then the receipt's blocks.
     CompruebaErrorImpresora(app, app.state<RutasOpos>().RutaOposResultado, impresora);
     TrabajoOpos job(app);
-    ReciboOpos recibo(app, ivaIncluido, esPreticket, job);
+    ReciboOpos recibo(app, d, o, puntos, job);
     ImprimeBloquesRecibo(recibo);
 
     // One document printed without amounts.
     app.state<DocumentoImpreso>().SinValorar = false;
     return job.envia();
+}
+
+bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QString &impresora)
+{
+    const bool sinValorar = app.state<DocumentoImpreso>().SinValorar;
+    // What the print leaves in the print lines, and the points they earn.
+    double puntos = 0;
+    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        LineaTicket &l = lineas[i];
+        if (l.TipoArticulo == QLatin1String("W") && l.Precio == 0)
+            continue;
+        const double importe = sinValorar ? 0 : l.Precio;
+        puntos += l.Puntos * importe;
+        if (l.TipoArticulo == QLatin1String("P") && (importe != 0 || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
+            l.TipoArticulo = QStringLiteral("PP");
+    }
+    Documento d = DocumentoEnImpresion(app, ivaIncluido);
+    AgrupaLineasDocumento(app, d);
+    return ImprimeTicketOpos(app, d, OpcionesEnImpresion(app, esPreticket), impresora, puntos);
 }
 
 } // namespace tpv

@@ -5,6 +5,8 @@
 namespace tpv {
 
 class App;
+struct Documento;
+struct OpcionesTicketEstrecho;
 
 // A whole sales document (ticket, invoice, delivery note or the pre-ticket
 // of an open table) as one job for the companion print program of a
@@ -16,10 +18,18 @@ class App;
 // the receipt QR and the cut. A printer error reported by the companion
 // program is shown and the document is written all the same.
 //
-// ivaIncluido selects the totals layout (prices include VAT); `impresora`
-// is the printer's name for the error notice. Reads DocumentoImpreso,
-// LineasImprimir, ListaTiposIva and EstadoTotalesVenta. True when the job
-// was handed over.
+// The document is the value `d` (its lines, totals and VAT breakdown by the
+// one totals calculation, TotalesImpresos; its VAT switch selects the totals
+// layout), `o` what this print adds, `puntos` the points its lines earn;
+// the payment and hotel texts, the print groups and entry tickets are the
+// print's (DocumentoImpreso, LineasImprimir). `impresora` is the printer's
+// name for the error notice. True when the job was handed over.
+bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &impresora,
+                       double puntos = 0);
+
+// The same for the document being printed (DocumentoEnImpresion, equal
+// lines grouped as the till groups them, OpcionesEnImpresion); "P" lines
+// that print become "PP" in LineasImprimir.
 bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QString &impresora);
 
 } // namespace tpv

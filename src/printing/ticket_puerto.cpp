@@ -1,6 +1,8 @@
 #include "printing/ticket_puerto.h"
 
+#include "printing/agrupa_lineas.h"
 #include "printing/bloques_recibo.h"
+#include "printing/ticket_estrecho.h"
 #include "printing/cajon_dinero.h"
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
@@ -23,7 +25,6 @@
 #include "fiscal/impresion_ticketbai.h"
 #include "platform/vb_format.h"
 #include "state/lineas_impresion.h"
-#include "state/totales_venta.h"
 #include "services/tabla_pincode.h"
 #include "state/catalogo_cobros.h"
 #include "state/ajustes_caja.h"
@@ -38,6 +39,7 @@
 #include "state/estado_venta.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tpv {
 
@@ -88,10 +90,10 @@ QString qrTicketBaiPuerto(App &app, const QString &direccion)
     return QString::fromLatin1(b.data());
 }
 
-void huellaTicketBaiPuerto(App &app, ReciboPuerto &r)
+void huellaTicketBaiPuerto(App &app, ReciboPuerto &r, const QString &codigo)
 {
     auto &doc = app.state<DocumentoImpreso>();
-    const bool firmado = LeeHuellaTicketBai(app, doc.CodigoDocumento);
+    const bool firmado = LeeHuellaTicketBai(app, codigo);
     auto &fc = app.state<EstadoFacturacionCertificada>();
     doc.TicketBaiId = fc.TicketBaiId;
     doc.TicketBaiQr = fc.TicketBaiQr;
@@ -131,25 +133,21 @@ void AbreCajonParaCobro(App &app)
 
 namespace {
 
-// The receipt's blocks as port text; what one print reads, and the flags
-// that live only for it.
+// The receipt's blocks as port text, from the document value and the
+// options of this print.
 struct DocumentoPuerto final : BloquesRecibo {
-    DocumentoPuerto(App &app, bool preciosConIva, bool esPreticket)
+    DocumentoPuerto(App &app, const Documento &d, const OpcionesTicketEstrecho &o)
         : app(app)
-        , preciosConIva(preciosConIva)
-        , esPreticket(esPreticket)
-        , doc(app.state<DocumentoImpreso>())
-        , venta(app.state<EstadoVenta>())
+        , preciosConIva(d.ivaIncluido)
+        , esPreticket(o.esPreticket)
+        , d(d)
+        , o(o)
         , tt(app.state<TextosTicket>())
-        , lineasImprimir(app.state<EstadoLineasImpresion>().LineasImprimir)
-        , tiposIva(app.state<CatalogoCobros>().ListaTiposIva)
-        , total(app.state<EstadoTotalesVenta>().TotalesVenta.Total)
-        // A stored document printed after its sale keeps its own discount
-        // and customer once the sale's are cleared.
-        , descuento(venta.DescuentoActual != 0 ? venta.DescuentoActual : doc.DescuentoDocumento)
+        , tot(TotalesImpresos(d))
+        , tipo(LetraClaseDocumento(d.clase))
+        , descuento(d.descuento)
         , palabraDescuento(descuento > 0 ? QStringLiteral("Dto ") : (descuento < 0 ? QStringLiteral("Spl ") : QString()))
-        , codigoCliente(HayCliente(doc.ClienteDocumento) ? doc.ClienteDocumento : venta.ClienteActual)
-        , hayCliente(HayCliente(codigoCliente))
+        , hayCliente(HayCliente(d.cliente))
     {
     }
 
@@ -165,18 +163,15 @@ struct DocumentoPuerto final : BloquesRecibo {
     App &app;
     bool preciosConIva;
     bool esPreticket;
-    const DocumentoImpreso &doc;
-    const EstadoVenta &venta;
+    const Documento &d;
+    const OpcionesTicketEstrecho &o;
     const TextosTicket &tt;
-    QList<LineaTicket> &lineasImprimir;
-    const QList<GrupoIva> &tiposIva;
-    double total;
+    TotalesDocumento tot;
+    QString tipo;  // the document's type letter
     double descuento;
     QString palabraDescuento;
-    QString codigoCliente;
     bool hayCliente;
     bool clienteImpreso = false;
-    double puntos = 0;
     ReciboPuerto r;
 };
 
@@ -189,18 +184,15 @@ void DocumentoPuerto::cabecera()
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
             textoDefinidoPuerto(r, tt.DefinicionesTicket[size_t(i)]);
     if (tt.HayLineasCabeceraLugar)
-        for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
-            if (d.CodigoLugar == venta.LugarMesaActual)
-                textoDefinidoPuerto(r, d);
+        for (const DefinicionTicket &def : tt.LineasCabeceraLugar)
+            if (def.CodigoLugar == o.lugar)
+                textoDefinidoPuerto(r, def);
 
     // Order number of a pre-ticket in orders mode.
-    if (esPreticket && app.state<ParametrosCocina>().ModoPedidos) {
-        const QString pedido = DamePedidoMesa(app, venta.MesaActual);
-        if (pedido != QLatin1String("0")) {
-            r.linea();
-            r.linea(modoPuerto(32) + QStringLiteral("   N") + QChar(248) + QStringLiteral(" pedido: ") + pedido + modoPuerto(0));
-            r.linea();
-        }
+    if (esPreticket && app.state<ParametrosCocina>().ModoPedidos && o.pedido != QLatin1String("0")) {
+        r.linea();
+        r.linea(modoPuerto(32) + QStringLiteral("   N") + QChar(248) + QStringLiteral(" pedido: ") + o.pedido + modoPuerto(0));
+        r.linea();
     }
 }
 
@@ -208,13 +200,13 @@ void DocumentoPuerto::cliente()
 {
     // Customer block.
     if (hayCliente) {
-        const auto cliente = LeeClienteImpreso(app, codigoCliente);
+        const auto cliente = LeeClienteImpreso(app, d.cliente);
         if (!cliente)
-            throw std::runtime_error(QStringLiteral("No existe el cliente %1").arg(codigoCliente).toStdString());
+            throw std::runtime_error(QStringLiteral("No existe el cliente %1").arg(d.cliente).toStdString());
         clienteImpreso = true;
         r.linea(reglaPuerto());
         r.linea(modoPuerto(8) + ConvierteAcentos(cliente->Nombre) + modoPuerto(0));
-        if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa && app.state<ParametrosCocina>().ModoPedidos) {
+        if (d.mesa == app.state<AjustesCaja>().PedidosMesa && app.state<ParametrosCocina>().ModoPedidos) {
             if (!cliente->TelefonoNulo)
                 r.linea(modoPuerto(8) + QStringLiteral("Tlf: ") + cliente->Telefono + modoPuerto(0));
         } else {
@@ -245,56 +237,54 @@ void DocumentoPuerto::cliente()
 void DocumentoPuerto::titulo()
 {
     // Title with the date (and the time of this print).
-    QString fecha = doc.FechaDocumento;
+    QString fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
     if (app.state<ParametrosDocumentos>().ImprimeHora)
-        fecha += u' ' + doc.HoraDocumento.left(5);
-    if (esPreticket && doc.PreticketSinNumero && !clienteImpreso) {
+        fecha += u' ' + d.fecha.time().toString(QStringLiteral("HH:mm"));
+    if (esPreticket && o.preticketSinNumero && !clienteImpreso) {
         r.linea(AlineaIzquierda(u' ' + app.state<ParametrosDocumentos>().TextoPreticket, 27) + u' ' + fecha);
     } else {
         QString nombre;
-        if (doc.TipoDocumentoImpreso == QLatin1String("A"))
+        if (tipo == QLatin1String("A"))
             nombre = app.state<ParametrosDocumentos>().TextoDocA;
-        else if (doc.TipoDocumentoImpreso == QLatin1String("T"))
+        else if (tipo == QLatin1String("T"))
             nombre = app.state<ParametrosDocumentos>().TextoDocT;
-        else if (doc.TipoDocumentoImpreso == QLatin1String("F"))
+        else if (tipo == QLatin1String("F"))
             nombre = app.state<ParametrosDocumentos>().TextoDocF;
         if (!nombre.isEmpty()) {
             const QString titulo = AlineaIzquierda(
-                u' ' + nombre + u':' + TextoNumero(fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0)), 27);
+                u' ' + nombre + u':' + TextoNumero(fmt::parseNumber(d.numero).value_or(0)), 27);
             r.linea(esPreticket ? modoPuerto(128) + titulo + modoPuerto(0) + u' ' + fecha : titulo + u' ' + fecha);
         }
     }
 
     // A document that takes another back names it, in double width.
-    if (!esPreticket && !doc.DocumentoAnulado.isEmpty() && doc.DocumentoAnulado != u"0") {
+    if (!esPreticket && d.EsAbono()) {
         r.linea(modoPuerto(32) + ConvierteAcentos(QStringLiteral("Anulación Doc."))
-                + TextoNumero(NumeroDocumentoAnulado(doc.DocumentoAnulado)) + modoPuerto(0));
+                + TextoNumero(NumeroDocumentoAnulado(d.anula)) + modoPuerto(0));
     }
 
     // Table, covers and waiter.
-    QString mesa = AlineaIzquierda(u' ' + ConvierteAcentos(DameDescripcionMesa(app, doc.MesaDocumento)), 27);
-    if (fmt::parseNumber(doc.ComensalesDocumento).value_or(0) > 1 && app.state<AjustesImpresion>().ImprimirComensales)
-        mesa += QStringLiteral(" Comensales:") + doc.ComensalesDocumento;
+    QString mesa = AlineaIzquierda(u' ' + ConvierteAcentos(DameDescripcionMesa(app, d.mesa)), 27);
+    if (d.comensales > 1 && app.state<AjustesImpresion>().ImprimirComensales)
+        mesa += QStringLiteral(" Comensales:") + QString::number(d.comensales);
     r.linea(mesa);
     if (app.state<AjustesImpresion>().ImprimirAtendido)
-        r.linea(QStringLiteral(" Atendido por ")
-                + ConvierteAcentos(DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre));
+        r.linea(QStringLiteral(" Atendido por ") + ConvierteAcentos(DameNombreFotoOperador(app, d.operador).Nombre));
 }
 
 void DocumentoPuerto::lineas()
 {
     // A copy without prices (a gift ticket among them) shows quantities and
     // descriptions only.
-    if (doc.SinValorar) {
+    if (o.sinValorar) {
         r.linea(modoPuerto(140) + QStringLiteral("Cant   Articulo") + modoPuerto(0));
-        for (qsizetype i = 1; i < lineasImprimir.size(); ++i) {
-            const LineaTicket &l = lineasImprimir[i];
-            if (l.Precio == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
+        for (const LineaDocumento &l : LineasImpresas(d, o)) {
+            if (l.importe == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
                 continue;
-            QString cantidad = TextoNumero(l.Cantidad);
+            QString cantidad = TextoNumero(l.cantidad);
             if (cantidad.size() <= 3)
                 cantidad = AlineaDerecha(cantidad, 3);
-            r.linea(cantidad + u' ' + ConvierteAcentos(l.Descripcion.left(38)));
+            r.linea(cantidad + u' ' + ConvierteAcentos(l.descripcion.left(38)));
         }
         return;
     }
@@ -308,20 +298,17 @@ void DocumentoPuerto::lineas()
     }
 
     // Lines.
-    for (qsizetype i = 1; i < lineasImprimir.size(); ++i) {
-        LineaTicket &l = lineasImprimir[i];
-        puntos += l.Puntos;
-        if (l.Precio == 0 && l.TipoArticulo == QLatin1String("P"))
-            l.TipoArticulo = QStringLiteral("O");
-        if (l.Precio == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
+    for (const LineaDocumento &l : LineasImpresas(d, o)) {
+        if (l.importe == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
             continue;
+        const bool grande = l.importe >= 100000;
         QString cantidad;
-        if (l.Precio >= 1000)
-            cantidad = TextoNumero(l.Cantidad);
-        else if (doc.DivisorCuenta > 1)
-            cantidad = TextoNumero(RedondeaDosDecimales(l.Cantidad));
+        if (grande)
+            cantidad = TextoNumero(l.cantidad);
+        else if (o.divisorCuenta > 1)
+            cantidad = TextoNumero(RedondeaDosDecimales(l.cantidad));
         else
-            cantidad = TextoNumero(l.Cantidad);
+            cantidad = TextoNumero(l.cantidad);
         const bool corta = cantidad.size() <= 3;
         if (corta)
             cantidad = AlineaDerecha(cantidad, 3);
@@ -333,7 +320,7 @@ void DocumentoPuerto::lineas()
         if (app.state<AjustesImpresion>().ImprimePUnitario) {
             ancho = corta ? 31 : 34 - largo;
             anchoImporte = 13;
-        } else if (l.Precio >= 1000) {
+        } else if (grande) {
             ancho = corta ? 28 : 31 - largo;
             anchoImporte = 9;
         } else {
@@ -341,12 +328,12 @@ void DocumentoPuerto::lineas()
             anchoImporte = 6;
         }
         const QString fuente =
-            l.TipoArticulo == QLatin1String("A") && !app.state<ParametrosDocumentos>().ConceptoTiempo.isEmpty() ? app.state<ParametrosDocumentos>().ConceptoTiempo : l.Descripcion;
+            l.tipoArticulo == QLatin1String("A") && !app.state<ParametrosDocumentos>().ConceptoTiempo.isEmpty() ? app.state<ParametrosDocumentos>().ConceptoTiempo : l.descripcion;
         const QString descripcion = AlineaIzquierda(ConvierteAcentos(fuente.left(qMax(ancho, 0))), ancho);
-        const QString importe = AlineaDerecha(FormateaDosDecimales(l.Precio), anchoImporte);
+        const QString importe = AlineaDerecha(FormateaCentimos(l.importe), anchoImporte);
         if (app.state<AjustesImpresion>().ImprimePUnitario) {
             r.sinFin(modoPuerto(1));
-            r.linea(cantidad + u' ' + descripcion + u' ' + AlineaDerecha(FormateaDosDecimales(l.Punitario), 6) + u' ' + importe);
+            r.linea(cantidad + u' ' + descripcion + u' ' + AlineaDerecha(FormateaDosDecimales(l.PrecioUnidad()), 6) + u' ' + importe);
             r.sinFin(modoPuerto(0));
         } else {
             r.linea(cantidad + u' ' + descripcion + u' ' + importe);
@@ -356,38 +343,37 @@ void DocumentoPuerto::lineas()
 
 void DocumentoPuerto::totales()
 {
-    if (doc.SinValorar) {
+    if (o.sinValorar) {
         r.linea(reglaPuerto());
         r.linea();
         return;
     }
     // Payment, totals and footer.
     r.linea(reglaPuerto());
-    if (doc.DosFormasPago) {
-        r.linea(AlineaIzquierda(doc.TextoPago1, 16)
-                + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.ImportePago1).value_or(0)), 11));
-        r.linea(AlineaIzquierda(doc.TextoPago2, 16)
-                + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.ImportePago2).value_or(0)), 11));
+    if (o.nombresPago.size() == 2) {
+        for (int i = 0; i < 2; ++i)
+            r.linea(AlineaIzquierda(o.nombresPago.at(i), 16)
+                    + AlineaDerecha(FormateaCentimos(i < d.pagos.size() ? d.pagos.at(i).importe : 0), 11));
     } else if (app.state<AjustesImpresion>().ImprimirFcobro) {
-        r.linea(AlineaIzquierda(doc.FormaPagoDocumento, 16));
+        r.linea(AlineaIzquierda(o.formaPagoDocumento, 16));
     }
 
     // Totals by document type (an asked-for VAT breakdown prints as an invoice's).
-    const QString tipo = doc.DesgloseIvaSolicitado ? QStringLiteral("F") : doc.TipoDocumentoImpreso;
+    const QString tipo = o.desgloseIva ? QStringLiteral("F") : this->tipo;
     const QString euro = DameCodigoEuro(app, 1);
     // The equivalence surcharge of each rate the document carries it on.
     auto recargos = [&] {
-        for (qsizetype k = 1; k < tiposIva.size(); ++k)
-            if (tiposIva[k].CuotaRecargo != 0)
-                r.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(tiposIva[k].CodigoRecargo) + QStringLiteral(" %  "), 31)
-                        + AlineaDerecha(FormateaDosDecimales(tiposIva[k].CuotaRecargo), 11));
+        for (const GrupoTotales &g : tot.grupos)
+            if (g.cuotaRecargo != 0)
+                r.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "), 31)
+                        + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
     };
     auto desglose = [&] {
-        for (qsizetype k = 1; k < tiposIva.size(); ++k)
-            if (tiposIva[k].Base > 0) {
-                r.linea(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
-                r.linea(AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 31)
-                        + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
+        for (const GrupoTotales &g : tot.grupos)
+            if (g.base > 0) {
+                r.linea(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(FormateaCentimos(g.base), 11));
+                r.linea(AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 31)
+                        + AlineaDerecha(FormateaCentimos(g.cuota), 11));
             }
         recargos();
         r.linea(AlineaDerecha(QString(10, u'_'), 42));
@@ -395,11 +381,11 @@ void DocumentoPuerto::totales()
     auto lineaDescuento = [&](int anchoEtiqueta, int anchoImporte) {
         if (descuento != 0)
             r.linea(AlineaDerecha(palabraDescuento + TextoNumero(descuento) + QStringLiteral("% "), anchoEtiqueta)
-                    + AlineaDerecha(FormateaDosDecimales(-doc.ImporteDescontado), anchoImporte));
+                    + AlineaDerecha(FormateaCentimos(-tot.descuento), anchoImporte));
     };
     auto lineaTotal = [&](const QString &etiqueta, bool negrita) {
         r.linea(AlineaDerecha(etiqueta, 29) + (negrita ? modoPuerto(24) : QString())
-                + AlineaDerecha(FormateaDosDecimales(total), 11) + euro + (negrita ? modoPuerto(0) : QString()));
+                + AlineaDerecha(FormateaCentimos(tot.total), 11) + euro + (negrita ? modoPuerto(0) : QString()));
     };
     const QString totalCon = QStringLiteral("Total     ");
     const QString totalSin = QStringLiteral("Total    ");
@@ -439,25 +425,23 @@ void DocumentoPuerto::totales()
 
 void DocumentoPuerto::pagos()
 {
-    if (doc.SinValorar)
+    if (o.sinValorar)
         return;
     // Paid and change.
-    const bool entregado = doc.ImprimirEntregado && !app.state<EstadoCajon>().ConCajonAuto;
+    const bool entregado = o.cobroDesdePantalla && !app.state<EstadoCajon>().ConCajonAuto;
     if (!esPreticket) {
-        if (doc.FormaPagoDocumento == QLatin1String("Forma de cobro CREDITO")) {
-            r.linea(doc.FormaPagoDocumento);
-        } else if (!doc.FormaPagoDocumento.contains(QLatin1String("CREDITO"))
-                   && doc.TipoDocumentoImpreso != QLatin1String("A") && entregado) {
-            r.linea(QStringLiteral("Pagado     ")
-                    + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.EntregadoDocumento).value_or(0)), 8));
-            if (!doc.CambioNoDevuelto)
+        if (o.formaPagoDocumento == QLatin1String("Forma de cobro CREDITO")) {
+            r.linea(o.formaPagoDocumento);
+        } else if (!o.formaPagoDocumento.contains(QLatin1String("CREDITO")) && tipo != QLatin1String("A") && entregado) {
+            r.linea(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaCentimos(o.entregado), 8));
+            if (!o.propina)
                 r.linea(QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ")
-                        + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.CambioDocumento).value_or(0)), 8));
+                        + AlineaDerecha(FormateaCentimos(o.cambio), 8));
         }
     }
-    if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
-        r.linea(QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
-    if (doc.TipoDocumentoImpreso == QLatin1String("A") && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
+    if (o.puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
+        r.linea(QStringLiteral("Ha obtenido ") + QString::number(o.puntos) + QStringLiteral(" Puntos"));
+    if (tipo == QLatin1String("A") && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
         r.linea(QStringLiteral("FIRMA ") + QString(35, u'_'));
         for (int k = 0; k < 4; ++k)
             r.linea();
@@ -468,42 +452,42 @@ void DocumentoPuerto::pagos()
 void DocumentoPuerto::pie()
 {
     // Footer texts of the till, the place and the customer.
-    if (doc.FormaPagoDocumento != QLatin1String("Forma de cobro CONSUMO PROPIO")) {
+    if (o.formaPagoDocumento != QLatin1String("Forma de cobro CONSUMO PROPIO")) {
         for (int i = 6; i <= 10; ++i) {
-            const DefinicionTicket &d = tt.DefinicionesTicket[size_t(i)];
-            if (!d.Mostrar)
+            const DefinicionTicket &def = tt.DefinicionesTicket[size_t(i)];
+            if (!def.Mostrar)
                 continue;
-            if (d.Expandido) {
+            if (def.Expandido) {
                 r.sinFin(modoPuerto(32));
-                r.linea(ConvierteAcentos(d.Texto));
+                r.linea(ConvierteAcentos(def.Texto));
                 r.sinFin(modoPuerto(0));
             } else {
-                textoDefinidoPuerto(r, d);
+                textoDefinidoPuerto(r, def);
             }
         }
         if (tt.HayLineasPieLugar)
-            for (const DefinicionTicket &d : tt.LineasPieLugar) {
-                if (!d.CodigoLugar.contains(venta.LugarMesaActual))
+            for (const DefinicionTicket &def : tt.LineasPieLugar) {
+                if (!def.CodigoLugar.contains(o.lugar))
                     continue;
-                if (d.Expandido) {
+                if (def.Expandido) {
                     r.sinFin(modoPuerto(33));
-                    r.linea(ConvierteAcentos(d.Texto));
+                    r.linea(ConvierteAcentos(def.Texto));
                     r.sinFin(modoPuerto(0));
                 } else {
-                    textoDefinidoPuerto(r, d);
+                    textoDefinidoPuerto(r, def);
                 }
             }
         if (hayCliente && tt.HayLineasCliente)
-            for (const DefinicionTicket &d : tt.LineasCliente) {
-                if (d.Expandido)
-                    r.linea(modoPuerto(1) + ConvierteAcentos(d.Texto) + modoPuerto(0));
+            for (const DefinicionTicket &def : tt.LineasCliente) {
+                if (def.Expandido)
+                    r.linea(modoPuerto(1) + ConvierteAcentos(def.Texto) + modoPuerto(0));
                 else
-                    textoDefinidoPuerto(r, d);
+                    textoDefinidoPuerto(r, def);
             }
     }
-    if (UsaLineasPreticket(app, doc.PreticketSinNumero, esPreticket, clienteImpreso))
-        for (const DefinicionTicket &d : tt.LineasPreticket)
-            textoDefinidoPuerto(r, d);
+    if (UsaLineasPreticket(app, o.preticketSinNumero, esPreticket, clienteImpreso))
+        for (const DefinicionTicket &def : tt.LineasPreticket)
+            textoDefinidoPuerto(r, def);
 
     // Internet-access codes: each receipt takes one from the store.
     if (!app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty()) {
@@ -521,9 +505,9 @@ void DocumentoPuerto::qr()
     // A signed certified document: its TicketBAI identifier (cut
     // between its pieces when it does not fit the line) and the QR of
     // its verification address, which the printer makes.
-    if (!esPreticket && app.state<EstadoFacturacionCertificada>().FacturacionCertificada
-        && !doc.CodigoDocumento.isEmpty())
-        huellaTicketBaiPuerto(app, r);
+    // A value not read from the store (no series) has no signature.
+    if (!esPreticket && app.state<EstadoFacturacionCertificada>().FacturacionCertificada && !d.serie.isEmpty())
+        huellaTicketBaiPuerto(app, r, d.Codigo());
 
     // The feed; the cut goes with the output.
     for (int k = 0; k < app.state<AjustesImpresion>().LineasFinTicket; ++k)
@@ -532,27 +516,49 @@ void DocumentoPuerto::qr()
 
 } // namespace
 
-QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
+QString TextoReciboPuerto(App &app, const Documento &d, const OpcionesTicketEstrecho &o)
 {
-    DocumentoPuerto d(app, preciosConIva, esPreticket);
-    ImprimeBloquesRecibo(d);
-    return d.r.texto();
+    DocumentoPuerto bloques(app, d, o);
+    ImprimeBloquesRecibo(bloques);
+    return bloques.r.texto();
 }
 
-bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto)
+namespace {
+
+// The value of the document being printed, grouped as the receipt prints
+// it; lines of a set menu without amount become "O" in the print lines.
+Documento documentoImpresoPuerto(App &app, bool preciosConIva)
+{
+    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas[i].Precio == 0 && lineas[i].TipoArticulo == QLatin1String("P"))
+            lineas[i].TipoArticulo = QStringLiteral("O");
+    Documento d = DocumentoEnImpresion(app, preciosConIva);
+    AgrupaLineasDocumento(app, d);
+    return d;
+}
+
+} // namespace
+
+QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
+{
+    return TextoReciboPuerto(app, documentoImpresoPuerto(app, preciosConIva), OpcionesEnImpresion(app, esPreticket));
+}
+
+bool imprimirticket(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &puerto)
 {
     const QString destino = puerto.isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : puerto;
     try {
-        if (!esPreticket)
+        if (!o.esPreticket)
             AbreCajonParaCobro(app);
-        const QString recibo = TextoReciboPuerto(app, preciosConIva, esPreticket);
+        const QString recibo = TextoReciboPuerto(app, d, o);
         PuertoImpresora salida;
         if (!salida.abre(app, destino))
             throw std::runtime_error(salida.error().toStdString());
         // The stored logo goes right after the first mode reset.
         salida.escribe(recibo.left(3));
         if (app.state<AjustesImpresion>().ImprimeLogo)
-            ImprimeLogoPuerto(app, salida, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
+            ImprimeLogoPuerto(app, salida, LetraClaseDocumento(d.clase));
         salida.escribe(recibo.mid(3));
         CortaPapelPuerto(app, salida);
         if (!salida.cierra())
@@ -564,6 +570,20 @@ bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QStrin
         Aviso(app, texto);
         return false;
     }
+}
+
+bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto)
+{
+    std::optional<Documento> d;
+    try {
+        d = documentoImpresoPuerto(app, preciosConIva);
+    } catch (const std::exception &e) {
+        const QString texto = TextoFalloImpresion(TextoError(e));
+        EscribeLog(app, texto);
+        Aviso(app, texto);
+        return false;
+    }
+    return imprimirticket(app, *d, OpcionesEnImpresion(app, esPreticket), puerto);
 }
 
 } // namespace tpv

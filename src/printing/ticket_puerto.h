@@ -5,6 +5,8 @@
 namespace tpv {
 
 class App;
+struct Documento;
+struct OpcionesTicketEstrecho;
 
 // A sales document (ticket, invoice, delivery note) or a pre-ticket as
 // fixed-width text with ESC/POS print modes on the receipt port
@@ -14,8 +16,10 @@ class App;
 // totals by document type (from the document's VAT breakdown), amount paid
 // and change, points, signature block of delivery notes, footer texts of
 // the till, the place, the customer and the pre-ticket, an internet-access
-// code when PINCODE_DIRECCION is set, the feed and the cut. Reads DocumentoImpreso, LineasImprimir, ListaTiposIva and
-// EstadoTotalesVenta.
+// code when PINCODE_DIRECCION is set, the feed and the cut. The document is
+// the value `d` (its lines, totals and VAT breakdown by the one totals
+// calculation, TotalesImpresos), what this print adds (payment texts, paid
+// and change, points, a copy without amounts) is `o`.
 //
 // The receipt is made whole, then written to the port in one job: `puerto`,
 // the port of the printer chosen for the document's kind, or PuertoTicket
@@ -23,8 +27,14 @@ class App;
 // does not take the bytes is reported to the user ("Fallo al Imprimir ," +
 // CR + the reason) and in the day log; the result is then false. Writes
 // the time after the date of this print only; "P" lines without amount
-// become "O" in LineasImprimir. Without a customer or discount of the sale
-// in progress, those of the stored document print.
+// become "O" in LineasImprimir.
+bool imprimirticket(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &puerto = {});
+
+// The same for the document being printed: its value as
+// DocumentoEnImpresion gives it (the stored document of DocumentoImpreso's
+// code, else the lines being printed), its equal lines grouped when the
+// till groups them, the options of the print in progress
+// (OpcionesEnImpresion).
 bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto = {});
 
 // The cash drawer before a paid receipt, by the sale's payment method:
@@ -36,6 +46,7 @@ void AbreCajonParaCobro(App &app);
 // The receipt's text, one character per byte, without the logo and the
 // cut. Throws when the document cannot be read (a customer code without a
 // customer).
+QString TextoReciboPuerto(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
 QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket);
 
 } // namespace tpv

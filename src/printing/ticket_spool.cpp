@@ -5,6 +5,7 @@
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
 #include "printing/bloques_documento.h"
+#include "printing/agrupa_lineas.h"
 #include "printing/bloques_recibo.h"
 #include "printing/documento_impreso.h"
 #include "printing/esc_pos.h"
@@ -12,6 +13,7 @@
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
+#include "printing/ticket_estrecho.h"
 
 #include "backoffice/listados.h"
 #include "core/app.h"
@@ -28,12 +30,10 @@
 #include "platform/vb_format.h"
 #include "state/grupos_impresion.h"
 #include "state/lineas_impresion.h"
-#include "state/totales_venta.h"
 #include "services/qr_recibo.h"
 #include "fiscal/impresion_ticketbai.h"
 #include "printing/qr_ticketbai.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/catalogo_cobros.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
@@ -139,14 +139,25 @@ void imprimeQrSpool(App &app, const QString &impresora, const QString &imagen)
         EscribeLog(app, QStringLiteral("imprimeQR ") + fin.error);
 }
 
-// Everything one print reads, and the flags that live only for it.
+// The document value and the options of one print, and the flags that
+// live only for it.
 struct TicketSpool final : BloquesRecibo {
-    TicketSpool(App &app, bool ivaIncluido, bool esPreticket, QString impresora, EscritorTicketSpool &w)
-        : app(app), ivaIncluido(ivaIncluido), esPreticket(esPreticket), impresora(std::move(impresora)), w(w)
+    TicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, QString impresora, EscritorTicketSpool &w)
+        : app(app)
+        , d(d)
+        , o(o)
+        , tot(TotalesImpresos(d))
+        , ivaIncluido(d.ivaIncluido)
+        , esPreticket(o.esPreticket)
+        , impresora(std::move(impresora))
+        , w(w)
     {
     }
 
     App &app;
+    const Documento &d;
+    const OpcionesTicketEstrecho &o;
+    TotalesDocumento tot;
     bool ivaIncluido;
     bool esPreticket;
     QString impresora;
@@ -189,15 +200,15 @@ void TicketSpool::cabecera()
     w.plana(escpos::printModeText(0));
 
     if (app.state<AjustesImpresion>().ImprimeLogo)
-        ImprimeLogoSpool(app, doc.TipoDocumentoImpreso);
+        ImprimeLogoSpool(app, LetraClaseDocumento(d.clase));
 
     for (int i = 0; i <= 5; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
             w.fila(tt.DefinicionesTicket[size_t(i)]);
     if (tt.HayLineasCabeceraLugar)
-        for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
-            if (d.CodigoLugar == doc.MesaDocumento)
-                w.fila(d);
+        for (const DefinicionTicket &def : tt.LineasCabeceraLugar)
+            if (def.CodigoLugar == d.mesa)
+                w.fila(def);
 
     // Order heading.
     if (venta.MesaActual == caja.MesaDefecto || esPreticket) {
@@ -284,20 +295,19 @@ void TicketSpool::titulo()
     w.raya();
     // The time goes after the date of this print only: a second copy of
     // the same document must not show it twice.
-    QString fecha = doc.FechaDocumento;
+    QString fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
     if (pd.ImprimeHora)
-        fecha += u' ' + doc.HoraDocumento.left(5);
+        fecha += u' ' + d.fecha.time().toString(QStringLiteral("HH:mm"));
     if (venta.MesaActual == caja.PedidosMesa)
         clienteImpreso = false;
     w.blanca();
 
     // Document number, or the pre-ticket title.
-    const QString codigo = doc.CodigoDocumento;
-    const QString tipo = doc.TipoDocumentoImpreso;
-    if (!esPreticket || (!codigo.isEmpty() && codigo != u"0" && codigo != u"TA0")) {
+    const QString tipo = LetraClaseDocumento(d.clase);
+    if (!esPreticket || (!d.serie.isEmpty() && d.numero.toLongLong() != 0)) {
         if (tipo == u"A" || tipo == u"T" || tipo == u"F") {
-            const QString numero = QString::number(codigo.mid(2).toLongLong());
-            w.compuesta(celdaSpool(DameTextoNumeroDocumento(app, tipo, codigo.mid(1, 1), numero, false))
+            const QString numero = QString::number(d.numero.toLongLong());
+            w.compuesta(celdaSpool(DameTextoNumeroDocumento(app, tipo, d.serie, numero, false))
                             + QStringLiteral("##") + celdaSpool(fecha),
                         QStringLiteral("0#0#2"), QString());
         }
@@ -306,25 +316,23 @@ void TicketSpool::titulo()
     }
 
     // Table, covers and waiter.
-    const QString mesa = celdaSpool(DameDescripcionMesa(app, doc.MesaDocumento));
-    if (fmt::parseNumber(doc.ComensalesDocumento).value_or(0) > 1 && app.state<AjustesImpresion>().ImprimirComensales)
-        w.compuesta(mesa + QStringLiteral("#Comensales:") + celdaSpool(doc.ComensalesDocumento), QStringLiteral("0#2"),
+    const QString mesa = celdaSpool(DameDescripcionMesa(app, d.mesa));
+    if (d.comensales > 1 && app.state<AjustesImpresion>().ImprimirComensales)
+        w.compuesta(mesa + QStringLiteral("#Comensales:") + QString::number(d.comensales), QStringLiteral("0#2"),
                     QString());
     else
         w.compuesta(mesa, QStringLiteral("0"), QString());
     if (app.state<AjustesImpresion>().ImprimirAtendido)
-        w.compuesta(QStringLiteral("Atendido por ") + celdaSpool(DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre),
+        w.compuesta(QStringLiteral("Atendido por ") + celdaSpool(DameNombreFotoOperador(app, d.operador).Nombre),
                     QStringLiteral("0"), QString());
 
     // Annulment reference.
-    if (doc.DocumentoAnulado.isEmpty())
-        doc.DocumentoAnulado = QStringLiteral("0");
-    if (doc.DocumentoAnulado != u"0" && tipo != u"A") {
+    if (d.EsAbono() && tipo != u"A") {
         // A stored annulment names the whole code: its number prints.
-        const QString &a = doc.DocumentoAnulado;
+        const QString &a = d.anula;
         const auto valor = fmt::parseNumber(a.size() > 2 && a.at(0).isLetter() ? a.mid(2) : a);
         w.raya();
-        w.compuesta(ConvierteAcentos(QStringLiteral("Anulación Doc.")) + (valor ? TextoNumero(*valor) : celdaSpool(doc.DocumentoAnulado)),
+        w.compuesta(ConvierteAcentos(QStringLiteral("Anulación Doc.")) + (valor ? TextoNumero(*valor) : celdaSpool(a)),
                     QStringLiteral("1"), QStringLiteral("0"));
         w.raya();
     }
@@ -346,68 +354,58 @@ void TicketSpool::titulo()
 
 void TicketSpool::lineas()
 {
-    auto &doc = app.state<DocumentoImpreso>();
     const auto &pd = app.state<ParametrosDocumentos>();
-    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-    const bool sinValorar = doc.SinValorar;
+    const bool sinValorar = o.sinValorar;
 
     w.compuesta(pd.TickVerOpera ? QStringLiteral("Oper Cant   Articulo##Punit#PVP") : QStringLiteral("Cant   Articulo##Punit#PVP"),
                 QStringLiteral("0#0#2#2"), QStringLiteral("1#1#1#1"));
     w.raya();
 
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        LineaTicket &l = lineas[i];
+    for (const LineaDocumento &l : LineasImpresas(d, o)) {
         QString prefijo;
         if (pd.TickVerOpera)
-            prefijo = u' ' + celdaSpool(DameNombreFotoOperador(app, l.Operador).Nombre.trimmed().left(3).toUpper()) + u' ';
-        if (l.TipoArticulo == u"W" && l.Precio == 0)
+            prefijo = u' ' + celdaSpool(DameNombreFotoOperador(app, l.operador).Nombre.trimmed().left(3).toUpper()) + u' ';
+        if (l.tipoArticulo == u"W" && l.importe == 0)
             continue;
         if (sinValorar) {
-            l.Punitario = 0;
-            l.Precio = 0;
-        }
-        puntos += l.Puntos * l.Precio;
-        if (sinValorar) {
-            w.compuesta(TextoNumero(l.Cantidad) + u' ' + celdaSpool(l.Descripcion.left(31)), QStringLiteral("0"), QString());
+            w.compuesta(TextoNumero(l.cantidad) + u' ' + celdaSpool(l.descripcion.left(31)), QStringLiteral("0"), QString());
             continue;
         }
-        if (l.TipoArticulo == u"P") {
-            if (l.Precio == 0 && !pd.ImprimirPlatosMenu)
-                continue;
-            l.TipoArticulo = QStringLiteral("PP");
-        }
-        const double cantidad = doc.DivisorCuenta >= 2 ? RedondeaDosDecimales(l.Cantidad) : l.Cantidad;
+        if (l.tipoArticulo == u"P" && l.importe == 0 && !pd.ImprimirPlatosMenu)
+            continue;
+        const double precio = DeCentimos(l.importe);
+        const double cantidad = o.divisorCuenta >= 2 ? RedondeaDosDecimales(l.cantidad) : l.cantidad;
         const QString cantidadTexto = TextoNumero(cantidad);
         QString descripcion;
         QString importe;
         bool conDetalle = false;
-        if (l.TipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty()) {
+        if (l.tipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty()) {
             descripcion = pd.ConceptoTiempo;
-            importe = FormateaDosDecimales(l.Precio);
-        } else if (l.Precio == 0 && !pd.TextoInvitacion.isEmpty() && l.Descripcion.startsWith(pd.TextoInvitacion)) {
-            descripcion = l.Descripcion.mid(pd.TextoInvitacion.size());
+            importe = FormateaCentimos(l.importe);
+        } else if (l.importe == 0 && !pd.TextoInvitacion.isEmpty() && l.descripcion.startsWith(pd.TextoInvitacion)) {
+            descripcion = l.descripcion.mid(pd.TextoInvitacion.size());
             importe = celdaSpool(pd.TextoInvitacion);
         } else {
-            descripcion = l.Descripcion;
-            importe = FormateaTextoDosDecimales(app, TextoNumero(l.Precio));
+            descripcion = l.descripcion;
+            importe = FormateaTextoDosDecimales(app, TextoNumero(precio));
             conDetalle = true;
         }
         w.compuesta(prefijo + AlineaDerecha(cantidadTexto, 3) + u' ' + celdaSpool(descripcion) + QStringLiteral("##")
-                        + FormateaDosDecimales(l.Punitario) + u'#' + importe,
+                        + FormateaDosDecimales(l.PrecioUnidad()) + u'#' + importe,
                     QStringLiteral("0#0#2#2"), QStringLiteral("0#0#0#0"));
-        if (app.state<ParametrosPantallaVentas>().EsTienda && !l.Observaciones.isEmpty())
-            w.compuesta(celdaSpool(l.Observaciones), QStringLiteral("1"), QStringLiteral("0"));
+        if (app.state<ParametrosPantallaVentas>().EsTienda && !l.observaciones.isEmpty())
+            w.compuesta(celdaSpool(l.observaciones), QStringLiteral("1"), QStringLiteral("0"));
         const double porcentaje = conDetalle ? DamePorcentajeDescuento(descripcion) : 0;
         if (porcentaje != 0) {
-            const double sinDescuento = DamePrecioSinDescuento(porcentaje, l.Punitario);
+            const double sinDescuento = DamePrecioSinDescuento(porcentaje, l.PrecioUnidad());
             w.compuesta(QStringLiteral("Dto ") + cantidadTexto + QStringLiteral(" x ") + TextoNumero(sinDescuento)
-                            + QStringLiteral("€ Importe dto -") + TextoNumero(cantidad * sinDescuento - l.Precio)
+                            + QStringLiteral("€ Importe dto -") + TextoNumero(cantidad * sinDescuento - precio)
                             + QStringLiteral("€"),
                         QStringLiteral("1"), QStringLiteral("0"));
         }
     }
 
-    if (pd.ImprimirGrupo && doc.DivisorCuenta == 1) {
+    if (pd.ImprimirGrupo && o.divisorCuenta == 1) {
         w.blanca();
         w.blanca();
         const auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
@@ -424,18 +422,15 @@ void TicketSpool::totales()
 {
     auto &doc = app.state<DocumentoImpreso>();
     const auto &pd = app.state<ParametrosDocumentos>();
-    const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
-    const double total = app.state<EstadoTotalesVenta>().TotalesVenta.Total;
-    const QString tipo = doc.TipoDocumentoImpreso;
+    const QString tipo = LetraClaseDocumento(d.clase);
     const bool imprimeForma = app.state<AjustesImpresion>().ImprimirFcobro;
+    const auto pago = [&](int i) { return FormateaCentimos(i < d.pagos.size() ? d.pagos.at(i).importe : 0); };
 
     // Payment method lines.
     if (tipo != u"A" || pd.AlbaranPagoContado) {
-        if (doc.DosFormasPago) {
-            w.plana(AlineaIzquierda(celdaSpool(doc.TextoPago1), 16)
-                    + AlineaDerecha(FormateaDosDecimales(importeTextoSpool(doc.ImportePago1)), 11));
-            w.plana(AlineaIzquierda(celdaSpool(doc.TextoPago2), 16)
-                    + AlineaDerecha(FormateaDosDecimales(importeTextoSpool(doc.ImportePago2)), 11) + QStringLiteral("\r\n"));
+        if (o.nombresPago.size() == 2) {
+            w.plana(AlineaIzquierda(celdaSpool(o.nombresPago.at(0)), 16) + AlineaDerecha(pago(0), 11));
+            w.plana(AlineaIzquierda(celdaSpool(o.nombresPago.at(1)), 16) + AlineaDerecha(pago(1), 11) + QStringLiteral("\r\n"));
         } else if (imprimeForma) {
             w.plana(AlineaIzquierda(doc.FormaPagoDocumento.isEmpty() ? QStringLiteral("Pendiente de Cobro")
                                                                      : celdaSpool(doc.FormaPagoDocumento),
@@ -448,30 +443,30 @@ void TicketSpool::totales()
     auto lineaDescuento = [&](const QString &alineacion) {
         if (descuento != 0)
             w.compuesta(etiquetaDescuento + TextoNumero(descuento) + QStringLiteral("% ")
-                            + FormateaDosDecimales(-doc.ImporteDescontado),
+                            + FormateaCentimos(-tot.descuento),
                         alineacion, QStringLiteral("1"));
     };
     const QString nombreImpuesto = celdaSpool(pd.TextoNombImpuesto);
-    const QString textoTotal = QStringLiteral("Total ") + celdaSpool(pd.TextoImpuestos) + u'#' + FormateaDosDecimales(total)
+    const QString textoTotal = QStringLiteral("Total ") + celdaSpool(pd.TextoImpuestos) + u'#' + FormateaCentimos(tot.total)
                                + QStringLiteral("€");
     if (ivaIncluido) {
         lineaDescuento(QStringLiteral("2"));
         w.compuesta(textoTotal, QStringLiteral("2#2"), QStringLiteral("1#2"));
         w.blanca();
-        for (qsizetype k = 1; k < tipos.size(); ++k)
-            if (tipos[k].Base > 0) {
-                w.plana(AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
-                w.plana(AlineaIzquierda(nombreImpuesto + u' ' + TextoNumero(tipos[k].CodigoIva) + u'%', 9)
-                        + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
+        for (const GrupoTotales &g : tot.grupos)
+            if (g.base > 0) {
+                w.plana(AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaCentimos(g.base), 11));
+                w.plana(AlineaIzquierda(nombreImpuesto + u' ' + TextoNumero(g.tipoIva) + u'%', 9)
+                        + AlineaDerecha(FormateaCentimos(g.cuota), 11));
             }
         w.blanca();
     } else {
-        for (qsizetype k = 1; k < tipos.size(); ++k)
-            if (tipos[k].Base > 0) {
-                w.compuesta(QStringLiteral("Base#") + FormateaDosDecimales(tipos[k].Base), QStringLiteral("2#2"),
+        for (const GrupoTotales &g : tot.grupos)
+            if (g.base > 0) {
+                w.compuesta(QStringLiteral("Base#") + FormateaCentimos(g.base), QStringLiteral("2#2"),
                             QStringLiteral("1#1"));
-                w.compuesta(nombreImpuesto + u' ' + TextoNumero(tipos[k].CodigoIva) + QStringLiteral(" %#")
-                                + FormateaDosDecimales(tipos[k].Cuota),
+                w.compuesta(nombreImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %#")
+                                + FormateaCentimos(g.cuota),
                             QStringLiteral("2#2"), QStringLiteral("1#1"));
             }
         w.compuesta(QString(10, u'_'), QStringLiteral("2"), QStringLiteral("1"));
@@ -480,21 +475,21 @@ void TicketSpool::totales()
     }
 
     bool hayRecargo = false;
-    for (qsizetype k = 1; k < tipos.size(); ++k)
-        hayRecargo = hayRecargo || tipos[k].CuotaRecargo > 0;
+    for (const GrupoTotales &g : tot.grupos)
+        hayRecargo = hayRecargo || g.cuotaRecargo > 0;
     if (hayRecargo) {
         w.compuesta(QStringLiteral("Recargo equivalencia "), QStringLiteral("0"), QString());
-        for (qsizetype k = 1; k < tipos.size(); ++k)
-            if (tipos[k].CuotaRecargo > 0)
-                w.plana(AlineaIzquierda(u' ' + TextoNumero(tipos[k].CodigoRecargo) + u'%', 9)
-                        + AlineaDerecha(FormateaDosDecimales(tipos[k].CuotaRecargo), 11));
+        for (const GrupoTotales &g : tot.grupos)
+            if (g.cuotaRecargo > 0)
+                w.plana(AlineaIzquierda(u' ' + TextoNumero(g.tipoRecargo) + u'%', 9)
+                        + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
     }
 }
 
 void TicketSpool::pagado()
 {
     auto &doc = app.state<DocumentoImpreso>();
-    const QString tipo = doc.TipoDocumentoImpreso;
+    const QString tipo = LetraClaseDocumento(d.clase);
 
     if (doc.FormaPagoDocumento.contains(QLatin1String("CREDITO"))) {
         w.compuesta(celdaSpool(doc.FormaPagoDocumento), QStringLiteral("0"), QStringLiteral("1"));
@@ -510,7 +505,7 @@ void TicketSpool::pagos()
 {
     auto &doc = app.state<DocumentoImpreso>();
     const auto &pd = app.state<ParametrosDocumentos>();
-    const QString tipo = doc.TipoDocumentoImpreso;
+    const QString tipo = LetraClaseDocumento(d.clase);
     const auto &caja = app.state<AjustesCaja>();
 
     if (app.state<EstadoCajon>().ConCajonAuto)
@@ -559,7 +554,7 @@ void TicketSpool::pie()
     const auto &caja = app.state<AjustesCaja>();
     const auto &tt = app.state<TextosTicket>();
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-    const QString tipo = doc.TipoDocumentoImpreso;
+    const QString tipo = LetraClaseDocumento(d.clase);
 
     if (doc.FormaPagoDocumento != u"Forma de cobro CONSUMO PROPIO") {
         w.blanca();
@@ -567,9 +562,9 @@ void TicketSpool::pie()
             if (tt.DefinicionesTicket[size_t(i)].Mostrar)
                 w.fila(tt.DefinicionesTicket[size_t(i)]);
 
-        const bool conNumero = fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0) != 0;
+        const bool conNumero = d.numero.toLongLong() != 0;
         auto barras = [&] {
-            QString numero = doc.NumeroDocumentoImpreso;
+            QString numero = d.numero;
             w.barras(DameCodigoBarrasDocumento(app, tipo, caja.SerieTerminal, numero));
         };
         if (app.state<AjustesImpresion>().ImprimeEntradas && HayLineasEntrada(app)) {
@@ -580,8 +575,8 @@ void TicketSpool::pie()
                 w.compuesta(celdaSpool(lineas[i].DescripcionTactil), QStringLiteral("1"), QStringLiteral("3"));
             w.blanca();
             w.compuesta(QStringLiteral("V A L I D O"), QStringLiteral("1"), QStringLiteral("3"));
-            QDate valido = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate();
-            if (EsHoraDiaAnterior(app, QTime::fromString(doc.HoraDocumento.left(5), QStringLiteral("HH:mm"))))
+            QDate valido = d.fecha.date();
+            if (EsHoraDiaAnterior(app, QTime(d.fecha.time().hour(), d.fecha.time().minute())))
                 valido = valido.addDays(-1);
             w.compuesta(celdaSpool(fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy"))),
                         QStringLiteral("1"), QStringLiteral("1"));
@@ -592,22 +587,22 @@ void TicketSpool::pie()
             barras();
 
         if (tt.HayLineasPieLugar)
-            for (const DefinicionTicket &d : tt.LineasPieLugar)
-                if (d.CodigoLugar.contains(app.state<EstadoVenta>().LugarMesaActual))
-                    w.fila(d);
+            for (const DefinicionTicket &def : tt.LineasPieLugar)
+                if (def.CodigoLugar.contains(o.lugar))
+                    w.fila(def);
         if (HayCliente(codigoCliente) && tt.HayLineasCliente)
-            for (const DefinicionTicket &d : tt.LineasCliente)
-                w.fila(d);
+            for (const DefinicionTicket &def : tt.LineasCliente)
+                w.fila(def);
     }
     if (UsaLineasPreticket(app, true, esPreticket, clienteImpreso))
-        for (const DefinicionTicket &d : tt.LineasPreticket)
-            w.fila(d);
+        for (const DefinicionTicket &def : tt.LineasPreticket)
+            w.fila(def);
 }
 
 void TicketSpool::qr()
 {
     auto &doc = app.state<DocumentoImpreso>();
-    const QString tipo = doc.TipoDocumentoImpreso;
+    const QString tipo = LetraClaseDocumento(d.clase);
 
     // A signed certified document: its TicketBAI identifier, cut between
     // its pieces when it does not fit the line, then its QR picture as a job
@@ -635,9 +630,9 @@ void TicketSpool::qr()
     }
 
     // End of the job: the receipt QR when its picture came, else feed and cut.
-    if (tipo != u"A" && doc.ImporteDocumento > 0) {
-        const QString imagen = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
-                                                    DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
+    if (tipo != u"A" && tot.total > 0) {
+        const QString imagen = generaDAtosFicheroQr(app, doc.CodigoDocumento, DeCentimos(tot.total), d.mesa,
+                                                    DameNombreFotoOperador(app, d.operador).Nombre);
         if (!imagen.isEmpty() && QFile::exists(imagen)) {
             ClosePrinter(app);
             imprimeQrSpool(app, impresora, imagen);
@@ -652,18 +647,17 @@ void TicketSpool::qr()
 
 } // namespace
 
-void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QString &nombreImpresora)
+void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora,
+                        double puntos)
 {
-    auto &doc = app.state<DocumentoImpreso>();
-    const auto &venta = app.state<EstadoVenta>();
     app.state<AjustesImpresion>().ImprimePUnitario = true;
     const int margen = qMax(0, enteroSpool(app.state<ParametrosDocumentos>().MargenTicket, 0));
-    EscritorTicketSpool w(app, qMax(0, anchoDocumentoSpool(app, doc.TipoDocumentoImpreso) - margen), margen);
-    TicketSpool t{app, ivaIncluido, esPreticket, nombreImpresora, w};
-    // The sale's discount, or the stored document's when the sale has none.
-    t.descuento = venta.DescuentoActual != 0 ? venta.DescuentoActual : doc.DescuentoDocumento;
+    EscritorTicketSpool w(app, qMax(0, anchoDocumentoSpool(app, LetraClaseDocumento(d.clase)) - margen), margen);
+    TicketSpool t{app, d, o, nombreImpresora, w};
+    t.descuento = d.descuento;
     t.etiquetaDescuento = t.descuento > 0 ? QStringLiteral("Dto ") : (t.descuento < 0 ? QStringLiteral("Spl ") : QString());
-    t.codigoCliente = HayCliente(doc.ClienteDocumento) ? doc.ClienteDocumento : venta.ClienteActual;
+    t.codigoCliente = d.cliente;
+    t.puntos = puntos;
     try {
         ImprimeBloquesRecibo(t);
     } catch (...) {
@@ -672,6 +666,38 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
             ClosePrinter(app);
         throw;
     }
+}
+
+void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QString &nombreImpresora)
+{
+    const auto &imp = app.state<DocumentoImpreso>();
+    // What the print leaves in the print lines, and the points they earn.
+    double puntos = 0;
+    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        LineaTicket &l = lineas[i];
+        if (l.TipoArticulo == u"W" && l.Precio == 0)
+            continue;
+        if (imp.SinValorar) {
+            l.Punitario = 0;
+            l.Precio = 0;
+        }
+        puntos += l.Puntos * l.Precio;
+        if (!imp.SinValorar && l.TipoArticulo == u"P"
+            && (l.Precio != 0 || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
+            l.TipoArticulo = QStringLiteral("PP");
+    }
+    Documento d;
+    try {
+        d = DocumentoEnImpresion(app, ivaIncluido);
+        AgrupaLineasDocumento(app, d);
+    } catch (...) {
+        // The job is never left open.
+        if (app.state<EstadoSpool>().HandleImpresora.isOpen())
+            ClosePrinter(app);
+        throw;
+    }
+    ImprimeTicketSpool(app, d, OpcionesEnImpresion(app, esPreticket), nombreImpresora, puntos);
 }
 
 bool ImprimeDocumentoSpool(App &app, const QString &nombreImpresora, bool ivaIncluido, bool esPreticket)

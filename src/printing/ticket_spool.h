@@ -5,6 +5,8 @@
 namespace tpv {
 
 class App;
+struct Documento;
+struct OpcionesTicketEstrecho;
 
 // A whole sales document (ticket, invoice, delivery note) or the pre-ticket
 // of a table as text lines with ESC/POS codes, written line by line into
@@ -19,17 +21,28 @@ class App;
 // receipt QR the QR companion made, ClosePrinter and the QR picture drawn
 // on the page printer of the same name (`nombreImpresora`).
 //
-// Reads DocumentoImpreso, LineasImprimir (from index 1), GruposImpresion
-// and the sale state (open table, customer, sale discount). The customer is
-// DocumentoImpreso::ClienteDocumento when it names one, else the sale's
-// ClienteActual. ivaIncluido selects the totals layout; esPreticket leaves
+// The document is the value `d` (number, date, table, customer, discount,
+// lines, and its totals and VAT breakdown by the one totals calculation,
+// TotalesImpresos); `o` what this print adds (payment texts, a copy without
+// amounts, a split bill), `puntos` the points its lines earn. Reads the
+// print groups, the payment and hotel texts of DocumentoImpreso and the
+// open table of the sale. The value's VAT switch selects the totals
+// layout; o.esPreticket leaves
 // out the drawer, the paid, change and credit lines and the delivery-note
 // signature, and prints the pre-ticket title when there is no document
-// code. Leaves DocumentoAnulado "0", SinValorar false, "P" lines that print
-// as "PP" and, on an unpriced document, every line's amounts at 0.
+// code. Leaves DocumentoAnulado "0" and SinValorar false.
 //
 // A failure (a database error reading the customer) ends the print where
 // it happens and is thrown to the caller; the job is closed first.
+void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora,
+                        double puntos = 0);
+
+// The same for the document being printed: its value as
+// DocumentoEnImpresion gives it (the stored document of DocumentoImpreso's
+// code, else the lines being printed), equal lines grouped as the till
+// groups them, the options of the print in progress (OpcionesEnImpresion).
+// Leaves "P" lines that print as "PP" and, on an unpriced document, every
+// line's amounts at 0 in LineasImprimir.
 void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QString &nombreImpresora);
 
 // Opens the raw job on that printer and prints the prepared document into

@@ -110,6 +110,7 @@ protected:
 
 // A figure as the forms print it, after its label.
 QString importe(double x) { return FormateaDosDecimales(x); }
+QString importe(Centimos c) { return FormateaDosDecimales(DeCentimos(c)); }
 
 TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
 {
@@ -122,7 +123,7 @@ TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
     d.DineroDejarCaja = 27;
     const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
     const FigurasZeta &f = r.Figuras;
-    EXPECT_DOUBLE_EQ(f.TotalEnCaja(), 27);
+    EXPECT_EQ(f.TotalEnCaja(), 2700);
     db::Recordset z = de().Connection1().session().query(
         QStringLiteral("SELECT TotalVentas, TotalVentasContado, TotalEntradas, TotalSalidas, TotalRetirado, PrimerTicket, "
                        "UltimoTicket, AperturasCajon FROM Zetas WHERE nCaja = '1' AND Z = ?"),
@@ -132,7 +133,7 @@ TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
     EXPECT_DOUBLE_EQ(f.Cuadre.TotalVentasContadoCaja, z.number(QStringLiteral("TotalVentasContado")));
     EXPECT_DOUBLE_EQ(f.Cuadre.TotalEntradasCaja, z.number(QStringLiteral("TotalEntradas")));
     EXPECT_DOUBLE_EQ(f.Cuadre.TotalSalidasCaja, z.number(QStringLiteral("TotalSalidas")));
-    EXPECT_DOUBLE_EQ(f.DineroRetirar, z.number(QStringLiteral("TotalRetirado")));
+    EXPECT_EQ(f.DineroRetirar, ACentimos(z.number(QStringLiteral("TotalRetirado"))));
     EXPECT_EQ(f.AperturasCajon, z.integer(QStringLiteral("AperturasCajon")));
     // Document numbers, not counts, where the numbers belong.
     EXPECT_EQ(z.text(QStringLiteral("PrimerTicket")), f.Rangos.value(0).Primero);
@@ -258,12 +259,12 @@ TEST_P(InformesZetaTest, ATillOfAnAllTillsClosingWithdrawsWhatItShouldHold)
     const ZetaImpresa z = ImprimeZetaPuerto(t.app(), d);
     ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
     const FigurasZeta &f = z.Cierre.Resultado.Figuras;
-    EXPECT_DOUBLE_EQ(f.DineroRetirar, f.Teorico);
-    EXPECT_DOUBLE_EQ(f.Descuadre(), 0);
+    EXPECT_EQ(f.DineroRetirar, f.Teorico);
+    EXPECT_EQ(f.Descuadre(), 0);
     const QByteArray impreso = leido(ruta);
     EXPECT_TRUE(impreso.contains("Cuadre del Dinero de Todas las Cajas"));
     EXPECT_TRUE(impreso.contains(importe(f.Teorico).toLatin1()));
-    EXPECT_NEAR(suma(QStringLiteral("SELECT TotalRetirado AS s FROM Zetas WHERE nCaja = '2'")), f.Teorico, 0.005);
+    EXPECT_EQ(ACentimos(suma(QStringLiteral("SELECT TotalRetirado AS s FROM Zetas WHERE nCaja = '2'"))), f.Teorico);
 }
 
 TEST_P(InformesZetaTest, PrintJobsOfOneSecondNeverCollideAndAFailedHandOverIsTold)

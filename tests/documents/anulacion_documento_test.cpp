@@ -17,6 +17,8 @@
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
+#include "documents/frm_selecciona_lineas_dar_baja.h"
+#include "documents/documentos_emitidos.h"
 #include "documents/frm_tarifas.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_asocia_albaran_cliente.h"
@@ -242,23 +244,74 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentPaidByCardGivesTheMoneyBackThenWri
     EXPECT_TRUE(matchesGolden(impreso().mid(antes), QStringLiteral("anulacion_ticket/puerto.prn")));
 }
 
-// The card gets back what the terminal collected for the document (here
-// 6,00: the 5,50 sale and a tip charged with it), not the card share the
-// header stores.
-TEST_P(AnulacionDocumentoTest, TheCardGetsBackWhatTheTerminalCollectedForTheDocument)
+// The card gives back the card share the credit note records, one figure:
+// the stored card share of the original, limited to what is refunded. What
+// the terminal's own movements say it collected (a tip charged with the
+// sale, an earlier refund) does not change it.
+struct CasoTarjetaDevuelta {
+    const char *nombre;
+    const char *forma;          // the sale's method; "XXX": 2,50 cash and 3,00 card
+    double cobradoTerminal;     // the terminal's "VENTA PAY" for the sale; 0 none
+    double devueltoTerminal;    // its "DEVOLUCION PAY" already; 0 none
+    int filaDevuelta;           // -1: annulled whole; else the line refunded
+    Centimos tarjeta;           // what the card gives back and the credit note records
+};
+
+TEST_P(AnulacionDocumentoTest, TheCardRefundIsTheCardShareTheCreditNoteRecords)
 {
-    const QString codigo = ticket(41, QStringLiteral("TAR"));
-    c().execute(QStringLiteral("INSERT INTO movimiento (CodigoCliente, Descripcion, Fecha, Hora, importe, NombreCliente, "
-                               "numerodocumento) VALUES ('0', 'VENTA PAY', '04/03/24', '09:30', 6, ' ', ?)"),
-                {codigo});
-    PasarelaFalsa pasarela(respuestaPasarela('A', "DEVUELTA", "D"));
-    t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
-    aviso(QStringLiteral("Tarjeta para la devolucion TA41\r 6,00€"));
-    t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
-    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
-    t.dialogs().verifyAllShown();
-    EXPECT_EQ(pasarela.cobrado(), -600);
-    EXPECT_EQ(ImporteTarjetaCobrado(t.app(), CargaDocumentoEmitido(t.app(), codigo)->cabecera), 0);
+    const CasoTarjetaDevuelta casos[] = {
+        {"whole, a tip charged with it", "TAR", 6, 0, -1, 550},
+        {"whole, paid by cash and card", "XXX", 0, 0, -1, 300},
+        {"one line, the terminal gave part back already", "TAR", 5.5, 4, 1, 250},
+    };
+    int numero = 60;
+    for (const CasoTarjetaDevuelta &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const QString codigo = ticket(++numero, k.forma);
+        if (QLatin1String(k.forma) == u"XXX")
+            c().execute(QStringLiteral("UPDATE VentasSinZeta SET FormaPago1 = 'CON', Importe1 = 2.5, FormaPago2 = 'TAR', "
+                                       "Importe2 = 3 WHERE Documento = ?"),
+                        {codigo});
+        const auto movimiento = [&](const char *descripcion, double importe) {
+            if (importe != 0)
+                c().execute(QStringLiteral("INSERT INTO movimiento (CodigoCliente, Descripcion, Fecha, Hora, importe, "
+                                           "NombreCliente, numerodocumento) VALUES ('0', ?, '04/03/24', '09:30', ?, ' ', ?)"),
+                            {QString::fromLatin1(descripcion), importe, codigo});
+        };
+        movimiento("VENTA PAY", k.cobradoTerminal);
+        movimiento("DEVOLUCION PAY", k.devueltoTerminal);
+        PasarelaFalsa pasarela(respuestaPasarela('A', "DEVUELTA", "D"));
+        t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+        if (k.filaDevuelta >= 0) {
+            // The refund key asks for the annulment right.
+            if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
+                t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
+                    static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+                    c.accept();
+                });
+            t.dialogs().expect(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &dlg) {
+                auto &s = static_cast<FrmSeleccionaLineasDarBaja &>(dlg);
+                s.MarcaFila(k.filaDevuelta);
+                s.CmdAceptar->click();
+            });
+            respuesta(QStringLiteral("¿Desea devolucion de dinero?"), true);
+        }
+        aviso(QStringLiteral("Tarjeta para la devolucion TA") + QString::number(numero) + QStringLiteral("\r ")
+              + FormateaCentimos(k.tarjeta) + QStringLiteral("€"));
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        if (k.filaDevuelta >= 0)
+            cmdabonotienda(t.app(), nullptr, codigo);
+        else
+            EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(pasarela.cobrado(), -k.tarjeta);
+        const db::Recordset rs =
+            c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo});
+        ASSERT_EQ(rs.recordCount(), 1);
+        const std::optional<Documento> abono = LeeDocumento(t.app(), rs.text(QStringLiteral("Documento")));
+        ASSERT_TRUE(abono);
+        EXPECT_EQ(ImporteTarjetaAbono(*abono), k.tarjeta);
+    }
 }
 
 TEST_P(AnulacionDocumentoTest, ARefusedCardRefundStopsBeforeTheCashMachinePaysAnything)

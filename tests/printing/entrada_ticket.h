@@ -27,7 +27,7 @@ struct ImpresionTicket {
 
 // Sets the sales ticket of a golden case's input up on the till: the
 // document's header, its lines ("LineaN = quantity | unit price | amount |
-// article type | description"), the VAT groups ("IvaN = rate | name |
+// article type | description | VAT rate | surcharge rate"), the VAT groups ("IvaN = rate | name |
 // surcharge rate | base | VAT | total | surcharge"), the receipt texts
 // ("TextoN = text | style" for the till's own lines 0 to 10,
 // "CabeceraLugarN" and "PieLugarN" = "place | text | style"; the style is
@@ -129,6 +129,8 @@ inline ImpresionTicket CargaTicket(App &a, const EntradaGolden &e)
         l.TipoArticulo = c.value(3);
         l.Descripcion = c.value(4);
         l.DescripcionTactil = l.Descripcion;
+        l.IvaArticulo = c.value(5).toDouble();
+        l.Recargo = c.value(6).toDouble();
         lineas << l;
     }
     auto &iva = a.state<CatalogoCobros>().ListaTiposIva;

@@ -10,6 +10,13 @@
 #include "printing/lineas_estilo.h"
 #include "printing/lineas_impresora.h"
 #include "printing/ticket_estrecho.h"
+#include "printing/ticket_opos.h"
+#include "printing/ticket_puerto.h"
+#include "printing/ticket_spool.h"
+#include "printing/spool_impresora.h"
+#include "state/catalogo_cobros.h"
+#include "state/totales_venta.h"
+#include "state/rutas_opos.h"
 
 #include "core/documento.h"
 #include "core/formato.h"
@@ -27,6 +34,7 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -258,6 +266,70 @@ TEST_P(TicketEstrechoTest, GroupedLinesKeepTheirSums)
 // A delivery note charged to a room: the stored note printed on the receipt
 // port with the guest's name and room and the line to sign, whichever port
 // printer the note's kind names; the guest is then forgotten.
+// One stored document prints one set of figures on every receipt route:
+// the port receipt, the raw spooler job and the print-job file show the
+// stored value's total, the base of each rate and the surcharge, whatever
+// an earlier sale left in the print state.
+TEST_P(TicketEstrechoTest, OneStoredDocumentPrintsTheSameFiguresOnEveryRoute)
+{
+    t->state<AjustesImpresion>().TicketCorto = false;
+    Documento d = documento();
+    d.conRecargo = true;
+    for (LineaDocumento &l : d.lineas)
+        l.tipoRecargo = l.tipoIva == 10 ? 1.4 : 5.2;
+    d.AplicaDescuento(10);
+    d.pagos = {PagoDocumento{QStringLiteral("CON"), d.Totales().total}};
+    GrabaDocumento(t.app(), d);
+    const auto leido = LeeDocumento(t.app(), d.Codigo());
+    ASSERT_TRUE(leido);
+    const TotalesDocumento tot = TotalesImpresos(*leido);
+    ASSERT_EQ(tot.grupos.size(), 2);
+    ASSERT_NE(tot.recargo, 0);
+    // What an earlier sale left behind: another total, another breakdown.
+    t->state<DocumentoImpreso>().CodigoDocumento = d.Codigo();
+    t->state<DocumentoImpreso>().TipoDocumentoImpreso = QStringLiteral("T");
+    t->state<EstadoTotalesVenta>().TotalesVenta.Total = 987.65;
+    t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{21, QStringLiteral("GENERAL"), 0, 816.24, 171.41, 987.65}};
+    t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}};
+
+    const QString spool = t.folder().file(QStringLiteral("spool.prn"));
+    QFile(spool).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(OpenPrinter(t.app(), spool));
+    StartDocPrinter(t.app());
+    StartPagePrinter(t.app());
+    ImprimeTicketSpool(t.app(), true, false, spool);
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS1");
+    EstableceRutasOpos(t.app());
+    QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
+    ASSERT_TRUE(ImprimeTicketOpos(t.app(), true, false, QStringLiteral("OPOS1")));
+    const QDir trabajos(t->state<RutasOpos>().RutaOposTicket);
+    ASSERT_EQ(trabajos.entryList(QDir::Files).size(), 1);
+    const auto lee = [](const QString &ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const struct {
+        const char *ruta;
+        QByteArray texto;
+        bool bases;  // the layout prints the base of each rate
+    } rutas[] = {
+        {"puerto", TextoReciboPuerto(t.app(), true, false).toLatin1(), false},
+        {"spool", lee(spool), true},
+        {"opos", lee(trabajos.filePath(trabajos.entryList(QDir::Files).first())), true},
+    };
+    for (const auto &r : rutas) {
+        SCOPED_TRACE(r.ruta);
+        EXPECT_TRUE(r.texto.contains(FormateaCentimos(tot.total).toLatin1())) << r.texto.constData();
+        EXPECT_FALSE(r.texto.contains("987,65"));
+        for (const GrupoTotales &g : tot.grupos) {
+            EXPECT_TRUE(r.texto.contains(FormateaCentimos(g.cuotaRecargo).toLatin1()));
+            if (r.bases) {
+                EXPECT_TRUE(r.texto.contains(FormateaCentimos(g.base).toLatin1()));
+            }
+        }
+    }
+}
+
 TEST_P(TicketEstrechoTest, ARoomChargeReceiptCarriesTheGuestAndTheLineToSign)
 {
     t->state<AjustesImpresion>().TicketCorto = false;

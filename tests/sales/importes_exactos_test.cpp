@@ -673,7 +673,7 @@ TEST_P(ImportesExactos, ASurchargeCustomerPaysItOnceAndEveryRecordSaysSo)
     }
     Centimos enZ = 0;
     for (const DesgloseIva &g : CalculaDesgloseIvaCaja(t.app(), QStringLiteral("1")))
-        enZ += ACentimos(g.CuotaRecargo);
+        enZ += g.CuotaRecargo;
     EXPECT_EQ(enZ, recargoZ);
 }
 
