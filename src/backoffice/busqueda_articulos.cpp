@@ -32,13 +32,17 @@ db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras, c
     const int compras = soloCompras ? 1 : 0;
     if (t.isEmpty())
         return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
-                                 "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo FROM MaestroArticulos "
+                                 "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo, Stock, "
+                                 "(SELECT f.Descripcion FROM MaestroFamilia f WHERE f.Codigo = MaestroArticulos.CodigoFamilia) "
+                                 "AS Familia FROM MaestroArticulos "
                                  "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND (? = 0 OR EsCompra <> 0) "
                                  "AND (? = '' OR CodigoFamilia = ?) ORDER BY Descripcion, Codigo LIMIT 200"),
                          {compras, familia, familia});
     const QString contiene = u'%' + patronLiteral(t) + u'%';
     return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
-                             "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo FROM MaestroArticulos "
+                             "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo, Stock, "
+                             "(SELECT f.Descripcion FROM MaestroFamilia f WHERE f.Codigo = MaestroArticulos.CodigoFamilia) "
+                             "AS Familia FROM MaestroArticulos "
                              "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND (? = 0 OR EsCompra <> 0) "
                              "AND (? = '' OR CodigoFamilia = ?) AND ("
                              "Codigo LIKE ? ESCAPE '\\' OR Descripcion LIKE ? ESCAPE '\\' OR DescripcionTactil LIKE ? ESCAPE '\\' "
@@ -64,6 +68,8 @@ QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool so
         for (int i = 0; i < 10; ++i)
             a.Pvp[std::size_t(i)] = rs.number(QStringLiteral("PVP") + QString::number(i + 1));
         a.TipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
+        a.Stock = rs.number(QStringLiteral("Stock"));
+        a.Familia = rs.text(QStringLiteral("Familia"));
         articulos.append(a);
     }
     return articulos;

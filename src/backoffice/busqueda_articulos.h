@@ -19,7 +19,8 @@ inline constexpr int kMaximoArticulosBuscados = 200;
 // barcode (any of the six) is it, or whose family's code is it or whose
 // family's description contains it; letter case does not matter. An empty
 // text lists every article. Columns Codigo, Descripcion, CodigoFamilia and
-// PVP1 to PVP10, IvaCompra, IVAarticulo and TipoArticulo, by description
+// PVP1 to PVP10, IvaCompra, IVAarticulo, TipoArticulo, Stock and Familia
+// (the family's description), by description
 // then code, at most kMaximoArticulosBuscados rows. Articles of types C and
 // X are never listed; soloCompras lists only articles bought from
 // suppliers (EsCompra); a family code lists only that family's articles.
@@ -37,6 +38,8 @@ struct ArticuloBuscado {
     double IvaArticulo = 0;
     std::array<double, 10> Pvp{};
     QString TipoArticulo;
+    double Stock = 0;
+    QString Familia;  // the family's description
 };
 // BuscaArticulos as values, in its order. Throws db::DbError.
 QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras = false,

@@ -3,6 +3,8 @@
 #include "core/app.h"
 #include "core/articulos.h"
 #include "core/base_principal.h"
+#include "core/documento.h"
+#include "core/documento_entrada.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
 
@@ -61,156 +63,101 @@ void RecalculaLinea(LineaEntrada &l, bool sinIvaCanal)
     l.IvaTotal = sinIvaCanal ? 0 : ACentimos(DeCentimos(l.Bruto) * l.IvaAplicado / 100.0);
 }
 
-TotalesEntrada RecalculaTotales(const QList<LineaEntrada> &lineas)
-{
-    TotalesEntrada t;
-    for (const LineaEntrada &l : lineas) {
-        if (!l.Aceptada || l.CodigoProducto.isEmpty())
-            continue;
-        SlotIva *slot = nullptr;
-        for (SlotIva &s : t.TablaIvas)
-            if (!s.usado || s.Porcentaje == l.IvaAplicado) {
-                slot = &s;
-                break;
-            }
-        if (!slot) {
-            t.ErrorIvas = true;
-            continue;
-        }
-        slot->usado = true;
-        slot->Porcentaje = l.IvaAplicado;
-        slot->Base += l.Bruto;
-        slot->Cuota += l.IvaTotal;
-    }
-    for (const SlotIva &s : t.TablaIvas) {
-        t.Base += s.Base;
-        t.Iva += s.Cuota;
-    }
-    t.Total = t.Base + t.Iva;
-    return t;
-}
-
-QString ClaveEntrada(const QString &cif, const QString &documento) { return cif + u'#' + documento; }
-QString ClaveFactura(const QString &cif, const QString &documento) { return cif + u'*' + documento; }
-
 namespace {
 
-void insertaCabeceraEntrada(db::Connection &c, const EntradaMercancia &e, const TotalesEntrada &t, const QString &clave,
-                            bool esFactura, QDate hoy)
+// The lines a receipt stores: accepted, with an article and a description.
+bool seGuarda(const LineaEntrada &l)
 {
-    QVariantList p{clave, e.CifProveedor, e.NFactura, esFactura ? 1 : 0, e.CodigoAlmacen, hoy,
-                   esFactura ? QStringLiteral("0") : e.NPedido, e.Referencia, e.Canal, e.DtoGlobal, e.DtoPP,
-                   qlonglong(e.Portes), qlonglong(t.Base), qlonglong(t.Iva), qlonglong(t.Total)};
-    for (const SlotIva &s : t.TablaIvas)
-        p << qlonglong(s.Base);
-    for (const SlotIva &s : t.TablaIvas)
-        p << qlonglong(s.Cuota);
-    for (const SlotIva &s : t.TablaIvas)
-        p << qlonglong(s.Base + s.Cuota);
-    // A receipt stored with its invoice counts as invoiced.
-    p << (esFactura ? 0 : (e.EsFactura ? 1 : 0));
-    c.execute(TPV_SQL("INSERT INTO EntradaMercancia (NumeroEntrada, CodProveedor, NFactura, Esfactura, Almacen, Fecha, "
-                      "NPedido, Referencia, Canal, DtoGlobal, DtoPP, Portes, Base, Iva, Total, "
-                      "Base1, Base2, Base3, Base4, Base5, Iva1, Iva2, Iva3, Iva4, Iva5, "
-                      "Total1, Total2, Total3, Total4, Total5, Facturado, FacturaPagada, TipoIva) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                      "?, ?, ?, ?, ?, ?, 0, 'N')"),
-              p);
+    return l.Aceptada && !l.CodigoProducto.isEmpty() && !l.Descripcion.isEmpty();
 }
 
-void insertaLineaEntrada(db::Connection &c, const QString &clave, int linea, const LineaEntrada &l)
+LineaDocumento lineaDocumentoDe(LineaEntrada l, bool sinIvaCanal)
 {
-    c.execute(TPV_SQL("INSERT INTO LineasEntradaMercancia (NumeroEntrada, Linea, CodigoProducto, Descripcion, "
-                      "CantidadEntrada, CantidadProporcional, CantidadEntradaTotal, PrecioEntrada, DescuentoLinea, "
-                      "FactorConversion, IvaAplicado, Bruto, IvaTotal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {clave, linea, l.CodigoProducto, l.Descripcion, l.CantidadEntrada, l.CantidadProporcional,
-               l.CantidadEntradaTotal(), qlonglong(l.PrecioEntrada), l.DescuentoLinea, l.FactorConversion,
-               l.IvaAplicado, qlonglong(l.Bruto), qlonglong(l.IvaTotal)});
+    if (l.CantidadProporcional == 0)
+        l.CantidadProporcional = 1;
+    RecalculaLinea(l, sinIvaCanal);
+    LineaDocumento d;
+    d.codigo = l.CodigoProducto;
+    d.descripcion = l.Descripcion;
+    d.cantidad = l.CantidadEntrada;
+    d.unidadesFactor = l.CantidadProporcional;
+    d.precioCompra = l.PrecioEntrada;
+    d.descuento = l.DescuentoLinea;
+    d.factor = l.FactorConversion.trimmed().isEmpty() ? QStringLiteral("0") : l.FactorConversion;
+    d.tipoIva = l.IvaAplicado;
+    d.importe = l.Bruto;
+    return d;
+}
+
+TotalesEntrada totalesEntradaDe(const TotalesDocumento &t)
+{
+    TotalesEntrada r;
+    r.ErrorIvas = t.grupos.size() > kMaximoIvasEntrada;
+    for (int k = 0; k < kMaximoIvasEntrada && k < t.grupos.size(); ++k) {
+        const GrupoTotales &g = t.grupos[k];
+        r.TablaIvas[k] = SlotIva{true, g.tipoIva, g.base, g.cuota};
+        r.Base += g.base;
+        r.Iva += g.cuota;
+    }
+    r.Total = r.Base + r.Iva;
+    return r;
 }
 
 } // namespace
 
-EntradaGrabada GrabaEntradaMercancia(App &app, const EntradaMercancia &dada)
+TotalesEntrada RecalculaTotales(const QList<LineaEntrada> &lineas, bool sinIvaCanal)
 {
-    EntradaMercancia e = dada;
-    e.NFactura = e.NFactura.trimmed();
-    e.NPedido = e.NPedido.trimmed().isEmpty() ? QStringLiteral("0") : e.NPedido.trimmed();
-    e.Referencia = e.Referencia.trimmed().isEmpty() ? QStringLiteral("0") : e.Referencia.trimmed();
-    if (e.CifProveedor.isEmpty())
-        throw EntradaRechazada(QStringLiteral("No se ha elegido proveedor"));
-    if (e.NFactura.isEmpty())
-        throw EntradaRechazada(QStringLiteral("Falta el número de documento del proveedor"));
-    QList<LineaEntrada> guardadas;
-    for (LineaEntrada l : e.Lineas)
-        if (l.Aceptada && !l.CodigoProducto.isEmpty() && !l.Descripcion.isEmpty()) {
-            if (l.CantidadProporcional == 0)
-                l.CantidadProporcional = 1;
-            // Amounts as the quantity, price and discount give them now.
-            RecalculaLinea(l, e.Canal == QStringLiteral("1"));
-            guardadas.append(l);
+    Documento d;
+    d.clase = ClaseDocumento::EntradaMercancia;
+    d.ivaIncluido = false;
+    d.entrada.canal = sinIvaCanal ? QStringLiteral("1") : QStringLiteral("0");
+    for (const LineaEntrada &l : lineas)
+        if (l.Aceptada && !l.CodigoProducto.isEmpty()) {
+            // The amounts as the grid holds them.
+            LineaDocumento ld;
+            ld.importe = l.Bruto;
+            ld.tipoIva = l.IvaAplicado;
+            d.lineas << ld;
         }
-    EntradaGrabada g;
-    g.Totales = RecalculaTotales(guardadas);
-    if (g.Totales.ErrorIvas)
-        throw EntradaRechazada(QStringLiteral("No se puede grabar la entrada de mercancia.Existen mas de 5 IVAs"));
-
-    db::Connection &c = SesionPrincipal(app);
-    const QDate hoy = app.clock().now().date();
-    db::Transaction tr(c);
-    const db::Recordset ya = c.query(TPV_SQL("SELECT NumeroEntrada FROM EntradaMercancia WHERE CodProveedor = ? AND NFactura = ?"),
-                                     {e.CifProveedor, e.NFactura});
-    if (!ya.isEmpty())
-        throw EntradaRechazada(QStringLiteral("Ya existe el documento ") + e.NFactura + QStringLiteral(" de este proveedor"));
-    g.ClaveEntrada = ClaveEntrada(e.CifProveedor, e.NFactura);
-    insertaCabeceraEntrada(c, e, g.Totales, g.ClaveEntrada, false, hoy);
-    c.execute(TPV_SQL("DELETE FROM UltimaCompraProveedor WHERE CIF = ?"), {e.CifProveedor});
-    int linea = 1;
-    for (const LineaEntrada &l : guardadas) {
-        insertaLineaEntrada(c, g.ClaveEntrada, linea, l);
-        c.execute(TPV_SQL("INSERT INTO UltimaCompraProveedor (CIF, Linea, CodigoProducto, CantidadEntrada, "
-                          "CantidadProporcional, CantidadEntradaTotal, PrecioEntrada, DescuentoLinea, FactorConvesion, "
-                          "IvaAplicado, Bruto, IvaTotal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {e.CifProveedor, linea, l.CodigoProducto, l.CantidadEntrada, l.CantidadProporcional,
-                   l.CantidadEntradaTotal(), qlonglong(l.PrecioEntrada), l.DescuentoLinea, l.FactorConversion,
-                   l.IvaAplicado, qlonglong(l.Bruto), qlonglong(l.IvaTotal)});
-        ActualizaStockCoste(app, e.CodigoAlmacen, l.CantidadEntradaTotal(), l.CodigoProducto);
-        ++linea;
-    }
-    if (e.EsFactura) {
-        g.ClaveFactura = ClaveFactura(e.CifProveedor, e.NFactura);
-        insertaCabeceraEntrada(c, e, g.Totales, g.ClaveFactura, true, hoy);
-        LineaEntrada resumen;
-        resumen.CodigoProducto = e.NFactura + u' ' + hoy.toString(QStringLiteral("dd/MM/yyyy"));
-        resumen.CantidadEntrada = 1;
-        resumen.CantidadProporcional = 0;
-        resumen.PrecioEntrada = g.Totales.Total * 100;
-        resumen.Bruto = g.Totales.Base;
-        resumen.IvaTotal = g.Totales.Iva;
-        insertaLineaEntrada(c, g.ClaveFactura, 1, resumen);
-    }
-    tr.commit();
-    g.LineasGrabadas = int(guardadas.size());
-    return g;
+    return totalesEntradaDe(d.Totales());
 }
 
-void ActualizaStockCoste(App &app, const QString &almacen, double unidades, const QString &articulo)
+Documento DocumentoDeEntrada(const EntradaMercancia &e)
 {
-    db::Connection &c = SesionPrincipal(app);
-    // The article's row lock orders two tills receiving it at once: the
-    // second waits here until the first commits, then sees its lines.
-    c.execute(TPV_SQL("UPDATE MaestroArticulos SET Stock = Stock WHERE Codigo = ?"), {articulo});
-    if (c.execute(TPV_SQL("UPDATE AlmacenProductos SET Stock = Stock + ? WHERE CodigoAlmacen = ? AND CodigoProducto = ?"),
-                  {unidades, almacen, articulo})
-        == 0)
-        c.execute(TPV_SQL("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES (?, ?, ?)"),
-                  {almacen, articulo, unidades});
-    c.execute(TPV_SQL("UPDATE MaestroArticulos SET "
-                      "Stock = (SELECT COALESCE(SUM(Stock), 0) FROM AlmacenProductos WHERE CodigoProducto = ?), "
-                      "Costo = COALESCE((SELECT CASE WHEN SUM(CantidadEntradaTotal) <> 0 THEN "
-                      "(SUM(Bruto) + SUM(IvaTotal)) / 100.0 / SUM(CantidadEntradaTotal) END "
-                      "FROM LineasEntradaMercancia WHERE CodigoProducto = ?), Costo) "
-                      "WHERE Codigo = ?"),
-              {articulo, articulo, articulo});
+    Documento d;
+    d.clase = ClaseDocumento::EntradaMercancia;
+    d.ivaIncluido = false;
+    d.numero = e.NFactura.trimmed();
+    DatosEntrada &de = d.entrada;
+    de.proveedor = e.CifProveedor;
+    de.nombreProveedor = e.NombreProveedor;
+    de.almacen = e.CodigoAlmacen;
+    de.pedido = e.NPedido;
+    de.referencia = e.Referencia;
+    de.canal = e.Canal;
+    de.dtoGlobal = e.DtoGlobal;
+    de.dtoPP = e.DtoPP;
+    de.portes = e.Portes;
+    de.esFactura = e.EsFactura;
+    const bool sinIva = e.Canal.trimmed() == u"1";
+    for (const LineaEntrada &l : e.Lineas)
+        if (seGuarda(l))
+            d.lineas << lineaDocumentoDe(l, sinIva);
+    return d;
+}
+
+EntradaGrabada GrabaEntradaMercancia(App &app, const EntradaMercancia &e)
+{
+    Documento d = DocumentoDeEntrada(e);
+    d.fecha = app.clock().now();
+    GrabaDocumento(app, d);
+    EntradaGrabada g;
+    g.ClaveEntrada = d.Codigo();
+    if (d.entrada.esFactura)
+        g.ClaveFactura = ClaveFacturaProveedor(d.entrada.proveedor, d.numero);
+    g.Totales = totalesEntradaDe(d.Totales());
+    g.LineasGrabadas = int(d.lineas.size());
+    return g;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documento.h"
+#include "core/documento_entrada.h"
 #include "core/totales_documento.h"
 
 #include <QList>
@@ -65,7 +67,9 @@ struct LineaEntrada {
 // rounded to cents once; no VAT when the receipt's channel carries none.
 void RecalculaLinea(LineaEntrada &l, bool sinIvaCanal);
 
-// The VAT breakdown of a receipt: at most five rates, compared as numbers.
+// The VAT breakdown of a receipt: at most five rates, compared as numbers,
+// each rate's VAT worked out once on its base (the one totals calculation,
+// as the stored receipt holds it).
 struct SlotIva {
     bool usado = false;
     double Porcentaje = 0;
@@ -79,8 +83,9 @@ struct TotalesEntrada {
     Centimos Iva = 0;
     Centimos Total = 0;
 };
-// Over the accepted lines, in order.
-TotalesEntrada RecalculaTotales(const QList<LineaEntrada> &lineas);
+// Over the accepted lines with an article, in order; no VAT when the
+// receipt's channel carries none.
+TotalesEntrada RecalculaTotales(const QList<LineaEntrada> &lineas, bool sinIvaCanal = false);
 
 // A receipt as the goods-receipt screen hands it over to be saved.
 struct EntradaMercancia {
@@ -99,15 +104,13 @@ struct EntradaMercancia {
 };
 
 // The keys of a supplier's document: receipt and invoice rows.
-QString ClaveEntrada(const QString &cif, const QString &documento);
-QString ClaveFactura(const QString &cif, const QString &documento);
+inline QString ClaveEntrada(const QString &cif, const QString &documento) { return ClaveEntradaMercancia(cif, documento); }
+inline QString ClaveFactura(const QString &cif, const QString &documento) { return ClaveFacturaProveedor(cif, documento); }
 
-// A save refused before anything is written (the text says why).
-class EntradaRechazada : public std::runtime_error
-{
-public:
-    explicit EntradaRechazada(const QString &texto) : std::runtime_error(texto.toStdString()) {}
-};
+// The receipt as the one document value: its stored lines only (accepted,
+// with an article and a description), each line's amount worked out by
+// RecalculaLinea from its quantity, price and discount.
+Documento DocumentoDeEntrada(const EntradaMercancia &e);
 
 struct EntradaGrabada {
     QString ClaveEntrada;
@@ -116,23 +119,18 @@ struct EntradaGrabada {
     int LineasGrabadas = 0;
 };
 
-// Stores the receipt in one transaction: its header row (and for an invoice
-// the invoice row and its summary line), its accepted lines, the
-// supplier's last purchase, and for every line the stock of the warehouse
-// and the article's stock and average cost. Each line's amounts and the
-// totals are computed here from the quantities, prices and discounts. Refused (EntradaRechazada, nothing written): no supplier,
-// an empty document number, more than five VAT rates, a document of that
-// supplier and number already stored. A database error rolls everything
-// back and reaches the caller (db::DbError).
+// Stores the receipt through GrabaDocumento, in one transaction: its header
+// row (and for an invoice the invoice row and its summary line), its
+// accepted lines, the supplier's last purchase, and for every line the
+// stock of the warehouse and the article's stock and average cost (see
+// EscribeEntradaMercancia). Refused (EntradaRechazada, nothing written):
+// no supplier, an empty document number, more than five VAT rates, a
+// document of that supplier and number already stored. A database error
+// rolls everything back and reaches the caller (db::DbError).
 EntradaGrabada GrabaEntradaMercancia(App &app, const EntradaMercancia &e);
 
-// Adds the units to the warehouse stock, then sets the article's stock to
-// its sum over the warehouses and its cost to the average paid per stock
-// unit, VAT included, over every receipt line stored for it (kept as it was
-// when those lines add up to no units). Runs under the article row's lock,
-// inside the caller's transaction.
-void ActualizaStockCoste(App &app, const QString &almacen, double unidades, const QString &articulo);
-// The same, under the supplier-order screen's name.
+// ActualizaStockCoste (core/documento_entrada.h) under the supplier-order
+// screen's name., under the supplier-order screen's name.
 inline void ActualizaStockCosteArticulo(App &app, const QString &almacen, double unidades, const QString &articulo)
 {
     ActualizaStockCoste(app, almacen, unidades, articulo);

@@ -11,6 +11,7 @@
 #include "core/avisos.h"
 #include "core/descripcion_familia.h"
 #include "core/formato.h"
+#include "core/stock_articulos.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/resultados_busqueda.h"
@@ -18,13 +19,16 @@
 #include "ui/touch_edit.h"
 
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tpv {
@@ -40,9 +44,24 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     QFont f = TxtBuscar->font();
     f.setPointSize(16);
     TxtBuscar->setFont(f);
-    Lista = new QListWidget(this);
-    Lista->setObjectName(QStringLiteral("Lista"));
-    Lista->setFont(f);
+    Buscar = new QTableWidget(0, NumColumnas, this);
+    Buscar->setObjectName(QStringLiteral("Buscar"));
+    Buscar->setFont(f);
+    Buscar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Buscar->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Buscar->setSelectionMode(QAbstractItemView::SingleSelection);
+    Buscar->verticalHeader()->hide();
+    Buscar->setHorizontalHeaderLabels({QString(), QStringLiteral("Codigo"), QStringLiteral("Descripcion"),
+                                       QStringLiteral("Familia"), QStringLiteral("PvP 1"), QStringLiteral("PvP 2"),
+                                       QStringLiteral("PvP 3"), QStringLiteral("Stock")});
+    // Widths as the touch screen shows them; the hidden columns carry what a
+    // choice reads.
+    const int anchos[NumColumnas] = {6, 90, 360, 90, 80, 0, 0, 60, 0, 0, 0, 0, 0};
+    for (int c = 0; c < NumColumnas; ++c) {
+        Buscar->setColumnWidth(c, anchos[c]);
+        Buscar->setColumnHidden(c, anchos[c] == 0);
+    }
+    Buscar->horizontalHeader()->setStretchLastSection(false);
     LblAviso = new QLabel(this);
     LblAviso->setObjectName(QStringLiteral("LblAviso"));
     LblAviso->setWordWrap(true);
@@ -118,11 +137,46 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
             TxtBuscar->setText(TxtBuscar->text().chopped(1));
     });
 
+    const auto boton = [this](const QString &nombre, const QString &texto, const QPixmap &dibujo) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(nombre);
+        if (!dibujo.isNull())
+            b->setPicture(dibujo);
+        b->setMinimumHeight(56);
+        return b;
+    };
+    Command7 = boton(QStringLiteral("Command7"), QStringLiteral("Buscar"), ui::FrmDibujosMesas::ImageList128(6));
+    Check1 = boton(QStringLiteral("Check1"), QStringLiteral("Contiene..."), ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    Check1->setProperty("tag", QStringLiteral("0"));
+    Check1->setForeColor(QColor(255, 0, 0));
+    Command6 = boton(QStringLiteral("Command6"), QStringLiteral("Anterior"), ui::FrmDibujosMesas::ImageList48(22));
+    Command5 = boton(QStringLiteral("Command5"), QStringLiteral("Siguiente"), ui::FrmDibujosMesas::ImageList48(23));
+    cmdArriba = boton(QStringLiteral("cmdArriba"), QStringLiteral("Subir"), ui::FrmDibujosMesas::ImageList48(24));
+    CmdAbajo = boton(QStringLiteral("CmdAbajo"), QStringLiteral("Bajar"), ui::FrmDibujosMesas::ImageList48(25));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    MSHFlexGrid1 = new QLabel(Buscar);
+    MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1->setFrameShape(QFrame::Box);
+    MSHFlexGrid1->setAutoFillBackground(true);
+    MSHFlexGrid1->hide();
+    Buscar->viewport()->installEventFilter(this);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titulo);
     layout->addWidget(Label2);
-    layout->addWidget(TxtBuscar);
-    layout->addWidget(Lista, 1);
+    auto *buscar = new QHBoxLayout;
+    buscar->addWidget(TxtBuscar, 1);
+    buscar->addWidget(Command7);
+    layout->addLayout(buscar);
+    auto *lista = new QHBoxLayout;
+    lista->addWidget(Buscar, 1);
+    auto *flechas = new QVBoxLayout;
+    for (ui::TouchButton *b : {cmdArriba, Command6, Check1, Command5, CmdAbajo})
+        flechas->addWidget(b);
+    lista->addLayout(flechas);
+    layout->addLayout(lista, 1);
     layout->addWidget(LblAviso);
     auto *orden = new QHBoxLayout;
     orden->addWidget(new QLabel(QStringLiteral("Ordenar por...."), this));
@@ -140,9 +194,40 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     botones->addWidget(fpSalir);
     layout->addLayout(botones);
 
-    connect(TxtBuscar, &QLineEdit::textChanged, this, &FrmBuscar::Busca);
-    connect(TxtBuscar, &QLineEdit::returnPressed, this, &FrmBuscar::accept);
-    connect(Lista, &QListWidget::itemDoubleClicked, this, &FrmBuscar::accept);
+    connect(TxtBuscar, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        Timer1->stop();
+        if (texto.isEmpty())
+            return;
+        Timer1->start(texto.size() < 3 ? 5000 : 1000);
+        Command7->setForeColor(QColor(255, 0, 0));
+    });
+    connect(Timer1, &QTimer::timeout, this, &FrmBuscar::Timer1_Timer);
+    connect(Command7, &QAbstractButton::clicked, this, &FrmBuscar::Timer1_Timer);
+    // Enter searches at once and chooses the first row found.
+    connect(TxtBuscar, &QLineEdit::returnPressed, this, [this] {
+        Timer1_Timer();
+        accept();
+    });
+    connect(Command5, &QAbstractButton::clicked, this, &FrmBuscar::BuscaHaciaAbajo);
+    connect(Command6, &QAbstractButton::clicked, this, &FrmBuscar::BuscaHaciaArriba);
+    connect(Check1, &QAbstractButton::clicked, this, [this] {
+        const bool contiene = Check1->property("tag").toString() != u"1";
+        Check1->setProperty("tag", contiene ? QStringLiteral("1") : QStringLiteral("0"));
+        Check1->setForeColor(contiene ? QColor(28, 28, 28) : QColor(255, 0, 0));
+    });
+    connect(CmdAbajo, &QAbstractButton::clicked, this, [this] {
+        if (Buscar->currentRow() + 1 < Buscar->rowCount())
+            ponFila(Buscar->currentRow() + 1);
+    });
+    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
+        if (Buscar->currentRow() >= 1)
+            ponFila(Buscar->currentRow() - 1);
+    });
+    connect(Buscar, &QTableWidget::cellDoubleClicked, this, &FrmBuscar::accept);
+    connect(Buscar, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
+        if (fila >= 0 && columna != ColDescripcion)
+            Buscar->setCurrentCell(fila, ColDescripcion);
+    });
     connect(fpAceptar, &QAbstractButton::clicked, this, &FrmBuscar::accept);
     connect(fpSalir, &QAbstractButton::clicked, this, &FrmBuscar::reject);
     connect(Command9, &QAbstractButton::clicked, this, &FrmBuscar::Editar);
@@ -179,7 +264,10 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 
 void FrmBuscar::Busca()
 {
-    Lista->clear();
+    Timer1->stop();
+    Command7->setForeColor(QColor(28, 28, 28));
+    Buscar->clearContents();
+    Buscar->setRowCount(0);
     LblAviso->clear();
     m_listados.clear();
     const auto leido = AtrapaPaso([&] { return ArticulosBuscados(m_app, TxtBuscar->text(), EstamosCompras, m_familia); });
@@ -194,40 +282,151 @@ void FrmBuscar::Busca()
         std::stable_sort(m_listados.begin(), m_listados.end(), [orden](const ArticuloBuscado &a, const ArticuloBuscado &b) {
             switch (orden) {
             case 0: return a.Codigo < b.Codigo;
-            case 2: return a.CodigoFamilia < b.CodigoFamilia;
+            case 2: return a.Familia < b.Familia;
             default: return a.PVP1 < b.PVP1;
             }
         });
-    for (const ArticuloBuscado &articulo : m_listados) {
-        const QString &codigo = articulo.Codigo;
-        auto *item = new QListWidgetItem(codigo + QStringLiteral("  ") + articulo.Descripcion + QStringLiteral("  ")
-                                             + fmt::formatNumber(articulo.PVP1, QStringLiteral("##,##0.00")),
-                                         Lista);
-        item->setData(Qt::UserRole, codigo);
+    Buscar->setRowCount(int(m_listados.size()));
+    for (int r = 0; r < m_listados.size(); ++r) {
+        const ArticuloBuscado &a = m_listados[r];
+        QStringList precios;
+        for (double p : a.Pvp)
+            precios << TextoNumero(p);
+        const QString celdas[NumColumnas] = {QString(), a.Codigo, a.Descripcion, a.Familia, FormateaDosDecimales(a.Pvp[0]),
+                                             FormateaDosDecimales(a.Pvp[1]), FormateaDosDecimales(a.Pvp[2]),
+                                             TextoNumero(a.Stock), a.CodigoFamilia, TextoNumero(a.IvaCompra),
+                                             TextoNumero(a.IvaArticulo), precios.join(u'|'), a.TipoArticulo};
+        for (int c = 0; c < NumColumnas; ++c)
+            Buscar->setItem(r, c, new QTableWidgetItem(celdas[c]));
+        for (int c : {int(ColPvp1), int(ColPvp2), int(ColPvp3), int(ColStock)})
+            Buscar->item(r, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    if (Lista->count() > 0)
-        Lista->setCurrentRow(0);
+    if (Buscar->rowCount() > 0)
+        Buscar->setCurrentCell(0, ColDescripcion);
+}
+
+void FrmBuscar::Timer1_Timer() { Busca(); }
+
+QString FrmBuscar::CodigoFila(int fila) const
+{
+    const QTableWidgetItem *item = fila >= 0 ? Buscar->item(fila, ColCodigo) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void FrmBuscar::ponFila(int fila)
+{
+    Buscar->setCurrentCell(fila, ColDescripcion);
+    Buscar->scrollToItem(Buscar->item(fila, ColDescripcion), QAbstractItemView::PositionAtTop);
+}
+
+void FrmBuscar::BuscaPendiente()
+{
+    if (Timer1->isActive())
+        Timer1_Timer();
+}
+
+bool FrmBuscar::coincide(int fila) const
+{
+    const QString texto = TxtBuscar->text().toUpper();
+    const QTableWidgetItem *item = Buscar->item(fila, ColDescripcion);
+    if (!item)
+        return false;
+    const QString descripcion = item->text().toUpper();
+    return Check1->property("tag").toString() == u"1" ? descripcion.contains(texto) : descripcion.startsWith(texto);
+}
+
+void FrmBuscar::BuscaHaciaAbajo()
+{
+    BuscaPendiente();
+    for (int i = Buscar->currentRow() + 1; i < Buscar->rowCount(); ++i)
+        if (coincide(i)) {
+            ponFila(i);
+            TxtBuscar->setFocus();
+            return;
+        }
+    AvisoTemporal(m_app, QStringLiteral("No hay mas articulos con esos datos"));
+    TxtBuscar->setFocus();
+}
+
+void FrmBuscar::BuscaHaciaArriba()
+{
+    BuscaPendiente();
+    for (int i = Buscar->currentRow() - 1; i >= 0; --i)
+        if (coincide(i)) {
+            ponFila(i);
+            TxtBuscar->setFocus();
+            return;
+        }
+    AvisoTemporal(m_app, QStringLiteral("No hay mas articulos con esos datos"));
+    TxtBuscar->setFocus();
+}
+
+void FrmBuscar::MuestraStock(const QPoint &punto)
+{
+    const int fila = Buscar->rowAt(punto.y());
+    CodigoPulsado = CodigoFila(fila);
+    const QTableWidgetItem *item = fila >= 0 ? Buscar->item(fila, ColDescripcion) : nullptr;
+    const QString descripcion = item ? item->text() : QString();
+    const auto stock = AtrapaPaso([&] { return DameStockArticulo(m_app, CodigoPulsado, RecargarStock); });
+    RecargarStock = false;
+    MSHFlexGrid1->setText(QStringLiteral("Stock ") + descripcion + u'\n' + (stock ? stock.valor() : stock.error()));
+    MSHFlexGrid1->adjustSize();
+    MSHFlexGrid1->move(punto + QPoint(8, 8));
+    MSHFlexGrid1->show();
+    MSHFlexGrid1->raise();
+}
+
+void FrmBuscar::OcultaStock()
+{
+    MSHFlexGrid1->hide();
+    CodigoPulsado.clear();
+}
+
+bool FrmBuscar::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Buscar->viewport()) {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+            MuestraStock(static_cast<QMouseEvent *>(evento)->position().toPoint());
+            break;
+        case QEvent::MouseMove:
+            if (MSHFlexGrid1->isVisible())
+                MSHFlexGrid1->move(static_cast<QMouseEvent *>(evento)->position().toPoint() + QPoint(8, 8));
+            break;
+        case QEvent::MouseButtonRelease:
+            OcultaStock();
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmBuscar::seleccionaArticulo(const QString &codigo)
 {
-    for (int i = 0; i < Lista->count(); ++i)
-        if (Lista->item(i)->data(Qt::UserRole).toString() == codigo) {
-            Lista->setCurrentRow(i);
+    BuscaPendiente();
+    for (int i = 0; i < Buscar->rowCount(); ++i)
+        if (CodigoFila(i) == codigo) {
+            ponFila(i);
             return;
         }
 }
 
 void FrmBuscar::accept()
 {
-    QListWidgetItem *item = Lista->currentItem();
-    if (!item) {
+    BuscaPendiente();
+    if (Buscar->currentRow() < 0) {
         reject();
         return;
     }
-    const QString codigo = item->data(Qt::UserRole).toString();
+    const QString codigo = CodigoFila(Buscar->currentRow());
+    // A row without a code chooses nothing.
+    if (codigo.isEmpty())
+        return;
     m_app.state<EstadoPantallaVentas>().TxtCodigo = codigo;
     rellenaResultados(codigo);
+    RecargarStock = true;
     m_app.state<EstadoDialogos>().DialogoCancelado = false;
     QDialog::accept();
 }
@@ -250,10 +449,10 @@ void FrmBuscar::rellenaResultados(const QString &codigo)
 
 void FrmBuscar::Editar()
 {
-    QListWidgetItem *item = Lista->currentItem();
-    if (!item)
+    BuscaPendiente();
+    const QString codigo = CodigoFila(Buscar->currentRow());
+    if (codigo.isEmpty())
         return;
-    const QString codigo = item->data(Qt::UserRole).toString();
     {
         FrmMostrarFichaArticulo ficha(m_app, this);
         ficha.CodigoDelArticuloaModificar = codigo;

@@ -6,8 +6,9 @@
 
 class QComboBox;
 class QLabel;
+class QTimer;
 class QLineEdit;
-class QListWidget;
+class QTableWidget;
 
 namespace tpv {
 
@@ -20,10 +21,19 @@ namespace ui { class TouchButton; }
 // with an article chosen writes its code into the sales screen's code box
 // (EstadoPantallaVentas::TxtCodigo), fills ResultadosBusqueda (code,
 // description, family or first price, VAT rates, prices, type) and leaves
-// DialogoCancelado false;
+// DialogoCancelado false (a row without a code chooses nothing and the
+// dialog stays open);
 // Salir, or Aceptar with nothing chosen, leaves DialogoCancelado true and
 // the code box as it was. A search that cannot be read says so
 // ("No se pueden buscar los artículos: " and the error) and lists nothing.
+//
+// Typing does not search on every key: Timer1 searches 1 s after the last
+// change (5 s while the text is shorter than 3 characters), "Buscar" and
+// the key Enter search at once, and a choice made while a search is
+// pending takes the row of that search. An emptied box searches nothing.
+// The previous and next match keys go to the row above or below whose
+// description starts with the text ("Contiene...": contains it); a press
+// on the list shows the article's stock until it is released.
 class FrmBuscar : public QDialog
 {
     Q_OBJECT
@@ -39,9 +49,30 @@ public:
     bool EstamosCompras = false;
     // A sales-price search: DatoBuscado carries the first price.
     bool EstamosBuscandoVentas = false;
+    // The tariff (1 to 10) whose price a chosen fast-food article takes.
+    short QuePvpMeEstasPasando = 0;
 
     QLineEdit *TxtBuscar = nullptr;
-    QListWidget *Lista = nullptr;  // items carry the article code as data
+    // The articles listed, one row each from row 0, in 13 columns; the
+    // current column is always the description.
+    enum Columna {
+        ColCodigo = 1,
+        ColDescripcion = 2,
+        ColFamilia = 3,          // the family's description
+        ColPvp1 = 4,
+        ColPvp2 = 5,             // hidden
+        ColPvp3 = 6,             // hidden
+        ColStock = 7,
+        ColCodigoFamilia = 8,    // hidden from here on
+        ColIvaCompra = 9,
+        ColIva = 10,
+        ColPrecios = 11,         // the ten prices joined by "|"
+        ColTipo = 12,
+        NumColumnas = 13,
+    };
+    QTableWidget *Buscar = nullptr;
+    // The article code of a row ("" past the end).
+    QString CodigoFila(int fila) const;
     QLabel *LblAviso = nullptr;
     QLabel *Label2 = nullptr;  // which list is shown
     ui::TouchButton *Command4 = nullptr;  // "Todas las familias", while a family filter applies
@@ -60,6 +91,29 @@ public:
     QList<ui::TouchButton *> FpNumeros;  // 0 to 9
     ui::TouchButton *FpEspacio = nullptr;
     ui::TouchButton *fpBtn3 = nullptr;   // "<--"
+    ui::TouchButton *Command7 = nullptr;  // "Buscar": red while a search is pending
+    ui::TouchButton *Check1 = nullptr;    // "Contiene...": tag "1" on, "0" off
+    ui::TouchButton *Command6 = nullptr;  // previous match
+    ui::TouchButton *Command5 = nullptr;  // next match
+    ui::TouchButton *cmdArriba = nullptr;
+    ui::TouchButton *CmdAbajo = nullptr;
+    QTimer *Timer1 = nullptr;
+    QLabel *MSHFlexGrid1 = nullptr;       // the stock pop-up
+    QString CodigoPulsado;                // the row under the pressed pointer
+    bool RecargarStock = false;           // the next pop-up reloads the stock first
+
+    // The search of the text, now (the pending one, if any, is dropped).
+    void Timer1_Timer();
+    // Runs the pending search, if any.
+    void BuscaPendiente();
+    // The next and previous row whose description matches the text; the
+    // notice "No hay mas articulos con esos datos" when none.
+    void BuscaHaciaAbajo();
+    void BuscaHaciaArriba();
+    // The pop-up of the row at that point of the list; hidden when the
+    // pointer is released.
+    void MuestraStock(const QPoint &punto);
+    void OcultaStock();
 
     // "Editar": the card of the chosen article; when the card hands the
     // article over ("Añadir articulo al Documento"), it is chosen as the
@@ -76,7 +130,14 @@ public:
     void rellenaResultados(const QString &codigo);
     void reject() override;
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
+    // The row matches the text as "Contiene..." says.
+    bool coincide(int fila) const;
+    // That row becomes the current one and the first shown.
+    void ponFila(int fila);
     App &m_app;
     QList<ArticuloBuscado> m_listados;
     QString m_familia;

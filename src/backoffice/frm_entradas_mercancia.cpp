@@ -546,7 +546,7 @@ void FrmEntradasMercancia::RecalculaTotales()
         if (!celda(r, ColDescripcion).isEmpty())
             lineas.append(LineaDeFila(r));
     const bool habiaError = Totales.ErrorIvas;
-    Totales = tpv::RecalculaTotales(lineas);
+    Totales = tpv::RecalculaTotales(lineas, SinIvaCanal);
     for (int s = 0; s < 5; ++s) {
         const SlotIva &slot = Totales.TablaIvas[std::size_t(s)];
         MshSubTotales->item(s + 1, 0)->setText(slot.usado ? TextoNumero(slot.Porcentaje) + QStringLiteral(" %") : QString());

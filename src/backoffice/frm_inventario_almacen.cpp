@@ -1,6 +1,7 @@
 #include "backoffice/frm_inventario_almacen.h"
 
 #include "backoffice/compras.h"
+#include "backoffice/frm_busca_familia.h"
 #include "backoffice/frm_buscar.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -103,7 +104,16 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
         }
     });
     connect(Text1, &QLineEdit::textEdited, this, [this] { m_articulo.clear(); });
-    connect(btnBuscarFamilia, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+    // The family counted: its code goes into the family box.
+    connect(btnBuscarFamilia, &QAbstractButton::clicked, this, [this] {
+        FrmBuscaFamilia familias(m_app, this);
+        familias.TxtBuscar->setText(Text3->text().trimmed());
+        if (familias.Lista->count() == 0)
+            familias.TxtBuscar->clear();
+        m_app.dialogs().show(familias);
+        if (!m_app.state<EstadoDialogos>().DialogoCancelado)
+            Text3->setText(familias.CodigoElegido);
+    });
     connect(Check3, &QCheckBox::clicked, this, [this](bool marcada) {
         if (marcada) {
             Check3->setChecked(false);

@@ -717,6 +717,7 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
             FrmBuscar buscar(m_app, this);
             buscar.EstamosBuscarArticulos = true;
             buscar.EstamosBuscandoVentas = true;
+            buscar.QuePvpMeEstasPasando = short(Combo1->currentIndex() + 1);
             m_app.dialogs().show(buscar);
         }
         m_app.state<EstadoPantallaVentas>().TxtCodigo = codigoVenta;

@@ -1,4 +1,5 @@
 #include "core/documento.h"
+#include "core/documento_entrada.h"
 #include "core/documento_presupuesto.h"
 
 #include "core/app.h"
@@ -176,6 +177,11 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
         r.codigo = d.Codigo();
         return;
     }
+    if (d.clase == ClaseDocumento::EntradaMercancia) {
+        EscribeEntradaMercancia(app, d);
+        r.codigo = d.Codigo();
+        return;
+    }
     const QString letra = LetraClaseDocumento(d.clase);
     if (letra.isEmpty())
         throw rechazoDocumento(QStringLiteral("Esta clase de documento no se guarda en las ventas"));
@@ -250,6 +256,8 @@ QString Documento::Codigo() const
 {
     if (clase == ClaseDocumento::Presupuesto)
         return numero.isEmpty() ? QString() : QStringLiteral("PRE") + numero;
+    if (clase == ClaseDocumento::EntradaMercancia)
+        return numero.isEmpty() || entrada.proveedor.isEmpty() ? QString() : ClaveEntradaMercancia(entrada.proveedor, numero);
     const QString letra = LetraClaseDocumento(clase);
     if (numero.isEmpty() || letra.isEmpty())
         return {};
@@ -271,7 +279,18 @@ TotalesDocumento Documento::Totales() const
             e.recargos << l.tipoRecargo;
         }
     }
-    return CalculaTotales(e);
+    TotalesDocumento t = CalculaTotales(e);
+    if (clase == ClaseDocumento::EntradaMercancia && entrada.canal == u"1") {
+        for (GrupoTotales &g : t.grupos) {
+            g.cuota = 0;
+            g.total = g.base;
+        }
+        t.cuota = 0;
+        t.total = t.base;
+        t.bruto = t.sumaLineas();
+        t.descuento = 0;
+    }
+    return t;
 }
 
 Centimos Documento::Debido() const
@@ -381,6 +400,8 @@ std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
 {
     if (codigo.startsWith(QLatin1String("PRE")))
         return LeePresupuestoGuardado(app, codigo.mid(3).toLongLong());
+    if (EsCodigoEntradaMercancia(codigo))
+        return LeeEntradaGuardada(app, codigo);
     db::Connection &c = SesionPrincipal(app);
     db::Recordset cab = c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     bool abierto = true;

@@ -48,10 +48,13 @@ struct LineaVenta;
 // or all of its lines came back) or the annulment of a document issued by
 // mistake. Budgets
 // are stored in their own tables (presupuesto, LineasPresupuesto; code
-// "PRE" + number). Supplier orders and goods receipts share the value;
-// their storage is added beside the sales rows (GrabaDocumento refuses them
-// until then) and `origen` names the document one comes from (a budget turned into an
-// order, an order into a goods receipt, delivery notes into an invoice).
+// "PRE" + number). A goods receipt is stored in the purchasing tables
+// (EntradaMercancia, LineasEntradaMercancia; code: the supplier's tax
+// number, "#", the supplier's document number), its header and lines with
+// the stock and cost of every article received, in one transaction.
+// Supplier orders share the value, but GrabaDocumento refuses them; `origen`
+// names the document one comes from (a budget turned into an order, an
+// order into a goods receipt, delivery notes into an invoice).
 
 enum class ClaseDocumento {
     Ticket,            // "T"
@@ -85,6 +88,16 @@ struct LineaDocumento {
     double tipoRecargo = 0;     // equivalence surcharge rate, percent
     Centimos recargo = 0;       // the line's equivalence surcharge
     int posicion = 0;           // a budget line's place in the budget's grid (gaps allowed)
+    // A goods receipt line: the conversion factor it was received in ("0"
+    // none), the stock units one received unit stands for, and the unit
+    // price paid without VAT in ten-thousandths of a euro (its `importe` is
+    // the amount without VAT after its own discount).
+    QString factor = QStringLiteral("0");
+    double unidadesFactor = 1;
+    qint64 precioCompra = 0;
+
+    // Stock units the line adds to its warehouse.
+    double UnidadesStock() const { return cantidad * unidadesFactor; }
 
     // The unit price the sales rows store: `precio` when stated, else the
     // line's amount over its quantity (0 for no quantity). The sales rows
@@ -161,6 +174,26 @@ struct DatosPresupuesto {
     bool operator==(const DatosPresupuesto &) const = default;
 };
 
+// What a goods receipt carries besides the common value (table
+// EntradaMercancia): the supplier and warehouse, the supplier's order and
+// reference, the channel ("1": received without VAT; its rates are kept
+// but carry no VAT), the header's discounts and carriage (stored, not
+// entering the totals), and whether the supplier's invoice is stored with
+// it (a second row, keyed tax number + "*" + number, with its summary line).
+struct DatosEntrada {
+    QString proveedor;                      // supplier's tax number
+    QString nombreProveedor;
+    QString almacen;
+    QString pedido = QStringLiteral("0");
+    QString referencia = QStringLiteral("0");
+    QString canal = QStringLiteral("0");
+    double dtoGlobal = 0;
+    double dtoPP = 0;
+    Centimos portes = 0;
+    bool esFactura = false;
+    bool operator==(const DatosEntrada &) const = default;
+};
+
 // A budget changed or deleted by another till since it was read: the save
 // was refused and nothing was written.
 class PresupuestoModificado : public std::runtime_error
@@ -203,11 +236,14 @@ struct Documento {
     QString numImpresion = QStringLiteral("0");  // its copies
     bool marcado = false;
     DatosPresupuesto presupuesto;           // ClaseDocumento::Presupuesto only
+    DatosEntrada entrada;                   // ClaseDocumento::EntradaMercancia only
 
     // Type letter + series + number padded to 13 digits ("PRE" + number for
-    // a budget); "" before a number.
+    // a budget, supplier + "#" + number for a goods receipt); "" before a
+    // number.
     QString Codigo() const;
-    // Its totals and VAT breakdown, by CalculaTotales.
+    // Its totals and VAT breakdown, by CalculaTotales (a goods receipt of
+    // the channel without VAT: each rate's group with no VAT).
     TotalesDocumento Totales() const;
     // What the payments leave owing (the credit method "CRE").
     Centimos Debido() const;
@@ -254,6 +290,9 @@ struct DocumentoGrabado {
 // PresupuestoModificado), its lines replaced; the revision grows by one,
 // the printed mark is cleared. d.fecha is the moment of the save.
 //
+// A goods receipt (ClaseDocumento::EntradaMercancia) comes numbered with
+// the supplier's document number; see EscribeEntradaMercancia.
+//
 // Writes the document whole, in one transaction of Connection1 (the
 // caller's, when one is open, so that the table's reset and the document
 // commit together; else one of its own, committed here): its number from
@@ -268,7 +307,8 @@ struct DocumentoGrabado {
 DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento &grabacion = {});
 
 // The stored document of that code (open period first, then the closed
-// ones; a budget for "PRE" + its number), as GrabaDocumento was given it;
+// ones; a budget for "PRE" + its number, a goods receipt for its code), as
+// GrabaDocumento was given it;
 // empty when there is none.
 std::optional<Documento> LeeDocumento(App &app, const QString &codigo);
 

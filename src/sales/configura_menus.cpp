@@ -8,7 +8,7 @@
 #include "sales/carta_menu.h"
 #include "state/estado_pantalla_ventas.h"
 
-#include <QListWidget>
+#include <QTableWidget>
 #include <QPrinterInfo>
 
 namespace tpv {
@@ -26,7 +26,7 @@ void AbreConfiguraMenus(App &app, QWidget *parent)
             FrmBuscar buscar(app, &pantalla);
             buscar.EstamosBuscarArticulos = true;
             app.dialogs().show(buscar);
-            if (!app.state<EstadoDialogos>().DialogoCancelado && buscar.Lista->currentItem()) {
+            if (!app.state<EstadoDialogos>().DialogoCancelado && buscar.Buscar->currentRow() >= 0) {
                 codigo = caja;
                 descripcion = DescripcionArticulo(app, codigo);
                 elegido = !codigo.isEmpty();

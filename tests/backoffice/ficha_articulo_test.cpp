@@ -3,11 +3,13 @@
 // when a barcode belongs to another article; the screen's save and exit;
 // and the warehouse inventory.
 #include "backoffice/ficha_articulo_edicion.h"
+#include "backoffice/frm_busca_familia.h"
 #include "backoffice/frm_inventario_almacen.h"
 #include "backoffice/frm_mostrar_ficha_articulo.h"
 
 #include "core/mensajes.h"
 #include "platform/connection.h"
+#include "state/catalogo_listas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -153,6 +155,34 @@ TEST_P(FichaArticuloTest, TheInventoryCountsAWarehouseOrEachApart)
     f.Check1->setChecked(true);
     f.Command1->click();
     EXPECT_EQ(f.List2->item(0)->text(), QStringLiteral("A  Agua  7  3,50"));
+
+    // The family key: the typed text narrows the families, the one chosen
+    // is counted; a cancelled choice keeps the box as it was.
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoFamilia = '02' WHERE Codigo = 'B'"));
+    auto &familias = t->state<CatalogoInicio>().ListaFamilias;
+    familias.append(DatosFamilia{QStringLiteral("01"), QStringLiteral("Aguas"), {}, QStringLiteral("0")});
+    familias.append(DatosFamilia{QStringLiteral("02"), QStringLiteral("Tapas"), {}, QStringLiteral("0")});
+    f.Text3->setText(QStringLiteral("tap"));
+    t.dialogs().expect(QStringLiteral("FrmBuscaFamilia"), [](QDialog &d) {
+        auto &b = static_cast<FrmBuscaFamilia &>(d);
+        ASSERT_EQ(b.Lista->count(), 1);
+        b.fpAceptar->click();
+    });
+    f.btnBuscarFamilia->click();
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("02"));
+    f.Check1->setChecked(false);
+    f.Text1->clear();  // every article of the family
+    f.Command1->click();
+    ASSERT_EQ(f.List2->count(), 1);
+    EXPECT_TRUE(f.List2->item(0)->text().startsWith(QStringLiteral("B  Bravas")));
+    t.dialogs().expect(QStringLiteral("FrmBuscaFamilia"), [](QDialog &d) {
+        auto &b = static_cast<FrmBuscaFamilia &>(d);
+        EXPECT_EQ(b.Lista->count(), 2);  // a text that names no family lists them all
+        b.fpSalir->click();
+    });
+    f.Text3->setText(QStringLiteral("zz"));
+    f.btnBuscarFamilia->click();
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("zz"));
 }
 
 TPV_ENGINE_TEST_SUITE(FichaArticuloTest);

@@ -1,4 +1,5 @@
 #include "core/documento.h"
+#include "core/documento_entrada.h"
 
 #include "core/base_principal.h"
 #include "core/data_environment.h"
@@ -196,10 +197,12 @@ TEST_P(DocumentoTest, NumberingSkipsTakenNumbersAndRefusalsTakeNone)
     Documento d = documento(ClaseDocumento::Ticket, true);
     EXPECT_EQ(tpv::GrabaDocumento(app(), d).codigo, QStringLiteral("TA0000000000002"));
 
-    for (const ClaseDocumento clase : {ClaseDocumento::PedidoProveedor, ClaseDocumento::EntradaMercancia}) {
-        Documento otro = documento(clase, true);
-        EXPECT_THROW(tpv::GrabaDocumento(app(), otro), tpv::db::DbError);
-    }
+    Documento pedido = documento(ClaseDocumento::PedidoProveedor, true);
+    EXPECT_THROW(tpv::GrabaDocumento(app(), pedido), tpv::db::DbError);
+    // A goods receipt names its supplier and comes numbered with the supplier's number.
+    Documento entrada = documento(ClaseDocumento::EntradaMercancia, true);
+    EXPECT_THROW(tpv::GrabaDocumento(app(), entrada), tpv::EntradaRechazada);
+    EXPECT_EQ(cuenta(QStringLiteral("EntradaMercancia")), 0);
     Documento vacio = documento(ClaseDocumento::Ticket, true);
     vacio.lineas.clear();
     EXPECT_THROW(tpv::GrabaDocumento(app(), vacio), tpv::db::DbError);

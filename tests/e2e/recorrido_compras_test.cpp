@@ -4,7 +4,8 @@
 // search, a conversion factor, quantity and price, pays the invoice from
 // the till and saves; the stock and cost of the article follow, the till
 // records the payment and prints its voucher, and the same number shown
-// again is the stored receipt, for viewing only.
+// again is the stored receipt, for viewing only; the receipt reads back as
+// the one document value.
 #include "caja_demo.h"
 
 #include "access/acceso_inicio.h"
@@ -13,6 +14,7 @@
 #include "backoffice/frm_entradas_mercancia.h"
 #include "backoffice/frm_factor_conversion.h"
 #include "core/data_environment.h"
+#include "core/documento.h"
 #include "core/mensajes.h"
 #include "documents/frm_opciones.h"
 #include "platform/dialog_service.h"
@@ -152,7 +154,7 @@ TEST_F(RecorridoCompras, TheManagerReceivesASupplierInvoiceAndPaysItFromTheTill)
         espera(QStringLiteral("FrmBuscar"), [](QDialog &d) {
             auto &b = static_cast<FrmBuscar &>(d);
             EXPECT_TRUE(b.EstamosCompras);
-            EXPECT_EQ(b.Lista->count(), 7);
+            EXPECT_EQ(b.Buscar->rowCount(), 7);
             b.TxtBuscar->setText(QStringLiteral("caña"));
             b.seleccionaArticulo(QStringLiteral("0101"));
             b.fpAceptar->click();
@@ -195,6 +197,16 @@ TEST_F(RecorridoCompras, TheManagerReceivesASupplierInvoiceAndPaysItFromTheTill)
     EXPECT_EQ(valor(QStringLiteral("SELECT Total FROM EntradaMercancia WHERE NumeroEntrada = 'B12345678*501Q'")), 3025);
     EXPECT_EQ(valor(QStringLiteral("SELECT FacturaPagada FROM EntradaMercancia WHERE NumeroEntrada = 'B12345678*501Q'")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT Importe FROM MovCaja WHERE TMOVIMI = 'PROVEEDOR'")), 30.25);
+    // The receipt is one stored document: its value reads back with the line
+    // received, and its totals are the header's.
+    const std::optional<Documento> guardada = LeeDocumento(*app, QStringLiteral("B12345678#501Q"));
+    ASSERT_TRUE(guardada.has_value());
+    EXPECT_EQ(guardada->clase, ClaseDocumento::EntradaMercancia);
+    EXPECT_TRUE(guardada->entrada.esFactura);
+    ASSERT_EQ(guardada->lineas.size(), 1);
+    EXPECT_EQ(guardada->lineas[0].codigo, QStringLiteral("0101"));
+    EXPECT_EQ(guardada->lineas[0].UnidadesStock(), 48);
+    EXPECT_EQ(guardada->Totales().total, 3025);
     QFile voucher(impresora);
     ASSERT_TRUE(voucher.open(QIODevice::ReadOnly));
     const QByteArray impreso = voucher.readAll();

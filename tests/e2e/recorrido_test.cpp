@@ -1195,7 +1195,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              espera(QStringLiteral("FrmBuscar"), [](QDialog &d) {
                  auto &buscar = static_cast<FrmBuscar &>(d);
                  QTest::keyClicks(buscar.TxtBuscar, QStringLiteral("tortilla"));
-                 ASSERT_EQ(buscar.Lista->count(), 1);
+                 buscar.Command7->click();
+                 ASSERT_EQ(buscar.Buscar->rowCount(), 1);
                  buscar.fpAceptar->click();
              });
              pulsa(ventas().fpBtn1);

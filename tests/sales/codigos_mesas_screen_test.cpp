@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -173,7 +174,8 @@ TEST_P(CodigosMesasScreen, TheSearchAddsTheArticleChosenAndACancelNothing)
     t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &d) {
         auto &b = static_cast<FrmBuscar &>(d);
         b.TxtBuscar->setText(QStringLiteral("cortado"));
-        ASSERT_EQ(b.Lista->count(), 1);
+        b.Command7->click();  // search now, not after the typing pause
+        ASSERT_EQ(b.Buscar->rowCount(), 1);
         b.fpAceptar->click();
     });
     screen->fpBtn1->click();

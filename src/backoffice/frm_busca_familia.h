@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QListWidget;
+
+namespace tpv {
+
+class App;
+namespace ui { class TouchButton; }
+
+// The family picker of the back-office screens: the families of the
+// catalogue by description, narrowed by the typed text (code or any part
+// of the description, any letter case). Aceptar (or a double touch) with a
+// family chosen leaves its code and description in CodigoElegido and
+// DescripcionElegida and DialogoCancelado false; Salir, or Aceptar with
+// none chosen, leaves DialogoCancelado true.
+class FrmBuscaFamilia : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmBuscaFamilia(App &app, QWidget *parent = nullptr);
+
+    QLineEdit *TxtBuscar = nullptr;
+    QListWidget *Lista = nullptr;  // items carry the family code as data
+    ui::TouchButton *fpAceptar = nullptr;
+    ui::TouchButton *fpSalir = nullptr;
+
+    QString CodigoElegido;
+    QString DescripcionElegida;
+
+    // Lists the families for the text of TxtBuscar, the first one chosen.
+    void Busca();
+    void accept() override;
+    void reject() override;
+
+private:
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/documento.h"
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace tpv {
+
+class App;
+
+// The goods-receipt kind of the document store (tables EntradaMercancia,
+// LineasEntradaMercancia, UltimaCompraProveedor, AlmacenProductos);
+// GrabaDocumento and LeeDocumento reach it for ClaseDocumento::EntradaMercancia
+// and receipt codes.
+
+// The most VAT rates one receipt holds (its header has five slots).
+inline constexpr int kMaximoIvasEntrada = 5;
+
+// The keys of a supplier's document: the receipt row and its lines
+// (tax number + "#" + number) and the invoice row (tax number + "*" + number).
+// The separator keeps supplier "A1" with document "77" apart from "A17" with "7".
+QString ClaveEntradaMercancia(const QString &cif, const QString &documento);
+QString ClaveFacturaProveedor(const QString &cif, const QString &documento);
+// A receipt key, as against a sales document's code or a budget's.
+bool EsCodigoEntradaMercancia(const QString &codigo);
+
+// A receipt refused before anything is written (the text says why).
+class EntradaRechazada : public std::runtime_error
+{
+public:
+    explicit EntradaRechazada(const QString &texto) : std::runtime_error(texto.toStdString()) {}
+};
+
+// Writes the receipt inside the caller's transaction: the header row with
+// the totals and at most five VAT slots of d.Totales(), its lines (each
+// line's VAT its share of its rate's VAT, so the lines add up to the
+// header), the supplier's last purchase (the lines just stored), and for
+// every line ActualizaStockCoste; for an invoice also the invoice row and
+// its summary line, and the receipt row marked invoiced. The amounts are
+// taken as without VAT. d.numero (the supplier's document number), the
+// order and the reference are trimmed, an empty order or reference stored
+// as "0". Refused with EntradaRechazada: no supplier, an empty number, more
+// than five rates, that supplier's document stored already. Throws
+// db::DbError.
+void EscribeEntradaMercancia(App &app, Documento &d);
+
+// The stored receipt of that key with its lines in line order, the
+// supplier's name from Proveedores; nothing when there is none.
+std::optional<Documento> LeeEntradaGuardada(App &app, const QString &clave);
+
+// Adds the units to the warehouse stock, then sets the article's stock to
+// its sum over the warehouses and its cost to the average paid per stock
+// unit, VAT included, over every receipt line stored for it (kept as it was
+// when those lines add up to no units). Runs under the article row's lock,
+// inside the caller's transaction.
+void ActualizaStockCoste(App &app, const QString &almacen, double unidades, const QString &articulo);
+
+} // namespace tpv

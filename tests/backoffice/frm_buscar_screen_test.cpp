@@ -1,0 +1,129 @@
+// The article search worked by touch: typing waits for the pause before it
+// searches (longer for short texts) and a choice takes the pending search,
+// the previous and next match keys walk the rows that start with or
+// contain the text, and a press on the list shows the article's stock.
+#include "backoffice/frm_buscar.h"
+
+#include "core/mensajes.h"
+#include "platform/connection.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/resultados_busqueda.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+class FrmBuscarScreen : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        const char *filas[][3] = {{"01", "Ananas", "4"}, {"02", "Banana", "2"}, {"03", "Café", "9"}, {"04", "Anis", "1"}};
+        for (const auto &f : filas)
+            db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, Stock) VALUES (?, ?, ?)"),
+                         {QString::fromLatin1(f[0]), QString::fromUtf8(f[1]), QString::fromLatin1(f[2]).toDouble()});
+        t.connectMain(connectionString());
+    }
+
+    QStringList codigos(const FrmBuscar &b)
+    {
+        QStringList l;
+        for (int i = 0; i < b.Buscar->rowCount(); ++i)
+            l << b.CodigoFila(i);
+        return l;
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(FrmBuscarScreen, TypingSearchesAfterThePauseAndAChoiceTakesThePendingSearch)
+{
+    FrmBuscar b(t.app());
+    b.show();
+    ASSERT_EQ(b.Buscar->rowCount(), 4);
+    QTest::keyClicks(b.TxtBuscar, QStringLiteral("ca"));
+    EXPECT_EQ(b.Buscar->rowCount(), 4);  // not yet searched
+    EXPECT_TRUE(b.Timer1->isActive());
+    EXPECT_EQ(b.Timer1->interval(), 5000);
+    QTest::keyClicks(b.TxtBuscar, QStringLiteral("f"));
+    EXPECT_EQ(b.Timer1->interval(), 1000);
+    QTest::qWait(1200);
+    EXPECT_FALSE(b.Timer1->isActive());
+    EXPECT_EQ(codigos(b), QStringList{QStringLiteral("03")});
+
+    // Emptying the box searches nothing; the list stays.
+    b.TxtBuscar->clear();
+    EXPECT_FALSE(b.Timer1->isActive());
+    EXPECT_EQ(codigos(b), QStringList{QStringLiteral("03")});
+
+    // A choice made before the pause: the row of the text typed.
+    b.TxtBuscar->setText(QStringLiteral("banana"));
+    ASSERT_TRUE(b.Timer1->isActive());
+    b.fpAceptar->click();
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(t->state<ResultadosBusqueda>().CodigoBuscado, QStringLiteral("02"));
+    EXPECT_EQ(t->state<EstadoPantallaVentas>().TxtCodigo, QStringLiteral("02"));
+}
+
+TEST_P(FrmBuscarScreen, PreviousAndNextMatchWalkTheRowsThatStartWithOrContainTheText)
+{
+    FrmBuscar b(t.app());
+    b.show();
+    ASSERT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02"), QStringLiteral("03")}));
+    b.TxtBuscar->setText(QStringLiteral("ana"));
+    b.Command7->click();
+    // "ana" lists Ananas and Banana; starting with it: Ananas only.
+    ASSERT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("02")}));
+    const struct {
+        bool contiene;
+        int desde;
+        bool abajo;
+        int llega;  // -1: nothing found, the row stays
+    } casos[] = {
+        {false, 0, true, -1}, {true, 0, true, 1}, {true, 1, true, -1}, {true, 1, false, 0}, {false, 1, false, 0},
+        {false, 0, false, -1},
+    };
+    for (const auto &c : casos) {
+        if ((b.Check1->property("tag").toString() == u"1") != c.contiene)
+            b.Check1->click();
+        b.Buscar->setCurrentCell(c.desde, 0);
+        if (c.llega < 0)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No hay mas articulos con esos datos"));
+                d.accept();
+            });
+        (c.abajo ? b.Command5 : b.Command6)->click();
+        EXPECT_EQ(b.Buscar->currentRow(), c.llega < 0 ? c.desde : c.llega)
+            << c.contiene << " " << c.desde << " " << c.abajo;
+    }
+}
+
+TEST_P(FrmBuscarScreen, APressOnTheListShowsTheArticlesStockUntilReleased)
+{
+    FrmBuscar b(t.app());
+    b.show();
+    const QRect fila = b.Buscar->visualItemRect(b.Buscar->item(3, FrmBuscar::ColDescripcion));
+    QTest::mousePress(b.Buscar->viewport(), Qt::LeftButton, {}, fila.center());
+    EXPECT_TRUE(b.MSHFlexGrid1->isVisible());
+    EXPECT_EQ(b.CodigoPulsado, QStringLiteral("03"));
+    EXPECT_TRUE(b.MSHFlexGrid1->text().startsWith(QStringLiteral("Stock Café\n9")));
+    QTest::mouseRelease(b.Buscar->viewport(), Qt::LeftButton, {}, fila.center());
+    EXPECT_FALSE(b.MSHFlexGrid1->isVisible());
+    EXPECT_TRUE(b.CodigoPulsado.isEmpty());
+}
+
+TPV_ENGINE_TEST_SUITE(FrmBuscarScreen);
+
+} // namespace
