@@ -239,15 +239,22 @@ private:
     void lineasTraidas()
     {
         const db::Recordset rs = m_offline.query(
-            TPV_SQL("SELECT t.NlineaOffline, t.NlineaPrincipal, t.nmesa FROM LineasMesaTraidas t "
+            TPV_SQL("SELECT t.NlineaOffline, t.NlineaPrincipal, t.nmesa, t.ClaveLinea FROM LineasMesaTraidas t "
                     "WHERE NOT EXISTS (SELECT 1 FROM mesas m WHERE m.nlinea = t.NlineaOffline) ORDER BY t.NlineaOffline"));
         if (rs.isEmpty())
             return;
         {
             db::Transaction tx(m_principal);
-            for (int i = 0; i < rs.recordCount(); ++i)
-                m_principal.execute(TPV_SQL("DELETE FROM mesas WHERE nlinea = ? AND nmesa = ?"),
-                                    {rs.row(i).at(1), rs.row(i).at(2)});
+            for (int i = 0; i < rs.recordCount(); ++i) {
+                const db::Recordset::Row &fila = rs.row(i);
+                if (fila.at(1).toLongLong() != 0)
+                    m_principal.execute(TPV_SQL("DELETE FROM mesas WHERE nlinea = ? AND nmesa = ?"), {fila.at(1), fila.at(2)});
+                // A line sent to the server as it went silent: gone from
+                // there too if the server stored it.
+                if (!fila.at(3).toString().trimmed().isEmpty())
+                    m_principal.execute(TPV_SQL("DELETE FROM mesas WHERE ClaveLinea = ? AND nmesa = ?"),
+                                        {fila.at(3).toString().trimmed(), fila.at(2)});
+            }
             tx.commit();
         }
         EscribeLog(m_app, QStringLiteral("Lineas de mesa cobradas en OFFLINE quitadas de la base principal: %1")
