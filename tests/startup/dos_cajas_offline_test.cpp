@@ -339,6 +339,62 @@ TEST_P(DosCajasOffline, BothTillsSellThroughASilentServerAndEverySaleComesBackOn
               QStringList{QStringLiteral("5")});
 }
 
+// Till 1 holds table 5 when the server stops and charges it offline; the
+// server comes back and till 2 charges the same table there. The table's
+// lines are charged once in the sales: the offline document that charged
+// them again is set aside whole at the consolidation, with a clear message,
+// and no line is lost.
+TEST_P(DosCajasOffline, ATableChargedOnBothSidesIsChargedOnceAndTheOtherChargeIsSetAsideAndTold)
+{
+    abreMesa(caja1, QStringLiteral("5"));
+    ASSERT_TRUE(linea(caja1));
+    ASSERT_TRUE(linea(caja1));
+    ASSERT_TRUE(principal.para());
+    pasaAOffline(caja1, 2, false);
+    ASSERT_EQ(CobraContado(caja1.t.app()), FinCierre::Cobrada);
+    vende(caja1, 1);
+
+    ASSERT_TRUE(principal.arranca());
+    // Till 2, back on the server, finds the table as the main database holds
+    // it and charges it.
+    caja2.t->state<DataEnvironment>().Connection1().close();
+    caja2.t.connectMain(principal.cadena(QStringLiteral("ventas")));
+    abreMesa(caja2, QStringLiteral("5"));
+    CargarMesa(caja2.t.app(), QStringLiteral("5"));
+    ASSERT_EQ(caja2.t->state<EstadoVenta>().LineasTicket.size(), 3);
+    ASSERT_EQ(CobraContado(caja2.t.app()), FinCierre::Cobrada);
+
+    QString aviso;
+    caja1.t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = caja1.t->state<EstadoDialogos>().TextoMensaje;
+        auto &mensaje = static_cast<FrmMensaje &>(d);
+        for (int i = 0; i < 10 && mensaje.Timer1->isActive(); ++i)
+            mensaje.Timer1_Timer();
+        ScriptedDialogs::accept()(d);
+    });
+    caja1.t.dialogs().expect(QStringLiteral("FrmImprimir"), [](QDialog &d) { d.reject(); });
+    EXPECT_TRUE(sincroniza(caja1));
+    caja1.t.dialogs().verifyAllShown();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("TY0000000000001"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("mesa 5"))) << aviso.toStdString();
+    EXPECT_TRUE(sincroniza(caja1));
+
+    // The sales hold the table's lines once, in till 2's document; the other
+    // offline sale came back as any other.
+    EXPECT_EQ(filas(QStringLiteral("SELECT v.Documento, v.Mesa, (SELECT COUNT(*) FROM LineasVentasSinZeta l "
+                                   "WHERE l.Documento = v.Documento) FROM VentasSinZeta v ORDER BY v.Documento")),
+              (QStringList{QStringLiteral("TA0000000000001 5 2"), QStringLiteral("TY0000000000002 1 1")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM mesas")), QStringList{QStringLiteral("0")});
+    // The set-aside document is kept whole, with its lines and payment, and
+    // its number is not issued again.
+    const QStringList apartado = filas(QStringLiteral("SELECT Documento, Mesa, Contenido FROM DocumentosOfflineApartados"));
+    ASSERT_EQ(apartado.size(), 1);
+    EXPECT_TRUE(apartado.at(0).startsWith(QStringLiteral("TY0000000000001 5 "))) << apartado.at(0).toStdString();
+    EXPECT_EQ(apartado.at(0).count(QStringLiteral("\"CodigoArticulo\"")), 3) << apartado.at(0).toStdString();
+    EXPECT_EQ(apartado.at(0).count(QStringLiteral("\"Importe\":7.5")), 1) << apartado.at(0).toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TY'")), QStringList{QStringLiteral("2")});
+}
+
 TPV_SERVER_TEST_SUITE(DosCajasOffline);
 
 } // namespace
