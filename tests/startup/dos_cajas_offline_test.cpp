@@ -33,6 +33,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "support/servidor_propio.h"
+#include "support/sesion_cortada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_mensaje.h"
@@ -393,6 +394,41 @@ TEST_P(DosCajasOffline, ATableChargedOnBothSidesIsChargedOnceAndTheOtherChargeIs
     EXPECT_EQ(apartado.at(0).count(QStringLiteral("\"CodigoArticulo\"")), 3) << apartado.at(0).toStdString();
     EXPECT_EQ(apartado.at(0).count(QStringLiteral("\"Importe\":7.5")), 1) << apartado.at(0).toStdString();
     EXPECT_EQ(filas(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TY'")), QStringList{QStringLiteral("2")});
+}
+
+// The server stops while a sale is being stored: the closing is rolled
+// back, the till moves onto its offline database with the table and the
+// sale is stored there once, in the till's offline series, with the lines
+// the table held.
+TEST_P(DosCajasOffline, ASaleCutByTheServerGoingIsStoredOfflineInTheOfflineSeries)
+{
+    abreMesa(caja1, caja1.caja);
+    ASSERT_TRUE(linea(caja1));
+    ASSERT_TRUE(linea(caja1));
+    auto &cortada = test::SesionCortada::envuelve(caja1.t->state<DataEnvironment>().Connection1());
+    bool parado = false;
+    cortada.antesDePaso = [&](int paso) {
+        if (paso == 1 && !parado) {
+            parado = true;
+            EXPECT_TRUE(principal.para());
+        }
+    };
+    auto &d = caja1.t.dialogs();
+    d.expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    d.expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    esperaMensaje(caja1, QStringLiteral("No se encuentra la base de datos\r¿Quiere seguir vendiendo con la base de datos de OFFLINE?"));
+    esperaMensaje(caja1, QStringLiteral("Se ha perdido el servidor. La mesa 1 sigue abierta en OFFLINE con sus 2 líneas"));
+    EXPECT_EQ(CobraContado(caja1.t.app()), FinCierre::Cobrada);
+    d.verifyAllShown();
+    EXPECT_EQ(caja1.t->state<EstadoCierreVenta>().CodigoDocumento, QStringLiteral("TY0000000000001"));
+    auto offline = db::openConnection(locales.cadena(caja1.baseOffline));
+    const db::Recordset rs = offline->query(QStringLiteral(
+        "SELECT v.Documento, (SELECT COUNT(*) FROM LineasVentasSinZeta l WHERE l.Documento = v.Documento) AS n FROM VentasSinZeta v"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("TY0000000000001"));
+    EXPECT_EQ(rs.integer(QStringLiteral("n")), 2);
+    EXPECT_TRUE(DameLineasMesa(caja1.t.app(), caja1.caja).isEmpty());
+    EXPECT_TRUE(principal.arranca());
 }
 
 TPV_SERVER_TEST_SUITE(DosCajasOffline);
