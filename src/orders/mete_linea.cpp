@@ -31,6 +31,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/ofertas_cargadas.h"
 #include "startup/conexion_principal.h"
+#include "startup/emergencias.h"
 #include "platform/statement_registry.h"
 
 #include <cmath>
@@ -142,25 +143,35 @@ qint64 guardaLinea(App &app, const LineaMesaNueva &nueva, bool stockDia, const Q
     LineaMesaNueva fila = nueva;
     if (fila.ClaveLinea.isEmpty())
         fila.ClaveLinea = NuevaClaveLinea();
+    // The till moved onto its offline database while the first run was on
+    // its way to the server: the server may still store it.
+    bool pasadaAOffline = false;
     for (int intento = 0;; ++intento) {
         fila.Repeticion = intento > 0;
         try {
-            if (!stockDia)
-                return InsertaLineaMesa(app, fila);
-            db::Transaction tx(BasePrincipal(app).session());
-            bool hallada = false;
-            const qint64 nlinea = InsertaLineaMesa(app, fila, &hallada);
-            // Found: the day stock went with it in the same transaction.
-            if (!hallada)
-                de.run(QStringLiteral("ModificaStockDia"), {numeroMeteLinea(cantidad), codigo});
-            tx.commit();
+            qint64 nlinea = 0;
+            if (!stockDia) {
+                nlinea = InsertaLineaMesa(app, fila);
+            } else {
+                db::Transaction tx(BasePrincipal(app).session());
+                bool hallada = false;
+                nlinea = InsertaLineaMesa(app, fila, &hallada);
+                // Found: the day stock went with it in the same transaction.
+                if (!hallada)
+                    de.run(QStringLiteral("ModificaStockDia"), {numeroMeteLinea(cantidad), codigo});
+                tx.commit();
+            }
+            if (pasadaAOffline)
+                AnotaLineaDudosaOffline(app, nlinea, fila.ClaveLinea, fila.NMESA.toString());
             return nlinea;
         } catch (const db::DbError &e) {
             if (e.kind() != db::ErrorKind::ConnectionLost || intento >= 1)
                 throw;
             EscribeLog(app, QString::fromLatin1(kLugarError));
             EscribeLog(app, TextoError(e));
+            const bool enServidor = !app.state<AjustesConexion>().ModoOffline;
             ReconectaBaseDatos(app);
+            pasadaAOffline = enServidor && app.state<AjustesConexion>().ModoOffline;
         }
     }
 }

@@ -608,7 +608,7 @@ const QStringList &TablasNoCopiadasOffline()
         "cuadrescaja", "fcertificadaconcatena", "fcertificadadocumento", "entradamercancia", "lineasentradamercancia",
         "movcaja", "ordenesimpresion", "cobros", "mesas", "Regularizacion", "LineasRegula", "AuxListadosStock",
         "AuxListadosStock2", "AvisoWeb", "AlmacenProductos", "ConsolidacionOffline", "IdentidadBaseOffline",
-        "LineasMesaTraidas",
+        "LineasMesaTraidas", "DocumentosOfflineApartados",
         // counters only ever move forward, by ConsolidaContadores
         "ContadorDocumentos"};
     return tablas;

@@ -13,6 +13,10 @@
 #include "printing/frm_imprimir.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QUuid>
 
 #include <optional>
@@ -150,7 +154,8 @@ public:
     {
         try {
             // Databases made before these two tables existed get them here.
-            for (const char *tabla : {"ConsolidacionOffline", "IdentidadBaseOffline", "LineasMesaTraidas"}) {
+            for (const char *tabla : {"ConsolidacionOffline", "IdentidadBaseOffline", "LineasMesaTraidas",
+                                      "DocumentosOfflineApartados"}) {
                 const db::SchemaTable *t = TablaDeclaradaConsolidacion(QString::fromLatin1(tabla));
                 db::applySchema(m_principal, {*t});
                 db::applySchema(m_offline, {*t});
@@ -162,6 +167,7 @@ public:
             for (db::Recordset rs = m_offline.query(TPV_SQL("SELECT Documento FROM VentasSinZeta ORDER BY Documento"));
                  !rs.eof(); rs.moveNext())
                 documentos << rs.text(QStringLiteral("Documento"));
+            m_mesasCobradasFuera = mesasCobradasFuera();
             for (const QString &documento : documentos)
                 documento_(documento);
             lineasTraidas();
@@ -193,6 +199,10 @@ private:
             db::Transaction tx(m_principal);
             if (YaConsolidado(m_principal, m_origen, tabla, documento)) {
                 ++m_resultado.yaTraidos;
+            } else if (const QString mesa = mesaDocumento(documento); m_mesasCobradasFuera.contains(mesa)) {
+                // The first document of the table here charged its carried lines.
+                m_mesasCobradasFuera.remove(mesa);
+                apartaCobradoFuera(documento, mesa);
             } else if (!m_principal
                             .query(TPV_SQL("SELECT 1 FROM VentasSinZeta WHERE Documento = ? "
                                            "UNION ALL SELECT 1 FROM Ventas WHERE Documento = ?"),
@@ -239,15 +249,22 @@ private:
     void lineasTraidas()
     {
         const db::Recordset rs = m_offline.query(
-            TPV_SQL("SELECT t.NlineaOffline, t.NlineaPrincipal, t.nmesa FROM LineasMesaTraidas t "
+            TPV_SQL("SELECT t.NlineaOffline, t.NlineaPrincipal, t.nmesa, t.ClaveLinea FROM LineasMesaTraidas t "
                     "WHERE NOT EXISTS (SELECT 1 FROM mesas m WHERE m.nlinea = t.NlineaOffline) ORDER BY t.NlineaOffline"));
         if (rs.isEmpty())
             return;
         {
             db::Transaction tx(m_principal);
-            for (int i = 0; i < rs.recordCount(); ++i)
-                m_principal.execute(TPV_SQL("DELETE FROM mesas WHERE nlinea = ? AND nmesa = ?"),
-                                    {rs.row(i).at(1), rs.row(i).at(2)});
+            for (int i = 0; i < rs.recordCount(); ++i) {
+                const db::Recordset::Row &fila = rs.row(i);
+                if (fila.at(1).toLongLong() != 0)
+                    m_principal.execute(TPV_SQL("DELETE FROM mesas WHERE nlinea = ? AND nmesa = ?"), {fila.at(1), fila.at(2)});
+                // A line sent to the server as it went silent: gone from
+                // there too if the server stored it.
+                if (!fila.at(3).toString().trimmed().isEmpty())
+                    m_principal.execute(TPV_SQL("DELETE FROM mesas WHERE ClaveLinea = ? AND nmesa = ?"),
+                                        {fila.at(3).toString().trimmed(), fila.at(2)});
+            }
             tx.commit();
         }
         EscribeLog(m_app, QStringLiteral("Lineas de mesa cobradas en OFFLINE quitadas de la base principal: %1")
@@ -256,6 +273,67 @@ private:
         for (int i = 0; i < rs.recordCount(); ++i)
             BorraPorClave(m_offline, QStringLiteral("LineasMesaTraidas"), QStringLiteral("NlineaOffline"), rs.row(i).at(0));
         tx.commit();
+    }
+
+    // The tables whose lines carried from the main database are no longer
+    // on the offline table (charged or taken off here) and no longer on the
+    // main database's table either: another till charged them there.
+    QSet<QString> mesasCobradasFuera()
+    {
+        QSet<QString> mesas;
+        const db::Recordset rs = m_offline.query(
+            TPV_SQL("SELECT t.NlineaPrincipal, t.nmesa FROM LineasMesaTraidas t WHERE t.NlineaPrincipal <> 0 "
+                    "AND NOT EXISTS (SELECT 1 FROM mesas m WHERE m.nlinea = t.NlineaOffline)"));
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            const QString mesa = rs.row(i).at(1).toString().trimmed();
+            if (!mesas.contains(mesa)
+                && m_principal.query(TPV_SQL("SELECT 1 FROM mesas WHERE nlinea = ? AND nmesa = ?"), {rs.row(i).at(0), mesa})
+                       .isEmpty())
+                mesas.insert(mesa);
+        }
+        return mesas;
+    }
+
+    QString mesaDocumento(const QString &documento)
+    {
+        const db::Recordset rs = m_offline.query(TPV_SQL("SELECT Mesa FROM VentasSinZeta WHERE Documento = ?"), {documento});
+        return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Mesa")).trimmed();
+    }
+
+    // The rows of `tabla` whose `clave` is the value, as JSON objects by column.
+    QJsonArray filasJson(const QString &tabla, const QString &clave, const QString &valor)
+    {
+        const QStringList columnas = ColumnasComunes(tabla, m_offline, m_principal);
+        const db::Recordset rs = FilasPorClave(m_offline, tabla, columnas, clave, valor);
+        QJsonArray filas;
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            QJsonObject fila;
+            for (int c = 0; c < columnas.size(); ++c)
+                fila.insert(columnas.at(c), QJsonValue::fromVariant(rs.row(i).at(c)));
+            filas.append(fila);
+        }
+        return filas;
+    }
+
+    // The document is kept whole on the main database beside the sales, and
+    // recorded as brought back so that no run brings it in.
+    void apartaCobradoFuera(const QString &documento, const QString &mesa)
+    {
+        QJsonObject contenido;
+        const QJsonArray cabecera = filasJson(QStringLiteral("VentasSinZeta"), QStringLiteral("Documento"), documento);
+        contenido.insert(QStringLiteral("cabecera"), cabecera.isEmpty() ? QJsonValue() : cabecera.at(0));
+        contenido.insert(QStringLiteral("lineas"), filasJson(QStringLiteral("LineasVentasSinZeta"), QStringLiteral("Documento"), documento));
+        contenido.insert(QStringLiteral("cobros"), filasJson(QStringLiteral("Cobros"), QStringLiteral("NDocumento"), documento));
+        const QString motivo = QStringLiteral("Cobró en OFFLINE las líneas de la mesa %1, que otro terminal ya había cobrado "
+                                              "en la base principal")
+                                   .arg(mesa);
+        m_principal.execute(TPV_SQL("INSERT INTO DocumentosOfflineApartados (Origen, Documento, Mesa, Motivo, Fecha, Contenido) "
+                                    "VALUES (?, ?, ?, ?, ?, ?)"),
+                            {m_origen, documento, mesa, motivo, m_app.clock().now(),
+                             QString::fromUtf8(QJsonDocument(contenido).toJson(QJsonDocument::Compact))});
+        AnotaConsolidado(m_app, m_principal, m_origen, QStringLiteral("VentasSinZeta"), documento);
+        m_resultado.cobradosFuera << QStringLiteral("%1 mesa %2").arg(documento, mesa);
+        EscribeLog(m_app, QStringLiteral("El documento %1 de OFFLINE se aparta: ").arg(documento) + motivo);
     }
 
     void copiaFilas(const QString &tabla, const QString &clave, const QString &valor)
@@ -343,6 +421,7 @@ private:
     db::Connection &m_principal;
     QString m_origen;
     QHash<QString, QString> m_clientes;  // offline code -> main code, this run
+    QSet<QString> m_mesasCobradasFuera;  // tables charged on both sides, whose offline document is set aside
     ResultadoConsolidacion m_resultado;
 };
 
@@ -392,6 +471,18 @@ bool SincronizaBaseOffline(App &app)
             return false;
         }
         const ResultadoConsolidacion r = ConsolidarVentas(app, offline, de.Connection7().session());
+        if (!r.cobradosFuera.isEmpty()) {
+            QStringList lista{QStringLiteral("Documentos de OFFLINE apartados: cobraron mesas que otro terminal ya había "
+                                             "cobrado en la base principal"),
+                              QString()};
+            lista << r.cobradosFuera;
+            AvisoImportante(app, QStringLiteral("Mesas cobradas dos veces: ") + r.cobradosFuera.join(QStringLiteral(", "))
+                                     + QStringLiteral(". Otro terminal las cobró en la base principal mientras este terminal "
+                                                      "las cobraba en OFFLINE. Esos documentos no se han pasado a las ventas: "
+                                                      "se guardan aparte, enteros, en DocumentosOfflineApartados. Devuelva el "
+                                                      "cobro al cliente."));
+            MuestraListadoPreparado(app, lista);
+        }
         if (!r.apartados.isEmpty()) {
             // However many there are, the list scrolls in the listing viewer.
             AvisoImportante(app, QStringLiteral("%1 documentos de la base de OFFLINE tienen un número que ya existe en la "

@@ -23,7 +23,11 @@ class Connection;
 // one, never written twice. Values are copied exactly, column by column by
 // name. A document keeps its number; a number the main database already
 // holds for another document is reported and the document stays in the
-// offline database untouched. Cash movements and the cash-machine control
+// offline database untouched. A document that charged lines of a table the
+// till carried from the main database, when the main database no longer
+// holds those lines either (another till charged them there meanwhile), is
+// not brought into the sales: it is kept whole in DocumentosOfflineApartados
+// (header, lines and payments), reported, and its number stays issued. Cash movements and the cash-machine control
 // rows travel the same way, as one batch each. Document counters only move
 // forward. Documents closed by a Z while offline, and that Z, stay in the
 // offline database.
@@ -32,6 +36,7 @@ struct ResultadoConsolidacion {
     int yaTraidos = 0;       // found there from an earlier run, only removed offline
     int filas = 0;           // cash movements and control rows carried
     QStringList apartados;   // document numbers the main database holds already
+    QStringList cobradosFuera;  // "<document> mesa <table>": kept aside, the table charged on the main database
     QString error;           // the failure that stopped the run; empty when it ran to its end
     bool completa() const { return error.isEmpty(); }
 };

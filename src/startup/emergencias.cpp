@@ -639,6 +639,20 @@ void LlevaMesaAOffline(App &app)
                    .arg(nuevas.size()));
 }
 
+void AnotaLineaDudosaOffline(App &app, qint64 nlineaOffline, const QString &clave, const QString &mesa)
+{
+    try {
+        BasePrincipal(app).execute(TPV_SQL("INSERT INTO LineasMesaTraidas (NlineaOffline, NlineaPrincipal, nmesa, ClaveLinea) "
+                                           "VALUES (?, 0, ?, ?)"),
+                                   {nlineaOffline, mesa.trimmed(), clave});
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("No se pudo anotar la linea %1 de la mesa %2 enviada al servidor antes de OFFLINE ")
+                            .arg(nlineaOffline)
+                            .arg(mesa.trimmed())
+                        + TextoError(e));
+    }
+}
+
 bool PasaAOfflineEnVenta(App &app)
 {
     auto &aj = app.state<AjustesConexion>();

@@ -91,6 +91,15 @@ bool PasaAOfflineEnVenta(App &app);
 // their new numbers. The operator is told either way.
 void LlevaMesaAOffline(App &app);
 
+// Connection1 has just moved onto the offline database while the insert of
+// a line (its key `clave`) was on its way to the server, which may have
+// stored it all the same (a silent server runs what it was sent once it
+// answers again). The line stored offline as `nlineaOffline` is recorded
+// with that key (LineasMesaTraidas), so that the consolidation takes it off
+// the main database's table once it is charged or taken off offline. A
+// failure is logged.
+void AnotaLineaDudosaOffline(App &app, qint64 nlineaOffline, const QString &clave, const QString &mesa);
+
 // The start screen's label: "OFFLINE" while ModoOffline, else empty.
 void MuestraEtiquetaOffline(App &app);
 

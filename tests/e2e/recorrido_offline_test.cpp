@@ -4,7 +4,9 @@
 // table's lines, numbers its sale there in its own offline series and,
 // once the server is back, the next start brings the sale into the main
 // database: the table's lines once, in the document that charged them, and
-// no number issued twice in any series.
+// no number issued twice in any series. When the other till charged the
+// same table on the server meanwhile, the offline document is named at the
+// next start and kept aside.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "caja_demo.h"
@@ -310,6 +312,75 @@ TEST_F(RecorridoOffline, TheServerStopsWhileATableHoldsLinesAndTheSaleComesBackO
              EXPECT_EQ(enPrincipal(QStringLiteral("SELECT Codigo, Numero FROM ContadorDocumentos WHERE Codigo IN ('TA', 'TZ') "
                                                   "ORDER BY Codigo")),
                        (QStringList{QStringLiteral("TA 1"), QStringLiteral("TZ 1")}));
+         }},
+    });
+}
+
+// The same table charged on both sides: the till charges offline the table
+// it held while, the server back, the other till charges it there. The next
+// start names the offline document, keeps it aside whole and goes on
+// online; the sales hold the table's lines once.
+TEST_F(RecorridoOffline, ATableChargedOnBothSidesIsNamedAtTheNextStartAndKeptAside)
+{
+    const QString mesa = QStringLiteral("5");
+    recorre({
+        {"la entrada y una mesa con una línea",
+         [&] {
+             entra();
+             esperaMensaje(QStringLiteral("Verifique la fecha del sistema"));
+             arranca();
+             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+                 auto &plano = static_cast<FrmPlaning &>(d);
+                 plano.seleccionaMesa(mesa);
+                 plano.Aceptar->click();
+             });
+             pulsa(ventas().CmdPlaning);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             EXPECT_EQ(lineasGuardadas(mesa).size(), 1);
+         }},
+        {"el servidor se para: la mesa se cobra en OFFLINE",
+         [&] {
+             app->state<EstadoReconexion>().EsperaIntentoMs = 10;
+             app->state<EstadoReconexion>().TerminaPrograma = [](App &) { ADD_FAILURE() << "the till gave up"; };
+             ASSERT_TRUE(principal.para());
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+             esperaMensaje(QStringLiteral("No se encuentra la base de datos\r¿Quiere seguir vendiendo con la base de datos de OFFLINE?"));
+             esperaMensaje(QStringLiteral("Se ha perdido el servidor. La mesa 5 sigue abierta en OFFLINE con sus 1 líneas"));
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             pulsa(ventas().FpContado);
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+         }},
+        {"el servidor vuelve y la otra caja cobra allí la misma mesa",
+         [&] {
+             ASSERT_TRUE(principal.arranca());
+             auto otra = db::openConnection(principal.cadena(QStringLiteral("ventas")));
+             db::Transaction tx(*otra);
+             otra->execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = Numero + 1 WHERE Codigo = 'TA'"));
+             otra->execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Caja, Mesa, Importe) "
+                                          "SELECT 'TA' || LPAD(CAST(Numero AS TEXT), 13, '0'), 'T', 'A', Numero, '2', '5', 3 "
+                                          "FROM ContadorDocumentos WHERE Codigo = 'TA'"));
+             otra->execute(QStringLiteral("DELETE FROM mesas WHERE nmesa = '5'"));
+             tx.commit();
+         }},
+        {"el siguiente arranque nombra el documento apartado y sigue en línea",
+         [&] {
+             inicio.reset();
+             app.reset();
+             app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+             esperaMensaje(QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
+             esperaMensaje(QStringLiteral("Mesas cobradas dos veces: TZ0000000000001 mesa 5."));
+             espera(QStringLiteral("FrmImprimir"), [](QDialog &d) { d.reject(); });
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // "Sincronización correcta."
+             entra();
+             esperaMensaje(QStringLiteral("Verifique la fecha del sistema"));
+             arranca();
+             EXPECT_FALSE(app->state<AjustesConexion>().ModoOffline);
+             EXPECT_EQ(enPrincipal(QStringLiteral("SELECT Documento FROM VentasSinZeta ORDER BY Documento")),
+                       QStringList{QStringLiteral("TA0000000000001")});
+             EXPECT_EQ(enPrincipal(QStringLiteral("SELECT Documento, Mesa FROM DocumentosOfflineApartados")),
+                       QStringList{QStringLiteral("TZ0000000000001 5")});
+             EXPECT_EQ(enPrincipal(QStringLiteral("SELECT COUNT(*) FROM mesas WHERE nmesa = 5")), QStringList{QStringLiteral("0")});
          }},
     });
 }

@@ -279,6 +279,51 @@ TEST_P(ConsolidacionOfflineTest, ALineChargedOfflineLeavesTheMainTableAndOneStil
     EXPECT_TRUE(OfflineEnBlanco(offline()));
 }
 
+// The carried lines of table 5 were charged offline while another till
+// charged them on the main database: the offline document is kept whole
+// beside the sales, reported, and not brought in; the table's other offline
+// document comes in as any other. A line sent to the server as it went
+// silent (known by its key only) leaves the main table once charged offline.
+TEST_P(ConsolidacionOfflineTest, ATableChargedOnBothSidesKeepsItsOfflineDocumentAsideAndALineKnownByItsKeyLeaves)
+{
+    db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, cantidad, precio, ClaveLinea) VALUES (6, 'A9', 1, 1, 'k-9')"));
+    db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, cantidad, precio, ClaveLinea) VALUES (6, 'A8', 1, 1, 'k-8')"));
+    const struct {
+        int offline;
+        int principal;
+        const char *mesa;
+        const char *clave;
+    } traidas[] = {{100, 41, "5", ""}, {101, 42, "5", ""}, {102, 0, "6", "k-9"}};
+    for (const auto &l : traidas)
+        offline().execute(QStringLiteral("INSERT INTO LineasMesaTraidas (NlineaOffline, NlineaPrincipal, nmesa, ClaveLinea) "
+                                         "VALUES (?, ?, ?, ?)"),
+                          {l.offline, l.principal, QString::fromLatin1(l.mesa), QString::fromLatin1(l.clave)});
+    const auto enMesa = [](db::Connection &conn, const char *numero, const char *mesa) {
+        documento(conn, QString::fromLatin1(numero), QStringLiteral("0"), 5);
+        conn.execute(QStringLiteral("UPDATE VentasSinZeta SET Mesa = ? WHERE Documento = ?"),
+                     {QString::fromLatin1(mesa), QString::fromLatin1(numero)});
+    };
+    enMesa(offline(), "TY1", "5");  // charged lines 41 and 42, gone from the main table too
+    enMesa(offline(), "TY2", "5");  // the table's next party
+    enMesa(offline(), "TY3", "6");  // charged the line known by its key
+
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const ResultadoConsolidacion r = ConsolidarVentas(t.app(), offline(), db());
+        EXPECT_TRUE(r.completa()) << r.error.toStdString();
+        EXPECT_EQ(r.cobradosFuera, vez == 0 ? QStringList{QStringLiteral("TY1 mesa 5")} : QStringList{});
+        EXPECT_EQ(filas(db(), QStringLiteral("SELECT Documento FROM VentasSinZeta ORDER BY Documento")),
+                  (std::vector<QStringList>{{"TY2"}, {"TY3"}}));
+        const std::vector<QStringList> aparte =
+            filas(db(), QStringLiteral("SELECT Documento, Mesa, Contenido FROM DocumentosOfflineApartados"));
+        ASSERT_EQ(aparte.size(), 1u);
+        EXPECT_EQ(aparte.at(0).mid(0, 2), (QStringList{QStringLiteral("TY1"), QStringLiteral("5")}));
+        EXPECT_EQ(aparte.at(0).at(2).count(QStringLiteral("caña 'fría'")), 2) << aparte.at(0).at(2).toStdString();
+        EXPECT_EQ(filas(db(), QStringLiteral("SELECT codigo FROM mesas")), (std::vector<QStringList>{{"A8"}}));
+        EXPECT_TRUE(OfflineEnBlanco(offline()));
+    }
+}
+
 TEST_P(ConsolidacionOfflineTest, OpenTablesOrParkedTicketsStopTheSynchronisation)
 {
     EXPECT_FALSE(HayDatosPendientesOffline(offline()));
