@@ -190,7 +190,9 @@ QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente
         // price is its amount over its quantity.
         v.PUnitario = l.DescuentoLinea != 0 && l.cantidad != 0 ? DeCentimos(l.Precio) / l.cantidad : DeCentimos(l.Punitario);
         v.Numerico = DeCentimos(l.Precio);
-        v.TipoArticulo = QStringLiteral("N");
+        // A set menu's dishes and a fast-food article's components keep
+        // their letters, so the sale treats them as its own.
+        v.TipoArticulo = l.TipoArticulo.isEmpty() ? QStringLiteral("N") : l.TipoArticulo;
         v.IvaArticulo = l.IvaProducto;
         v.Observaciones = l.Observacion == u"-" ? QString() : l.Observacion;
         lineas << v;
