@@ -33,6 +33,7 @@
 #include "state/totales_venta.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tpv {
 
@@ -47,8 +48,13 @@ QString numeroGeneral(double x) { return QString::number(x, 'g', 15).replace(u'.
 
 } // namespace
 
-void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, double filaInicio)
+void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, double filaInicio,
+                              double altoCuerpo, const std::function<void()> &cabecera)
 {
+    CampoFormato sumaYSigue;
+    for (const CampoFormato &c : diseno)
+        if (c.TipoDato == u"SUMAYSIGUE")
+            sumaYSigue = c;
     const bool sinValorar = app.state<DocumentoImpreso>().SinValorar;
     const bool conDtoUnitario = std::any_of(diseno.begin(), diseno.end(),
                                             [](const CampoFormato &c) { return c.TipoDato == u"DTO_UNITARIO"; });
@@ -83,16 +89,30 @@ void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoForma
         }
         suma += t.Precio;
         fila += conObservacion ? 1 : 0.5;
+        // The body is full and lines remain: a new page with the header and
+        // the sum so far, the lines going on under the header.
+        const bool ultima = i == lineas.size() - 1;
+        if (altoCuerpo > 0 && !ultima && fila > filaInicio + altoCuerpo) {
+            sup.saltoPagina();
+            if (cabecera)
+                cabecera();
+            if (sumaYSigue.Columna != 0 && sumaYSigue.Fila != 0)
+                ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + numeroGeneral(suma), sumaYSigue.Fila);
+            fila = filaInicio + 0.5;
+        }
     }
     auto &bloques = app.state<EstadoBloquesImpresion>();
     bloques.FilaImpresionActual = fila;
     bloques.ImporteSumaYSigue = suma;
 }
 
-double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup)
+namespace {
+
+// The footer fields of a budget, each at its own row or, `flotante`, as
+// one group floating under the lines; gives the lowest row reached.
+double camposPiePresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato &pie, bool flotante)
 {
     auto &doc = app.state<DocumentoImpreso>();
-    const DisenoFormato &pie = app.state<FormatoFactura>().Ticket.Pie;
     const double filaLineas = app.state<EstadoBloquesImpresion>().FilaImpresionActual;
     // The closing lines ("PIE1"...) print after the fields, wherever they lie.
     const auto esCierre = [](const CampoFormato &c) { return c.TipoDato.startsWith(QLatin1String("PIE")); };
@@ -101,7 +121,7 @@ double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup)
         if (!esCierre(c))
             masAlta = std::min(masAlta, c.Fila);
     // The footer floats: its highest field 1 cm under the row after the lines.
-    const auto filaDe = [&](const CampoFormato &c) { return c.Fila - (masAlta - 1) + filaLineas; };
+    const auto filaDe = [&](const CampoFormato &c) { return flotante ? c.Fila - (masAlta - 1) + filaLineas : c.Fila; };
     const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
     double ultima = 0;
     for (const CampoFormato &campo : pie) {
@@ -144,6 +164,15 @@ double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup)
             DibujaLinea(sup, true, campo.Columna, fila, campo.Tamano, campo.Alto, campo.Color, QString());
         }
     }
+    return ultima;
+}
+
+} // namespace
+
+double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup)
+{
+    const DisenoFormato &pie = app.state<FormatoFactura>().Ticket.Pie;
+    const double ultima = camposPiePresupuesto(app, sup, pie, true);
     // The closing lines, centred, from the row under the last field.
     double fila = ultima + 0.5;
     const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
@@ -158,8 +187,14 @@ double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup)
                 break;
             }
     }
-    doc.SinValorar = false;
+    app.state<DocumentoImpreso>().SinValorar = false;
     return fila;
+}
+
+void ImprimeTotalesPresupuestoFactura(App &app, SuperficiePagina &sup)
+{
+    camposPiePresupuesto(app, sup, app.state<FormatoFactura>().Factura.Pie, false);
+    app.state<DocumentoImpreso>().SinValorar = false;
 }
 
 void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup)
@@ -168,6 +203,15 @@ void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup)
     ImprimeLineasPresupuesto(app, sup, app.state<FormatoFactura>().Ticket.Documento,
                              app.state<EstadoBloquesImpresion>().AltoCabeceraFactura);
     ImprimeTotalesPresupuestoTicket(app, sup);
+}
+
+void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup)
+{
+    const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
+    const auto cabecera = [&] { ImprimeCabeceraFactura(app, sup, false); };
+    cabecera();
+    ImprimeLineasPresupuesto(app, sup, f.Documento, f.AltoCabecera, f.AltoCuerpo, cabecera);
+    ImprimeTotalesPresupuestoFactura(app, sup);
 }
 
 bool CargaPresupuestoImprimir(App &app, qint64 npre)
@@ -426,7 +470,6 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
         error = QStringLiteral("El presupuesto no existe o no tiene líneas");
         return false;
     }
-    const bool ivaIncluido = app.state<DatosPresupuestoImpreso>().IvaIncluido;
     const bool corto = app.state<AjustesImpresion>().TicketCorto;
     if (EsPuertoImpresora(impresora)) {
         const QStringList lineas = corto ? ImprimePresupuestoTextoCorto(app) : ImprimePresupuestoSpool(app);
@@ -456,7 +499,7 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
         error = r.error;
         return r.ok;
     }
-    if (app.state<AjustesImpresoras>().TicketDefWindows && EsPaginaFormatoTicket(app, impresora)) {
+    {
         auto &sistema = app.state<ImpresorasSistema>();
         const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
         platform::PageOutput salida;
@@ -467,16 +510,14 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
             return false;
         }
         SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
-        DibujaPresupuestoFormatoTicket(app, sup);
+        if (app.state<AjustesImpresoras>().TicketDefWindows && EsPaginaFormatoTicket(app, impresora))
+            DibujaPresupuestoFormatoTicket(app, sup);
+        else
+            DibujaPresupuestoFactura(app, sup);
         const platform::PrintResult fin = salida.end();
         error = fin.error;
         return bool(fin);
     }
-    if (!ImprimeDocumentoPagina(app, impresora, ivaIncluido, false, QStringLiteral("P"))) {
-        error = TextoImpresoraNoDisponible(impresora);
-        return false;
-    }
-    return true;
 }
 
 QString PdfPresupuesto(App &app, qint64 npre)

@@ -3,6 +3,7 @@
 #include "state/formato_factura.h"
 
 #include <QString>
+#include <functional>
 #include <QStringList>
 
 namespace tpv {
@@ -53,8 +54,12 @@ QStringList ImprimePresupuestoTextoCorto(App &app);
 // "DTO_UNITARIO" the percentage of the description's ".Dto. " prefix, which
 // such a layout then leaves out of the description), from `filaInicio`,
 // 0.5 cm a row. Leaves the row after the last line and the summed amounts
-// in EstadoBloquesImpresion.
-void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, double filaInicio);
+// in EstadoBloquesImpresion. With a body height, a line that leaves the
+// body full while lines remain breaks the page: `cabecera` draws the
+// header again, the "SUMAYSIGUE" field prints its text and the sum so far,
+// and the lines go on 0.5 cm under the header height.
+void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, double filaInicio,
+                              double altoCuerpo = 0, const std::function<void()> &cabecera = {});
 // The totals block of the ticket-size layout: its footer fields floating
 // under the lines (the highest 1 cm under them): "TEXTO", "TOTAL", one
 // "IVA" row ("cuota al tipo%") and one "BASE" row for each rate with a
@@ -62,16 +67,23 @@ void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoForma
 // the ticket definition's lines 1 to 6 switch on, centred. Clears
 // SinValorar. Gives the lowest row reached.
 double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup);
+// The totals block of the invoice format: the same footer fields of the
+// invoice layout, each at its own row. Clears SinValorar.
+void ImprimeTotalesPresupuestoFactura(App &app, SuperficiePagina &sup);
 // The loaded budget drawn with the ticket-size layout, flowing down the
 // roll: the ticket-size header, the lines, the totals.
 void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup);
+// The loaded budget drawn with the invoice format: the invoice header (on
+// every page), the lines with their page breaks, the totals.
+void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup);
 
 // Prints the stored budget on `impresora`: a port ("LPT"/"COM") or a raw
 // ticket printer (name holding "TICKET" or "OPOS") gets the text layout
 // (the short one on a TicketCorto till),
 // with the ticket logo first when `logo`; a page printer of the ticket
 // size (with TicketDefWindows) the ticket-size layout; any other name the
-// drawn page.
+// invoice format, on the printer of that name when it is installed, else
+// on the current one.
 // False, with the reason in `error`, when nothing was printed.
 bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impresora, QString &error);
 

@@ -238,6 +238,43 @@ TEST_P(PresupuestoImpresoTest, TheTicketSizeLayoutOfABudget)
     EXPECT_FALSE(t->state<DocumentoImpreso>().SinValorar);
 }
 
+// On a page printer of the invoice format a full body breaks the page: the
+// header again, the sum so far at the "SUMAYSIGUE" field, the lines going
+// on under the header; the totals at their own rows.
+TEST_P(PresupuestoImpresoTest, TheInvoiceFormatBreaksThePageWithTheSumSoFar)
+{
+    const qint64 n = grabaPresupuesto();
+    const auto campo = [](const char *tipo, double fila, double columna, const char *texto = "") {
+        CampoFormato c;
+        c.TipoDato = QString::fromLatin1(tipo);
+        c.Texto = QString::fromUtf8(texto);
+        c.Fila = fila;
+        c.Columna = columna;
+        c.Fuente = QStringLiteral("Arial");
+        return c;
+    };
+    auto &f = t->state<FormatoFactura>().Factura;
+    f.Cabecera = {campo("NDOCUMENTO", 1, 1)};
+    f.Documento = {campo("DESCRIPCION", 0, 1), campo("IMPORTE", 0, 8), campo("SUMAYSIGUE", 1.5, 1, "Suma y sigue")};
+    f.Pie = {campo("TOTAL", 10, 8)};
+    f.AltoCabecera = 2;
+    f.AltoCuerpo = 0.5;
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), n));
+    test::PaginaPrueba pagina;
+    DibujaPresupuestoFactura(t.app(), pagina.sup());
+    EXPECT_EQ(pagina.saltos, 1);
+    QStringList vistos;
+    for (const auto &e : pagina.elementos())
+        if (e.tipo == SuperficiePagina::Elemento::Texto)
+            vistos << QString::number(e.pagina) + u'@' + QString::number(e.twips.top() / 567, 'f', 1) + u'|' + e.texto;
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("1@1.0|Presupuesto 1"), QStringLiteral("1@2.0|Menú del día"),
+                                   QStringLiteral("1@2.0|24,00"), QStringLiteral("1@2.5|MENU Ensalada"),
+                                   QStringLiteral("1@2.5|0,00"), QStringLiteral("2@1.0|Presupuesto 1"),
+                                   QStringLiteral("2@1.5|Suma y sigue 24"), QStringLiteral("2@2.5|.Dto. 10% Tinto de verano"),
+                                   QStringLiteral("2@3.0|   -Con hielo"), QStringLiteral("2@2.5|11,25"),
+                                   QStringLiteral("2@10.0|35,25")}));
+}
+
 TPV_ENGINE_TEST_SUITE(PresupuestoImpresoTest);
 
 } // namespace
