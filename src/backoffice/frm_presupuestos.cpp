@@ -1,5 +1,6 @@
 #include "backoffice/frm_presupuestos.h"
 
+#include "backoffice/constructores_presupuesto.h"
 #include "backoffice/frm_buscar.h"
 
 #include "core/ajustes_maquina.h"
@@ -724,6 +725,11 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
         const QString codigo = m_app.state<ResultadosBusqueda>().CodigoBuscado;
         if (m_app.state<EstadoDialogos>().DialogoCancelado || codigo.isEmpty())
             return;
+        // The row as it was, for a builder left without a choice.
+        QStringList antes;
+        for (int c = 0; c < kColumnasLinea; ++c)
+            antes << texto(fila, c);
+        const int filasAntes = MshEntrada->rowCount();
         PonArticuloEnLinea(fila, codigo);
         if (texto(fila, kColDescripcion).isEmpty())
             return;
@@ -735,6 +741,19 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
         }
         const QString cantidad = pideNumero(QStringLiteral("Cantidad"), QStringLiteral("1"), cancelado);
         ponTexto(fila, kColCantidad, !cancelado && esNumeroPresupuesto(cantidad) ? textoCeldaPresupuesto(numeroCeldaPresupuesto(cantidad)) : QStringLiteral("1"));
+        const QString tipo = texto(fila, kColTipo);
+        if (tipo == u"M" || tipo == u"F") {
+            const auto componentes = EligeComponentes(fila);
+            if (!componentes) {
+                while (MshEntrada->rowCount() > filasAntes)
+                    MshEntrada->removeRow(MshEntrada->rowCount() - 1);
+                for (int c = 0; c < kColumnasLinea; ++c)
+                    ponTexto(fila, c, antes[c]);
+                RecalculaIvas();
+                return;
+            }
+            AnadeComponentesLinea(tipo, numeroCeldaPresupuesto(texto(fila, kColCantidad)), *componentes);
+        }
         CalculaLineaPresupuesto(fila);
         return;
     }
@@ -763,6 +782,48 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
             ponTexto(fila, columna, textoCeldaPresupuesto(numeroCeldaPresupuesto(valor)));
             CalculaLineaPresupuesto(fila);
         }
+    }
+}
+
+std::optional<MatrizLineas> FrmPresupuestos::EligeComponentes(int fila)
+{
+    const auto &constructores = m_app.state<ConstructoresPresupuesto>();
+    const bool menu = texto(fila, kColTipo) == u"M";
+    const auto &constructor = menu ? constructores.EligePlatosMenu : constructores.ConstruyeFastFood;
+    // Without the builders (no sales screen) the article goes in alone.
+    if (!constructor)
+        return MatrizLineas();
+    ArticuloPresupuesto a;
+    a.codigo = texto(fila, kColCodigo);
+    a.descripcion = texto(fila, kColDescripcion);
+    a.cantidad = numeroCeldaPresupuesto(texto(fila, kColCantidad));
+    a.precio = numeroCeldaPresupuesto(texto(fila, kColPunitario));
+    a.tarifa = Combo1->currentIndex() >= 0 ? Combo1->currentIndex() + 1 : 1;
+    const auto elegido = IntentaPaso(m_app, menu ? QStringLiteral("FrmMenus ") : QStringLiteral("FrmFastFood "),
+                                     [&] { return constructor(m_app, this, a); });
+    return elegido ? elegido.valor() : std::nullopt;
+}
+
+void FrmPresupuestos::AnadeComponentesLinea(const QString &tipo, double cantidad, const MatrizLineas &componentes)
+{
+    const auto leidas = IntentaPaso(m_app, QStringLiteral("AnadeComponentesLinea "),
+                                    [&] { return LineasComponentesPresupuesto(m_app, tipo, cantidad, componentes); });
+    if (!leidas)
+        return;
+    // Each component goes into the entry row, which then moves one down.
+    for (const LineaPresupuesto &l : leidas.valor()) {
+        const int f = MshEntrada->rowCount() - 1;
+        ponTexto(f, kColDescripcion, l.Producto);
+        ponTexto(f, kColCodigo, l.Codigo);
+        ponTexto(f, kColIva, textoCeldaPresupuesto(l.IvaProducto));
+        ponTexto(f, kColPunitario, textoCeldaPresupuesto(DeCentimos(l.Punitario)));
+        ponTexto(f, kColTipo, l.TipoArticulo);
+        ponTexto(f, kColAceptada, QStringLiteral("1"));
+        ponTexto(f, kColDescuento, QStringLiteral("0"));
+        ponTexto(f, kColFactor, QStringLiteral("0"));
+        ponTexto(f, kColCantidad, textoCeldaPresupuesto(l.cantidad));
+        CalculaLineaPresupuesto(f);
+        AgregaFilaEntrada();
     }
 }
 

@@ -125,6 +125,9 @@ public:
     // into the row; the entry row then gets a new entry row under it.
     void PonArticuloEnLinea(int fila, const QString &codigo);
     void RecalculaIvas();
+    // The component lines of a set-menu ("M") or fast-food ("F") article,
+    // each written into the entry row, which moves down after each.
+    void AnadeComponentesLinea(const QString &tipo, double cantidad, const MatrizLineas &componentes);
 
     void LimpiaDiasRepite();
     void MarcaDiasRepitePantalla(const QString &texto);
@@ -140,6 +143,9 @@ private:
     void LimpiaPresupuesto();
     void CargaPresupuesto(qint64 npre);
     void AgregaFilaEntrada();
+    // The dish choice or the fast-food builder for the article in the row;
+    // nothing when it was left without a choice.
+    std::optional<MatrizLineas> EligeComponentes(int fila);
     void teclaLinea(QKeyEvent *tecla);
     bool cambioPermitido(int fila, int columna);
     QString pideNumero(const QString &titulo, const QString &inicio, bool &cancelado);

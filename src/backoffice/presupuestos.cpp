@@ -5,16 +5,22 @@
 #include "core/documento.h"
 
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/base_principal.h"
 #include "core/formato.h"
 #include "core/sondas_columnas.h"
 
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tpv {
 
@@ -417,6 +423,75 @@ QList<GrupoProduccion> ProduccionPresupuestos(App &app, const QDate &desde, cons
             g->productos << p;
     }
     return grupos;
+}
+
+QList<LineaPresupuesto> LineasComponentesPresupuesto(App &app, const QString &tipo, double cantidad,
+                                                     const MatrizLineas &componentes)
+{
+    const auto linea = [](const QString &codigo, const QString &producto, double unidades, Centimos precio, double iva,
+                          const QString &letra) {
+        LineaPresupuesto l;
+        l.Codigo = codigo;
+        l.Producto = producto;
+        l.cantidad = unidades;
+        l.Punitario = precio;
+        l.Precio = CalculaLineaPresupuesto(unidades, precio, 0);
+        l.IvaProducto = iva;
+        l.TipoArticulo = letra;
+        return l;
+    };
+    QList<LineaPresupuesto> lineas;
+    if (tipo == u"F") {
+        const auto &cocina = app.state<ParametrosCocina>();
+        for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
+            const LineaTicket c = componentes.entrada(1, j);
+            if (c.Codigo.isEmpty())
+                break;
+            if (c.Cantidad == 0)
+                continue;
+            const QString palabra = c.Cantidad > 0 ? cocina.TextoConFast : cocina.TextoSinFast;
+            // A removed component goes once an article; a double extra twice.
+            lineas << linea(c.Codigo, palabra + u' ' + c.Descripcion, cantidad * std::abs(c.Cantidad), ACentimos(c.Precio),
+                            c.IvaArticulo, c.TipoArticulo.isEmpty() ? QStringLiteral("W") : c.TipoArticulo);
+        }
+        return lineas;
+    }
+    if (tipo != u"M")
+        return lineas;
+    const bool pvp10 = app.state<ParametrosFilasCreadas>().MenuLineaPvp10 == u"S";
+    const QString prefijo = app.state<ParametrosPantallaVentas>().EsTienda ? QStringLiteral(" --- ")
+                                                                          : app.state<ParametrosDocumentos>().TextoMenu;
+    for (int curso = 1; curso <= MatrizLineas::kLimite; ++curso) {
+        for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
+            const LineaTicket plato = componentes.entrada(curso, j);
+            if (plato.Codigo.isEmpty())
+                break;
+            if (plato.Cantidad == 0)
+                continue;
+            const FichaArticulo a = DameFichaArticuloDesdeBase(app, plato.Codigo);
+            const bool existe = !a.Codigo.isEmpty();
+            const bool extra = plato.TipoArticulo == u"W";
+            double precio = 0;
+            double precioMenu = plato.PrecioMenu;
+            QString descripcion;
+            if (extra) {
+                descripcion = plato.Descripcion;
+                if (plato.Cantidad > 0) {
+                    precio = plato.Precio;
+                    if (pvp10)
+                        precioMenu = plato.Precio;
+                }
+            } else {
+                descripcion = prefijo + (existe ? a.Descripcion : plato.Descripcion);
+            }
+            if (pvp10)
+                precio = existe && a.TipoArticulo == u"F" ? a.Pvp10 : precioMenu;
+            lineas << linea(plato.Codigo, descripcion, plato.Cantidad, ACentimos(precio),
+                            existe ? a.IvaArticulo : plato.IvaArticulo,
+                            plato.TipoArticulo.isEmpty() ? QStringLiteral("P") : plato.TipoArticulo);
+        }
+    }
+    return lineas;
 }
 
 QString DescripcionLineaPresupuesto(const LineaPresupuesto &l)

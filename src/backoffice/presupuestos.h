@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documento_presupuesto.h"
+#include "core/matriz_lineas.h"
 #include "core/totales_documento.h"
 
 #include <QDate>
@@ -170,6 +171,22 @@ struct GrupoProduccion {
 };
 // Throws db::DbError.
 QList<GrupoProduccion> ProduccionPresupuestos(App &app, const QDate &desde, const QDate &hasta);
+
+// The component lines that a set-menu ("M") or fast-food ("F") line of a
+// budget brings below it, from what the builders chose (any other letter
+// brings none). Fast food, from the entries (1, 1), (1, 2)... up to the
+// first without a code: each added or removed component (quantity 0
+// skipped) described TextoConFast or TextoSinFast, a blank and its
+// description, at its own price, for `cantidad` articles times its own
+// quantity. Set menu, course by course and each course up to its first
+// dish without a code: each dish (quantity 0 skipped) at its own quantity,
+// described TextoMenu (" --- " in a shop) + the article's description, or
+// an extra ("W") by its own text; priced 0, an extra at its amount, and
+// with MENU_LINEA_PVP10 "S" at the article's PVP10 when that article is
+// fast food, else at the dish's menu price. VAT from the article (the
+// dish's own when the article is gone); no discount. Throws db::DbError.
+QList<LineaPresupuesto> LineasComponentesPresupuesto(App &app, const QString &tipo, double cantidad,
+                                                     const MatrizLineas &componentes);
 
 // A budget line as the lists show it: "Dto " + discount + "% " in front of
 // the description when it has one.

@@ -17,19 +17,24 @@
 #include "printing/listado_preparacion.h"
 #include "printing/presupuesto_impreso.h"
 #include "services/buzon_email.h"
+#include "services/cola_correo.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_mesa_abierta.h"
 #include "state/estado_venta.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace tpv {
 
 namespace {
 
 inline const QString kGruposPresupuestosAuto = QStringLiteral("ADMINISTRADORES#AVANZADOS#");
+// The subject of a budget's mail: this and its number.
+inline const QString kAsuntoPresupuesto = QStringLiteral("Presupuesto ");
 
 // The printers a budget can go to: the till's receipt, invoice and
 // delivery-note printers, then the installed ones, each once.
@@ -73,8 +78,28 @@ std::optional<ClientePresupuesto> eligeClientePresupuesto(App &app, QWidget *par
     return elegido;
 }
 
-bool enviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent)
+} // namespace
+
+bool EnviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent)
 {
+    // A budget mail that has not gone out yet is told; it is dropped only
+    // when the user says so.
+    QList<EntradaColaCorreo> pendientes;
+    for (const EntradaColaCorreo &e : CorreosEnCola(app))
+        if (e.mensaje.asunto.startsWith(kAsuntoPresupuesto))
+            pendientes << e;
+    if (!pendientes.isEmpty()) {
+        QStringList direcciones;
+        for (const EntradaColaCorreo &e : pendientes)
+            direcciones << e.mensaje.destinatarios.join(u'#');
+        AvisoTemporal(app, QStringLiteral("Aun esta procesandose el envio un emails de \n") + direcciones.join(u'#')
+                               + QStringLiteral("\nEspere por favor ..."),
+                      true);
+        if (!Pregunta(app, QStringLiteral("¿Desea cancelar el envio de emails?")))
+            return false;
+        for (const EntradaColaCorreo &e : pendientes)
+            QuitaCorreoEnCola(app, e.id);
+    }
     const QString direcciones = PideDireccionesEmail(app, parent);
     if (direcciones.isEmpty())
         return false;
@@ -84,16 +109,41 @@ bool enviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent)
         Aviso(app, QStringLiteral("No se ha podido preparar la copia para el email"));
         return false;
     }
+    const QString nombre = kAsuntoPresupuesto + QString::number(npre);
     QString destino = direcciones;
     destino.replace(u'#', u';');
-    if (DejaAdjuntoBuzon(app, destino, pdf, QStringLiteral("Presupuesto ") + QString::number(npre) + QStringLiteral(".pdf"), true)
-            .isEmpty()) {
+    bool dejado = false;
+    if (CorreoSmtpConfigurado(app)) {
+        // One queue entry with the budget under its own name, for these
+        // addresses only; a send that fails waits in the queue.
+        QTemporaryDir dir;
+        const QString adjunto = dir.filePath(nombre + QStringLiteral(".pdf"));
+        const QString id = dir.isValid() && QFile::copy(pdf, adjunto)
+                               ? EncolaCorreo(app, nombre, QStringLiteral("Le enviamos adjunto el presupuesto ") + QString::number(npre) + u'.',
+                                              {adjunto}, destino.split(u';', Qt::SkipEmptyParts))
+                               : QString();
+        QFile::remove(pdf);
+        dejado = !id.isEmpty();
+        if (dejado) {
+            const ResultadoSmtp r = EnviaCorreoEnCola(app, id);
+            if (!r.enviado) {
+                // Handed over, not gone: said as it is.
+                AvisoTemporal(app, QStringLiteral("El email queda pendiente de envío: ") + r.error);
+                return true;
+            }
+        }
+    } else {
+        dejado = !DejaAdjuntoBuzon(app, destino, pdf, nombre + QStringLiteral(".pdf"), true).isEmpty();
+    }
+    if (!dejado) {
         Aviso(app, QStringLiteral("No se ha podido dejar la copia en el buzón del email"));
         return false;
     }
     AvisoTemporal(app, QStringLiteral("Documento enviado"));
     return true;
 }
+
+namespace {
 
 void preparaEditor(App &app, FrmPresupuestos &editor)
 {
@@ -112,7 +162,7 @@ void preparaEditor(App &app, FrmPresupuestos &editor)
         return true;
     };
     if (!app.state<AjustesImpresoras>().ImpresoraFacturaPdf.trimmed().isEmpty())
-        editor.EnviaPresupuestoEmail = [&app](qint64 npre, QWidget *parent) { return enviaPresupuestoEmail(app, npre, parent); };
+        editor.EnviaPresupuestoEmail = [&app](qint64 npre, QWidget *parent) { return EnviaPresupuestoEmail(app, npre, parent); };
 }
 
 } // namespace
@@ -190,7 +240,9 @@ QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente
         // price is its amount over its quantity.
         v.PUnitario = l.DescuentoLinea != 0 && l.cantidad != 0 ? DeCentimos(l.Precio) / l.cantidad : DeCentimos(l.Punitario);
         v.Numerico = DeCentimos(l.Precio);
-        v.TipoArticulo = QStringLiteral("N");
+        // A set menu's dishes and a fast-food article's components keep
+        // their letters, so the sale treats them as its own.
+        v.TipoArticulo = l.TipoArticulo.isEmpty() ? QStringLiteral("N") : l.TipoArticulo;
         v.IvaArticulo = l.IvaProducto;
         v.Observaciones = l.Observacion == u"-" ? QString() : l.Observacion;
         lineas << v;

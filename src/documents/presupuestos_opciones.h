@@ -28,6 +28,17 @@ struct PresupuestosElegidos {
 // budget station.
 PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent);
 
+// The budget screen's "Email": when a budget mail still waits in the mail
+// queue, "Aun esta procesandose el envio un emails de" its addresses is
+// told and "¿Desea cancelar el envio de emails?" asked (no: nothing more;
+// yes: the waiting budget mails leave the queue unsent). Then the
+// addresses are asked (PideDireccionesEmail), the stored budget is drawn
+// as a PDF and mailed as "Presupuesto <n>.pdf" to those addresses only:
+// queued and sent through the installation's SMTP server when there is
+// one (a send that fails now waits in the queue, and is told), else left
+// in the outbox. True when handed over ("Documento enviado").
+bool EnviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent);
+
 // The lines of a stored budget as sale lines (a discounted line described
 // "Dto " + discount + "% " + description, cut to 50 characters, at the unit
 // price its amount gives), and its

@@ -6,6 +6,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/documento_impreso.h"
 #include "printing/numero_documento.h"
+#include "printing/presupuesto_impreso.h"
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"
@@ -31,7 +32,12 @@ TextosClienteCabecera textosClienteCabecera(App &app)
     const auto &doc = app.state<DocumentoImpreso>();
     TextosClienteCabecera t;
     if (!HayCliente(doc.ClienteDocumento)) {
-        if (!doc.DniClienteHotel.isEmpty()) {
+        // A budget without a customer is for the name and phone typed on it.
+        if (doc.TipoDocumentoImpreso == QLatin1String("P")) {
+            t.Nombre = doc.NombreClienteDocumento;
+            t.Telefono = app.state<DatosPresupuestoImpreso>().Telefono;
+            t.Observaciones = app.state<DatosPresupuestoImpreso>().Observaciones;
+        } else if (!doc.DniClienteHotel.isEmpty()) {
             t.Nombre = doc.ClienteHotel;
             t.Direccion = QStringLiteral("Traspaso a la Habitación ") + doc.HabitacionHotel;
         }
@@ -51,6 +57,9 @@ TextosClienteCabecera textosClienteCabecera(App &app)
     t.Observaciones = c->Observaciones;
     if (t.Observaciones.compare(QLatin1String("Sin Observaciones"), Qt::CaseInsensitive) == 0)
         t.Observaciones.clear();
+    // A budget shows its own observations, never its customer's.
+    if (doc.TipoDocumentoImpreso == QLatin1String("P"))
+        t.Observaciones = app.state<DatosPresupuestoImpreso>().Observaciones;
     return t;
 }
 
@@ -129,8 +138,12 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormat
         CampoFormato c4 = c;
         c4.Color = QStringLiteral("4");
         auto etiqueta = [&](const QString &valor) { return c.Texto + u' ' + valor; };
+        const bool presupuesto = doc.TipoDocumentoImpreso == QLatin1String("P");
         if (k == QLatin1String("TEXTO")) {
             ImprimeCampo(app, sup, c, c.Texto, c.Fila);
+        } else if (k == QLatin1String("TIPODOCUMENTO")) {
+            if (presupuesto)
+                ImprimeCampo(app, sup, c, QStringLiteral("Presupuesto"), c.Fila);
         } else if (k == QLatin1String("CODIGOPOSTAL")) {
             ImprimeCampo(app, sup, c, etiqueta(cliente.CodigoPostal), c.Fila);
         } else if (k == QLatin1String("COMENSALES")) {
@@ -156,14 +169,15 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormat
             ImprimeCampo(app, sup, c4, etiqueta(cliente.Dni), c.Fila);
         } else if (k == QLatin1String("FECHA")) {
             QString valor = doc.FechaDocumento;
-            if (app.state<ParametrosDocumentos>().ImprimeHora)
+            // A budget's date is its day alone.
+            if (app.state<ParametrosDocumentos>().ImprimeHora && !presupuesto)
                 valor += u' ' + (ticket ? horaMinutos(doc.HoraDocumento) : doc.HoraDocumento);
             ImprimeCampo(app, sup, c4, etiqueta(valor), c.Fila);
         } else if (k == QLatin1String("NDOCUMENTO")) {
             QString valor;
             const QString serie = doc.CodigoDocumento.mid(1, 1);
-            if (miembro == MiembroCabecera::Email && doc.TipoDocumentoImpreso == QLatin1String("P"))
-                valor = QStringLiteral("Presupuesto ") + numeroSinCerosCabecera(doc.NumeroDocumentoImpreso);
+            if (presupuesto)
+                valor = QStringLiteral("Presupuesto ") + serie + numeroSinCerosCabecera(doc.NumeroDocumentoImpreso);
             else if (esPreticket && doc.PreticketSinNumero)
                 valor = app.state<ParametrosDocumentos>().TextoPreticket;
             else if (miembro == MiembroCabecera::Email)

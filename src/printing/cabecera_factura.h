@@ -33,8 +33,8 @@ void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket);
 // alone. Clears ImprimirCodigoBarras and sets AltoCabeceraFactura, the row
 // where the lines begin (EstadoBloquesImpresion).
 void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPreticket);
-// The e-mail PDF layout: "NDOCUMENTO" names a budget "Presupuesto n" and
-// takes the kind letter from the document code.
+// The e-mail PDF layout: "NDOCUMENTO" takes the kind letter from the
+// document code.
 void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, bool esPreticket);
 
 } // namespace tpv

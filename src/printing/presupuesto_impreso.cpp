@@ -4,9 +4,19 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/fechas.h"
 #include "core/formato.h"
 #include "platform/statement_registry.h"
+#include "printing/bloques_documento.h"
+#include "printing/cabecera_factura.h"
+#include "printing/campos_formato.h"
 #include "printing/comandos_impresora.h"
+#include "printing/impresora_pdf.h"
+#include "printing/impresoras_sistema.h"
+#include "printing/superficie_pagina.h"
+#include "platform/print_output.h"
+#include "state/ajustes_impresoras.h"
+#include "state/formato_factura.h"
 #include "printing/definicion_ticket.h"
 #include "printing/imprimir_documento.h"
 #include "printing/lineas_impresora.h"
@@ -22,6 +32,9 @@
 #include "state/parametros_documentos.h"
 #include "state/totales_venta.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace tpv {
 
 namespace {
@@ -30,7 +43,176 @@ QString modoImpresionPresupuesto(int n) { return QString(QChar(27)) + QChar(33) 
 
 QString ceroDecimales(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
 
+// A number as the layouts write it: as few digits as it needs.
+QString numeroGeneral(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
+
 } // namespace
+
+void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, double filaInicio,
+                              double altoCuerpo, const std::function<void()> &cabecera)
+{
+    CampoFormato sumaYSigue;
+    for (const CampoFormato &c : diseno)
+        if (c.TipoDato == u"SUMAYSIGUE")
+            sumaYSigue = c;
+    const bool sinValorar = app.state<DocumentoImpreso>().SinValorar;
+    const bool conDtoUnitario = std::any_of(diseno.begin(), diseno.end(),
+                                            [](const CampoFormato &c) { return c.TipoDato == u"DTO_UNITARIO"; });
+    const QList<LineaTicket> &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    double fila = filaInicio;
+    double suma = 0;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &t = lineas[i];
+        bool conObservacion = false;
+        for (const CampoFormato &c : diseno) {
+            const QString &k = c.TipoDato;
+            if (k == u"TEXTO") {
+                ImprimeCampo(app, sup, c, c.Texto, fila);
+            } else if (k == u"CANTIDAD") {
+                ImprimeCampo(app, sup, c, numeroGeneral(t.Cantidad) + c.Texto, fila);
+            } else if (k == u"DESCRIPCION") {
+                ImprimeCampo(app, sup, c, conDtoUnitario ? DameTextoTrasDescuento(t.Descripcion) : t.Descripcion, fila);
+                if (t.Observaciones != u"-") {
+                    ImprimeCampo(app, sup, c, QStringLiteral("   -") + t.Observaciones, fila + 0.5);
+                    conObservacion = true;
+                }
+            } else if (k == u"IMPORTE") {
+                if (!sinValorar)
+                    ImprimeCampo(app, sup, c, FormateaDosDecimales(t.Precio), fila);
+            } else if (k == u"PUNITARIO") {
+                ImprimeCampo(app, sup, c, numeroGeneral(t.Punitario), fila);
+            } else if (k == u"DTO_UNITARIO") {
+                const double dto = DamePorcentajeDescuento(t.Descripcion);
+                if (dto != 0)
+                    ImprimeCampo(app, sup, c, numeroGeneral(dto), fila);
+            }
+        }
+        suma += t.Precio;
+        fila += conObservacion ? 1 : 0.5;
+        // The body is full and lines remain: a new page with the header and
+        // the sum so far, the lines going on under the header.
+        const bool ultima = i == lineas.size() - 1;
+        if (altoCuerpo > 0 && !ultima && fila > filaInicio + altoCuerpo) {
+            sup.saltoPagina();
+            if (cabecera)
+                cabecera();
+            if (sumaYSigue.Columna != 0 && sumaYSigue.Fila != 0)
+                ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + numeroGeneral(suma), sumaYSigue.Fila);
+            fila = filaInicio + 0.5;
+        }
+    }
+    auto &bloques = app.state<EstadoBloquesImpresion>();
+    bloques.FilaImpresionActual = fila;
+    bloques.ImporteSumaYSigue = suma;
+}
+
+namespace {
+
+// The footer fields of a budget, each at its own row or, `flotante`, as
+// one group floating under the lines; gives the lowest row reached.
+double camposPiePresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato &pie, bool flotante)
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const double filaLineas = app.state<EstadoBloquesImpresion>().FilaImpresionActual;
+    // The closing lines ("PIE1"...) print after the fields, wherever they lie.
+    const auto esCierre = [](const CampoFormato &c) { return c.TipoDato.startsWith(QLatin1String("PIE")); };
+    double masAlta = 9999999;
+    for (const CampoFormato &c : pie)
+        if (!esCierre(c))
+            masAlta = std::min(masAlta, c.Fila);
+    // The footer floats: its highest field 1 cm under the row after the lines.
+    const auto filaDe = [&](const CampoFormato &c) { return flotante ? c.Fila - (masAlta - 1) + filaLineas : c.Fila; };
+    const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+    double ultima = 0;
+    for (const CampoFormato &campo : pie) {
+        const QString &k = campo.TipoDato;
+        if (esCierre(campo))
+            continue;
+        const double fila = filaDe(campo);
+        ultima = std::max(ultima, fila);
+        if (k == u"TEXTO") {
+            ImprimeCampo(app, sup, campo, campo.Texto, fila);
+        } else if (k == u"TOTAL") {
+            ImprimeCampo(app, sup, campo, FormateaDosDecimales(doc.ImporteDocumento), fila);
+        } else if (k == u"IVA") {
+            CampoFormato c = campo;
+            c.EsNumero = false;
+            c.FormatoDecimal = false;
+            int n = 0;
+            for (qsizetype i = 1; i < tipos.size(); ++i) {
+                const QString texto = AlineaDerecha(FormateaDosDecimales(tipos[i].Cuota), 6) + QStringLiteral(" al ")
+                                      + AlineaDerecha(numeroGeneral(tipos[i].CodigoIva) + u'%', 3);
+                // A VAT row wider than its field widens the field.
+                if (texto.size() > c.Alto)
+                    c.Alto = double(texto.size());
+                if (tipos[i].Base <= 0)
+                    continue;
+                ImprimeCampo(app, sup, c, texto, fila + 0.5 * n);
+                ultima = std::max(ultima, fila + 0.5 * n);
+                ++n;
+            }
+        } else if (k == u"BASE") {
+            int n = 0;
+            for (qsizetype i = 1; i < tipos.size(); ++i) {
+                if (tipos[i].Base <= 0)
+                    continue;
+                ImprimeCampo(app, sup, campo, FormateaDosDecimales(tipos[i].Base), fila + 0.5 * n);
+                ultima = std::max(ultima, fila + 0.5 * n);
+                ++n;
+            }
+        } else if (k == u"LINEA") {
+            DibujaLinea(sup, true, campo.Columna, fila, campo.Tamano, campo.Alto, campo.Color, QString());
+        }
+    }
+    return ultima;
+}
+
+} // namespace
+
+double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup)
+{
+    const DisenoFormato &pie = app.state<FormatoFactura>().Ticket.Pie;
+    const double ultima = camposPiePresupuesto(app, sup, pie, true);
+    // The closing lines, centred, from the row under the last field.
+    double fila = ultima + 0.5;
+    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
+    for (int n = 1; n <= 6; ++n) {
+        if (defs[std::size_t(n - 1)].Texto.isEmpty())
+            continue;
+        const QString clave = QStringLiteral("PIE") + QString::number(n);
+        for (const CampoFormato &c : pie)
+            if (c.TipoDato == clave) {
+                ImprimeCampo(app, sup, c, c.Texto, fila, false, true);
+                fila += AvanceFilaTexto(sup);
+                break;
+            }
+    }
+    app.state<DocumentoImpreso>().SinValorar = false;
+    return fila;
+}
+
+void ImprimeTotalesPresupuestoFactura(App &app, SuperficiePagina &sup)
+{
+    camposPiePresupuesto(app, sup, app.state<FormatoFactura>().Factura.Pie, false);
+    app.state<DocumentoImpreso>().SinValorar = false;
+}
+
+void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup)
+{
+    ImprimeCabeceraFormatoTicket(app, sup, false);
+    ImprimeLineasPresupuesto(app, sup, app.state<FormatoFactura>().Ticket.Documento,
+                             app.state<EstadoBloquesImpresion>().AltoCabeceraFactura);
+    ImprimeTotalesPresupuestoTicket(app, sup);
+}
+
+void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup)
+{
+    const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
+    const auto cabecera = [&] { ImprimeCabeceraFactura(app, sup, false); };
+    cabecera();
+    ImprimeLineasPresupuesto(app, sup, f.Documento, f.AltoCabecera, f.AltoCuerpo, cabecera);
+    ImprimeTotalesPresupuestoFactura(app, sup);
+}
 
 bool CargaPresupuestoImprimir(App &app, qint64 npre)
 {
@@ -188,15 +370,109 @@ QStringList ImprimePresupuestoSpool(App &app)
     return l;
 }
 
+QStringList ImprimePresupuestoTextoCorto(App &app)
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const auto &extra = app.state<DatosPresupuestoImpreso>();
+    const auto &aj = app.state<AjustesImpresion>();
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
+    QStringList l;
+    // A mode code written alone goes in front of the next line's text.
+    QString codigo;
+    const auto linea = [&](const QString &t) {
+        l << codigo + t;
+        codigo.clear();
+    };
+    const auto definicion = [&](const DefinicionTicket &d, bool cabecera) {
+        const QString t = ConvierteAcentos(d.Texto);
+        if (d.Expandido)
+            linea(modoImpresionPresupuesto(29) + t + modoImpresionPresupuesto(1));
+        else if (d.Negrita)
+            linea(modoImpresionPresupuesto(9) + t + modoImpresionPresupuesto(1));
+        else
+            linea(cabecera ? modoImpresionPresupuesto(1) + t : t);
+    };
+    for (int i = 0; i <= 5; ++i)
+        if (defs[i].Mostrar)
+            definicion(defs[i], true);
+    codigo = modoImpresionPresupuesto(1);
+    const QString cliente = doc.ClienteDocumento.trimmed();
+    if (cliente != u"0" && !cliente.isEmpty()) {
+        linea(RepiteCadena(QStringLiteral("_"), 42));
+        const db::Recordset c = SesionPrincipal(app).query(
+            TPV_SQL("SELECT Nombre, Direccion, poblacion, CodigoPostal, provincia FROM Clientes WHERE CodInterno = ?"), {cliente});
+        if (!c.isEmpty()) {
+            linea(modoImpresionPresupuesto(9) + ConvierteAcentos(c.text(QStringLiteral("Nombre"))) + u' ' + extra.Telefono
+                  + modoImpresionPresupuesto(1));
+            if (!c.text(QStringLiteral("Direccion")).trimmed().isEmpty())
+                linea(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("Direccion"))));
+            QString poblacion = c.text(QStringLiteral("poblacion")).trimmed();
+            if (!c.isNull(QStringLiteral("CodigoPostal")))
+                poblacion += QStringLiteral("  ") + c.text(QStringLiteral("CodigoPostal"));
+            if (!poblacion.trimmed().isEmpty())
+                linea(QStringLiteral("   ") + poblacion);
+            if (!c.text(QStringLiteral("provincia")).trimmed().isEmpty())
+                linea(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("provincia"))));
+        }
+    } else {
+        linea(modoImpresionPresupuesto(9) + ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono
+              + modoImpresionPresupuesto(1));
+    }
+    linea(QString());
+    if (pd.ImprimeHora) {
+        const QDate d = QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yyyy"));
+        doc.FechaDocumento = d.toString(QStringLiteral("dd-MM-yy")) + u' ' + doc.HoraDocumento.left(5);
+    }
+    const qsizetype estrella = extra.Observaciones.indexOf(u'*');
+    if (estrella >= 0) {
+        linea(QString());
+        linea(extra.Observaciones.mid(estrella + 1));
+        linea(QString());
+    }
+    linea(AlineaIzquierda(QStringLiteral(" Presupuesto     ") + QString::number(doc.NumeroDocumentoImpreso.toLongLong()), 24) + u' '
+          + doc.FechaDocumento);
+    linea(QStringLiteral(" Atendido por ") + ConvierteAcentos(doc.NombreOperadorDocumento));
+    linea(modoImpresionPresupuesto(140) + QStringLiteral("Cant   Articulo                       PVP ") + modoImpresionPresupuesto(0));
+    const QList<LineaTicket> &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &t = lineas[i];
+        linea(AlineaDerecha(ceroDecimales(t.Cantidad), 3) + u' ' + AlineaIzquierda(ConvierteAcentos(t.Descripcion.left(31)), 31)
+              + u' ' + AlineaDerecha(FormateaDosDecimales(t.Precio), 6));
+        if (t.Observaciones != u"-")
+            linea(QStringLiteral("   -") + t.Observaciones);
+    }
+    linea(QString());
+    const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+    for (qsizetype k = 1; k < tipos.size(); ++k) {
+        if (tipos[k].Base <= 0)
+            continue;
+        linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
+        linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + ceroDecimales(tipos[k].CodigoIva) + QStringLiteral(" %  "), 29)
+              + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
+    }
+    linea(AlineaDerecha(RepiteCadena(QStringLiteral("_"), 10), 40));
+    linea(AlineaDerecha(QStringLiteral("Total    "), 29) + modoImpresionPresupuesto(17)
+          + AlineaDerecha(FormateaDosDecimales(doc.ImporteDocumento), 11) + modoImpresionPresupuesto(1));
+    linea(QString());
+    l << PausaImpresionX();
+    for (int i = 6; i <= 10; ++i)
+        if (defs[i].Mostrar)
+            definicion(defs[i], false);
+    for (int i = 0; i < aj.LineasFinTicket; ++i)
+        linea(QString());
+    return l;
+}
+
 bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impresora, QString &error)
 {
     if (!CargaPresupuestoImprimir(app, npre)) {
         error = QStringLiteral("El presupuesto no existe o no tiene líneas");
         return false;
     }
-    const bool ivaIncluido = app.state<DatosPresupuestoImpreso>().IvaIncluido;
+    const bool corto = app.state<AjustesImpresion>().TicketCorto;
     if (EsPuertoImpresora(impresora)) {
-        const QStringList lineas = ImprimePresupuestoSpool(app);
+        const QStringList lineas = corto ? ImprimePresupuestoTextoCorto(app) : ImprimePresupuestoSpool(app);
         PuertoImpresora puerto;
         if (!puerto.abre(app, impresora)) {
             error = TextoImpresoraNoDisponible(impresora);
@@ -204,25 +480,44 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
         }
         if (logo)
             ImprimeLogoPuerto(app, puerto, QStringLiteral("T"));
-        for (const QString &linea : lineas)
-            puerto.escribeLinea(linea);
+        for (const QString &linea : lineas) {
+            if (linea == PausaImpresionX())
+                Espera(app.state<AjustesImpresion>().PausaImpresion);
+            else
+                puerto.escribeLinea(linea);
+        }
         CortaPapelPuerto(app, puerto);
         const bool ok = puerto.cierra();
         error = puerto.error();
         return ok;
     }
     if (EsImpresoraTicket(impresora) || EsImpresoraOpos(impresora)) {
-        const QStringList lineas = ImprimePresupuestoSpool(app);
+        QStringList lineas = corto ? ImprimePresupuestoTextoCorto(app) : ImprimePresupuestoSpool(app);
+        lineas.removeAll(PausaImpresionX());
         const ResultadoSpool r = ImprimeTrabajoSpool(
             app, impresora, [&] { EscribeLineasSpool(app, lineas, logo); }, AvisoImpresora::Ninguno);
         error = r.error;
         return r.ok;
     }
-    if (!ImprimeDocumentoPagina(app, impresora, ivaIncluido, false, QStringLiteral("P"))) {
-        error = TextoImpresoraNoDisponible(impresora);
-        return false;
+    {
+        auto &sistema = app.state<ImpresorasSistema>();
+        const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
+        platform::PageOutput salida;
+        app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Presupuesto");
+        const platform::PrintResult inicio = sistema.Comienza(salida, pagina);
+        if (!inicio) {
+            error = inicio.error;
+            return false;
+        }
+        SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
+        if (app.state<AjustesImpresoras>().TicketDefWindows && EsPaginaFormatoTicket(app, impresora))
+            DibujaPresupuestoFormatoTicket(app, sup);
+        else
+            DibujaPresupuestoFactura(app, sup);
+        const platform::PrintResult fin = salida.end();
+        error = fin.error;
+        return bool(fin);
     }
-    return true;
 }
 
 QString PdfPresupuesto(App &app, qint64 npre)

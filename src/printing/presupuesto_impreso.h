@@ -1,11 +1,15 @@
 #pragma once
 
+#include "state/formato_factura.h"
+
 #include <QString>
+#include <functional>
 #include <QStringList>
 
 namespace tpv {
 
 class App;
+class SuperficiePagina;
 
 // What a loaded budget prints besides the shared print data.
 // Reached through app.state<DatosPresupuestoImpreso>().
@@ -35,9 +39,51 @@ bool CargaPresupuestoImprimir(App &app, qint64 npre);
 // db::DbError (the customer's look-up).
 QStringList ImprimePresupuestoSpool(App &app);
 
+// The loaded budget as the short text layout of a ticket printer (a till
+// with TicketCorto): header rows in font B, the customer, the day, number
+// and operator, the column heading and the 42-column lines in font A, the
+// VAT pairs and the total in double height, a PausaImpresionX line, the
+// footer rows, the blank feed. Overwrites FechaDocumento as the wide
+// layout does. Throws db::DbError (the customer's look-up).
+QStringList ImprimePresupuestoTextoCorto(App &app);
+
+// The lines block of a budget drawn with a layout: one row per line of
+// LineasImprimir by the body fields ("TEXTO", "CANTIDAD" with its text
+// after the number, "DESCRIPCION" with the line's remark "   -" on a row of
+// its own under it, "IMPORTE" unless SinValorar, "PUNITARIO",
+// "DTO_UNITARIO" the percentage of the description's ".Dto. " prefix, which
+// such a layout then leaves out of the description), from `filaInicio`,
+// 0.5 cm a row. Leaves the row after the last line and the summed amounts
+// in EstadoBloquesImpresion. With a body height, a line that leaves the
+// body full while lines remain breaks the page: `cabecera` draws the
+// header again, the "SUMAYSIGUE" field prints its text and the sum so far,
+// and the lines go on 0.5 cm under the header height.
+void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, double filaInicio,
+                              double altoCuerpo = 0, const std::function<void()> &cabecera = {});
+// The totals block of the ticket-size layout: its footer fields floating
+// under the lines (the highest 1 cm under them): "TEXTO", "TOTAL", one
+// "IVA" row ("cuota al tipo%") and one "BASE" row for each rate with a
+// base, 0.5 cm apart, "LINEA"; then the footer lines "PIE1" to "PIE6" that
+// the ticket definition's lines 1 to 6 switch on, centred. Clears
+// SinValorar. Gives the lowest row reached.
+double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup);
+// The totals block of the invoice format: the same footer fields of the
+// invoice layout, each at its own row. Clears SinValorar.
+void ImprimeTotalesPresupuestoFactura(App &app, SuperficiePagina &sup);
+// The loaded budget drawn with the ticket-size layout, flowing down the
+// roll: the ticket-size header, the lines, the totals.
+void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup);
+// The loaded budget drawn with the invoice format: the invoice header (on
+// every page), the lines with their page breaks, the totals.
+void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup);
+
 // Prints the stored budget on `impresora`: a port ("LPT"/"COM") or a raw
-// ticket printer (name holding "TICKET" or "OPOS") gets the text layout,
-// with the ticket logo first when `logo`; any other name the drawn page.
+// ticket printer (name holding "TICKET" or "OPOS") gets the text layout
+// (the short one on a TicketCorto till),
+// with the ticket logo first when `logo`; a page printer of the ticket
+// size (with TicketDefWindows) the ticket-size layout; any other name the
+// invoice format, on the printer of that name when it is installed, else
+// on the current one.
 // False, with the reason in `error`, when nothing was printed.
 bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impresora, QString &error);
 

@@ -3,11 +3,17 @@
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "access/boton_operador.h"
+#include "backoffice/constructores_presupuesto.h"
+#include "catalogue/frm_fast_food.h"
+#include "catalogue/frm_menus.h"
+#include "catalogue/resultados_constructores.h"
 #include "catalogue/frm_nuevo_articulo.h"
 #include "sales/cargo_habitacion.h"
 #include "sales/balanza_ventas.h"
 #include "core/app.h"
 #include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobro_debidos.h"
@@ -24,11 +30,15 @@
 #include "state/estado_pantalla_ventas.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
+#include "sales/revision_menus.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>
 #include <QEvent>
 #include <QLineEdit>
+
+#include <memory>
+#include <optional>
 
 namespace tpv {
 
@@ -58,6 +68,44 @@ protected:
 private:
     App &m_app;
 };
+
+// The builders as the budget editor runs them: told the article in the
+// shared values as the sale tells them.
+void instalaConstructoresPresupuesto(App &app)
+{
+    const auto numero = [](double x) { return QString::number(x, 'g', 15).replace(u'.', u','); };
+    const auto dice = [numero](App &a, const ArticuloPresupuesto &articulo) {
+        auto &d = a.state<EstadoDialogos>();
+        d.TextoMensaje = numero(articulo.cantidad);
+        d.ModoDialogo = articulo.descripcion;
+        d.ValorDevuelto = articulo.codigo;
+        d.DialogoCancelado = false;
+    };
+    auto &c = app.state<ConstructoresPresupuesto>();
+    c.EligePlatosMenu = [dice](App &a, QWidget *parent, const ArticuloPresupuesto &articulo) -> std::optional<MatrizLineas> {
+        const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(a, parent);
+        pantalla->TarifaActual = QString::number(articulo.tarifa);
+        pantalla->PlatosPendientes = false;
+        pantalla->Preguntas = PreguntasRevisionPlatos(a);
+        dice(a, articulo);
+        a.dialogs().show(*pantalla);
+        if (a.state<EstadoDialogos>().DialogoCancelado)
+            return std::nullopt;
+        return a.state<ComponentesMenu>().PlatosMenuElegidos;
+    };
+    c.ConstruyeFastFood = [dice, numero](App &a, QWidget *parent, const ArticuloPresupuesto &articulo) -> std::optional<MatrizLineas> {
+        FrmFastFood builder(a, parent);
+        builder.PvpAplicar = QString::number(articulo.tarifa);
+        builder.CantidadAplicar = numero(articulo.cantidad);
+        builder.PvpBasico = FormateaDosDecimales(articulo.precio);
+        builder.CodigoArticuloEscandallar = articulo.codigo;
+        dice(a, articulo);
+        a.dialogs().show(builder);
+        if (a.state<EstadoDialogos>().DialogoCancelado)
+            return std::nullopt;
+        return a.state<ResultadosConstructores>().LineasFastFood;
+    };
+}
 
 } // namespace
 
@@ -101,6 +149,7 @@ void FrmVentasTactilSuper::instalaAcciones()
         QString a = asunto;
         EnviaListadoEmail(app, true, a, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
     };
+    instalaConstructoresPresupuesto(m_app);
     conectaGrid();
     conectaMesa();
     conectaLinea();
@@ -133,6 +182,7 @@ void FrmVentasTactilSuper::quitaAcciones()
     // The hooks hold this screen; nobody may call them once it is gone.
     m_app.state<AccionesPantallaVentas>() = AccionesPantallaVentas{};
     m_app.state<AccionesCompras>() = AccionesCompras{};
+    m_app.state<ConstructoresPresupuesto>() = ConstructoresPresupuesto{};
     m_app.state<EstadoCambioMesa>().RefrescaFamilias = nullptr;
     if (m_botonOperadorPropio)
         m_app.state<BotonOperador>().Accion = nullptr;

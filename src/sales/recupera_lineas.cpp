@@ -33,7 +33,9 @@ int RecuperaLineasDocumento(App &app, const QList<LineaVenta> &lineas)
         p.TxtDescripcion = l.Descripcion;
         p.txtCantidad = TextoNumero(l.Cantidad).replace(u'.', u',');
         p.txtPrecio = FormateaDosDecimales(RedondeaDosDecimales(l.PUnitario));
-        p.TipoArticuloLinea = rs.text(QStringLiteral("TipoArticulo"));
+        // A dish or component line stays one; any other takes its article's letter.
+        p.TipoArticuloLinea = l.TipoArticulo == u"P" || l.TipoArticulo == u"W" ? l.TipoArticulo
+                                                                               : rs.text(QStringLiteral("TipoArticulo"));
         p.IvaLinea = rs.number(QStringLiteral("IvaArticulo"));
         const QString lugar = rs.text(QStringLiteral("Lugarpreparacion")).trimmed();
         p.LugarPreparacionLinea = lugar.isEmpty() ? QStringLiteral("0") : lugar;

@@ -236,6 +236,12 @@ QList<EntradaColaCorreo> CorreosEnCola(App &app)
     return out;
 }
 
+void QuitaCorreoEnCola(App &app, const QString &id)
+{
+    if (idValido(id))
+        quitaEntrada(app, id);
+}
+
 AjustesSmtp CuentaSmtp(App &app)
 {
     mueveClaveAntigua(app);

@@ -43,6 +43,10 @@ QString EncolaCorreo(App &app, const QString &asunto, const QString &cuerpo, con
 // The entries waiting, oldest first.
 QList<EntradaColaCorreo> CorreosEnCola(App &app);
 
+// Takes one waiting entry and its attachments out of the queue unsent (an
+// id that names no entry changes nothing).
+void QuitaCorreoEnCola(App &app, const QString &id);
+
 // The SMTP account of this till: server, user and authentication from the
 // global settings MAIL_SERVI, MAIL_USER and MAIL_TIPO_AUTO; the password,
 // the protection ("STARTTLS", "TLS" or "NINGUNA"), the trusted-certificate

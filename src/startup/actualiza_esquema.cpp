@@ -685,6 +685,79 @@ void AgregaCamposIdiomaCarta(db::Connection &conn)
 
 } // namespace
 
+bool ConvierteNumeroPresupuesto(App &app)
+{
+    db::Connection &sesion = SesionPrincipal(app);
+    if (!sesion.tableExists(QStringLiteral("presupuesto")))
+        return true;
+    return PasoEsquema(app, QStringLiteral("presupuesto.npre"), [](db::Connection &conn) {
+        if (EsMotorServidor(conn)) {
+            if (!EsTipoNumericoServidor(TipoColumnaEnServidor(conn, QStringLiteral("presupuesto"), QStringLiteral("npre"))))
+                conn.execute(TPV_SQL_SERVIDOR("ALTER TABLE presupuesto ALTER COLUMN npre TYPE integer "
+                                              "USING CAST(trim(CAST(npre AS text)) AS integer)"));
+            const db::Recordset clave = conn.query(TPV_SQL_SERVIDOR(
+                "SELECT COUNT(*) AS n FROM information_schema.table_constraints WHERE table_schema = current_schema() "
+                "AND lower(table_name) = 'presupuesto' AND constraint_type = 'PRIMARY KEY'"));
+            if (clave.integer(QStringLiteral("n")) == 0)
+                conn.execute(TPV_SQL_SERVIDOR("ALTER TABLE presupuesto ADD PRIMARY KEY (npre)"));
+            return;
+        }
+        // A desktop file takes a key only with the table: the table is made
+        // again as declared and every row copied, each number as a whole
+        // number; repeated or empty numbers refuse the copy and nothing changes.
+        const db::Recordset columnas = conn.query(TPV_SQL_ESCRITORIO("PRAGMA table_info(presupuesto)"));
+        for (int i = 0; i < columnas.recordCount(); ++i) {
+            const db::Recordset::Row fila = columnas.row(i);
+            if (fila.at(1).toString().compare(QLatin1String("npre"), Qt::CaseInsensitive) == 0 && fila.at(5).toInt() > 0
+                && fila.at(2).toString().contains(QLatin1String("INT"), Qt::CaseInsensitive))
+                return;
+        }
+        db::SchemaTable nueva = TablaDeclaradaEsquema(EsquemaActual(), QStringLiteral("presupuesto"));
+        const QString copia = QStringLiteral("tpv_npre_presupuesto");
+        const auto borra = [&conn](const QString &tabla) {
+            conn.execute(TPV_SQL_ESCRITORIO_PLANTILLA("DROP TABLE %1", "presupuesto").arg(tabla));
+        };
+        const auto cuenta = [&conn](const QString &tabla) {
+            return conn.query(TPV_SQL_ESCRITORIO_PLANTILLA("SELECT COUNT(*) AS n FROM %1", "presupuesto").arg(tabla))
+                .integer(QStringLiteral("n"));
+        };
+        if (conn.tableExists(copia))
+            borra(copia);
+        const db::SchemaTable declarada = nueva;
+        nueva.name = copia;
+        nueva.indexes.clear();
+        conn.execute(db::createTableSql(nueva, conn.engine()));
+        QStringList lista, valores;
+        for (const QString &c : conn.columnNames(QStringLiteral("presupuesto"))) {
+            if (!declarada.column(c))
+                continue;
+            const QString nombre = u'"' + QString(c).replace(u'"', QLatin1String("\"\"")) + u'"';
+            lista << nombre;
+            valores << (c.compare(QLatin1String("npre"), Qt::CaseInsensitive) == 0
+                            ? QStringLiteral("CAST(trim(npre) AS INTEGER)")
+                            : nombre);
+        }
+        const qint64 antes = cuenta(QStringLiteral("presupuesto"));
+        // A number that is no whole number would stay text in the key.
+        const qint64 malos = conn.query(TPV_SQL_ESCRITORIO(
+                                             "SELECT COUNT(*) AS n FROM presupuesto WHERE npre IS NULL OR trim(npre) = '' "
+                                             "OR trim(npre) GLOB '*[^0-9]*'"))
+                                  .integer(QStringLiteral("n"));
+        if (malos > 0)
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Hay presupuestos sin número entero"));
+        conn.execute(TPV_SQL_ESCRITORIO_PLANTILLA("INSERT INTO %1 (%2) SELECT %3 FROM presupuesto",
+                                                  "presupuesto|npre|CAST(trim(npre) AS INTEGER)")
+                         .arg(copia, lista.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+        if (cuenta(copia) != antes)
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("La copia de presupuesto no tiene todas sus filas"));
+        borra(QStringLiteral("presupuesto"));
+        conn.execute(TPV_SQL_ESCRITORIO_PLANTILLA("ALTER TABLE %1 RENAME TO %2", "presupuesto|tpv_presupuesto_muestra")
+                         .arg(copia, QStringLiteral("presupuesto")));
+        for (const db::SchemaIndex &indice : declarada.indexes)
+            conn.execute(db::createIndexSql(declarada, indice));
+    });
+}
+
 bool ActualizaEstructuraCartaVirtual(App &app)
 {
     const QDateTime ahora = app.clock().now();

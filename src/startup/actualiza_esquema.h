@@ -97,6 +97,12 @@ QString DameCapacidadSegunFoto(QString &foto);
 // FormasPago.VisiblesTablets and MaestroArticulos.VerCartaVirtual (1 on the
 // rows stored). An older server's text mesas.nmesa becomes a whole number:
 // the number a text begins with, 0 when it begins with none.
+// The budget number of an older database becomes a whole-number primary
+// key where the rows allow it (no repeated, empty or non-numeric number):
+// on the server its type and key are changed in place, on a desktop file
+// the table is made again as declared with every row. A database that
+// refuses it keeps its table as it was, the reason in the day log.
+bool ConvierteNumeroPresupuesto(App &app);
 bool ActualizaEstructuraCartaVirtual(App &app);
 // Zetas.Sincronizado and the erp flags of articles, families and customers.
 bool AgregaCamposErp(App &app);

@@ -55,6 +55,7 @@ void ActualizaEsquemaArranque(App &app)
     RellenaNulosClientes(app);
     CorrigePrecioUnitarioLineas(app);
     ActualizaEstructuraCartaVirtual(app);
+    ConvierteNumeroPresupuesto(app);
     CreaEstoyAnulado(app);
     ActualizaDescripcionCajonTipo(app);
     CreaCampoEnvioCocina(app);

@@ -3,10 +3,16 @@
 // the weekday repeats computed, the totals through the one calculation,
 // the stored texts of observations and repeats, and the editor and search
 // screens driven as a user does.
+#include "backoffice/constructores_presupuesto.h"
 #include "backoffice/frm_busca_presupuesto.h"
 #include "backoffice/frm_presupuestos.h"
 #include "backoffice/presupuestos.h"
 #include "core/documento.h"
+#include "documents/presupuestos_opciones.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include "core/mensajes.h"
 #include "support/test_app.h"
@@ -375,6 +381,148 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     EXPECT_TRUE(editor.FrameEdicion->isVisible());
     EXPECT_EQ(editor.Text1->text(), QStringLiteral("111"));
     EXPECT_EQ(LeePresupuesto(t.app(), 1)->Telefono, QStringLiteral("999"));
+}
+
+LineaTicket componente(const char *codigo, const char *descripcion, double cantidad, double precio,
+                       const char *tipo = "", double precioMenu = 0)
+{
+    LineaTicket l;
+    l.Codigo = QString::fromLatin1(codigo);
+    l.Descripcion = QString::fromUtf8(descripcion);
+    l.Cantidad = cantidad;
+    l.Precio = precio;
+    l.TipoArticulo = QString::fromLatin1(tipo);
+    l.PrecioMenu = precioMenu;
+    l.IvaArticulo = 10;
+    return l;
+}
+
+TEST_P(PresupuestosTest, SetMenuAndFastFoodLinesBringTheirComponents)
+{
+    for (const char *fila : {"('P1', 'Ensalada', 0, 5, 10, 'N')", "('P2', 'Sopa', 0, 6, 10, 'N')",
+                             "('P3', 'Flan', 0, 0, 10, 'N')", "('B1', 'Burger', 4.5, 7.25, 10, 'F')",
+                             "('X1', 'Bacon', 0.8, 0, 10, 'N')", "('X2', 'Cebolla', 0, 0, 10, 'N')"})
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, PVP1, PVP10, IVAarticulo, "
+                                    "TipoArticulo) VALUES ") + QString::fromLatin1(fila));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoFamilia = '01'"));
+    t->state<ParametrosCocina>().TextoConFast = QStringLiteral("Con");
+    t->state<ParametrosCocina>().TextoSinFast = QStringLiteral("Sin");
+    t->state<ParametrosDocumentos>().TextoMenu = QStringLiteral("MENU ");
+
+    MatrizLineas fast;
+    fast(1, 1) = componente("X1", "Bacon", 1, 0.8);
+    fast(1, 2) = componente("X2", "Cebolla", -1, 0);
+    fast(1, 3) = componente("X1", "Bacon", 0, 0.8);   // nothing chosen: no line
+    fast(1, 4) = componente("X1", "Bacon", 2, 0.8);   // a double extra
+    fast(1, 6) = componente("X2", "Cebolla", 1, 0);   // after an empty code: ignored
+    MatrizLineas menu;
+    menu(1, 1) = componente("P1", "ens", 2, 0, "P", 1.5);
+    menu(1, 2) = componente("P2", "sop", 1, 0, "P", 0);
+    menu(1, 3) = componente("X1", "Con Bacon", 1, 0.8, "W");
+    menu(2, 1) = componente("B1", "bur", 1, 0, "F", 2);
+    menu(2, 2) = componente("P3", "flan", 0, 0, "P");
+    menu(3, 1) = componente("ZZ", "Plato borrado", 1, 0, "P", 3);
+    const struct {
+        const char *tipo;
+        const MatrizLineas &componentes;
+        bool tienda;
+        const char *pvp10;
+        QStringList esperado;  // description, quantity, unit price, letter
+    } casos[] = {
+        {"F", fast, false, "N", {"Con Bacon|3|80|W", "Sin Cebolla|3|0|W", "Con Bacon|6|80|W"}},
+        {"M", menu, false, "N", {"MENU Ensalada|2|0|P", "MENU Sopa|1|0|P", "Con Bacon|1|80|W", "MENU Burger|1|0|F", "MENU Plato borrado|1|0|P"}},
+        {"M", menu, true, "N", {" --- Ensalada|2|0|P", " --- Sopa|1|0|P", "Con Bacon|1|80|W", " --- Burger|1|0|F", " --- Plato borrado|1|0|P"}},
+        // Dish prices: a fast-food article at its PVP10, the others at their menu price.
+        {"M", menu, false, "S", {"MENU Ensalada|2|150|P", "MENU Sopa|1|0|P", "Con Bacon|1|80|W", "MENU Burger|1|725|F", "MENU Plato borrado|1|300|P"}},
+        {"N", fast, false, "N", {}},
+    };
+    for (const auto &c : casos) {
+        t->state<ParametrosPantallaVentas>().EsTienda = c.tienda;
+        t->state<ParametrosFilasCreadas>().MenuLineaPvp10 = QString::fromLatin1(c.pvp10);
+        QStringList hechas;
+        for (const LineaPresupuesto &l : LineasComponentesPresupuesto(t.app(), QString::fromLatin1(c.tipo), 3, c.componentes)) {
+            hechas << l.Producto + u'|' + QString::number(l.cantidad) + u'|' + QString::number(l.Punitario) + u'|' + l.TipoArticulo;
+            EXPECT_EQ(l.Precio, CalculaLineaPresupuesto(l.cantidad, l.Punitario, 0));
+            EXPECT_EQ(l.DescuentoLinea, 0);
+            EXPECT_EQ(l.IvaProducto, 10);
+        }
+        EXPECT_EQ(hechas, c.esperado) << c.tipo << c.tienda << c.pvp10;
+    }
+}
+
+TEST_P(PresupuestosTest, TheEditorPutsAMenusDishesBelowItAndTheSaleKeepsThem)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, IVAarticulo, "
+                                "TipoArticulo) VALUES ('M1', '01', 'Menú del día', 12, 10, 'M')"));
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, IVAarticulo, "
+                                "TipoArticulo) VALUES ('P1', '01', 'Ensalada', 5, 10, 'N')"));
+    t->state<ParametrosDocumentos>().TextoMenu = QStringLiteral("MENU ");
+    t->state<ParametrosFilasCreadas>().MenuLineaPvp10 = QStringLiteral("N");
+    int veces = 0;
+    bool cancela = true;
+    ArticuloPresupuesto pedido;
+    t->state<ConstructoresPresupuesto>().EligePlatosMenu = [&](App &, QWidget *, const ArticuloPresupuesto &a) -> std::optional<MatrizLineas> {
+        ++veces;
+        pedido = a;
+        if (cancela)
+            return std::nullopt;
+        MatrizLineas m;
+        m(1, 1) = componente("P1", "ens", 2, 0, "P");
+        return m;
+    };
+    const auto eligeMenu = [&](const char *cantidad) {
+        t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &dlg) {
+            auto &b = static_cast<FrmBuscar &>(dlg);
+            b.seleccionaArticulo(QStringLiteral("M1"));
+            b.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [cantidad](QDialog &dlg) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(dlg);
+            teclado.txtCantidad->setText(QString::fromLatin1(cantidad));
+            teclado.accept();
+        });
+    };
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.fpBtnNuevo->click();
+    // The dish choice left without a choice: the entry row is as it was.
+    eligeMenu("2");
+    editor.MshEntrada_Click(0, kColDescripcion);
+    EXPECT_EQ(veces, 1);
+    EXPECT_EQ(pedido.cantidad, 2);
+    EXPECT_EQ(pedido.precio, 12);
+    ASSERT_EQ(editor.FilaEntrada(), 1);
+    EXPECT_TRUE(editor.MshEntrada->item(0, kColDescripcion)->text().isEmpty());
+    EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 0,00"));
+
+    cancela = false;
+    eligeMenu("2");
+    editor.MshEntrada_Click(0, kColDescripcion);
+    ASSERT_EQ(editor.FilaEntrada(), 3);
+    EXPECT_EQ(editor.MshEntrada->item(1, kColDescripcion)->text(), QStringLiteral("MENU Ensalada"));
+    EXPECT_EQ(editor.MshEntrada->item(1, kColCantidad)->text(), QStringLiteral("2"));
+    EXPECT_EQ(editor.MshEntrada->item(1, kColImporte)->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(editor.MshEntrada->item(1, kColAceptada)->text(), QStringLiteral("1"));
+    EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 24,00"));
+    editor.TxtNombrecliente->setText(QStringLiteral("Eva"));
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    editor.fpBtnGrabar->click();
+    const auto p = LeePresupuesto(t.app(), 1);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->lineas.size(), 2);
+    EXPECT_EQ(p->lineas[0].TipoArticulo, QStringLiteral("M"));
+    EXPECT_EQ(p->lineas[1].TipoArticulo, QStringLiteral("P"));
+    EXPECT_EQ(p->lineas[1].Producto, QStringLiteral("MENU Ensalada"));
+    // As sale lines the dish keeps its letter and its price of 0.
+    QString cliente;
+    const QList<LineaVenta> venta = LineasPresupuestoVenta(t.app(), 1, cliente);
+    ASSERT_EQ(venta.size(), 2);
+    EXPECT_EQ(venta[0].TipoArticulo, QStringLiteral("M"));
+    EXPECT_EQ(venta[0].Numerico, 24);
+    EXPECT_EQ(venta[1].TipoArticulo, QStringLiteral("P"));
+    EXPECT_EQ(venta[1].Cantidad, 2);
+    EXPECT_EQ(venta[1].PUnitario, 0);
 }
 
 TEST_P(PresupuestosTest, TheAutomaticStationKeepsPricesAndDiscountsOnEveryPath)

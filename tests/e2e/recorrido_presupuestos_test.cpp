@@ -2,7 +2,9 @@
 // budgets from the options screen, finds the demo budget, makes a new one
 // with the editor (an article searched, its quantity typed, a customer
 // name), brings part of it into a table of the sales screen, and issues the
-// demo budget as a delivery note on a chosen day.
+// demo budget as a delivery note on a chosen day; a set-menu budget for a
+// customer brings its chosen dishes and becomes a delivery note at the
+// day and time chosen.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "backoffice/frm_busca_presupuesto.h"
@@ -15,6 +17,8 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "catalogue/frm_menus.h"
+#include "customers/frm_clientes2.h"
 #include "documents/frm_opciones.h"
 #include "orders/selector_mesa.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -95,6 +99,38 @@ protected:
             lineas << rs.text(QStringLiteral("Codigo")) + u'x'
                           + QString::number(rs.value(QStringLiteral("Cantidad")).toDouble());
         return lineas;
+    }
+
+    // Logged in with the demo's code, on table 5.
+    void entraEnMesa(const QString &mesa)
+    {
+        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            acceso.Numeros[1]->click();
+            acceso.Aceptarr[0]->click();
+        });
+        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        inicio = std::make_unique<FrmInicio>(*app);
+        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+        inicio->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+        dialogos->verifyAllShown();
+        espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+            auto &plano = static_cast<FrmPlaning &>(d);
+            plano.seleccionaMesa(mesa);
+            plano.Aceptar->click();
+        });
+        QTest::mouseClick(ventas().CmdPlaning, Qt::LeftButton);
+        dialogos->verifyAllShown();
+    }
+
+    void teclea(const QString &valor)
+    {
+        espera(QStringLiteral("FrmCambiaCantidad"), [valor](QDialog &d) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+            teclado.txtCantidad->setText(valor);
+            teclado.accept();
+        });
     }
 
     QTemporaryDir carpeta, registro;
@@ -227,6 +263,99 @@ TEST_F(RecorridoPresupuestos, AManagerMakesABudgetAndBringsItIntoATable)
     EXPECT_EQ(guardado->total, 1000);  // 4 x 2,50
     // The budget's lines are the table's now.
     EXPECT_EQ(lineasGuardadas(mesa), QStringList{QStringLiteral("0301x3")});
+}
+
+TEST_F(RecorridoPresupuestos, ASetMenuBudgetBringsItsDishesAndBecomesADeliveryNoteAtTheTimeChosen)
+{
+    entraEnMesa(QStringLiteral("5"));
+    QStringList platos;
+    espera(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });
+    espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &d) {
+        auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
+        busca.Command3->click();
+        busca.Command2->click();  // the editor, answered below
+        ASSERT_EQ(busca.listados().size(), 2);
+        busca.Check3->setChecked(true);
+        for (int f = 0; f < busca.listados().size(); ++f)
+            if (busca.listados()[f].cabecera.total == 1250)
+                busca.MarcaFila(f);
+        busca.CmdTranspaso->click();  // asked below
+    });
+    espera(QStringLiteral("FrmPresupuestos"), [&](QDialog &d) {
+        auto &editor = static_cast<FrmPresupuestos &>(d);
+        editor.fpBtnNuevo->click();
+        editor.Command1->click();                     // the customer, chosen below
+        editor.MshEntrada_Click(0, kColDescripcion);  // the menu, its quantity and dishes below
+        // The menu line, its three dishes, the entry row.
+        ASSERT_EQ(editor.FilaEntrada(), 5);
+        EXPECT_EQ(editor.MshEntrada->item(0, kColImporte)->text(), QStringLiteral("12,50"));
+        for (int f = 1; f <= 3; ++f) {
+            EXPECT_EQ(editor.MshEntrada->item(f, kColImporte)->text(), QStringLiteral("0,00"));
+            EXPECT_EQ(editor.MshEntrada->item(f, kColTipo)->text(), QStringLiteral("P"));
+        }
+        EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 12,50"));
+        editor.fpBtnGrabar->click();
+        editor.fpBtnSalir->click();
+    });
+    espera(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+        auto &selector = static_cast<FrmClientes2 &>(c);
+        QTest::keyClicks(selector.TxtBuscar, QStringLiteral("norte"));
+        selector.CmdBuscar->click();
+        ASSERT_EQ(selector.Rejilla->rowCount(), 1);
+        selector.CmdAceptar->click();
+    });
+    espera(QStringLiteral("FrmBuscar"), [](QDialog &d) {
+        auto &b = static_cast<FrmBuscar &>(d);
+        b.TxtBuscar->setText(QStringLiteral("1051"));
+        b.Busca();
+        b.seleccionaArticulo(QStringLiteral("1051"));
+        b.accept();
+    });
+    teclea(QStringLiteral("1"));
+    espera(QStringLiteral("FrmMenus"), [&](QDialog &d) {
+        auto &menus = static_cast<FrmMenus &>(d);
+        EXPECT_EQ(menus.Label1->text(), QStringLiteral("Platos para 1 Menú del día"));
+        for (const int boton : {0, 1, 2}) {
+            platos << menus.Plato[size_t(boton)]->caption();
+            menus.Plato[size_t(boton)]->click();
+        }
+        menus.Command1->click();
+    });
+    dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Ha selecionado 1 documentos. ¿Desea emitir albaranes ?"));
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    espera(QStringLiteral("FRmCambioFechaHora"), [this](QDialog &d) {
+        auto &fecha = static_cast<FRmCambioFechaHora &>(d);
+        fecha.dtPicker->setDate(QDate(2024, 2, 20));
+        teclea(QStringLiteral("9"));
+        teclea(QStringLiteral("05"));
+        fecha.Label1->click();
+        fecha.Command1->click();
+    });
+    QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    EXPECT_EQ(platos, (QStringList{QStringLiteral("HUEVOS ROTOS"), QStringLiteral("CROQUETAS"), QStringLiteral("TARTA QUESO")}));
+
+    db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+    db::Recordset rs = c.query(QStringLiteral("SELECT Documento, Tipo, Cliente, Fecha, Hora, Importe FROM VentasSinZeta"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    rs.moveFirst();
+    EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("1002"));
+    EXPECT_EQ(rs.value(QStringLiteral("Fecha")).toDate(), QDate(2024, 2, 20));
+    EXPECT_EQ(rs.value(QStringLiteral("Hora")).toTime(), QTime(9, 5));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Importe")), 12.5);
+    // The note's lines: the menu charged, its dishes as dishes at no price.
+    db::Recordset lineas = c.query(QStringLiteral("SELECT TipoArticulo, Numerico FROM LineasVentasSinZeta WHERE Documento = ? "
+                                                  "ORDER BY Linea"),
+                                   {rs.text(QStringLiteral("Documento"))});
+    QStringList vistas;
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        vistas << lineas.text(QStringLiteral("TipoArticulo")) + u'|' + QString::number(lineas.number(QStringLiteral("Numerico")));
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("M|12.5"), QStringLiteral("P|0"), QStringLiteral("P|0"), QStringLiteral("P|0")}));
 }
 
 } // namespace

@@ -1,15 +1,25 @@
-// A stored budget loaded into the print data and written as the wide text
-// layout of a ticket printer.
+// A stored budget loaded into the print data and written as the wide and
+// the short text layouts of a ticket printer, and drawn with the
+// ticket-size layout of a page printer.
 #include "backoffice/presupuestos.h"
+#include "printing/definicion_ticket.h"
 #include "printing/presupuesto_impreso.h"
+#include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/formato_factura.h"
+#include "state/parametros_documentos.h"
+#include "support/golden.h"
+#include "pagina_prueba.h"
 #include "state/catalogo_cobros.h"
 #include "state/documento_impreso.h"
 #include "state/lineas_impresion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +39,51 @@ protected:
         veintiuno.CodigoIva = 21;
         t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, diez, veintiuno};
     }
+    // A budget with a discounted line, a remark and a set menu's dish.
+    qint64 grabaPresupuesto()
+    {
+        Presupuesto p;
+        p.NombreCliente = QStringLiteral("Eva Peña");
+        p.Telefono = QStringLiteral("944");
+        p.Fecha = QDate(2024, 3, 7);
+        p.Hora = QStringLiteral("13:30");
+        p.Operador = QStringLiteral("Ana");
+        p.Observaciones = ComponeObservacionesPresupuesto(p.Fecha, QString(), QStringLiteral("Sin gluten * tarta aparte"));
+        p.IvaIncluido = true;
+        const auto linea = [](const char *producto, double cantidad, Centimos precio, double iva, double dto = 0) {
+            LineaPresupuesto l;
+            l.Codigo = QStringLiteral("0101");
+            l.Producto = QString::fromUtf8(producto);
+            l.cantidad = cantidad;
+            l.Punitario = precio;
+            l.DescuentoLinea = dto;
+            l.IvaProducto = iva;
+            l.Precio = CalculaLineaPresupuesto(cantidad, precio, dto);
+            return l;
+        };
+        p.lineas = {linea("Menú del día", 2, 1200, 10), linea("MENU Ensalada", 2, 0, 10), linea("Tinto de verano", 5, 250, 21, 10)};
+        p.lineas[1].TipoArticulo = QStringLiteral("P");
+        p.lineas[2].Observacion = QStringLiteral("Con hielo");
+        for (int i = 0; i < p.lineas.size(); ++i)
+            p.lineas[i].linea = i + 1;
+        AplicaTotalesPresupuesto(p);
+        EXPECT_EQ(GrabaPresupuesto(t.app(), p), GrabacionPresupuesto::Grabado);
+        return p.npre;
+    }
+
+    void definicionesTicket()
+    {
+        auto &defs = t->state<TextosTicket>().DefinicionesTicket;
+        for (auto &d : defs)
+            d = DefinicionTicket{};
+        defs[0] = DefinicionTicket{QString(), QStringLiteral("BAR DEMO"), false, true, true};
+        defs[1] = DefinicionTicket{QString(), QStringLiteral("CIF B00000000"), true, false, true};
+        defs[2] = DefinicionTicket{QString(), QStringLiteral("Calle Mayor 1"), false, false, true};
+        defs[3] = DefinicionTicket{QString(), QStringLiteral("oculta"), false, false, false};
+        defs[6] = DefinicionTicket{QString(), QStringLiteral("Gracias"), false, false, true};
+        defs[7] = DefinicionTicket{QString(), QStringLiteral("Validez 15 días"), true, false, true};
+    }
+
     test::TestApp t;
 };
 
@@ -91,6 +146,133 @@ TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOfABudget)
         EXPECT_EQ(l[i], esperado[i]) << i;
     // The blank feed of the till follows.
     EXPECT_EQ(l.size(), esperado.size() + 1 + t->state<AjustesImpresion>().LineasFinTicket);
+}
+
+// On a till with the short layout the port gets it: font B around the
+// header and the customer, the 42-column lines, the total in double
+// height, the footer and the blank feed, then the cut.
+TEST_P(PresupuestoImpresoTest, TheShortTextLayoutOnAPort)
+{
+    definicionesTicket();
+    const qint64 n = grabaPresupuesto();
+    const QString ruta = t.folder().file(QStringLiteral("puerto.prn"));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"), ruta);
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    auto &aj = t->state<AjustesImpresion>();
+    aj.TicketCorto = true;
+    aj.PausaImpresion = 0;
+    aj.LineasFinTicket = 2;
+    t->state<ParametrosDocumentos>().TextoNombImpuesto = QStringLiteral("IVA");
+    QString error;
+    ASSERT_TRUE(ImprimePresupuesto(t.app(), n, false, QStringLiteral("COM1"), error)) << error.toStdString();
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("presupuesto_corto/puerto.prn")));
+    // The header in font B; the typed name and phone in bold font B.
+    EXPECT_TRUE(bytes.contains("\x1b!\x1d" "BAR DEMO\x1b!\x01"));
+    EXPECT_TRUE(bytes.contains("\x1b!\x01" "Calle Mayor 1"));
+    EXPECT_FALSE(bytes.contains("oculta"));
+    // Everything after the first "*" of the observations.
+    EXPECT_TRUE(bytes.contains("\r\nSin gluten * tarta aparte\r\n"));
+    EXPECT_TRUE(bytes.contains(" Presupuesto     1       07/03/2024"));
+}
+
+// A page printer of the ticket size draws the budget's own blocks: its
+// lines (the remark under its line, the discount apart in a layout with a
+// discount column) and its totals floating under them.
+TEST_P(PresupuestoImpresoTest, TheTicketSizeLayoutOfABudget)
+{
+    definicionesTicket();
+    const qint64 n = grabaPresupuesto();
+    const auto campo = [](const char *tipo, double fila, double columna, const char *texto = "") {
+        CampoFormato c;
+        c.TipoDato = QString::fromLatin1(tipo);
+        c.Texto = QString::fromUtf8(texto);
+        c.Fila = fila;
+        c.Columna = columna;
+        c.Fuente = QStringLiteral("Arial");
+        return c;
+    };
+    auto &f = t->state<FormatoFactura>().Ticket;
+    f.AnchoPapel = 7;
+    f.Cabecera = {campo("CABECERA1", 0, 1, "BAR DEMO"), campo("TIPODOCUMENTO", 0.5, 0.5, "no se dibuja"),
+                  campo("NDOCUMENTO", 0.5, 3), campo("NOMBRE", 1, 0.5, "Cliente:"), campo("TELEFONO", 1.5, 0.5, "Tel.:"),
+                  campo("FECHA", 2, 0.5, "Fecha:"), campo("OBSERVACIONES", 2.5, 0.5, "Obs.:")};
+    t->state<ParametrosDocumentos>().ImprimeHora = true;
+    f.Documento = {campo("CANTIDAD", 0, 0.2), campo("DESCRIPCION", 0, 1), campo("DTO_UNITARIO", 0, 4.5),
+                   campo("IMPORTE", 0, 5.5)};
+    f.Pie = {campo("PIE1", 0, 1, "Gracias por su visita"), campo("TOTAL", 2, 4, "EUR"), campo("TEXTO", 2, 0.5, "TOTAL"),
+             campo("IVA", 3, 0.5), campo("BASE", 3, 4), campo("PIE5", 0, 1, "apagada")};
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), n));
+    test::PaginaPrueba pagina;
+    DibujaPresupuestoFormatoTicket(t.app(), pagina.sup());
+    EXPECT_EQ(pagina.saltos, 0);
+    QByteArray volcado;
+    for (const auto &e : pagina.elementos())
+        if (e.tipo == SuperficiePagina::Elemento::Texto)
+            volcado += QByteArray::number(qRound(e.twips.top())) + ' ' + QByteArray::number(qRound(e.twips.left())) + '|'
+                       + e.texto.toUtf8() + '\n';
+    EXPECT_TRUE(test::matchesGolden(volcado, QStringLiteral("presupuesto_ticket/pagina.txt")));
+    const QStringList textos = pagina.sup().textos();
+    // The header of a budget: its kind and number, the name and phone typed
+    // on it, its day without the time.
+    for (const QString &texto : {QStringLiteral("Presupuesto"), QStringLiteral("Presupuesto ") + QString::number(n),
+                                 QStringLiteral("Cliente: Eva Peña"), QStringLiteral("Tel.: 944"),
+                                 QStringLiteral("Fecha: 07/03/2024")})
+        EXPECT_TRUE(textos.contains(texto)) << texto.toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Tinto de verano")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("   -Con hielo")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("10")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("apagada")));
+    // The remark takes a row of its own: the next line starts 1 cm lower.
+    const auto fila = [&](const QString &texto) {
+        const auto *e = pagina.texto(texto);
+        return e ? e->twips.top() / 567 : -1.0;
+    };
+    EXPECT_NEAR(fila(QStringLiteral("MENU Ensalada")) - fila(QStringLiteral("Menú del día")), 0.5, 0.001);
+    EXPECT_NEAR(fila(QStringLiteral("   -Con hielo")) - fila(QStringLiteral("Tinto de verano")), 0.5, 0.001);
+    // The footer's highest field 1 cm under the row after the lines.
+    EXPECT_NEAR(fila(QStringLiteral("TOTAL")), fila(QStringLiteral("Tinto de verano")) + 1 + 1, 0.001);
+    // The drawing of a budget never leaves it without amounts.
+    EXPECT_FALSE(t->state<DocumentoImpreso>().SinValorar);
+}
+
+// On a page printer of the invoice format a full body breaks the page: the
+// header again, the sum so far at the "SUMAYSIGUE" field, the lines going
+// on under the header; the totals at their own rows.
+TEST_P(PresupuestoImpresoTest, TheInvoiceFormatBreaksThePageWithTheSumSoFar)
+{
+    const qint64 n = grabaPresupuesto();
+    const auto campo = [](const char *tipo, double fila, double columna, const char *texto = "") {
+        CampoFormato c;
+        c.TipoDato = QString::fromLatin1(tipo);
+        c.Texto = QString::fromUtf8(texto);
+        c.Fila = fila;
+        c.Columna = columna;
+        c.Fuente = QStringLiteral("Arial");
+        return c;
+    };
+    auto &f = t->state<FormatoFactura>().Factura;
+    f.Cabecera = {campo("NDOCUMENTO", 1, 1)};
+    f.Documento = {campo("DESCRIPCION", 0, 1), campo("IMPORTE", 0, 8), campo("SUMAYSIGUE", 1.5, 1, "Suma y sigue")};
+    f.Pie = {campo("TOTAL", 10, 8)};
+    f.AltoCabecera = 2;
+    f.AltoCuerpo = 0.5;
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), n));
+    test::PaginaPrueba pagina;
+    DibujaPresupuestoFactura(t.app(), pagina.sup());
+    EXPECT_EQ(pagina.saltos, 1);
+    QStringList vistos;
+    for (const auto &e : pagina.elementos())
+        if (e.tipo == SuperficiePagina::Elemento::Texto)
+            vistos << QString::number(e.pagina) + u'@' + QString::number(e.twips.top() / 567, 'f', 1) + u'|' + e.texto;
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("1@1.0|Presupuesto 1"), QStringLiteral("1@2.0|Menú del día"),
+                                   QStringLiteral("1@2.0|24,00"), QStringLiteral("1@2.5|MENU Ensalada"),
+                                   QStringLiteral("1@2.5|0,00"), QStringLiteral("2@1.0|Presupuesto 1"),
+                                   QStringLiteral("2@1.5|Suma y sigue 24"), QStringLiteral("2@2.5|.Dto. 10% Tinto de verano"),
+                                   QStringLiteral("2@3.0|   -Con hielo"), QStringLiteral("2@2.5|11,25"),
+                                   QStringLiteral("2@10.0|35,25")}));
 }
 
 TPV_ENGINE_TEST_SUITE(PresupuestoImpresoTest);

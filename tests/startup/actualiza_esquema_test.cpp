@@ -586,6 +586,40 @@ TEST_P(ActualizaEsquemaTest, TheSecondTillWaitsForTheFirstOnesChangeAndAddsNothi
     EXPECT_EQ(valor(QStringLiteral("SELECT Responsable FROM Aparcados")), QVariant("PRIMERA"));
 }
 
+// An older budget table numbered by text and without a key: the numbers
+// become a whole-number key with every row kept; repeated or non-numeric
+// numbers leave the table as it was.
+TEST_P(ActualizaEsquemaTest, BudgetNumbersBecomeAWholeNumberKeyWhereTheRowsAllowIt)
+{
+    const struct {
+        QStringList numeros;
+        bool convierte;
+    } casos[] = {{{QStringLiteral("7"), QStringLiteral("12000"), QStringLiteral(" 3")}, true},
+                 {{QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("8")}, false},
+                 {{QStringLiteral("7"), QStringLiteral("A1"), QStringLiteral("8")}, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.numeros.join(u',').toStdString());
+        db().execute(QStringLiteral("DROP TABLE presupuesto"));
+        db().execute(QStringLiteral("CREATE TABLE presupuesto (npre varchar(10), NombreCliente varchar(100), Fecha date)"));
+        for (const QString &n : c.numeros)
+            db().execute(QStringLiteral("INSERT INTO presupuesto (npre, NombreCliente) VALUES (?, 'x')"), {n});
+        EXPECT_EQ(ConvierteNumeroPresupuesto(t.app()), c.convierte);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM presupuesto")), 3);
+        if (!c.convierte) {
+            // No key was added: a repeated number still goes in.
+            EXPECT_NO_THROW(db().execute(QStringLiteral("INSERT INTO presupuesto (npre, NombreCliente) VALUES ('7', 'y')")));
+            continue;
+        }
+        EXPECT_EQ(columna(QStringLiteral("SELECT npre FROM presupuesto ORDER BY npre")),
+                  (QStringList{QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("12000")}));
+        EXPECT_ANY_THROW(db().execute(QStringLiteral("INSERT INTO presupuesto (npre, NombreCliente) VALUES (7, 'y')")));
+        // The declared columns are there, and a second run changes nothing.
+        EXPECT_TRUE(tieneColumna(QStringLiteral("presupuesto"), QStringLiteral("SeRepite")) || isServer());
+        EXPECT_TRUE(ConvierteNumeroPresupuesto(t.app()));
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM presupuesto")), 3);
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(ActualizaEsquemaTest);
 
 } // namespace

@@ -1,0 +1,166 @@
+// A budget e-mailed from the budget screen through the installation's mail
+// server (a real SMTP server on the loopback): the addresses asked, the
+// budget's PDF mailed to those addresses only, and a budget mail that could
+// not go yet told and, when the user says so, dropped before the next one.
+#include "backoffice/presupuestos.h"
+#include "core/ajustes_maquina.h"
+#include "core/base_principal.h"
+#include "core/mensajes.h"
+#include "documents/presupuestos_opciones.h"
+#include "platform/statement_registry.h"
+#include "printing/impresora_pdf.h"
+#include "services/cola_correo.h"
+#include "state/catalogo_cobros.h"
+#include "support/servidores_locales.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "customers/frm_nuevo_cliente.h"
+
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class PresupuestoEmailTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.emplace();
+        t->connectMain(connectionString());
+        InstalaImpresoraPdf(t->app());
+        GrupoIva diez;
+        diez.CodigoIva = 10;
+        t->app().state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, diez};
+        ASSERT_TRUE(s.error().isEmpty()) << s.error().toStdString();
+        servidor(s.puerto());
+        parametro(QStringLiteral("MAIL_USER"), QStringLiteral("caja"));
+        parametro(QStringLiteral("MAIL_TIPO_AUTO"), QStringLiteral("3"));
+        GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+        GuardaAjuste(t->app(), "Correo", QStringLiteral("FicheroCa"), s.certificado());
+        GuardaAjuste(t->app(), "Correo", QStringLiteral("Segundos"), QStringLiteral("4"));
+        GuardaAjuste(t->app(), "Correo", QStringLiteral("Remitente"), QStringLiteral("caja@bar.es"));
+    }
+
+    void servidor(quint16 puerto) { parametro(QStringLiteral("MAIL_SERVI"), QStringLiteral("127.0.0.1:") + QString::number(puerto)); }
+
+    void parametro(const QString &codigo, const QString &valor)
+    {
+        auto &c = SesionPrincipal(t->app());
+        c.execute(TPV_SQL("DELETE FROM parametros WHERE codigo = ?"), {codigo});
+        c.execute(TPV_SQL("INSERT INTO parametros (codigo, descripcion, valor) VALUES (?, ?, ?)"), {codigo, codigo, valor});
+    }
+
+    qint64 presupuesto()
+    {
+        Presupuesto p;
+        p.NombreCliente = QStringLiteral("Eva");
+        p.Fecha = QDate(2024, 3, 7);
+        LineaPresupuesto l;
+        l.linea = 1;
+        l.Codigo = QStringLiteral("0101");
+        l.Producto = QStringLiteral("Caña");
+        l.cantidad = 10;
+        l.Punitario = 180;
+        l.Precio = 1800;
+        l.IvaProducto = 10;
+        p.lineas = {l};
+        AplicaTotalesPresupuesto(p);
+        EXPECT_EQ(GrabaPresupuesto(t->app(), p), GrabacionPresupuesto::Grabado);
+        return p.npre;
+    }
+
+    // Answers a question of the message dialog, checking its text.
+    void respuesta(const QString &texto, bool si)
+    {
+        t->dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
+            EXPECT_EQ(t->app().state<EstadoDialogos>().TextoMensaje, texto);
+            ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+        });
+    }
+    void aviso(const QString &comienzo)
+    {
+        t->dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, comienzo](QDialog &d) {
+            EXPECT_TRUE(t->app().state<EstadoDialogos>().TextoMensaje.startsWith(comienzo))
+                << t->app().state<EstadoDialogos>().TextoMensaje.toStdString();
+            d.accept();
+        });
+    }
+    void direccion(const QString &texto)
+    {
+        t->dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->app().state<EstadoDialogos>().TextoMensaje, QStringLiteral("Direccion email"));
+            static_cast<FrmNuevoCliente &>(d).txtTexto->setText(texto);
+            t->app().state<EstadoDialogos>().ValorDevuelto = texto;
+            d.accept();
+        });
+        respuesta(QStringLiteral("¿Es correcto ") + texto + QStringLiteral(" ?"), true);
+        respuesta(QStringLiteral("¿Enviar email a mas direcciónes?"), false);
+    }
+    QStringList pendientes()
+    {
+        QStringList out;
+        for (const EntradaColaCorreo &e : CorreosEnCola(t->app()))
+            out << e.mensaje.asunto + u'|' + e.mensaje.destinatarios.join(u',');
+        return out;
+    }
+
+    test::ServidorSmtp s;
+    std::optional<test::TestApp> t;
+};
+
+TEST_P(PresupuestoEmailTest, TheBudgetGoesToTheTypedAddressAndAWaitingOneIsToldFirst)
+{
+    const qint64 n = presupuesto();
+    direccion(QStringLiteral("ana@bar.es"));
+    aviso(QStringLiteral("Documento enviado"));
+    ASSERT_TRUE(EnviaPresupuestoEmail(t->app(), n, nullptr));
+    t->dialogs().verifyAllShown();
+    const QList<QJsonObject> correos = s.correos();
+    ASSERT_EQ(correos.size(), 1);
+    EXPECT_EQ(correos[0].value(QStringLiteral("to")).toVariant().toStringList(), QStringList{QStringLiteral("ana@bar.es")});
+    const QString datos = correos[0].value(QStringLiteral("data")).toString();
+    EXPECT_TRUE(datos.contains(QStringLiteral("Subject: Presupuesto ") + QString::number(n)));
+    EXPECT_TRUE(datos.contains(QStringLiteral("Presupuesto ") + QString::number(n) + QStringLiteral(".pdf")));
+    EXPECT_TRUE(pendientes().isEmpty());
+
+    // The server gone: the mail waits in the queue, and the user is told so.
+    servidor(test::puertoLibreLocal());
+    direccion(QStringLiteral("luis@bar.es"));
+    aviso(QStringLiteral("El email queda pendiente de envío: "));
+    ASSERT_TRUE(EnviaPresupuestoEmail(t->app(), n, nullptr));
+    t->dialogs().verifyAllShown();
+    const QString esperando = QStringLiteral("Presupuesto ") + QString::number(n) + QStringLiteral("|luis@bar.es");
+    EXPECT_EQ(pendientes(), QStringList{esperando});
+
+    // The next press tells it; not cancelled, nothing more happens.
+    aviso(QStringLiteral("Aun esta procesandose el envio un emails de \nluis@bar.es\nEspere por favor"));
+    respuesta(QStringLiteral("¿Desea cancelar el envio de emails?"), false);
+    EXPECT_FALSE(EnviaPresupuestoEmail(t->app(), n, nullptr));
+    t->dialogs().verifyAllShown();
+    EXPECT_EQ(pendientes(), QStringList{esperando});
+
+    // Cancelled: the waiting one is dropped, the new one goes.
+    servidor(s.puerto());
+    aviso(QStringLiteral("Aun esta procesandose el envio un emails de "));
+    respuesta(QStringLiteral("¿Desea cancelar el envio de emails?"), true);
+    direccion(QStringLiteral("eva@bar.es"));
+    aviso(QStringLiteral("Documento enviado"));
+    ASSERT_TRUE(EnviaPresupuestoEmail(t->app(), n, nullptr));
+    t->dialogs().verifyAllShown();
+    EXPECT_TRUE(pendientes().isEmpty());
+    ASSERT_EQ(s.correos().size(), 2);
+    EXPECT_EQ(s.correos()[1].value(QStringLiteral("to")).toVariant().toStringList(), QStringList{QStringLiteral("eva@bar.es")});
+}
+
+TPV_ENGINE_TEST_SUITE(PresupuestoEmailTest);
+
+} // namespace
+} // namespace tpv
