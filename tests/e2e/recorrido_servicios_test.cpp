@@ -1,9 +1,10 @@
 // A chapter of the walk through the program's own windows: on the demo bar
-// the start screen's support key shows the remote-assistance screen; then,
-// with the installation's mail server configured, the manager takes a test
-// Z and sends its listing by e-mail from the listing viewer: the sender
-// screen hands it to a real SMTP server (TLS and login) on the loopback,
-// to the address typed and to no one else.
+// the start screen's support key shows the remote-assistance screen, whose
+// first support key starts the support program; then, with the
+// installation's mail server configured, the manager takes a test Z and
+// sends its listing by e-mail from the listing viewer: the sender screen
+// hands it to a real SMTP server (TLS and login) on the loopback, to the
+// address typed and to no one else.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "access/frm_clave.h"
@@ -24,6 +25,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,14 +121,24 @@ TEST_F(RecorridoServicios, RemoteAssistanceAndAZListingMailedThroughTheMailServe
     ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
     dialogos->verifyAllShown();
 
-    // The start screen's support key: the remote-assistance screen.
+    // The start screen's support key: the remote-assistance screen, whose
+    // first support key starts the support program of the program folder.
+    const QString soporte = app->folder().file(QStringLiteral("soportepalvo.exe"));
+    {
+        QFile f(soporte);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\ntouch \"$0.run\"\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
     espera(QStringLiteral("Form1"), [&](QDialog &d) {
         auto &asistencia = static_cast<Form1 &>(d);
         EXPECT_EQ(asistencia.windowTitle(), QStringLiteral("Asistencia remota"));
-        pulsa(asistencia.CmdSalir);
+        pulsa(asistencia.Command7);
     });
     inicio->fpEmer->click();
     dialogos->verifyAllShown();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(soporte + QStringLiteral(".run")); }, 5000));
 
     // The installation's mail server; its password in this machine's settings.
     parametro(QStringLiteral("MAIL_SERVI"), QStringLiteral("127.0.0.1:") + QString::number(smtp.puerto()));
