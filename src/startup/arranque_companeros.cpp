@@ -14,6 +14,7 @@
 #include "payment/programa_cajon.h"
 #include "services/carta_web.h"
 #include "services/programa_servidor.h"
+#include "services/tareas_companeros.h"
 #include "state/estado_tarjeta.h"
 #include "state/parametros_cobro.h"
 #include "core/mensajes.h"
@@ -110,7 +111,7 @@ void ReiniciaCajonInicio(App &app)
 void ArrancaProgramasOpcionales(App &app)
 {
     const auto &interruptores = app.state<InterruptoresInicio>();
-    auto &arranque = app.state<EstadoSecuenciaArranque>();
+    auto &arranque = app.state<TareasCompaneros>();
     arranque.ProgramasCentralesArrancados = false;
     if (ExisteCarpetaWeb(app, true)) {
         ArrancaProgramasCentrales(app);

@@ -28,8 +28,6 @@ struct EstadoSecuenciaArranque {
     // "test.dat" was in the program folder: the sales screen starts its
     // automatic test run.
     bool ModoPruebaAutomatica = false;
-    // The central print, web and main servers were started at start-up.
-    bool ProgramasCentralesArrancados = false;
     // Ticks of the sales screen's tariff timer before it asks to restart
     // for new central data; 10 makes the first check ask at once.
     short ContadorAvisoDatosCentral = 0;

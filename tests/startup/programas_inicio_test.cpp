@@ -3,7 +3,7 @@
 // the cash machine's program.
 #include "core/mensajes.h"
 #include "core/sistema.h"
-#include "startup/secuencia_arranque.h"
+#include "services/tareas_companeros.h"
 #include "startup/tareas_arranque_pendientes.h"
 #include "state/estado_tarjeta.h"
 #include "state/interruptores_inicio.h"
@@ -60,7 +60,7 @@ TEST_F(ProgramasInicio, EachProgramStartsWhereItIsInstalledAndInUse)
 
     // Without "web/html" and without a web menu in use: nothing starts.
     ArrancaProgramasOpcionales(t.app());
-    EXPECT_FALSE(t->state<EstadoSecuenciaArranque>().ProgramasCentralesArrancados);
+    EXPECT_FALSE(t->state<TareasCompaneros>().ProgramasCentralesArrancados);
     QTest::qWait(300);
     for (const QString &p : centrales + carta + QStringList{QStringLiteral("Cobrotarjetas.exe")})
         EXPECT_FALSE(QFile::exists(t.folder().file(p + QStringLiteral(".run")))) << p.toStdString();
@@ -69,7 +69,7 @@ TEST_F(ProgramasInicio, EachProgramStartsWhereItIsInstalledAndInUse)
     t->state<InterruptoresInicio>().ConCartaVirtual = true;
     t->state<EstadoTarjeta>().ConPagoTarjetas = true;
     ArrancaProgramasOpcionales(t.app());
-    EXPECT_TRUE(t->state<EstadoSecuenciaArranque>().ProgramasCentralesArrancados);
+    EXPECT_TRUE(t->state<TareasCompaneros>().ProgramasCentralesArrancados);
     for (const QString &p : centrales + carta + QStringList{QStringLiteral("Cobrotarjetas.exe")})
         EXPECT_TRUE(arrancado(p)) << p.toStdString();
     // The print server runs from its program: no command file is written.
