@@ -4,6 +4,7 @@
 #include "printing/imprimir_documento.h"
 
 #include "access/llave_dallas.h"
+#include "documents/camaras_documento.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/descripcion_calificador.h"
@@ -259,6 +260,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         const int copias = qMax<int>(app.state<AjustesImpresion>().NFacturasEmitirF1, 1);
         ImprimeDocumentoPorTipo(app, letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1), preciosConIva,
                                 true, copias);
+        EnviaDocumentoCamaras(app, true);
 
         if (sinOfertas.activo) {
             venta.LineasTicket = sinOfertas.lineas;

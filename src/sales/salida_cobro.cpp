@@ -2,6 +2,7 @@
 
 #include "printing/imprimir_documento.h"
 
+#include "documents/camaras_documento.h"
 #include "documents/copia_email.h"
 
 #include "core/app.h"
@@ -19,6 +20,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/email_documento.h"
 #include "state/estado_cajon.h"
+#include "state/estado_camaras.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
@@ -97,6 +99,16 @@ void emailTrasCobro(App &app, bool firmado)
         EscribeLog(app, QStringLiteral("Email del documento ") + codigo + QStringLiteral(" dejado en el buzón"));
 }
 
+// The stored document told to the CCTV link, with the payment it was
+// settled by; a failure is logged and the sale goes on.
+void camarasTrasCobro(App &app)
+{
+    if (!app.state<EstadoCamaras>().ConCamaras)
+        return;
+    if (IntentaPaso(app, QStringLiteral("error camaras "), [&] { preparaGuardadoSalidaCobro(app); }))
+        EnviaDocumentoCamaras(app, false);
+}
+
 void salidaDocumentoCobro(App &app, bool puedeImprimir)
 {
     const auto &cobro = app.state<EstadoCobro>();
@@ -137,6 +149,7 @@ void SalidaTrasCobro(App &app)
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
         return;
+    camarasTrasCobro(app);
     // Certified tickets and invoices print once signed, by the signing.
     if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada && tipo != u"A")
         return;

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class QLabel;
+class QFrame;
 
 namespace tpv {
 
@@ -12,9 +12,13 @@ class TouchButton;
 }
 
 // The remote-assistance screen (caption "Asistencia remota"), shown
-// modally by the start screen's support button. This first form tells the
-// user how to reach support and closes with "Salir"; starting the
-// remote-assistance program belongs to the companion-program services.
+// modally by the support keys of the start screen, the login dialogs and
+// the options menu. Each support key starts its remote-support program of
+// the program folder and closes the screen: "Soporte 1" "soportepalvo1.exe"
+// (or "soportepalvo.exe" where that one is missing), "Soporte 2"
+// "soportepalvo2.exe", "Soporte 3" "soportepalvo3.exe". A program that is
+// missing or does not start is passed over in silence; the screen waits for
+// none. "Salir" closes it.
 class Form1 : public QDialog
 {
     Q_OBJECT
@@ -22,12 +26,23 @@ class Form1 : public QDialog
 public:
     explicit Form1(App &app, QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    ui::TouchButton *CmdSalir;
+    QFrame *FrmSoporte;
+    ui::TouchButton *Command7;
+    ui::TouchButton *Command2;
+    ui::TouchButton *SonicClickUltra1;
+    ui::TouchButton *Command1;
+    ui::TouchButton *CmdSalir;  // Command1
 
 private:
+    void arranca(const QString &programa);
+
     App &m_app;
 };
+
+// The support program a support key starts: `n` 1 to 3; for 1,
+// "soportepalvo1.exe" when present, else "soportepalvo.exe". The path in
+// the program folder.
+QString ProgramaSoporte(App &app, int n);
 
 // Shows Form1 modally through the dialog service.
 void MuestraAsistenciaRemota(App &app);

@@ -4,7 +4,9 @@
 #include "core/avisos.h"
 #include "core/registro_diario.h"
 #include "core/rutas_ficheros.h"
+#include "core/errores.h"
 #include "core/sistema.h"
+#include "services/control_procesos.h"
 #include "state/ajustes_conexion.h"
 
 #include <QDir>
@@ -31,6 +33,20 @@ void terminaProcesosQueEmpiezan(App &app, const QString &prefijo)
 bool ExisteConectorRecever(App &app)
 {
     return QFileInfo(RutaEnCarpetaPrograma(app, QStringLiteral("conectorRecever"))).isDir();
+}
+
+void VigilaServidor(App &app)
+{
+    if (QFileInfo(RutaEnCarpetaPrograma(app, QStringLiteral("autoarranqueserver.bat"))).isFile())
+        return;
+    const auto r = AtrapaPaso([&] {
+        if (EstaEnEjecucion(app, QStringLiteral("dozudarizir.exe")))
+            return;
+        EscribeLog(app, QStringLiteral("Server apagado, se intenta volver a arrancar"));
+        ArrancaProgramaServidor(app, QStringLiteral("servidor"), QStringLiteral("dozudarizir.exe"), QString(), true);
+    });
+    if (!r)
+        EscribeLog(app, QStringLiteral("Server apagado con errores. ") + r.error());
 }
 
 QString ConstruyeRuta(const QString &carpeta, const QString &subruta, bool crea)

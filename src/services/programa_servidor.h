@@ -25,6 +25,13 @@ bool ExisteConectorRecever(App &app);
 bool ArrancaProgramaServidor(App &app, const QString &carpeta, const QString &programa, const QString &prefijo,
                              bool reinicia);
 
+// The print and web server's watchdog: unless "autoarranqueserver.bat" in
+// the program folder keeps the server running by itself, a server
+// "servidor/dozudarizir.exe" that no longer runs is logged ("Server apagado,
+// se intenta volver a arrancar") and started again. A failure is logged
+// ("Server apagado con errores. " and the reason); never throws.
+void VigilaServidor(App &app);
+
 // The folder and the sub-path joined with one separator; with `crea` the
 // folder of that path is made (one level) when it does not exist.
 QString ConstruyeRuta(const QString &carpeta, const QString &subruta, bool crea);

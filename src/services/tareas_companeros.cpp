@@ -4,6 +4,7 @@
 #include "core/registro_diario.h"
 #include "services/cola_correo.h"
 #include "services/control_procesos.h"
+#include "services/programa_servidor.h"
 
 #include <exception>
 
@@ -27,6 +28,8 @@ void TicServiciosCompaneros(App &app)
 {
     const int tick = ++app.state<TareasCompaneros>().Ticks;
     paso(app, "VigilaCompaneros", [&] { VigilaCompaneros(app); });
+    if (tick % 6 == 0 && app.state<TareasCompaneros>().ProgramasCentralesArrancados)
+        VigilaServidor(app);
     if (tick % 20 == 0)
         paso(app, "EnviaColaCorreo", [&] {
             if (!CorreosEnCola(app).isEmpty())

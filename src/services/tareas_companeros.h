@@ -8,11 +8,14 @@ class App;
 // Reached through app.state<TareasCompaneros>().
 struct TareasCompaneros {
     int Ticks = 0;
+    // The start-up started the central print, web and main servers.
+    bool ProgramasCentralesArrancados = false;
 };
 
 // One tick of the sales screen's clock: the companion programs that
-// stopped are started again (every tick); the mails waiting in the queue
-// are sent (every tenth minute). A failing step is logged and the next one
+// stopped are started again (every tick); the print and web server is
+// watched (every sixth tick, once the start-up started it); the mails
+// waiting in the queue are sent (every tenth minute). A failing step is logged and the next one
 // runs. (The WiFi code pool is topped up by the sales screen's tariff
 // timer.)
 void TicServiciosCompaneros(App &app);

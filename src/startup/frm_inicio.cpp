@@ -1,4 +1,5 @@
 #include "startup/frm_inicio.h"
+#include "startup/tareas_arranque_pendientes.h"
 
 #include "startup/avisos_inicio.h"
 #include "startup/secuencia_arranque.h"
@@ -135,6 +136,7 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     fpBtn1 = new ui::TouchButton(FrameCentrado);
     fpBtn1->setObjectName(QStringLiteral("fpBtn1"));
     fpBtn1->setVisible(false);
+    connect(fpBtn1, &QAbstractButton::clicked, this, [this] { ReiniciaCajonInicio(m_app); });
     for (ui::TouchButton *b : {Command3, fpEmer, fpBtn1})
         b->setFixedSize(kTeclaPie);
     lblVersion = Etiqueta(FrameCentrado, "lblVersion", 8);

@@ -4,30 +4,55 @@
 #include "core/data_environment.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
+#include "state/ajustes_conexion.h"
 #include "state/despacho_cocina.h"
 #include "state/parametros_filas_creadas.h"
 
 namespace tpv {
 
-void CargaImpresorasRemotas(App &app)
+namespace {
+
+bool dadoImpresora(const QString &valor) { return !valor.trimmed().isEmpty() && valor.trimmed() != u"-"; }
+
+} // namespace
+
+bool HayImpresorasEmergencia(App &app)
+{
+    for (db::Recordset rs = app.state<DataEnvironment>().Connection2().execute(
+             TPV_SQL_LOCAL("SELECT Emergencias FROM ImpresorasCocina WHERE Emergencias IS NOT NULL"));
+         !rs.eof(); rs.moveNext())
+        if (rs.yes(QStringLiteral("Emergencias")))
+            return true;
+    return false;
+}
+
+void CargaImpresorasCocina(App &app, bool modoOffline)
 {
     auto &de = app.state<DataEnvironment>();
     const short perfil = app.state<ParametrosFilasCreadas>().CocinaPerfil;
+    const bool emergencias = modoOffline && HayImpresorasEmergencia(app);
     db::Recordset rs =
-        perfil > 0 ? de.Connection2().execute(TPV_SQL_LOCAL("SELECT Codigo, Impresora, OrdenadorRemoto, PuertoVirtual, EspacioCab, EspacioPie, Grupo "
-                                                            "FROM ImpresorasCocina WHERE Grupo = ? ORDER BY Id"),
+        perfil > 0 ? de.Connection2().execute(TPV_SQL_LOCAL("SELECT Codigo, Impresora, ImpresionDirecta, OrdenadorRemoto, PuertoVirtual, "
+                                                            "EspacioCab, EspacioPie, Grupo, Emergencias FROM ImpresorasCocina "
+                                                            "WHERE Grupo = ? ORDER BY Id"),
                                               {int(perfil)})
-                   : de.Connection2().execute(TPV_SQL_LOCAL("SELECT Codigo, Impresora, OrdenadorRemoto, PuertoVirtual, EspacioCab, EspacioPie, Grupo "
-                                                            "FROM ImpresorasCocina ORDER BY Id"));
+                   : de.Connection2().execute(TPV_SQL_LOCAL("SELECT Codigo, Impresora, ImpresionDirecta, OrdenadorRemoto, PuertoVirtual, "
+                                                            "EspacioCab, EspacioPie, Grupo, Emergencias FROM ImpresorasCocina ORDER BY Id"));
     QList<ImpresoraRemota> lista;
     for (; !rs.eof(); rs.moveNext()) {
+        const bool deEmergencia = rs.yes(QStringLiteral("Emergencias"));
+        if (deEmergencia != emergencias)
+            continue;
         ImpresoraRemota e;
         e.Codigo = rs.text(QStringLiteral("Codigo"));
         e.impresora = rs.isNull(QStringLiteral("Impresora")) ? e.Codigo : rs.text(QStringLiteral("Impresora"));
-        if (!rs.isNull(QStringLiteral("OrdenadorRemoto")))
-            e.OrdenadorRemoto = rs.text(QStringLiteral("OrdenadorRemoto"));
-        if (!rs.isNull(QStringLiteral("PuertoVirtual")))
-            e.PuertoVirtual = rs.text(QStringLiteral("PuertoVirtual"));
+        const bool directa = rs.yes(QStringLiteral("ImpresionDirecta"));
+        const QString ordenador = rs.text(QStringLiteral("OrdenadorRemoto"));
+        const QString puerto = rs.text(QStringLiteral("PuertoVirtual"));
+        if (directa && dadoImpresora(ordenador) && dadoImpresora(puerto)) {
+            e.OrdenadorRemoto = ordenador;
+            e.PuertoVirtual = puerto;
+        }
         if (!rs.isNull(QStringLiteral("EspacioCab")))
             e.espaciocab = int(rs.integer(QStringLiteral("EspacioCab")));
         if (!rs.isNull(QStringLiteral("EspacioPie")))
@@ -37,6 +62,11 @@ void CargaImpresorasRemotas(App &app)
         lista << e;
     }
     app.state<EstadoDespachoCocina>().ListaImpresorasRemotas = lista;
+}
+
+void CargaImpresorasRemotas(App &app)
+{
+    CargaImpresorasCocina(app, app.state<AjustesConexion>().ModoOffline);
 }
 
 } // namespace tpv

@@ -4,10 +4,18 @@ namespace tpv {
 
 class App;
 
-// Reloads ListaImpresorasRemotas from ImpresorasCocina of the local settings
-// file (Connection2): the rows of the profile CocinaPerfil (every row when
-// no profile is set), in row order; a null printer takes the place code.
-// Database errors reach the caller.
+// Fills ListaImpresorasRemotas from ImpresorasCocina of the local settings
+// file (Connection2), in row order: the rows of the profile CocinaPerfil
+// (every profile when none is fixed) of one set, the emergency printers when
+// `modoOffline` and the table holds any, the normal ones otherwise. A null
+// printer takes the place code; the remote computer and its virtual port are
+// kept only for a printer reached through a port of this till
+// (ImpresionDirecta) with both given, "-" otherwise. Database errors reach
+// the caller.
+void CargaImpresorasCocina(App &app, bool modoOffline);
+// CargaImpresorasCocina with the till's own mode (AjustesConexion::ModoOffline).
 void CargaImpresorasRemotas(App &app);
+// True when the local table holds at least one emergency printer.
+bool HayImpresorasEmergencia(App &app);
 
 } // namespace tpv

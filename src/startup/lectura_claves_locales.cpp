@@ -2,6 +2,7 @@
 // reading of the local settings file.
 #include "core/ajustes_maquina.h"
 #include "state/ajustes_caja.h"
+#include "state/interruptores_inicio.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_conexion.h"
@@ -579,6 +580,8 @@ const Regla kReglas[] = {
     {"CARPETA_EMAIL", textoSiNoNulo<&AjustesCaja::CarpetaEmail>},
     // "S": the outbox reports are also copied for the Telegram sender.
     {"CON_TELEGRAM", flag<&AjustesCaja::ConTelegram>},
+    {"CON_CARTA_VIRTUAL", flag<&InterruptoresInicio::ConCartaVirtual>},
+    {"CON_CARTA_VIRTUAL_COMPLETA", flag<&InterruptoresInicio::ConCartaVirtualCompleta>},
     {"MESA_DEFECTO_BARRA", flag<&AjustesCaja::MesaDefectoBarra>},
     {"TARJETA_PUNTOS", flag<&AjustesCaja::TarjetaPuntos>},
     {"ES_TIENDA",

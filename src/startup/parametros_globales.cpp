@@ -23,6 +23,7 @@
 
 #include "core/app.h"
 #include "access/grupo_tablas.h"
+#include "access/puerto_pulsera.h"
 #include "payment/arranque_cajon.h"
 #include "state/estado_cajon.h"
 #include "startup/puntos_valor.h"
@@ -516,6 +517,15 @@ void leeNombreCamara(LecturaParametrosGlobales &l, const QVariant &valor)
         l.app.state<ParametrosCobro>().*M = valor.toString();
 }
 
+// The card and wristband readers' wait for the rest of a code: a number
+// above 100 milliseconds, else 750.
+void leeTiempoRespScaner(LecturaParametrosGlobales &l, const QVariant &valor)
+{
+    bool ok = false;
+    const int ms = valor.isNull() ? 0 : valor.toString().trimmed().toInt(&ok);
+    l.app.state<PuertoPulsera>().TiempoRespScaner = ok && ms > 100 ? ms : 750;
+}
+
 // The music player's fade-out point: a number above 4, else 10.
 void leeSaltoMusica(LecturaParametrosGlobales &l, const QVariant &valor)
 {
@@ -629,6 +639,8 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"CAMARA_SEGUR_TIPO", Clase::Numero, en<&ParametrosCobro::CamaraSegurTipo>(), 0, "0"},
     {"CAMARA_BORRA_LINEA", Clase::SFlagEstricto, en<&ParametrosCobro::CamaraBorraLinea>(), Mayus | ConDefecto},
     {"CAMARA_ANCHO_TXT", Clase::Numero, en<&ParametrosCobro::CamaraAnchoTexto>()},
+    {"CAMARA_LINEAS_TXT", Clase::Numero, en<&ParametrosCobro::CamaraLineasTexto>()},
+    {"TIEMPO_RESP_SCANER", Clase::Especial, en<&PuertoPulsera::TiempoRespScaner>(), ConDefecto, nullptr, leeTiempoRespScaner},
     {"CAM_01_NOMBRE", Clase::Especial, en<&ParametrosCobro::Cam01Nombre>(), 0, nullptr, leeNombreCamara<&ParametrosCobro::Cam01Nombre>},
     {"CAM_02_NOMBRE", Clase::Especial, en<&ParametrosCobro::Cam02Nombre>(), 0, nullptr, leeNombreCamara<&ParametrosCobro::Cam02Nombre>},
     {"CAM_03_NOMBRE", Clase::Especial, en<&ParametrosCobro::Cam03Nombre>(), 0, nullptr, leeNombreCamara<&ParametrosCobro::Cam03Nombre>},
@@ -798,6 +810,7 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"CODIGO_CUBIERTO", Clase::Numero, en<&ParametrosCocina::CodigoCubierto>(), ConDefecto, ""},
     {"SONIDO_AVISO", Clase::Texto, en<&ParametrosCocina::SonidoAviso>(), ConDefecto},
     {"MAIL_DESTINATARIO", Clase::Texto, en<&DestinoEmail::EmailDestinatario>(), Recorta},
+    {"MAIL_POP3", Clase::Texto, en<&DestinoEmail::MailPop3>(), 0, ""},
     {"MAIL_CLAVE", Clase::Especial, {}, Secreto, nullptr, leeMailClave},
     {"DADIVA_TOKEN", Clase::Texto, en<&ParametrosCocina::DadivaToken>(), Secreto | ConDefecto, ""},
     {"RECEVER_LICENCIA", Clase::Presencia, {}, Secreto},

@@ -20,7 +20,6 @@
 
 namespace tpv {
 
-void EscribeAyudaPdf(App &) {}             // filled by the daily-tasks work
 void ArrancaEnlaceCamarasInicio(App &app)
 {
     if (!app.state<AjustesDispositivos>().UsaCamaras)

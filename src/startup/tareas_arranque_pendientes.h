@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace tpv {
 
 class App;
@@ -8,7 +10,11 @@ class App;
 // at its place in the sequence; until its work is done it does nothing,
 // except where said.
 
-void EscribeAyudaPdf(App &app);              // PDF e-mail help files
+// On a program folder without "Factura_pdf_email.txt": the folders
+// "pdfemail" and "pdf" made, and the help on sending documents as PDF by
+// e-mail written into that file and, when missing, into its copy
+// "pdfemail/Factura_pdf_email.txt". A folder that has the file is left alone.
+void EscribeAyudaPdf(App &app);
 // Once a calendar day (machine setting [ValoresDefecto] LOG, "ddMMyy"):
 // the day logs of earlier days ("log_ddMMyy.dat" of the program folder)
 // moved into its folder "logs", a file of that name there replaced; a log
@@ -33,7 +39,38 @@ void ActualizaEsquemaTardio(App &app);       // late schema steps
 // Attendance: the outside attendance system is loaded where its file is
 // found, and operators who never clocked in are made inactive.
 void PreparaControlPresencia(App &app);
-void ArrancaProgramasOpcionales(App &app);   // QR watcher, central printing, web menu, cards
+// The optional companion programs, each where it is installed: the central
+// print, web and main servers when "web/html" exists
+// (ProgramasCentralesArrancados tells), the web-menu servers when their
+// folders exist and a web menu is in use, the card-payment program
+// "Cobrotarjetas.exe" while card payments are on, and, with the server
+// database, the order and reservation connectors.
+void ArrancaProgramasOpcionales(App &app);
+// The central print server "centralimpresora.exe" (a running copy stopped
+// first), then the web server "web/nginx.exe" and the main server
+// "servidor/dozudarizir.exe", both started again when running. A missing
+// program is only logged.
+void ArrancaProgramasCentrales(App &app);
+// The web-menu servers "cartaweb/web/nginx_carta.exe" and
+// "cartaweb/servidor/PalvoCartaServer.exe", each only when not running.
+void ArrancaProgramasCartaWeb(App &app);
+
+// What the start form's restart key does for a cash machine type: the
+// programs it stops, in order, and the waits before and after the machine's
+// control program is started again. `esperaAntes` -1: a type without one.
+struct ReinicioCajonInicio {
+    QStringList programas;
+    int esperaAntes = -1;
+    int esperaDespues = 0;
+};
+ReinicioCajonInicio ProgramasReinicioCajon(const QString &tipo);
+// The start form's restart key (fpBtn1): "Reiniciando sistema, espere por
+// favor ..." on the timed message screen, then, for types "1" to "9", the
+// cash machine's exchange folders emptied into its copies folder, the
+// type's programs stopped, the first wait, its control program started
+// (ArrancaSistemaCajon) and the second wait. Type "1" only empties the
+// folders.
+void ReiniciaCajonInicio(App &app);
 
 // While the stored schema version (VersionBaseDatos) is below the program's
 // (VersionEsquemaPrograma): shows "Actualizando base de datos ..." and adds

@@ -6,6 +6,8 @@
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "core/rutas_ficheros.h"
+#include "payment/marco_cajon.h"
 #include "core/sistema.h"
 #include "services/ip_publica.h"
 #include "startup/secuencia_arranque.h"
@@ -71,6 +73,39 @@ void BorraLogAntiguo(App &app, const QFileInfo &fichero, const QDate &hoy)
 }
 
 } // namespace
+
+void EscribeAyudaPdf(App &app)
+{
+    const QString nombre = QStringLiteral("Factura_pdf_email.txt");
+    if (QFileInfo(RutaEnCarpetaPrograma(app, nombre)).isFile())
+        return;
+    const QString carpeta = RutaEnCarpetaPrograma(app, QStringLiteral("pdfemail"));
+    CreaRutaCarpetas(app, carpeta);
+    CreaRutaCarpetas(app, RutaEnCarpetaPrograma(app, QStringLiteral("pdf")));
+    const QStringList lineas{
+        QStringLiteral("Para poder imprimir en pdf, tenemos que instalar el software"),
+        QStringLiteral("pdf24, lo puede bajar de nuestro ftp o de la paguina web "),
+        QStringLiteral("https://www.pdf24.org"),
+        QStringLiteral("Para que la impresora imprima correctamente y sin solicitar datos "),
+        QStringLiteral("al cliente, tendremo que cambiar varios parametros"),
+        QStringLiteral("herramientas preferencias. En Guardado automatico marcaremos la ruta"),
+        // The folder of this installation.
+        QDir::toNativeSeparators(carpeta) + QStringLiteral(" , todo lo que envie a esta carpeta sera enviado por email "),
+        QStringLiteral("si tenemos activo la impresoraEmail , el FACTURASNUMERO_pdf y la actualizacion email"),
+        QStringLiteral("este pdf se enviara por email a la direccion enviada"),
+    };
+    const auto escribe = [&](const QString &ruta) {
+        for (const QString &l : lineas)
+            if (!EscribeLineaFichero(l, ruta)) {
+                EscribeLog(app, QStringLiteral("No se puede escribir ") + ruta);
+                return;
+            }
+    };
+    escribe(app.folder().file(nombre));
+    const QString copia = RutaEnCarpetaPrograma(app, QStringLiteral("pdfemail/") + nombre);
+    if (!QFileInfo(copia).isFile())
+        escribe(copia);
+}
 
 void ArchivaLogsAnteriores(App &app)
 {

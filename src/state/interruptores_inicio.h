@@ -8,6 +8,10 @@ namespace tpv {
 struct InterruptoresInicio {
     bool ConRepartoOnline = true;  // online delivery orders
     bool ConReservas = true;       // reservations
+    // A web menu is in use, read-only or taking orders (local settings
+    // CON_CARTA_VIRTUAL, CON_CARTA_VIRTUAL_COMPLETA).
+    bool ConCartaVirtual = false;
+    bool ConCartaVirtualCompleta = false;
     // The schema version this program brings.
     short VersionEsquemaPrograma = 44;
 };

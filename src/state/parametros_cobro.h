@@ -13,6 +13,7 @@ struct ParametrosCobro {
     short CamaraSegurTipo = 0;          // CCTV link kind (CAMARA_SEGUR_TIPO; 2 or 3, 0 none)
     bool CamaraBorraLinea = false;      // deleted lines also go to the camera text
     short CamaraAnchoTexto = 22;        // width of a camera text line (CAMARA_ANCHO_TXT)
+    short CamaraLineasTexto = 27;       // text lines of the camera overlay, cleared as a whole (CAMARA_LINEAS_TXT)
     QString Cam01Nombre, Cam02Nombre, Cam03Nombre, Cam04Nombre, Cam05Nombre, Cam06Nombre;  // CAM_0n_NOMBRE
     bool UsoBonos = false;              // vouchers in use (USO_BONOS)
     // Feature switch: prepaid cards are in use (delivery notes then count as paid).

@@ -1,11 +1,16 @@
 // A chapter of the walk through the program's own windows: on the demo bar
-// the start screen's support key shows the remote-assistance screen; then,
-// with the installation's mail server configured, the manager takes a test
-// Z and sends its listing by e-mail from the listing viewer: the sender
-// screen hands it to a real SMTP server (TLS and login) on the loopback,
-// to the address typed and to no one else.
+// the start screen's support key shows the remote-assistance screen, whose
+// first support key starts the support program; then, with the
+// installation's mail server configured, the manager takes a test Z and
+// sends its listing by e-mail from the listing viewer: the sender screen
+// hands it to a real SMTP server (TLS and login) on the loopback, to the
+// address typed and to no one else. On a closed till session, the
+// closed-session screen's exit key leads to the sales screen's power-off
+// question, whose yes ends this computer's session through the log-off
+// window.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
+#include "access/frm_apertura_sesion.h"
 #include "access/frm_clave.h"
 #include "backoffice/listados.h"
 #include "caja_demo.h"
@@ -13,18 +18,23 @@
 #include "closing/frm_zeta.h"
 #include "core/ajustes_maquina.h"
 #include "core/base_principal.h"
+#include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "platform/statement_registry.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "services/asistencia_remota.h"
 #include "services/cola_correo.h"
+#include "services/frm_cerrando_sesion.h"
+#include "state/ajustes_caja.h"
 #include "startup/frm_inicio.h"
 #include "support/dialog_script.h"
 #include "support/servidores_locales.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +106,21 @@ protected:
         c.execute(TPV_SQL("INSERT INTO parametros (codigo, descripcion, valor) VALUES (?, ?, ?)"), {codigo, codigo, valor});
     }
 
+    void arranca()
+    {
+        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            acceso.Numeros[1]->click();
+            acceso.Aceptarr[0]->click();
+        });
+        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        inicio = std::make_unique<FrmInicio>(*app);
+        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+        inicio->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+        dialogos->verifyAllShown();
+    }
+
     test::ServidorSmtp smtp;
     QTemporaryDir carpeta, registro;
     std::unique_ptr<App> app;
@@ -119,14 +144,24 @@ TEST_F(RecorridoServicios, RemoteAssistanceAndAZListingMailedThroughTheMailServe
     ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
     dialogos->verifyAllShown();
 
-    // The start screen's support key: the remote-assistance screen.
+    // The start screen's support key: the remote-assistance screen, whose
+    // first support key starts the support program of the program folder.
+    const QString soporte = app->folder().file(QStringLiteral("soportepalvo.exe"));
+    {
+        QFile f(soporte);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\ntouch \"$0.run\"\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
     espera(QStringLiteral("Form1"), [&](QDialog &d) {
         auto &asistencia = static_cast<Form1 &>(d);
         EXPECT_EQ(asistencia.windowTitle(), QStringLiteral("Asistencia remota"));
-        pulsa(asistencia.CmdSalir);
+        pulsa(asistencia.Command7);
     });
     inicio->fpEmer->click();
     dialogos->verifyAllShown();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(soporte + QStringLiteral(".run")); }, 5000));
 
     // The installation's mail server; its password in this machine's settings.
     parametro(QStringLiteral("MAIL_SERVI"), QStringLiteral("127.0.0.1:") + QString::number(smtp.puerto()));
@@ -184,6 +219,36 @@ TEST_F(RecorridoServicios, RemoteAssistanceAndAZListingMailedThroughTheMailServe
               QStringList{QStringLiteral("gerencia@bardemo.es")});
     EXPECT_TRUE(correo.value(QStringLiteral("data")).toString().contains(QStringLiteral("Subject: Cierre de caja")));
     EXPECT_TRUE(CorreosEnCola(*app).isEmpty());
+}
+
+TEST_F(RecorridoServicios, LeavingAClosedSessionEndsTheComputersSessionThroughTheLogOffWindow)
+{
+    arranca();
+    auto &v = ventas();
+    // The till's session was closed meanwhile (by another till's closing).
+    SesionPrincipal(*app).execute(QStringLiteral("UPDATE EstadoSesion SET Estado = ? WHERE ncaja = ?"),
+                                  {false, app->state<AjustesCaja>().CajaDefecto});
+    energia.clear();
+    espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { d.reject(); });
+    espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) { static_cast<FrmAperturaSesion &>(d).salir(); });
+    // The screen's own question comes first (the script answers in the
+    // order the screens come): not the power-off, the program left.
+    dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea cerrar el programa?"));
+        ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+    });
+    esperaMensaje(QStringLiteral("¿Desea Apagar el equipo?"));
+    bool conexionesCerradas = false;
+    dialogos->expect(QStringLiteral("FrmCerrandoSesion"), [&](QDialog &d) {
+        EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000));
+        conexionesCerradas = !app->state<DataEnvironment>().Connection1().isOpen();
+    });
+    QPointer<FrmVentasTactilSuper> pantalla(&v);
+    pulsa(v.CmdCierre);
+    dialogos->verifyAllShown();
+    EXPECT_TRUE(conexionesCerradas);
+    EXPECT_EQ(energia, (QStringList{QStringLiteral("cerrar sesion forzado"), QStringLiteral("salir")}));
+    EXPECT_TRUE(!pantalla || !pantalla->isVisible());
 }
 
 } // namespace

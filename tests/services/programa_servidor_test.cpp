@@ -3,6 +3,7 @@
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "services/carta_web.h"
+#include "services/control_procesos.h"
 #include "services/programa_servidor.h"
 #include "state/ajustes_conexion.h"
 #include "support/test_app.h"
@@ -120,6 +121,30 @@ TEST_F(ProgramaServidor, WithAPrefixItsProcessesStopAndAProgramThatCannotRunIsTo
     EXPECT_FALSE(ArrancaProgramaServidor(t.app(), QString(), QStringLiteral("centralimpresora.BAT"),
                                          QStringLiteral("centralimpresor"), true));
     EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+}
+
+// The watchdog starts a server that no longer runs, leaves one that runs,
+// and stays out while the installation keeps the server up by itself.
+TEST_F(ProgramaServidor, TheWatchdogStartsTheServerOnlyWhenItIsNotRunning)
+{
+    const QString linea = QStringLiteral("Server apagado, se intenta volver a arrancar");
+    QDir(t.folder().path()).mkpath(QStringLiteral("servidor"));
+    const QString servidor = t.folder().file(QStringLiteral("servidor/dozudarizir.exe"));
+    // A program that runs under the server's own name: its two arguments
+    // (server and database names) are the seconds it stays up.
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), servidor));
+    t->state<AjustesConexion>().ServidorSql = QStringLiteral("20");
+    t->state<AjustesConexion>().NombreBase = QStringLiteral("0");
+    t.folder().write(QStringLiteral("autoarranqueserver.bat"), "x");
+    VigilaServidor(t.app());
+    EXPECT_FALSE(t.dayLog().contains(linea));
+    ASSERT_TRUE(QFile::remove(t.folder().file(QStringLiteral("autoarranqueserver.bat"))));
+
+    VigilaServidor(t.app());
+    EXPECT_EQ(t.dayLog().count(linea), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EstaEnEjecucion(t.app(), QStringLiteral("DOZUDARIZIR.EXE")); }, 5000));
+    VigilaServidor(t.app());
+    EXPECT_EQ(t.dayLog().count(linea), 1);
 }
 
 TEST_F(ProgramaServidor, TheInstallationChecksAndTheirLogLines)

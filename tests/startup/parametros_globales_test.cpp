@@ -1,3 +1,4 @@
+#include "access/puerto_pulsera.h"
 #include "core/data_environment.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
@@ -115,6 +116,13 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"_CAB_LISTADO4", " a b ", [](tpv::App &p) { return p.state<ParametrosDocumentos>().CabListado4; }, " a b "},
         {"MAIL_DESTINATARIO", " jefe@bar.es ", [](tpv::App &p) { return p.state<tpv::DestinoEmail>().EmailDestinatario; }, "jefe@bar.es"},
         {"MAIL_DESTINATARIO", kNulo, [](tpv::App &p) { return p.state<tpv::DestinoEmail>().EmailDestinatario; }, ""},
+        {"MAIL_POP3", " pop.bar.es", [](tpv::App &p) { return p.state<tpv::DestinoEmail>().MailPop3; }, " pop.bar.es"},
+        {"CAMARA_LINEAS_TXT", "12", [](tpv::App &p) { return p.state<ParametrosCobro>().CamaraLineasTexto; }, 12},
+        {"CAMARA_LINEAS_TXT", "x", [](tpv::App &p) { return p.state<ParametrosCobro>().CamaraLineasTexto; }, 27},
+        // The readers' wait: above 100 ms, else 750.
+        {"TIEMPO_RESP_SCANER", " 300 ", [](tpv::App &p) { return p.state<tpv::PuertoPulsera>().TiempoRespScaner; }, 300},
+        {"TIEMPO_RESP_SCANER", "100", [](tpv::App &p) { return p.state<tpv::PuertoPulsera>().TiempoRespScaner; }, 750},
+        {"TIEMPO_RESP_SCANER", kNulo, [](tpv::App &p) { return p.state<tpv::PuertoPulsera>().TiempoRespScaner; }, 750},
         // Numbers: halves to even, fallbacks, not numeric.
         {"DEVOLUCIONES_DIAS", " 30 ", [](tpv::App &p) { return p.state<ParametrosDocumentos>().DiasDevolucion; }, 30},
         {"DEVOLUCIONES_DIAS", "abc", [](tpv::App &p) { return p.state<ParametrosDocumentos>().DiasDevolucion; }, 15},

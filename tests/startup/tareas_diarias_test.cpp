@@ -93,3 +93,32 @@ TEST_F(TareasDiariasTest, TheHousekeepingWaitsForMoreThanThreeDays)
 }
 
 } // namespace
+
+namespace {
+
+using namespace tpv;
+
+// The PDF e-mail help: written once per program folder, with its copy in
+// "pdfemail" when that copy is missing; a folder that has it is left alone.
+TEST(EscribeAyudaPdfTest, TheHelpIsWrittenOncePerProgramFolder)
+{
+    test::TestApp t;
+    EscribeAyudaPdf(t.app());
+    const QString ayuda = QString::fromUtf8(t.folder().read(QStringLiteral("Factura_pdf_email.txt")).value_or(QByteArray()));
+    const QStringList lineas = ayuda.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), 9) << ayuda.toStdString();
+    EXPECT_EQ(lineas.first(), QStringLiteral("Para poder imprimir en pdf, tenemos que instalar el software"));
+    EXPECT_EQ(lineas.at(6), QDir::toNativeSeparators(t.folder().file(QStringLiteral("pdfemail")))
+                                + QStringLiteral(" , todo lo que envie a esta carpeta sera enviado por email "));
+    EXPECT_EQ(lineas.last(), QStringLiteral("este pdf se enviara por email a la direccion enviada"));
+    EXPECT_EQ(t.folder().read(QStringLiteral("pdfemail/Factura_pdf_email.txt")), t.folder().read(QStringLiteral("Factura_pdf_email.txt")));
+    EXPECT_TRUE(QFileInfo(t.folder().file(QStringLiteral("pdf"))).isDir());
+
+    // Present: nothing is written again, even with its copy gone.
+    ASSERT_TRUE(QFile::remove(t.folder().file(QStringLiteral("pdfemail/Factura_pdf_email.txt"))));
+    EscribeAyudaPdf(t.app());
+    EXPECT_EQ(t.folder().read(QStringLiteral("Factura_pdf_email.txt")).value_or(QByteArray()).count('\n'), 9);
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("pdfemail/Factura_pdf_email.txt"))));
+}
+
+} // namespace

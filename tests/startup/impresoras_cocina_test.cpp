@@ -1,0 +1,75 @@
+// The kitchen printers of this till, from the local settings file: which set
+// and profile load, and when a remote computer and its port are kept.
+#include "core/data_environment.h"
+#include "startup/impresoras_remotas.h"
+#include "startup/parametros_locales.h"
+#include "state/ajustes_conexion.h"
+#include "state/despacho_cocina.h"
+#include "state/parametros_filas_creadas.h"
+#include "support/test_app.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+class ImpresorasCocinaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CreaParametrosLocales(t.app());
+        AbreConexionLocal(t.app());
+    }
+
+    void fila(const char *codigo, const char *impresora, bool directa, const char *ordenador, const char *puerto,
+              bool emergencias, int grupo)
+    {
+        t->state<DataEnvironment>().Connection2().execute(
+            QStringLiteral("INSERT INTO ImpresorasCocina (Codigo, Impresora, ImpresionDirecta, OrdenadorRemoto, PuertoVirtual, "
+                           "Emergencias, Grupo) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {QString::fromUtf8(codigo), impresora ? QVariant(QString::fromUtf8(impresora)) : QVariant(),
+             directa, QString::fromUtf8(ordenador), QString::fromUtf8(puerto), emergencias, grupo});
+    }
+
+    // Place, printer, remote computer and port, profile of each loaded entry.
+    QStringList cargadas(bool offline)
+    {
+        CargaImpresorasCocina(t.app(), offline);
+        QStringList l;
+        for (const ImpresoraRemota &e : t->state<EstadoDespachoCocina>().ListaImpresorasRemotas)
+            l << e.Codigo + u' ' + e.impresora + u' ' + e.OrdenadorRemoto + u' ' + e.PuertoVirtual + u' '
+                     + QString::number(e.Grupo);
+        return l;
+    }
+
+    test::TestApp t;
+};
+
+TEST_F(ImpresorasCocinaTest, TheEmergencySetLoadsOnlyOfflineAndWhenThereIsOne)
+{
+    fila("COCINA", "LPT1", true, "PC2", "LPT3", false, 1);
+    fila("BARRA", nullptr, false, "PC3", "LPT4", false, 1);   // not direct: no remote mapping
+    fila("TERRAZA", "COM2", true, "-", "LPT5", false, 2);     // no remote computer given
+    EXPECT_FALSE(HayImpresorasEmergencia(t.app()));
+    const QStringList normales{QStringLiteral("COCINA LPT1 PC2 LPT3 1"), QStringLiteral("BARRA BARRA - - 1"),
+                               QStringLiteral("TERRAZA COM2 - - 2")};
+    EXPECT_EQ(cargadas(false), normales);
+    // Offline without emergency printers: the normal set.
+    EXPECT_EQ(cargadas(true), normales);
+
+    fila("COCINA", "COM9", false, "-", "-", true, 1);
+    EXPECT_TRUE(HayImpresorasEmergencia(t.app()));
+    EXPECT_EQ(cargadas(true), QStringList{QStringLiteral("COCINA COM9 - - 1")});
+    EXPECT_EQ(cargadas(false), normales);
+
+    // A fixed profile loads its own printers only; the till's mode chooses the set.
+    t->state<ParametrosFilasCreadas>().CocinaPerfil = 2;
+    EXPECT_EQ(cargadas(false), QStringList{QStringLiteral("TERRAZA COM2 - - 2")});
+    t->state<AjustesConexion>().ModoOffline = true;
+    CargaImpresorasRemotas(t.app());
+    EXPECT_TRUE(t->state<EstadoDespachoCocina>().ListaImpresorasRemotas.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// The optional companion programs the start-up brings up, against stand-in
+// programs in a temporary program folder, and the start form's restart of
+// the cash machine's program.
+#include "core/mensajes.h"
+#include "core/sistema.h"
+#include "services/tareas_companeros.h"
+#include "startup/tareas_arranque_pendientes.h"
+#include "state/estado_tarjeta.h"
+#include "state/interruptores_inicio.h"
+#include "state/parametros_cobro.h"
+#include "support/test_app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+class ProgramasInicio : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
+            DetieneProceso(t.app(), p.pid);
+    }
+
+    // A stand-in that leaves "<name>.run" beside itself, then stays up.
+    void programa(const QString &ruta)
+    {
+        QDir(t.folder().path()).mkpath(QFileInfo(ruta).path());
+        QFile f(t.folder().file(ruta));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\ntouch \"$0.run\"\nexec sleep 5\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+
+    bool arrancado(const QString &ruta, int ms = 5000)
+    {
+        return QTest::qWaitFor([&] { return QFile::exists(t.folder().file(ruta + QStringLiteral(".run"))); }, ms);
+    }
+
+    test::TestApp t;
+};
+
+TEST_F(ProgramasInicio, EachProgramStartsWhereItIsInstalledAndInUse)
+{
+    const QStringList centrales{QStringLiteral("centralimpresora.exe"), QStringLiteral("web/nginx.exe"),
+                                QStringLiteral("servidor/dozudarizir.exe")};
+    const QStringList carta{QStringLiteral("cartaweb/web/nginx_carta.exe"), QStringLiteral("cartaweb/servidor/PalvoCartaServer.exe")};
+    for (const QString &p : centrales + carta)
+        programa(p);
+    programa(QStringLiteral("Cobrotarjetas.exe"));
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+
+    // Without "web/html" and without a web menu in use: nothing starts.
+    ArrancaProgramasOpcionales(t.app());
+    EXPECT_FALSE(t->state<TareasCompaneros>().ProgramasCentralesArrancados);
+    QTest::qWait(300);
+    for (const QString &p : centrales + carta + QStringList{QStringLiteral("Cobrotarjetas.exe")})
+        EXPECT_FALSE(QFile::exists(t.folder().file(p + QStringLiteral(".run")))) << p.toStdString();
+
+    QDir(t.folder().path()).mkpath(QStringLiteral("web/html"));
+    t->state<InterruptoresInicio>().ConCartaVirtual = true;
+    t->state<EstadoTarjeta>().ConPagoTarjetas = true;
+    ArrancaProgramasOpcionales(t.app());
+    EXPECT_TRUE(t->state<TareasCompaneros>().ProgramasCentralesArrancados);
+    for (const QString &p : centrales + carta + QStringList{QStringLiteral("Cobrotarjetas.exe")})
+        EXPECT_TRUE(arrancado(p)) << p.toStdString();
+    // The print server runs from its program: no command file is written.
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("centralimpresora.bat"))));
+}
+
+TEST_F(ProgramasInicio, AMissingProgramIsOnlyLoggedAndTheOthersStillStart)
+{
+    QDir(t.folder().path()).mkpath(QStringLiteral("web/html"));
+    programa(QStringLiteral("servidor/dozudarizir.exe"));
+    t->state<EstadoTarjeta>().ConPagoTarjetas = true;  // no card-payment program: no notice
+    ArrancaProgramasOpcionales(t.app());
+    EXPECT_TRUE(arrancado(QStringLiteral("servidor/dozudarizir.exe")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No existe ")));
+    t.dialogs().verifyAllShown();
+}
+
+TEST(ProgramasReinicioCajonTest, EachMachineTypeStopsItsProgramsWithItsWaits)
+{
+    const struct {
+        const char *tipo;
+        QStringList programas;
+        int antes, despues;
+    } casos[] = {
+        {"1", {}, 0, 0},
+        {"2", {QStringLiteral("cashlogicpalvo.exe"), QStringLiteral("cashlogyconnector.exe")}, 5000, 1000},
+        {"3", {QStringLiteral("cashguardpalvo.exe")}, 1000, 1000},
+        {"6", {QStringLiteral("palvoGunnebo.exe")}, 1000, 0},
+        {"9", {QStringLiteral("palvoCCompact.exe")}, 1000, 0},
+        {"10", {}, -1, 0},
+        {"", {}, -1, 0},
+    };
+    for (const auto &c : casos) {
+        const ReinicioCajonInicio r = ProgramasReinicioCajon(QString::fromLatin1(c.tipo));
+        EXPECT_EQ(r.programas, c.programas) << c.tipo;
+        EXPECT_EQ(r.esperaAntes, c.antes) << c.tipo;
+        EXPECT_EQ(r.esperaDespues, c.despues) << c.tipo;
+    }
+}
+
+TEST_F(ProgramasInicio, TheRestartKeyOfTheFirstMachineTypeOnlyTellsAndEmptiesTheFolders)
+{
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("1");
+    bool dicho = false;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        dicho = t->state<EstadoDialogos>().TextoMensaje == QStringLiteral("Reiniciando sistema, espere por favor ...");
+        d.accept();
+    });
+    ReiniciaCajonInicio(t.app());
+    EXPECT_TRUE(dicho);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Reiniciando sistema de canjon desde botoon inicio ...")));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Arrancando el sistema de control cajon")));
+}
+
+} // namespace
