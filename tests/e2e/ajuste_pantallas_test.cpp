@@ -321,8 +321,8 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
     compruebaLlena(v, QStringLiteral("ventas"), 0.99);
     const QString ventasFondo = QStringLiteral("ventas");
 
-    // The table chooser.
-    espera(QStringLiteral("FrmPlaning"), QStringLiteral("mesas"), ventasFondo,
+    // The floor plan.
+    espera(QStringLiteral("frmPlanoGrafico"), QStringLiteral("mesas"), ventasFondo,
            [](QDialog &d) { static_cast<FrmPlaning &>(d).reject(); });
     v.CmdPlaning->click();
     dialogos->verifyAllShown();
