@@ -7,6 +7,7 @@
 //   tpv --crear-base --servidor "Provider=PostgreSQL;Host=...;Database=..." [--demo]
 //                                             the same on the server; the password
 //                                             comes from PGPASSWORD or ~/.pgpass
+#include "core/ajustes_maquina.h"
 #include "core/base_principal.h"
 #include "ui/mensajes_pantalla.h"
 #include "ui/aplicacion_tpv.h"
@@ -130,6 +131,9 @@ void createLocalSettings(tpv::App &app, bool demo)
                       {i + 1, texto, !texto.isEmpty(), l.negrita, l.expandido});
     }
     tx.commit();
+    // The demo's floor plan opens on the dining room, its tables drawn.
+    if (demo)
+        tpv::kAjusteLugarServicio.guarda(app, QStringLiteral("SAL"));
 }
 
 int createDatabase(tpv::App &app, const QString &server, bool demo)

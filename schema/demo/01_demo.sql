@@ -61,47 +61,49 @@ INSERT INTO LugaresServicios (Codigo, Nombre, Caja, ColorFondo, F1, F8, F12, Fot
   VerReservas, VerPlaning)
   VALUES ('TER', 'Terraza', '1', '0', 'T', 'T', 'T', 'SINFOTO', true, false, false, '1', 'A', 1, 1, 1, 1, true, true);
 
--- Tables 1 to 10 in the dining room, 11 to 20 on the terrace, five to a row.
+-- Tables 1 to 10 in the dining room, 11 to 20 on the terrace, five to a row
+-- across the whole floor plan (13560 x 11520 twips), each 1800 twips square,
+-- with room below each for its amount.
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('1', 'SAL', 1, 'Mesa 1', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 300, 300, 900, 900, true);
+  VALUES ('1', 'SAL', 1, 'Mesa 1', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 450, 1500, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('2', 'SAL', 2, 'Mesa 2', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 1800, 300, 900, 900, true);
+  VALUES ('2', 'SAL', 2, 'Mesa 2', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 3150, 1500, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('3', 'SAL', 3, 'Mesa 3', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 3300, 300, 900, 900, true);
+  VALUES ('3', 'SAL', 3, 'Mesa 3', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 5850, 1500, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('4', 'SAL', 4, 'Mesa 4', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 4800, 300, 900, 900, true);
+  VALUES ('4', 'SAL', 4, 'Mesa 4', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 8550, 1500, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('5', 'SAL', 5, 'Mesa 5', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 6300, 300, 900, 900, true);
+  VALUES ('5', 'SAL', 5, 'Mesa 5', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 11250, 1500, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('6', 'SAL', 6, 'Mesa 6', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 300, 1800, 900, 900, true);
+  VALUES ('6', 'SAL', 6, 'Mesa 6', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 450, 6000, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('7', 'SAL', 7, 'Mesa 7', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 1800, 1800, 900, 900, true);
+  VALUES ('7', 'SAL', 7, 'Mesa 7', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 3150, 6000, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('8', 'SAL', 8, 'Mesa 8', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 3300, 1800, 900, 900, true);
+  VALUES ('8', 'SAL', 8, 'Mesa 8', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 5850, 6000, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('9', 'SAL', 9, 'Mesa 9', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 4800, 1800, 900, 900, true);
+  VALUES ('9', 'SAL', 9, 'Mesa 9', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 8550, 6000, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('10', 'SAL', 10, 'Mesa 10', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 6300, 1800, 900, 900, true);
+  VALUES ('10', 'SAL', 10, 'Mesa 10', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 11250, 6000, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('11', 'TER', 1, 'Terraza 1', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 300, 300, 900, 900, true);
+  VALUES ('11', 'TER', 1, 'Terraza 1', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 450, 1500, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('12', 'TER', 2, 'Terraza 2', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 1800, 300, 900, 900, true);
+  VALUES ('12', 'TER', 2, 'Terraza 2', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 3150, 1500, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('13', 'TER', 3, 'Terraza 3', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 3300, 300, 900, 900, true);
+  VALUES ('13', 'TER', 3, 'Terraza 3', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 5850, 1500, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('14', 'TER', 4, 'Terraza 4', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 4800, 300, 900, 900, true);
+  VALUES ('14', 'TER', 4, 'Terraza 4', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 8550, 1500, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('15', 'TER', 5, 'Terraza 5', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 6300, 300, 900, 900, true);
+  VALUES ('15', 'TER', 5, 'Terraza 5', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 11250, 1500, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('16', 'TER', 6, 'Terraza 6', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 300, 1800, 900, 900, true);
+  VALUES ('16', 'TER', 6, 'Terraza 6', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 450, 6000, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('17', 'TER', 7, 'Terraza 7', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 1800, 1800, 900, 900, true);
+  VALUES ('17', 'TER', 7, 'Terraza 7', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 3150, 6000, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('18', 'TER', 8, 'Terraza 8', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 3300, 1800, 900, 900, true);
+  VALUES ('18', 'TER', 8, 'Terraza 8', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 5850, 6000, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('19', 'TER', 9, 'Terraza 9', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 4800, 1800, 900, 900, true);
+  VALUES ('19', 'TER', 9, 'Terraza 9', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 8550, 6000, 1800, 1800, true);
 INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, Operador, Comensales, Fecha, Hora, Foto, PosX, PosY, Ancho, Largo, Visible)
-  VALUES ('20', 'TER', 10, 'Terraza 10', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 6300, 1800, 900, 900, true);
+  VALUES ('20', 'TER', 10, 'Terraza 10', false, false, '0', '0', 0, '2024-01-01', '00:00', '1', 11250, 6000, 1800, 1800, true);
 -- The persons a reservation of each table is meant for.
 UPDATE DefMesas SET MinPax = 2, MaxPax = 8 WHERE Lugar = 'SAL';
 UPDATE DefMesas SET MinPax = 1, MaxPax = 4 WHERE Lugar = 'TER';

@@ -6,3 +6,8 @@ INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('FAMILIA_DEFECTO', '
 -- The kitchen key is on the sales screen: the kitchen dishes go to their
 -- place COCINA (its printer is set up in the local settings).
 INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('BOTONCOCINA', 'S', 'Boton de envio a cocina');
+-- The "Mesas" key opens the floor plan of each place, its tables placed
+-- and sized, with what each holds.
+INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('PLANING_GRAFICO', 'S', 'Plano grafico de mesas');
+-- A refund ("Anulación") gives back the lines chosen, not the whole ticket.
+INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('ANULACION_OPCIONES', 'S', 'Anulacion por lineas');

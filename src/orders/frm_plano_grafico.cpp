@@ -50,6 +50,7 @@ namespace tpv {
 namespace {
 
 constexpr int kAnchoPanel = 240;  // the right-hand panel, in pixels
+constexpr int kAltoEntradaLugar = 48;  // an entry of the places list
 constexpr int kAltoEtiqueta = 18;
 constexpr int kClave = Qt::UserRole;          // the key of a cell or entry
 constexpr int kReservada = Qt::UserRole + 1;  // a list cell showing a reservation
@@ -198,6 +199,8 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     QFont f = LugarServicio->font();
     f.setPointSize(14);
     LugarServicio->setFont(f);
+    // Three entries show at once on the smallest display.
+    LugarServicio->setMinimumHeight(3 * kAltoEntradaLugar + 4);
     derecha->addWidget(LugarServicio, 1);
     Command3 = boton("Command3", QStringLiteral("▼"), panel);
     derecha->addWidget(Command3);
@@ -408,7 +411,7 @@ void frmPlanoGrafico::LlenaLugares()
             codigos << l.Codigo;
         item->setData(kCodigos, codigos);
         item->setBackground(colorWindows(l.Color, QColor(0xff, 0x80, 0)));
-        item->setSizeHint(QSize(kAnchoPanel - 10, 48));
+        item->setSizeHint(QSize(kAnchoPanel - 10, kAltoEntradaLugar));
     }
     if (LugarServicio->count() == 0) {
         auto *item = new QListWidgetItem(QStringLiteral("Todas los Lugares"), LugarServicio);

@@ -244,9 +244,11 @@ void FrmVentasTactilSuper::creaControles()
     TxtCodigo = caja(QStringLiteral("TxtCodigo"), 5, 130);
     ui::limitToColumns(TxtCodigo, QStringLiteral("MaestroArticulos"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});
     TxtCodigo->hide();
-    txtCantidad = caja(QStringLiteral("txtCantidad"), 139, 60);
-    txtPrecio = caja(QStringLiteral("txtPrecio"), 203, 70);
-    fpBtn2 = boton(QStringLiteral("fpBtn2"), 277, 193, 58, 42);
+    // The quantity box gives up a few pixels so that the accept key holds
+    // its caption whole; the price box keeps room for "12,50".
+    txtCantidad = caja(QStringLiteral("txtCantidad"), 139, 53);
+    txtPrecio = caja(QStringLiteral("txtPrecio"), 196, 70);
+    fpBtn2 = boton(QStringLiteral("fpBtn2"), 270, 193, 65, 42);
     {
         QFont f = fpBtn2->font();
         f.setPointSize(8);
@@ -962,6 +964,15 @@ void FrmVentasTactilSuper::Form_Load()
         FrameCentrado->setObjectName(objectName());
         ui::CargaImagenesTeclado(*FrameCentrado);
         FrameCentrado->setObjectName(nombre);
+        // The multiply keys read "x2" to "x5" in large letters: under the
+        // picture of the bare digit their caption had no room.
+        for (int i = 2; i <= 5; ++i)
+            if (ui::TouchButton *b = Numeros[size_t(i)]) {
+                b->setPicture({});
+                QFont f = b->font();
+                f.setPointSize(16);
+                b->setFont(f);
+            }
     });
     Label10->setText(LblTotal->text());
 

@@ -58,6 +58,9 @@ constexpr quint32 kVerde = 32768;
 constexpr quint32 kNegro = 0;
 const QColor kFondoAmpliado(224, 224, 224);
 
+// The least height of the order grid's heading bar.
+constexpr int kAltoCabecera = 26;
+
 int pixeles(int twips) { return int(std::lround(double(twips) / kTwipsPorPixel)); }
 
 // A colour number red + 256 x green + 65536 x blue.
@@ -560,6 +563,9 @@ void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
         Prueba->horizontalHeader()->show();
         Prueba->horizontalHeader()->setMinimumSectionSize(0);
         Prueba->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        // The description key drawn over the heading bar holds its caption
+        // whole.
+        Prueba->horizontalHeader()->setMinimumHeight(kAltoCabecera);
     });
     const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
     const int anchos[kColumnas] = {280, 0, 0, 0, tienda ? 900 : 700, tienda ? 900 : 700, tienda ? 900 : 800};
@@ -599,8 +605,9 @@ void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
     IntentaPaso(m_app, lugar, [&] {
         if (!CmdDescripcion)
             return;
-        const int alto = Prueba->horizontalHeader()->isVisible() || !Prueba->isVisible()
-                             ? Prueba->horizontalHeader()->sizeHint().height()
+        const QHeaderView *cabecera = Prueba->horizontalHeader();
+        const int alto = cabecera->isVisible() || !Prueba->isVisible()
+                             ? qMax(cabecera->minimumHeight(), cabecera->sizeHint().height())
                              : Prueba->rowHeight(0);
         CmdDescripcion->setGeometry(Prueba->x() + pixeles(305), Prueba->y() - pixeles(30),
                                     Prueba->columnWidth(1), alto + pixeles(30));

@@ -2,7 +2,7 @@
 // 1280x800 and 1920x1080. The start form and the sales screen fill the
 // display; every dialog fits inside it, centred over its owner. On each
 // screen no key, label, entry box or grid lies outside its window or over
-// another. A picture of each screen at each size is kept in the folder
+// another, and no text of a key, label or check box is cut. A picture of each screen at each size is kept in the folder
 // "capturas" of the run (TPV_CARPETA_CAPTURAS names another); the ones in
 // docs/screenshots/ come from it.
 #include "access/dialogo_acceso.h"
@@ -31,8 +31,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QImage>
@@ -42,6 +44,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -158,6 +161,72 @@ QStringList problemasDeAjuste(const QWidget &raiz, const QRect &area)
     return problemas;
 }
 
+// The room a touch key leaves its caption, as the key draws it: inside its
+// face, under its picture when it has one.
+QRectF areaTextoTecla(const ui::TouchButton &b)
+{
+    QRectF area = QRectF(b.rect()).adjusted(7.5, 5.5, -7.5, -5.5);
+    if (!b.picture().isNull()) {
+        QSizeF dibujo = b.picture().deviceIndependentSize();
+        const QSizeF sitio(area.width(), area.height() * 0.62);
+        if (dibujo.width() > sitio.width() || dibujo.height() > sitio.height())
+            dibujo.scale(sitio, Qt::KeepAspectRatio);
+        area.setTop(area.top() + (sitio.height() + dibujo.height()) / 2 + 2);
+    }
+    return area;
+}
+
+// What of `texto`, drawn in `area` with `fm`, is lost: a line cut short
+// (its elided form differs from it) or, wrapped at word breaks, a word
+// wider than the room or lines taller than it (two pixels of a descent
+// are no loss). Empty when it is drawn whole.
+QString textoCortado(const QFontMetricsF &fm, const QRectF &area, const QString &texto, bool envuelve)
+{
+    if (!envuelve) {
+        for (const QString &linea : texto.split(u'\n'))
+            if (fm.elidedText(linea, Qt::ElideRight, area.width()) != linea)
+                return QStringLiteral("cortado a \"%1\" en %2 px").arg(fm.elidedText(linea, Qt::ElideRight, area.width())).arg(area.width());
+        if (fm.height() * texto.count(u'\n') + fm.ascent() > area.height() + 2)
+            return QStringLiteral("%1 px de alto en %2").arg(fm.height() * (texto.count(u'\n') + 1)).arg(area.height());
+        return {};
+    }
+    const QRectF necesita = fm.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, texto);
+    if (necesita.width() > area.width() + 0.5)
+        return QStringLiteral("una palabra de %1 px en %2").arg(necesita.width()).arg(area.width());
+    if (necesita.height() > area.height() + 2)
+        return QStringLiteral("%1 px de alto en %2").arg(necesita.height()).arg(area.height());
+    return {};
+}
+
+// Every text of a visible control is drawn whole: touch keys, labels of
+// plain text and check boxes; a problem per line.
+QStringList problemasDeTexto(const QWidget &raiz)
+{
+    QStringList problemas;
+    for (const auto &[w, r] : controles(raiz)) {
+        QString cortado;
+        if (auto *b = qobject_cast<const ui::TouchButton *>(w)) {
+            if (!b->text().isEmpty())
+                cortado = textoCortado(QFontMetricsF(b->font()), areaTextoTecla(*b), b->text(), true);
+        } else if (auto *c = qobject_cast<const QCheckBox *>(w)) {
+            const int marca = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c)
+                              + c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
+            cortado = textoCortado(QFontMetricsF(c->font()), QRectF(c->rect()).adjusted(marca, 0, 0, 0), c->text(), false);
+        } else if (auto *l = qobject_cast<const QLabel *>(w)) {
+            const bool rico = l->textFormat() == Qt::RichText
+                              || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            if (!rico && l->pixmap().isNull()) {
+                const int m = l->margin();
+                cortado = textoCortado(QFontMetricsF(l->font()), QRectF(l->contentsRect()).adjusted(m, m, -m, -m),
+                                       l->text(), l->wordWrap());
+            }
+        }
+        if (!cortado.isEmpty())
+            problemas << nombre(w) + QStringLiteral(" (%1x%2): ").arg(w->width()).arg(w->height()) + cortado;
+    }
+    return problemas;
+}
+
 class AjustePantallasScreen : public ::testing::Test
 {
 protected:
@@ -207,7 +276,7 @@ protected:
                 diseno = v->FrameCentrado;
                 area = QRect(0, 0, FrmVentasTactilSuper::kAnchoDiseno, FrmVentasTactilSuper::kAltoDiseno);
             }
-            const QStringList problemas = problemasDeAjuste(*diseno, area);
+            const QStringList problemas = problemasDeAjuste(*diseno, area) + problemasDeTexto(*diseno);
             EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << ":\n"
                                              << problemas.join(u'\n').toStdString();
             QRect usado;
@@ -238,7 +307,7 @@ protected:
             compruebaLlena(d, pantalla, 0.5);
             return;
         }
-        const QStringList problemas = problemasDeAjuste(d, d.rect());
+        const QStringList problemas = problemasDeAjuste(d, d.rect()) + problemasDeTexto(d);
         EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << ":\n" << problemas.join(u'\n').toStdString();
         const QImage dibujo = d.grab().toImage();
         for (const QSize tamano : kTamanos) {
@@ -321,8 +390,8 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
     compruebaLlena(v, QStringLiteral("ventas"), 0.99);
     const QString ventasFondo = QStringLiteral("ventas");
 
-    // The table chooser.
-    espera(QStringLiteral("FrmPlaning"), QStringLiteral("mesas"), ventasFondo,
+    // The floor plan.
+    espera(QStringLiteral("frmPlanoGrafico"), QStringLiteral("mesas"), ventasFondo,
            [](QDialog &d) { static_cast<FrmPlaning &>(d).reject(); });
     v.CmdPlaning->click();
     dialogos->verifyAllShown();

@@ -10,6 +10,7 @@
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "caja_demo.h"
+#include "plano_demo.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
@@ -245,11 +246,8 @@ TEST_F(RecorridoOffline, TheServerStopsWhileATableHoldsLinesAndTheSaleComesBackO
          }},
         {"una mesa abierta desde el plano con dos líneas",
          [&] {
-             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-                 auto &plano = static_cast<FrmPlaning &>(d);
-                 plano.seleccionaMesa(mesa);
-                 plano.Aceptar->click();
-             });
+             espera(QStringLiteral("frmPlanoGrafico"),
+                    [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
              pulsa(ventas().CmdPlaning);
              auto &panel = *ventas().panelArticulos;
              primero = panel.catalogo().entrada(0).Codigo;

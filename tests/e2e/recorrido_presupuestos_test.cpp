@@ -30,6 +30,7 @@
 #include "ui/touch_edit.h"
 
 #include "caja_demo.h"
+#include "plano_demo.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -157,11 +158,8 @@ TEST_F(RecorridoPresupuestos, AManagerMakesABudgetAndBringsItIntoATable)
     dialogos->verifyAllShown();
 
     const QString mesa = QStringLiteral("5");
-    espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-        auto &plano = static_cast<FrmPlaning &>(d);
-        plano.seleccionaMesa(mesa);
-        plano.Aceptar->click();
-    });
+    espera(QStringLiteral("frmPlanoGrafico"),
+           [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
     QTest::mouseClick(ventas().CmdPlaning, Qt::LeftButton);
     dialogos->verifyAllShown();
 

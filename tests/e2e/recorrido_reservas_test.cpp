@@ -4,6 +4,7 @@
 // found again in the search, seated, and its table paid with the prepaid
 // amount taken off.
 #include "caja_demo.h"
+#include "plano_demo.h"
 
 #include "access/dialogo_acceso.h"
 #include "backoffice/frm_busca_presupuesto.h"
@@ -250,11 +251,8 @@ TEST_F(RecorridoReservas, AReservationIsTakenConfirmedSeatedAndPaidWithItsPrepay
 
     // The table, opened by the seating, is paid in cash: the prepaid
     // amount comes off the document and the reservation is finished.
-    espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-        auto &plano = static_cast<FrmPlaning &>(d);
-        plano.seleccionaMesa(mesa);
-        plano.Aceptar->click();
-    });
+    espera(QStringLiteral("frmPlanoGrafico"),
+           [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
     pulsa(ventas().CmdPlaning);
     ASSERT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
     pulsa(ventas().panelArticulos->BtArticulo[0]);

@@ -36,6 +36,7 @@
 #include "sales/control_cajon.h"
 #include "state/ajustes_dispositivos.h"
 #include "caja_demo.h"
+#include "plano_demo.h"
 #include <QRegularExpression>
 #include "state/parametros_cobro.h"
 #include "state/estado_recever.h"
@@ -385,13 +386,19 @@ protected:
         QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
     }
 
+    // The table chosen on the floor plan, or on the list of tables when the
+    // plan is off.
     void eligeEnPlano(const QString &mesa)
     {
-        espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-            auto &plano = static_cast<FrmPlaning &>(d);
-            plano.seleccionaMesa(mesa);
-            plano.Aceptar->click();
-        });
+        if (app->state<ParametrosPantallaVentas>().PlaningGrafico)
+            espera(QStringLiteral("frmPlanoGrafico"),
+                   [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
+        else
+            espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+                auto &lista = static_cast<FrmPlaning &>(d);
+                lista.seleccionaMesa(mesa);
+                lista.Aceptar->click();
+            });
         pulsa(ventas().CmdPlaning);
     }
 
@@ -1575,7 +1582,13 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              app->state<ParametrosCocina>().ModoPedidos = true;
              CreaLugarYMesaPedidos(*app);
              const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             // The orders table belongs to no dining place: the floor plan
+             // does not draw it, the list of tables holds it.
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = false;
              eligeEnPlano(pedidos);
+             pantalla.PlaningGrafico = grafico;
              ASSERT_EQ(app->state<EstadoVenta>().MesaActual, pedidos);
              auto &v = ventas();
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
@@ -3172,9 +3185,12 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(lineasGuardadas(mesaBono).isEmpty());
              app->state<ParametrosCobro>().UsoBonos = false;
          }},
-        {"en la lista de mesas, la Terraza en filas de diez: un toque abre la 16 y otro vuelve a la 5",
+        {"con el plano gráfico apagado, la lista de mesas: la Terraza en filas de diez, un toque abre la 16 y otro vuelve a la 5",
          [&] {
              const QString terraza = QStringLiteral("16");
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = false;
              const auto toca = [&](QTableWidget *rejilla, const QString &texto) {
                  const auto celdas = rejilla->findItems(texto, Qt::MatchExactly);
                  ASSERT_EQ(celdas.size(), 1) << texto.toStdString();
@@ -3213,6 +3229,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                                    lista.Mesas->visualItemRect(celda).center());
              });
              pulsa(ventas().CmdPlaning);
+             pantalla.PlaningGrafico = grafico;
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
              EXPECT_FALSE(mesaAbierta(terraza));  // left empty, it closes
          }},
@@ -3602,10 +3619,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                      tablets.Combo2->setCurrentText(QStringLiteral("2"));
                      for (QCheckBox *marca : {tablets.Check4, tablets.Check5, tablets.Check6})
                          marca->setChecked(false);
-                     espera(QStringLiteral("FrmPlaning"), [&](QDialog &pl) {
-                         auto &plano = static_cast<FrmPlaning &>(pl);
-                         plano.seleccionaMesa(QStringLiteral("16"));
-                         plano.Aceptar->click();
+                     espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &pl) {
+                         test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(pl), QStringLiteral("16"));
                      });
                      pulsa(tablets.SonicClickUltra9);
                      pulsa(tablets.Command3);
@@ -3627,10 +3642,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  espera(QStringLiteral("FrmTabletsWeb"), [&](QDialog &w) {
                      auto &tablets = static_cast<FrmTabletsWeb &>(w);
                      tablets.Text5->setText(QStringLiteral("192.0.2.16"));
-                     espera(QStringLiteral("FrmPlaning"), [&](QDialog &pl) {
-                         auto &plano = static_cast<FrmPlaning &>(pl);
-                         plano.seleccionaMesa(QStringLiteral("16"));
-                         plano.Aceptar->click();
+                     espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &pl) {
+                         test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(pl), QStringLiteral("16"));
                      });
                      espera(QStringLiteral("FrmCodigoQr"), [&](QDialog &q) {
                          auto &qr = static_cast<FrmCodigoQr &>(q);

@@ -22,6 +22,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -43,6 +44,8 @@ protected:
     {
         TillTest::SetUp();
         loadStartupState();
+        // The tables are chosen from the list, not from the demo's plan.
+        t->state<ParametrosPantallaVentas>().PlaningGrafico = false;
     }
 
     void abre() { screen = openSalesScreen(); }

@@ -294,8 +294,8 @@ TEST_P(PruebaAutomaticaScreen, TheRunPressesTheCycleAndStopsItself)
     EXPECT_TRUE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
     screen->UnTimer->stop();  // the ticks below are the test's
 
-    // Step 0: the table plan, its chooser left; step 1: the operator key.
-    t.dialogs().expect(QStringLiteral("FrmPlaning"), platform::ScriptedDialogs::clickButton(QStringLiteral("Cancelar")));
+    // Step 0: the table plan, left; step 1: the operator key.
+    t.dialogs().expect(QStringLiteral("frmPlanoGrafico"), [](QDialog &d) { d.reject(); });
     screen->UnTimer_Timer();
     t.dialogs().verifyAllShown();
     screen->UnTimer_Timer();
