@@ -48,3 +48,47 @@ INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano
   VALUES (1, 26, 1, 'FORMAPAGO', '', 'Arial', 10, false, false, 0, '0', false);
 INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
   VALUES (1, 27, 1, 'TEXTO', 'Gracias por su visita', 'Arial', 10, false, false, 0, '0', false);
+-- A text layout (number 2) for invoices on a slip printer (FACTURASSLIP):
+-- rows and columns are characters, a field's Alto the width it takes.
+INSERT INTO DimensionFactura (NFactura, AnchoPapel, CabeceraAlto, CuerpoAlto, PieAlto, CargaCentral, Descripcion)
+  VALUES (2, 40, 6, 10, 4, false, 'Factura slip');
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 0, 0, 'TEXTO', 'BAR DEMO', 'Courier New', 10, true, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 2, 0, 'TIPODOCUMENTO', '', 'Courier New', 10, false, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 2, 8, 'NDOCUMENTO', '', 'Courier New', 10, false, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 2, 32, 'FECHA', '', 'Courier New', 10, false, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 3, 0, 'NMESA', '', 'Courier New', 10, false, false, 30, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 4, 0, 'NOMBRE', '', 'Courier New', 10, false, false, 26, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 4, 28, 'DNI', '', 'Courier New', 10, false, false, 12, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 5, 0, 'DIRECCION', '', 'Courier New', 10, false, false, 40, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 6, 0, 'TEXTO', 'Cant Artículo                    Importe', 'Courier New', 10, false, false, 0, '0', false);
+INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 0, 0, 'CANTIDAD', '', 'Courier New', 10, false, true, 4, '0', false);
+INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 0, 5, 'DESCRIPCION', '', 'Courier New', 10, false, false, 24, '0', false);
+INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 0, 30, 'IMPORTE', '', 'Courier New', 10, false, true, 10, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 0, 0, 'TEXTO', 'Base', 'Courier New', 10, false, false, 0, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 0, 5, 'BASE', '', 'Courier New', 10, false, true, 9, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 0, 17, 'TEXTO', 'IVA', 'Courier New', 10, false, false, 0, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 0, 21, 'IVA', '', 'Courier New', 10, false, true, 8, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 1, 0, 'FORMAPAGO', '', 'Courier New', 10, false, false, 20, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 2, 22, 'TEXTO', 'TOTAL', 'Courier New', 10, true, false, 0, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 2, 30, 'TOTAL', '', 'Courier New', 10, true, true, 10, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 4, 0, 'TEXTO', 'Gracias por su visita', 'Courier New', 10, false, false, 0, '0', false);

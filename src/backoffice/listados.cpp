@@ -403,9 +403,18 @@ void FrmVisualizarListado::Exportar()
 
 void FrmVisualizarListado::ExportarExcel()
 {
+    // The workbook's name as typed; an empty answer is the default one.
+    QString nombre = QStringLiteral("Palvo");
+    if (const auto &pide = m_app.state<ImpresionListados>().PideTexto) {
+        const auto tecleado = pide(m_app, QStringLiteral("Por favor introduzca el nombre del listado"), nombre);
+        if (!tecleado)
+            return;
+        if (!tecleado->trimmed().isEmpty())
+            nombre = tecleado->trimmed();
+    }
     setCursor(Qt::WaitCursor);
     QString error;
-    const QString ruta = ExportaVisorExcel(m_app, m_listado, QStringLiteral("Palvo"), &error);
+    const QString ruta = ExportaVisorExcel(m_app, m_listado, nombre, &error);
     unsetCursor();
     if (ruta.isEmpty()) {
         EscribeLog(m_app, QStringLiteral("ExportaVisorExcel ") + error);

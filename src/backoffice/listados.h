@@ -61,8 +61,9 @@ public:
     void Email();
     // The CSV export; the file may then go to the e-mail outbox.
     void Exportar();
-    // The spreadsheet export ("Docs/Palvo.xlsx"); the file may then go
-    // to the e-mail outbox.
+    // The spreadsheet export ("Docs/<name>.xlsx", the name asked on the
+    // keyboard prompt, "Palvo" when left empty; cancelled, nothing is
+    // written); the file may then go to the e-mail outbox.
     void ExportarExcel();
 
 private:

@@ -23,6 +23,9 @@
 #include "documents/recibo_anulacion.h"
 #include "state/estado_recever.h"
 #include "printing/documento_guardado.h"
+#include "printing/documento_texto.h"
+#include "documents/copia_spool_estrecha.h"
+#include "printing/ruta_impresion.h"
 #include "printing/imprimir_documento.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_caja.h"
@@ -284,9 +287,16 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         // one without prices and an annulment keep the receipt's.
         const QString destino = ImpresoraDelTipo(app, tipo);
         const bool estrecha = app.state<AjustesImpresion>().TicketCorto && EsPuertoImpresora(destino) && !d.SinValorar
+                              && !UsaDocumentoTexto(app, tipo, destino)
                               && (d.DocumentoAnulado.isEmpty() || d.DocumentoAnulado == u"0");
+        // On a raw spooler receipt printer the narrow layout of its own,
+        // which prints a copy without values and an annulment itself.
+        const bool estrechaSpool = app.state<AjustesImpresion>().TicketCorto && !UsaDocumentoTexto(app, tipo, destino)
+                                   && RutaDeImpresora(destino) == RutaImpresion::Spool;
         try {
-            impreso = estrecha ? ImprimeCopiaPuertoEstrecho(app, destino) : ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
+            impreso = estrecha        ? ImprimeCopiaPuertoEstrecho(app, destino)
+                      : estrechaSpool ? ImprimeCopiaSpoolEstrecho(app, destino, d.SinValorar)
+                                      : ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
         } catch (...) {
             cobro.ImpresoraElegida = anterior;
             d.SinValorar = false;

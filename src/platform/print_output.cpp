@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tpv::platform {
@@ -41,6 +42,22 @@ DeviceOutput::~DeviceOutput()
     close();
 }
 
+bool deviceOpenInProcess(const QString &devicePath)
+{
+    struct stat target {};
+    if (devicePath.trimmed().isEmpty() || ::stat(QFile::encodeName(devicePath).constData(), &target) != 0)
+        return false;
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : fds) {
+        bool numeric = false;
+        const int fd = entry.toInt(&numeric);
+        struct stat held {};
+        if (numeric && ::fstat(fd, &held) == 0 && held.st_dev == target.st_dev && held.st_ino == target.st_ino)
+            return true;
+    }
+    return false;
+}
+
 PrintResult DeviceOutput::open(const QString &devicePath)
 {
     close();
@@ -53,7 +70,9 @@ PrintResult DeviceOutput::open(const QString &devicePath)
     // Non-blocking, so a device that stops taking bytes cannot hang the till.
     m_fd = ::open(QFile::encodeName(devicePath).constData(), O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0) {
-        m_result = PrintResult::failed(QStringLiteral("No se puede abrir el dispositivo %1: %2").arg(devicePath, systemError(errno)));
+        const int code = errno;
+        m_result = PrintResult::failed(QStringLiteral("No se puede abrir el dispositivo %1: %2").arg(devicePath, systemError(code)));
+        m_result.busy = code == EBUSY;
         return m_result;
     }
     return m_result;

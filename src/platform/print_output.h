@@ -24,6 +24,9 @@ class MachineSettings;
 struct PrintResult {
     bool ok = true;
     QString error;
+    // The device refused to open because another holder keeps it
+    // exclusively (EBUSY): a serial line or a USB printer in use.
+    bool busy = false;
 
     explicit operator bool() const { return ok; }
     static PrintResult failed(const QString &why) { return {false, why}; }
@@ -62,6 +65,11 @@ private:
     QString m_path;
     PrintResult m_result;
 };
+
+// This process holds the device open already (a serial line of a device
+// screen, an output not yet closed): a second writer would mix its bytes
+// with the first one's.
+bool deviceOpenInProcess(const QString &devicePath);
 
 // Opens, writes and closes in one step.
 PrintResult writeToDevice(const QString &devicePath, const QByteArray &bytes, int timeoutMs = kDeviceTimeoutMs);

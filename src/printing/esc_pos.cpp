@@ -271,6 +271,16 @@ Builder &Builder::feed(int lines)
     return bytes({ESC, 'd', std::clamp(lines, 0, 255)});
 }
 
+Builder &Builder::printMode(int mode)
+{
+    return bytes({ESC, '!', std::clamp(mode, 0, 255)});
+}
+
+Builder &Builder::paper(int stations)
+{
+    return bytes({ESC, 'c', '0', std::clamp(stations, 0, 255)});
+}
+
 Builder &Builder::cut()
 {
     return bytes({GS, 'V', 0});

@@ -105,6 +105,8 @@ public:
     Builder &size(int width, int height);         // GS ! n, each 1 to 8 times
     Builder &align(Align align);                  // ESC a n
     Builder &feed(int lines);                     // ESC d n
+    Builder &printMode(int mode);                 // ESC ! n: font, bold, double height and width in one byte
+    Builder &paper(int stations);                 // ESC c 0 n: the paper printed on (2 receipt, 4 slip)
     Builder &cut();                               // GS V 0, full cut
     Builder &partialCut();                        // GS V 1
     Builder &pulse(int pin, int onTime, int offTime);  // ESC p m t1 t2 (times in 2 ms units)

@@ -2,6 +2,7 @@
 
 #include "printing/agrupa_lineas.h"
 #include "printing/cargo_habitacion_impreso.h"
+#include "printing/documento_texto.h"
 #include "printing/ticket_estrecho.h"
 #include "state/ajustes_impresion.h"
 
@@ -249,6 +250,16 @@ bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, 
 {
     const QString impresora = ImpresoraDelTipo(app, tipo);
     ordenarparaimprimir1(app);
+    // A slip printer takes the document in text mode, once (a pre-ticket
+    // once a copy).
+    if (UsaDocumentoTexto(app, tipo, impresora)) {
+        if (!esPreticket)
+            AbreCajonParaCobro(app);
+        bool ok = true;
+        for (int i = 0; i < (esPreticket ? qMax(copias, 1) : 1); ++i)
+            ok = ImprimeDocumentoTexto(app, preciosConIva) && ok;
+        return ok;
+    }
     const SalidasImpresion s = salidasDocumento(app, impresora, preciosConIva, esPreticket, tipo);
     bool ok = true;
     for (int i = 0; i < qMax(copias, 1); ++i)

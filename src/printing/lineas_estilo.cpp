@@ -17,7 +17,38 @@
 #include <QImage>
 #include <QSizeF>
 
+#include <qrencode.h>
+
+#include <memory>
+
 namespace tpv {
+
+namespace {
+
+// The QR code of the data as a picture: one pixel a module and a quiet
+// zone of four modules; a null picture when the data cannot be encoded.
+QImage imagenQrPagina(const QString &datos)
+{
+    const QByteArray bytes = datos.toUtf8();
+    if (bytes.isEmpty())
+        return QImage();
+    std::unique_ptr<QRcode, decltype(&QRcode_free)> qr(
+        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char *>(bytes.constData()), 0, QR_ECLEVEL_M),
+        &QRcode_free);
+    if (!qr)
+        return QImage();
+    constexpr int kMargen = 4;
+    const int lado = qr->width + 2 * kMargen;
+    QImage imagen(lado, lado, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    for (int y = 0; y < qr->width; ++y)
+        for (int x = 0; x < qr->width; ++x)
+            if (qr->data[y * qr->width + x] & 1)
+                imagen.setPixel(x + kMargen, y + kMargen, qRgb(0, 0, 0));
+    return imagen;
+}
+
+} // namespace
 
 DocumentoEstilo &DocumentoEstilo::linea(const QString &texto, const EstiloImpreso &estilo)
 {
@@ -231,7 +262,18 @@ double DibujaImpreso(App &app, SuperficiePagina &sup, const DocumentoEstilo &doc
             y += 945 + alto / 2;
             break;
         }
-        case ClaseLineaImpresa::Qr:
+        case ClaseLineaImpresa::Qr: {
+            // The code drawn as a picture 3 cm wide, centred on the columns.
+            constexpr double kLadoQr = 1701;
+            const QImage qr = imagenQrPagina(l.texto);
+            if (!qr.isNull()) {
+                cabe(kLadoQr);
+                sup.imagen(x + qMax(0.0, (ancho - kLadoQr) / 2), y, QSizeF(kLadoQr, kLadoQr), qr, QString());
+                y += kLadoQr + alto / 2;
+                break;
+            }
+            [[fallthrough]];
+        }
         case ClaseLineaImpresa::Texto: {
             const bool doble = e.dobleAncho || e.dobleAlto;
             sup.ponFuente(fuente, doble ? 18 : 9, e.negrita);

@@ -76,7 +76,8 @@ QList<ElementoOpos> ElementosOposImpreso(const DocumentoEstilo &doc);
 // Draws the document on a page from (x, y) twips in a fixed-pitch font
 // ("Courier New", 9 points; double size at 18), a row under the other; the
 // columns of the layout fill the width its characters take. A barcode is
-// drawn by ImprimeCodigoBarrasEnPagina. Breaks the page when a row would
+// drawn by ImprimeCodigoBarrasEnPagina, a QR as its picture, 3 cm wide and
+// centred (as text only when its data cannot be encoded). Breaks the page when a row would
 // pass its bottom. Gives the y after the last row.
 double DibujaImpreso(App &app, SuperficiePagina &sup, const DocumentoEstilo &doc, double x = 283, double y = 283);
 

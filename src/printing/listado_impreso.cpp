@@ -241,12 +241,12 @@ namespace {
 
 // The keyboard prompt with the question; the answer without blanks around
 // it, nothing when cancelled.
-std::optional<QString> pideDireccion(App &app, const QString &pregunta)
+std::optional<QString> pideDireccion(App &app, const QString &pregunta, const QString &propuesta = {})
 {
     auto &d = app.state<EstadoDialogos>();
     d.ModoNuevoCliente = 10;
     d.TextoMensaje = pregunta;
-    d.ValorDevuelto.clear();
+    d.ValorDevuelto = propuesta;
     d.DialogoCancelado = false;
     {
         FrmNuevoCliente prompt(app);
@@ -302,6 +302,7 @@ void InstalaImpresionListados(App &app)
     i.Imprime = ImprimeListadoVisor;
     i.Envia = EnviaListadoVisorEmail;
     i.EnviaFichero = EnviaFicheroListado;
+    i.PideTexto = [](App &a, const QString &pregunta, const QString &propuesta) { return pideDireccion(a, pregunta, propuesta); };
     i.MuestraPreparado = [](App &a, const QStringList &lineas, QWidget *parent) { MuestraListadoPreparado(a, lineas, parent); };
 }
 

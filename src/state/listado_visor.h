@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -38,6 +39,9 @@ struct ImpresionListados {
     // Asks the addresses and puts the file into the e-mail outbox as the
     // attachment named; true when it went there.
     std::function<bool(App &, const QString &fichero, const QString &adjunto)> EnviaFichero;
+    // Asks a text on the keyboard prompt with the question, offering the
+    // proposal; nothing when cancelled.
+    std::function<std::optional<QString>(App &, const QString &pregunta, const QString &propuesta)> PideTexto;
     // Shows a listing built by its caller (first line first) in the paged
     // print preview, for the layers below printing.
     std::function<void(App &, const QStringList &lineas, QWidget *parent)> MuestraPreparado;

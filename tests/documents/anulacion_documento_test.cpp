@@ -194,6 +194,33 @@ TEST_P(AnulacionDocumentoTest, AShortTicketTillPrintsACopyInTheNarrowLayout)
     impresion.TicketCorto = false;
 }
 
+// On a raw spooler receipt printer a short-ticket till prints the copy in
+// the narrow layout of its own, one job: the small font, the heading
+// underlined, each rate's breakdown and the total in double height, the
+// cut; a copy without values has its lines at 0,00 and no totals.
+TEST_P(AnulacionDocumentoTest, AShortTicketTillPrintsACopyInTheNarrowLayoutOnARawPrinter)
+{
+    auto &impresion = t->state<AjustesImpresion>();
+    impresion.TicketCorto = true;
+    impresion.PausaImpresion = 0;
+    t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    const QString codigo = ticket(41);
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    const QByteArray copia = impreso();
+    EXPECT_TRUE(copia.contains("\x1b!\x81" "Cant   Articulo                     PVP\x1b!\x01")) << copia.toStdString();
+    EXPECT_TRUE(copia.contains("Ticket")) << copia.toStdString();
+    EXPECT_TRUE(matchesGolden(copia, QStringLiteral("copia_spool_estrecha/spool.prn")));
+
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo, {}, true));
+    const QByteArray sinValores = impreso();
+    EXPECT_TRUE(sinValores.contains("  2 Caf")) << sinValores.toStdString();
+    EXPECT_TRUE(sinValores.contains("  0,00\r\n")) << sinValores.toStdString();
+    EXPECT_FALSE(sinValores.contains("Total")) << sinValores.toStdString();
+    EXPECT_FALSE(sinValores.contains("5,50")) << sinValores.toStdString();
+    impresion.TicketCorto = false;
+}
+
 TEST_P(AnulacionDocumentoTest, ACopyOfAClosedPeriodDocumentLeavesAnAuditRow)
 {
     const QString codigo = ticket(12, QStringLiteral("CON"), true);

@@ -5,11 +5,16 @@
 // asks the kind and tells that there is no invoice to repeat instead of
 // printing another document. A till whose receipt printer is a page
 // printer named by its ticket-printer keyword draws the sale with the
-// ticket-size layout.
+// ticket-size layout. A till that prints its invoices on a slip printer
+// pays a table as an invoice for a customer and gets the invoice in text
+// mode on the slip port, laid out by the slip layout of the demo.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "core/app.h"
 #include "core/mensajes.h"
+#include "customers/frm_clientes2.h"
+#include "payment/frm_cobrar.h"
+#include "printing/carga_formatos.h"
 #include "documents/frm_tipo.h"
 #include "orders/selector_mesa.h"
 #include "platform/machine_settings.h"
@@ -189,6 +194,57 @@ TEST_F(RecorridoImpresos, ATicketSizePagePrinterDrawsTheSaleWithTheTicketLayout)
     EXPECT_GT(QFile(pdf).size(), 0);
     // The ticket-size header ran and set where its lines began.
     EXPECT_GE(app->state<EstadoBloquesImpresion>().AltoCabeceraFactura, 0);
+}
+
+TEST_F(RecorridoImpresos, ASlipTillPrintsTheInvoiceInTextMode)
+{
+    arranca();
+    // The invoices go to the slip printer on COM2, in the demo's slip layout.
+    const QString slip = carpeta.filePath(QStringLiteral("com2.prn"));
+    QFile(slip).open(QIODevice::WriteOnly);
+    app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM2"),
+                                       slip);
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    app->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("COM2");
+    app->state<AjustesImpresoras>().FacturasSlip = true;
+    app->state<AjustesImpresoras>().NumeroFormatoFactura = 2;
+    CargaFormatoFactura(*app);
+    app->state<AjustesImpresion>().PausaImpresion = 0;
+
+    QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
+    QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
+    espera(QStringLiteral("FrmCobrar"), [this](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.SeleccionaTipoPorLetra(QStringLiteral("F"));
+        dialogos->expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+            auto &selector = static_cast<FrmClientes2 &>(c);
+            selector.Buscar(QStringLiteral("Habitual"));
+            ASSERT_EQ(selector.Clientes().size(), 1);
+            selector.EligeCliente(0);
+        });
+        cobrar.CmdClientes->click();
+        cobrar.CmdCobrar->click();
+    });
+    QTest::mouseClick(ventas().CmdF12, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    const QString codigo = app->state<EstadoCierreVenta>().CodigoDocumento;
+    ASSERT_TRUE(codigo.startsWith(u'F')) << codigo.toStdString();
+
+    // The slip selected, the small font set as a command, the layout's
+    // first header row and last footer row, the customer; nothing of it
+    // on the receipt printer.
+    const QByteArray factura = [&] {
+        QFile f(slip);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_TRUE(factura.contains(QByteArray("\x1b" "c0\x04\r\n\x1b!\x01", 8))) << factura.toStdString();
+    EXPECT_FALSE(factura.contains(QByteArray("\x1b!\r\n", 4)));
+    EXPECT_TRUE(factura.contains("BAR DEMO")) << factura.toStdString();
+    EXPECT_TRUE(factura.contains("Factura  " + QByteArray::number(codigo.mid(2).toLongLong()))) << factura.toStdString();
+    EXPECT_TRUE(factura.contains("Bar Cliente Habitual")) << factura.toStdString();
+    EXPECT_TRUE(factura.contains("Gracias por su visita")) << factura.toStdString();
+    EXPECT_TRUE(factura.endsWith(QByteArray("\x1b" "c0\x02", 4)));
+    EXPECT_FALSE(impreso().contains("BAR DEMO"));
 }
 
 } // namespace

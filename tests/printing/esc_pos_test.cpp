@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"SizeKeptInRange", [](Builder &b) { b.size(9, 0); }, bytes({29, 33, 0x70})},
         CommandCase{"AlignCenter", [](Builder &b) { b.align(Align::Center); }, bytes({27, 97, 1})},
         CommandCase{"Feed", [](Builder &b) { b.feed(3); }, bytes({27, 100, 3})},
+        CommandCase{"PrintMode", [](Builder &b) { b.printMode(17); }, bytes({27, 33, 17})},
+        CommandCase{"SlipPaper", [](Builder &b) { b.paper(4); }, bytes({27, 99, 48, 4})},
         CommandCase{"Cut", [](Builder &b) { b.cut(); }, bytes({29, 86, 0})},
         CommandCase{"PartialCut", [](Builder &b) { b.partialCut(); }, bytes({29, 86, 1})},
         CommandCase{"DrawerPulse", [](Builder &b) { b.pulse(0, 60, 240); }, bytes({27, 112, 0, 60, 240})},

@@ -415,6 +415,28 @@ TEST_F(ListadoPorEmail, TheExportedFileGoesToTheOutboxAsAnAttachment)
     EXPECT_EQ(t->state<DestinoEmail>().EmailDestinatario, QStringLiteral("a@b.es;c@d.es"));
 }
 
+// The Excel key asks the workbook's name: the name typed (its folder part
+// dropped), the default one for an empty answer, nothing when cancelled.
+TEST_F(ListadoPorEmail, TheSpreadsheetKeyAsksTheWorkbooksName)
+{
+    const QDir docs(QDir(DameRutaPrograma(t.app())).filePath(QStringLiteral("Docs")));
+    FrmVisualizarListado v(t.app(), listado);
+    responde(std::nullopt);
+    v.CmdExcel->click();
+    EXPECT_EQ(pregunta, QStringLiteral("Por favor introduzca el nombre del listado"));
+    EXPECT_TRUE(docs.entryList({QStringLiteral("*.xlsx")}).isEmpty());
+    for (const auto &[tecleado, fichero] : {std::pair{"../ventas marzo", "ventas marzo.xlsx"}, std::pair{"  ", "Palvo.xlsx"}}) {
+        responde(QString::fromUtf8(tecleado));
+        contesta("Command2");
+        contesta("Command1");
+        v.CmdExcel->click();
+        EXPECT_TRUE(docs.exists(QString::fromUtf8(fichero))) << fichero;
+        EXPECT_TRUE(mensajes.last().endsWith(QDir::toNativeSeparators(docs.filePath(QString::fromUtf8(fichero)))))
+            << mensajes.last().toStdString();
+    }
+    EXPECT_TRUE(salida().isEmpty());
+}
+
 TEST(ListadoFechasCortas, OutputVatListingsPrintShortDatesAfterTheDateHeading)
 {
     ListadoVisor l = PreparaListadoVisor({QStringLiteral("lunes, 1 enero 2024"), QStringLiteral("FECHA"),

@@ -1,0 +1,302 @@
+#include "documents/copia_spool_estrecha.h"
+
+#include "documents/copia_puerto_estrecha.h"
+#include "documents/texto_puerto.h"
+
+#include "core/app.h"
+#include "core/descripciones_codigos.h"
+#include "core/fechas.h"
+#include "core/formato.h"
+#include "core/nombre_foto_operador.h"
+#include "core/numeracion.h"
+#include "core/numero_coma.h"
+#include "platform/vb_format.h"
+#include "printing/cliente_impreso.h"
+#include "printing/comandos_impresora.h"
+#include "printing/definicion_ticket.h"
+#include "printing/documento_impreso.h"
+#include "printing/esc_pos.h"
+#include "printing/numero_documento.h"
+#include "printing/ruta_impresion.h"
+#include "printing/spool_impresora.h"
+#include "services/tabla_pincode.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
+#include "state/catalogo_cobros.h"
+#include "state/documento_impreso.h"
+#include "state/lineas_impresion.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace tpv {
+
+namespace {
+
+QString reglaCopiaSpool(int n = 40) { return QString(n, u'_'); }
+
+void clienteCopiaSpool(App &app, TextoEnTrozos &r, const DocumentoImpreso &doc)
+{
+    r.linea(reglaCopiaSpool());
+    const auto cliente = LeeClienteImpreso(app, doc.ClienteDocumento);
+    if (cliente) {
+        r.linea(QStringLiteral("   ") + ModoImpresion(9) + ConvierteAcentos(cliente->Nombre) + ModoImpresion(1));
+        const bool pedidos = doc.MesaDocumento == app.state<AjustesCaja>().PedidosMesa && app.state<ParametrosCocina>().ModoPedidos;
+        if (!pedidos)
+            r.linea(ModoImpresion(9) + cliente->Dni + ModoImpresion(1));
+        else if (!cliente->TelefonoNulo)
+            r.linea(ModoImpresion(9) + QStringLiteral("Tlf: ") + cliente->Telefono + ModoImpresion(1));
+        if (!cliente->Direccion.trimmed().isEmpty())
+            r.linea(ConvierteAcentos(cliente->Direccion));
+        if (cliente->PoblacionNula) {
+            if (!cliente->CodigoPostalNulo && !cliente->CodigoPostal.trimmed().isEmpty())
+                r.linea(cliente->CodigoPostal);
+        } else if (cliente->CodigoPostalNulo) {
+            if (!cliente->Poblacion.trimmed().isEmpty())
+                r.linea(cliente->Poblacion);
+        } else if (!cliente->CodigoPostal.trimmed().isEmpty()) {
+            r.linea(cliente->Poblacion + QStringLiteral("  ") + cliente->CodigoPostal);
+        }
+        if (!cliente->Provincia.trimmed().isEmpty())
+            r.linea(ConvierteAcentos(cliente->Provincia));
+        if (app.state<AjustesCaja>().TarjetaPuntos && !cliente->Puntos.isNull()) {
+            if (cliente->Puntos.toDouble() > 0)
+                r.linea(QStringLiteral("Puntos Acumulados ") + TextoNumeroComa(cliente->Puntos.toDouble()));
+            if (!cliente->SaldoActual.isNull() && cliente->SaldoActual.toDouble() > 0)
+                r.linea(QStringLiteral("** Saldo tarjeta prepago  ") + TextoNumeroComa(cliente->SaldoActual.toDouble())
+                        + QStringLiteral(" ***"));
+        }
+        const QString obs = cliente->Observaciones;
+        if (app.state<ParametrosDocumentos>().ImprimeObserva && obs != u"-" && !obs.trimmed().isEmpty()
+            && obs.compare(QStringLiteral("Sin observaciones"), Qt::CaseInsensitive) != 0)
+            r.linea(obs + QStringLiteral("\r\n"));
+    }
+    r.linea(reglaCopiaSpool());
+}
+
+// A total line: the label in the small font, the amount in double height.
+QString totalCopiaSpool(App &app, const QString &etiqueta, double importe)
+{
+    return AlineaDerecha(etiqueta, 27) + ModoImpresion(17) + AlineaDerecha(FormateaDosDecimales(importe), 11)
+           + DameCodigoEuro(app, 1) + ModoImpresion(1);
+}
+
+} // namespace
+
+QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
+{
+    const auto &doc = app.state<DocumentoImpreso>();
+    const auto &tt = app.state<TextosTicket>();
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto &impresion = app.state<AjustesImpresion>();
+    const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+    QString lugar;
+    const QString mesa = DameDescripcionMesaImpresion(app, doc.MesaDocumento, lugar);
+    TextoEnTrozos r;
+
+    r.linea(ModoImpresion(1));
+    for (int i = 0; i <= 5; ++i)
+        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+            r.linea(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], true));
+    if (tt.HayLineasCabeceraLugar)
+        for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
+            if (d.CodigoLugar == lugar)
+                r.linea(EstiloLineaPequena(d, true));
+    if (doc.ClienteDocumento != u"0")
+        clienteCopiaSpool(app, r, doc);
+
+    // Title, table and waiter.
+    const QString codigo = doc.CodigoDocumento.isEmpty() ? doc.CodigoDocumentoOrigen : doc.CodigoDocumento;
+    QString fecha = doc.FechaDocumento;
+    if (pd.ImprimeHora)
+        fecha = doc.FechaDocumento.left(8) + u' ' + doc.HoraDocumento.left(5);
+    const QString &tipo = doc.TipoDocumentoImpreso;
+    if (tipo == u"T" || tipo == u"F" || tipo == u"A")
+        r.linea(AlineaIzquierda(DameTextoNumeroDocumento(app, tipo, codigo.mid(1, 1),
+                                                         TextoNumeroComa(NumeroDeTexto(doc.NumeroDocumentoImpreso)), false),
+                                20)
+                + u' ' + fecha);
+    QString lineaMesa = AlineaIzquierda(mesa, 20);
+    if (NumeroDeTexto(doc.ComensalesDocumento) > 1 && impresion.ImprimirComensales)
+        lineaMesa += QStringLiteral(" Comensales:") + doc.ComensalesDocumento;
+    r.linea(lineaMesa);
+    if (impresion.ImprimirAtendido) {
+        const QString camarero = doc.NombreOperadorDocumento.isEmpty()
+                                     ? DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre
+                                     : doc.NombreOperadorDocumento;
+        r.linea(QStringLiteral(" Atendido por ") + ConvierteAcentos(camarero));
+    }
+
+    // The document it annuls; how long its vouchers are valid.
+    if (!doc.DocumentoAnulado.isEmpty() && doc.DocumentoAnulado != u"0") {
+        r.linea(reglaCopiaSpool());
+        r.linea(ModoImpresion(29) + QStringLiteral("Anulaci") + escpos::byteInText(162) + QStringLiteral("n Doc.")
+                + TextoNumeroComa(NumeroDocumentoAnulado(doc.DocumentoAnulado)) + ModoImpresion(1));
+        r.linea(reglaCopiaSpool());
+    }
+    if (HayLineasVale(app)) {
+        r.linea(reglaCopiaSpool(42));
+        if (tipo == u"A" && !EsTicketRegalo(app))
+            r.linea(TextoCaducidadVale(app));
+        r.linea(reglaCopiaSpool(42));
+    }
+
+    // The lines, a pause after every twelve printed.
+    r.linea(ModoImpresion(129) + QStringLiteral("Cant   Articulo                     PVP") + ModoImpresion(1));
+    int puntos = 0;
+    int seguidas = 0;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &l = lineas.at(i);
+        if (l.TipoArticulo == u"W" && l.Precio == 0)
+            continue;
+        const double importe = sinValorar ? 0 : l.Precio;
+        puntos += l.Puntos;
+        const QString q = TextoNumeroComa(RedondeaDosDecimales(l.Cantidad));
+        if (l.TipoArticulo == u"Z") {
+            r.linea(u' ' + AlineaIzquierda(ConvierteAcentos(l.Descripcion.left(38)), 38));
+        } else {
+            QString texto = l.Descripcion;
+            QString cifra = FormateaDosDecimales(importe);
+            if (l.TipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty()) {
+                texto = pd.ConceptoTiempo;
+            } else if (!pd.TextoInvitacion.isEmpty() && l.Descripcion.startsWith(pd.TextoInvitacion) && l.Precio == 0) {
+                texto = l.Descripcion.mid(pd.TextoInvitacion.size());
+                cifra = pd.TextoInvitacion.left(6);
+            }
+            r.linea(AlineaDerecha(q, 3) + u' ' + AlineaIzquierda(ConvierteAcentos(texto.left(29)), 29) + u' '
+                    + AlineaDerecha(cifra, 6));
+        }
+        if (++seguidas == 12) {
+            r.pausa();
+            seguidas = 0;
+        }
+    }
+    r.pausa();
+    r.linea(reglaCopiaSpool());
+
+    if (!sinValorar) {
+        if (doc.DosFormasPago) {
+            r.linea(AlineaIzquierda(doc.TextoPago1, 16) + AlineaDerecha(FormateaDosDecimales(NumeroDeTexto(doc.ImportePago1)), 11));
+            r.linea(AlineaIzquierda(doc.TextoPago2, 16) + AlineaDerecha(FormateaDosDecimales(NumeroDeTexto(doc.ImportePago2)), 11));
+        } else if (impresion.ImprimirFcobro) {
+            r.linea(AlineaIzquierda(DameDescripcionFormaPago(app, doc.FormaPagoDocumento), 16));
+        }
+        // The stored breakdown of each rate; a document of no VAT prints its
+        // total first and the short breakdown after it.
+        double iva = 0;
+        for (qsizetype k = 1; k < tipos.size(); ++k)
+            iva += tipos[k].Cuota;
+        const double descuento = doc.DescuentoDocumento;
+        const QString lineaDescuento = (descuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl "))
+                                       + TextoNumeroComa(descuento) + QStringLiteral("% ")
+                                       + FormateaDosDecimales(-doc.ImporteDescuentoDocumento);
+        if (iva == 0) {
+            if (descuento != 0)
+                r.linea(lineaDescuento);
+            r.linea(totalCopiaSpool(app, QStringLiteral("TOTAL ") + pd.TextoImpuestos + QStringLiteral("    "), doc.ImporteDocumento));
+            r.linea();
+            for (qsizetype k = 1; k < tipos.size(); ++k)
+                if (tipos[k].Base > 0) {
+                    r.linea(AlineaIzquierda(QStringLiteral("Base"), 9) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
+                    r.linea(AlineaIzquierda(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + u'%', 9)
+                            + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
+                }
+            r.linea();
+        } else {
+            for (qsizetype k = 1; k < tipos.size(); ++k)
+                if (tipos[k].Base > 0) {
+                    r.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
+                    r.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + QStringLiteral(" %  "), 29)
+                            + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
+                }
+            r.linea(AlineaDerecha(reglaCopiaSpool(10), 40));
+            if (descuento != 0)
+                r.linea(lineaDescuento);
+            r.linea(totalCopiaSpool(app, descuento != 0 ? QStringLiteral("Total     ") : QStringLiteral("Total    "),
+                               doc.ImporteDocumento));
+        }
+        r.linea();
+        if (doc.FormaPagoDocumento == u"CRE")
+            r.linea(QStringLiteral("Forma de cobro CREDITO"));
+        if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
+            r.linea(QStringLiteral("Ha obtenido ") + QString::number(puntos) + QStringLiteral(" Puntos"));
+        if (tipo == u"A" && pd.ImprimeFirmaAlb) {
+            r.linea(QStringLiteral("FIRMA ") + reglaCopiaSpool(33));
+            for (int k = 0; k < 4; ++k)
+                r.linea();
+            r.linea(reglaCopiaSpool());
+        }
+        r.pausa();
+    }
+
+    r.linea();
+    for (int i = 6; i <= 10; ++i)
+        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+            r.linea(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], false));
+
+    // Entry tickets: what they admit to, the day they are valid, the barcode.
+    if (impresion.ImprimeEntradas && HayLineasEntrada(app)) {
+        r.linea();
+        r.linea(reglaCopiaSpool());
+        r.linea();
+        for (qsizetype i = 1; i < lineas.size(); ++i)
+            r.linea(ModoImpresion(29) + ConvierteAcentos(lineas.at(i).DescripcionTactil) + ModoImpresion(0));
+        r.linea();
+        r.linea();
+        r.linea(ModoImpresion(29) + QStringLiteral("V A L I D O") + ModoImpresion(0));
+        QDate valido = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate();
+        if (EsHoraDiaAnterior(app, QTime::fromString(doc.HoraDocumento.left(5), QStringLiteral("HH:mm"))))
+            valido = valido.addDays(-1);
+        r.linea(ModoImpresion(29) + ConvierteAcentos(fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy")))
+                + ModoImpresion(0));
+        if (doc.NumeroDocumentoImpreso != u"0" && pd.ImprimeEntradasCod) {
+            QString numero = doc.NumeroDocumentoImpreso;
+            r.linea(escpos::ean13Text(DameCodigoBarrasDocumento(app, tipo, app.state<AjustesCaja>().SerieTerminal, numero)));
+        }
+    }
+    if (tt.HayLineasPieLugar)
+        for (const DefinicionTicket &d : tt.LineasPieLugar)
+            if (d.CodigoLugar.contains(lugar))
+                r.linea(EstiloLineaPequena(d, false));
+    if (HayCliente(doc.ClienteDocumento) && tt.HayLineasCliente)
+        for (const DefinicionTicket &d : tt.LineasCliente)
+            r.linea(EstiloLineaNormal(d));
+
+    if (!app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty()) {
+        const QString clave = SacaPinCode(app);
+        if (!clave.isEmpty()) {
+            r.linea();
+            r.linea(ModoImpresion(8) + QStringLiteral(" Claves de acceso a la WIFI ") + ModoImpresion(0) + QStringLiteral("\r\n"));
+            r.linea(u' ' + ConvierteAcentos(clave));
+        }
+    }
+    for (int k = 0; k < impresion.LineasFinTicket; ++k)
+        r.linea();
+    return r.trozos();
+}
+
+bool ImprimeCopiaSpoolEstrecho(App &app, const QString &impresora, bool sinValorar)
+{
+    const QStringList trozos = TextoCopiaSpoolEstrecha(app, sinValorar);
+    const ResultadoSpool r = ImprimeTrabajoSpool(
+        app, impresora,
+        [&] {
+            if (app.state<AjustesImpresion>().ImprimeLogo)
+                ImprimeLogoSpool(app, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
+            const int pausa = app.state<AjustesImpresion>().PausaImpresion;
+            for (qsizetype i = 0; i < trozos.size(); ++i) {
+                if (i > 0 && pausa > 0)
+                    Espera(pausa);
+                WritePrinter(app, escpos::ansi(trozos.at(i)));
+            }
+            CortaPapelSpool(app);
+        },
+        AvisoImpresora::LogYAviso, true);
+    return bool(r);
+}
+
+} // namespace tpv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+
+// The narrow layout of a stored document printed again on a raw spooler
+// receipt printer (TicketCorto): the document prepared in DocumentoImpreso,
+// LineasImprimir and ListaTiposIva, in the printer's small font, 40
+// columns: header lines of the till and of the table's place, the customer
+// block with points, prepaid balance and remarks, title, table and waiter,
+// the banner of the document it annuls, the validity of its vouchers, the
+// lines (a "W" line of amount 0 left out, a "Z" line as a note, an invited
+// line with the invitation word as amount), payments, the VAT breakdown of
+// each rate and the total, credit, points, the delivery note's signature,
+// footer lines, the entry tickets with their validity and barcode, the
+// place's and the customer's footer lines, a guest Wi-Fi code. A copy
+// without values prints its lines at 0,00 and no totals. The text comes in
+// pieces: the printer pauses PausaImpresion between them.
+QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar);
+
+// The layout as one raw job on the spooler printer `impresora` (the logo of
+// the document's kind first when ImprimeLogo, the cut at the end). False,
+// told as the spooler routes tell, when it did not get through.
+bool ImprimeCopiaSpoolEstrecho(App &app, const QString &impresora, bool sinValorar);
+
+} // namespace tpv

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/documento.h"
+#include "printing/lineas_estilo.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace tpv {
+
+class App;
+struct FormatoDocumento;
+
+// A sales document printed as plain text lines on a slip printer, laid out
+// by the invoice layout read as characters: a field's Fila and Columna are
+// its row and column, its Alto the width it may take. The layout's three
+// sections fill three text grids (RellenaRejillasTexto), each row of a grid
+// is composed into one line (ComponeFilaTexto), and the lines make the
+// slip's pages (PaginasDocumentoTexto), written to the invoice port
+// (ImprimeDocumentoTexto).
+
+// One cell of a text grid: the text that starts in its column.
+struct CeldaTexto {
+    QString Texto;         // empty: a free cell
+    bool Negrita = false;  // the field is bold: its whole row prints in double height
+    bool EsNumero = false; // right-aligned within Ancho
+    short Ancho = 0;       // characters the text may take; 0 or less: no limit
+    bool operator==(const CeldaTexto &) const = default;
+};
+
+// Rows, then columns, both from 0.
+using RejillaTexto = QList<QList<CeldaTexto>>;
+
+// The three grids of one document: the header and footer grids have a row
+// for each row of their section (0 to its height); the body grid one row a
+// document line (row 0 stays empty). Every row has AnchoPapel + 1 columns.
+struct RejillasTexto {
+    RejillaTexto RejillaCabecera;
+    RejillaTexto RejillaCuerpo;
+    RejillaTexto RejillaPie;
+    int CabeceraAlto = 0;
+    int CuerpoAlto = 0;
+    int PieAlto = 0;
+    int AnchoPapel = 0;
+};
+
+// One composed row: its text without line end, and whether a printed cell
+// of it is bold.
+struct FilaTexto {
+    QString Texto;
+    bool Negrita = false;
+    bool operator==(const FilaTexto &) const = default;
+};
+
+// What the slip prints besides the document value: the moment of the print
+// decides these.
+struct DatosDocumentoTexto {
+    QString formaPago;   // FORMAPAGO; empty leaves its cell as it was
+    QString entregado;   // ENTREGADO, as typed
+    QString cambio;      // DEVOLUCION, as typed
+};
+
+// A layout measure as a whole number: to the nearest, halves to the even
+// neighbour.
+int MedidaTexto(double medida);
+
+// The grids of the document: header fields by their row, body fields on
+// every line, footer fields by their row. A field outside its grid is not
+// placed; a later field on a cell replaces the earlier one; the fields the
+// text mode cannot draw (boxes, lines, logos) and the kinds it does not
+// know leave the grid as it is. The customer's texts and discount come from
+// the customer row (DESCUENTO of a document without customer is the
+// document's own discount); BASE and IVA are the sums of the document's own
+// breakdown (each rate's base and VAT, as CalculaTotales gives them).
+RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDocumento &formato,
+                                   const DatosDocumentoTexto &datos);
+
+// Row `fila` of the grid as one line: from column 0, a cell with text adds
+// its text (a number right-aligned to its width and never cut, any other
+// text cut to its width) and skips the columns it covers, a free cell adds
+// a blank; at most `anchoPapel` steps (a row of free cells is that many
+// blanks). The last piece is added whole,
+// so a line may run past the paper.
+FilaTexto ComponeFilaTexto(int fila, const RejillaTexto &rejilla, int anchoPapel);
+
+// The slip's pages, each as styled lines (a bold row in double height):
+// every header row, `CuerpoAlto` body rows (the last page padded with empty
+// rows), and on the last page every footer row. A document of no lines is
+// one page. A blank header row of a continuation page is an empty line.
+QList<DocumentoEstilo> PaginasDocumentoTexto(const RejillasTexto &r);
+
+// The bytes of the pages for the slip printer: the job start, then per
+// page the slip selected (ESC c 0 4, a line), the small font (ESC ! 1), its
+// rows (a double-height row framed by ESC ! 17 and ESC ! 1) and the
+// receipt paper selected again (ESC c 0 2), which ejects the slip.
+QByteArray BytesDocumentoTexto(const QList<DocumentoEstilo> &paginas);
+
+// The document printed in text mode on the invoice port ImpresoraFactura,
+// every page on that port. When the program or another holder keeps that
+// port busy, the user is told and the document goes to the receipt port
+// PuertoTicket; with no receipt port to go to, the user is told it was not
+// printed. A port that cannot be opened or does not take the bytes is told
+// as "Fallo al Imprimir ," and the reason. False when it was not printed.
+bool ImprimeDocumentoTexto(App &app, const Documento &d, const DatosDocumentoTexto &datos);
+
+// The document being printed (DocumentoEnImpresion, with its equal lines
+// grouped) with the payment texts of the print in progress.
+bool ImprimeDocumentoTexto(App &app, bool PreciosConIva);
+
+// Text mode is the document's print: the printer chosen is "SLIP", or an
+// invoice whose printer is a port on a till with FacturasSlip on.
+bool UsaDocumentoTexto(App &app, const QString &tipo, const QString &impresora);
+
+} // namespace tpv
