@@ -2,6 +2,7 @@
 
 #include "access/clave_operacion.h"
 #include "access/frm_clave_huella.h"
+#include "access/grupos_usuarios.h"
 #include "access/lector_huellas.h"
 #include "access/operadores_huella.h"
 #include "access/puerto_pulsera.h"
@@ -74,7 +75,10 @@ QString horaMasCinco() { return QTime::currentTime().addSecs(300).toString(QStri
 
 } // namespace
 
-FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent) : FrmLoginCamarero(app, parent)
+FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent) : FrmCamareroHuella(app, parent, true) {}
+
+FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
+    : FrmLoginCamarero(app, parent), m_conLector(conLector)
 {
     setObjectName(QStringLiteral("FrmCamareroHuella"));
     setWindowTitle(QStringLiteral("Código de Operador:"));
@@ -177,7 +181,8 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent) : FrmLoginCamare
     });
     connect(TmrSalida, &QTimer::timeout, this, [this] { QDialog::accept(); });
 
-    if (const auto &lector = m_app.state<EstadoLectorHuellas>().Lector)
+    IMAGE1->setVisible(m_conLector);
+    if (const auto &lector = m_app.state<EstadoLectorHuellas>().Lector; lector && m_conLector)
         connect(lector.get(), &LectorHuellas::capturaCompleta, this, &FrmCamareroHuella::HuellaCapturada);
 
     // Opening.
@@ -284,8 +289,10 @@ void FrmCamareroHuella::accept() { MarcaOperadorTarjetas(); }
 
 void FrmCamareroHuella::MarcaOperadorTarjetas()
 {
-    // The readers and the keypad do not reach the screen under its notices.
-    if (m_enDialogo || PidiendoDesactivar || TmrSalida->isActive())
+    // The readers and the keypad do not reach the screen under its notices;
+    // without the fingerprint reader the switch-off notice waits for a
+    // card or wristband.
+    if (m_enDialogo || (PidiendoDesactivar && m_conLector) || TmrSalida->isActive())
         return;
     IdentificaOperador();
 }
@@ -338,6 +345,19 @@ void FrmCamareroHuella::IdentificaOperador()
                                         || codigo.compare(o.Tarjeta2, Qt::CaseInsensitive) == 0);
             if (porTarjeta || (!m_huella.isEmpty() && m_huella == o.Codigo))
                 elegido = &o;
+        }
+        if (!elegido && PidiendoDesactivar && !m_conLector && !codigo.isEmpty()) {
+            // Without the reader a user of the permission groups may
+            // answer the switch-off notice: the first operator of his group
+            // switches it off.
+            const QString grupo = DameGrupoOperador(m_app, codigo);
+            const QString delGrupo = grupo.isEmpty() ? QString() : BuscaOperadorEnListaHuellas(m_app, grupo);
+            if (!delGrupo.isEmpty()) {
+                m_desactivaPor = delGrupo;
+                if (auto *aviso = qobject_cast<QDialog *>(QApplication::activeModalWidget()); aviso && aviso != this)
+                    aviso->accept();
+                return;
+            }
         }
         if (!elegido) {
             LblNombre->setText(QStringLiteral("Código de Operador incorrecto"));

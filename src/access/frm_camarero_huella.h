@@ -88,6 +88,9 @@ public:
     void QuitaTotal();
 
 protected:
+    // conLector false: the same screen without the fingerprint reader (no
+    // reading picture, captures not followed).
+    FrmCamareroHuella(App &app, QWidget *parent, bool conLector);
     void done(int resultado) override;
 
 private:
@@ -99,6 +102,7 @@ private:
     QString m_huella;        // the fingerprint hand-over: the recognised operator's code
     QString m_desactivaPor;  // the operator recognised on the switch-off notice
     bool m_enDialogo = false;  // a screen opened from here is in front
+    bool m_conLector = true;
 };
 
 } // namespace tpv

@@ -2,9 +2,12 @@
 #include "access/login_camarero.h"
 
 #include "access/frm_camarero_huella.h"
+#include "access/frm_camarero_pulsera.h"
 #include "access/frm_control_presencia.h"
+#include "access/frm_selecciona_camar.h"
 #include "access/lector_huellas.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
@@ -173,6 +176,14 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     capa->addWidget(Aceptar);
     capa->addWidget(Cancelar);
     capa->addWidget(Command3);
+    AnadeCamar = botonDialogo(this, QStringLiteral("AñadeCamar"), QStringLiteral("Añadir operador"));
+    capa->addWidget(AnadeCamar);
+    connect(AnadeCamar, &QAbstractButton::clicked, this, [this] {
+        if (!Pregunta(m_app, QStringLiteral("Añade un nuevo Operador")))
+            return;
+        MuestraActivaOperadores(m_app);
+        cargaLista();
+    });
     // Clocking in or out changes who is listed.
     connect(Command3, &QAbstractButton::clicked, this, [this] {
         if (fichar(m_app, this))
@@ -221,7 +232,7 @@ void FrmCamareroGrafico::accept()
 void MuestraLoginCamarero(App &app)
 {
     std::unique_ptr<FrmLoginCamarero> dialogo =
-        ModoHuella(app) ? std::make_unique<FrmCamareroHuella>(app) : std::make_unique<FrmLoginCamarero>(app);
+        ModoHuella(app) ? std::make_unique<FrmCamareroHuella>(app) : std::make_unique<FrmCamareroPulsera>(app);
     app.dialogs().show(*dialogo);
     app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
 }

@@ -60,6 +60,9 @@ public:
     ui::TouchButton *Aceptar = nullptr;
     ui::TouchButton *Cancelar = nullptr;
     ui::TouchButton *Command3 = nullptr;  // "Fichar": the attendance dialog
+    // "Añade un nuevo Operador": on yes the activation grid, then the list
+    // again with whoever was made active.
+    ui::TouchButton *AnadeCamar = nullptr;
 
     // Selects the row of that operator, when listed.
     void seleccionaOperador(const QString &codigo);
@@ -70,7 +73,8 @@ private:
     App &m_app;
 };
 
-// Shows the identification form modally; the identified operator's code is
+// Shows the identification screen modally (FrmCamareroHuella in fingerprint
+// mode, else FrmCamareroPulsera); the identified operator's code is
 // left in ValorDevuelto (as it was when nobody identifies) and
 // TicksInactividad is reset to 0.
 void MuestraLoginCamarero(App &app);

@@ -39,6 +39,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
+#include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/frm_mensaje.h"
@@ -52,6 +53,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace tpv {
 
@@ -176,6 +178,29 @@ void FrmZetaCiega::Form_Load()
     // The cash machine states what it holds.
     if (cajonAuto)
         Cuenta_Click();
+    m_app.state<ParametrosCierre>().ZetaCiegaRealizada = false;
+    if (Automatica()) {
+        // Nobody at the till: no choices, the closing key presses itself
+        // once the screen is up.
+        Frame1->hide();
+        Cajas->setEnabled(false);
+        OptRecibo->hide();
+        Command2->hide();
+        QTimer::singleShot(0, this, &FrmZetaCiega::CierreAutomatico);
+    }
+}
+
+bool FrmZetaCiega::Automatica() const { return m_app.state<ParametrosCierre>().ZetaCiegaAutomatica; }
+
+void FrmZetaCiega::CierreAutomatico()
+{
+    if (!isVisible() || Cerrado)
+        return;
+    if (!Command1->isHidden())
+        Command1_Click();
+    // A closing that could not be made leaves the screen all the same.
+    if (!Cerrado && isVisible())
+        reject();
 }
 
 void FrmZetaCiega::Cajas_Click()
@@ -340,7 +365,9 @@ bool FrmZetaCiega::CompruebaAntesCierre()
 {
     if (!CompruebaPendientesCierre(m_app))
         return false;
-    if (!m_app.state<EstadoCajon>().ConCajonAuto && ImporteCeldaCiega(Celda(Cuenta)) == 0) {
+    // Unattended, nobody counts: the closing records what the till holds
+    // as not counted.
+    if (!Automatica() && !m_app.state<EstadoCajon>().ConCajonAuto && ImporteCeldaCiega(Celda(Cuenta)) == 0) {
         Aviso(m_app, QStringLiteral("Tiene que indicar el dinero que hay en caja\rPulse sobre el el texto 'Dinero en Caja'"));
         return false;
     }
@@ -370,7 +397,8 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
     NumeroZeta = UltimoCierre.NumeroZeta;
     // What follows the commit: the summary on paper, the report to the
     // outbox and the closing to the CCTV link.
-    ImprimeResumen(datos);
+    if (!Automatica())
+        ImprimeResumen(datos);
     // The cash carried over starts the next period: its receipt, in every
     // run of all tills and in a one-till run whose session was already
     // closed without a cash machine.
@@ -480,7 +508,7 @@ void FrmZetaCiega::Command1_Click()
 
     bool hecho = true;
     if (EntradaElegida() == kTodasCajas) {
-        if (abierta
+        if (abierta && !Automatica()
             && !Pregunta(m_app, QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar "
                                                "la sesión ¿Desea Cerrar la Sesión?"))) {
             reject();
@@ -501,7 +529,7 @@ void FrmZetaCiega::Command1_Click()
         }
         hecho = todas.Hecho;
     } else {
-        if (abierta && !Pregunta(m_app, QStringLiteral("La sesión esta abierta. ¿Desea Cerrar la Sesión?"))) {
+        if (abierta && !Automatica() && !Pregunta(m_app, QStringLiteral("La sesión esta abierta. ¿Desea Cerrar la Sesión?"))) {
             reject();
             return;
         }
@@ -516,14 +544,16 @@ void FrmZetaCiega::Command1_Click()
         hecho = TrasCierreCiega(CierraUnaCajaCiega(m_app, datos));
         if (hecho) {
             m_app.state<EstadoFrmAperturaSesion>().ESTOYENZETA = abierta;
-            Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)
-                             + QStringLiteral("\r¡Se ha realizado correctamente!"));
+            if (!Automatica())
+                Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)
+                                 + QStringLiteral("\r¡Se ha realizado correctamente!"));
             IntentaPaso(m_app, QStringLiteral("CompruebaCambioPuntosEuros "), [&] { CompruebaCambioPuntosEuros(m_app); });
         }
     }
     if (!hecho)
         return;  // only the exit key is left
     Cerrado = true;
+    m_app.state<ParametrosCierre>().ZetaCiegaRealizada = true;
     Limpieza();
     accept();
 }

@@ -24,6 +24,11 @@ class TouchButton;
 // left for the next period (MshTotalCaja). "Imprimir" runs the checks and
 // closes each till in its own transaction, then prints the summary on the
 // receipt printer and hands the report to the outbox.
+// With ZetaCiegaAutomatica on (the power-off's own closing) the screen hides
+// its choices and presses "Imprimir" by itself once shown: no count is
+// asked, an open session is closed without asking, no summary is printed,
+// and the screen leaves whether or not the closing was made.
+// ZetaCiegaRealizada tells the caller whether it was.
 class FrmZetaCiega : public PantallaCierre
 {
     Q_OBJECT
@@ -70,6 +75,9 @@ public:
     void Command2_Click();
     // The checks before the closing; true when it may go on.
     bool CompruebaAntesCierre();
+    // The unattended closing: "Imprimir" when there is something to close,
+    // then the screen leaves.
+    void CierreAutomatico();
 
     // The amount cell of a grid.
     static QString Celda(QTableWidget *rejilla);
@@ -78,6 +86,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool Automatica() const;
     QString EntradaElegida() const;
     void MuestraTotales(bool unaCaja);
     // What follows one till's closing: the failure told, or, once

@@ -105,7 +105,7 @@ frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, bool consulta, QWidget *parent)
     int contado = -1;
     for (qsizetype i = 1; i < formas.size(); ++i) {
         const FormaPagoLista &f = formas.at(i);
-        if (f.Codigo == u"ZAP" || (f.Codigo != u"CON" && f.TipoImpresion == u"N"))
+        if (f.Codigo == u"ZAP" || !AdmiteFormaPago(f.TipoImpresion, f.Codigo))
             continue;
         if (f.Codigo == u"CON" && contado < 0)
             contado = int(List1.size());

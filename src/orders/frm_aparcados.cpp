@@ -1,6 +1,6 @@
 #include "orders/frm_aparcados.h"
 
-#include "access/login_camarero.h"
+#include "access/frm_selecciona_camar.h"
 #include "backoffice/listados.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -431,10 +431,7 @@ void FrmAparcados::SeleccionaAparcado(int fila)
         return;
     auto &d = m_app.state<EstadoDialogos>();
     if (m_cambioResponsable) {
-        d.ValorDevuelto.clear();
-        MuestraCamareroGrafico(m_app);
-        const QString operador = d.ValorDevuelto.trimmed();
-        d.ValorDevuelto.clear();
+        const QString operador = EligeOperadorActivo(m_app);
         if (operador.isEmpty())
             return;
         if (!Pregunta(m_app, QStringLiteral("¿Es correcto el cambio de responsable?")))

@@ -11,7 +11,7 @@ QList<FormaCobroPantalla> SesionDosCobros::FormasOfrecidas(const QList<FormaPago
         const FormaPagoLista &f = lista.at(i);
         if (f.Codigo.isEmpty() || f.Codigo.compare(u"ZAP", Qt::CaseInsensitive) == 0)
             continue;
-        if (f.Codigo == u"CON" || f.TipoImpresion != u"N")
+        if (AdmiteFormaPago(f.TipoImpresion, f.Codigo))
             formas.append({f.Codigo, f.Descripcion, f.TipoImpresion});
     }
     return formas;

@@ -14,6 +14,7 @@
 #include "sales/cierre_venta.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/total_mesa.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -110,6 +111,8 @@ void FrmVentasTactilSuper::CmdParcial_Click()
     TmrTarifa->stop();
     RefrescaControles();
     const FinCierre fin = CobraParcial(m_app);
+    if (fin == FinCierre::Fallida)
+        ParaPruebaAutomatica(m_app, m_app.state<AccionesPantallaVentas>());
     // The table stays open with what is left of it.
     if (fin == FinCierre::Cobrada) {
         LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
@@ -154,6 +157,8 @@ void FrmVentasTactilSuper::trasCobro(FinCierre fin)
         IntentaPaso(m_app, QStringLiteral("Cargagrid "), [&] { Cargagrid(); });
         break;
     case FinCierre::Fallida:
+        // A failed closing also stops an automatic button test run.
+        ParaPruebaAutomatica(m_app, m_app.state<AccionesPantallaVentas>());
         recarga();
         break;
     case FinCierre::Cancelada:

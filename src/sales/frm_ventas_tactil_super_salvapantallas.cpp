@@ -65,9 +65,8 @@ bool FrmVentasTactilSuper::PantallaVentasUOperador() const
     const QWidget *modal = QApplication::activeModalWidget();
     if (!modal)
         return false;
-    const QString nombre = modal->objectName();
-    return nombre.compare(QLatin1String("FrmLoginCamarero"), Qt::CaseInsensitive) == 0
-           || nombre.compare(QLatin1String("FrmCamareroGrafico"), Qt::CaseInsensitive) == 0;
+    // Any of the identification screens, or the picture picker.
+    return qobject_cast<const FrmLoginCamarero *>(modal) || qobject_cast<const FrmCamareroGrafico *>(modal);
 }
 
 bool FrmVentasTactilSuper::PreguntaNuevosDatos()

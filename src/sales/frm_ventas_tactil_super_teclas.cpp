@@ -35,6 +35,11 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_camaras.h"
 #include "closing/frm_mov_caja.h"
+#include "closing/frm_zeta_ciega.h"
+#include "core/fechas.h"
+#include "state/apertura_sesion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cierre.h"
 #include "core/errores.h"
 #include "core/app.h"
 #include "core/energia.h"
@@ -373,6 +378,26 @@ void FrmVentasTactilSuper::SalirAplicacion()
 
 void FrmVentasTactilSuper::PasosApagado()
 {
+    // The day's blind Z closing runs by itself inside its hours; once it is
+    // done the till is not powered off: the closing also closed the
+    // session, so the session check shows the closed-session screen.
+    auto &cierre = m_app.state<ParametrosCierre>();
+    cierre.ZetaCiegaAutomatica =
+        cierre.ZetaCiegaAuto && EstaEnRangoHoras(m_app, m_app.state<AjustesPantallaVentas>().ZCiegaAutoHorario);
+    if (cierre.ZetaCiegaAutomatica) {
+        EscribeLog(m_app, QStringLiteral("Zeta ciega auto"));
+        cierre.ZetaCiegaRealizada = false;
+        {
+            FrmZetaCiega zeta(m_app, this);
+            m_app.dialogs().show(zeta);
+        }
+        if (cierre.ZetaCiegaRealizada) {
+            cierre.ZetaCiegaAutomatica = false;
+            m_app.state<EstadoFrmAperturaSesion>().OcultaSalir = false;
+            CalculaestadoSesionSalir(m_app);
+            return;
+        }
+    }
     EscribeLog(m_app, QStringLiteral("apagado"));
     FrmApagar apagar(m_app, this);
     apagar.NoCopia = false;

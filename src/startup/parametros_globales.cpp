@@ -816,6 +816,7 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"RECEVER_LICENCIA", Clase::Presencia, {}, Secreto},
     {"GRABA_SHADOW", Clase::SFlagEstricto, en<&ParametrosCierre::GrabaShadow>(), 0},
     {"Z_APAGADO_RAPIDO", Clase::SFlagEstricto, en<&ParametrosCierre::ApagadoRapido>(), Mayus},
+    {"Z_CIEGA_AUTO", Clase::SFlagEstricto, en<&ParametrosCierre::ZetaCiegaAuto>(), Mayus},
 };
 // clang-format on
 

@@ -13,6 +13,13 @@ struct FormaPagoLista {
     bool Oculta = false;       // Orden 100 or more: left out of the payment screen
 };
 
+// Whether the two-payment screens and the company-card top-up may offer a
+// method: cash always, any other only when it prints (print type not "N").
+inline bool AdmiteFormaPago(const QString &tipoImpresion, const QString &codigo)
+{
+    return codigo == u"CON" || tipoImpresion != u"N";
+}
+
 // A VAT rate (a VAT group) with the amounts of the last breakdown of a
 // document (CalculaDesgloseIva and its siblings, printing/totales_iva.h). The
 // start-up load fills the rate, its name and its surcharge rate; the

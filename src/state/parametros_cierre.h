@@ -14,8 +14,14 @@ struct ParametrosCierre {
     QString HoraFinNoche = QStringLiteral("5:59");
     bool ApagadoRapido = false;   // Z_APAGADO_RAPIDO "S": a Z closing ends the session at once
     bool GrabaShadow = true;      // GRABA_SHADOW "S"; on while the row is missing
-    // The automatic blind Z closing at its scheduled time (off on the offline database).
+    // Z_CIEGA_AUTO "S": powering off runs the blind Z closing by itself
+    // inside the hours of Z_CIEGA_AUTO_HORARIO.
+    bool ZetaCiegaAuto = false;
+    // True while the blind Z closing screen runs unattended (it presses its
+    // own closing key and prints no summary); off on the offline database.
     bool ZetaCiegaAutomatica = false;
+    // Set by the blind Z closing screen: its closing was carried out.
+    bool ZetaCiegaRealizada = false;
     // INICIO_SIN: "S", "N" or seconds before the login dialog enters by itself.
     QString InicioSinClave = QStringLiteral("N");
 

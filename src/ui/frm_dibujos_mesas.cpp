@@ -242,6 +242,7 @@ QPixmap ImageList48(int index)
         return upArrow(48);
     case 25:
         return downArrow(48);
+    case 29:
     case 45:
         return check(48);
     case 46:

@@ -18,8 +18,8 @@ namespace FrmDibujosMesas {
 // separator, 12 the sign, 13 cancel, 14 back, 15 accept, 16 the zero key of
 // the sales screen.
 QPixmap numeros(int index);
-// 24 up, 25 down (scroll keys), 45 accept ("Aceptar" buttons), 46 cancel
-// ("Cancelar" buttons).
+// 24 up, 25 down (scroll keys), 29 the mark of a chosen grid row, 45 accept
+// ("Aceptar" buttons), 46 cancel ("Cancelar" buttons).
 QPixmap ImageList48(int index);
 // 33 new article.
 QPixmap ImageList128(int index);

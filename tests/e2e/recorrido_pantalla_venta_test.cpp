@@ -8,6 +8,7 @@
 #include "access/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_salir.h"
+#include "access/frm_camarero_pulsera.h"
 #include "access/login_camarero.h"
 #include "caja_demo.h"
 #include "core/data_environment.h"
@@ -140,10 +141,11 @@ TEST_F(RecorridoPantallaVenta, TheSalesScreenWaitsAsksAndLeaves)
     for (int i = 0; i < 4; ++i)
         v.tmrSalvapantallas_Timer();
     dialogos->verifyAllShown();
-    espera(QStringLiteral("FrmLoginCamarero"), [](QDialog &d) {
-        auto &login = static_cast<FrmLoginCamarero &>(d);
-        login.txtCodigo->setText(QStringLiteral("1"));
-        login.Aceptar->click();
+    espera(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) {
+        auto &login = static_cast<FrmCamareroPulsera &>(d);
+        for (const QChar c : QStringLiteral("1001"))
+            login.Numeros[size_t(c.digitValue())]->click();
+        login.Aceptarr[0]->click();
     });
     v.tmrSalvapantallas_Timer();
     dialogos->verifyAllShown();

@@ -139,6 +139,7 @@
 #include "orders/lista_pedidos.h"
 #include "orders/frm_avisos_online.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
+#include "access/frm_camarero_pulsera.h"
 #include "access/login_camarero.h"
 #include "state/pedido_cliente.h"
 #include "state/interruptores_inicio.h"
@@ -2354,8 +2355,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QStringList antes = fichajes();
              // LUIS clocks in with his card from the operator prompt, then
              // takes the table with his code.
-             espera(QStringLiteral("FrmLoginCamarero"), [this](QDialog &d) {
-                 auto &login = static_cast<FrmLoginCamarero &>(d);
+             espera(QStringLiteral("FrmCamareroPulsera"), [this](QDialog &d) {
+                 auto &login = static_cast<FrmCamareroPulsera &>(d);
                  espera(QStringLiteral("FrmControlPresencia"), [](QDialog &p) {
                      auto &presencia = static_cast<FrmControlPresencia &>(p);
                      for (const QChar c : QStringLiteral("1002"))
@@ -2366,16 +2367,17 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                      presencia.Command1->click();
                  });
                  login.Command3->click();
-                 login.txtCodigo->setText(QStringLiteral("2"));
-                 login.Aceptar->click();
+                 for (const QChar c : QStringLiteral("1002"))
+                     login.Numeros[size_t(c.digitValue())]->click();
+                 login.Aceptarr[0]->click();
              });
              pulsa(v.CmdOperador);
              EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("2"));
              EXPECT_EQ(v.Label2->text(), QStringLiteral("LUIS"));
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, QStringLiteral("14"));
              // He clocks out; the prompt left without a choice keeps him.
-             espera(QStringLiteral("FrmLoginCamarero"), [this](QDialog &d) {
-                 auto &login = static_cast<FrmLoginCamarero &>(d);
+             espera(QStringLiteral("FrmCamareroPulsera"), [this](QDialog &d) {
+                 auto &login = static_cast<FrmCamareroPulsera &>(d);
                  espera(QStringLiteral("FrmControlPresencia"), [this](QDialog &p) {
                      auto &presencia = static_cast<FrmControlPresencia &>(p);
                      presencia.Text1->setText(QStringLiteral("1002"));
@@ -4442,7 +4444,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  });
              } else {
                  // Without the server database the keypad screen stays.
-                 espera(QStringLiteral("FrmLoginCamarero"), [](QDialog &d) { static_cast<FrmLoginCamarero &>(d).Cancelar->click(); });
+                 espera(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) { static_cast<FrmCamareroPulsera &>(d).Cancelar->click(); });
              }
              pulsa(ventas().CmdOperador);
              EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, operador);

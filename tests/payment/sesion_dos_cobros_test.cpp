@@ -27,6 +27,21 @@ TEST(SesionDosCobros, OffersCashAndPrintingMethodsButQrPayments)
     EXPECT_EQ(f.at(1).Codigo, QStringLiteral("CON"));
 }
 
+TEST(SesionDosCobros, CashAndEveryPrintingMethodMayBeOffered)
+{
+    const struct {
+        const char *tipo, *codigo;
+        bool ofrecida;
+    } casos[] = {
+        {"N", "CON", true}, {"N", "TAR", false}, {"", "TAR", true}, {"S", "TAR", true},
+        {"n", "TAR", true},  // the print type is compared exactly
+        {"N", "con", false},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(AdmiteFormaPago(QString::fromLatin1(c.tipo), QString::fromLatin1(c.codigo)), c.ofrecida)
+            << c.tipo << " " << c.codigo;
+}
+
 TEST(SesionDosCobros, StartsOnCashWithTheWholeAmountFirstAndIsRefusedSo)
 {
     SesionDosCobros s;

@@ -1,0 +1,166 @@
+// The operator identification screen of a till without the fingerprint
+// reader, on both engines: card and wristband codes identify, a finger
+// does not, and the wristband switch-off takes a card read or a user code
+// of the permission groups on its notice.
+#include "access/frm_camarero_pulsera.h"
+#include "access/login_camarero.h"
+
+#include "core/operadores.h"
+#include "permisos_fixture.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/identificacion_operador.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+namespace tpv {
+namespace {
+
+using Dialogos = platform::ScriptedDialogs;
+
+// Operators of the permissions fixture, all clocked in; PEPE (4) has the
+// card "Ab7" and a finger; user 7 belongs to ADMINISTRADORES (first
+// operator of that group: ANA, 1), user 8 to AVANZADOS (EVA, 3, without
+// the switch-off right).
+class FrmCamareroPulseraTest : public test::PermisosTest
+{
+protected:
+    void SetUp() override
+    {
+        PermisosTest::SetUp();
+        db().execute(QStringLiteral("UPDATE Operadores SET Activo = ?"), {true});
+        db().execute(QStringLiteral("UPDATE Operadores SET CodigoBarras = 'Ab7', Huella4 = ? WHERE Codigo = '4'"),
+                     {QByteArray("DEDO4")});
+        clave("CLAVE_OFF", "0");
+        derecho("ADMINISTRADORES", "CLAVE_OFF", "9999", true, false);
+        derecho("AVANZADOS", "CLAVE_OFF", "7777", false, false);
+        CargaOperadores(app());
+        lector = &conLector();
+        CargaOperadoresHuellas(app());
+        t->state<EstadoGruposUsuarios>().ListaGruposUsuarios = {
+            {}, {{}, {}, QStringLiteral("7"), QStringLiteral("ADMINISTRADORES")},
+            {{}, {}, QStringLiteral("8"), QStringLiteral("AVANZADOS")}};
+        t->state<AjustesPantallaVentas>().OperadorGrafico = false;
+    }
+
+    static void teclea(FrmCamareroPulsera &f, const QString &codigo)
+    {
+        f.Aceptarr[1]->click();
+        for (const QChar c : codigo) {
+            if (c.isDigit())
+                f.Numeros[size_t(c.digitValue())]->click();
+            else
+                f.Text1->setText(f.Text1->text() + c);
+        }
+        f.Aceptarr[0]->click();
+    }
+
+    test::LectorHuellasFalso *lector = nullptr;
+};
+
+TEST_P(FrmCamareroPulseraTest, OnlyCardCodesIdentifyInAnyCase)
+{
+    const struct {
+        const char *tecleado;
+        const char *nombre;  // null: refused
+        const char *codigo;
+    } casos[] = {
+        {"0", nullptr, nullptr},
+        {"", nullptr, nullptr},
+        {"1", nullptr, nullptr},  // an operator code is no card
+        {"999", nullptr, nullptr},
+        {"223", "LUIS", "2"},  // the second card code
+        {"aB7", "PEPE", "4"},
+    };
+    for (const auto &c : casos) {
+        auto &d = t->state<EstadoDialogos>();
+        d.ValorDevuelto = QStringLiteral("x");
+        FrmCamareroPulsera f(app());
+        EXPECT_FALSE(f.IMAGE1->isVisibleTo(&f));
+        teclea(f, QString::fromUtf8(c.tecleado));
+        if (!c.nombre) {
+            EXPECT_EQ(f.LblNombre->text(), QStringLiteral("Código de Operador incorrecto")) << c.tecleado;
+            EXPECT_EQ(d.ValorDevuelto, QStringLiteral("x")) << c.tecleado;
+            EXPECT_FALSE(f.TmrSalida->isActive()) << c.tecleado;
+        } else {
+            EXPECT_EQ(f.LblNombre->text(), QString::fromUtf8(c.nombre));
+            EXPECT_EQ(d.ValorDevuelto, QString::fromUtf8(c.codigo));
+            EXPECT_TRUE(f.TmrSalida->isActive());
+        }
+    }
+    // A finger on an attached reader is not followed.
+    FrmCamareroPulsera f(app());
+    lector->captura("DEDO4");
+    EXPECT_TRUE(f.LblNombre->text().isEmpty());
+    EXPECT_FALSE(f.TmrSalida->isActive());
+}
+
+TEST_P(FrmCamareroPulseraTest, TheSwitchOffNoticeTakesACardOrAGroupUser)
+{
+    const struct {
+        const char *caso;
+        const char *leido;
+        bool desactiva;
+    } casos[] = {
+        {"card of an operator with the right", "AB7", true},
+        {"user of a group with the right", "7", true},
+        {"user of a group without it", "8", false},
+    };
+    for (const auto &c : casos) {
+        CargaOperadores(app());
+        auto &id = t->state<EstadoIdentificacionOperador>();
+        id.IdentificacionDesactivada = false;
+        t->state<AjustesPantallaVentas>().OperadorGrafico = false;
+        FrmCamareroPulsera f(app());
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("Identifique el operador para desactivar la identificación por pulseras"));
+            // The wristband reader hands its read to the screen.
+            f.Text1->setText(QString::fromUtf8(c.leido));
+            f.MarcaOperadorTarjetas();
+            Dialogos::clickButton(QStringLiteral("Command1"))(m);
+        });
+        if (c.desactiva) {
+            t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) {
+                auto &grafico = static_cast<FrmCamareroGrafico &>(d);
+                grafico.seleccionaOperador(QStringLiteral("2"));
+                grafico.Aceptar->click();
+            });
+        } else {
+            // The group's operator lacks the right.
+            esperaMensaje(QStringLiteral("No tiene privilegios"));
+        }
+        f.fpBtn2->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(id.IdentificacionDesactivada, c.desactiva) << c.caso;
+        EXPECT_EQ(t->state<AjustesPantallaVentas>().OperadorGrafico, c.desactiva) << c.caso;
+        EXPECT_EQ(t->state<EstadoOperadores>().ListaOperadores.at(4).Tarjeta1,
+                  c.desactiva ? QStringLiteral("0") : QStringLiteral("Ab7"))
+            << c.caso;
+        if (c.desactiva) {
+            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("2")) << c.caso;
+        }
+    }
+}
+
+TEST_P(FrmCamareroPulseraTest, TheOpenerShowsThisScreenWithoutTheFingerprintMode)
+{
+    t.dialogs().expect(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) {
+        auto &f = static_cast<FrmCamareroPulsera &>(d);
+        f.Text1->setText(QStringLiteral("333"));
+        f.MarcaOperadorTarjetas();
+        f.TmrSalida->stop();
+        d.accept();
+    });
+    MuestraLoginCamarero(app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
+}
+
+TPV_ENGINE_TEST_SUITE(FrmCamareroPulseraTest);
+
+} // namespace
+} // namespace tpv
