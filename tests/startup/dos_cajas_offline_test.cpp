@@ -49,6 +49,7 @@ using platform::ScriptedDialogs;
 using Reloj = std::chrono::steady_clock;
 
 // The time the installer's guide gives for a silent server to be noticed.
+// (The switch-over itself comes within a minute.)
 constexpr auto kLimiteServidorMudo = std::chrono::seconds(10);
 
 // One till: its own program folder and application, its terminal name,
@@ -207,6 +208,8 @@ protected:
                                  .arg(lineasMesa));
         ASSERT_TRUE(linea(c));
         d.verifyAllShown();
+        // The guide's figures: noticed within 10 s, offline within a minute.
+        EXPECT_LT(Reloj::now() - inicio, std::chrono::seconds(60));
         EXPECT_GT(notado, Reloj::duration::zero());
         EXPECT_LT(notado, silencioso ? kLimiteServidorMudo : std::chrono::seconds(2));
         EXPECT_TRUE(c.t->state<AjustesConexion>().ModoOffline);
