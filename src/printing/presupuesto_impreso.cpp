@@ -310,10 +310,10 @@ QStringList ImprimePresupuestoSpool(App &app)
         const QDate d = QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yyyy"));
         doc.FechaDocumento = d.toString(QStringLiteral("dd-MM-yy")) + u' ' + doc.HoraDocumento.left(5);
     }
-    if (!extra.Observaciones.isEmpty()) {
-        const qsizetype estrella = extra.Observaciones.indexOf(u'*');
-        l << QString() << (estrella < 0 ? extra.Observaciones : extra.Observaciones.mid(estrella + 1)) << QString();
-    }
+    // What the user typed follows the first "*"; a text without one has no observations.
+    const qsizetype estrella = extra.Observaciones.indexOf(u'*');
+    if (estrella >= 0)
+        l << QString() << extra.Observaciones.mid(estrella + 1) << QString();
     bool numerico = false;
     const qlonglong numero = doc.NumeroDocumentoImpreso.toLongLong(&numerico);
     if (numerico)
@@ -346,25 +346,30 @@ QStringList ImprimePresupuestoSpool(App &app)
             l << QStringLiteral("   -") + t.Observaciones;
     }
     l << raya;
-    bool conIva = false;
     const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
     for (qsizetype k = 1; k < tipos.size(); ++k) {
         if (tipos[k].Base <= 0)
             continue;
-        conIva = true;
         l << AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11);
         l << AlineaDerecha(pd.TextoNombImpuesto + u' ' + ceroDecimales(tipos[k].CodigoIva) + QStringLiteral(" %  "), 31)
                  + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11);
     }
-    if (conIva) {
-        l << AlineaDerecha(RepiteCadena(QStringLiteral("_"), 10), 42);
-        l << AlineaDerecha(QStringLiteral("Total    "), 31) + modoImpresionPresupuesto(24)
-                 + AlineaDerecha(FormateaDosDecimales(doc.ImporteDocumento), 11) + modoImpresionPresupuesto(0);
-    }
+    l << AlineaDerecha(RepiteCadena(QStringLiteral("_"), 10), 42);
+    l << AlineaDerecha(QStringLiteral("Total    "), 31) + modoImpresionPresupuesto(24)
+             + AlineaDerecha(FormateaDosDecimales(doc.ImporteDocumento), 11) + modoImpresionPresupuesto(0);
     l << QString();
-    for (int i = 6; i <= 10; ++i)
-        if (defs[i].Mostrar)
-            l << QString();
+    for (int i = 6; i <= 10; ++i) {
+        const DefinicionTicket &d = defs[i];
+        if (!d.Mostrar)
+            continue;
+        const QString t = ConvierteAcentos(d.Texto);
+        if (d.Expandido)
+            l << modoImpresionPresupuesto(32) + t + modoImpresionPresupuesto(0);
+        else if (d.Negrita)
+            l << modoImpresionPresupuesto(8) + t + modoImpresionPresupuesto(0);
+        else
+            l << t;
+    }
     for (int i = 0; i < aj.LineasFinTicket; ++i)
         l << QString();
     return l;

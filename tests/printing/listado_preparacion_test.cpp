@@ -1,6 +1,7 @@
 // The preparation listing: equal lines folded into one per product, and the
 // orders of the open period listed for the print preview, on both engines.
 #include "printing/listado_preparacion.h"
+#include "backoffice/presupuestos.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -106,6 +107,47 @@ TEST_P(ListadoPreparacionTest, TheOrdersOfTheOpenPeriodOneLinePerProduct)
     EXPECT_TRUE(l.mid(12).join(QString()).isEmpty());
     EXPECT_EQ(ListadoPreparacion(t.app(), QDate(2024, 3, 5), QDate(2024, 3, 7), ahora)[7],
               QStringLiteral("    Entre fechas 05/03/2024 07/03/2024"));
+}
+
+// With the budgets of the day: their open lines (a remark in brackets makes
+// a product of its own) fold with the orders' equal products; a closed
+// budget and one of another day stay out; set-menu dishes take no other line.
+TEST_P(ListadoPreparacionTest, TheDaysOpenBudgetsFoldWithTheOrders)
+{
+    pedido(QStringLiteral("1"), QStringLiteral("PED"), {{"CAFE", 1.5}});
+    struct Linea {
+        const char *producto;
+        double cantidad;
+        const char *observacion;
+        const char *tipo;
+    };
+    const auto presupuesto = [&](const QDate &dia, bool cerrado, const QList<Linea> &lineas) {
+        Presupuesto p;
+        p.NombreCliente = QStringLiteral("Eva");
+        p.Fecha = dia;
+        p.Cerrado = cerrado;
+        for (const Linea &l : lineas) {
+            LineaPresupuesto b;
+            b.linea = int(p.lineas.size()) + 1;
+            b.Codigo = QStringLiteral("0101");
+            b.Producto = QString::fromUtf8(l.producto);
+            b.cantidad = l.cantidad;
+            b.Observacion = QString::fromUtf8(l.observacion);
+            b.TipoArticulo = QString::fromLatin1(l.tipo);
+            p.lineas << b;
+        }
+        ASSERT_EQ(GrabaPresupuesto(t.app(), p), GrabacionPresupuesto::Grabado);
+    };
+    presupuesto(QDate(2024, 3, 5), false,
+                {{"CAFE", 2, "-", "N"}, {"CAFE", 1, "sin azúcar", "N"}, {"MENU Sopa", 1, "-", "P"}, {"MENU Sopa", 1, "-", "P"}});
+    presupuesto(QDate(2024, 3, 5), true, {{"CAFE", 10, "-", "N"}});
+    presupuesto(QDate(2024, 3, 6), false, {{"CAFE", 20, "-", "N"}});
+    const QDateTime ahora(QDate(2024, 3, 5), QTime(10, 0));
+    const QStringList l = ListadoPreparacion(t.app(), QDate(2024, 3, 5), QDate(2024, 3, 5), ahora, true);
+    ASSERT_EQ(l.size(), 5 * 4 + 19);
+    EXPECT_EQ(l.mid(10, 5), (QStringList{QStringLiteral("      3,5 CAFE"), QStringLiteral("        1 CAFE [sin azúcar]"),
+                                        QStringLiteral("        1 MENU Sopa"), QStringLiteral("        1 MENU Sopa"),
+                                        QString()}));
 }
 
 TPV_ENGINE_TEST_SUITE(ListadoPreparacionTest);

@@ -146,6 +146,14 @@ TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOfABudget)
         EXPECT_EQ(l[i], esperado[i]) << i;
     // The blank feed of the till follows.
     EXPECT_EQ(l.size(), esperado.size() + 1 + t->state<AjustesImpresion>().LineasFinTicket);
+
+    // The footer rows shown print their texts, in bold or expanded as set.
+    definicionesTicket();
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), p.npre));
+    const QStringList conPie = ImprimePresupuestoSpool(t.app());
+    EXPECT_TRUE(conPie.contains(QStringLiteral("Gracias")));
+    EXPECT_TRUE(conPie.contains(esc + QChar(8) + ConvierteAcentos(QStringLiteral("Validez 15 días")) + esc + QChar(0)));
+    EXPECT_TRUE(conPie.contains(esc + QChar(32) + QStringLiteral("BAR DEMO") + esc + QChar(0)));
 }
 
 // On a till with the short layout the port gets it: font B around the
