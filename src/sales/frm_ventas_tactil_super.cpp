@@ -4,6 +4,7 @@
 #include "printing/inicio_impresoras.h"
 #include "state/ajustes_impresoras.h"
 
+#include "services/transferencias.h"
 #include "services/eventos_camaras.h"
 #include "state/estado_camaras.h"
 #include "backoffice/frm_busca_presupuesto.h"
@@ -1161,6 +1162,9 @@ void FrmVentasTactilSuper::Form_Load()
         paso("ControlTarjetaAuto", [&] { MuestraMonitorTarjetas(app); });
     }
     paso("cajonZapperAuto", [&] { MuestraIntakeZapper(app); });
+    // The transfer settings, and the transfers program on a transfer day.
+    paso("LeeParametrosTransferencias", [&] { LeeParametrosTransferencias(app); });
+    paso("CompruebaTransferenciaAutomatica", [&] { CompruebaTransferenciaAutomatica(app); });
     // The kitchen printers named to wake get their start-up slip.
     if (!app.state<AjustesImpresoras>().ImpresorasRemotasInicio.isEmpty())
         paso("AsociaImpresorasCocina", [&] { AsociaImpresorasCocina(app); });

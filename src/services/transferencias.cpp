@@ -25,6 +25,7 @@ namespace {
 
 const db::CommandDef kComandosTransferencias[] = {
     {"CambiaHoraTrasferencia", 5, "UPDATE parametros SET valor = ? WHERE codigo = ?", nullptr, false},
+    {"ParametrosTransferencias", 5, "SELECT Codigo, Valor FROM parametros", nullptr, true},
 };
 TPV_REGISTER_COMMANDS(kComandosTransferencias);
 
@@ -53,6 +54,72 @@ void ArrancaTransferencias(App &app)
     } catch (const std::exception &) {
         EscribeLog(app, QStringLiteral("problema al buscar el proceso trasferencias"));
     }
+}
+
+void LeeParametrosTransferencias(App &app)
+{
+    if (app.state<AjustesConexion>().ModoOffline)
+        return;
+    const QString lista = BuscaRuta(app.folder().file(QStringLiteral("listabases.mdb")));
+    if (lista.isEmpty())
+        return;
+    auto &c5 = app.state<DataEnvironment>().Connection5();
+    auto &st = app.state<EstadoTransferencias>();
+    try {
+        if (c5.isOpen())
+            c5.close();
+        c5.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"%1\"").arg(lista));
+        c5.open();
+        st.HorasApagadoTransferencia = QStringLiteral("20:00-5:00");
+        LeeHorasApagado(app, st.HorasApagadoTransferencia);
+        bool &rapido = app.state<ParametrosCierre>().ApagadoRapido;
+        auto &de = app.state<DataEnvironment>();
+        de.run(QStringLiteral("ParametrosTransferencias"));
+        for (db::Recordset &rs = de.rs(QStringLiteral("ParametrosTransferencias")); !rs.eof(); rs.moveNext()) {
+            const QString codigo = rs.text(QStringLiteral("Codigo"));
+            const bool nulo = rs.isNull(QStringLiteral("Valor"));
+            const QString valor = rs.text(QStringLiteral("Valor"));
+            if (codigo == u"TRASF_APAGADO_HORAS") {
+                if (!nulo) {
+                    st.HorasApagadoTransferencia = valor;
+                    LeeHorasApagado(app, valor);
+                }
+            } else if (codigo == u"TRASF_AUTOAPAGADO") {
+                if (valor == u"S")
+                    rapido = true;
+            } else if (codigo == u"TRASF_CIERRE_CAJA") {
+                st.TrasfCierreCaja = valor == u"S" || rapido;
+            } else if (codigo == u"TRASF_AUTO") {
+                st.TransferenciaAutomatica = valor == u"S";
+            } else if (codigo == u"TRASF_DIA_EMITIR") {
+                st.DiasTransferencia = valor;
+                if (valor.isEmpty())
+                    st.TransferenciaAutomatica = false;
+            }
+        }
+        c5.close();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Fallo a la hora de conectarLista bases") + TextoError(e));
+        if (c5.isOpen())
+            c5.close();
+    }
+}
+
+void CompruebaTransferenciaAutomatica(App &app)
+{
+    if (app.state<AjustesConexion>().ModoOffline || programaTransferencias(app).isEmpty())
+        return;
+    bool numero = false;
+    const int tipo = app.machineSettings()
+                         .getSetting(QStringLiteral("transferencias"), QStringLiteral("ValoresDefecto"),
+                                     QStringLiteral("TipoComunicacion"), QStringLiteral("1"))
+                         .trimmed()
+                         .toInt(&numero);
+    if (!numero || tipo != 3)
+        return;
+    LeeParametrosTransferencias(app);
+    if (HoyEnDias(app, app.state<EstadoTransferencias>().DiasTransferencia))
+        ArrancaTransferencias(app);
 }
 
 void ProgramaTransferencia(App &app)

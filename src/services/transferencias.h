@@ -12,6 +12,24 @@ class App;
 // "transferencias" of the program folder, which keeps its settings in the
 // desktop file "listabases.mdb" there.
 
+// Reads the transfer settings from table parametros of "listabases.mdb"
+// (Connection5, opened for the read and closed after it): the shutdown
+// hours (TRASF_APAGADO_HORAS, "20:00" to "5:00" unless two times joined by
+// '-'), the quick shutdown (TRASF_AUTOAPAGADO "S"), the transfer at the
+// closing (TRASF_CIERRE_CAJA "S", or with the quick shutdown on), the
+// automatic transfer (TRASF_AUTO "S") and its days (TRASF_DIA_EMITIR; an
+// empty one turns it off), in the rows' order. Nothing in offline mode or
+// without the file. A failure writes "Fallo a la hora de conectarLista
+// bases" and the error to the day log; what was read before it stays.
+// Never throws.
+void LeeParametrosTransferencias(App &app);
+
+// At the sales screen's load: where the transfers program is installed and
+// the till starts it by itself ([transferencias] TipoComunicacion 3), the
+// transfer settings are read and the program started on a transfer day.
+// Nothing in offline mode.
+void CompruebaTransferenciaAutomatica(App &app);
+
 // Starts the transfers program when it is not already running as a child
 // of this till; logs "No existe trasferencias o se cambiaron de nombre"
 // when the program is not in the program folder. Never throws.
