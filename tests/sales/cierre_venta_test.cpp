@@ -75,6 +75,8 @@
 
 #include "core/operadores.h"
 #include "printing/esc_pos.h"
+#include "sales/cambio_mesa.h"
+#include "sales/envio_cocina.h"
 #include "sales/impresoras_cocina.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "state/parametros_cocina.h"
@@ -255,6 +257,89 @@ TEST_P(CierreVentaScreen, QuickCashSendsTheNewKitchenLinesFirst)
     EXPECT_EQ(documentos().recordCount(), 1);
     // The send's notice follows once the screen is back.
     EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+}
+
+// Paying a table through the payment screen first sends its dishes not
+// yet sent to their kitchen, by the automatic send's switches: on any
+// table but the bar with COCINA_AUTO, on the bar only with
+// COCINA_AUTO_BARRA too; a dish the kitchen key sent goes once; a drink
+// has no kitchen to go to. The sale is stored in every case.
+TEST_P(CierreVentaScreen, PayingATableSendsItsUnsentDishesToTheKitchenFirst)
+{
+    struct Caso {
+        const char *nombre;
+        const char *mesa;
+        bool automatico;
+        bool barra;
+        const char *codigo;
+        bool yaEnviado;
+        int comandas;
+    };
+    const Caso casos[] = {
+        {"a dining-room table sends its dish", "5", true, false, "0301", false, 1},
+        {"without the automatic send nothing goes", "5", false, false, "0301", false, 0},
+        {"the bar without its own switch sends nothing", "1", true, false, "0301", false, 0},
+        {"the bar with its own switch sends the dish", "1", true, true, "0301", false, 1},
+        {"a dish sent by the kitchen key goes once", "5", true, false, "0301", true, 1},
+        {"a drink has no kitchen", "5", true, false, "0101", false, 0},
+    };
+    const QString cocina = t.folder().file(QStringLiteral("lpt1.prn"));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                     QStringLiteral("LPT1"), cocina);
+    ImpresoraRemota impresoraCocina;
+    impresoraCocina.Codigo = QStringLiteral("COCINA");
+    impresoraCocina.impresora = QStringLiteral("LPT1");
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresoraCocina};
+    t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
+    int vendidos = 0;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        {
+            QFile vacio(cocina);
+            ASSERT_TRUE(vacio.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        auto &pc = t->state<ParametrosCocina>();
+        pc.CocinaAuto = pc.CocinaAutoActual = caso.automatico;
+        pc.CocinaAutoBarra = caso.barra;
+        cambiomesa(t.app(), QString::fromLatin1(caso.mesa));
+        ASSERT_EQ(t->state<EstadoVenta>().MesaActual, QString::fromLatin1(caso.mesa));
+        screen->TxtCodigo->setFocus();
+        QTest::keyClicks(screen->TxtCodigo, QString::fromLatin1(caso.codigo));
+        QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+        ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 2);
+        if (caso.yaEnviado) {
+            EnviaCocinaPorLugares(t.app(), false);
+            ASSERT_FALSE(HayAlgoNuevoEnLaComanda(t.app()));
+        }
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            cobrar.PulsaBillete(1);
+            cobrar.CmdCobrar->click();
+        });
+        // A send at payment is told after the payment screen.
+        const bool alCobrar = caso.comandas > 0 && !caso.yaEnviado;
+        bool avisado = false;
+        if (alCobrar) {
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
+                avisado = true;
+                d.accept();
+            });
+        }
+        screen->CmdF12->click();
+        if (alCobrar) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+        }
+        t.dialogs().verifyAllShown();
+        QFile f(cocina);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray comanda = f.readAll();
+        EXPECT_EQ(comanda.count("COCINA\r\n"), caso.comandas) << comanda.toStdString();
+        if (caso.comandas > 0) {
+            EXPECT_TRUE(comanda.contains("TORTILLA")) << comanda.toStdString();
+        }
+        EXPECT_EQ(documentos().recordCount(), ++vendidos);
+    }
 }
 
 TEST_P(CierreVentaScreen, NumbersFollowTheCounterAndAreNeverReused)
