@@ -8,6 +8,8 @@
 #include "documents/presupuestos_opciones.h"
 #include "orders/frm_plano_grafico.h"
 #include "printing/lineas_impresora.h"
+#include "printing/lineas_opos.h"
+#include "printing/ruta_impresion.h"
 #include "services/buzon_email.h"
 #include "state/acciones_reservas.h"
 #include "state/ajustes_caja.h"
@@ -69,6 +71,13 @@ void InstalaAccionesReservas(App &app)
         return true;
     };
     a.ImprimeTicket = [](App &app, const QStringList &lineas) {
+        // A print-job printer gets the ticket as one job, with the till's
+        // header and footer texts around it.
+        const QString impresora = app.state<AjustesImpresoras>().PuertoTicket;
+        if (RutaDeImpresora(impresora) == RutaImpresion::Opos) {
+            ImprimeLineasOpos(app, impresora, lineas, true, true);
+            return;
+        }
         QString error;
         const bool ok = EsPuertoTicket(app.state<AjustesImpresoras>().PuertoTicket)
                             ? ImprimeLineasPuerto(app, lineas, error)

@@ -1,4 +1,5 @@
 #include "printing/ticket_opos.h"
+#include "printing/lineas_opos.h"
 
 #include "printing/definicion_ticket.h"
 #include "state/documento_impreso.h"
@@ -94,6 +95,46 @@ TEST_F(TicketOpos, UnaCarpetaDeTrabajosQueNoExisteFallaSinDejarMedioTrabajo)
     QDir(t->state<RutasOpos>().RutaOposTicket).removeRecursively();
     EXPECT_FALSE(ImprimeTicketOpos(t.app(), true, false, QStringLiteral("OPOS1")));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Generar copia opos")));
+}
+
+// A listing of report lines as one job: the header texts trimmed (bold at
+// size 2), each line at size 3 (an empty one too), the footer
+// texts as they are, the cut; without header and footer the lines alone.
+// An error the print program left stops it before any file is written.
+TEST_F(TicketOpos, UnListadoEnUnTrabajoConCabeceraYPie)
+{
+    auto &tt = t->state<TextosTicket>();
+    for (DefinicionTicket &d : tt.DefinicionesTicket)
+        d.Mostrar = false;
+    tt.DefinicionesTicket[0] = DefinicionTicket{{}, QStringLiteral("  BAR DEMO  "), true, false, true};
+    tt.DefinicionesTicket[1] = DefinicionTicket{{}, QStringLiteral("no se imprime"), false, false, false};
+    tt.DefinicionesTicket[6] = DefinicionTicket{{}, QStringLiteral(" Gracias "), false, true, true};
+    t->state<AjustesImpresion>().ImprimeLogo = false;
+    const QStringList lineas{QString(), QStringLiteral("Reserva n 12 # mesa|5")};
+    ASSERT_TRUE(ImprimeLineasOpos(t.app(), QStringLiteral("OPOS1"), lineas, true, true));
+    QByteArray job = trabajo();
+    // A "#" of a line would split its element: it prints as a blank.
+    EXPECT_EQ(job, QByteArray("1#2#centrado#BAR DEMO\r\n1#3#centrado#\r\n1#3#centrado#Reserva n 12   mesa|5\r\n"
+                              "1#4#centrado# Gracias \r\n99#1#centrado#CORTE\r\n"));
+    EXPECT_FALSE(job.contains("no se imprime"));
+
+    QDir(t->state<RutasOpos>().RutaOposTicket).removeRecursively();
+    QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
+    ASSERT_TRUE(ImprimeLineasOpos(t.app(), QStringLiteral("OPOS1"), lineas, false, false));
+    job = trabajo();
+    EXPECT_EQ(job.count("\r\n"), 3) << job.constData();
+    EXPECT_TRUE(job.startsWith("1#3#centrado#\r\n")) << job.constData();
+
+    QDir(t->state<RutasOpos>().RutaOposTicket).removeRecursively();
+    QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
+    QDir().mkpath(t->state<RutasOpos>().RutaOposResultado);
+    t.folder().write(QStringLiteral("OPOS1/result/error.txt"), "");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Hay un error en la impresora. OPOS1"));
+        d.accept();
+    });
+    EXPECT_FALSE(ImprimeLineasOpos(t.app(), QStringLiteral("OPOS1"), lineas, true, true));
+    EXPECT_EQ(trabajo(), QByteArray("<0 trabajos>"));
 }
 
 } // namespace
