@@ -128,12 +128,11 @@ void FrmSeleccionaCamar::PulsaFila(int fila)
     if (fila < 0 || fila >= Calificadores->rowCount())
         return;
     Calificadores->setCurrentCell(fila, ColNombre);
-    // Choosing shows one picture at a time; the hidden marks stay.
+    // Choosing shows one picture at a time, on the row touched last; the
+    // hidden marks stay.
     if (SoloActivos) {
-        for (int i = 0; i < Calificadores->rowCount(); ++i) {
-            if (i != fila)
-                Calificadores->item(i, ColMarca)->setIcon(QIcon());
-        }
+        for (int i = 0; i < Calificadores->rowCount(); ++i)
+            Calificadores->item(i, ColMarca)->setIcon(QIcon());
     }
     alternaMarca(fila);
 }

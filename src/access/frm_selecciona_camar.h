@@ -18,7 +18,8 @@ namespace ui { class TouchButton; }
 // Pick (SoloActivos true): the active operators only, titled
 // "Selecciona operador cambio"; a touch shows the mark on that row alone;
 // the accept key leaves the code of the current row in ValorDevuelto (empty
-// when the list is empty).
+// when the list is empty); Enter toggles the current row's picture without
+// clearing the others.
 // The screen ends only through the accept key, which sets SoloActivos back
 // to false.
 class FrmSeleccionaCamar : public QDialog

@@ -108,6 +108,8 @@ TEST_P(SeleccionaCamarTest, PickingHandsBackTheCurrentActiveOperator)
         f.PulsaFila(1);
         EXPECT_FALSE(f.FilaMarcada(0));
         EXPECT_TRUE(f.FilaMarcada(1));
+        f.PulsaFila(1);  // touched again it stays chosen
+        EXPECT_TRUE(f.FilaMarcada(1));
         f.Calificadores->setCurrentCell(0, FrmSeleccionaCamar::ColNombre);
         enter(f);
         EXPECT_TRUE(f.FilaMarcada(0));

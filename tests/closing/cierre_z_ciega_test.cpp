@@ -38,6 +38,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -449,6 +450,39 @@ TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
                                     "AND ZetaCiegaRetirado = 50")),
               1);
     EXPECT_TRUE(impreso().contains("Total Dinero Retirado             50,00")) << impreso().toStdString();
+}
+
+// The power-off's own closing: nothing asked, nothing counted, no summary
+// printed; the screen leaves by itself and tells whether it closed.
+TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfWithoutPrinting)
+{
+    periodo();
+    sesiones();
+    exec("DELETE FROM Aparcados");
+    auto &cierre = t->state<ParametrosCierre>();
+    cierre.ZetaCiegaAutomatica = true;
+    cierre.ZetaCiegaRealizada = true;
+    {
+        FrmZetaCiega z(t.app());
+        z.show();
+        EXPECT_FALSE(cierre.ZetaCiegaRealizada);
+        EXPECT_FALSE(z.Frame1->isVisible());
+        EXPECT_FALSE(z.Command2->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&z] { return !z.isVisible(); }, 5000));
+        EXPECT_EQ(z.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(cierre.ZetaCiegaRealizada);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1' AND Z = 1")), 1);
+    EXPECT_FALSE(impreso().contains("Cuadre")) << impreso().toStdString();
+
+    // Nothing left to close: the screen leaves without a closing.
+    FrmZetaCiega otra(t.app());
+    otra.show();
+    ASSERT_TRUE(QTest::qWaitFor([&otra] { return !otra.isVisible(); }, 5000));
+    EXPECT_EQ(otra.result(), QDialog::Rejected);
+    EXPECT_FALSE(cierre.ZetaCiegaRealizada);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1'")), 1);
 }
 
 TEST_P(ZetaCiegaTest, AllTillsCloseInTurnFromTheScreen)

@@ -21,6 +21,7 @@
 #include "payment/frm_cobrar.h"
 #include "platform/connection.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
 #include "startup/frm_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
@@ -39,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
