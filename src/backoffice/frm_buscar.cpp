@@ -12,6 +12,7 @@
 #include "core/descripcion_familia.h"
 #include "core/formato.h"
 #include "core/stock_articulos.h"
+#include "state/acciones_busqueda_articulos.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/resultados_busqueda.h"
@@ -428,7 +429,53 @@ void FrmBuscar::accept()
     rellenaResultados(codigo);
     RecargarStock = true;
     m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    if (EstamosBuscarArticulos)
+        ProcesaArticuloElegido();
     QDialog::accept();
+}
+
+void FrmBuscar::ProcesaArticuloElegido()
+{
+    auto &r = m_app.state<ResultadosBusqueda>();
+    auto &d = m_app.state<EstadoDialogos>();
+    const auto &acciones = m_app.state<AccionesBusquedaArticulos>();
+    const QString tipo = r.TipoArticuloBuscado.trimmed().toUpper();
+    if (r.CodigoBuscado.isEmpty())
+        return;
+    if (tipo == u"L" || tipo == u"Z" || tipo == u"V" || tipo == u"T") {
+        if (!acciones.CompletaCombinado)
+            return;
+        const QString elegido = acciones.CompletaCombinado(m_app, this, r.CodigoBuscado, r.DescripcionBuscada, tipo);
+        if (elegido.isEmpty()) {
+            d.DialogoCancelado = true;
+            return;
+        }
+        const auto ficha = AtrapaPaso([&] { return DameFichaArticuloDesdeBase(m_app, elegido); });
+        if (!ficha) {
+            Aviso(m_app, QStringLiteral("No se puede leer el artículo ") + elegido + QStringLiteral(": ") + ficha.error());
+            d.DialogoCancelado = true;
+            return;
+        }
+        const FichaArticulo &f = ficha.valor();
+        r.CodigoBuscado = elegido;
+        r.DescripcionBuscada = f.Descripcion;
+        r.DatoBuscado = f.CodigoFamilia;
+        r.TipoArticuloBuscado = f.TipoArticulo;
+        r.PvpBuscado = {f.Pvp1, f.Pvp2, f.Pvp3, f.Pvp4, f.Pvp5, f.Pvp6, f.Pvp7, f.Pvp8, f.Pvp9, f.Pvp10};
+        r.IvaBuscado = f.IvaArticulo;
+        r.IvaCompraBuscado = 0;  // the article record carries no purchase rate
+        d.DialogoCancelado = false;
+    } else if (tipo == u"M") {
+        if (acciones.AbreMenu)
+            d.DialogoCancelado = !acciones.AbreMenu(m_app, this, r.CodigoBuscado);
+    } else if (tipo == u"F") {
+        if (acciones.AbreFastFood) {
+            const short tarifa = QuePvpMeEstasPasando;
+            const QString basico = tarifa >= 1 && tarifa <= 10 ? TextoNumero(r.PvpBuscado[std::size_t(tarifa - 1)]) : QString();
+            d.DialogoCancelado = !acciones.AbreFastFood(m_app, this, r.CodigoBuscado, tarifa, basico);
+        }
+    }
+    RecargarStock = true;
 }
 
 void FrmBuscar::rellenaResultados(const QString &codigo)

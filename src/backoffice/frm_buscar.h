@@ -126,6 +126,12 @@ public:
     void seleccionaArticulo(const QString &codigo);
 
     void accept() override;
+    // A back-office caller's choice of a special type completed through its
+    // screen (AccionesBusquedaArticulos): a combination's or liquor's first
+    // chosen component becomes the result, read from the article record;
+    // a set menu or fast-food article keeps the row's results. Leaving that
+    // screen leaves DialogoCancelado true; the search closes all the same.
+    void ProcesaArticuloElegido();
     // Fills ResultadosBusqueda from the listed article of that code.
     void rellenaResultados(const QString &codigo);
     void reject() override;

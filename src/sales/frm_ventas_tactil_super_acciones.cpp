@@ -4,10 +4,16 @@
 
 #include "access/boton_operador.h"
 #include "backoffice/constructores_presupuesto.h"
+#include "catalogue/composicion_menu.h"
+#include "catalogue/frm_combinado.h"
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/frm_menus.h"
-#include "catalogue/resultados_constructores.h"
 #include "catalogue/frm_nuevo_articulo.h"
+#include "catalogue/resultados_constructores.h"
+#include "core/articulos.h"
+#include "core/mensajes.h"
+#include "state/acciones_busqueda_articulos.h"
+#include "state/catalogo_listas.h"
 #include "sales/cargo_habitacion.h"
 #include "sales/balanza_ventas.h"
 #include "core/app.h"
@@ -109,6 +115,61 @@ void instalaConstructoresPresupuesto(App &app)
 
 } // namespace
 
+void InstalaCompletaArticulosBuscados(App &app)
+{
+    auto &b = app.state<AccionesBusquedaArticulos>();
+    b.CompletaCombinado = [](App &app, QWidget *parent, const QString &codigo, const QString &descripcion,
+                             const QString &tipo) {
+        auto &d = app.state<EstadoDialogos>();
+        if (tipo == u"L" || tipo == u"Z") {
+            // The liquor takes the place of the spirit ("X") in the list.
+            // Its picture is only shown: one that cannot be read is left out.
+            QString foto;
+            if (const auto f = AtrapaPaso([&] { return DameFichaArticuloDesdeBase(app, codigo); }))
+                foto = f.valor().Foto;
+            for (BotonCombinado &c : app.state<CatalogoInicio>().ListaCombinados)
+                if (c.Codigo == u"X") {
+                    c.Descripcion = descripcion;
+                    c.DescripcionTactil = descripcion;
+                    c.Foto = foto;
+                    break;
+                }
+            d.ValorDevuelto = QStringLiteral("1");
+        }
+        app.state<ResultadosConstructores>().TipoCombinado = tipo;
+        d.ModoDialogo = codigo;
+        d.TextoMensaje = descripcion;
+        FrmCombinado picker(app, parent);
+        app.dialogs().show(picker);
+        return d.DialogoCancelado ? QString() : app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
+    };
+    b.AbreMenu = [](App &app, QWidget *parent, const QString &codigo) {
+        if (CargaComponentesMenu(app, codigo).isEmpty())
+            return true;
+        auto &d = app.state<EstadoDialogos>();
+        d.TextoMensaje = QStringLiteral("1");
+        d.ValorDevuelto = codigo;
+        const std::unique_ptr<FrmMenus> menus = CreaPantallaMenus(app, parent);
+        menus->MuestraContadorMenus.clear();
+        d.DialogoCancelado = false;
+        app.dialogs().show(*menus);
+        return !d.DialogoCancelado;
+    };
+    b.AbreFastFood = [](App &app, QWidget *parent, const QString &codigo, short tarifa, const QString &pvpBasico) {
+        FrmFastFood builder(app, parent);
+        builder.PvpAplicar = QString::number(tarifa);
+        builder.CantidadAplicar = QStringLiteral("1");
+        if (tarifa >= 1 && tarifa <= 10)
+            builder.PvpBasico = pvpBasico;
+        builder.CodigoArticuloEscandallar = codigo;
+        auto &d = app.state<EstadoDialogos>();
+        d.ValorDevuelto = codigo;
+        d.DialogoCancelado = false;
+        app.dialogs().show(builder);
+        return !d.DialogoCancelado;
+    };
+}
+
 void FrmVentasTactilSuper::instalaAcciones()
 {
     InstalaBotonOperador();
@@ -140,6 +201,7 @@ void FrmVentasTactilSuper::instalaAcciones()
         app.dialogs().show(tablets);
     };
     acciones.ExisteAnulacionHotel = [](App &app, const QString &referencia) { ExisteAnulacionHotel(app, referencia); };
+    InstalaCompletaArticulosBuscados(m_app);
     auto &compras = m_app.state<AccionesCompras>();
     compras.DispensaImporte = [](App &app, qint64 centimos) {
         return app.state<EnlaceCajonCobro>().DispensaImporteCajon(app, QString::number(centimos)) != -1;

@@ -4,8 +4,10 @@
 // contain the text, and a press on the list shows the article's stock.
 #include "backoffice/frm_buscar.h"
 
+#include "core/formato.h"
 #include "core/mensajes.h"
 #include "platform/connection.h"
+#include "state/acciones_busqueda_articulos.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/resultados_busqueda.h"
 #include "support/test_app.h"
@@ -122,6 +124,70 @@ TEST_P(FrmBuscarScreen, APressOnTheListShowsTheArticlesStockUntilReleased)
     QTest::mouseRelease(b.Buscar->viewport(), Qt::LeftButton, {}, fila.center());
     EXPECT_FALSE(b.MSHFlexGrid1->isVisible());
     EXPECT_TRUE(b.CodigoPulsado.isEmpty());
+}
+
+// A back-office caller's special articles go through their own screens:
+// a combination's first component becomes the result (read from its
+// record, no purchase rate), a fast-food article gets the caller's tariff
+// and that tariff's price, a left screen leaves the choice cancelled; the
+// sales screen's choice goes on untouched.
+TEST_P(FrmBuscarScreen, SpecialArticlesOfABackOfficeCallerAreCompletedThroughTheirScreens)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET TipoArticulo = 'V', IvaCompra = 21 WHERE Codigo = '03'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET TipoArticulo = 'F', PVP3 = 7.5 WHERE Codigo = '02'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET TipoArticulo = 'M' WHERE Codigo = '04'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET IVAarticulo = 10, CodigoFamilia = 'FR' WHERE Codigo = '01'"));
+    QStringList llamadas;
+    QString componente = QStringLiteral("01");
+    bool sale = true;
+    auto &acciones = t->state<AccionesBusquedaArticulos>();
+    acciones.CompletaCombinado = [&](App &, QWidget *, const QString &codigo, const QString &descripcion, const QString &tipo) {
+        llamadas << QStringLiteral("combinado ") + codigo + u' ' + descripcion + u' ' + tipo;
+        return componente;
+    };
+    acciones.AbreMenu = [&](App &, QWidget *, const QString &codigo) {
+        llamadas << QStringLiteral("menu ") + codigo;
+        return sale;
+    };
+    acciones.AbreFastFood = [&](App &, QWidget *, const QString &codigo, short tarifa, const QString &pvp) {
+        llamadas << QStringLiteral("fastfood ") + codigo + u' ' + QString::number(tarifa) + u' ' + pvp;
+        return sale;
+    };
+    const auto elige = [&](const char *codigo, bool backOffice, short tarifa = 0) {
+        FrmBuscar b(t.app());
+        b.EstamosBuscarArticulos = backOffice;
+        b.QuePvpMeEstasPasando = tarifa;
+        b.seleccionaArticulo(QString::fromLatin1(codigo));
+        b.accept();
+        return !t->state<EstadoDialogos>().DialogoCancelado;
+    };
+    const auto &r = t->state<ResultadosBusqueda>();
+
+    EXPECT_TRUE(elige("03", true));
+    EXPECT_EQ(llamadas.takeFirst(), QStringLiteral("combinado 03 Café V"));
+    EXPECT_EQ(r.CodigoBuscado, QStringLiteral("01"));
+    EXPECT_EQ(r.DescripcionBuscada, QStringLiteral("Ananas"));
+    EXPECT_EQ(r.DatoBuscado, QStringLiteral("FR"));
+    EXPECT_EQ(r.IvaBuscado, 10);
+    EXPECT_EQ(r.IvaCompraBuscado, 0);
+    componente.clear();  // the picker left
+    EXPECT_FALSE(elige("03", true));
+    EXPECT_EQ(r.CodigoBuscado, QStringLiteral("03"));
+    llamadas.clear();
+
+    EXPECT_TRUE(elige("02", true, 3));
+    EXPECT_EQ(llamadas.takeFirst(), QStringLiteral("fastfood 02 3 ") + TextoNumero(7.5));
+    EXPECT_TRUE(elige("02", true, 0));
+    EXPECT_EQ(llamadas.takeFirst(), QStringLiteral("fastfood 02 0 "));
+    sale = false;
+    EXPECT_FALSE(elige("04", true));
+    EXPECT_EQ(llamadas.takeFirst(), QStringLiteral("menu 04"));
+    EXPECT_EQ(r.CodigoBuscado, QStringLiteral("04"));
+
+    // The sales screen completes them itself, from its code box.
+    EXPECT_TRUE(elige("03", false));
+    EXPECT_TRUE(llamadas.isEmpty());
+    EXPECT_EQ(t->state<EstadoPantallaVentas>().TxtCodigo, QStringLiteral("03"));
 }
 
 TPV_ENGINE_TEST_SUITE(FrmBuscarScreen);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tpv {
+
+class App;
+
+// How the article search completes the special article types a back-office
+// caller chooses (the screens that do it lie above the search's layer).
+// The sales screen installs them when it loads; left empty, the article is
+// returned as the row showed it.
+// Reached through app.state<AccionesBusquedaArticulos>().
+struct AccionesBusquedaArticulos {
+    // Liquors ("L", "Z") and combinations ("V", "T"): the combination
+    // picker for the article; the first code chosen in it, "" when it was
+    // left.
+    std::function<QString(App &, QWidget *parent, const QString &codigo, const QString &descripcion,
+                          const QString &tipo)>
+        CompletaCombinado;
+    // A set menu ("M"): the set-menu screen when the menu has dishes; false
+    // when the operator left it (a menu without dishes opens nothing: true).
+    std::function<bool(App &, QWidget *parent, const QString &codigo)> AbreMenu;
+    // Fast food ("F"): the builder at that tariff, with the base price of
+    // the tariff ("" for a tariff outside 1 to 10); false when it was left.
+    std::function<bool(App &, QWidget *parent, const QString &codigo, short tarifa, const QString &pvpBasico)>
+        AbreFastFood;
+};
+
+} // namespace tpv
