@@ -1577,8 +1577,15 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
                 return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + TextoError(e));
             }
             EscribeLog(app, QStringLiteral("Conexion perdida al guardar la venta, se deshace: ") + TextoError(e));
+            const bool enServidor = !app.state<AjustesConexion>().ModoOffline;
             ReconectaBaseDatos(app);
             const bool conectada = BasePrincipal(app).isOpen();
+            // Moved onto the offline database: the sale is stored there in
+            // the till's offline series, from the lines the till carried.
+            if (enServidor && app.state<AjustesConexion>().ModoOffline) {
+                d.serie = app.state<AjustesCaja>().SerieTerminal;
+                d.cobradas = lineasCobradas(app.state<EstadoVenta>().LineasTicket);
+            }
             // The commit was sent and its answer lost: the database tells
             // whether the sale is stored.
             if (conectada && d.confirmando && ventaGuardada(app, d.codigo)) {

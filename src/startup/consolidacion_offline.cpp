@@ -324,8 +324,8 @@ private:
         contenido.insert(QStringLiteral("cabecera"), cabecera.isEmpty() ? QJsonValue() : cabecera.at(0));
         contenido.insert(QStringLiteral("lineas"), filasJson(QStringLiteral("LineasVentasSinZeta"), QStringLiteral("Documento"), documento));
         contenido.insert(QStringLiteral("cobros"), filasJson(QStringLiteral("Cobros"), QStringLiteral("NDocumento"), documento));
-        const QString motivo = QStringLiteral("Cobró en OFFLINE las líneas de la mesa %1, que otro terminal ya había cobrado "
-                                              "en la base principal")
+        const QString motivo = QStringLiteral("Cobró en OFFLINE las líneas de la mesa %1, que ya estaban cobradas en la "
+                                              "base principal")
                                    .arg(mesa);
         m_principal.execute(TPV_SQL("INSERT INTO DocumentosOfflineApartados (Origen, Documento, Mesa, Motivo, Fecha, Contenido) "
                                     "VALUES (?, ?, ?, ?, ?, ?)"),
@@ -472,13 +472,14 @@ bool SincronizaBaseOffline(App &app)
         }
         const ResultadoConsolidacion r = ConsolidarVentas(app, offline, de.Connection7().session());
         if (!r.cobradosFuera.isEmpty()) {
-            QStringList lista{QStringLiteral("Documentos de OFFLINE apartados: cobraron mesas que otro terminal ya había "
-                                             "cobrado en la base principal"),
+            QStringList lista{QStringLiteral("Documentos de OFFLINE apartados: cobraron mesas ya cobradas en la base "
+                                             "principal"),
                               QString()};
             lista << r.cobradosFuera;
             AvisoImportante(app, QStringLiteral("Mesas cobradas dos veces: ") + r.cobradosFuera.join(QStringLiteral(", "))
-                                     + QStringLiteral(". Otro terminal las cobró en la base principal mientras este terminal "
-                                                      "las cobraba en OFFLINE. Esos documentos no se han pasado a las ventas: "
+                                     + QStringLiteral(". Se cobraron en la base principal (en otro terminal, o en este justo "
+                                                      "antes de perder el servidor) y otra vez en OFFLINE. Esos documentos "
+                                                      "no se han pasado a las ventas: "
                                                       "se guardan aparte, enteros, en DocumentosOfflineApartados. Devuelva el "
                                                       "cobro al cliente."));
             MuestraListadoPreparado(app, lista);

@@ -434,6 +434,47 @@ TEST_P(DosCajasOffline, ASaleCutByTheServerGoingIsStoredOfflineInTheOfflineSerie
     EXPECT_TRUE(principal.arranca());
 }
 
+// The server stores the sale and stops before the till hears of it: the
+// till moves onto its offline database and stores the sale there too. At
+// the consolidation the table's lines are found charged on the main
+// database: the offline copy is kept aside and named, never a second sale.
+TEST_P(DosCajasOffline, ASaleStoredAsTheServerWentIsNotBroughtBackASecondTime)
+{
+    abreMesa(caja1, caja1.caja);
+    ASSERT_TRUE(linea(caja1));
+    ASSERT_TRUE(linea(caja1));
+    auto &cortada = test::SesionCortada::envuelve(caja1.t->state<DataEnvironment>().Connection1());
+    cortada.commitPerdido = true;
+    cortada.trasCommitPerdido = [&] { EXPECT_TRUE(principal.para()); };
+    auto &d = caja1.t.dialogs();
+    d.expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    d.expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    esperaMensaje(caja1, QStringLiteral("No se encuentra la base de datos\r¿Quiere seguir vendiendo con la base de datos de OFFLINE?"));
+    esperaMensaje(caja1, QStringLiteral("Se ha perdido el servidor. La mesa 1 sigue abierta en OFFLINE con sus 2 líneas"));
+    EXPECT_EQ(CobraContado(caja1.t.app()), FinCierre::Cobrada);
+    d.verifyAllShown();
+
+    ASSERT_TRUE(principal.arranca());
+    QString aviso;
+    d.expect(QStringLiteral("FrmMensaje"), [&](QDialog &dlg) {
+        aviso = caja1.t->state<EstadoDialogos>().TextoMensaje;
+        auto &mensaje = static_cast<FrmMensaje &>(dlg);
+        for (int i = 0; i < 10 && mensaje.Timer1->isActive(); ++i)
+            mensaje.Timer1_Timer();
+        ScriptedDialogs::accept()(dlg);
+    });
+    d.expect(QStringLiteral("FrmImprimir"), [](QDialog &dlg) { dlg.reject(); });
+    EXPECT_TRUE(sincroniza(caja1));
+    d.verifyAllShown();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Mesas cobradas dos veces: TY0000000000001 mesa 1."))) << aviso.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT v.Documento, (SELECT COUNT(*) FROM LineasVentasSinZeta l "
+                                   "WHERE l.Documento = v.Documento) FROM VentasSinZeta v ORDER BY v.Documento")),
+              QStringList{QStringLiteral("TA0000000000001 2")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT Documento FROM DocumentosOfflineApartados")),
+              QStringList{QStringLiteral("TY0000000000001")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM mesas")), QStringList{QStringLiteral("0")});
+}
+
 TPV_SERVER_TEST_SUITE(DosCajasOffline);
 
 } // namespace

@@ -43,6 +43,9 @@ public:
 
     int corteEn = 0;           // 0: never
     bool commitPerdido = false;
+    // Run once the COMMIT whose answer is lost has reached the database
+    // (the server going away right then).
+    std::function<void()> trasCommitPerdido;
     // A statement (in or outside a transaction) this returns true for runs,
     // and then the session is ended before its answer comes back.
     std::function<bool(const QString &)> respuestaPerdida;
@@ -94,6 +97,8 @@ protected:
         m_real->commit();
         if (commitPerdido) {
             corta();
+            if (trasCommitPerdido)
+                trasCommitPerdido();
             throw db::DbError(db::ErrorKind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));
         }
     }
