@@ -327,6 +327,11 @@ bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumen
         EscribeLog(app, QStringLiteral("proceso encontrado ") + programa);
         return true;
     }
+    // The type 8 machine is also driven by the type 5 control program.
+    if (tipo == u"8" && EstaProcesoEnMarcha(app, ProgramaCajon(QStringLiteral("5")))) {
+        EscribeLog(app, QStringLiteral("proceso encontrado ") + ProgramaCajon(QStringLiteral("5")));
+        return true;
+    }
     const QString ruta = DameRutaPrograma(app) + u'/' + programa;
     const QString real = BuscaRuta(ruta);
     if (real.isEmpty()) {

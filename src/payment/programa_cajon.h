@@ -50,7 +50,8 @@ bool AgregaLineaConfigCajon(App &app, const QString &linea);
 // The control program of the machine type, as started in the program
 // folder; empty for type "1" and unknown types.
 QString ProgramaCajon(const QString &tipo);
-// Starts the type's control program unless this till already runs it. A
+// Starts the type's control program unless this till already runs it (for
+// type "8", its own or the type "5" program). A
 // program file that is missing, or that does not start, is reported ("No
 // se ha podido arrancar el control del cajon en ..."), switches the
 // machine off and sets FalloArranqueCajon; returns false then.

@@ -2,6 +2,7 @@
 // program's files, on the offscreen platform.
 #include "access/operadores_huella.h"
 #include "core/mensajes.h"
+#include "core/sistema.h"
 #include "payment/frm_control_cajon_auto.h"
 #include "payment/frm_opciones_cajon.h"
 #include "payment/programa_cajon.h"
@@ -212,6 +213,28 @@ TEST_F(ProgramaCajon, AMissingControlProgramIsNotCountedAsStarted)
     EXPECT_FALSE(BuscaProcesoCajon(t.app(), QStringLiteral("5")));
     EXPECT_FALSE(t->state<EstadoCajon>().ConCajonAuto);
     EXPECT_TRUE(t->state<EstadoCajon>().FalloArranqueCajon);
+}
+
+// The type 8 machine counts the type 5 control program as its own: with
+// that one running nothing is started and nothing is told.
+TEST_F(ProgramaCajon, TheTypeEightMachineCountsTheTypeFiveProgramAsRunning)
+{
+    tipo("8");
+    const QString vne = t.folder().file(QStringLiteral("palvoVNE.exe"));
+    {
+        QFile f(vne);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexec sleep 5\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    ASSERT_NE(IniciaProceso(t.app(), vne, {}, t.folder().path()), 0);
+    EXPECT_TRUE(BuscaProcesoCajon(t.app(), QStringLiteral("8")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("proceso encontrado palvoVNE.exe")));
+    EXPECT_FALSE(t->state<EstadoCajon>().FalloArranqueCajon);
+    t.dialogs().verifyAllShown();
+    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
+        DetieneProceso(t.app(), p.pid);
 }
 
 } // namespace
