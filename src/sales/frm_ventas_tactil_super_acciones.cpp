@@ -14,6 +14,7 @@
 #include "core/mensajes.h"
 #include "state/acciones_busqueda_articulos.h"
 #include "state/catalogo_listas.h"
+#include "state/resultados_busqueda.h"
 #include "sales/cargo_habitacion.h"
 #include "sales/balanza_ventas.h"
 #include "core/app.h"
@@ -75,40 +76,16 @@ private:
     App &m_app;
 };
 
-// The builders as the budget editor runs them: told the article in the
-// shared values as the sale tells them.
+// The builders as the budget editor reaches them: the article search ran
+// the dish choice or the fast-food builder before it returned (see
+// InstalaCompletaArticulosBuscados), so the editor takes what they left.
 void instalaConstructoresPresupuesto(App &app)
 {
-    const auto numero = [](double x) { return QString::number(x, 'g', 15).replace(u'.', u','); };
-    const auto dice = [numero](App &a, const ArticuloPresupuesto &articulo) {
-        auto &d = a.state<EstadoDialogos>();
-        d.TextoMensaje = numero(articulo.cantidad);
-        d.ModoDialogo = articulo.descripcion;
-        d.ValorDevuelto = articulo.codigo;
-        d.DialogoCancelado = false;
-    };
     auto &c = app.state<ConstructoresPresupuesto>();
-    c.EligePlatosMenu = [dice](App &a, QWidget *parent, const ArticuloPresupuesto &articulo) -> std::optional<MatrizLineas> {
-        const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(a, parent);
-        pantalla->TarifaActual = QString::number(articulo.tarifa);
-        pantalla->PlatosPendientes = false;
-        pantalla->Preguntas = PreguntasRevisionPlatos(a);
-        dice(a, articulo);
-        a.dialogs().show(*pantalla);
-        if (a.state<EstadoDialogos>().DialogoCancelado)
-            return std::nullopt;
+    c.EligePlatosMenu = [](App &a, QWidget *, const ArticuloPresupuesto &) -> std::optional<MatrizLineas> {
         return a.state<ComponentesMenu>().PlatosMenuElegidos;
     };
-    c.ConstruyeFastFood = [dice, numero](App &a, QWidget *parent, const ArticuloPresupuesto &articulo) -> std::optional<MatrizLineas> {
-        FrmFastFood builder(a, parent);
-        builder.PvpAplicar = QString::number(articulo.tarifa);
-        builder.CantidadAplicar = numero(articulo.cantidad);
-        builder.PvpBasico = FormateaDosDecimales(articulo.precio);
-        builder.CodigoArticuloEscandallar = articulo.codigo;
-        dice(a, articulo);
-        a.dialogs().show(builder);
-        if (a.state<EstadoDialogos>().DialogoCancelado)
-            return std::nullopt;
+    c.ConstruyeFastFood = [](App &a, QWidget *, const ArticuloPresupuesto &) -> std::optional<MatrizLineas> {
         return a.state<ResultadosConstructores>().LineasFastFood;
     };
 }
@@ -144,11 +121,14 @@ void InstalaCompletaArticulosBuscados(App &app)
         return d.DialogoCancelado ? QString() : app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
     };
     b.AbreMenu = [](App &app, QWidget *parent, const QString &codigo) {
+        // No dish of an earlier menu stays chosen for this one.
+        app.state<ComponentesMenu>().PlatosMenuElegidos = MatrizLineas();
         if (CargaComponentesMenu(app, codigo).isEmpty())
             return true;
         auto &d = app.state<EstadoDialogos>();
         d.TextoMensaje = QStringLiteral("1");
         d.ValorDevuelto = codigo;
+        d.ModoDialogo = app.state<ResultadosBusqueda>().DescripcionBuscada;
         const std::unique_ptr<FrmMenus> menus = CreaPantallaMenus(app, parent);
         menus->MuestraContadorMenus.clear();
         d.DialogoCancelado = false;

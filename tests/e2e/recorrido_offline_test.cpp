@@ -327,11 +327,8 @@ TEST_F(RecorridoOffline, ATableChargedOnBothSidesIsNamedAtTheNextStartAndKeptAsi
              entra();
              esperaMensaje(QStringLiteral("Verifique la fecha del sistema"));
              arranca();
-             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-                 auto &plano = static_cast<FrmPlaning &>(d);
-                 plano.seleccionaMesa(mesa);
-                 plano.Aceptar->click();
-             });
+             espera(QStringLiteral("frmPlanoGrafico"),
+                    [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
              pulsa(ventas().CmdPlaning);
              pulsa(ventas().panelArticulos->BtArticulo[0]);
              EXPECT_EQ(lineasGuardadas(mesa).size(), 1);

@@ -116,11 +116,8 @@ protected:
         inicio->showMaximized();
         ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
         dialogos->verifyAllShown();
-        espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-            auto &plano = static_cast<FrmPlaning &>(d);
-            plano.seleccionaMesa(mesa);
-            plano.Aceptar->click();
-        });
+        espera(QStringLiteral("frmPlanoGrafico"),
+               [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
         QTest::mouseClick(ventas().CmdPlaning, Qt::LeftButton);
         dialogos->verifyAllShown();
     }
@@ -309,7 +306,7 @@ TEST_F(RecorridoPresupuestos, ASetMenuBudgetBringsItsDishesAndBecomesADeliveryNo
         b.seleccionaArticulo(QStringLiteral("1051"));
         b.accept();
     });
-    teclea(QStringLiteral("1"));
+    // The search runs the dish choice before it returns; the quantity follows.
     espera(QStringLiteral("FrmMenus"), [&](QDialog &d) {
         auto &menus = static_cast<FrmMenus &>(d);
         EXPECT_EQ(menus.Label1->text(), QStringLiteral("Platos para 1 Menú del día"));
@@ -319,6 +316,7 @@ TEST_F(RecorridoPresupuestos, ASetMenuBudgetBringsItsDishesAndBecomesADeliveryNo
         }
         menus.Command1->click();
     });
+    teclea(QStringLiteral("1"));
     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
