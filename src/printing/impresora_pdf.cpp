@@ -35,13 +35,21 @@ QString rutaNueva(App &app, const QString &carpeta, const QString &documento)
 
 QString CarpetaImpresionesPdf(App &app) { return app.folder().file(QStringLiteral("impresiones")); }
 
-platform::PrintResult ComienzaImpresionPdf(App &app, platform::PageOutput &salida, const QString &documento, QString *ruta,
-                                           const QSizeF &paginaMm)
+platform::PrintResult RutaImpresionPdf(App &app, const QString &documento, QString &ruta)
 {
     const QString carpeta = CarpetaImpresionesPdf(app);
     if (!QDir().mkpath(carpeta))
         return platform::PrintResult::failed(QStringLiteral("No se puede crear la carpeta %1").arg(carpeta));
-    const QString fichero = rutaNueva(app, carpeta, documento);
+    ruta = rutaNueva(app, carpeta, documento);
+    return {};
+}
+
+platform::PrintResult ComienzaImpresionPdf(App &app, platform::PageOutput &salida, const QString &documento, QString *ruta,
+                                           const QSizeF &paginaMm)
+{
+    QString fichero;
+    if (const platform::PrintResult r = RutaImpresionPdf(app, documento, fichero); !r)
+        return r;
     if (ruta)
         *ruta = fichero;
     return salida.beginPdf(fichero, documento.isEmpty() ? QStringLiteral("TICKET") : documento, paginaMm);

@@ -25,6 +25,10 @@ struct NombreImpresionPdf {
 // The folder the PDF printer writes into.
 QString CarpetaImpresionesPdf(App &app);
 
+// A new file name of the PDF printer's folder for `documento`, by the time,
+// into `ruta`; fails when the folder cannot be made.
+platform::PrintResult RutaImpresionPdf(App &app, const QString &documento, QString &ruta);
+
 // Starts a drawn document as a new PDF file of the PDF printer's folder,
 // named by the time and `documento`; `ruta` gets the file's path, which is
 // whole once the document has ended without error.

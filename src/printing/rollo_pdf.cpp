@@ -1,6 +1,7 @@
 #include "printing/rollo_pdf.h"
 
 #include "printing/impresora_pdf.h"
+#include "printing/pagina_pdf_fija.h"
 #include "printing/spool_impresora.h"
 #include "printing/ticket_spool.h"
 
@@ -11,6 +12,8 @@
 #include "state/ajustes_impresoras.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
@@ -50,28 +53,88 @@ double LargoRolloMm(const QList<escpos::PrintedLine> &lineas, int columnas)
     return 2 * kMargenMm + qMax(filas, 1) * alto;
 }
 
+namespace {
+
+// Where each line of the roll goes on a page of `dispositivo` whose
+// printable width is `ancho`: its font, the top of its rows, its scale and
+// its baseline.
+struct LineaRollo {
+    const escpos::PrintedLine *linea = nullptr;
+    QFont fuente;
+    double y = 0;
+    double escalaX = 1;
+    double escalaY = 1;
+    double base = 0;
+};
+
+QList<LineaRollo> colocaRollo(QPaintDevice &dispositivo, double ancho, const QList<escpos::PrintedLine> &lineas,
+                              int columnas, QFont *normalOut = nullptr)
+{
+    const QFont normal = fuenteRollo(dispositivo, ancho, columnas);
+    if (normalOut)
+        *normalOut = normal;
+    const double alto = QFontMetricsF(normal, &dispositivo).height() * kInterlineado;
+    QList<LineaRollo> out;
+    double y = 0;
+    for (const auto &l : lineas) {
+        LineaRollo r;
+        r.linea = &l;
+        r.fuente = normal;
+        r.fuente.setBold(l.bold);
+        r.y = y;
+        // Double width and height stretch the same glyphs, as the printer does.
+        r.escalaX = l.doubleWidth ? 2.0 : 1.0;
+        r.escalaY = filasDe(l);
+        r.base = QFontMetricsF(r.fuente, &dispositivo).ascent();
+        out << r;
+        y += alto * filasDe(l);
+    }
+    return out;
+}
+
+// A printer set up as the PDF output sets up a roll's page.
+void paginaRollo(QPrinter &impresora, double largoMm)
+{
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setPageSize(QPageSize(QSizeF(kAnchoRolloMm, largoMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    impresora.setPageMargins(QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm), QPageLayout::Millimeter);
+}
+
+} // namespace
+
 void DibujaRollo(platform::PageOutput &salida, const QList<escpos::PrintedLine> &lineas, int columnas)
 {
     QPainter &p = salida.painter();
     const QRectF area = salida.printer().pageLayout().paintRectPixels(salida.printer().resolution());
-    const QFont normal = fuenteRollo(salida.printer(), area.width(), columnas);
-    const double alto = QFontMetricsF(normal, &salida.printer()).height() * kInterlineado;
     p.setPen(Qt::black);
-    double y = 0;
-    for (const auto &l : lineas) {
-        QFont f = normal;
-        f.setBold(l.bold);
-        const double filas = filasDe(l);
+    for (const LineaRollo &l : colocaRollo(salida.printer(), area.width(), lineas, columnas)) {
         p.save();
-        p.translate(0, y);
-        // Double width and height stretch the same glyphs, as the printer does.
-        p.scale(l.doubleWidth ? 2.0 : 1.0, filas);
-        p.setFont(f);
-        const double base = QFontMetricsF(f, &salida.printer()).ascent();
-        p.drawText(QPointF(0, base), l.text);
+        p.translate(0, l.y);
+        p.scale(l.escalaX, l.escalaY);
+        p.setFont(l.fuente);
+        p.drawText(QPointF(0, l.base), l.linea->text);
         p.restore();
-        y += alto * filas;
     }
+}
+
+std::optional<platform::PrintResult> EscribeRolloPdf(const QString &ruta, const QString &titulo,
+                                                     const QList<escpos::PrintedLine> &lineas, int columnas)
+{
+    QPrinter impresora(QPrinter::HighResolution);
+    paginaRollo(impresora, LargoRolloMm(lineas, columnas));
+    const QPageLayout diseno = impresora.pageLayout();
+    const int resolucion = impresora.resolution();
+    PaginaPdfFija pagina;
+    pagina.resolucion = resolucion;
+    pagina.paginaPuntos = diseno.fullRectPoints().size();
+    pagina.origenPuntos = diseno.paintRect(QPageLayout::Point).topLeft();
+    pagina.titulo = titulo;
+    const QRectF area = diseno.paintRectPixels(resolucion);
+    for (const LineaRollo &l : colocaRollo(impresora, area.width(), lineas, columnas, &pagina.fuente))
+        pagina.textos << PaginaPdfFija::Texto{l.linea->text, l.linea->bold, l.y, l.escalaX, l.escalaY, 0, l.base};
+    // The engine sizes a font in whole device units.
+    pagina.tamano = qRound(pagina.fuente.pointSizeF() * resolucion / 72.0);
+    return EscribePaginaPdfFija(ruta, pagina);
 }
 
 bool ImprimeTicketRolloPdf(App &app, bool ivaIncluido, bool esPreticket)
@@ -98,10 +161,21 @@ bool ImprimeTicketRolloPdf(App &app, bool ivaIncluido, bool esPreticket)
     const int columnas = app.state<AjustesImpresoras>().AnchoTicket.trimmed().toInt(&ok);
     const int ancho = ok && columnas > 0 ? columnas : 42;
 
-    platform::PageOutput salida;
     const QString documento = esPreticket ? QStringLiteral("Preticket") : QStringLiteral("Ticket");
-    const platform::PrintResult inicio =
-        ComienzaImpresionPdf(app, salida, documento, nullptr, QSizeF(kAnchoRolloMm, LargoRolloMm(lineas, ancho)));
+    QString ruta;
+    if (const platform::PrintResult r = RutaImpresionPdf(app, documento, ruta); !r) {
+        EscribeLog(app, lugar + r.error);
+        return false;
+    }
+    // Written straight with the fonts kept for the process; a sign they
+    // cannot print sends the receipt through the PDF engine.
+    if (const auto escrito = EscribeRolloPdf(ruta, documento, lineas, ancho)) {
+        if (!*escrito)
+            EscribeLog(app, lugar + escrito->error);
+        return bool(*escrito);
+    }
+    platform::PageOutput salida;
+    const platform::PrintResult inicio = salida.beginPdf(ruta, documento, QSizeF(kAnchoRolloMm, LargoRolloMm(lineas, ancho)));
     if (!inicio) {
         EscribeLog(app, lugar + inicio.error);
         return false;

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/print_output.h"
 #include "printing/esc_pos.h"
 
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
-namespace platform {
-class PageOutput;
-}
 
 // The width of the receipt roll the PDF printer draws tickets on.
 inline constexpr double kAnchoRolloMm = 80;
@@ -20,6 +20,14 @@ inline constexpr double kAnchoRolloMm = 80;
 // sized so that `columnas` characters fill the printable width, bold, double
 // width and double height lines as the printer makes them.
 void DibujaRollo(platform::PageOutput &salida, const QList<escpos::PrintedLine> &lineas, int columnas);
+
+// The same page written as the PDF file `ruta` (its title `titulo`) with
+// the roll's fonts embedded from the subset kept for the process, without
+// drawing it through the PDF engine: the same page size, positions and
+// glyphs. Nothing (and no file) when a line holds a sign the kept fonts
+// lack; the receipt is then drawn with DibujaRollo.
+std::optional<platform::PrintResult> EscribeRolloPdf(const QString &ruta, const QString &titulo,
+                                                     const QList<escpos::PrintedLine> &lineas, int columnas);
 
 // The length in millimetres of the roll those lines take.
 double LargoRolloMm(const QList<escpos::PrintedLine> &lineas, int columnas);

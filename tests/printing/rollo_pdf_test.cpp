@@ -5,6 +5,8 @@
 #include "printing/texto_impresora.h"
 #include "support/texto_pdf.h"
 
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -78,6 +80,95 @@ TEST(RolloPdf, TheReceiptIsOnePageOfTheRollsWidth)
     const QString texto = test::TextoPdf(ruta);
     for (const char *t : {"NIF B12345674", "Camión Nº 1", "Pagado", "20,00 €", "Atendido por: ANA"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << '\n' << texto.toStdString();
+}
+
+// The page of a PDF file rendered in grey at 100 dots per inch.
+QImage paginaGris(const QString &ruta)
+{
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("100"), ruta});
+    if (!render.waitForFinished(30000) || render.exitCode() != 0)
+        return {};
+    return QImage::fromData(render.readAllStandardOutput(), "PGM").convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The pdfinfo page size line ("Page size: ... pts").
+QString tamanoPagina(const QString &ruta)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {ruta});
+    info.waitForFinished(30000);
+    return QRegularExpression(QStringLiteral("Page size:[^\\n]*")).match(QString::fromUtf8(info.readAllStandardOutput())).captured(0);
+}
+
+// Written straight with the kept fonts, the receipt is the page the PDF
+// engine draws: same size, same text, the same ink in the same places;
+// bold, double width and signs beyond the first kept set included (the set
+// grows), and the file written again from the kept subset reads the same.
+TEST(RolloPdf, TheReceiptWrittenWithTheKeptFontsIsTheDrawnPage)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    Builder ancho;
+    ancho.raw(escpos::ansi(escpos::printModeText(8 | 16 | 32))).line(QStringLiteral("TOTAL   12,50"));
+    ancho.raw(escpos::ansi(escpos::printModeText(0))).line(QStringLiteral("Café ñandú ÁÉÍÓÚ ºª ½ «€»"));
+    QList<PrintedLine> otrosSignos = escpos::printedLines(reciboDePrueba());
+    otrosSignos << PrintedLine{QStringLiteral("└──┘ ░▒▓ Ωπ ≤ ∑"), false, false, false}
+                << PrintedLine{QStringLiteral("ΩΩ ──"), true, false, true};
+    const struct {
+        const char *nombre;
+        QList<PrintedLine> lineas;
+        int columnas;
+    } casos[] = {
+        {"recibo", escpos::printedLines(reciboDePrueba()), 42},
+        {"ancho", escpos::printedLines(ancho.data()), 32},
+        {"otros", otrosSignos, 48},
+        {"recibo_otra_vez", escpos::printedLines(reciboDePrueba()), 42},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString escrito = carpeta.filePath(QString::fromLatin1(c.nombre) + QStringLiteral("_escrito.pdf"));
+        const QString dibujado = carpeta.filePath(QString::fromLatin1(c.nombre) + QStringLiteral("_dibujado.pdf"));
+        const auto r = EscribeRolloPdf(escrito, QStringLiteral("Ticket"), c.lineas, c.columnas);
+        ASSERT_TRUE(r.has_value());
+        ASSERT_TRUE(*r) << r->error.toStdString();
+        platform::PageOutput salida;
+        ASSERT_TRUE(salida.beginPdf(dibujado, QStringLiteral("Ticket"),
+                                    QSizeF(kAnchoRolloMm, LargoRolloMm(c.lineas, c.columnas))));
+        DibujaRollo(salida, c.lineas, c.columnas);
+        ASSERT_TRUE(salida.end());
+
+        EXPECT_FALSE(tamanoPagina(escrito).isEmpty());
+        EXPECT_EQ(tamanoPagina(escrito), tamanoPagina(dibujado));
+        // The text layer reads the same (the layout's spaces between words
+        // are the reader's guess from the positions).
+        EXPECT_EQ(test::TextoPdf(escrito).simplified(), test::TextoPdf(dibujado).simplified());
+        const QImage a = paginaGris(escrito);
+        const QImage b = paginaGris(dibujado);
+        ASSERT_FALSE(a.isNull());
+        ASSERT_EQ(a.size(), b.size());
+        qint64 tinta = 0, distintos = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const int pa = qGray(a.pixel(x, y)), pb = qGray(b.pixel(x, y));
+                tinta += pb < 128;
+                distintos += qAbs(pa - pb) > 96;
+            }
+        EXPECT_GT(tinta, 500);
+        EXPECT_LT(distintos, tinta / 50) << distintos << " of " << tinta;
+    }
+}
+
+// A sign the roll's font does not hold is left to the PDF engine, which
+// draws it with another font: no file is written.
+TEST(RolloPdf, ASignOutsideTheFontIsLeftToTheEngine)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString ruta = carpeta.filePath(QStringLiteral("ticket.pdf"));
+    const QList<PrintedLine> lineas{PrintedLine{QStringLiteral("Mesa 中 1"), false, false, false}};
+    EXPECT_FALSE(EscribeRolloPdf(ruta, QStringLiteral("Ticket"), lineas, 42).has_value());
+    EXPECT_FALSE(QFile::exists(ruta));
 }
 
 } // namespace

@@ -1,0 +1,448 @@
+#include "printing/pagina_pdf_fija.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+
+namespace tpv {
+
+namespace {
+
+// The objects every page file has before its fonts: catalogue, page tree,
+// page, contents and information.
+constexpr int kPrimerObjetoFuente = 6;
+
+// The signs a receipt holds on most tills: printable ASCII, the Latin-1
+// letters and signs, and the euro.
+QSet<char32_t> signosIniciales()
+{
+    QSet<char32_t> s;
+    for (char32_t c = 0x20; c < 0x7F; ++c)
+        s.insert(c);
+    for (char32_t c = 0xA0; c <= 0xFF; ++c)
+        s.insert(c);
+    s.insert(0x20AC);
+    return s;
+}
+
+// The subset kept for the process: the font objects of a PDF the engine
+// wrote, numbered from kPrimerObjetoFuente and written out whole, and the
+// code of each sign in the regular [0] and bold [1] font.
+struct SubconjuntoFuente {
+    QString clave;
+    QSet<char32_t> signos;
+    QSet<char32_t> sinGlifo;                 // signs the subset leaves to the engine
+    bool valido = false;
+    QHash<char32_t, QByteArray> codigos[2];  // four hex digits each
+    int fuente[2] = {0, 0};                  // the Type0 font objects
+    QList<QByteArray> objetos;               // object kPrimerObjetoFuente + i, "N 0 obj ... endobj\n"
+};
+
+QString claveFuente(const QFont &f) { return f.family() + u'|' + QString::number(int(f.styleHint())); }
+
+// The indirect objects of a PDF file the engine wrote, by number.
+class LectorPdf
+{
+public:
+    explicit LectorPdf(QByteArray datos) : m_datos(std::move(datos))
+    {
+        const qsizetype inicio = m_datos.lastIndexOf("startxref");
+        if (inicio < 0)
+            return;
+        const qsizetype tabla = m_datos.mid(inicio + 9, 24).trimmed().split('\n').value(0).trimmed().toLongLong();
+        if (tabla <= 0 || !m_datos.mid(tabla, 4).startsWith("xref"))
+            return;
+        qsizetype p = m_datos.indexOf('\n', tabla) + 1;
+        const qsizetype finCabecera = m_datos.indexOf('\n', p);
+        const QList<QByteArray> rango = m_datos.mid(p, finCabecera - p).trimmed().split(' ');
+        if (rango.size() != 2)
+            return;
+        const int primero = rango[0].toInt();
+        const int cuantos = rango[1].toInt();
+        p = finCabecera + 1;
+        for (int i = 0; i < cuantos; ++i) {
+            const qsizetype fin = m_datos.indexOf('\n', p);
+            if (fin < 0)
+                return;
+            const QByteArray entrada = m_datos.mid(p, fin - p).trimmed();
+            if (entrada.endsWith('n'))
+                m_posicion.insert(primero + i, entrada.left(10).toLongLong());
+            p = fin + 1;
+        }
+    }
+
+    // The object's dictionary (or value) and its stream's bytes, if it has one.
+    bool lee(int numero, QByteArray &dic, QByteArray *flujo, bool *conFlujo) const
+    {
+        const auto it = m_posicion.constFind(numero);
+        if (it == m_posicion.constEnd())
+            return false;
+        const qsizetype obj = m_datos.indexOf("obj", *it);
+        if (obj < 0)
+            return false;
+        const qsizetype inicio = obj + 3;
+        const qsizetype fin = m_datos.indexOf("endobj", inicio);
+        const qsizetype marca = m_datos.indexOf("stream", inicio);
+        if (fin < 0)
+            return false;
+        if (marca < 0 || marca > fin) {
+            dic = m_datos.mid(inicio, fin - inicio).trimmed();
+            if (conFlujo)
+                *conFlujo = false;
+            return true;
+        }
+        dic = m_datos.mid(inicio, marca - inicio).trimmed();
+        qsizetype datos = marca + 6;
+        if (m_datos.at(datos) == '\r')
+            ++datos;
+        if (m_datos.at(datos) == '\n')
+            ++datos;
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("/Length\\s+(\\d+)(\\s+0\\s+R)?")).match(QString::fromLatin1(dic));
+        if (!m.hasMatch())
+            return false;
+        qsizetype largo = m.captured(1).toLongLong();
+        if (m.capturedLength(2) > 0) {
+            QByteArray valor;
+            if (!lee(int(largo), valor, nullptr, nullptr))
+                return false;
+            largo = valor.trimmed().toLongLong();
+        }
+        if (largo < 0 || datos + largo > m_datos.size())
+            return false;
+        if (flujo)
+            *flujo = m_datos.mid(datos, largo);
+        if (conFlujo)
+            *conFlujo = true;
+        return true;
+    }
+
+    // The number of the first object whose dictionary matches.
+    int busca(const QRegularExpression &patron) const
+    {
+        for (auto it = m_posicion.constBegin(); it != m_posicion.constEnd(); ++it) {
+            QByteArray dic;
+            if (lee(it.key(), dic, nullptr, nullptr) && patron.match(QString::fromLatin1(dic)).hasMatch())
+                return it.key();
+        }
+        return 0;
+    }
+
+private:
+    QByteArray m_datos;
+    QMap<int, qsizetype> m_posicion;
+};
+
+// A zlib stream (a PDF stream's FlateDecode) inflated.
+QByteArray inflaFlujo(const QByteArray &flujo)
+{
+    QByteArray conTamano(4, '\0');
+    const quint32 previsto = quint32(std::max<qsizetype>(flujo.size() * 8, 1024));
+    conTamano[0] = char(previsto >> 24);
+    conTamano[1] = char(previsto >> 16);
+    conTamano[2] = char(previsto >> 8);
+    conTamano[3] = char(previsto);
+    return qUncompress(conTamano + flujo);
+}
+
+// A PDF stream's bytes deflated for FlateDecode (the zlib stream, without
+// the size qCompress puts first).
+QByteArray desinflaFlujo(const QByteArray &datos) { return qCompress(datos).mid(4); }
+
+// The height, in device units, a sign of the subset's page is drawn at.
+double alturaSigno(bool negrita, qsizetype i, qsizetype signos) { return 400 + 24.0 * double(i + (negrita ? signos : 0)); }
+
+// The engine writes every sign of `signos` in its own text after a letter,
+// regular and then bold; the subset is read back from what it wrote: the codes from the
+// page's texts in order, the fonts with every object they refer to.
+SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &signos)
+{
+    SubconjuntoFuente s;
+    s.clave = claveFuente(fuente);
+    s.signos = signos;
+    QList<char32_t> orden(signos.begin(), signos.end());
+    std::sort(orden.begin(), orden.end());
+
+    QBuffer salida;
+    salida.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&salida);
+        pdf.setResolution(1200);
+        // Tall enough for a line per sign and weight.
+        pdf.setPageSize(QPageSize(QSizeF(210, 25.4 * (400 + 24.0 * 2 * double(orden.size() + 1)) / 1200 + 20),
+                                  QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        QPainter p;
+        if (!p.begin(&pdf))
+            return s;
+        for (const bool negrita : {false, true}) {
+            QFont f = fuente;
+            f.setPointSizeF(12);
+            f.setBold(negrita);
+            p.setFont(f);
+            // Each sign after a letter (so that a space is drawn too), on a
+            // height of its own, by which its texts are found.
+            for (qsizetype i = 0; i < orden.size(); ++i)
+                p.drawText(QPointF(200, alturaSigno(negrita, i, orden.size())),
+                           QLatin1Char('M') + QString::fromUcs4(&orden.at(i), 1));
+        }
+        if (!p.end())
+            return s;
+    }
+    const LectorPdf lector(salida.data());
+
+    // The page's contents and font resources.
+    QByteArray dicPagina;
+    const int pagina = lector.busca(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));
+    if (!pagina || !lector.lee(pagina, dicPagina, nullptr, nullptr))
+        return s;
+    const QString textoPagina = QString::fromLatin1(dicPagina);
+    const int contenidos =
+        QRegularExpression(QStringLiteral("/Contents\\s+(\\d+)\\s+0\\s+R")).match(textoPagina).captured(1).toInt();
+    const int recursos =
+        QRegularExpression(QStringLiteral("/Resources\\s+(\\d+)\\s+0\\s+R")).match(textoPagina).captured(1).toInt();
+    QByteArray dicContenidos, flujo, dicRecursos;
+    bool conFlujo = false;
+    if (!lector.lee(contenidos, dicContenidos, &flujo, &conFlujo) || !conFlujo
+        || !lector.lee(recursos, dicRecursos, nullptr, nullptr))
+        return s;
+    const QByteArray contenido = dicContenidos.contains("/FlateDecode") ? inflaFlujo(flujo) : flujo;
+    QHash<QString, int> fuentes;
+    const QRegularExpression nombreFuente(QStringLiteral("/(\\w+)\\s+(\\d+)\\s+0\\s+R"));
+    const QString textoRecursos = QString::fromLatin1(dicRecursos);
+    const qsizetype bloqueFuentes = textoRecursos.indexOf(QStringLiteral("/Font"));
+    if (bloqueFuentes < 0)
+        return s;
+    const QString fuentesTexto = textoRecursos.mid(bloqueFuentes, textoRecursos.indexOf(u'>', bloqueFuentes) - bloqueFuentes);
+    for (auto it = nombreFuente.globalMatch(fuentesTexto); it.hasNext();) {
+        const auto m = it.next();
+        fuentes.insert(m.captured(1), m.captured(2).toInt());
+    }
+
+    // The texts by height: their font and codes. A sign may come in two
+    // texts (a letter of another script than the 'M' before it).
+    struct TextoLeido {
+        int fuente = 0;
+        QString codigos;
+    };
+    QHash<int, QList<TextoLeido>> porAltura;
+    const QRegularExpression bloque(QStringLiteral("\\bBT\\b(.*?)\\bET\\b"), QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression tf(QStringLiteral("/(\\w+)\\s+[-0-9.]+\\s+Tf"));
+    const QRegularExpression td(QStringLiteral("([-0-9.]+)\\s+([-0-9.]+)\\s+Td"));
+    const QRegularExpression tj(QStringLiteral("<([0-9A-Fa-f]+)>\\s*Tj"));
+    for (auto it = bloque.globalMatch(QString::fromLatin1(contenido)); it.hasNext();) {
+        const QString texto = it.next().captured(1);
+        const QRegularExpressionMatch posicion = td.match(texto);
+        if (!posicion.hasMatch())
+            return s;
+        TextoLeido t;
+        int tfs = 0;
+        for (auto f = tf.globalMatch(texto); f.hasNext(); ++tfs)
+            t.fuente = fuentes.value(f.next().captured(1));
+        if (tfs != 1)
+            t.fuente = -1;
+        for (auto c = tj.globalMatch(texto); c.hasNext();)
+            t.codigos += c.next().captured(1);
+        porAltura[qRound(-posicion.captured(2).toDouble())] << t;
+    }
+    int fuenteDe[2] = {0, 0};
+    for (const bool negrita : {false, true}) {
+        const int peso = negrita ? 1 : 0;
+        for (qsizetype i = 0; i < orden.size(); ++i) {
+            const QList<TextoLeido> textos = porAltura.value(qRound(alturaSigno(negrita, i, orden.size())));
+            QString codigos;
+            bool mismaFuente = !textos.isEmpty();
+            // The pass's font is the one its first 'M' is drawn in.
+            if (!fuenteDe[peso] && !textos.isEmpty())
+                fuenteDe[peso] = textos.first().fuente;
+            for (const TextoLeido &t : textos) {
+                codigos += t.codigos;
+                mismaFuente = mismaFuente && t.fuente == fuenteDe[peso];
+            }
+            const char32_t signo = orden.at(i);
+            // A sign drawn as no glyph or as several (a soft hyphen), or in
+            // another font, is left to the engine.
+            if (codigos.size() != 8 || !mismaFuente) {
+                s.signos.remove(signo);
+                s.sinGlifo.insert(signo);
+                continue;
+            }
+            s.codigos[peso].insert(signo, codigos.mid(4).toUpper().toLatin1());
+        }
+    }
+    if (fuenteDe[0] <= 0 || fuenteDe[1] <= 0 || fuenteDe[0] == fuenteDe[1])
+        return s;
+    // A sign is kept when both weights have it.
+    for (const char32_t c : orden)
+        if (!s.codigos[0].contains(c) || !s.codigos[1].contains(c)) {
+            s.codigos[0].remove(c);
+            s.codigos[1].remove(c);
+            s.signos.remove(c);
+            s.sinGlifo.insert(c);
+        }
+
+    // The fonts and everything they refer to, numbered anew.
+    QHash<int, int> nuevo;
+    QList<int> cola{fuenteDe[0], fuenteDe[1]};
+    const QRegularExpression referencia(QStringLiteral("(\\d+)\\s+0\\s+R"));
+    const QRegularExpression largo(QStringLiteral("/Length\\s+\\d+(\\s+0\\s+R)?"));
+    struct Leido {
+        QString dic;
+        QByteArray flujo;
+        bool conFlujo = false;
+    };
+    QList<Leido> leidos;
+    for (qsizetype i = 0; i < cola.size(); ++i) {
+        const int viejo = cola.at(i);
+        if (nuevo.contains(viejo))
+            continue;
+        Leido l;
+        QByteArray dic;
+        if (!lector.lee(viejo, dic, &l.flujo, &l.conFlujo))
+            return s;
+        l.dic = QString::fromLatin1(dic);
+        if (l.conFlujo)
+            l.dic.replace(largo, QStringLiteral("/Length ") + QString::number(l.flujo.size()));
+        nuevo.insert(viejo, kPrimerObjetoFuente + int(leidos.size()));
+        for (auto it = referencia.globalMatch(l.dic); it.hasNext();)
+            cola << it.next().captured(1).toInt();
+        leidos << l;
+    }
+    for (qsizetype i = 0; i < leidos.size(); ++i) {
+        const Leido &l = leidos.at(i);
+        QString dic;
+        qsizetype desde = 0;
+        for (auto it = referencia.globalMatch(l.dic); it.hasNext();) {
+            const auto m = it.next();
+            dic += l.dic.mid(desde, m.capturedStart() - desde) + QString::number(nuevo.value(m.captured(1).toInt()))
+                   + QStringLiteral(" 0 R");
+            desde = m.capturedEnd();
+        }
+        dic += l.dic.mid(desde);
+        QByteArray objeto = QByteArray::number(kPrimerObjetoFuente + i) + " 0 obj\n" + dic.toLatin1() + '\n';
+        if (l.conFlujo)
+            objeto += "stream\n" + l.flujo + "\nendstream\n";
+        objeto += "endobj\n";
+        s.objetos << objeto;
+    }
+    s.fuente[0] = nuevo.value(fuenteDe[0]);
+    s.fuente[1] = nuevo.value(fuenteDe[1]);
+    s.valido = true;
+    return s;
+}
+
+// The subset of the process for the font, made again with more signs when
+// a page holds one it lacks; nothing when a sign is not in the font (the
+// engine then draws it with another) or the subset cannot be made.
+const SubconjuntoFuente *subconjuntoPara(const QFont &fuente, const QSet<char32_t> &pedidos)
+{
+    static SubconjuntoFuente guardado;
+    const QString clave = claveFuente(fuente);
+    if (guardado.clave == clave && guardado.signos.contains(pedidos))
+        return guardado.valido ? &guardado : nullptr;
+    if (guardado.clave == clave && guardado.sinGlifo.intersects(pedidos))
+        return nullptr;
+    QFont negrita = fuente;
+    negrita.setBold(true);
+    const QFontMetricsF regular(fuente), gruesa(negrita);
+    for (const char32_t c : pedidos)
+        if (!regular.inFontUcs4(c) || !gruesa.inFontUcs4(c))
+            return nullptr;
+    const bool mismaFuente = guardado.clave == clave;
+    QSet<char32_t> signos = mismaFuente ? guardado.signos : signosIniciales();
+    for (const char32_t c : signosIniciales())
+        if (!regular.inFontUcs4(c) || !gruesa.inFontUcs4(c))
+            signos.remove(c);
+    if (mismaFuente)
+        signos.subtract(guardado.sinGlifo);
+    signos.unite(pedidos);
+    guardado = haceSubconjunto(fuente, signos);
+    return guardado.valido ? &guardado : nullptr;
+}
+
+QByteArray numero(double v) { return QByteArray::number(v, 'f', 6); }
+
+// A text string of the information dictionary (UTF-16, big-endian, in hex).
+QByteArray textoPdf(const QString &texto)
+{
+    QByteArray hex = "<FEFF";
+    for (const QChar c : texto)
+        hex += QByteArray::number(c.unicode() | 0x10000, 16).mid(1).toUpper();
+    return hex + '>';
+}
+
+} // namespace
+
+std::optional<platform::PrintResult> EscribePaginaPdfFija(const QString &ruta, const PaginaPdfFija &pagina)
+{
+    QSet<char32_t> pedidos;
+    for (const auto &t : pagina.textos)
+        for (const char32_t c : t.texto.toUcs4())
+            pedidos.insert(c);
+    const SubconjuntoFuente *sub = subconjuntoPara(pagina.fuente, pedidos);
+    if (!sub)
+        return std::nullopt;
+
+    const double escala = 72.0 / qMax(pagina.resolucion, 1);
+    QByteArray c = "0 g\n" + numero(escala) + " 0 0 " + numero(-escala) + ' ' + numero(pagina.origenPuntos.x()) + ' '
+                   + numero(pagina.paginaPuntos.height() - pagina.origenPuntos.y()) + " cm\n";
+    for (const auto &t : pagina.textos) {
+        if (t.texto.isEmpty())
+            continue;
+        const int peso = t.negrita ? 1 : 0;
+        QByteArray codigos;
+        for (const char32_t s : t.texto.toUcs4()) {
+            const auto codigo = sub->codigos[peso].constFind(s);
+            if (codigo == sub->codigos[peso].constEnd())
+                return std::nullopt;
+            codigos += *codigo;
+        }
+        c += "q 1 0 0 1 0 " + numero(t.desplazamiento) + " cm " + numero(t.escalaX) + " 0 0 " + numero(t.escalaY)
+             + " 0 0 cm\nBT /F" + QByteArray::number(peso + 1) + ' ' + numero(pagina.tamano) + " Tf 1 0 0 -1 "
+             + numero(t.x) + ' ' + numero(t.y) + " Tm <" + codigos + "> Tj ET Q\n";
+    }
+    const QByteArray flujo = desinflaFlujo(c);
+
+    QList<QByteArray> objetos{
+        "<<\n/Type /Catalog\n/Pages 2 0 R\n>>",
+        "<<\n/Type /Pages\n/Kids [3 0 R]\n/Count 1\n>>",
+        "<<\n/Type /Page\n/Parent 2 0 R\n/MediaBox [0 0 " + QByteArray::number(pagina.paginaPuntos.width()) + ' '
+            + QByteArray::number(pagina.paginaPuntos.height()) + "]\n/Resources << /Font << /F1 "
+            + QByteArray::number(sub->fuente[0]) + " 0 R /F2 " + QByteArray::number(sub->fuente[1])
+            + " 0 R >> >>\n/Contents 4 0 R\n>>",
+        "<<\n/Length " + QByteArray::number(flujo.size()) + "\n/Filter /FlateDecode\n>>\nstream\n" + flujo + "\nendstream",
+        "<<\n/Title " + textoPdf(pagina.titulo) + "\n>>",
+    };
+    QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    QList<qsizetype> posiciones;
+    for (qsizetype i = 0; i < objetos.size(); ++i) {
+        posiciones << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objetos.at(i) + "\nendobj\n";
+    }
+    for (const QByteArray &o : sub->objetos) {
+        posiciones << pdf.size();
+        pdf += o;
+    }
+    const qsizetype tabla = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(posiciones.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype p : posiciones)
+        pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<<\n/Size " + QByteArray::number(posiciones.size() + 1) + "\n/Root 1 0 R\n/Info 5 0 R\n>>\nstartxref\n"
+           + QByteArray::number(tabla) + "\n%%EOF\n";
+
+    QSaveFile fichero(ruta);
+    if (!fichero.open(QIODevice::WriteOnly))
+        return platform::PrintResult::failed(QStringLiteral("No se puede empezar a imprimir en %1").arg(ruta));
+    if (fichero.write(pdf) != pdf.size() || !fichero.commit())
+        return platform::PrintResult::failed(QStringLiteral("Error al terminar la impresion en %1").arg(ruta));
+    return platform::PrintResult{};
+}
+
+} // namespace tpv
