@@ -163,7 +163,7 @@ TEST_P(AnulacionNumeroTest, EachLayoutPrintsTheStoredAnnulment)
             // The page as it is drawn from the stored annulment.
             ASSERT_TRUE(PreparaDocumentoGuardado(t.app(), nuevo, true));
             PaginaPrueba p;
-            DibujaDocumentoPagina(t.app(), p.sup(), true, false);
+            DibujaAnulacionPagina(t.app(), p.sup());
             EXPECT_TRUE(matchesGolden(textosDibujados(p), QLatin1String(caso) + QStringLiteral("/pagina.txt")));
         }
         QFile::resize(t.folder().file(QStringLiteral("anulacion.prn")), 0);
