@@ -66,7 +66,16 @@ struct PaginaDocumento final : BloquesRecibo {
     {
     }
 
-    void cabecera() override { bloque([&] { ImprimeCabeceraFactura(app, sup, esPreticket); }); }
+    // A document printed from its stored record gets that record's header.
+    void cabecera() override
+    {
+        bloque([&] {
+            if (!esPreticket && app.state<DocumentoImpreso>().DesdeRegistro)
+                ImprimeCabeceraFacturaGuardada(app, sup);
+            else
+                ImprimeCabeceraFactura(app, sup, esPreticket);
+        });
+    }
     void cliente() override {}
     void titulo() override {}
     void lineas() override
