@@ -89,7 +89,8 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const DisenoFormato &d
         }
         b.ImporteSumaYSigue += l.Precio;
         const double finCuerpo = f.AltoCabecera + f.AltoCuerpo;
-        if (i != n && f.AltoCuerpo > 0 && b.FilaImpresionActual + kMargenSimple >= finCuerpo) {
+        // The page is full when the next row would pass the body.
+        if (i != n && f.AltoCuerpo > 0 && b.FilaImpresionActual + kFilaSimple > finCuerpo + kMargenSimple) {
             sup.saltoPagina();
             ImprimeCabeceraFactura(app, sup, false);
             ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(b.ImporteSumaYSigue), sumaYSigue.Fila);

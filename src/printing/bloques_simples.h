@@ -15,8 +15,8 @@ class SuperficiePagina;
 // with SinValorar the unit price prints nothing and the amount still
 // prints. "CANTIDAD" carries the field's text only in shop mode. A shop
 // line's observations take one more row, whole, and the fields after the
-// description print on it. When the row reaches the end of the body and
-// lines remain, the next page gets the invoice header and the carried sum
+// description print on it. When the next row would pass the end of the
+// body and lines remain, the next page gets the invoice header and the carried sum
 // (at the "SUMAYSIGUE" field, or the top left corner when the layout has
 // none).
 void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const DisenoFormato &diseno);
