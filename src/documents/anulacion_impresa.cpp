@@ -285,7 +285,7 @@ bool ImprimeAnulacionImpresora(App &app, const QString &impresora, bool ivaInclu
     // A drawn annulment goes to the invoice printer.
     s.pagina = [&] {
         const QString &tipo = app.state<DocumentoImpreso>().TipoDocumentoImpreso;
-        return ImprimeDocumentoPagina(app, app.state<AjustesImpresoras>().ImpresoraFactura, ivaIncluido, false, tipo);
+        return ImprimeAnulacionPagina(app, app.state<AjustesImpresoras>().ImpresoraFactura, ivaIncluido, tipo);
     };
     const auto r = IntentaPaso(app, QStringLiteral("Imprime anulacion "), [&] { return ImprimeEnRuta(app, impresora, s); });
     return r && r.valor();

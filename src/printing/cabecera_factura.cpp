@@ -25,9 +25,10 @@ namespace {
 
 struct TextosClienteCabecera {
     QString Nombre, CodigoPostal, Direccion, Poblacion, Provincia, Telefono, Observaciones, Dni;
+    double Descuento = 0;  // the customer's discount; 0 without a value
 };
 
-TextosClienteCabecera textosClienteCabecera(App &app)
+TextosClienteCabecera textosClienteCabecera(App &app, bool huespedHotel = true)
 {
     const auto &doc = app.state<DocumentoImpreso>();
     TextosClienteCabecera t;
@@ -37,7 +38,7 @@ TextosClienteCabecera textosClienteCabecera(App &app)
             t.Nombre = doc.NombreClienteDocumento;
             t.Telefono = app.state<DatosPresupuestoImpreso>().Telefono;
             t.Observaciones = app.state<DatosPresupuestoImpreso>().Observaciones;
-        } else if (!doc.DniClienteHotel.isEmpty()) {
+        } else if (huespedHotel && !doc.DniClienteHotel.isEmpty()) {
             t.Nombre = doc.ClienteHotel;
             t.Direccion = QStringLiteral("Traspaso a la Habitación ") + doc.HabitacionHotel;
         }
@@ -55,6 +56,7 @@ TextosClienteCabecera textosClienteCabecera(App &app)
     t.Telefono = c->Telefono;
     t.Provincia = c->Provincia;
     t.Observaciones = c->Observaciones;
+    t.Descuento = c->Descuento.isNull() ? 0 : c->Descuento.toDouble();
     if (t.Observaciones.compare(QLatin1String("Sin Observaciones"), Qt::CaseInsensitive) == 0)
         t.Observaciones.clear();
     // A budget shows its own observations, never its customer's.
@@ -93,7 +95,11 @@ QString textoAnulacionValeCabecera(App &app, const SuperficiePagina &sup)
     return texto;
 }
 
-enum class MiembroCabecera { Factura, Email, Ticket };
+// Factura, Email and Ticket draw the document being printed; TicketBai
+// (an annulment) and Guardada (a document printed from its stored record)
+// take the stored document's customer alone, draw every field in one pass
+// and always draw the document number.
+enum class MiembroCabecera { Factura, Email, Ticket, TicketBai, Guardada };
 
 // "hh:mm" of a time kept as "hh:mm" or "hh:mm:ss"; any other text as it is.
 QString horaMinutos(const QString &hora)
@@ -113,10 +119,15 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormat
                              MiembroCabecera miembro, double desplazamiento = 0)
 {
     auto &doc = app.state<DocumentoImpreso>();
-    const TextosClienteCabecera cliente = textosClienteCabecera(app);
     const bool ticket = miembro == MiembroCabecera::Ticket;
+    const bool anulacion = miembro == MiembroCabecera::TicketBai;
+    const bool guardada = miembro == MiembroCabecera::Guardada;
+    const bool unaPasada = anulacion || guardada;
+    const TextosClienteCabecera cliente = textosClienteCabecera(app, !unaPasada);
+    if (unaPasada)
+        esPreticket = false;
 
-    if (!ticket)
+    if (!ticket && !unaPasada)
         for (const CampoFormato &c : diseno)
             if (c.TipoDato == QLatin1String("LOGO"))
                 ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, c.Texto);
@@ -144,6 +155,18 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormat
         } else if (k == QLatin1String("TIPODOCUMENTO")) {
             if (presupuesto)
                 ImprimeCampo(app, sup, c, QStringLiteral("Presupuesto"), c.Fila);
+        } else if (unaPasada && k == QLatin1String("LOGO")) {
+            ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, c.Texto);
+        } else if (guardada && k == QLatin1String("DESCUENTO")) {
+            ImprimeCampo(app, sup, c, etiqueta(fmt::formatNumber(cliente.Descuento, QString())), c.Fila);
+        } else if (anulacion && k == QLatin1String("OBSERVACIONES")) {
+        } else if (anulacion && k == QLatin1String("POBLACION")) {
+            ImprimeCampo(app, sup, c4, etiqueta(cliente.Poblacion), c.Fila);
+        } else if (anulacion && k == QLatin1String("NDOCUMENTO")) {
+            ImprimeCampo(app, sup, c4,
+                         DameTextoNumeroDocumento(app, doc.CodigoDocumento.left(1), doc.CodigoDocumento.mid(1, 1),
+                                                  doc.CodigoDocumento.mid(2), true),
+                         c.Fila);
         } else if (k == QLatin1String("CODIGOPOSTAL")) {
             ImprimeCampo(app, sup, c, etiqueta(cliente.CodigoPostal), c.Fila);
         } else if (k == QLatin1String("COMENSALES")) {
@@ -266,6 +289,18 @@ void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPretic
 
     const double filaMasBaja = imprimeCabeceraDiseno(app, sup, diseno, esPreticket, MiembroCabecera::Ticket, fila - filaBase);
     app.state<EstadoBloquesImpresion>().AltoCabeceraFactura = filaMasBaja + 0.5;
+}
+
+void ImprimeCabeceraFacturaTicketBai(App &app, SuperficiePagina &sup)
+{
+    app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
+    imprimeCabeceraDiseno(app, sup, app.state<FormatoFactura>().Factura.Cabecera, false, MiembroCabecera::TicketBai);
+}
+
+void ImprimeCabeceraFacturaGuardada(App &app, SuperficiePagina &sup)
+{
+    app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
+    imprimeCabeceraDiseno(app, sup, app.state<FormatoFactura>().Factura.Cabecera, false, MiembroCabecera::Guardada);
 }
 
 void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, bool esPreticket)

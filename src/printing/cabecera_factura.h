@@ -33,6 +33,19 @@ void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket);
 // alone. Clears ImprimirCodigoBarras and sets AltoCabeceraFactura, the row
 // where the lines begin (EstadoBloquesImpresion).
 void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPreticket);
+// The invoice-format header of a document printed from its stored record,
+// first page only, in one pass (a "LOGO" among the other fields, in its
+// place), the customer that of the stored document alone (no hotel guest),
+// the document number always (never the pre-ticket text), "TIPODOCUMENTO"
+// nothing. Both clear ImprimirCodigoBarras.
+// An annulment: "NDOCUMENTO" is the kind letter, series and number of the
+// code as stored (leading zeros kept), "POBLACION" the town alone,
+// "OBSERVACIONES" nothing, "DESCUENTO" the document's discount when it has
+// one.
+void ImprimeCabeceraFacturaTicketBai(App &app, SuperficiePagina &sup);
+// A saved document: "DESCUENTO" is the customer's discount, always (0 when
+// it has none or the document has no customer).
+void ImprimeCabeceraFacturaGuardada(App &app, SuperficiePagina &sup);
 // The e-mail PDF layout: "NDOCUMENTO" takes the kind letter from the
 // document code.
 void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, bool esPreticket);

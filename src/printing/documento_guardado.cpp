@@ -75,6 +75,7 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
     doc.CodigoDocumento = cabecera.Documento;
     doc.TipoDocumentoImpreso = cabecera.Tipo;
     doc.NumeroDocumentoImpreso = cabecera.Documento.mid(2);
+    doc.DesdeRegistro = true;
     doc.FechaDocumento = cabecera.Fecha.toString(QStringLiteral("dd/MM/yy"));
     doc.HoraDocumento = cabecera.Hora.toString(QStringLiteral("HH:mm"));
     doc.MesaDocumento = cabecera.Mesa;

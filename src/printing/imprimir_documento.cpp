@@ -8,6 +8,7 @@
 
 #include "printing/bloques_documento.h"
 #include "printing/bloques_recibo.h"
+#include "printing/bloques_simples.h"
 #include "printing/cabecera_factura.h"
 #include "printing/rollo_pdf.h"
 #include "printing/ruta_impresion.h"
@@ -30,6 +31,7 @@
 #include "printing/impresora_pdf.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
+#include "state/totales_venta.h"
 
 #include <QFile>
 
@@ -64,7 +66,16 @@ struct PaginaDocumento final : BloquesRecibo {
     {
     }
 
-    void cabecera() override { bloque([&] { ImprimeCabeceraFactura(app, sup, esPreticket); }); }
+    // A document printed from its stored record gets that record's header.
+    void cabecera() override
+    {
+        bloque([&] {
+            if (!esPreticket && app.state<DocumentoImpreso>().DesdeRegistro)
+                ImprimeCabeceraFacturaGuardada(app, sup);
+            else
+                ImprimeCabeceraFactura(app, sup, esPreticket);
+        });
+    }
     void cliente() override {}
     void titulo() override {}
     void lineas() override
@@ -177,7 +188,24 @@ void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bo
     ImprimeBloquesRecibo(bloques);
 }
 
-bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo)
+void DibujaAnulacionPagina(App &app, SuperficiePagina &sup)
+{
+    const auto bloque = [&app](auto &&paso) {
+        try {
+            paso();
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+        }
+    };
+    bloque([&] { ImprimeCabeceraFacturaTicketBai(app, sup); });
+    bloque([&] { ImprimeLineasSimple(app, sup, app.state<FormatoFactura>().Factura.Documento); });
+    bloque([&] { ImprimeTotalesSimple(app, sup, app.state<EstadoTotalesVenta>().TotalesVenta.Cuota != 0); });
+}
+
+namespace {
+
+bool imprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo,
+                            bool anulacion)
 {
     auto &sistema = app.state<ImpresorasSistema>();
     const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
@@ -197,12 +225,26 @@ bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido
     SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
     if (EsPaginaFormatoTicket(app, pagina))
         DibujaDocumentoFormatoTicket(app, sup, ivaIncluido, esPreticket);
+    else if (anulacion)
+        DibujaAnulacionPagina(app, sup);
     else
         DibujaDocumentoPagina(app, sup, ivaIncluido, esPreticket);
     const platform::PrintResult fin = salida.end();
     if (!fin)
         EscribeLog(app, QStringLiteral("imprimir factura") + fin.error);
     return bool(fin);
+}
+
+} // namespace
+
+bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo)
+{
+    return imprimeDocumentoPagina(app, impresora, ivaIncluido, esPreticket, tipo, false);
+}
+
+bool ImprimeAnulacionPagina(App &app, const QString &impresora, bool ivaIncluido, const QString &tipo)
+{
+    return imprimeDocumentoPagina(app, impresora, ivaIncluido, false, tipo, true);
 }
 
 bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo)

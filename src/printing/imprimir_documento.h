@@ -49,6 +49,15 @@ void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, bool ivaInclu
 // not get through.
 bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo);
 
+// The prepared annulment drawn with the invoice-format layout: the stored
+// document's header (ImprimeCabeceraFacturaTicketBai), its lines as stored
+// (ImprimeLineasSimple) and its totals (ImprimeTotalesSimple). Each block
+// that fails is logged and the next one still prints.
+void DibujaAnulacionPagina(App &app, SuperficiePagina &sup);
+// ImprimeDocumentoPagina for an annulment: DibujaAnulacionPagina, or the
+// ticket-size layout on a printer that takes it.
+bool ImprimeAnulacionPagina(App &app, const QString &impresora, bool ivaIncluido, const QString &tipo);
+
 // Prints the document prepared in DocumentoImpreso, LineasImprimir,
 // ListaTiposIva and EstadoTotalesVenta on the printer path of its kind
 // (`tipo` "T", "F" or "A"), `copias` times: a port printer gets the port

@@ -222,6 +222,7 @@ bool CargaPresupuestoImprimir(App &app, qint64 npre)
     const Presupuesto &p = *leido;
     auto &doc = app.state<DocumentoImpreso>();
     doc.NumeroDocumentoImpreso = QString::number(p.npre);
+    doc.DesdeRegistro = false;
     doc.TipoDocumentoImpreso = QStringLiteral("P");
     doc.CodigoDocumento.clear();
     doc.NombreClienteDocumento = p.NombreCliente;

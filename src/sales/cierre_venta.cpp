@@ -1307,6 +1307,7 @@ void despuesDeGuardar(App &app, const QString &mesa)
 
     auto &impreso = app.state<DocumentoImpreso>();
     impreso.NumeroDocumentoImpreso = cierre.NumeroDocumentoMesa;
+    impreso.DesdeRegistro = false;
     impreso.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
     impreso.MesaDocumento = mesa;
     impreso.ComensalesDocumento = venta.ComensalesActual;
@@ -1429,6 +1430,7 @@ void salidaPartes(App &app, const DocumentoACerrar &d)
         cierre.CodigoDocumento = d.codigosPartes.at(i);
         cierre.NumeroDocumentoMesa = QString::number(cierre.CodigoDocumento.mid(2).toLongLong());
         impreso.NumeroDocumentoImpreso = cierre.NumeroDocumentoMesa;
+        impreso.DesdeRegistro = false;
         cobro.FormaPagoActual = p.CodFPago;
         cobro.DescripcionFormaPagoDocumento = p.DescripcionFPago;
         cobro.HayPropina = false;

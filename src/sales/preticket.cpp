@@ -171,6 +171,7 @@ void preparaDocumentoPreticket(App &app, const QString &mesa, const CodigoPretic
     doc.TicketBaiId.clear();
     doc.TicketBaiQr.clear();
     doc.CodigoDocumento = codigo;
+    doc.DesdeRegistro = false;
 
     auto &imprimir = app.state<EstadoLineasImpresion>().LineasImprimir;
     imprimir = venta.LineasTicket;

@@ -22,6 +22,7 @@ struct DocumentoImpreso {
     QString TipoDocumentoImpreso;    // "T" ticket, "F" invoice, "A" delivery note, "P" budget
     QString CodigoDocumento;         // type letter, series, 13-digit number; "" none
     QString CodigoDocumentoOrigen;   // the stored document being re-issued
+    bool DesdeRegistro = false;      // loaded from its stored record (PreparaDocumentoGuardado)
     QString ClienteDocumento = QStringLiteral("0");  // customer code of the document
     QString DocumentoAnulado = QStringLiteral("0");  // the document this one annuls; "0" none
     double DescuentoDocumento = 0;   // percent; negative a supplement

@@ -163,12 +163,30 @@ TEST_P(AnulacionNumeroTest, EachLayoutPrintsTheStoredAnnulment)
             // The page as it is drawn from the stored annulment.
             ASSERT_TRUE(PreparaDocumentoGuardado(t.app(), nuevo, true));
             PaginaPrueba p;
-            DibujaDocumentoPagina(t.app(), p.sup(), true, false);
+            DibujaAnulacionPagina(t.app(), p.sup());
             EXPECT_TRUE(matchesGolden(textosDibujados(p), QLatin1String(caso) + QStringLiteral("/pagina.txt")));
         }
         QFile::resize(t.folder().file(QStringLiteral("anulacion.prn")), 0);
         QFile::resize(t.folder().file(QStringLiteral("TICKET_ANULA.prn")), 0);
     }
+}
+
+// A stored invoice printed again on the invoice printer: the header of its
+// stored record (its own customer, the number without leading zeros), then
+// the lines and totals of the invoice layout.
+TEST_P(AnulacionNumeroTest, AStoredInvoiceIsDrawnWithItsRecordsHeader)
+{
+    const EntradaGolden e{QStringLiteral("factura_guardada")};
+    const QString codigo = preparaCaso(e, 61);
+    CargaFormatoFactura(t.app());
+    ASSERT_TRUE(PreparaDocumentoGuardado(t.app(), codigo, true));
+    t->state<ImpresorasSistema>().ImpresoraActual = QStringLiteral("OFICINA");
+    ASSERT_TRUE(ImprimeDocumentoPorTipo(t.app(), QStringLiteral("F"), true, false));
+    EXPECT_EQ(paginas, QStringList{QStringLiteral("OFICINA")});
+    ASSERT_TRUE(PreparaDocumentoGuardado(t.app(), codigo, true));
+    PaginaPrueba p;
+    DibujaDocumentoPagina(t.app(), p.sup(), true, false);
+    EXPECT_TRUE(matchesGolden(textosDibujados(p), QStringLiteral("factura_guardada/pagina.txt")));
 }
 
 // What is printed is what was stored: the annulling document's own

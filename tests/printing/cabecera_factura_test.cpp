@@ -1,3 +1,4 @@
+#include "printing/bloques_documento.h"
 #include "printing/cabecera_factura.h"
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
@@ -135,6 +136,63 @@ TEST_P(CabeceraFacturaCliente, LosDatosDelClienteDelDocumento)
 }
 
 TPV_ENGINE_TEST_SUITE(CabeceraFacturaCliente);
+
+// The headers of a document printed from its stored record: the annulment's
+// and the saved document's, for a customer and for none.
+class CabeceraGuardada : public test::EngineTest
+{
+};
+
+TEST_P(CabeceraGuardada, AnulacionYDocumentoGuardadoDifierenEnSusCampos)
+{
+    test::TestApp t;
+    auto &c1 = t.connectMain(connectionString()).Connection1();
+    c1.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Descuento, poblacion, provincia, Observaciones) "
+                              "VALUES ('7', 'BAR LUIS', 12.5, 'Irun', 'Gipuzkoa', 'Terraza')"));
+    c1.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, poblacion) VALUES ('8', 'ANA', 'Hondarribia')"));
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.TipoDocumentoImpreso = QStringLiteral("F");
+    doc.CodigoDocumento = QStringLiteral("F10000000000123");
+    doc.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
+    doc.PreticketSinNumero = true;
+    doc.DniClienteHotel = QStringLiteral("12345678Z");
+    doc.ClienteHotel = QStringLiteral("HUESPED");
+    t->state<FormatoFactura>().Factura.Cabecera = {
+        campo("NDOCUMENTO", 1), campo("DESCUENTO", 2, "Dto."), campo("POBLACION", 3, "Pob.:"),
+        campo("OBSERVACIONES", 4, "Obs:"), campo("TIPODOCUMENTO", 5, "Tipo"), campo("NOMBRE", 6, "Cliente:")};
+    const struct {
+        const char *cliente;
+        bool anulacion;
+        QStringList esperado;
+    } casos[] = {
+        {"7", true, {"Factura: 1/0000000000123", "Pob.: Irun", "Cliente: BAR LUIS"}},
+        {"7", false, {"Factura: 1/123", "Dto. 12,5", "Pob.: Irun (Gipuzkoa)", "Obs: Terraza", "Cliente: BAR LUIS"}},
+        {"8", false, {"Factura: 1/123", "Dto. 0", "Pob.: Hondarribia", "Cliente: ANA"}},
+        // No customer: the labels alone, never the hotel guest.
+        {"0", true, {"Factura: 1/0000000000123", "Pob.: ", "Cliente: "}},
+        {"0", false, {"Factura: 1/123", "Dto. 0", "Pob.: ", "Cliente: "}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.cliente) + (c.anulacion ? " anulacion" : " guardado"));
+        doc.ClienteDocumento = QString::fromLatin1(c.cliente);
+        t->state<EstadoBloquesImpresion>().ImprimirCodigoBarras = true;
+        test::PaginaPrueba p;
+        if (c.anulacion)
+            ImprimeCabeceraFacturaTicketBai(t.app(), p.sup());
+        else
+            ImprimeCabeceraFacturaGuardada(t.app(), p.sup());
+        EXPECT_EQ(p.sup().textos(), c.esperado);
+        EXPECT_FALSE(t->state<EstadoBloquesImpresion>().ImprimirCodigoBarras);
+    }
+    // The annulment shows a document discount, when there is one.
+    doc.DescuentoDocumento = 10;
+    doc.ImporteDescuentoDocumento = 1.5;
+    test::PaginaPrueba p;
+    ImprimeCabeceraFacturaTicketBai(t.app(), p.sup());
+    EXPECT_TRUE(p.sup().textos().value(1).startsWith(QStringLiteral("Dto. 10%  -"))) << p.sup().textos().join(u'|').toStdString();
+}
+
+TPV_ENGINE_TEST_SUITE(CabeceraGuardada);
 
 } // namespace
 } // namespace tpv
