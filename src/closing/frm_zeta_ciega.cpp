@@ -41,6 +41,7 @@
 #include "state/estado_cajon.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
+#include "state/parametros_moneda.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/frm_mensaje.h"
 #include "ui/geometry.h"
@@ -296,9 +297,19 @@ void FrmZetaCiega::Cuenta_Click()
     DineroContado = d.ValorDevuelto;
     const QString importe = FormateaTextoDosDecimales(m_app, DineroContado);
     celdaCiega(Cuenta, 1, importe);
-    celdaCiega(Total, 1, importe);
-    celdaCiega(MshTotalCaja, 1, kCeroCiega);
-    DineroADejar = 0;
+    if (m_app.state<ParametrosCierre>().ZCiegaRetiraDinero
+        && Pregunta(m_app, QStringLiteral("¿Desea dejar los ") + d.ValorDevuelto
+                               + m_app.state<ParametrosMoneda>().SimboloMoneda
+                               + QStringLiteral(" en la caja para el proximo cierre? "))) {
+        // All the counted cash stays for the next closing.
+        celdaCiega(Total, 1, kCeroCiega);
+        celdaCiega(MshTotalCaja, 1, importe);
+        DineroADejar = LeeImporte(importe);
+    } else {
+        celdaCiega(Total, 1, importe);
+        celdaCiega(MshTotalCaja, 1, kCeroCiega);
+        DineroADejar = 0;
+    }
     if (m_app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
         Label3->setText(QStringLiteral("Descuadre en caja ")
                         + FormateaDosDecimales(LeeImporte(DineroContado) - Totales.EfectivoTeorico()));

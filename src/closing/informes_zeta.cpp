@@ -15,6 +15,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/parametros_cierre.h"
 #include "state/parametros_documentos.h"
 
 #include <QLocale>
@@ -153,7 +154,7 @@ private:
         for (qsizetype i = 0; i < f.Rangos.size() && i < 3; ++i) {
             const RangoTipo &r = f.Rangos[i];
             celdas({E(nombres[i][0], nombres[i][1]), QString::number(r.Cuantos), M(r.Importe)});
-            if (r.Cuantos > 0)
+            if (r.Cuantos > 0 && m_app.state<ParametrosCierre>().ZImpNTick)
                 celdas({QStringLiteral("  ") + r.Primero + QStringLiteral(" - ") + r.Ultimo});
         }
     }

@@ -78,7 +78,7 @@ void Frm_ControlCajonAuto::Timer1_Timer()
             } else {
                 ContadorVigilancia = 0;
                 if (tipo == u"3")
-                    BuscaProcesoCajon(m_app, tipo, {QStringLiteral("no")});
+                    VigilaProcesoCajon3(m_app);
             }
         }
     }

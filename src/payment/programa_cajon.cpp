@@ -347,6 +347,45 @@ bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumen
     return true;
 }
 
+bool EsNombreCortoCajon(App &app, const QString &nombre)
+{
+    if (!nombre.contains(u'~'))
+        return false;
+    EscribeLog(app, QStringLiteral("Contiene ~"));
+    const QString corto = nombre.left(6) + u'~';
+    for (const char *c : {"palvog~", "cashgu~", "palvov~", "cashLo~", "palvoc~"})
+        if (corto.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void VigilaProcesoCajon3(App &app)
+{
+    const QString programa = ProgramaCajon(QStringLiteral("3"));
+    const QString ruta = DameRutaPrograma(app) + u'/' + programa;
+    try {
+        for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app)) {
+            const QString n = p.nombre.trimmed();
+            if (n.compare(programa, Qt::CaseInsensitive) == 0
+                || n.compare(programa.chopped(4), Qt::CaseInsensitive) == 0 || EsNombreCortoCajon(app, n))
+                return;
+        }
+        PonPunteroEspera();
+        const QString real = BuscaRuta(ruta);
+        if (real.isEmpty() || IniciaProceso(app, DevuelveRuta(real), {QStringLiteral("no")}, DameRutaPrograma(app)) == 0) {
+            PonPunteroNormal();
+            fallaArranque(app, ruta);
+            return;
+        }
+        platform::sleepKeepingAlive(app.state<TiemposCajon>().EsperaVigilancia);
+        PonPunteroNormal();
+    } catch (const std::exception &e) {
+        PonPunteroNormal();
+        fallaArranque(app, ruta);
+        EscribeLog(app, TextoError(e));
+    }
+}
+
 void ArrancaProgramaCajon(App &app)
 {
     const QString tipo = app.state<ArranqueCajon>().TipoArrancado;

@@ -56,6 +56,16 @@ QString ProgramaCajon(const QString &tipo);
 // se ha podido arrancar el control del cajon en ..."), switches the
 // machine off and sets FalloArranqueCajon; returns false then.
 bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumentos = {});
+// The watchdog of the type "3" control program: when no child of this till
+// runs "cashguardpalvo.exe" (or a short name EsNombreCortoCajon knows), the
+// program is started again with the argument "no". A missing program, a
+// start that fails or any other failure is told, switches the machine off
+// and sets FalloArranqueCajon, as BuscaProcesoCajon does. Never throws.
+void VigilaProcesoCajon3(App &app);
+// A process name in the 8.3 short form of a control program: its first six
+// characters and "~" are one of "palvog~", "cashgu~", "palvov~", "cashLo~"
+// or "palvoc~", whatever the case. A name with "~" is noted in the day log.
+bool EsNombreCortoCajon(App &app, const QString &nombre);
 // The start-up's start of the control program chosen by
 // ArrancaSistemaCajon, while the machine is on at the till that serves it.
 void ArrancaProgramaCajon(App &app);

@@ -707,6 +707,8 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"Z_IMP_VENTAS", Clase::SFlagEstricto, en<&ParametrosCierre::ZImpVentas>(), Mayus | ConDefecto},
     {"MOSTRAR_ANULA_ZETA", Clase::SFlagEstricto, en<&ParametrosCierre::MostrarAnulaZeta>(), Mayus | ConDefecto},
     {"COMISIONES_A_CAJA", Clase::SFlagEstricto, en<&ParametrosCierre::ComisionesACaja>(), Mayus | ConDefecto},
+    {"Z_IMP_NTICK", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpNTick>(), Mayus | ConDefecto},
+    {"ZCIEGA_?_RETIRADINER", Clase::SFlagEstricto, en<&ParametrosCierre::ZCiegaRetiraDinero>(), Mayus | ConDefecto},
     // Payment, vouchers, access keys and services.
     {"CONTROL_PRESENCIA_ON", Clase::SFlagNuloVerdad, en<&ParametrosCobro::ControlPresenciaOn>(), Mayus},
     {"HUELLA_ACTIVO", Clase::SFlagNuloVerdad, en<&ParametrosCobro::HuellaActivo>(), Mayus},

@@ -76,6 +76,7 @@ struct TiemposCajon {
     int EsperaReinicio = 20000;    // after the reset of a machine
     int EsperaRecaudacion = 5000;  // after the float collection program
     int EsperaArranque = 3000;     // after a control program is started
+    int EsperaVigilancia = 1000;   // after the watchdog started the control program again
     int EsperaRelanzar = 15000;    // relaunch: before the wait for the machine
     int EsperaRelanzarProgramas = 30000;
     int LimiteRelanzar = 300000;

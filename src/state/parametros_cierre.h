@@ -36,6 +36,10 @@ struct ParametrosCierre {
     bool ZImpVentas = false;        // Z_IMP_VENTAS "S": the Z report ends with the sales by family
     bool MostrarAnulaZeta = false;  // MOSTRAR_ANULA_ZETA "S": the Z report lists the cancelled lines
     bool ComisionesACaja = false;   // COMISIONES_A_CAJA "S": operator commissions are paid from the till
+    bool ZImpNTick = true;          // Z_IMP_NTICK: the Z's other forms print each type's first and last number
+    // ZCIEGA_?_RETIRADINER "S": the blind Z asks whether the counted cash
+    // stays in the till for the next closing.
+    bool ZCiegaRetiraDinero = false;
 };
 
 } // namespace tpv

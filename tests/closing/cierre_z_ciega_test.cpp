@@ -485,6 +485,68 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfWithoutPrinting)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1'")), 1);
 }
 
+// With the question switched on, the counted cash is either all taken out
+// or all left for the next closing; switched off, nothing is asked.
+TEST_P(ZetaCiegaTest, TheCountedCashCanStayInTheTillForTheNextClosing)
+{
+    const struct {
+        bool pregunta;
+        const char *respuesta;  // the question's key pressed, or none
+        const char *retirado, *dejado;
+        double dineroADejar;
+    } casos[] = {
+        {true, "Command1", "0,00", "100,00", 100},
+        {true, "Command2", "100,00", "0,00", 0},
+        {false, nullptr, "100,00", "0,00", 0},
+    };
+    periodo();
+    sesiones();
+    exec("DELETE FROM Aparcados");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.respuesta ? c.respuesta : "sin pregunta");
+        t->state<ParametrosCierre>().ZCiegaRetiraDinero = c.pregunta;
+        FrmZetaCiega z(t.app());
+        z.show();
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("100"));
+            d.accept();
+        });
+        QString pregunta;
+        if (c.respuesta)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                pregunta = t->state<EstadoDialogos>().TextoMensaje;
+                ScriptedDialogs::clickButton(QString::fromLatin1(c.respuesta))(d);
+            });
+        z.Cuenta_Click();
+        EXPECT_EQ(pregunta, c.respuesta ? QStringLiteral("¿Desea dejar los 100€ en la caja para el proximo cierre? ")
+                                        : QString());
+        EXPECT_EQ(FrmZetaCiega::Celda(z.Cuenta), QStringLiteral("100,00"));
+        EXPECT_EQ(FrmZetaCiega::Celda(z.Total), QString::fromLatin1(c.retirado));
+        EXPECT_EQ(FrmZetaCiega::Celda(z.MshTotalCaja), QString::fromLatin1(c.dejado));
+        EXPECT_DOUBLE_EQ(z.DineroADejar, c.dineroADejar);
+    }
+    // Left in the till: the closing withdraws nothing and carries the 100.
+    t->state<ParametrosCierre>().ZCiegaRetiraDinero = true;
+    FrmZetaCiega z(t.app());
+    z.show();
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("100"));
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    z.Cuenta_Click();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // close the open session
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // closed
+    z.Command1->click();
+    ASSERT_TRUE(z.Cerrado);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1' AND ZetaCiegaContado = 100 "
+                                    "AND ZetaCiegaRetirado = 0")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '1' AND Z = 0 AND TMOVIMI = 'INICIACAJA' "
+                                    "AND Importe = 100")),
+              1);
+}
+
 TEST_P(ZetaCiegaTest, AllTillsCloseInTurnFromTheScreen)
 {
     periodo();

@@ -16,6 +16,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/parametros_cierre.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/rutas_opos.h"
@@ -166,6 +167,30 @@ TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
     for (const VentasOperador &o : f.X.Operadores)
         operadores += o.Total;
     EXPECT_NEAR(operadores, z.number(QStringLiteral("TotalVentas")), 0.005);
+}
+
+// Z_IMP_NTICK: each form prints the tickets' first and last number, or
+// only their count and amount.
+TEST_P(InformesZetaTest, TheDocumentRangeLineFollowsItsSetting)
+{
+    periodo();
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), datos());
+    const FigurasZeta &f = r.Figuras;
+    ASSERT_GT(f.Rangos.value(0).Cuantos, 0);
+    const QString rango = f.Rangos.value(0).Primero + QStringLiteral(" - ") + f.Rangos.value(0).Ultimo;
+    for (const bool imprime : {true, false}) {
+        t->state<ParametrosCierre>().ZImpNTick = imprime;
+        QStringList opos;
+        for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+            opos << e.Texto;
+        const QStringList formas{LineasZetaPuerto(t.app(), f).join(u'\n'), LineasZetaColumnas(t.app(), f).join(u'\n'),
+                                 QString::fromUtf8(pagina(f, false)), QString::fromUtf8(pagina(f, true)),
+                                 opos.join(u'\n')};
+        for (const QString &forma : formas) {
+            EXPECT_EQ(forma.contains(rango), imprime) << forma.toStdString();
+            EXPECT_TRUE(forma.contains(importe(f.Rangos.value(0).Importe))) << forma.toStdString();
+        }
+    }
 }
 
 TEST_P(InformesZetaTest, TheFormsOfAClosingMatchTheirGoldenFiles)

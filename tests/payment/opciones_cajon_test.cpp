@@ -2,6 +2,7 @@
 // program's files, on the offscreen platform.
 #include "access/operadores_huella.h"
 #include "core/mensajes.h"
+#include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "payment/frm_control_cajon_auto.h"
 #include "payment/frm_opciones_cajon.h"
@@ -15,7 +16,9 @@
 #include "ui/touch_button.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -235,6 +238,86 @@ TEST_F(ProgramaCajon, TheTypeEightMachineCountsTheTypeFiveProgramAsRunning)
     t.dialogs().verifyAllShown();
     for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
         DetieneProceso(t.app(), p.pid);
+}
+
+TEST_F(ProgramaCajon, TheShortNamesOfTheControlProgramsAreKnownWhateverTheCase)
+{
+    const struct {
+        const char *nombre;
+        bool corto;
+    } casos[] = {
+        {"CASHGU~1.EXE", true}, {"cashgu~2.exe", true}, {"PalvoG~1.EXE", true}, {"CASHLO~1.EXE", true},
+        {"palvoc~3.exe", true}, {"PALVOX~1.EXE", false}, {"cashguardpalvo.exe", false}, {"~palvog", false},
+    };
+    for (const auto &c : casos) {
+        EscribeLog(t.app(), QString::fromLatin1(c.nombre));  // a repeated line is written once
+        const QString antes = t.dayLog();
+        EXPECT_EQ(EsNombreCortoCajon(t.app(), QString::fromLatin1(c.nombre)), c.corto) << c.nombre;
+        // Only the names with "~" are noted.
+        const QString nuevo = t.dayLog().mid(antes.size());
+        EXPECT_EQ(nuevo.contains(QStringLiteral("Contiene ~")), QString::fromLatin1(c.nombre).contains(u'~')) << c.nombre;
+    }
+}
+
+// The type 3 watchdog starts the control program, with "no", only when no
+// child runs it under its name or its short name.
+TEST_F(ProgramaCajon, TheTypeThreeWatchdogStartsTheControlProgramOnlyWhenItIsGone)
+{
+    tipo("3");
+    t->state<TiemposCajon>().EsperaVigilancia = 10;
+    const auto guion = [this](const QString &nombre, const QByteArray &cuerpo) {
+        QFile f(t.folder().file(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + cuerpo + "exec sleep 5\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    };
+    guion(QStringLiteral("cashguardpalvo.exe"), "echo \"$@\" > arrancado.txt\n");
+    const struct {
+        const char *enMarcha;  // child already running, or none
+        bool arranca;
+    } casos[] = {
+        {"CASHGU~1.EXE", false},
+        {"CASHGUARDPALVO.EXE", false},
+        {"PALVOX~1.EXE", true},
+        {nullptr, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.enMarcha ? c.enMarcha : "ninguno");
+        QFile::remove(t.folder().file(QStringLiteral("arrancado.txt")));
+        if (c.enMarcha) {
+            guion(QString::fromLatin1(c.enMarcha), {});
+            ASSERT_NE(IniciaProceso(t.app(), t.folder().file(QString::fromLatin1(c.enMarcha)), {}, t.folder().path()), 0);
+        }
+        VigilaProcesoCajon3(t.app());
+        if (c.arranca) {
+            QElapsedTimer reloj;
+            reloj.start();
+            while (!t.folder().exists(QStringLiteral("arrancado.txt")) && reloj.elapsed() < 5000)
+                QThread::msleep(20);
+            EXPECT_EQ(t.folder().read(QStringLiteral("arrancado.txt")).value_or(QByteArray()), QByteArray("no\n"));
+        } else {
+            QThread::msleep(100);
+            EXPECT_FALSE(t.folder().exists(QStringLiteral("arrancado.txt")));
+        }
+        EXPECT_TRUE(t->state<EstadoCajon>().ConCajonAuto);
+        for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
+            DetieneProceso(t.app(), p.pid);
+        if (c.enMarcha)
+            QFile::remove(t.folder().file(QString::fromLatin1(c.enMarcha)));
+    }
+    // Gone and missing: told, and the machine is switched off.
+    QFile::remove(t.folder().file(QStringLiteral("cashguardpalvo.exe")));
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    VigilaProcesoCajon3(t.app());
+    EXPECT_EQ(aviso, QStringLiteral("No se ha podido arrancar el control del cajon en ")
+                         + t.folder().file(QStringLiteral("cashguardpalvo.exe")));
+    EXPECT_FALSE(t->state<EstadoCajon>().ConCajonAuto);
+    EXPECT_TRUE(t->state<EstadoCajon>().FalloArranqueCajon);
 }
 
 } // namespace

@@ -119,6 +119,12 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"MAIL_POP3", " pop.bar.es", [](tpv::App &p) { return p.state<tpv::DestinoEmail>().MailPop3; }, " pop.bar.es"},
         {"CAMARA_LINEAS_TXT", "12", [](tpv::App &p) { return p.state<ParametrosCobro>().CamaraLineasTexto; }, 12},
         {"CAMARA_LINEAS_TXT", "x", [](tpv::App &p) { return p.state<ParametrosCobro>().CamaraLineasTexto; }, 27},
+        // The blind Z's question: a literal "?" in the key, nothing else matches.
+        {"ZCIEGA_?_RETIRADINER", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, true},
+        {"ZCIEGA_X_RETIRADINER", "S", [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, false},
+        {"ZCIEGA_?_RETIRADINER", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, false},
+        {"Z_IMP_NTICK", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpNTick; }, true},
+        {"Z_IMP_NTICK", "n", [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpNTick; }, false},
         // The readers' wait: above 100 ms, else 750.
         {"TIEMPO_RESP_SCANER", " 300 ", [](tpv::App &p) { return p.state<tpv::PuertoPulsera>().TiempoRespScaner; }, 300},
         {"TIEMPO_RESP_SCANER", "100", [](tpv::App &p) { return p.state<tpv::PuertoPulsera>().TiempoRespScaner; }, 750},
