@@ -14,18 +14,22 @@
 #include "core/stock_articulos.h"
 #include "state/acciones_busqueda_articulos.h"
 #include "state/acciones_pantalla_ventas.h"
+#include "state/catalogo_listas.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/resultados_busqueda.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <QLabel>
 #include <QLineEdit>
 #include <QHeaderView>
@@ -36,6 +40,7 @@ namespace tpv {
 
 FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
+    EsTienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
     setObjectName(QStringLiteral("FrmBuscar"));
     setWindowTitle(QStringLiteral("Buscar artículos"));
     resize(760, 560);
@@ -180,7 +185,8 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     layout->addLayout(lista, 1);
     layout->addWidget(LblAviso);
     auto *orden = new QHBoxLayout;
-    orden->addWidget(new QLabel(QStringLiteral("Ordenar por...."), this));
+    auto *label1 = new QLabel(QStringLiteral("Ordenar por...."), this);
+    orden->addWidget(label1);
     orden->addWidget(CmbOrdenar, 1);
     layout->addLayout(orden);
     layout->addLayout(teclado);
@@ -260,7 +266,61 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     });
     // Every showing starts as cancelled: only a choice clears it.
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    if (EsTienda) {
+        // The shop lists the catalogue held in memory; typing searches the
+        // database as everywhere.
+        for (QWidget *w : std::initializer_list<QWidget *>{Command2, Command4, CmbOrdenar, label1, Command6, Command5, Check1})
+            w->hide();
+        CargaGridTienda(m_familia, EstamosCompras, 0);
+        return;
+    }
     Busca();
+}
+
+void FrmBuscar::Reactiva()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    TxtBuscar->setFocus();
+}
+
+void FrmBuscar::CargaGridTienda(const QString &familia, bool compras, int orden)
+{
+    Timer1->stop();
+    Command7->setForeColor(QColor(28, 28, 28));
+    LblAviso->clear();
+    m_listados.clear();
+    const CacheArticulos &cache = m_app.state<CatalogoArticulos>().RsArticulos;
+    QHash<QString, QString> familias;
+    for (const DatosFamilia &f : m_app.state<CatalogoInicio>().ListaFamilias)
+        familias.insert(f.Codigo, f.Descripcion);
+    auto &stock = m_app.state<EstadoStockArticulos>();
+    if (!stock.Cargado)
+        (void)AtrapaPaso([&] { CargaStockArticulos(m_app); });
+    QHash<QString, double> existencias;
+    for (const FichaStock &f : stock.StockArticulos)
+        existencias.insert(f.Codigo, f.Stock);
+    for (const ArticuloEnMemoria &a : cache.filas()) {
+        if (a.TipoArticulo.trimmed().compare(u"X", Qt::CaseInsensitive) == 0)
+            continue;
+        if (compras && !a.EsCompra)
+            continue;
+        if (!familia.isEmpty() && a.CodigoFamilia != familia.trimmed())
+            continue;
+        ArticuloBuscado b;
+        b.Codigo = a.Codigo;
+        b.Descripcion = a.Descripcion;
+        b.CodigoFamilia = a.CodigoFamilia;
+        b.Familia = familias.value(a.CodigoFamilia);
+        b.IvaArticulo = a.IVAarticulo;
+        for (int n = 1; n <= 10; ++n)
+            b.Pvp[std::size_t(n - 1)] = a.pvp(n);
+        b.PVP1 = b.Pvp[0];
+        b.TipoArticulo = a.TipoArticulo;
+        b.Stock = existencias.value(a.Codigo);
+        b.IvaCompra = -1;  // not held in memory: read on choosing
+        m_listados.append(b);
+    }
+    llenaRejilla(orden);
 }
 
 void FrmBuscar::Busca()
@@ -277,8 +337,14 @@ void FrmBuscar::Busca()
         return;
     }
     m_listados = leido.valor();
+    llenaRejilla(CmbOrdenar ? CmbOrdenar->currentIndex() : 1);
+}
+
+void FrmBuscar::llenaRejilla(int orden)
+{
+    Buscar->clearContents();
+    Buscar->setRowCount(0);
     // The order chosen; the statement's own is by description.
-    const int orden = CmbOrdenar ? CmbOrdenar->currentIndex() : 1;
     if (orden != 1)
         std::stable_sort(m_listados.begin(), m_listados.end(), [orden](const ArticuloBuscado &a, const ArticuloBuscado &b) {
             switch (orden) {
@@ -295,7 +361,8 @@ void FrmBuscar::Busca()
             precios << TextoNumero(p);
         const QString celdas[NumColumnas] = {QString(), a.Codigo, a.Descripcion, a.Familia, FormateaDosDecimales(a.Pvp[0]),
                                              FormateaDosDecimales(a.Pvp[1]), FormateaDosDecimales(a.Pvp[2]),
-                                             TextoNumero(a.Stock), a.CodigoFamilia, TextoNumero(a.IvaCompra),
+                                             TextoNumero(a.Stock), a.CodigoFamilia,
+                                             a.IvaCompra < 0 ? QString() : TextoNumero(a.IvaCompra),
                                              TextoNumero(a.IvaArticulo), precios.join(u'|'), a.TipoArticulo};
         for (int c = 0; c < NumColumnas; ++c)
             Buscar->setItem(r, c, new QTableWidgetItem(celdas[c]));
@@ -425,6 +492,17 @@ void FrmBuscar::accept()
     // A row without a code chooses nothing.
     if (codigo.isEmpty())
         return;
+    auto &pasame = m_app.state<AccionesBusquedaArticulos>().PasameElcodigoARticulo;
+    if (EsTienda && !EstamosBuscarArticulos && pasame) {
+        // Added to the sale here; cancelled, so that the sales screen
+        // empties its code box instead of looking the code up again.
+        m_app.state<EstadoDialogos>().ValorDevuelto = codigo;
+        QString entregado = codigo;
+        pasame(m_app, entregado);
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        QDialog::reject();
+        return;
+    }
     m_app.state<EstadoPantallaVentas>().TxtCodigo = codigo;
     rellenaResultados(codigo);
     RecargarStock = true;
@@ -478,6 +556,22 @@ void FrmBuscar::ProcesaArticuloElegido()
     RecargarStock = true;
 }
 
+namespace {
+
+// The purchase VAT rate of an article listed from memory; 0 when it cannot
+// be read.
+double ivaCompraDeBase(App &app, const QString &codigo)
+{
+    const auto leido = AtrapaPaso([&] { return ArticulosBuscados(app, codigo); });
+    if (leido)
+        for (const ArticuloBuscado &a : leido.valor())
+            if (a.Codigo == codigo)
+                return a.IvaCompra;
+    return 0;
+}
+
+} // namespace
+
 void FrmBuscar::rellenaResultados(const QString &codigo)
 {
     for (const ArticuloBuscado &a : m_listados)
@@ -486,7 +580,7 @@ void FrmBuscar::rellenaResultados(const QString &codigo)
             r.CodigoBuscado = a.Codigo;
             r.DescripcionBuscada = a.Descripcion;
             r.DatoBuscado = EstamosBuscandoVentas ? FormateaDosDecimales(a.PVP1) : a.CodigoFamilia;
-            r.IvaCompraBuscado = a.IvaCompra;
+            r.IvaCompraBuscado = a.IvaCompra >= 0 ? a.IvaCompra : ivaCompraDeBase(m_app, a.Codigo);
             r.IvaBuscado = a.IvaArticulo;
             r.PvpBuscado = a.Pvp;
             r.TipoArticuloBuscado = a.TipoArticulo;

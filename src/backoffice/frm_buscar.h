@@ -122,6 +122,17 @@ public:
 
     // Lists the articles for the text in TxtBuscar, the first one chosen.
     void Busca();
+    // Shop mode: the whole in-memory catalogue, without a query: every
+    // article but those of type X (type C included), of that family when
+    // one is given, only the purchasable ones with `compras`; ordered by
+    // code (0), description (1), family (2) or first price (3).
+    void CargaGridTienda(const QString &familia, bool compras, int orden);
+    // Shop mode, as the till's settings say when the dialog is made: a
+    // choice made for the sales screen is added to the sale at once, and
+    // the dialog is only hidden, to be shown again as it was.
+    bool EsTienda = false;
+    // A later showing of the dialog kept hidden: only the activation steps.
+    void Reactiva();
     // Chooses the row of that code, when listed.
     void seleccionaArticulo(const QString &codigo);
 
@@ -140,6 +151,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // Writes m_listados into the grid in the order of the order index.
+    void llenaRejilla(int orden);
     // The row matches the text as "Contiene..." says.
     bool coincide(int fila) const;
     // That row becomes the current one and the first shown.

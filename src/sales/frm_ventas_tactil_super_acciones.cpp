@@ -6,6 +6,7 @@
 #include "backoffice/constructores_presupuesto.h"
 #include "catalogue/composicion_menu.h"
 #include "catalogue/frm_combinado.h"
+#include "catalogue/frm_combinado_tienda.h"
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/frm_menus.h"
 #include "catalogue/frm_nuevo_articulo.h"
@@ -35,8 +36,10 @@
 #include "sales/cambio_mesa.h"
 #include "startup/conexion_principal.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
+#include "sales/precio_tarifa.h"
 #include "sales/revision_menus.h"
 #include "ui/touch_button.h"
 
@@ -98,6 +101,18 @@ void InstalaCompletaArticulosBuscados(App &app)
     b.CompletaCombinado = [](App &app, QWidget *parent, const QString &codigo, const QString &descripcion,
                              const QString &tipo) {
         auto &d = app.state<EstadoDialogos>();
+        if (tipo == u"L" && app.state<ParametrosPantallaVentas>().EsTienda) {
+            // A shop's "L" article is sold in sizes and colours: one unit.
+            FrmCombinadoTienda variantes(app, parent);
+            variantes.CantidadArticulo = 1;
+            variantes.CodigoArticulo = codigo;
+            variantes.DescripcionArticuloMaster = descripcion;
+            const auto &p = app.state<EstadoPantallaVentas>();
+            variantes.TarifaAplicar = DameLaTarifaToca(app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana,
+                                                       p.TarifaNocturna, p.TarifaFestivo);
+            app.dialogs().show(variantes);
+            return d.DialogoCancelado ? QString() : app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
+        }
         if (tipo == u"L" || tipo == u"Z") {
             // The liquor takes the place of the spirit ("X") in the list.
             // Its picture is only shown: one that cannot be read is left out.
@@ -148,6 +163,7 @@ void InstalaCompletaArticulosBuscados(App &app)
         app.dialogs().show(builder);
         return !d.DialogoCancelado;
     };
+    b.PasameElcodigoARticulo = [](App &app, QString &codigo) { PasameElcodigoARticulo(app, codigo); };
 }
 
 void FrmVentasTactilSuper::instalaAcciones()

@@ -29,6 +29,10 @@ struct AccionesBusquedaArticulos {
     // the tariff ("" for a tariff outside 1 to 10); false when it was left.
     std::function<bool(App &, QWidget *parent, const QString &codigo, short tarifa, const QString &pvpBasico)>
         AbreFastFood;
+    // In shop mode a choice made for the sales screen is added to the sale
+    // at once, as a press of the article's button (the code comes back
+    // trimmed).
+    std::function<void(App &, QString &codigo)> PasameElcodigoARticulo;
 };
 
 } // namespace tpv

@@ -4,11 +4,14 @@
 // contain the text, and a press on the list shows the article's stock.
 #include "backoffice/frm_buscar.h"
 
+#include "core/articulos.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "platform/connection.h"
 #include "state/acciones_busqueda_articulos.h"
+#include "state/catalogo_listas.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/resultados_busqueda.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -188,6 +191,80 @@ TEST_P(FrmBuscarScreen, SpecialArticlesOfABackOfficeCallerAreCompletedThroughThe
     EXPECT_TRUE(elige("03", false));
     EXPECT_TRUE(llamadas.isEmpty());
     EXPECT_EQ(t->state<EstadoPantallaVentas>().TxtCodigo, QStringLiteral("03"));
+}
+
+TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensChoiceToTheSale)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, TipoArticulo, Stock) VALUES "
+                                "('05', 'Combo', 'C', 0), ('06', 'Oculto', 'X', 0)"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoFamilia = 'FR', IvaCompra = 21, IVAarticulo = 10, "
+                                "PVP1 = 2.5, EsCompra = 1 WHERE Codigo = '02'"));
+    db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil) VALUES ('FR', 'Frutas', 'Frutas')"));
+    RecargaArticulos(t.app());
+    t->state<CatalogoInicio>().ListaFamilias.append(DatosFamilia{QStringLiteral("FR"), QStringLiteral("Frutas"), {}, {}});
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    QStringList entregados;
+    t->state<AccionesBusquedaArticulos>().PasameElcodigoARticulo = [&](App &, QString &codigo) { entregados << codigo; };
+    auto &r = t->state<ResultadosBusqueda>();
+    auto &d = t->state<EstadoDialogos>();
+
+    {
+        FrmBuscar b(t.app());
+        // The in-memory list, by code: type C listed, type X not; no query.
+        EXPECT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                           QStringLiteral("04"), QStringLiteral("05")}));
+        for (QWidget *w : std::initializer_list<QWidget *>{b.Command2, b.Command4, b.CmbOrdenar, b.Check1, b.Command5, b.Command6})
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        EXPECT_EQ(b.Buscar->item(1, FrmBuscar::ColFamilia)->text(), QStringLiteral("Frutas"));
+        EXPECT_EQ(b.Buscar->item(1, FrmBuscar::ColStock)->text(), QStringLiteral("2"));
+        EXPECT_EQ(b.Buscar->item(1, FrmBuscar::ColTipo)->text(), QString());
+        EXPECT_EQ(b.Buscar->item(4, FrmBuscar::ColTipo)->text(), QStringLiteral("C"));
+        EXPECT_TRUE(b.Buscar->item(1, FrmBuscar::ColPrecios)->text().startsWith(TextoNumero(2.5) + u'|'));
+
+        // The sales screen's choice goes to the sale at once, cancelled so
+        // that the screen does not look it up again; the dialog is hidden.
+        b.show();
+        r.CodigoBuscado = QStringLiteral("antes");
+        b.EstamosBuscarArticulos = false;
+        b.seleccionaArticulo(QStringLiteral("02"));
+        b.accept();
+        EXPECT_EQ(entregados, QStringList{QStringLiteral("02")});
+        EXPECT_TRUE(d.DialogoCancelado);
+        EXPECT_EQ(d.ValorDevuelto, QStringLiteral("02"));
+        EXPECT_TRUE(t->state<EstadoPantallaVentas>().TxtCodigo.isEmpty());
+        EXPECT_EQ(r.CodigoBuscado, QStringLiteral("antes"));
+        EXPECT_TRUE(b.isHidden());
+
+        // Shown again as it was left; a back-office caller gets the
+        // results, the purchase rate read from the database.
+        b.Reactiva();
+        EXPECT_EQ(b.Buscar->rowCount(), 5);
+        b.EstamosBuscarArticulos = true;
+        b.seleccionaArticulo(QStringLiteral("02"));
+        b.accept();
+        EXPECT_EQ(entregados.size(), 1);
+        EXPECT_FALSE(d.DialogoCancelado);
+        EXPECT_EQ(r.CodigoBuscado, QStringLiteral("02"));
+        EXPECT_EQ(r.DatoBuscado, QStringLiteral("FR"));
+        EXPECT_EQ(r.IvaCompraBuscado, 21);
+        EXPECT_EQ(r.IvaBuscado, 10);
+        EXPECT_EQ(r.PvpBuscado[0], 2.5);
+
+        // Typing searches the database, where type C is never listed.
+        b.TxtBuscar->setText(QStringLiteral("o"));
+        b.Timer1_Timer();
+        EXPECT_FALSE(codigos(b).contains(QStringLiteral("05")));
+    }
+
+    // The family named in the code box, and "Solo Compras" as last left.
+    t->state<EstadoPantallaVentas>().TxtCodigo = QStringLiteral("FR");
+    FrmBuscar familia(t.app());
+    EXPECT_EQ(codigos(familia), QStringList{QStringLiteral("02")});
+    EXPECT_EQ(familia.Label2->text(), QStringLiteral("Listar por la Familia Frutas"));
+    t->state<EstadoPantallaVentas>().TxtCodigo.clear();
+    FrmBuscar compras(t.app());
+    compras.CargaGridTienda(QString(), true, 1);
+    EXPECT_EQ(codigos(compras), QStringList{QStringLiteral("02")});
 }
 
 TPV_ENGINE_TEST_SUITE(FrmBuscarScreen);

@@ -15,12 +15,15 @@
 #include "backoffice/frm_factor_conversion.h"
 #include "core/data_environment.h"
 #include "core/documento.h"
+#include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "documents/frm_opciones.h"
 #include "platform/dialog_service.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
 #include "state/ajustes_impresoras.h"
+#include "state/estado_venta.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -132,6 +135,40 @@ protected:
     std::unique_ptr<FrmInicio> inicio;
     bool arrancado = false;
 };
+
+TEST_F(RecorridoCompras, AShopsSearchAddsTheArticleAtOnceAndComesBackAsLeft)
+{
+    entra(QStringLiteral("1"));
+    app->state<ParametrosPantallaVentas>().EsTienda = true;
+    const QString mesa = app->state<EstadoVenta>().MesaActual;
+    const auto lineas = [&] {
+        QStringList l;
+        db::Recordset rs = DameLineasMesa(*app, mesa);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            l << rs.text(QStringLiteral("Codigo"));
+        return l;
+    };
+    const QStringList antes = lineas();
+    const QDialog *primero = nullptr;
+    espera(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+        auto &b = static_cast<FrmBuscar &>(d);
+        primero = &d;
+        EXPECT_TRUE(b.CmbOrdenar->isHidden());
+        b.seleccionaArticulo(QStringLiteral("0101"));
+        b.fpAceptar->click();
+    });
+    ventas().fpBtn1->click();
+    EXPECT_EQ(lineas(), antes + QStringList{QStringLiteral("0101")});
+    EXPECT_TRUE(ventas().TxtCodigo->text().isEmpty());
+    espera(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+        EXPECT_EQ(&d, primero);
+        auto &b = static_cast<FrmBuscar &>(d);
+        EXPECT_EQ(b.CodigoFila(b.Buscar->currentRow()), QStringLiteral("0101"));
+        b.fpSalir->click();
+    });
+    ventas().fpBtn1->click();
+    EXPECT_EQ(lineas().size(), antes.size() + 1);
+}
 
 TEST_F(RecorridoCompras, TheManagerReceivesASupplierInvoiceAndPaysItFromTheTill)
 {

@@ -21,6 +21,7 @@
 #include "state/ajustes_restricciones.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/till_test.h"
@@ -189,6 +190,33 @@ TEST_P(CodigosMesasScreen, TheSearchAddsTheArticleChosenAndACancelNothing)
     t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &d) { static_cast<FrmBuscar &>(d).fpSalir->click(); });
     QTest::keyClick(screen->TxtCodigo, Qt::Key_F2);
     EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
+    EXPECT_EQ(lineas(QStringLiteral("1")).size(), 1);
+}
+
+TEST_P(CodigosMesasScreen, AShopsSearchAddsTheChoiceAtOnceAndIsShownAgainAsItWasLeft)
+{
+    abre();
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    const QDialog *primero = nullptr;
+    t.dialogs().expect(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+        auto &b = static_cast<FrmBuscar &>(d);
+        primero = &d;
+        EXPECT_GT(b.Buscar->rowCount(), 40);  // the whole catalogue in memory
+        b.TxtBuscar->setText(QStringLiteral("cortado"));
+        b.fpAceptar->click();  // takes the pending search
+    });
+    screen->fpBtn1->click();
+    EXPECT_EQ(lineas(QStringLiteral("1")), QStringList{QStringLiteral("0202x1")});
+    EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
+
+    t.dialogs().expect(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+        EXPECT_EQ(&d, primero);
+        auto &b = static_cast<FrmBuscar &>(d);
+        EXPECT_EQ(b.TxtBuscar->text(), QStringLiteral("cortado"));
+        EXPECT_EQ(b.CodigoFila(0), QStringLiteral("0202"));
+        b.fpSalir->click();
+    });
+    screen->fpBtn1->click();
     EXPECT_EQ(lineas(QStringLiteral("1")).size(), 1);
 }
 

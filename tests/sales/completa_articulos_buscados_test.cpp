@@ -3,12 +3,16 @@
 // liquor in the spirit's place), a set menu through its screen only when
 // it has dishes, fast food through the builder at the caller's tariff.
 #include "catalogue/frm_combinado.h"
+#include "catalogue/frm_combinado_tienda.h"
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/resultados_constructores.h"
 #include "core/mensajes.h"
 #include "sales/acciones_pantalla_ventas.h"
+#include "sales/precio_tarifa.h"
 #include "state/acciones_busqueda_articulos.h"
 #include "state/catalogo_listas.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -69,6 +73,39 @@ TEST_P(CompletaArticulosBuscados, EachSpecialTypeReachesItsBuilder)
         d.reject();
     });
     EXPECT_FALSE(a.AbreFastFood(t.app(), nullptr, QStringLiteral("HAMB"), 3, QStringLiteral("7,5")));
+}
+
+TEST_P(CompletaArticulosBuscados, AShopsLiquorTypeIsOneUnitOfTheSizeAndColourPicker)
+{
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    const auto &p = t->state<EstadoPantallaVentas>();
+    const QString tarifa = DameLaTarifaToca(t.app(), p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna, p.TarifaFestivo);
+    auto &a = t->state<AccionesBusquedaArticulos>();
+    // The picker's rows and columns come from its own tables: handed back
+    // straight away here, as the operator's choice.
+    t.dialogs().expect(QStringLiteral("FrmCombinadoTienda"), [&](QDialog &d) {
+        auto &f = static_cast<FrmCombinadoTienda &>(d);
+        EXPECT_EQ(f.CantidadArticulo, 1);
+        EXPECT_EQ(f.CodigoArticulo, QStringLiteral("RON"));
+        EXPECT_EQ(f.DescripcionArticuloMaster, QStringLiteral("Ron"));
+        EXPECT_EQ(f.TarifaAplicar, tarifa);  // the tariff in force, as the sale prices it
+        t->state<ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("RONM")};
+        t->state<EstadoDialogos>().DialogoCancelado = false;
+        d.accept();
+    });
+    EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("L")),
+              QStringLiteral("RONM"));
+    t.dialogs().expect(QStringLiteral("FrmCombinadoTienda"), [this](QDialog &d) {
+        t->state<EstadoDialogos>().DialogoCancelado = true;
+        d.reject();
+    });
+    EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("L")),
+              QString());
+    // "Z" keeps the combination picker in a shop too.
+    t.dialogs().expect(QStringLiteral("FrmCombinado"), [](QDialog &d) { d.reject(); });
+    t->state<EstadoDialogos>().DialogoCancelado = true;
+    EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("Z")),
+              QString());
 }
 
 TPV_ENGINE_TEST_SUITE(CompletaArticulosBuscados);
