@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include <QDateTime>
+
 namespace tpv::test {
 
 // The demo database and local settings as `make run` makes them, written
@@ -47,6 +49,19 @@ inline std::unique_ptr<App> AbreCajaDemo(const QString &carpeta, const QString &
     InstalaPantallasMensaje(*app);
     EnergiaFalsa::instala(*app, energia);
     return app;
+}
+
+// Reservations are booked within the day's service hours: a walk run in the
+// small hours or late at night moves the till's clock to midday of the same
+// day. Answers the shift, to be undone with app.clock().advance(-shift).
+inline qint64 HoraDeServicio(App &app)
+{
+    const QDateTime ahora = app.clock().now();
+    if (ahora.time().hour() >= 9 && ahora.time().hour() < 21)
+        return 0;
+    const qint64 ms = ahora.msecsTo(QDateTime(ahora.date(), QTime(13, 0)));
+    app.clock().advance(ms);
+    return ms;
 }
 
 } // namespace tpv::test

@@ -147,6 +147,7 @@ TEST_F(RecorridoReservas, AReservationIsTakenConfirmedSeatedAndPaidWithItsPrepay
     app->state<DispositivosInicio>().EnvioEmailCarpeta = true;
     app->state<AjustesCaja>().CarpetaEmail = buzon;
     app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    test::HoraDeServicio(*app);
     const QTime ahora = app->clock().now().time();
     qint64 numero = 0;
     qint64 presupuesto = 0;

@@ -3717,6 +3717,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          }},
         {"la tecla Reservas del plano gráfico reserva la mesa 3 elegida en el plano, que vuelve a abrirse con ella, y la reserva se cancela",
          [&] {
+             const qint64 desplazado = test::HoraDeServicio(*app);
              const QString mesa = QStringLiteral("3");
              const QString lugar = app->state<CatalogoMesas>().ListaMesas.at(3).Lugar;
              auto &pantalla = app->state<ParametrosPantallaVentas>();
@@ -3798,6 +3799,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(rs.integer(QStringLiteral("status")), -2);
              EXPECT_EQ(rs.integer(QStringLiteral("pax")), 6);
              EXPECT_EQ(rs.text(QStringLiteral("observaciones_local")), QStringLiteral("Llaman para anular"));
+             app->clock().advance(-desplazado);
          }},
         {"las ventas por familias de la X se ven en la vista previa paginada",
          [&] {
