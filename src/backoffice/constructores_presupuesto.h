@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/matriz_lineas.h"
+#include "core/totales_documento.h"
 
 #include <QString>
 #include <functional>
@@ -17,7 +18,7 @@ struct ArticuloPresupuesto {
     QString codigo;
     QString descripcion;
     double cantidad = 1;   // articles (menus) on the budget line
-    double precio = 0;     // unit price at the budget's tariff
+    Centimos precio = 0;   // unit price at the budget's tariff
     int tarifa = 1;        // 1..10
 };
 

@@ -797,7 +797,7 @@ std::optional<MatrizLineas> FrmPresupuestos::EligeComponentes(int fila)
     a.codigo = texto(fila, kColCodigo);
     a.descripcion = texto(fila, kColDescripcion);
     a.cantidad = numeroCeldaPresupuesto(texto(fila, kColCantidad));
-    a.precio = numeroCeldaPresupuesto(texto(fila, kColPunitario));
+    a.precio = ACentimos(numeroCeldaPresupuesto(texto(fila, kColPunitario)));
     a.tarifa = Combo1->currentIndex() >= 0 ? Combo1->currentIndex() + 1 : 1;
     const auto elegido = IntentaPaso(m_app, menu ? QStringLiteral("FrmMenus ") : QStringLiteral("FrmFastFood "),
                                      [&] { return constructor(m_app, this, a); });

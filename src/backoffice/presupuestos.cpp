@@ -471,22 +471,22 @@ QList<LineaPresupuesto> LineasComponentesPresupuesto(App &app, const QString &ti
             const FichaArticulo a = DameFichaArticuloDesdeBase(app, plato.Codigo);
             const bool existe = !a.Codigo.isEmpty();
             const bool extra = plato.TipoArticulo == u"W";
-            double precio = 0;
-            double precioMenu = plato.PrecioMenu;
+            Centimos precio = 0;
+            Centimos precioMenu = ACentimos(plato.PrecioMenu);
             QString descripcion;
             if (extra) {
                 descripcion = plato.Descripcion;
                 if (plato.Cantidad > 0) {
-                    precio = plato.Precio;
+                    precio = ACentimos(plato.Precio);
                     if (pvp10)
-                        precioMenu = plato.Precio;
+                        precioMenu = precio;
                 }
             } else {
                 descripcion = prefijo + (existe ? a.Descripcion : plato.Descripcion);
             }
             if (pvp10)
-                precio = existe && a.TipoArticulo == u"F" ? a.Pvp10 : precioMenu;
-            lineas << linea(plato.Codigo, descripcion, plato.Cantidad, ACentimos(precio),
+                precio = existe && a.TipoArticulo == u"F" ? ACentimos(a.Pvp10) : precioMenu;
+            lineas << linea(plato.Codigo, descripcion, plato.Cantidad, precio,
                             existe ? a.IvaArticulo : plato.IvaArticulo,
                             plato.TipoArticulo.isEmpty() ? QStringLiteral("P") : plato.TipoArticulo);
         }

@@ -491,7 +491,7 @@ TEST_P(PresupuestosTest, TheEditorPutsAMenusDishesBelowItAndTheSaleKeepsThem)
     editor.MshEntrada_Click(0, kColDescripcion);
     EXPECT_EQ(veces, 1);
     EXPECT_EQ(pedido.cantidad, 2);
-    EXPECT_EQ(pedido.precio, 12);
+    EXPECT_EQ(pedido.precio, 1200);
     ASSERT_EQ(editor.FilaEntrada(), 1);
     EXPECT_TRUE(editor.MshEntrada->item(0, kColDescripcion)->text().isEmpty());
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 0,00"));

@@ -294,7 +294,7 @@ TEST_P(PruebaAutomaticaScreen, TheRunPressesTheCycleAndStopsItself)
     EXPECT_TRUE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
     screen->UnTimer->stop();  // the ticks below are the test's
 
-    // Step 0: the table plan, left; step 1: the operator key.
+    // The first tick leaves the table plan; the next presses the operator key.
     t.dialogs().expect(QStringLiteral("frmPlanoGrafico"), [](QDialog &d) { d.reject(); });
     screen->UnTimer_Timer();
     t.dialogs().verifyAllShown();

@@ -49,7 +49,8 @@ using platform::ScriptedDialogs;
 using Reloj = std::chrono::steady_clock;
 
 // The time the installer's guide gives for a silent server to be noticed.
-// (The switch-over itself comes within a minute.)
+// A till is offered its offline database within a minute of the server
+// going silent.
 constexpr auto kLimiteServidorMudo = std::chrono::seconds(10);
 
 // One till: its own program folder and application, its terminal name,
