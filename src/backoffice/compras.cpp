@@ -125,7 +125,7 @@ TotalesEntrada RecalculaTotales(const QList<LineaEntrada> &lineas, bool sinIvaCa
 Documento DocumentoDeEntrada(const EntradaMercancia &e)
 {
     Documento d;
-    d.clase = ClaseDocumento::EntradaMercancia;
+    d.clase = e.EsPedido ? ClaseDocumento::PedidoProveedor : ClaseDocumento::EntradaMercancia;
     d.ivaIncluido = false;
     d.numero = e.NFactura.trimmed();
     DatosEntrada &de = d.entrada;
@@ -152,6 +152,7 @@ EntradaGrabada GrabaEntradaMercancia(App &app, const EntradaMercancia &e)
     d.fecha = app.clock().now();
     GrabaDocumento(app, d);
     EntradaGrabada g;
+    g.Numero = d.numero;
     g.ClaveEntrada = d.Codigo();
     if (d.entrada.esFactura)
         g.ClaveFactura = ClaveFacturaProveedor(d.entrada.proveedor, d.numero);
@@ -287,19 +288,7 @@ CostesEscandallos ActualizaCostesMedios(App &app)
     return res;
 }
 
-QString DameSiguientePedido(App &app)
-{
-    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT npedido FROM pedidos"));
-    qlonglong mayor = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QString t = rs.text(QStringLiteral("npedido")).trimmed();
-        int i = 0;
-        while (i < t.size() && t[i].isDigit())
-            ++i;
-        mayor = qMax(mayor, t.left(i).toLongLong());
-    }
-    return QString::number(mayor + 1);
-}
+QString DameSiguientePedido(App &app) { return SiguienteNumeroPedido(app); }
 
 QList<LineaInventario> InventarioAlmacen(App &app, const OpcionesInventario &o)
 {

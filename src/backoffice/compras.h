@@ -100,6 +100,9 @@ struct EntradaMercancia {
     double DtoPP = 0;
     Centimos Portes = 0;
     bool EsFactura = false;
+    // A supplier order (the order screen): numbered in the orders' list, the
+    // next number when NFactura is empty.
+    bool EsPedido = false;
     QList<LineaEntrada> Lineas;  // accepted or not; only accepted ones with an article are stored
 };
 
@@ -113,6 +116,7 @@ inline QString ClaveFactura(const QString &cif, const QString &documento) { retu
 Documento DocumentoDeEntrada(const EntradaMercancia &e);
 
 struct EntradaGrabada {
+    QString Numero;        // the document number stored (an order's, when it took the next)
     QString ClaveEntrada;
     QString ClaveFactura;  // empty for a delivery note
     TotalesEntrada Totales;
@@ -124,13 +128,14 @@ struct EntradaGrabada {
 // accepted lines, the supplier's last purchase, and for every line the
 // stock of the warehouse and the article's stock and average cost (see
 // EscribeEntradaMercancia). Refused (EntradaRechazada, nothing written):
-// no supplier, an empty document number, more than five VAT rates, a
-// document of that supplier and number already stored. A database error
+// no supplier, an empty receipt number, more than five VAT rates, a
+// document of that supplier and number already stored, an order number
+// taken by another order. A database error
 // rolls everything back and reaches the caller (db::DbError).
 EntradaGrabada GrabaEntradaMercancia(App &app, const EntradaMercancia &e);
 
 // ActualizaStockCoste (core/documento_entrada.h) under the supplier-order
-// screen's name., under the supplier-order screen's name.
+// screen's name.
 inline void ActualizaStockCosteArticulo(App &app, const QString &almacen, double unidades, const QString &articulo)
 {
     ActualizaStockCoste(app, almacen, unidades, articulo);

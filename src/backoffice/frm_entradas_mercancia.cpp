@@ -134,6 +134,10 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
     FpSalir->setPicture(esPedido ? ui::FrmDibujosMesas::NuevosimagenBotones48(22) : ui::FrmDibujosMesas::ImageList128(1));
     FpBuscar = boton(QStringLiteral("FpBuscar"), QStringLiteral("Buscar"));
     FpBuscar->setPicture(esPedido ? ui::FrmDibujosMesas::ImageList48(6) : ui::FrmDibujosMesas::ImageList128(6));
+    if (!esPedido) {
+        FpPedidos = boton(QStringLiteral("FpPedidos"), QStringLiteral("Pedidos"));
+        FpPedidos->setPicture(ui::FrmDibujosMesas::ImageList48(6));
+    }
     aspectoFacturar();
 
     auto *cabecera = new QGridLayout;
@@ -154,8 +158,9 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
     cabecera->addWidget(Check1, 4, 2, 1, 2);
 
     auto *botones = new QHBoxLayout;
-    for (ui::TouchButton *b : {FpBuscar, fpBtn1, FpFacturar, FpGrabar, FpSalir})
-        botones->addWidget(b);
+    for (ui::TouchButton *b : {FpBuscar, fpBtn1, FpFacturar, FpGrabar, FpPedidos, FpSalir})
+        if (b)
+            botones->addWidget(b);
     auto *totales = new QVBoxLayout;
     totales->addWidget(MshSubTotales);
     totales->addWidget(MshTotales);
@@ -180,6 +185,11 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
     connect(FpGrabar, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpGrabar_Click);
     connect(FpSalir, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpSalir_Click);
     connect(FpBuscar, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpBuscar_Click);
+    if (FpPedidos)
+        connect(FpPedidos, &QAbstractButton::clicked, this, [this] {
+            FrmEntradasMercancia pedidos(m_app, this, true);
+            m_app.dialogs().show(pedidos);
+        });
     connect(Cmbalmacen, &QComboBox::currentIndexChanged, this, [this](int i) {
         CodigoAlmacen = i >= 0 && i < List2.size() ? List2[i] : QString();
     });
@@ -595,13 +605,13 @@ void FrmEntradasMercancia::buscaArticuloEnFila(bool soloCompras)
     const int r = MshEntrada->currentRow();
     if (r < 1)
         return;
-    {
-        FrmBuscar buscar(m_app, this);
-        buscar.EstamosBuscarArticulos = true;
-        buscar.EstamosCompras = soloCompras;
-        buscar.Busca();
-        m_app.dialogs().show(buscar);
-    }
+    MuestraBuscar(m_app, this, [soloCompras](FrmBuscar &b) {
+        b.EstamosBuscarArticulos = true;
+        b.EstamosCompras = soloCompras;
+        // A shop's dialog shows again as it was left.
+        if (!b.EsTienda)
+            b.Busca();
+    });
     if (m_app.state<EstadoDialogos>().DialogoCancelado)
         return;
     const auto &res = m_app.state<ResultadosBusqueda>();
@@ -815,6 +825,7 @@ EntradaMercancia FrmEntradasMercancia::Entrada() const
     e.DtoPP = numeroEnCeldaEntrada(txtDtoPP->text());
     e.Portes = ACentimos(TxtPortes->text());
     e.EsFactura = Check1->isChecked();
+    e.EsPedido = EsPedido;
     if (MshEntrada->isVisible() || MshEntrada->rowCount() > 2)
         for (int r = 1; r < MshEntrada->rowCount(); ++r)
             e.Lineas.append(LineaDeFila(r));
@@ -845,8 +856,9 @@ bool FrmEntradasMercancia::GrabaEntradaSiNueva()
         return false;
     }
     Grabada = true;
+    TxtDocumento->setText(Resultado.Numero);
     if (e.EsFactura && PagoPorCaja) {
-        PagoFactura p{Resultado.ClaveFactura, e.CifProveedor, e.NFactura.trimmed(), e.NombreProveedor,
+        PagoFactura p{Resultado.ClaveFactura, e.CifProveedor, Resultado.Numero, e.NombreProveedor,
                       Resultado.Totales.Total};
         if (const auto r = AtrapaPaso([&] { return PagaFacturaProveedor(m_app, p); }); !r)
             CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error al grabar almacenes"),

@@ -27,7 +27,8 @@ namespace ui { class TouchButton; }
 // the till when "Pago caja" is on) and closes the screen; a refused save
 // says why and keeps the screen and its lines. A stored document number
 // shows its receipt for viewing only. With EsPedido the same screen is the
-// supplier-order screen FrmEntra_Pedidos, its number proposed.
+// supplier-order screen FrmEntra_Pedidos ("Pedidos" on the receipt screen),
+// its number proposed, saved as a supplier order.
 class FrmEntradasMercancia : public QDialog
 {
     Q_OBJECT
@@ -69,6 +70,8 @@ public:
     ui::TouchButton *FpGrabar = nullptr;
     ui::TouchButton *FpSalir = nullptr;
     ui::TouchButton *FpBuscar = nullptr;
+    // The receipt screen's way to the supplier-order screen (none on that screen).
+    ui::TouchButton *FpPedidos = nullptr;
 
     // Form state.
     bool EsPedido = false;

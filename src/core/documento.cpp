@@ -177,7 +177,7 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
         r.codigo = d.Codigo();
         return;
     }
-    if (d.clase == ClaseDocumento::EntradaMercancia) {
+    if (EsClaseCompra(d.clase)) {
         EscribeEntradaMercancia(app, d);
         r.codigo = d.Codigo();
         return;
@@ -256,7 +256,7 @@ QString Documento::Codigo() const
 {
     if (clase == ClaseDocumento::Presupuesto)
         return numero.isEmpty() ? QString() : QStringLiteral("PRE") + numero;
-    if (clase == ClaseDocumento::EntradaMercancia)
+    if (EsClaseCompra(clase))
         return numero.isEmpty() || entrada.proveedor.isEmpty() ? QString() : ClaveEntradaMercancia(entrada.proveedor, numero);
     const QString letra = LetraClaseDocumento(clase);
     if (numero.isEmpty() || letra.isEmpty())
@@ -280,7 +280,7 @@ TotalesDocumento Documento::Totales() const
         }
     }
     TotalesDocumento t = CalculaTotales(e);
-    if (clase == ClaseDocumento::EntradaMercancia && entrada.canal == u"1") {
+    if (EsClaseCompra(clase) && entrada.canal == u"1") {
         for (GrupoTotales &g : t.grupos) {
             g.cuota = 0;
             g.total = g.base;

@@ -51,8 +51,10 @@ struct LineaVenta;
 // "PRE" + number). A goods receipt is stored in the purchasing tables
 // (EntradaMercancia, LineasEntradaMercancia; code: the supplier's tax
 // number, "#", the supplier's document number), its header and lines with
-// the stock and cost of every article received, in one transaction.
-// Supplier orders share the value, but GrabaDocumento refuses them; `origen`
+// the stock and cost of every article received, in one transaction. A
+// supplier order is stored as the goods it orders are received (the same
+// rows, the same code, stock and cost moved alike) and is numbered in the
+// orders' own list (pedidos), its number kept in the row's NPedido; `origen`
 // names the document one comes from (a budget turned into an order, an
 // order into a goods receipt, delivery notes into an invoice).
 
@@ -236,7 +238,7 @@ struct Documento {
     QString numImpresion = QStringLiteral("0");  // its copies
     bool marcado = false;
     DatosPresupuesto presupuesto;           // ClaseDocumento::Presupuesto only
-    DatosEntrada entrada;                   // ClaseDocumento::EntradaMercancia only
+    DatosEntrada entrada;                   // goods receipts and supplier orders only
 
     // Type letter + series + number padded to 13 digits ("PRE" + number for
     // a budget, supplier + "#" + number for a goods receipt); "" before a
@@ -291,7 +293,9 @@ struct DocumentoGrabado {
 // the printed mark is cleared. d.fecha is the moment of the save.
 //
 // A goods receipt (ClaseDocumento::EntradaMercancia) comes numbered with
-// the supplier's document number; see EscribeEntradaMercancia.
+// the supplier's document number; a supplier order
+// (ClaseDocumento::PedidoProveedor) with its order number, or without one
+// to take the next; see EscribeEntradaMercancia.
 //
 // Writes the document whole, in one transaction of Connection1 (the
 // caller's, when one is open, so that the table's reset and the document
@@ -307,7 +311,8 @@ struct DocumentoGrabado {
 DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento &grabacion = {});
 
 // The stored document of that code (open period first, then the closed
-// ones; a budget for "PRE" + its number, a goods receipt for its code), as
+// ones; a budget for "PRE" + its number, a goods receipt or supplier
+// order for its code), as
 // GrabaDocumento was given it;
 // empty when there is none.
 std::optional<Documento> LeeDocumento(App &app, const QString &codigo);

@@ -91,6 +91,24 @@ QList<Centimos> cuotasLineas(const Documento &d, const TotalesDocumento &t)
 QString ClaveEntradaMercancia(const QString &cif, const QString &documento) { return cif + u'#' + documento; }
 QString ClaveFacturaProveedor(const QString &cif, const QString &documento) { return cif + u'*' + documento; }
 bool EsCodigoEntradaMercancia(const QString &codigo) { return codigo.contains(u'#'); }
+bool EsClaseCompra(ClaseDocumento clase)
+{
+    return clase == ClaseDocumento::EntradaMercancia || clase == ClaseDocumento::PedidoProveedor;
+}
+
+QString SiguienteNumeroPedido(App &app)
+{
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT npedido FROM pedidos"));
+    qlonglong mayor = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString t = rs.text(QStringLiteral("npedido")).trimmed();
+        int i = 0;
+        while (i < t.size() && t[i].isDigit())
+            ++i;
+        mayor = qMax(mayor, t.left(i).toLongLong());
+    }
+    return QString::number(mayor + 1);
+}
 
 void EscribeEntradaMercancia(App &app, Documento &d)
 {
@@ -103,15 +121,23 @@ void EscribeEntradaMercancia(App &app, Documento &d)
     d.ivaIncluido = false;
     d.descuento = 0;
     d.importeDescuento = 0;
+    const bool pedido = d.clase == ClaseDocumento::PedidoProveedor;
     if (e.proveedor.isEmpty())
         throw EntradaRechazada(QStringLiteral("No se ha elegido proveedor"));
+    db::Connection &c = SesionPrincipal(app);
+    if (pedido) {
+        if (d.numero.isEmpty())
+            d.numero = SiguienteNumeroPedido(app);
+        else if (!c.query(TPV_SQL("SELECT npedido FROM pedidos WHERE npedido = ?"), {d.numero}).isEmpty())
+            throw EntradaRechazada(QStringLiteral("Ya existe el pedido ") + d.numero);
+        e.pedido = d.numero;
+    }
     if (d.numero.isEmpty())
         throw EntradaRechazada(QStringLiteral("Falta el número de documento del proveedor"));
     const TotalesDocumento t = d.Totales();
     if (t.grupos.size() > kMaximoIvasEntrada)
         throw EntradaRechazada(QStringLiteral("No se puede grabar la entrada de mercancia.Existen mas de 5 IVAs"));
 
-    db::Connection &c = SesionPrincipal(app);
     if (!c.query(TPV_SQL("SELECT NumeroEntrada FROM EntradaMercancia WHERE CodProveedor = ? AND NFactura = ?"),
                  {e.proveedor, d.numero})
              .isEmpty())
@@ -121,6 +147,9 @@ void EscribeEntradaMercancia(App &app, Documento &d)
     const QDate dia = d.fecha.date();
     const QString clave = ClaveEntradaMercancia(e.proveedor, d.numero);
     insertaCabecera(c, d, t, clave, false, dia);
+    if (pedido)
+        c.execute(TPV_SQL("INSERT INTO pedidos (npedido, CodProveedor, Fecha) VALUES (?, ?, ?)"),
+                  {d.numero, e.proveedor, dia});
     c.execute(TPV_SQL("DELETE FROM UltimaCompraProveedor WHERE CIF = ?"), {e.proveedor});
     const QList<Centimos> cuotas = cuotasLineas(d, t);
     for (int i = 0; i < d.lineas.size(); ++i) {
@@ -159,9 +188,13 @@ std::optional<Documento> LeeEntradaGuardada(App &app, const QString &clave)
     if (h.isEmpty())
         return std::nullopt;
     Documento d;
-    d.clase = ClaseDocumento::EntradaMercancia;
     d.ivaIncluido = false;
     d.numero = h.text(QStringLiteral("NFactura"));
+    d.clase = c.query(TPV_SQL("SELECT npedido FROM pedidos WHERE npedido = ? AND CodProveedor = ?"),
+                      {d.numero, h.text(QStringLiteral("CodProveedor"))})
+                      .isEmpty()
+                  ? ClaseDocumento::EntradaMercancia
+                  : ClaseDocumento::PedidoProveedor;
     d.fecha = QDateTime(diaEntrada(h.value(QStringLiteral("Fecha"))), QTime(0, 0));
     DatosEntrada &e = d.entrada;
     e.proveedor = h.text(QStringLiteral("CodProveedor"));

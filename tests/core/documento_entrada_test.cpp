@@ -219,6 +219,52 @@ TEST_P(DocumentoEntradaTest, RefusedReceiptsWriteNothing)
     EXPECT_FALSE(LeeDocumento(t.app(), QStringLiteral("A1#7")).has_value());
 }
 
+// A supplier order is stored as its goods are received and read back as
+// an order: without a number it takes the next one over the orders' list
+// (leading numbers only), keeps it in the row's order column and moves the
+// stock; one order number is one order, whichever the supplier; the same
+// number as a receipt of another supplier stays a receipt.
+TEST_P(DocumentoEntradaTest, SupplierOrdersNumberedStoredAndReadBack)
+{
+    db().execute(QStringLiteral("INSERT INTO pedidos (npedido, CodProveedor) VALUES ('7', 'X'), ('12', 'X'), ('3A', 'X')"));
+    Documento pedido = entrada("A1", QStringLiteral("  "));
+    pedido.clase = ClaseDocumento::PedidoProveedor;
+    pedido.lineas << linea(QStringLiteral("A"), 2, 12, 15000, 0, 10) << linea(QStringLiteral("B"), 1, 1, 20000, 10, 21);
+    const TotalesDocumento tot = pedido.Totales();
+    const DocumentoGrabado g = GrabaDocumento(t.app(), pedido);
+    EXPECT_EQ(pedido.numero, QStringLiteral("13"));
+    EXPECT_EQ(g.codigo, QStringLiteral("A1#13"));
+    EXPECT_EQ(pedido.entrada.pedido, QStringLiteral("13"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT CodProveedor AS v FROM pedidos WHERE npedido = '13'")).text(QStringLiteral("v")),
+              QStringLiteral("A1"));
+    EXPECT_EQ(entero(QStringLiteral("SELECT Total AS v FROM EntradaMercancia WHERE NumeroEntrada = 'A1#13'")), tot.total);
+    EXPECT_EQ(numero(QStringLiteral("SELECT Stock AS v FROM MaestroArticulos WHERE Codigo = 'A'")), 7 + 24);
+    const std::optional<Documento> leido = LeeDocumento(t.app(), g.codigo);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(leido->clase, ClaseDocumento::PedidoProveedor);
+    EXPECT_TRUE(*leido == pedido);
+    EXPECT_EQ(SiguienteNumeroPedido(t.app()), QStringLiteral("14"));
+
+    Documento otro = entrada("A17", QStringLiteral("13"));
+    otro.clase = ClaseDocumento::PedidoProveedor;
+    otro.lineas = pedido.lineas;
+    try {
+        GrabaDocumento(t.app(), otro);
+        ADD_FAILURE() << "order number taken twice";
+    } catch (const EntradaRechazada &r) {
+        EXPECT_EQ(QString::fromUtf8(r.what()), QStringLiteral("Ya existe el pedido 13"));
+    }
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) AS v FROM EntradaMercancia WHERE CodProveedor = 'A17'")), 0);
+
+    Documento albaran = entrada("A17", QStringLiteral("13"));
+    albaran.lineas = pedido.lineas;
+    GrabaDocumento(t.app(), albaran);
+    const std::optional<Documento> recibido = LeeDocumento(t.app(), QStringLiteral("A17#13"));
+    ASSERT_TRUE(recibido.has_value());
+    EXPECT_EQ(recibido->clase, ClaseDocumento::EntradaMercancia);
+    EXPECT_EQ(recibido->entrada.pedido, QStringLiteral("0"));
+}
+
 TPV_ENGINE_TEST_SUITE(DocumentoEntradaTest);
 
 } // namespace

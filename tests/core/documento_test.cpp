@@ -197,12 +197,14 @@ TEST_P(DocumentoTest, NumberingSkipsTakenNumbersAndRefusalsTakeNone)
     Documento d = documento(ClaseDocumento::Ticket, true);
     EXPECT_EQ(tpv::GrabaDocumento(app(), d).codigo, QStringLiteral("TA0000000000002"));
 
+    // A goods receipt or supplier order names its supplier; a receipt comes
+    // numbered with the supplier's number.
     Documento pedido = documento(ClaseDocumento::PedidoProveedor, true);
-    EXPECT_THROW(tpv::GrabaDocumento(app(), pedido), tpv::db::DbError);
-    // A goods receipt names its supplier and comes numbered with the supplier's number.
+    EXPECT_THROW(tpv::GrabaDocumento(app(), pedido), tpv::EntradaRechazada);
     Documento entrada = documento(ClaseDocumento::EntradaMercancia, true);
     EXPECT_THROW(tpv::GrabaDocumento(app(), entrada), tpv::EntradaRechazada);
     EXPECT_EQ(cuenta(QStringLiteral("EntradaMercancia")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("pedidos")), 0);
     Documento vacio = documento(ClaseDocumento::Ticket, true);
     vacio.lineas.clear();
     EXPECT_THROW(tpv::GrabaDocumento(app(), vacio), tpv::db::DbError);

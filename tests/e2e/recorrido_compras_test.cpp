@@ -264,4 +264,54 @@ TEST_F(RecorridoCompras, TheManagerReceivesASupplierInvoiceAndPaysItFromTheTill)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM EntradaMercancia")), 2);
 }
 
+// From the receipts, "Pedidos": the order screen proposes the next order
+// number; a line from the article search, saved as a supplier order that
+// reads back as one and moves the stock as its goods come in; the next
+// order proposes the number after it.
+TEST_F(RecorridoCompras, TheManagerPlacesASupplierOrderFromTheReceipts)
+{
+    entra(QStringLiteral("1"));
+    const double stock = valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = '0101'"));
+    abreEntradas([&](FrmEntradasMercancia &e) {
+        ASSERT_NE(e.FpPedidos, nullptr);
+        espera(QStringLiteral("FrmEntra_Pedidos"), [&](QDialog &d) {
+            auto &p = static_cast<FrmEntradasMercancia &>(d);
+            EXPECT_TRUE(p.EsPedido);
+            EXPECT_EQ(p.TxtDocumento->text(), QStringLiteral("1"));
+            p.CampoTeclado = 3;
+            p.FpEnter->click();
+            ASSERT_TRUE(p.MshEntrada->isVisible());
+            p.MshEntrada->setCurrentCell(1, FrmEntradasMercancia::ColDescripcion);
+            espera(QStringLiteral("FrmBuscar"), [](QDialog &b) {
+                auto &buscar = static_cast<FrmBuscar &>(b);
+                buscar.seleccionaArticulo(QStringLiteral("0101"));
+                buscar.fpAceptar->click();
+            });
+            p.FpBuscar->click();
+            ASSERT_EQ(p.MshEntrada->item(1, FrmEntradasMercancia::ColCodigo)->text(), QStringLiteral("0101"));
+            p.MshEntrada->setCurrentCell(1, FrmEntradasMercancia::ColCantidad);
+            p.FpNumeros[3]->click();
+            p.MshEntrada->setCurrentCell(1, FrmEntradasMercancia::ColPrecio);
+            p.FpNumeros[2]->click();
+            EXPECT_EQ(p.MshTotales->item(1, 2)->text(), QStringLiteral("7,26"));
+            p.FpGrabar->click();
+        });
+        e.FpPedidos->click();
+        espera(QStringLiteral("FrmEntra_Pedidos"), [](QDialog &d) {
+            auto &p = static_cast<FrmEntradasMercancia &>(d);
+            EXPECT_EQ(p.TxtDocumento->text(), QStringLiteral("2"));
+            p.FpSalir->click();
+        });
+        e.FpPedidos->click();
+        e.FpSalir->click();
+    });
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM pedidos WHERE npedido = '1' AND CodProveedor = 'B12345678'")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = '0101'")), stock + 3);
+    const std::optional<Documento> pedido = LeeDocumento(*app, QStringLiteral("B12345678#1"));
+    ASSERT_TRUE(pedido.has_value());
+    EXPECT_EQ(pedido->clase, ClaseDocumento::PedidoProveedor);
+    EXPECT_EQ(pedido->entrada.pedido, QStringLiteral("1"));
+    EXPECT_EQ(pedido->Totales().total, 726);
+}
+
 } // namespace
