@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -213,7 +214,8 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     // Enter searches at once and chooses the first row found.
     connect(TxtBuscar, &QLineEdit::returnPressed, this, [this] {
         Timer1_Timer();
-        accept();
+        if (!m_nadaEncontrado)
+            accept();
     });
     connect(Command5, &QAbstractButton::clicked, this, &FrmBuscar::BuscaHaciaAbajo);
     connect(Command6, &QAbstractButton::clicked, this, &FrmBuscar::BuscaHaciaArriba);
@@ -283,69 +285,134 @@ void FrmBuscar::Reactiva()
     TxtBuscar->setFocus();
 }
 
+QHash<QString, QString> FrmBuscar::familias() const
+{
+    QHash<QString, QString> r;
+    for (const DatosFamilia &f : m_app.state<CatalogoInicio>().ListaFamilias)
+        r.insert(f.Codigo, f.Descripcion);
+    return r;
+}
+
+QHash<QString, double> FrmBuscar::existencias()
+{
+    auto &stock = m_app.state<EstadoStockArticulos>();
+    if (!stock.Cargado)
+        (void)AtrapaPaso([&] { CargaStockArticulos(m_app); });
+    QHash<QString, double> r;
+    for (const FichaStock &f : stock.StockArticulos)
+        r.insert(f.Codigo, f.Stock);
+    return r;
+}
+
+ArticuloBuscado FrmBuscar::deMemoria(const ArticuloEnMemoria &a, const QHash<QString, QString> &familias,
+                                     const QHash<QString, double> &existencias) const
+{
+    ArticuloBuscado b;
+    b.Codigo = a.Codigo;
+    b.Descripcion = a.Descripcion;
+    b.CodigoFamilia = a.CodigoFamilia;
+    b.Familia = familias.value(a.CodigoFamilia);
+    b.IvaArticulo = a.IVAarticulo;
+    for (int n = 1; n <= 10; ++n)
+        b.Pvp[std::size_t(n - 1)] = a.pvp(n);
+    b.PVP1 = b.Pvp[0];
+    b.TipoArticulo = a.TipoArticulo;
+    b.Stock = existencias.value(a.Codigo);
+    b.IvaCompra = -1;  // not held in memory: read on choosing
+    return b;
+}
+
+namespace {
+
+bool esTipo(const ArticuloEnMemoria &a, char16_t letra)
+{
+    return a.TipoArticulo.trimmed().compare(QString(QChar(letra)), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void FrmBuscar::CargaGridTienda(const QString &familia, bool compras, int orden)
 {
     Timer1->stop();
     Command7->setForeColor(QColor(28, 28, 28));
     LblAviso->clear();
     m_listados.clear();
-    const CacheArticulos &cache = m_app.state<CatalogoArticulos>().RsArticulos;
-    QHash<QString, QString> familias;
-    for (const DatosFamilia &f : m_app.state<CatalogoInicio>().ListaFamilias)
-        familias.insert(f.Codigo, f.Descripcion);
-    auto &stock = m_app.state<EstadoStockArticulos>();
-    if (!stock.Cargado)
-        (void)AtrapaPaso([&] { CargaStockArticulos(m_app); });
-    QHash<QString, double> existencias;
-    for (const FichaStock &f : stock.StockArticulos)
-        existencias.insert(f.Codigo, f.Stock);
-    for (const ArticuloEnMemoria &a : cache.filas()) {
-        if (a.TipoArticulo.trimmed().compare(u"X", Qt::CaseInsensitive) == 0)
+    const QHash<QString, QString> nombres = familias();
+    const QHash<QString, double> stock = existencias();
+    for (const ArticuloEnMemoria &a : m_app.state<CatalogoArticulos>().RsArticulos.filas()) {
+        if (esTipo(a, u'X'))
             continue;
         if (compras && !a.EsCompra)
             continue;
         if (!familia.isEmpty() && a.CodigoFamilia != familia.trimmed())
             continue;
-        ArticuloBuscado b;
-        b.Codigo = a.Codigo;
-        b.Descripcion = a.Descripcion;
-        b.CodigoFamilia = a.CodigoFamilia;
-        b.Familia = familias.value(a.CodigoFamilia);
-        b.IvaArticulo = a.IVAarticulo;
-        for (int n = 1; n <= 10; ++n)
-            b.Pvp[std::size_t(n - 1)] = a.pvp(n);
-        b.PVP1 = b.Pvp[0];
-        b.TipoArticulo = a.TipoArticulo;
-        b.Stock = existencias.value(a.Codigo);
-        b.IvaCompra = -1;  // not held in memory: read on choosing
-        m_listados.append(b);
+        m_listados.append(deMemoria(a, nombres, stock));
     }
     llenaRejilla(orden);
 }
 
-void FrmBuscar::Busca()
+void FrmBuscar::CargaGridTiendaFiltro(const QString &filtro)
+{
+    if (BuscarPorNombre) {
+        CargaGridTiendaFiltro2(filtro);
+        return;
+    }
+    Timer1->stop();
+    Command7->setForeColor(QColor(28, 28, 28));
+    LblAviso->clear();
+    m_listados.clear();
+    const QString texto = filtro.toUpper();
+    const QHash<QString, QString> nombres = familias();
+    const QHash<QString, double> stock = existencias();
+    for (const ArticuloEnMemoria &a : m_app.state<CatalogoArticulos>().RsArticulos.filas()) {
+        if (esTipo(a, u'X'))
+            continue;
+        if (!texto.isEmpty() && a.CodigoBarras.toUpper() != texto && !a.Descripcion.toUpper().contains(texto))
+            continue;
+        m_listados.append(deMemoria(a, nombres, stock));
+    }
+    // The catalogue's own order.
+    llenaRejilla(-1);
+}
+
+bool FrmBuscar::Busca()
 {
     Timer1->stop();
     Command7->setForeColor(QColor(28, 28, 28));
-    Buscar->clearContents();
-    Buscar->setRowCount(0);
     LblAviso->clear();
-    m_listados.clear();
     const auto leido = AtrapaPaso([&] { return ArticulosBuscados(m_app, TxtBuscar->text(), EstamosCompras, m_familia); });
     if (!leido) {
         LblAviso->setText(QStringLiteral("No se pueden buscar los artículos: ") + leido.error());
-        return;
+        return false;
     }
+    // A search that finds nothing leaves the list as it was.
+    if (leido.valor().isEmpty())
+        return false;
     m_listados = leido.valor();
     llenaRejilla(CmbOrdenar ? CmbOrdenar->currentIndex() : 1);
+    return true;
+}
+
+void FrmBuscar::CargaGridTiendaFiltro2(const QString &filtro)
+{
+    if (TxtBuscar->text() != filtro)
+        TxtBuscar->setText(filtro);
+    m_nadaEncontrado = !Busca() && !filtro.isEmpty() && LblAviso->text().isEmpty();
+    if (!m_nadaEncontrado)
+        return;
+    AvisoTemporal(m_app, QStringLiteral("No existe el articulos con esos datos"));
+    // Emptied, the box arms no new search.
+    TxtBuscar->clear();
+    Timer1->stop();
+    Command7->setForeColor(QColor(28, 28, 28));
 }
 
 void FrmBuscar::llenaRejilla(int orden)
 {
     Buscar->clearContents();
     Buscar->setRowCount(0);
-    // The order chosen; the statement's own is by description.
-    if (orden != 1)
+    // The order chosen; the statement's own is by description (-1: as listed).
+    if (orden != 1 && orden >= 0)
         std::stable_sort(m_listados.begin(), m_listados.end(), [orden](const ArticuloBuscado &a, const ArticuloBuscado &b) {
             switch (orden) {
             case 0: return a.Codigo < b.Codigo;
@@ -373,7 +440,7 @@ void FrmBuscar::llenaRejilla(int orden)
         Buscar->setCurrentCell(0, ColDescripcion);
 }
 
-void FrmBuscar::Timer1_Timer() { Busca(); }
+void FrmBuscar::Timer1_Timer() { CargaGridTiendaFiltro2(TxtBuscar->text()); }
 
 QString FrmBuscar::CodigoFila(int fila) const
 {
@@ -387,10 +454,12 @@ void FrmBuscar::ponFila(int fila)
     Buscar->scrollToItem(Buscar->item(fila, ColDescripcion), QAbstractItemView::PositionAtTop);
 }
 
-void FrmBuscar::BuscaPendiente()
+bool FrmBuscar::BuscaPendiente()
 {
-    if (Timer1->isActive())
-        Timer1_Timer();
+    if (!Timer1->isActive())
+        return true;
+    Timer1_Timer();
+    return !m_nadaEncontrado;
 }
 
 bool FrmBuscar::coincide(int fila) const
@@ -483,7 +552,9 @@ void FrmBuscar::seleccionaArticulo(const QString &codigo)
 
 void FrmBuscar::accept()
 {
-    BuscaPendiente();
+    // A pending search that found nothing chooses nothing of the earlier list.
+    if (!BuscaPendiente())
+        return;
     if (Buscar->currentRow() < 0) {
         reject();
         return;
@@ -544,6 +615,9 @@ void FrmBuscar::ProcesaArticuloElegido()
         r.IvaCompraBuscado = 0;  // the article record carries no purchase rate
         d.DialogoCancelado = false;
     } else if (tipo == u"M") {
+        // No dish of an earlier menu or fast-food article stays chosen.
+        if (acciones.BorrarGridMenusFastFood)
+            acciones.BorrarGridMenusFastFood(m_app);
         if (acciones.AbreMenu)
             d.DialogoCancelado = !acciones.AbreMenu(m_app, this, r.CodigoBuscado);
     } else if (tipo == u"F") {
@@ -611,6 +685,44 @@ void FrmBuscar::reject()
 {
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
     QDialog::reject();
+}
+
+namespace {
+
+// The shop's one article search, kept hidden between uses; it belongs to
+// no screen, so that the screen that last opened it may close.
+struct BuscadorTienda {
+    QPointer<FrmBuscar> Dialogo;
+    BuscadorTienda() = default;
+    BuscadorTienda(const BuscadorTienda &) = delete;
+    BuscadorTienda &operator=(const BuscadorTienda &) = delete;
+    ~BuscadorTienda() { delete Dialogo.data(); }
+};
+
+} // namespace
+
+void MuestraBuscar(App &app, QWidget *padre, const std::function<void(FrmBuscar &)> &prepara)
+{
+    if (!app.state<ParametrosPantallaVentas>().EsTienda) {
+        FrmBuscar buscar(app, padre);
+        if (prepara)
+            prepara(buscar);
+        app.dialogs().show(buscar);
+        return;
+    }
+    QPointer<FrmBuscar> &buscar = app.state<BuscadorTienda>().Dialogo;
+    if (!buscar)
+        buscar = new FrmBuscar(app, padre);
+    else {
+        if (buscar->parentWidget() != padre)
+            buscar->setParent(padre, buscar->windowFlags());
+        buscar->Reactiva();
+    }
+    if (prepara)
+        prepara(*buscar);
+    app.dialogs().show(*buscar);
+    if (buscar && buscar->parentWidget())
+        buscar->setParent(nullptr, buscar->windowFlags());
 }
 
 } // namespace tpv

@@ -3,6 +3,9 @@
 #include "backoffice/busqueda_articulos.h"
 
 #include <QDialog>
+#include <QHash>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -13,6 +16,7 @@ class QTableWidget;
 namespace tpv {
 
 class App;
+struct ArticuloEnMemoria;
 namespace ui { class TouchButton; }
 
 // The article search: the operator types part of a code, description or
@@ -104,8 +108,8 @@ public:
 
     // The search of the text, now (the pending one, if any, is dropped).
     void Timer1_Timer();
-    // Runs the pending search, if any.
-    void BuscaPendiente();
+    // Runs the pending search, if any; false when it found nothing.
+    bool BuscaPendiente();
     // The next and previous row whose description matches the text; the
     // notice "No hay mas articulos con esos datos" when none.
     void BuscaHaciaAbajo();
@@ -120,8 +124,21 @@ public:
     // row showed it, and the dialog stays open.
     void Editar();
 
-    // Lists the articles for the text in TxtBuscar, the first one chosen.
-    void Busca();
+    // Lists the articles for the text in TxtBuscar, the first one chosen;
+    // false when none was found (the list then keeps what it showed).
+    bool Busca();
+    // The typed search (Timer1, "Buscar", Enter): Busca, and when the text
+    // finds nothing the notice "No existe el articulos con esos datos" and
+    // an emptied search box; the earlier list stays.
+    void CargaGridTiendaFiltro2(const QString &filtro);
+    // The in-memory search of the catalogue: with BuscarPorNombre the
+    // database search (CargaGridTiendaFiltro2); else every article held in
+    // memory but those of type X whose barcode is the text or whose
+    // description contains it, letter case aside (every one for an empty
+    // text), in the catalogue's order.
+    void CargaGridTiendaFiltro(const QString &filtro);
+    // The in-memory search hands the text to the database search.
+    bool BuscarPorNombre = false;
     // Shop mode: the whole in-memory catalogue, without a query: every
     // article but those of type X (type C included), of that family when
     // one is given, only the purchasable ones with `compras`; ordered by
@@ -147,12 +164,18 @@ public:
     void rellenaResultados(const QString &codigo);
     void reject() override;
 
+    // Writes the articles into the grid in the order of the order index.
+    void llenaRejilla(int orden);
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    // Writes m_listados into the grid in the order of the order index.
-    void llenaRejilla(int orden);
+    ArticuloBuscado deMemoria(const ArticuloEnMemoria &a, const QHash<QString, QString> &familias,
+                              const QHash<QString, double> &existencias) const;
+    QHash<QString, double> existencias();
+    QHash<QString, QString> familias() const;
+    bool m_nadaEncontrado = false;  // the last typed search found nothing
     // The row matches the text as "Contiene..." says.
     bool coincide(int fila) const;
     // That row becomes the current one and the first shown.
@@ -161,5 +184,12 @@ private:
     QList<ArticuloBuscado> m_listados;
     QString m_familia;
 };
+
+// Shows the article search for a caller: `prepara` sets the caller's modes
+// on the dialog before it is shown. In restaurant mode every showing is a
+// new dialog that lists afresh; in shop mode the one dialog is kept hidden
+// between uses, whoever opens it (it keeps its list, search text and
+// modes), and is shown again as it was left.
+void MuestraBuscar(App &app, QWidget *padre, const std::function<void(FrmBuscar &)> &prepara = {});
 
 } // namespace tpv

@@ -714,13 +714,12 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
         // The search writes the sales screen's code box: the sale keeps its own.
         const QString codigoVenta = m_app.state<EstadoPantallaVentas>().TxtCodigo;
         m_app.state<ResultadosBusqueda>() = ResultadosBusqueda{};
-        {
-            FrmBuscar buscar(m_app, this);
-            buscar.EstamosBuscarArticulos = true;
-            buscar.EstamosBuscandoVentas = true;
-            buscar.QuePvpMeEstasPasando = short(Combo1->currentIndex() + 1);
-            m_app.dialogs().show(buscar);
-        }
+        const short tarifa = short(Combo1->currentIndex() + 1);
+        MuestraBuscar(m_app, this, [tarifa](FrmBuscar &b) {
+            b.EstamosBuscarArticulos = true;
+            b.EstamosBuscandoVentas = true;
+            b.QuePvpMeEstasPasando = tarifa;
+        });
         m_app.state<EstadoPantallaVentas>().TxtCodigo = codigoVenta;
         const QString codigo = m_app.state<ResultadosBusqueda>().CodigoBuscado;
         if (m_app.state<EstadoDialogos>().DialogoCancelado || codigo.isEmpty())

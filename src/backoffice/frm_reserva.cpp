@@ -1145,13 +1145,11 @@ void frmReserva::PideTexto(QLineEdit *campo, const QString &titulo)
 
 void frmReserva::PideArticulo()
 {
-    {
-        FrmBuscar busca(m_app, this);
-        busca.EstamosBuscarArticulos = true;
-        busca.EstamosCompras = false;
-        busca.EstamosBuscandoVentas = true;
-        m_app.dialogs().show(busca);
-    }
+    MuestraBuscar(m_app, this, [](FrmBuscar &b) {
+        b.EstamosBuscarArticulos = true;
+        b.EstamosCompras = false;
+        b.EstamosBuscandoVentas = true;
+    });
     if (!m_app.state<EstadoDialogos>().DialogoCancelado) {
         const auto &r = m_app.state<ResultadosBusqueda>();
         Text6->setText(r.DescripcionBuscada);

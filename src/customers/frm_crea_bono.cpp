@@ -374,13 +374,9 @@ void FrmCreaBono::BuscaArticulo()
     auto &caja = m_app.state<EstadoPantallaVentas>().TxtCodigo;
     const QString antes = caja;
     QString codigo;
-    {
-        FrmBuscar buscar(m_app, this);
-        buscar.EstamosBuscarArticulos = true;
-        m_app.dialogs().show(buscar);
-        if (!m_app.state<EstadoDialogos>().DialogoCancelado)
-            codigo = caja;
-    }
+    MuestraBuscar(m_app, this, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
+    if (!m_app.state<EstadoDialogos>().DialogoCancelado)
+        codigo = caja;
     // The search writes its choice into the sales code box, which keeps
     // what it held.
     caja = antes;

@@ -22,15 +22,11 @@ void AbreConfiguraMenus(App &app, QWidget *parent)
         auto &caja = app.state<EstadoPantallaVentas>().TxtCodigo;
         const QString antes = caja;
         bool elegido = false;
-        {
-            FrmBuscar buscar(app, &pantalla);
-            buscar.EstamosBuscarArticulos = true;
-            app.dialogs().show(buscar);
-            if (!app.state<EstadoDialogos>().DialogoCancelado && buscar.Buscar->currentRow() >= 0) {
-                codigo = caja;
-                descripcion = DescripcionArticulo(app, codigo);
-                elegido = !codigo.isEmpty();
-            }
+        MuestraBuscar(app, &pantalla, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
+        if (!app.state<EstadoDialogos>().DialogoCancelado) {
+            codigo = caja;
+            descripcion = DescripcionArticulo(app, codigo);
+            elegido = !codigo.isEmpty();
         }
         caja = antes;
         return elegido;

@@ -1,6 +1,7 @@
 // The sales screen's side of AccionesPantallaVentas: what the procedures
 // working for the screen ask of its controls.
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/busqueda_codigo.h"
 
 #include "access/boton_operador.h"
 #include "backoffice/constructores_presupuesto.h"
@@ -135,6 +136,7 @@ void InstalaCompletaArticulosBuscados(App &app)
         app.dialogs().show(picker);
         return d.DialogoCancelado ? QString() : app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
     };
+    b.BorrarGridMenusFastFood = [](App &app) { BorrarGridMenusFastFood(app); };
     b.AbreMenu = [](App &app, QWidget *parent, const QString &codigo) {
         // No dish of an earlier menu stays chosen for this one.
         app.state<ComponentesMenu>().PlatosMenuElegidos = MatrizLineas();

@@ -92,32 +92,12 @@ void FrmVentasTactilSuper::conectaTeclado()
 
 namespace {
 
-// The shop's article search, kept hidden between uses so that it shows
-// again as it was left (list, search text); it goes with the screen.
-struct BuscadorTienda {
-    QPointer<FrmBuscar> Dialogo;
-};
-
 // The article search, then the code it left is looked up and added.
 void buscaArticulo(App &app, QWidget *padre)
 {
     auto &pv = app.state<EstadoPantallaVentas>();
     auto &d = app.state<EstadoDialogos>();
-    if (app.state<ParametrosPantallaVentas>().EsTienda) {
-        QPointer<FrmBuscar> &buscar = app.state<BuscadorTienda>().Dialogo;
-        if (buscar && buscar->parentWidget() != padre)
-            delete buscar.data();
-        if (!buscar)
-            buscar = new FrmBuscar(app, padre);
-        else
-            buscar->Reactiva();
-        buscar->EstamosBuscarArticulos = false;
-        app.dialogs().show(*buscar);
-    } else {
-        FrmBuscar buscar(app, padre);
-        buscar.EstamosBuscarArticulos = false;
-        app.dialogs().show(buscar);
-    }
+    MuestraBuscar(app, padre, [](FrmBuscar &b) { b.EstamosBuscarArticulos = false; });
     if (d.DialogoCancelado) {
         pv.TxtCodigo.clear();
         RefrescaPantallaVentas(app);

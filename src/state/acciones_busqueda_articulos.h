@@ -25,6 +25,9 @@ struct AccionesBusquedaArticulos {
     // A set menu ("M"): the set-menu screen when the menu has dishes; false
     // when the operator left it (a menu without dishes opens nothing: true).
     std::function<bool(App &, QWidget *parent, const QString &codigo)> AbreMenu;
+    // Empties the dishes chosen for set menus and fast-food articles before
+    // a set menu is completed (a failure is logged and does not stop it).
+    std::function<void(App &)> BorrarGridMenusFastFood;
     // Fast food ("F"): the builder at that tariff, with the base price of
     // the tariff ("" for a tariff outside 1 to 10); false when it was left.
     std::function<bool(App &, QWidget *parent, const QString &codigo, short tarifa, const QString &pvpBasico)>

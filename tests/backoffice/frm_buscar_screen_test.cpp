@@ -152,6 +152,7 @@ TEST_P(FrmBuscarScreen, SpecialArticlesOfABackOfficeCallerAreCompletedThroughThe
         llamadas << QStringLiteral("menu ") + codigo;
         return sale;
     };
+    acciones.BorrarGridMenusFastFood = [&](App &) { llamadas << QStringLiteral("borrar"); };
     acciones.AbreFastFood = [&](App &, QWidget *, const QString &codigo, short tarifa, const QString &pvp) {
         llamadas << QStringLiteral("fastfood ") + codigo + u' ' + QString::number(tarifa) + u' ' + pvp;
         return sale;
@@ -184,6 +185,8 @@ TEST_P(FrmBuscarScreen, SpecialArticlesOfABackOfficeCallerAreCompletedThroughThe
     EXPECT_EQ(llamadas.takeFirst(), QStringLiteral("fastfood 02 0 "));
     sale = false;
     EXPECT_FALSE(elige("04", true));
+    // The dishes of an earlier menu are emptied first, as a step of its own.
+    EXPECT_EQ(llamadas.takeFirst(), QStringLiteral("borrar"));
     EXPECT_EQ(llamadas.takeFirst(), QStringLiteral("menu 04"));
     EXPECT_EQ(r.CodigoBuscado, QStringLiteral("04"));
 
@@ -251,9 +254,9 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
         EXPECT_EQ(r.PvpBuscado[0], 2.5);
 
         // Typing searches the database, where type C is never listed.
-        b.TxtBuscar->setText(QStringLiteral("o"));
+        b.TxtBuscar->setText(QStringLiteral("an"));
         b.Timer1_Timer();
-        EXPECT_FALSE(codigos(b).contains(QStringLiteral("05")));
+        EXPECT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02")}));
     }
 
     // The family named in the code box, and "Solo Compras" as last left.
@@ -265,6 +268,103 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
     FrmBuscar compras(t.app());
     compras.CargaGridTienda(QString(), true, 1);
     EXPECT_EQ(codigos(compras), QStringList{QStringLiteral("02")});
+}
+
+// A typed search that finds nothing says so, empties the search box and
+// leaves the earlier list; Enter on such a text chooses nothing of it.
+TEST_P(FrmBuscarScreen, ASearchThatFindsNothingKeepsTheListAndEmptiesTheBox)
+{
+    FrmBuscar b(t.app());
+    b.show();
+    b.TxtBuscar->setText(QStringLiteral("caf"));
+    b.Command7->click();
+    ASSERT_EQ(codigos(b), QStringList{QStringLiteral("03")});
+    for (const bool enter : {false, true}) {
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No existe el articulos con esos datos"));
+            d.accept();
+        });
+        b.TxtBuscar->setText(QStringLiteral("zz'%"));
+        if (enter)
+            QTest::keyClick(b.TxtBuscar, Qt::Key_Return);
+        else
+            b.Command7->click();
+        EXPECT_EQ(codigos(b), QStringList{QStringLiteral("03")}) << enter;
+        EXPECT_TRUE(b.TxtBuscar->text().isEmpty());
+        EXPECT_FALSE(b.Timer1->isActive());
+        EXPECT_TRUE(b.isVisible());
+        EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+        EXPECT_TRUE(t->state<EstadoPantallaVentas>().TxtCodigo.isEmpty());
+    }
+}
+
+// The in-memory search: barcode equal or description containing the text,
+// letter case aside, type X never, every article for no text; by name it
+// is the database search.
+TEST_P(FrmBuscarScreen, TheInMemorySearchMatchesBarcodesAndDescriptions)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, TipoArticulo) VALUES ('05', 'Anas oculto', 'X')"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoBarras = '8410ab' WHERE Codigo = '03'"));
+    RecargaArticulos(t.app());
+    FrmBuscar b(t.app());
+    const struct {
+        const char *texto;
+        QStringList codigos;
+    } casos[] = {
+        {"an", {QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02")}},
+        {"8410AB", {QStringLiteral("03")}},
+        {"8410", {}},  // a barcode matches whole
+        {"", {QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02"), QStringLiteral("03")}},
+    };
+    for (const auto &c : casos) {
+        b.CargaGridTiendaFiltro(QString::fromLatin1(c.texto));
+        EXPECT_EQ(codigos(b), c.codigos) << c.texto;
+    }
+    b.BuscarPorNombre = true;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    b.CargaGridTiendaFiltro(QStringLiteral("oculto"));
+    EXPECT_EQ(codigos(b).size(), 4);
+    EXPECT_TRUE(b.TxtBuscar->text().isEmpty());
+}
+
+// A shop keeps one search for every caller, hidden between uses: the next
+// caller, even under another screen once the first has closed, finds it as
+// it was left, with the modes the last caller gave it.
+TEST_P(FrmBuscarScreen, AShopKeepsOneSearchForEveryCaller)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET EsCompra = 1 WHERE Codigo = '02'"));
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    RecargaArticulos(t.app());
+    const QDialog *primero = nullptr;
+    {
+        QWidget padre;
+        t.dialogs().expect(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+            auto &b = static_cast<FrmBuscar &>(d);
+            primero = &d;
+            b.TxtBuscar->setText(QStringLiteral("ana"));
+            b.Timer1_Timer();
+            b.seleccionaArticulo(QStringLiteral("02"));
+            b.accept();
+        });
+        MuestraBuscar(t.app(), &padre, [](FrmBuscar &b) {
+            b.EstamosBuscarArticulos = true;
+            b.EstamosCompras = true;
+        });
+        EXPECT_EQ(t->state<ResultadosBusqueda>().CodigoBuscado, QStringLiteral("02"));
+    }
+    QWidget otro;
+    t.dialogs().expect(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+        auto &b = static_cast<FrmBuscar &>(d);
+        EXPECT_EQ(&d, primero);
+        EXPECT_EQ(d.parentWidget(), &otro);
+        EXPECT_TRUE(b.EstamosCompras);
+        EXPECT_EQ(b.TxtBuscar->text(), QStringLiteral("ana"));
+        EXPECT_EQ(b.CodigoFila(b.Buscar->currentRow()), QStringLiteral("02"));
+        b.fpSalir->click();
+    });
+    MuestraBuscar(t.app(), &otro, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(t.dialogs().pending().isEmpty());
 }
 
 TPV_ENGINE_TEST_SUITE(FrmBuscarScreen);
