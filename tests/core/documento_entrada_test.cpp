@@ -238,7 +238,9 @@ TEST_P(DocumentoEntradaTest, SupplierOrdersNumberedStoredAndReadBack)
     EXPECT_EQ(db().query(QStringLiteral("SELECT CodProveedor AS v FROM pedidos WHERE npedido = '13'")).text(QStringLiteral("v")),
               QStringLiteral("A1"));
     EXPECT_EQ(entero(QStringLiteral("SELECT Total AS v FROM EntradaMercancia WHERE NumeroEntrada = 'A1#13'")), tot.total);
-    EXPECT_EQ(numero(QStringLiteral("SELECT Stock AS v FROM MaestroArticulos WHERE Codigo = 'A'")), 7 + 24);
+    // Two cases of 12 into the warehouse; the master's stock is its warehouses' sum.
+    EXPECT_EQ(numero(QStringLiteral("SELECT Stock AS v FROM AlmacenProductos WHERE CodigoProducto = 'A'")), 24);
+    EXPECT_EQ(numero(QStringLiteral("SELECT Stock AS v FROM MaestroArticulos WHERE Codigo = 'A'")), 24);
     const std::optional<Documento> leido = LeeDocumento(t.app(), g.codigo);
     ASSERT_TRUE(leido.has_value());
     EXPECT_EQ(leido->clase, ClaseDocumento::PedidoProveedor);
