@@ -844,6 +844,13 @@ bool FrmEntradasMercancia::GrabaEntradaSiNueva()
     TxtCanal->setText(e.Canal);
     try {
         Resultado = GrabaEntradaMercancia(m_app, e);
+    } catch (const PedidoOcupado &r) {
+        // Another till took the number: the next one is proposed, the lines stay.
+        CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error al grabar almacenes"),
+                    QString::fromStdString(r.what()) + QStringLiteral(". Se propone el siguiente número."), this);
+        if (const auto n = AtrapaPaso([&] { return DameSiguientePedido(m_app); }))
+            TxtDocumento->setText(n.valor());
+        return false;
     } catch (const EntradaRechazada &r) {
         const bool ivas = Totales.ErrorIvas;
         CajaSistema(m_app, QMessageBox::Critical,

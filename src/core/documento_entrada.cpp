@@ -129,7 +129,7 @@ void EscribeEntradaMercancia(App &app, Documento &d)
         if (d.numero.isEmpty())
             d.numero = SiguienteNumeroPedido(app);
         else if (!c.query(TPV_SQL("SELECT npedido FROM pedidos WHERE npedido = ?"), {d.numero}).isEmpty())
-            throw EntradaRechazada(QStringLiteral("Ya existe el pedido ") + d.numero);
+            throw PedidoOcupado(d.numero);
         e.pedido = d.numero;
     }
     if (d.numero.isEmpty())

@@ -39,6 +39,12 @@ class EntradaRechazada : public std::runtime_error
 public:
     explicit EntradaRechazada(const QString &texto) : std::runtime_error(texto.toStdString()) {}
 };
+// A supplier order refused because another order has its number.
+class PedidoOcupado : public EntradaRechazada
+{
+public:
+    explicit PedidoOcupado(const QString &numero) : EntradaRechazada(QStringLiteral("Ya existe el pedido ") + numero) {}
+};
 
 // Writes the receipt inside the caller's transaction: the header row with
 // the totals and at most five VAT slots of d.Totales(), its lines (each

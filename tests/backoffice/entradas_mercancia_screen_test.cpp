@@ -150,6 +150,17 @@ TEST_P(EntradasMercanciaScreen, TheOrderScreenProposesTheNextNumberAndWithoutSup
     EXPECT_EQ(pedidos.objectName(), QStringLiteral("FrmEntra_Pedidos"));
     EXPECT_EQ(pedidos.TxtDocumento->text(), QStringLiteral("13"));
     EXPECT_EQ(pedidos.TxtPedido, nullptr);
+    // Another till stores order 13 meanwhile: the save is refused, the next
+    // number proposed, and the order then goes in under it.
+    pedidos.CampoTeclado = 3;
+    pedidos.FpEnter->click();
+    db().execute(QStringLiteral("INSERT INTO pedidos (npedido) VALUES ('13')"));
+    t.dialogs().expect(QStringLiteral("QMessageBox"), platform::ScriptedDialogs::accept());
+    EXPECT_FALSE(pedidos.GrabaSiSePermite());
+    EXPECT_EQ(pedidos.TxtDocumento->text(), QStringLiteral("14"));
+    EXPECT_TRUE(pedidos.GrabaSiSePermite());
+    EXPECT_EQ(db().query(QStringLiteral("SELECT CodProveedor FROM pedidos WHERE npedido = '14'")).value(0).toString(),
+              pedidos.CifProveedor);
 
     db().execute(QStringLiteral("DELETE FROM Proveedores"));
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
