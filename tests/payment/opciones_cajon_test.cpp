@@ -170,7 +170,21 @@ TEST_F(MonitorCajonScreen, AnOrderPaymentAnswerOfThisTillRaisesTheFlag)
 
 // ---------------------------------------------------------- control program
 
-class ProgramaCajon : public CajonBase, public ::testing::Test {};
+class ProgramaCajon : public CajonBase, public ::testing::Test
+{
+protected:
+    // A stand-in control program of the program folder: the shell lines
+    // given, then a sleep that keeps it running. Its path.
+    QString guion(const QString &nombre, const QByteArray &cuerpo)
+    {
+        QFile f(t.folder().file(nombre));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + cuerpo + "exec sleep 5\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        return f.fileName();
+    }
+};
 
 TEST_F(ProgramaCajon, TheConfigurationFileIsWrittenAnewWithItsSevenLines)
 {
@@ -224,14 +238,7 @@ TEST_F(ProgramaCajon, AMissingControlProgramIsNotCountedAsStarted)
 TEST_F(ProgramaCajon, TheTypeEightMachineCountsTheTypeFiveProgramAsRunning)
 {
     tipo("8");
-    const QString vne = t.folder().file(QStringLiteral("palvoVNE.exe"));
-    {
-        QFile f(vne);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nexec sleep 5\n");
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    }
+    const QString vne = guion(QStringLiteral("palvoVNE.exe"), {});
     ASSERT_NE(IniciaProceso(t.app(), vne, {}, t.folder().path()), 0);
     EXPECT_TRUE(BuscaProcesoCajon(t.app(), QStringLiteral("8")));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("proceso encontrado palvoVNE.exe")));
@@ -266,13 +273,6 @@ TEST_F(ProgramaCajon, TheTypeThreeWatchdogStartsTheControlProgramOnlyWhenItIsGon
 {
     tipo("3");
     t->state<TiemposCajon>().EsperaVigilancia = 10;
-    const auto guion = [this](const QString &nombre, const QByteArray &cuerpo) {
-        QFile f(t.folder().file(nombre));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n" + cuerpo + "exec sleep 5\n");
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    };
     guion(QStringLiteral("cashguardpalvo.exe"), "echo \"$@\" > arrancado.txt\n");
     const struct {
         const char *enMarcha;  // child already running, or none
@@ -328,14 +328,7 @@ TEST_F(ProgramaCajon, TheTypeThreeStarterStartsTheProgramEvenWhenACopyRuns)
 {
     tipo("3");
     t->state<TiemposCajon>().EsperaArranque = 10;
-    const QString programa = t.folder().file(QStringLiteral("cashguardpalvo.exe"));
-    {
-        QFile f(programa);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\necho \"$@\" >> arranques.txt\nexec sleep 5\n");
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    }
+    const QString programa = guion(QStringLiteral("cashguardpalvo.exe"), "echo \"$@\" >> arranques.txt\n");
     const qint64 viejo = IniciaProceso(t.app(), programa, {QStringLiteral("viejo")}, t.folder().path());
     ASSERT_NE(viejo, 0);
     const auto arrancado = [this](const QByteArray &marca) {
