@@ -15,6 +15,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/resultados_busqueda.h"
+#include "ui/redondea_formulario.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -88,6 +89,7 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista->addWidget(TDBGrid1);
     raiz->addWidget(Frame1);
+    RedondeaForm(*Frame1, false);
 
     // Edit panel.
     FrameEdicion = new QFrame(this);

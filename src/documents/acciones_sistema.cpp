@@ -10,6 +10,7 @@
 #include "core/sistema.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "services/avisos_web.h"
+#include "startup/recarga_parametros_locales.h"
 #include "startup/impresoras_remotas.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
@@ -46,6 +47,7 @@ void ReiniciaImpresoraOpos(App &app)
         IniciaProceso(app, programa, {}, QFileInfo(programa).absolutePath());
     });
     IntentaPaso(app, QStringLiteral("Recarga impresoras "), [&] { CargaImpresorasRemotas(app); });
+    RecargaParametrosLocales(app);
 }
 
 void ReiniciaConectorDadiva(App &app, int esperaMs)

@@ -12,8 +12,10 @@ class App;
 // "Reiniciar impresora OPOS": when the QR program "qr/qr" of the program
 // folder is installed and not running, its stop marker "qr/muere.qr" is
 // removed and it is started again; then, in every case, the kitchen and
-// remote printers are loaded again from the local settings. Each step runs
-// even when an earlier one failed (logged).
+// remote printers are loaded again from the local settings, and the local
+// printer, till, table and operator settings with them
+// (RecargaParametrosLocales). Each step runs even when an earlier one
+// failed (logged).
 void ReiniciaImpresoraOpos(App &app);
 
 // "Reiniciar Dadiva": with online delivery orders on, the connector this

@@ -1,6 +1,7 @@
 #include "orders/copia_imagenes.h"
 
 #include "core/app.h"
+#include "core/ficheros_carpeta.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
@@ -9,47 +10,8 @@
 #include "state/ajustes_conexion.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 
 namespace tpv {
-
-bool CopiaCarpetaImagenes(const QString &origen, const QString &destino)
-{
-    // Neither end may be a link: the copy reads and writes only the folders
-    // it names.
-    if (QFileInfo(origen).isSymLink() || QFileInfo(destino).isSymLink())
-        return false;
-    const QDir fuente(origen);
-    if (!fuente.exists() || !QDir().mkpath(destino))
-        return false;
-    const QString destinoReal = QFileInfo(destino).canonicalFilePath();
-    bool todo = true;
-    // Links inside the source are passed over, never followed.
-    QDirIterator it(origen, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString ruta = it.next();
-        const QString destinoRuta = destino + u'/' + fuente.relativeFilePath(ruta);
-        // A link at the destination is taken away, not written through.
-        if (QFileInfo(destinoRuta).isSymLink())
-            QFile::remove(destinoRuta);
-        if (it.fileInfo().isDir()) {
-            todo = QDir().mkpath(destinoRuta) && todo;
-            continue;
-        }
-        const QString carpeta = QFileInfo(QFileInfo(destinoRuta).absolutePath()).canonicalFilePath();
-        if (carpeta != destinoReal && !carpeta.startsWith(destinoReal + u'/')) {
-            todo = false;
-            continue;
-        }
-        if (QFileInfo::exists(destinoRuta))
-            QFile::remove(destinoRuta);
-        todo = QFile::copy(ruta, destinoRuta) && todo;
-    }
-    return todo;
-}
 
 void CopiaImagenesPalvo(App &app, bool fuerza)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ficheros_carpeta.h"
+
 #include <QString>
 
 namespace tpv {
@@ -16,12 +18,5 @@ class App;
 // A source that is missing or cannot be copied is logged ("no se puede
 // copiar " and its path) and the pass goes on. Never throws.
 void CopiaImagenesPalvo(App &app, bool fuerza);
-
-// Copies the folder tree into the destination (made when missing),
-// replacing files of the same name. Symbolic links are never followed: a
-// link in the source is passed over, one in the destination is replaced by
-// what is copied, and either end being a link copies nothing. False when the
-// source is missing or a file could not be copied.
-bool CopiaCarpetaImagenes(const QString &origen, const QString &destino);
 
 } // namespace tpv

@@ -2,6 +2,7 @@
 
 #include "payment/pago_tarjeta.h"
 
+#include "core/pdf_email.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -794,6 +795,7 @@ void FrmCobrar::BtnEmail_Click()
         if (!Pregunta(m_app, QStringLiteral("¿Desea cancelar el envio de emails?")))
             return;
         email.clear();
+        borraTodosPdf(m_app);
     }
     try {
         email = DameEmailCliente(m_app, m_app.state<EstadoVenta>().ClienteActual);

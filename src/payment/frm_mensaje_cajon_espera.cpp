@@ -92,7 +92,8 @@ void FrmMensajeCajonEspera::showEvent(QShowEvent *event)
     m_tamanoDiseno = size();
     m_pulso = 0;
     m_revela = 0;
-    RedondeaFormulario(*this, 25);
+    RedondeaForm(*this, false);
+    RedondeaForm(*FrameCentrado, false);
     LblMensaje->setText(Operacion);
     Label2->setText(FormateaTextoDosDecimales(m_app, ImporteOperacion));
     if (const QScreen *s = screen())

@@ -318,8 +318,58 @@ QString ProgramaCajon(const QString &tipo)
     return QLatin1String(kProgramas[tipo[0].unicode() - u'0']);
 }
 
+namespace {
+
+// Starts the control program of the program folder, logging the prefix and
+// its path first (antes runs just before the start); a missing program or
+// one that does not start is reported as fallaArranque does.
+template<class Antes>
+bool arrancaControl(App &app, const QString &programa, const QString &prefijo, const QStringList &argumentos,
+                    Antes &&antes)
+{
+    const QString ruta = DameRutaPrograma(app) + u'/' + programa;
+    const QString real = BuscaRuta(ruta);
+    if (real.isEmpty()) {
+        fallaArranque(app, ruta);
+        return false;
+    }
+    antes();
+    EscribeLog(app, prefijo + real);
+    if (IniciaProceso(app, DevuelveRuta(real), argumentos, DameRutaPrograma(app)) == 0) {
+        fallaArranque(app, ruta);
+        return false;
+    }
+    esperaProgramaCajon(app.state<TiemposCajon>().EsperaArranque);
+    return true;
+}
+
+} // namespace
+
+bool BuscaProcesoCajon3(App &app, const QStringList &argumentos)
+{
+    const QString programa = ProgramaCajon(QStringLiteral("3"));
+    EscribeLog(app, QStringLiteral("Buscamos proceso cajon 3"));
+    QList<qint64> copias;
+    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app)) {
+        EscribeLog(app, p.nombre.toLower());
+        if (p.nombre.compare(programa, Qt::CaseInsensitive) == 0) {
+            EscribeLog(app, QStringLiteral("proceso encontrado ") + p.nombre);
+            copias << p.pid;
+        }
+    }
+    EscribeLog(app, QStringLiteral("forzamos el arranque del proceso cajon 3"));
+    // Started anew in any case; a copy this till started before is stopped
+    // first, so that two control programs never serve one machine.
+    return arrancaControl(app, programa, QStringLiteral("Se arranca  "), argumentos, [&] {
+        for (const qint64 pid : copias)
+            DetieneProceso(app, pid);
+    });
+}
+
 bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumentos)
 {
+    if (tipo == u"3")
+        return BuscaProcesoCajon3(app, argumentos);
     const QString programa = ProgramaCajon(tipo);
     if (programa.isEmpty())
         return true;
@@ -332,19 +382,7 @@ bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumen
         EscribeLog(app, QStringLiteral("proceso encontrado ") + ProgramaCajon(QStringLiteral("5")));
         return true;
     }
-    const QString ruta = DameRutaPrograma(app) + u'/' + programa;
-    const QString real = BuscaRuta(ruta);
-    if (real.isEmpty()) {
-        fallaArranque(app, ruta);
-        return false;
-    }
-    EscribeLog(app, QStringLiteral("Arrancamos ") + real);
-    if (IniciaProceso(app, DevuelveRuta(real), argumentos, DameRutaPrograma(app)) == 0) {
-        fallaArranque(app, ruta);
-        return false;
-    }
-    esperaProgramaCajon(app.state<TiemposCajon>().EsperaArranque);
-    return true;
+    return arrancaControl(app, programa, QStringLiteral("Arrancamos "), argumentos, [] {});
 }
 
 bool EsNombreCortoCajon(App &app, const QString &nombre)

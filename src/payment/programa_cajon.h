@@ -55,7 +55,15 @@ QString ProgramaCajon(const QString &tipo);
 // program file that is missing, or that does not start, is reported ("No
 // se ha podido arrancar el control del cajon en ..."), switches the
 // machine off and sets FalloArranqueCajon; returns false then.
+// For type "3" it is BuscaProcesoCajon3.
 bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumentos = {});
+// The type "3" control program is started in any case: the day log gets
+// "Buscamos proceso cajon 3", the names of this till's running children in
+// lower case ("proceso encontrado <name>" after a copy of the program),
+// "forzamos el arranque del proceso cajon 3" and "Se arranca  <path>". A
+// copy this till started is stopped (by process id) before the new one
+// starts. A missing program is reported as BuscaProcesoCajon does.
+bool BuscaProcesoCajon3(App &app, const QStringList &argumentos = {});
 // The watchdog of the type "3" control program: when no child of this till
 // runs "cashguardpalvo.exe" (or a short name EsNombreCortoCajon knows), the
 // program is started again with the argument "no". A missing program, a

@@ -4,6 +4,7 @@
 #include "printing/inicio_impresoras.h"
 #include "state/ajustes_impresoras.h"
 
+#include "services/frm_email_pdf.h"
 #include "services/transferencias.h"
 #include "services/eventos_camaras.h"
 #include "state/estado_camaras.h"
@@ -1162,6 +1163,8 @@ void FrmVentasTactilSuper::Form_Load()
         paso("ControlTarjetaAuto", [&] { MuestraMonitorTarjetas(app); });
     }
     paso("cajonZapperAuto", [&] { MuestraIntakeZapper(app); });
+    // The hand-over of the PDFs the PDF printer leaves for e-mail.
+    paso("Frm_EmailPdf", [&] { MuestraEmailPdf(app); });
     // The transfer settings, and the transfers program on a transfer day.
     paso("LeeParametrosTransferencias", [&] { LeeParametrosTransferencias(app); });
     paso("CompruebaTransferenciaAutomatica", [&] { CompruebaTransferenciaAutomatica(app); });

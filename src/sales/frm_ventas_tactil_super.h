@@ -23,6 +23,7 @@ class PanelArticulos;
 class PanelFamilias;
 class FrmModificarLinea;
 class FrmPlaning;
+namespace platform { class ClsTimer; }
 namespace ui { class TouchButton; }
 
 // The touch sales screen, hub of the till. Its controls are laid out on the
@@ -464,7 +465,7 @@ public:
     QWidget *FrameTest = nullptr;
     ui::TouchButton *fpBtn3 = nullptr;
     ui::TouchButton *fpBtn4 = nullptr;
-    QTimer *UnTimer = nullptr;
+    platform::ClsTimer *UnTimer = nullptr;
     short PasoPrueba = 0;
     short TicksPrueba = 0;
     // A uniform number in [0, 1) for the family pressed (tests put their own).

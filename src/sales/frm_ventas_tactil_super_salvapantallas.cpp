@@ -8,6 +8,7 @@
 #include "core/energia.h"
 #include "core/equipos_red.h"
 #include "core/mensajes.h"
+#include "platform/cls_timer.h"
 #include "startup/secuencia_arranque.h"
 #include "state/ajustes_conexion.h"
 #include "ui/dialog_confirmacion.h"
@@ -209,9 +210,9 @@ void FrmVentasTactilSuper::ArrancaPruebaAutomatica()
         fpBtn4->setGeometry(124, 26, 108, 66);
         connect(fpBtn3, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn3_Click);
         connect(fpBtn4, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn4_Click);
-        UnTimer = new QTimer(this);
+        UnTimer = new platform::ClsTimer(this);
         UnTimer->setObjectName(QStringLiteral("UnTimer"));
-        connect(UnTimer, &QTimer::timeout, this, &FrmVentasTactilSuper::UnTimer_Timer);
+        connect(UnTimer, &platform::ClsTimer::Timer, this, &FrmVentasTactilSuper::UnTimer_Timer);
         m_app.state<AccionesPantallaVentas>().fpBtn4_Click = [this](App &) { fpBtn4_Click(); };
     }
     if (!AzarPrueba)
@@ -220,14 +221,16 @@ void FrmVentasTactilSuper::ArrancaPruebaAutomatica()
     FrameTest->raise();
     PasoPrueba = 0;
     TicksPrueba = 0;
-    UnTimer->start(500);
+    UnTimer->setInterval(500);
+    UnTimer->setEnabled(true);
 }
 
 void FrmVentasTactilSuper::fpBtn3_Click()
 {
     if (!UnTimer)
         return;
-    UnTimer->start(1000);
+    UnTimer->setInterval(1000);
+    UnTimer->setEnabled(true);
     m_app.state<EstadoSecuenciaArranque>().ModoPruebaAutomatica = true;
     PasoPrueba = 0;
     TicksPrueba = 0;
@@ -237,7 +240,7 @@ void FrmVentasTactilSuper::fpBtn4_Click()
 {
     if (!UnTimer)
         return;
-    UnTimer->stop();
+    UnTimer->setEnabled(false);
     UnTimer->setInterval(0);
     m_app.state<EstadoSecuenciaArranque>().ModoPruebaAutomatica = false;
 }
@@ -245,7 +248,7 @@ void FrmVentasTactilSuper::fpBtn4_Click()
 void FrmVentasTactilSuper::UnTimer_Timer()
 {
     const auto para = [this] {
-        UnTimer->stop();
+        UnTimer->setEnabled(false);
         UnTimer->setInterval(0);
     };
     bool articulo = false;

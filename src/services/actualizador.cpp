@@ -1,5 +1,6 @@
 #include "services/actualizador.h"
 
+#include "core/ficheros_carpeta.h"
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -70,9 +71,9 @@ QString CarpetaActualizacionNueva(App &app)
     return DameRutaPrograma(app) + QStringLiteral("/actualizador/new");
 }
 
-bool HayActualizacionEsperando(App &app)
+bool HayActualizacionPendiente(App &app)
 {
-    return !QDir(CarpetaActualizacionNueva(app)).entryList(QDir::Files).isEmpty();
+    return HayFicherosEnCarpeta(CarpetaActualizacionNueva(app));
 }
 
 QString VerificaActualizacion(App &app)

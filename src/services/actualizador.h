@@ -33,7 +33,7 @@ QString ProgramaActualizador(App &app);
 // The folder where a downloaded version waits.
 QString CarpetaActualizacionNueva(App &app);
 // A version waits: the folder exists and holds at least one file.
-bool HayActualizacionEsperando(App &app);
+bool HayActualizacionPendiente(App &app);
 
 // Checks the waiting version as above; empty when it may be installed,
 // otherwise why not (in words for the user).

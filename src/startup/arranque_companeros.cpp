@@ -33,7 +33,7 @@ namespace tpv {
 
 void OfreceActualizacion(App &app)
 {
-    if (HayActualizacionEsperando(app) && QFileInfo(ProgramaActualizador(app)).isFile()) {
+    if (HayActualizacionPendiente(app) && QFileInfo(ProgramaActualizador(app)).isFile()) {
         FRmActualizaDescargaMsg pregunta(app);
         pregunta.mensajetiempo = QStringLiteral("Hay una nueva versión , ¿desea descargarla?");
         app.dialogs().show(pregunta);

@@ -1,5 +1,6 @@
 #include "startup/scripts_sql.h"
 
+#include "core/ficheros_carpeta.h"
 #include "core/base_principal.h"
 #include "state/ajustes_conexion.h"
 #include "startup/sondas_base.h"
@@ -103,8 +104,7 @@ bool EjecutaScriptsActualizador(App &app)
     if (!QFileInfo(RutaEnCarpetaPrograma(app, QStringLiteral("CARTAWEB/servidor/databaseupdater/databaseupdater.exe")))
              .isFile())
         return false;
-    const QDir procedimientos(RutaEnCarpetaPrograma(app, QStringLiteral("sql_script/procedure")));
-    return procedimientos.exists() && !procedimientos.entryList(QDir::Files).isEmpty();
+    return CarpetaTieneFicheros(RutaEnCarpetaPrograma(app, QStringLiteral("sql_script/procedure")));
 }
 
 void EjecutaScriptsSql(App &app, short tipo)

@@ -1,12 +1,19 @@
 #pragma once
 
+class QRegion;
+class QSize;
 class QWidget;
 
 namespace tpv {
 
-// Gives the window rounded corners: a rounded-rectangle mask over its
-// current inner size, whose corner ellipse is `tamano` pixels wide and high.
-// Call it once the window has its size (when it loads).
-void RedondeaFormulario(QWidget &ventana, int tamano);
+// The rounded-rectangle region of a window of that size: the rectangle with
+// its four corners cut along circles 25 pixels across.
+QRegion RegionRedondeada(const QSize &tamano);
+
+// Gives a screen or a frame rounded corners (RegionRedondeada over its size
+// as its mask) and keeps them as it is resized. With `enTwips` its width
+// and height are taken as twips and turned into pixels first; Qt measures
+// widgets in pixels, so callers pass false.
+void RedondeaForm(QWidget &objeto, bool enTwips);
 
 } // namespace tpv

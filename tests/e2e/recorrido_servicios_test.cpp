@@ -7,7 +7,9 @@
 // address typed and to no one else. On a closed till session, the
 // closed-session screen's exit key leads to the sales screen's power-off
 // question, whose yes ends this computer's session through the log-off
-// window.
+// window. With a PDF printer set, the PDF it leaves for an e-mail goes to
+// the outbox for the address asked for; the options' printer restart reads
+// the printer settings of the local file again.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
@@ -19,19 +21,26 @@
 #include "core/ajustes_maquina.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "core/conexiones.h"
 #include "core/mensajes.h"
+#include "documents/frm_opciones.h"
+#include "platform/connection.h"
 #include "platform/statement_registry.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "services/asistencia_remota.h"
 #include "services/cola_correo.h"
 #include "services/frm_cerrando_sesion.h"
+#include "services/frm_email_pdf.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_impresoras.h"
+#include "state/email_documento.h"
 #include "startup/frm_inicio.h"
 #include "support/dialog_script.h"
 #include "support/servidores_locales.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -104,6 +113,19 @@ protected:
         auto &c = SesionPrincipal(*app);
         c.execute(TPV_SQL("DELETE FROM parametros WHERE codigo = ?"), {codigo});
         c.execute(TPV_SQL("INSERT INTO parametros (codigo, descripcion, valor) VALUES (?, ?, ?)"), {codigo, codigo, valor});
+    }
+
+    // A row of this till's local settings file, before or after the start.
+    void parametroLocal(const QString &codigo, const QString &valor)
+    {
+        const QString clave = app->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                                                QStringLiteral("ClaveBasesDatos"), QString());
+        auto local = db::openConnection(
+            CadenaConexionBaseDatos(carpeta.filePath(QStringLiteral("ParametrosLocales.mdb")), clave));
+        local->execute(QStringLiteral("DELETE FROM ParametrosLocales WHERE Codigo = ?"), {codigo});
+        local->execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES (?, ?, '')"),
+                       {codigo, valor});
+        local->close();
     }
 
     void arranca()
@@ -249,6 +271,50 @@ TEST_F(RecorridoServicios, LeavingAClosedSessionEndsTheComputersSessionThroughTh
     EXPECT_TRUE(conexionesCerradas);
     EXPECT_EQ(energia, (QStringList{QStringLiteral("cerrar sesion forzado"), QStringLiteral("salir")}));
     EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+}
+
+TEST_F(RecorridoServicios, ThePdfPrintersMailGoesToTheOutboxAndThePrinterRestartReadsTheLocalSettings)
+{
+    parametroLocal(QStringLiteral("FACTURASNUMERO_EMAIL"), QStringLiteral("1"));
+    parametroLocal(QStringLiteral("IMPRESORAFACTURA_PDF"), QStringLiteral("PDF"));
+    const QString pdfemail = carpeta.filePath(QStringLiteral("pdfemail"));
+    QDir().mkpath(pdfemail);
+    QFile viejo(pdfemail + QStringLiteral("/viejo.pdf"));
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.close();
+    arranca();
+
+    // The sales screen opened the hand-over, which left no old PDF behind.
+    Frm_EmailPdf *entrega = VentanaEmailPdf(*app);
+    ASSERT_TRUE(entrega);
+    EXPECT_FALSE(QFile::exists(viejo.fileName()));
+    // The payment's e-mail key asked for an address and the PDF printer
+    // left the invoice: within a turn it is in the outbox for that address.
+    app->state<EmailDocumento>().EmailCliente = QStringLiteral("cliente@bardemo.es");
+    QFile factura(pdfemail + QStringLiteral("/Factura.pdf"));
+    ASSERT_TRUE(factura.open(QIODevice::WriteOnly));
+    factura.write("%PDF-1.4");
+    factura.close();
+    QString carpetaEmail = app->state<AjustesCaja>().CarpetaEmail;
+    carpetaEmail.replace(u'\\', u'/');
+    const auto enBuzon = [&] {
+        return QDir(carpetaEmail).entryList({QStringLiteral("cliente@bardemo.es#*{Factura.pdf")}, QDir::Files);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !enBuzon().isEmpty(); }, 12000));
+    EXPECT_FALSE(QFile::exists(factura.fileName()));
+    EXPECT_TRUE(app->state<EmailDocumento>().EmailCliente.isEmpty());
+
+    // The ticket printer's width changed in the local settings: the
+    // options' printer restart takes it while the till runs.
+    parametroLocal(QStringLiteral("PUERTOTICKET_W"), QStringLiteral("48"));
+    espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+        auto &opciones = static_cast<FrmOpciones &>(d);
+        pulsa(opciones.SonicClickUltra1);
+        pulsa(opciones.cmdCancelar);
+    });
+    pulsa(ventas().CmdOpciones);
+    dialogos->verifyAllShown();
+    EXPECT_EQ(app->state<AjustesImpresoras>().AnchoTicket, QStringLiteral("48"));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -169,7 +170,21 @@ TEST_F(MonitorCajonScreen, AnOrderPaymentAnswerOfThisTillRaisesTheFlag)
 
 // ---------------------------------------------------------- control program
 
-class ProgramaCajon : public CajonBase, public ::testing::Test {};
+class ProgramaCajon : public CajonBase, public ::testing::Test
+{
+protected:
+    // A stand-in control program of the program folder: the shell lines
+    // given, then a sleep that keeps it running. Its path.
+    QString guion(const QString &nombre, const QByteArray &cuerpo)
+    {
+        QFile f(t.folder().file(nombre));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + cuerpo + "exec sleep 5\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        return f.fileName();
+    }
+};
 
 TEST_F(ProgramaCajon, TheConfigurationFileIsWrittenAnewWithItsSevenLines)
 {
@@ -223,14 +238,7 @@ TEST_F(ProgramaCajon, AMissingControlProgramIsNotCountedAsStarted)
 TEST_F(ProgramaCajon, TheTypeEightMachineCountsTheTypeFiveProgramAsRunning)
 {
     tipo("8");
-    const QString vne = t.folder().file(QStringLiteral("palvoVNE.exe"));
-    {
-        QFile f(vne);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nexec sleep 5\n");
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    }
+    const QString vne = guion(QStringLiteral("palvoVNE.exe"), {});
     ASSERT_NE(IniciaProceso(t.app(), vne, {}, t.folder().path()), 0);
     EXPECT_TRUE(BuscaProcesoCajon(t.app(), QStringLiteral("8")));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("proceso encontrado palvoVNE.exe")));
@@ -265,13 +273,6 @@ TEST_F(ProgramaCajon, TheTypeThreeWatchdogStartsTheControlProgramOnlyWhenItIsGon
 {
     tipo("3");
     t->state<TiemposCajon>().EsperaVigilancia = 10;
-    const auto guion = [this](const QString &nombre, const QByteArray &cuerpo) {
-        QFile f(t.folder().file(nombre));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n" + cuerpo + "exec sleep 5\n");
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    };
     guion(QStringLiteral("cashguardpalvo.exe"), "echo \"$@\" > arrancado.txt\n");
     const struct {
         const char *enMarcha;  // child already running, or none
@@ -316,6 +317,49 @@ TEST_F(ProgramaCajon, TheTypeThreeWatchdogStartsTheControlProgramOnlyWhenItIsGon
     VigilaProcesoCajon3(t.app());
     EXPECT_EQ(aviso, QStringLiteral("No se ha podido arrancar el control del cajon en ")
                          + t.folder().file(QStringLiteral("cashguardpalvo.exe")));
+    EXPECT_FALSE(t->state<EstadoCajon>().ConCajonAuto);
+    EXPECT_TRUE(t->state<EstadoCajon>().FalloArranqueCajon);
+}
+
+// The type 3 starter starts the control program whether a copy runs or not,
+// naming this till's children in the day log; the old copy gives way to the
+// new one.
+TEST_F(ProgramaCajon, TheTypeThreeStarterStartsTheProgramEvenWhenACopyRuns)
+{
+    tipo("3");
+    t->state<TiemposCajon>().EsperaArranque = 10;
+    const QString programa = guion(QStringLiteral("cashguardpalvo.exe"), "echo \"$@\" >> arranques.txt\n");
+    const qint64 viejo = IniciaProceso(t.app(), programa, {QStringLiteral("viejo")}, t.folder().path());
+    ASSERT_NE(viejo, 0);
+    const auto arrancado = [this](const QByteArray &marca) {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!t.folder().read(QStringLiteral("arranques.txt")).value_or(QByteArray()).contains(marca)
+               && reloj.elapsed() < 5000)
+            QThread::msleep(20);
+    };
+    arrancado("viejo");
+    EXPECT_TRUE(BuscaProcesoCajon(t.app(), QStringLiteral("3"), {QStringLiteral("nuevo")}));
+    const QString log = t.dayLog();
+    for (const char *linea : {"Buscamos proceso cajon 3", "proceso encontrado cashguardpalvo.exe",
+                              "forzamos el arranque del proceso cajon 3"})
+        EXPECT_TRUE(log.contains(QLatin1String(linea))) << linea;
+    // The name of each child alone on its line, in lower case.
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("\\d cashguardpalvo\\.exe\r?\n"))));
+    EXPECT_TRUE(log.contains(QStringLiteral("Se arranca  ") + programa));
+    const QList<ProcesoEnMarcha> enMarcha = ProcesosEnMarcha(t.app());
+    ASSERT_EQ(enMarcha.size(), 1);
+    EXPECT_NE(enMarcha.front().pid, viejo);
+    arrancado("nuevo");
+    EXPECT_EQ(t.folder().read(QStringLiteral("arranques.txt")).value_or(QByteArray()), QByteArray("viejo\nnuevo\n"));
+    EXPECT_FALSE(t->state<EstadoCajon>().FalloArranqueCajon);
+    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
+        DetieneProceso(t.app(), p.pid);
+
+    // Missing: told, and the machine is switched off.
+    QFile::remove(programa);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+    EXPECT_FALSE(BuscaProcesoCajon3(t.app()));
     EXPECT_FALSE(t->state<EstadoCajon>().ConCajonAuto);
     EXPECT_TRUE(t->state<EstadoCajon>().FalloArranqueCajon);
 }

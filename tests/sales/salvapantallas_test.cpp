@@ -6,6 +6,7 @@
 #include "access/energia_falsa.h"
 #include "core/ajustes_maquina.h"
 #include "core/base_principal.h"
+#include "platform/cls_timer.h"
 #include "platform/connection.h"
 #include "core/mensajes.h"
 #include "startup/secuencia_arranque.h"
@@ -283,16 +284,16 @@ protected:
 TEST_P(PruebaAutomaticaScreen, TheRunPressesTheCycleAndStopsItself)
 {
     ASSERT_TRUE(screen->UnTimer);
-    EXPECT_TRUE(screen->UnTimer->isActive());
-    EXPECT_EQ(screen->UnTimer->interval(), 500);
+    EXPECT_TRUE(screen->UnTimer->Enabled());
+    EXPECT_EQ(screen->UnTimer->Interval(), 500);
     EXPECT_TRUE(screen->FrameTest->isVisibleTo(screen->FrameCentrado));
     screen->fpBtn4->click();
-    EXPECT_FALSE(screen->UnTimer->isActive());
+    EXPECT_FALSE(screen->UnTimer->Enabled());
     EXPECT_FALSE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
     screen->fpBtn3->click();
-    EXPECT_EQ(screen->UnTimer->interval(), 1000);
+    EXPECT_EQ(screen->UnTimer->Interval(), 1000);
     EXPECT_TRUE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
-    screen->UnTimer->stop();  // the ticks below are the test's
+    screen->UnTimer->setEnabled(false);  // the ticks below are the test's
 
     // The first tick leaves the table plan; the next presses the operator key.
     t.dialogs().expect(QStringLiteral("frmPlanoGrafico"), [](QDialog &d) { d.reject(); });
@@ -303,18 +304,18 @@ TEST_P(PruebaAutomaticaScreen, TheRunPressesTheCycleAndStopsItself)
     EXPECT_EQ(screen->PasoPrueba, 2);
 
     // 300 ticks at most.
-    screen->UnTimer->start(1000);
+    screen->UnTimer->setEnabled(true);
     screen->PasoPrueba = 1;
     screen->TicksPrueba = 300;
     screen->UnTimer_Timer();
     EXPECT_EQ(operador, 2);
-    EXPECT_FALSE(screen->UnTimer->isActive());
+    EXPECT_FALSE(screen->UnTimer->Enabled());
 }
 
 // A sale procedure that meets an error stops the run as "Parar" does.
 TEST_P(PruebaAutomaticaScreen, AnErrorOfASaleProcedureStopsTheRun)
 {
-    ASSERT_TRUE(screen->UnTimer->isActive());
+    ASSERT_TRUE(screen->UnTimer->Enabled());
     {
         // The table is gone only inside a transaction rolled back after.
         db::Connection &c = SesionPrincipal(t.app());
@@ -322,7 +323,7 @@ TEST_P(PruebaAutomaticaScreen, AnErrorOfASaleProcedureStopsTheRun)
         c.execute(QStringLiteral("DROP TABLE AparcadosPedidos"));
         EXPECT_ANY_THROW(screen->ContarAparcadosPedidos());
     }
-    EXPECT_FALSE(screen->UnTimer->isActive());
+    EXPECT_FALSE(screen->UnTimer->Enabled());
     EXPECT_FALSE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
 }
 

@@ -64,7 +64,7 @@ TEST_P(ActualizadorTest, OnlyAVersionThatChecksIsHandedToTheUpdater)
 {
     const QByteArray programa("nuevo programa\x00\x01", 16);
     nuevo(QStringLiteral("tpv"), programa);
-    EXPECT_TRUE(HayActualizacionEsperando(t.app()));
+    EXPECT_TRUE(HayActualizacionPendiente(t.app()));
     EXPECT_FALSE(VerificaActualizacion(t.app()).isEmpty());  // no list
 
     const QByteArray buena = sha(programa) + "  tpv\n";

@@ -1,29 +1,46 @@
 #include "ui/redondea_formulario.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(RedondeaFormulario, CutsTheCornersAndKeepsTheRest)
+TEST(RedondeaForm, CutsTheCornersAlongCirclesAndKeepsTheEdgesStraight)
 {
     QWidget ventana;
     ventana.resize(200, 100);
-    tpv::RedondeaFormulario(ventana, 25);
+    tpv::RedondeaForm(ventana, false);
     const QRegion mascara = ventana.mask();
-    for (const QPoint esquina : {QPoint(0, 0), QPoint(199, 0), QPoint(0, 99), QPoint(199, 99)})
-        EXPECT_FALSE(mascara.contains(esquina)) << esquina.x() << "," << esquina.y();
-    for (const QPoint dentro : {QPoint(100, 50), QPoint(100, 1), QPoint(1, 50), QPoint(12, 12), QPoint(187, 87)})
+    for (const QPoint fuera : {QPoint(0, 0), QPoint(199, 0), QPoint(0, 99), QPoint(199, 99), QPoint(2, 2), QPoint(197, 97)})
+        EXPECT_FALSE(mascara.contains(fuera)) << fuera.x() << "," << fuera.y();
+    for (const QPoint dentro : {QPoint(100, 50), QPoint(100, 0), QPoint(0, 50), QPoint(199, 50), QPoint(100, 99),
+                                QPoint(12, 12), QPoint(187, 87), QPoint(12, 0), QPoint(0, 12)})
         EXPECT_TRUE(mascara.contains(dentro)) << dentro.x() << "," << dentro.y();
+    EXPECT_EQ(mascara.boundingRect(), QRect(0, 0, 200, 100));
 }
 
-TEST(RedondeaFormulario, ZeroCornerKeepsTheWholeWindow)
+TEST(RedondeaForm, FollowsTheWindowWhenItIsResized)
 {
     QWidget ventana;
-    ventana.resize(80, 40);
-    tpv::RedondeaFormulario(ventana, 0);
-    EXPECT_TRUE(ventana.mask().contains(QPoint(0, 0)));
-    EXPECT_TRUE(ventana.mask().contains(QPoint(79, 39)));
+    ventana.resize(200, 100);
+    tpv::RedondeaForm(ventana, false);
+    tpv::RedondeaForm(ventana, false);  // a second call keeps one follower
+    ventana.show();
+    ventana.resize(400, 300);
+    EXPECT_EQ(ventana.mask().boundingRect(), QRect(0, 0, 400, 300));
+    EXPECT_TRUE(ventana.mask().contains(QPoint(399, 150)));
+    EXPECT_FALSE(ventana.mask().contains(QPoint(399, 299)));
+    EXPECT_EQ(ventana.findChildren<QObject *>(QStringLiteral("RedondeaForm")).size(), 1);
+}
+
+TEST(RedondeaForm, InTwipsTheRegionIsBuiltOnTheSizeInPixels)
+{
+    QWidget ventana;
+    ventana.resize(6000, 3000);
+    tpv::RedondeaForm(ventana, true);
+    EXPECT_EQ(ventana.mask().boundingRect(), QRect(0, 0, 400, 200));
+    EXPECT_TRUE(tpv::RegionRedondeada(QSize(0, 10)).isEmpty());
 }
 
 } // namespace
