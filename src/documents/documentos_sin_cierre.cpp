@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/formato.h"
+#include "platform/filas_consulta.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
@@ -10,6 +11,8 @@
 #include "state/estado_facturacion_certificada.h"
 
 #include <QDateTime>
+
+#include <optional>
 
 namespace tpv {
 
@@ -31,7 +34,7 @@ int entero(const QString &texto)
 QList<FilaDocumentoSinCierre> LeeDocumentosSinCierre(App &app, const QString &caja, const QString &tipo)
 {
     const bool todas = caja == u"TODAS";
-    db::Recordset rs = SesionPrincipal(app).query(
+    const QString &sql =
         TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.Fecha, VentasSinZeta.FormaPago, VentasSinZeta.Hora, "
                 "VentasSinZeta.Importe, LineasVentasSinZeta.Descripcion, LineasVentasSinZeta.Cantidad, "
                 "LineasVentasSinZeta.Numerico, VentasSinZeta.Operador, VentasSinZeta.Mesa, VentasSinZeta.DocumentoAnula, "
@@ -39,46 +42,46 @@ QList<FilaDocumentoSinCierre> LeeDocumentosSinCierre(App &app, const QString &ca
                 "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
                 "AND (? = 1 OR (VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'X')) "
                 "AND (? = '' OR VentasSinZeta.Tipo = ?) "
-                "ORDER BY VentasSinZeta.Fecha, VentasSinZeta.Hora, LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
-        {todas ? 1 : 0, caja, tipo, tipo});
+                "ORDER BY VentasSinZeta.Fecha, VentasSinZeta.Hora, LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea");
+    // Each row read in place into its line as the statement steps (no
+    // result held as values), each column found once: a month holds
+    // hundreds of thousands of lines.
     QList<FilaDocumentoSinCierre> filas;
-    if (rs.isEmpty())
-        return filas;
-    filas.reserve(rs.recordCount());
-    // Each column found once: a month holds hundreds of thousands of lines.
-    const int documento = rs.column(QStringLiteral("Documento"));
-    const int fecha = rs.column(QStringLiteral("Fecha"));
-    const int hora = rs.column(QStringLiteral("Hora"));
-    const int formaPago = rs.column(QStringLiteral("FormaPago"));
-    const int importe = rs.column(QStringLiteral("Importe"));
-    const int descripcion = rs.column(QStringLiteral("Descripcion"));
-    const int cantidad = rs.column(QStringLiteral("Cantidad"));
-    const int numerico = rs.column(QStringLiteral("Numerico"));
-    const int operador = rs.column(QStringLiteral("Operador"));
-    const int mesa = rs.column(QStringLiteral("Mesa"));
-    const int documentoAnula = rs.column(QStringLiteral("DocumentoAnula"));
-    const int marcado = rs.column(QStringLiteral("Marcado"));
-    const int cajaDoc = rs.column(QStringLiteral("Caja"));
-    const int tipoDoc = rs.column(QStringLiteral("Tipo"));
-    const int operLinea = rs.column(QStringLiteral("OperLinea"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    struct Columnas {
+        int documento, fecha, hora, formaPago, importe, descripcion, cantidad, numerico, operador, mesa,
+            documentoAnula, marcado, caja, tipo, operLinea;
+    };
+    std::optional<Columnas> c;
+    db::forEachTypedRow(SesionPrincipal(app), sql, {todas ? 1 : 0, caja, tipo, tipo},
+                        [&](const QStringList &nombres, const db::RowReader &fila) {
+        if (!c) {
+            const db::ColumnsByName columna(nombres);
+            c = Columnas{columna(QStringLiteral("Documento")), columna(QStringLiteral("Fecha")),
+                         columna(QStringLiteral("Hora")), columna(QStringLiteral("FormaPago")),
+                         columna(QStringLiteral("Importe")), columna(QStringLiteral("Descripcion")),
+                         columna(QStringLiteral("Cantidad")), columna(QStringLiteral("Numerico")),
+                         columna(QStringLiteral("Operador")), columna(QStringLiteral("Mesa")),
+                         columna(QStringLiteral("DocumentoAnula")), columna(QStringLiteral("Marcado")),
+                         columna(QStringLiteral("Caja")), columna(QStringLiteral("Tipo")),
+                         columna(QStringLiteral("OperLinea"))};
+        }
         FilaDocumentoSinCierre &f = filas.emplace_back();
-        f.Documento = rs.text(documento);
-        f.Fecha = rs.value(fecha).toDate();
-        f.Hora = rs.value(hora).toTime();
-        f.FormaPago = rs.text(formaPago).trimmed();
-        f.Importe = rs.number(importe);
-        f.Descripcion = rs.text(descripcion);
-        f.Cantidad = rs.number(cantidad);
-        f.Numerico = rs.number(numerico);
-        f.Operador = rs.text(operador);
-        f.Mesa = rs.text(mesa);
-        f.DocumentoAnula = rs.isNull(documentoAnula) ? QStringLiteral("0") : rs.text(documentoAnula).trimmed();
-        f.Marcado = !rs.isNull(marcado) && rs.yes(marcado);
-        f.Caja = rs.text(cajaDoc);
-        f.Tipo = rs.text(tipoDoc);
-        f.OperLinea = rs.text(operLinea);
-    }
+        f.Documento = fila.text(c->documento);
+        f.Fecha = fila.value(c->fecha).toDate();
+        f.Hora = fila.value(c->hora).toTime();
+        f.FormaPago = fila.text(c->formaPago).trimmed();
+        f.Importe = fila.number(c->importe);
+        f.Descripcion = fila.text(c->descripcion);
+        f.Cantidad = fila.number(c->cantidad);
+        f.Numerico = fila.number(c->numerico);
+        f.Operador = fila.text(c->operador);
+        f.Mesa = fila.text(c->mesa);
+        f.DocumentoAnula = fila.isNull(c->documentoAnula) ? QStringLiteral("0") : fila.text(c->documentoAnula).trimmed();
+        f.Marcado = !fila.isNull(c->marcado) && db::yesCell(fila, c->marcado);
+        f.Caja = fila.text(c->caja);
+        f.Tipo = fila.text(c->tipo);
+        f.OperLinea = fila.text(c->operLinea);
+    });
     return filas;
 }
 

@@ -110,23 +110,54 @@ std::optional<DatosArticulo> leeEtiqueta(App &app, const QString &texto)
     return a;
 }
 
-DatosArticulo leeCodigo(App &app, const QString &texto)
+// The articles a scanned text names, unsorted, each row with its rank
+// (column OrdenLectura): 0 for the article whose code is the text (the code
+// is the table's key, its letter case aside on both engines), 1 for those
+// whose barcode is. A text of digits reaches the barcodes by its number,
+// leading zeros aside, through each barcode column's index on that number.
+// numero: the text's digits without leading zeros, or the text itself. The
+// server plans one OR of the indexes as one read; the desktop engine's OR of
+// an expression index and another index loses rows, so there each index
+// has a branch of a union of its own.
+db::Recordset candidatosCodigo(App &app, const QString &texto, const QString &numero, bool digitos)
 {
-    // An article whose code is the text wins over one whose barcode is: the
-    // code is the table's key (its letter case aside on both engines).
-    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ?"), {texto});
-    if (!rs.isEmpty())
-        return LeeArticuloBoton(app, rs);
-    // Each column has an index of its own (a number's on its digits without
-    // leading zeros), one branch of the union each, so the few rows found
-    // are the only ones sorted. An article found twice is one candidate.
-    if (soloDigitosEtiquetaPeso(texto)) {
-        // The same number with other leading zeros; an empty or zero barcode
-        // is no barcode.
-        const QString numero = sinCerosIzquierda(texto);
-        if (numero == u"0")
-            return DatosArticulo{};
-        rs = SesionPrincipal(app).query(
+    db::Connection &sesion = SesionPrincipal(app);
+    if (sesion.engine() == db::Engine::PostgreSQL) {
+        const QString &sql =
+            digitos ? TPV_SQL_SERVIDOR("SELECT *, CASE WHEN Codigo = ? THEN 0 ELSE 1 END AS OrdenLectura "
+                                       "FROM MaestroArticulos WHERE Codigo = ? OR ltrim(CodigoBarras, '0') = ? "
+                                       "OR ltrim(CodigoBarras2, '0') = ? OR ltrim(CodigoBarras3, '0') = ? "
+                                       "OR ltrim(CodigoBarras4, '0') = ? OR ltrim(CodigoBarras5, '0') = ? "
+                                       "OR ltrim(CodigoBarras6, '0') = ?")
+                    : TPV_SQL_SERVIDOR("SELECT *, CASE WHEN Codigo = ? THEN 0 ELSE 1 END AS OrdenLectura "
+                                       "FROM MaestroArticulos WHERE Codigo = ? OR CodigoBarras = ? "
+                                       "OR CodigoBarras2 = ? OR CodigoBarras3 = ? OR CodigoBarras4 = ? "
+                                       "OR CodigoBarras5 = ? OR CodigoBarras6 = ?");
+        return sesion.query(sql, {texto, texto, numero, numero, numero, numero, numero, numero});
+    }
+    if (digitos)
+        return sesion.query(
+            TPV_SQL_ESCRITORIO("SELECT *, 0 AS OrdenLectura FROM MaestroArticulos WHERE Codigo = ? "
+                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras, '0') = ? "
+                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras2, '0') = ? "
+                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras3, '0') = ? "
+                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras4, '0') = ? "
+                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras5, '0') = ? "
+                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras6, '0') = ?"),
+            {texto, numero, numero, numero, numero, numero, numero});
+    return sesion.query(
+        TPV_SQL_ESCRITORIO("SELECT *, 0 AS OrdenLectura FROM MaestroArticulos WHERE Codigo = ? "
+                           "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE CodigoBarras = ? OR CodigoBarras2 = ? "
+                           "OR CodigoBarras3 = ? OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ?"),
+        {texto, texto, texto, texto, texto, texto, texto});
+}
+
+// The articles of that barcode in catalogue order, for a barcode that names
+// more than one article.
+db::Recordset barrasEnOrden(App &app, const QString &numero, bool digitos)
+{
+    if (digitos)
+        return SesionPrincipal(app).query(
             TPV_SQL("SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras, '0') = ? "
                     "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras2, '0') = ? "
                     "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras3, '0') = ? "
@@ -135,13 +166,45 @@ DatosArticulo leeCodigo(App &app, const QString &texto)
                     "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras6, '0') = ? "
                     "ORDER BY CodigoFamilia, Descripcion, Codigo"),
             QVariantList(6, numero));
-    } else {
-        rs = SesionPrincipal(app).query(
-            TPV_SQL("SELECT * FROM MaestroArticulos WHERE CodigoBarras = ? OR CodigoBarras2 = ? OR CodigoBarras3 = ? "
-                    "OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ? "
-                    "ORDER BY CodigoFamilia, Descripcion, Codigo"),
-            QVariantList(6, texto));
+    return SesionPrincipal(app).query(
+        TPV_SQL("SELECT * FROM MaestroArticulos WHERE CodigoBarras = ? OR CodigoBarras2 = ? OR CodigoBarras3 = ? "
+                "OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ? "
+                "ORDER BY CodigoFamilia, Descripcion, Codigo"),
+        QVariantList(6, numero));
+}
+
+DatosArticulo leeCodigo(App &app, const QString &texto)
+{
+    const bool digitos = soloDigitosEtiquetaPeso(texto);
+    const QString numero = digitos ? sinCerosIzquierda(texto) : texto;
+    // An empty or zero barcode is no barcode: only the code is looked up.
+    if (digitos && numero == u"0") {
+        const db::Recordset rs =
+            SesionPrincipal(app).query(TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ?"), {texto});
+        return rs.isEmpty() ? DatosArticulo{} : LeeArticuloBoton(app, rs);
     }
+    // One statement finds the code and the barcodes; the code wins, and a
+    // barcode of one article (found in one column or several) is taken with
+    // no sort. Only a barcode that several articles share reads them again
+    // in catalogue order.
+    db::Recordset rs = candidatosCodigo(app, texto, numero, digitos);
+    if (rs.isEmpty())
+        return DatosArticulo{};
+    const int orden = rs.column(QStringLiteral("OrdenLectura"));
+    const int codigo = rs.column(QStringLiteral("Codigo"));
+    rs.moveFirst();
+    const QString primero = rs.text(codigo);
+    bool unico = true;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.number(orden) == 0)
+            return LeeArticuloBoton(app, rs);
+        unico = unico && rs.text(codigo) == primero;
+    }
+    if (unico) {
+        rs.moveFirst();
+        return LeeArticuloBoton(app, rs);
+    }
+    rs = barrasEnOrden(app, numero, digitos);
     if (rs.isEmpty())
         return DatosArticulo{};
     rs.moveFirst();

@@ -95,6 +95,7 @@ TEST_P(EtiquetaPesoTest, CodesAndBarcodesWithoutLabel)
 {
     alta(QStringLiteral("500"), 1, 0, QStringLiteral("8410001"), QStringLiteral("0077"));
     alta(QStringLiteral("600"), 1, 0, QStringLiteral("500"));
+    alta(QStringLiteral("700"), 1, 0, QStringLiteral("990077"), QStringLiteral("0990077"));
     struct Caso {
         const char *texto;
         const char *codigo;
@@ -105,6 +106,7 @@ TEST_P(EtiquetaPesoTest, CodesAndBarcodesWithoutLabel)
         {"008410001", "500"},         // the same number with leading zeros
         {"77", "500"},                // a barcode stored with leading zeros
         {"0500", "600"},              // leading zeros reach barcodes, not codes
+        {"990077", "700"},            // one article's barcode in two columns
         {"000", ""},                  // a zero barcode is no barcode
         {"ZZZ", ""},
     };
