@@ -390,6 +390,15 @@ bool ImprimeDocumentoCobrado(App &app, const QString &codigo, const QString &pag
     return RepiteDocumentoCajonCobro(app, codigo.left(1), codigo.mid(1, 1), codigo.mid(2), pagado, devolucion);
 }
 
+bool ImprimeFacturaImpresora(App &app, const QString &codigo, const QString &impresora)
+{
+    bool &cuenta = app.state<DocumentoImpreso>().CuentaCliente;
+    cuenta = true;
+    const bool impreso = REpiteUltimoDoc(app, codigo, impresora);
+    cuenta = false;
+    return impreso;
+}
+
 void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
 {
     auto &d = app.state<EstadoDialogos>();

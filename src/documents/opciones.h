@@ -80,4 +80,9 @@ bool RepiteDocumentoCajonCobro(App &app, const QString &Tipodocumento, const QSt
 // else RepiteDocumentoCajonCobro.
 bool ImprimeDocumentoCobrado(App &app, const QString &codigo, const QString &pagado, const QString &devolucion);
 
+// The customer accounts' print of one of their stored invoices or delivery
+// notes on the printer: as REpiteUltimoDoc, with the stored record's
+// header on every page printer, the ticket-size ones included.
+bool ImprimeFacturaImpresora(App &app, const QString &codigo, const QString &impresora);
+
 } // namespace tpv
