@@ -19,6 +19,7 @@
 #include "state/lineas_impresion.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
+#include "support/caja_certificada.h"
 #include "support/golden.h"
 
 #include <QFile>
@@ -37,24 +38,23 @@ protected:
         CargaFormasCobro(t.app());
         CargaTiposIva(t.app());
         // The receipt printer COM1 is a file standing for the device.
-        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"),
-                                         t.folder().file(QStringLiteral("TICKET.prn")));
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                         QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
-        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        puerto = ImpresoraTicketEnCom1(t, false);
+        ASSERT_FALSE(puerto.isEmpty());
     }
 
     QByteArray impreso()
     {
-        QFile f(t.folder().file(QStringLiteral("TICKET.prn")));
+        QFile f(puerto);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    void vacia() { QFile(puerto).open(QIODevice::WriteOnly | QIODevice::Truncate); }
     bool marcado(const QString &codigo)
     {
         return c().query(QStringLiteral("SELECT Marcado FROM VentasSinZeta WHERE Documento = ?"), {codigo})
             .yes(QStringLiteral("Marcado"));
     }
+
+    QString puerto;
 };
 
 TEST_P(DocumentoCobradoTest, TheCollectedDocumentPrintsWithItsCollectionAndLeavesTheSaleAsItWas)
@@ -83,7 +83,7 @@ TEST_P(DocumentoCobradoTest, ADocumentNotInTheOpenPeriodPrintsNothing)
     ASSERT_TRUE(RepiteDocumentoCajonCobro(t.app(), QStringLiteral("T"), QStringLiteral("A"), QString::number(ticket(52).mid(2).toInt()),
                                           QStringLiteral("0"), QStringLiteral("0")));
     for (const QString &numero : {QStringLiteral("99"), ticket(53, QStringLiteral("CON"), true).mid(2)}) {
-        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        vacia();
         EXPECT_FALSE(RepiteDocumentoCajonCobro(t.app(), QStringLiteral("T"), QStringLiteral("A"), numero,
                                                QStringLiteral("0"), QStringLiteral("0")))
             << numero.toStdString();
@@ -118,7 +118,7 @@ TEST_P(DocumentoCobradoTest, TheCashMachineMonitorPrintsADocumentPaidWithoutWait
         ASSERT_TRUE(CrearFicheroPagoCashDro(t.app(), QStringLiteral("5,50"), codigo));
         const QString respuesta = t.folder().file(QStringLiteral("cash/result/V") + codigo + QStringLiteral(".OK"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(respuesta); }, 5000));
-        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        vacia();
         revisa();
         if (imprime)
             EXPECT_TRUE(matchesGolden(impreso(), QStringLiteral("documento_cobrado_cajon/puerto.prn")));
@@ -132,7 +132,7 @@ TEST_P(DocumentoCobradoTest, TheCashMachineMonitorPrintsADocumentPaidWithoutWait
         EXPECT_TRUE(ExisteDocumentoControlCajon(t.app(), codigo));
     }
     // Nothing is left to record or print a second time.
-    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    vacia();
     revisa();
     EXPECT_TRUE(impreso().isEmpty());
     EXPECT_EQ(c().query(QStringLiteral("SELECT * FROM ControlTicketsCajonCobrosManuales")).recordCount(), 2);

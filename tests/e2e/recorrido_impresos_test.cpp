@@ -114,6 +114,15 @@ protected:
         dialogos->verifyAllShown();
     }
 
+    // A counter sale of the first article by quick cash; its document.
+    QString ventaContado()
+    {
+        QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
+        QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
+        QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
+        return app->state<EstadoCierreVenta>().CodigoDocumento;
+    }
+
     QByteArray impreso() const
     {
         QFile f(impresora);
@@ -150,10 +159,7 @@ TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
     app->state<AjustesImpresion>().PausaImpresion = 0;
 
     // A counter sale by quick cash: the narrow receipt of the stored ticket.
-    QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
-    QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
-    QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
-    const QString codigo = app->state<EstadoCierreVenta>().CodigoDocumento;
+    const QString codigo = ventaContado();
     ASSERT_FALSE(codigo.isEmpty());
     const QByteArray ticket = impreso();
     EXPECT_TRUE(ticket.contains("Cant   Articulo                     PVP")) << ticket.toStdString();
@@ -296,10 +302,7 @@ TEST_F(RecorridoImpresos, ADocumentTheCashMachineCollectsIsPrinted)
     app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
     app->state<AjustesImpresion>().TicketCorto = false;
     app->state<AjustesImpresion>().PausaImpresion = 0;
-    QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
-    QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
-    QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
-    const QString codigo = app->state<EstadoCierreVenta>().CodigoDocumento;
+    const QString codigo = ventaContado();
     ASSERT_FALSE(codigo.isEmpty());
     QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
 
