@@ -141,6 +141,8 @@ TPV_DIFERIDA(libCups, ipp_status_t, cupsFinishDocument, (http_t * http, const ch
 TPV_DIFERIDA(libCups, void, cupsFreeDests, (int num_dests, cups_dest_t *dests), (num_dests, dests))
 TPV_DIFERIDA(libCups, cups_dest_t *, cupsGetNamedDest, (http_t * http, const char *name, const char *instance),
              (http, name, instance))
+TPV_DIFERIDA(libCups, const char *, cupsGetOption, (const char *name, int num_options, cups_option_t *options),
+             (name, num_options, options))
 TPV_DIFERIDA(libCups, const char *, cupsLastErrorString, (void), ())
 TPV_DIFERIDA(libCups, http_status_t, cupsStartDocument,
              (http_t * http, const char *name, int job, const char *docname, const char *format, int last),

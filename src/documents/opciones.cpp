@@ -23,6 +23,8 @@
 #include "documents/recibo_anulacion.h"
 #include "state/estado_recever.h"
 #include "printing/documento_guardado.h"
+#include "payment/control_cajon.h"
+#include "state/lineas_impresion.h"
 #include "printing/documento_texto.h"
 #include "documents/copia_spool_estrecha.h"
 #include "printing/ruta_impresion.h"
@@ -235,6 +237,29 @@ ResultadoOpciones DocumentosSinCierre(App &app, QWidget *parent)
     }
 }
 
+namespace {
+
+// Prints the document prepared for printing (PreparaDocumentoGuardado) on
+// the path of its kind: a short-ticket till prints a copy on a port in the
+// narrow layout (one without prices and an annulment keep the receipt's),
+// a raw spooler receipt printer its own narrow layout, and everything else
+// the layout of its printer.
+bool imprimeDocumentoPreparado(App &app, const QString &tipo, bool ivaIncluido)
+{
+    const auto &d = app.state<DocumentoImpreso>();
+    const QString destino = ImpresoraDelTipo(app, tipo);
+    const bool corto = app.state<AjustesImpresion>().TicketCorto && !UsaDocumentoTexto(app, tipo, destino);
+    const bool estrecha = corto && EsPuertoImpresora(destino) && !d.SinValorar
+                          && (d.DocumentoAnulado.isEmpty() || d.DocumentoAnulado == u"0");
+    if (estrecha)
+        return ImprimeCopiaPuertoEstrecho(app, destino);
+    if (corto && RutaDeImpresora(destino) == RutaImpresion::Spool)
+        return ImprimeCopiaSpoolEstrecho(app, destino, d.SinValorar);
+    return ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
+}
+
+} // namespace
+
 bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, bool sinValorar, bool regalo)
 {
     const auto r = IntentaPaso(app, QStringLiteral("Repetir doc "), [&]() -> bool {
@@ -283,20 +308,8 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         const QString anterior = cobro.ImpresoraElegida;
         cobro.ImpresoraElegida = impresora;
         bool impreso = false;
-        // A short-ticket till prints a copy on a port in the narrow layout;
-        // one without prices and an annulment keep the receipt's.
-        const QString destino = ImpresoraDelTipo(app, tipo);
-        const bool estrecha = app.state<AjustesImpresion>().TicketCorto && EsPuertoImpresora(destino) && !d.SinValorar
-                              && !UsaDocumentoTexto(app, tipo, destino)
-                              && (d.DocumentoAnulado.isEmpty() || d.DocumentoAnulado == u"0");
-        // On a raw spooler receipt printer the narrow layout of its own,
-        // which prints a copy without values and an annulment itself.
-        const bool estrechaSpool = app.state<AjustesImpresion>().TicketCorto && !UsaDocumentoTexto(app, tipo, destino)
-                                   && RutaDeImpresora(destino) == RutaImpresion::Spool;
         try {
-            impreso = estrecha        ? ImprimeCopiaPuertoEstrecho(app, destino)
-                      : estrechaSpool ? ImprimeCopiaSpoolEstrecho(app, destino, d.SinValorar)
-                                      : ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
+            impreso = imprimeDocumentoPreparado(app, tipo, ivaIncluido);
         } catch (...) {
             cobro.ImpresoraElegida = anterior;
             d.SinValorar = false;
@@ -312,6 +325,78 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
     if (!r)
         Aviso(app, QStringLiteral("No se ha podido imprimir el documento ") + codigo + QStringLiteral(": ") + r.error());
     return r && r.valor();
+}
+
+bool RepiteDocumentoCajonCobro(App &app, const QString &Tipodocumento, const QString &lASERIE,
+                               const QString &numerodocumento, const QString &Pagado, const QString &Devolucion)
+{
+    Q_UNUSED(Pagado);
+    Q_UNUSED(Devolucion);
+    const QString codigo = CodigoDocumentoEmitido(Tipodocumento, lASERIE, numerodocumento);
+    // The caller's sale goes on undisturbed: its customer and print lines
+    // are put back whatever happens here.
+    auto &venta = app.state<EstadoVenta>();
+    auto &d = app.state<DocumentoImpreso>();
+    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    const QString clienteActual = venta.ClienteActual;
+    const QString clienteDocumento = d.ClienteDocumento;
+    const QList<LineaTicket> lineasAntes = lineas;
+    const auto restaura = [&] {
+        venta.ClienteActual = clienteActual;
+        d.ClienteDocumento = clienteDocumento;
+        lineas = lineasAntes;
+    };
+    const auto r = IntentaPaso(app, QStringLiteral("RepiteDocumentoCajonCobro "), [&]() -> bool {
+        const auto doc = CargaDocumentoEmitido(app, codigo);
+        // Only a document of the open period is collected by a device; one
+        // that is not there prints nothing (never the one printed before).
+        if (!doc || doc->cerrado) {
+            EscribeLog(app, QStringLiteral("No existe el documento cobrado ") + codigo);
+            return false;
+        }
+        const bool ivaIncluido = doc->cabecera.IVA == 0;
+        if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, false))
+            return false;
+        d.CodigoDocumentoOrigen = codigo;
+        d.FormaPagoActual.clear();
+        d.FormaPagoDocumento.clear();
+        d.CambioNoDevuelto = false;
+        d.SinValorar = false;
+        // Handed over and change as the device's collection recorded them.
+        const QString cobro = DameCobroManualDocumento(app, codigo);
+        const qsizetype almohadilla = cobro.indexOf(u'#');
+        d.EntregadoDocumento = cobro.left(almohadilla);
+        d.CambioDocumento = cobro.mid(almohadilla + 1);
+        if (d.CambioDocumento.isEmpty())
+            d.CambioDocumento = QStringLiteral("0");
+        d.ImprimirEntregado = !d.EntregadoDocumento.isEmpty();
+        // The document's own printer, unless one was chosen for the sale.
+        const bool impreso = imprimeDocumentoPreparado(app, Tipodocumento.left(1), ivaIncluido);
+        MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
+        return impreso;
+    });
+    d.ImprimirEntregado = false;
+    restaura();
+    if (!r)
+        EscribeLog(app, QStringLiteral("No se ha podido imprimir el documento cobrado ") + codigo + QStringLiteral(": ")
+                            + r.error());
+    return r && r.valor();
+}
+
+bool ImprimeDocumentoCobrado(App &app, const QString &codigo, const QString &pagado, const QString &devolucion)
+{
+    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        return REpiteUltimoDoc(app, codigo);
+    return RepiteDocumentoCajonCobro(app, codigo.left(1), codigo.mid(1, 1), codigo.mid(2), pagado, devolucion);
+}
+
+bool ImprimeFacturaImpresora(App &app, const QString &codigo, const QString &impresora)
+{
+    bool &cuenta = app.state<DocumentoImpreso>().CuentaCliente;
+    cuenta = true;
+    const bool impreso = REpiteUltimoDoc(app, codigo, impresora);
+    cuenta = false;
+    return impreso;
 }
 
 void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)

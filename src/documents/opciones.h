@@ -65,4 +65,24 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento);
 bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora = {}, bool sinValorar = false,
                      bool regalo = false);
 
+// A document of the open period that the cash machine or the card terminal
+// has collected, printed from its stored rows on the printer of its kind
+// (or the one chosen for the sale), with the amount handed over and the
+// change of its recorded collection; its mark is cleared. The code is the
+// type letter, the series and the number padded to 13 digits. The caller's
+// customer and print lines are put back afterwards. A document that is not
+// in the open period prints nothing. False when nothing printed (logged).
+bool RepiteDocumentoCajonCobro(App &app, const QString &Tipodocumento, const QString &lASERIE,
+                               const QString &numerodocumento, const QString &Pagado, const QString &Devolucion);
+
+// The print of a document a device collected (`codigo` as stored): under
+// certified invoicing the copy of the stored document with its signature,
+// else RepiteDocumentoCajonCobro.
+bool ImprimeDocumentoCobrado(App &app, const QString &codigo, const QString &pagado, const QString &devolucion);
+
+// The customer accounts' print of one of their stored invoices or delivery
+// notes on the printer: as REpiteUltimoDoc, with the stored record's
+// header on every page printer, the ticket-size ones included.
+bool ImprimeFacturaImpresora(App &app, const QString &codigo, const QString &impresora);
+
 } // namespace tpv

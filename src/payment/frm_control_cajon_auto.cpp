@@ -8,6 +8,10 @@
 #include "payment/movimientos_cajon.h"
 #include "payment/pago_cajon.h"
 #include "payment/programa_cajon.h"
+#include "payment/control_cajon.h"
+#include "payment/tarjetas_tratadas.h"
+#include "state/acciones_pantalla_ventas.h"
+#include "state/parametros_filas_creadas.h"
 #include "platform/wait.h"
 
 #include <QElapsedTimer>
@@ -168,7 +172,40 @@ void Frm_ControlCajonAuto::TrataRespuestaCajon(const QFileInfo &fichero)
     } else if (letra == u"N") {
         EscribeLog(m_app, QStringLiteral("borramos envio billetes staker"));
         GuardaCopiaCajon(m_app, nombre, carpeta);
+    } else if (letra == u"V") {
+        TrataCobroSinEspera(fichero);
     }
+}
+
+void Frm_ControlCajonAuto::TrataCobroSinEspera(const QFileInfo &fichero)
+{
+    const QString nombre = fichero.fileName();
+    QString documento = nombre.mid(1, nombre.indexOf(u'.') - 1);
+    // Not handed over without waiting: a waiting payment takes it.
+    if (!EsTarjetaTratada(m_app, documento) || !RespuestaVentaCompletaCajon(m_app, fichero.filePath()))
+        return;
+    // Out of the answer folder first, registered as paid: what follows is
+    // done once, whatever fails on the way.
+    GuardaCopiaCajon(m_app, nombre, fichero.absolutePath());
+    if (QFileInfo::exists(fichero.filePath())) {
+        EscribeLog(m_app, QStringLiteral("No se puede archivar la respuesta del cajón ") + nombre);
+        return;
+    }
+    QuitaTarjetaTratada(m_app, documento);
+    const QString archivada = m_app.folder().file(QStringLiteral("seg_CAJON/") + nombre);
+    const QString clave = nombre.mid(1, nombre.indexOf(u'.') - 1);
+    auto &c = m_app.state<EstadoCajon>();
+    try {
+        if (!RegistraRespuestaPagoCajon(m_app, archivada, clave))
+            return;
+        GrabaCobroManual(m_app, documento, c.ImporteEntregadoCajon, c.ImporteCambioCajon, false, 0, false, QString());
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Erro al registrar el cobro del doc ") + documento + u' ' + TextoError(e));
+        return;
+    }
+    const auto &avisa = m_app.state<AccionesPantallaVentas>().DocumentoCobradoCajon;
+    if (m_app.state<ParametrosFilasCreadas>().CajonImpCobro && avisa)
+        avisa(m_app, documento, c.ImporteEntregadoCajon, c.ImporteCambioCajon);
 }
 
 void MuestraMonitorCajon(App &app, QWidget *)

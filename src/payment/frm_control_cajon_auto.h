@@ -14,9 +14,13 @@ class App;
 // withdrawals the control program announces, retries imbalance bookings
 // that failed, watches the type "3" control program, and tidies the answer
 // folder: ".CD" answers and the answers of the change (C) and notes-move (N)
-// commands go to seg_CAJON; every other answer stays for the command that
-// waits for it. An order payment's answer of this computer raises
-// PedidosEnCurso.
+// commands go to seg_CAJON. The approval of a sale payment handed over
+// without waiting (its document in the handled-payments list) records the
+// collection, registers the document as paid, goes to seg_CAJON and is
+// reported (AccionesPantallaVentas::DocumentoCobradoCajon) when collected
+// documents print (CajonImpCobro). Every other answer stays for the
+// command that waits for it. An order payment's answer of this computer
+// raises PedidosEnCurso.
 class Frm_ControlCajonAuto : public QWidget
 {
     Q_OBJECT
@@ -30,6 +34,7 @@ public:
 
     void RevisaCarpetaCajon(const QString &carpeta);
     void TrataRespuestaCajon(const QFileInfo &fichero);
+    void TrataCobroSinEspera(const QFileInfo &fichero);
 
 public slots:
     void Timer1_Timer();

@@ -155,6 +155,35 @@ bool queueExists(const QString &queue)
     return true;
 }
 
+QString devicePathFromUri(const QString &uri)
+{
+    for (const char *esquema : {"parallel:", "serial:", "file:"}) {
+        const QLatin1String inicio(esquema);
+        if (!uri.startsWith(inicio))
+            continue;
+        QString ruta = uri.mid(inicio.size());
+        ruta = ruta.left(ruta.indexOf(u'?'));
+        // "file:///dev/x" and "file:/dev/x" name the same file.
+        while (ruta.startsWith(QLatin1String("//")))
+            ruta.remove(0, 1);
+        return ruta.startsWith(u'/') ? ruta : QString();
+    }
+    return {};
+}
+
+QString queueDevicePath(const QString &queue)
+{
+    if (queue.trimmed().isEmpty())
+        return {};
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    if (!dest)
+        return {};
+    const char *uri = cupsGetOption("device-uri", dest->num_options, dest->options);
+    const QString ruta = uri ? devicePathFromUri(QString::fromUtf8(uri)) : QString();
+    cupsFreeDests(1, dest);
+    return ruta;
+}
+
 QStringList queueNames()
 {
     return QPrinterInfo::availablePrinterNames();

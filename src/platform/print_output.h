@@ -83,6 +83,14 @@ bool queueExists(const QString &queue);
 // The names of the installed printers, in the print system's order.
 QStringList queueNames();
 
+// The device file of the local port a queue prints to, from its device
+// URI: "parallel:", "serial:" (its options dropped) and "file:" give their
+// path; any other kind of device (USB, network) or an unknown queue gives
+// "".
+QString queueDevicePath(const QString &queue);
+// The same read from a device URI.
+QString devicePathFromUri(const QString &uri);
+
 // One raw job (format application/vnd.cups-raw: the printer gets the bytes
 // untouched) sent whole to the queue.
 PrintResult printRawToQueue(const QString &queue, const QByteArray &bytes, const QString &title);

@@ -13,6 +13,7 @@
 #include "printing/esc_pos.h"
 #include "printing/imprimir_documento.h"
 #include "printing/ruta_impresion.h"
+#include "printing/spool_impresora.h"
 #include "printing/ticket_estrecho.h"
 #include "printing/ticket_puerto.h"
 #include "state/ajustes_impresoras.h"
@@ -185,9 +186,9 @@ RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDo
                 texto = l.codigo;
             else if (tipo == u"DESCRIPCION")
                 texto = l.descripcion;
-            else if (tipo == u"IMPORTE")
+            else if (tipo == u"IMPORTE" && !datos.sinValorar)
                 texto = FormateaCentimos(l.importe);
-            else if (tipo == u"PUNITARIO")
+            else if (tipo == u"PUNITARIO" && !datos.sinValorar)
                 texto = FormateaDosDecimales(l.PrecioUnidad());
             if (texto)
                 coloca(r.RejillaCuerpo, int(j) + 1, campo, &*texto);
@@ -201,6 +202,8 @@ RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDo
         std::optional<QString> texto;
         if (tipo == u"TEXTO")
             texto = campo.Texto;
+        else if (datos.sinValorar)
+            continue;
         else if (tipo == u"TOTAL")
             texto = FormateaCentimos(tot.total);
         else if (tipo == u"IVA")
@@ -314,6 +317,15 @@ bool ImprimeDocumentoTexto(App &app, const Documento &d, const DatosDocumentoTex
     const QByteArray bytes =
         BytesDocumentoTexto(PaginasDocumentoTexto(RellenaRejillasTexto(app, d, app.state<FormatoFactura>().Factura, datos)));
     const QString factura = imp.ImpresoraFactura;
+    // A queue name, not a port nor a device file: one raw job.
+    if (!EsPuertoImpresora(factura) && !factura.startsWith(u'/')) {
+        // The job starts the printer itself.
+        const QByteArray inicio = escpos::jobStart();
+        const QByteArray cuerpo = bytes.startsWith(inicio) ? bytes.mid(inicio.size()) : bytes;
+        const ResultadoSpool r = ImprimeTrabajoSpool(
+            app, factura, [&] { WritePrinter(app, cuerpo); }, AvisoImpresora::LogYAviso, true);
+        return r.ok;
+    }
     QString error;
     bool ocupado = false;
     if (escribePuerto(app, factura, bytes, error, ocupado))
@@ -348,7 +360,10 @@ bool ImprimeDocumentoTexto(App &app, bool PreciosConIva)
     datos.formaPago = imp.FormaPagoDocumento;
     datos.entregado = imp.EntregadoDocumento;
     datos.cambio = imp.CambioDocumento;
-    return ImprimeDocumentoTexto(app, d, datos);
+    datos.sinValorar = imp.SinValorar;
+    const bool impreso = ImprimeDocumentoTexto(app, d, datos);
+    app.state<DocumentoImpreso>().SinValorar = false;
+    return impreso;
 }
 
 bool UsaDocumentoTexto(App &app, const QString &tipo, const QString &impresora)

@@ -59,6 +59,7 @@ struct DatosDocumentoTexto {
     QString formaPago;   // FORMAPAGO; empty leaves its cell as it was
     QString entregado;   // ENTREGADO, as typed
     QString cambio;      // DEVOLUCION, as typed
+    bool sinValorar = false;  // no amounts: no prices, totals or payment
 };
 
 // A layout measure as a whole number: to the nearest, halves to the even
@@ -73,6 +74,8 @@ int MedidaTexto(double medida);
 // the customer row (DESCUENTO of a document without customer is the
 // document's own discount); BASE and IVA are the sums of the document's own
 // breakdown (each rate's base and VAT, as CalculaTotales gives them).
+// Without amounts (sinValorar) the prices of the lines and the footer's
+// totals and payment fields are left out.
 RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDocumento &formato,
                                    const DatosDocumentoTexto &datos);
 
@@ -97,7 +100,8 @@ QList<DocumentoEstilo> PaginasDocumentoTexto(const RejillasTexto &r);
 QByteArray BytesDocumentoTexto(const QList<DocumentoEstilo> &paginas);
 
 // The document printed in text mode on the invoice port ImpresoraFactura,
-// every page on that port. When the program or another holder keeps that
+// every page on that port; an invoice printer that is a print queue, not a
+// port, gets the same bytes as one raw job. When the program or another holder keeps that
 // port busy, the user is told and the document goes to the receipt port
 // PuertoTicket; with no receipt port to go to, the user is told it was not
 // printed. A port that cannot be opened or does not take the bytes is told
@@ -105,7 +109,8 @@ QByteArray BytesDocumentoTexto(const QList<DocumentoEstilo> &paginas);
 bool ImprimeDocumentoTexto(App &app, const Documento &d, const DatosDocumentoTexto &datos);
 
 // The document being printed (DocumentoEnImpresion, with its equal lines
-// grouped) with the payment texts of the print in progress.
+// grouped) with the payment texts of the print in progress; without
+// amounts when SinValorar is set, which is cleared by the print.
 bool ImprimeDocumentoTexto(App &app, bool PreciosConIva);
 
 // Text mode is the document's print: the printer chosen is "SLIP", or an

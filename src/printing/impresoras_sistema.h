@@ -16,6 +16,9 @@ struct ImpresorasSistema {
     QString ImpresoraActual;
     // Is a printer (print queue) of that name installed?
     std::function<bool(const QString &)> EstaInstalada = platform::queueExists;
+    // The device file of the local port an installed printer prints to;
+    // "" when it is not on a local port.
+    std::function<QString(const QString &)> Puerto = platform::queueDevicePath;
     // The installed printers' names, in the system's order.
     std::function<QStringList()> Instaladas = platform::queueNames;
     // Starts a drawn document on the named printer.

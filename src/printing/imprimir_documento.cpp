@@ -173,11 +173,20 @@ void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, bool ivaInclu
             EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
         }
     };
-    bloque([&] { ImprimeCabeceraFormatoTicket(app, sup, esPreticket); });
+    // The customer accounts print their stored documents under the header
+    // of the stored record, the ticket-size lines below it.
+    const auto &doc = app.state<DocumentoImpreso>();
+    const bool guardada = !esPreticket && doc.DesdeRegistro && doc.CuentaCliente;
+    if (guardada)
+        bloque([&] { ImprimeCabeceraFacturaGuardada(app, sup); });
+    else
+        bloque([&] { ImprimeCabeceraFormatoTicket(app, sup, esPreticket); });
     const FormatoDocumento &f = app.state<FormatoFactura>().Ticket;
     bloque([&] {
         ImprimeLineasDocumento(app, sup, f.Documento, esPreticket, true,
-                               app.state<EstadoBloquesImpresion>().AltoCabeceraFactura, f.AltoCuerpo);
+                               guardada ? app.state<FormatoFactura>().Factura.AltoCabecera
+                                        : app.state<EstadoBloquesImpresion>().AltoCabeceraFactura,
+                               f.AltoCuerpo);
     });
     bloque([&] { ImprimeTotalesTicket(app, sup, ivaIncluido, esPreticket); });
 }

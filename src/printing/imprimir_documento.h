@@ -39,6 +39,9 @@ bool EsPaginaFormatoTicket(App &app, const QString &impresora);
 // The prepared document drawn with the ticket-size layout, flowing down
 // the roll: its header (ImprimeCabeceraFormatoTicket), its lines from the
 // header's height without page breaks, its totals (ImprimeTotalesTicket).
+// A stored document printed from the customer accounts (CuentaCliente)
+// takes the header of its stored record (ImprimeCabeceraFacturaGuardada)
+// and its lines start below the invoice layout's header.
 // Each block that fails is logged and the next one still prints.
 void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
 

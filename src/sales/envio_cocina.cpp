@@ -488,7 +488,16 @@ void EnviaCocinaPorLugares(App &app, bool)
                     hayDibujo = true;
                     return entrega(app, [&] { return ImprimirCocinaWindows(app, p, nombre, impreso); });
                 };
-                s.trabajo = [&] { return entrega(app, [&] { return ImprimirCocinaHibrido(app, p, nombre, impreso); }); };
+                s.trabajo = [&] {
+                    if (entrega(app, [&] { return ImprimirCocinaHibrido(app, p, nombre, impreso); }))
+                        return true;
+                    // The spooler did not take it: the kitchen still gets
+                    // the order on the printer's own port, when it has one.
+                    if (app.state<ImpresorasSistema>().Puerto(p.impresora).isEmpty())
+                        return false;
+                    EscribeLog(app, QStringLiteral("Ticket de cocina directo al puerto de ") + p.impresora);
+                    return entrega(app, [&] { return ImprimirCocinaPuertoDirecto(app, p.Codigo, p.impresora, nombre, impreso); });
+                };
                 ok &= ImprimeEnRutaCocina(app, ruta, p.impresora, s).value_or(false);
                 atendida = true;
             }

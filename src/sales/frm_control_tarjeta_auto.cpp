@@ -169,7 +169,7 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
     if (!m_app.state<ParametrosFilasCreadas>().CajonImpCobro)
         return;
     try {
-        REpiteUltimoDoc(m_app, codigo);
+        ImprimeDocumentoCobrado(m_app, codigo, m_app.state<EstadoCajon>().ImporteEntregadoCajon, QStringLiteral("0"));
         EscribeLog(m_app, QStringLiteral("doc cerrado Tarjeta Ok"));
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("doc cerrado Tarjeta Ok, sin imprimir ") + TextoError(e));

@@ -8,6 +8,7 @@
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "documents/opciones.h"
 #include "printing/visor_cliente.h"
 #include "orders/abrir_mesa.h"
 #include "sales/caja_codigo.h"
@@ -28,6 +29,10 @@ namespace tpv {
 
 void FrmVentasTactilSuper::conectaCobro()
 {
+    m_app.state<AccionesPantallaVentas>().DocumentoCobradoCajon = [](App &app, const QString &documento,
+                                                                     const QString &pagado, const QString &devolucion) {
+        ImprimeDocumentoCobrado(app, documento, pagado, devolucion);
+    };
     FpbTotal = new ui::TouchButton(FrameCentrado);
     FpbTotal->setObjectName(QStringLiteral("FpbTotal"));
     FpbTotal->setGeometry(Prueba->geometry().adjusted(0, 0, 0, 0));

@@ -263,7 +263,7 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
         if (r.AbreControlClientes) {
             FrmControlClientes cuentas(m_app, this);
             cuentas.ImprimeDocumento = [this](const QString &documento) {
-                REpiteUltimoDoc(m_app, documento, m_app.state<AjustesImpresoras>().ImpresoraFactura);
+                ImprimeFacturaImpresora(m_app, documento, m_app.state<AjustesImpresoras>().ImpresoraFactura);
             };
             cuentas.EnlacesCobro.CobraCajon = [](App &app, const QString &importe, const QString &referencia) {
                 QString entregado, cambio;

@@ -18,6 +18,7 @@
 #include "printing/cajon_impresora.h"
 #include "printing/comandos_impresora.h"
 #include "printing/esc_pos.h"
+#include "printing/impresoras_sistema.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
@@ -170,6 +171,23 @@ QString textoPuertoTicketCocina(App &app, const LineaTicket &l, bool conCurso)
     return TextoCocinaLinea(app, l);
 }
 
+// The take-away or dine-in label, when the question applies.
+void etiquetaLlevarPuerto(App &app, SalidaTicketCocina &s, const Cabecera &c)
+{
+    if (!c.llevarAplica)
+        return;
+    const auto &k = app.state<ParametrosCocina>();
+    const QString etiqueta = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? k.CocinaLlevar
+                             : k.CocinaSala.trimmed().isEmpty()                     ? QString()
+                                                                                    : k.CocinaSala;
+    if (etiqueta.isEmpty())
+        return;
+    s.linea();
+    s.codigo(ModoTicketCocina(32));
+    s.linea(QStringLiteral(" ") + TextoImprimible(etiqueta));
+    s.codigo(ModoTicketCocina(21));
+}
+
 // Header rows shared by the ticket and the next-courses notice (alerter,
 // title, label, rule, operator, size, table, covers, till).
 void cabeceraPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, const Cabecera &c, bool logo)
@@ -187,17 +205,7 @@ void cabeceraPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, co
         s.codigo(ModoTicketCocina(32));
         s.linea(c.codigo);
     }
-    if (c.llevarAplica) {
-        const QString etiqueta = pv.EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar
-                                 : app.state<ParametrosCocina>().CocinaSala.trimmed().isEmpty() ? QString()
-                                                                    : app.state<ParametrosCocina>().CocinaSala;
-        if (!etiqueta.isEmpty()) {
-            s.linea();
-            s.codigo(ModoTicketCocina(32));
-            s.linea(QStringLiteral(" ") + TextoImprimible(etiqueta));
-            s.codigo(ModoTicketCocina(21));
-        }
-    }
+    etiquetaLlevarPuerto(app, s, c);
     s.codigo(ModoTicketCocina(21));
     s.linea(kD32);
     if (app.state<ParametrosCocina>().CocinaResponsable)
@@ -360,6 +368,113 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
         if (puerto.abierto())
             puerto.cierra();
         EscribeLog(app, QStringLiteral("imprimirCocina puerto ") + TextoError(e));
+    }
+    return false;
+}
+
+bool ImprimirCocinaPuertoDirecto(App &app, const QString &codigo, const QString &impresora, const QString &nombre,
+                                 bool &impreso)
+{
+    PuertoImpresora puerto;
+    try {
+        const QString dispositivo = app.state<ImpresorasSistema>().Puerto(impresora);
+        if (dispositivo.isEmpty()) {
+            EscribeLog(app, QStringLiteral("La impresora ") + impresora + QStringLiteral(" no está en un puerto local")
+                                + QStringLiteral("ImprimirCocinaPuertoDirecto"));
+            return false;
+        }
+        if (!puerto.abre(app, dispositivo)) {
+            EscribeLog(app, puerto.error() + QStringLiteral("ImprimirCocinaPuertoDirecto"));
+            return false;
+        }
+        const FlagsCocina flags(app);
+        ImpresoraRemota lugar;
+        lugar.Codigo = codigo;
+        const Cabecera c = cabeceraTicketCocina(app, lugar);
+        const auto &k = app.state<ParametrosCocina>();
+        SalidaTicketCocina s(app, &puerto);
+        s.codigo(ModoTicketCocina(0));
+        if (app.state<EstadoPantallaVentas>().ReenvioCocina) {
+            s.codigo(ModoTicketCocina(21));
+            s.linea(QStringLiteral("REENVIO para ") + c.codigo);
+        } else {
+            s.codigo(ModoTicketCocina(32));
+            s.linea(c.codigo);
+        }
+        etiquetaLlevarPuerto(app, s, c);
+        s.codigo(ModoTicketCocina(21));
+        s.linea(kD32);
+        if (k.CocinaResponsable)
+            s.linea(ConvierteAcentos(c.operador + u' ' + c.hora + QStringLiteral("   ") + c.fecha));
+        if (k.CocinaLugar) {
+            s.codigo(ModoTicketCocina(32));
+            s.linea(c.mesa);
+            s.codigo(ModoTicketCocina(0));
+        }
+        if (k.CocinaDesde) {
+            s.codigo(ModoTicketCocina(0));
+            s.linea(QStringLiteral("Enviado desde ") + ConvierteAcentos(c.caja));
+            s.codigo(ModoTicketCocina(21));
+        }
+        if (k.ModoPedidos) {
+            s.codigo(ModoTicketCocina(32));
+            s.linea(ConvierteAcentos(QStringLiteral("Nº pedido ") + c.pedido));
+            s.codigo(ModoTicketCocina(21));
+        }
+        if (app.state<AjustesImpresion>().TicketCorto)
+            Espera(1000);
+        // The table's lines as they stand, of this place exactly.
+        const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+        const auto nueva = [&](const LineaTicket &l) { return l.Lugarpreparacion == codigo && !flags.enCocina(l.Nlinea); };
+        const auto item = [&](const LineaTicket &l) {
+            s.linea(ConvierteAcentos(CantidadTicketCocina(l.Cantidad) + QStringLiteral("  ") + TextoCocinaLinea(app, l)));
+            for (const QString &q : CalificadoresTicketCocina(app, l))
+                s.linea(QStringLiteral("   > ") + q);
+        };
+        int contadas = 0;
+        const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
+        for (qsizetype t = 1; t < tipos.size(); ++t) {
+            bool titulo = false;
+            for (qsizetype i = 1; i < lineas.size(); ++i) {
+                const LineaTicket &l = lineas.at(i);
+                if (l.Grupo != tipos.at(t).Codigo || !nueva(l))
+                    continue;
+                ++contadas;
+                if (!titulo) {
+                    s.codigo(ModoTicketCocina(29));
+                    s.linea(QStringLiteral("    ") + ConvierteAcentos(tipos.at(t).Descripcion));
+                    s.codigo(ModoTicketCocina(21));
+                    titulo = true;
+                }
+                item(l);
+            }
+        }
+        s.linea(QStringLiteral(" ") + QString(31, u'-'));
+        for (qsizetype i = 1; i < lineas.size(); ++i) {
+            const LineaTicket &l = lineas.at(i);
+            if (!VaSinCurso(app, l.Grupo) || !nueva(l))
+                continue;
+            ++contadas;
+            item(l);
+        }
+        if (contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(app, nombre)) {
+            s.linea(QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
+            s.linea(kD32);
+        }
+        impreso = contadas > 0;
+        for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket + 2; ++i)
+            s.linea();
+        CortaParcialPuerto(app, puerto);
+        const bool cerrado = puerto.cierra();
+        if (!s.ok() || !cerrado) {
+            EscribeLog(app, puerto.error() + QStringLiteral("ImprimirCocinaPuertoDirecto"));
+            return false;
+        }
+        return true;
+    } catch (const std::exception &e) {
+        if (puerto.abierto())
+            puerto.cierra();
+        EscribeLog(app, TextoError(e) + QStringLiteral("ImprimirCocinaPuertoDirecto"));
     }
     return false;
 }

@@ -36,6 +36,17 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &impresora, bool &impr
 // still tried. True when every ticket got through.
 bool ImprimirCocinaPuertoPartes(App &app, const ImpresoraRemota &impresora);
 
+// The kitchen ticket of the place `codigo` written straight to the local
+// port the installed printer `impresora` prints to (ImpresorasSistema::
+// Puerto), bypassing its queue: a shorter header (title, take-away label,
+// operator, table, till, order number), the table's new lines whose place
+// is exactly the code, by course then without course, the next-courses
+// notice when nothing was new and `nombre` takes it, the feed and the
+// partial cut. False (logged) when the printer is on no local port or the
+// port did not take the ticket.
+bool ImprimirCocinaPuertoDirecto(App &app, const QString &codigo, const QString &impresora, const QString &nombre,
+                                 bool &impreso);
+
 // Raw text through the spooler to an installed printer (`nombre`, the name
 // in upper case, is what the next-courses list is asked with).
 bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &impresora, const QString &nombre, bool &impreso);

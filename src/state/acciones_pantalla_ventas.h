@@ -54,6 +54,11 @@ struct AccionesPantallaVentas {
     // Books in the hotel database the reversal of the room charge of a
     // delivery note, under the reference its charge was posted with.
     std::function<void(App &, const QString &referencia)> ExisteAnulacionHotel;
+    // A sales document that the cash machine collected after its payment
+    // was handed over without waiting: printed as the collected document
+    // with the amount handed over and the change (texts).
+    std::function<void(App &, const QString &documento, const QString &pagado, const QString &devolucion)>
+        DocumentoCobradoCajon;
     // Stops the automatic button test run ("Parar"), as the sale procedures
     // do when they meet an error; nothing without a run.
     std::function<void(App &)> fpBtn4_Click;

@@ -23,6 +23,7 @@ struct DocumentoImpreso {
     QString CodigoDocumento;         // type letter, series, 13-digit number; "" none
     QString CodigoDocumentoOrigen;   // the stored document being re-issued
     bool DesdeRegistro = false;      // loaded from its stored record (PreparaDocumentoGuardado)
+    bool CuentaCliente = false;      // printed from the customer accounts (ImprimeFacturaImpresora)
     QString ClienteDocumento = QStringLiteral("0");  // customer code of the document
     QString DocumentoAnulado = QStringLiteral("0");  // the document this one annuls; "0" none
     double DescuentoDocumento = 0;   // percent; negative a supplement

@@ -7,6 +7,7 @@
 #include "documents/anulacion_documento.h"
 #include "documents/anulacion_impresa.h"
 #include "documents/documentos_fixture.h"
+#include "documents/opciones.h"
 #include "platform/print_output.h"
 #include "printing/carga_formatos.h"
 #include "printing/documento_guardado.h"
@@ -187,6 +188,32 @@ TEST_P(AnulacionNumeroTest, AStoredInvoiceIsDrawnWithItsRecordsHeader)
     PaginaPrueba p;
     DibujaDocumentoPagina(t.app(), p.sup(), true, false);
     EXPECT_TRUE(matchesGolden(textosDibujados(p), QStringLiteral("factura_guardada/pagina.txt")));
+}
+
+// The customer accounts print a stored invoice on a page printer that
+// takes the ticket-size layout under the header of its stored record; the
+// same printer gives any other copy the ticket-size header.
+TEST_P(AnulacionNumeroTest, ACustomerAccountInvoiceOnATicketSizePrinterKeepsItsRecordsHeader)
+{
+    const EntradaGolden e{QStringLiteral("factura_cuenta_ticket")};
+    const QString codigo = preparaCaso(e, 62);
+    CargaFormatoFactura(t.app());
+    t->state<AjustesImpresoras>().NombreTicketWin2 = QStringLiteral("OFICINA");
+    ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), codigo, QStringLiteral("OFICINA")));
+    EXPECT_EQ(paginas, QStringList{QStringLiteral("OFICINA")});
+    EXPECT_FALSE(t->state<DocumentoImpreso>().CuentaCliente);
+
+    ASSERT_TRUE(PreparaDocumentoGuardado(t.app(), codigo, true));
+    t->state<DocumentoImpreso>().CuentaCliente = true;
+    PaginaPrueba cuenta;
+    DibujaDocumentoFormatoTicket(t.app(), cuenta.sup(), true, false);
+    const QByteArray dibujado = textosDibujados(cuenta);
+    EXPECT_TRUE(matchesGolden(dibujado, QStringLiteral("factura_cuenta_ticket/pagina.txt")));
+    EXPECT_TRUE(dibujado.contains("BAR LUIS"));
+    t->state<DocumentoImpreso>().CuentaCliente = false;
+    PaginaPrueba copia;
+    DibujaDocumentoFormatoTicket(t.app(), copia.sup(), true, false);
+    EXPECT_NE(textosDibujados(copia), dibujado);
 }
 
 // What is printed is what was stored: the annulling document's own

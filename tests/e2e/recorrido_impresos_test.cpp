@@ -7,7 +7,10 @@
 // printer named by its ticket-printer keyword draws the sale with the
 // ticket-size layout. A till that prints its invoices on a slip printer
 // pays a table as an invoice for a customer and gets the invoice in text
-// mode on the slip port, laid out by the slip layout of the demo.
+// mode on the slip port, laid out by the slip layout of the demo, and a
+// copy of it without amounts from the options key's repeat. A sale the
+// cash machine collects without the till waiting is printed once the
+// machine confirms it.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "core/app.h"
@@ -16,6 +19,16 @@
 #include "payment/frm_cobrar.h"
 #include "printing/carga_formatos.h"
 #include "documents/frm_tipo.h"
+#include "documents/frm_opciones.h"
+#include "core/documento.h"
+#include "core/totales_documento.h"
+#include "payment/control_cajon.h"
+#include "payment/frm_control_cajon_auto.h"
+#include "payment/maquina_falsa.h"
+#include "payment/pago_cajon.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_cobro.h"
 #include "orders/selector_mesa.h"
 #include "platform/machine_settings.h"
 #include "printing/bloques_documento.h"
@@ -101,6 +114,15 @@ protected:
         dialogos->verifyAllShown();
     }
 
+    // A counter sale of the first article by quick cash; its document.
+    QString ventaContado()
+    {
+        QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
+        QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
+        QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
+        return app->state<EstadoCierreVenta>().CodigoDocumento;
+    }
+
     QByteArray impreso() const
     {
         QFile f(impresora);
@@ -137,10 +159,7 @@ TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
     app->state<AjustesImpresion>().PausaImpresion = 0;
 
     // A counter sale by quick cash: the narrow receipt of the stored ticket.
-    QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
-    QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
-    QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
-    const QString codigo = app->state<EstadoCierreVenta>().CodigoDocumento;
+    const QString codigo = ventaContado();
     ASSERT_FALSE(codigo.isEmpty());
     const QByteArray ticket = impreso();
     EXPECT_TRUE(ticket.contains("Cant   Articulo                     PVP")) << ticket.toStdString();
@@ -245,6 +264,61 @@ TEST_F(RecorridoImpresos, ASlipTillPrintsTheInvoiceInTextMode)
     EXPECT_TRUE(factura.contains("Gracias por su visita")) << factura.toStdString();
     EXPECT_TRUE(factura.endsWith(QByteArray("\x1b" "c0\x02", 4)));
     EXPECT_FALSE(impreso().contains("BAR DEMO"));
+
+    // A copy of that invoice without amounts, asked on the options key's
+    // repeat on the invoice printer: the slip again, with the lines and no
+    // total.
+    QFile(slip).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    espera(QStringLiteral("frmopciones"), [](QDialog &d) {
+        QTest::mouseClick(static_cast<FrmOpciones &>(d).CmdRepetir, Qt::LeftButton);
+    });
+    espera(QStringLiteral("FrmTipo"), [](QDialog &d) {
+        auto &tipo = static_cast<FrmTipo &>(d);
+        QTest::mouseClick(tipo.cmdImpresora, Qt::LeftButton);
+        QTest::mouseClick(tipo.Check2, Qt::LeftButton);
+        QTest::mouseClick(tipo.CmdFactura, Qt::LeftButton);
+    });
+    espera(QStringLiteral("FrmCambiaCantidad2"), [](QDialog &d) { d.accept(); });
+    QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    const QByteArray copia = [&] {
+        QFile f(slip);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_TRUE(copia.contains("Bar Cliente Habitual")) << copia.toStdString();
+    EXPECT_TRUE(copia.contains("Gracias por su visita")) << copia.toStdString();
+    // Amounts of the original that the copy leaves out.
+    const QByteArray total = FormateaCentimos(LeeDocumento(*app, codigo)->Totales().total).toLatin1();
+    EXPECT_TRUE(factura.contains(total)) << total.toStdString();
+    EXPECT_FALSE(copia.contains(total)) << copia.toStdString();
+}
+
+// A sale paid at the cash machine without waiting for it: when the machine
+// confirms it, the monitor records the collection and the sales screen
+// prints the document on the receipt printer.
+TEST_F(RecorridoImpresos, ADocumentTheCashMachineCollectsIsPrinted)
+{
+    arranca();
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    app->state<AjustesImpresion>().TicketCorto = false;
+    app->state<AjustesImpresion>().PausaImpresion = 0;
+    const QString codigo = ventaContado();
+    ASSERT_FALSE(codigo.isEmpty());
+    QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+
+    auto &aj = app->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash\\result");
+    app->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    app->state<EstadoCajon>().ConCajonAuto = true;
+    test::MaquinaFalsa maquina(carpeta.filePath(QStringLiteral("cash")), carpeta.filePath(QStringLiteral("cash/result")));
+    maquina.responde(u'V', QStringLiteral(".OK"), "#2000#0#0#0");
+    ASSERT_TRUE(CrearFicheroPagoCashDro(*app, QStringLiteral("20"), codigo));
+    MuestraMonitorCajon(*app, &ventas());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return impreso().contains("Ticket"); }, 10000)) << impreso().toStdString();
+    EXPECT_TRUE(impreso().contains(QByteArray::number(codigo.mid(2).toLongLong())));
+    EXPECT_TRUE(ExisteDocumentoControlCajon(*app, codigo));
+    CierraMonitorCajon(*app);
 }
 
 } // namespace

@@ -107,6 +107,24 @@ TEST_F(PrintOutputTest, RawPrinterOnAPortNameWritesItsDevice)
     EXPECT_EQ(read(device), "uno\r\ndos\r\n");
 }
 
+// The local port a queue prints to, read from its device URI.
+TEST(DeviceUri, OnlyLocalPortsGiveADeviceFile)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"parallel:/dev/lp0", "/dev/lp0"},
+        {"serial:/dev/ttyS0?baud=9600+bits=8", "/dev/ttyS0"},
+        {"file:///dev/usb/lp1", "/dev/usb/lp1"},
+        {"file:/tmp/cocina.prn", "/tmp/cocina.prn"},
+        {"usb://EPSON/TM-T20", ""},
+        {"socket://192.168.1.20:9100", ""},
+        {"serial:ttyS0", ""},
+        {"", ""},
+    };
+    for (const auto &[uri, ruta] : casos)
+        EXPECT_EQ(devicePathFromUri(QLatin1String(uri)), QLatin1String(ruta)) << uri;
+    EXPECT_TRUE(queueDevicePath(QStringLiteral("tpv-cola-que-no-existe")).isEmpty());
+}
+
 TEST_F(PrintOutputTest, UnknownQueueReportsFailureOnEveryStep)
 {
     // No print server here, or one without this queue: the same answer.

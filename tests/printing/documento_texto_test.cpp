@@ -273,6 +273,66 @@ TEST_P(DocumentoTextoTest, ABusyOrMissingPortIsTold)
     EXPECT_TRUE(avisos[2].startsWith(QStringLiteral("Fallo al Imprimir ,\r"))) << avisos[2].toStdString();
 }
 
+// A document printed without amounts (a copy "sin valorar" on the slip):
+// quantities and descriptions only, no prices, totals or payment, and the
+// next document prints its amounts again.
+TEST_P(DocumentoTextoTest, WithoutAmountsOnlyQuantitiesAndDescriptionsPrint)
+{
+    const Documento d = documento(2);
+    DatosDocumentoTexto datos;
+    datos.formaPago = QStringLiteral("CONTADO");
+    datos.sinValorar = true;
+    const QList<DocumentoEstilo> paginas =
+        PaginasDocumentoTexto(RellenaRejillasTexto(t.app(), d, t->state<FormatoFactura>().Factura, datos));
+    ASSERT_EQ(paginas.size(), 1);
+    const QStringList textos = TextosImpreso(paginas[0]);
+    EXPECT_EQ(textos[4].trimmed(), QStringLiteral("2   Café con leche"));
+    EXPECT_EQ(textos[5].trimmed(), QStringLiteral("1   Vino tinto crian"));
+    // The footer keeps its fixed text only.
+    EXPECT_EQ(textos[7].trimmed(), QStringLiteral("Forma"));
+    EXPECT_TRUE(textos[9].trimmed().isEmpty());
+    const QByteArray bytes = BytesDocumentoTexto(paginas);
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("documento_texto_sin_valorar/puerto.prn")));
+
+    // Through the print in progress: the flag holds for this document only.
+    auto &imp = t->state<DocumentoImpreso>();
+    imp.SinValorar = true;
+    imp.TipoDocumentoImpreso = QStringLiteral("F");
+    imp.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
+    LineaTicket l;
+    l.Codigo = QStringLiteral("CAFE");
+    l.Descripcion = QStringLiteral("Café con leche");
+    l.Cantidad = 2;
+    l.Punitario = 1.5;
+    l.Precio = 3;
+    l.IvaArticulo = 10;
+    t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, l};
+    ASSERT_TRUE(ImprimeDocumentoTexto(t.app(), true));
+    EXPECT_TRUE(lee(factura).contains("con leche"));
+    EXPECT_FALSE(lee(factura).contains("3,00"));
+    EXPECT_FALSE(imp.SinValorar);
+    QFile(factura).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ASSERT_TRUE(ImprimeDocumentoTexto(t.app(), true));
+    EXPECT_TRUE(lee(factura).contains("3,00"));
+}
+
+// An invoice printer named by its print queue, not a port, takes the
+// document as one raw job: an unknown queue is told as a printer that
+// cannot be opened, and nothing goes to the receipt port.
+TEST_P(DocumentoTextoTest, AQueueNameIsPrintedAsOneRawJob)
+{
+    t->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("SLIP_NO_INSTALADA");
+    QStringList avisos;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &dlg) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        dlg.accept();
+    });
+    EXPECT_FALSE(ImprimeDocumentoTexto(t.app(), documento(1), {}));
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("La impresora SLIP_NO_INSTALADA no esta reconocida O DISPONIBLE")});
+    EXPECT_TRUE(lee(ticket).isEmpty());
+    EXPECT_TRUE(lee(factura).isEmpty());
+}
+
 // Which prints go through text mode: the slip chosen, or an invoice on a
 // port with invoices on the slip printer.
 TEST(DocumentoTexto, TextModeIsTheSlipOrAnInvoiceOnAPortWithSlipInvoices)

@@ -283,6 +283,49 @@ TEST_P(EnvioCocinaTest, SendMarksOnlyTheLinesWhosePrinterTookThem)
         EXPECT_TRUE(enviada);
 }
 
+// The ticket written straight to the local port of an installed printer:
+// its short header, the new lines of the place named exactly (a line of
+// "COCINA 2" is another place's), by course then without course, and no
+// covers or size codes whatever the settings.
+TEST_P(EnvioCocinaTest, DirectPortTicketOfAnInstalledPrinter)
+{
+    comanda();
+    linea(QStringLiteral("A2"), QStringLiteral("COCINA 2"), 1);
+    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("4");
+    t->state<AjustesImpresion>().ImprimirComensales = true;
+    t->state<ImpresorasSistema>().Puerto = [this](const QString &nombre) {
+        return nombre == u"COCINA LASER" ? ruta : QString();
+    };
+    bool impresoAlgo = false;
+    ASSERT_TRUE(ImprimirCocinaPuertoDirecto(t.app(), QStringLiteral("COCINA"), QStringLiteral("COCINA LASER"),
+                                            QStringLiteral("COCINA LASER"), impresoAlgo));
+    EXPECT_TRUE(impresoAlgo);
+    const QByteArray bytes = impreso(ruta);
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("cocina_directo/puerto.prn")));
+    EXPECT_EQ(bytes.count("CHULETON"), 1);
+    EXPECT_FALSE(bytes.contains("Comensales"));
+    // A printer on no local port prints nothing.
+    EXPECT_FALSE(ImprimirCocinaPuertoDirecto(t.app(), QStringLiteral("COCINA"), QStringLiteral("OTRA"),
+                                             QStringLiteral("OTRA"), impresoAlgo));
+}
+
+// The send to an installed printer whose queue does not take the ticket
+// writes it to the printer's own port, and the lines count as sent.
+TEST_P(EnvioCocinaTest, SendFallsBackToThePortOfAnInstalledPrinterItsQueueRefuses)
+{
+    comanda();
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"COCINA LASER"; };
+    sistema.Puerto = [this](const QString &nombre) { return nombre == u"COCINA LASER" ? ruta : QString(); };
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("COCINA LASER"))};
+    EnviaCocinaPorLugares(t.app(), false);
+    EXPECT_TRUE(t->state<EstadoEnvioCocina>().LugaresSinEnviar.isEmpty());
+    EXPECT_TRUE(impreso(ruta).contains("CHULETON"));
+    const auto &lineas = t->state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        EXPECT_TRUE(lineas.at(i).Cocina || lineas.at(i).Lugarpreparacion != u"COCINA") << i;
+}
+
 // The orders table: its order reaches the kitchen, a take-away order's bill
 // goes to the orders printer, the order is parked and the screen moves on to
 // the default table; an order whose kitchen did not take it stays.

@@ -1,0 +1,143 @@
+// The print of a document collected by the cash machine or the card
+// terminal: from the stored document of the open period, with the
+// collection recorded for it, on both engines; the cash machine through its
+// fake control program and the payment monitor.
+#include "documents/documentos_fixture.h"
+#include "documents/opciones.h"
+#include "core/documentos_venta.h"
+#include "payment/control_cajon.h"
+#include "payment/frm_control_cajon_auto.h"
+#include "payment/maquina_falsa.h"
+#include "payment/pago_cajon.h"
+#include "payment/tarjetas_tratadas.h"
+#include "startup/formas_pago_iva.h"
+#include "state/acciones_pantalla_ventas.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_cajon.h"
+#include "state/estado_venta.h"
+#include "state/lineas_impresion.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_filas_creadas.h"
+#include "support/caja_certificada.h"
+#include "support/golden.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+namespace tpv::test {
+
+class DocumentoCobradoTest : public DocumentosEmitidosTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentosEmitidosTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        // The receipt printer COM1 is a file standing for the device.
+        puerto = ImpresoraTicketEnCom1(t, false);
+        ASSERT_FALSE(puerto.isEmpty());
+    }
+
+    QByteArray impreso()
+    {
+        QFile f(puerto);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void vacia() { QFile(puerto).open(QIODevice::WriteOnly | QIODevice::Truncate); }
+    bool marcado(const QString &codigo)
+    {
+        return c().query(QStringLiteral("SELECT Marcado FROM VentasSinZeta WHERE Documento = ?"), {codigo})
+            .yes(QStringLiteral("Marcado"));
+    }
+
+    QString puerto;
+};
+
+TEST_P(DocumentoCobradoTest, TheCollectedDocumentPrintsWithItsCollectionAndLeavesTheSaleAsItWas)
+{
+    const QString codigo = ticket(51);
+    MarcaDocumentoVenta(t.app(), true, codigo, QStringLiteral("1"));
+    GrabaCobroManual(t.app(), codigo, QStringLiteral("10"), QStringLiteral("4,5"), false, 0, false, QString());
+    // The sale on screen: its customer and print lines stay.
+    t->state<EstadoVenta>().ClienteActual = QStringLiteral("77");
+    LineaTicket enVenta;
+    enVenta.Descripcion = QStringLiteral("EN LA VENTA");
+    t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, enVenta};
+
+    ASSERT_TRUE(RepiteDocumentoCajonCobro(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("51"),
+                                          QStringLiteral("10"), QStringLiteral("4,5")));
+    EXPECT_TRUE(matchesGolden(impreso(), QStringLiteral("documento_cobrado/puerto.prn")));
+    EXPECT_FALSE(marcado(codigo));
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("77"));
+    ASSERT_EQ(t->state<EstadoLineasImpresion>().LineasImprimir.size(), 2);
+    EXPECT_EQ(t->state<EstadoLineasImpresion>().LineasImprimir.at(1).Descripcion, QStringLiteral("EN LA VENTA"));
+}
+
+TEST_P(DocumentoCobradoTest, ADocumentNotInTheOpenPeriodPrintsNothing)
+{
+    // The document printed before stays unprinted this time.
+    ASSERT_TRUE(RepiteDocumentoCajonCobro(t.app(), QStringLiteral("T"), QStringLiteral("A"), QString::number(ticket(52).mid(2).toInt()),
+                                          QStringLiteral("0"), QStringLiteral("0")));
+    for (const QString &numero : {QStringLiteral("99"), ticket(53, QStringLiteral("CON"), true).mid(2)}) {
+        vacia();
+        EXPECT_FALSE(RepiteDocumentoCajonCobro(t.app(), QStringLiteral("T"), QStringLiteral("A"), numero,
+                                               QStringLiteral("0"), QStringLiteral("0")))
+            << numero.toStdString();
+        EXPECT_TRUE(impreso().isEmpty()) << numero.toStdString();
+    }
+}
+
+TEST_P(DocumentoCobradoTest, TheCashMachineMonitorPrintsADocumentPaidWithoutWaitingOnce)
+{
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash\\result");
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<AccionesPantallaVentas>().DocumentoCobradoCajon = [](App &app, const QString &documento,
+                                                                  const QString &pagado, const QString &devolucion) {
+        ImprimeDocumentoCobrado(app, documento, pagado, devolucion);
+    };
+    MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'V', QStringLiteral(".OK"), "#1000#450#0#0");
+    Frm_ControlCajonAuto monitor(t.app());
+    monitor.Timer1->stop();
+    const auto revisa = [&] {
+        monitor.RevisaCarpetaCajon(t.folder().file(QStringLiteral("cash/result")));
+        monitor.Timer1->stop();
+    };
+    // With collected documents not printed, the collection is still recorded.
+    int numero = 54;
+    for (const bool imprime : {true, false}) {
+        t->state<ParametrosFilasCreadas>().CajonImpCobro = imprime;
+        const QString codigo = ticket(numero++);
+        ASSERT_TRUE(CrearFicheroPagoCashDro(t.app(), QStringLiteral("5,50"), codigo));
+        const QString respuesta = t.folder().file(QStringLiteral("cash/result/V") + codigo + QStringLiteral(".OK"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(respuesta); }, 5000));
+        vacia();
+        revisa();
+        if (imprime)
+            EXPECT_TRUE(matchesGolden(impreso(), QStringLiteral("documento_cobrado_cajon/puerto.prn")));
+        else
+            EXPECT_TRUE(impreso().isEmpty());
+        EXPECT_FALSE(QFile::exists(respuesta));
+        EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("seg_CAJON/V") + codigo + QStringLiteral(".OK"))));
+        QString tratado = codigo;
+        EXPECT_FALSE(EsTarjetaTratada(t.app(), tratado));
+        EXPECT_EQ(DameCobroManualDocumento(t.app(), codigo), QStringLiteral("10,00#4,50"));
+        EXPECT_TRUE(ExisteDocumentoControlCajon(t.app(), codigo));
+    }
+    // Nothing is left to record or print a second time.
+    vacia();
+    revisa();
+    EXPECT_TRUE(impreso().isEmpty());
+    EXPECT_EQ(c().query(QStringLiteral("SELECT * FROM ControlTicketsCajonCobrosManuales")).recordCount(), 2);
+}
+
+TPV_ENGINE_TEST_SUITE(DocumentoCobradoTest);
+
+} // namespace tpv::test
