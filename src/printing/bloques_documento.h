@@ -64,16 +64,16 @@ QStringList PartirTextoEnLineas(QString texto, int ancho);
 // the one totals calculation), the rates in the order of the till's VAT
 // list, the customer the value's; in both modes `ivaIncluido` only chooses
 // the set of fields printed. The payment method, the amount handed over
-// and the change are those of the print in progress (DocumentoImpreso). A VAT row wider than its field
-// widens the loaded field. The receipt QR drawn is the picture made for
+// and the change are those of the print in progress (DocumentoImpreso).
+// A VAT row wider than its field widens the loaded field. The receipt QR drawn is the picture made for
 // this document (generaDAtosFicheroQr), never one left by another. With
 // SinValorar no amounts print, and SinValorar is cleared afterwards.
 void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket);
 
 // The totals block of the e-mail PDF invoice: ImprimeTotalesDocumento over
 // the PDF layout's footer, never as a pre-ticket; the document amount is
-// the value's total, surcharge included, the "ENTREGADO" row shows what was handed
-// over and the change in both modes, and a re-issue's TicketBAI identifier
+// the value's total, surcharge included, the "ENTREGADO" row shows what
+// was handed over and the change in both modes, and a re-issue's TicketBAI identifier
 // is the one of the document it re-issues.
 void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido);
 
