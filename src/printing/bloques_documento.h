@@ -9,6 +9,7 @@ namespace tpv {
 
 class App;
 class SuperficiePagina;
+struct Documento;
 
 // What the lines block leaves for the totals block of the same page.
 // Reached through app.state<EstadoBloquesImpresion>().
@@ -59,20 +60,22 @@ QStringList PartirTextoEnLineas(QString texto, int ancho);
 // "SUBTOTAL", "DESCUENTO", "TOTAL", "FORMAPAGO", "ENTREGADO",
 // "DTO_UNITARIO", "OPCCLIENTE", texts, lines, boxes, logos and the receipt
 // QR and TicketBAI identifier ("QR", "QR2"), each at its own row. Amounts
-// come from the document's VAT breakdown (ListaTiposIva, one rate per
-// group) and totals (EstadoTotalesVenta), in both modes: `ivaIncluido`
-// only chooses the set of fields printed. A VAT row wider than its field
-// widens the loaded field. The receipt QR drawn is the picture made for
+// are the document value's own totals and VAT breakdown (TotalesImpresos:
+// the one totals calculation), the rates in the order of the till's VAT
+// list, the customer the value's; in both modes `ivaIncluido` only chooses
+// the set of fields printed. The payment method, the amount handed over
+// and the change are those of the print in progress (DocumentoImpreso).
+// A VAT row wider than its field widens the loaded field. The receipt QR drawn is the picture made for
 // this document (generaDAtosFicheroQr), never one left by another. With
 // SinValorar no amounts print, and SinValorar is cleared afterwards.
-void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
+void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket);
 
 // The totals block of the e-mail PDF invoice: ImprimeTotalesDocumento over
 // the PDF layout's footer, never as a pre-ticket; the document amount is
-// the sale's total as it stands, the "ENTREGADO" row shows what was handed
-// over and the change in both modes, and a re-issue's TicketBAI identifier
+// the value's total, surcharge included, the "ENTREGADO" row shows what
+// was handed over and the change in both modes, and a re-issue's TicketBAI identifier
 // is the one of the document it re-issues.
-void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, bool ivaIncluido);
+void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido);
 
 // The totals block of the ticket-size layout (FormatoFactura::Ticket.Pie):
 // ImprimeTotalesDocumento with the footer floating under the lines (its
@@ -86,6 +89,6 @@ void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, bool ivaIncluido)
 // footer lines "PIE1" to "PIE6" that the ticket definition's header lines
 // 1 to 6 switch on, centred; all from the row under the last field. Gives
 // the lowest row reached.
-double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
+double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket);
 
 } // namespace tpv

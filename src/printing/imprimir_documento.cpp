@@ -21,6 +21,7 @@
 #include "printing/ticket_puerto.h"
 #include "printing/ticket_spool.h"
 
+#include "core/documento.h"
 #include "core/familias_filtro.h"
 #include "core/app.h"
 #include "core/errores.h"
@@ -61,8 +62,8 @@ namespace {
 // footer texts and the QR. Each block that fails is logged and the next
 // one still prints.
 struct PaginaDocumento final : BloquesRecibo {
-    PaginaDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
-        : app(app), sup(sup), ivaIncluido(ivaIncluido), esPreticket(esPreticket)
+    PaginaDocumento(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket)
+        : app(app), sup(sup), d(d), ivaIncluido(ivaIncluido), esPreticket(esPreticket)
     {
     }
 
@@ -83,7 +84,7 @@ struct PaginaDocumento final : BloquesRecibo {
         const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
         bloque([&] { ImprimeLineasDocumento(app, sup, f.Documento, esPreticket, false, f.AltoCabecera, f.AltoCuerpo); });
     }
-    void totales() override { bloque([&] { ImprimeTotalesDocumento(app, sup, ivaIncluido, esPreticket); }); }
+    void totales() override { bloque([&] { ImprimeTotalesDocumento(app, sup, d, ivaIncluido, esPreticket); }); }
     void pagos() override {}
     void pie() override {}
     void qr() override {}
@@ -100,6 +101,7 @@ struct PaginaDocumento final : BloquesRecibo {
 
     App &app;
     SuperficiePagina &sup;
+    const Documento &d;
     bool ivaIncluido;
     bool esPreticket;
 };
@@ -166,6 +168,11 @@ bool EsPaginaFormatoTicket(App &app, const QString &impresora)
 
 void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
 {
+    DibujaDocumentoFormatoTicket(app, sup, DocumentoEnImpresion(app, ivaIncluido), ivaIncluido, esPreticket);
+}
+
+void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket)
+{
     const auto bloque = [&app](auto &&paso) {
         try {
             paso();
@@ -188,12 +195,17 @@ void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, bool ivaInclu
                                         : app.state<EstadoBloquesImpresion>().AltoCabeceraFactura,
                                f.AltoCuerpo);
     });
-    bloque([&] { ImprimeTotalesTicket(app, sup, ivaIncluido, esPreticket); });
+    bloque([&] { ImprimeTotalesTicket(app, sup, d, ivaIncluido, esPreticket); });
 }
 
 void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
 {
-    PaginaDocumento bloques{app, sup, ivaIncluido, esPreticket};
+    DibujaDocumentoPagina(app, sup, DocumentoEnImpresion(app, ivaIncluido), ivaIncluido, esPreticket);
+}
+
+void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket)
+{
+    PaginaDocumento bloques{app, sup, d, ivaIncluido, esPreticket};
     ImprimeBloquesRecibo(bloques);
 }
 
@@ -287,7 +299,7 @@ QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const Q
     };
     bloque([&] { ImprimeCabeceraFacturaEmail(app, sup, esPreticket); });
     bloque([&] { ImprimeLineasFacturaPdf(app, sup, esPreticket); });
-    bloque([&] { ImprimeTotalesFacturaPdf(app, sup, ivaIncluido); });
+    bloque([&] { ImprimeTotalesFacturaPdf(app, sup, DocumentoEnImpresion(app, ivaIncluido), ivaIncluido); });
     const platform::PrintResult fin = salida.end();
     if (!fin) {
         EscribeLog(app, lugar + fin.error);

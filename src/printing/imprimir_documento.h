@@ -6,6 +6,7 @@ namespace tpv {
 
 class App;
 class SuperficiePagina;
+struct Documento;
 
 // The printer of a document kind: PuertoTicket for "T", ImpresoraFactura
 // for "F", ImpresoraAlbaranes for "A" (the payment's ImpresoraElegida
@@ -28,8 +29,11 @@ bool EsPuertoImpresora(const QString &impresora);
 // told).
 bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo);
 
-// The prepared document drawn with the invoice-format layout (header,
-// lines with page breaks, totals) on the page surface.
+// The document `d` drawn with the invoice-format layout (header, lines
+// with page breaks, totals of the value) on the page surface; the header
+// and lines are the prepared print's. Without `d`: the document being
+// printed (DocumentoEnImpresion), so a reprint is LeeDocumento and a print.
+void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket);
 void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
 
 // The page printer takes the ticket-size layout: its name holds the
@@ -38,11 +42,13 @@ bool EsPaginaFormatoTicket(App &app, const QString &impresora);
 
 // The prepared document drawn with the ticket-size layout, flowing down
 // the roll: its header (ImprimeCabeceraFormatoTicket), its lines from the
-// header's height without page breaks, its totals (ImprimeTotalesTicket).
+// header's height without page breaks, its totals (ImprimeTotalesTicket
+// of the value `d`; without it, of DocumentoEnImpresion).
 // A stored document printed from the customer accounts (CuentaCliente)
 // takes the header of its stored record (ImprimeCabeceraFacturaGuardada)
 // and its lines start below the invoice layout's header.
 // Each block that fails is logged and the next one still prints.
+void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket);
 void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
 
 // The same as a drawn document of its own on the page printer `impresora`
@@ -73,7 +79,8 @@ bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, 
 
 // The prepared document drawn as a PDF file to be e-mailed: the e-mail
 // layout's header (ImprimeCabeceraFacturaEmail), lines
-// (ImprimeLineasFacturaPdf) and totals (ImprimeTotalesFacturaPdf), on the
+// (ImprimeLineasFacturaPdf) and the totals of the document being printed
+// (ImprimeTotalesFacturaPdf of DocumentoEnImpresion), on the
 // till's own PDF printer whatever ImpresoraFacturaPdf names, since the file
 // is what is mailed (a print queue would give none). A block that fails is
 // logged ("imprimir factura pdf" and the reason) and the next one still

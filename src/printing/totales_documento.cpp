@@ -1,6 +1,8 @@
 #include "printing/bloques_documento.h"
 
 #include "printing/campos_formato.h"
+#include "printing/ticket_estrecho.h"
+#include "core/documento.h"
 #include "printing/cliente_impreso.h"
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
@@ -11,7 +13,6 @@
 #include "core/nombre_foto_operador.h"
 #include "fiscal/impresion_ticketbai.h"
 #include "platform/vb_format.h"
-#include "state/totales_venta.h"
 #include "services/qr_recibo.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_facturacion_certificada.h"
@@ -51,7 +52,8 @@ namespace {
 
 // The totals block of one page: what it reads, and each kind of field.
 struct TotalesPagina {
-    TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket, bool pdf, bool ticket = false);
+    TotalesPagina(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket, bool pdf,
+                  bool ticket = false);
 
     void campo(CampoFormato &c);
     void qrDocumento();
@@ -64,9 +66,10 @@ struct TotalesPagina {
     void entregadoCampo(CampoFormato &c);
     void identificador(CampoFormato &c);
     void filasIva(CampoFormato &c);
-    QString base(const GrupoIva &g) const
+    QString base(const GrupoTotales &g) const
     {
-        return ivaIncluido ? FormateaDosDecimales(g.Base) : FormateaTextoDosDecimales(app, TextoNumero(g.Base));
+        const double b = DeCentimos(g.base);
+        return ivaIncluido ? FormateaDosDecimales(b) : FormateaTextoDosDecimales(app, TextoNumero(b));
     }
 
     App &app;
@@ -77,7 +80,8 @@ struct TotalesPagina {
     bool ticket;  // the ticket-size layout
     double filaAlcanzada = 0;  // the row the last field reached (the QR's, below its picture)
     DocumentoImpreso &doc;
-    const QList<GrupoIva> &tipos;
+    const Documento &d;
+    const TotalesDocumento tot;  // the value's own totals (CalculaTotales)
     double descuentoUnitario;
     bool sinValorar;
     bool certificada;
@@ -86,13 +90,25 @@ struct TotalesPagina {
     QString cambio;
     double total;
     QString qr;
-    QList<const GrupoIva *> presentes;   // the rates present in the document's breakdown
+    // The rates present in the document's breakdown, in the order of the
+    // till's VAT list (rates it lacks after them, as the breakdown has them).
+    QList<const GrupoTotales *> presentes;
 };
 
-QString filaIva(const GrupoIva &g)
+QString filaIva(const GrupoTotales &g)
 {
-    return AlineaDerecha(FormateaDosDecimales(g.Cuota), 6) + QStringLiteral(" al ")
-           + AlineaDerecha(TextoNumero(g.CodigoIva) + u'%', 3);
+    return AlineaDerecha(FormateaDosDecimales(DeCentimos(g.cuota)), 6) + QStringLiteral(" al ")
+           + AlineaDerecha(TextoNumero(g.tipoIva) + u'%', 3);
+}
+
+// Where a rate stands in the till's VAT list; rates it lacks go last.
+qsizetype ordenTipo(App &app, double tipo)
+{
+    const auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
+    for (qsizetype k = 1; k < lista.size(); ++k)
+        if (lista[k].CodigoIva == tipo)
+            return k;
+    return lista.size();
 }
 
 // A VAT row wider than its field widens the loaded field, so the later
@@ -115,7 +131,8 @@ CampoFormato plano(CampoFormato c)
     return c;
 }
 
-TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket, bool pdf, bool ticket)
+TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket,
+                             bool pdf, bool ticket)
     : app(app)
     , sup(sup)
     , ivaIncluido(ivaIncluido)
@@ -123,21 +140,26 @@ TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, 
     , pdf(pdf)
     , ticket(ticket)
     , doc(app.state<DocumentoImpreso>())
-    , tipos(app.state<CatalogoCobros>().ListaTiposIva)
+    , d(d)
+    , tot(TotalesImpresos(d))
     , descuentoUnitario(app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario)
     , sinValorar(doc.SinValorar)
     , certificada(app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
-    , albaran(doc.TipoDocumentoImpreso == QLatin1String("A"))
+    , albaran(d.clase == ClaseDocumento::Albaran)
     , entregado(doc.EntregadoDocumento.isEmpty() && !ticket ? QStringLiteral("0") : doc.EntregadoDocumento)
     , cambio(doc.CambioDocumento.isEmpty() && !ticket ? QStringLiteral("0") : doc.CambioDocumento)
 {
-    const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
-    doc.ImporteDocumento = pdf || ticket ? totales.Total : RedondeaDosDecimales(totales.Total - totales.CuotaRecargo);
-    total = totales.Total;
+    // The invoice page's document amount leaves the surcharge out; the
+    // printed total always carries it.
+    total = DeCentimos(tot.total);
+    doc.ImporteDocumento = pdf || ticket ? total : DeCentimos(tot.total - tot.recargo);
     qrDocumento();
-    for (qsizetype k = 1; k < tipos.size(); ++k)
-        if (tipos[k].Base != 0)
-            presentes << &tipos[k];
+    for (const GrupoTotales &g : tot.grupos)
+        if (g.base != 0)
+            presentes << &g;
+    std::stable_sort(presentes.begin(), presentes.end(), [&app](const GrupoTotales *a, const GrupoTotales *b) {
+        return ordenTipo(app, a->tipoIva) < ordenTipo(app, b->tipoIva);
+    });
 }
 
 // The receipt QR made for this document (none for a delivery note); under
@@ -165,7 +187,7 @@ void TotalesPagina::qrDocumento()
 void TotalesPagina::filasIva(CampoFormato &c)
 {
     double fila = c.Fila;
-    for (const GrupoIva *g : presentes) {
+    for (const GrupoTotales *g : presentes) {
         const QString texto = filaIva(*g);
         ImprimeCampo(app, sup, filaAncha(c, texto), texto, fila);
         fila += kFilaTotales;
@@ -175,13 +197,14 @@ void TotalesPagina::filasIva(CampoFormato &c)
 void TotalesPagina::campoCliente(CampoFormato &c)
 {
     const QString &t = c.Texto;
-    if (sinValorar || !HayCliente(doc.ClienteDocumento))
+    if (sinValorar || !HayCliente(d.cliente))
         return;
     if (t == QLatin1String("*BASE")) {
         double fila = c.Fila;
-        for (const GrupoIva *g : presentes) {
+        for (const GrupoTotales *g : presentes) {
             ImprimeCampo(app, sup, c,
-                         ivaIncluido ? FormateaTextoDosDecimales(app, TextoNumero(g->Base)) + u' ' + t : TextoNumero(g->Base),
+                         ivaIncluido ? FormateaTextoDosDecimales(app, TextoNumero(DeCentimos(g->base))) + u' ' + t
+                                     : TextoNumero(DeCentimos(g->base)),
                          fila);
             fila += kFilaTotales;
         }
@@ -200,11 +223,9 @@ void TotalesPagina::subtotal(CampoFormato &c)
     const QString &t = c.Texto;
     if (!ivaIncluido || sinValorar)
         return;
-    const double d = doc.DescuentoDocumento;
-    if (d > 0)
-        ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento + doc.ImporteDescuentoDocumento) + u' ' + t, c.Fila);
-    else if (d < 0)
-        ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento - doc.ImporteDescuentoDocumento) + u' ' + t, c.Fila);
+    // The document amount before its discount (or supplement).
+    if (d.descuento != 0)
+        ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento + DeCentimos(tot.descuento)) + u' ' + t, c.Fila);
     else
         ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento), c.Fila);
 }
@@ -212,13 +233,14 @@ void TotalesPagina::subtotal(CampoFormato &c)
 void TotalesPagina::descuento(CampoFormato &c)
 {
     const QString &t = c.Texto;
-    if (sinValorar || doc.DescuentoDocumento == 0)
+    if (sinValorar || d.descuento == 0)
         return;
-    const QString porcentaje = TextoNumero(doc.DescuentoDocumento);
-    const QString importe = FormateaDosDecimales(doc.ImporteDescuentoDocumento);
+    const QString porcentaje = TextoNumero(d.descuento);
+    // A supplement adds what a discount takes off: its amount prints unsigned.
+    const QString importe = FormateaDosDecimales(DeCentimos(qAbs(tot.descuento)));
     if (!ivaIncluido)
         ImprimeCampo(app, sup, c, t + u' ' + porcentaje + QStringLiteral("%  -") + importe + u' ' + app.state<ParametrosMoneda>().SimboloMoneda, c.Fila);
-    else if (doc.DescuentoDocumento > 0)
+    else if (d.descuento > 0)
         ImprimeCampo(app, sup, plano(c), t + u' ' + porcentaje + QStringLiteral("%  -") + importe + u' ' + app.state<ParametrosMoneda>().SimboloMoneda, c.Fila);
     else
         ImprimeCampo(app, sup, plano(c), QStringLiteral("Suplemento ") + porcentaje + QStringLiteral("%   ") + importe + u' ' + t, c.Fila);
@@ -228,11 +250,13 @@ void TotalesPagina::recargo(CampoFormato &c)
 {
     if (sinValorar)
         return;
+    if (!d.conRecargo)
+        return;
     double fila = c.Fila;
-    for (qsizetype r = 1; r < tipos.size(); ++r)
-        if (tipos[r].BaseMasRecargo != 0) {
-            const QString texto = QStringLiteral("Recargo ") + AlineaDerecha(FormateaDosDecimales(tipos[r].CuotaRecargo), 6)
-                                  + QStringLiteral(" al ") + AlineaDerecha(TextoNumero(tipos[r].CodigoRecargo) + u'%', 3);
+    for (const GrupoTotales *g : presentes)
+        if (g->base + g->cuotaRecargo != 0) {
+            const QString texto = QStringLiteral("Recargo ") + AlineaDerecha(FormateaDosDecimales(DeCentimos(g->cuotaRecargo)), 6)
+                                  + QStringLiteral(" al ") + AlineaDerecha(TextoNumero(g->tipoRecargo) + u'%', 3);
             ImprimeCampo(app, sup, filaAncha(c, texto), texto, fila);
             fila += kFilaTotales;
         }
@@ -367,7 +391,7 @@ void TotalesPagina::campo(CampoFormato &c)
         if (sinValorar)
             return;
         double fila = c.Fila;
-        for (const GrupoIva *g : presentes) {
+        for (const GrupoTotales *g : presentes) {
             ImprimeCampo(app, sup, c, base(*g) + u' ' + t, fila);
             fila += kFilaTotales;
         }
@@ -386,19 +410,19 @@ void TotalesPagina::campo(CampoFormato &c)
 
 } // namespace
 
-void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
+void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket)
 {
-    TotalesPagina p(app, sup, ivaIncluido, esPreticket, false);
+    TotalesPagina p(app, sup, d, ivaIncluido, esPreticket, false);
     for (CampoFormato &c : app.state<FormatoFactura>().Factura.Pie)
         p.campo(c);
     p.doc.SinValorar = false;
 }
 
-double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
+double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket)
 {
     DisenoFormato &pie = app.state<FormatoFactura>().Ticket.Pie;
     auto &bloques = app.state<EstadoBloquesImpresion>();
-    TotalesPagina p(app, sup, ivaIncluido, esPreticket, false, true);
+    TotalesPagina p(app, sup, d, ivaIncluido, esPreticket, false, true);
     const auto esPie = [](const QString &k) { return k.contains(QLatin1String("PIE")); };
 
     double referencia = 9999999;
@@ -432,9 +456,9 @@ double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, b
             const short dias = app.state<ParametrosDocumentos>().DiasDevolucion;
             QString texto = QStringLiteral("Este Vale no tiene caducidad");
             if (dias != 0) {
-                const QDate d = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate().addDays(dias);
+                const QDate caduca = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate().addDays(dias);
                 texto = QStringLiteral("Este Vale caduca el ")
-                        + fmt::formatDateTime(d.startOfDay(), QStringLiteral("ddd dd/mmm/yyyy"));
+                        + fmt::formatDateTime(caduca.startOfDay(), QStringLiteral("ddd dd/mmm/yyyy"));
             }
             CampoFormato vale;
             vale.Fuente = QStringLiteral("Arial");
@@ -472,9 +496,9 @@ double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, b
     return filaMasBaja;
 }
 
-void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, bool ivaIncluido)
+void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido)
 {
-    TotalesPagina p(app, sup, ivaIncluido, false, true);
+    TotalesPagina p(app, sup, d, ivaIncluido, false, true);
     for (CampoFormato &c : app.state<FormatoFactura>().Email.Pie)
         p.campo(c);
     p.doc.SinValorar = false;

@@ -1,11 +1,12 @@
 #include "printing/bloques_documento.h"
 
+#include "core/documento.h"
+
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
 
 #include "state/grupos_impresion.h"
 #include "state/lineas_impresion.h"
-#include "state/totales_venta.h"
 #include "state/catalogo_cobros.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -229,19 +230,29 @@ TEST_F(BloquesDocumento, LaFacturaPdfSigueSuDisenoYSaltaConElCuerpoDeLaFactura)
     EXPECT_EQ(t->state<EstadoBloquesImpresion>().ImporteSumaYSigue, 11.5);
 }
 
+LineaDocumento lineaValor(const char *descripcion, Centimos importe, double tipoIva = 10, double tipoRecargo = 1.4)
+{
+    LineaDocumento l;
+    l.descripcion = QString::fromUtf8(descripcion);
+    l.cantidad = 1;
+    l.precio = importe;
+    l.importe = importe;
+    l.tipoIva = tipoIva;
+    l.tipoRecargo = tipoRecargo;
+    return l;
+}
+
 class TotalesDocumento : public BloquesDocumento
 {
 protected:
+    Documento d;
+
     void SetUp() override
     {
-        auto &tipos = t->state<CatalogoCobros>().ListaTiposIva;
-        tipos = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 1.4, 40.91, 4.09, 45},
-                 GrupoIva{21, QStringLiteral("GENERAL"), 5.2}};
-        GrupoIva total;
-        total.Base = 40.91;
-        total.Cuota = 4.09;
-        total.Total = 45;
-        t->state<EstadoTotalesVenta>().TotalesVenta = total;
+        t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 1.4},
+                                                    GrupoIva{21, QStringLiteral("GENERAL"), 5.2}};
+        // 45,00 at 10 %: base 40,91, VAT 4,09.
+        d.lineas = {lineaValor("CAFE", 2000), lineaValor("MENU", 2500)};
         t->state<FormatoFactura>().Factura.Pie = {campoBloque("IVA", 1, "", 20), campoBloque("BASE", 6, "Base", 20),
                                                   campoBloque("SUBTOTAL", 10, "Subtotal", 21), campoBloque("DESCUENTO", 10, "Dto", 22),
                                                   campoBloque("TOTAL", 10, "EUR", 23), campoBloque("FORMAPAGO", 1, "", 24)};
@@ -251,10 +262,11 @@ protected:
 TEST_F(TotalesDocumento, DesgloseDelDocumentoYSusImportes)
 {
     auto &doc = t->state<DocumentoImpreso>();
-    doc.DescuentoDocumento = 10;
-    doc.ImporteDescuentoDocumento = 5;
+    // 50,00 less 10 %: the discount is the value's, taken off once.
+    d.lineas = {lineaValor("CAFE", 2000), lineaValor("MENU", 3000)};
+    d.descuento = 10;
     doc.FormaPagoDocumento = QStringLiteral("CON");
-    ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
+    ImprimeTotalesDocumento(t.app(), p.sup(), d, true, false);
     EXPECT_EQ(p.sup().textos(), (QStringList{QStringLiteral("  4,09 al 10%"), QStringLiteral("40,91 Base"),
                                              QStringLiteral("50,00 Subtotal"), QStringLiteral("Dto 10%  -5,00 €"),
                                              QStringLiteral("45,00 EUR"), QStringLiteral("CON")}));
@@ -265,7 +277,9 @@ TEST_F(TotalesDocumento, SinIvaIncluidoLasCifrasSonLasDelDesgloseNoDeUnTipoPorDe
 {
     auto &doc = t->state<DocumentoImpreso>();
     doc.SinValorar = false;
-    ImprimeTotalesDocumento(t.app(), p.sup(), false, true);
+    d.ivaIncluido = false;
+    d.lineas = {lineaValor("CAFE", 4091)};
+    ImprimeTotalesDocumento(t.app(), p.sup(), d, false, true);
     const QStringList textos = p.sup().textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("  4,09 al 10%")));
     EXPECT_TRUE(textos.contains(QStringLiteral("40,91 Base")));
@@ -277,9 +291,29 @@ TEST_F(TotalesDocumento, SinValorarNoImprimeImportesUnaSolaVez)
     auto &doc = t->state<DocumentoImpreso>();
     doc.SinValorar = true;
     doc.FormaPagoDocumento = QStringLiteral("CON");
-    ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
+    ImprimeTotalesDocumento(t.app(), p.sup(), d, true, false);
     EXPECT_EQ(p.sup().textos(), QStringList{QStringLiteral("CON")});
     EXPECT_FALSE(doc.SinValorar);
+}
+
+// A surcharge customer: each rate's VAT, base and surcharge once, in the
+// order of the till's VAT list whatever the lines' order, and the total
+// printed is the value's (VAT and surcharge on the bases), never the
+// surcharge added again.
+TEST_F(TotalesDocumento, ElRecargoSaleUnaVezPorTipoYElTotalEsElDelDocumento)
+{
+    t->state<FormatoFactura>().Factura.Pie = {campoBloque("IVA", 1, "", 20), campoBloque("BASE", 6, "Base", 20),
+                                              campoBloque("RECARGO", 1, "", 22), campoBloque("TOTAL", 10, "EUR", 23)};
+    d.conRecargo = true;
+    d.lineas = {lineaValor("VINO", 1210, 21, 5.2), lineaValor("CAFE", 1100, 10, 1.4)};
+    ImprimeTotalesDocumento(t.app(), p.sup(), d, true, false);
+    EXPECT_EQ(p.sup().textos(), (QStringList{QStringLiteral("  1,00 al 10%"), QStringLiteral("  2,10 al 21%"),
+                                             QStringLiteral("10,00 Base"), QStringLiteral("10,00 Base"),
+                                             QStringLiteral("Recargo   0,14 al 1,4%"),
+                                             QStringLiteral("Recargo   0,52 al 5,2%"), QStringLiteral("23,76 EUR")}));
+    EXPECT_EQ(ACentimos(QStringLiteral("23,76")), d.Totales().total);
+    // The invoice's document amount leaves the surcharge out.
+    EXPECT_EQ(t->state<DocumentoImpreso>().ImporteDocumento, 23.1);
 }
 
 // The PDF invoice's totals come from its own footer; the amount handed
@@ -289,7 +323,8 @@ TEST_F(TotalesDocumento, LaFacturaPdfImprimeSuPieYLoEntregadoConLaDevolucion)
     auto &f = t->state<FormatoFactura>();
     const DisenoFormato pieFactura = f.Factura.Pie;
     f.Email.Pie = {campoBloque("TOTAL", 10, "EUR", 23), campoBloque("ENTREGADO", 1, "€", 24)};
-    t->state<EstadoTotalesVenta>().TotalesVenta.CuotaRecargo = 1;
+    // A surcharge customer: 1,4 % of the 40,91 base is 0,57.
+    d.conRecargo = true;
     const QString conCambio = QStringLiteral("Entregado 20,00 € Devolución : 4,50 €");
     const struct {
         bool ivaIncluido;
@@ -305,16 +340,16 @@ TEST_F(TotalesDocumento, LaFacturaPdfImprimeSuPieYLoEntregadoConLaDevolucion)
         doc.EntregadoDocumento = QString::fromUtf8(c.entregado);
         doc.CambioDocumento = QStringLiteral("4,5");
         doc.SinValorar = c.sinValorar;
-        ImprimeTotalesFacturaPdf(t.app(), pagina.sup(), c.ivaIncluido);
+        ImprimeTotalesFacturaPdf(t.app(), pagina.sup(), d, c.ivaIncluido);
         QStringList esperado;
         if (!c.sinValorar)
-            esperado << QStringLiteral("45,00 EUR");
+            esperado << QStringLiteral("45,57 EUR");
         if (!c.fila.isEmpty())
             esperado << c.fila;
         EXPECT_EQ(pagina.sup().textos(), esperado);
         EXPECT_FALSE(doc.SinValorar);
-        // The sale's total as it stands, the surcharge not taken off.
-        EXPECT_EQ(doc.ImporteDocumento, 45);
+        // The document's total, the surcharge not taken off.
+        EXPECT_EQ(doc.ImporteDocumento, 45.57);
     }
     EXPECT_EQ(f.Factura.Pie.size(), pieFactura.size());
 }
@@ -334,6 +369,8 @@ protected:
         auto &doc = t->state<DocumentoImpreso>();
         doc.CodigoDocumento = QStringLiteral("TA0000000000007");
         doc.TipoDocumentoImpreso = QStringLiteral("T");
+        d.serie = QStringLiteral("A");
+        d.numero = QStringLiteral("0000000000007");
     }
 
     int imagenes() const
@@ -371,7 +408,7 @@ TEST_F(QrTotalesDocumento, UnaImagenDeOtroDocumentoNoSeImprime)
     t->state<ParametrosDocumentos>().CodigoQrLocal = QStringLiteral("6591");
     t->state<ParametrosDocumentos>().CodigoQrDimension = 175;
     t->state<DocumentoImpreso>().MesaDocumento = QStringLiteral("999");
-    ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
+    ImprimeTotalesDocumento(t.app(), p.sup(), d, true, false);
     EXPECT_EQ(imagenes(), 0);
     EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("qr/doc.qr"))));
     QFile datos(t.folder().file(QStringLiteral("qr/qr/doc.qr")));
@@ -388,15 +425,16 @@ TEST_F(QrTotalesDocumento, UnaImagenDeOtroDocumentoNoSeImprime)
 TEST_F(QrTotalesDocumento, LaImagenHechaParaEsteDocumentoSeImprime)
 {
     respondeCompanero(30);
-    ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
+    ImprimeTotalesDocumento(t.app(), p.sup(), d, true, false);
     EXPECT_EQ(imagenes(), 1);
 }
 
 TEST_F(QrTotalesDocumento, UnAlbaranNoPideNiImprimeQr)
 {
     t->state<DocumentoImpreso>().TipoDocumentoImpreso = QStringLiteral("A");
+    d.clase = ClaseDocumento::Albaran;
     respondeCompanero(30);
-    ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
+    ImprimeTotalesDocumento(t.app(), p.sup(), d, true, false);
     EXPECT_EQ(imagenes(), 0);
     EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("qr/qr/doc.qr"))));
 }

@@ -1,4 +1,6 @@
 #include "printing/bloques_documento.h"
+
+#include "core/documento.h"
 #include "printing/cabecera_factura.h"
 #include "printing/definicion_ticket.h"
 #include "printing/imprimir_documento.h"
@@ -9,7 +11,6 @@
 #include "state/formato_factura.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
-#include "state/totales_venta.h"
 #include "support/golden.h"
 #include "support/test_app.h"
 #include "pagina_prueba.h"
@@ -32,9 +33,19 @@ CampoFormato campoTicket(const char *tipo, double fila, const char *texto = "", 
     return c;
 }
 
-LineaTicket lineaTicket(const char *descripcion, double cantidad, double punitario, const char *tipo = "")
+LineaDocumento lineaValor(Centimos importe, double tipoIva)
+{
+    LineaDocumento l;
+    l.cantidad = 1;
+    l.importe = importe;
+    l.tipoIva = tipoIva;
+    return l;
+}
+
+LineaTicket lineaTicket(const char *descripcion, double cantidad, double punitario, const char *tipo = "", double iva = 0)
 {
     LineaTicket l;
+    l.IvaArticulo = iva;
     l.Descripcion = QString::fromUtf8(descripcion);
     l.Cantidad = cantidad;
     l.Punitario = punitario;
@@ -64,14 +75,10 @@ protected:
             campoTicket("DOCANULA", 2.5), campoTicket("CABECERAX", 9, "no se dibuja")};
         t->state<FormatoFactura>().Ticket.AnchoPapel = 7;
 
-        auto &tipos = t->state<CatalogoCobros>().ListaTiposIva;
-        tipos = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 1.4, 10, 1, 11},
-                 GrupoIva{21, QStringLiteral("GENERAL"), 5.2, 20, 4.2, 24.2}};
-        GrupoIva total;
-        total.Base = 30;
-        total.Cuota = 5.2;
-        total.Total = 35.2;
-        t->state<EstadoTotalesVenta>().TotalesVenta = total;
+        t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 1.4},
+                                                    GrupoIva{21, QStringLiteral("GENERAL"), 5.2}};
+        // 11,00 at 10 % and 24,20 at 21 %: bases 10,00 and 20,00.
+        d.lineas = {lineaValor(2420, 21), lineaValor(1100, 10)};
         t->state<FormatoFactura>().Ticket.Pie = {campoTicket("PIE1", 0, "Gracias por su visita"),
                                                  campoTicket("TOTAL", 2, "EUR", 4), campoTicket("BASE", 3, "Base"),
                                                  campoTicket("FORMAPAGO", 4), campoTicket("ENTREGADO", 5, "EUR"),
@@ -90,6 +97,7 @@ protected:
 
     test::TestApp t;
     test::PaginaPrueba p;
+    Documento d;
 };
 
 // The header lines switched on by the ticket definition stack from the
@@ -165,7 +173,7 @@ TEST_F(FormatoTicket, ElPieFlotaBajoLasLineasConLaBaseDeCadaTipo)
     doc.EntregadoDocumento = QStringLiteral("50");
     doc.CambioDocumento = QStringLiteral("14.8");
     t->state<EstadoBloquesImpresion>().FilaImpresionActual = 10;
-    const double fin = ImprimeTotalesTicket(t.app(), p.sup(), true, false);
+    const double fin = ImprimeTotalesTicket(t.app(), p.sup(), d, true, false);
 
     EXPECT_EQ(filas(QStringLiteral("35,20 EUR")), QList<double>{11});
     EXPECT_EQ(filas(QStringLiteral("10,00 Base")), QList<double>{12});
@@ -185,7 +193,7 @@ TEST_F(FormatoTicket, UnPreticketQuedaPendienteDePagoYSinEntregadoNoHayDevolucio
     doc.FormaPagoDocumento = QStringLiteral("CON");
     doc.EntregadoDocumento.clear();
     t->state<TextosTicket>().DefinicionesTicket[1].Texto.clear();
-    ImprimeTotalesTicket(t.app(), p.sup(), true, true);
+    ImprimeTotalesTicket(t.app(), p.sup(), d, true, true);
     const QStringList textos = p.sup().textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("Pendiente de pago")));
     EXPECT_FALSE(textos.contains(QStringLiteral("CON")));
@@ -219,7 +227,9 @@ TEST_F(FormatoTicket, UnValeDiceSuValidezYLlevaElCodigoDeBarras)
         if (c.regalo)
             lineas << lineaTicket(t->state<ParametrosDocumentos>().TextoTicketRegalo.toUtf8().constData(), 1, 0);
         t->state<EstadoLineasImpresion>().LineasImprimir = lineas;
-        ImprimeTotalesTicket(t.app(), pagina.sup(), true, false);
+        d.clase = ClaseDocumento::Albaran;
+        d.lineas = {lineaValor(-500, 10)};
+        ImprimeTotalesTicket(t.app(), pagina.sup(), d, true, false);
         EXPECT_EQ(pagina.texto(QStringLiteral("Este Vale no tiene caducidad")) != nullptr, c.validez);
         const bool imagen = std::any_of(pagina.elementos().begin(), pagina.elementos().end(),
                                         [](const Elemento &e) { return e.tipo == Elemento::Imagen; });
@@ -242,13 +252,15 @@ TEST_F(FormatoTicket, ElDocumentoEnteroEnLaImpresoraDeTamanoTicket)
     auto &doc = t->state<DocumentoImpreso>();
     doc.FormaPagoDocumento = QStringLiteral("CON");
     doc.EntregadoDocumento = QStringLiteral("40");
-    doc.CambioDocumento = QStringLiteral("4.8");
+    doc.CambioDocumento = QStringLiteral("5.8");
     t->state<FormatoFactura>().Ticket.Documento = {campoTicket("CANTIDAD", 0, "", 0.2), campoTicket("DESCRIPCION", 0, "", 1),
                                                    campoTicket("IMPORTE", 0, "", 5)};
     t->state<FormatoFactura>().Ticket.AltoCuerpo = 1;
     t->state<FormatoFactura>().Ticket.Cabecera.removeLast();  // the stray "CABECERAX"
-    t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, lineaTicket("Café", 2, 1.5),
-                                                        lineaTicket("Bocadillo", 1, 5), lineaTicket("Menú", 1, 26.2)};
+    // The document being printed, made of the lines as listed.
+    t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, lineaTicket("Café", 2, 1.5, "", 10),
+                                                        lineaTicket("Bocadillo", 1, 5, "", 10),
+                                                        lineaTicket("Menú", 1, 26.2, "", 21)};
     DibujaDocumentoFormatoTicket(t.app(), p.sup(), true, false);
     EXPECT_EQ(p.saltos, 0);
     QByteArray volcado;

@@ -4,7 +4,8 @@
 // the known cases first, then over many generated sales (random baskets with
 // decimal quantities, discounts, offers, two and three VAT rates, prices with
 // and without VAT, several payment methods, sales paid two ways, and every
-// print route, the drawn page read back from its PDF included).
+// print route, the drawn page read back from its PDF included, and the
+// stored document read back and mailed as a PDF).
 #include "access/operadores_huella.h"
 #include "closing/cierre_z.h"
 #include "core/data_environment.h"
@@ -21,7 +22,9 @@
 #include "platform/device_ports.h"
 #include "printing/carga_formatos.h"
 #include "printing/fichero_opos.h"
+#include "printing/documento_guardado.h"
 #include "printing/impresora_pdf.h"
+#include "printing/imprimir_documento.h"
 #include "sales/cierre_venta.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/frm_modificar_linea.h"
@@ -181,11 +184,7 @@ protected:
             QDir carpeta(CarpetaImpresionesPdf(t.app()));
             QString texto;
             for (const QString &nombre : carpeta.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) {
-                QProcess pdf;
-                pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), carpeta.filePath(nombre), QStringLiteral("-")});
-                EXPECT_TRUE(pdf.waitForFinished(30000)) << nombre.toStdString();
-                EXPECT_EQ(pdf.exitCode(), 0) << nombre.toStdString();
-                texto += QString::fromUtf8(pdf.readAllStandardOutput());
+                texto += textoPdf(carpeta.filePath(nombre));
                 carpeta.remove(nombre);
             }
             return texto;
@@ -209,6 +208,27 @@ protected:
             carpeta.remove(nombre);
         }
         return texto;
+    }
+
+    static QString textoPdf(const QString &ruta)
+    {
+        QProcess pdf;
+        pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), ruta, QStringLiteral("-")});
+        EXPECT_TRUE(pdf.waitForFinished(30000)) << ruta.toStdString();
+        EXPECT_EQ(pdf.exitCode(), 0) << ruta.toStdString();
+        return QString::fromUtf8(pdf.readAllStandardOutput());
+    }
+
+    // The stored document read back and mailed: its e-mail PDF, drawn from
+    // the value the store gives back, read as the drawn page is.
+    Impreso leePdfCorreo(const QString &codigo, bool ivaIncluido)
+    {
+        EXPECT_TRUE(PreparaDocumentoGuardado(t.app(), codigo, ivaIncluido)) << codigo.toStdString();
+        const QString ruta = ImprimirFacturaPdf(t.app(), ivaIncluido, false, codigo.left(1));
+        EXPECT_FALSE(ruta.isEmpty()) << codigo.toStdString();
+        const QString texto = ruta.isEmpty() ? QString() : textoPdf(ruta);
+        QFile::remove(ruta);
+        return analizaImpreso(texto, true);
     }
 
     db::Connection &c() { return t->state<DataEnvironment>().Connection1().session(); }
@@ -334,9 +354,9 @@ protected:
 
     // The amounts of the receipt: the total line, the VAT breakdown lines,
     // paid and change.
-    Impreso leeImpreso()
+    Impreso leeImpreso() { return analizaImpreso(leeSalida(), enPdf); }
+    static Impreso analizaImpreso(const QString &texto, bool pdf)
     {
-        const QString texto = leeSalida();
         static const QRegularExpression importe(QStringLiteral("(-?[0-9.]*[0-9],[0-9][0-9])"));
         auto ultimo = [&](const QString &linea) -> Centimos {
             Centimos v = -1;
@@ -347,7 +367,7 @@ protected:
         };
         Impreso r;
         r.texto = texto;
-        if (enPdf) {
+        if (pdf) {
             // The invoice layout's fields: each rate's base ("<base> Base"),
             // its VAT ("<VAT> al <rate>%") and the total ("<total> EUR").
             static const QRegularExpression base(QStringLiteral("(-?[0-9.]*[0-9],[0-9][0-9]) Base"));
@@ -639,6 +659,7 @@ TEST_P(ImportesExactos, ASurchargeCustomerPaysItOnceAndEveryRecordSaysSo)
         {true, Ruta::Pdf, 612, 612, 0, 22},
         {false, Ruta::Puerto, 727, 590, 111, 26},
         {false, Ruta::Crudo, 727, 590, 111, 26},
+        {false, Ruta::Pdf, 727, 590, 111, 26},
     };
     Centimos recargoZ = 0;
     for (const Caso &caso : casos) {
@@ -670,6 +691,9 @@ TEST_P(ImportesExactos, ASurchargeCustomerPaysItOnceAndEveryRecordSaysSo)
         EXPECT_EQ(p.total, caso.total) << que << "\n" << p.texto.toStdString();
         EXPECT_TRUE(p.texto.contains(QLatin1String("Recargo"), Qt::CaseInsensitive)) << que << "\n"
                                                                                       << p.texto.toStdString();
+        // Read back and mailed, the surcharge is in its total once.
+        const Impreso correo = leePdfCorreo(d.codigo, caso.ivaIncluido);
+        EXPECT_EQ(correo.total, caso.total) << que << "\n" << correo.texto.toStdString();
     }
     Centimos enZ = 0;
     for (const DesgloseIva &g : CalculaDesgloseIvaCaja(t.app(), QStringLiteral("1")))
@@ -787,6 +811,12 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
         const Impreso impreso = leeImpreso();
         EXPECT_GE(impreso.total, 0) << que << " without a printed total\n" << impreso.texto.toStdString();
         compruebaImpreso(impreso, d, que);
+        // Every eighth sale read back and mailed as a PDF.
+        if (v % 8 == 0) {
+            const Impreso correo = leePdfCorreo(d.codigo, ivaIncluido);
+            EXPECT_GE(correo.total, 0) << que << " mailed without a total\n" << correo.texto.toStdString();
+            compruebaImpreso(correo, d, que + " mailed");
+        }
         if (HasFailure())
             FAIL() << que << " " << d.codigo.toStdString();
 
