@@ -428,7 +428,7 @@ void DocumentoPuerto::pagos()
     if (o.sinValorar)
         return;
     // Paid and change.
-    const bool entregado = o.cobroDesdePantalla && !app.state<EstadoCajon>().ConCajonAuto;
+    const bool entregado = o.cobroDesdePantalla && !o.cajonAutomatico;
     if (!esPreticket) {
         if (o.formaPagoDocumento == QLatin1String("Forma de cobro CREDITO")) {
             r.linea(o.formaPagoDocumento);
@@ -575,15 +575,17 @@ bool imprimirticket(App &app, const Documento &d, const OpcionesTicketEstrecho &
 bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto)
 {
     std::optional<Documento> d;
+    OpcionesTicketEstrecho o;
     try {
         d = documentoImpresoPuerto(app, preciosConIva);
+        o = OpcionesEnImpresion(app, esPreticket);
     } catch (const std::exception &e) {
         const QString texto = TextoFalloImpresion(TextoError(e));
         EscribeLog(app, texto);
         Aviso(app, texto);
         return false;
     }
-    return imprimirticket(app, *d, OpcionesEnImpresion(app, esPreticket), puerto);
+    return imprimirticket(app, *d, o, puerto);
 }
 
 } // namespace tpv
