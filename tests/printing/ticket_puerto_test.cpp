@@ -1,6 +1,7 @@
 #include "printing/ticket_puerto.h"
 
 #include "printing/definicion_ticket.h"
+#include "printing/ticket_estrecho.h"
 #include "state/documento_impreso.h"
 
 #include "core/mensajes.h"
@@ -85,6 +86,28 @@ TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
     EXPECT_EQ(recibo.count("Pagado     1.210,00\r\nDevoluci\xa2n     6,60\r\n"), 2) << recibo.toStdString();
     EXPECT_EQ(recibo.count("EFECTIVO        \r\n"), 2);
     EXPECT_EQ(doc.FechaDocumento, QStringLiteral("05/03/24"));
+}
+
+// A receipt prints what the request made at its print says, whatever the
+// print state holds by the time it prints: the amount paid and its change
+// stay once the state is gone and the cash machine came on meanwhile.
+TEST_F(TicketPuerto, ElReciboSaleDelDocumentoYDeSuPeticion)
+{
+    carga("ticket_puerto");
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.FormaPagoDocumento = QStringLiteral("EFECTIVO");
+    doc.ImprimirEntregado = true;
+    doc.EntregadoDocumento = QStringLiteral("1210");
+    doc.CambioDocumento = QStringLiteral("6,6");
+    t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");
+    const Documento d = DocumentoEnImpresion(t.app(), false);
+    const OpcionesTicketEstrecho o = OpcionesEnImpresion(t.app(), false);
+    test::BorraEstadoImpresion(t.app());
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    ASSERT_TRUE(imprimirticket(t.app(), d, o));
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains(" Ticket:123 ")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("Pagado     1.210,00\r\nDevoluci\xa2n     6,60\r\n"));
 }
 
 // The drawer before a paid receipt, by the payment method.
