@@ -41,6 +41,18 @@ protected:
     // The ticket of a golden case's input; how it is printed.
     test::ImpresionTicket carga(const char *caso) { return test::CargaTicket(t.app(), test::EntradaGolden(QLatin1String(caso))); }
 
+    // The golden ticket paid in cash: 1.210,00 handed over, 6,60 back, no drawer.
+    void cobradoEnEfectivo()
+    {
+        carga("ticket_puerto");
+        auto &doc = t->state<DocumentoImpreso>();
+        doc.FormaPagoDocumento = QStringLiteral("EFECTIVO");
+        doc.ImprimirEntregado = true;
+        doc.EntregadoDocumento = QStringLiteral("1210");
+        doc.CambioDocumento = QStringLiteral("6,6");
+        t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");
+    }
+
     QByteArray impreso() const
     {
         QFile f(ruta);
@@ -69,15 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Golden, CasoTicketPuerto, ::testing::Values("ticket_pue
 
 TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
 {
-    carga("ticket_puerto");
+    cobradoEnEfectivo();
     t->state<AjustesImpresion>().ImprimirFcobro = true;
     t->state<ParametrosDocumentos>().ImprimeHora = true;
-    auto &doc = t->state<DocumentoImpreso>();
-    doc.FormaPagoDocumento = QStringLiteral("EFECTIVO");
-    doc.ImprimirEntregado = true;
-    doc.EntregadoDocumento = QStringLiteral("1210");
-    doc.CambioDocumento = QStringLiteral("6,6");
-    t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");
+    const auto &doc = t->state<DocumentoImpreso>();
     ASSERT_TRUE(imprimirticket(t.app(), false, false));
     ASSERT_TRUE(imprimirticket(t.app(), false, false));
     const QByteArray recibo = impreso();
@@ -93,13 +100,7 @@ TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
 // stay once the state is gone and the cash machine came on meanwhile.
 TEST_F(TicketPuerto, ElReciboSaleDelDocumentoYDeSuPeticion)
 {
-    carga("ticket_puerto");
-    auto &doc = t->state<DocumentoImpreso>();
-    doc.FormaPagoDocumento = QStringLiteral("EFECTIVO");
-    doc.ImprimirEntregado = true;
-    doc.EntregadoDocumento = QStringLiteral("1210");
-    doc.CambioDocumento = QStringLiteral("6,6");
-    t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");
+    cobradoEnEfectivo();
     const Documento d = DocumentoEnImpresion(t.app(), false);
     const OpcionesTicketEstrecho o = OpcionesEnImpresion(t.app(), false);
     test::BorraEstadoImpresion(t.app());
