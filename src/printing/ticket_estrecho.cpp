@@ -9,6 +9,7 @@
 #include "core/nombre_foto_operador.h"
 #include "core/totales_documento.h"
 #include "printing/agrupa_lineas.h"
+#include "printing/cajon_dinero.h"
 #include "printing/cliente_impreso.h"
 #include "printing/definicion_ticket.h"
 #include "printing/documento_impreso.h"
@@ -268,8 +269,8 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
 
 bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o)
 {
-    if (!o.esPreticket)
-        AbreCajonParaCobro(app);
+    if (o.abreCajon)
+        AbreCajonDinero(app);
     return ImprimeEstiloEnPuerto(app, app.state<AjustesImpresoras>().PuertoTicket, DisenoTicketEstrecho(app, d, o));
 }
 
@@ -361,6 +362,7 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     o.formaPagoActual = imp.FormaPagoActual;
     o.entregadoAnotado = !imp.EntregadoDocumento.isEmpty();
     o.cajonAutomatico = app.state<EstadoCajon>().ConCajonAuto;
+    o.abreCajon = !esPreticket && CajonParaCobro(app);
     o.clienteHotel = imp.ClienteHotel;
     o.apellidosClienteHotel = imp.ApellidosClienteHotel == u"0" ? QString() : imp.ApellidosClienteHotel;
     o.habitacionHotel = imp.HabitacionHotel;

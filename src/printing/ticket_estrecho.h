@@ -45,6 +45,7 @@ struct OpcionesTicketEstrecho {
     QString formaPagoActual;       // "CON" cash, "COS" own consumption, "XXX" two methods, or another method
     bool entregadoAnotado = false; // the amount handed over was written down
     bool cajonAutomatico = false;  // the cash machine takes the cash: no amount handed over prints
+    bool abreCajon = false;        // the port receipts open the drawer first (CajonParaCobro)
     // The hotel guest the sale is charged to; "" (or "0") none.
     QString clienteHotel;
     QString apellidosClienteHotel;
@@ -96,7 +97,7 @@ void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, b
 DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
 
 // The narrow receipt written to the receipt port PuertoTicket,
-// after the drawer opens for a settled document (AbreCajonParaCobro).
+// after the drawer opens when the request says so (o.abreCajon).
 // False, told to the user, when it did not get through.
 bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
 

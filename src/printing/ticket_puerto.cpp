@@ -113,7 +113,7 @@ void huellaTicketBaiPuerto(App &app, ReciboPuerto &r, const QString &codigo)
 
 } // namespace
 
-void AbreCajonParaCobro(App &app)
+bool CajonParaCobro(App &app)
 {
     const auto &cobro = app.state<EstadoCobro>();
     const bool automatico = app.state<EstadoCajon>().ConCajonAuto;
@@ -127,7 +127,12 @@ void AbreCajonParaCobro(App &app)
         abre = !automatico;
     else
         abre = true;  // card and the other methods: the drawer holds the slip
-    if (abre)
+    return abre;
+}
+
+void AbreCajonParaCobro(App &app)
+{
+    if (CajonParaCobro(app))
         AbreCajonDinero(app);
 }
 
@@ -549,8 +554,8 @@ bool imprimirticket(App &app, const Documento &d, const OpcionesTicketEstrecho &
 {
     const QString destino = puerto.isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : puerto;
     try {
-        if (!o.esPreticket)
-            AbreCajonParaCobro(app);
+        if (o.abreCajon)
+            AbreCajonDinero(app);
         const QString recibo = TextoReciboPuerto(app, d, o);
         PuertoImpresora salida;
         if (!salida.abre(app, destino))

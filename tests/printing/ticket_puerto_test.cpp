@@ -97,18 +97,25 @@ TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
 
 // A receipt prints what the request made at its print says, whatever the
 // print state holds by the time it prints: the amount paid and its change
-// stay once the state is gone and the cash machine came on meanwhile.
+// stay once the state is gone and the cash machine came on meanwhile, and
+// the drawer of an own-consumption sale stays shut though the next sale is
+// paid by card.
 TEST_F(TicketPuerto, ElReciboSaleDelDocumentoYDeSuPeticion)
 {
     cobradoEnEfectivo();
+    const QString cajon = t.folder().file(QStringLiteral("cajon.prn"));
+    QFile(cajon).open(QIODevice::WriteOnly);
+    t->state<AjustesDispositivos>().PuertoCajon = cajon;
     const Documento d = DocumentoEnImpresion(t.app(), false);
     const OpcionesTicketEstrecho o = OpcionesEnImpresion(t.app(), false);
     test::BorraEstadoImpresion(t.app());
     t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("TAR");
     ASSERT_TRUE(imprimirticket(t.app(), d, o));
     const QByteArray recibo = impreso();
     EXPECT_TRUE(recibo.contains(" Ticket:123 ")) << recibo.toStdString();
     EXPECT_TRUE(recibo.contains("Pagado     1.210,00\r\nDevoluci\xa2n     6,60\r\n"));
+    EXPECT_EQ(QFile(cajon).size(), 0);
 }
 
 // The drawer before a paid receipt, by the payment method.
