@@ -52,10 +52,15 @@ double NumeroDocumentoAnulado(const QString &documentoAnulado)
 
 QString TextoCaducidadVale(App &app)
 {
+    return TextoCaducidadVale(app, fmt::parseDateTime(app.state<DocumentoImpreso>().FechaDocumento.left(8)).toDate());
+}
+
+QString TextoCaducidadVale(App &app, const QDate &fecha)
+{
     const int dias = app.state<ParametrosDocumentos>().DiasDevolucion;
     if (dias == 0)
         return QStringLiteral("Este Vale no tiene caducidad");
-    const QDate d = fmt::parseDateTime(app.state<DocumentoImpreso>().FechaDocumento.left(8)).toDate().addDays(dias);
+    const QDate d = fecha.addDays(dias);
     return QStringLiteral("Este Vale caduca el ")
            + ConvierteAcentos(fmt::formatDateTime(d.startOfDay(), QStringLiteral("ddd dd/mmm/yyyy")));
 }

@@ -2,6 +2,7 @@
 
 #include "state/documento_impreso.h"
 
+#include <QDate>
 #include <QString>
 
 namespace tpv {
@@ -23,7 +24,9 @@ double NumeroDocumentoAnulado(const QString &documentoAnulado);
 // How long the vouchers of the document being printed are valid: "Este Vale
 // caduca el " and the document's date plus DiasDevolucion days ("ddd
 // dd/mmm/yyyy", converted for the printer), or "Este Vale no tiene
-// caducidad" when DiasDevolucion is 0.
+// caducidad" when DiasDevolucion is 0. The second form counts from the
+// date `fecha` of a document value.
 QString TextoCaducidadVale(App &app);
+QString TextoCaducidadVale(App &app, const QDate &fecha);
 
 } // namespace tpv

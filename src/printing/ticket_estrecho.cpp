@@ -5,16 +5,22 @@
 #include "core/datos_operador_mesa.h"
 #include "core/estado_mesas.h"
 #include "core/formato.h"
+#include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
 #include "core/totales_documento.h"
 #include "printing/agrupa_lineas.h"
+#include "printing/cajon_dinero.h"
 #include "printing/cliente_impreso.h"
 #include "printing/definicion_ticket.h"
+#include "printing/documento_impreso.h"
 #include "printing/ticket_puerto.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/documento_impreso.h"
+#include "state/estado_cajon.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/grupos_impresion.h"
 #include "state/estado_venta.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_cocina.h"
@@ -81,10 +87,10 @@ void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, boo
             doc.linea(d.Texto, estiloDefinidoNormal(d));
 }
 
-void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool clienteImpreso)
+void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool sinNumero, bool clienteImpreso)
 {
     const auto &tt = app.state<TextosTicket>();
-    if (!UsaLineasPreticket(app, app.state<DocumentoImpreso>().PreticketSinNumero, esPreticket, clienteImpreso))
+    if (!UsaLineasPreticket(app, sinNumero, esPreticket, clienteImpreso))
         return;
     for (const DefinicionTicket &d : tt.LineasPreticket)
         doc.linea(d.Texto, estiloDefinidoNormal(d));
@@ -157,7 +163,7 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
     case ClaseDocumento::Albaran: titulo = pd.TextoDocA + u':' + numero; break;
     default: break;
     }
-    if (o.esPreticket && app.state<DocumentoImpreso>().PreticketSinNumero && !clienteImpreso) {
+    if (o.esPreticket && o.preticketSinNumero && !clienteImpreso) {
         t.linea(AlineaIzquierda(pd.TextoPreticket, 20) + u' ' + fecha);
     } else if (!titulo.isEmpty()) {
         EstiloImpreso e;
@@ -254,7 +260,7 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
 
     if (o.formaPagoDocumento != u"Forma de cobro CONSUMO PROPIO")
         LineasPieEstrecho(app, t, o.lugar, hayCliente);
-    LineasPreticketEstrecho(app, t, o.esPreticket, clienteImpreso);
+    LineasPreticketEstrecho(app, t, o.esPreticket, o.preticketSinNumero, clienteImpreso);
     for (int i = 0; i < int(imp.LineasFinTicket); ++i)
         t.linea();
     t.corte();
@@ -263,8 +269,8 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
 
 bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o)
 {
-    if (!o.esPreticket)
-        AbreCajonParaCobro(app);
+    if (o.abreCajon)
+        AbreCajonDinero(app);
     return ImprimeEstiloEnPuerto(app, app.state<AjustesImpresoras>().PuertoTicket, DisenoTicketEstrecho(app, d, o));
 }
 
@@ -345,8 +351,24 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     OpcionesTicketEstrecho o;
     o.esPreticket = esPreticket;
     o.lugar = venta.LugarMesaActual;
-    if (esPreticket && app.state<ParametrosCocina>().ModoPedidos)
+    o.mesaVenta = venta.MesaActual;
+    // A pre-ticket, or a receipt of the default table, heads its order.
+    if (app.state<ParametrosCocina>().ModoPedidos
+        && (esPreticket || venta.MesaActual == app.state<AjustesCaja>().MesaDefecto))
         o.pedido = DamePedidoMesa(app, venta.MesaActual);
+    o.paraLlevar = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar;
+    o.horaPreparacion = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+    o.codigoDocumento = imp.CodigoDocumento;
+    o.formaPagoActual = imp.FormaPagoActual;
+    o.entregadoAnotado = !imp.EntregadoDocumento.isEmpty();
+    o.cajonAutomatico = app.state<EstadoCajon>().ConCajonAuto;
+    o.abreCajon = !esPreticket && CajonParaCobro(app);
+    o.clienteHotel = imp.ClienteHotel;
+    o.apellidosClienteHotel = imp.ApellidosClienteHotel == u"0" ? QString() : imp.ApellidosClienteHotel;
+    o.habitacionHotel = imp.HabitacionHotel;
+    o.gruposImpresion = app.state<EstadoGruposImpresion>().GruposImpresion;
+    o.lineasVale = HayLineasVale(app);
+    o.ticketRegalo = EsTicketRegalo(app);
     o.formaPagoDocumento = imp.FormaPagoDocumento;
     if (imp.DosFormasPago)
         o.nombresPago = {imp.TextoPago1, imp.TextoPago2};
@@ -361,6 +383,9 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i)
         o.puntos += lineas.at(i).Puntos;
+    if (HayLineasEntrada(app))
+        for (qsizetype i = 1; i < lineas.size(); ++i)
+            o.entradas << lineas.at(i).DescripcionTactil;
     // LineaUnicaImpresion leaves one line of article code "0".
     if (lineas.size() == 2 && lineas.at(1).Codigo == u"0") {
         o.lineaUnica = lineas.at(1).Descripcion;
@@ -368,6 +393,11 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
         o.tipoLineaUnica = lineas.at(1).TipoArticulo;
     }
     return o;
+}
+
+bool HayClienteHotel(const OpcionesTicketEstrecho &o)
+{
+    return !o.clienteHotel.isEmpty() && o.clienteHotel != u"0";
 }
 
 QList<LineaDocumento> LineasImpresas(const Documento &d, const OpcionesTicketEstrecho &o)

@@ -2,6 +2,7 @@
 
 #include "core/documento.h"
 #include "printing/lineas_estilo.h"
+#include "state/linea_ticket.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,30 @@ struct OpcionesTicketEstrecho {
     QString lineaUnica;
     double cantidadLineaUnica = 1;
     QString tipoLineaUnica = QStringLiteral("N");
+    // What the sale around the print says, so that a receipt prints from
+    // the document value and this request alone.
+    QString mesaVenta;             // the table being served; its order heading prints
+    bool paraLlevar = false;       // the order is taken away
+    QString horaPreparacion;       // the order's preparation time; "" none
+    QString codigoDocumento;       // the code the document is printed under (its receipt QR); "" none
+    QString formaPagoActual;       // "CON" cash, "COS" own consumption, "XXX" two methods, or another method
+    bool entregadoAnotado = false; // the amount handed over was written down
+    bool cajonAutomatico = false;  // the cash machine takes the cash: no amount handed over prints
+    bool abreCajon = false;        // the port receipts open the drawer first (CajonParaCobro)
+    // The hotel guest the sale is charged to; "" (or "0") none.
+    QString clienteHotel;
+    QString apellidosClienteHotel;
+    QString habitacionHotel;
+    QList<LineaTicket> gruposImpresion;  // the print groups' totals, from index 1
+    bool lineasVale = false;       // a line is a voucher ("D" or "J")
+    bool ticketRegalo = false;     // a line is the gift ticket's text
+    // Entry tickets: the touch description of every line when a line is an
+    // entry ("G"); empty none.
+    QStringList entradas;
 };
+
+// The print charges the sale to a hotel guest.
+bool HayClienteHotel(const OpcionesTicketEstrecho &o);
 
 // The lines a print shows of the document: its own, or the one line of
 // o.lineaUnica worth all of them (at the first line's VAT rate; the
@@ -54,11 +78,12 @@ TotalesDocumento TotalesImpresos(const Documento &d);
 // group styles it: the till's own header lines (0 to 5) and footer lines
 // (6 to 10) that are shown; the place's header lines whose place equals
 // `lugar`; the place's footer lines whose place holds `lugar`; the lines
-// for a document with a customer; the pre-ticket lines. Enlarged wins over
+// for a document with a customer; the pre-ticket lines (of a pre-ticket
+// `sinNumero` or not, as UsaLineasPreticket decides). Enlarged wins over
 // bold.
 void LineasCabeceraEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar);
 void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, bool hayCliente);
-void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool clienteImpreso);
+void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool sinNumero, bool clienteImpreso);
 
 // The narrow receipt of a document: 40 columns, header lines, order
 // number, customer block, title with the number and date, table and
@@ -72,7 +97,7 @@ void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, b
 DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
 
 // The narrow receipt written to the receipt port PuertoTicket,
-// after the drawer opens for a settled document (AbreCajonParaCobro).
+// after the drawer opens when the request says so (o.abreCajon).
 // False, told to the user, when it did not get through.
 bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
 
@@ -90,7 +115,9 @@ bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket);
 Documento DocumentoEnImpresion(App &app, bool ivaIncluido);
 
 // The options of the print in progress (payment texts, amount handed over,
-// change, points of LineasImprimir, the table's place and order).
+// change, points of LineasImprimir, the table's place and order, the hotel
+// guest, the print groups, vouchers and entry tickets among the lines):
+// the print request that goes with the document value.
 OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket);
 
 } // namespace tpv

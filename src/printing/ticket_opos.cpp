@@ -20,13 +20,9 @@
 #include "core/numeracion.h"
 #include "core/nombre_foto_operador.h"
 #include "platform/vb_format.h"
-#include "state/grupos_impresion.h"
 #include "state/lineas_impresion.h"
 #include "services/qr_recibo.h"
 #include "state/parametros_cobro.h"
-#include "state/estado_pantalla_ventas.h"
-#include "state/estado_cajon.h"
-#include "state/estado_venta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
@@ -69,10 +65,7 @@ struct ReciboOpos final : BloquesRecibo {
         , ivaIncluido(d.ivaIncluido)
         , esPreticket(o.esPreticket)
         , job(job)
-        , doc(app.state<DocumentoImpreso>())
-        , venta(app.state<EstadoVenta>())
         , tt(app.state<TextosTicket>())
-        , lineasImprimir(app.state<EstadoLineasImpresion>().LineasImprimir)
         , sinValorar(o.sinValorar)
         , descuento(d.descuento)
         , etiquetaDescuento(descuento > 0 ? QStringLiteral("Dto ") : (descuento < 0 ? QStringLiteral("Spl ") : QString()))
@@ -99,10 +92,7 @@ struct ReciboOpos final : BloquesRecibo {
     bool ivaIncluido;
     bool esPreticket;
     TrabajoOpos &job;
-    DocumentoImpreso &doc;
-    const EstadoVenta &venta;
     const TextosTicket &tt;
-    const QList<LineaTicket> &lineasImprimir;
     bool sinValorar;
     double descuento;
     QString etiquetaDescuento;
@@ -129,19 +119,16 @@ void ReciboOpos::cabecera()
                 el(1, tamanoTextoOpos(def, 3), kOposCentrado, ConvierteAcentos(def.Texto.trimmed()));
 
     // Order number and order-table lines.
-    if (venta.MesaActual == app.state<AjustesCaja>().MesaDefecto || esPreticket) {
-        if (app.state<ParametrosCocina>().ModoPedidos) {
-            const QString pedido = DamePedidoMesa(app, venta.MesaActual);
-            if (pedido != QLatin1String("0")) {
-                el(1, 1, kOposCentrado, QString());
-                el(1, 3, kOposCentrado, QStringLiteral("pedido: ") + pedido);
-                el(1, 1, kOposCentrado, QString());
-            }
+    if (o.mesaVenta == app.state<AjustesCaja>().MesaDefecto || esPreticket) {
+        if (app.state<ParametrosCocina>().ModoPedidos && !o.pedido.isEmpty() && o.pedido != QLatin1String("0")) {
+            el(1, 1, kOposCentrado, QString());
+            el(1, 3, kOposCentrado, QStringLiteral("pedido: ") + o.pedido);
+            el(1, 1, kOposCentrado, QString());
         }
-        if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa) {
+        if (o.mesaVenta == app.state<AjustesCaja>().PedidosMesa) {
             el(1, 1, kOposCentrado, d.fecha.toString(QStringLiteral("dd/MM/yy HH:mm")));
             el(1, 3, kOposCentrado,
-               app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar : app.state<ParametrosCocina>().CocinaSala);
+               o.paraLlevar ? app.state<ParametrosCocina>().CocinaLlevar : app.state<ParametrosCocina>().CocinaSala);
         }
     }
 }
@@ -156,7 +143,7 @@ void ReciboOpos::cliente()
         clienteImpreso = true;
         el(9, 1, kOposCentrado, QStringLiteral("-"));
         el(1, 3, kOposCentrado, ConvierteAcentos(datosCliente->Nombre));
-        if (venta.MesaActual != app.state<AjustesCaja>().PedidosMesa || !app.state<ParametrosCocina>().ModoPedidos)
+        if (o.mesaVenta != app.state<AjustesCaja>().PedidosMesa || !app.state<ParametrosCocina>().ModoPedidos)
             el(1, 1, kOposIzquierda, datosCliente->Dni);
         else if (!datosCliente->TelefonoNulo)
             el(1, 1, kOposIzquierda, QStringLiteral("Tlf: ") + datosCliente->Telefono);
@@ -198,7 +185,7 @@ void ReciboOpos::titulo()
         fecha += u' ' + d.fecha.time().toString(QStringLiteral("HH:mm"));
 
     // Title.
-    if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa)
+    if (o.mesaVenta == app.state<AjustesCaja>().PedidosMesa)
         clienteImpreso = false;
     if (esPreticket && o.preticketSinNumero && !clienteImpreso) {
         el(1, 1, kOposCompleto, app.state<ParametrosDocumentos>().TextoPreticket + u'|' + fecha);
@@ -239,10 +226,10 @@ void ReciboOpos::titulo()
     }
 
     // Vouchers.
-    if (HayLineasVale(app)) {
+    if (o.lineasVale) {
         el(9, 4, kOposCentrado, QStringLiteral("-"));
         if (tipo == QLatin1String("A")) {
-            if (!EsTicketRegalo(app) && app.state<ParametrosDocumentos>().DiasDevolucion != 0) {
+            if (!o.ticketRegalo && app.state<ParametrosDocumentos>().DiasDevolucion != 0) {
                 const QDate caduca = d.fecha.date().addDays(app.state<ParametrosDocumentos>().DiasDevolucion);
                 el(1, 3, kOposCentrado, QStringLiteral("Este Vale caduca el ")
                                         + ConvierteAcentos(fmt::formatDateTime(caduca.startOfDay(),
@@ -290,7 +277,7 @@ void ReciboOpos::lineas()
     if (app.state<ParametrosDocumentos>().ImprimirGrupo && o.divisorCuenta == 1) {
         el(1, 1, kOposIzquierda, QString());
         el(1, 1, kOposIzquierda, QString());
-        const auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
+        const auto &grupos = o.gruposImpresion;
         for (qsizetype k = 1; k < grupos.size(); ++k)
             if (grupos[k].Cantidad > 0)
                 el(2, 1, kOposIzquierda,
@@ -314,7 +301,7 @@ void ReciboOpos::totales()
             pago(0);
             pago(1);
         } else if (app.state<AjustesImpresion>().ImprimirFcobro) {
-            el(2, 1, kOposIzquierda, AlineaIzquierda(ConvierteAcentos(doc.FormaPagoDocumento), 16));
+            el(2, 1, kOposIzquierda, AlineaIzquierda(ConvierteAcentos(o.formaPagoDocumento), 16));
         }
     }
     const QString euro = DameCodigoEuro(app, 9);
@@ -364,19 +351,16 @@ void ReciboOpos::pagos()
     if (sinValorar)
         return;
     // Amount handed over.
-    const bool entregado = doc.ImprimirEntregado && !app.state<EstadoCajon>().ConCajonAuto;
+    const bool entregado = o.cobroDesdePantalla && !o.cajonAutomatico;
     if (!esPreticket) {
-        if (doc.FormaPagoDocumento == QLatin1String("Forma de cobro CREDITO")) {
-            el(2, 1, kOposIzquierda, doc.FormaPagoDocumento);
-        } else if (!doc.FormaPagoDocumento.contains(QLatin1String("CREDITO"))
-                   && tipo != QLatin1String("A") && entregado
-                   && !doc.EntregadoDocumento.isEmpty()) {
-            el(2, 1, kOposIzquierda, QStringLiteral("Pagado     ")
-                                     + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.EntregadoDocumento).value_or(0)), 8));
-            const double cambio = fmt::parseNumber(doc.CambioDocumento).value_or(0);
-            if (!doc.CambioNoDevuelto && cambio != 0)
+        if (o.formaPagoDocumento == QLatin1String("Forma de cobro CREDITO")) {
+            el(2, 1, kOposIzquierda, o.formaPagoDocumento);
+        } else if (!o.formaPagoDocumento.contains(QLatin1String("CREDITO"))
+                   && tipo != QLatin1String("A") && entregado && o.entregadoAnotado) {
+            el(2, 1, kOposIzquierda, QStringLiteral("Pagado     ") + AlineaDerecha(FormateaCentimos(o.entregado), 8));
+            if (!o.propina && o.cambio != 0)
                 el(2, 1, kOposIzquierda, QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ")
-                                         + AlineaDerecha(FormateaDosDecimales(cambio), 8));
+                                         + AlineaDerecha(FormateaCentimos(o.cambio), 8));
         }
     }
 
@@ -391,12 +375,11 @@ void ReciboOpos::pagos()
 
     // Hotel or signature.
     if (app.state<AjustesConexion>().ConHotel) {
-        if (!doc.ClienteHotel.isEmpty() && doc.ClienteHotel != QLatin1String("0")) {
-            const QString apellidos = doc.ApellidosClienteHotel == QLatin1String("0") ? QString() : doc.ApellidosClienteHotel;
+        if (HayClienteHotel(o)) {
             el(1, 1, kOposCentrado, QString());
             el(9, 1, kOposCentrado, QStringLiteral("-"));
-            el(1, 1, kOposCentrado, QStringLiteral("Cliente   : ") + ConvierteAcentos(doc.ClienteHotel) + u' ' + ConvierteAcentos(apellidos));
-            el(1, 1, kOposCentrado, QStringLiteral("Habitacion: ") + ConvierteAcentos(doc.HabitacionHotel));
+            el(1, 1, kOposCentrado, QStringLiteral("Cliente   : ") + ConvierteAcentos(o.clienteHotel) + u' ' + ConvierteAcentos(o.apellidosClienteHotel));
+            el(1, 1, kOposCentrado, QStringLiteral("Habitacion: ") + ConvierteAcentos(o.habitacionHotel));
             for (int k = 0; k < 5; ++k)
                 el(1, 1, kOposCentrado, QString());
             el(9, 1, kOposCentrado, QStringLiteral("-"));
@@ -415,7 +398,7 @@ void ReciboOpos::pagos()
 void ReciboOpos::pie()
 {
     // Footer texts.
-    if (doc.FormaPagoDocumento != QLatin1String("Forma de cobro CONSUMO PROPIO")) {
+    if (o.formaPagoDocumento != QLatin1String("Forma de cobro CONSUMO PROPIO")) {
         el(1, 1, kOposCentrado, QString());
         for (int i = 6; i <= 10; ++i) {
             const DefinicionTicket &def = tt.DefinicionesTicket[size_t(i)];
@@ -433,15 +416,15 @@ void ReciboOpos::pie()
         if (!codigo.isEmpty())
             el(5, 1, kOposCentrado, codigo);
     };
-    if (app.state<AjustesImpresion>().ImprimeEntradas && HayLineasEntrada(app)) {
+    if (app.state<AjustesImpresion>().ImprimeEntradas && !o.entradas.isEmpty()) {
         el(1, 1, kOposCentrado, QString());
         el(9, 1, kOposCentrado, QStringLiteral("-"));
         el(1, 1, kOposCentrado, QString());
         QDate valido = d.fecha.date();
         if (EsHoraDiaAnterior(app, QTime(d.fecha.time().hour(), d.fecha.time().minute())))
             valido = valido.addDays(-1);
-        for (qsizetype i = 1; i < lineasImprimir.size(); ++i) {
-            el(1, 3, kOposCentrado, lineasImprimir[i].DescripcionTactil);
+        for (const QString &entrada : o.entradas) {
+            el(1, 3, kOposCentrado, entrada);
             el(1, 1, kOposCentrado, QString());
             el(1, 1, kOposCentrado, QStringLiteral("V A L I D O"));
             el(1, 1, kOposCentrado, fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy")));
@@ -478,7 +461,7 @@ void ReciboOpos::qr()
 {
     // The receipt QR made for this document, and the cut.
     if (tipo != QLatin1String("A") && tot.total > 0) {
-        const QString qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, DeCentimos(tot.total), d.mesa,
+        const QString qr = generaDAtosFicheroQr(app, o.codigoDocumento, DeCentimos(tot.total), d.mesa,
                                                 DameNombreFotoOperador(app, d.operador).Nombre);
         if (!qr.isEmpty())
             el(8, 4, kOposCentrado, qr);
@@ -496,9 +479,6 @@ bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrech
     TrabajoOpos job(app);
     ReciboOpos recibo(app, d, o, puntos, job);
     ImprimeBloquesRecibo(recibo);
-
-    // One document printed without amounts.
-    app.state<DocumentoImpreso>().SinValorar = false;
     return job.envia();
 }
 
@@ -519,7 +499,10 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     }
     Documento d = DocumentoEnImpresion(app, ivaIncluido);
     AgrupaLineasDocumento(app, d);
-    return ImprimeTicketOpos(app, d, OpcionesEnImpresion(app, esPreticket), impresora, puntos);
+    const OpcionesTicketEstrecho o = OpcionesEnImpresion(app, esPreticket);
+    // One document printed without amounts.
+    app.state<DocumentoImpreso>().SinValorar = false;
+    return ImprimeTicketOpos(app, d, o, impresora, puntos);
 }
 
 } // namespace tpv

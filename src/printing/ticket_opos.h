@@ -20,16 +20,18 @@ struct OpcionesTicketEstrecho;
 //
 // The document is the value `d` (its lines, totals and VAT breakdown by the
 // one totals calculation, TotalesImpresos; its VAT switch selects the totals
-// layout), `o` what this print adds, `puntos` the points its lines earn;
-// the payment and hotel texts, the print groups and entry tickets are the
-// print's (DocumentoImpreso, LineasImprimir). `impresora` is the printer's
-// name for the error notice. True when the job was handed over.
+// layout), `o` the print request (payment texts, amount handed over and
+// change, hotel guest, print groups, entry tickets, the sale's table and
+// order), `puntos` the points its lines earn: the job is made from these
+// alone. `impresora` is the printer's name for the error notice. True when
+// the job was handed over.
 bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &impresora,
                        double puntos = 0);
 
 // The same for the document being printed (DocumentoEnImpresion, equal
 // lines grouped as the till groups them, OpcionesEnImpresion); "P" lines
-// that print become "PP" in LineasImprimir.
+// that print become "PP" in LineasImprimir, and SinValorar is false after
+// it (one document only).
 bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QString &impresora);
 
 } // namespace tpv

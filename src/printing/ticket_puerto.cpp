@@ -113,7 +113,7 @@ void huellaTicketBaiPuerto(App &app, ReciboPuerto &r, const QString &codigo)
 
 } // namespace
 
-void AbreCajonParaCobro(App &app)
+bool CajonParaCobro(App &app)
 {
     const auto &cobro = app.state<EstadoCobro>();
     const bool automatico = app.state<EstadoCajon>().ConCajonAuto;
@@ -127,7 +127,12 @@ void AbreCajonParaCobro(App &app)
         abre = !automatico;
     else
         abre = true;  // card and the other methods: the drawer holds the slip
-    if (abre)
+    return abre;
+}
+
+void AbreCajonParaCobro(App &app)
+{
+    if (CajonParaCobro(app))
         AbreCajonDinero(app);
 }
 
@@ -428,7 +433,7 @@ void DocumentoPuerto::pagos()
     if (o.sinValorar)
         return;
     // Paid and change.
-    const bool entregado = o.cobroDesdePantalla && !app.state<EstadoCajon>().ConCajonAuto;
+    const bool entregado = o.cobroDesdePantalla && !o.cajonAutomatico;
     if (!esPreticket) {
         if (o.formaPagoDocumento == QLatin1String("Forma de cobro CREDITO")) {
             r.linea(o.formaPagoDocumento);
@@ -549,8 +554,8 @@ bool imprimirticket(App &app, const Documento &d, const OpcionesTicketEstrecho &
 {
     const QString destino = puerto.isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : puerto;
     try {
-        if (!o.esPreticket)
-            AbreCajonParaCobro(app);
+        if (o.abreCajon)
+            AbreCajonDinero(app);
         const QString recibo = TextoReciboPuerto(app, d, o);
         PuertoImpresora salida;
         if (!salida.abre(app, destino))
@@ -575,15 +580,17 @@ bool imprimirticket(App &app, const Documento &d, const OpcionesTicketEstrecho &
 bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto)
 {
     std::optional<Documento> d;
+    OpcionesTicketEstrecho o;
     try {
         d = documentoImpresoPuerto(app, preciosConIva);
+        o = OpcionesEnImpresion(app, esPreticket);
     } catch (const std::exception &e) {
         const QString texto = TextoFalloImpresion(TextoError(e));
         EscribeLog(app, texto);
         Aviso(app, texto);
         return false;
     }
-    return imprimirticket(app, *d, OpcionesEnImpresion(app, esPreticket), puerto);
+    return imprimirticket(app, *d, o, puerto);
 }
 
 } // namespace tpv

@@ -19,7 +19,8 @@ struct OpcionesTicketEstrecho;
 // code when PINCODE_DIRECCION is set, the feed and the cut. The document is
 // the value `d` (its lines, totals and VAT breakdown by the one totals
 // calculation, TotalesImpresos), what this print adds (payment texts, paid
-// and change, points, a copy without amounts) is `o`.
+// and change, points, a copy without amounts, whether the drawer opens
+// first) is `o`.
 //
 // The receipt is made whole, then written to the port in one job: `puerto`,
 // the port of the printer chosen for the document's kind, or PuertoTicket
@@ -40,7 +41,9 @@ bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QStrin
 // The cash drawer before a paid receipt, by the sale's payment method:
 // cash ("CON", or a two-method payment with cash) unless a cash machine
 // takes it; never for internal consumption ("COS"); always for any other
-// method. Failures are the drawer's to report.
+// method. CajonParaCobro says whether it opens; AbreCajonParaCobro opens
+// it. Failures are the drawer's to report.
+bool CajonParaCobro(App &app);
 void AbreCajonParaCobro(App &app);
 
 // The receipt's text, one character per byte, without the logo and the

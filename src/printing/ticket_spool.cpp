@@ -28,7 +28,6 @@
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
 #include "platform/vb_format.h"
-#include "state/grupos_impresion.h"
 #include "state/lineas_impresion.h"
 #include "services/qr_recibo.h"
 #include "fiscal/impresion_ticketbai.h"
@@ -38,9 +37,6 @@
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
-#include "state/estado_cajon.h"
-#include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -56,7 +52,6 @@ namespace tpv {
 namespace {
 
 // A number in its plain text form ("0,5", "12,5").
-double importeTextoSpool(const QString &texto) { return fmt::parseNumber(texto.trimmed()).value_or(0); }
 
 // A whole number setting; `defecto` when it is not one.
 int enteroSpool(const QString &texto, int defecto)
@@ -185,15 +180,13 @@ struct TicketSpool final : BloquesRecibo {
 
 void TicketSpool::cabecera()
 {
-    auto &doc = app.state<DocumentoImpreso>();
-    const auto &venta = app.state<EstadoVenta>();
     const auto &caja = app.state<AjustesCaja>();
     const auto &pc = app.state<ParametrosCocina>();
     const auto &tt = app.state<TextosTicket>();
 
     // Entry: the drawer of a sale not taken in cash by the cash machine.
-    if (app.state<EstadoCajon>().ConCajonAuto && !esPreticket) {
-        const QString forma = doc.FormaPagoActual;
+    if (o.cajonAutomatico && !esPreticket) {
+        const QString &forma = o.formaPagoActual;
         if (forma != u"XXX" && forma != u"COS" && forma != u"CON")
             AbreCajonEnTicket(app);
     }
@@ -211,21 +204,17 @@ void TicketSpool::cabecera()
                 w.fila(def);
 
     // Order heading.
-    if (venta.MesaActual == caja.MesaDefecto || esPreticket) {
-        if (pc.ModoPedidos) {
-            const QString pedido = DamePedidoMesa(app, venta.MesaActual);
-            if (pedido != u"0") {
-                w.blanca();
-                w.compuesta(ConvierteAcentos(QStringLiteral("Nº PEDIDO ")) + pedido, QStringLiteral("1"),
-                            QStringLiteral("2"));
-                w.blanca();
-            }
+    if (o.mesaVenta == caja.MesaDefecto || esPreticket) {
+        if (pc.ModoPedidos && !o.pedido.isEmpty() && o.pedido != u"0") {
+            w.blanca();
+            w.compuesta(ConvierteAcentos(QStringLiteral("Nº PEDIDO ")) + o.pedido, QStringLiteral("1"),
+                        QStringLiteral("2"));
+            w.blanca();
         }
-        if (venta.MesaActual == caja.PedidosMesa) {
-            const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
-            if (!hora.isEmpty())
-                w.compuesta(QStringLiteral("Hora prepara ") + celdaSpool(hora), QStringLiteral("1"), QStringLiteral("1"));
-            w.compuesta(celdaSpool(app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? pc.CocinaLlevar : pc.CocinaSala),
+        if (o.mesaVenta == caja.PedidosMesa) {
+            if (!o.horaPreparacion.isEmpty())
+                w.compuesta(QStringLiteral("Hora prepara ") + celdaSpool(o.horaPreparacion), QStringLiteral("1"), QStringLiteral("1"));
+            w.compuesta(celdaSpool(o.paraLlevar ? pc.CocinaLlevar : pc.CocinaSala),
                         QStringLiteral("1"), QStringLiteral("2"));
         }
     }
@@ -233,7 +222,6 @@ void TicketSpool::cabecera()
 
 void TicketSpool::cliente()
 {
-    const auto &venta = app.state<EstadoVenta>();
     const auto &caja = app.state<AjustesCaja>();
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &pc = app.state<ParametrosCocina>();
@@ -247,7 +235,7 @@ void TicketSpool::cliente()
             const QString izq = QStringLiteral("0");
             w.raya();
             w.compuesta(celdaSpool(c.Nombre), izq, izq);
-            if (venta.MesaActual != caja.PedidosMesa || !pc.ModoPedidos)
+            if (o.mesaVenta != caja.PedidosMesa || !pc.ModoPedidos)
                 w.compuesta(celdaSpool(c.Dni), izq, izq);
             else if (!c.TelefonoNulo)
                 w.compuesta(QStringLiteral("Tlf: ") + celdaSpool(c.Telefono), izq, izq);
@@ -287,8 +275,6 @@ void TicketSpool::cliente()
 
 void TicketSpool::titulo()
 {
-    auto &doc = app.state<DocumentoImpreso>();
-    const auto &venta = app.state<EstadoVenta>();
     const auto &caja = app.state<AjustesCaja>();
     const auto &pd = app.state<ParametrosDocumentos>();
 
@@ -298,7 +284,7 @@ void TicketSpool::titulo()
     QString fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
     if (pd.ImprimeHora)
         fecha += u' ' + d.fecha.time().toString(QStringLiteral("HH:mm"));
-    if (venta.MesaActual == caja.PedidosMesa)
+    if (o.mesaVenta == caja.PedidosMesa)
         clienteImpreso = false;
     w.blanca();
 
@@ -336,14 +322,13 @@ void TicketSpool::titulo()
                     QStringLiteral("1"), QStringLiteral("0"));
         w.raya();
     }
-    doc.DocumentoAnulado = QStringLiteral("0");
 
     // Vouchers: their validity on a delivery note, and its barcode.
-    if (HayLineasVale(app)) {
+    if (o.lineasVale) {
         w.raya();
         if (tipo == u"A") {
-            if (!EsTicketRegalo(app)) {
-                w.compuesta(TextoCaducidadVale(app), QStringLiteral("1"), QStringLiteral("1"));
+            if (!o.ticketRegalo) {
+                w.compuesta(TextoCaducidadVale(app, d.fecha.date()), QStringLiteral("1"), QStringLiteral("1"));
             }
             barrasVale = true;
         }
@@ -408,7 +393,7 @@ void TicketSpool::lineas()
     if (pd.ImprimirGrupo && o.divisorCuenta == 1) {
         w.blanca();
         w.blanca();
-        const auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
+        const auto &grupos = o.gruposImpresion;
         for (qsizetype k = 1; k < grupos.size(); ++k)
             if (grupos[k].Cantidad > 0)
                 w.compuesta(QStringLiteral("->") + (celdaSpool(grupos[k].Descripcion) + QString(42, u'_')).left(20)
@@ -420,7 +405,6 @@ void TicketSpool::lineas()
 
 void TicketSpool::totales()
 {
-    auto &doc = app.state<DocumentoImpreso>();
     const auto &pd = app.state<ParametrosDocumentos>();
     const QString tipo = LetraClaseDocumento(d.clase);
     const bool imprimeForma = app.state<AjustesImpresion>().ImprimirFcobro;
@@ -432,12 +416,12 @@ void TicketSpool::totales()
             w.plana(AlineaIzquierda(celdaSpool(o.nombresPago.at(0)), 16) + AlineaDerecha(pago(0), 11));
             w.plana(AlineaIzquierda(celdaSpool(o.nombresPago.at(1)), 16) + AlineaDerecha(pago(1), 11) + QStringLiteral("\r\n"));
         } else if (imprimeForma) {
-            w.plana(AlineaIzquierda(doc.FormaPagoDocumento.isEmpty() ? QStringLiteral("Pendiente de Cobro")
-                                                                     : celdaSpool(doc.FormaPagoDocumento),
+            w.plana(AlineaIzquierda(o.formaPagoDocumento.isEmpty() ? QStringLiteral("Pendiente de Cobro")
+                                                                   : celdaSpool(o.formaPagoDocumento),
                                     16));
         }
-    } else if (imprimeForma && !doc.FormaPagoDocumento.contains(QLatin1String("CONTADO"))) {
-        w.plana(AlineaIzquierda(celdaSpool(doc.FormaPagoDocumento), 16));
+    } else if (imprimeForma && !o.formaPagoDocumento.contains(QLatin1String("CONTADO"))) {
+        w.plana(AlineaIzquierda(celdaSpool(o.formaPagoDocumento), 16));
     }
 
     auto lineaDescuento = [&](const QString &alineacion) {
@@ -488,28 +472,24 @@ void TicketSpool::totales()
 
 void TicketSpool::pagado()
 {
-    auto &doc = app.state<DocumentoImpreso>();
     const QString tipo = LetraClaseDocumento(d.clase);
 
-    if (doc.FormaPagoDocumento.contains(QLatin1String("CREDITO"))) {
-        w.compuesta(celdaSpool(doc.FormaPagoDocumento), QStringLiteral("0"), QStringLiteral("1"));
-    } else if (tipo != u"A" && doc.ImprimirEntregado) {
-        w.plana(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaDosDecimales(importeTextoSpool(doc.EntregadoDocumento)), 8));
-        if (!doc.CambioNoDevuelto)
+    if (o.formaPagoDocumento.contains(QLatin1String("CREDITO"))) {
+        w.compuesta(celdaSpool(o.formaPagoDocumento), QStringLiteral("0"), QStringLiteral("1"));
+    } else if (tipo != u"A" && o.cobroDesdePantalla && !o.cajonAutomatico) {
+        w.plana(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaCentimos(o.entregado), 8));
+        if (!o.propina)
             w.plana(QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ")
-                    + AlineaDerecha(FormateaDosDecimales(importeTextoSpool(doc.CambioDocumento)), 8));
+                    + AlineaDerecha(FormateaCentimos(o.cambio), 8));
     }
 }
 
 void TicketSpool::pagos()
 {
-    auto &doc = app.state<DocumentoImpreso>();
     const auto &pd = app.state<ParametrosDocumentos>();
     const QString tipo = LetraClaseDocumento(d.clase);
     const auto &caja = app.state<AjustesCaja>();
 
-    if (app.state<EstadoCajon>().ConCajonAuto)
-        doc.ImprimirEntregado = false;
     if (!esPreticket)
         pagado();
 
@@ -522,21 +502,16 @@ void TicketSpool::pagos()
     }
 
     if (app.state<AjustesConexion>().ConHotel) {
-        if (!doc.ClienteHotel.isEmpty() && doc.ClienteHotel != u"0") {
-            if (doc.ApellidosClienteHotel == u"0")
-                doc.ApellidosClienteHotel.clear();
+        if (HayClienteHotel(o)) {
             w.blanca();
             w.raya();
-            w.plana(QStringLiteral("Cliente   : ") + celdaSpool(doc.ClienteHotel) + u' ' + celdaSpool(doc.ApellidosClienteHotel));
-            w.plana(QStringLiteral("Habitacion: ") + celdaSpool(doc.HabitacionHotel));
+            w.plana(QStringLiteral("Cliente   : ") + celdaSpool(o.clienteHotel) + u' ' + celdaSpool(o.apellidosClienteHotel));
+            w.plana(QStringLiteral("Habitacion: ") + celdaSpool(o.habitacionHotel));
             for (int k = 0; k < 5; ++k)
                 w.blanca();
             w.raya();
             for (int k = 0; k < 4; ++k)
                 w.blanca();
-            doc.ClienteHotel.clear();
-            doc.ApellidosClienteHotel.clear();
-            doc.HabitacionHotel.clear();
         }
     } else if (tipo == u"A" && !esPreticket && pd.ImprimeFirmaAlb) {
         w.compuesta(QStringLiteral("FIRMA"), QStringLiteral("1"), QStringLiteral("1"));
@@ -549,14 +524,12 @@ void TicketSpool::pagos()
 
 void TicketSpool::pie()
 {
-    auto &doc = app.state<DocumentoImpreso>();
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &caja = app.state<AjustesCaja>();
     const auto &tt = app.state<TextosTicket>();
-    const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     const QString tipo = LetraClaseDocumento(d.clase);
 
-    if (doc.FormaPagoDocumento != u"Forma de cobro CONSUMO PROPIO") {
+    if (o.formaPagoDocumento != u"Forma de cobro CONSUMO PROPIO") {
         w.blanca();
         for (int i = 6; i <= 10; ++i)
             if (tt.DefinicionesTicket[size_t(i)].Mostrar)
@@ -567,12 +540,12 @@ void TicketSpool::pie()
             QString numero = d.numero;
             w.barras(DameCodigoBarrasDocumento(app, tipo, caja.SerieTerminal, numero));
         };
-        if (app.state<AjustesImpresion>().ImprimeEntradas && HayLineasEntrada(app)) {
+        if (app.state<AjustesImpresion>().ImprimeEntradas && !o.entradas.isEmpty()) {
             w.blanca();
             w.raya();
             w.blanca();
-            for (qsizetype i = 1; i < lineas.size(); ++i)
-                w.compuesta(celdaSpool(lineas[i].DescripcionTactil), QStringLiteral("1"), QStringLiteral("3"));
+            for (const QString &entrada : o.entradas)
+                w.compuesta(celdaSpool(entrada), QStringLiteral("1"), QStringLiteral("3"));
             w.blanca();
             w.compuesta(QStringLiteral("V A L I D O"), QStringLiteral("1"), QStringLiteral("3"));
             QDate valido = d.fecha.date();
@@ -601,17 +574,16 @@ void TicketSpool::pie()
 
 void TicketSpool::qr()
 {
-    auto &doc = app.state<DocumentoImpreso>();
     const QString tipo = LetraClaseDocumento(d.clase);
 
     // A signed certified document: its TicketBAI identifier, cut between
     // its pieces when it does not fit the line, then its QR picture as a job
     // of its own on the same printer, which ends the receipt.
-    doc.SinValorar = false;
     if (!esPreticket && app.state<EstadoFacturacionCertificada>().FacturacionCertificada
-        && !doc.CodigoDocumento.isEmpty()) {
-        const QString imagen = generaDAtosFicheroQrTBAI(app, doc.CodigoDocumento);
+        && !o.codigoDocumento.isEmpty()) {
+        const QString imagen = generaDAtosFicheroQrTBAI(app, o.codigoDocumento);
         auto &fc = app.state<EstadoFacturacionCertificada>();
+        auto &doc = app.state<DocumentoImpreso>();
         doc.TicketBaiId = fc.TicketBaiId;
         doc.TicketBaiQr = fc.TicketBaiQr;
         if (!fc.TicketBaiId.isEmpty()) {
@@ -631,7 +603,7 @@ void TicketSpool::qr()
 
     // End of the job: the receipt QR when its picture came, else feed and cut.
     if (tipo != u"A" && tot.total > 0) {
-        const QString imagen = generaDAtosFicheroQr(app, doc.CodigoDocumento, DeCentimos(tot.total), d.mesa,
+        const QString imagen = generaDAtosFicheroQr(app, o.codigoDocumento, DeCentimos(tot.total), d.mesa,
                                                     DameNombreFotoOperador(app, d.operador).Nombre);
         if (!imagen.isEmpty() && QFile::exists(imagen)) {
             ClosePrinter(app);
@@ -670,7 +642,7 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
 
 void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QString &nombreImpresora)
 {
-    const auto &imp = app.state<DocumentoImpreso>();
+    const DocumentoImpreso &imp = app.state<DocumentoImpreso>();
     // What the print leaves in the print lines, and the points they earn.
     double puntos = 0;
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
@@ -688,16 +660,29 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
             l.TipoArticulo = QStringLiteral("PP");
     }
     Documento d;
+    OpcionesTicketEstrecho o;
     try {
         d = DocumentoEnImpresion(app, ivaIncluido);
         AgrupaLineasDocumento(app, d);
+        o = OpcionesEnImpresion(app, esPreticket);
     } catch (...) {
         // The job is never left open.
         if (app.state<EstadoSpool>().HandleImpresora.isOpen())
             ClosePrinter(app);
         throw;
     }
-    ImprimeTicketSpool(app, d, OpcionesEnImpresion(app, esPreticket), nombreImpresora, puntos);
+    // What lives for one print only is used up by this one.
+    auto &doc = app.state<DocumentoImpreso>();
+    doc.DocumentoAnulado = QStringLiteral("0");
+    doc.SinValorar = false;
+    if (o.cajonAutomatico)
+        doc.ImprimirEntregado = false;
+    if (app.state<AjustesConexion>().ConHotel && HayClienteHotel(o)) {
+        doc.ClienteHotel.clear();
+        doc.ApellidosClienteHotel.clear();
+        doc.HabitacionHotel.clear();
+    }
+    ImprimeTicketSpool(app, d, o, nombreImpresora, puntos);
 }
 
 bool ImprimeDocumentoSpool(App &app, const QString &nombreImpresora, bool ivaIncluido, bool esPreticket)

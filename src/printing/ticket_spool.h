@@ -14,7 +14,7 @@ struct OpcionesTicketEstrecho;
 // StartPagePrinter): head rows, order heading, customer, document number,
 // table and waiter, annulment and voucher notices, column headings and
 // lines, print groups, payment lines, discount, total, VAT breakdown and
-// equivalence surcharge (from ListaTiposIva and EstadoTotalesVenta), paid
+// equivalence surcharge (from the value's VAT breakdown), paid
 // and change, points, prepaid balance, hotel or signature box, foot rows,
 // entry tickets, barcodes, place, customer and pre-ticket rows. The job is
 // ended here: blank feed, cut and ClosePrinter; or, for a document whose
@@ -23,14 +23,14 @@ struct OpcionesTicketEstrecho;
 //
 // The document is the value `d` (number, date, table, customer, discount,
 // lines, and its totals and VAT breakdown by the one totals calculation,
-// TotalesImpresos); `o` what this print adds (payment texts, a copy without
-// amounts, a split bill), `puntos` the points its lines earn. Reads the
-// print groups, the payment and hotel texts of DocumentoImpreso and the
-// open table of the sale. The value's VAT switch selects the totals
-// layout; o.esPreticket leaves
+// TotalesImpresos); `o` the print request (payment texts, amount handed
+// over and change, a copy without amounts, a split bill, hotel guest,
+// print groups, entry tickets, the sale's table and order), `puntos` the
+// points its lines earn: the job is made from these alone. The value's VAT
+// switch selects the totals layout; o.esPreticket leaves
 // out the drawer, the paid, change and credit lines and the delivery-note
 // signature, and prints the pre-ticket title when there is no document
-// code. Leaves DocumentoAnulado "0" and SinValorar false.
+// code.
 //
 // A failure (a database error reading the customer) ends the print where
 // it happens and is thrown to the caller; the job is closed first.
@@ -42,7 +42,10 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
 // code, else the lines being printed), equal lines grouped as the till
 // groups them, the options of the print in progress (OpcionesEnImpresion).
 // Leaves "P" lines that print as "PP" and, on an unpriced document, every
-// line's amounts at 0 in LineasImprimir.
+// line's amounts at 0 in LineasImprimir; what lives for one print is used
+// up: DocumentoAnulado "0", SinValorar false, the amount handed over not
+// to print when the cash machine took it, the hotel guest cleared once
+// printed.
 void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QString &nombreImpresora);
 
 // Opens the raw job on that printer and prints the prepared document into

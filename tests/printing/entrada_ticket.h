@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "printing/definicion_ticket.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/catalogo_cobros.h"
@@ -9,6 +10,7 @@
 #include "state/documento_impreso.h"
 #include "state/estado_cobro.h"
 #include "state/estado_venta.h"
+#include "state/grupos_impresion.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
 #include "state/totales_venta.h"
@@ -147,6 +149,57 @@ inline ImpresionTicket CargaTicket(App &a, const EntradaGolden &e)
     siNo("IvaIncluido", impresionTicket.IvaIncluido);
     siNo("Preticket", impresionTicket.Preticket);
     return impresionTicket;
+}
+
+// What a print request carries besides the document: a hotel guest the
+// sale is charged to, two print groups (one empty) and an entry-ticket
+// line, with the settings that print them.
+inline void CargaPeticionCompleta(App &a)
+{
+    a.state<AjustesConexion>().ConHotel = true;
+    auto &doc = a.state<DocumentoImpreso>();
+    doc.ClienteHotel = QStringLiteral("Eva");
+    doc.ApellidosClienteHotel = QStringLiteral("Ruiz");
+    doc.HabitacionHotel = QStringLiteral("105");
+    a.state<ParametrosDocumentos>().ImprimirGrupo = true;
+    LineaTicket bebidas;
+    bebidas.Descripcion = QStringLiteral("BEBIDAS");
+    bebidas.Cantidad = 2;
+    bebidas.Precio = 2.4;
+    LineaTicket postres;
+    postres.Descripcion = QStringLiteral("POSTRES");
+    a.state<EstadoGruposImpresion>().GruposImpresion = {LineaTicket{}, bebidas, postres};
+    a.state<AjustesImpresion>().ImprimeEntradas = true;
+    LineaTicket entrada;
+    entrada.Cantidad = 1;
+    entrada.TipoArticulo = QStringLiteral("G");
+    entrada.Descripcion = QStringLiteral("ENTRADA MUSEO");
+    entrada.DescripcionTactil = QStringLiteral("MUSEO ADULTO");
+    entrada.IvaArticulo = 10;
+    a.state<EstadoLineasImpresion>().LineasImprimir << entrada;
+}
+
+// The receipt printed what CargaPeticionCompleta put in its request: the
+// guest and the room, the print group with amount (not the empty one), the
+// entry ticket and its validity.
+inline void CompruebaPeticionCompleta(const QByteArray &job)
+{
+    EXPECT_TRUE(job.contains("Cliente   : Eva Ruiz")) << job.constData();
+    EXPECT_TRUE(job.contains("Habitacion: 105"));
+    EXPECT_TRUE(job.contains("BEBIDAS_____________2,40"));
+    EXPECT_FALSE(job.contains("POSTRES"));
+    EXPECT_TRUE(job.contains("MUSEO ADULTO"));
+    EXPECT_TRUE(job.contains("V A L I D O"));
+}
+
+// The print state a receipt used to be printed from, gone: the document
+// being printed, its lines, the sale, the print groups.
+inline void BorraEstadoImpresion(App &a)
+{
+    a.state<DocumentoImpreso>() = DocumentoImpreso{};
+    a.state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}};
+    a.state<EstadoVenta>() = EstadoVenta{};
+    a.state<EstadoGruposImpresion>().GruposImpresion.clear();
 }
 
 } // namespace tpv::test

@@ -387,7 +387,7 @@ TEST(UsaLineasPreticket, TheTableOfCases)
     tienda = true;
     tt.LineasPreticket = {DefinicionTicket{QStringLiteral("PRETICKET"), QStringLiteral("Propina no incluida"), false, true, false}};
     DocumentoEstilo doc;
-    LineasPreticketEstrecho(t.app(), doc, true, false);
+    LineasPreticketEstrecho(t.app(), doc, true, false, false);
     ASSERT_EQ(doc.lineas.size(), 1);
     EXPECT_TRUE(doc.lineas[0].estilo.dobleAncho);
 }

@@ -1,5 +1,7 @@
 #include "printing/ticket_opos.h"
 #include "printing/lineas_opos.h"
+#include "printing/agrupa_lineas.h"
+#include "printing/ticket_estrecho.h"
 
 #include "printing/definicion_ticket.h"
 #include "state/documento_impreso.h"
@@ -57,6 +59,28 @@ TEST_F(TicketOpos, UnTicketEnteroEnUnTrabajo)
     // nothing is left in the program folder, and no marker
     EXPECT_TRUE(QDir(t.folder().path()).entryList({QStringLiteral("Ticket_opos_*")}).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QDir(t->state<RutasOpos>().RutaOposTicket).filePath(QStringLiteral("Espera.txt"))));
+}
+
+// The receipt prints from the document value and the request made at the
+// print alone: with the print state gone it is the golden job, and the
+// request keeps the guest charged, the print groups and the entry tickets.
+TEST_F(TicketOpos, ElReciboSaleDelDocumentoYDeSuPeticion)
+{
+    const auto imprimeSinEstado = [&] {
+        Documento d = DocumentoEnImpresion(t.app(), impresion.IvaIncluido);
+        AgrupaLineasDocumento(t.app(), d);
+        const OpcionesTicketEstrecho o = OpcionesEnImpresion(t.app(), impresion.Preticket);
+        test::BorraEstadoImpresion(t.app());
+        QDir(t->state<RutasOpos>().RutaOposTicket).removeRecursively();
+        QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
+        EXPECT_TRUE(ImprimeTicketOpos(t.app(), d, o, QStringLiteral("OPOS1"), 0));
+        return trabajo();
+    };
+    EXPECT_TRUE(test::matchesGolden(imprimeSinEstado(), QStringLiteral("ticket_opos/opos.txt")));
+
+    impresion = test::CargaTicket(t.app(), test::EntradaGolden(QStringLiteral("ticket_opos")));
+    test::CargaPeticionCompleta(t.app());
+    test::CompruebaPeticionCompleta(imprimeSinEstado());
 }
 
 TEST_F(TicketOpos, SinValorarYPreticketSinNumero)

@@ -1,6 +1,7 @@
 #include "printing/ticket_puerto.h"
 
 #include "printing/definicion_ticket.h"
+#include "printing/ticket_estrecho.h"
 #include "state/documento_impreso.h"
 
 #include "core/mensajes.h"
@@ -40,6 +41,18 @@ protected:
     // The ticket of a golden case's input; how it is printed.
     test::ImpresionTicket carga(const char *caso) { return test::CargaTicket(t.app(), test::EntradaGolden(QLatin1String(caso))); }
 
+    // The golden ticket paid in cash: 1.210,00 handed over, 6,60 back, no drawer.
+    void cobradoEnEfectivo()
+    {
+        carga("ticket_puerto");
+        auto &doc = t->state<DocumentoImpreso>();
+        doc.FormaPagoDocumento = QStringLiteral("EFECTIVO");
+        doc.ImprimirEntregado = true;
+        doc.EntregadoDocumento = QStringLiteral("1210");
+        doc.CambioDocumento = QStringLiteral("6,6");
+        t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");
+    }
+
     QByteArray impreso() const
     {
         QFile f(ruta);
@@ -68,15 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Golden, CasoTicketPuerto, ::testing::Values("ticket_pue
 
 TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
 {
-    carga("ticket_puerto");
+    cobradoEnEfectivo();
     t->state<AjustesImpresion>().ImprimirFcobro = true;
     t->state<ParametrosDocumentos>().ImprimeHora = true;
-    auto &doc = t->state<DocumentoImpreso>();
-    doc.FormaPagoDocumento = QStringLiteral("EFECTIVO");
-    doc.ImprimirEntregado = true;
-    doc.EntregadoDocumento = QStringLiteral("1210");
-    doc.CambioDocumento = QStringLiteral("6,6");
-    t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");
+    const auto &doc = t->state<DocumentoImpreso>();
     ASSERT_TRUE(imprimirticket(t.app(), false, false));
     ASSERT_TRUE(imprimirticket(t.app(), false, false));
     const QByteArray recibo = impreso();
@@ -85,6 +93,29 @@ TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
     EXPECT_EQ(recibo.count("Pagado     1.210,00\r\nDevoluci\xa2n     6,60\r\n"), 2) << recibo.toStdString();
     EXPECT_EQ(recibo.count("EFECTIVO        \r\n"), 2);
     EXPECT_EQ(doc.FechaDocumento, QStringLiteral("05/03/24"));
+}
+
+// A receipt prints what the request made at its print says, whatever the
+// print state holds by the time it prints: the amount paid and its change
+// stay once the state is gone and the cash machine came on meanwhile, and
+// the drawer of an own-consumption sale stays shut though the next sale is
+// paid by card.
+TEST_F(TicketPuerto, ElReciboSaleDelDocumentoYDeSuPeticion)
+{
+    cobradoEnEfectivo();
+    const QString cajon = t.folder().file(QStringLiteral("cajon.prn"));
+    QFile(cajon).open(QIODevice::WriteOnly);
+    t->state<AjustesDispositivos>().PuertoCajon = cajon;
+    const Documento d = DocumentoEnImpresion(t.app(), false);
+    const OpcionesTicketEstrecho o = OpcionesEnImpresion(t.app(), false);
+    test::BorraEstadoImpresion(t.app());
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("TAR");
+    ASSERT_TRUE(imprimirticket(t.app(), d, o));
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains(" Ticket:123 ")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("Pagado     1.210,00\r\nDevoluci\xa2n     6,60\r\n"));
+    EXPECT_EQ(QFile(cajon).size(), 0);
 }
 
 // The drawer before a paid receipt, by the payment method.

@@ -1,6 +1,8 @@
 // The whole sales ticket as a raw spooler job, byte for byte.
 #include "printing/ticket_spool.h"
 #include "printing/esc_pos.h"
+#include "printing/agrupa_lineas.h"
+#include "printing/ticket_estrecho.h"
 
 #include "impresora_prueba.h"
 #include "printing/definicion_ticket.h"
@@ -69,6 +71,28 @@ TEST_P(CasoTicketSpool, PrintsTheCaseOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, CasoTicketSpool, ::testing::Values("ticket_iva_incluido", "albaran_sin_iva"));
+
+// The receipt prints from the document value and the request made at the
+// print alone: with the print state gone it is the golden job, and the
+// request keeps the guest charged, the print groups and the entry tickets.
+TEST_F(TicketSpoolTest, TheReceiptPrintsFromTheDocumentAndItsRequestAlone)
+{
+    const auto imprimeSinEstado = [&](const test::ImpresionTicket &i) {
+        return p.trabajoSpool([&](App &a) {
+            Documento d = DocumentoEnImpresion(a, i.IvaIncluido);
+            AgrupaLineasDocumento(a, d);
+            const OpcionesTicketEstrecho o = OpcionesEnImpresion(a, i.Preticket);
+            test::BorraEstadoImpresion(a);
+            ImprimeTicketSpool(a, d, o, p.ruta(), 0);
+        });
+    };
+    EXPECT_TRUE(test::matchesGolden(imprimeSinEstado(carga("ticket_iva_incluido")),
+                                    QStringLiteral("ticket_iva_incluido/spool.prn")));
+
+    const test::ImpresionTicket i = carga("ticket_iva_incluido");
+    test::CargaPeticionCompleta(p.app());
+    test::CompruebaPeticionCompleta(imprimeSinEstado(i));
+}
 
 TEST_F(TicketSpoolTest, PreticketWithoutNumberAndWithoutPrices)
 {
