@@ -9,7 +9,7 @@
 #include "platform/recordset.h"
 #include "platform/schema.h"
 #include "startup/conexion_principal.h"
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 #include "platform/statement_registry.h"
 
 #include <exception>

@@ -15,7 +15,7 @@
 #include "startup/datos_varios.h"
 #include "startup/scripts_sql.h"
 #include "core/rutas_ficheros.h"
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 #include "platform/statement_registry.h"
 
 #include <QDir>

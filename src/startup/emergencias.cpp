@@ -13,7 +13,7 @@
 #include "startup/parametros_locales.h"
 #include "core/rutas_ficheros.h"
 #include "startup/servicios_arranque.h"
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 
 #include "core/ajustes_maquina.h"
 #include "core/app.h"

@@ -17,7 +17,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/parametros_puntos.h"
 #include "startup/servicios_arranque.h"
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 #include "startup/actualiza_esquema.h"
 #include "startup/filas_referencia.h"
 

@@ -1,4 +1,4 @@
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 
 #include "core/avisos.h"
 #include "core/base_principal.h"
