@@ -29,10 +29,4 @@ QString DameValorClave(App &app, const QString &clave);
 // True when the typed code opens the operation key.
 bool EsClaveCorrecta(App &app, const QString &clave, const QString &codigo);
 
-// Asks for a code on the session keypad with the prompt and reads the
-// users from the database: true only for a whole user text of the groups
-// AVANZADOS or ADMINISTRADORES. A cancelled keypad or an empty code is
-// refused. The code typed is not kept. Throws db::DbError.
-bool PideClaveAdministrador(App &app, const QString &texto);
-
 } // namespace tpv

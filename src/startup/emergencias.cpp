@@ -19,7 +19,7 @@
 #include "core/app.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
-#include "access/grupos_usuarios.h"
+#include "access/clave_administrador.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "core/errores.h"

@@ -3,6 +3,7 @@
 #include "access/frm_apertura_sesion.h"
 #include "core/data_environment.h"
 #include "access/grupos_usuarios.h"
+#include "access/clave_administrador.h"
 #include "core/mensajes.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
