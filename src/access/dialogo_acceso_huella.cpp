@@ -1,8 +1,8 @@
 #include "access/dialogo_acceso_huella.h"
 
 #include "access/accesos_fallidos.h"
-#include "access/lector_huellas.h"
-#include "access/operadores_huella.h"
+#include "rights/lector_huellas.h"
+#include "rights/operadores_huella.h"
 #include "core/app.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_style.h"

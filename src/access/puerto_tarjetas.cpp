@@ -1,5 +1,5 @@
 #include "access/puerto_tarjetas.h"
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 #include "access/frm_clave2.h"
 #include "access/frm_control_presencia.h"
 #include "access/login_camarero.h"

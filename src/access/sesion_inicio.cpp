@@ -1,10 +1,10 @@
 #include "access/sesion_inicio.h"
 
 #include "access/boton_operador.h"
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "access/frm_apagar.h"
 #include "access/frm_apertura_sesion.h"
-#include "access/operadores_huella.h"
+#include "rights/operadores_huella.h"
 #include "access/recibo_inicio_caja.h"
 #include "closing/frm_cuadre_caja.h"
 #include "core/ajustes_maquina.h"

@@ -22,7 +22,7 @@
 #include "payment/entradas_cobro.h"
 #include "customers/saldo_tarjeta.h"
 #include "customers/bonos.h"
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "core/modifica_linea_mesa.h"
 #include "core/lineas_mesa.h"
 #include "payment/frm_dos_cobros.h"

@@ -1,8 +1,8 @@
 #include "sales/acciones_linea.h"
 
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "access/frm_apertura_sesion.h"
-#include "access/grupos_usuarios.h"
+#include "rights/grupos_usuarios.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"

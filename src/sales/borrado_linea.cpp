@@ -1,8 +1,8 @@
 #include "sales/borrado_linea.h"
 
 #include "core/base_principal.h"
-#include "access/clave_operacion.h"
-#include "access/operadores_huella.h"
+#include "rights/clave_operacion.h"
+#include "rights/operadores_huella.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"

@@ -4,7 +4,7 @@
 
 #include "access/boton_operador.h"
 #include "access/frm_apertura_sesion.h"
-#include "access/grupos_usuarios.h"
+#include "rights/grupos_usuarios.h"
 #include "access/llave_dallas.h"
 #include "state/identificacion_operador.h"
 #include "core/app.h"

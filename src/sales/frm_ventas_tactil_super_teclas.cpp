@@ -13,7 +13,7 @@
 #include "documents/opciones.h"
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_tipo.h"
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "core/mensajes.h"
 #include "state/documento_impreso.h"
 #include "state/parametros_documentos.h"

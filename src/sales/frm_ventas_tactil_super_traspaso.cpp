@@ -2,8 +2,8 @@
 // to another table chosen on the table chooser.
 #include "sales/frm_ventas_tactil_super.h"
 
-#include "access/clave_operacion.h"
-#include "access/operadores_huella.h"
+#include "rights/clave_operacion.h"
+#include "rights/operadores_huella.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"

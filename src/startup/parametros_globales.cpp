@@ -22,7 +22,7 @@
 #include "startup/filas_referencia.h"
 
 #include "core/app.h"
-#include "access/grupo_tablas.h"
+#include "rights/grupo_tablas.h"
 #include "access/puerto_pulsera.h"
 #include "payment/arranque_cajon.h"
 #include "state/estado_cajon.h"

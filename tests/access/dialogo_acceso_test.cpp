@@ -1,6 +1,6 @@
 #include "access/dialogo_acceso.h"
 #include "access/dialogo_acceso_huella.h"
-#include "access/grupos_usuarios.h"
+#include "rights/grupos_usuarios.h"
 #include "energia_falsa.h"
 #include "permisos_fixture.h"
 #include "state/parametros_cierre.h"

@@ -8,7 +8,7 @@
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_x.h"

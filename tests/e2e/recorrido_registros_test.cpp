@@ -5,7 +5,7 @@
 // password left unanswered changes nothing, the group's password lets it
 // through with its audit row.
 #include "access/dialogo_acceso.h"
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 #include "access/acceso_inicio.h"
 #include "caja_demo.h"
 #include "core/data_environment.h"

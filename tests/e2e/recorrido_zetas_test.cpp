@@ -6,7 +6,7 @@
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 #include "caja_demo.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/frm_mov_caja.h"

@@ -1,8 +1,8 @@
 #include "sales/frm_modificar_linea.h"
 #include "customers/frm_buscacodigo_puntos.h"
 
-#include "access/frm_clave.h"
-#include "access/operadores_huella.h"
+#include "rights/frm_clave.h"
+#include "rights/operadores_huella.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"

@@ -5,7 +5,7 @@
 // decimal quantities, discounts, offers, two and three VAT rates, prices with
 // and without VAT, several payment methods, sales paid two ways, and every
 // print route, the drawn page read back from its PDF included).
-#include "access/operadores_huella.h"
+#include "rights/operadores_huella.h"
 #include "closing/cierre_z.h"
 #include "core/data_environment.h"
 #include "core/documento.h"

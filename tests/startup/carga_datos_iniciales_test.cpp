@@ -1,5 +1,5 @@
 // The load sequence after the main database is open, on both engines.
-#include "access/operadores_huella.h"
+#include "rights/operadores_huella.h"
 #include "core/articulos.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access/lector_huellas.h"
+#include "rights/lector_huellas.h"
 
 #include <QString>
 #include <QVector>

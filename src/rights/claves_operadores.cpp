@@ -1,4 +1,4 @@
-#include "access/claves_operadores.h"
+#include "rights/claves_operadores.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 
 #include <QByteArray>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "access/lector_huellas.h"
+#include "rights/lector_huellas.h"
 
 #include "core/app.h"
 #include "state/ajustes_conexion.h"

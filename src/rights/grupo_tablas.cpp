@@ -1,14 +1,13 @@
-#include "access/grupo_tablas.h"
+#include "rights/grupo_tablas.h"
 
 #include "core/ajustes_maquina.h"
 #include "core/base_principal.h"
-#include "access/claves_operadores.h"
+#include "rights/claves_operadores.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/sub_transaction.h"
 #include "platform/recordset.h"
 #include "platform/schema.h"
-#include "startup/conexion_principal.h"
 #include "core/sondas_base.h"
 #include "platform/statement_registry.h"
 

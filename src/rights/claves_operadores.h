@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access/operadores_huella.h"
+#include "rights/operadores_huella.h"
 
 #include <QString>
 #include <QVector>
@@ -19,7 +19,7 @@ using ClaveOperacion = DatosClave;
 
 // The operation keys; slot 0 of the list is unused.
 // Reached through app.state<EstadoClavesOperadores>(). The operators with
-// their rights are in EstadoOperadoresHuella (access/operadores_huella.h).
+// their rights are in EstadoOperadoresHuella (rights/operadores_huella.h).
 struct EstadoClavesOperadores {
     QVector<DatosClave> ListaClaves;
 };

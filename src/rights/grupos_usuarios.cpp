@@ -1,6 +1,6 @@
-#include "access/grupos_usuarios.h"
+#include "rights/grupos_usuarios.h"
 
-#include "access/claves_operadores.h"
+#include "rights/claves_operadores.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"

@@ -1,7 +1,7 @@
-#include "access/frm_clave_huella.h"
+#include "rights/frm_clave_huella.h"
 
-#include "access/lector_huellas.h"
-#include "access/operadores_huella.h"
+#include "rights/lector_huellas.h"
+#include "rights/operadores_huella.h"
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"

@@ -1,4 +1,4 @@
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 
 #include "core/app.h"
 #include "core/mensajes.h"
