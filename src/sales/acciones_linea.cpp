@@ -18,7 +18,7 @@
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "core/sub_transaction.h"
-#include "orders/anulaciones.h"
+#include "core/anulaciones.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"

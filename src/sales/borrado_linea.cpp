@@ -15,7 +15,7 @@
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/sub_transaction.h"
-#include "orders/anulaciones.h"
+#include "core/anulaciones.h"
 #include "core/matriz_lineas.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"

@@ -6,7 +6,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/registro_diario.h"
-#include "orders/anulaciones.h"
+#include "core/anulaciones.h"
 #include "platform/connection.h"
 #include "printing/cajon_dinero.h"
 #include "sales/frm_ventas_tactil_super.h"

@@ -1,4 +1,4 @@
-#include "orders/anulaciones.h"
+#include "core/anulaciones.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
