@@ -11,7 +11,7 @@
 #include "sales/balanza_ventas.h"
 #include "sales/control_cajon.h"
 #include "payment/registro_tarjeta.h"
-#include "payment/frm_cajon_zapper_auto.h"
+#include "sales/frm_cajon_zapper_auto.h"
 #include "sales/frm_control_tarjeta_auto.h"
 #include "payment/tarjetas_tratadas.h"
 

@@ -12,7 +12,7 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
-#include "payment/frm_cajon_zapper_auto.h"
+#include "sales/frm_cajon_zapper_auto.h"
 #include "payment/intercambio_tarjeta.h"
 #include "payment/tarjetas_tratadas.h"
 #include "sales/frm_control_tarjeta_auto.h"

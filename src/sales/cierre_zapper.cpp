@@ -1,4 +1,4 @@
-#include "payment/cierre_zapper.h"
+#include "sales/cierre_zapper.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"

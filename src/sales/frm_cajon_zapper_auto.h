@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "payment/pagos_zapper.h"
+#include "sales/pagos_zapper.h"
 
 class QFileInfo;
 class QTimer;

@@ -1,4 +1,4 @@
-#include "payment/pagos_zapper.h"
+#include "sales/pagos_zapper.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -7,7 +7,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "orders/aparcados.h"
-#include "payment/cierre_zapper.h"
+#include "sales/cierre_zapper.h"
 #include "payment/marco_cajon.h"
 #include "payment/tarjetas_tratadas.h"
 #include "platform/dialog_service.h"

@@ -1,4 +1,4 @@
-#include "payment/frm_cajon_zapper_auto.h"
+#include "sales/frm_cajon_zapper_auto.h"
 
 #include "core/app.h"
 #include "core/errores.h"
