@@ -21,7 +21,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/preguntas_linea.h"
-#include "sales/tarifas.h"
+#include "pricing/tarifas.h"
 #include "state/estado_camaras.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"

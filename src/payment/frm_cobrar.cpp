@@ -32,7 +32,7 @@
 #include "printing/visor_cliente.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/estado_mesa_abierta.h"
-#include "sales/ofertas_venta.h"
+#include "pricing/ofertas_venta.h"
 #include "state/totales_venta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"

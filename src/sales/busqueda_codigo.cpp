@@ -41,7 +41,7 @@
 #include "state/estado_venta.h"
 #include "sales/precio_tarifa.h"
 #include "sales/reintento_conexion.h"
-#include "sales/tarifas.h"
+#include "pricing/tarifas.h"
 #include "sales/tipos_articulo.h"
 #include "sales/venta_sorteo.h"
 #include "state/ajustes_dispositivos.h"

@@ -54,7 +54,7 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/cargo_habitacion.h"
 #include "sales/estado_mesa_abierta.h"
-#include "sales/ofertas_venta.h"
+#include "pricing/ofertas_venta.h"
 #include "sales/pagos_cajon.h"
 #include "sales/salida_cobro.h"
 #include "sales/total_mesa.h"

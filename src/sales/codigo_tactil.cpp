@@ -20,7 +20,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/frm_gasolina.h"
-#include "sales/tarifas.h"
+#include "pricing/tarifas.h"
 #include "sales/tipos_articulo.h"
 #include "sales/venta_sorteo.h"
 #include "state/ajustes_dispositivos.h"

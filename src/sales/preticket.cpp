@@ -23,7 +23,7 @@
 #include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
 #include "state/lineas_impresion.h"
-#include "sales/ofertas_venta.h"
+#include "pricing/ofertas_venta.h"
 #include "core/ordena_lineas_familia.h"
 #include "sales/total_mesa.h"
 #include "state/totales_venta.h"

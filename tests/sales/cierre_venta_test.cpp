@@ -49,7 +49,7 @@
 #include "platform/vb_format.h"
 #include "platform/device_ports.h"
 #include "sales/frm_ventas_tactil_super.h"
-#include "sales/ofertas_venta.h"
+#include "pricing/ofertas_venta.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"

@@ -1,4 +1,4 @@
-#include "sales/tarifas.h"
+#include "pricing/tarifas.h"
 
 #include "core/app.h"
 #include "core/articulos.h"

@@ -1,4 +1,4 @@
-#include "sales/ofertas_venta.h"
+#include "pricing/ofertas_venta.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -10,7 +10,7 @@
 #include "core/sistema.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
-#include "sales/tarifas.h"
+#include "pricing/tarifas.h"
 #include "printing/totales_iva.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_cobro.h"
