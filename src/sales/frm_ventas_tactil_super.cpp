@@ -26,7 +26,7 @@
 
 #include "sales/codigo_tactil.h"
 #include "sales/codigo_tactil_multi.h"
-#include "access/puerto_tarjetas.h"
+#include "sales/puerto_tarjetas.h"
 
 #include "access/boton_operador.h"
 #include "state/apertura_sesion.h"

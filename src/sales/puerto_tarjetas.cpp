@@ -1,4 +1,4 @@
-#include "access/puerto_tarjetas.h"
+#include "sales/puerto_tarjetas.h"
 #include "rights/frm_clave.h"
 #include "access/frm_clave2.h"
 #include "access/frm_control_presencia.h"
