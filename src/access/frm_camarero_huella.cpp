@@ -15,7 +15,7 @@
 #include "printing/definicion_ticket.h"
 #include "printing/frm_imprimir.h"
 #include "printing/visor_cliente.h"
-#include "sales/cierre_venta.h"
+#include "state/estado_cierre_venta.h"
 #include "services/avisos_web.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_dispositivos.h"
