@@ -31,7 +31,7 @@
 #include "access/boton_operador.h"
 #include "state/apertura_sesion.h"
 #include "access/puerto_pulsera.h"
-#include "access/sesion_inicio.h"
+#include "closing/sesion_inicio.h"
 #include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/avisos.h"

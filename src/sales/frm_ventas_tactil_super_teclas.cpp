@@ -8,7 +8,7 @@
 
 #include "access/frm_apagar.h"
 #include "access/frm_salir.h"
-#include "access/sesion_inicio.h"
+#include "closing/sesion_inicio.h"
 #include "core/avisos.h"
 #include "documents/opciones.h"
 #include "documents/documentos_emitidos.h"

@@ -8,7 +8,7 @@
 #include "rights/frm_clave.h"
 #include "rights/operadores_huella.h"
 #include "access/recibo_inicio_caja.h"
-#include "access/sesion_inicio.h"
+#include "closing/sesion_inicio.h"
 #include "closing/frm_cuadre_caja.h"
 #include "core/estado_sesion.h"
 #include "core/mensajes.h"

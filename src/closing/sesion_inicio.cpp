@@ -1,4 +1,4 @@
-#include "access/sesion_inicio.h"
+#include "closing/sesion_inicio.h"
 
 #include "access/boton_operador.h"
 #include "rights/clave_operacion.h"
