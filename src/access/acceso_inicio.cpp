@@ -27,7 +27,7 @@
 #include "platform/wait.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "sales/frm_ventas_tactil_super.h"
+#include "state/apertura_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
@@ -195,7 +195,12 @@ void AbrePantallaVentas(App &app)
         st.AbreVentas(app);
         return;
     }
-    auto *ventas = new FrmVentasTactilSuper(app);
+    const CreaPantallaVentas crea = CreadorPantallaVentas();
+    if (!crea) {
+        Aviso(app, QStringLiteral("Opción no disponible"));
+        return;
+    }
+    QWidget *ventas = crea(app);
     ventas->setAttribute(Qt::WA_DeleteOnClose);
     st.PantallaVentas = ventas;
     // The till's screen fills the display; its layout scales to it.
