@@ -8,7 +8,7 @@
 #include "state/estado_inicio.h"
 #include "startup/servicios_arranque.h"
 
-#include "access/dialogo_acceso.h"
+#include "startup/dialogo_acceso.h"
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/rutas_ficheros.h"

@@ -1,4 +1,4 @@
-#include "access/acceso_inicio.h"
+#include "startup/acceso_inicio.h"
 #include "rights/grupos_usuarios.h"
 #include "energia_falsa.h"
 #include "permisos_fixture.h"

@@ -1,5 +1,5 @@
-#include "access/dialogo_acceso.h"
-#include "access/dialogo_acceso_huella.h"
+#include "startup/dialogo_acceso.h"
+#include "startup/dialogo_acceso_huella.h"
 #include "rights/grupos_usuarios.h"
 #include "energia_falsa.h"
 #include "permisos_fixture.h"

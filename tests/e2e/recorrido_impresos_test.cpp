@@ -8,8 +8,8 @@
 // ticket-size layout. A till that prints its invoices on a slip printer
 // pays a table as an invoice for a customer and gets the invoice in text
 // mode on the slip port, laid out by the slip layout of the demo.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "customers/frm_clientes2.h"

@@ -8,8 +8,8 @@
 // closed-session screen's exit key leads to the sales screen's power-off
 // question, whose yes ends this computer's session through the log-off
 // window.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
 #include "rights/frm_clave.h"
 #include "backoffice/listados.h"

@@ -3,8 +3,8 @@
 // every till, asks whether every session is closed and refills the cash
 // totals; then MARTA closes the till blind on a raw ticket printer, which
 // prints the summary in columns.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
 #include "rights/frm_clave.h"
 #include "caja_demo.h"

@@ -1,4 +1,4 @@
-#include "access/usuarios_arranque.h"
+#include "startup/usuarios_arranque.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"

@@ -1,4 +1,4 @@
-#include "access/prepara_base_acceso.h"
+#include "startup/prepara_base_acceso.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access/dialogo_acceso.h"
+#include "startup/dialogo_acceso.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
-#include "access/dialogo_acceso.h"
+#include "startup/dialogo_acceso.h"
 
 #include "access/accesos_fallidos.h"
-#include "access/acceso_inicio.h"
+#include "startup/acceso_inicio.h"
 #include "access/frm_control_presencia.h"
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
@@ -13,7 +13,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "rights/operadores_huella.h"
-#include "access/usuarios_arranque.h"
+#include "startup/usuarios_arranque.h"
 #include "payment/arranque_cajon.h"
 #include "payment/programa_cajon.h"
 #include "startup/avisos_inicio.h"

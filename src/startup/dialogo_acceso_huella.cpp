@@ -1,4 +1,4 @@
-#include "access/dialogo_acceso_huella.h"
+#include "startup/dialogo_acceso_huella.h"
 
 #include "access/accesos_fallidos.h"
 #include "rights/lector_huellas.h"
