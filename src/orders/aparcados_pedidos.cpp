@@ -12,7 +12,7 @@
 #include "platform/statement_registry.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "sales/total_mesa.h"
 #include "state/ajustes_caja.h"
 #include "state/interruptores_inicio.h"

@@ -32,7 +32,7 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "sales/estado_frm_modificar_linea.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "sales/estado_paneles.h"
 #include "sales/revision_menus.h"
 #include "core/base_principal.h"

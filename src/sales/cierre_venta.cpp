@@ -53,7 +53,7 @@
 #include "state/documento_impreso.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/cargo_habitacion.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "pricing/ofertas_venta.h"
 #include "sales/pagos_cajon.h"
 #include "sales/salida_cobro.h"

@@ -29,7 +29,7 @@
 #include "sales/anulacion_cocina.h"
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "sales/impresoras_cocina.h"
 #include "startup/impresoras_remotas.h"

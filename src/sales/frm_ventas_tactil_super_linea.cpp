@@ -23,7 +23,7 @@
 #include "state/documento_impreso.h"
 #include "sales/caja_codigo.h"
 #include "sales/estado_frm_modificar_linea.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/frm_modificar_linea.h"

@@ -19,7 +19,7 @@
 #include "platform/vb_format.h"
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "sales/panel_familias.h"
 #include "sales/total_mesa.h"

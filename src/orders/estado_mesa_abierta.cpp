@@ -1,4 +1,4 @@
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
