@@ -70,7 +70,7 @@
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "sales/tarifa_dia.h"
-#include "sales/tiempo_mesas.h"
+#include "orders/tiempo_mesas.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_conexion.h"

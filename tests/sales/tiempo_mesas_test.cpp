@@ -1,6 +1,6 @@
 // Time-charged lines recomputed from the clock, kept in step between the
 // table's stored line and LineasTicket, and the timed-table check.
-#include "sales/tiempo_mesas.h"
+#include "orders/tiempo_mesas.h"
 
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"

@@ -1,4 +1,4 @@
-#include "sales/tiempo_mesas.h"
+#include "orders/tiempo_mesas.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
