@@ -16,7 +16,7 @@
 #include "platform/vb_format.h"
 #include "printing/nota_pedido.h"
 #include "sales/envio_cocina.h"
-#include "sales/reintento_conexion.h"
+#include "core/reintento_conexion.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"

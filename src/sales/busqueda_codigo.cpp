@@ -40,7 +40,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/precio_tarifa.h"
-#include "sales/reintento_conexion.h"
+#include "core/reintento_conexion.h"
 #include "pricing/tarifas.h"
 #include "sales/tipos_articulo.h"
 #include "sales/venta_sorteo.h"

@@ -10,7 +10,7 @@
 #include "platform/vb_format.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "orders/estado_mesa_abierta.h"
-#include "sales/reintento_conexion.h"
+#include "core/reintento_conexion.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"

@@ -1,4 +1,4 @@
-#include "sales/reintento_conexion.h"
+#include "core/reintento_conexion.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
