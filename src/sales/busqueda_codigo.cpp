@@ -26,7 +26,7 @@
 #include "state/ajustes_caja.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "orders/curso_actual.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "platform/recordset.h"
 #include "platform/vb_format.h"
 #include "sales/acciones_pantalla_ventas.h"

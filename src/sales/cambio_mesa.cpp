@@ -4,7 +4,7 @@
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
-#include "orders/abrir_mesa.h"
+#include "sales/abrir_mesa.h"
 #include "orders/cargar_mesa.h"
 #include "orders/cierra_mesa.h"
 #include "platform/vb_format.h"

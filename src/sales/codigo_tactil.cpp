@@ -11,7 +11,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "customers/frm_nuevo_cliente.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "platform/vb_format.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/busqueda_codigo.h"

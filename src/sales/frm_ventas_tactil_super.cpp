@@ -50,7 +50,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "state/estado_facturacion_certificada.h"
-#include "orders/abrir_mesa.h"
+#include "sales/abrir_mesa.h"
 #include "orders/aparcados.h"
 #include "orders/cargar_mesa.h"
 #include "orders/curso_actual.h"

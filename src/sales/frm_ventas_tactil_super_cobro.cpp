@@ -9,7 +9,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "printing/visor_cliente.h"
-#include "orders/abrir_mesa.h"
+#include "sales/abrir_mesa.h"
 #include "sales/caja_codigo.h"
 #include "sales/cierre_venta.h"
 #include "orders/estado_mesa_abierta.h"

@@ -17,7 +17,7 @@
 #include "core/numero_coma.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
-#include "orders/abrir_mesa.h"
+#include "sales/abrir_mesa.h"
 #include "orders/cargar_mesa.h"
 #include "orders/componentes_menu.h"
 #include "state/documento_impreso.h"

@@ -12,7 +12,7 @@
 #include "core/mensajes.h"
 #include "core/reconexion.h"
 #include "core/registro_diario.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "platform/vb_format.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "orders/estado_mesa_abierta.h"

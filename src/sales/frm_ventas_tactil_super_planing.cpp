@@ -12,7 +12,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
-#include "orders/abrir_mesa.h"
+#include "sales/abrir_mesa.h"
 #include "orders/cierra_mesa.h"
 #include "sales/teclas_cocina.h"
 #include "orders/selector_mesa.h"

@@ -28,7 +28,7 @@
 #include "sales/recupera_lineas.h"
 #include "state/ajustes_impresion.h"
 #include "ui/frm_dibujos_mesas.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "sales/total_mesa.h"
 #include "services/frm_cerrando_sesion.h"
 #include "services/eventos_camaras.h"

@@ -98,7 +98,7 @@
 #include "payment/avisos_zapper.h"
 #include "ui/frm_camarero_grafico_multi.h"
 #include "orders/frm_codigo_qr.h"
-#include "orders/frm_tablets_web.h"
+#include "sales/frm_tablets_web.h"
 #include "core/datos_operador_mesa.h"
 #include "orders/qr_carta.h"
 #include "state/peticion_imprimir.h"

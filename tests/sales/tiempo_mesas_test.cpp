@@ -4,7 +4,7 @@
 
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "support/test_app.h"

@@ -5,7 +5,7 @@
 #include "core/mensajes.h"
 #include "core/operadores.h"
 #include "core/sistema.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "platform/schema.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_caja.h"

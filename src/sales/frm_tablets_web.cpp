@@ -1,4 +1,4 @@
-#include "orders/frm_tablets_web.h"
+#include "sales/frm_tablets_web.h"
 
 #include "rights/clave_operacion.h"
 #include "core/app.h"

@@ -1,4 +1,4 @@
-#include "orders/abrir_mesa.h"
+#include "sales/abrir_mesa.h"
 
 #include "access/login_camarero.h"
 #include "core/app.h"
