@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/estado_envio_cocina.h"
 #include "state/linea_ticket.h"
 
 #include <QList>
@@ -16,24 +17,6 @@ struct ImpresoraRemota;
 // received yet go to the printers (or the kitchen screen) of their
 // preparation places, the office printers get their copy, and the lines that
 // reached their places are marked as sent.
-
-// State of the send, read by the renderers.
-// Reached through app.state<EstadoEnvioCocina>().
-struct EstadoEnvioCocina {
-    // The kitchen key asked the take-away question in this send already.
-    bool PreguntaLlevarHecha = false;
-    // The key asks whether to change the preparation time (machine setting
-    // EnvioHoraPedir of ValoresDefecto; the delivery-customer screen sets it).
-    bool EnvioHoraPedir = false;
-    // The kitchen lines of the renderer at work, from index 1: a copy of
-    // LineasTicket, equal lines merged when CocinaAgrupacion is on.
-    QList<LineaTicket> LineasCocina{LineaTicket{}};
-    // The places whose printer did not take the last send ("" when all did).
-    QStringList LugaresSinEnviar;
-    // How the send waits between a port ticket and a drawn one (Espera by
-    // default); tests make it instant.
-    std::function<void(int)> Espera;
-};
 
 // The kitchen flags of the open table's stored lines, read once, answering
 // as EstaEnCocina does (lines joined with "#" are all asked; a line the

@@ -14,7 +14,7 @@
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
-#include "sales/envio_cocina.h"
+#include "state/estado_envio_cocina.h"
 #include "services/pedidos_online.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
