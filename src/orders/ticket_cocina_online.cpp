@@ -1,5 +1,5 @@
 // The kitchen tickets of an online order.
-#include "sales/ticket_cocina_online.h"
+#include "orders/ticket_cocina_online.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
