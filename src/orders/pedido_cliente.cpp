@@ -15,7 +15,7 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "printing/nota_pedido.h"
-#include "sales/envio_cocina.h"
+#include "core/numero_pedido.h"
 #include "core/reintento_conexion.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cliente_venta.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/numero_pedido.h"
 #include "state/estado_envio_cocina.h"
 #include "state/linea_ticket.h"
 
@@ -81,17 +82,6 @@ int DamePerfilImpresorasRemotas(App &app, const QString &mesa);
 bool EstaMesaEnLugares(App &app, const QString &lugares, const QString &mesa);
 // The parameter COCINA_PERFIL as a number; 1 when missing or not a number.
 int DamePerfilCocina(App &app);
-
-// ------------------------------------------------------------ order numbers
-
-// The next order number, taken from the shared counter "PD" in one atomic
-// statement (no two tills get the same number, and no lock is left held).
-// On a failure: the notice "Error al asignar nº de pedido " + the error, a
-// day-log line, and an empty result.
-QString AsignaNumeroPedido(App &app);
-// When the table has no order number yet, gives it the next one. True when
-// the table has a number afterwards.
-bool AseguraNumeroPedido(App &app, const QString &mesa);
 
 // ------------------------------------------------------------ sends
 
