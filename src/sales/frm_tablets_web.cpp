@@ -8,6 +8,7 @@
 #include "core/registro_diario.h"
 #include "orders/copia_imagenes.h"
 #include "orders/frm_codigo_qr.h"
+#include "orders/camara_web.h"
 #include "orders/frm_web_cam.h"
 #include "orders/hojas_qr.h"
 #include "orders/qr_carta.h"
