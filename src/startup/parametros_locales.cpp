@@ -165,11 +165,6 @@ std::vector<db::SchemaTable> TablasParametrosLocales()
     return db::localSettingsSchema();
 }
 
-QString RutaParametrosLocales(App &app)
-{
-    return app.folder().file(QStringLiteral("ParametrosLocales.mdb"));
-}
-
 QString ClaveBasesDatosInstalacion(App &app, bool creando)
 {
     const QString nombre = QStringLiteral("ClaveBasesDatos");

@@ -1,4 +1,4 @@
-#include "startup/copias_seguridad.h"
+#include "access/copias_seguridad.h"
 #include "access/frm_apagar.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
