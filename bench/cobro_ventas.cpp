@@ -22,7 +22,7 @@
 #include "comun.h"
 #include "core/app.h"
 #include "core/data_environment.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "platform/dialog_service.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/cierre_venta.h"

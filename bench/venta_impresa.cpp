@@ -13,7 +13,7 @@
 //   pg_virtualenv -t bench_venta_impresa
 #include "comun.h"
 #include "core/app.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "platform/dialog_service.h"
 #include "platform/print_output.h"
 #include "printing/esc_pos.h"

@@ -20,7 +20,6 @@
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_filas_creadas.h"
-#include "startup/parametros_locales.h"
 #include "core/rutas_ficheros.h"
 #include "core/rutas_protegidas.h"
 #include "ui/mensajes_pantalla.h"

@@ -2,8 +2,8 @@
 
 #include "access/frm_apagar.h"
 #include "access/frm_apertura_sesion_huella.h"
-#include "access/lector_huellas.h"
-#include "access/grupos_usuarios.h"
+#include "rights/lector_huellas.h"
+#include "rights/grupos_usuarios.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/equipos_red.h"

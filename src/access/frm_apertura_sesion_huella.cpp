@@ -1,8 +1,8 @@
 #include "access/frm_apertura_sesion_huella.h"
 
 #include "access/accesos_fallidos.h"
-#include "access/lector_huellas.h"
-#include "access/operadores_huella.h"
+#include "rights/lector_huellas.h"
+#include "rights/operadores_huella.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/mensajes.h"

@@ -1,8 +1,8 @@
 #include "access/frm_control_presencia.h"
 
 #include "access/frm_apagar.h"
-#include "access/lector_huellas.h"
-#include "access/operadores_huella.h"
+#include "rights/lector_huellas.h"
+#include "rights/operadores_huella.h"
 #include "access/presencia.h"
 #include "access/presencia_externa.h"
 #include "core/ajustes_maquina.h"

@@ -5,7 +5,7 @@
 #include "access/frm_camarero_pulsera.h"
 #include "access/frm_control_presencia.h"
 #include "access/frm_selecciona_camar.h"
-#include "access/lector_huellas.h"
+#include "rights/lector_huellas.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"

@@ -1,7 +1,7 @@
 #include "access/puerto_pulsera.h"
 
 #include "access/frm_apertura_sesion.h"
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 #include "access/frm_control_presencia.h"
 #include "access/login_camarero.h"
 #include "core/app.h"

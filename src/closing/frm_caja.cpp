@@ -1,6 +1,6 @@
 #include "closing/frm_caja.h"
 
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "backoffice/listados.h"
 #include "closing/datos_caja.h"
 #include "closing/recibo_mov_caja.h"

@@ -1,8 +1,8 @@
 #include "closing/frm_mov_caja.h"
 #include "state/ajustes_cajon_automatico.h"
 
-#include "access/clave_operacion.h"
-#include "access/operadores_huella.h"
+#include "rights/clave_operacion.h"
+#include "rights/operadores_huella.h"
 #include "closing/frm_caja.h"
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"

@@ -88,4 +88,9 @@ QString RutaEnCarpetaPrograma(App &app, const QString &relativa)
     return ruta;
 }
 
+QString RutaParametrosLocales(App &app)
+{
+    return app.folder().file(QStringLiteral("ParametrosLocales.mdb"));
+}
+
 } // namespace tpv

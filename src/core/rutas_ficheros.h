@@ -31,4 +31,7 @@ QString RaizUnidad(App &app);
 // when some part does not exist.
 QString RutaEnCarpetaPrograma(App &app, const QString &relativa);
 
+// Program folder + "/ParametrosLocales.mdb".
+QString RutaParametrosLocales(App &app);
+
 } // namespace tpv

@@ -1,6 +1,6 @@
 #include "documents/acciones_opciones.h"
 
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"

@@ -1,6 +1,6 @@
 #include "documents/anulacion_documento.h"
 
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "core/eventos_anulaciones.h"
 #include "core/app.h"
 #include "core/avisos.h"

@@ -1,8 +1,8 @@
 #include "documents/frm_ver_documentos.h"
 
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "access/frm_apertura_sesion.h"
-#include "access/grupos_usuarios.h"
+#include "rights/grupos_usuarios.h"
 #include "access/login_camarero.h"
 #include "core/app.h"
 #include "core/avisos.h"

@@ -1,7 +1,7 @@
 #include "documents/opciones.h"
 
-#include "access/clave_operacion.h"
-#include "access/operadores_huella.h"
+#include "rights/clave_operacion.h"
+#include "rights/operadores_huella.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
 #include "core/app.h"

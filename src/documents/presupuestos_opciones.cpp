@@ -1,6 +1,6 @@
 #include "documents/presupuestos_opciones.h"
 
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "backoffice/frm_busca_presupuesto.h"
 #include "backoffice/frm_presupuestos.h"
 #include "backoffice/presupuestos.h"

@@ -11,9 +11,8 @@
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "state/acciones_pantalla_ventas.h"
-#include "sales/caja_codigo.h"
-#include "sales/estado_mesa_abierta.h"
-#include "sales/total_mesa.h"
+#include "orders/estado_mesa_abierta.h"
+#include "printing/visor_totales.h"
 #include "state/ajustes_caja.h"
 #include "state/interruptores_inicio.h"
 #include "state/estado_pantalla_ventas.h"
@@ -247,7 +246,8 @@ bool AparcarPedido(App &app)
         acciones.ContarAparcadosPedidos(app);
     if (acciones.ActivaModificacion)
         acciones.ActivaModificacion(app, false);
-    PonerFocoCodigo(app);
+    if (acciones.PonerFocoCodigo)
+        acciones.PonerFocoCodigo(app);
     return aparcado;
 }
 

@@ -9,7 +9,7 @@
 #include "core/registro_diario.h"
 #include "platform/command_catalog.h"
 #include "platform/statement_registry.h"
-#include "sales/tiempo_mesas.h"
+#include "orders/tiempo_mesas.h"
 
 namespace tpv {
 

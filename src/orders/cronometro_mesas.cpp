@@ -7,7 +7,7 @@
 #include "core/modifica_linea_mesa.h"
 #include "core/registro_diario.h"
 #include "platform/statement_registry.h"
-#include "sales/tiempo_mesas.h"
+#include "orders/tiempo_mesas.h"
 #include "state/ajustes_conexion.h"
 
 #include <stdexcept>

@@ -9,7 +9,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "orders/pedido_cliente.h"
 #include "platform/vb_format.h"
-#include "sales/envio_cocina.h"
+#include "state/estado_envio_cocina.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

@@ -11,7 +11,7 @@
 #include "core/descripcion_calificador.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
-#include "sales/ticket_cocina_online.h"
+#include "orders/ticket_cocina_online.h"
 #include "services/pedidos_online.h"
 #include "state/ajustes_caja.h"
 #include "state/despacho_cocina.h"

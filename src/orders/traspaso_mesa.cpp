@@ -12,7 +12,7 @@
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
-#include "sales/tarifas.h"
+#include "pricing/tarifas.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "payment/frm_opciones_cajon.h"
 
-#include "access/clave_operacion.h"
-#include "access/operadores_huella.h"
+#include "rights/clave_operacion.h"
+#include "rights/operadores_huella.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/formato.h"

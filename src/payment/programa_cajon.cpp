@@ -16,7 +16,7 @@
 #include "payment/frm_opciones_cajon.h"
 #include "payment/marco_cajon.h"
 #include "payment/pago_cajon.h"
-#include "orders/anulaciones.h"
+#include "core/anulaciones.h"
 #include "platform/wait.h"
 #include "state/parametros_cobro.h"
 #include "state/ajustes_caja.h"

@@ -89,4 +89,16 @@ void EnvioTotales(App &app, const QString &primero, const QString &segundo)
     envio.Timer8->start(200);
 }
 
+void MuestraBotonTotal(App &app, bool mostrar)
+{
+    app.state<TotalesPantallaVentas>().FpbTotalVisible = mostrar;
+    if (!mostrar) {
+        // A shared copy of one blank line: nothing is made when the display
+        // is off, which EscribeVisor finds out first.
+        static const QString kBlancos(40, u' ');
+        QString blancos = kBlancos;
+        EscribeVisor(app, blancos);
+    }
+}
+
 } // namespace tpv

@@ -38,6 +38,10 @@ void BorraVisor(App &app);
 // the wait replaces the texts, so only the latest pair is shown.
 void EnvioTotales(App &app, const QString &primero, const QString &segundo);
 
+// true shows the big total button FpbTotal (which then owns the customer
+// display); false hides it and blanks the customer display with 40 spaces.
+void MuestraBotonTotal(App &app, bool mostrar);
+
 // The deferred texts of EnvioTotales and their timer (Timer8).
 // Reached through app.state<EnvioTotalesPendiente>().
 struct EnvioTotalesPendiente {

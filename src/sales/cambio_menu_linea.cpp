@@ -12,7 +12,7 @@
 #include "core/modifica_linea_mesa.h"
 #include "core/registro_diario.h"
 #include "core/sub_transaction.h"
-#include "orders/anulaciones.h"
+#include "core/anulaciones.h"
 #include "platform/vb_format.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"

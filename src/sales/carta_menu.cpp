@@ -15,7 +15,7 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "sales/cambio_menu_linea.h"
-#include "sales/tarifas.h"
+#include "pricing/tarifas.h"
 #include "state/ajustes_impresoras.h"
 #include "state/catalogo_mesas.h"
 #include "state/documento_impreso.h"

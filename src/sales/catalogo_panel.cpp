@@ -8,7 +8,7 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
-#include "sales/reintento_conexion.h"
+#include "core/reintento_conexion.h"
 #include "startup/conexion_principal.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"

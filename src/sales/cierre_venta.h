@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "state/estado_cierre_venta.h"
+
 namespace tpv {
 
 class App;
@@ -36,18 +38,6 @@ enum class FinCierre : int {
     SinLineas,     // the table had no lines: it was closed without a document
     MesaVaciada,   // another till emptied the table meanwhile: reloaded, nothing stored
     Fallida,       // the closing failed and was rolled back (the user has been told)
-};
-
-// What the last closing left for the screen and the printers.
-// Reached through app.state<EstadoCierreVenta>().
-struct EstadoCierreVenta {
-    QString CodigoDocumento;       // the stored document's code; "" none
-    QString NumeroDocumentoMesa;   // its number without leading zeros
-    QString Serie;
-    bool IvaIncluido = true;       // the sale's prices include VAT
-    QString LblUltimaVenta;        // caption of the last-sale label
-    QString TextoBotonTotal;       // caption of the total button
-    QStringList CodigosCertificados;  // tickets and invoices stored, for the certified chain
 };
 
 // The prices of the table include VAT: the place's IvaIncluido, inverted by

@@ -29,7 +29,7 @@
 #include "sales/anulacion_cocina.h"
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "sales/impresoras_cocina.h"
 #include "startup/impresoras_remotas.h"
@@ -287,32 +287,6 @@ int DamePerfilImpresorasRemotas(App &app, const QString &mesa)
         EscribeLog(app, QStringLiteral("DamePerfilImpresorasRemotas ") + TextoError(e));
     }
     return 1;
-}
-
-// ---------------------------------------------------------------- order numbers
-
-QString AsignaNumeroPedido(App &app)
-{
-    try {
-        return QString::number(AvanzaContadorDocumentos(app, QStringLiteral("PD")));
-    } catch (const std::exception &e) {
-        const QString texto = QStringLiteral("Error al asignar nº de pedido ") + u'\r' + TextoError(e);
-        EscribeLog(app, texto + TextoError(e));
-        Aviso(app, texto);
-    }
-    return {};
-}
-
-bool AseguraNumeroPedido(App &app, const QString &mesa)
-{
-    if (fmt::parseNumber(DamePedidoMesa(app, mesa)).value_or(0) != 0)
-        return true;
-    const QString numero = AsignaNumeroPedido(app);
-    if (numero.isEmpty())
-        return false;
-    BasePrincipal(app).session().execute(
-        TPV_SQL("UPDATE DefMesas SET NPedido = ? WHERE nmesa = ?"), {numero.toLongLong(), mesa});
-    return true;
 }
 
 // ---------------------------------------------------------------- sends

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numero_pedido.h"
+#include "state/estado_envio_cocina.h"
 #include "state/linea_ticket.h"
 
 #include <QList>
@@ -16,24 +18,6 @@ struct ImpresoraRemota;
 // received yet go to the printers (or the kitchen screen) of their
 // preparation places, the office printers get their copy, and the lines that
 // reached their places are marked as sent.
-
-// State of the send, read by the renderers.
-// Reached through app.state<EstadoEnvioCocina>().
-struct EstadoEnvioCocina {
-    // The kitchen key asked the take-away question in this send already.
-    bool PreguntaLlevarHecha = false;
-    // The key asks whether to change the preparation time (machine setting
-    // EnvioHoraPedir of ValoresDefecto; the delivery-customer screen sets it).
-    bool EnvioHoraPedir = false;
-    // The kitchen lines of the renderer at work, from index 1: a copy of
-    // LineasTicket, equal lines merged when CocinaAgrupacion is on.
-    QList<LineaTicket> LineasCocina{LineaTicket{}};
-    // The places whose printer did not take the last send ("" when all did).
-    QStringList LugaresSinEnviar;
-    // How the send waits between a port ticket and a drawn one (Espera by
-    // default); tests make it instant.
-    std::function<void(int)> Espera;
-};
 
 // The kitchen flags of the open table's stored lines, read once, answering
 // as EstaEnCocina does (lines joined with "#" are all asked; a line the
@@ -98,17 +82,6 @@ int DamePerfilImpresorasRemotas(App &app, const QString &mesa);
 bool EstaMesaEnLugares(App &app, const QString &lugares, const QString &mesa);
 // The parameter COCINA_PERFIL as a number; 1 when missing or not a number.
 int DamePerfilCocina(App &app);
-
-// ------------------------------------------------------------ order numbers
-
-// The next order number, taken from the shared counter "PD" in one atomic
-// statement (no two tills get the same number, and no lock is left held).
-// On a failure: the notice "Error al asignar nº de pedido " + the error, a
-// day-log line, and an empty result.
-QString AsignaNumeroPedido(App &app);
-// When the table has no order number yet, gives it the next one. True when
-// the table has a number afterwards.
-bool AseguraNumeroPedido(App &app, const QString &mesa);
 
 // ------------------------------------------------------------ sends
 

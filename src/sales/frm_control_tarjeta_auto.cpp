@@ -7,7 +7,7 @@
 #include "core/sistema.h"
 #include "documents/opciones.h"
 #include "payment/control_cajon.h"
-#include "payment/frm_cajon_zapper_auto.h"
+#include "sales/frm_cajon_zapper_auto.h"
 #include "payment/marco_cajon.h"
 #include "payment/pago_tarjeta.h"
 #include "payment/tarjetas_tratadas.h"

@@ -1,7 +1,7 @@
 #include "sales/frm_gasolina.h"
 
 #include "access/frm_apertura_sesion.h"
-#include "access/grupos_usuarios.h"
+#include "rights/grupos_usuarios.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"

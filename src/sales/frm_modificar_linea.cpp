@@ -1,7 +1,7 @@
 #include "sales/frm_modificar_linea.h"
 
 #include "customers/frm_busca_codigo_bono.h"
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "core/avisos.h"
 #include "sales/frm_modificaciones.h"
 #include "core/app.h"

@@ -30,7 +30,7 @@
 #include "services/buzon_email.h"
 #include "state/acciones_compras.h"
 #include "state/ajustes_caja.h"
-#include "orders/frm_tablets_web.h"
+#include "sales/frm_tablets_web.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "state/acciones_tablets_web.h"
 #include "sales/caja_codigo.h"

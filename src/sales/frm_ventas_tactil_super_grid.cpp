@@ -24,7 +24,7 @@
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "sales/tiempo_mesas.h"
+#include "orders/tiempo_mesas.h"
 #include "sales/total_mesa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "services/tareas_companeros.h"

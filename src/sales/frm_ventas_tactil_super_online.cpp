@@ -14,7 +14,7 @@
 #include "documents/frm_ver_documento.h"
 #include "payment/avisos_zapper.h"
 #include "payment/frm_avisos_zapper.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "state/estado_venta.h"
 #include "services/pedidos_online.h"
 #include "state/plano_grafico.h"

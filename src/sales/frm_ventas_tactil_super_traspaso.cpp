@@ -2,8 +2,8 @@
 // to another table chosen on the table chooser.
 #include "sales/frm_ventas_tactil_super.h"
 
-#include "access/clave_operacion.h"
-#include "access/operadores_huella.h"
+#include "rights/clave_operacion.h"
+#include "rights/operadores_huella.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -16,7 +16,7 @@
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"
 #include "sales/teclas_cocina.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

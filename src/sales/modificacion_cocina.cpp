@@ -18,7 +18,7 @@
 #include "printing/spool_impresora.h"
 #include "sales/anulacion_cocina.h"
 #include "sales/estado_frm_modificar_linea.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
 #include "sales/lugares_office.h"
 #include "sales/tickets_anulacion.h"

@@ -12,7 +12,7 @@
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
-#include "sales/tarifas.h"
+#include "pricing/tarifas.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"

@@ -14,7 +14,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/panel_articulos.h"
-#include "sales/reintento_conexion.h"
+#include "core/reintento_conexion.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_documentos.h"

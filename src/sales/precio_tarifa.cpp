@@ -8,7 +8,7 @@
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "sales/tarifas.h"
+#include "pricing/tarifas.h"
 #include "startup/conexion_principal.h"
 
 #include <cmath>

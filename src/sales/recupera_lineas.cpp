@@ -7,7 +7,7 @@
 #include "core/formato.h"
 #include "core/registro_diario.h"
 #include "documents/documentos_emitidos.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "platform/recordset.h"
 #include "state/estado_pantalla_ventas.h"
 

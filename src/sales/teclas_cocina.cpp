@@ -1,6 +1,6 @@
 #include "sales/teclas_cocina.h"
 
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "access/llave_dallas.h"
 #include "core/apertura_cajon.h"
 #include "core/app.h"

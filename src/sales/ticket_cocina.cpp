@@ -24,7 +24,7 @@
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "sales/envio_cocina.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
 #include "sales/salida_ticket_cocina.h"
 #include "state/estado_pantalla_ventas.h"

@@ -18,7 +18,7 @@
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "sales/envio_cocina.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
 #include "printing/impresora_pdf.h"
 #include "printing/impresoras_sistema.h"

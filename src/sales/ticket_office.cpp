@@ -21,7 +21,7 @@
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 #include "sales/envio_cocina.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "sales/lugares_office.h"
 #include "sales/salida_ticket_cocina.h"
 #include "printing/impresoras_sistema.h"

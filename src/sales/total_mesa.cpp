@@ -57,16 +57,4 @@ double DameTotalMesa(App &app, const QString &mesa)
     return DeCentimos(CalculaTotales(EntradaTotalesLineas(app, lineas, &LineaTicket::Precio, incluido, 0)).total);
 }
 
-void MuestraBotonTotal(App &app, bool mostrar)
-{
-    app.state<TotalesPantallaVentas>().FpbTotalVisible = mostrar;
-    if (!mostrar) {
-        // A shared copy of one blank line: nothing is made when the display
-        // is off, which EscribeVisor finds out first.
-        static const QString kBlancos(40, u' ');
-        QString blancos = kBlancos;
-        EscribeVisor(app, blancos);
-    }
-}
-
 } // namespace tpv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/visor_totales.h"
+
 #include <QString>
 
 namespace tpv {
@@ -19,9 +21,5 @@ class App;
 // table's row is read, and when it cannot be, the tables cache decides, a
 // table missing from it counting as VAT included.
 double DameTotalMesa(App &app, const QString &mesa);
-
-// true shows the big total button FpbTotal (which then owns the customer
-// display); false hides it and blanks the customer display with 40 spaces.
-void MuestraBotonTotal(App &app, bool mostrar);
 
 } // namespace tpv

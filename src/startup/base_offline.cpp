@@ -9,7 +9,7 @@
 #include "startup/servicios_arranque.h"
 #include "startup/emergencias.h"
 #include "core/rutas_ficheros.h"
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 
 #include "core/app.h"
 #include "core/conexiones.h"

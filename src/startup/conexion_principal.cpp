@@ -20,7 +20,7 @@
 #include "startup/parametros_locales.h"
 #include "core/rutas_ficheros.h"
 #include "startup/servicios_arranque.h"
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 
 #include "access/frm_apagar.h"
 #include "core/app.h"

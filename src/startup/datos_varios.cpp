@@ -1,7 +1,7 @@
 #include "startup/datos_varios.h"
 
 #include "core/base_principal.h"
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

@@ -8,7 +8,7 @@
 #include "state/estado_inicio.h"
 #include "startup/servicios_arranque.h"
 
-#include "access/dialogo_acceso.h"
+#include "startup/dialogo_acceso.h"
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/rutas_ficheros.h"
@@ -163,11 +163,6 @@ db::Connection &conexionLocal(App &app) { return app.state<DataEnvironment>().Co
 std::vector<db::SchemaTable> TablasParametrosLocales()
 {
     return db::localSettingsSchema();
-}
-
-QString RutaParametrosLocales(App &app)
-{
-    return app.folder().file(QStringLiteral("ParametrosLocales.mdb"));
 }
 
 QString ClaveBasesDatosInstalacion(App &app, bool creando)

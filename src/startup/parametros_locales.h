@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rutas_ficheros.h"
 #include "platform/recordset.h"
 #include "platform/schema.h"
 
@@ -50,9 +51,6 @@ struct EstadoParametrosLocales {
 
 // True when the reading loop handled a row of the key (upper case).
 bool ClaveLocalLeida(App &app, const QString &clave);
-
-// Program folder + "/ParametrosLocales.mdb".
-QString RutaParametrosLocales(App &app);
 
 // The tables of the local settings file, declared by this program.
 std::vector<db::SchemaTable> TablasParametrosLocales();

@@ -3,7 +3,7 @@
 #include "core/ficheros_carpeta.h"
 #include "core/base_principal.h"
 #include "state/ajustes_conexion.h"
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

@@ -25,7 +25,7 @@
 #include "state/interruptores_inicio.h"
 #include "startup/tareas_arranque_pendientes.h"
 
-#include "access/acceso_inicio.h"
+#include "startup/acceso_inicio.h"
 #include "core/app.h"
 #include "core/conexiones.h"
 #include "core/puntero_raton.h"

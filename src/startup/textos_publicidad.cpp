@@ -7,7 +7,7 @@
 #include "platform/recordset.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 #include "state/lineas_publicidad.h"
 #include "state/parametros_documentos.h"
 

@@ -1,5 +1,5 @@
-#include "access/acceso_inicio.h"
-#include "access/grupos_usuarios.h"
+#include "startup/acceso_inicio.h"
+#include "rights/grupos_usuarios.h"
 #include "energia_falsa.h"
 #include "permisos_fixture.h"
 #include "platform/wait.h"

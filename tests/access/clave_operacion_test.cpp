@@ -1,6 +1,6 @@
-#include "access/clave_operacion.h"
+#include "rights/clave_operacion.h"
 #include "support/imprime_qstring.h"
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 #include "core/error_programa.h"
 #include "permisos_fixture.h"
 #include "state/ajustes_conexion.h"

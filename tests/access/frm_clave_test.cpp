@@ -1,6 +1,6 @@
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 #include "support/imprime_qstring.h"
-#include "access/frm_clave_huella.h"
+#include "rights/frm_clave_huella.h"
 #include "core/mensajes.h"
 #include "permisos_fixture.h"
 #include "support/test_app.h"

@@ -1,6 +1,6 @@
-#include "access/claves_operadores.h"
+#include "rights/claves_operadores.h"
 #include "support/imprime_qstring.h"
-#include "access/grupo_tablas.h"
+#include "rights/grupo_tablas.h"
 #include "platform/recordset.h"
 #include "platform/schema.h"
 #include "support/test_app.h"

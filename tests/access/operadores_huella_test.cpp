@@ -1,7 +1,7 @@
-#include "access/operadores_huella.h"
+#include "rights/operadores_huella.h"
 #include "support/imprime_qstring.h"
 #include "core/error_programa.h"
-#include "access/grupos_usuarios.h"
+#include "rights/grupos_usuarios.h"
 #include "permisos_fixture.h"
 #include "platform/recordset.h"
 

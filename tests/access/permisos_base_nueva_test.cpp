@@ -2,10 +2,10 @@
 // groups get a row for every right the program checks, waiters are asked
 // for a password by every guarded key, and rights that cannot be read
 // open nothing.
-#include "access/clave_operacion.h"
-#include "access/frm_clave.h"
-#include "access/grupo_tablas.h"
-#include "access/operadores_huella.h"
+#include "rights/clave_operacion.h"
+#include "rights/frm_clave.h"
+#include "rights/grupo_tablas.h"
+#include "rights/operadores_huella.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/schema.h"

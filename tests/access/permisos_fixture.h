@@ -1,7 +1,7 @@
 #pragma once
 
-#include "access/lector_huellas.h"
-#include "access/operadores_huella.h"
+#include "rights/lector_huellas.h"
+#include "rights/operadores_huella.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/schema.h"

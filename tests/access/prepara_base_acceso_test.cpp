@@ -1,4 +1,4 @@
-#include "access/prepara_base_acceso.h"
+#include "startup/prepara_base_acceso.h"
 #include "core/registro_diario.h"
 #include "platform/schema.h"
 #include "platform/wait.h"

@@ -1,6 +1,6 @@
 #include "access/frm_clave2.h"
 #include "access/frm_control_presencia.h"
-#include "access/puerto_tarjetas.h"
+#include "sales/puerto_tarjetas.h"
 #include "core/operadores.h"
 #include "core/articulos.h"
 #include "core/mensajes.h"

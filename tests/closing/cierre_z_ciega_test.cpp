@@ -4,7 +4,7 @@
 // byte for byte, and the screen reached from the closing menu.
 #include "closing/cierre_z_ciega.h"
 
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 #include "cierres_fixture.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/frm_mov_caja.h"

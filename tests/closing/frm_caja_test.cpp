@@ -1,7 +1,7 @@
 // The till cash movement screen and its receipt: movements typed on the
 // keypad or passed through a fake cash machine, the rows they leave in
 // MovCaja, and the receipt's bytes on a port and as a print job.
-#include "access/operadores_huella.h"
+#include "rights/operadores_huella.h"
 #include "closing/datos_caja.h"
 #include "closing/frm_caja.h"
 #include "closing/frm_mov_caja.h"

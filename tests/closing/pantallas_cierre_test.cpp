@@ -1,8 +1,8 @@
 // The closing menu, the X report screen and the Z closing screen, driven
 // through their keys on the offscreen platform.
 #include "support/imprime_qstring.h"
-#include "access/frm_clave.h"
-#include "access/operadores_huella.h"
+#include "rights/frm_clave.h"
+#include "rights/operadores_huella.h"
 #include "backoffice/listados.h"
 #include "closing/controles_cierre.h"
 #include "closing/frm_cuadre_caja.h"

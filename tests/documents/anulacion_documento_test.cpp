@@ -2,9 +2,9 @@
 // against the demo database on both engines, a port printer file and a
 // fake card gateway.
 #include "core/mensajes.h"
-#include "access/frm_clave.h"
-#include "access/clave_operacion.h"
-#include "access/operadores_huella.h"
+#include "rights/frm_clave.h"
+#include "rights/clave_operacion.h"
+#include "rights/operadores_huella.h"
 #include "documents/acciones_opciones.h"
 #include "documents/anulacion_documento.h"
 #include "documents/copia_email.h"

@@ -5,10 +5,10 @@
 // another, and no text of a key, label or check box is cut. A picture of each screen at each size is kept in the folder
 // "capturas" of the run (TPV_CARPETA_CAPTURAS names another); the ones in
 // docs/screenshots/ come from it.
-#include "access/dialogo_acceso.h"
+#include "startup/dialogo_acceso.h"
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_x.h"
@@ -26,7 +26,7 @@
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
-#include "access/acceso_inicio.h"
+#include "startup/acceso_inicio.h"
 #include "caja_demo.h"
 
 #include <QAbstractButton>

@@ -8,8 +8,8 @@
 // the one document value.
 #include "caja_demo.h"
 
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "backoffice/frm_buscar.h"
 #include "backoffice/frm_entradas_mercancia.h"
 #include "backoffice/frm_factor_conversion.h"

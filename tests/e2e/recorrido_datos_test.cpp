@@ -2,7 +2,7 @@
 // groups with their flags, the time-slot schedules, this till's series on
 // the shared terminals' table; and the start form, closed once the operator
 // is in, leaves the program's schema version stored.
-#include "access/dialogo_acceso.h"
+#include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
 #include "core/app.h"
 #include "core/base_principal.h"

@@ -5,8 +5,8 @@
 // to the cent), then the second sale is annulled whole (the credit note
 // says it annuls a document issued by mistake, every amount turned). The
 // sale refunded in part can no longer be annulled whole.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
 #include "core/data_environment.h"
 #include "core/documento.h"

@@ -11,8 +11,8 @@
 // copy of it without amounts from the options key's repeat. A sale the
 // cash machine collects without the till waiting is printed once the
 // machine confirms it.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "customers/frm_clientes2.h"

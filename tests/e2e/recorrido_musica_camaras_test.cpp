@@ -3,8 +3,8 @@
 // track from a folder, plays it and hides the screen with the music on;
 // the options key shows the music screen again as it was left; then the
 // camera key asks the CCTV system for the live picture of a camera.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
 #include "core/mensajes.h"
 #include "documents/frm_opciones.h"

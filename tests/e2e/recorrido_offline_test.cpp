@@ -7,8 +7,8 @@
 // no number issued twice in any series. When the other till charged the
 // same table on the server meanwhile, the offline document is named at the
 // next start and kept aside.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
 #include "plano_demo.h"
 #include "core/conexiones.h"

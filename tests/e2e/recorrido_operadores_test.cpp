@@ -3,8 +3,8 @@
 // the table, a parked ticket gets another operator as its responsible from
 // the operator grid, and the end-of-day power-off makes the day's blind Z
 // by itself instead of powering off.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_selecciona_camar.h"
 #include "access/login_camarero.h"

@@ -5,14 +5,14 @@
 // by QR and prints the payment's receipt. Then a cash ticket handed to the
 // card terminal gets the terminal's approval, which the card monitor picks
 // up and records.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
-#include "payment/frm_cajon_zapper_auto.h"
+#include "sales/frm_cajon_zapper_auto.h"
 #include "payment/intercambio_tarjeta.h"
 #include "payment/tarjetas_tratadas.h"
 #include "sales/frm_control_tarjeta_auto.h"

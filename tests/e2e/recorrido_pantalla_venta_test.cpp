@@ -4,8 +4,8 @@
 // support, the repeat key takes a ticket number on the plain keypad, the
 // table chooser by number opens a table of a place, a fuel article typed by
 // its code is sold by the litre, and the exit key ends the program.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_salir.h"
 #include "access/frm_camarero_pulsera.h"

@@ -5,8 +5,8 @@
 // demo budget as a delivery note on a chosen day; a set-menu budget for a
 // customer brings its chosen dishes and becomes a delivery note at the
 // day and time chosen.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "backoffice/frm_busca_presupuesto.h"
 #include "backoffice/frm_buscar.h"
 #include "backoffice/frm_presupuestos.h"

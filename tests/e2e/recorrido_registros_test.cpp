@@ -4,9 +4,9 @@
 // browser of the options key: the correction asks for its own right, a
 // password left unanswered changes nothing, the group's password lets it
 // through with its audit row.
-#include "access/dialogo_acceso.h"
-#include "access/frm_clave.h"
-#include "access/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
+#include "rights/frm_clave.h"
+#include "startup/acceso_inicio.h"
 #include "caja_demo.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"

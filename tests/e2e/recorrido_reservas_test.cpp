@@ -6,7 +6,7 @@
 #include "caja_demo.h"
 #include "plano_demo.h"
 
-#include "access/dialogo_acceso.h"
+#include "startup/dialogo_acceso.h"
 #include "backoffice/frm_busca_presupuesto.h"
 #include "backoffice/frm_buscar_reserva.h"
 #include "backoffice/frm_mostrar_reservas.h"
@@ -28,7 +28,7 @@
 #include "state/catalogo_mesas.h"
 #include "state/dispositivos_inicio.h"
 #include "state/estado_venta.h"
-#include "access/acceso_inicio.h"
+#include "startup/acceso_inicio.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 // start added take effect at once and stay the same the next day; a quick
 // cash sale prints one ticket at either start; the day ends with the
 // program and leaves the machine on (the demo asks for no power-off).
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_salir.h"
 #include "caja_demo.h"

@@ -10,10 +10,10 @@
 // window. With a PDF printer set, the PDF it leaves for an e-mail goes to
 // the outbox for the address asked for; the options' printer restart reads
 // the printer settings of the local file again.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 #include "backoffice/listados.h"
 #include "caja_demo.h"
 #include "closing/frm_mov_caja.h"

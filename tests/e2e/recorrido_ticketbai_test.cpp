@@ -3,8 +3,8 @@
 // (a refund: the signing program gets a rectifying invoice naming the
 // ticket it corrects) and annuls the first one whole, issued by mistake
 // (the signing program gets the cancellation record of that ticket).
-#include "access/dialogo_acceso.h"
-#include "access/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
 #include "caja_demo.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"

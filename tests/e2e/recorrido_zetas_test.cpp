@@ -3,10 +3,10 @@
 // every till, asks whether every session is closed and refills the cash
 // totals; then MARTA closes the till blind on a raw ticket printer, which
 // prints the summary in columns.
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
-#include "access/frm_clave.h"
+#include "rights/frm_clave.h"
 #include "caja_demo.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/frm_mov_caja.h"

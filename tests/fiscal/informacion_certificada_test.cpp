@@ -1,7 +1,7 @@
 // The rejected-documents warning and the software information screen of a
 // till with certified invoicing, on both engines.
-#include "access/frm_clave.h"
-#include "access/operadores_huella.h"
+#include "rights/frm_clave.h"
+#include "rights/operadores_huella.h"
 #include "documents/frm_informacion_software.h"
 #include "fiscal/certificada_fixture.h"
 #include "fiscal/informacion_certificada.h"

@@ -3,7 +3,7 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
-#include "orders/abrir_mesa.h"
+#include "sales/abrir_mesa.h"
 #include "orders/selector_mesa.h"
 #include "platform/connection.h"
 #include "state/acciones_pantalla_ventas.h"

@@ -1,6 +1,6 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
-#include "orders/anulaciones.h"
+#include "core/anulaciones.h"
 #include "orders/componentes_menu.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"

@@ -2,7 +2,7 @@
 // pictures and the restart requests to the tills' server program.
 #include "core/mensajes.h"
 #include "orders/frm_codigo_qr.h"
-#include "orders/frm_tablets_web.h"
+#include "sales/frm_tablets_web.h"
 #include "orders/hojas_qr.h"
 #include "orders/lectura_qr.h"
 #include "orders/qr_carta.h"

@@ -1,4 +1,4 @@
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 
 #include "core/articulos.h"
 #include "core/data_environment.h"

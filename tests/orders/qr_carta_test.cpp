@@ -3,7 +3,7 @@
 // folder copy and the control screen.
 #include "orders/copia_imagenes.h"
 #include "orders/frm_codigo_qr.h"
-#include "orders/frm_tablets_web.h"
+#include "sales/frm_tablets_web.h"
 #include "orders/qr_carta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

@@ -9,7 +9,7 @@
 #include "platform/vb_format.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/superficie_pagina.h"
-#include "sales/ticket_cocina_online.h"
+#include "orders/ticket_cocina_online.h"
 #include "services/pedidos_online.h"
 #include "state/ajustes_cocina.h"
 #include "state/conector_pedidos.h"

@@ -1,6 +1,6 @@
 // The cash machine's options menu, its payment monitor and its control
 // program's files, on the offscreen platform.
-#include "access/operadores_huella.h"
+#include "rights/operadores_huella.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"

@@ -7,8 +7,8 @@
 #include "state/despacho_cocina.h"
 #include "state/curso_actual.h"
 
-#include "access/frm_clave.h"
-#include "access/operadores_huella.h"
+#include "rights/frm_clave.h"
+#include "rights/operadores_huella.h"
 #include "core/articulos.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"

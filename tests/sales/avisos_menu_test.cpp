@@ -6,7 +6,7 @@
 #include "platform/machine_settings.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/superficie_pagina.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "sales/modificacion_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"

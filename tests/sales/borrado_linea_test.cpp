@@ -1,4 +1,4 @@
-#include "access/operadores_huella.h"
+#include "rights/operadores_huella.h"
 #include "core/articulos.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"

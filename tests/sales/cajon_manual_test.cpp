@@ -1,5 +1,5 @@
-#include "access/operadores_huella.h"
-#include "access/frm_clave.h"
+#include "rights/operadores_huella.h"
+#include "rights/frm_clave.h"
 #include "access/permisos_fixture.h"
 #include "sales/frm_tipo_cajon.h"
 #include "sales/teclas_cocina.h"

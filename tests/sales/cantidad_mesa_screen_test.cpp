@@ -3,7 +3,7 @@
 
 #include "state/secuencia_teclado.h"
 #include "core/mensajes.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_dispositivos.h"

@@ -14,7 +14,7 @@
 #include "orders/cargar_mesa.h"
 #include "cargo_sin_respuesta.h"
 #include "payment/frm_cobrar.h"
-#include "sales/ofertas_venta.h"
+#include "pricing/ofertas_venta.h"
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
 #include "startup/parametros_globales.h"

@@ -6,7 +6,7 @@
 // and without VAT, several payment methods, sales paid two ways, and every
 // print route, the drawn page read back from its PDF included, and the
 // stored document read back and mailed as a PDF).
-#include "access/operadores_huella.h"
+#include "rights/operadores_huella.h"
 #include "closing/cierre_z.h"
 #include "core/data_environment.h"
 #include "core/documento.h"

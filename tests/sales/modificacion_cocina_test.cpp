@@ -7,7 +7,7 @@
 #include "state/formato_factura.h"
 #include "printing/superficie_pagina.h"
 #include "sales/estado_frm_modificar_linea.h"
-#include "sales/estado_mesa_abierta.h"
+#include "orders/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
 #include "sales/modificacion_cocina.h"
 #include "sales/tickets_anulacion.h"

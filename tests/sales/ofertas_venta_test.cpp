@@ -1,7 +1,7 @@
 // The offers applied to the sale lines at payment: units split out, the
 // first offer of the list deciding, "n for m" and percentage groups,
 // family offers and tariff offers, and the points the lines earn.
-#include "sales/ofertas_venta.h"
+#include "pricing/ofertas_venta.h"
 
 #include <gtest/gtest.h>
 

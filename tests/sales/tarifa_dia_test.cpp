@@ -6,7 +6,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/horarios_tarifa.h"
 #include "sales/tarifa_dia.h"
-#include "sales/tarifas.h"
+#include "pricing/tarifas.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"

@@ -4,7 +4,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/horarios_tarifa.h"
-#include "sales/tarifas.h"
+#include "pricing/tarifas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

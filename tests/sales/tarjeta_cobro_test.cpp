@@ -3,7 +3,7 @@
 // entry tickets are validated once, by the points key or by their scanned
 // barcode, and attach the sundry customer; leaving the payment puts them
 // back; a code that is nothing known is told.
-#include "access/puerto_tarjetas.h"
+#include "sales/puerto_tarjetas.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/totales_documento.h"

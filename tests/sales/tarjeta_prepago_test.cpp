@@ -3,7 +3,7 @@
 // the sale; a company card chosen on the two-method screen pays its part
 // only when the balance covers it, charged with the sale in its
 // transaction (nothing is written while the payment screens are open).
-#include "access/operadores_huella.h"
+#include "rights/operadores_huella.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_recarga_t_empresa2.h"
 #include "customers/frm_t_empresa.h"

@@ -1,10 +1,10 @@
 // Time-charged lines recomputed from the clock, kept in step between the
 // table's stored line and LineasTicket, and the timed-table check.
-#include "sales/tiempo_mesas.h"
+#include "orders/tiempo_mesas.h"
 
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "support/test_app.h"

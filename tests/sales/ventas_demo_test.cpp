@@ -3,7 +3,7 @@
 #include "catalogue/frm_nuevo_articulo.h"
 #include "sales/frm_ventas_tactil_super.h"
 
-#include "access/acceso_inicio.h"
+#include "startup/acceso_inicio.h"
 #include "access/energia_falsa.h"
 #include "access/frm_salir.h"
 #include "core/mensajes.h"

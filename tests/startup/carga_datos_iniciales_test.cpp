@@ -1,11 +1,11 @@
 // The load sequence after the main database is open, on both engines.
-#include "access/operadores_huella.h"
+#include "rights/operadores_huella.h"
 #include "core/articulos.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
 #include "core/sistema.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "platform/schema.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_caja.h"

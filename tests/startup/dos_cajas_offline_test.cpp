@@ -23,7 +23,7 @@
 #include "core/reconexion.h"
 #include "core/sistema.h"
 #include "orders/cargar_mesa.h"
-#include "orders/mete_linea.h"
+#include "sales/mete_linea.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
 #include "sales/cierre_venta.h"

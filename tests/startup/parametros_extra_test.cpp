@@ -6,7 +6,7 @@
 #include "state/parametros_puntos.h"
 #include "startup/parametros_globales.h"
 #include "startup/puntos_valor.h"
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -1,7 +1,7 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "state/ajustes_conexion.h"
-#include "startup/sondas_base.h"
+#include "core/sondas_base.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

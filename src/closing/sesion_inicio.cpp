@@ -1,0 +1,293 @@
+#include "closing/sesion_inicio.h"
+
+#include "access/boton_operador.h"
+#include "rights/clave_operacion.h"
+#include "access/frm_apagar.h"
+#include "access/frm_apertura_sesion.h"
+#include "rights/operadores_huella.h"
+#include "access/recibo_inicio_caja.h"
+#include "closing/frm_cuadre_caja.h"
+#include "core/ajustes_maquina.h"
+#include "core/app.h"
+#include "core/energia.h"
+#include "core/energia.h"
+#include "core/avisos.h"
+#include "core/data_environment.h"
+#include "core/descripcion_caja.h"
+#include "core/errores.h"
+#include "core/estado_sesion.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/movimientos_caja.h"
+#include "core/registro_diario.h"
+#include "closing/informe_x.h"
+#include "payment/comandos_cajon.h"
+#include "platform/command_catalog.h"
+#include "platform/machine_settings.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_cajon.h"
+#include "state/estado_salida.h"
+#include "state/estado_venta.h"
+
+#include <functional>
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosSesionInicio[] = {
+    {"OperadorActivo", 1, "SELECT Codigo, Nombre FROM Operadores WHERE Codigo = ? AND Activo <> 0", nullptr, true},
+    {"OperadorMesaDefecto", 1, "UPDATE DefMesas SET Operador = ? WHERE nMesa = ?", nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosSesionInicio);
+
+const QString kPermisoSesion = QStringLiteral("SESION");
+// Wrong passwords warned before the station shuts down.
+constexpr int kIntentosSesion = 7;
+
+// Runs a step; a failure goes to the day log under the procedure's name
+// and the caller carries on.
+bool pasoSesion(App &app, const QString &procedimiento, const std::function<void()> &paso)
+{
+    try {
+        paso();
+        return true;
+    } catch (const std::exception &e) {
+        EscribeLog(app, procedimiento + u' ' + TextoError(e));
+        return false;
+    }
+}
+
+QString cajaSesion(App &app)
+{
+    return app.state<AjustesCaja>().CajaDefecto;
+}
+
+QDateTime ahoraSesion(App &app)
+{
+    return QDateTime(app.clock().today(), app.clock().time());
+}
+
+// Opens the session, keeping its last-opening mark, and asks for the
+// opening cash when the open period has none.
+void abreSesionCaja(App &app, const QString &procedimiento, const QString &ultimaApertura)
+{
+    const QString caja = cajaSesion(app);
+    if (!pasoSesion(app, procedimiento, [&] { InicioSesion(app, true, ahoraSesion(app), ultimaApertura, caja); }))
+        return;
+    bool hay = true;
+    pasoSesion(app, procedimiento, [&] { hay = ExisteInicioCaja(app, caja); });
+    if (!hay)
+        DineroInicioSesion(app);
+}
+
+// One more wrong password: its warning, or at the 8th the shutdown.
+void falloClaveSesion(App &app, int &fallos)
+{
+    ++fallos;
+    if (fallos > kIntentosSesion) {
+        Aviso(app, QStringLiteral("El equipo se va a apagar. Ha superado en número maximo de intentos para apertura de "
+                                  "sesión"));
+        FrmApagar apagar(app);
+        apagar.NoCopia = false;
+        app.dialogs().show(apagar);
+        return;
+    }
+    Aviso(app, QStringLiteral("Clave erronea para abrir la sesión. Le quedan ") + QString::number(kIntentosSesion - fallos)
+                   + QStringLiteral(" intentos."));
+}
+
+} // namespace
+
+void CalculaEstadoSesion(App &app)
+{
+    const QString nombre = QStringLiteral("CalculaEstadoSesion");
+    const QString caja = cajaSesion(app);
+    FilaEstadoSesion fila;
+    // A session that cannot be read leaves the till as it is.
+    if (!pasoSesion(app, nombre, [&] { fila = LeeEstadoSesion(app, caja); }))
+        return;
+    if (!fila.Existe) {
+        pasoSesion(app, nombre, [&] {
+            GrabaEstadoSesion(app, true, FechaCierreSinCierre(), ahoraSesion(app), caja, QStringLiteral("0000"));
+        });
+        AvisoTemporal(app, QStringLiteral("Sesión abierta por primera Vez"));
+        return;
+    }
+    if (fila.Estado)
+        return;
+    auto &venta = app.state<EstadoVenta>();
+    int fallos = 0;
+    for (;;) {
+        if (app.state<EstadoEnergia>().Terminando)
+            return;
+        FilaEstadoSesion ahora;
+        if (pasoSesion(app, nombre, [&] { ahora = LeeEstadoSesion(app, caja); }) && ahora.Estado)
+            return;
+        if (venta.CodigoOperadorActual.isEmpty())
+            CmdOperador_click(app);
+        // Nobody chosen: the till's default operator, whom the screen opens
+        // with, is the one whose rights are asked.
+        if (venta.CodigoOperadorActual.isEmpty())
+            venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
+        // Granted only by a check that ran to its end and said yes.
+        bool concedido = false;
+        const bool comprobado = pasoSesion(app, nombre, [&] {
+            concedido = !DebePedirClave(app, venta.CodigoOperadorActual, kPermisoSesion)
+                        || PideClaveOperacion(app, venta.CodigoOperadorActual, kPermisoSesion,
+                                              QStringLiteral("Permisos desactivar abrir sesión"));
+        });
+        if (comprobado && concedido) {
+            abreSesionCaja(app, nombre, fila.UltimaApertura);
+            return;
+        }
+        // Rights that could not be read refused with their own notice: no
+        // password was tried, so none counts towards the shutdown.
+        if (app.state<EstadoOperadoresHuella>().CargaFallida)
+            continue;
+        falloClaveSesion(app, fallos);
+    }
+}
+
+void CalculaestadoSesionSalir(App &app)
+{
+    const QString nombre = QStringLiteral("CalculaestadoSesionSalir");
+    const QString caja = cajaSesion(app);
+    FilaEstadoSesion fila;
+    if (!pasoSesion(app, nombre, [&] { fila = LeeEstadoSesion(app, caja); }) || fila.Estado)
+        return;
+    QString descripcion;
+    pasoSesion(app, nombre, [&] { descripcion = DameDescripcionCaja(app, caja); });
+    const QString texto = QStringLiteral("Sesión cerrada en ") + descripcion
+                          + QStringLiteral("\r Fecha de ultimo Cierre ") + fila.FechaCierre.toString(QStringLiteral("dd/MM/yyyy"))
+                          + QStringLiteral("\r Clave para abrirla");
+    auto &dialogos = app.state<EstadoDialogos>();
+    int fallos = 0;
+    for (;;) {
+        if (app.state<EstadoEnergia>().Terminando)
+            return;
+        // Opened meanwhile (by the shutdown screen's own way in, say).
+        FilaEstadoSesion ahora;
+        if (pasoSesion(app, nombre, [&] { ahora = LeeEstadoSesion(app, caja); }) && ahora.Estado)
+            return;
+        // Automatic transfers are not kept on this till: the lock offers
+        // no transfer.
+        MuestraAperturaSesion(app, false, false, false, texto);
+        const QString respuesta = dialogos.ValorDevuelto;
+        dialogos.ValorDevuelto.clear();  // a credential does not stay in the shared value
+        if (respuesta == QLatin1String("SALIR")) {
+            // With the sales screen loaded, it asks and ends the session of
+            // this computer; staying comes back to the closed session.
+            if (const auto pregunta = app.state<EstadoSalida>().PreguntaApagarOSalir) {
+                if (pregunta())
+                    return;
+                continue;
+            }
+            // Left without opening: the station shuts down; a power-off
+            // cancelled or refused comes back to the closed session.
+            EscribeLog(app, QStringLiteral("apagado"));
+            FrmApagar apagar(app);
+            apagar.NoCopia = false;
+            app.dialogs().show(apagar);
+            continue;
+        }
+        // The screen handed over to the shutdown itself and it came back.
+        if (respuesta.isEmpty() && dialogos.DialogoCancelado)
+            continue;
+        // Without the rights nothing opens the lock, not even the opening
+        // password; the try is not counted towards the shutdown.
+        if (!PermisosDisponibles(app, kPermisoSesion))
+            continue;
+        // Only the credential typed or read opens the lock: the standing
+        // right of the operator still at work does not stand in for it.
+        bool concedido = false;
+        pasoSesion(app, nombre, [&] {
+            if (EsEntradaNumerica(respuesta) && EsValorDeClave(app, kPermisoSesion, respuesta))
+                concedido = true;
+            else
+                concedido = CompruebaPermiso(app, respuesta, kPermisoSesion, QString()) == QLatin1String("1");
+        });
+        if (concedido) {
+            abreSesionCaja(app, nombre, fila.UltimaApertura);
+            return;
+        }
+        if (EsEntradaNumerica(respuesta))
+            falloClaveSesion(app, fallos);
+        else
+            Aviso(app, QStringLiteral("No tiene permisos para abrir sesión"));
+    }
+}
+
+void DineroInicioSesion(App &app)
+{
+    const QString caja = cajaSesion(app);
+    auto &dialogos = app.state<EstadoDialogos>();
+    try {
+        const QString dinero = kAjusteDinero.lee(app);
+        const QString recibo = kAjusteReciboCaja.lee(app);
+        dialogos.DialogoCancelado = false;
+        dialogos.TextoMensaje = QStringLiteral("Dinero para iniciar la sesión en ") + DameDescripcionCaja(app, caja);
+        dialogos.ModoDialogo = QStringLiteral("NONEGATIVOS");
+        dialogos.ValorDevuelto = QStringLiteral("0");
+        double importe = 0;
+        if (app.state<EstadoCajon>().ConCajonAuto) {
+            importe = ConsultaNivelesCajon(app, ClaveLargaCajon(app));
+            if (importe <= 0) {
+                auto &mensaje = app.state<EstadoFrmMensaje>();
+                mensaje.EsImportante = true;
+                Aviso(app, QStringLiteral("El cajon no dispone de dinero para dar cambios"));
+                mensaje.EsImportante = false;
+            }
+            dialogos.ValorDevuelto = FormateaDosDecimales(qMax(importe, 0.0));
+        } else if (dinero == QLatin1String("SI")) {
+            BorraConteoCaja(app);
+            FrmCuadreCaja cuenta(app);
+            app.dialogs().show(cuenta);
+            importe = LeeImporte(dialogos.ValorDevuelto);
+        } else {
+            FrmCambiaCantidad teclado(app);
+            app.dialogs().show(teclado);
+            importe = LeeImporte(dialogos.ValorDevuelto);
+        }
+        if (dialogos.DialogoCancelado)
+            return;
+        if (importe > 0) {
+            MovimientoCaja m;
+            m.TMOVIMI = QStringLiteral("INICIACAJA");
+            m.NCaja = caja;
+            m.Importe = RedondeaDosDecimales(importe);
+            m.ENTRADA = true;
+            m.Fecha = app.clock().today();
+            m.Hora = app.clock().time();
+            m.Responsable = QStringLiteral("Inicio Caja ");
+            GrabaMovimientoCaja(app, m);
+        }
+        if (recibo == QLatin1String("SI"))
+            Imprimerecibo(app);
+    } catch (const std::exception &e) {
+        Aviso(app, QStringLiteral("Error al inicio de sesiòn ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DineroInicioSesion ") + TextoError(e));
+    }
+}
+
+void Operador_Apertura(App &app, const QString &codigo)
+{
+    auto &de = app.state<DataEnvironment>();
+    const QString comando = QStringLiteral("OperadorActivo");
+    de.run(comando, {codigo});
+    db::Recordset &rs = de.rs(comando);
+    if (rs.isEmpty()) {
+        rs.close();
+        return;
+    }
+    auto &venta = app.state<EstadoVenta>();
+    venta.CodigoOperadorActual = rs.text(QStringLiteral("Codigo"));
+    venta.NombreOperadorActual = rs.text(QStringLiteral("Nombre"));
+    rs.close();
+    const QString mesa = app.state<AjustesCaja>().MesaDefecto;
+    if (!mesa.isEmpty())
+        de.run(QStringLiteral("OperadorMesaDefecto"), {venta.CodigoOperadorActual, mesa});
+}
+
+} // namespace tpv

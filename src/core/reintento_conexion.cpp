@@ -1,0 +1,40 @@
+#include "core/reintento_conexion.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/fechas.h"
+#include "core/mensajes.h"
+#include "core/reconexion.h"
+#include "core/registro_diario.h"
+#include "platform/db_error.h"
+
+namespace tpv {
+
+void ReintentaSinConexion(App &app, const std::function<void()> &paso, const QString &registro,
+                          bool conDescripcion, const QString &aviso)
+{
+    for (;;) {
+        try {
+            paso();
+            return;
+        } catch (const db::DbError &e) {
+            if (e.kind() != db::ErrorKind::ConnectionLost)
+                throw;
+            EscribeLog(app, conDescripcion ? registro + e.message() : registro);
+            AvisoTemporal(app, aviso);
+            const int ms = app.state<EsperaSinConexion>().Milisegundos;
+            if (ms > 0)
+                Espera(ms);
+            // Returns only with the link back (or ends the program).
+            ReconectaBaseDatos(app);
+        }
+    }
+}
+
+void ReintentaPulsacion(App &app, const std::function<void()> &paso)
+{
+    ReintentaSinConexion(app, paso, QStringLiteral("No hay conexion con base de datos Carga mesa"), false,
+                         QStringLiteral("base de datos sin conexion") + QChar(13) + QStringLiteral("Por favor espere ...."));
+}
+
+} // namespace tpv

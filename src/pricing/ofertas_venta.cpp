@@ -1,0 +1,370 @@
+#include "pricing/ofertas_venta.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/franja_horaria.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "pricing/tarifas.h"
+#include "printing/totales_iva.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_cobro.h"
+#include "state/estado_venta.h"
+#include "state/parametros_pantalla_ventas.h"
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+bool sinOfertasCliente(const QString &noferta)
+{
+    const QString t = noferta.trimmed();
+    return t.isEmpty() || t == u"0" || t.compare(u"NO", Qt::CaseInsensitive) == 0;
+}
+
+// The digit at a position of the offer's kind; -1 when there is none.
+int digitoTipo(const QString &tipo, int posicion)
+{
+    if (posicion >= tipo.size() || !tipo.at(posicion).isDigit())
+        return -1;
+    return tipo.at(posicion).digitValue();
+}
+
+bool esDescuentoGlobal(const Oferta &o) { return o.Tipo.trimmed().compare(u"DTO GLOBAL", Qt::CaseInsensitive) == 0; }
+
+// One group of an offer over the lines that pass the filter, from the given
+// line on.
+template <typename Filtro>
+bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Filtro admite)
+{
+    if (oferta.Descripcion.trimmed() == u"NO" || linea < 1 || linea >= lineas.size())
+        return false;
+    const QString descripcion = oferta.Descripcion;
+    if (esDescuentoGlobal(oferta)) {
+        LineaTicket &l = lineas[linea];
+        if (l.Precio <= 0 || l.MarcaOferta || !admite(l))
+            return false;
+        l.Precio = RedondeaDosDecimales(l.Precio - l.Precio * oferta.DTo / 100);
+        l.Descripcion = (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
+        l.MarcaOferta = true;
+        return true;
+    }
+    const int n = digitoTipo(oferta.Tipo, 0);
+    if (n < 1)
+        return false;
+    const bool unidades = oferta.Tipo.size() > 1 && oferta.Tipo.at(1).toUpper() == u'X';
+    const int pagadas = unidades ? digitoTipo(oferta.Tipo, 2) : 0;
+    if (unidades && (pagadas < 0 || pagadas >= n))
+        return false;
+
+    QList<int> grupo;
+    for (int i = linea; i < lineas.size() && grupo.size() < n; ++i) {
+        const LineaTicket &l = lineas.at(i);
+        if (l.Precio > 0 && !l.MarcaOferta && admite(l))
+            grupo << i;
+    }
+    if (grupo.size() < n)
+        return false;
+    if (unidades) {
+        for (int k = pagadas; k < n; ++k) {
+            LineaTicket &l = lineas[grupo.at(k)];
+            l.Precio = 0;
+            l.Descripcion = (descripcion + u' ' + l.Descripcion).left(50);
+        }
+    } else {
+        LineaTicket &l = lineas[grupo.last()];
+        l.Precio = RedondeaDosDecimales(l.Precio - l.Precio * oferta.DTo / 100);
+        l.Descripcion = (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
+    }
+    for (int i : grupo)
+        lineas[i].MarcaOferta = true;
+    return true;
+}
+
+// The offers of a list applied line by line (lines with an amount above 0
+// and no mark), the first offer that takes a line deciding.
+bool aplicaOfertasLineaALinea(QList<LineaTicket> &lineas, const QList<Oferta> &ofertas)
+{
+    bool aplicada = false;
+    const int ultima = int(lineas.size()) - 1;
+    for (int i = 1; i <= ultima; ++i) {
+        const LineaTicket &l = lineas.at(i);
+        if (l.Precio <= 0 || l.MarcaOferta)
+            continue;
+        const OfertaEncontrada e = BuscaOfertaArticulo(ofertas, l.Codigo, l.CodigoFamilia);
+        if (e.NoEncontrada)
+            continue;
+        const Oferta &o = ofertas.at(e.IndiceOferta.toInt());
+        aplicada = (e.PorFamilia ? AplicaOfertaFamilia(lineas, i, o) : AplicaOfertaArticulo(lineas, i, o)) || aplicada;
+    }
+    return aplicada;
+}
+
+// The lines split into units, then re-priced at a tariff offer's tariff or
+// taken by the offers line by line. Answers the lines when something
+// changed.
+bool aplicaOfertas(App &app, const QList<Oferta> &ofertas, const QString &prefijoTarifa, short maximoTarifa)
+{
+    auto &venta = app.state<EstadoVenta>();
+    const QList<LineaTicket> copia = venta.LineasTicket;
+    QList<LineaTicket> lineas = copia;
+    DesglosaLineasUnidades(lineas);
+    bool aplicada = false;
+    const int tarifa = DameOfertaNPvp(ofertas);
+    if (tarifa >= 1) {
+        venta.LineasTicket = lineas;
+        QString prefijo = prefijoTarifa;
+        try {
+            AplicaTarifaLineas(app, QString::number(tarifa), prefijo, maximoTarifa);
+        } catch (...) {
+            venta.LineasTicket = copia;
+            throw;
+        }
+        lineas = venta.LineasTicket;
+        aplicada = true;
+    } else {
+        aplicada = aplicaOfertasLineaALinea(lineas, ofertas);
+    }
+    venta.LineasTicket = aplicada ? lineas : copia;
+    return aplicada;
+}
+
+void subeDescuentoGlobal(App &app)
+{
+    auto &venta = app.state<EstadoVenta>();
+    const double global = DameDescuentoGlobal(app);
+    if (venta.DescuentoActual < global)
+        venta.DescuentoActual = global;
+}
+
+} // namespace
+
+void DesglosaLineasUnidades(QList<LineaTicket> &lineas)
+{
+    const qsizetype ultima = lineas.size() - 1;
+    for (qsizetype i = 1; i <= ultima; ++i) {
+        LineaTicket &l = lineas[i];
+        if (l.Cantidad <= 1 || l.Cantidad != std::floor(l.Cantidad))
+            continue;
+        const int unidades = int(l.Cantidad);
+        const double unitario = l.Precio == 0 ? 0 : l.Punitario;
+        l.Cantidad = 1;
+        l.Precio = unitario;
+        const LineaTicket unidad = l;
+        for (int k = 1; k < unidades; ++k)
+            lineas.append(unidad);
+    }
+}
+
+OfertaEncontrada BuscaOfertaArticulo(const QList<Oferta> &ofertas, const QString &codigo, const QString &familia)
+{
+    OfertaEncontrada e;
+    for (qsizetype i = 1; i < ofertas.size(); ++i) {
+        const Oferta &o = ofertas.at(i);
+        const bool todos = o.Articulo == u"N PVP" || o.Articulo == u"XXX";
+        const bool articulo = !o.dtofamilia && !codigo.isEmpty() && o.Articulo == codigo;
+        const bool porFamilia = o.dtofamilia && !familia.isEmpty() && o.Familia == familia;
+        if (todos || articulo || porFamilia) {
+            e.PorFamilia = porFamilia && !todos && !articulo;
+            e.NoEncontrada = false;
+            e.NumeroOferta = o.Norden;
+            e.IndiceOferta = QString::number(i);
+            return e;
+        }
+    }
+    return e;
+}
+
+bool AplicaOfertaArticulo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta)
+{
+    if (esDescuentoGlobal(oferta))
+        return false;
+    const bool todos = oferta.Articulo == u"XXX";
+    return aplicaGrupo(lineas, linea, oferta, [&](const LineaTicket &l) { return todos || l.Codigo == oferta.Articulo; });
+}
+
+bool AplicaOfertaFamilia(QList<LineaTicket> &lineas, int linea, const Oferta &oferta)
+{
+    if (oferta.Articulo == u"XXX")
+        return false;
+    return aplicaGrupo(lineas, linea, oferta, [&](const LineaTicket &l) { return l.CodigoFamilia == oferta.Familia; });
+}
+
+int DameOfertaNPvp(const QList<Oferta> &ofertas)
+{
+    for (qsizetype i = 1; i < ofertas.size(); ++i)
+        if (ofertas.at(i).Tipo.trimmed().compare(u"N PVP", Qt::CaseInsensitive) == 0)
+            return int(std::nearbyint(ofertas.at(i).DTo));
+    return 0;
+}
+
+bool OfertaEnVigor(App &app, const Oferta &o)
+{
+    if (o.DiasFijos != u"NO" && !o.DiasFijos.isEmpty() && EstaEnFechasHorario(app, o.DiasFijos, o.HoraInicio, o.HoraFin))
+        return true;
+    return EstaEnDiasHorario(app, o.Dias, o.HoraInicio, o.HoraFin);
+}
+
+double DameDescuentoGlobal(App &app)
+{
+    if (!app.state<ParametrosPantallaVentas>().UsarOfertas)
+        return 0;
+    const QList<Oferta> &lista = app.state<OfertasCargadas>().ListaOfertas;
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        const Oferta &o = lista.at(i);
+        if (esDescuentoGlobal(o) && o.Articulo == u"XXXX" && OfertaEnVigor(app, o))
+            return o.DTo;
+    }
+    return 0;
+}
+
+QString DameCodigosOfertasVigentes(App &app)
+{
+    QStringList codigos;
+    const QList<Oferta> &copia = app.state<OfertasCargadas>().OfertasCopia;
+    for (qsizetype i = 1; i < copia.size(); ++i)
+        if (!copia.at(i).SoloClientes && OfertaEnVigor(app, copia.at(i)))
+            codigos << copia.at(i).Norden;
+    return codigos.join(u'*');
+}
+
+QList<Oferta> DameOfertasCliente(App &app, const QString &codInterno)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    const db::Recordset cliente =
+        c.query(TPV_SQL("SELECT noferta FROM Clientes WHERE CodInterno = ?"), {codInterno});
+    QList<Oferta> ofertas{Oferta{}};
+    if (cliente.isEmpty() || cliente.isNull(QStringLiteral("noferta")))
+        return ofertas;
+    const QString noferta = cliente.text(QStringLiteral("noferta"));
+    if (sinOfertasCliente(noferta))
+        return ofertas;
+    QStringList numeros;
+    PartePorAsteriscos(noferta, numeros);
+    // Read one by one, in the order the customer lists them.
+    for (int k = 1; k < numeros.size(); ++k) {
+        const QString numero = numeros.at(k).trimmed();
+        if (numero.isEmpty() || numero == u"0")
+            continue;
+        const db::Recordset rs = c.query(TPV_SQL("SELECT Norden, Descripcion, Familia, Articulo, Tipo, dtofamilia, HoraInicio, "
+                                                 "HoraFin, Dias, DTo, DiasFijos, SinLimiteHora, SoloClientes "
+                                                 "FROM ofertas WHERE Norden = ?"),
+                                         {numero});
+        if (rs.isEmpty())
+            continue;
+        Oferta o;
+        o.Norden = rs.text(QStringLiteral("Norden"));
+        o.Descripcion = rs.text(QStringLiteral("Descripcion"));
+        o.Familia = rs.text(QStringLiteral("Familia"));
+        o.Articulo = rs.text(QStringLiteral("Articulo"));
+        o.Tipo = rs.text(QStringLiteral("Tipo"));
+        o.dtofamilia = rs.yes(QStringLiteral("dtofamilia"));
+        o.HoraInicio = rs.text(QStringLiteral("HoraInicio"));
+        o.HoraFin = rs.text(QStringLiteral("HoraFin"));
+        o.Dias = rs.text(QStringLiteral("Dias"));
+        o.DTo = rs.number(QStringLiteral("DTo"));
+        o.DiasFijos = rs.text(QStringLiteral("DiasFijos"));
+        o.SinLimiteHora = rs.yes(QStringLiteral("SinLimiteHora"));
+        o.SoloClientes = rs.yes(QStringLiteral("SoloClientes"));
+        ofertas << o;
+    }
+    return ofertas;
+}
+
+bool pasabonocliente(App &app, const QString &cliente)
+{
+    auto &venta = app.state<EstadoVenta>();
+    const QList<LineaTicket> copia = venta.LineasTicket;
+    bool aplicada = false;
+    try {
+        const QList<Oferta> delCliente = DameOfertasCliente(app, cliente);
+        QList<Oferta> enVigor{Oferta{}};
+        for (qsizetype i = 1; i < delCliente.size(); ++i)
+            if (OfertaEnVigor(app, delCliente.at(i)))
+                enVigor << delCliente.at(i);
+        if (enVigor.size() > 1) {
+            // The sundry customer at an event re-prices one entry only.
+            const bool entrada = cliente == u"9999-999" && app.state<AjustesImpresion>().ImprimeEntradas;
+            aplicada = aplicaOfertas(app, enVigor, entrada ? QStringLiteral("Dto.Entrada ") : QString(), entrada ? 1 : 99);
+        }
+        subeDescuentoGlobal(app);
+    } catch (const std::exception &e) {
+        venta.LineasTicket = copia;
+        EscribeLog(app, QStringLiteral("error pasabonocliente ") + TextoError(e));
+        return false;
+    }
+    return aplicada;
+}
+
+bool ofertasclientesvarios(App &app)
+{
+    auto &venta = app.state<EstadoVenta>();
+    const QList<LineaTicket> copia = venta.LineasTicket;
+    bool aplicada = false;
+    try {
+        if (DameCodigosOfertasVigentes(app).isEmpty())
+            return false;
+        QList<Oferta> enVigor{Oferta{}};
+        const QList<Oferta> &catalogo = app.state<OfertasCargadas>().OfertasCopia;
+        for (qsizetype i = 1; i < catalogo.size(); ++i)
+            if (!catalogo.at(i).SoloClientes && OfertaEnVigor(app, catalogo.at(i)))
+                enVigor << catalogo.at(i);
+        aplicada = aplicaOfertas(app, enVigor, QStringLiteral("Promo"), 99);
+        subeDescuentoGlobal(app);
+    } catch (const std::exception &e) {
+        venta.LineasTicket = copia;
+        EscribeLog(app, QStringLiteral("Error en ofertasclientesvarios ") + TextoError(e));
+        return false;
+    }
+    return aplicada;
+}
+
+bool AplicaOfertasVenta(App &app)
+{
+    if (!app.state<ParametrosPantallaVentas>().UsarOfertas)
+        return false;
+    const QString cliente = app.state<EstadoVenta>().ClienteActual;
+    if (!cliente.isEmpty() && cliente != u"0")
+        return pasabonocliente(app, cliente);
+    return ofertasclientesvarios(app);
+}
+
+qint32 CalculaPuntosLineas(const QList<LineaTicket> &lineas)
+{
+    double puntos = 0;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas.at(i).Precio > 0)
+            puntos = std::nearbyint(puntos + lineas.at(i).Puntos * lineas.at(i).Precio);
+    return qint32(puntos);
+}
+
+void CalculaTotalesVenta(App &app, bool ivaIncluido)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    auto &venta = app.state<EstadoVenta>();
+    // The breakdown's totals are the sale's: one calculation for both.
+    const TotalesDocumento t = CalculaDesgloseIva(app, ivaIncluido);
+    app.state<EstadoTotalesVenta>().TotalesVenta = DameTotalesIva(app, ivaIncluido);
+    cobro.TotalACobrar = FormateaCentimos(t.total);
+    cobro.IvaACobrar = ivaIncluido ? QStringLiteral("0") : fmt::formatNumber(DeCentimos(t.cuota), QString());
+    cobro.ImporteSinIva = ivaIncluido ? DeCentimos(t.total) : DeCentimos(t.base);
+    if (venta.DescuentoActual != 0) {
+        cobro.ImporteDescontado = DeCentimos(t.descuento);
+        cobro.DescuentoDocumento = venta.DescuentoActual;
+        cobro.ImporteDescuentoDocumento = cobro.ImporteDescontado;
+    } else {
+        cobro.ImporteDescontado = 0;
+        cobro.DescuentoDocumento = 0;
+        cobro.ImporteDescuentoDocumento = 0;
+    }
+    cobro.PuntosVenta = CalculaPuntosLineas(venta.LineasTicket);
+}
+
+} // namespace tpv

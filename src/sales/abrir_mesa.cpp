@@ -1,0 +1,540 @@
+#include "sales/abrir_mesa.h"
+
+#include "access/login_camarero.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/data_environment.h"
+#include "core/datos_operador_mesa.h"
+#include "core/errores.h"
+#include "core/estado_mesas.h"
+#include "core/fechas.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
+#include "core/reconexion.h"
+#include "core/registro_diario.h"
+#include "orders/curso_actual.h"
+#include "orders/selector_mesa.h"
+#include "platform/command_catalog.h"
+#include "platform/db_error.h"
+#include "platform/vb_format.h"
+#include "state/acciones_pantalla_ventas.h"
+#include "sales/busqueda_codigo.h"
+#include "orders/estado_mesa_abierta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/espera_sin_conexion.h"
+#include "sales/tarifa_dia.h"
+#include "state/estado_camaras.h"
+#include "services/eventos_camaras.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "platform/statement_registry.h"
+
+#include <QChar>
+#include <cmath>
+#include <memory>
+
+namespace tpv {
+
+namespace {
+
+// "HH:mm" of the time, as QTime::toString writes it (empty when invalid),
+// without the locale's formatting machinery.
+QString horaMinutos(const QTime &t)
+{
+    if (!t.isValid())
+        return QString();
+    const int h = t.hour(), m = t.minute();
+    const QChar texto[5] = {QChar(u'0' + h / 10), QChar(u'0' + h % 10), QChar(u':'), QChar(u'0' + m / 10),
+                            QChar(u'0' + m % 10)};
+    return QString(texto, 5);
+}
+
+const db::CommandDef kComandosAbrirMesa[] = {
+    {"CambioPax", 1, "UPDATE DefMesas SET Comensales = ? WHERE nMesa = ?", nullptr, false},
+    {"MeteHoraSalida", 1, "UPDATE DefMesas SET HoraFin = ?, Avisado = ? WHERE nMesa = ?", nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosAbrirMesa);
+
+// Tries of a step that fails for a reason other than a lost connection.
+constexpr int kIntentosPaso = 2;
+
+bool conexionPerdida(const std::exception &e)
+{
+    const auto *d = dynamic_cast<const db::DbError *>(&e);
+    return d && d->kind() == db::ErrorKind::ConnectionLost;
+}
+
+QString numeroTarifa(const db::Recordset &rs, const QString &columna)
+{
+    return rs.isNull(columna) ? QStringLiteral("1") : QString::number(rs.integer(columna));
+}
+
+// The covers typed: the whole part of the number, never below 0.
+QString comensalesDe(const QString &valor)
+{
+    std::optional<double> n = fmt::parseNumber(valor);
+    if (!n) {
+        bool ok = false;
+        const double d = valor.trimmed().toDouble(&ok);
+        if (ok)
+            n = d;
+    }
+    if (!n || !std::isfinite(*n) || *n < 1)
+        return QStringLiteral("0");
+    return QString::number(qlonglong(std::trunc(std::min(*n, 1e9))));
+}
+
+// Server with CONTROL_MESAS: tests and takes the lock in one transaction.
+// A closed table is marked open in the same step, so a second till that
+// waited on the row finds it open and held. Answers the holder when another
+// operator holds the open table (nothing written); `estabaAbierta` tells
+// whether the table was open before.
+QString TomaMesaBloqueada(App &app, const QString &mesa, const QString &operador, bool &estabaAbierta)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    db::Transaction t(c);
+    const db::Recordset rs = c.query(
+        TPV_SQL_SERVIDOR("SELECT MesaAbierta, OperadorBloqueo FROM DefMesas WHERE nMesa = ? FOR UPDATE"), {mesa});
+    if (rs.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa ") + mesa);
+    estabaAbierta = rs.yes(QStringLiteral("MesaAbierta"));
+    const QString titular = rs.text(QStringLiteral("OperadorBloqueo"));
+    if (estabaAbierta && !titular.isEmpty() && titular != operador)
+        return titular;
+    c.execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = ?, MesaAbierta = ? WHERE nMesa = ?"),
+              {operador, true, mesa});
+    t.commit();
+    return {};
+}
+
+} // namespace
+
+QString EligeOperadorMesa(App &app, const QString &actual, const QString &guardado)
+{
+    // A place without a responsible, or a table without an operator, stores
+    // nothing (or blanks): that is no operator, and the current one stays.
+    const QString operador = guardado.trimmed();
+    if (app.state<ParametrosFilasCreadas>().CambiaOperAbre && !operador.isEmpty() && operador != QStringLiteral("0"))
+        return operador;
+    return actual;
+}
+
+void GrabaComensalesMesa(App &app, const QString &comensales, const QString &mesa)
+{
+    try {
+        BasePrincipal(app).execute(
+            TPV_SQL("UPDATE DefMesas SET Comensales = ? WHERE nMesa = ?"), {comensales.toInt(), mesa});
+    } catch (const std::exception &) {
+        // The covers are shown again at the next opening; nothing to tell.
+    }
+}
+
+void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
+{
+    auto &de = app.state<DataEnvironment>();
+    auto &d = app.state<EstadoDialogos>();
+    auto &venta = app.state<EstadoVenta>();
+    auto &pantalla = app.state<EstadoPantallaVentas>();
+    auto &abierta = app.state<EstadoMesaAbierta>();
+    auto &id = app.state<EstadoIdentificacionOperador>();
+    auto &ajConexion = app.state<AjustesConexion>();
+    auto &pantallaLocal = app.state<AjustesPantallaVentas>();
+    auto &ajCaja = app.state<AjustesCaja>();
+    auto &dispositivos = app.state<AjustesDispositivos>();
+    const auto &documentos = app.state<ParametrosDocumentos>();
+    const auto &pgPantallaVentas = app.state<ParametrosPantallaVentas>();
+    const auto &cobro = app.state<ParametrosCobro>();
+    const auto &filasCreadas = app.state<ParametrosFilasCreadas>();
+    const auto &cocina = app.state<ParametrosCocina>();
+    PantallaMesaAbierta &vista = abierta.Pantalla;
+    vista = PantallaMesaAbierta{};
+    const bool servidor = ajConexion.EsSqlServer;
+
+    // One handler for every step: a lost connection waits for the database
+    // and runs the step again; any other error is told and tried once more.
+    const auto paso = [&](const std::function<void()> &cuerpo) {
+        for (int intento = 1;; ++intento) {
+            try {
+                cuerpo();
+                return;
+            } catch (const std::exception &e) {
+                if (conexionPerdida(e)) {
+                    // A recovery already running, or a connection this program
+                    // closed on purpose, is not reconnected from here.
+                    if (!app.state<EstadoReconexion>().ConexionActiva || !BasePrincipal(app).isOpen())
+                        throw;
+                    AvisoTemporal(app, QStringLiteral("base de datos sin conexion") + QChar(13)
+                                           + QStringLiteral("Por favor espere ...."));
+                    Espera(app.state<EsperaSinConexion>().Milisegundos);
+                    EscribeLog(app, QStringLiteral("AbrirMesa") + TextoError(e));
+                    ReconectaBaseDatos(app);
+                    // Without a connection the step would only fail again.
+                    if (!app.state<EstadoReconexion>().ConexionActiva)
+                        throw;
+                    --intento;
+                    continue;
+                }
+                Aviso(app, QStringLiteral("Error al abrir mesas ") + QChar(13) + TextoError(e));
+                if (intento >= kIntentosPaso)
+                    throw;
+            }
+        }
+    };
+    const auto graba = [&] { GrabaBloqueoMesa(app, mesa, venta.CodigoOperadorActual); };
+    const auto identidad = [&](const QString &codigo) {
+        abierta.DatosOperadorActual = DameNombreFotoOperador(app, codigo);
+        venta.NombreOperadorActual = abierta.DatosOperadorActual.Nombre;
+    };
+    const auto muestraFoto = [&](const QString &foto) { vista.FotoOperador = foto; };
+    // The operator prompt: only a till left idle asks.
+    const auto pideOperador = [&](bool graficoPermitido) {
+        d.ValorDevuelto = venta.CodigoOperadorActual;
+        id.OperadorDesdePedidos = false;
+        if (id.TicksInactividad > 4) {
+            if (pantallaLocal.OperadorGrafico && graficoPermitido)
+                MuestraCamareroGrafico(app);
+            else
+                MuestraLoginCamarero(app);
+            id.TicksInactividad = 0;
+        }
+        venta.CodigoOperadorActual = d.ValorDevuelto;
+    };
+
+    // 1-2. Values of the previous table.
+    d.HoraPreparacion.clear();
+    venta.ComensalesActual = QStringLiteral("0");
+    pantalla.ReservaActiva.clear();
+    pantalla.ObservacionesParking.clear();
+    if (documentos.PretiDefecto == QStringLiteral("N"))
+        vista.CmdF1Visible = mesa != ajCaja.MesaDefecto;
+
+    // The lock.
+    bool estabaAbierta = false;
+    bool abiertaAlTomar = false;  // the lock step itself marked the table open
+    if (servidor && pgPantallaVentas.ControlMesas) {
+        for (;;) {
+            QString titular;
+            paso([&] { titular = TomaMesaBloqueada(app, mesa, venta.CodigoOperadorActual, estabaAbierta); });
+            if (titular.isEmpty()) {
+                abiertaAlTomar = !estabaAbierta;
+                break;
+            }
+            Aviso(app, QStringLiteral("Mesa bloqueada por ") + DameNombreFotoOperador(app, titular).Nombre);
+            Espera(500);
+            d.ValorDevuelto = venta.CodigoOperadorActual;
+            id.OperadorDesdePedidos = false;
+            if (pantallaLocal.OperadorGrafico)
+                MuestraCamareroGrafico(app);
+            else
+                MuestraLoginCamarero(app);
+            venta.CodigoOperadorActual = d.ValorDevuelto;
+            d.ValorDevuelto = mesa;
+            std::unique_ptr<FrmPlaning> selector = pgPantallaVentas.PlaningGrafico ? std::make_unique<frmPlanoGrafico>(app)
+                                                                     : std::make_unique<FrmPlaning>(app);
+            selector->seleccionaMesa(mesa);
+            app.dialogs().show(*selector);
+            mesa = d.ValorDevuelto;
+        }
+    } else {
+        graba();
+    }
+
+    // The card-payment key.
+    if (cobro.BotonTarjetas) {
+        if (mesa != ajCaja.MesaDefecto) {
+            const int segundos = filasCreadas.BotonTarjetasSeg;
+            vista.BotonTarjetaMs = segundos > 0 ? segundos * 1000 : 100;
+        } else {
+            vista.BotonTarjetaMs = 0;
+        }
+    }
+
+    // The table with its service place.
+    db::Recordset fila;
+    paso([&] {
+        const QString comando = QStringLiteral("Mesas");
+        if (de.rs(comando).isOpen())
+            de.rs(comando).close();
+        de.run(comando, {mesa});
+        fila = de.rs(comando);
+        de.rs(comando).close();
+        if (fila.isEmpty())
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa ") + mesa);
+        fila.moveFirst();
+        AnotaIvaMesa(app, mesa, fila);
+    });
+    const auto col = [&](const char *nombre) { return fila.text(QString::fromLatin1(nombre)); };
+    const auto si = [&](const char *nombre) { return fila.yes(QString::fromLatin1(nombre)); };
+
+    // 6-7. Who is asked, and delivery operators.
+    const bool preguntaOperador = sinPedirOperador ? false : si("PedirOperador");
+    bool reparto = false;
+    if (venta.MesaActual != ajCaja.PedidosMesa && cocina.ModoPedidos && EsOperadorReparto(app, venta.CodigoOperadorActual)) {
+        reparto = true;
+        venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
+        graba();
+    }
+    venta.MesaActual = mesa;
+
+    // The tariff.
+    if (pgPantallaVentas.MultiTarifa && pgPantallaVentas.MultiTarifaPersistente)
+        pantalla.Tarifa = QString::number(pantalla.TarifaSeleccionada);
+    else
+        pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
+    paso([&] { MuestraTarifa(app, pantalla.Tarifa); });
+
+    const bool mesaBarra = mesa == ajCaja.MesaDefecto && ajCaja.MesaDefectoBarra;
+    const QDateTime ahora = app.clock().now();
+    // The lock step may have marked it open; the row read after it then says so.
+    const bool yaAbierta = abiertaAlTomar ? false : si("MesaAbierta");
+    const auto comensalesFila = [&] {
+        const QString c = fila.isNull(QStringLiteral("Comensales")) ? QStringLiteral("0") : col("Comensales");
+        return mesaBarra && c == QStringLiteral("1") ? QStringLiteral("0") : c;
+    };
+
+    if (yaAbierta) {
+        if (dispositivos.LlaveDallas) {
+            // Dallas keys: the operator of the last identification stays.
+        } else if (pantallaLocal.PedirCamarero) {
+            pideOperador(true);
+            graba();
+            identidad(venta.CodigoOperadorActual);
+            muestraFoto(abierta.DatosOperadorActual.Foto);
+            vista.Label2 = venta.NombreOperadorActual;
+            venta.ComensalesActual = comensalesFila();
+        } else {
+            venta.OperadorVenta = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
+            venta.ComensalesActual = comensalesFila();
+            if (filasCreadas.CambiaOperAbre) {
+                venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
+                graba();
+                identidad(venta.CodigoOperadorActual);
+                muestraFoto(abierta.DatosOperadorActual.Foto);
+            }
+            vista.CmdPaxTexto = venta.ComensalesActual;
+            pantalla.HoraAperturaMesa = col("Hora").left(5);
+            abierta.FechaAperturaMesa = fila.isNull(QStringLiteral("Fecha"))
+                                            ? QDate()
+                                            : fila.value(QStringLiteral("Fecha")).toDate();
+            venta.ClienteActual = QStringLiteral("0");
+            abierta.ClienteDocumento = QStringLiteral("0");
+            venta.DescuentoActual = 0;
+            if (!fila.isNull(QStringLiteral("Cliente"))) {
+                venta.ClienteActual = col("Cliente");
+                venta.DescuentoActual = fila.isNull(QStringLiteral("Descuento")) ? 0 : fila.number(QStringLiteral("Descuento"));
+                abierta.ClienteDocumento = venta.ClienteActual;
+            }
+            if (preguntaOperador && !pantallaLocal.OperadorGrafico) {
+                pideOperador(false);
+                graba();
+                identidad(venta.CodigoOperadorActual);
+                muestraFoto(abierta.DatosOperadorActual.Foto);
+                vista.Label2 = venta.NombreOperadorActual;
+            }
+        }
+    } else {
+        // A table not yet open.
+        app.state<CursoActual>().AsignaGrupoPlatos = false;
+        venta.ClienteActual = QStringLiteral("0");
+        abierta.ClienteDocumento = QStringLiteral("0");
+        venta.DescuentoActual = 0;
+        venta.ComensalesActual = QStringLiteral("0");
+        if (mesaBarra) {
+            if (!dispositivos.LlaveDallas) {
+                venta.CodigoOperadorActual = EligeOperadorMesa(
+                    app, venta.CodigoOperadorActual, filasCreadas.ResponsableLugar ? col("Responsable") : col("Operador"));
+                graba();
+                identidad(venta.CodigoOperadorActual);
+            }
+            GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
+        } else {
+            // The operator, by the first rule that applies.
+            if (filasCreadas.ResponsableLugar) {
+                venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Responsable"));
+                graba();
+                identidad(venta.CodigoOperadorActual);
+                muestraFoto(abierta.DatosOperadorActual.Foto);
+                vista.Label2 = venta.NombreOperadorActual;
+            } else if (preguntaOperador) {
+                if (!dispositivos.LlaveDallas) {
+                    pideOperador(true);
+                    graba();
+                    identidad(venta.CodigoOperadorActual);
+                    muestraFoto(abierta.DatosOperadorActual.Foto);
+                    vista.Label2 = venta.NombreOperadorActual;
+                }
+            } else if (dispositivos.LlaveDallas) {
+                venta.CodigoOperadorActual = id.CodigoOperadorIdentificado;
+                graba();
+                venta.NombreOperadorActual = id.NombreOperadorIdentificado;
+                abierta.DatosOperadorActual = {id.NombreOperadorIdentificado, id.FotoOperadorIdentificado};
+                muestraFoto(id.FotoOperadorIdentificado);
+                vista.Label2 = venta.NombreOperadorActual;
+            } else if (venta.CodigoOperadorActual.isEmpty()) {
+                venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
+                graba();
+                identidad(ajCaja.OperadorDefecto);
+                muestraFoto(abierta.DatosOperadorActual.Foto);
+                vista.Label2 = venta.NombreOperadorActual;
+            }
+
+            // The covers, where the place asks for them.
+            if (si("PedirComensales")) {
+                d.ValorDevuelto = QStringLiteral("0");
+                d.TextoMensaje = QStringLiteral("Comensales para ") + QChar(13) + DameDescripcionMesa(app, mesa);
+                d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+                app.state<EstadoFrmCambiaCantidad>().Nofoco = true;
+                {
+                    FrmCambiaCantidad teclado(app);
+                    app.dialogs().show(teclado);
+                }
+                venta.ComensalesActual = comensalesDe(d.ValorDevuelto);
+                paso([&] { de.run(QStringLiteral("CambioPax"), {venta.ComensalesActual.toInt(), mesa}); });
+                if (!cocina.CodigoCubierto.isEmpty() && venta.ComensalesActual != QStringLiteral("0")) {
+                    // The cover charge is the table's first line.
+                    venta.SiguienteLinea = 1;
+                    pantalla.txtCantidad = venta.ComensalesActual;
+                    pantalla.TxtCodigo = cocina.CodigoCubierto;
+                    paso([&] { VerificaCodigo(app); });
+                }
+            }
+            if (venta.ComensalesActual.isEmpty())
+                venta.ComensalesActual = QStringLiteral("0");
+            GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
+        }
+
+        // Marked open.
+        vista.CmdPaxTexto = venta.ComensalesActual;
+        pantalla.HoraAperturaMesa = horaMinutos(ahora.time());
+        abierta.FechaAperturaMesa = ahora.date();
+        paso([&] {
+            de.run(QStringLiteral("ModificarMesa"), {true, venta.CodigoOperadorActual, ahora.date(),
+                                                     pantalla.HoraAperturaMesa, QStringLiteral("0"), mesa});
+        });
+        venta.OperadorVenta = venta.CodigoOperadorActual;
+        if (pgPantallaVentas.ArticulosTemporal)
+            paso([&] { de.run(QStringLiteral("MeteHoraSalida"), {QStringLiteral("SinHora"), false, mesa}); });
+    }
+
+    // Time the table has been open.
+    {
+        const QTime apertura = QTime::fromString(pantalla.HoraAperturaMesa.left(5), QStringLiteral("HH:mm"));
+        int minutos = 0;
+        if (apertura.isValid()) {
+            const QTime hora(ahora.time().hour(), ahora.time().minute());
+            minutos = apertura.secsTo(hora) / 60;
+            if (minutos < 0)
+                minutos += 24 * 60;
+        }
+        vista.LblTiempoMesa = QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0'))
+                                  .arg(minutos % 60, 2, 10, QLatin1Char('0'));
+    }
+
+    // 18-20. The place, the reservation and the printed state.
+    abierta.LugarServicio = col("Nombre");
+    venta.LugarMesaActual = col("Lugar");
+    const QString reserva = col("Reserva");
+    pantalla.ReservaActiva = fila.isNull(QStringLiteral("Reserva")) || reserva == QStringLiteral("0") ? QString() : reserva;
+    venta.MesaActual = mesa;
+    pantalla.DefinicionMesaActual = col("Descripcion");
+    pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
+    pantalla.TarifaNocturna = numeroTarifa(fila, QStringLiteral("TarifaNocturna"));
+    pantalla.TarifaFinsemana = numeroTarifa(fila, QStringLiteral("TarifaFinSemana"));
+    pantalla.TarifaFestivo = numeroTarifa(fila, QStringLiteral("TarifaFestivo"));
+    const QString f1 = col("F1");
+    abierta.TipoDocumentoF1 = f1 == QStringLiteral("F") ? 0 : f1 == QStringLiteral("A") ? 2 : 1;
+    if (si("Impreso")) {
+        venta.MesaImpresa = true;
+        pantalla.ModificadaTrasPreticket = si("Modificado");
+    } else {
+        venta.MesaImpresa = false;
+        pantalla.ModificadaTrasPreticket = false;
+    }
+
+    // A delivery operator works the table as the default operator.
+    if (reparto) {
+        venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
+        identidad(ajCaja.OperadorDefecto);
+    }
+    ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
+
+    // The place's series.
+    if (!fila.isNull(QStringLiteral("Serie")) && documentos.SeriePorLugares && !ajCaja.SerieOfflineEnUso)
+        ajCaja.SerieTerminal = col("Serie");
+
+    // 24-26. Captions and the family panel.
+    vista.LblCamareroApertura = QStringLiteral("Camarero que Abrio la mesa -> ")
+                                + DameNombreFotoOperador(app, venta.OperadorVenta).Nombre;
+    vista.LblCamarero = QStringLiteral("Operador Actual -> ") + venta.NombreOperadorActual;
+    vista.Label2 = venta.NombreOperadorActual;
+    vista.lblMesaActual = pantalla.DefinicionMesaActual;
+    vista.LblZona = QStringLiteral(" de ") + abierta.LugarServicio;
+    const QString caja = col("Caja");
+    if (filasCreadas.CajaLugar && ajCaja.CajaFamilias != caja) {
+        ajCaja.CajaFamilias = caja;
+        vista.RefrescaFamilias = true;
+    } else if (!ajCaja.FamiliaDefecto.isEmpty()) {
+        vista.FamiliaDefecto = true;
+    }
+    {
+        const auto muestra = app.state<AccionesPantallaVentas>().MuestraMesaAbierta;
+        if (muestra)
+            muestra(app);
+    }
+
+    // The CCTV link.
+    if (!mesaBarra && app.state<EstadoCamaras>().ConCamaras)
+        EnviaEventoCamaras(app, 22,
+                           {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                            QStringLiteral("Abrir ") + vista.lblMesaActual + vista.LblZona,
+                            venta.NombreOperadorActual, QStringLiteral("0"), QStringLiteral("0"), ajCaja.CajaDefecto,
+                            QStringLiteral("abrimos mesa")});
+}
+
+bool ReabreMesaBarraEnMemoria(App &app, const QString &mesa)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &pantalla = app.state<EstadoPantallaVentas>();
+    auto &abierta = app.state<EstadoMesaAbierta>();
+    const auto &ajCaja = app.state<AjustesCaja>();
+    const auto &filasCreadas = app.state<ParametrosFilasCreadas>();
+    const bool barra = mesa == ajCaja.MesaDefecto && ajCaja.MesaDefectoBarra && venta.MesaActual == mesa;
+    const bool conBloqueo = app.state<AjustesConexion>().EsSqlServer && app.state<ParametrosPantallaVentas>().ControlMesas;
+    // The place's responsible may take over the operator at an opening.
+    const bool cambiaOperador = filasCreadas.CambiaOperAbre && filasCreadas.ResponsableLugar;
+    if (!barra || conBloqueo || cambiaOperador || venta.LineasTicket.size() > 1
+        || app.state<EstadoIdentificacionOperador>().TicksInactividad > 4)
+        return false;
+
+    const QDateTime ahora = app.clock().now();
+    app.state<EstadoDialogos>().HoraPreparacion.clear();
+    app.state<CursoActual>().AsignaGrupoPlatos = false;
+    venta.ComensalesActual = QStringLiteral("0");
+    venta.ClienteActual = QStringLiteral("0");
+    venta.DescuentoActual = 0;
+    venta.MesaImpresa = false;
+    venta.NumeroTicketMesa.clear();
+    venta.HayLineasEscandallo = false;
+    venta.SiguienteLinea = 1;
+    venta.OperadorVenta = venta.CodigoOperadorActual;
+    abierta.ClienteDocumento = QStringLiteral("0");
+    abierta.FechaAperturaMesa = ahora.date();
+    pantalla.ReservaActiva.clear();
+    pantalla.ObservacionesParking.clear();
+    pantalla.HoraAperturaMesa = horaMinutos(ahora.time());
+    pantalla.ModificadaTrasPreticket = false;
+    ActivaModificacion(app, false);
+    return true;
+}
+
+} // namespace tpv

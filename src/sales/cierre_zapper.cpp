@@ -1,0 +1,292 @@
+#include "sales/cierre_zapper.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/documento.h"
+#include "core/formato.h"
+#include "core/lineas_mesa.h"
+#include "core/registro_diario.h"
+#include "fiscal/cadena_ticketbai.h"
+#include "orders/cierra_mesa.h"
+#include "payment/tarjetas_tratadas.h"
+#include "platform/connection.h"
+#include "platform/db_error.h"
+#include "platform/statement_registry.h"
+#include "sales/cierre_venta.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
+
+#include <QRegularExpression>
+
+namespace tpv {
+
+namespace {
+
+bool sinCodigo(const QString &c) { return c.trimmed().isEmpty() || c.trimmed() == u"0"; }
+
+bool documentoGuardado(db::Connection &c, const QString &codigo)
+{
+    const db::Recordset rs = c.query(TPV_SQL("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    return !rs.isEmpty() && rs.number(QStringLiteral("n")) > 0;
+}
+
+void marcaTratado(db::Connection &c, const QString &referencia)
+{
+    c.execute(TPV_SQL("UPDATE Zapper SET Tratado = 1 WHERE Tratado = 0 AND MerchantOrderId = ?"), {referencia});
+}
+
+// The line of a table or parked row as the document stores it.
+LineaDocumento lineaDe(const db::Recordset &rs)
+{
+    LineaDocumento l;
+    l.codigo = rs.text(QStringLiteral("Codigo"));
+    l.familia = rs.text(QStringLiteral("CodigoFamilia"));
+    l.descripcion = rs.text(QStringLiteral("Descripcion")).left(100);
+    l.tipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
+    l.operador = rs.text(QStringLiteral("Operador"));
+    l.cantidad = rs.number(QStringLiteral("Cantidad"));
+    l.precio = ACentimos(rs.number(QStringLiteral("Punitario")));
+    l.importe = ACentimos(rs.number(QStringLiteral("Precio")));
+    l.tipoIva = rs.number(QStringLiteral("IvaArticulo"));
+    return l;
+}
+
+// The document the reference names, its lines still to be added.
+std::optional<Documento> documentoDe(App &app, const QString &codigo)
+{
+    if (codigo.size() < 3)
+        return std::nullopt;
+    const bool provisional = codigo.startsWith(u'X');
+    const auto clase = ClaseDeLetra(provisional ? codigo.mid(1, 1) : codigo.left(1));
+    if (!clase || (*clase != ClaseDocumento::Ticket && *clase != ClaseDocumento::Factura
+                   && *clase != ClaseDocumento::Albaran))
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong n = codigo.mid(2).toLongLong(&ok);
+    if (!ok || n <= 0)
+        return std::nullopt;
+    Documento d;
+    d.clase = *clase;
+    d.serie = codigo.mid(1, 1);
+    d.numero = QString::number(n);
+    if (provisional) {
+        // A provisional document takes its number now, in the till's series.
+        d.serie = app.state<AjustesCaja>().SerieTerminal;
+        d.numero.clear();
+    }
+    d.caja = app.state<AjustesCaja>().CajaDefecto;
+    d.fecha = app.clock().now();
+    d.diaInicio = d.fecha.date();
+    d.horaInicio = d.fecha.time();
+    d.numImpresion = QStringLiteral("1");
+    return d;
+}
+
+GrabacionDocumento grabacionZapper(const std::function<void(App &, const QString &)> &movimientos)
+{
+    GrabacionDocumento g;
+    g.cadena = [](App &a, const QString &codigo) { EntraDocumentoEnCadena(a, codigo); };
+    g.movimientos = movimientos;
+    return g;
+}
+
+// The checks every closing makes once its lines are read, under its lock.
+std::optional<FinCierreZapper> compruebaCobertura(ResultadoCierreZapper &r, Centimos facturado)
+{
+    if (r.total != facturado)
+        return FinCierreZapper::Cambiado;
+    if (r.pagado < r.total)
+        return FinCierreZapper::NoCubre;
+    return std::nullopt;
+}
+
+// A parked ticket or parked order closed: which of the two tables.
+struct TablaAparcados {
+    bool pedidos = false;
+};
+
+ResultadoCierreZapper cierraAparcado(App &app, const QString &referencia, Centimos facturado, TablaAparcados t)
+{
+    db::Connection &c = SesionPrincipal(app);
+    ResultadoCierreZapper r;
+    r.documento = NormalizaCodigoDocumento(referencia);
+    db::Transaction tx(c);
+    if (documentoGuardado(c, r.documento)) {
+        r.fin = FinCierreZapper::YaCerrado;
+        return r;
+    }
+    // The rows locked, then read.
+    if (t.pedidos)
+        c.execute(TPV_SQL("UPDATE AparcadosPedidos SET Aparcado = Aparcado WHERE Norden = ?"), {referencia});
+    else
+        c.execute(TPV_SQL("UPDATE Aparcados SET Aparcado = Aparcado WHERE Norden = ?"), {referencia});
+    const db::Recordset primero =
+        t.pedidos ? c.query(TPV_SQL("SELECT Aparcado FROM AparcadosPedidos WHERE Norden = ? ORDER BY Aparcado"), {referencia})
+                  : c.query(TPV_SQL("SELECT Aparcado FROM Aparcados WHERE Norden = ? ORDER BY Aparcado"), {referencia});
+    std::optional<Documento> d = documentoDe(app, r.documento);
+    if (primero.isEmpty() || !d) {
+        r.fin = FinCierreZapper::NoEncontrado;
+        return r;
+    }
+    const int aparcado = int(primero.number(QStringLiteral("Aparcado")));
+    db::Recordset rs = t.pedidos
+        ? c.query(TPV_SQL("SELECT * FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado})
+        : c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Aparcado = ?"), {aparcado});
+    double descuento = 0;
+    const auto &caja = app.state<AjustesCaja>();
+    d->mesa = t.pedidos ? caja.PedidosMesa : caja.MesaDefecto;
+    d->comensales = 1;
+    d->ivaIncluido = true;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (d->lineas.isEmpty()) {
+            d->operador = rs.text(QStringLiteral("Operador"));
+            const QString cliente = rs.isNull(QStringLiteral("Clientes")) ? QString() : rs.text(QStringLiteral("Clientes"));
+            if (!sinCodigo(cliente)) {
+                d->cliente = cliente.trimmed();
+                const db::Recordset cli =
+                    c.query(TPV_SQL("SELECT Descuento FROM Clientes WHERE CodInterno = ?"), {d->cliente});
+                if (!cli.isEmpty() && !cli.isNull(QStringLiteral("Descuento")))
+                    descuento = cli.number(QStringLiteral("Descuento"));
+            }
+        }
+        d->lineas << lineaDe(rs);
+    }
+    if (descuento > 0)
+        d->AplicaDescuento(descuento);
+    r.total = d->Totales().total;
+    r.pagado = PagadoZapperCentimos(app, referencia);
+    if (const auto fin = compruebaCobertura(r, facturado)) {
+        r.fin = *fin;
+        return r;
+    }
+    d->pagos = {{QStringLiteral("ZAP"), r.total}};
+    GrabaDocumento(app, *d, grabacionZapper([&](App &, const QString &) {
+                       if (t.pedidos)
+                           c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado});
+                       else
+                           c.execute(TPV_SQL("DELETE FROM Aparcados WHERE Aparcado = ?"), {aparcado});
+                       marcaTratado(c, referencia);
+                   }));
+    tx.commit();
+    r.documento = d->Codigo();
+    r.fin = FinCierreZapper::Cerrado;
+    return r;
+}
+
+} // namespace
+
+std::optional<Centimos> ImporteZapper(const QString &texto)
+{
+    static const QRegularExpression forma(QStringLiteral("^-?\\d{1,10}([.,]\\d{1,3})?$"));
+    const QString t = texto.trimmed();
+    if (!forma.match(t).hasMatch())
+        return std::nullopt;
+    QString punto = t;
+    punto.replace(u',', u'.');
+    return ACentimos(punto.toDouble());
+}
+
+Centimos PagadoZapperCentimos(App &app, const QString &referencia)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT PaidAmount FROM Zapper WHERE Tratado = 0 AND MerchantOrderId = ?"), {referencia});
+    Centimos suma = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        suma += ACentimos(rs.number(QStringLiteral("PaidAmount")));
+    return suma;
+}
+
+ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QString &referencia, Centimos facturado)
+{
+    db::Connection &c = SesionPrincipal(app);
+    ResultadoCierreZapper r;
+    r.documento = NormalizaCodigoDocumento(referencia);
+    app.state<EstadoVenta>().ComensalesActual = QStringLiteral("0");
+    db::Transaction tx(c);
+    if (documentoGuardado(c, r.documento)) {
+        r.fin = FinCierreZapper::YaCerrado;
+        return r;
+    }
+    // The table's row locked first: a till closing it at the same moment
+    // waits, then finds it emptied.
+    c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {mesa});
+    const db::Recordset fila = c.query(
+        TPV_SQL("SELECT Norden, Impreso, Operador, Comensales, Cliente, Descuento FROM DefMesas WHERE nMesa = ?"), {mesa});
+    std::optional<Documento> d = documentoDe(app, r.documento);
+    if (fila.isEmpty() || !d || fila.text(QStringLiteral("Norden")).trimmed() != referencia.trimmed()) {
+        r.fin = FinCierreZapper::NoEncontrado;
+        return r;
+    }
+    const QString cliente = fila.isNull(QStringLiteral("Cliente")) ? QString() : fila.text(QStringLiteral("Cliente"));
+    const double descuento = sinCodigo(cliente) || fila.isNull(QStringLiteral("Descuento"))
+        ? 0 : fila.number(QStringLiteral("Descuento"));
+    d->mesa = mesa;
+    d->operador = fila.text(QStringLiteral("Operador"));
+    d->cliente = sinCodigo(cliente) ? QStringLiteral("0") : cliente.trimmed();
+    d->comensales = fila.isNull(QStringLiteral("Comensales")) ? 0 : int(fila.number(QStringLiteral("Comensales")));
+    d->ivaIncluido = PreciosConIva(app, mesa);
+    db::Recordset lineas = DameLineasMesaCobro(app, mesa);
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        d->lineas << lineaDe(lineas);
+    if (d->lineas.isEmpty()) {
+        r.fin = FinCierreZapper::Cambiado;
+        return r;
+    }
+    if (descuento > 0)
+        d->AplicaDescuento(descuento);
+    r.total = d->Totales().total;
+    r.pagado = PagadoZapperCentimos(app, referencia);
+    if (const auto fin = compruebaCobertura(r, facturado)) {
+        r.fin = *fin;
+        return r;
+    }
+    d->pagos = {{QStringLiteral("ZAP"), r.total}};
+    const QString operadorCaja = app.state<EstadoVenta>().CodigoOperadorActual;
+    GrabaDocumento(app, *d, grabacionZapper([&](App &a, const QString &) {
+                       if (!VaciaLineasMesa(a, mesa))
+                           throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se han podido borrar las líneas de la mesa ") + mesa);
+                       CierraMesaCobradaEnTransaccion(a, mesa, operadorCaja.isEmpty() ? d->operador : operadorCaja);
+                       marcaTratado(c, referencia);
+                   }));
+    tx.commit();
+    r.documento = d->Codigo();
+    r.fin = FinCierreZapper::Cerrado;
+    return r;
+}
+
+ResultadoCierreZapper ProcesarCierrePArking(App &app, const QString &referencia, Centimos facturado)
+{
+    app.state<EstadoVenta>().ComensalesActual = QStringLiteral("0");
+    return cierraAparcado(app, referencia, facturado, TablaAparcados{false});
+}
+
+ResultadoCierreZapper ProcesarCierrePArkingPedidos(App &app, const QString &referencia, Centimos facturado)
+{
+    app.state<EstadoVenta>().ComensalesActual = QStringLiteral("0");
+    return cierraAparcado(app, referencia, facturado, TablaAparcados{true});
+}
+
+QString AvisoCierreZapper(const ResultadoCierreZapper &r)
+{
+    const QString doc = CodigoDocumentoCorto(r.documento);
+    switch (r.fin) {
+    case FinCierreZapper::Cerrado:
+        return {};
+    case FinCierreZapper::YaCerrado:
+        return QStringLiteral("El documento ") + doc
+            + QStringLiteral(" ya está cerrado. El pago QR queda anotado sin asignar.");
+    case FinCierreZapper::NoCubre:
+        return QStringLiteral("El pago QR de ") + doc + QStringLiteral(" no cubre el total: pagado ")
+            + FormateaCentimos(r.pagado) + QStringLiteral(" de ") + FormateaCentimos(r.total)
+            + QStringLiteral(". El pago queda anotado y la cuenta sigue abierta.");
+    case FinCierreZapper::Cambiado:
+        return QStringLiteral("La cuenta de ") + doc + QStringLiteral(" ha cambiado desde que se imprimió el QR (total ")
+            + FormateaCentimos(r.total) + QStringLiteral("). El pago queda anotado y la cuenta sigue abierta.");
+    case FinCierreZapper::NoEncontrado:
+        return QStringLiteral("Me llego un pedido que no se donde esta");
+    }
+    return {};
+}
+
+} // namespace tpv

@@ -1,0 +1,471 @@
+#include "sales/mete_linea.h"
+
+#include "core/app.h"
+#include "core/articulos.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/reconexion.h"
+#include "core/registro_diario.h"
+#include "orders/curso_actual.h"
+#include "platform/vb_format.h"
+#include "state/estado_balanza.h"
+#include "printing/texto_impresora.h"
+#include "printing/visor_cliente.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/caja_codigo.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "sales/preguntas_linea.h"
+#include "pricing/tarifas.h"
+#include "state/estado_camaras.h"
+#include "services/eventos_camaras.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "state/ofertas_cargadas.h"
+#include "startup/conexion_principal.h"
+#include "startup/emergencias.h"
+#include "platform/statement_registry.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosMeteLinea[] = {
+    {"ContadoresDeMesa", 1, "UPDATE DefMesas SET Avisado = ?, Fecha = ?, Hora = ?, MesaAbierta = ?, HoraFin = ? WHERE (nMesa = ?)",
+     nullptr, false},
+    {"ModificaStockDia", 1,
+     "UPDATE MaestroArticulos SET StockActualDia = StockActualDia - (cantidadrestardia * ?) WHERE codigo = ?", nullptr,
+     false},
+};
+TPV_REGISTER_COMMANDS(kComandosMeteLinea);
+
+constexpr char kLugarError[] = "Error anade codigo. A la altura de ... ";
+
+// A box read as a number; an empty box is 0, anything else unreadable is
+// not a number.
+std::optional<double> numeroCaja(const QString &texto)
+{
+    if (texto.trimmed().isEmpty())
+        return 0.0;
+    return fmt::parseNumber(texto);
+}
+
+double numeroMeteLinea(const QString &texto)
+{
+    return fmt::parseNumber(texto).value_or(0);
+}
+
+QString textoNumero(double valor)
+{
+    return fmt::formatNumber(valor, QString());
+}
+
+// The quantity read as a plain number up to the first character that cannot
+// continue one, so "1,5" counts 1 unit; halves round to even.
+int unidadesReceta(const QString &cantidad)
+{
+    QString prefijo;
+    const QString t = cantidad.trimmed();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isDigit() || c == u'.' || ((c == u'-' || c == u'+') && i == 0))
+            prefijo += c;
+        else
+            break;
+    }
+    bool ok = false;
+    const double n = prefijo.toDouble(&ok);
+    return ok ? int(std::nearbyint(n)) : 0;
+}
+
+// "dd/MM/yyyy-HH:mm:ss", written digit by digit for the years of four digits.
+QString textoFechaHora(const QDateTime &momento)
+{
+    const QDate dia = momento.date();
+    const QTime hora = momento.time();
+    if (dia.year() < 1 || dia.year() > 9999 || !hora.isValid())
+        return momento.toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
+    char16_t texto[19];
+    const auto pon = [&](int at, int valor, int ancho) {
+        for (int i = ancho - 1; i >= 0; --i, valor /= 10)
+            texto[at + i] = char16_t(u'0' + valor % 10);
+    };
+    pon(0, dia.day(), 2);
+    texto[2] = u'/';
+    pon(3, dia.month(), 2);
+    texto[5] = u'/';
+    pon(6, dia.year(), 4);
+    texto[10] = u'-';
+    pon(11, hora.hour(), 2);
+    texto[13] = u':';
+    pon(14, hora.minute(), 2);
+    texto[16] = u':';
+    pon(17, hora.second(), 2);
+    return QString(reinterpret_cast<const QChar *>(texto), 19);
+}
+
+// The sales screen is repainted before the notice covers it.
+void avisa(App &app, const QString &texto)
+{
+    RefrescaPantallaVentas(app);
+    Aviso(app, texto);
+}
+
+template<class Accion>
+void llama(App &app, const std::function<Accion> AccionesPantallaVentas::*miembro, auto &&...args)
+{
+    const auto accion = app.state<AccionesPantallaVentas>().*miembro;
+    if (accion)
+        accion(app, args...);
+}
+
+// Stores the row, with the day stock in the same transaction; returns the
+// new line number. The row alone is one statement, atomic by itself. A lost
+// connection is recovered and the store tried again.
+qint64 guardaLinea(App &app, const LineaMesaNueva &nueva, bool stockDia, const QString &cantidad,
+                   const QString &codigo)
+{
+    auto &de = app.state<DataEnvironment>();
+    // One key for every run of the insert: a run after a lost connection
+    // finds the line when the first run's commit got through.
+    LineaMesaNueva fila = nueva;
+    if (fila.ClaveLinea.isEmpty())
+        fila.ClaveLinea = NuevaClaveLinea();
+    // The till moved onto its offline database while the first run was on
+    // its way to the server: the server may still store it.
+    bool pasadaAOffline = false;
+    for (int intento = 0;; ++intento) {
+        fila.Repeticion = intento > 0;
+        try {
+            qint64 nlinea = 0;
+            if (!stockDia) {
+                nlinea = InsertaLineaMesa(app, fila);
+            } else {
+                db::Transaction tx(BasePrincipal(app).session());
+                bool hallada = false;
+                nlinea = InsertaLineaMesa(app, fila, &hallada);
+                // Found: the day stock went with it in the same transaction.
+                if (!hallada)
+                    de.run(QStringLiteral("ModificaStockDia"), {numeroMeteLinea(cantidad), codigo});
+                tx.commit();
+            }
+            if (pasadaAOffline)
+                AnotaLineaDudosaOffline(app, nlinea, fila.ClaveLinea, fila.NMESA.toString());
+            return nlinea;
+        } catch (const db::DbError &e) {
+            if (e.kind() != db::ErrorKind::ConnectionLost || intento >= 1)
+                throw;
+            EscribeLog(app, QString::fromLatin1(kLugarError));
+            EscribeLog(app, TextoError(e));
+            const bool enServidor = !app.state<AjustesConexion>().ModoOffline;
+            ReconectaBaseDatos(app);
+            pasadaAOffline = enServidor && app.state<AjustesConexion>().ModoOffline;
+        }
+    }
+}
+
+} // namespace
+
+bool EsInvitacion(App &app, const QString &texto)
+{
+    const QString &palabra = app.state<ParametrosDocumentos>().TextoInvitacion;
+    if (palabra.isEmpty())
+        return false;
+    return texto.left(palabra.size()).compare(palabra, Qt::CaseInsensitive) == 0;
+}
+
+QString TextoVisorLinea(const QString &cantidad, const QString &precio, const QString &descripcion,
+                        const QString &tipoVisor)
+{
+    const double importe = numeroMeteLinea(cantidad) * numeroMeteLinea(precio);
+    const QString cabeza = numeroMeteLinea(cantidad) == 1 ? cantidad + u'=' : cantidad + u'x' + precio + u'=';
+    const QString primera = AlineaIzquierda(cabeza + FormateaDosDecimales(importe), 20);
+    const QString desc = ConvierteAcentos(descripcion);
+    const bool larga = desc.size() > 20;
+    const QString parteDesc = larga ? desc.left(20) : QString(20 - desc.size(), u' ') + desc;
+    return tipoVisor == u"4" ? parteDesc + primera : primera + parteDesc;
+}
+
+int DameTarifaPorPeso(App &app, const QString &codigo, const QString &familia, const QString &cantidad)
+{
+    const auto peso = fmt::parseNumber(cantidad);
+    if (!peso)
+        return 0;
+    const auto &ofertas = app.state<OfertasCargadas>().OfertasPeso;
+    for (qsizetype i = 1; i < ofertas.size(); ++i) {
+        const Oferta &o = ofertas.at(i);
+        const bool suya = o.dtofamilia ? o.Familia == familia : o.Articulo == codigo;
+        if (!suya || o.artregalo > *peso)
+            continue;
+        const int tarifa = int(std::lround(o.DTo));
+        return tarifa >= 1 && tarifa <= 10 ? tarifa : 0;
+    }
+    return 0;
+}
+
+bool MeteLineaEnMesa(App &app)
+{
+    auto &p = app.state<EstadoPantallaVentas>();
+    auto &venta = app.state<EstadoVenta>();
+    auto &d = app.state<EstadoDialogos>();
+    const auto &caja = app.state<AjustesCaja>();
+    const auto &dispositivos = app.state<AjustesDispositivos>();
+    const auto &pg = app.state<ParametrosPantallaVentas>();
+    const auto &curso = app.state<CursoActual>();
+
+    bool guardada = false;
+    try {
+        app.state<EstadoBalanza>().PrecioBalanza.clear();
+        venta.PrecioUnitarioActual.clear();
+        const QString tipo = p.TipoArticuloLinea;
+        const bool invitado = EsInvitacion(app, p.TxtDescripcion);
+
+        // Card top-up.
+        if (tipo == u"E") {
+            if (numeroMeteLinea(p.txtPrecio) > 0) {
+                avisa(app, QStringLiteral("Para realizar la recarga, cierre la cuenta y introduzca la tarjeta"));
+            } else {
+                PreguntaCanjePuntos(app, 0, p.FamiliaLinea);
+                p.txtCantidad = QStringLiteral("1");
+                p.TxtCodigo.clear();
+                p.txtPrecio = QStringLiteral("0");
+                venta.ClienteActual = QStringLiteral("0");
+                venta.CodInternoCliente = QStringLiteral("0");
+                RefrescaPantallaVentas(app);
+                return false;
+            }
+        }
+
+        const QString grupo = curso.AsignaGrupoPlatos ? curso.GrupoPlatoActual : DameTipoCalificaFamilia(app, p.FamiliaLinea);
+
+        if (pg.UsarOfertas) {
+            const int tarifa = DameTarifaPorPeso(app, p.TxtCodigo, p.FamiliaLinea, p.txtCantidad);
+            if (tarifa != 0)
+                p.txtPrecio = textoNumero(DamePvpArticulo(app, short(tarifa), p.TxtCodigo));
+        }
+
+        const auto cantidadLeida = numeroCaja(p.txtCantidad);
+        const auto precioLeido = numeroCaja(p.txtPrecio);
+        if (!cantidadLeida || !precioLeido) {
+            avisa(app, QStringLiteral("No se ha añadido la línea: la cantidad o el precio no es un número"));
+            return false;
+        }
+        const double cantidad = *cantidadLeida;
+        const double precio = *precioLeido;
+        double importe = RedondeaDosDecimales(precio * cantidad);
+        if (tipo == u"H")
+            importe = fmt::parseNumber(d.TextoMensaje).value_or(cantidad * precio);
+        else if (invitado)
+            importe = 0;
+
+        const QDateTime ahora = app.clock().now();
+        LineaMesaNueva fila;
+        fila.Caja = caja.CajaDefecto;
+        fila.Calificador1 = p.CalificadoresLinea[1];
+        fila.Calificador2 = p.CalificadoresLinea[2];
+        fila.Calificador3 = p.CalificadoresLinea[3];
+        fila.Calificador4 = p.CalificadoresLinea[4];
+        fila.Calificador5 = p.CalificadoresLinea[5];
+        fila.Cantidad = cantidad;
+        fila.Codigo = p.TxtCodigo;
+        fila.CodigoFamilia = p.FamiliaLinea;
+        fila.Descripcion = p.TxtDescripcion;
+        // The day and the time to the second, as values: no text to read back.
+        const QTime hora = ahora.time();
+        fila.Fecha = ahora.date();
+        fila.Grupo = grupo;
+        fila.Hora = QTime(hora.hour(), hora.minute(), hora.second());
+        fila.IvaArticulo = p.IvaLinea;
+        fila.LugarPreparacion = p.LugarPreparacionLinea.isEmpty() ? QStringLiteral("0") : p.LugarPreparacionLinea;
+        fila.NMESA = venta.MesaActual;
+        fila.Operador = venta.CodigoOperadorActual;
+        fila.Precio = importe;
+        fila.Punitario = precio;
+        fila.TipoArticulo = tipo;
+        fila.puntos = p.PuntosLinea;
+
+        qint64 nlinea = 0;
+        try {
+            nlinea = guardaLinea(app, fila, pg.ControlStockDia, p.txtCantidad, p.TxtCodigo);
+        } catch (const std::exception &e) {
+            // Nothing of the line is kept; the boxes keep it for another try.
+            EscribeLog(app, QString::fromLatin1(kLugarError));
+            EscribeLog(app, TextoError(e));
+            avisa(app, QStringLiteral("No se ha podido grabar la línea en la mesa ") + venta.MesaActual
+                           + QStringLiteral(": ") + TextoError(e));
+            return false;
+        }
+        guardada = true;
+
+        // The table changed after its pre-ticket.
+        if (venta.MesaImpresa) {
+            p.ModificadaTrasPreticket = true;
+            llama(app, &AccionesPantallaVentas::ActivaModificacion, true);
+        }
+
+        const QString descripcion = p.TxtDescripcion;
+        const QString codigo = p.TxtCodigo;
+        const QString cantidadTexto = p.txtCantidad;
+        const QString precioTexto = p.txtPrecio;
+
+        // Past the commit nothing may undo the stored line: each step is
+        // logged and the next one runs.
+        const auto paso = [&](auto &&f) {
+            if (const auto r = AtrapaPaso(f); !r) {
+                EscribeLog(app, QString::fromLatin1(kLugarError));
+                EscribeLog(app, r.error());
+            }
+        };
+
+        if (dispositivos.VisorActivo) {
+            paso([&] {
+                const QString tipoVisor = dispositivos.TipoVisor.isEmpty() ? QStringLiteral("0") : dispositivos.TipoVisor;
+                QString texto = TextoVisorLinea(cantidadTexto, precioTexto, descripcion, tipoVisor);
+                EscribeVisor(app, texto);
+            });
+        }
+
+        const qsizetype indice = qMax<qsizetype>(1, venta.SiguienteLinea);
+        if (venta.LineasTicket.size() <= indice)
+            venta.LineasTicket.resize(indice + 1);
+        LineaTicket l;
+        l.Nlinea = QString::number(nlinea);
+        l.Codigo = codigo;
+        l.Descripcion = descripcion;
+        l.Cantidad = cantidad;
+        l.CantidadTexto = cantidadTexto;
+        l.Punitario = precio;
+        l.Precio = importe;
+        l.Lugarpreparacion = fila.LugarPreparacion.toString();
+        l.CodigoFamilia = p.FamiliaLinea;
+        l.Calificador1 = p.CalificadoresLinea[1];
+        l.Calificador2 = p.CalificadoresLinea[2];
+        l.Calificador3 = p.CalificadoresLinea[3];
+        l.Calificador4 = p.CalificadoresLinea[4];
+        l.Calificador5 = p.CalificadoresLinea[5];
+        l.TipoArticulo = tipo;
+        l.IvaArticulo = p.IvaLinea;
+        l.DescripcionTactil = p.DescripcionPadreLinea;
+        l.Operador = venta.CodigoOperadorActual;
+        l.Puntos = p.PuntosLinea;
+        l.FechaLinea = ahora;
+        l.FechaHora = textoFechaHora(ahora);
+        l.Grupo = grupo;
+        venta.LineasTicket[indice] = l;
+        venta.SiguienteLinea = qint32(indice);
+
+        if (tipo == u"R" && venta.HayLineasEscandallo) {
+            const int unidades = unidadesReceta(cantidadTexto);
+            for (int i = 0; i < unidades; ++i)
+                ModificaSiEsNecesario(app, venta.MesaActual, QStringLiteral("1"));
+            paso([&] { llama(app, &AccionesPantallaVentas::Cargagrid); });
+        }
+
+        if (app.state<EstadoCamaras>().ConCamaras) {
+            paso([&] {
+                const double importeCamara = invitado ? 0 : cantidad * precio;
+                const double unitario = cantidad != 0 ? importeCamara / cantidad : 0;
+                EnviaEventoCamaras(app, 5,
+                                   {QStringLiteral("0"), textoNumero(importeCamara), cantidadTexto,
+                                    FormateaDosDecimales(unitario), descripcion, venta.CodigoOperadorActual,
+                                    venta.MesaActual, venta.MesaActual, caja.CajaDefecto, QStringLiteral("-")});
+            });
+        }
+
+        paso([&] { llama(app, &AccionesPantallaVentas::CargaLineaEnGrid); });
+        venta.SiguienteLinea = qint32(indice + 1);
+        p.LineaActual = qint32(indice);
+
+        paso([&] { BorraCalificadores(app); });
+        p.TxtCodigo.clear();
+        p.TxtDescripcion.clear();
+        p.txtCantidad.clear();
+        p.txtPrecio.clear();
+        if (p.Label7Visible)
+            p.Label7 = QStringLiteral("0,00");
+        RefrescaPantallaVentas(app);
+        paso([&] { MarcaUltimaLinea(app); });
+
+        if (tipo == u"B")
+            ParaACrearBono(app, descripcion, codigo);
+        return true;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QString::fromLatin1(kLugarError));
+        EscribeLog(app, TextoError(e));
+        ParaPruebaAutomatica(app, app.state<AccionesPantallaVentas>());
+        if (!guardada)
+            avisa(app, QStringLiteral("No se ha podido añadir la línea: ") + TextoError(e));
+        return guardada;
+    }
+}
+
+void ModificaSiEsNecesario(App &app, const QString &mesa, const QString &cantidad)
+{
+    Q_UNUSED(cantidad);
+    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    try {
+        for (qsizetype i = 1; i < lineas.size(); ++i) {
+            LineaTicket &l = lineas[i];
+            if (l.TipoArticulo != u"K")
+                continue;
+            const qsizetype llave = l.Descripcion.indexOf(u'}');
+            double incluidas = 0;
+            if (llave >= 0) {
+                const qsizetype abre = l.Descripcion.indexOf(u'{');
+                const QString dentro = l.Descripcion.mid(abre + 1, llave - abre - 1).trimmed();
+                incluidas = fmt::parseNumber(dentro).value_or(0);
+            }
+            if (std::nearbyint(l.Cantidad) >= std::nearbyint(incluidas))
+                continue;
+            l.Cantidad += 1;
+            l.Precio = l.Cantidad * l.Punitario;
+            auto &c = BasePrincipal(app);
+            if (app.state<AjustesConexion>().EsSqlServer) {
+                c.execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
+                                         "WHERE nmesa = ? AND nlinea = ?"),
+                          {l.Cantidad, l.Precio, l.TipoArticulo, mesa, l.Nlinea.toLongLong()});
+            } else {
+                c.execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?",
+                                                       "\"1\"")
+                              .arg(NombreTablaLineasMesa(mesa)),
+                          {l.Cantidad, l.Precio, l.TipoArticulo, l.Nlinea.toLongLong()});
+            }
+            return;
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, TextoError(e) + QStringLiteral("ModificaSiEsNecesario"));
+    }
+}
+
+void MarcaUltimaLinea(App &app)
+{
+    app.state<EstadoPantallaVentas>().LineaActual = app.state<EstadoVenta>().SiguienteLinea - 1;
+    llama(app, &AccionesPantallaVentas::Colocacursor);
+}
+
+void PonerContadoresDeMesaAbierta(App &app)
+{
+    try {
+        const QDateTime ahora = app.clock().now();
+        app.state<DataEnvironment>().run(QStringLiteral("ContadoresDeMesa"),
+                                         {false, ahora.date(), ahora.toString(QStringLiteral("HH:mm")), true,
+                                          QStringLiteral("SinHora"), app.state<EstadoVenta>().MesaActual});
+    } catch (const std::exception &e) {
+        // The table keeps its previous columns; adding the line goes on.
+        EscribeLog(app, QStringLiteral("PonerContadoresDeMesaAbierta") + TextoError(e));
+    }
+}
+
+} // namespace tpv

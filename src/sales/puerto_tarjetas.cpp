@@ -1,0 +1,208 @@
+#include "sales/puerto_tarjetas.h"
+#include "rights/frm_clave.h"
+#include "access/frm_clave2.h"
+#include "access/frm_control_presencia.h"
+#include "access/login_camarero.h"
+#include "ui/touch_edit.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "platform/device_ports.h"
+#include "sales/busqueda_codigo.h"
+#include "sales/codigo_tactil.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "startup/conexion_principal.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kLongitudCodigo = 30;
+
+// The sales screen is on screen with nothing modal over it.
+bool pantallaVentasActiva()
+{
+    if (QApplication::activeModalWidget() != nullptr)
+        return false;
+    const auto ventanas = QApplication::topLevelWidgets();
+    for (const QWidget *w : ventanas)
+        if (w->objectName() == u"FrmVentasTactilSuper" && w->isVisible())
+            return true;
+    return false;
+}
+
+// The operator screen on show (attendance, waiter identification, password
+// keypad): shown modally, it is the screen in front.
+QWidget *pantallaOperadorEnFrente()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible()
+            && (qobject_cast<FrmControlPresencia *>(w) || qobject_cast<FrmLoginCamarero *>(w) || qobject_cast<FrmClave *>(w)
+                || qobject_cast<FrmClave2 *>(w)))
+            return w;
+    return nullptr;
+}
+
+// The screen in front that takes operator cards: the read goes into its
+// code box and its identification runs. False when no such screen is in
+// front.
+bool entregaAPantallaOperador(QWidget *frente, const QString &codigo)
+{
+    if (auto *presencia = qobject_cast<FrmControlPresencia *>(frente)) {
+        presencia->Text1->setText(codigo);
+        presencia->MarcaOperadorTarjetas();
+        return true;
+    }
+    if (auto *login = qobject_cast<FrmLoginCamarero *>(frente)) {
+        login->txtCodigo->setText(codigo);
+        login->accept();
+        return true;
+    }
+    if (auto *clave2 = qobject_cast<FrmClave2 *>(frente)) {
+        clave2->Text1->setText(codigo);
+        clave2->MarcaOperadorTarjetas();
+        return true;
+    }
+    if (auto *clave = qobject_cast<FrmClave *>(frente)) {
+        clave->txtCantidad->setText(codigo);
+        clave->MarcaOperadorTarjetas();
+        return true;
+    }
+    return false;
+}
+
+// The card box of the screen in front (the payment screens, the voucher
+// screens): a visible line edit marked with the property "cajaTarjeta", in
+// the modal screen in front, else in the last shown dialog that has one.
+QLineEdit *cajaTarjeta(QWidget *pantalla)
+{
+    if (pantalla == nullptr || !pantalla->isVisible())
+        return nullptr;
+    const auto cajas = pantalla->findChildren<QLineEdit *>();
+    for (QLineEdit *caja : cajas)
+        if (caja->property("cajaTarjeta").toBool() && caja->isVisible() && caja->isEnabled())
+            return caja;
+    return nullptr;
+}
+
+QLineEdit *cajaTarjetaEnFrente()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return cajaTarjeta(modal);
+    QLineEdit *caja = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog *>(w) != nullptr)
+            if (QLineEdit *c = cajaTarjeta(w))
+                caja = c;
+    return caja;
+}
+
+void falloScaner(App &app)
+{
+    Aviso(app, QStringLiteral("Fallo con el scaner."));
+}
+
+} // namespace
+
+void AbrePuertoTarjetas(App &app)
+{
+    auto &lector = app.state<PuertoTarjetas>();
+    CierraPuertoTarjetas(app);
+    const QString numero = app.state<AjustesDispositivos>().PuertoScaner.trimmed();
+    if (numero.isEmpty())
+        return;
+    const QString nombre = QStringLiteral("COM") + numero;
+    const QString dispositivo = platform::isPortName(nombre)
+                                    ? platform::devicePathForPort(app.machineSettings(), nombre)
+                                    : QString();
+    if (!lector.MSTarjetas)
+        lector.MSTarjetas = std::make_unique<QSerialPort>();
+    QSerialPort &puerto = *lector.MSTarjetas;
+    platform::SerialSettings linea;
+    platform::parseSerialSettings(QStringLiteral("9600,n,8,1"), linea);
+    platform::applySerialSettings(puerto, linea, QSerialPort::NoFlowControl);
+    puerto.setPortName(dispositivo);
+    if (dispositivo.isEmpty() || !puerto.open(QIODevice::ReadOnly)) {
+        EscribeLog(app, QStringLiteral("Fallo con el scaner. ") + nombre + u' ' + puerto.errorString());
+        falloScaner(app);
+        return;
+    }
+    lector.Recibido.clear();
+    lector.BytesUltimoTick = 0;
+    if (!lector.TimerTarjetas2) {
+        lector.TimerTarjetas2 = std::make_unique<QTimer>();
+        QObject::connect(lector.TimerTarjetas2.get(), &QTimer::timeout, [&app] { TimerTarjetas2_Timer(app); });
+    }
+    lector.TimerTarjetas2->start(kIntervaloLectorTarjetas);
+}
+
+void CierraPuertoTarjetas(App &app)
+{
+    auto &lector = app.state<PuertoTarjetas>();
+    if (lector.TimerTarjetas2)
+        lector.TimerTarjetas2->stop();
+    if (lector.MSTarjetas && lector.MSTarjetas->isOpen())
+        lector.MSTarjetas->close();
+    lector.Recibido.clear();
+    lector.BytesUltimoTick = 0;
+}
+
+void TimerTarjetas2_Timer(App &app)
+{
+    auto &lector = app.state<PuertoTarjetas>();
+    IntentaPaso(app, QStringLiteral("TimerTarjetas2"), [&] {
+        if (lector.MSTarjetas && lector.MSTarjetas->isOpen())
+            lector.Recibido += lector.MSTarjetas->readAll();
+        if (lector.Recibido.isEmpty()
+            || (!pantallaVentasActiva() && !pantallaOperadorEnFrente() && !cajaTarjetaEnFrente()))
+            return;
+        // A read is whole at its line end, or once the reader has gone quiet.
+        qsizetype fin = -1;
+        for (qsizetype i = 0; i < lector.Recibido.size() && fin < 0; ++i)
+            if (lector.Recibido.at(i) == '\r' || lector.Recibido.at(i) == '\n')
+                fin = i;
+        const bool quieto = lector.Recibido.size() == lector.BytesUltimoTick;
+        lector.BytesUltimoTick = int(lector.Recibido.size());
+        if (fin < 0 && !quieto)
+            return;
+        QByteArray lectura = fin < 0 ? lector.Recibido : lector.Recibido.left(fin);
+        qsizetype resto = fin < 0 ? lector.Recibido.size() : fin + 1;
+        while (resto < lector.Recibido.size() && (lector.Recibido.at(resto) == '\r' || lector.Recibido.at(resto) == '\n'))
+            ++resto;
+        lector.Recibido.remove(0, resto);
+        lector.BytesUltimoTick = int(lector.Recibido.size());
+
+        const QString codigo = QString::fromLatin1(lectura).left(kLongitudCodigo).trimmed();
+        if (codigo.isEmpty())
+            return;
+        // The attendance, waiter and password screens take the card read.
+        if (entregaAPantallaOperador(pantallaOperadorEnFrente(), codigo))
+            return;
+        // A screen with a card box takes the read there; its own change
+        // handler resolves it.
+        if (QLineEdit *caja = cajaTarjetaEnFrente()) {
+            caja->setText(codigo);
+            return;
+        }
+        auto &p = app.state<EstadoPantallaVentas>();
+        p.TxtCodigo = codigo;
+        if (!app.state<ParametrosPantallaVentas>().EsTienda) {
+            VerificaCodigo(app);
+            return;
+        }
+        ArticuloBoton articulo = VerificaEtiquetaPeso(app, p.TxtCodigo);
+        VerificaCodigoTactil(app, articulo);
+    });
+}
+
+} // namespace tpv

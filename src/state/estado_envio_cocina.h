@@ -1,0 +1,29 @@
+#pragma once
+
+#include "state/linea_ticket.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+namespace tpv {
+
+// State of the kitchen send, read by the renderers.
+// Reached through app.state<EstadoEnvioCocina>().
+struct EstadoEnvioCocina {
+    // The kitchen key asked the take-away question in this send already.
+    bool PreguntaLlevarHecha = false;
+    // The key asks whether to change the preparation time (machine setting
+    // EnvioHoraPedir of ValoresDefecto; the delivery-customer screen sets it).
+    bool EnvioHoraPedir = false;
+    // The kitchen lines of the renderer at work, from index 1: a copy of
+    // LineasTicket, equal lines merged when CocinaAgrupacion is on.
+    QList<LineaTicket> LineasCocina{LineaTicket{}};
+    // The places whose printer did not take the last send ("" when all did).
+    QStringList LugaresSinEnviar;
+    // How the send waits between a port ticket and a drawn one (Espera by
+    // default); tests make it instant.
+    std::function<void(int)> Espera;
+};
+
+} // namespace tpv
