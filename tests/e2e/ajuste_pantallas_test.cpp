@@ -28,6 +28,7 @@
 #include "ui/touch_edit.h"
 #include "startup/acceso_inicio.h"
 #include "caja_demo.h"
+#include "recorrido_demo.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -227,33 +228,9 @@ QStringList problemasDeTexto(const QWidget &raiz)
     return problemas;
 }
 
-class AjustePantallasScreen : public ::testing::Test
+class AjustePantallasScreen : public test::RecorridoDemo
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-    }
-
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *p = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!p)
-            throw std::runtime_error("the sales screen is not open");
-        return *p;
-    }
-
     // A window that fills the display, at each size: it takes the whole
     // size, its controls fit, and they use at least `ocupacion` of its
     // height (a layout left at the smallest size's measure does not); its
@@ -356,13 +333,6 @@ protected:
         });
     }
 
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<App> app;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
     int comprobados = 0;
     std::map<QString, std::map<int, QImage>> fondos;
 };
@@ -378,10 +348,7 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
         acceso.Aceptarr[0]->click();
     });
     mensaje();  // the date to confirm
-    inicio = std::make_unique<FrmInicio>(*app);
-    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-    inicio->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+    arranca();
     dialogos->verifyAllShown();
 
     auto &v = ventas();

@@ -6,7 +6,7 @@
 // records the payment and prints its voucher, and the same number shown
 // again is the stored receipt, for viewing only; the receipt reads back as
 // the one document value.
-#include "caja_demo.h"
+#include "recorrido_demo.h"
 
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
@@ -43,67 +43,17 @@ namespace {
 using namespace tpv;
 using platform::ScriptedDialogs;
 
-class RecorridoCompras : public ::testing::Test
+class RecorridoCompras : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("COM1"), impresora);
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            impresoraEnCom1();
     }
 
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
-    }
     void responde(bool si) { dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))); }
-
-    void entra(const QString &clave)
-    {
-        espera(QStringLiteral("VerificationDialog2Sinhuella"), [clave](QDialog &d) {
-            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-            for (const QChar c : clave)
-                acceso.Numeros[size_t(c.digitValue())]->click();
-            acceso.Aceptarr[0]->click();
-        });
-        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-            EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Verifique la fecha del sistema")));
-            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-        inicio = std::make_unique<FrmInicio>(*app);
-        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-        inicio->showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
-    }
 
     double valor(const QString &sql)
     {
@@ -125,15 +75,6 @@ protected:
         });
         QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
     }
-
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    QString impresora;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<App> app;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoCompras, AShopsSearchAddsTheArticleAtOnceAndComesBackAsLeft)

@@ -4,6 +4,7 @@
 // is in, leaves the program's schema version stored.
 #include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/grupos_calificadores.h"
@@ -13,7 +14,6 @@
 #include "startup/cargas_pendientes.h"
 #include "startup/frm_inicio.h"
 #include "state/ajustes_caja.h"
-#include "support/dialog_script.h"
 #include "ui/touch_button.h"
 
 #include <QTemporaryDir>
@@ -26,43 +26,17 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoDatosScreen : public ::testing::Test
+class RecorridoDatosScreen : public test::RecorridoDemo
 {
 protected:
-    void SetUp() override
+    void entraTrasVersionAntigua()
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    }
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    void arranca()
-    {
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [this](QDialog &d) {
+        entra(QStringLiteral("1"), [this] {
             // An older version stored meanwhile: the start form, closed
             // once the operator is in, stores the program's again.
             SesionPrincipal(*app).execute(
                 QStringLiteral("UPDATE Parametros SET Valor = '30' WHERE Codigo = 'VERSION_ACTUALIZA'"));
-            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-            acceso.Numeros[1]->click();
-            acceso.Aceptarr[0]->click();
         });
-        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-            EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Verifique la fecha del sistema")));
-            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-        inicio = std::make_unique<FrmInicio>(*app);
-        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-        inicio->showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
         dialogos->verifyAllShown();
     }
 
@@ -71,19 +45,11 @@ protected:
         const db::Recordset rs = SesionPrincipal(*app).query(sql, p);
         return rs.eof() ? QString() : rs.text(0);
     }
-
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<App> app;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoDatosScreen, TheStartLoadsTheLookUpsAndTheClosedStartFormStoresTheVersion)
 {
-    arranca();
+    entraTrasVersionAntigua();
 
     const auto &grupos = app->state<EstadoCalificadores>().ListaGruposModificadores;
     ASSERT_EQ(grupos.size(), 4);

@@ -41,7 +41,7 @@
 #include "support/dialog_script.h"
 #include "ui/touch_button.h"
 
-#include "caja_demo.h"
+#include "recorrido_demo.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,64 +54,14 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoImpresos : public ::testing::Test
+class RecorridoImpresos : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        // The receipt printer COM1 is a file standing for the device.
-        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("COM1"), impresora);
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
-    }
-
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
-    }
-
-    // Logs in as operator 1 and waits for the sales screen.
-    void arranca()
-    {
-        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-            acceso.Numeros[1]->click();
-            acceso.Aceptarr[0]->click();
-        });
-        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-        inicio = std::make_unique<FrmInicio>(*app);
-        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-        inicio->showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
-        dialogos->verifyAllShown();
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            impresoraEnCom1();
     }
 
     // A counter sale of the first article by quick cash; its document.
@@ -123,34 +73,12 @@ protected:
         return app->state<EstadoCierreVenta>().CodigoDocumento;
     }
 
-    QByteArray impreso() const
-    {
-        QFile f(impresora);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QTemporaryDir carpeta, registro;
-    QString impresora;
-    std::unique_ptr<App> app;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
     QStringList paginas;  // the page printers drawn on
 };
 
 TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
 {
-    espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-        auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-        acceso.Numeros[1]->click();
-        acceso.Aceptarr[0]->click();
-    });
-    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-    inicio = std::make_unique<FrmInicio>(*app);
-    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-    inicio->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+    entra();
     dialogos->verifyAllShown();
 
     // The till's settings: the receipt printer on COM1, the short receipt.
@@ -161,16 +89,16 @@ TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
     // A counter sale by quick cash: the narrow receipt of the stored ticket.
     const QString codigo = ventaContado();
     ASSERT_FALSE(codigo.isEmpty());
-    const QByteArray ticket = impreso();
+    const QByteArray ticket = leido(impresora);
     EXPECT_TRUE(ticket.contains("Cant   Articulo                     PVP")) << ticket.toStdString();
     EXPECT_TRUE(ticket.contains("Ticket: 1")) << ticket.toStdString();
     EXPECT_TRUE(ticket.contains("Base     ")) << ticket.toStdString();
 
     // The repeat key prints the sale's ticket again.
-    const qsizetype antes = impreso().size();
+    const qsizetype antes = leido(impresora).size();
     ventas().Command8->click();
-    EXPECT_GT(impreso().size(), antes);
-    EXPECT_TRUE(impreso().mid(antes).contains("1")) << impreso().mid(antes).toStdString();
+    EXPECT_GT(leido(impresora).size(), antes);
+    EXPECT_TRUE(leido(impresora).mid(antes).contains("1")) << leido(impresora).mid(antes).toStdString();
 
     // With no sale of its own it asks the kind; no invoice exists: told,
     // and nothing prints.
@@ -180,15 +108,15 @@ TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No existen Factura para repetir"));
         d.accept();
     });
-    const qsizetype antesFactura = impreso().size();
+    const qsizetype antesFactura = leido(impresora).size();
     ventas().Command8->click();
     dialogos->verifyAllShown();
-    EXPECT_EQ(impreso().size(), antesFactura);
+    EXPECT_EQ(leido(impresora).size(), antesFactura);
 }
 
 TEST_F(RecorridoImpresos, ATicketSizePagePrinterDrawsTheSaleWithTheTicketLayout)
 {
-    arranca();
+    entra();
     // The till's settings: the receipts go to the page printer ROLLO80,
     // which the keyword ROLLO names a ticket-size printer; a PDF stands
     // for it.
@@ -217,7 +145,7 @@ TEST_F(RecorridoImpresos, ATicketSizePagePrinterDrawsTheSaleWithTheTicketLayout)
 
 TEST_F(RecorridoImpresos, ASlipTillPrintsTheInvoiceInTextMode)
 {
-    arranca();
+    entra();
     // The invoices go to the slip printer on COM2, in the demo's slip layout.
     const QString slip = carpeta.filePath(QStringLiteral("com2.prn"));
     QFile(slip).open(QIODevice::WriteOnly);
@@ -263,7 +191,7 @@ TEST_F(RecorridoImpresos, ASlipTillPrintsTheInvoiceInTextMode)
     EXPECT_TRUE(factura.contains("Bar Cliente Habitual")) << factura.toStdString();
     EXPECT_TRUE(factura.contains("Gracias por su visita")) << factura.toStdString();
     EXPECT_TRUE(factura.endsWith(QByteArray("\x1b" "c0\x02", 4)));
-    EXPECT_FALSE(impreso().contains("BAR DEMO"));
+    EXPECT_FALSE(leido(impresora).contains("BAR DEMO"));
 
     // A copy of that invoice without amounts, asked on the options key's
     // repeat on the invoice printer: the slip again, with the lines and no
@@ -281,10 +209,7 @@ TEST_F(RecorridoImpresos, ASlipTillPrintsTheInvoiceInTextMode)
     espera(QStringLiteral("FrmCambiaCantidad2"), [](QDialog &d) { d.accept(); });
     QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
     dialogos->verifyAllShown();
-    const QByteArray copia = [&] {
-        QFile f(slip);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray copia = leido(slip);
     EXPECT_TRUE(copia.contains("Bar Cliente Habitual")) << copia.toStdString();
     EXPECT_TRUE(copia.contains("Gracias por su visita")) << copia.toStdString();
     // Amounts of the original that the copy leaves out.
@@ -298,7 +223,7 @@ TEST_F(RecorridoImpresos, ASlipTillPrintsTheInvoiceInTextMode)
 // prints the document on the receipt printer.
 TEST_F(RecorridoImpresos, ADocumentTheCashMachineCollectsIsPrinted)
 {
-    arranca();
+    entra();
     app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
     app->state<AjustesImpresion>().TicketCorto = false;
     app->state<AjustesImpresion>().PausaImpresion = 0;
@@ -315,8 +240,8 @@ TEST_F(RecorridoImpresos, ADocumentTheCashMachineCollectsIsPrinted)
     maquina.responde(u'V', QStringLiteral(".OK"), "#2000#0#0#0");
     ASSERT_TRUE(CrearFicheroPagoCashDro(*app, QStringLiteral("20"), codigo));
     MuestraMonitorCajon(*app, &ventas());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return impreso().contains("Ticket"); }, 10000)) << impreso().toStdString();
-    EXPECT_TRUE(impreso().contains(QByteArray::number(codigo.mid(2).toLongLong())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return leido(impresora).contains("Ticket"); }, 10000)) << leido(impresora).toStdString();
+    EXPECT_TRUE(leido(impresora).contains(QByteArray::number(codigo.mid(2).toLongLong())));
     EXPECT_TRUE(ExisteDocumentoControlCajon(*app, codigo));
     CierraMonitorCajon(*app);
 }

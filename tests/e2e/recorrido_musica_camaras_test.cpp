@@ -6,6 +6,7 @@
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "core/mensajes.h"
 #include "documents/frm_opciones.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -32,48 +33,22 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoMusicaCamaras : public ::testing::Test
+class RecorridoMusicaCamaras : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid() && musica.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        // An unexpected notice names its text in the failure.
-        dialogos->setDescriber([a = app.get()](QDialog &) { return a->state<EstadoDialogos>().TextoMensaje; });
+        ASSERT_TRUE(musica.isValid());
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            describeMensajes();
     }
 
     void TearDown() override
     {
-        DescargaMusica(*app);
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
-    }
-
-    void pulsa(QAbstractButton *tecla)
-    {
-        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
-        QTest::mouseClick(tecla, Qt::LeftButton);
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
+        if (app)
+            DescargaMusica(*app);
+        RecorridoDemo::TearDown();
     }
 
     // Half a second of silence as a wave file.
@@ -90,26 +65,12 @@ protected:
         return f.fileName();
     }
 
-    QTemporaryDir carpeta, registro, musica;
-    std::unique_ptr<App> app;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
+    QTemporaryDir musica;
 };
 
 TEST_F(RecorridoMusicaCamaras, TheManagerPlaysMusicAndAsksACameraForItsPicture)
 {
-    espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-        auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-        acceso.Numeros[1]->click();
-        acceso.Aceptarr[0]->click();
-    });
-    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-    inicio = std::make_unique<FrmInicio>(*app);
-    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-    inicio->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+    entra();
     dialogos->verifyAllShown();
 
     // The installation offers the music and a request camera system.

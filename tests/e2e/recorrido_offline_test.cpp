@@ -10,6 +10,7 @@
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "plano_demo.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
@@ -43,16 +44,16 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoOffline : public ::testing::Test
+class RecorridoOffline : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
         if (principal.error() || offline.error())
             GTEST_SKIP() << (principal.error() ? principal.error() : offline.error());
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        creaBase();
+        if (HasFatalFailure())
+            return;
         // The installer's steps: the demo bar on the server, and this
         // till's offline database on its own server.
         for (auto *s : {&principal, &offline}) {
@@ -64,7 +65,7 @@ protected:
 
         // The till on the server: its host and database in the local
         // settings, the port in its file, its own offline series Z.
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        abreCaja();
         auto &ajustes = app->machineSettings();
         const QString clave =
             ajustes.getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"), QStringLiteral("ClaveBasesDatos"), QString());
@@ -88,13 +89,7 @@ protected:
         instalacion("UsuarioServidor", QStringLiteral("tpv"));
         instalacion("ServidorOffline", QStringLiteral("127.0.0.1,%1").arg(offline.port()));
         instalacion("NombreBaseOffline", QStringLiteral("emergencias"));
-        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        ajustes.saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"), impresora);
-        ajustes.saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("FicherosComoPuertos"),
-                            QStringLiteral("S"));
+        impresoraEnCom1();
     }
 
     void TearDown() override
@@ -106,10 +101,7 @@ protected:
                 if (log.open(QIODevice::ReadOnly))
                     std::cerr << log.readAll().toStdString();
             }
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
+        RecorridoDemo::TearDown();
     }
 
     void instala(const QString &cadena, bool demo)
@@ -128,28 +120,6 @@ protected:
         ASSERT_EQ(crea.exitCode(), 0) << crea.readAllStandardError().toStdString();
     }
 
-    struct Paso {
-        const char *nombre;
-        std::function<void()> hacer;
-    };
-    void recorre(const std::vector<Paso> &pasos)
-    {
-        for (const Paso &paso : pasos) {
-            SCOPED_TRACE(paso.nombre);
-            paso.hacer();
-            dialogos->verifyAllShown();
-            if (HasFailure())
-                FAIL() << "the walk stopped at: " << paso.nombre;
-        }
-    }
-
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
-    }
     // A message: its text starts with `texto`; "Aceptar" (or "Sí") pressed.
     void esperaMensaje(const QString &texto, const char *boton = "Command1")
     {
@@ -164,37 +134,6 @@ protected:
         });
     }
 
-    // The login, the demo code typed.
-    void entra()
-    {
-        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-            acceso.Numeros[1]->click();
-            acceso.Aceptarr[0]->click();
-        });
-    }
-    // The start form to the sales screen.
-    void arranca()
-    {
-        arrancado = false;
-        inicio = std::make_unique<FrmInicio>(*app);
-        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-        inicio->showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 90000));
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
-    }
-    void pulsa(QAbstractButton *tecla)
-    {
-        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
-        QTest::mouseClick(tecla, Qt::LeftButton);
-    }
     QStringList lineasGuardadas(const QString &mesa)
     {
         QStringList lineas;
@@ -220,14 +159,6 @@ protected:
 
     test::ServidorPropio principal;
     test::ServidorPropio offline;
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    QString impresora;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<App> app;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoOffline, TheServerStopsWhileATableHoldsLinesAndTheSaleComesBackOnce)
@@ -238,8 +169,6 @@ TEST_F(RecorridoOffline, TheServerStopsWhileATableHoldsLinesAndTheSaleComesBackO
         {"la entrada en la caja del servidor",
          [&] {
              entra();
-             esperaMensaje(QStringLiteral("Verifique la fecha del sistema"));
-             arranca();
              EXPECT_FALSE(app->state<AjustesConexion>().ModoOffline);
              EXPECT_EQ(app->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
              EXPECT_EQ(ventas().Label8->text(), QString());
@@ -298,8 +227,6 @@ TEST_F(RecorridoOffline, TheServerStopsWhileATableHoldsLinesAndTheSaleComesBackO
              esperaMensaje(QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
              dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // "Sincronización correcta."
              entra();
-             esperaMensaje(QStringLiteral("Verifique la fecha del sistema"));
-             arranca();
              EXPECT_FALSE(app->state<AjustesConexion>().ModoOffline);
              EXPECT_EQ(app->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
              EXPECT_EQ(enPrincipal(QStringLiteral("SELECT Documento, (SELECT COUNT(*) FROM LineasVentasSinZeta l "
@@ -325,8 +252,6 @@ TEST_F(RecorridoOffline, ATableChargedOnBothSidesIsNamedAtTheNextStartAndKeptAsi
         {"la entrada y una mesa con una línea",
          [&] {
              entra();
-             esperaMensaje(QStringLiteral("Verifique la fecha del sistema"));
-             arranca();
              espera(QStringLiteral("frmPlanoGrafico"),
                     [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
              pulsa(ventas().CmdPlaning);
@@ -368,8 +293,6 @@ TEST_F(RecorridoOffline, ATableChargedOnBothSidesIsNamedAtTheNextStartAndKeptAsi
              espera(QStringLiteral("FrmImprimir"), [](QDialog &d) { d.reject(); });
              dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // "Sincronización correcta."
              entra();
-             esperaMensaje(QStringLiteral("Verifique la fecha del sistema"));
-             arranca();
              EXPECT_FALSE(app->state<AjustesConexion>().ModoOffline);
              EXPECT_EQ(enPrincipal(QStringLiteral("SELECT Documento FROM VentasSinZeta ORDER BY Documento")),
                        QStringList{QStringLiteral("TA0000000000001")});

@@ -8,7 +8,7 @@
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_selecciona_camar.h"
 #include "access/login_camarero.h"
-#include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/frm_zeta_ciega.h"
 #include "core/data_environment.h"
@@ -40,32 +40,14 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoOperadores : public ::testing::Test
+class RecorridoOperadores : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        dialogos->setDescriber([a = app.get()](QDialog &) { return a->state<EstadoDialogos>().TextoMensaje; });
-    }
-
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            describeMensajes();
     }
 
     void si(const QString &texto)
@@ -74,12 +56,6 @@ protected:
             EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
             ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
         });
-    }
-
-    void pulsa(QAbstractButton *tecla)
-    {
-        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
-        QTest::mouseClick(tecla, Qt::LeftButton);
     }
 
     // A touch on the grid row whose name column reads `nombre`.
@@ -108,35 +84,11 @@ protected:
         return app->state<DataEnvironment>().Connection1().execute(QString::fromUtf8(sql)).text(0);
     }
 
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
-    }
-
-    QTemporaryDir carpeta, registro;
-    std::unique_ptr<App> app;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoOperadores, OperatorsAreActivatedPickedAndTheDayClosesItself)
 {
-    espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-        auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-        acceso.Numeros[1]->click();
-        acceso.Aceptarr[0]->click();
-    });
-    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-    inicio = std::make_unique<FrmInicio>(*app);
-    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-    inicio->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
-    dialogos->verifyAllShown();
+    entra();
     FrmVentasTactilSuper &v = ventas();
     auto &venta = app->state<EstadoVenta>();
 

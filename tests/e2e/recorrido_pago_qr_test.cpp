@@ -8,6 +8,7 @@
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -40,53 +41,14 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoPagoQr : public ::testing::Test
+class RecorridoPagoQr : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("COM1"), impresora);
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
-    }
-
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
-    }
-
-    void pulsa(QAbstractButton *tecla)
-    {
-        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
-        QTest::mouseClick(tecla, Qt::LeftButton);
-    }
-
-    db::Connection &base() { return app->state<DataEnvironment>().Connection1().session(); }
-
-    QByteArray impreso()
-    {
-        QFile f(impresora);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            impresoraEnCom1();
     }
 
     void tapa()
@@ -97,37 +59,15 @@ protected:
         if (PreguntaParaLlevar(*app))
             dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
     }
-
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    QString impresora;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<App> app;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoPagoQr, AQrPaymentClosesTheBarTicketAndTheCardMonitorPicksUpAnApproval)
 {
-    struct Paso {
-        const char *nombre;
-        std::function<void()> hacer;
-    };
     QString mesa, codigo, total, ticket;
     const std::vector<Paso> pasos = {
         {"la entrada de LUIS con su código",
          [&] {
-             dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-                 acceso.Numeros[2]->click();
-                 acceso.Aceptarr[0]->click();
-             });
-             dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-             inicio = std::make_unique<FrmInicio>(*app);
-             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-             inicio->showMaximized();
-             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             entra(QStringLiteral("2"));
              // The QR payment intake runs from the sales screen's start.
              ASSERT_TRUE(IntakeZapper(*app));
              EXPECT_TRUE(QDir(carpeta.filePath(QStringLiteral("Qr/Result"))).exists());
@@ -163,7 +103,7 @@ TEST_F(RecorridoPagoQr, AQrPaymentClosesTheBarTicketAndTheCardMonitorPicksUpAnAp
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write(c.join(u'#').toUtf8() + "\r\n");
              f.close();
-             const qsizetype antes = impreso().size();
+             const qsizetype antes = leido(impresora).size();
              IntakeZapper(*app)->Timer1_Timer();
              const db::Recordset doc = base().query(
                  QStringLiteral("SELECT FormaPago, Importe FROM VentasSinZeta WHERE Documento = ?"), {codigo});
@@ -173,7 +113,7 @@ TEST_F(RecorridoPagoQr, AQrPaymentClosesTheBarTicketAndTheCardMonitorPicksUpAnAp
              EXPECT_TRUE(DameLineasMesa(*app, mesa).isEmpty());
              // The sales screen shows the bar emptied.
              EXPECT_LE(app->state<EstadoVenta>().LineasTicket.size(), 1);
-             EXPECT_TRUE(impreso().mid(antes).contains("Pago recibido por zapper"));
+             EXPECT_TRUE(leido(impresora).mid(antes).contains("Pago recibido por zapper"));
              EXPECT_TRUE(QFile::exists(carpeta.filePath(QStringLiteral("seg_Zapper/pago1.dat"))));
          }},
         {"un ticket entregado al datáfono y su aprobación recogida por el monitor",
@@ -209,13 +149,7 @@ TEST_F(RecorridoPagoQr, AQrPaymentClosesTheBarTicketAndTheCardMonitorPicksUpAnAp
              EXPECT_TRUE(MonitorTarjetas(*app)->Timer1->isActive());
          }},
     };
-    for (const Paso &paso : pasos) {
-        SCOPED_TRACE(paso.nombre);
-        paso.hacer();
-        dialogos->verifyAllShown();
-        if (HasFailure())
-            FAIL() << "the walk stopped at: " << paso.nombre;
-    }
+    recorre(pasos);
 }
 
 } // namespace

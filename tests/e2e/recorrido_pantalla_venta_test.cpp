@@ -10,7 +10,7 @@
 #include "access/frm_salir.h"
 #include "access/frm_camarero_pulsera.h"
 #include "access/login_camarero.h"
-#include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
@@ -44,16 +44,15 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoPantallaVenta : public ::testing::Test
+class RecorridoPantallaVenta : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        dialogos->setDescriber([a = app.get()](QDialog &) { return a->state<EstadoDialogos>().TextoMensaje; });
+        RecorridoDemo::SetUp();
+        if (HasFatalFailure())
+            return;
+        describeMensajes();
         // The address service: a stand-in on the loopback.
         ASSERT_TRUE(servicioIp.listen(QHostAddress::LocalHost));
         QObject::connect(&servicioIp, &QTcpServer::newConnection, [this] {
@@ -68,22 +67,6 @@ protected:
         });
     }
 
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
-    }
-
     void aviso(const QString &texto)
     {
         dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
@@ -92,42 +75,12 @@ protected:
         });
     }
 
-    void pulsa(QAbstractButton *tecla)
-    {
-        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
-        QTest::mouseClick(tecla, Qt::LeftButton);
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
-    }
-
-    QTemporaryDir carpeta, registro;
-    std::unique_ptr<App> app;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
     QTcpServer servicioIp;
 };
 
 TEST_F(RecorridoPantallaVenta, TheSalesScreenWaitsAsksAndLeaves)
 {
-    espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-        auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-        acceso.Numeros[1]->click();
-        acceso.Aceptarr[0]->click();
-    });
-    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-    inicio = std::make_unique<FrmInicio>(*app);
-    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-    inicio->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
-    dialogos->verifyAllShown();
+    entra();
     FrmVentasTactilSuper &v = ventas();
     auto &venta = app->state<EstadoVenta>();
 

@@ -29,7 +29,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
-#include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "plano_demo.h"
 
 #include <QCheckBox>
@@ -48,48 +48,14 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoPresupuestos : public ::testing::Test
+class RecorridoPresupuestos : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        // The receipt printer COM1 is a file standing for the device.
-        const QString impresora = carpeta.filePath(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("COM1"), impresora);
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
-    }
-
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            impresoraEnCom1();
     }
 
     QStringList lineasGuardadas(const QString &mesa)
@@ -105,17 +71,7 @@ protected:
     // Logged in with the demo's code, on table 5.
     void entraEnMesa(const QString &mesa)
     {
-        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-            acceso.Numeros[1]->click();
-            acceso.Aceptarr[0]->click();
-        });
-        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-        inicio = std::make_unique<FrmInicio>(*app);
-        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-        inicio->showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
-        dialogos->verifyAllShown();
+        entra();
         espera(QStringLiteral("frmPlanoGrafico"),
                [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
         QTest::mouseClick(ventas().CmdPlaning, Qt::LeftButton);
@@ -130,29 +86,12 @@ protected:
             teclado.accept();
         });
     }
-
-    QTemporaryDir carpeta, registro;
-    std::unique_ptr<App> app;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoPresupuestos, AManagerMakesABudgetAndBringsItIntoATable)
 {
     // Logged in with the demo's code.
-    espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-        auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-        acceso.Numeros[1]->click();
-        acceso.Aceptarr[0]->click();
-    });
-    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-    inicio = std::make_unique<FrmInicio>(*app);
-    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-    inicio->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
-    dialogos->verifyAllShown();
+    entra();
 
     const QString mesa = QStringLiteral("5");
     espera(QStringLiteral("frmPlanoGrafico"),

@@ -8,6 +8,7 @@
 #include "rights/frm_clave.h"
 #include "startup/acceso_inicio.h"
 #include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
@@ -34,53 +35,14 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoRegistros : public ::testing::Test
+class RecorridoRegistros : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        const QString impresora = carpeta.filePath(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("COM1"), impresora);
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
-    }
-
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
-    }
-
-    void pulsa(QAbstractButton *tecla)
-    {
-        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
-        QTest::mouseClick(tecla, Qt::LeftButton);
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            impresoraEnCom1();
     }
 
     QString formaPago(const QString &documento)
@@ -126,36 +88,15 @@ protected:
         });
         pulsa(ventas().CmdOpciones);
     }
-
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<App> app;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoRegistros, AWaitersCorrectionOfAnIssuedTicketAsksForItsOwnRight)
 {
-    struct Paso {
-        const char *nombre;
-        std::function<void()> hacer;
-    };
     QString ticket;
     const std::vector<Paso> pasos = {
         {"la entrada de LUIS con su código",
          [&] {
-             espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-                 acceso.Numeros[2]->click();
-                 acceso.Aceptarr[0]->click();
-             });
-             dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-             inicio = std::make_unique<FrmInicio>(*app);
-             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-             inicio->showMaximized();
-             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             entra(QStringLiteral("2"));
              EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("2"));
          }},
         {"una tapa cobrada al contado",
@@ -187,13 +128,7 @@ TEST_F(RecorridoRegistros, AWaitersCorrectionOfAnIssuedTicketAsksForItsOwnRight)
              EXPECT_EQ(audit.text(QStringLiteral("Operador")), QStringLiteral("2"));
          }},
     };
-    for (const Paso &paso : pasos) {
-        SCOPED_TRACE(paso.nombre);
-        paso.hacer();
-        dialogos->verifyAllShown();
-        if (HasFailure())
-            FAIL() << "the walk stopped at: " << paso.nombre;
-    }
+    recorre(pasos);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // table and a budget linked, its ticket printed and its confirmation e-mailed to the outbox,
 // found again in the search, seated, and its table paid with the prepaid
 // amount taken off.
-#include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "plano_demo.h"
 
 #include "startup/dialogo_acceso.h"
@@ -49,39 +49,16 @@ namespace {
 using namespace tpv;
 using platform::ScriptedDialogs;
 
-class RecorridoReservas : public ::testing::Test
+class RecorridoReservas : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("COM1"), impresora);
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
-    }
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            impresoraEnCom1();
     }
 
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
-    }
     void esperaMensaje(const QString &texto, bool si = true)
     {
         dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
@@ -98,42 +75,7 @@ protected:
             p.accept();
         });
     }
-    void pulsa(QAbstractButton *tecla)
-    {
-        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
-        QTest::mouseClick(tecla, Qt::LeftButton);
-    }
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
-    }
-    db::Connection &base() { return app->state<DataEnvironment>().Connection1().session(); }
 
-    void entra()
-    {
-        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-            acceso.Numeros[1]->click();
-            acceso.Aceptarr[0]->click();
-        });
-        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-        inicio = std::make_unique<FrmInicio>(*app);
-        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-        inicio->showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
-        dialogos->verifyAllShown();
-    }
-
-    QTemporaryDir carpeta, registro;
-    QString impresora;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<App> app;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoReservas, AReservationIsTakenConfirmedSeatedAndPaidWithItsPrepayment)

@@ -8,7 +8,7 @@
 #include "startup/dialogo_acceso.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_salir.h"
-#include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -51,55 +51,17 @@ std::ostream &operator<<(std::ostream &os, const AjustesDelDia &a)
               << ", copias de ticket " << a.copiasTicket << ", de factura " << a.copiasFactura;
 }
 
-class SegundoArranqueScreen : public ::testing::Test
+class SegundoArranqueScreen : public test::RecorridoDemo
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    }
-
-    void TearDown() override { cierra(); }
+    void SetUp() override { creaBase(); }
 
     // The program started on the demo's folders and logged in with the
     // demo code, up to the sales screen.
-    void arranca()
+    void arrancaPrograma()
     {
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-            acceso.Numeros[1]->click();
-            acceso.Aceptarr[0]->click();
-        });
-        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-            EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Verifique la fecha del sistema")));
-            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-        arrancado = false;
-        inicio = std::make_unique<FrmInicio>(*app);
-        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-        inicio->showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
-        dialogos->verifyAllShown();
-    }
-
-    // The program gone, as when the machine is switched off overnight.
-    void cierra()
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *p = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!p)
-            throw std::runtime_error("the sales screen is not open");
-        return *p;
+        abreCaja();
+        entra();
     }
 
     AjustesDelDia ajustes()
@@ -136,14 +98,6 @@ protected:
         QCoreApplication::processEvents();
 
     }
-
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<App> app;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
 };
 
 TEST_F(SegundoArranqueScreen, TheNextDayTheTillWorksAsOnTheFirst)
@@ -153,7 +107,7 @@ TEST_F(SegundoArranqueScreen, TheNextDayTheTillWorksAsOnTheFirst)
     int ticketsPrimero = 0;
     {
         SCOPED_TRACE("primer arranque");
-        arranca();
+        arrancaPrograma();
         primero = ajustes();
         EXPECT_EQ(app->state<EstadoVenta>().MesaActual, app->state<AjustesCaja>().MesaDefecto);
         familiasPrimero = familiasVisibles();
@@ -166,7 +120,7 @@ TEST_F(SegundoArranqueScreen, TheNextDayTheTillWorksAsOnTheFirst)
     }
     {
         SCOPED_TRACE("segundo arranque");
-        arranca();
+        arrancaPrograma();
         EXPECT_EQ(ajustes(), primero);
         EXPECT_EQ(app->state<EstadoVenta>().MesaActual, app->state<AjustesCaja>().MesaDefecto);
         EXPECT_EQ(familiasVisibles(), familiasPrimero);

@@ -15,7 +15,7 @@
 #include "access/frm_apertura_sesion.h"
 #include "rights/frm_clave.h"
 #include "backoffice/listados.h"
-#include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_zeta.h"
 #include "core/ajustes_maquina.h"
@@ -57,55 +57,15 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoServicios : public ::testing::Test
+class RecorridoServicios : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
         ASSERT_TRUE(smtp.error().isEmpty()) << smtp.error().toStdString();
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        dialogos->setDescriber([a = app.get()](QDialog &) { return a->state<EstadoDialogos>().TextoMensaje; });
-    }
-
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
-    }
-
-    void esperaMensaje(const QString &texto)
-    {
-        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
-            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
-            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-    }
-
-    void pulsa(QAbstractButton *tecla)
-    {
-        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
-        QTest::mouseClick(tecla, Qt::LeftButton);
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            describeMensajes();
     }
 
     void parametro(const QString &codigo, const QString &valor)
@@ -128,43 +88,12 @@ protected:
         local->close();
     }
 
-    void arranca()
-    {
-        espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-            acceso.Numeros[1]->click();
-            acceso.Aceptarr[0]->click();
-        });
-        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-        inicio = std::make_unique<FrmInicio>(*app);
-        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-        inicio->showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
-        dialogos->verifyAllShown();
-    }
-
     test::ServidorSmtp smtp;
-    QTemporaryDir carpeta, registro;
-    std::unique_ptr<App> app;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoServicios, RemoteAssistanceAndAZListingMailedThroughTheMailServer)
 {
-    espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-        auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-        acceso.Numeros[1]->click();
-        acceso.Aceptarr[0]->click();
-    });
-    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-    inicio = std::make_unique<FrmInicio>(*app);
-    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-    inicio->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
-    dialogos->verifyAllShown();
+    entra();
 
     // The start screen's support key: the remote-assistance screen, whose
     // first support key starts the support program of the program folder.
@@ -245,7 +174,7 @@ TEST_F(RecorridoServicios, RemoteAssistanceAndAZListingMailedThroughTheMailServe
 
 TEST_F(RecorridoServicios, LeavingAClosedSessionEndsTheComputersSessionThroughTheLogOffWindow)
 {
-    arranca();
+    entra();
     auto &v = ventas();
     // The till's session was closed meanwhile (by another till's closing).
     SesionPrincipal(*app).execute(QStringLiteral("UPDATE EstadoSesion SET Estado = ? WHERE ncaja = ?"),
@@ -282,7 +211,7 @@ TEST_F(RecorridoServicios, ThePdfPrintersMailGoesToTheOutboxAndThePrinterRestart
     QFile viejo(pdfemail + QStringLiteral("/viejo.pdf"));
     ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
     viejo.close();
-    arranca();
+    entra();
 
     // The sales screen opened the hand-over, which left no old PDF behind.
     Frm_EmailPdf *entrega = VentanaEmailPdf(*app);

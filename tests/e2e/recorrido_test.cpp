@@ -35,7 +35,7 @@
 #include "printing/esc_pos.h"
 #include "sales/control_cajon.h"
 #include "state/ajustes_dispositivos.h"
-#include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "plano_demo.h"
 #include <QRegularExpression>
 #include "state/parametros_cobro.h"
@@ -245,30 +245,14 @@ public:
 // The code the README gives for the demo: operator ANA, administrator.
 const QString kCodigoDemo = QStringLiteral("1");
 
-class RecorridoScreen : public ::testing::Test
+class RecorridoScreen : public test::RecorridoDemo
 {
 protected:
-    struct Paso {
-        const char *nombre;
-        std::function<void()> hacer;
-    };
-
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        // The demo database and local settings as `make run` makes them.
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        // The receipt printer COM1 is a file standing for the device.
-        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("COM1"), impresora);
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            impresoraEnCom1();
     }
 
     void TearDown() override
@@ -277,29 +261,7 @@ protected:
             inicio->Timer2->stop();
         inicio.reset();
         maquina.reset();
-        app.reset();
-    }
-
-    // Runs the steps in order; a step that fails stops the walk there.
-    void recorre(const std::vector<Paso> &pasos)
-    {
-        for (const Paso &paso : pasos) {
-            SCOPED_TRACE(paso.nombre);
-            paso.hacer();
-            dialogos->verifyAllShown();
-            if (HasFailure())
-                FAIL() << "the walk stopped at: " << paso.nombre;
-        }
-    }
-
-    // The next screen is answered by `respuesta`, which may leave it to
-    // close by itself (a screen that closes on a timer is waited for).
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
+        RecorridoDemo::TearDown();
     }
 
     // Some operator other than `saliente` is clocked in.
@@ -332,23 +294,6 @@ protected:
                                      "CodigoArticulo, TipoArticulo, IvaArticulo, RecargoImporte, Z) VALUES (?, ?, ?, ?, ?, ?, '0303', ?, ?, 0, 0)"),
                       {documento, ++n, l.cantidad, l.importe, l.importe / l.cantidad, QString::fromLatin1(l.descripcion),
                        QString::fromLatin1(l.tipo), l.iva});
-    }
-
-    // A message dialog: its text is checked and its "Aceptar" (or "Sí") pressed.
-    void esperaMensaje(const QString &texto)
-    {
-        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
-            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
-            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
     }
 
     // The stored lines of a table: code and quantity, in line order.
@@ -401,12 +346,6 @@ protected:
                 lista.Aceptar->click();
             });
         pulsa(ventas().CmdPlaning);
-    }
-
-    void pulsa(QAbstractButton *tecla)
-    {
-        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
-        QTest::mouseClick(tecla, Qt::LeftButton);
     }
 
     // The stored documents: code, table, payment method and line count.
@@ -510,15 +449,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    QString impresora;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<App> app;
-    std::unique_ptr<FrmInicio> inicio;
     std::unique_ptr<test::MaquinaFalsa> maquina;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
@@ -529,23 +460,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
     recorre({
         {"la entrada con el código de la demostración",
          [&] {
-             espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-                 for (const QChar c : kCodigoDemo)
-                     acceso.Numeros[size_t(c.digitValue())]->click();
-                 acceso.Aceptarr[0]->click();
-             });
              // No sale yet: the sales screen asks to confirm the date, and
              // says nothing else.
-             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-                 EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(
-                     QStringLiteral("Verifique la fecha del sistema")));
-                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-             });
-             inicio = std::make_unique<FrmInicio>(*app);
-             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-             inicio->showMaximized();
-             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             entra(kCodigoDemo);
              EXPECT_FALSE(inicio->isVisible());
              auto &v = ventas();
              EXPECT_TRUE(v.isVisible());
@@ -4864,25 +4781,6 @@ struct Camarero {
 class EntradaCamarero : public RecorridoScreen, public ::testing::WithParamInterface<Camarero>
 {
 protected:
-    void entra(const QString &clave)
-    {
-        espera(QStringLiteral("VerificationDialog2Sinhuella"), [clave](QDialog &d) {
-            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-            for (const QChar c : clave)
-                acceso.Numeros[size_t(c.digitValue())]->click();
-            acceso.Aceptarr[0]->click();
-        });
-        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-            EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(
-                QStringLiteral("Verifique la fecha del sistema")));
-            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-        inicio = std::make_unique<FrmInicio>(*app);
-        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-        inicio->showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
-    }
-
     // The one PDF file of the document kind in the program folder's prints.
     QString pdfDe(const QString &documento)
     {

@@ -6,6 +6,7 @@
 #include "startup/dialogo_acceso.h"
 #include "startup/acceso_inicio.h"
 #include "caja_demo.h"
+#include "recorrido_demo.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
@@ -42,23 +43,14 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoTicketBai : public ::testing::Test
+class RecorridoTicketBai : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        const QString impresora = carpeta.filePath(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("COM1"), impresora);
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            impresoraEnCom1();
     }
 
     void TearDown() override
@@ -67,37 +59,7 @@ protected:
             inicio->Timer2->stop();
         inicio.reset();
         firma.reset();
-        app.reset();
-    }
-
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
-    }
-
-    void esperaMensaje(const QString &texto)
-    {
-        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
-            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
-            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
-    }
-
-    void pulsa(QAbstractButton *tecla)
-    {
-        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
-        QTest::mouseClick(tecla, Qt::LeftButton);
+        RecorridoDemo::TearDown();
     }
 
     db::Connection &c() { return app->state<DataEnvironment>().Connection1().session(); }
@@ -150,36 +112,16 @@ protected:
         pulsa(ventas().CmdOpciones);
     }
 
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<App> app;
-    std::unique_ptr<FrmInicio> inicio;
     std::unique_ptr<test::FirmaTicketBaiFalsa> firma;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoTicketBai, ARefundIsRectifiedAndAMistakenTicketIsCancelled)
 {
-    struct Paso {
-        const char *nombre;
-        std::function<void()> hacer;
-    };
     QString primero, segundo;
     const std::vector<Paso> pasos = {
         {"la entrada de ANA en una caja con facturación certificada",
          [&] {
-             espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-                 acceso.Numeros[1]->click();
-                 acceso.Aceptarr[0]->click();
-             });
-             dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-             inicio = std::make_unique<FrmInicio>(*app);
-             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-             inicio->showMaximized();
-             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             entra();
              const QString clave = QStringLiteral("tulvek3618");
              c().execute(QStringLiteral("INSERT INTO FCertificada (Territorio, Cif, NombreComercial) VALUES ('Bizkaia', ?, ?)"),
                          {EncriptaTexto(QStringLiteral("B12345674"), clave), EncriptaTexto(QStringLiteral("Bar Uno"), clave)});
@@ -250,13 +192,7 @@ TEST_F(RecorridoTicketBai, ARefundIsRectifiedAndAMistakenTicketIsCancelled)
              app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
          }},
     };
-    for (const Paso &paso : pasos) {
-        SCOPED_TRACE(paso.nombre);
-        paso.hacer();
-        dialogos->verifyAllShown();
-        if (HasFailure())
-            FAIL() << "the walk stopped at: " << paso.nombre;
-    }
+    recorre(pasos);
 }
 
 } // namespace

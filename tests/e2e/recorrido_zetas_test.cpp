@@ -20,7 +20,7 @@
 #include "startup/frm_inicio.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
-#include "support/dialog_script.h"
+#include "recorrido_demo.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -38,61 +38,14 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoZetas : public ::testing::Test
+class RecorridoZetas : public test::RecorridoDemo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("COM1"), impresora);
-        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
-    }
-
-    void TearDown() override
-    {
-        if (inicio)
-            inicio->Timer2->stop();
-        inicio.reset();
-        app.reset();
-    }
-
-    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
-    {
-        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
-            respuesta(d);
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
-        });
-    }
-
-    void esperaMensaje(const QString &texto)
-    {
-        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
-            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
-            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-    }
-
-    FrmVentasTactilSuper &ventas()
-    {
-        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
-        if (!pantalla)
-            throw std::runtime_error("the sales screen is not open");
-        return *pantalla;
-    }
-
-    void pulsa(QAbstractButton *tecla)
-    {
-        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
-        QTest::mouseClick(tecla, Qt::LeftButton);
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            impresoraEnCom1();
     }
 
     // The closing key of the sales screen, the Z key of the cash screen and
@@ -108,46 +61,18 @@ protected:
         pulsa(ventas().CmdCierre);
     }
 
-    QByteArray leido(const QString &fichero)
-    {
-        QFile f(fichero);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
     qlonglong n(const char *sql)
     {
         return app->state<DataEnvironment>().Connection1().execute(QString::fromUtf8(sql)).integer(QStringLiteral("n"));
     }
-
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    QString impresora;
-    test::DialogScript *dialogos = nullptr;
-    QStringList energia;
-    std::unique_ptr<App> app;
-    std::unique_ptr<FrmInicio> inicio;
-    bool arrancado = false;
 };
 
 TEST_F(RecorridoZetas, TheOtherKeysOfTheClosingAndTheBlindClosingInColumns)
 {
-    struct Paso {
-        const char *nombre;
-        std::function<void()> hacer;
-    };
     const std::vector<Paso> pasos = {
         {"la entrada de ANA",
          [&] {
-             espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
-                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
-                 acceso.Numeros[1]->click();
-                 acceso.Aceptarr[0]->click();
-             });
-             dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-             inicio = std::make_unique<FrmInicio>(*app);
-             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
-             inicio->showMaximized();
-             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             entra();
              app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
          }},
         {"una tapa cobrada al contado",
@@ -224,13 +149,7 @@ TEST_F(RecorridoZetas, TheOtherKeysOfTheClosingAndTheBlindClosingInColumns)
              EXPECT_TRUE(columnas.contains("100,00")) << columnas.toStdString();
          }},
     };
-    for (const Paso &paso : pasos) {
-        SCOPED_TRACE(paso.nombre);
-        paso.hacer();
-        dialogos->verifyAllShown();
-        if (HasFailure())
-            FAIL() << "the walk stopped at: " << paso.nombre;
-    }
+    recorre(pasos);
 }
 
 } // namespace

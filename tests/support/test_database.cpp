@@ -104,6 +104,21 @@ const QString &pgProgramDatabase()
     return s.pgDatabase;
 }
 
+// Whether every table of the schema is still there: a test may drop one
+// (to see how the code copes without it) on the program's shared database.
+bool hasEveryTable(Connection &conn)
+{
+    const db::Recordset tables = conn.query(QStringLiteral(
+        "SELECT tablename FROM pg_tables WHERE schemaname = current_schema()"));
+    QStringList names;
+    for (int i = 0; i < tables.recordCount(); ++i)
+        names << tables.row(i).at(0).toString();
+    for (const QString &table : state().pgTables)
+        if (!names.contains(table))
+            return false;
+    return true;
+}
+
 void resetPgDatabase(Connection &conn)
 {
     ProgramDatabases &s = state();
@@ -165,6 +180,17 @@ TestDatabase::TestDatabase(Engine engine, Schema schema) : m_engine(engine)
     if (schema == Schema::Full) {
         m_connectionString = pgConnectionString(pgProgramDatabase());
         m_conn = db::openConnection(m_connectionString);
+        if (!hasEveryTable(*m_conn)) {
+            // An earlier test dropped a table: the next tests get the
+            // database whole again, whatever order they run in.
+            m_conn.reset();
+            dropPgDatabase(s.pgDatabase);
+            s.pgDatabase.clear();
+            s.pgTables.clear();
+            s.pgSeed.clear();
+            m_connectionString = pgConnectionString(pgProgramDatabase());
+            m_conn = db::openConnection(m_connectionString);
+        }
         resetPgDatabase(*m_conn);
     } else {
         m_ownDatabase = QStringLiteral("%1_e%2").arg(programTag()).arg(++s.counter);
