@@ -32,4 +32,14 @@ QString CopiaImagenes(App &app, const QString &origen, const QString &destino);
 // unchanged. The name is escaped for XML.
 QString CambiaLineaNombreBase(App &app, const QString &linea);
 
+// Puts the open database's name (NombreBase) into an XML configuration file:
+// in the settings node (the second child of the document's second node, the
+// XML declaration counting as the first), the first child whose XML holds
+// "db_name" gets its second attribute set to the name; the file is then saved
+// in place (also when no child matched). A file that cannot be read or
+// parsed, a document without those nodes, a matching child with fewer than
+// two attributes or a failed save logs "Error al editar el xml " + the path
+// and the reason, and leaves the file as it was.
+void EscribeNombreBaseEnXml(App &app, const QString &ruta);
+
 } // namespace tpv
