@@ -1,7 +1,7 @@
 #pragma once
 
-#include "access/acceso_inicio.h"
-#include "access/dialogo_acceso.h"
+#include "startup/acceso_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
 #include "core/app.h"
 #include "core/data_environment.h"
