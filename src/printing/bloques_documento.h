@@ -26,14 +26,14 @@ struct EstadoBloquesImpresion {
 // "DESCRIPCION", "IMPORTE", "PUNITARIO", "DTO_UNITARIO", "SUMAYSIGUE"), from
 // the row `filaInicio` (the header height), 0.5 cm a row. A page breaks
 // when the next row would pass the body (filaInicio + altoCuerpo): the next
-// page gets the invoice header again (ImprimeCabeceraFactura), the carried
+// page gets the invoice header of `d` again (ImprimeCabeceraFactura), the carried
 // sum at the "SUMAYSIGUE" field and goes on at filaInicio + 0.5. With
 // `sinSaltoPagina` (continuous paper), or a body of no height, it never
 // breaks. Weighed lines without amount and set-menu dishes without amount
 // (unless ImprimirPlatosMenu) print nothing; the print-group rows follow
 // the lines when ImprimirGrupo and the bill is not split.
-void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket,
-                            bool sinSaltoPagina, double filaInicio, double altoCuerpo);
+void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const Documento &d, const DisenoFormato &diseno,
+                            bool esPreticket, bool sinSaltoPagina, double filaInicio, double altoCuerpo);
 
 // The lines block of the e-mail PDF invoice: ImprimeLineasDocumento over
 // the PDF layout's body from its header height, with the page breaks of the
@@ -43,7 +43,7 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
 // description, never an amount; a grouped heading prints its description
 // alone; lines of code "0098" print by their own kind; shop observations
 // take one row, whole, and the fields after them print on that row.
-void ImprimeLineasFacturaPdf(App &app, SuperficiePagina &sup, bool esPreticket);
+void ImprimeLineasFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket);
 
 // Discount lines are described ".DTO. 10% ARTICLE": the text after the
 // first "%" (trimmed), and the percentage (0 when not a number).

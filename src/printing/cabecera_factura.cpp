@@ -10,6 +10,7 @@
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"
+#include "core/documento.h"
 #include "core/datos_operador_mesa.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
@@ -23,19 +24,83 @@ namespace tpv {
 
 namespace {
 
+// What the header prints of its document, as texts: made from the document
+// value, or (a budget, and the simple lines of an annulment) from the
+// print in progress.
+struct DatosCabecera {
+    QString letra;          // type letter; "P" a budget
+    QString serie;
+    QString numero;         // as stored (zero-padded)
+    QString fecha;          // "dd/mm/yy"
+    QString hora;           // "hh:mm"
+    QString cliente = QStringLiteral("0");
+    QString nombreCliente;  // a budget without customer: the name typed on it
+    QString mesa;
+    QString comensales;
+    QString anulado = QStringLiteral("0");
+    double descuento = 0;
+    double importeDescuento = 0;
+    bool vale = false;      // a voucher or gift line among the lines
+};
+
+DatosCabecera datosDeDocumento(const Documento &d)
+{
+    DatosCabecera c;
+    c.letra = d.clase == ClaseDocumento::Presupuesto ? QStringLiteral("P") : LetraClaseDocumento(d.clase);
+    c.serie = d.serie;
+    c.numero = d.numero;
+    if (d.fecha.isValid()) {
+        c.fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
+        c.hora = d.fecha.time().toString(QStringLiteral("HH:mm"));
+    }
+    c.cliente = d.cliente;
+    c.nombreCliente = d.presupuesto.nombreCliente;
+    c.mesa = d.mesa;
+    c.comensales = QString::number(d.comensales);
+    c.anulado = d.EsAbono() ? d.anula : QStringLiteral("0");
+    c.descuento = d.descuento;
+    // A value whose discount is not yet shared out over its lines takes
+    // the amount the totals give.
+    if (d.descuento != 0)
+        c.importeDescuento = DeCentimos(d.importeDescuento != 0 ? d.importeDescuento : d.Totales().descuento);
+    for (const LineaDocumento &l : d.lineas)
+        c.vale = c.vale || l.tipoArticulo == QLatin1String("D") || l.tipoArticulo == QLatin1String("J");
+    return c;
+}
+
+DatosCabecera datosEnImpresion(App &app)
+{
+    const auto &doc = app.state<DocumentoImpreso>();
+    DatosCabecera c;
+    c.letra = doc.TipoDocumentoImpreso;
+    c.serie = doc.CodigoDocumento.mid(1, 1);
+    c.numero = doc.NumeroDocumentoImpreso;
+    c.fecha = doc.FechaDocumento;
+    c.hora = doc.HoraDocumento;
+    c.cliente = doc.ClienteDocumento;
+    c.nombreCliente = doc.NombreClienteDocumento;
+    c.mesa = doc.MesaDocumento;
+    c.comensales = doc.ComensalesDocumento;
+    c.anulado = doc.DocumentoAnulado.isEmpty() ? QStringLiteral("0") : doc.DocumentoAnulado;
+    c.descuento = doc.DescuentoDocumento;
+    c.importeDescuento = doc.ImporteDescuentoDocumento;
+    c.vale = HayLineasVale(app);
+    return c;
+}
+
 struct TextosClienteCabecera {
     QString Nombre, CodigoPostal, Direccion, Poblacion, Provincia, Telefono, Observaciones, Dni;
     double Descuento = 0;  // the customer's discount; 0 without a value
 };
 
-TextosClienteCabecera textosClienteCabecera(App &app, bool huespedHotel = true)
+TextosClienteCabecera textosClienteCabecera(App &app, const DatosCabecera &d, bool huespedHotel = true)
 {
     const auto &doc = app.state<DocumentoImpreso>();
     TextosClienteCabecera t;
-    if (!HayCliente(doc.ClienteDocumento)) {
+    if (!HayCliente(d.cliente)) {
         // A budget without a customer is for the name and phone typed on it.
-        if (doc.TipoDocumentoImpreso == QLatin1String("P")) {
-            t.Nombre = doc.NombreClienteDocumento;
+        if (d.letra == QLatin1String("P")) {
+            t.Nombre = d.nombreCliente;
             t.Telefono = app.state<DatosPresupuestoImpreso>().Telefono;
             t.Observaciones = app.state<DatosPresupuestoImpreso>().Observaciones;
         } else if (huespedHotel && !doc.DniClienteHotel.isEmpty()) {
@@ -45,7 +110,7 @@ TextosClienteCabecera textosClienteCabecera(App &app, bool huespedHotel = true)
         return t;
     }
     // A customer code that finds no row prints the labels alone.
-    const auto c = LeeClienteImpreso(app, doc.ClienteDocumento);
+    const auto c = LeeClienteImpreso(app, d.cliente);
     if (!c)
         return t;
     t.Nombre = c->Nombre;
@@ -60,7 +125,7 @@ TextosClienteCabecera textosClienteCabecera(App &app, bool huespedHotel = true)
     if (t.Observaciones.compare(QLatin1String("Sin Observaciones"), Qt::CaseInsensitive) == 0)
         t.Observaciones.clear();
     // A budget shows its own observations, never its customer's.
-    if (doc.TipoDocumentoImpreso == QLatin1String("P"))
+    if (d.letra == QLatin1String("P"))
         t.Observaciones = app.state<DatosPresupuestoImpreso>().Observaciones;
     return t;
 }
@@ -72,21 +137,19 @@ QString numeroSinCerosCabecera(const QString &numero)
 
 // "VALE", with the expiry of a delivery note's voucher; or the annulment
 // text on the first page; or nothing.
-QString textoAnulacionValeCabecera(App &app, const SuperficiePagina &sup)
+QString textoAnulacionValeCabecera(App &app, const DatosCabecera &d, const SuperficiePagina &sup)
 {
-    const auto &doc = app.state<DocumentoImpreso>();
     QString texto;
-    const QString anulado = doc.DocumentoAnulado.isEmpty() ? QStringLiteral("0") : doc.DocumentoAnulado;
-    if (anulado != QLatin1String("0") && sup.pagina() == 1)
-        texto = QStringLiteral("Anulación Doc.") + fmt::formatNumber(NumeroDocumentoAnulado(anulado), QString());
-    if (HayLineasVale(app)) {
+    if (d.anulado != QLatin1String("0") && sup.pagina() == 1)
+        texto = QStringLiteral("Anulación Doc.") + fmt::formatNumber(NumeroDocumentoAnulado(d.anulado), QString());
+    if (d.vale) {
         texto = QStringLiteral("VALE");
-        if (doc.TipoDocumentoImpreso == QLatin1String("A")) {
+        if (d.letra == QLatin1String("A")) {
             if (app.state<ParametrosDocumentos>().DiasDevolucion != 0) {
-                const QVariant fecha = fmt::parseDateTime(doc.FechaDocumento.left(8));
-                const QDate d = fecha.toDate().addDays(app.state<ParametrosDocumentos>().DiasDevolucion);
+                const QVariant fecha = fmt::parseDateTime(d.fecha.left(8));
+                const QDate caduca = fecha.toDate().addDays(app.state<ParametrosDocumentos>().DiasDevolucion);
                 texto += QStringLiteral(" Este Vale caduca el ")
-                         + fmt::formatDateTime(d.startOfDay(), QStringLiteral("ddd dd/mmm/yyyy"));
+                         + fmt::formatDateTime(caduca.startOfDay(), QStringLiteral("ddd dd/mmm/yyyy"));
             } else {
                 texto += QStringLiteral(" Este Vale no tiene caducidad");
             }
@@ -115,15 +178,15 @@ QString horaMinutos(const QString &hora)
 // Draws the fields of `diseno` by their keywords, each at its own row
 // moved by `desplazamiento` (the ticket-size header floats under its logo
 // and header lines). Gives the lowest row a field of the section reaches.
-double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket,
-                             MiembroCabecera miembro, double desplazamiento = 0)
+double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecera &d, const DisenoFormato &diseno,
+                             bool esPreticket, MiembroCabecera miembro, double desplazamiento = 0)
 {
-    auto &doc = app.state<DocumentoImpreso>();
+    const auto &doc = app.state<DocumentoImpreso>();
     const bool ticket = miembro == MiembroCabecera::Ticket;
     const bool anulacion = miembro == MiembroCabecera::TicketBai;
     const bool guardada = miembro == MiembroCabecera::Guardada;
     const bool unaPasada = anulacion || guardada;
-    const TextosClienteCabecera cliente = textosClienteCabecera(app, !unaPasada);
+    const TextosClienteCabecera cliente = textosClienteCabecera(app, d, !unaPasada);
     if (unaPasada)
         esPreticket = false;
 
@@ -133,11 +196,11 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormat
                 ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, c.Texto);
 
     QString nombreTipo;
-    if (doc.TipoDocumentoImpreso == QLatin1String("T"))
+    if (d.letra == QLatin1String("T"))
         nombreTipo = app.state<ParametrosDocumentos>().TextoDocT;
-    else if (doc.TipoDocumentoImpreso == QLatin1String("A"))
+    else if (d.letra == QLatin1String("A"))
         nombreTipo = app.state<ParametrosDocumentos>().TextoDocA;
-    else if (doc.TipoDocumentoImpreso == QLatin1String("F"))
+    else if (d.letra == QLatin1String("F"))
         nombreTipo = app.state<ParametrosDocumentos>().TextoDocF;
 
     double filaMasBaja = 0;
@@ -149,7 +212,7 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormat
         CampoFormato c4 = c;
         c4.Color = QStringLiteral("4");
         auto etiqueta = [&](const QString &valor) { return c.Texto + u' ' + valor; };
-        const bool presupuesto = doc.TipoDocumentoImpreso == QLatin1String("P");
+        const bool presupuesto = d.letra == QLatin1String("P");
         if (k == QLatin1String("TEXTO")) {
             ImprimeCampo(app, sup, c, c.Texto, c.Fila);
         } else if (k == QLatin1String("TIPODOCUMENTO")) {
@@ -164,13 +227,12 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormat
             ImprimeCampo(app, sup, c4, etiqueta(cliente.Poblacion), c.Fila);
         } else if (anulacion && k == QLatin1String("NDOCUMENTO")) {
             ImprimeCampo(app, sup, c4,
-                         DameTextoNumeroDocumento(app, doc.CodigoDocumento.left(1), doc.CodigoDocumento.mid(1, 1),
-                                                  doc.CodigoDocumento.mid(2), true),
+                         DameTextoNumeroDocumento(app, d.letra, d.serie, d.numero, true),
                          c.Fila);
         } else if (k == QLatin1String("CODIGOPOSTAL")) {
             ImprimeCampo(app, sup, c, etiqueta(cliente.CodigoPostal), c.Fila);
         } else if (k == QLatin1String("COMENSALES")) {
-            ImprimeCampo(app, sup, c, etiqueta(doc.ComensalesDocumento), c.Fila);
+            ImprimeCampo(app, sup, c, etiqueta(d.comensales), c.Fila);
         } else if (k == QLatin1String("CUADRADO")) {
             DibujaLinea(sup, false, c.Columna, c.Fila, c.Tamano, c.Alto, c.Color, QStringLiteral("SinRelleno"));
         } else if (k == QLatin1String("CUADRADORELLENO")) {
@@ -178,10 +240,10 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormat
         } else if (k == QLatin1String("LINEA")) {
             DibujaLinea(sup, true, c.Columna, c.Fila, c.Tamano, c.Alto, c.Color, c.Texto);
         } else if (k == QLatin1String("DESCUENTO")) {
-            if (doc.DescuentoDocumento != 0)
+            if (d.descuento != 0)
                 ImprimeCampo(app, sup, c,
-                             etiqueta(fmt::formatNumber(doc.DescuentoDocumento, QString()) + QStringLiteral("%  -")
-                                      + FormateaDosDecimales(doc.ImporteDescuentoDocumento) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda),
+                             etiqueta(fmt::formatNumber(d.descuento, QString()) + QStringLiteral("%  -")
+                                      + FormateaDosDecimales(d.importeDescuento) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda),
                              c.Fila);
         } else if (k == QLatin1String("OBSERVACIONES")) {
             if (!cliente.Observaciones.isEmpty())
@@ -191,27 +253,27 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormat
         } else if (k == QLatin1String("DNI")) {
             ImprimeCampo(app, sup, c4, etiqueta(cliente.Dni), c.Fila);
         } else if (k == QLatin1String("FECHA")) {
-            QString valor = doc.FechaDocumento;
+            QString valor = d.fecha;
             // A budget's date is its day alone.
             if (app.state<ParametrosDocumentos>().ImprimeHora && !presupuesto)
-                valor += u' ' + (ticket ? horaMinutos(doc.HoraDocumento) : doc.HoraDocumento);
+                valor += u' ' + (ticket ? horaMinutos(d.hora) : d.hora);
             ImprimeCampo(app, sup, c4, etiqueta(valor), c.Fila);
         } else if (k == QLatin1String("NDOCUMENTO")) {
             QString valor;
-            const QString serie = doc.CodigoDocumento.mid(1, 1);
+            const QString &serie = d.serie;
             if (presupuesto)
-                valor = QStringLiteral("Presupuesto ") + serie + numeroSinCerosCabecera(doc.NumeroDocumentoImpreso);
+                valor = QStringLiteral("Presupuesto ") + serie + numeroSinCerosCabecera(d.numero);
             else if (esPreticket && doc.PreticketSinNumero)
                 valor = app.state<ParametrosDocumentos>().TextoPreticket;
             else if (miembro == MiembroCabecera::Email)
-                valor = DameTextoNumeroDocumento(app, doc.CodigoDocumento.left(1), serie,
-                                                 numeroSinCerosCabecera(doc.NumeroDocumentoImpreso), false);
+                valor = DameTextoNumeroDocumento(app, d.letra, serie,
+                                                 numeroSinCerosCabecera(d.numero), false);
             else
-                valor = DameTextoNumeroDocumento(app, nombreTipo, serie, numeroSinCerosCabecera(doc.NumeroDocumentoImpreso),
+                valor = DameTextoNumeroDocumento(app, nombreTipo, serie, numeroSinCerosCabecera(d.numero),
                                                  false);
             ImprimeCampo(app, sup, c4, valor, c.Fila);
         } else if (k == QLatin1String("NMESA")) {
-            ImprimeCampo(app, sup, c4, DameDescripcionMesa(app, doc.MesaDocumento), c.Fila);
+            ImprimeCampo(app, sup, c4, DameDescripcionMesa(app, d.mesa), c.Fila);
         } else if (k == QLatin1String("NOMBRE")) {
             ImprimeCampo(app, sup, c4, etiqueta(cliente.Nombre), c.Fila);
         } else if (k == QLatin1String("POBLACION")) {
@@ -226,17 +288,15 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormat
             ImprimeCampo(app, sup, c, etiqueta(doc.NombreOperadorDocumento), c.Fila);
         } else if (k == QLatin1String("DOCANULA")) {
             if (!ticket) {
-                ImprimeCampo(app, sup, c, textoAnulacionValeCabecera(app, sup), c.Fila);
+                ImprimeCampo(app, sup, c, textoAnulacionValeCabecera(app, d, sup), c.Fila);
             } else {
                 // The ticket-size header is drawn once, and has no voucher text.
-                if (doc.DocumentoAnulado.isEmpty())
-                    doc.DocumentoAnulado = QStringLiteral("0");
-                if (doc.DocumentoAnulado != QLatin1String("0")) {
+                if (d.anulado != QLatin1String("0")) {
                     CampoFormato entero = c;
                     entero.Alto = 0;
                     ImprimeCampo(app, sup, entero,
                                  QStringLiteral("Anulación Doc.")
-                                     + fmt::formatNumber(NumeroDocumentoAnulado(doc.DocumentoAnulado), QString()),
+                                     + fmt::formatNumber(NumeroDocumentoAnulado(d.anulado), QString()),
                                  c.Fila);
                 }
             }
@@ -247,12 +307,21 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormat
 
 } // namespace
 
-void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket)
+void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket)
 {
-    imprimeCabeceraDiseno(app, sup, app.state<FormatoFactura>().Factura.Cabecera, esPreticket, MiembroCabecera::Factura);
+    imprimeCabeceraDiseno(app, sup, datosDeDocumento(d), app.state<FormatoFactura>().Factura.Cabecera, esPreticket,
+                          MiembroCabecera::Factura);
 }
 
-void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPreticket)
+void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket)
+{
+    imprimeCabeceraDiseno(app, sup, datosEnImpresion(app), app.state<FormatoFactura>().Factura.Cabecera, esPreticket,
+                          MiembroCabecera::Factura);
+}
+
+namespace {
+
+void imprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, const DatosCabecera &d, bool esPreticket)
 {
     app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
     const DisenoFormato &diseno = app.state<FormatoFactura>().Ticket.Cabecera;
@@ -287,25 +356,41 @@ void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPretic
     }
     fila -= 0.5;
 
-    const double filaMasBaja = imprimeCabeceraDiseno(app, sup, diseno, esPreticket, MiembroCabecera::Ticket, fila - filaBase);
+    const double filaMasBaja =
+        imprimeCabeceraDiseno(app, sup, d, diseno, esPreticket, MiembroCabecera::Ticket, fila - filaBase);
     app.state<EstadoBloquesImpresion>().AltoCabeceraFactura = filaMasBaja + 0.5;
 }
 
-void ImprimeCabeceraFacturaTicketBai(App &app, SuperficiePagina &sup)
+} // namespace
+
+void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket)
 {
-    app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
-    imprimeCabeceraDiseno(app, sup, app.state<FormatoFactura>().Factura.Cabecera, false, MiembroCabecera::TicketBai);
+    imprimeCabeceraFormatoTicket(app, sup, datosDeDocumento(d), esPreticket);
 }
 
-void ImprimeCabeceraFacturaGuardada(App &app, SuperficiePagina &sup)
+void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPreticket)
 {
-    app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
-    imprimeCabeceraDiseno(app, sup, app.state<FormatoFactura>().Factura.Cabecera, false, MiembroCabecera::Guardada);
+    imprimeCabeceraFormatoTicket(app, sup, datosEnImpresion(app), esPreticket);
 }
 
-void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, bool esPreticket)
+void ImprimeCabeceraFacturaTicketBai(App &app, SuperficiePagina &sup, const Documento &d)
 {
-    imprimeCabeceraDiseno(app, sup, app.state<FormatoFactura>().Email.Cabecera, esPreticket, MiembroCabecera::Email);
+    app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
+    imprimeCabeceraDiseno(app, sup, datosDeDocumento(d), app.state<FormatoFactura>().Factura.Cabecera, false,
+                          MiembroCabecera::TicketBai);
+}
+
+void ImprimeCabeceraFacturaGuardada(App &app, SuperficiePagina &sup, const Documento &d)
+{
+    app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
+    imprimeCabeceraDiseno(app, sup, datosDeDocumento(d), app.state<FormatoFactura>().Factura.Cabecera, false,
+                          MiembroCabecera::Guardada);
+}
+
+void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket)
+{
+    imprimeCabeceraDiseno(app, sup, datosDeDocumento(d), app.state<FormatoFactura>().Email.Cabecera, esPreticket,
+                          MiembroCabecera::Email);
 }
 
 } // namespace tpv

@@ -6,6 +6,7 @@ namespace tpv {
 
 class App;
 class SuperficiePagina;
+struct Documento;
 
 // The header block of a document drawn with a layout: every field of the
 // layout's header section at its own position, by its keyword: fixed texts
@@ -16,12 +17,19 @@ class SuperficiePagina;
 // "CUADRADO", "CUADRADORELLENO") and pictures ("LOGO", drawn first). A
 // keyword is compared exactly; an unknown one draws nothing.
 //
-// The header reads the document (DocumentoImpreso; the customer of
-// ClienteDocumento, or the hotel guest); it changes no sale or document
-// state. The annulment text shows on the first page only.
+// The header prints the document value `d`: its kind, series, number,
+// date, table, covers, customer, the document it annuls, its discount and
+// whether a voucher line is among its lines. Of the print in progress
+// (DocumentoImpreso) it takes only what the value does not hold: the
+// operator's name, the hotel guest of a sale without customer, and whether
+// a pre-ticket goes without number. It changes no sale or document state.
+// The annulment text shows on the first page only.
 
 // Invoice format (FormatoFactura::Factura); the lines block calls it again
 // at each page break.
+void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket);
+// The same for the document the print globals describe (a budget, whose
+// date and name are texts of their own; the simple lines of an annulment).
 void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket);
 // The ticket-size layout (FormatoFactura::Ticket), drawn once at the top
 // of a document on a ticket-size page printer, flowing downwards: the
@@ -32,6 +40,8 @@ void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket);
 // line. "FECHA" gives the time as hh:mm; "DOCANULA" is the annulment text
 // alone. Clears ImprimirCodigoBarras and sets AltoCabeceraFactura, the row
 // where the lines begin (EstadoBloquesImpresion).
+void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket);
+// The same for the budget the print globals describe.
 void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPreticket);
 // The invoice-format header of a document printed from its stored record,
 // first page only, in one pass (a "LOGO" among the other fields, in its
@@ -42,12 +52,12 @@ void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPretic
 // code as stored (leading zeros kept), "POBLACION" the town alone,
 // "OBSERVACIONES" nothing, "DESCUENTO" the document's discount when it has
 // one.
-void ImprimeCabeceraFacturaTicketBai(App &app, SuperficiePagina &sup);
+void ImprimeCabeceraFacturaTicketBai(App &app, SuperficiePagina &sup, const Documento &d);
 // A saved document: "DESCUENTO" is the customer's discount, always (0 when
 // it has none or the document has no customer).
-void ImprimeCabeceraFacturaGuardada(App &app, SuperficiePagina &sup);
+void ImprimeCabeceraFacturaGuardada(App &app, SuperficiePagina &sup, const Documento &d);
 // The e-mail PDF layout: "NDOCUMENTO" takes the kind letter from the
 // document code.
-void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, bool esPreticket);
+void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket);
 
 } // namespace tpv

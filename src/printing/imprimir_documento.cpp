@@ -72,9 +72,9 @@ struct PaginaDocumento final : BloquesRecibo {
     {
         bloque([&] {
             if (!esPreticket && app.state<DocumentoImpreso>().DesdeRegistro)
-                ImprimeCabeceraFacturaGuardada(app, sup);
+                ImprimeCabeceraFacturaGuardada(app, sup, d);
             else
-                ImprimeCabeceraFactura(app, sup, esPreticket);
+                ImprimeCabeceraFactura(app, sup, d, esPreticket);
         });
     }
     void cliente() override {}
@@ -82,7 +82,7 @@ struct PaginaDocumento final : BloquesRecibo {
     void lineas() override
     {
         const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
-        bloque([&] { ImprimeLineasDocumento(app, sup, f.Documento, esPreticket, false, f.AltoCabecera, f.AltoCuerpo); });
+        bloque([&] { ImprimeLineasDocumento(app, sup, d, f.Documento, esPreticket, false, f.AltoCabecera, f.AltoCuerpo); });
     }
     void totales() override { bloque([&] { ImprimeTotalesDocumento(app, sup, d, ivaIncluido, esPreticket); }); }
     void pagos() override {}
@@ -185,12 +185,12 @@ void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, const Documen
     const auto &doc = app.state<DocumentoImpreso>();
     const bool guardada = !esPreticket && doc.DesdeRegistro && doc.CuentaCliente;
     if (guardada)
-        bloque([&] { ImprimeCabeceraFacturaGuardada(app, sup); });
+        bloque([&] { ImprimeCabeceraFacturaGuardada(app, sup, d); });
     else
-        bloque([&] { ImprimeCabeceraFormatoTicket(app, sup, esPreticket); });
+        bloque([&] { ImprimeCabeceraFormatoTicket(app, sup, d, esPreticket); });
     const FormatoDocumento &f = app.state<FormatoFactura>().Ticket;
     bloque([&] {
-        ImprimeLineasDocumento(app, sup, f.Documento, esPreticket, true,
+        ImprimeLineasDocumento(app, sup, d, f.Documento, esPreticket, true,
                                guardada ? app.state<FormatoFactura>().Factura.AltoCabecera
                                         : app.state<EstadoBloquesImpresion>().AltoCabeceraFactura,
                                f.AltoCuerpo);
@@ -218,7 +218,7 @@ void DibujaAnulacionPagina(App &app, SuperficiePagina &sup)
             EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
         }
     };
-    bloque([&] { ImprimeCabeceraFacturaTicketBai(app, sup); });
+    bloque([&] { ImprimeCabeceraFacturaTicketBai(app, sup, DocumentoEnImpresion(app, true)); });
     bloque([&] { ImprimeLineasSimple(app, sup, app.state<FormatoFactura>().Factura.Documento); });
     bloque([&] { ImprimeTotalesSimple(app, sup, app.state<EstadoTotalesVenta>().TotalesVenta.Cuota != 0); });
 }
@@ -297,9 +297,11 @@ QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const Q
             EscribeLog(app, lugar + TextoError(e));
         }
     };
-    bloque([&] { ImprimeCabeceraFacturaEmail(app, sup, esPreticket); });
-    bloque([&] { ImprimeLineasFacturaPdf(app, sup, esPreticket); });
-    bloque([&] { ImprimeTotalesFacturaPdf(app, sup, DocumentoEnImpresion(app, ivaIncluido), ivaIncluido); });
+    Documento d;
+    bloque([&] { d = DocumentoEnImpresion(app, ivaIncluido); });
+    bloque([&] { ImprimeCabeceraFacturaEmail(app, sup, d, esPreticket); });
+    bloque([&] { ImprimeLineasFacturaPdf(app, sup, d, esPreticket); });
+    bloque([&] { ImprimeTotalesFacturaPdf(app, sup, d, ivaIncluido); });
     const platform::PrintResult fin = salida.end();
     if (!fin) {
         EscribeLog(app, lugar + fin.error);

@@ -84,7 +84,7 @@ struct MedidasLineas {
     bool pdf;
 };
 
-void imprimeLineas(App &app, SuperficiePagina &sup, const MedidasLineas &m, bool esPreticket)
+void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const MedidasLineas &m, bool esPreticket)
 {
     const DisenoFormato &diseno = m.diseno;
     const bool sinSaltoPagina = m.sinSaltoPagina;
@@ -110,7 +110,7 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const MedidasLineas &m, bool
     // The next page: header, carried sum, first row of the body.
     auto saltaPagina = [&](bool conSuma) {
         sup.saltoPagina();
-        ImprimeCabeceraFactura(app, sup, esPreticket);
+        ImprimeCabeceraFactura(app, sup, d, esPreticket);
         if (conSuma)
             ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(b.ImporteSumaYSigue), sumaYSigue.Fila);
         b.FilaImpresionActual = m.filaTrasSalto;
@@ -261,20 +261,20 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const MedidasLineas &m, bool
 
 } // namespace
 
-void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket,
-                            bool sinSaltoPagina, double filaInicio, double altoCuerpo)
+void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const Documento &d, const DisenoFormato &diseno,
+                            bool esPreticket, bool sinSaltoPagina, double filaInicio, double altoCuerpo)
 {
-    imprimeLineas(app, sup,
+    imprimeLineas(app, sup, d,
                   MedidasLineas{diseno, filaInicio, filaInicio + kFilaLineas, filaInicio + altoCuerpo,
                                 !sinSaltoPagina && altoCuerpo > 0, sinSaltoPagina, false},
                   esPreticket);
 }
 
-void ImprimeLineasFacturaPdf(App &app, SuperficiePagina &sup, bool esPreticket)
+void ImprimeLineasFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket)
 {
     const FormatoFactura &f = app.state<FormatoFactura>();
     // Page breaks follow the invoice format, whose header the next page gets.
-    imprimeLineas(app, sup,
+    imprimeLineas(app, sup, d,
                   MedidasLineas{f.Email.Documento, f.Email.AltoCabecera, f.Factura.AltoCabecera + kFilaLineas,
                                 f.Factura.AltoCabecera + f.Factura.AltoCuerpo, f.Factura.AltoCuerpo > 0, false, true},
                   esPreticket);

@@ -321,6 +321,8 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
     d.operador = imp.OperadorDocumento;
     d.cliente = HayCliente(imp.ClienteDocumento) ? imp.ClienteDocumento : app.state<EstadoVenta>().ClienteActual;
     d.ivaIncluido = ivaIncluido;
+    if (!imp.DocumentoAnulado.isEmpty() && imp.DocumentoAnulado != u"0")
+        d.anula = imp.DocumentoAnulado;
     const double porcentajeVenta = app.state<EstadoVenta>().DescuentoActual;
     d.descuento = porcentajeVenta != 0 ? porcentajeVenta : imp.DescuentoDocumento;
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;

@@ -77,8 +77,15 @@ TEST_F(BloquesDocumento, LasLineasBajanMedioCentimetroYLaPaginaSaltaAntesDeSalir
 {
     const DisenoFormato diseno{campoBloque("DESCRIPCION", 1), campoBloque("IMPORTE", 15), campoBloque("SUMAYSIGUE", 12, "Suma y sigue", 27)};
     lineas({lineaBloque("A", 1, 1), lineaBloque("B", 1, 2), lineaBloque("C", 1, 3), lineaBloque("D", 1, 4), lineaBloque("E", 1, 5), lineaBloque("F", 1, 6)});
+    // The next page gets the header of the document value.
+    t->state<FormatoFactura>().Factura.Cabecera = {campoBloque("NDOCUMENTO", 1, "", 1)};
+    Documento d;
+    d.serie = QStringLiteral("A");
+    d.numero = QStringLiteral("0000000000042");
 
-    ImprimeLineasDocumento(t.app(), p.sup(), diseno, false, false, 8, 2);
+    ImprimeLineasDocumento(t.app(), p.sup(), d, diseno, false, false, 8, 2);
+
+    EXPECT_EQ(filas(QStringLiteral("Ticket: A/42")), (QList<QPair<int, double>>{{2, 1}}));
 
     EXPECT_EQ(filas(QStringLiteral("A")), (QList<QPair<int, double>>{{1, 8}}));
     EXPECT_EQ(filas(QStringLiteral("E")), (QList<QPair<int, double>>{{1, 10}}));
@@ -94,7 +101,7 @@ TEST_F(BloquesDocumento, UnCuerpoQueNoEsMultiploDeMedioTambienSalta)
 {
     const DisenoFormato diseno{campoBloque("DESCRIPCION", 1)};
     lineas({lineaBloque("A", 1, 1), lineaBloque("B", 1, 1), lineaBloque("C", 1, 1), lineaBloque("D", 1, 1)});
-    ImprimeLineasDocumento(t.app(), p.sup(), diseno, false, false, 8, 1.3);
+    ImprimeLineasDocumento(t.app(), p.sup(), Documento{}, diseno, false, false, 8, 1.3);
     // 8, 8.5 and 9 fit in the body (to 9.3); 9.5 would not
     EXPECT_EQ(filas(QStringLiteral("C")), (QList<QPair<int, double>>{{1, 9}}));
     EXPECT_EQ(filas(QStringLiteral("D")), (QList<QPair<int, double>>{{2, 8.5}}));
@@ -111,7 +118,7 @@ TEST_F(BloquesDocumento, PesadosSinImporteMenusDescuentosYGrupos)
                                campoBloque("DTO_UNITARIO", 12), campoBloque("IMPORTE", 15)};
     lineas({lineaBloque("QUESO", 0.5, 0, "W"), lineaBloque("PLATO", 1, 0, "P"), lineaBloque(".DTO. 20% CAFE", 2, 8)});
 
-    ImprimeLineasDocumento(t.app(), p.sup(), diseno, false, true, 8, 2);
+    ImprimeLineasDocumento(t.app(), p.sup(), Documento{}, diseno, false, true, 8, 2);
 
     const QStringList textos = p.sup().textos();
     EXPECT_FALSE(textos.contains(QStringLiteral("QUESO")));
@@ -138,7 +145,7 @@ TEST_F(BloquesDocumento, AlbaranesAgrupadosYObservacionesEnTienda)
     cafe.Observaciones = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii");
     lineas({cabecera, detalle, cafe});
 
-    ImprimeLineasDocumento(t.app(), p.sup(), diseno, false, false, 8, 10);
+    ImprimeLineasDocumento(t.app(), p.sup(), Documento{}, diseno, false, false, 8, 10);
 
     // The heading: its description and the field's text, in bold, no amount.
     ASSERT_NE(p.texto(QStringLiteral("ALBARAN 1:")), nullptr);
@@ -204,7 +211,7 @@ TEST_F(BloquesDocumento, LaFacturaPdfSigueSuDisenoYSaltaConElCuerpoDeLaFactura)
     lineas({cabecera, plato, detalle, cafe, lineaBloque("AGUA", 1, 1), lineaBloque("VINO", 1, 3),
             lineaBloque("PAN", 1, 0.5)});
 
-    ImprimeLineasFacturaPdf(t.app(), p.sup(), false);
+    ImprimeLineasFacturaPdf(t.app(), p.sup(), Documento{}, false);
 
     ASSERT_NE(p.texto(QStringLiteral("ALBARAN 1")), nullptr);
     EXPECT_TRUE(p.texto(QStringLiteral("ALBARAN 1"))->fuente.bold());

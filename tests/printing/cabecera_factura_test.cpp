@@ -1,5 +1,6 @@
 #include "printing/bloques_documento.h"
 #include "printing/cabecera_factura.h"
+#include "core/documento.h"
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
 
@@ -31,12 +32,10 @@ class CabeceraFactura : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto &doc = t->state<DocumentoImpreso>();
-        doc.TipoDocumentoImpreso = QStringLiteral("T");
-        doc.CodigoDocumento = QStringLiteral("TA0000000000123");
-        doc.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
-        doc.FechaDocumento = QStringLiteral("01/03/26");
-        doc.HoraDocumento = QStringLiteral("14:30");
+        d.clase = ClaseDocumento::Ticket;
+        d.serie = QStringLiteral("A");
+        d.numero = QStringLiteral("0000000000123");
+        d.fecha = QDateTime(QDate(2026, 3, 1), QTime(14, 30));
         t->state<FormatoFactura>().Factura.Cabecera = {
             campo("NDOCUMENTO", 1), campo("FECHA", 2, "Fecha:"), campo("DOCANULA", 3), campo("NOMBRE", 4, "Cliente:"),
             campo("DIRECCION", 5, "Dir:"), campo("OBSERVACIONES", 6, "Obs:"), campo("DESCUENTO", 7, "Dto."),
@@ -46,15 +45,16 @@ protected:
     QStringList dibuja(bool esPreticket = false)
     {
         test::PaginaPrueba p;
-        ImprimeCabeceraFactura(t.app(), p.sup(), esPreticket);
+        ImprimeCabeceraFactura(t.app(), p.sup(), d, esPreticket);
         if (segundaPagina) {
             p.sup().saltoPagina();
-            ImprimeCabeceraFactura(t.app(), p.sup(), esPreticket);
+            ImprimeCabeceraFactura(t.app(), p.sup(), d, esPreticket);
         }
         return p.sup().textos();
     }
 
     test::TestApp t;
+    Documento d;
     bool segundaPagina = false;
 };
 
@@ -72,8 +72,8 @@ TEST_F(CabeceraFactura, PreticketSinNumeroDescuentoYHuespedDeHotel)
 {
     auto &doc = t->state<DocumentoImpreso>();
     doc.PreticketSinNumero = true;
-    doc.DescuentoDocumento = 10;
-    doc.ImporteDescuentoDocumento = 1234.5;
+    d.descuento = 10;
+    d.importeDescuento = 123450;
     doc.DniClienteHotel = QStringLiteral("12345678Z");
     doc.ClienteHotel = QStringLiteral("ANA");
     doc.HabitacionHotel = QStringLiteral("12");
@@ -86,17 +86,15 @@ TEST_F(CabeceraFactura, PreticketSinNumeroDescuentoYHuespedDeHotel)
 
 TEST_F(CabeceraFactura, LaAnulacionSoloEnLaPrimeraPaginaYSinCambiarElDocumento)
 {
-    t->state<DocumentoImpreso>().DocumentoAnulado = QStringLiteral("0000000000057");
+    d.anula = QStringLiteral("TA0000000000057");
     segundaPagina = true;
     const QStringList textos = dibuja();
     EXPECT_EQ(textos.count(QStringLiteral("Anulación Doc.57")), 1);
-    EXPECT_EQ(t->state<DocumentoImpreso>().DocumentoAnulado, QStringLiteral("0000000000057"));
+    EXPECT_EQ(d.anula, QStringLiteral("TA0000000000057"));
 }
 
 TEST_F(CabeceraFactura, TextosDeVale)
 {
-    auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
-    auto &doc = t->state<DocumentoImpreso>();
     const struct {
         const char *tipo;
         bool vale;
@@ -107,9 +105,10 @@ TEST_F(CabeceraFactura, TextosDeVale)
                  {"T", true, 15, "VALE"},
                  {"T", false, 15, ""}};
     for (const auto &c : casos) {
-        lineas = {LineaTicket{}, LineaTicket{}};
-        lineas[1].TipoArticulo = c.vale ? QStringLiteral("D") : QStringLiteral("N");
-        doc.TipoDocumentoImpreso = QString::fromLatin1(c.tipo);
+        LineaDocumento l;
+        l.tipoArticulo = c.vale ? QStringLiteral("D") : QStringLiteral("N");
+        d.lineas = {l};
+        d.clase = *ClaseDeLetra(QString::fromLatin1(c.tipo));
         t->state<ParametrosDocumentos>().DiasDevolucion = short(c.dias);
         EXPECT_EQ(dibuja()[2], QString::fromUtf8(c.esperado)) << c.tipo << c.dias;
     }
@@ -126,11 +125,12 @@ TEST_P(CabeceraFacturaCliente, LosDatosDelClienteDelDocumento)
     c1.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni, Direccion, poblacion, provincia, "
                               "Observaciones) VALUES ('7', 'BAR LUIS', 'B123', 'Mayor 1', 'Irun', 'Gipuzkoa', "
                               "'SIN OBSERVACIONES')"));
-    t->state<DocumentoImpreso>().ClienteDocumento = QStringLiteral("7");
+    Documento d;
+    d.cliente = QStringLiteral("7");
     t->state<FormatoFactura>().Factura.Cabecera = {campo("NOMBRE", 1, "Cliente:"), campo("DNI", 2, "NIF:"),
                                                    campo("POBLACION", 3, "Pob.:"), campo("OBSERVACIONES", 4, "Obs:")};
     test::PaginaPrueba p;
-    ImprimeCabeceraFactura(t.app(), p.sup(), false);
+    ImprimeCabeceraFactura(t.app(), p.sup(), d, false);
     EXPECT_EQ(p.sup().textos(), (QStringList{QStringLiteral("Cliente: BAR LUIS"), QStringLiteral("NIF: B123"),
                                              QStringLiteral("Pob.: Irun (Gipuzkoa)")}));
 }
@@ -150,10 +150,11 @@ TEST_P(CabeceraGuardada, AnulacionYDocumentoGuardadoDifierenEnSusCampos)
     c1.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Descuento, poblacion, provincia, Observaciones) "
                               "VALUES ('7', 'BAR LUIS', 12.5, 'Irun', 'Gipuzkoa', 'Terraza')"));
     c1.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, poblacion) VALUES ('8', 'ANA', 'Hondarribia')"));
+    Documento d;
+    d.clase = ClaseDocumento::Factura;
+    d.serie = QStringLiteral("1");
+    d.numero = QStringLiteral("0000000000123");
     auto &doc = t->state<DocumentoImpreso>();
-    doc.TipoDocumentoImpreso = QStringLiteral("F");
-    doc.CodigoDocumento = QStringLiteral("F10000000000123");
-    doc.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
     doc.PreticketSinNumero = true;
     doc.DniClienteHotel = QStringLiteral("12345678Z");
     doc.ClienteHotel = QStringLiteral("HUESPED");
@@ -174,21 +175,21 @@ TEST_P(CabeceraGuardada, AnulacionYDocumentoGuardadoDifierenEnSusCampos)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.cliente) + (c.anulacion ? " anulacion" : " guardado"));
-        doc.ClienteDocumento = QString::fromLatin1(c.cliente);
+        d.cliente = QString::fromLatin1(c.cliente);
         t->state<EstadoBloquesImpresion>().ImprimirCodigoBarras = true;
         test::PaginaPrueba p;
         if (c.anulacion)
-            ImprimeCabeceraFacturaTicketBai(t.app(), p.sup());
+            ImprimeCabeceraFacturaTicketBai(t.app(), p.sup(), d);
         else
-            ImprimeCabeceraFacturaGuardada(t.app(), p.sup());
+            ImprimeCabeceraFacturaGuardada(t.app(), p.sup(), d);
         EXPECT_EQ(p.sup().textos(), c.esperado);
         EXPECT_FALSE(t->state<EstadoBloquesImpresion>().ImprimirCodigoBarras);
     }
     // The annulment shows a document discount, when there is one.
-    doc.DescuentoDocumento = 10;
-    doc.ImporteDescuentoDocumento = 1.5;
+    d.descuento = 10;
+    d.importeDescuento = 150;
     test::PaginaPrueba p;
-    ImprimeCabeceraFacturaTicketBai(t.app(), p.sup());
+    ImprimeCabeceraFacturaTicketBai(t.app(), p.sup(), d);
     EXPECT_TRUE(p.sup().textos().value(1).startsWith(QStringLiteral("Dto. 10%  -"))) << p.sup().textos().join(u'|').toStdString();
 }
 

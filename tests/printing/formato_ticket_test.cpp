@@ -65,6 +65,10 @@ protected:
         doc.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
         doc.FechaDocumento = QStringLiteral("01/03/26");
         doc.HoraDocumento = QStringLiteral("14:05:33");
+        d.clase = ClaseDocumento::Ticket;
+        d.serie = QStringLiteral("A");
+        d.numero = QStringLiteral("0000000000123");
+        d.fecha = QDateTime(QDate(2026, 3, 1), QTime(14, 5, 33));
         auto &defs = t->state<TextosTicket>().DefinicionesTicket;
         defs[0].Texto = QStringLiteral("BAR DEMO");
         defs[1].Texto = QStringLiteral("CIF B00000000");
@@ -106,9 +110,9 @@ protected:
 TEST_F(FormatoTicket, LaCabeceraBajaBajoSusLineasYMarcaDondeEmpiezanLasLineas)
 {
     t->state<ParametrosDocumentos>().ImprimeHora = true;
-    t->state<DocumentoImpreso>().DocumentoAnulado = QStringLiteral("0000000000057");
+    d.anula = QStringLiteral("TA0000000000057");
     t->state<EstadoBloquesImpresion>().ImprimirCodigoBarras = true;
-    ImprimeCabeceraFormatoTicket(t.app(), p.sup(), false);
+    ImprimeCabeceraFormatoTicket(t.app(), p.sup(), d, false);
 
     ASSERT_EQ(filas(QStringLiteral("BAR DEMO")), QList<double>{0});
     const QList<double> segunda = filas(QStringLiteral("CIF B00000000"));
@@ -126,13 +130,12 @@ TEST_F(FormatoTicket, LaCabeceraBajaBajoSusLineasYMarcaDondeEmpiezanLasLineas)
     EXPECT_NEAR(filas(QStringLiteral("Anulación Doc.57")).value(0, -1), numero + 1.5, 0.001);
     // The lowest row is the stray "CABECERAX" field's (9 − 0 + offset).
     EXPECT_NEAR(t->state<EstadoBloquesImpresion>().AltoCabeceraFactura, numero + 8 + 0.5, 0.001);
-    EXPECT_EQ(t->state<DocumentoImpreso>().DocumentoAnulado, QStringLiteral("0000000000057"));
     EXPECT_FALSE(t->state<EstadoBloquesImpresion>().ImprimirCodigoBarras);
 }
 
 // With neither logo nor header lines the highest field lands at 0.5 cm; a
-// logo reserves its height; an empty annulment becomes "0" and draws
-// nothing.
+// logo reserves its height; a document that annuls none draws no
+// annulment text.
 TEST_F(FormatoTicket, SinLineasNiLogoElPrimerCampoQuedaAMedioCentimetro)
 {
     struct Caso {
@@ -154,12 +157,10 @@ TEST_F(FormatoTicket, SinLineasNiLogoElPrimerCampoQuedaAMedioCentimetro)
             logo.Tamano = c.logo;
             cabecera.prepend(logo);
         }
-        t->state<DocumentoImpreso>().DocumentoAnulado.clear();
-        ImprimeCabeceraFormatoTicket(t.app(), pagina.sup(), false);
+        ImprimeCabeceraFormatoTicket(t.app(), pagina.sup(), d, false);
         ASSERT_NE(pagina.texto(QStringLiteral("Ticket: A/123")), nullptr);
         EXPECT_NEAR(pagina.texto(QStringLiteral("Ticket: A/123"))->twips.top() / 567, c.fila, 0.001);
         EXPECT_EQ(pagina.sup().textos(), QStringList{QStringLiteral("Ticket: A/123")});
-        EXPECT_EQ(t->state<DocumentoImpreso>().DocumentoAnulado, QStringLiteral("0"));
         EXPECT_NEAR(t->state<EstadoBloquesImpresion>().AltoCabeceraFactura, c.alto, 0.001);
     }
 }
