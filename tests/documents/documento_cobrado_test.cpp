@@ -52,6 +52,20 @@ protected:
         QFile f(puerto);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The automatic cash machine on, its folders "cash" and "cash/result";
+    // a collected document goes to its print.
+    void conCajonAutomatico()
+    {
+        auto &aj = t->state<AjustesCajonAutomatico>();
+        aj.CajonRuta = QStringLiteral("cash");
+        aj.CajonRutaResult = QStringLiteral("cash\\result");
+        t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+        t->state<EstadoCajon>().ConCajonAuto = true;
+        t->state<AccionesPantallaVentas>().DocumentoCobradoCajon = [](App &app, const QString &documento,
+                                                                      const QString &pagado, const QString &devolucion) {
+            ImprimeDocumentoCobrado(app, documento, pagado, devolucion);
+        };
+    }
     void vacia() { QFile(puerto).open(QIODevice::WriteOnly | QIODevice::Truncate); }
     bool marcado(const QString &codigo)
     {
@@ -98,15 +112,7 @@ TEST_P(DocumentoCobradoTest, ADocumentNotInTheOpenPeriodPrintsNothing)
 
 TEST_P(DocumentoCobradoTest, TheCashMachineMonitorPrintsADocumentPaidWithoutWaitingOnce)
 {
-    auto &aj = t->state<AjustesCajonAutomatico>();
-    aj.CajonRuta = QStringLiteral("cash");
-    aj.CajonRutaResult = QStringLiteral("cash\\result");
-    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
-    t->state<EstadoCajon>().ConCajonAuto = true;
-    t->state<AccionesPantallaVentas>().DocumentoCobradoCajon = [](App &app, const QString &documento,
-                                                                  const QString &pagado, const QString &devolucion) {
-        ImprimeDocumentoCobrado(app, documento, pagado, devolucion);
-    };
+    conCajonAutomatico();
     MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
     maquina.responde(u'V', QStringLiteral(".OK"), "#1000#450#0#0");
     Frm_ControlCajonAuto monitor(t.app());
@@ -148,17 +154,9 @@ TEST_P(DocumentoCobradoTest, TheCashMachineMonitorPrintsADocumentPaidWithoutWait
 // collection and prints the invoice. On credit nothing is sent.
 TEST_P(DocumentoCobradoTest, AnInvoiceOfNotesInCashIsCollectedByTheMachineAndPrinted)
 {
-    auto &aj = t->state<AjustesCajonAutomatico>();
-    aj.CajonRuta = QStringLiteral("cash");
-    aj.CajonRutaResult = QStringLiteral("cash\\result");
-    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
-    t->state<EstadoCajon>().ConCajonAuto = true;
+    conCajonAutomatico();
     t->state<ParametrosFilasCreadas>().CajonImpCobro = true;
     puerto = ImpresoraTicketEnCom1(t);  // invoices too
-    t->state<AccionesPantallaVentas>().DocumentoCobradoCajon = [](App &app, const QString &documento,
-                                                                  const QString &pagado, const QString &devolucion) {
-        ImprimeDocumentoCobrado(app, documento, pagado, devolucion);
-    };
     t->state<CatalogoCobros>().ListaFormasPago = {FormaPagoLista{}, FormaPagoLista{QStringLiteral("CON"), QStringLiteral("CONTADO")},
                                                   FormaPagoLista{QStringLiteral("CRE"), QStringLiteral("CREDITO")}};
     MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
