@@ -24,7 +24,7 @@ QString patronLiteral(const QString &t)
 
 } // namespace
 
-db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras, const QString &familia)
+db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras, const QString &familia, bool soloNombre)
 {
     static_assert(kMaximoArticulosBuscados == 200, "the statements below list 200 rows");
     auto &c = BasePrincipal(app);
@@ -39,6 +39,15 @@ db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras, c
                                  "AND (? = '' OR CodigoFamilia = ?) ORDER BY Descripcion, Codigo LIMIT 200"),
                          {compras, familia, familia});
     const QString contiene = u'%' + patronLiteral(t) + u'%';
+    if (soloNombre)
+        return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
+                                 "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo, Stock, "
+                                 "(SELECT f.Descripcion FROM MaestroFamilia f WHERE f.Codigo = MaestroArticulos.CodigoFamilia) "
+                                 "AS Familia FROM MaestroArticulos "
+                                 "WHERE COALESCE(TipoArticulo, '') NOT IN ('C', 'X') AND (? = 0 OR EsCompra <> 0) "
+                                 "AND (? = '' OR CodigoFamilia = ?) AND Descripcion LIKE ? ESCAPE '\\' "
+                                 "ORDER BY Descripcion, Codigo LIMIT 200"),
+                         {compras, familia, familia, contiene});
     return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, "
                              "PVP8, PVP9, PVP10, IvaCompra, IVAarticulo, TipoArticulo, Stock, "
                              "(SELECT f.Descripcion FROM MaestroFamilia f WHERE f.Codigo = MaestroArticulos.CodigoFamilia) "
@@ -53,9 +62,10 @@ db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras, c
                      {compras, familia, familia, contiene, contiene, contiene, t, t, t, t, t, t, t, contiene});
 }
 
-QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras, const QString &familia)
+QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras, const QString &familia,
+                                         bool soloNombre)
 {
-    db::Recordset rs = BuscaArticulos(app, texto, soloCompras, familia);
+    db::Recordset rs = BuscaArticulos(app, texto, soloCompras, familia, soloNombre);
     QList<ArticuloBuscado> articulos;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ArticuloBuscado a;

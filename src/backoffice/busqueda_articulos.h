@@ -23,10 +23,12 @@ inline constexpr int kMaximoArticulosBuscados = 200;
 // (the family's description), by description
 // then code, at most kMaximoArticulosBuscados rows. Articles of types C and
 // X are never listed; soloCompras lists only articles bought from
-// suppliers (EsCompra); a family code lists only that family's articles.
+// suppliers (EsCompra); a family code lists only that family's articles;
+// soloNombre matches the text against the description only.
 // The text is bound as a value and its "%" and "_" are matched as
 // themselves. Throws db::DbError.
-db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras = false, const QString &familia = QString());
+db::Recordset BuscaArticulos(App &app, const QString &texto, bool soloCompras = false, const QString &familia = QString(),
+                             bool soloNombre = false);
 
 // One article of a search, as the search screen lists it.
 struct ArticuloBuscado {
@@ -43,6 +45,6 @@ struct ArticuloBuscado {
 };
 // BuscaArticulos as values, in its order. Throws db::DbError.
 QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto, bool soloCompras = false,
-                                         const QString &familia = QString());
+                                         const QString &familia = QString(), bool soloNombre = false);
 
 } // namespace tpv

@@ -156,6 +156,8 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     Check1 = boton(QStringLiteral("Check1"), QStringLiteral("Contiene..."), ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     Check1->setProperty("tag", QStringLiteral("0"));
     Check1->setForeColor(QColor(255, 0, 0));
+    Check3 = boton(QStringLiteral("Check3"), QStringLiteral("Buscar por nombre"), QPixmap());
+    Check3->setForeColor(QColor(28, 28, 28));
     Command6 = boton(QStringLiteral("Command6"), QStringLiteral("Anterior"), ui::FrmDibujosMesas::ImageList48(22));
     Command5 = boton(QStringLiteral("Command5"), QStringLiteral("Siguiente"), ui::FrmDibujosMesas::ImageList48(23));
     cmdArriba = boton(QStringLiteral("cmdArriba"), QStringLiteral("Subir"), ui::FrmDibujosMesas::ImageList48(24));
@@ -198,6 +200,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     botones->addWidget(SonicClickUltra1);
     botones->addWidget(Command9);
     botones->addWidget(Command2);
+    botones->addWidget(Check3);
     botones->addWidget(fpAceptar);
     botones->addWidget(fpSalir);
     layout->addLayout(botones);
@@ -223,6 +226,14 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
         const bool contiene = Check1->property("tag").toString() != u"1";
         Check1->setProperty("tag", contiene ? QStringLiteral("1") : QStringLiteral("0"));
         Check1->setForeColor(contiene ? QColor(28, 28, 28) : QColor(255, 0, 0));
+    });
+    connect(Check3, &QAbstractButton::clicked, this, [this] {
+        BuscarPorNombre = !BuscarPorNombre;
+        Check3->setForeColor(BuscarPorNombre ? QColor(255, 0, 0) : QColor(28, 28, 28));
+        // The text already typed is searched again the new way.
+        if (!TxtBuscar->text().isEmpty())
+            CargaGridTiendaFiltro2(TxtBuscar->text());
+        TxtBuscar->setFocus();
     });
     connect(CmdAbajo, &QAbstractButton::clicked, this, [this] {
         if (Buscar->currentRow() + 1 < Buscar->rowCount())
@@ -380,7 +391,9 @@ bool FrmBuscar::Busca()
     Timer1->stop();
     Command7->setForeColor(QColor(28, 28, 28));
     LblAviso->clear();
-    const auto leido = AtrapaPaso([&] { return ArticulosBuscados(m_app, TxtBuscar->text(), EstamosCompras, m_familia); });
+    const auto leido = AtrapaPaso([&] { return ArticulosBuscados(m_app, TxtBuscar->text(), EstamosCompras, m_familia,
+                                                                 BuscarPorNombre && !EsTienda);
+    });
     if (!leido) {
         LblAviso->setText(QStringLiteral("No se pueden buscar los artículos: ") + leido.error());
         return false;

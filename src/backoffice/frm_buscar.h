@@ -97,6 +97,9 @@ public:
     ui::TouchButton *fpBtn3 = nullptr;   // "<--"
     ui::TouchButton *Command7 = nullptr;  // "Buscar": red while a search is pending
     ui::TouchButton *Check1 = nullptr;    // "Contiene...": tag "1" on, "0" off
+    // "Buscar por nombre": toggles BuscarPorNombre (red while on) and
+    // searches the text already typed again.
+    ui::TouchButton *Check3 = nullptr;
     ui::TouchButton *Command6 = nullptr;  // previous match
     ui::TouchButton *Command5 = nullptr;  // next match
     ui::TouchButton *cmdArriba = nullptr;
@@ -137,7 +140,10 @@ public:
     // description contains it, letter case aside (every one for an empty
     // text), in the catalogue's order.
     void CargaGridTiendaFiltro(const QString &filtro);
-    // The in-memory search hands the text to the database search.
+    // Off when the dialog opens. The database search of a restaurant then
+    // matches the description only (codes and barcodes no longer), and the
+    // in-memory search hands the text to the database search; a shop's
+    // database search still matches codes and barcodes.
     bool BuscarPorNombre = false;
     // Shop mode: the whole in-memory catalogue, without a query: every
     // article but those of type X (type C included), of that family when

@@ -9,6 +9,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/catalogo_cobros.h"
+#include "state/estado_cajon.h"
 #include "state/listado_visor.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_documentos.h"
@@ -360,8 +361,10 @@ void FrmControlClientes::FacturaVariosClientes()
                     if (litros > 0)
                         gasoleo = CalculaDescuentoGasoleo(m_app, litros, 0);
                 }
-                imprime(FacturaAlbaranes(m_app, ClienteCodigo, docs, pagados > 0 ? QStringLiteral("CRE") : FormaPagoFactura,
-                                         gasoleo, ModoLineas()));
+                const FacturaDeAlbaranes f = FacturaAlbaranes(
+                    m_app, ClienteCodigo, docs, pagados > 0 ? QStringLiteral("CRE") : FormaPagoFactura, gasoleo, ModoLineas());
+                cobraEnCajon(f);
+                imprime(f);
             } catch (const std::exception &e) {
                 AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
             }
@@ -369,6 +372,15 @@ void FrmControlClientes::FacturaVariosClientes()
     }
     Option1[0]->setChecked(true);
     CargaDocumentosCliente();
+}
+
+void FrmControlClientes::cobraEnCajon(const FacturaDeAlbaranes &f)
+{
+    if (!m_app.state<EstadoCajon>().ConCajonAuto || f.FormaPago != u"CON" || f.Importe == 0)
+        return;
+    if (!EnviaCobroCajon || !EnviaCobroCajon(m_app, FormateaDosDecimales(f.Importe), f.Documento))
+        AvisoImportante(m_app, QStringLiteral("No se pudo enviar el cobro de la factura al cajón automático ")
+                                   + f.Documento.left(2) + f.Numero);
 }
 
 void FrmControlClientes::imprime(const FacturaDeAlbaranes &f)
@@ -623,6 +635,7 @@ void FrmControlClientes::Grabar()
         CargaDocumentosCliente();
         return;
     }
+    cobraEnCajon(f);
     CargaDocumentosCliente();
     if (Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?")))
         imprime(f);

@@ -42,6 +42,11 @@ public:
     explicit FrmControlClientes(App &app, QWidget *parent = nullptr);
 
     std::function<void(const QString &)> ImprimeDocumento;
+    // Hands an invoice stored in cash ("CON") to the automatic cash machine
+    // without waiting (amount "0,00", invoice code); false when the command
+    // could not be written. The machine's answer is recorded, and the
+    // invoice printed, when its answer folder is looked at.
+    std::function<bool(App &, const QString &importe, const QString &documento)> EnviaCobroCajon;
     // The cash machine and the receipt of "Cobrar albaranes".
     EnlacesCobroAlbaranes EnlacesCobro;
 
@@ -136,6 +141,8 @@ private:
     void marcaCliente(int fila);
     void desmarcaClientes();
     void imprime(const FacturaDeAlbaranes &f);
+    // A stored invoice in cash goes to the automatic cash machine, when on.
+    void cobraEnCajon(const FacturaDeAlbaranes &f);
     QStringList marcados(bool soloPorCobrar) const;
     // The litres of the marked notes and their discount, shown on Command6.
     void calculaGasoleo(bool forzado = false);

@@ -22,6 +22,7 @@
 #include "ui/frm_selecciona_fecha.h"
 #include "customers/frm_control_clientes.h"
 #include "payment/cobro_cajon.h"
+#include "payment/pago_cajon.h"
 #include "printing/comprobante_pago.h"
 #include "state/ajustes_impresoras.h"
 #include "sales/cierre_venta.h"
@@ -264,6 +265,9 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
             FrmControlClientes cuentas(m_app, this);
             cuentas.ImprimeDocumento = [this](const QString &documento) {
                 ImprimeFacturaImpresora(m_app, documento, m_app.state<AjustesImpresoras>().ImpresoraFactura);
+            };
+            cuentas.EnviaCobroCajon = [](App &app, const QString &importe, const QString &documento) {
+                return CrearFicheroPagoCashDro(app, importe, documento);
             };
             cuentas.EnlacesCobro.CobraCajon = [](App &app, const QString &importe, const QString &referencia) {
                 QString entregado, cambio;

@@ -298,6 +298,43 @@ TEST_P(FrmBuscarScreen, ASearchThatFindsNothingKeepsTheListAndEmptiesTheBox)
     }
 }
 
+// "Buscar por nombre" (off on opening, red while on) narrows the database
+// search to descriptions and searches the typed text again; a shop's
+// database search still matches codes.
+TEST_P(FrmBuscarScreen, SearchingByNameMatchesDescriptionsOnly)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoBarras) VALUES ('an9', 'Zumo', '555')"));
+    const QStringList conCodigo{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02"), QStringLiteral("an9")};
+    const QStringList porNombre{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02")};
+    for (const bool tienda : {false, true}) {
+        t->state<ParametrosPantallaVentas>().EsTienda = tienda;
+        FrmBuscar b(t.app());
+        b.show();
+        ASSERT_TRUE(b.Check3->isVisible());
+        EXPECT_EQ(b.Check3->caption(), QStringLiteral("Buscar por nombre"));
+        EXPECT_FALSE(b.BuscarPorNombre);
+        EXPECT_EQ(b.Check3->foreColor(), QColor(28, 28, 28));
+        b.TxtBuscar->setText(QStringLiteral("an"));
+        b.Command7->click();
+        EXPECT_EQ(codigos(b), conCodigo) << tienda;
+        b.Check3->click();
+        EXPECT_TRUE(b.BuscarPorNombre);
+        EXPECT_EQ(b.Check3->foreColor(), QColor(255, 0, 0));
+        EXPECT_EQ(codigos(b), tienda ? conCodigo : porNombre) << tienda;
+        // A barcode is no name: nothing found, the list stays.
+        if (!tienda)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+        b.TxtBuscar->setText(QStringLiteral("555"));
+        b.Command7->click();
+        EXPECT_EQ(codigos(b), tienda ? QStringList{QStringLiteral("an9")} : porNombre) << tienda;
+        b.TxtBuscar->setText(QStringLiteral("an"));
+        b.Check3->click();
+        EXPECT_FALSE(b.BuscarPorNombre);
+        EXPECT_EQ(b.Check3->foreColor(), QColor(28, 28, 28));
+        EXPECT_EQ(codigos(b), conCodigo) << tienda;
+    }
+}
+
 // The in-memory search: barcode equal or description containing the text,
 // letter case aside, type X never, every article for no text; by name it
 // is the database search.

@@ -4,6 +4,7 @@
 // fake control program and the payment monitor.
 #include "documents/documentos_fixture.h"
 #include "documents/opciones.h"
+#include "customers/frm_control_clientes.h"
 #include "core/documentos_venta.h"
 #include "payment/control_cajon.h"
 #include "payment/frm_control_cajon_auto.h"
@@ -12,6 +13,7 @@
 #include "payment/tarjetas_tratadas.h"
 #include "startup/formas_pago_iva.h"
 #include "state/acciones_pantalla_ventas.h"
+#include "state/catalogo_cobros.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
@@ -22,7 +24,10 @@
 #include "support/caja_certificada.h"
 #include "support/golden.h"
 
+#include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -46,6 +51,20 @@ protected:
     {
         QFile f(puerto);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The automatic cash machine on, its folders "cash" and "cash/result";
+    // a collected document goes to its print.
+    void conCajonAutomatico()
+    {
+        auto &aj = t->state<AjustesCajonAutomatico>();
+        aj.CajonRuta = QStringLiteral("cash");
+        aj.CajonRutaResult = QStringLiteral("cash\\result");
+        t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+        t->state<EstadoCajon>().ConCajonAuto = true;
+        t->state<AccionesPantallaVentas>().DocumentoCobradoCajon = [](App &app, const QString &documento,
+                                                                      const QString &pagado, const QString &devolucion) {
+            ImprimeDocumentoCobrado(app, documento, pagado, devolucion);
+        };
     }
     void vacia() { QFile(puerto).open(QIODevice::WriteOnly | QIODevice::Truncate); }
     bool marcado(const QString &codigo)
@@ -93,15 +112,7 @@ TEST_P(DocumentoCobradoTest, ADocumentNotInTheOpenPeriodPrintsNothing)
 
 TEST_P(DocumentoCobradoTest, TheCashMachineMonitorPrintsADocumentPaidWithoutWaitingOnce)
 {
-    auto &aj = t->state<AjustesCajonAutomatico>();
-    aj.CajonRuta = QStringLiteral("cash");
-    aj.CajonRutaResult = QStringLiteral("cash\\result");
-    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
-    t->state<EstadoCajon>().ConCajonAuto = true;
-    t->state<AccionesPantallaVentas>().DocumentoCobradoCajon = [](App &app, const QString &documento,
-                                                                  const QString &pagado, const QString &devolucion) {
-        ImprimeDocumentoCobrado(app, documento, pagado, devolucion);
-    };
+    conCajonAutomatico();
     MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
     maquina.responde(u'V', QStringLiteral(".OK"), "#1000#450#0#0");
     Frm_ControlCajonAuto monitor(t.app());
@@ -136,6 +147,64 @@ TEST_P(DocumentoCobradoTest, TheCashMachineMonitorPrintsADocumentPaidWithoutWait
     revisa();
     EXPECT_TRUE(impreso().isEmpty());
     EXPECT_EQ(c().query(QStringLiteral("SELECT * FROM ControlTicketsCajonCobrosManuales")).recordCount(), 2);
+}
+
+// An invoice of delivery notes made in cash on the customer accounts screen
+// is handed to the machine without waiting; its answer records the
+// collection and prints the invoice. On credit nothing is sent.
+TEST_P(DocumentoCobradoTest, AnInvoiceOfNotesInCashIsCollectedByTheMachineAndPrinted)
+{
+    conCajonAutomatico();
+    t->state<ParametrosFilasCreadas>().CajonImpCobro = true;
+    puerto = ImpresoraTicketEnCom1(t);  // invoices too
+    t->state<CatalogoCobros>().ListaFormasPago = {FormaPagoLista{}, FormaPagoLista{QStringLiteral("CON"), QStringLiteral("CONTADO")},
+                                                  FormaPagoLista{QStringLiteral("CRE"), QStringLiteral("CREDITO")}};
+    MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'V', QStringLiteral(".OK"), "#1000#450#0#0");
+    Frm_ControlCajonAuto monitor(t.app());
+    monitor.Timer1->stop();
+    int numero = 61;
+    for (const char *tipoPago : {"CRE", "CON"}) {
+        const QString forma = QString::fromLatin1(tipoPago);
+        const QString nota = ticket(numero++, QStringLiteral("CON"), false, QStringLiteral("A"));
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = '1001', Devido = Importe WHERE Documento = ?"), {nota});
+        FrmControlClientes cuentas(t.app());
+        QStringList enviados;
+        cuentas.EnviaCobroCajon = [&](App &app, const QString &importe, const QString &documento) {
+            enviados << importe + u'|' + documento;
+            return CrearFicheroPagoCashDro(app, importe, documento);
+        };
+        cuentas.Label2->setDate(QDate(2024, 1, 1));
+        int fila = -1;
+        for (int i = 0; i < cuentas.Clientes->rowCount(); ++i)
+            if (cuentas.Clientes->item(i, 8)->text() == u"1001")
+                fila = i;
+        ASSERT_GE(fila, 0);
+        cuentas.EligeCliente(fila);
+        ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1) << tipoPago;
+        cuentas.MarcaAlbaran(0);
+        cuentas.FormaPagoFactura = forma;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+        vacia();
+        cuentas.Command2->click();
+        t.dialogs().verifyAllShown();
+        const QString factura = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'F' ORDER BY Documento DESC"))
+                                    .text(QStringLiteral("Documento"));
+        ASSERT_FALSE(factura.isEmpty());
+        const QString respuesta = t.folder().file(QStringLiteral("cash/result/V") + factura + QStringLiteral(".OK"));
+        if (forma == u"CRE") {
+            EXPECT_TRUE(enviados.isEmpty());
+            EXPECT_TRUE(QDir(t.folder().file(QStringLiteral("cash"))).entryList({QStringLiteral("V*")}, QDir::Files).isEmpty());
+            continue;
+        }
+        EXPECT_EQ(enviados, QStringList{QStringLiteral("5,50|") + factura});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(respuesta); }, 5000));
+        monitor.RevisaCarpetaCajon(t.folder().file(QStringLiteral("cash/result")));
+        monitor.Timer1->stop();
+        EXPECT_TRUE(impreso().contains("5,50"));
+        EXPECT_EQ(DameCobroManualDocumento(t.app(), factura), QStringLiteral("10,00#4,50"));
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(DocumentoCobradoTest);

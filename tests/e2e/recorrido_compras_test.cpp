@@ -134,6 +134,10 @@ TEST_F(RecorridoCompras, TheManagerReceivesASupplierInvoiceAndPaysItFromTheTill)
             EXPECT_TRUE(b.EstamosCompras);
             EXPECT_EQ(b.Buscar->rowCount(), 7);
             b.TxtBuscar->setText(QStringLiteral("caña"));
+            // By name: the descriptions only.
+            b.Check3->click();
+            EXPECT_TRUE(b.BuscarPorNombre);
+            EXPECT_GE(b.Buscar->rowCount(), 1);
             b.seleccionaArticulo(QStringLiteral("0101"));
             b.fpAceptar->click();
         });
