@@ -111,7 +111,12 @@ protected:
         instalacion("UsuarioServidor", QStringLiteral("tpv"));
         instalacion("ServidorOffline", QStringLiteral("127.0.0.1,%1").arg(locales.port()));
         instalacion("NombreBaseOffline", c.baseOffline);
-        const QString cadena = principal.cadena(QStringLiteral("ventas"));
+        // Till 1 keeps the connect timeout of the program, so the guide's
+        // minute is measured against it; till 2 gives each attempt to reach
+        // the silent server libpq's shortest wait.
+        QString cadena = principal.cadena(QStringLiteral("ventas"));
+        if (&c == &caja2)
+            cadena += QStringLiteral(";Connect Timeout=2");
         c.t.connectMain(cadena);
         app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
         app.state<EstadoSistema>().NombreEquipoGuardado = c.nombre;
