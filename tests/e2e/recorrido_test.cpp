@@ -3489,36 +3489,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(bytes.contains("Articulo                       PVP")) << bytes.toStdString();
              EXPECT_TRUE(bytes.contains("* Primeros *")) << bytes.toStdString();
          }},
-        {"el cambio de tarifa a modo manual muestra la tecla de tarifas y el automático la oculta",
-         [&] {
-             auto &v = ventas();
-             auto &p = app->state<ParametrosPantallaVentas>();
-             const bool multi = p.MultiTarifa;
-             const bool persistente = p.MultiTarifaPersistente;
-             const auto cambia = [&](bool manual) {
-                 espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command23); });
-                 if (DebePedirClave(*app, app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_TARIFA")))
-                     espera(QStringLiteral("FrmClave"), [](QDialog &c) {
-                         static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-                         c.accept();
-                     });
-                 espera(QStringLiteral("FrmTarifas"), [&](QDialog &d) {
-                     auto &f = static_cast<FrmTarifas &>(d);
-                     pulsa(manual ? f.Command1 : f.Command2);
-                     pulsa(f.Command9);
-                 });
-                 pulsa(v.CmdOpciones);
-             };
-             cambia(true);
-             EXPECT_TRUE(p.MultiTarifa);
-             EXPECT_TRUE(v.FpbTarifas->isVisible());
-             cambia(false);
-             EXPECT_FALSE(p.MultiTarifa);
-             EXPECT_FALSE(v.FpbTarifas->isVisible());
-             p.MultiTarifa = multi;
-             p.MultiTarifaPersistente = persistente;
-             v.FpbTarifas->setVisible(multi);
-         }},
         {"el control de tablets imprime la hoja de QR de la mesa 16 por la impresora elegida",
          [&] {
              auto &sistema = app->state<ImpresorasSistema>();
@@ -4591,6 +4561,44 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                            .text(QStringLiteral("TipoArticulo")),
                        QStringLiteral("D"));
              EXPECT_TRUE(ticketImpreso().mid(impresoAntes).contains("Vale regalo"));
+         }},
+    });
+}
+
+// The rate mode chosen from the options key.
+TEST_F(RecorridoScreen, TheRateKeyShowsInManualRateMode)
+{
+    recorre({
+        {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
+        {"el cambio de tarifa a modo manual muestra la tecla de tarifas y el automático la oculta",
+         [&] {
+             auto &v = ventas();
+             auto &p = app->state<ParametrosPantallaVentas>();
+             const bool multi = p.MultiTarifa;
+             const bool persistente = p.MultiTarifaPersistente;
+             const auto cambia = [&](bool manual) {
+                 espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command23); });
+                 if (DebePedirClave(*app, app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_TARIFA")))
+                     espera(QStringLiteral("FrmClave"), [](QDialog &c) {
+                         static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+                         c.accept();
+                     });
+                 espera(QStringLiteral("FrmTarifas"), [&](QDialog &d) {
+                     auto &f = static_cast<FrmTarifas &>(d);
+                     pulsa(manual ? f.Command1 : f.Command2);
+                     pulsa(f.Command9);
+                 });
+                 pulsa(v.CmdOpciones);
+             };
+             cambia(true);
+             EXPECT_TRUE(p.MultiTarifa);
+             EXPECT_TRUE(v.FpbTarifas->isVisible());
+             cambia(false);
+             EXPECT_FALSE(p.MultiTarifa);
+             EXPECT_FALSE(v.FpbTarifas->isVisible());
+             p.MultiTarifa = multi;
+             p.MultiTarifaPersistente = persistente;
+             v.FpbTarifas->setVisible(multi);
          }},
     });
 }
