@@ -21,7 +21,9 @@
 // empty table from the options key, a new customer entered while two
 // delivery notes are charged to its account and both invoiced from the
 // customer accounts screen, and the way out. The stored data is checked against what was
-// done. New behaviour extends the walk with steps of its own.
+// done. Steps that need nothing the walk left behind run as chapters of
+// their own, each on a fresh demo bar. New behaviour extends the walk with
+// steps of its own.
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/frm_configura_menu.h"
 #include "state/catalogo_mesas.h"
@@ -3487,36 +3489,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(bytes.contains("Articulo                       PVP")) << bytes.toStdString();
              EXPECT_TRUE(bytes.contains("* Primeros *")) << bytes.toStdString();
          }},
-        {"el cambio de tarifa a modo manual muestra la tecla de tarifas y el automático la oculta",
-         [&] {
-             auto &v = ventas();
-             auto &p = app->state<ParametrosPantallaVentas>();
-             const bool multi = p.MultiTarifa;
-             const bool persistente = p.MultiTarifaPersistente;
-             const auto cambia = [&](bool manual) {
-                 espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command23); });
-                 if (DebePedirClave(*app, app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_TARIFA")))
-                     espera(QStringLiteral("FrmClave"), [](QDialog &c) {
-                         static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-                         c.accept();
-                     });
-                 espera(QStringLiteral("FrmTarifas"), [&](QDialog &d) {
-                     auto &f = static_cast<FrmTarifas &>(d);
-                     pulsa(manual ? f.Command1 : f.Command2);
-                     pulsa(f.Command9);
-                 });
-                 pulsa(v.CmdOpciones);
-             };
-             cambia(true);
-             EXPECT_TRUE(p.MultiTarifa);
-             EXPECT_TRUE(v.FpbTarifas->isVisible());
-             cambia(false);
-             EXPECT_FALSE(p.MultiTarifa);
-             EXPECT_FALSE(v.FpbTarifas->isVisible());
-             p.MultiTarifa = multi;
-             p.MultiTarifaPersistente = persistente;
-             v.FpbTarifas->setVisible(multi);
-         }},
         {"el control de tablets imprime la hoja de QR de la mesa 16 por la impresora elegida",
          [&] {
              auto &sistema = app->state<ImpresorasSistema>();
@@ -4337,95 +4309,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(anotados, esperados);
              EXPECT_TRUE(lineasGuardadas(seis).isEmpty());
          }},
-        {"en la barra, con la huella activa, el camarero se identifica con su dedo (base de servidor) o con su código",
-         [&] {
-             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
-             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
-             const bool grafico = pantallaLocal.OperadorGrafico;
-             pantallaLocal.OperadorGrafico = false;
-             auto &cobroLocal = app->state<ParametrosCobro>();
-             const bool huella = cobroLocal.HuellaActivo;
-             cobroLocal.HuellaActivo = true;
-             const QString operador = app->state<EstadoVenta>().CodigoOperadorActual;
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             c.execute(QStringLiteral("UPDATE Operadores SET Huella1 = ? WHERE Codigo = ?"), {QByteArray("DEDO-BARRA"), operador});
-             auto lector = std::make_shared<LectorHuellasRecorrido>();
-             app->state<EstadoLectorHuellas>().Lector = lector;
-             CargaOperadoresHuellas(*app);
-             app->state<EstadoDialogos>().ValorDevuelto.clear();
-             if (ModoHuella(*app)) {
-                 espera(QStringLiteral("FrmCamareroHuella"), [&](QDialog &d) {
-                     auto &pantalla = static_cast<FrmCamareroHuella &>(d);
-                     lector->captura("DEDO-OTRO");
-                     EXPECT_EQ(pantalla.LblNombre->text(), QStringLiteral("No hay huellas registradas"));
-                     lector->captura("DEDO-BARRA");
-                     EXPECT_EQ(app->state<EstadoDialogos>().ValorDevuelto, operador);
-                 });
-             } else {
-                 // Without the server database the keypad screen stays.
-                 espera(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) { static_cast<FrmCamareroPulsera &>(d).Cancelar->click(); });
-             }
-             pulsa(ventas().CmdOperador);
-             EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, operador);
-             app->state<EstadoLectorHuellas>().Lector.reset();
-             c.execute(QStringLiteral("UPDATE Operadores SET Huella1 = NULL WHERE Codigo = ?"), {operador});
-             CargaOperadoresHuellas(*app);
-             cobroLocal.HuellaActivo = huella;
-             pantallaLocal.OperadorGrafico = grafico;
-         }},
-        {"«Crear aviso» de las opciones manda un mensaje a la central, y el reloj de la venta pregunta el aviso de la central hasta que se confirma",
-         [&] {
-             auto &v = ventas();
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             // The key is offered on a till of the server database that mails.
-             auto &conexion = app->state<AjustesConexion>();
-             auto &correo = app->state<DispositivosInicio>().EnvioEmailCarpeta;
-             const bool servidor = conexion.EsSqlServer, conCorreo = correo;
-             conexion.EsSqlServer = true;
-             correo = true;
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
-                 auto &opciones = static_cast<FrmOpciones &>(d);
-                 esperaMensaje(QStringLiteral("¿Enviar nuevo mensaje?"));
-                 espera(QStringLiteral("FrmNuevoCliente"), [&](QDialog &p) {
-                     auto &prompt = static_cast<FrmNuevoCliente &>(p);
-                     QTest::keyClicks(prompt.txtTexto, QStringLiteral("Falta cambio de 5 euros en la barra"));
-                     pulsa(prompt.FpGrabar);
-                 });
-                 pulsa(opciones.SonicClickUltra6);
-                 pulsa(opciones.cmdCancelar);
-             });
-             pulsa(v.CmdOpciones);
-             db::Recordset enviado = c.query(QStringLiteral("SELECT TIPO, Ver_Central, LEIDO FROM AvisoWEB WHERE Aviso = ?"),
-                                             {QStringLiteral("Falta cambio de 5 euros en la barra")});
-             ASSERT_EQ(enviado.recordCount(), 1);
-             EXPECT_EQ(enviado.text(QStringLiteral("TIPO")), QStringLiteral("3"));
-             EXPECT_TRUE(enviado.yes(QStringLiteral("Ver_Central")));
-
-             // The central office answers; the sales screen's clock, after
-             // its first ticks, asks it until confirmed.
-             c.execute(QStringLiteral("INSERT INTO AvisoWEB (NCAJA, DescripcionCaja, Aviso, Ver_TPV, Ver_Central, "
-                                      "FechaEnvio, TIPO, LEIDO) VALUES ('0', 'CENTRAL', ?, ?, ?, ?, '3', ?)"),
-                       {QStringLiteral("Cambio enviado con el repartidor"), true, false,
-                        app->clock().now(), false});
-             auto &ticks = app->state<EstadoAvisosWeb>().ContadorAvisosWeb;
-             ticks = qMax(ticks, 11);
-             // An important notice: its keys show after a five-second count.
-             dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-                 auto &aviso = static_cast<FrmMensaje &>(d);
-                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cambio enviado con el repartidor"));
-                 for (int i = 0; i < 5; ++i)
-                     aviso.Timer1_Timer();
-                 pulsa(aviso.Command1);
-             });
-             v.Timer1_Timer();
-             dialogos->verifyAllShown();
-             v.Timer1_Timer();  // confirmed: not asked again
-             conexion.EsSqlServer = servidor;
-             correo = conCorreo;
-             EXPECT_TRUE(c.query(QStringLiteral("SELECT LEIDO FROM AvisoWEB WHERE Aviso = ?"),
-                                 {QStringLiteral("Cambio enviado con el repartidor")})
-                             .yes(QStringLiteral("LEIDO")));
-         }},
         {"en la mesa 9, la tecla Visualizar del cobro enseña la cuenta y la tecla Email anota las direcciones del documento",
          [&] {
              const QString mesa9 = QStringLiteral("9");
@@ -4679,6 +4562,157 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                        QStringLiteral("D"));
              EXPECT_TRUE(ticketImpreso().mid(impresoAntes).contains("Vale regalo"));
          }},
+    });
+}
+
+// The rate mode chosen from the options key.
+TEST_F(RecorridoScreen, TheRateKeyShowsInManualRateMode)
+{
+    recorre({
+        {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
+        {"el cambio de tarifa a modo manual muestra la tecla de tarifas y el automático la oculta",
+         [&] {
+             auto &v = ventas();
+             auto &p = app->state<ParametrosPantallaVentas>();
+             const bool multi = p.MultiTarifa;
+             const bool persistente = p.MultiTarifaPersistente;
+             const auto cambia = [&](bool manual) {
+                 espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command23); });
+                 if (DebePedirClave(*app, app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_TARIFA")))
+                     espera(QStringLiteral("FrmClave"), [](QDialog &c) {
+                         static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+                         c.accept();
+                     });
+                 espera(QStringLiteral("FrmTarifas"), [&](QDialog &d) {
+                     auto &f = static_cast<FrmTarifas &>(d);
+                     pulsa(manual ? f.Command1 : f.Command2);
+                     pulsa(f.Command9);
+                 });
+                 pulsa(v.CmdOpciones);
+             };
+             cambia(true);
+             EXPECT_TRUE(p.MultiTarifa);
+             EXPECT_TRUE(v.FpbTarifas->isVisible());
+             cambia(false);
+             EXPECT_FALSE(p.MultiTarifa);
+             EXPECT_FALSE(v.FpbTarifas->isVisible());
+             p.MultiTarifa = multi;
+             p.MultiTarifaPersistente = persistente;
+             v.FpbTarifas->setVisible(multi);
+         }},
+    });
+}
+
+// The operator key with the fingerprint reader on.
+TEST_F(RecorridoScreen, AtTheBarAWaiterIdentifiesByFinger)
+{
+    recorre({
+        {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
+        {"en la barra, con la huella activa, el camarero se identifica con su dedo (base de servidor) o con su código",
+         [&] {
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
+             const bool grafico = pantallaLocal.OperadorGrafico;
+             pantallaLocal.OperadorGrafico = false;
+             auto &cobroLocal = app->state<ParametrosCobro>();
+             const bool huella = cobroLocal.HuellaActivo;
+             cobroLocal.HuellaActivo = true;
+             const QString operador = app->state<EstadoVenta>().CodigoOperadorActual;
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("UPDATE Operadores SET Huella1 = ? WHERE Codigo = ?"), {QByteArray("DEDO-BARRA"), operador});
+             auto lector = std::make_shared<LectorHuellasRecorrido>();
+             app->state<EstadoLectorHuellas>().Lector = lector;
+             CargaOperadoresHuellas(*app);
+             app->state<EstadoDialogos>().ValorDevuelto.clear();
+             if (ModoHuella(*app)) {
+                 espera(QStringLiteral("FrmCamareroHuella"), [&](QDialog &d) {
+                     auto &pantalla = static_cast<FrmCamareroHuella &>(d);
+                     lector->captura("DEDO-OTRO");
+                     EXPECT_EQ(pantalla.LblNombre->text(), QStringLiteral("No hay huellas registradas"));
+                     lector->captura("DEDO-BARRA");
+                     EXPECT_EQ(app->state<EstadoDialogos>().ValorDevuelto, operador);
+                 });
+             } else {
+                 // Without the server database the keypad screen stays.
+                 espera(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) { static_cast<FrmCamareroPulsera &>(d).Cancelar->click(); });
+             }
+             pulsa(ventas().CmdOperador);
+             EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, operador);
+             app->state<EstadoLectorHuellas>().Lector.reset();
+             c.execute(QStringLiteral("UPDATE Operadores SET Huella1 = NULL WHERE Codigo = ?"), {operador});
+             CargaOperadoresHuellas(*app);
+             cobroLocal.HuellaActivo = huella;
+             pantallaLocal.OperadorGrafico = grafico;
+         }},
+    });
+}
+
+// Notices between the till and the central office.
+TEST_F(RecorridoScreen, ANoticeGoesToTheCentralOfficeAndItsAnswerIsAsked)
+{
+    recorre({
+        {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
+        {"«Crear aviso» de las opciones manda un mensaje a la central, y el reloj de la venta pregunta el aviso de la central hasta que se confirma",
+         [&] {
+             auto &v = ventas();
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             // The key is offered on a till of the server database that mails.
+             auto &conexion = app->state<AjustesConexion>();
+             auto &correo = app->state<DispositivosInicio>().EnvioEmailCarpeta;
+             const bool servidor = conexion.EsSqlServer, conCorreo = correo;
+             conexion.EsSqlServer = true;
+             correo = true;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 esperaMensaje(QStringLiteral("¿Enviar nuevo mensaje?"));
+                 espera(QStringLiteral("FrmNuevoCliente"), [&](QDialog &p) {
+                     auto &prompt = static_cast<FrmNuevoCliente &>(p);
+                     QTest::keyClicks(prompt.txtTexto, QStringLiteral("Falta cambio de 5 euros en la barra"));
+                     pulsa(prompt.FpGrabar);
+                 });
+                 pulsa(opciones.SonicClickUltra6);
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(v.CmdOpciones);
+             db::Recordset enviado = c.query(QStringLiteral("SELECT TIPO, Ver_Central, LEIDO FROM AvisoWEB WHERE Aviso = ?"),
+                                             {QStringLiteral("Falta cambio de 5 euros en la barra")});
+             ASSERT_EQ(enviado.recordCount(), 1);
+             EXPECT_EQ(enviado.text(QStringLiteral("TIPO")), QStringLiteral("3"));
+             EXPECT_TRUE(enviado.yes(QStringLiteral("Ver_Central")));
+
+             // The central office answers; the sales screen's clock, after
+             // its first ticks, asks it until confirmed.
+             c.execute(QStringLiteral("INSERT INTO AvisoWEB (NCAJA, DescripcionCaja, Aviso, Ver_TPV, Ver_Central, "
+                                      "FechaEnvio, TIPO, LEIDO) VALUES ('0', 'CENTRAL', ?, ?, ?, ?, '3', ?)"),
+                       {QStringLiteral("Cambio enviado con el repartidor"), true, false,
+                        app->clock().now(), false});
+             auto &ticks = app->state<EstadoAvisosWeb>().ContadorAvisosWeb;
+             ticks = qMax(ticks, 11);
+             // An important notice: its keys show after a five-second count.
+             dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                 auto &aviso = static_cast<FrmMensaje &>(d);
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cambio enviado con el repartidor"));
+                 for (int i = 0; i < 5; ++i)
+                     aviso.Timer1_Timer();
+                 pulsa(aviso.Command1);
+             });
+             v.Timer1_Timer();
+             dialogos->verifyAllShown();
+             v.Timer1_Timer();  // confirmed: not asked again
+             conexion.EsSqlServer = servidor;
+             correo = conCorreo;
+             EXPECT_TRUE(c.query(QStringLiteral("SELECT LEIDO FROM AvisoWEB WHERE Aviso = ?"),
+                                 {QStringLiteral("Cambio enviado con el repartidor")})
+                             .yes(QStringLiteral("LEIDO")));
+         }},
+    });
+}
+
+// The drawer control: an open drawer covers the sales screen.
+TEST_F(RecorridoScreen, AnOpenDrawerCoversTheSaleUntilItsControlIsOff)
+{
+    recorre({
+        {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
              // A till with CAJON_CONTROL "S" whose drawer driver reports it open.
@@ -4699,6 +4733,14 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_FALSE(v.TmrEstadoCajon->isActive());
              app->state<DispositivosCajon>().EstadoCajonOpos = {};
          }},
+    });
+}
+
+// A reservation seated from the graphic floor plan of the Terrace.
+TEST_F(RecorridoScreen, AReservedTableOnTheTerraceIsSeated)
+{
+    recorre({
+        {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
         {"en el plano gráfico de la Terraza, la mesa 17 muestra su reserva y se sienta; la 16, libre, se abre",
          [&] {
              const QString reservada = QStringLiteral("17"), libre = QStringLiteral("16");
@@ -4750,6 +4792,14 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, libre);
              EXPECT_TRUE(mesaAbierta(reservada));  // seated, it stays open with its reservation
          }},
+    });
+}
+
+// The way out of the program from the sales screen.
+TEST_F(RecorridoScreen, TheOperatorLeavesTheProgram)
+{
+    recorre({
+        {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
              espera(QStringLiteral("FrmSalir"), [](QDialog &d) { static_cast<FrmSalir &>(d).SonicClickUltra1->click(); });
