@@ -38,8 +38,8 @@ struct DatosCabecera {
     QString mesa;
     QString comensales;
     QString anulado = QStringLiteral("0");
-    double descuento = 0;
-    double importeDescuento = 0;
+    double descuento = 0;          // the document's discount, percent
+    Centimos importeDescuento = 0; // the amount it takes off
     bool vale = false;      // a voucher or gift line among the lines
 };
 
@@ -62,7 +62,7 @@ DatosCabecera datosDeDocumento(const Documento &d)
     // A value whose discount is not yet shared out over its lines takes
     // the amount the totals give.
     if (d.descuento != 0)
-        c.importeDescuento = DeCentimos(d.importeDescuento != 0 ? d.importeDescuento : d.Totales().descuento);
+        c.importeDescuento = d.importeDescuento != 0 ? d.importeDescuento : d.Totales().descuento;
     for (const LineaDocumento &l : d.lineas)
         c.vale = c.vale || l.tipoArticulo == QLatin1String("D") || l.tipoArticulo == QLatin1String("J");
     return c;
@@ -83,7 +83,7 @@ DatosCabecera datosEnImpresion(App &app)
     c.comensales = doc.ComensalesDocumento;
     c.anulado = doc.DocumentoAnulado.isEmpty() ? QStringLiteral("0") : doc.DocumentoAnulado;
     c.descuento = doc.DescuentoDocumento;
-    c.importeDescuento = doc.ImporteDescuentoDocumento;
+    c.importeDescuento = ACentimos(doc.ImporteDescuentoDocumento);
     c.vale = HayLineasVale(app);
     return c;
 }
@@ -243,7 +243,7 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
             if (d.descuento != 0)
                 ImprimeCampo(app, sup, c,
                              etiqueta(fmt::formatNumber(d.descuento, QString()) + QStringLiteral("%  -")
-                                      + FormateaDosDecimales(d.importeDescuento) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda),
+                                      + FormateaDosDecimales(DeCentimos(d.importeDescuento)) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda),
                              c.Fila);
         } else if (k == QLatin1String("OBSERVACIONES")) {
             if (!cliente.Observaciones.isEmpty())
