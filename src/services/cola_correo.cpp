@@ -21,6 +21,9 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <algorithm>
+#include <atomic>
+
 #include <optional>
 
 namespace tpv {
@@ -180,7 +183,16 @@ QString EncolaCorreo(App &app, const QString &asunto, const QString &cuerpo, con
                      const QStringList &destinatarios)
 {
     EntradaColaCorreo e;
-    e.creada = QDateTime::currentDateTime();
+    // Ids sort in the order the mails were queued, also for two queued in
+    // the same millisecond: each takes a later millisecond than the last.
+    static std::atomic<qint64> ultimo{0};
+    const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+    qint64 antes = ultimo.load();
+    qint64 ms = 0;
+    do
+        ms = std::max(ahora, antes + 1);
+    while (!ultimo.compare_exchange_weak(antes, ms));
+    e.creada = QDateTime::fromMSecsSinceEpoch(ms);
     e.id = e.creada.toString(QStringLiteral("yyyyMMddHHmmsszzz")) + u'-'
            + QUuid::createUuid().toString(QUuid::Id128).left(12);
     e.mensaje.asunto = asunto;
