@@ -15,6 +15,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/estado_facturacion_certificada.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace tpv {
@@ -247,9 +248,18 @@ std::optional<ClaseDocumento> ClaseDeLetra(const QString &letra)
 
 double LineaDocumento::PrecioUnidad() const
 {
+    if (precioMilesimas != 0)
+        return double(precioMilesimas) / 1000;
     if (precio != 0)
         return DeCentimos(precio);
     return cantidad != 0 ? DeCentimos(importe) / cantidad : 0;
+}
+
+void LineaDocumento::FijaPrecio(double unidad)
+{
+    const qint64 milesimas = std::llround(RedondeaTresDecimales(unidad) * 1000);
+    precio = ACentimos(unidad);
+    precioMilesimas = milesimas % 10 != 0 ? milesimas : 0;
 }
 
 QString Documento::Codigo() const
@@ -389,7 +399,7 @@ Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &line
         // the header carries no VAT and the line a surcharge rate.
         l.importe = ACentimos(f.Numerico) - (d.ivaIncluido && l.tipoRecargo != 0 ? l.recargo : 0);
         if (f.PUnitario != l.PrecioUnidad())
-            l.precio = ACentimos(f.PUnitario);
+            l.FijaPrecio(f.PUnitario);
         d.conRecargo = d.conRecargo || l.tipoRecargo != 0;
         d.lineas << l;
     }

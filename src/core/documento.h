@@ -84,8 +84,13 @@ struct LineaDocumento {
     QString observaciones;      // at most 200 characters are stored
     double cantidad = 0;        // three decimals
     Centimos precio = 0;        // unit price as listed; 0: not stated
+    // The unit price in thousandths of a euro when it has a third decimal
+    // (`precio` then holds it to the cent); 0: `precio` says it whole.
+    qint64 precioMilesimas = 0;
     double descuento = 0;       // the line's own discount, percent (already in importe)
-    Centimos importe = 0;       // what the line adds to the document (see above)
+    // What the line adds to the document (see above), never its equivalence
+    // surcharge, which `recargo` carries on its own.
+    Centimos importe = 0;
     double tipoIva = 0;         // VAT rate, percent
     double tipoRecargo = 0;     // equivalence surcharge rate, percent
     Centimos recargo = 0;       // the line's equivalence surcharge
@@ -101,10 +106,17 @@ struct LineaDocumento {
     // Stock units the line adds to its warehouse.
     double UnidadesStock() const { return cantidad * unidadesFactor; }
 
-    // The unit price the sales rows store: `precio` when stated, else the
-    // line's amount over its quantity (0 for no quantity). The sales rows
-    // keep no line discount: a line read back has `descuento` 0.
+    // The unit price the sales rows store: `precioMilesimas` or `precio`
+    // when stated, else the line's amount over its quantity (0 for no
+    // quantity). The sales rows keep no line discount: a line read back has
+    // `descuento` 0.
     double PrecioUnidad() const;
+    // Sets `precio` and `precioMilesimas` from a unit price, kept to three
+    // decimals.
+    void FijaPrecio(double unidad);
+    // A dish or component of a set menu: a line of its own description
+    // that the menu's line prices (article type "P", no amount).
+    bool EsPlatoMenu() const { return tipoArticulo == u"P" && importe == 0; }
     bool operator==(const LineaDocumento &) const = default;
 };
 

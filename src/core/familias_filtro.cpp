@@ -90,18 +90,23 @@ void LimpiaGruposImpresion(App &app)
     }
 }
 
-void AcumulaGrupoImpresion(App &app, double cantidad, const QString &familia, double importe)
+int GrupoImpresionFamilia(App &app, const QString &familia)
 {
     const QString texto = DameDescripcionTactilFamilia(app, familia);
     const qsizetype almohadilla = texto.indexOf(u'#');
     if (almohadilla < 0 || almohadilla + 1 >= texto.size())
-        return;
+        return 0;
     const QChar c = texto.at(almohadilla + 1);
     if (c < u'1' || c > u'5')
-        return;
+        return 0;
+    return c.unicode() - u'0';
+}
+
+void AcumulaGrupoImpresion(App &app, double cantidad, const QString &familia, double importe)
+{
+    const qsizetype g = GrupoImpresionFamilia(app, familia);
     auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
-    const qsizetype g = c.unicode() - u'0';
-    if (g >= grupos.size())
+    if (g == 0 || g >= grupos.size())
         return;
     grupos[g].Precio += importe;
     grupos[g].Cantidad += cantidad;

@@ -33,9 +33,12 @@ QString DameFiltroSqlFamilias(App &app, QString &lista, bool primera, QVariantLi
 // stay. Stops at the first group that was not made.
 void LimpiaGruposImpresion(App &app);
 
-// Adds a line to the print group its family's touch text names: the digit
-// 1 to 5 right after the text's first "#" ("PAN#2" is group 2); a text
-// without "#", or with anything else after it, names none.
+// The print group a family's touch text names: the digit 1 to 5 right
+// after the text's first "#" ("PAN#2" is group 2); 0 for a text without
+// "#", or with anything else after it.
+int GrupoImpresionFamilia(App &app, const QString &familia);
+
+// Adds a line to the print group its family names (GrupoImpresionFamilia).
 void AcumulaGrupoImpresion(App &app, double cantidad, const QString &familia, double importe);
 
 // The print groups of the lines about to print (LineasImprimir, from 1):

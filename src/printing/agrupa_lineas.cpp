@@ -1,8 +1,10 @@
 #include "printing/agrupa_lineas.h"
 
 #include "core/app.h"
+#include "core/familias_filtro.h"
 #include "core/sistema.h"
 #include "state/ajustes_impresion.h"
+#include "state/grupos_impresion.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -104,6 +106,24 @@ void AgrupaLineasDocumento(App &app, Documento &d)
             n.importe += o.importe;
             n.recargo += o.recargo;
         });
+}
+
+QList<GrupoImpresionDocumento> GruposImpresionDocumento(App &app, const Documento &d)
+{
+    const auto &hechos = app.state<EstadoGruposImpresion>().GruposImpresion;
+    QList<GrupoImpresionDocumento> grupos;
+    for (qsizetype g = 1; g <= 5 && g < hechos.size(); ++g)
+        grupos << GrupoImpresionDocumento{hechos.at(g).Descripcion};
+    if (grupos.isEmpty())
+        return grupos;
+    for (const LineaDocumento &l : d.lineas) {
+        const int g = GrupoImpresionFamilia(app, l.familia);
+        if (g < 1 || g > grupos.size())
+            continue;
+        grupos[g - 1].cantidad += l.cantidad;
+        grupos[g - 1].importe += l.importe;
+    }
+    return grupos;
 }
 
 } // namespace tpv

@@ -26,4 +26,19 @@ class App;
 void ordenarparaimprimir1(App &app);
 void AgrupaLineasDocumento(App &app, Documento &d);
 
+// One print group's row under a document's lines: the group's text and
+// what the document's lines of its families add up to.
+struct GrupoImpresionDocumento {
+    QString descripcion;
+    double cantidad = 0;
+    Centimos importe = 0;
+    bool operator==(const GrupoImpresionDocumento &) const = default;
+};
+
+// The print groups made at start-up (EstadoGruposImpresion, records 1 to
+// 5, in order) with the quantities and amounts of the lines of `d`, each
+// line in the group its family names (GrupoImpresionFamilia); empty when
+// the till made none.
+QList<GrupoImpresionDocumento> GruposImpresionDocumento(App &app, const Documento &d);
+
 } // namespace tpv

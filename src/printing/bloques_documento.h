@@ -1,7 +1,9 @@
 #pragma once
 
+#include "printing/agrupa_lineas.h"
 #include "state/formato_factura.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,19 +23,40 @@ struct EstadoBloquesImpresion {
     bool ImprimirCodigoBarras = false;  // the ticket-size totals end with the document's barcode
 };
 
-// The lines block of a document page: one row per line of LineasImprimir,
-// laid out by the body fields of `diseno` ("TEXTO", "CANTIDAD", "CODIGO",
-// "DESCRIPCION", "IMPORTE", "PUNITARIO", "DTO_UNITARIO", "SUMAYSIGUE"), from
-// the row `filaInicio` (the header height), 0.5 cm a row. A page breaks
-// when the next row would pass the body (filaInicio + altoCuerpo): the next
-// page gets the invoice header of `d` again (ImprimeCabeceraFactura), the carried
-// sum at the "SUMAYSIGUE" field and goes on at filaInicio + 0.5. With
-// `sinSaltoPagina` (continuous paper), or a body of no height, it never
-// breaks. Weighed lines without amount and set-menu dishes without amount
-// (unless ImprimirPlatosMenu) print nothing; the print-group rows follow
-// the lines when ImprimirGrupo and the bill is not split.
+// How one print shows the lines of its document: what the print request
+// says, never the document itself.
+struct OpcionesLineasDocumento {
+    bool esPreticket = false;
+    bool sinValorar = false;  // a copy without amounts: no amount nor unit price prints
+    int divisorCuenta = 1;    // the bill is split into that many documents (no print groups then)
+    // The rows of the print groups under the lines, when the till prints
+    // them (ImprimirGrupo): GruposImpresionDocumento of the same document.
+    QList<GrupoImpresionDocumento> grupos;
+};
+
+// The options of the print in progress (DocumentoImpreso's SinValorar and
+// DivisorCuenta) for the document `d`, its print groups made from its
+// lines.
+OpcionesLineasDocumento OpcionesLineasEnImpresion(App &app, const Documento &d, bool esPreticket);
+
+// The lines block of a document page: one row per line of `d` (equal
+// lines as one when the till groups them, AgrupaLineasDocumento), laid
+// out by the body fields of `diseno` ("TEXTO", "CANTIDAD", "CODIGO",
+// "DESCRIPCION", "IMPORTE" the line's amount, "PUNITARIO" its unit price to
+// three decimals, "DTO_UNITARIO", "SUMAYSIGUE"), from the row `filaInicio`
+// (the header height), 0.5 cm a row. A page breaks when the next row would
+// pass the body (filaInicio + altoCuerpo): the next page gets the invoice
+// header of `d` again (ImprimeCabeceraFactura), the carried sum at the
+// "SUMAYSIGUE" field and goes on at filaInicio + 0.5. With `sinSaltoPagina`
+// (continuous paper), or a body of no height, it never breaks. Weighed
+// lines without amount and set-menu dishes without amount (unless
+// ImprimirPlatosMenu) print nothing; a delivery note's detail line ("0098"
+// described "_...") takes no row unless DesgloseAlbaImp; the print-group
+// rows of `o` follow the lines when ImprimirGrupo and the bill is not
+// split. The amounts printed are the lines' own: grouped or not, they add
+// up to what the document's lines add up to.
 void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const Documento &d, const DisenoFormato &diseno,
-                            bool esPreticket, bool sinSaltoPagina, double filaInicio, double altoCuerpo);
+                            const OpcionesLineasDocumento &o, bool sinSaltoPagina, double filaInicio, double altoCuerpo);
 
 // The lines block of the e-mail PDF invoice: ImprimeLineasDocumento over
 // the PDF layout's body from its header height, with the page breaks of the
@@ -43,7 +66,7 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const Documento &d,
 // description, never an amount; a grouped heading prints its description
 // alone; lines of code "0098" print by their own kind; shop observations
 // take one row, whole, and the fields after them print on that row.
-void ImprimeLineasFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket);
+void ImprimeLineasFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, const OpcionesLineasDocumento &o);
 
 // Discount lines are described ".DTO. 10% ARTICLE": the text after the
 // first "%" (trimmed), and the percentage (0 when not a number).

@@ -82,7 +82,10 @@ struct PaginaDocumento final : BloquesRecibo {
     void lineas() override
     {
         const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
-        bloque([&] { ImprimeLineasDocumento(app, sup, d, f.Documento, esPreticket, false, f.AltoCabecera, f.AltoCuerpo); });
+        bloque([&] {
+            ImprimeLineasDocumento(app, sup, d, f.Documento, OpcionesLineasEnImpresion(app, d, esPreticket), false,
+                                   f.AltoCabecera, f.AltoCuerpo);
+        });
     }
     void totales() override { bloque([&] { ImprimeTotalesDocumento(app, sup, d, ivaIncluido, esPreticket); }); }
     void pagos() override {}
@@ -190,7 +193,7 @@ void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, const Documen
         bloque([&] { ImprimeCabeceraFormatoTicket(app, sup, d, esPreticket); });
     const FormatoDocumento &f = app.state<FormatoFactura>().Ticket;
     bloque([&] {
-        ImprimeLineasDocumento(app, sup, d, f.Documento, esPreticket, true,
+        ImprimeLineasDocumento(app, sup, d, f.Documento, OpcionesLineasEnImpresion(app, d, esPreticket), true,
                                guardada ? app.state<FormatoFactura>().Factura.AltoCabecera
                                         : app.state<EstadoBloquesImpresion>().AltoCabeceraFactura,
                                f.AltoCuerpo);
@@ -300,7 +303,7 @@ QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const Q
     Documento d;
     bloque([&] { d = DocumentoEnImpresion(app, ivaIncluido); });
     bloque([&] { ImprimeCabeceraFacturaEmail(app, sup, d, esPreticket); });
-    bloque([&] { ImprimeLineasFacturaPdf(app, sup, d, esPreticket); });
+    bloque([&] { ImprimeLineasFacturaPdf(app, sup, d, OpcionesLineasEnImpresion(app, d, esPreticket)); });
     bloque([&] { ImprimeTotalesFacturaPdf(app, sup, d, ivaIncluido); });
     const platform::PrintResult fin = salida.end();
     if (!fin) {

@@ -1,15 +1,15 @@
 #include "printing/bloques_documento.h"
 
+#include "printing/agrupa_lineas.h"
 #include "printing/cabecera_factura.h"
 #include "printing/campos_formato.h"
 #include "state/documento_impreso.h"
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"
+#include "core/documento.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
-#include "state/grupos_impresion.h"
-#include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 
@@ -84,22 +84,28 @@ struct MedidasLineas {
     bool pdf;
 };
 
-void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const MedidasLineas &m, bool esPreticket)
+void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const MedidasLineas &m,
+                   const OpcionesLineasDocumento &o)
 {
     const DisenoFormato &diseno = m.diseno;
     const bool sinSaltoPagina = m.sinSaltoPagina;
     auto &b = app.state<EstadoBloquesImpresion>();
-    const bool sinValorar = app.state<DocumentoImpreso>().SinValorar;
+    const bool sinValorar = o.sinValorar;
     const bool platosMenu = app.state<ParametrosDocumentos>().ImprimirPlatosMenu;
     const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
-    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-    const qsizetype n = lineas.size() - 1;
+    // Equal lines print as one when the till groups them; the amounts and
+    // the totals stay those of the document.
+    Documento agrupado = d;
+    AgrupaLineasDocumento(app, agrupado);
+    const QList<LineaDocumento> &lineas = agrupado.lineas;
+    const qsizetype n = lineas.size();
     const bool saltos = m.saltos;
     const double finCuerpo = m.finCuerpo;
 
     b.FilaImpresionActual = m.filaInicio;
     b.TotalDescuentoUnitario = 0;
     b.ImporteSumaYSigue = 0;
+    Centimos suma = 0;
     bool conDescuento = false;
     for (const CampoFormato &c : diseno)
         conDescuento = conDescuento || c.TipoDato == QLatin1String("DTO_UNITARIO");
@@ -110,26 +116,27 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const Me
     // The next page: header, carried sum, first row of the body.
     auto saltaPagina = [&](bool conSuma) {
         sup.saltoPagina();
-        ImprimeCabeceraFactura(app, sup, d, esPreticket);
+        ImprimeCabeceraFactura(app, sup, d, o.esPreticket);
         if (conSuma)
             ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(b.ImporteSumaYSigue), sumaYSigue.Fila);
         b.FilaImpresionActual = m.filaTrasSalto;
     };
     // The page is full when the row after this line would pass the body.
     auto paginaLlena = [&](qsizetype i) {
-        return saltos && i != n && b.FilaImpresionActual + kFilaLineas > finCuerpo + kMargenLineas;
+        return saltos && i != n - 1 && b.FilaImpresionActual + kFilaLineas > finCuerpo + kMargenLineas;
     };
 
-    for (qsizetype i = 1; i <= n; ++i) {
-        LineaTicket &l = lineas[i];
-        if (l.TipoArticulo == QLatin1String("W") && l.Precio == 0)
+    for (qsizetype i = 0; i < n; ++i) {
+        const LineaDocumento &l = lineas.at(i);
+        QString tipo = l.tipoArticulo;
+        if (tipo == QLatin1String("W") && l.importe == 0)
             continue;
-        if (l.TipoArticulo == QLatin1String("P") && (l.Precio != 0 || (platosMenu && !m.pdf)))
-            l.TipoArticulo = QStringLiteral("PP");
-        if (l.TipoArticulo == QLatin1String("P") && !(platosMenu && m.pdf))
+        if (tipo == QLatin1String("P") && (l.importe != 0 || (platosMenu && !m.pdf)))
+            tipo = QStringLiteral("PP");
+        if (tipo == QLatin1String("P") && !(platosMenu && m.pdf))
             continue;
 
-        if (l.TipoArticulo == QLatin1String("P")) {
+        if (tipo == QLatin1String("P")) {
             // A dish of a set menu on the PDF invoice: what it is, never an amount.
             for (const CampoFormato &c : diseno) {
                 const QString &k = c.TipoDato;
@@ -137,11 +144,11 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const Me
                 if (k == QLatin1String("TEXTO"))
                     ImprimeCampo(app, sup, c, c.Texto, fila);
                 else if (k == QLatin1String("CANTIDAD"))
-                    ImprimeCampo(app, sup, c, TextoNumero(l.Cantidad) + c.Texto, fila);
+                    ImprimeCampo(app, sup, c, TextoNumero(l.cantidad) + c.Texto, fila);
                 else if (k == QLatin1String("CODIGO"))
-                    ImprimeCampo(app, sup, c, l.Codigo, fila);
+                    ImprimeCampo(app, sup, c, l.codigo, fila);
                 else if (k == QLatin1String("DESCRIPCION"))
-                    ImprimeCampo(app, sup, c, l.Descripcion, fila);
+                    ImprimeCampo(app, sup, c, l.descripcion, fila);
             }
             if (paginaLlena(i))
                 saltaPagina(!sinValorar && haySumaYSigue);
@@ -150,13 +157,13 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const Me
             continue;
         }
 
-        if (l.TipoArticulo == QLatin1String("Z")) {
+        if (tipo == QLatin1String("Z")) {
             // A heading of a grouped delivery note: its description, in bold.
             for (const CampoFormato &c : diseno)
                 if (c.TipoDato == QLatin1String("DESCRIPCION")) {
                     CampoFormato negrita = c;
                     negrita.Negrita = true;
-                    ImprimeCampo(app, sup, negrita, m.pdf ? l.Descripcion : l.Descripcion + c.Texto, b.FilaImpresionActual);
+                    ImprimeCampo(app, sup, negrita, m.pdf ? l.descripcion : l.descripcion + c.Texto, b.FilaImpresionActual);
                 }
             if (paginaLlena(i))
                 saltaPagina(!sinValorar && haySumaYSigue);
@@ -165,33 +172,33 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const Me
             continue;
         }
 
-        if (!m.pdf && l.Codigo == QLatin1String("0098")) {
-            l.TipoArticulo = QStringLiteral("Z");
-            if (l.Descripcion.startsWith(u'_'))
-                l.TipoArticulo = app.state<ParametrosDocumentos>().DesgloseAlbaImp ? QStringLiteral("Z") : QStringLiteral("NO");
-        }
+        // A delivery note's detail line ("0098", described "_...") prints
+        // only when the till breaks the notes down.
+        if (!m.pdf && l.codigo == QLatin1String("0098") && l.descripcion.startsWith(u'_')
+            && !app.state<ParametrosDocumentos>().DesgloseAlbaImp)
+            tipo = QStringLiteral("NO");
         int filasObservacion = 0;
-        if (l.TipoArticulo != QLatin1String("NO")) {
+        if (tipo != QLatin1String("NO")) {
             for (const CampoFormato &c : diseno) {
                 const QString &k = c.TipoDato;
                 const double fila = b.FilaImpresionActual;
                 if (k == QLatin1String("TEXTO")) {
                     ImprimeCampo(app, sup, c, c.Texto, fila);
                 } else if (k == QLatin1String("CANTIDAD")) {
-                    ImprimeCampo(app, sup, c, TextoNumero(l.Cantidad) + c.Texto, fila, tienda);
+                    ImprimeCampo(app, sup, c, TextoNumero(l.cantidad) + c.Texto, fila, tienda);
                 } else if (k == QLatin1String("CODIGO")) {
-                    ImprimeCampo(app, sup, c, l.Codigo, fila);
+                    ImprimeCampo(app, sup, c, l.codigo, fila);
                 } else if (k == QLatin1String("DESCRIPCION")) {
-                    ImprimeCampo(app, sup, c, conDescuento ? DameTextoTrasDescuento(l.Descripcion) : l.Descripcion, fila);
-                    if (tienda && m.pdf && !l.Observaciones.isEmpty()) {
+                    ImprimeCampo(app, sup, c, conDescuento ? DameTextoTrasDescuento(l.descripcion) : l.descripcion, fila);
+                    if (tienda && m.pdf && !l.observaciones.isEmpty()) {
                         // One row more, the whole text; the fields after it share that row.
                         CampoFormato obs = c;
                         obs.Tamano = c.Tamano - 2;
                         obs.Alto = 0;
                         b.FilaImpresionActual += kFilaLineas;
-                        ImprimeCampo(app, sup, obs, l.Observaciones, b.FilaImpresionActual);
-                    } else if (tienda && !l.Observaciones.isEmpty()) {
-                        const QStringList piezas = PartirTextoEnLineas(l.Observaciones, qRound(c.Alto));
+                        ImprimeCampo(app, sup, obs, l.observaciones, b.FilaImpresionActual);
+                    } else if (tienda && !l.observaciones.isEmpty()) {
+                        const QStringList piezas = PartirTextoEnLineas(l.observaciones, qRound(c.Alto));
                         CampoFormato obs = c;
                         obs.Tamano = c.Tamano - 2;
                         obs.Alto = 100;
@@ -202,21 +209,22 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const Me
                     }
                 } else if (k == QLatin1String("IMPORTE")) {
                     if (!sinValorar) {
-                        ImprimeCampo(app, sup, c, FormateaDosDecimales(l.Precio), fila);
+                        ImprimeCampo(app, sup, c, FormateaCentimos(l.importe), fila);
                         fuenteImporte = c.Fuente;
                     }
                 } else if (k == QLatin1String("PUNITARIO")) {
                     if (!sinValorar) {
-                        double precio = l.Punitario;
-                        const double p = conDescuento ? DamePorcentajeDescuento(l.Descripcion) : 0;
+                        const double unidad = l.PrecioUnidad();
+                        double precio = unidad;
+                        const double p = conDescuento ? DamePorcentajeDescuento(l.descripcion) : 0;
                         if (p != 0) {
-                            precio = DamePrecioSinDescuento(p, l.Punitario);
-                            b.TotalDescuentoUnitario += precio - l.Punitario;
+                            precio = DamePrecioSinDescuento(p, unidad);
+                            b.TotalDescuentoUnitario += precio - unidad;
                         }
                         ImprimeCampo(app, sup, c, TextoNumero(precio), fila);
                     }
                 } else if (k == QLatin1String("DTO_UNITARIO")) {
-                    const double p = DamePorcentajeDescuento(l.Descripcion);
+                    const double p = DamePorcentajeDescuento(l.descripcion);
                     if (p != 0)
                         ImprimeCampo(app, sup, c, TextoNumero(p), fila);
                 } else if (k == QLatin1String("SUMAYSIGUE")) {
@@ -226,33 +234,35 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const Me
             }
         }
         b.FilaImpresionActual += filasObservacion * kFilaLineas;
-        b.ImporteSumaYSigue += l.Precio;
+        suma += l.importe;
+        b.ImporteSumaYSigue = DeCentimos(suma);
         if (paginaLlena(i)) {
             saltaPagina(haySumaYSigue && sumaYSigue.Columna != 0 && sumaYSigue.Fila != 0);
             continue;
         }
-        if (!sinSaltoPagina && l.TipoArticulo == QLatin1String("NO"))
+        if (!sinSaltoPagina && tipo == QLatin1String("NO"))
             continue;
         b.FilaImpresionActual += kFilaLineas;
     }
 
     // Print groups: one bold row each, 20 characters of text and the amount.
-    if (n >= 2 && app.state<ParametrosDocumentos>().ImprimirGrupo && app.state<DocumentoImpreso>().DivisorCuenta == 1) {
+    if (n >= 2 && app.state<ParametrosDocumentos>().ImprimirGrupo && o.divisorCuenta == 1) {
         b.FilaImpresionActual += kFilaLineas;
         const CampoFormato *descripcion = nullptr;
         for (const CampoFormato &c : diseno)
             if (!descripcion && c.TipoDato == QLatin1String("DESCRIPCION"))
                 descripcion = &c;
-        const auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
-        for (qsizetype k = 1; descripcion && k < grupos.size(); ++k) {
-            if (grupos[k].Cantidad <= 0)
+        for (const GrupoImpresionDocumento &g : o.grupos) {
+            if (!descripcion)
+                break;
+            if (g.cantidad <= 0)
                 continue;
             if (fuenteImporte.isEmpty())
                 fuenteImporte = descripcion->Fuente;
             CampoFormato c = *descripcion;
             c.Negrita = true;
             c.Fuente = fuenteImporte;
-            ImprimeCampo(app, sup, c, AlineaIzquierda(grupos[k].Descripcion, 20).left(20) + FormateaDosDecimales(grupos[k].Precio),
+            ImprimeCampo(app, sup, c, AlineaIzquierda(g.descripcion, 20).left(20) + FormateaCentimos(g.importe),
                          b.FilaImpresionActual);
             b.FilaImpresionActual += kFilaLineas;
         }
@@ -261,23 +271,35 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const Me
 
 } // namespace
 
+OpcionesLineasDocumento OpcionesLineasEnImpresion(App &app, const Documento &d, bool esPreticket)
+{
+    const auto &imp = app.state<DocumentoImpreso>();
+    OpcionesLineasDocumento o;
+    o.esPreticket = esPreticket;
+    o.sinValorar = imp.SinValorar;
+    o.divisorCuenta = imp.DivisorCuenta;
+    if (app.state<ParametrosDocumentos>().ImprimirGrupo && o.divisorCuenta == 1)
+        o.grupos = GruposImpresionDocumento(app, d);
+    return o;
+}
+
 void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const Documento &d, const DisenoFormato &diseno,
-                            bool esPreticket, bool sinSaltoPagina, double filaInicio, double altoCuerpo)
+                            const OpcionesLineasDocumento &o, bool sinSaltoPagina, double filaInicio, double altoCuerpo)
 {
     imprimeLineas(app, sup, d,
                   MedidasLineas{diseno, filaInicio, filaInicio + kFilaLineas, filaInicio + altoCuerpo,
                                 !sinSaltoPagina && altoCuerpo > 0, sinSaltoPagina, false},
-                  esPreticket);
+                  o);
 }
 
-void ImprimeLineasFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket)
+void ImprimeLineasFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, const OpcionesLineasDocumento &o)
 {
     const FormatoFactura &f = app.state<FormatoFactura>();
     // Page breaks follow the invoice format, whose header the next page gets.
     imprimeLineas(app, sup, d,
                   MedidasLineas{f.Email.Documento, f.Email.AltoCabecera, f.Factura.AltoCabecera + kFilaLineas,
                                 f.Factura.AltoCabecera + f.Factura.AltoCuerpo, f.Factura.AltoCuerpo > 0, false, true},
-                  esPreticket);
+                  o);
 }
 
 } // namespace tpv

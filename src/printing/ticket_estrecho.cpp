@@ -333,8 +333,10 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
         n.familia = l.CodigoFamilia;
         n.descripcion = l.Descripcion;
         n.tipoArticulo = l.TipoArticulo;
+        n.operador = l.Operador;
+        n.observaciones = l.Observaciones;
         n.cantidad = l.Cantidad;
-        n.precio = ACentimos(l.Punitario);
+        n.FijaPrecio(l.Punitario);
         n.importe = ACentimos(l.Precio);
         n.tipoIva = l.IvaArticulo;
         n.tipoRecargo = l.Recargo;

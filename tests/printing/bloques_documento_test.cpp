@@ -1,12 +1,12 @@
 #include "printing/bloques_documento.h"
 
 #include "core/documento.h"
+#include "core/formato.h"
 
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
 
-#include "state/grupos_impresion.h"
-#include "state/lineas_impresion.h"
+#include "state/ajustes_impresion.h"
 #include "state/catalogo_cobros.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -38,14 +38,14 @@ CampoFormato campoBloque(const char *tipo, double columna, const char *texto = "
     return c;
 }
 
-LineaTicket lineaBloque(const char *descripcion, double cantidad, double punitario, const char *tipo = "")
+LineaDocumento lineaBloque(const char *descripcion, double cantidad, double punitario, const char *tipo = "")
 {
-    LineaTicket l;
-    l.Descripcion = QString::fromUtf8(descripcion);
-    l.Cantidad = cantidad;
-    l.Punitario = punitario;
-    l.Precio = cantidad * punitario;
-    l.TipoArticulo = QString::fromLatin1(tipo);
+    LineaDocumento l;
+    l.descripcion = QString::fromUtf8(descripcion);
+    l.cantidad = cantidad;
+    l.FijaPrecio(punitario);
+    l.importe = ACentimos(cantidad * punitario);
+    l.tipoArticulo = QString::fromLatin1(tipo);
     return l;
 }
 
@@ -62,11 +62,12 @@ protected:
         return out;
     }
 
-    void lineas(const QList<LineaTicket> &l)
+    // A document of those lines.
+    static Documento lineas(const QList<LineaDocumento> &l)
     {
-        QList<LineaTicket> todas{LineaTicket{}};
-        todas += l;
-        t->state<EstadoLineasImpresion>().LineasImprimir = todas;
+        Documento d;
+        d.lineas = l;
+        return d;
     }
 
     test::TestApp t;
@@ -76,14 +77,14 @@ protected:
 TEST_F(BloquesDocumento, LasLineasBajanMedioCentimetroYLaPaginaSaltaAntesDeSalirseDelCuerpo)
 {
     const DisenoFormato diseno{campoBloque("DESCRIPCION", 1), campoBloque("IMPORTE", 15), campoBloque("SUMAYSIGUE", 12, "Suma y sigue", 27)};
-    lineas({lineaBloque("A", 1, 1), lineaBloque("B", 1, 2), lineaBloque("C", 1, 3), lineaBloque("D", 1, 4), lineaBloque("E", 1, 5), lineaBloque("F", 1, 6)});
+    Documento d = lineas({lineaBloque("A", 1, 1), lineaBloque("B", 1, 2), lineaBloque("C", 1, 3), lineaBloque("D", 1, 4),
+                          lineaBloque("E", 1, 5), lineaBloque("F", 1, 6)});
     // The next page gets the header of the document value.
     t->state<FormatoFactura>().Factura.Cabecera = {campoBloque("NDOCUMENTO", 1, "", 1)};
-    Documento d;
     d.serie = QStringLiteral("A");
     d.numero = QStringLiteral("0000000000042");
 
-    ImprimeLineasDocumento(t.app(), p.sup(), d, diseno, false, false, 8, 2);
+    ImprimeLineasDocumento(t.app(), p.sup(), d, diseno, {}, false, 8, 2);
 
     EXPECT_EQ(filas(QStringLiteral("Ticket: A/42")), (QList<QPair<int, double>>{{2, 1}}));
 
@@ -100,8 +101,8 @@ TEST_F(BloquesDocumento, LasLineasBajanMedioCentimetroYLaPaginaSaltaAntesDeSalir
 TEST_F(BloquesDocumento, UnCuerpoQueNoEsMultiploDeMedioTambienSalta)
 {
     const DisenoFormato diseno{campoBloque("DESCRIPCION", 1)};
-    lineas({lineaBloque("A", 1, 1), lineaBloque("B", 1, 1), lineaBloque("C", 1, 1), lineaBloque("D", 1, 1)});
-    ImprimeLineasDocumento(t.app(), p.sup(), Documento{}, diseno, false, false, 8, 1.3);
+    const Documento d = lineas({lineaBloque("A", 1, 1), lineaBloque("B", 1, 1), lineaBloque("C", 1, 1), lineaBloque("D", 1, 1)});
+    ImprimeLineasDocumento(t.app(), p.sup(), d, diseno, {}, false, 8, 1.3);
     // 8, 8.5 and 9 fit in the body (to 9.3); 9.5 would not
     EXPECT_EQ(filas(QStringLiteral("C")), (QList<QPair<int, double>>{{1, 9}}));
     EXPECT_EQ(filas(QStringLiteral("D")), (QList<QPair<int, double>>{{2, 8.5}}));
@@ -112,13 +113,14 @@ TEST_F(BloquesDocumento, UnCuerpoQueNoEsMultiploDeMedioTambienSalta)
 TEST_F(BloquesDocumento, PesadosSinImporteMenusDescuentosYGrupos)
 {
     t->state<ParametrosDocumentos>().ImprimirGrupo = true;
-    auto &grupos = t->state<EstadoGruposImpresion>().GruposImpresion;
-    grupos = {LineaTicket{}, lineaBloque("BEBIDAS", 2, 1.5)};
+    OpcionesLineasDocumento o;
+    o.grupos = {{QStringLiteral("BEBIDAS"), 2, 300}, {QStringLiteral("POSTRES"), 0, 0}};
     const DisenoFormato diseno{campoBloque("CANTIDAD", 1, " ud"), campoBloque("DESCRIPCION", 3), campoBloque("PUNITARIO", 10),
                                campoBloque("DTO_UNITARIO", 12), campoBloque("IMPORTE", 15)};
-    lineas({lineaBloque("QUESO", 0.5, 0, "W"), lineaBloque("PLATO", 1, 0, "P"), lineaBloque(".DTO. 20% CAFE", 2, 8)});
+    const Documento d =
+        lineas({lineaBloque("QUESO", 0.5, 0, "W"), lineaBloque("PLATO", 1, 0, "P"), lineaBloque(".DTO. 20% CAFE", 2, 8)});
 
-    ImprimeLineasDocumento(t.app(), p.sup(), Documento{}, diseno, false, true, 8, 2);
+    ImprimeLineasDocumento(t.app(), p.sup(), d, diseno, o, true, 8, 2);
 
     const QStringList textos = p.sup().textos();
     EXPECT_FALSE(textos.contains(QStringLiteral("QUESO")));
@@ -129,6 +131,61 @@ TEST_F(BloquesDocumento, PesadosSinImporteMenusDescuentosYGrupos)
     EXPECT_TRUE(textos.contains(QStringLiteral("20")));
     EXPECT_EQ(t->state<EstadoBloquesImpresion>().TotalDescuentoUnitario, 2);
     EXPECT_TRUE(textos.contains(QStringLiteral("BEBIDAS             3,00")));
+    // A group its lines left empty prints no row.
+    for (const QString &texto : textos)
+        EXPECT_FALSE(texto.startsWith(QLatin1String("POSTRES"))) << texto.toStdString();
+
+    // A split bill prints no groups.
+    test::PaginaPrueba partida;
+    o.divisorCuenta = 2;
+    ImprimeLineasDocumento(t.app(), partida.sup(), d, diseno, o, true, 8, 2);
+    EXPECT_EQ(partida.texto(QStringLiteral("BEBIDAS             3,00")), nullptr);
+}
+
+// The unit price prints to its third decimal; a copy without amounts
+// prints neither amount nor unit price; equal lines print as one row when
+// the till groups them, and the rows always add up to the lines.
+TEST_F(BloquesDocumento, PrecioConTresDecimalesCopiaSinValorarYLineasIguales)
+{
+    const DisenoFormato diseno{campoBloque("CANTIDAD", 1), campoBloque("DESCRIPCION", 3), campoBloque("PUNITARIO", 10),
+                               campoBloque("IMPORTE", 15)};
+    const Documento d = lineas({lineaBloque("GASOIL", 10, 1.459), lineaBloque("CAFE", 1, 1.2), lineaBloque("CAFE", 1, 1.2)});
+    ASSERT_EQ(d.lineas[0].precioMilesimas, 1459);
+    ASSERT_EQ(d.lineas[0].importe, 1459);
+    const QString milesimas = TextoNumero(1.459);
+    struct Caso {
+        const char *nombre;
+        bool agrupar;
+        bool sinValorar;
+        int filasCafe;
+        QStringList importes;
+    };
+    for (const Caso &c : {Caso{"una fila por línea", false, false, 2, {"14,59", "1,20", "1,20"}},
+                          Caso{"iguales agrupadas", true, false, 1, {"14,59", "2,40"}},
+                          Caso{"sin valorar", false, true, 2, {}}}) {
+        SCOPED_TRACE(c.nombre);
+        test::PaginaPrueba pagina;
+        t->state<AjustesImpresion>().ImprimirAgrupar = c.agrupar;
+        OpcionesLineasDocumento o;
+        o.sinValorar = c.sinValorar;
+        ImprimeLineasDocumento(t.app(), pagina.sup(), d, diseno, o, true, 8, 0);
+        int cafe = 0;
+        QStringList importes;
+        bool hayPrecio = false;
+        for (const Elemento &e : pagina.elementos()) {
+            if (e.tipo != Elemento::Texto)
+                continue;
+            cafe += e.texto == u"CAFE";
+            hayPrecio = hayPrecio || e.texto == milesimas;
+            if (e.twips.left() / 567 > 14)
+                importes << e.texto;
+        }
+        EXPECT_EQ(cafe, c.filasCafe);
+        EXPECT_EQ(importes, c.importes);
+        EXPECT_EQ(hayPrecio, !c.sinValorar);
+        // The carried sum is the lines' own, grouped or not.
+        EXPECT_DOUBLE_EQ(t->state<EstadoBloquesImpresion>().ImporteSumaYSigue, 16.99);
+    }
 }
 
 TEST_F(BloquesDocumento, AlbaranesAgrupadosYObservacionesEnTienda)
@@ -138,14 +195,13 @@ TEST_F(BloquesDocumento, AlbaranesAgrupadosYObservacionesEnTienda)
     descripcion.Alto = 20;
     descripcion.Tamano = 10;
     const DisenoFormato diseno{descripcion, campoBloque("IMPORTE", 15)};
-    LineaTicket cabecera = lineaBloque("ALBARAN 1", 1, 10, "Z");
-    LineaTicket detalle = lineaBloque("_detalle", 1, 5);
-    detalle.Codigo = QStringLiteral("0098");
-    LineaTicket cafe = lineaBloque("CAFE", 1, 2);
-    cafe.Observaciones = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii");
-    lineas({cabecera, detalle, cafe});
+    LineaDocumento cabecera = lineaBloque("ALBARAN 1", 1, 10, "Z");
+    LineaDocumento detalle = lineaBloque("_detalle", 1, 5);
+    detalle.codigo = QStringLiteral("0098");
+    LineaDocumento cafe = lineaBloque("CAFE", 1, 2);
+    cafe.observaciones = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii");
 
-    ImprimeLineasDocumento(t.app(), p.sup(), Documento{}, diseno, false, false, 8, 10);
+    ImprimeLineasDocumento(t.app(), p.sup(), lineas({cabecera, detalle, cafe}), diseno, {}, false, 8, 10);
 
     // The heading: its description and the field's text, in bold, no amount.
     ASSERT_NE(p.texto(QStringLiteral("ALBARAN 1:")), nullptr);
@@ -153,7 +209,7 @@ TEST_F(BloquesDocumento, AlbaranesAgrupadosYObservacionesEnTienda)
     EXPECT_EQ(p.texto(QStringLiteral("10,00")), nullptr);
     // The detail line of the note prints nothing and takes no row.
     EXPECT_EQ(p.texto(QStringLiteral("_detalle")), nullptr);
-    EXPECT_EQ(t->state<EstadoLineasImpresion>().LineasImprimir[2].TipoArticulo, QStringLiteral("NO"));
+    EXPECT_EQ(p.texto(QStringLiteral("5,00")), nullptr);
     // The observations wrap below the description, two points smaller; the
     // amount stays on the line's row.
     EXPECT_EQ(filas(QStringLiteral("CAFE")), (QList<QPair<int, double>>{{1, 8.5}}));
@@ -201,17 +257,17 @@ TEST_F(BloquesDocumento, LaFacturaPdfSigueSuDisenoYSaltaConElCuerpoDeLaFactura)
     f.Factura.Cabecera = {campoBloque("TEXTO", 1, "FACTURA", 1)};
     f.Factura.AltoCabecera = 8;
     f.Factura.AltoCuerpo = 1;
-    LineaTicket cabecera = lineaBloque("ALBARAN 1", 1, 10, "Z");
-    LineaTicket plato = lineaBloque("PLATO", 1, 0, "P");
-    plato.Codigo = QStringLiteral("M1");
-    LineaTicket detalle = lineaBloque("_detalle", 1, 5);
-    detalle.Codigo = QStringLiteral("0098");
-    LineaTicket cafe = lineaBloque("CAFE", 1, 2);
-    cafe.Observaciones = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii");
-    lineas({cabecera, plato, detalle, cafe, lineaBloque("AGUA", 1, 1), lineaBloque("VINO", 1, 3),
-            lineaBloque("PAN", 1, 0.5)});
+    LineaDocumento cabecera = lineaBloque("ALBARAN 1", 1, 10, "Z");
+    LineaDocumento plato = lineaBloque("PLATO", 1, 0, "P");
+    plato.codigo = QStringLiteral("M1");
+    LineaDocumento detalle = lineaBloque("_detalle", 1, 5);
+    detalle.codigo = QStringLiteral("0098");
+    LineaDocumento cafe = lineaBloque("CAFE", 1, 2);
+    cafe.observaciones = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii");
+    const Documento d = lineas({cabecera, plato, detalle, cafe, lineaBloque("AGUA", 1, 1), lineaBloque("VINO", 1, 3),
+                                lineaBloque("PAN", 1, 0.5)});
 
-    ImprimeLineasFacturaPdf(t.app(), p.sup(), Documento{}, false);
+    ImprimeLineasFacturaPdf(t.app(), p.sup(), d, {});
 
     ASSERT_NE(p.texto(QStringLiteral("ALBARAN 1")), nullptr);
     EXPECT_TRUE(p.texto(QStringLiteral("ALBARAN 1"))->fuente.bold());
@@ -219,13 +275,12 @@ TEST_F(BloquesDocumento, LaFacturaPdfSigueSuDisenoYSaltaConElCuerpoDeLaFactura)
     EXPECT_EQ(filas(QStringLiteral("PLATO")), (QList<QPair<int, double>>{{1, 6.5}}));
     EXPECT_EQ(filas(QStringLiteral("M1")), (QList<QPair<int, double>>{{1, 6.5}}));
     EXPECT_EQ(filas(QStringLiteral("0,00")), (QList<QPair<int, double>>{}));
-    EXPECT_EQ(t->state<EstadoLineasImpresion>().LineasImprimir[2].TipoArticulo, QStringLiteral("P"));
     EXPECT_EQ(filas(QStringLiteral("_detalle")), (QList<QPair<int, double>>{{1, 7}}));
     EXPECT_EQ(filas(QStringLiteral("5,00")), (QList<QPair<int, double>>{{1, 7}}));
     // The observations take the next row whole; the amount after them too.
     EXPECT_EQ(filas(QStringLiteral("CAFE")), (QList<QPair<int, double>>{{1, 7.5}}));
-    EXPECT_EQ(filas(cafe.Observaciones), (QList<QPair<int, double>>{{1, 8}}));
-    EXPECT_EQ(p.texto(cafe.Observaciones)->fuente.pointSizeF(), 8);
+    EXPECT_EQ(filas(cafe.observaciones), (QList<QPair<int, double>>{{1, 8}}));
+    EXPECT_EQ(p.texto(cafe.observaciones)->fuente.pointSizeF(), 8);
     EXPECT_EQ(filas(QStringLiteral("2,00")), (QList<QPair<int, double>>{{1, 8}}));
     // 9 is the last row of the invoice body (8 + 1): the next line goes
     // below the invoice header of a new page.
