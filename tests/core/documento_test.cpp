@@ -214,6 +214,43 @@ TEST_P(DocumentoTest, NumberingSkipsTakenNumbersAndRefusalsTakeNone)
     EXPECT_EQ(cuenta(QStringLiteral("VentasSinZeta")), 3);
 }
 
+// A unit price with a third decimal is stored and read back to the
+// thousandth, beside its amount in cents; a price in whole cents keeps no
+// thousandths, and a line without a stated price reads back without one.
+TEST_P(DocumentoTest, AUnitPriceWithAThirdDecimalReadsBackWhole)
+{
+    const struct {
+        double unidad;
+        double cantidad;
+        Centimos importe;
+        Centimos precio;
+        qint64 milesimas;
+    } casos[] = {{0.333, 3, 100, 33, 333}, {1.459, 10, 1459, 0, 0}, {1.25, 2, 250, 0, 0}, {2.005, 1, 201, 201, 2005}};
+    Documento d = documento(ClaseDocumento::Ticket, true);
+    d.lineas.clear();
+    d.descuento = 0;
+    d.importeDescuento = 0;
+    for (const auto &c : casos) {
+        LineaDocumento l = lineaDoc(QStringLiteral("CLAVOS"), c.cantidad, c.importe, 21);
+        l.FijaPrecio(c.unidad);
+        d.lineas << l;
+    }
+    d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), d.Totales().total};
+    const QString codigo = tpv::GrabaDocumento(app(), d).codigo;
+    const std::optional<Documento> leido = tpv::LeeDocumento(app(), codigo);
+    ASSERT_TRUE(leido.has_value());
+    ASSERT_EQ(leido->lineas.size(), qsizetype(std::size(casos)));
+    for (qsizetype i = 0; i < leido->lineas.size(); ++i) {
+        const auto &c = casos[i];
+        SCOPED_TRACE(c.unidad);
+        const LineaDocumento &l = leido->lineas.at(i);
+        EXPECT_EQ(l.importe, c.importe);
+        EXPECT_EQ(l.precio, c.precio);
+        EXPECT_EQ(l.precioMilesimas, c.milesimas);
+        EXPECT_DOUBLE_EQ(l.PrecioUnidad(), c.unidad);
+    }
+}
+
 // A credit note names what it annuls and says whether it annuls a mistaken
 // document or refunds a sale; the closed period's rows are read too.
 TEST_P(DocumentoTest, CreditNoteAndClosedPeriodReadBack)
