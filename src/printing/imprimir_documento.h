@@ -30,9 +30,10 @@ bool EsPuertoImpresora(const QString &impresora);
 bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo);
 
 // The document `d` drawn with the invoice-format layout (header, lines
-// with page breaks, totals of the value) on the page surface; the header
-// and lines are the prepared print's. Without `d`: the document being
-// printed (DocumentoEnImpresion), so a reprint is LeeDocumento and a print.
+// with page breaks, totals, all of the value) on the page surface; how it
+// shows them (no amounts, a split bill) is the prepared print's
+// (OpcionesLineasEnImpresion). Without `d`: the document being printed
+// (DocumentoEnImpresion), so a reprint is LeeDocumento and a print.
 void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket);
 void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
 
@@ -42,8 +43,8 @@ bool EsPaginaFormatoTicket(App &app, const QString &impresora);
 
 // The prepared document drawn with the ticket-size layout, flowing down
 // the roll: its header (ImprimeCabeceraFormatoTicket), its lines from the
-// header's height without page breaks, its totals (ImprimeTotalesTicket
-// of the value `d`; without it, of DocumentoEnImpresion).
+// header's height without page breaks, its totals (ImprimeTotalesTicket),
+// all of the value `d` (without it, of DocumentoEnImpresion).
 // A stored document printed from the customer accounts (CuentaCliente)
 // takes the header of its stored record (ImprimeCabeceraFacturaGuardada)
 // and its lines start below the invoice layout's header.
@@ -79,8 +80,8 @@ bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, 
 
 // The prepared document drawn as a PDF file to be e-mailed: the e-mail
 // layout's header (ImprimeCabeceraFacturaEmail), lines
-// (ImprimeLineasFacturaPdf) and the totals of the document being printed
-// (ImprimeTotalesFacturaPdf of DocumentoEnImpresion), on the
+// (ImprimeLineasFacturaPdf) and totals (ImprimeTotalesFacturaPdf), all of
+// the document being printed (DocumentoEnImpresion), on the
 // till's own PDF printer whatever ImpresoraFacturaPdf names, since the file
 // is what is mailed (a print queue would give none). A block that fails is
 // logged ("imprimir factura pdf" and the reason) and the next one still

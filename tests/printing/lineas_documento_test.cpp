@@ -10,6 +10,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
+#include "state/grupos_impresion.h"
 #include "state/parametros_documentos.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -94,6 +95,18 @@ protected:
                     lineaGuardada("CAFE", ".DTO. 10% Café", "N", 2, 1.35, 270, 10, 1.4),
                     lineaGuardada("AGUA", "Agua", "N", 1, 1.2, 120, 10, 1.4),
                     lineaGuardada("AGUA", "Agua", "N", 1, 1.2, 120, 10, 1.4)};
+        // The menu and its dishes belong to print group 1, the water to
+        // group 2; the other families name none.
+        for (const qsizetype i : {0, 1, 2})
+            d.lineas[i].familia = QStringLiteral("02");
+        d.lineas[5].familia = d.lineas[6].familia = QStringLiteral("03");
+        db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil) VALUES "
+                                    "('02', 'Menus', 'MENUS#1'), ('03', 'Bebidas', 'AGUAS#2')"));
+        t->state<ParametrosDocumentos>().ImprimirGrupo = true;
+        auto &grupos = t->state<EstadoGruposImpresion>().GruposImpresion;
+        grupos = QList<LineaTicket>(6);
+        grupos[1].Descripcion = QStringLiteral("COMIDAS");
+        grupos[2].Descripcion = QStringLiteral("BEBIDAS");
         d.pagos = {PagoDocumento{QStringLiteral("CON"), d.Totales().total}};
         codigo = GrabaDocumento(t.app(), d).codigo;
     }
@@ -167,6 +180,9 @@ TEST_P(LineasDocumentoGuardado, CadaRutaImprimeLasLineasLeidasYSumanElTotal)
         EXPECT_TRUE(i.textos.contains(TextoNumero(1.5)));
         EXPECT_TRUE(i.textos.contains(TextoNumero(10)));
         EXPECT_TRUE(i.importes.contains(240));
+        // The print groups of the lines' families follow them.
+        EXPECT_TRUE(i.textos.contains(QStringLiteral("COMIDAS             15,00")));
+        EXPECT_TRUE(i.textos.contains(QStringLiteral("BEBIDAS             2,40")));
         Centimos suma = 0;
         for (const Centimos c : i.importes)
             suma += c;
