@@ -28,14 +28,7 @@ using Elemento = SuperficiePagina::Elemento;
 
 CampoFormato campoBloque(const char *tipo, double columna, const char *texto = "", double fila = 0)
 {
-    CampoFormato c;
-    c.TipoDato = QString::fromLatin1(tipo);
-    c.Texto = QString::fromUtf8(texto);
-    c.Columna = columna;
-    c.Fila = fila;
-    c.Fuente = QStringLiteral("Arial");
-    c.Alto = 0;
-    return c;
+    return test::CampoPrueba(tipo, columna, fila, texto);
 }
 
 LineaDocumento lineaBloque(const char *descripcion, double cantidad, double punitario, const char *tipo = "")

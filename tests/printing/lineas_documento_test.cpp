@@ -30,14 +30,7 @@ constexpr double kTamanoTotalGuardado = 13;
 
 CampoFormato campoGuardado(const char *tipo, double columna, double fila = 0, const char *texto = "", double tamano = 10)
 {
-    CampoFormato c;
-    c.TipoDato = QString::fromLatin1(tipo);
-    c.Texto = QString::fromUtf8(texto);
-    c.Columna = columna;
-    c.Fila = fila;
-    c.Fuente = QStringLiteral("Arial");
-    c.Tamano = tamano;
-    return c;
+    return test::CampoPrueba(tipo, columna, fila, texto, tamano);
 }
 
 LineaDocumento lineaGuardada(const char *codigo, const char *descripcion, const char *tipo, double cantidad, double unidad,

@@ -1,12 +1,28 @@
 #pragma once
 
 #include "printing/superficie_pagina.h"
+#include "state/formato_factura.h"
 
 #include <QImage>
 #include <QPainter>
 #include <memory>
 
 namespace tpv::test {
+
+// A layout field of kind `tipo` at `columna` and `fila` (cm), in Arial, of
+// the text and size given (0: the layout's default size).
+inline CampoFormato CampoPrueba(const char *tipo, double columna, double fila = 0, const char *texto = "",
+                                double tamano = 0)
+{
+    CampoFormato c;
+    c.TipoDato = QString::fromLatin1(tipo);
+    c.Texto = QString::fromUtf8(texto);
+    c.Columna = columna;
+    c.Fila = fila;
+    c.Fuente = QStringLiteral("Arial");
+    c.Tamano = tamano;
+    return c;
+}
 
 // An A4 page at 144 dots per inch (10 twips a dot) to draw on.
 class PaginaPrueba
