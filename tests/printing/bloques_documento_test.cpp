@@ -6,7 +6,9 @@
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
 
+#include "printing/ticket_estrecho.h"
 #include "state/ajustes_impresion.h"
+#include "state/lineas_impresion.h"
 #include "state/catalogo_cobros.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -179,6 +181,39 @@ TEST_F(BloquesDocumento, PrecioConTresDecimalesCopiaSinValorarYLineasIguales)
         // The carried sum is the lines' own, grouped or not.
         EXPECT_DOUBLE_EQ(t->state<EstadoBloquesImpresion>().ImporteSumaYSigue, 16.99);
     }
+}
+
+// A document not stored (a pre-ticket) is the value of the lines being
+// printed: their unit prices to the thousandth, their observations and
+// operators, which its page prints as a stored one's.
+TEST_F(BloquesDocumento, UnDocumentoSinGuardarEsElValorDeSusLineas)
+{
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    LineaTicket clavos;
+    clavos.Codigo = QStringLiteral("CLAVOS");
+    clavos.Descripcion = QStringLiteral("Clavos");
+    clavos.Cantidad = 3;
+    clavos.Punitario = 0.333;
+    clavos.Precio = 1;
+    clavos.Operador = QStringLiteral("2");
+    clavos.Observaciones = QStringLiteral("de acero");
+    t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, clavos};
+    const Documento d = DocumentoEnImpresion(t.app(), true);
+    ASSERT_EQ(d.lineas.size(), 1);
+    const LineaDocumento &l = d.lineas.first();
+    EXPECT_EQ(l.precioMilesimas, 333);
+    EXPECT_EQ(l.precio, 33);
+    EXPECT_EQ(l.importe, 100);
+    EXPECT_EQ(l.operador, QStringLiteral("2"));
+    EXPECT_EQ(l.observaciones, QStringLiteral("de acero"));
+
+    CampoFormato descripcion = campoBloque("DESCRIPCION", 3);
+    descripcion.Alto = 20;
+    ImprimeLineasDocumento(t.app(), p.sup(), d, {descripcion, campoBloque("PUNITARIO", 10), campoBloque("IMPORTE", 15)},
+                           {}, false, 8, 10);
+    EXPECT_EQ(filas(TextoNumero(0.333)), (QList<QPair<int, double>>{{1, 8}}));
+    EXPECT_EQ(filas(QStringLiteral("1,00")), (QList<QPair<int, double>>{{1, 8}}));
+    EXPECT_EQ(filas(QStringLiteral("de acero")), (QList<QPair<int, double>>{{1, 8.5}}));
 }
 
 TEST_F(BloquesDocumento, AlbaranesAgrupadosYObservacionesEnTienda)
