@@ -214,7 +214,9 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const Me
                     }
                 } else if (k == QLatin1String("PUNITARIO")) {
                     if (!sinValorar) {
-                        const double unidad = l.PrecioUnidad();
+                        // A stored price worked out as amount over quantity
+                        // prints to the thousandth, as a typed one.
+                        const double unidad = RedondeaTresDecimales(l.PrecioUnidad());
                         double precio = unidad;
                         const double p = conDescuento ? DamePorcentajeDescuento(l.descripcion) : 0;
                         if (p != 0) {

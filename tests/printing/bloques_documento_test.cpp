@@ -144,7 +144,11 @@ TEST_F(BloquesDocumento, PrecioConTresDecimalesCopiaSinValorarYLineasIguales)
 {
     const DisenoFormato diseno{campoBloque("CANTIDAD", 1), campoBloque("DESCRIPCION", 3), campoBloque("PUNITARIO", 10),
                                campoBloque("IMPORTE", 15)};
-    const Documento d = lineas({lineaBloque("GASOIL", 10, 1.459), lineaBloque("CAFE", 1, 1.2), lineaBloque("CAFE", 1, 1.2)});
+    // The coffee's unit price is its amount over its quantity: 3,60 / 7.
+    LineaDocumento cafe = lineaBloque("CAFE", 1, 0);
+    cafe.importe = 360;
+    cafe.cantidad = 7;
+    const Documento d = lineas({lineaBloque("GASOIL", 10, 1.459), cafe, cafe});
     ASSERT_EQ(d.lineas[0].precioMilesimas, 1459);
     ASSERT_EQ(d.lineas[0].importe, 1459);
     const QString milesimas = TextoNumero(1.459);
@@ -155,8 +159,8 @@ TEST_F(BloquesDocumento, PrecioConTresDecimalesCopiaSinValorarYLineasIguales)
         int filasCafe;
         QStringList importes;
     };
-    for (const Caso &c : {Caso{"una fila por línea", false, false, 2, {"14,59", "1,20", "1,20"}},
-                          Caso{"iguales agrupadas", true, false, 1, {"14,59", "2,40"}},
+    for (const Caso &c : {Caso{"una fila por línea", false, false, 2, {"14,59", "3,60", "3,60"}},
+                          Caso{"iguales agrupadas", true, false, 1, {"14,59", "7,20"}},
                           Caso{"sin valorar", false, true, 2, {}}}) {
         SCOPED_TRACE(c.nombre);
         test::PaginaPrueba pagina;
@@ -172,14 +176,16 @@ TEST_F(BloquesDocumento, PrecioConTresDecimalesCopiaSinValorarYLineasIguales)
                 continue;
             cafe += e.texto == u"CAFE";
             hayPrecio = hayPrecio || e.texto == milesimas;
+            EXPECT_NE(e.texto, TextoNumero(3.6 / 7));
             if (e.twips.left() / 567 > 14)
                 importes << e.texto;
         }
         EXPECT_EQ(cafe, c.filasCafe);
         EXPECT_EQ(importes, c.importes);
         EXPECT_EQ(hayPrecio, !c.sinValorar);
+        EXPECT_EQ(pagina.texto(TextoNumero(0.514)) != nullptr, !c.sinValorar);
         // The carried sum is the lines' own, grouped or not.
-        EXPECT_DOUBLE_EQ(t->state<EstadoBloquesImpresion>().ImporteSumaYSigue, 16.99);
+        EXPECT_DOUBLE_EQ(t->state<EstadoBloquesImpresion>().ImporteSumaYSigue, 21.79);
     }
 }
 
