@@ -628,7 +628,7 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
             } else {
                 for (const VentasFormaPago &f : x.FormasPago)
                     if (f.Codigo == codigo)
-                        importe = f.Ventas;
+                        importe = DeCentimos(f.Ventas);
                 if (importe == 0)
                     continue;
             }
@@ -681,7 +681,7 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
     }
 
     // Cash total.
-    const double ingreso = x.TotalContado;
+    const double ingreso = DeCentimos(x.TotalContado);
     const double descuadre = RedondeaDosDecimales(d.DineroContado - teorico);
     if (app.state<ParametrosFilasCreadas>().ZImpDescuadre) {
         inf.separador();
@@ -711,7 +711,7 @@ void propinasZeta(const ModeloX &x, Informe &inf)
         inf.columnas(QStringLiteral("Propinas"), QStringLiteral("1"), QStringLiteral("1"));
         inf.columnas(QStringLiteral("Operador#Contado#Tarjetas#TOTAL"), QStringLiteral("0#2#2#2"),
                      QStringLiteral("1#1#1#1"));
-        double contado = 0, tarjeta = 0, total = 0;
+        Centimos contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : x.BotesOperador)
             if (!b.Nombre.isEmpty()) {
                 inf.columnas(b.Nombre + u'#' + M(b.Contado) + u'#' + M(b.Tarjeta) + u'#' + M(b.Total),
@@ -885,16 +885,16 @@ CuadreCajaZ cuadreCaja(App &app, const QString &caja, bool comisionesACaja, cons
     x.CajaElegida = caja;
     CalculaVentasFormasPago(app, x);
     const VentasCajaPeriodo ventas = VentasCaja(x);
-    c.TotalVentasCaja = ventas.Total;
-    c.TotalVentasContadoCaja = ventas.Contado;
+    c.TotalVentasCaja = DeCentimos(ventas.Total);
+    c.TotalVentasContadoCaja = DeCentimos(ventas.Contado);
     db::Recordset docs =
         BasePrincipal(app).execute(TPV_SQL("SELECT COUNT(Documento) AS n FROM VentasSinZeta WHERE Caja = ? AND Z = 0"), {caja});
     c.HayDocumentos = !docs.isEmpty() && docs.integer(QStringLiteral("n")) > 0;
 
     x.VentasContado = 0;
     CalculaTotalesCaja(app, x);  // movements and cash collections, without sales
-    c.TotalEntradasCaja = x.Entradas;
-    c.TotalSalidasCaja = x.Salidas;
+    c.TotalEntradasCaja = DeCentimos(x.Entradas);
+    c.TotalSalidasCaja = DeCentimos(x.Salidas);
 
     CalculaVentasOperadores(app, x, lectura);
     for (const VentasOperador &o : x.Operadores) {

@@ -95,7 +95,7 @@ private:
     {
         titulo(E("Ventas por Operador", "Operadores"));
         celdas({QStringLiteral("Operador"), QStringLiteral("Contado"), QStringLiteral("Total")});
-        double contado = 0, total = 0;
+        Centimos contado = 0, total = 0;
         for (const VentasOperador &o : m_f.X.Operadores) {
             if (o.Total == 0 && o.Contado == 0)
                 continue;
@@ -189,7 +189,7 @@ private:
             return;
         titulo(QStringLiteral("Propinas"));
         celdas({QStringLiteral("Operador"), QStringLiteral("Contado"), QStringLiteral("Tarjeta"), QStringLiteral("TOTAL")});
-        double contado = 0, tarjeta = 0, total = 0;
+        Centimos contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : f.X.BotesOperador) {
             if (b.Nombre.isEmpty())
                 continue;

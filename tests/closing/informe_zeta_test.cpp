@@ -208,9 +208,9 @@ TEST_P(InformeZetaTest, ACountByDenominationIsPrintedWithItsTotal)
     DatosCierreZ d = datos();
     d.ModoContarDinero = true;
     d.DineroContado = 70.5;
-    d.DesgloseContado[3] = {1, QStringLiteral("50"), 50};
-    d.DesgloseContado[4] = {1, QStringLiteral("20"), 20};
-    d.DesgloseContado[9] = {1, QStringLiteral("0,5"), 0.5};
+    d.DesgloseContado[3] = {1, QStringLiteral("50"), 5000};
+    d.DesgloseContado[4] = {1, QStringLiteral("20"), 2000};
+    d.DesgloseContado[9] = {1, QStringLiteral("0,5"), 50};
     d.DesgloseContado[0].Texto = QStringLiteral("500");
     const QStringList l = informe(d);
     const qsizetype i = l.indexOf(QStringLiteral("Cuadre de CajaTPV1"));

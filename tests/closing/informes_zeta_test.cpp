@@ -163,10 +163,10 @@ TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
         }
     }
     // The operators add up to the live Z's sales.
-    double operadores = 0;
+    Centimos operadores = 0;
     for (const VentasOperador &o : f.X.Operadores)
         operadores += o.Total;
-    EXPECT_NEAR(operadores, z.number(QStringLiteral("TotalVentas")), 0.005);
+    EXPECT_EQ(operadores, ACentimos(z.number(QStringLiteral("TotalVentas"))));
 }
 
 // Z_IMP_NTICK: each form prints the tickets' first and last number, or
