@@ -107,7 +107,7 @@ QStringList LineasComisiones(const QList<ComisionOperador> &comisiones)
     QStringList l;
     for (const ComisionOperador &k : comisiones)
         if (k.ImporteComision > 0)
-            l << AlineaIzquierda(k.Nombre.trimmed(), 15) + u' ' + AlineaDerecha(FormateaDosDecimales(k.ImporteComision), 10);
+            l << AlineaIzquierda(k.Nombre.trimmed(), 15) + u' ' + AlineaDerecha(FormateaCentimos(k.ImporteComision), 10);
     return l;
 }
 

@@ -303,7 +303,7 @@ void FrmX::MshTotales_Click(int columna)
     if (!entradas && m_app.state<ParametrosCierre>().ComisionesACaja) {
         QList<ComisionOperador> comisiones;
         for (const VentasOperador &o : Modelo.Operadores)
-            comisiones.append({o.Nombre, o.Comision, o.BaseComision, o.Codigo, o.BaseComision * (o.Comision / 100)});
+            comisiones.append({o.Nombre, o.Comision, o.BaseComision, o.Codigo, ACentimos(o.BaseComision * (o.Comision / 100))});
         lineas << LineasComisiones(comisiones);
     }
     MuestraPanel(lineas, ui::twips(2500));

@@ -26,9 +26,8 @@ namespace tpv {
 
 namespace {
 
-QString M(double x) { return FormateaDosDecimales(x); }
 // The text of an amount in cents, where a form prints it.
-QString M(Centimos c) { return FormateaDosDecimales(DeCentimos(c)); }
+QString M(Centimos c) { return FormateaCentimos(c); }
 QString tasa(double r) { return QString::number(r).replace(u'.', u','); }
 
 // Appends the report lines of the sections.
@@ -133,7 +132,7 @@ private:
     void totalesCaja()
     {
         const FigurasZeta &f = m_f;
-        Centimos entradas = 0, salidas = ACentimos(f.Cuadre.TotalComisionesCaja);
+        Centimos entradas = 0, salidas = f.Cuadre.TotalComisionesCaja;
         for (const SumaMovimiento &s : f.Entradas)
             entradas += s.Importe;
         for (const SumaMovimiento &s : f.Salidas)
@@ -220,7 +219,7 @@ private:
         celdas({QStringLiteral("Descuadre"), M(f.Descuadre())}, true);
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
-        double suma = 0;
+        Centimos suma = 0;
         bool alguna = false;
         for (const ComisionOperador &k : f.Cuadre.Comisiones)
             if (k.ImporteComision > 0) {

@@ -46,14 +46,14 @@ TEST_P(InformeXTest, SalesByOperatorAndCashFiguresOfTheChosenTill)
     EXPECT_EQ(m.TotalContado, 2150);
     EXPECT_EQ(m.TotalVentas, 4550);
     const CuadreCajaZ z = CalculaCuadreCaja(t.app(), QStringLiteral("1"), false);
-    EXPECT_EQ(m.TotalVentas, ACentimos(z.TotalVentasCaja));
-    EXPECT_EQ(m.TotalContado, ACentimos(z.TotalVentasContadoCaja));
+    EXPECT_EQ(m.TotalVentas, z.TotalVentasCaja);
+    EXPECT_EQ(m.TotalContado, z.TotalVentasContadoCaja);
     // Entries: the movement and the cash collection; the other till's
     // movement is not counted.
     EXPECT_EQ(m.Entradas, 8000);
     EXPECT_EQ(m.Salidas, 2000);
     EXPECT_EQ(m.TotalesContado, 8150);
-    EXPECT_EQ(m.TotalesContado, ACentimos(z.Teorico()));
+    EXPECT_EQ(m.TotalesContado, z.Teorico());
     // The commission base: the operator's own lines with their VAT, delivery
     // notes included.
     EXPECT_NEAR(operador(m, QStringLiteral("LUIS"))->BaseComision, 18.7, 1e-9);
