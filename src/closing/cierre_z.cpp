@@ -391,7 +391,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
 }
 
 // The documents list, the counted cash, the commissions and the listings.
-void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c, double teorico, Informe &inf)
+void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c, Centimos teorico, Informe &inf)
 {
     const QString T0 = QStringLiteral("0"), T1 = QStringLiteral("1");
     const auto &fc = app.state<ParametrosFilasCreadas>();
@@ -440,7 +440,7 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
 
     // The counted cash.
     const QString contado = M(d.DineroContado);
-    const double descuadre = RedondeaDosDecimales(d.DineroContado - teorico);
+    const Centimos descuadre = d.DineroContado - teorico;
     if (!d.ModoContarDinero) {
         inf.separador();
         if (d.TodasCajas) {
@@ -463,7 +463,7 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
         for (const MonedaConteo &m : d.DesgloseContado)
             if (m.Cantidad > 0)
                 inf.columnas(m.Texto + u'#' + QString::number(m.Cantidad), QStringLiteral("0#2"), T1);
-        inf.columnas(QStringLiteral("TOTAL#") + TextoNumeroComa(d.DineroContado),
+        inf.columnas(QStringLiteral("TOTAL#") + TextoNumeroComa(DeCentimos(d.DineroContado)),
                      QStringLiteral("0#2"), T1);
         if (descuadre != 0)
             inf.columnas(QStringLiteral("Descuadre#") + M(descuadre), QStringLiteral("0#2"), T1);
@@ -476,7 +476,7 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
         inf.vacia();
         inf.separador();
         inf.columnas(QStringLiteral("Comisiones"), T1, T1);
-        double total = 0;
+        Centimos total = 0;
         for (const ComisionOperador &k : c.Comisiones)
             if (k.BaseComision > 0) {
                 inf.columnas(k.Nombre + u'#' + M(k.ImporteComision), QStringLiteral("0#2"), T1);
@@ -628,7 +628,7 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
             } else {
                 for (const VentasFormaPago &f : x.FormasPago)
                     if (f.Codigo == codigo)
-                        importe = f.Ventas;
+                        importe = DeCentimos(f.Ventas);
                 if (importe == 0)
                     continue;
             }
@@ -644,7 +644,7 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
 }
 
 // Cash movements, and the cash total when the closing prints it.
-void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const CuadreCajaZ &c, double teorico,
+void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const CuadreCajaZ &c, Centimos teorico,
                      Informe &inf)
 {
     // Cash movements.
@@ -677,12 +677,12 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
     if (c.TotalComisionesCaja > 0) {
         inf.columnas(QStringLiteral("  -Comisiones#") + M(c.TotalComisionesCaja), QStringLiteral("0#2"),
                      QStringLiteral("1#1"));
-        salidas += ACentimos(c.TotalComisionesCaja);
+        salidas += c.TotalComisionesCaja;
     }
 
     // Cash total.
-    const double ingreso = x.TotalContado;
-    const double descuadre = RedondeaDosDecimales(d.DineroContado - teorico);
+    const double ingreso = DeCentimos(x.TotalContado);
+    const Centimos descuadre = d.DineroContado - teorico;
     if (app.state<ParametrosFilasCreadas>().ZImpDescuadre) {
         inf.separador();
         inf.columnas(QStringLiteral("Total Ingresos Contado"), QStringLiteral("1"), QStringLiteral("1"));
@@ -698,7 +698,7 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
         // What stays in the till: the cash counted less the cash withdrawn
         // (the closing's own withdrawal and carried cash are movements of
         // the period already).
-        inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(RedondeaDosDecimales(d.DineroContado - d.DineroRetirar)),
+        inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(d.DineroContado - d.DineroRetirar),
                      QStringLiteral("0#2"), QStringLiteral("1#1"));
     }
 }
@@ -711,7 +711,7 @@ void propinasZeta(const ModeloX &x, Informe &inf)
         inf.columnas(QStringLiteral("Propinas"), QStringLiteral("1"), QStringLiteral("1"));
         inf.columnas(QStringLiteral("Operador#Contado#Tarjetas#TOTAL"), QStringLiteral("0#2#2#2"),
                      QStringLiteral("1#1#1#1"));
-        double contado = 0, tarjeta = 0, total = 0;
+        Centimos contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : x.BotesOperador)
             if (!b.Nombre.isEmpty()) {
                 inf.columnas(b.Nombre + u'#' + M(b.Contado) + u'#' + M(b.Tarjeta) + u'#' + M(b.Total),
@@ -729,7 +729,7 @@ void propinasZeta(const ModeloX &x, Informe &inf)
 } // namespace
 
 QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
-                              double teorico, QList<RangoTipo> &rangos, const QList<DesgloseIva> *iva)
+                              Centimos teorico, QList<RangoTipo> &rangos, const QList<DesgloseIva> *iva)
 {
     Informe inf(app);
     cabeceraZeta(app, d, numero, c, inf);
@@ -753,13 +753,13 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
 }
 
 
-void GrabaMovimientoCierre(App &app, const QString &caja, const QString &tipo, double importe, bool entrada,
+void GrabaMovimientoCierre(App &app, const QString &caja, const QString &tipo, Centimos importe, bool entrada,
                            const QString &responsable)
 {
     BasePrincipal(app).session().execute(
         TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
                 "VALUES (0, ?, ?, ?, ?, ?, ?, ?)"),
-        {tipo, caja, importe, entrada, app.clock().today(), app.clock().time(), responsable});
+        {tipo, caja, DeCentimos(importe), entrada, app.clock().today(), app.clock().time(), responsable});
 }
 
 qlonglong TomaNumeroZeta(App &app, const QString &caja)
@@ -777,13 +777,13 @@ qlonglong TomaNumeroZeta(App &app, const QString &caja)
     return numero;
 }
 
-void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &caja, double teorico, double contado,
+void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &caja, Centimos teorico, Centimos contado,
                          qlonglong numero)
 {
     QVariantList valores;
     for (const MonedaConteo &m : conteo)
         valores << m.Cantidad;
-    valores << true << caja << teorico << contado << numero << app.clock().today()
+    valores << true << caja << DeCentimos(teorico) << DeCentimos(contado) << numero << app.clock().today()
             << QTime(app.clock().time().hour(), app.clock().time().minute());
     BasePrincipal(app).session().execute(
         TPV_SQL("INSERT INTO CuadresCaja (C500, C200, C100, C50, C20, C10, C5, C2, C1, C50cent, C20Cent, "
@@ -813,9 +813,10 @@ void GrabaZeta(App &app, FilaZeta &z)
                 "ZetaCiegaRetirado, TotalVentasContado, TotalEntradas, TotalSalidas, InicioSesion, AperturasCajon) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {app.clock().today(), app.clock().time(), z.Caja, z.Rangos[2].Primero, z.Rangos[1].Primero,
-         z.Rangos[0].Primero, z.TotalRetirado, z.TotalVentas, z.Rangos[1].Ultimo, z.Rangos[2].Ultimo,
-         z.Rangos[0].Ultimo, z.Numero, z.ZetaCiegaContado, z.ZetaCiegaRetirado, z.TotalVentasContado,
-         z.TotalEntradas, z.TotalSalidas, z.InicioSesion, z.AperturasCajon});
+         z.Rangos[0].Primero, DeCentimos(z.TotalRetirado), DeCentimos(z.TotalVentas), z.Rangos[1].Ultimo,
+         z.Rangos[2].Ultimo, z.Rangos[0].Ultimo, z.Numero, DeCentimos(z.ZetaCiegaContado),
+         DeCentimos(z.ZetaCiegaRetirado), DeCentimos(z.TotalVentasContado), DeCentimos(z.TotalEntradas),
+         DeCentimos(z.TotalSalidas), z.InicioSesion, z.AperturasCajon});
 }
 
 qlonglong AperturasCajonPeriodo(App &app, const QString &caja)
@@ -898,7 +899,7 @@ CuadreCajaZ cuadreCaja(App &app, const QString &caja, bool comisionesACaja, cons
 
     CalculaVentasOperadores(app, x, lectura);
     for (const VentasOperador &o : x.Operadores) {
-        ComisionOperador k{o.Nombre, o.Comision, o.BaseComision, o.Codigo, o.Comision / 100 * o.BaseComision};
+        ComisionOperador k{o.Nombre, o.Comision, o.BaseComision, o.Codigo, ACentimos(o.Comision / 100 * o.BaseComision)};
         c.Comisiones.append(k);
         if (comisionesACaja && k.ImporteComision > 0)
             c.TotalComisionesCaja += k.ImporteComision;
@@ -1062,7 +1063,7 @@ namespace {
 // The figures of the Z, read in the closing's transaction before the
 // period is stamped, beside the report made from the same reads.
 FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
-                               double teorico, const QList<RangoTipo> &rangos, const QList<DesgloseIva> &iva)
+                               Centimos teorico, const QList<RangoTipo> &rangos, const QList<DesgloseIva> &iva)
 {
     FigurasZeta f;
     f.Caja = d.CajaZeta;
@@ -1075,10 +1076,10 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, cons
     f.X = x;
     f.Cuadre = c;
     // The screen's amounts become cents here, once.
-    f.Teorico = ACentimos(teorico);
-    f.DineroRetirar = ACentimos(d.DineroRetirar);
-    f.DineroDejarCaja = ACentimos(d.DineroDejarCaja);
-    f.DineroContado = ACentimos(d.DineroContado);
+    f.Teorico = teorico;
+    f.DineroRetirar = d.DineroRetirar;
+    f.DineroDejarCaja = d.DineroDejarCaja;
+    f.DineroContado = d.DineroContado;
     f.ModoContarDinero = d.ModoContarDinero;
     f.DesgloseContado = d.DesgloseContado;
     f.Iva = iva;
@@ -1200,7 +1201,7 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
         bool alguna = false;
         for (const ComisionOperador &k : cuadre.Comisiones)
             if (k.ImporteComision > 0) {
-                GrabaMovimientoCierre(app, caja, QStringLiteral("COMISION"), RedondeaDosDecimales(k.ImporteComision), false,
+                GrabaMovimientoCierre(app, caja, QStringLiteral("COMISION"), k.ImporteComision, false,
                                       QStringLiteral("Comision - ") + k.Nombre);
                 alguna = true;
             }

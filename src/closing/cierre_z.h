@@ -27,21 +27,22 @@ struct ComisionOperador {
     double Comision = 0;  // percent
     double BaseComision = 0;
     QString Codigo;
-    double ImporteComision = 0;
+    Centimos ImporteComision = 0;  // the percentage of the base, rounded once
 };
 
 // The balance of a till's open period, as the closing screen shows it.
 struct CuadreCajaZ {
-    double TotalVentasCaja = 0;         // every counted payment method
-    double TotalVentasContadoCaja = 0;  // cash
-    double TotalEntradasCaja = 0;       // entry movements and cash collections
-    double TotalSalidasCaja = 0;        // exit movements (and commissions paid from the till)
-    double TotalComisionesCaja = 0;
+    Centimos TotalVentasCaja = 0;         // every counted payment method
+    Centimos TotalVentasContadoCaja = 0;  // cash
+    Centimos TotalEntradasCaja = 0;       // entry movements and cash collections
+    Centimos TotalSalidasCaja = 0;        // exit movements (and commissions paid from the till)
+    // The commissions paid from the till, each as its movement books it.
+    Centimos TotalComisionesCaja = 0;
     bool HayDocumentos = false;         // the till has open-period documents
     QList<ComisionOperador> Comisiones;
 
     // The cash the till should hold.
-    double Teorico() const { return TotalEntradasCaja + TotalVentasContadoCaja - TotalSalidasCaja; }
+    Centimos Teorico() const { return TotalEntradasCaja + TotalVentasContadoCaja - TotalSalidasCaja; }
 };
 
 // The balance of the till; commissions paid from the till count as exits.
@@ -57,9 +58,9 @@ struct DatosCierreZ {
     QString CajaZeta;
     QString NombreCajaZeta;
     QDateTime FechaInicioSesion;
-    double DineroRetirar = 0;     // cash withdrawn at the closing
-    double DineroDejarCaja = 0;   // cash left for the next period
-    double DineroContado = 0;     // cash counted in the till
+    Centimos DineroRetirar = 0;     // cash withdrawn at the closing
+    Centimos DineroDejarCaja = 0;   // cash left for the next period
+    Centimos DineroContado = 0;     // cash counted in the till
     ConteoDinero DesgloseContado{};  // by denomination; all 0 when typed as one amount
     bool Test = false;            // run everything, keep nothing
     bool ModoContarDinero = false;  // the cash was counted by denomination
@@ -175,14 +176,14 @@ auto ReintentaCierre(F &&cierre)
 // Connection1 inside the caller's transaction and lets errors reach it.
 
 // Writes an open-period cash movement of the till, dated now.
-void GrabaMovimientoCierre(App &app, const QString &caja, const QString &tipo, double importe, bool entrada,
+void GrabaMovimientoCierre(App &app, const QString &caja, const QString &tipo, Centimos importe, bool entrada,
                            const QString &responsable);
 // Takes the till's next Z number from its shared counter, never one at or
 // below a Z summary already stored.
 qlonglong TomaNumeroZeta(App &app, const QString &caja);
 // Inserts the Z cash count row: the 15 counted quantities, the expected and
 // the counted cash.
-void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &caja, double teorico, double contado,
+void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &caja, Centimos teorico, Centimos contado,
                          qlonglong numero);
 
 // The tax breakdown of the till's open period (documents other than
@@ -209,20 +210,20 @@ QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, 
 // Its lines are Unicode text for the listing on screen and the e-mail. `iva`,
 // when given, is the period's tax breakdown already worked out.
 QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
-                              double teorico, QList<RangoTipo> &rangos, const QList<DesgloseIva> *iva = nullptr);
+                              Centimos teorico, QList<RangoTipo> &rangos, const QList<DesgloseIva> *iva = nullptr);
 
 // One Z summary row, dated now.
 struct FilaZeta {
     QString Caja;
     qlonglong Numero = 0;
     QList<RangoTipo> Rangos;  // tickets, invoices, delivery notes
-    double TotalRetirado = 0;
-    double TotalVentas = 0;
-    double TotalVentasContado = 0;
-    double TotalEntradas = 0;
-    double TotalSalidas = 0;
-    double ZetaCiegaContado = 0;
-    double ZetaCiegaRetirado = 0;
+    Centimos TotalRetirado = 0;
+    Centimos TotalVentas = 0;
+    Centimos TotalVentasContado = 0;
+    Centimos TotalEntradas = 0;
+    Centimos TotalSalidas = 0;
+    Centimos ZetaCiegaContado = 0;
+    Centimos ZetaCiegaRetirado = 0;
     QDateTime InicioSesion;
     qlonglong AperturasCajon = 0;
 };

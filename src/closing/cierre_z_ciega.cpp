@@ -83,10 +83,10 @@ TotalesCajaCiega CalculaTotalesCajaCiega(App &app, const QString &caja)
     // The same balance the Z closing screen shows, without commissions.
     const CuadreCajaZ c = CalculaCuadreCaja(app, caja, false);
     TotalesCajaCiega t;
-    t.TotalVentas = c.TotalVentasCaja;
-    t.TotalEfectivo = c.TotalVentasContadoCaja;
-    t.TotalEntradas = c.TotalEntradasCaja;
-    t.TotalSalidas = c.TotalSalidasCaja;
+    t.TotalVentas = DeCentimos(c.TotalVentasCaja);
+    t.TotalEfectivo = DeCentimos(c.TotalVentasContadoCaja);
+    t.TotalEntradas = DeCentimos(c.TotalEntradasCaja);
+    t.TotalSalidas = DeCentimos(c.TotalSalidasCaja);
     t.HayDocumentos = c.HayDocumentos;
     return t;
 }
@@ -106,8 +106,9 @@ namespace {
 ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
 {
     // The cells are read before anything is written.
-    const double contado = ImporteCeldaCiega(d.Contado);
-    const double retirado = ImporteCeldaCiega(d.Retirado);
+    const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
+    const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
+    const Centimos dejar = ACentimos(d.DineroADejar);
     const bool porMonedas = !d.Conteo[0].Texto.isEmpty();
 
     db::Connection &c = BasePrincipal(app).session();
@@ -126,8 +127,8 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     // The period as the operator counted it, before the closing's own
     // movements.
     const CuadreCajaZ antes = CalculaCuadreCaja(app, caja, false);
-    r.TotalEntradas = antes.TotalEntradasCaja;
-    r.TotalSalidas = antes.TotalSalidasCaja;
+    r.TotalEntradas = DeCentimos(antes.TotalEntradasCaja);
+    r.TotalSalidas = DeCentimos(antes.TotalSalidasCaja);
 
     const qlonglong numero = TomaNumeroZeta(app, caja);
     r.NumeroZeta = int(numero);
@@ -140,8 +141,8 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
         p.NombreCaja = d.TodasCajas ? NombreCajaCiega(app, caja) : d.NombreEntrada;
         p.TituloCierre = QStringLiteral("Cierre Caja Numero ") + QString::number(r.NumeroZeta);
         p.FechaInicioSesion = d.FechaInicioSesion;
-        p.TotalVentasCaja = antes.TotalVentasCaja;
-        p.TotalEfectivo = antes.TotalVentasContadoCaja;
+        p.TotalVentasCaja = DeCentimos(antes.TotalVentasCaja);
+        p.TotalEfectivo = DeCentimos(antes.TotalVentasContadoCaja);
         p.Fecha = d.Fecha;
         p.Progreso = d.Progreso;
         FigurasCierreCiego figuras;
@@ -154,8 +155,8 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
         if (!app.state<EstadoCajon>().ConCajonAuto && d.Retirado.trimmed() != QLatin1String("0"))
             GrabaMovimientoCierre(app, caja, QStringLiteral("ZETA_MOV"), retirado, false,
                                   QStringLiteral("Retirado al cierre caja"));
-        if (d.DineroADejar > 0)
-            GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), d.DineroADejar, true,
+        if (dejar > 0)
+            GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), dejar, true,
                                   QStringLiteral("Arrastrado dia anterior C.Ciega"));
     }
 
@@ -197,8 +198,8 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     SellaRegistrosZeta(app, caja, numero);
 
     // The cash left opens the next period.
-    if (d.DineroADejar > 0)
-        GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), d.DineroADejar, true,
+    if (dejar > 0)
+        GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), dejar, true,
                               d.TodasCajas ? QStringLiteral("Arrastrado cierre anterior C.Ciega")
                                            : QStringLiteral("Arrastrado dia anterior C.Ciega"));
     if (d.MarcaSesion)

@@ -19,16 +19,16 @@ namespace {
 
 const QString kTitulosDetalleX = QStringLiteral("                      Ventas      Propinas ");
 
-QString lineaFormaDetalleX(const QString &texto, double ventas, double propinas)
+QString lineaFormaDetalleX(const QString &texto, Centimos ventas, Centimos propinas)
 {
-    return AlineaIzquierda(texto, 20) + u' ' + AlineaDerecha(FormateaDosDecimales(ventas), 8) + u' '
-           + AlineaDerecha(FormateaDosDecimales(propinas), 8);
+    return AlineaIzquierda(texto, 20) + u' ' + AlineaDerecha(FormateaCentimos(ventas), 8) + u' '
+           + AlineaDerecha(FormateaCentimos(propinas), 8);
 }
 
 QStringList lineasFormasDetalleX(const QList<VentasFormaPago> &formas)
 {
     QStringList l;
-    double ventas = 0, propinas = 0;
+    Centimos ventas = 0, propinas = 0;
     for (const VentasFormaPago &f : formas) {
         l << lineaFormaDetalleX(f.Descripcion, f.Ventas, f.Propinas);
         ventas += f.Ventas;
@@ -107,7 +107,7 @@ QStringList LineasComisiones(const QList<ComisionOperador> &comisiones)
     QStringList l;
     for (const ComisionOperador &k : comisiones)
         if (k.ImporteComision > 0)
-            l << AlineaIzquierda(k.Nombre.trimmed(), 15) + u' ' + AlineaDerecha(FormateaDosDecimales(k.ImporteComision), 10);
+            l << AlineaIzquierda(k.Nombre.trimmed(), 15) + u' ' + AlineaDerecha(FormateaCentimos(k.ImporteComision), 10);
     return l;
 }
 
@@ -119,19 +119,19 @@ QStringList LineasVentasCaja(const ModeloX &m)
 
 QStringList LineasVentasOperador(App &app, const ModeloX &m, const QString &operador, const QString &nombre)
 {
-    QHash<QString, double> ventas;
+    QHash<QString, Centimos> ventas;
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT FormaPago, FormaPago1, FormaPago2, Importe, Importe1, Importe2 FROM VentasSinZeta "
                 "WHERE Z = 0 AND Caja = ? AND Operador = ? AND Tipo <> 'A'"),
         {m.CajaElegida, operador});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        ventas[rs.text(QStringLiteral("FormaPago"))] += rs.number(QStringLiteral("Importe"));
-        ventas[rs.text(QStringLiteral("FormaPago1"))] += rs.number(QStringLiteral("Importe1"));
-        ventas[rs.text(QStringLiteral("FormaPago2"))] += rs.number(QStringLiteral("Importe2"));
+        ventas[rs.text(QStringLiteral("FormaPago"))] += ACentimos(rs.number(QStringLiteral("Importe")));
+        ventas[rs.text(QStringLiteral("FormaPago1"))] += ACentimos(rs.number(QStringLiteral("Importe1")));
+        ventas[rs.text(QStringLiteral("FormaPago2"))] += ACentimos(rs.number(QStringLiteral("Importe2")));
     }
     QList<VentasFormaPago> formas = m.FormasPago;
     for (VentasFormaPago &f : formas)
-        f.Ventas = RedondeaDosDecimales(ventas.value(f.Codigo));
+        f.Ventas = ventas.value(f.Codigo);
     QStringList l{QStringLiteral("          ") + m.NombreCaja + QStringLiteral(" por operador ") + nombre,
                   kTitulosDetalleX};
     return l + lineasFormasDetalleX(formas);

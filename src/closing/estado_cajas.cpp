@@ -126,7 +126,7 @@ void AgregaVentasPendientesInforme(App &app, double totalCerrado, QStringList &l
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (!rs.yes(QStringLiteral("MesaAbierta")))
             continue;
-        const double mesa = RedondeaDosDecimales(
+        const double mesa = DeCentimos(
             DameSaldoMesa(app, rs.text(QStringLiteral("nMesa")), QString(), rs.yes(QStringLiteral("IvaIncluido"))));
         if (mesa <= 0)
             continue;

@@ -253,7 +253,7 @@ void FrmCuadreCaja::Command1_Click()
             MonedaConteo &m = propio[k];
             m.Texto = r->item(f, 2)->text();
             m.Cantidad = piezasCuadre(r->item(f, 1)->text());
-            m.Valor = NumeroDeTexto(m.Texto);
+            m.Valor = ACentimos(m.Texto);
         }
     d.DialogoCancelado = false;
     accept();

@@ -185,28 +185,28 @@ void FrmX::MuestraModelo()
         const VentasOperador &o = ops[i];
         celdaFrmX(TotalVentas, i + 1, 0, o.Nombre);
         TotalVentas->item(i + 1, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        celdaFrmX(TotalVentas, i + 1, 1, FormateaDosDecimales(o.Contado));
-        celdaFrmX(TotalVentas, i + 1, 2, FormateaDosDecimales(o.Total));
-        celdaFrmX(TotalVentas, i + 1, 3, FormateaDosDecimales(o.Saldo));
+        celdaFrmX(TotalVentas, i + 1, 1, FormateaCentimos(o.Contado));
+        celdaFrmX(TotalVentas, i + 1, 2, FormateaCentimos(o.Total));
+        celdaFrmX(TotalVentas, i + 1, 3, FormateaCentimos(o.Saldo));
         celdaFrmX(TotalVentas, i + 1, 4, QString::number(o.BaseComision));
         celdaFrmX(TotalVentas, i + 1, 5, QString::number(o.Comision));
         celdaFrmX(TotalVentas, i + 1, 6, o.Codigo);
     }
     const int r = int(ops.size()) + 1;
     celdaFrmX(TotalVentas, r, 0, QStringLiteral("Totales"));
-    celdaFrmX(TotalVentas, r, 1, FormateaDosDecimales(Modelo.TotalContado));
-    celdaFrmX(TotalVentas, r, 2, FormateaDosDecimales(Modelo.TotalVentas));
-    celdaFrmX(TotalVentas, r, 3, FormateaDosDecimales(Modelo.TotalSaldos));
+    celdaFrmX(TotalVentas, r, 1, FormateaCentimos(Modelo.TotalContado));
+    celdaFrmX(TotalVentas, r, 2, FormateaCentimos(Modelo.TotalVentas));
+    celdaFrmX(TotalVentas, r, 3, FormateaCentimos(Modelo.TotalSaldos));
     for (int c = 0; c < 4; ++c) {
         TotalVentas->item(r, c)->setForeground(QColor(255, 255, 128));
         if (c > 0)
             TotalVentas->item(r, c)->setBackground(QColor(128, 128, 0));
     }
-    celdaFrmX(MshTotales, 1, 0, FormateaDosDecimales(Modelo.Entradas));
-    celdaFrmX(MshTotales, 1, 1, FormateaDosDecimales(Modelo.Salidas));
-    celdaFrmX(MshTotales, 1, 2, FormateaDosDecimales(Modelo.VentasContado));
-    celdaFrmX(MshTotales, 1, 3, FormateaDosDecimales(Modelo.TotalesContado));
-    celdaFrmX(MSHCuadre, 0, 1, FormateaDosDecimales(Modelo.TotalesContado));
+    celdaFrmX(MshTotales, 1, 0, FormateaCentimos(Modelo.Entradas));
+    celdaFrmX(MshTotales, 1, 1, FormateaCentimos(Modelo.Salidas));
+    celdaFrmX(MshTotales, 1, 2, FormateaCentimos(Modelo.VentasContado));
+    celdaFrmX(MshTotales, 1, 3, FormateaCentimos(Modelo.TotalesContado));
+    celdaFrmX(MSHCuadre, 0, 1, FormateaCentimos(Modelo.TotalesContado));
 }
 
 void FrmX::MSHCuadre_Click()
@@ -239,7 +239,7 @@ ConteoPantallaX FrmX::ConteoPantalla() const
 {
     ConteoPantallaX c;
     c.Introducido = ConteoIntroducido;
-    c.DineroEnCaja = LeeImporte(MSHCuadre->item(0, 1)->text());
+    c.DineroEnCaja = ACentimos(MSHCuadre->item(0, 1)->text());
     const ConteoDinero &conteo = m_app.state<EstadoConteoCaja>().ConteoCaja;
     // A count by denomination left unconfirmed counts as one amount.
     c.PorMonedas = ContarPorMonedas && !conteo[0].Texto.isEmpty();
@@ -303,7 +303,7 @@ void FrmX::MshTotales_Click(int columna)
     if (!entradas && m_app.state<ParametrosCierre>().ComisionesACaja) {
         QList<ComisionOperador> comisiones;
         for (const VentasOperador &o : Modelo.Operadores)
-            comisiones.append({o.Nombre, o.Comision, o.BaseComision, o.Codigo, o.BaseComision * (o.Comision / 100)});
+            comisiones.append({o.Nombre, o.Comision, o.BaseComision, o.Codigo, ACentimos(o.BaseComision * (o.Comision / 100))});
         lineas << LineasComisiones(comisiones);
     }
     MuestraPanel(lineas, ui::twips(2500));

@@ -282,26 +282,26 @@ void FrmZeta::Cajas_Click()
 
 void FrmZeta::MuestraCuadre()
 {
-    const double teorico = Cuadre.Teorico();
+    const Centimos teorico = Cuadre.Teorico();
     celdaFrmZeta(TotalVentas, 0, 1, QStringLiteral("Movimientos de caja"));
     const QStringList etiquetas{QStringLiteral("Total Ventas Contado"), QStringLiteral("+ Total ventas"),
                                 QStringLiteral("+ Total entradas          "), QStringLiteral("+ Total salidas"),
                                 QStringLiteral("TOTAL teórico")};
-    const double importes[] = {Cuadre.TotalVentasContadoCaja, Cuadre.TotalVentasCaja, Cuadre.TotalEntradasCaja,
+    const Centimos importes[] = {Cuadre.TotalVentasContadoCaja, Cuadre.TotalVentasCaja, Cuadre.TotalEntradasCaja,
                                Cuadre.TotalSalidasCaja, teorico};
     for (int f = 0; f < 5; ++f) {
         celdaFrmZeta(TotalVentas, f + 1, 0, etiquetas[f]);
-        celdaFrmZeta(TotalVentas, f + 1, 1, FormateaDosDecimales(importes[f]));
+        celdaFrmZeta(TotalVentas, f + 1, 1, FormateaCentimos(importes[f]));
     }
     Command1->setVisible(Cuadre.TotalVentasCaja > 0 || Cuadre.HayDocumentos);
-    Label3->setText(QStringLiteral("Comisiones  ") + FormateaDosDecimales(Cuadre.TotalComisionesCaja) + QStringLiteral(" € "));
+    Label3->setText(QStringLiteral("Comisiones  ") + FormateaCentimos(Cuadre.TotalComisionesCaja) + QStringLiteral(" € "));
     Label3->setVisible(Cuadre.TotalComisionesCaja > 0);
     celdaFrmZeta(Total, 0, 0, QStringLiteral("Dinero a retirar"));
-    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(Total, 0, 1, FormateaCentimos(teorico));
     celdaFrmZeta(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
     celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
     celdaFrmZeta(MSHCuadre, 0, 0, QStringLiteral("Cuadre de caja"));
-    celdaFrmZeta(MSHCuadre, 0, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(MSHCuadre, 0, 1, FormateaCentimos(teorico));
     celdaFrmZeta(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
     PonDescuadre(0);
     DineroRetirar = teorico;
@@ -309,9 +309,9 @@ void FrmZeta::MuestraCuadre()
     DineroContado.clear();
 }
 
-void FrmZeta::PonDescuadre(double diferencia)
+void FrmZeta::PonDescuadre(Centimos diferencia)
 {
-    celdaFrmZeta(MSHDescuadre, 0, 1, FormateaDosDecimales(diferencia));
+    celdaFrmZeta(MSHDescuadre, 0, 1, FormateaCentimos(diferencia));
     MSHDescuadre->item(0, 1)->setForeground(diferencia >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
 }
 
@@ -371,7 +371,7 @@ void FrmZeta::MSHCuadre_Click()
         estado.ImporteCajon = nivel;
         DineroContado = TextoNumeroComa(estado.ImporteCajon);
         celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
-        PonDescuadre(RedondeaDosDecimales(estado.ImporteCajon - Cuadre.Teorico()));
+        PonDescuadre(ACentimos(estado.ImporteCajon) - Cuadre.Teorico());
         return;
     }
     CajonAbiertoZeta = true;
@@ -384,10 +384,10 @@ void FrmZeta::MSHCuadre_Click()
     celdaFrmZeta(Total, 0, 1, DineroContado);
     celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
     if (CajaElegidaZeta != kTodasCajas) {
-        DineroRetirar = contado;
+        DineroRetirar = ACentimos(contado);
         DineroDejarCaja = 0;
     }
-    PonDescuadre(RedondeaDosDecimales(contado - Cuadre.Teorico()));
+    PonDescuadre(ACentimos(contado) - Cuadre.Teorico());
 }
 
 void FrmZeta::MshTotalCaja_Click()
@@ -407,10 +407,10 @@ void FrmZeta::MshTotalCaja_Click()
         Aviso(m_app, QStringLiteral("El dinero a dejar en caja no puede ser mayor que el dinero en caja"));
         return;
     }
-    DineroDejarCaja = dejar;
-    DineroRetirar = RedondeaDosDecimales(k - dejar);
-    celdaFrmZeta(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
-    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
+    DineroDejarCaja = ACentimos(dejar);
+    DineroRetirar = ACentimos(k) - DineroDejarCaja;
+    celdaFrmZeta(MshTotalCaja, 0, 1, FormateaCentimos(DineroDejarCaja));
+    celdaFrmZeta(Total, 0, 1, FormateaCentimos(DineroRetirar));
 }
 
 void FrmZeta::Total_Click()
@@ -431,10 +431,10 @@ void FrmZeta::Total_Click()
         Aviso(m_app, QStringLiteral("El total a retirar no puede ser mayor que el dinero en caja"));
         return;
     }
-    DineroRetirar = retirar;
-    DineroDejarCaja = RedondeaDosDecimales(k - retirar);
-    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
-    celdaFrmZeta(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
+    DineroRetirar = ACentimos(retirar);
+    DineroDejarCaja = ACentimos(k) - DineroRetirar;
+    celdaFrmZeta(Total, 0, 1, FormateaCentimos(DineroRetirar));
+    celdaFrmZeta(MshTotalCaja, 0, 1, FormateaCentimos(DineroDejarCaja));
 }
 
 bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
@@ -457,7 +457,7 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
         if (datos.DineroDejarCaja > 0
             && kAjusteReciboCaja.lee(m_app) == QLatin1String("SI"))
             IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
-                        [&] { ImprimeInicioCaja(m_app, datos.DineroDejarCaja, datos.CajaZeta, QString()); });
+                        [&] { ImprimeInicioCaja(m_app, DeCentimos(datos.DineroDejarCaja), datos.CajaZeta, QString()); });
         // The drawer opens for the cash withdrawn, unless it was opened for the count.
         if (!CajonAbiertoZeta) {
             CajonAbiertoZeta = true;
@@ -469,7 +469,7 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
         if (m_app.state<EstadoCajon>().ConCajonAuto && m_app.state<ParametrosCobro>().CajonTipo.toInt() >= 2) {
             const double nivel = ConsultaNivelesCajon(m_app, ClaveLargaCajon(m_app));
             m_app.state<EstadoDialogos>().ValorDevuelto = QString::number(nivel, 'g', 15);
-            DineroDejarCaja = nivel;
+            DineroDejarCaja = ACentimos(nivel);
         }
         Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)
                          + QStringLiteral("\r¡Se ha realizado correctamente!"));
@@ -607,7 +607,7 @@ void FrmZeta::Command1_Click()
             datos.CajaSesion = cajaTerminal;
         datos.DineroRetirar = DineroRetirar;
         datos.DineroDejarCaja = DineroDejarCaja;
-        datos.DineroContado = DineroContado.isEmpty() ? Cuadre.Teorico() : LeeImporte(DineroContado);
+        datos.DineroContado = DineroContado.isEmpty() ? Cuadre.Teorico() : ACentimos(DineroContado);
         const ConteoDinero &conteo = m_app.state<EstadoConteoCaja>().ConteoCaja;
         if (!DineroContado.isEmpty() && ModoContarDinero && !conteo[0].Texto.isEmpty())
             datos.DesgloseContado = conteo;
@@ -657,17 +657,17 @@ void FrmZeta::CargaTotalesCaja(const QString &caja)
         return;
     }
     const TotalesCajaCierre &t = r.valor();
-    const double teorico = t.Teorico();
+    const Centimos teorico = t.Teorico();
     Command1->setVisible(t.VentasTotales > 0);
     celdaFrmZeta(TotalVentas, 3, 0, QStringLiteral("+ Total entradas"));
-    celdaFrmZeta(TotalVentas, 3, 1, FormateaDosDecimales(t.EntradasCaja));
+    celdaFrmZeta(TotalVentas, 3, 1, FormateaCentimos(t.EntradasCaja));
     celdaFrmZeta(TotalVentas, 4, 0, QStringLiteral("+ Total Salidas"));
-    celdaFrmZeta(TotalVentas, 4, 1, FormateaDosDecimales(t.SalidasCaja));
+    celdaFrmZeta(TotalVentas, 4, 1, FormateaCentimos(t.SalidasCaja));
     celdaFrmZeta(TotalVentas, 5, 0, QStringLiteral("TOTAL teórico"));
-    celdaFrmZeta(TotalVentas, 5, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(TotalVentas, 5, 1, FormateaCentimos(teorico));
     celdaFrmZeta(TotalVentas, 0, 1, QStringLiteral("Movimientos de Caja"));
     celdaFrmZeta(Total, 0, 0, QStringLiteral("Total Retirado"));
-    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(Total, 0, 1, FormateaCentimos(teorico));
     celdaFrmZeta(MSHCuadre, 0, 0, QStringLiteral("Cuadre de Caja"));
     celdaFrmZeta(MSHCuadre, 0, 1, QStringLiteral("0,00"));
     celdaFrmZeta(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));

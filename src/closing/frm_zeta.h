@@ -37,8 +37,8 @@ public:
     QString TituloZeta;
     QString CajaElegidaZeta;
     bool ModoContarDinero = true;
-    double DineroRetirar = 0;
-    double DineroDejarCaja = 0;
+    Centimos DineroRetirar = 0;
+    Centimos DineroDejarCaja = 0;
     QString DineroContado;        // empty until counted
     CuadreCajaZ Cuadre;
     QStringList List1;            // the till code of each entry of Cajas; "T" all tills
@@ -96,7 +96,7 @@ protected:
 
 private:
     void MuestraCuadre();
-    void PonDescuadre(double diferencia);
+    void PonDescuadre(Centimos diferencia);
     // What follows one till's closing: the failure told, or the report
     // shown, the receipt of the cash left, the drawer, the outbox and the
     // CCTV link. False when the closing failed.

@@ -25,7 +25,9 @@ QString resaltado(const QString &t) { return modo(8) + t + modo(0); }
 QString separador(int n = 40) { return RepiteCadena(QStringLiteral("_"), n); }
 QString L(const QString &t, int n) { return AlineaIzquierda(t, n); }
 QString R(const QString &t, int n) { return AlineaDerecha(t, n); }
-QString MImpresionX(double x) { return FormateaDosDecimales(x); }
+QString MImpresionX(Centimos x) { return FormateaCentimos(x); }
+// A figure worked out unrounded (a commission), rounded where it prints.
+QString MImpresionXDecimal(double x) { return FormateaDosDecimales(x); }
 QString A(const QString &t) { return ConvierteAcentos(t); }
 
 void encabezado(App &app, const ModeloX &m, QStringList &l)
@@ -52,7 +54,7 @@ void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStri
     } else if (c.Introducido && cabeceraUnImporte) {
         l << CabeceraCuadreX(m);
     }
-    const double descuadre = RedondeaDosDecimales(c.DineroEnCaja - m.TotalesContado);
+    const Centimos descuadre = c.DineroEnCaja - m.TotalesContado;
     if (descuadre != 0) {
         l << QStringLiteral("Contado en Caja ") + R(MImpresionX(c.DineroEnCaja), 9);
         if (conDescuadre)
@@ -97,7 +99,7 @@ QList<ImporteMesa> PendientesPorLugar(App &app, const ModeloX &m)
     QList<ImporteMesa> pendientes;
     for (const SaldoPendiente &s : m.SaldosPendientes)
         if (!s.NMesa.isEmpty())
-            pendientes.append({s.NMesa, LeeImporte(s.Importe), QStringLiteral("NoEncontrado"), {}, {}});
+            pendientes.append({s.NMesa, ACentimos(s.Importe), QStringLiteral("NoEncontrado"), {}, {}});
     AsignaLugaresMesas(app, m.ListaLugares, pendientes);
     return pendientes;
 }
@@ -128,7 +130,7 @@ struct XPuerto final : BloquesRecibo {
         : app(a), m(modelo), c(conteo), corto(esCorto)
     {
     }
-    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
+    QString T(Centimos x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
 
     void cabecera() override { encabezado(app, m, l); }
     void cliente() override {}
@@ -168,7 +170,7 @@ void XPuerto::totales()
     // Sales by payment method of the chosen till.
     l << separador() << resaltado(QStringLiteral("Ventas por formas de pago"))
       << QStringLiteral("          ") + m.NombreCaja << QStringLiteral("                      Ventas      Propinas ");
-    double ventas = 0, propinas = 0;
+    Centimos ventas = 0, propinas = 0;
     for (const VentasFormaPago &f : m.FormasPago) {
         l << L(f.Descripcion, 20) + u' ' + R(MImpresionX(f.Ventas), 8) + u' ' + R(MImpresionX(f.Propinas), 8);
         ventas += f.Ventas;
@@ -187,7 +189,7 @@ void XPuerto::pagos()
           << L(QStringLiteral("Operador"), 10) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Tarjetas"), 10)
                  + R(QStringLiteral("TOTAL"), 10)
           << separador();
-        double contado = 0, tarjeta = 0, total = 0;
+        Centimos contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : m.BotesOperador) {
             if (b.Nombre.isEmpty())
                 continue;
@@ -206,14 +208,14 @@ void XPuerto::pagos()
             l << PausaImpresionX();
         l << separador() << resaltado(QStringLiteral("Saldos Pendientes"))
           << QStringLiteral("            Hora     Operador    Importe") << separador();
-        double mesas = 0;
+        Centimos mesas = 0;
         for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
             const SaldoPendiente &s = m.SaldosPendientes[i];
             l << L(s.Descripcion.left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
                      + R(FormateaTextoDosDecimales(app, s.Importe), 10);
-            mesas += LeeImporte(s.Importe);
+            mesas += ACentimos(s.Importe);
         }
-        const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
+        const Centimos aparcado = ACentimos(m.SaldosPendientes.last().Importe);
         l << QStringLiteral("Aparcado") + R(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32)
           << separador() << resaltado(QStringLiteral("Total Saldo pendiente") + R(MImpresionX(aparcado + mesas), 19))
           << separador()
@@ -251,10 +253,10 @@ void XPuerto::pie()
             if (o.BaseComision <= 0)
                 continue;
             const double comision = o.BaseComision * (o.Comision / 100);
-            l << L(A(o.Nombre), 15) + R(MImpresionX(comision), 10);
+            l << L(A(o.Nombre), 15) + R(MImpresionXDecimal(comision), 10);
             suma += comision;
         }
-        l << separador() << L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10);
+        l << separador() << L(QStringLiteral("Totales"), 15) + R(MImpresionXDecimal(suma), 10);
     }
 
     l << QString();
@@ -347,7 +349,7 @@ struct XSpool final : BloquesRecibo {
         ancho = (anchoTicket && *anchoTicket > m0 ? int(*anchoTicket) : 40) - m0;
         sep = RepiteCadena(QStringLiteral("_"), m0 + ancho);
     }
-    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
+    QString T(Centimos x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
     QString col(const QString &t, const char *a, const char *z) const
     {
         return ComponeLineaColumnas(t, QLatin1String(a), ancho, QLatin1String(z), m0);
@@ -403,14 +405,14 @@ void XSpool::totales()
     } else if (c.Introducido) {
         l << col(CabeceraCuadreX(m), "1", "1");
     }
-    const double descuadre = RedondeaDosDecimales(c.DineroEnCaja - m.TotalesContado);
+    const Centimos descuadre = c.DineroEnCaja - m.TotalesContado;
     if (descuadre != 0)
         l << col(QStringLiteral("Contado en Caja #") + MImpresionX(c.DineroEnCaja), "2#2", "1#1")
           << col(QStringLiteral("Descuadre#") + MImpresionX(descuadre), "2#2", "1#1");
 
     l << sep << col(QStringLiteral("Ventas por formas de pago ") + m.NombreCaja, "1", "1")
       << col(QStringLiteral("Ventas#Propinas"), "2#2", "1#1");
-    double ventas = 0, propinas = 0;
+    Centimos ventas = 0, propinas = 0;
     for (const VentasFormaPago &f : m.FormasPago) {
         l << col(f.Descripcion + u'#' + MImpresionX(f.Ventas) + u'#' + MImpresionX(f.Propinas), "0#2#2", "1#0#0");
         ventas += f.Ventas;
@@ -425,7 +427,7 @@ void XSpool::pagos()
     if (!m.BotesOperador.isEmpty()) {
         l << sep << col(QStringLiteral("Propinas"), "1", "1")
           << col(QStringLiteral("Operador#Contado#Tarjetas#Total"), "1#1#1#1", "1#1#1#1") << sep;
-        double contado = 0, tarjeta = 0, total = 0;
+        Centimos contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : m.BotesOperador) {
             if (b.Nombre.isEmpty())
                 continue;
@@ -443,15 +445,15 @@ void XSpool::pagos()
     if (m.HaySaldosPendientes) {
         l << sep << col(QStringLiteral("Saldos pendientes"), "1", "1")
           << col(QStringLiteral("Hora#Operador#Importe#"), "1#2#2", "0#0#0") << sep;
-        double mesas = 0;
+        Centimos mesas = 0;
         for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
             const SaldoPendiente &sp = m.SaldosPendientes[i];
             l << col(sp.Descripcion + u'#' + sp.Hora + u'#' + A(sp.NombreOperador) + u'#'
                          + FormateaTextoDosDecimales(app, sp.Importe),
                      "1#0#0#2", "0#0#0#0");
-            mesas += LeeImporte(sp.Importe);
+            mesas += ACentimos(sp.Importe);
         }
-        const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
+        const Centimos aparcado = ACentimos(m.SaldosPendientes.last().Importe);
         l << col(QStringLiteral("Aparcado#") + FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), "1#2", "1#1")
           << sep << col(QStringLiteral("Total Saldo pendiente#") + MImpresionX(aparcado + mesas), "1#2", "1#1") << sep
           << col(QStringLiteral("Total Real + Pendiente#") + MImpresionX(aparcado + mesas + m.TotalesContado), "1#2", "1#1");
@@ -496,10 +498,10 @@ void XSpool::pie()
             if (o.BaseComision <= 0)
                 continue;
             const double comision = o.BaseComision * (o.Comision / 100);
-            l << col(A(o.Nombre) + u'#' + MImpresionX(comision) + u'#', "0#2", "1#1");
+            l << col(A(o.Nombre) + u'#' + MImpresionXDecimal(comision) + u'#', "0#2", "1#1");
             suma += comision;
         }
-        l << sep << col(QStringLiteral("Totales#") + MImpresionX(suma) + u'#', "0#2", "1#1");
+        l << sep << col(QStringLiteral("Totales#") + MImpresionXDecimal(suma) + u'#', "0#2", "1#1");
     }
 }
 
@@ -517,7 +519,7 @@ struct XOpos final : BloquesRecibo {
         : app(a), m(modelo), c(conteo), ciega(esCiega)
     {
     }
-    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
+    QString T(Centimos x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
     void linea(const QString &texto) { e.append({1, 1, ciega ? 1 : 2, texto}); }
 
     void cabecera() override
@@ -578,7 +580,7 @@ void XOpos::pagos()
         linea(QStringLiteral("Propinas"));
         linea(L(QStringLiteral("Operador"), 10) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Tarjetas"), 10)
               + R(QStringLiteral("TOTAL"), 10));
-        double contado = 0, tarjeta = 0, total = 0;
+        Centimos contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : m.BotesOperador) {
             if (b.Nombre.isEmpty())
                 continue;
@@ -592,14 +594,14 @@ void XOpos::pagos()
     if (m.HaySaldosPendientes) {
         linea(QStringLiteral("Saldos Pendientes"));
         linea(QStringLiteral(" N Mesa     Hora     Operador    Importe"));
-        double mesas = 0;
+        Centimos mesas = 0;
         for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
             const SaldoPendiente &s = m.SaldosPendientes[i];
             linea(L(s.Descripcion.left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
                   + R(FormateaTextoDosDecimales(app, s.Importe), 10));
-            mesas += LeeImporte(s.Importe);
+            mesas += ACentimos(s.Importe);
         }
-        const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
+        const Centimos aparcado = ACentimos(m.SaldosPendientes.last().Importe);
         linea(QStringLiteral("Aparcado") + R(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32));
         linea(QStringLiteral("Total Saldo pendiente") + R(MImpresionX(aparcado + mesas), 19));
         linea(QStringLiteral("Total Real + Pendiente") + R(MImpresionX(aparcado + mesas + m.TotalesContado), 18));
@@ -632,10 +634,10 @@ void XOpos::pie()
             if (o.BaseComision <= 0)
                 continue;
             const double comision = o.BaseComision * (o.Comision / 100);
-            linea(L(o.Nombre, 15) + R(MImpresionX(comision), 10));
+            linea(L(o.Nombre, 15) + R(MImpresionXDecimal(comision), 10));
             suma += comision;
         }
-        linea(L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10));
+        linea(L(QStringLiteral("Totales"), 15) + R(MImpresionXDecimal(suma), 10));
     }
 }
 

@@ -19,7 +19,7 @@ struct ConteoPantallaX {
     bool Introducido = false;   // a count was taken on the screen
     bool PorMonedas = false;    // by denomination (else one amount)
     ConteoDinero Conteo{};      // the denominations, when by denomination
-    double DineroEnCaja = 0;    // the cash cell: the expected cash until counted
+    Centimos DineroEnCaja = 0;  // the cash cell: the expected cash until counted
 };
 
 // The cash count the report prints and stores, as the printed report reads

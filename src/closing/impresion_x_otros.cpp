@@ -22,7 +22,9 @@ namespace {
 
 QString LOtros(const QString &t, int n) { return AlineaIzquierda(t, n); }
 QString ROtros(const QString &t, int n) { return AlineaDerecha(t, n); }
-QString MOtros(double x) { return FormateaDosDecimales(x); }
+QString MOtros(Centimos x) { return FormateaCentimos(x); }
+// A figure worked out unrounded (a commission), rounded where it prints.
+QString MOtrosDecimal(double x) { return FormateaDosDecimales(x); }
 
 } // namespace
 
@@ -37,7 +39,7 @@ struct XEmail final : BloquesRecibo {
     QStringList l;
 
     XEmail(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo) {}
-    QString T(double x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
+    QString T(Centimos x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
 
     void cabecera() override
     {
@@ -84,7 +86,7 @@ void XEmail::totales()
     } else if (c.Introducido) {
         l << CabeceraCuadreX(m);
     }
-    const double descuadre = RedondeaDosDecimales(c.DineroEnCaja - m.TotalesContado);
+    const Centimos descuadre = c.DineroEnCaja - m.TotalesContado;
     if (descuadre != 0)
         l << QStringLiteral("Contado en Caja ") + ROtros(MOtros(c.DineroEnCaja), 9)
           << QStringLiteral("Descuadre        ") + ROtros(MOtros(descuadre), 9);
@@ -98,7 +100,7 @@ void XEmail::pagos()
           << LOtros(QStringLiteral("Operador"), 10) + ROtros(QStringLiteral("Contado"), 10)
                  + ROtros(QStringLiteral("Tarjetas"), 10) + ROtros(QStringLiteral("TOTAL"), 10)
           << QString();
-        double contado = 0, tarjeta = 0, total = 0;
+        Centimos contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : m.BotesOperador) {
             if (b.Nombre.isEmpty())
                 continue;
@@ -116,15 +118,15 @@ void XEmail::pagos()
     if (m.HaySaldosPendientes) {
         l << QString() << QStringLiteral("Saldos Pendientes") << QStringLiteral("            Hora     Operador    Importe")
           << QString();
-        double mesas = 0;
+        Centimos mesas = 0;
         for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
             const SaldoPendiente &s = m.SaldosPendientes[i];
             l << LOtros(s.Descripcion.left(11), 11) + u' ' + s.Hora + u' '
                      + ROtros(ConvierteAcentos(s.NombreOperador).left(11), 11) + u' '
                      + ROtros(FormateaTextoDosDecimales(app, s.Importe), 10);
-            mesas += LeeImporte(s.Importe);
+            mesas += ACentimos(s.Importe);
         }
-        const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
+        const Centimos aparcado = ACentimos(m.SaldosPendientes.last().Importe);
         l << QStringLiteral("Aparcado") + ROtros(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32)
           << QString() << QStringLiteral("Total Saldo pendiente") + ROtros(MOtros(aparcado + mesas), 19) << QString()
           << QStringLiteral("Total Real + Pendiente") + ROtros(MOtros(aparcado + mesas + m.TotalesContado), 18);
@@ -158,10 +160,10 @@ void XEmail::pie()
             if (o.BaseComision <= 0)
                 continue;
             const double comision = o.BaseComision * (o.Comision / 100);
-            l << LOtros(o.Nombre, 15) + ROtros(MOtros(comision), 10);
+            l << LOtros(o.Nombre, 15) + ROtros(MOtrosDecimal(comision), 10);
             suma += comision;
         }
-        l << QString() << LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtros(suma), 10);
+        l << QString() << LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtrosDecimal(suma), 10);
     }
 }
 
@@ -179,7 +181,7 @@ struct XPagina final : BloquesRecibo {
         : app(a), p(pagina), m(modelo), c(conteo), ciega(esCiega)
     {
     }
-    QString T(double x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
+    QString T(Centimos x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
     // Moves down by avance centimetres and writes the text there.
     void linea(double avance, const QString &texto)
     {
@@ -252,7 +254,7 @@ void XPagina::pagos()
         linea(0.5, LOtros(QStringLiteral("Operador"), 10) + ROtros(QStringLiteral("Contado"), 10)
                        + ROtros(QStringLiteral("Tarjetas"), 10) + ROtros(QStringLiteral("TOTAL"), 10));
         y += 0.5;
-        double contado = 0, tarjeta = 0, total = 0;
+        Centimos contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : m.BotesOperador) {
             if (b.Nombre.isEmpty())
                 continue;
@@ -270,14 +272,14 @@ void XPagina::pagos()
         linea(1.5, QStringLiteral("Saldos Pendientes"));
         linea(0.5, QStringLiteral(" N Mesa     Hora     Operador    Importe"));
         y += 0.5;
-        double mesas = 0;
+        Centimos mesas = 0;
         for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
             const SaldoPendiente &s = m.SaldosPendientes[i];
             linea(0.5, LOtros(s.Descripcion.left(11), 11) + u' ' + s.Hora + u' ' + ROtros(s.NombreOperador.left(11), 11)
                            + u' ' + ROtros(FormateaTextoDosDecimales(app, s.Importe), 10));
-            mesas += LeeImporte(s.Importe);
+            mesas += ACentimos(s.Importe);
         }
-        const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
+        const Centimos aparcado = ACentimos(m.SaldosPendientes.last().Importe);
         linea(0.5, QStringLiteral("Aparcado") + ROtros(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32));
         linea(0.5, QStringLiteral("Total Saldo pendiente") + ROtros(MOtros(aparcado + mesas), 19));
         linea(0.5, QStringLiteral("Total Real + Pendiente") + ROtros(MOtros(aparcado + mesas + m.TotalesContado), 18));
@@ -313,10 +315,10 @@ void XPagina::pie()
             if (o.BaseComision <= 0)
                 continue;
             const double comision = o.BaseComision * (o.Comision / 100);
-            linea(0.5, LOtros(o.Nombre, 15) + ROtros(MOtros(comision), 10));
+            linea(0.5, LOtros(o.Nombre, 15) + ROtros(MOtrosDecimal(comision), 10));
             suma += comision;
         }
-        linea(0.5, LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtros(suma), 10));
+        linea(0.5, LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtrosDecimal(suma), 10));
     }
 }
 

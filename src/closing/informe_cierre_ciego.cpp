@@ -121,7 +121,7 @@ void lugaresCiego(App &app, const QString &caja, QStringList &l)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ImporteMesa v;
         v.Mesa = rs.text(QStringLiteral("Mesa"));
-        v.Importe = rs.number(QStringLiteral("Importe"));
+        v.Importe = ACentimos(rs.number(QStringLiteral("Importe")));
         v.NombreLugar = QStringLiteral("NoEncontrado");
         v.Caja = caja;
         ventas.append(v);

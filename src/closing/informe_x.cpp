@@ -57,9 +57,9 @@ void repartePorForma(const db::Recordset &rs, F &&anota)
 
 double LeeImporte(const QString &texto) { return fmt::parseNumber(texto).value_or(0); }
 
-const std::array<double, 15> &ValoresMonedas()
+const std::array<Centimos, 15> &ValoresMonedas()
 {
-    static const std::array<double, 15> valores{500, 200, 100, 50, 20, 10, 5, 2, 1, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01};
+    static const std::array<Centimos, 15> valores{50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50, 20, 10, 5, 2, 1};
     return valores;
 }
 
@@ -85,7 +85,7 @@ void CargaLugaresServicios(App &app, ModeloX &m)
     }
 }
 
-double DameSaldoMesa(App &app, const QString &mesa, const QString &caja, bool ivaIncluido)
+Centimos DameSaldoMesa(App &app, const QString &mesa, const QString &caja, bool ivaIncluido)
 {
     db::Recordset rs = DameLineasMesa(app, mesa);
     double suma = 0;
@@ -96,14 +96,15 @@ double DameSaldoMesa(App &app, const QString &mesa, const QString &caja, bool iv
         // Prices without VAT take each line's own rate.
         suma += ivaIncluido ? precio : precio + precio * rs.number(QStringLiteral("IvaArticulo")) / 100;
     }
-    return suma;
+    // The lines' VAT is added unrounded; the table's balance rounds once.
+    return ACentimos(suma);
 }
 
-double DameImporteAparcado(App &app, const QString &caja)
+Centimos DameImporteAparcado(App &app, const QString &caja)
 {
     db::Recordset rs =
         BasePrincipal(app).execute(TPV_SQL("SELECT SUM(Precio) AS Importe FROM Aparcados WHERE caja=?"), {caja});
-    return rs.isEmpty() ? 0 : rs.number(QStringLiteral("Importe"));
+    return rs.isEmpty() ? 0 : ACentimos(rs.number(QStringLiteral("Importe")));
 }
 
 QString BuscaLugarMesa(App &app, const QString &mesa)
@@ -137,11 +138,11 @@ void AsignaLugaresMesas(App &app, const QList<ImporteMesa> &lugares, QList<Impor
 
 QString SumaImportesLugar(const QList<ImporteMesa> &importes, const QString &codigo)
 {
-    double suma = 0;
+    Centimos suma = 0;
     for (const ImporteMesa &i : importes)
         if (i.CodigoLugar == codigo)
             suma += i.Importe;
-    return FormateaDosDecimales(suma);
+    return FormateaCentimos(suma);
 }
 
 void CalculaSaldosPendientes(App &app, ModeloX &m)
@@ -162,18 +163,19 @@ void CalculaSaldosPendientes(App &app, ModeloX &m)
         s.Hora = rs.text(QStringLiteral("Hora")).left(5);
         s.Operador = rs.text(QStringLiteral("Operador"));
         s.NombreOperador = DameNombreFotoOperador(app, s.Operador).Nombre;
-        s.Importe = FormateaDosDecimales(
-            DameSaldoMesa(app, s.NMesa, m.CajaElegida, rs.yes(QStringLiteral("IvaIncluido"))));
+        const Centimos saldo = DameSaldoMesa(app, s.NMesa, m.CajaElegida, rs.yes(QStringLiteral("IvaIncluido")));
+        s.Importe = FormateaCentimos(saldo);
         // Tables with nothing to collect (or a negative amount) are not listed.
-        if (LeeImporte(s.Importe) > 0) {
+        if (saldo > 0) {
             m.HaySaldosPendientes = true;
             m.SaldosPendientes.append(s);
         }
     }
     SaldoPendiente aparcado;
     aparcado.Descripcion = QStringLiteral("Aparcado");
-    aparcado.Importe = FormateaDosDecimales(DameImporteAparcado(app, m.CajaElegida));
-    if (LeeImporte(aparcado.Importe) > 0)
+    const Centimos importeAparcado = DameImporteAparcado(app, m.CajaElegida);
+    aparcado.Importe = FormateaCentimos(importeAparcado);
+    if (importeAparcado > 0)
         m.HaySaldosPendientes = true;
     m.SaldosPendientes.append(aparcado);
 }
@@ -193,7 +195,7 @@ LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja)
             {caja});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             auto &mapa = leidas.PorOperador[rs.text(QStringLiteral("Operador"))];
-            repartePorForma(rs, [&](const QString &forma, double importe) { mapa[forma] += importe; });
+            repartePorForma(rs, [&](const QString &forma, double importe) { mapa[forma] += ACentimos(importe); });
         }
     }
 
@@ -229,13 +231,13 @@ void CalculaVentasOperadores(App &app, ModeloX &m, const LecturaVentasOperadores
 
     // Pending balances by operator (open tables), parked tickets of the till
     // and, in orders mode, parked orders.
-    QHash<QString, double> saldoMesas;
+    QHash<QString, Centimos> saldoMesas;
     for (const SaldoPendiente &s : m.SaldosPendientes)
         if (!s.NombreOperador.isEmpty())
-            saldoMesas[s.Operador] += LeeImporte(s.Importe);
+            saldoMesas[s.Operador] += ACentimos(s.Importe);
     const bool modoPedidos = app.state<ParametrosCocina>().ModoPedidos;
 
-    double totalSaldos = 0;
+    Centimos totalSaldos = 0;
     m.TotalContado = m.TotalVentas = 0;
     db::Recordset ops = BasePrincipal(app).execute(TPV_SQL("SELECT Codigo, Nombre, Comision FROM Operadores ORDER BY Nombre"));
     for (ops.moveFirst(); !ops.eof(); ops.moveNext()) {
@@ -244,25 +246,25 @@ void CalculaVentasOperadores(App &app, ModeloX &m, const LecturaVentasOperadores
         v.Nombre = ops.text(QStringLiteral("Nombre"));
         v.Comision = ops.number(QStringLiteral("Comision"));
 
-        double saldo = saldoMesas.value(v.Codigo);
+        Centimos saldo = saldoMesas.value(v.Codigo);
         if (modoPedidos) {
             db::Recordset p = BasePrincipal(app).execute(
                 TPV_SQL("SELECT SUM(Precio) AS pvp FROM AparcadosPedidos WHERE operador = ?"), {v.Codigo});
-            saldo += p.isEmpty() ? 0 : p.number(QStringLiteral("pvp"));
+            saldo += p.isEmpty() ? 0 : ACentimos(p.number(QStringLiteral("pvp")));
         }
         db::Recordset a = BasePrincipal(app).execute(
             TPV_SQL("SELECT SUM(precio) AS Importe FROM Aparcados WHERE caja = ? AND operador = ?"),
             {m.CajaElegida, v.Codigo});
-        saldo += a.isEmpty() ? 0 : a.number(QStringLiteral("Importe"));
+        saldo += a.isEmpty() ? 0 : ACentimos(a.number(QStringLiteral("Importe")));
         v.Saldo = saldo;
         totalSaldos += saldo;
 
         const auto &mapa = porOperador.value(v.Codigo);
         for (const VentasFormaPago &f : formas) {
-            const double importe = mapa.value(f.Codigo);
+            const Centimos importe = mapa.value(f.Codigo);
             if (f.Codigo == kContado)
-                v.Contado = RedondeaDosDecimales(v.Contado + importe);
-            v.Total = RedondeaDosDecimales(v.Total + importe);
+                v.Contado += importe;
+            v.Total += importe;
         }
 
         v.BaseComision = baseComision.value(v.Codigo.toLower());
@@ -271,33 +273,31 @@ void CalculaVentasOperadores(App &app, ModeloX &m, const LecturaVentasOperadores
         m.TotalVentas += v.Total;
         m.Operadores.append(v);
     }
-    m.TotalContado = RedondeaDosDecimales(m.TotalContado);
-    m.TotalVentas = RedondeaDosDecimales(m.TotalVentas);
-    m.TotalSaldos = RedondeaDosDecimales(totalSaldos);
+    m.TotalSaldos = totalSaldos;
     m.VentasContado = m.TotalContado;
 }
 
 void CalculaTotalesCaja(App &app, ModeloX &m)
 {
-    double entradas = 0, salidas = 0;
+    Centimos entradas = 0, salidas = 0;
     // Every movement of the till counts, also one whose type has no row.
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT ENTRADA, Importe FROM MovCaja WHERE NCaja = ? AND Z = 0"), {m.CajaElegida});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (rs.yes(QStringLiteral("ENTRADA")))
-            entradas += rs.number(QStringLiteral("Importe"));
+            entradas += ACentimos(rs.number(QStringLiteral("Importe")));
         else
-            salidas += rs.number(QStringLiteral("Importe"));
+            salidas += ACentimos(rs.number(QStringLiteral("Importe")));
     }
     db::Recordset c = BasePrincipal(app).execute(
         TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
                 "WHERE z = 0 AND formacobro = 'CON' AND ncaja = ?"),
         {m.CajaElegida});
     if (!c.isEmpty() && c.integer(QStringLiteral("Ndocumentos")) > 0)
-        entradas += c.number(QStringLiteral("ImporteCobrado"));
-    m.Entradas = RedondeaDosDecimales(entradas);
-    m.Salidas = RedondeaDosDecimales(salidas);
-    m.TotalesContado = RedondeaDosDecimales(entradas - salidas + m.VentasContado);
+        entradas += ACentimos(c.number(QStringLiteral("ImporteCobrado")));
+    m.Entradas = entradas;
+    m.Salidas = salidas;
+    m.TotalesContado = entradas - salidas + m.VentasContado;
 }
 
 void CalculaVentasFormasPago(App &app, ModeloX &m)
@@ -305,7 +305,7 @@ void CalculaVentasFormasPago(App &app, ModeloX &m)
     m.FormasPago = formasPagoContadas(app);
     // Each document's part in whole cents, so that no sum drifts.
     QHash<QString, Centimos> ventas;
-    QHash<QString, double> propinas;
+    QHash<QString, Centimos> propinas;
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT FormaPago, FormaPago1, FormaPago2, Importe, Importe1, Importe2 FROM VentasSinZeta "
                 "WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
@@ -316,10 +316,10 @@ void CalculaVentasFormasPago(App &app, ModeloX &m)
         TPV_SQL("SELECT FormaPago, SUM(Importe) AS importe FROM bote WHERE NCaja = ? AND Z = 0 GROUP BY FormaPago"),
         {m.CajaElegida});
     for (b.moveFirst(); !b.eof(); b.moveNext())
-        propinas[b.text(QStringLiteral("FormaPago"))] += b.number(QStringLiteral("importe"));
+        propinas[b.text(QStringLiteral("FormaPago"))] += ACentimos(b.number(QStringLiteral("importe")));
     for (VentasFormaPago &f : m.FormasPago) {
-        f.Ventas = DeCentimos(ventas.value(f.Codigo));
-        f.Propinas = RedondeaDosDecimales(propinas.value(f.Codigo));
+        f.Ventas = ventas.value(f.Codigo);
+        f.Propinas = propinas.value(f.Codigo);
     }
 }
 
@@ -334,7 +334,7 @@ void CalculaBotesOperador(App &app, ModeloX &m)
         if (m.BotesOperador.isEmpty() || m.BotesOperador.last().Nombre != quien)
             m.BotesOperador.append({quien, 0, 0, 0});
         BoteOperador &b = m.BotesOperador.last();
-        const double importe = rs.number(QStringLiteral("Importe"));
+        const Centimos importe = ACentimos(rs.number(QStringLiteral("Importe")));
         if (rs.text(QStringLiteral("FormaPago")) == kContado)
             b.Contado += importe;
         else
@@ -347,11 +347,11 @@ VentasCajaPeriodo VentasCaja(const ModeloX &m)
 {
     Centimos total = 0, contado = 0;
     for (const VentasFormaPago &f : m.FormasPago) {
-        total += ACentimos(f.Ventas);
+        total += f.Ventas;
         if (f.Codigo == kContado)
-            contado += ACentimos(f.Ventas);
+            contado += f.Ventas;
     }
-    return {DeCentimos(total), DeCentimos(contado)};
+    return {total, contado};
 }
 
 namespace {
@@ -364,8 +364,8 @@ void TotalizaVentasCaja(ModeloX &m)
     const VentasCajaPeriodo v = VentasCaja(m);
     VentasOperador resto;
     resto.Nombre = QStringLiteral("Otras ventas");
-    resto.Total = DeCentimos(ACentimos(v.Total) - ACentimos(m.TotalVentas));
-    resto.Contado = DeCentimos(ACentimos(v.Contado) - ACentimos(m.TotalContado));
+    resto.Total = v.Total - m.TotalVentas;
+    resto.Contado = v.Contado - m.TotalContado;
     if (resto.Total != 0 || resto.Contado != 0)
         m.Operadores.append(resto);
     m.TotalVentas = v.Total;
@@ -435,7 +435,8 @@ ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperado
     db::Recordset vm = BasePrincipal(app).execute(
         TPV_SQL("SELECT Importe, Mesa FROM VentasSinZeta WHERE caja = ? AND tipo<>'A' AND Z = 0 ORDER BY Mesa"), {caja});
     for (vm.moveFirst(); !vm.eof(); vm.moveNext())
-        m.VentasPorMesa.append({vm.text(QStringLiteral("Mesa")), vm.number(QStringLiteral("Importe")), kNoEncontradoInformeX, {}, caja});
+        m.VentasPorMesa.append(
+            {vm.text(QStringLiteral("Mesa")), ACentimos(vm.number(QStringLiteral("Importe"))), kNoEncontradoInformeX, {}, caja});
     AsignaLugaresMesas(app, m.ListaLugares, m.VentasPorMesa);
 
     db::Recordset cm = BasePrincipal(app).execute(
@@ -454,7 +455,7 @@ void GrabaX(App &app, const ModeloX &m, const CuadreX &cuadre)
     QVariantList valores;
     for (const MonedaConteo &mc : cuadre.Conteo)
         valores << (cuadre.PorMonedas ? mc.Cantidad : 0);
-    valores << false << m.CajaElegida << cuadre.TotalCaja << cuadre.TotalContado << m.NumeroX
+    valores << false << m.CajaElegida << DeCentimos(cuadre.TotalCaja) << DeCentimos(cuadre.TotalContado) << m.NumeroX
             << app.clock().today() << QTime(app.clock().time().hour(), app.clock().time().minute());
     c.execute(TPV_SQL("INSERT INTO CuadresCaja (C500, C200, C100, C50, C20, C10, C5, C2, C1, C50cent, C20Cent, "
                       "C10Cent, C5Cent, C2Cent, C1Cent, EsZeta, NCaja, TotalCaja, TotalContado, Z, Fecha, Hora) "

@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "core/totales_documento.h"
+
 namespace tpv::db {
 class Connection;
 }
@@ -38,7 +40,7 @@ struct SaldoPendiente {
 // list, which fills only the two place fields).
 struct ImporteMesa {
     QString Mesa;
-    double Importe = 0;
+    Centimos Importe = 0;
     QString NombreLugar;
     QString CodigoLugar;  // "NoEncontrado" when the table does not exist
     QString Caja;
@@ -48,10 +50,12 @@ struct ImporteMesa {
 struct VentasOperador {
     QString Codigo;
     QString Nombre;
-    double Contado = 0;       // cash sales, rounded after each payment method
-    double Total = 0;         // sales over every counted payment method
-    double Saldo = 0;         // what the operator's open tables and parked tickets owe
-    double BaseComision = 0;  // not rounded
+    Centimos Contado = 0;     // cash sales
+    Centimos Total = 0;       // sales over every counted payment method
+    Centimos Saldo = 0;       // what the operator's open tables and parked tickets owe
+    // The commission base as its lines add up, before any rounding: the
+    // commission is a percentage of it, rounded once.
+    double BaseComision = 0;
     double Comision = 0;      // percent
 };
 
@@ -59,23 +63,23 @@ struct VentasOperador {
 struct VentasFormaPago {
     QString Codigo;
     QString Descripcion;
-    double Ventas = 0;
-    double Propinas = 0;
+    Centimos Ventas = 0;
+    Centimos Propinas = 0;
 };
 
 // Tips held by one person: cash, other methods, total.
 struct BoteOperador {
     QString Nombre;
-    double Contado = 0;
-    double Tarjeta = 0;
-    double Total = 0;
+    Centimos Contado = 0;
+    Centimos Tarjeta = 0;
+    Centimos Total = 0;
 };
 
 // One denomination of a cash count: quantity, face value as shown, value.
 struct MonedaConteo {
     int Cantidad = 0;
     QString Texto;
-    double Valor = 0;
+    Centimos Valor = 0;
 };
 using ConteoDinero = std::array<MonedaConteo, 15>;
 
@@ -85,7 +89,7 @@ double LeeImporte(const QString &texto);
 
 // The face values of a count, notes from the largest, then coins, as the
 // count screen lists them and CuadresCaja stores them.
-const std::array<double, 15> &ValoresMonedas();
+const std::array<Centimos, 15> &ValoresMonedas();
 
 struct ModeloX {
     QString CajaElegida;    // the till's number
@@ -102,14 +106,14 @@ struct ModeloX {
     // sales no operator row shows (a document whose operator, table or
     // place has no row), so that the rows add up to the totals.
     QList<VentasOperador> Operadores;
-    double TotalContado = 0;                  // the till's cash sales (VentasCaja)
-    double TotalVentas = 0;                   // the till's sales (VentasCaja)
-    double TotalSaldos = 0;                   // rounded once
-    double VentasContado = 0;                 // the till's cash sales
+    Centimos TotalContado = 0;                // the till's cash sales (VentasCaja)
+    Centimos TotalVentas = 0;                 // the till's sales (VentasCaja)
+    Centimos TotalSaldos = 0;
+    Centimos VentasContado = 0;               // the till's cash sales
 
-    double Entradas = 0;                      // entry movements + cash collections
-    double Salidas = 0;                       // exit movements
-    double TotalesContado = 0;                // cash the till should hold
+    Centimos Entradas = 0;                    // entry movements + cash collections
+    Centimos Salidas = 0;                     // exit movements
+    Centimos TotalesContado = 0;              // cash the till should hold
 
     QList<VentasFormaPago> FormasPago;        // counted methods, by order and name
     QList<BoteOperador> BotesOperador;        // people holding tips
@@ -121,7 +125,7 @@ struct ModeloX {
 // amount by operator and payment method of the documents whose table lies
 // in a known place, and the commission base by operator code (lower case).
 struct LecturaVentasOperadores {
-    QHash<QString, QHash<QString, double>> PorOperador;
+    QHash<QString, QHash<QString, Centimos>> PorOperador;
     QHash<QString, double> BaseComision;
 };
 LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja);
@@ -138,8 +142,8 @@ ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperado
 // paid two ways by its two parts); Contado the cash method's. Needs
 // m.FormasPago (CalculaVentasFormasPago).
 struct VentasCajaPeriodo {
-    double Total = 0;
-    double Contado = 0;
+    Centimos Total = 0;
+    Centimos Contado = 0;
 };
 VentasCajaPeriodo VentasCaja(const ModeloX &m);
 
@@ -168,9 +172,9 @@ int LeeContadorX(App &app, const QString &caja);
 
 // What one open table owes: its lines (of the till, when one is given), each
 // with its own VAT added where the place's prices exclude it.
-double DameSaldoMesa(App &app, const QString &mesa, const QString &caja, bool ivaIncluido);
+Centimos DameSaldoMesa(App &app, const QString &mesa, const QString &caja, bool ivaIncluido);
 // The parked tickets of a till; 0 when none.
-double DameImporteAparcado(App &app, const QString &caja);
+Centimos DameImporteAparcado(App &app, const QString &caja);
 // The service place of a table; "NoEncontrado" when the table does not exist.
 QString BuscaLugarMesa(App &app, const QString &mesa);
 // The place name in the list; "NoEncontrado" when it is not there.
@@ -185,8 +189,8 @@ QString SumaImportesLugar(const QList<ImporteMesa> &importes, const QString &cod
 struct CuadreX {
     ConteoDinero Conteo{};
     bool PorMonedas = false;
-    double TotalCaja = 0;
-    double TotalContado = 0;
+    Centimos TotalCaja = 0;
+    Centimos TotalContado = 0;
 };
 
 // Records a printed X in one transaction: its cash count (never touching

@@ -26,9 +26,8 @@ namespace tpv {
 
 namespace {
 
-QString M(double x) { return FormateaDosDecimales(x); }
 // The text of an amount in cents, where a form prints it.
-QString M(Centimos c) { return FormateaDosDecimales(DeCentimos(c)); }
+QString M(Centimos c) { return FormateaCentimos(c); }
 QString tasa(double r) { return QString::number(r).replace(u'.', u','); }
 
 // Appends the report lines of the sections.
@@ -95,7 +94,7 @@ private:
     {
         titulo(E("Ventas por Operador", "Operadores"));
         celdas({QStringLiteral("Operador"), QStringLiteral("Contado"), QStringLiteral("Total")});
-        double contado = 0, total = 0;
+        Centimos contado = 0, total = 0;
         for (const VentasOperador &o : m_f.X.Operadores) {
             if (o.Total == 0 && o.Contado == 0)
                 continue;
@@ -133,7 +132,7 @@ private:
     void totalesCaja()
     {
         const FigurasZeta &f = m_f;
-        Centimos entradas = 0, salidas = ACentimos(f.Cuadre.TotalComisionesCaja);
+        Centimos entradas = 0, salidas = f.Cuadre.TotalComisionesCaja;
         for (const SumaMovimiento &s : f.Entradas)
             entradas += s.Importe;
         for (const SumaMovimiento &s : f.Salidas)
@@ -189,7 +188,7 @@ private:
             return;
         titulo(QStringLiteral("Propinas"));
         celdas({QStringLiteral("Operador"), QStringLiteral("Contado"), QStringLiteral("Tarjeta"), QStringLiteral("TOTAL")});
-        double contado = 0, tarjeta = 0, total = 0;
+        Centimos contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : f.X.BotesOperador) {
             if (b.Nombre.isEmpty())
                 continue;
@@ -220,7 +219,7 @@ private:
         celdas({QStringLiteral("Descuadre"), M(f.Descuadre())}, true);
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
-        double suma = 0;
+        Centimos suma = 0;
         bool alguna = false;
         for (const ComisionOperador &k : f.Cuadre.Comisiones)
             if (k.ImporteComision > 0) {

@@ -63,19 +63,19 @@ void EnviaSaldoParcial(App &app, const ResultadoX &x)
         // The figures as the screen shows them.
         const QStringList titulos{QStringLiteral("Entradas"), QStringLiteral("Salidas"),
                                   QStringLiteral("Ventas Contado"), QStringLiteral("Totales Contado")};
-        const QStringList cifras{FormateaDosDecimales(x.Modelo.Entradas), FormateaDosDecimales(x.Modelo.Salidas),
-                                 FormateaDosDecimales(x.Modelo.VentasContado),
-                                 FormateaDosDecimales(x.Modelo.TotalesContado)};
+        const QStringList cifras{FormateaCentimos(x.Modelo.Entradas), FormateaCentimos(x.Modelo.Salidas),
+                                 FormateaCentimos(x.Modelo.VentasContado),
+                                 FormateaCentimos(x.Modelo.TotalesContado)};
         const QString total = cifras[3];
         EnviaEventoCamaras(app, 16,
                            {QString::number(x.NumeroX) + u'-' + x.Caja, total, QStringLiteral("1"), total,
                             QStringLiteral("X"), operador, QStringLiteral("0"), QStringLiteral("0"), x.Caja,
                             x.Ciega ? QStringLiteral("X ciega") : QStringLiteral("X completa")});
-        const double descuadre = x.Conteo.DineroEnCaja - LeeImporte(total);
+        const Centimos descuadre = x.Conteo.DineroEnCaja - ACentimos(total);
         QStringList textos;
         for (int c = 0; c < 4; ++c)
             textos << titulos[c] + QStringLiteral(" : ") + cifras[c];
-        textos << QStringLiteral("DESCUADRE : ") + TextoNumeroComa(descuadre);
+        textos << QStringLiteral("DESCUADRE : ") + TextoNumeroComa(DeCentimos(descuadre));
         for (const QString &t : textos)
             EnviaEventoCamaras(app, 22,
                                {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), t,

@@ -48,11 +48,11 @@ QStringList CajasConSesionAbierta(App &app);
 // The cash figures the closing screen shows for a till: its sales, its cash
 // sales, the money put in and taken out, as the live closing counts them.
 struct TotalesCajaCierre {
-    double VentasTotales = 0;
-    double VentasContado = 0;
-    double EntradasCaja = 0;
-    double SalidasCaja = 0;
-    double Teorico() const { return EntradasCaja + VentasContado - SalidasCaja; }
+    Centimos VentasTotales = 0;
+    Centimos VentasContado = 0;
+    Centimos EntradasCaja = 0;
+    Centimos SalidasCaja = 0;
+    Centimos Teorico() const { return EntradasCaja + VentasContado - SalidasCaja; }
 };
 TotalesCajaCierre CalculaTotalesCajaCierre(App &app, const QString &caja);
 

@@ -173,7 +173,7 @@ TEST_P(CierreZConcurrente, EveryTillWithdrawsTheCashOfItsOwnClosing)
     d.NombreCajaZeta = QStringLiteral("TPV1");
     d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
     d.TodasCajas = true;
-    d.DineroRetirar = d.DineroContado = 12.5;  // as worked out before the closing began
+    d.DineroRetirar = d.DineroContado = 1250;  // as worked out before the closing began
     RealizaCierreCaja(t.app(), d);
     sesion.antesDePaso = nullptr;
     const double contado = suma(QStringLiteral("SELECT SUM(Importe) AS s FROM Ventas WHERE Z = 1 AND FormaPago = 'CON'"));

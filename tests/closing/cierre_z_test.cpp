@@ -59,9 +59,9 @@ TEST_P(CierreZTest, TheClosingMovesEveryDocumentOfTheTillWithItsLines)
 {
     periodo();
     DatosCierreZ d = datos();
-    d.DineroRetirar = 60;
-    d.DineroDejarCaja = 18.5;
-    d.DineroContado = 78.5;
+    d.DineroRetirar = 6000;
+    d.DineroDejarCaja = 1850;
+    d.DineroContado = 7850;
     const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
     EXPECT_EQ(r.NumeroZeta, 1);
     EXPECT_EQ(r.Documentos, 6);
@@ -96,8 +96,8 @@ TEST_P(CierreZTest, TheReportCarriesTheFiguresOfThePeriod)
 {
     periodo();
     DatosCierreZ d = datos();
-    d.DineroContado = 70;
-    d.DineroRetirar = 70;
+    d.DineroContado = 7000;
+    d.DineroRetirar = 7000;
     // The cash total block, with the difference, is printed where Z_IMP_DESCUADRE asks for it.
     t->state<ParametrosFilasCreadas>().ZImpDescuadre = true;
     const QString informe = RealizaCierreCaja(t.app(), d).Informe.join(u'\n');
@@ -116,8 +116,8 @@ TEST_P(CierreZTest, ATestClosingChangesNothing)
     const QStringList antes = volcado();
     DatosCierreZ d = datos();
     d.Test = true;
-    d.DineroRetirar = 10;
-    d.DineroDejarCaja = 5;
+    d.DineroRetirar = 1000;
+    d.DineroDejarCaja = 500;
     const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
     EXPECT_EQ(r.Documentos, 6);
     EXPECT_TRUE(r.Informe.join(u'\n').contains(QStringLiteral("CIERRE DE CAJA TEST")));
@@ -202,16 +202,16 @@ TEST_P(CierreZTest, BalanceOfTheTillBeforeTheClosing)
 {
     periodo();
     const CuadreCajaZ c = CalculaCuadreCaja(t.app(), QStringLiteral("1"), false);
-    EXPECT_DOUBLE_EQ(c.TotalVentasCaja, 45.5);          // CON 21,50 + TAR 24,00
-    EXPECT_DOUBLE_EQ(c.TotalVentasContadoCaja, 21.5);
-    EXPECT_DOUBLE_EQ(c.TotalEntradasCaja, 80);
-    EXPECT_DOUBLE_EQ(c.TotalSalidasCaja, 20);
-    EXPECT_DOUBLE_EQ(c.Teorico(), 81.5);
+    EXPECT_EQ(c.TotalVentasCaja, 4550);          // CON 21,50 + TAR 24,00
+    EXPECT_EQ(c.TotalVentasContadoCaja, 2150);
+    EXPECT_EQ(c.TotalEntradasCaja, 8000);
+    EXPECT_EQ(c.TotalSalidasCaja, 2000);
+    EXPECT_EQ(c.Teorico(), 8150);
     EXPECT_TRUE(c.HayDocumentos);
     // Commissions paid from the till count as exits.
     const CuadreCajaZ k = CalculaCuadreCaja(t.app(), QStringLiteral("1"), true);
-    EXPECT_NEAR(k.TotalComisionesCaja, 1.87, 1e-9);
-    EXPECT_NEAR(k.TotalSalidasCaja, 21.87, 1e-9);
+    EXPECT_EQ(k.TotalComisionesCaja, 187);
+    EXPECT_EQ(k.TotalSalidasCaja, 2187);
 }
 
 TEST_P(CierreZTest, PendingTablesAndParkedTicketsStopTheClosingUnlessAllowed)

@@ -57,7 +57,7 @@ TEST_P(CierreTodasCajasTest, AFailedTillLeavesTheOthersToCloseAndHandsOnTheSumma
     EXPECT_EQ(hechos[1].Datos.NombreCajaZeta, QStringLiteral("BARRA"));
     ASSERT_TRUE(hechos[1].Hecho) << hechos[1].Error.toStdString();
     EXPECT_TRUE(hechos[1].Datos.TodasCajas);
-    EXPECT_DOUBLE_EQ(hechos[1].Datos.DineroRetirar, 109);  // 100 cash sold plus 9 put in
+    EXPECT_EQ(hechos[1].Datos.DineroRetirar, 10900);  // 100 cash sold plus 9 put in
     ASSERT_FALSE(hechos[1].Resultado.Informe.isEmpty());
     EXPECT_TRUE(empiezaPorResumen(hechos[1]));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 1);

@@ -41,16 +41,15 @@ protected:
             for (const QString &pieza : e.texto("Conteo").split(u' ', Qt::SkipEmptyParts)) {
                 const QStringList partes = pieza.split(u':');
                 const auto &valores = ValoresMonedas();
-                const double valor = LeeImporte(partes.value(0));
-                const auto v = std::find_if(valores.begin(), valores.end(),
-                                            [&](double x) { return qFuzzyCompare(x, valor); });
+                const Centimos valor = ACentimos(partes.value(0));
+                const auto v = std::find(valores.begin(), valores.end(), valor);
                 EXPECT_NE(v, valores.end()) << pieza.toStdString();
                 if (v != valores.end())
                     c.Conteo[std::size_t(v - valores.begin())] = {partes.value(1).toInt(), partes.value(0), *v};
             }
         }
         c.DineroEnCaja = e.texto("DineroEnCaja") == QLatin1String("esperado") ? m.TotalesContado
-                                                                                : e.numero("DineroEnCaja");
+                                                                                : ACentimos(e.numero("DineroEnCaja"));
         return m;
     }
 };

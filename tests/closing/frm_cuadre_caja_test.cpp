@@ -86,7 +86,7 @@ TEST_F(FrmCuadreCajaTest, TheTillCountTotalsThePiecesAndIsKeptForTheNextOpening)
     const ConteoDinero &k = conteos().ConteoCaja;
     EXPECT_EQ(k[0].Cantidad, 3);
     EXPECT_EQ(k[0].Texto, QStringLiteral("500"));
-    EXPECT_DOUBLE_EQ(k[0].Valor, 500);
+    EXPECT_EQ(k[0].Valor, 50000);
     EXPECT_EQ(k[12].Cantidad, 2);  // 2,5 stored half to even
     EXPECT_EQ(k[12].Texto, QStringLiteral("0,05"));
     EXPECT_EQ(k[14].Cantidad, -1);
@@ -97,7 +97,7 @@ TEST_F(FrmCuadreCajaTest, TheTillCountTotalsThePiecesAndIsKeptForTheNextOpening)
 
 TEST_F(FrmCuadreCajaTest, CancelHandsBackTheStartingAmountAndMarksTheCountAbsent)
 {
-    conteos().ConteoCaja[0] = {1, QStringLiteral("500"), 500};
+    conteos().ConteoCaja[0] = {1, QStringLiteral("500"), 50000};
     auto c = abre(TipoCuadre::Caja, QStringLiteral("1.234,50"));
     c->Command2_Click();
     EXPECT_TRUE(d().DialogoCancelado);
@@ -112,7 +112,7 @@ TEST_F(FrmCuadreCajaTest, MoneyOutAndMoneyLeftStartFromTheTillCountWhenOneIsPres
     conteos().ConteoDejaCaja[2].Cantidad = 5;      // 5 x 100 left last time
     EXPECT_EQ(abre(TipoCuadre::Retirado)->LblTotal->text(), QStringLiteral("800,00"));
     EXPECT_EQ(abre(TipoCuadre::DejaCaja)->LblTotal->text(), QStringLiteral("500,00"));
-    conteos().ConteoCaja[3] = {2, QStringLiteral("50"), 50};
+    conteos().ConteoCaja[3] = {2, QStringLiteral("50"), 5000};
     conteos().ConteoCaja[0].Texto = QStringLiteral("500");
     for (TipoCuadre tipo : {TipoCuadre::Retirado, TipoCuadre::DejaCaja}) {
         auto c = abre(tipo);
@@ -146,7 +146,7 @@ TEST_F(FrmCuadreCajaTest, DoubleClickEmptiesARowOnlyWhereTheScreenAllowsIt)
 
 TEST_F(FrmCuadreCajaTest, ClearZeroesTheCountAndTheListingShowsEveryRow)
 {
-    conteos().ConteoCaja[4] = {3, QStringLiteral("20"), 20};
+    conteos().ConteoCaja[4] = {3, QStringLiteral("20"), 2000};
     auto c = abre(TipoCuadre::Caja, QStringLiteral("60"));
     c->command4_Click();
     EXPECT_EQ(c->LblTotal->text(), QStringLiteral("0,00"));
@@ -167,7 +167,7 @@ TEST_F(FrmCuadreCajaTest, ClearZeroesTheCountAndTheListingShowsEveryRow)
 TEST_F(FrmCuadreCajaTest, TheSolHasTwelveDenominationsAndLeavesTheLastRecordsAlone)
 {
     t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
-    conteos().ConteoCaja[14] = {9, QStringLiteral("0,01"), 0.01};
+    conteos().ConteoCaja[14] = {9, QStringLiteral("0,01"), 1};
     auto c = abre(TipoCuadre::Caja);
     EXPECT_EQ(c->MshBilletes->rowCount(), 5);
     EXPECT_EQ(c->MshMonedas->rowCount(), 7);

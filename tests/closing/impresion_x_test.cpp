@@ -52,8 +52,8 @@ TEST_P(ImpresionXTest, FullReportWithEverySection)
     // What the X stores: the counted denominations and the counted cash.
     const CuadreX q = CuadreDeConteo(m, c);
     EXPECT_TRUE(q.PorMonedas);
-    EXPECT_DOUBLE_EQ(q.TotalContado, 70.1);
-    EXPECT_DOUBLE_EQ(q.TotalCaja, 81.5);
+    EXPECT_EQ(q.TotalContado, 7010);
+    EXPECT_EQ(q.TotalCaja, 8150);
 }
 
 TEST_P(ImpresionXTest, QuietPeriodPrintsNoCountNoTipsNoPending)
@@ -68,7 +68,7 @@ TEST_P(ImpresionXTest, QuietPeriodPrintsNoCountNoTipsNoPending)
     // Without a count the X stores the expected cash as counted.
     const CuadreX q = CuadreDeConteo(m, c);
     EXPECT_FALSE(q.PorMonedas);
-    EXPECT_DOUBLE_EQ(q.TotalContado, q.TotalCaja);
+    EXPECT_EQ(q.TotalContado, q.TotalCaja);
 }
 
 TEST_P(ImpresionXTest, BlindReportShowsTheCountedCashButNoFigures)

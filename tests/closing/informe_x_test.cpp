@@ -34,26 +34,26 @@ TEST_P(InformeXTest, SalesByOperatorAndCashFiguresOfTheChosenTill)
     // operator figure, nor does a ticket whose table does not exist: its
     // 3,00 in cash shows in a row of its own, so the rows add up to the
     // till's sales as the Z books them.
-    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("ANA"))->Contado, 12.5);
-    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("ANA"))->Total, 32.5);
-    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("LUIS"))->Contado, 6);
-    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("LUIS"))->Total, 10);
-    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("MARTA"))->Total, 0);
-    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("PEDRO"))->Total, 0);
+    EXPECT_EQ(operador(m, QStringLiteral("ANA"))->Contado, 1250);
+    EXPECT_EQ(operador(m, QStringLiteral("ANA"))->Total, 3250);
+    EXPECT_EQ(operador(m, QStringLiteral("LUIS"))->Contado, 600);
+    EXPECT_EQ(operador(m, QStringLiteral("LUIS"))->Total, 1000);
+    EXPECT_EQ(operador(m, QStringLiteral("MARTA"))->Total, 0);
+    EXPECT_EQ(operador(m, QStringLiteral("PEDRO"))->Total, 0);
     ASSERT_NE(operador(m, QStringLiteral("Otras ventas")), nullptr);
-    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("Otras ventas"))->Contado, 3);
-    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("Otras ventas"))->Total, 3);
-    EXPECT_DOUBLE_EQ(m.TotalContado, 21.5);
-    EXPECT_DOUBLE_EQ(m.TotalVentas, 45.5);
+    EXPECT_EQ(operador(m, QStringLiteral("Otras ventas"))->Contado, 300);
+    EXPECT_EQ(operador(m, QStringLiteral("Otras ventas"))->Total, 300);
+    EXPECT_EQ(m.TotalContado, 2150);
+    EXPECT_EQ(m.TotalVentas, 4550);
     const CuadreCajaZ z = CalculaCuadreCaja(t.app(), QStringLiteral("1"), false);
-    EXPECT_DOUBLE_EQ(m.TotalVentas, z.TotalVentasCaja);
-    EXPECT_DOUBLE_EQ(m.TotalContado, z.TotalVentasContadoCaja);
+    EXPECT_EQ(m.TotalVentas, z.TotalVentasCaja);
+    EXPECT_EQ(m.TotalContado, z.TotalVentasContadoCaja);
     // Entries: the movement and the cash collection; the other till's
     // movement is not counted.
-    EXPECT_DOUBLE_EQ(m.Entradas, 80);
-    EXPECT_DOUBLE_EQ(m.Salidas, 20);
-    EXPECT_DOUBLE_EQ(m.TotalesContado, 81.5);
-    EXPECT_DOUBLE_EQ(m.TotalesContado, z.Teorico());
+    EXPECT_EQ(m.Entradas, 8000);
+    EXPECT_EQ(m.Salidas, 2000);
+    EXPECT_EQ(m.TotalesContado, 8150);
+    EXPECT_EQ(m.TotalesContado, z.Teorico());
     // The commission base: the operator's own lines with their VAT, delivery
     // notes included.
     EXPECT_NEAR(operador(m, QStringLiteral("LUIS"))->BaseComision, 18.7, 1e-9);
@@ -89,15 +89,15 @@ TEST_P(InformeXTest, PaymentMethodFiguresMatchTheSumsRecomputedInSql)
         const double partes2 = suma(QStringLiteral("SELECT SUM(Importe2) AS s FROM VentasSinZeta WHERE FormaPago = 'XXX' "
                                                    "AND FormaPago2 = ? AND Caja = '1' AND Z = 0 AND Tipo <> 'A'"),
                                     {f.Codigo});
-        EXPECT_DOUBLE_EQ(f.Ventas, enteros + partes1 + partes2);
-        EXPECT_DOUBLE_EQ(f.Propinas, suma(QStringLiteral("SELECT SUM(Importe) AS s FROM bote WHERE NCaja = '1' AND Z = 0 "
+        EXPECT_EQ(f.Ventas, ACentimos(enteros + partes1 + partes2));
+        EXPECT_EQ(f.Propinas, ACentimos(suma(QStringLiteral("SELECT SUM(Importe) AS s FROM bote WHERE NCaja = '1' AND Z = 0 "
                                                          "AND FormaPago = ?"),
-                                          {f.Codigo}));
+                                          {f.Codigo})));
     }
     ASSERT_EQ(m.BotesOperador.size(), 1);
-    EXPECT_DOUBLE_EQ(m.BotesOperador[0].Contado, 2);
-    EXPECT_DOUBLE_EQ(m.BotesOperador[0].Tarjeta, 1.5);
-    EXPECT_DOUBLE_EQ(m.BotesOperador[0].Total, 3.5);
+    EXPECT_EQ(m.BotesOperador[0].Contado, 200);
+    EXPECT_EQ(m.BotesOperador[0].Tarjeta, 150);
+    EXPECT_EQ(m.BotesOperador[0].Total, 350);
 }
 
 TEST_P(InformeXTest, PendingBalancesUseEachLinesOwnVatWherePricesExcludeIt)
@@ -112,9 +112,9 @@ TEST_P(InformeXTest, PendingBalancesUseEachLinesOwnVatWherePricesExcludeIt)
     EXPECT_EQ(m.SaldosPendientes[1].Descripcion, QStringLiteral("Aparcado"));
     EXPECT_EQ(m.SaldosPendientes[1].Importe, QStringLiteral("5,00"));
     EXPECT_TRUE(m.HaySaldosPendientes);
-    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("MARTA"))->Saldo, 17.05);
-    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("LUIS"))->Saldo, 5);  // parked by LUIS on this till
-    EXPECT_DOUBLE_EQ(m.TotalSaldos, 22.05);
+    EXPECT_EQ(operador(m, QStringLiteral("MARTA"))->Saldo, 1705);
+    EXPECT_EQ(operador(m, QStringLiteral("LUIS"))->Saldo, 500);  // parked by LUIS on this till
+    EXPECT_EQ(m.TotalSaldos, 2205);
 }
 
 TEST_P(InformeXTest, AnotherTillSeesOnlyItsOwnOpenPeriod)
@@ -123,9 +123,9 @@ TEST_P(InformeXTest, AnotherTillSeesOnlyItsOwnOpenPeriod)
     mesaAbierta(true);
     const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("2"));
     EXPECT_EQ(m.NumeroX, 42);
-    EXPECT_DOUBLE_EQ(m.TotalVentas, 100);
-    EXPECT_DOUBLE_EQ(m.Entradas, 9);
-    EXPECT_DOUBLE_EQ(m.TotalesContado, 109);
+    EXPECT_EQ(m.TotalVentas, 10000);
+    EXPECT_EQ(m.Entradas, 900);
+    EXPECT_EQ(m.TotalesContado, 10900);
     // The open table's lines belong to till 1; till 2 has no parked tickets.
     ASSERT_EQ(m.SaldosPendientes.size(), 1);
     EXPECT_FALSE(m.HaySaldosPendientes);
@@ -146,7 +146,7 @@ TEST_P(InformeXTest, APrintedXStoresItsCountAndAdvancesTheCounterOnly)
     ModeloX m = CalculaModeloX(t.app(), QStringLiteral("2"));
     CuadreX q;
     q.TotalCaja = m.TotalesContado;
-    q.TotalContado = 100;  // typed as one amount: stored as counted
+    q.TotalContado = 10000;  // typed as one amount: stored as counted
     GrabaX(t.app(), m, q);
     EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("2")), 42);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '2' AND Z = 42 AND EsZeta = 0 "

@@ -28,8 +28,8 @@ protected:
         d.CajaZeta = QStringLiteral("1");
         d.NombreCajaZeta = QStringLiteral("TPV1");
         d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
-        d.DineroContado = 78.5;
-        d.DineroRetirar = 78.5;
+        d.DineroContado = 7850;
+        d.DineroRetirar = 7850;
         d.Test = true;
         return d;
     }
@@ -207,10 +207,10 @@ TEST_P(InformeZetaTest, ACountByDenominationIsPrintedWithItsTotal)
     periodo();
     DatosCierreZ d = datos();
     d.ModoContarDinero = true;
-    d.DineroContado = 70.5;
-    d.DesgloseContado[3] = {1, QStringLiteral("50"), 50};
-    d.DesgloseContado[4] = {1, QStringLiteral("20"), 20};
-    d.DesgloseContado[9] = {1, QStringLiteral("0,5"), 0.5};
+    d.DineroContado = 7050;
+    d.DesgloseContado[3] = {1, QStringLiteral("50"), 5000};
+    d.DesgloseContado[4] = {1, QStringLiteral("20"), 2000};
+    d.DesgloseContado[9] = {1, QStringLiteral("0,5"), 50};
     d.DesgloseContado[0].Texto = QStringLiteral("500");
     const QStringList l = informe(d);
     const qsizetype i = l.indexOf(QStringLiteral("Cuadre de CajaTPV1"));
@@ -224,7 +224,7 @@ TEST_P(InformeZetaTest, CommissionsPaidFromTheTillAreExitsOfTheClosedPeriod)
     periodo();
     t->state<ParametrosCierre>().ComisionesACaja = true;
     const CuadreCajaZ c = CalculaCuadreCaja(t.app(), QStringLiteral("1"), true);
-    EXPECT_NEAR(c.TotalComisionesCaja, 1.87, 1e-9);  // 10 % of LUIS's 18,70 with VAT
+    EXPECT_EQ(c.TotalComisionesCaja, 187);  // 10 % of LUIS's 18,70 with VAT
     EXPECT_EQ(LineasComisiones(c.Comisiones), QStringList{QStringLiteral("LUIS                  1,87")});
     DatosCierreZ d = datos();
     d.Test = false;

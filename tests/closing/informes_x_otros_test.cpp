@@ -34,10 +34,10 @@ protected:
         ConteoPantallaX c;
         c.Introducido = true;
         c.PorMonedas = true;
-        c.Conteo[3] = {1, QStringLiteral("50"), 50};
-        c.Conteo[4] = {1, QStringLiteral("20"), 20};
-        c.Conteo[12] = {2, QStringLiteral("0,05"), 0.05};
-        c.DineroEnCaja = 70.1;
+        c.Conteo[3] = {1, QStringLiteral("50"), 5000};
+        c.Conteo[4] = {1, QStringLiteral("20"), 2000};
+        c.Conteo[12] = {2, QStringLiteral("0,05"), 5};
+        c.DineroEnCaja = 7010;
         return c;
     }
 
@@ -106,7 +106,7 @@ TEST_P(InformesXOtrosTest, TheBlindPageDrawsTheHeadingAndTheCountOnly)
     // A count typed as one amount draws nothing of the count.
     ConteoPantallaX uno;
     uno.Introducido = true;
-    uno.DineroEnCaja = 60;
+    uno.DineroEnCaja = 6000;
     EXPECT_EQ(dibuja(m, uno, true).count('\n'), 3);
 }
 

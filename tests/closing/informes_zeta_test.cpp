@@ -63,9 +63,9 @@ protected:
         d.CajaZeta = caja;
         d.NombreCajaZeta = caja == QLatin1String("1") ? QStringLiteral("TPV1") : QStringLiteral("BARRA");
         d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
-        d.DineroContado = 100;
-        d.DineroRetirar = 80;
-        d.DineroDejarCaja = 20;
+        d.DineroContado = 10000;
+        d.DineroRetirar = 8000;
+        d.DineroDejarCaja = 2000;
         return d;
     }
 
@@ -120,8 +120,8 @@ TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
     // the cash counted less the cash withdrawn.
     t->state<ParametrosFilasCreadas>().ZImpDescuadre = true;
     DatosCierreZ d = datos();
-    d.DineroRetirar = 73;
-    d.DineroDejarCaja = 27;
+    d.DineroRetirar = 7300;
+    d.DineroDejarCaja = 2700;
     const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
     const FigurasZeta &f = r.Figuras;
     EXPECT_EQ(f.TotalEnCaja(), 2700);
@@ -130,10 +130,10 @@ TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
                        "UltimoTicket, AperturasCajon FROM Zetas WHERE nCaja = '1' AND Z = ?"),
         {r.NumeroZeta});
     ASSERT_FALSE(z.isEmpty());
-    EXPECT_DOUBLE_EQ(f.Cuadre.TotalVentasCaja, z.number(QStringLiteral("TotalVentas")));
-    EXPECT_DOUBLE_EQ(f.Cuadre.TotalVentasContadoCaja, z.number(QStringLiteral("TotalVentasContado")));
-    EXPECT_DOUBLE_EQ(f.Cuadre.TotalEntradasCaja, z.number(QStringLiteral("TotalEntradas")));
-    EXPECT_DOUBLE_EQ(f.Cuadre.TotalSalidasCaja, z.number(QStringLiteral("TotalSalidas")));
+    EXPECT_EQ(f.Cuadre.TotalVentasCaja, ACentimos(z.number(QStringLiteral("TotalVentas"))));
+    EXPECT_EQ(f.Cuadre.TotalVentasContadoCaja, ACentimos(z.number(QStringLiteral("TotalVentasContado"))));
+    EXPECT_EQ(f.Cuadre.TotalEntradasCaja, ACentimos(z.number(QStringLiteral("TotalEntradas"))));
+    EXPECT_EQ(f.Cuadre.TotalSalidasCaja, ACentimos(z.number(QStringLiteral("TotalSalidas"))));
     EXPECT_EQ(f.DineroRetirar, ACentimos(z.number(QStringLiteral("TotalRetirado"))));
     EXPECT_EQ(f.AperturasCajon, z.integer(QStringLiteral("AperturasCajon")));
     // Document numbers, not counts, where the numbers belong.
@@ -163,10 +163,10 @@ TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
         }
     }
     // The operators add up to the live Z's sales.
-    double operadores = 0;
+    Centimos operadores = 0;
     for (const VentasOperador &o : f.X.Operadores)
         operadores += o.Total;
-    EXPECT_NEAR(operadores, z.number(QStringLiteral("TotalVentas")), 0.005);
+    EXPECT_EQ(operadores, ACentimos(z.number(QStringLiteral("TotalVentas"))));
 }
 
 // Z_IMP_NTICK: each form prints the tickets' first and last number, or
@@ -390,9 +390,9 @@ TEST_P(InformesZetaTest, TheClosingScreensCashTotalsAreTheLiveBalance)
     periodo();
     const TotalesCajaCierre t1 = CalculaTotalesCajaCierre(t.app(), QStringLiteral("1"));
     const CuadreCajaZ c = CalculaCuadreCaja(t.app(), QStringLiteral("1"), false);
-    EXPECT_DOUBLE_EQ(t1.VentasTotales, c.TotalVentasCaja);
-    EXPECT_DOUBLE_EQ(t1.Teorico(), c.Teorico());
-    EXPECT_DOUBLE_EQ(CalculaTotalesCajaCierre(t.app(), QStringLiteral("3")).VentasTotales, 0);
+    EXPECT_EQ(t1.VentasTotales, c.TotalVentasCaja);
+    EXPECT_EQ(t1.Teorico(), c.Teorico());
+    EXPECT_EQ(CalculaTotalesCajaCierre(t.app(), QStringLiteral("3")).VentasTotales, 0);
 }
 
 TEST_P(InformesZetaTest, TheBlindColumnClosingClosesOnceAndPrintsItsSummary)

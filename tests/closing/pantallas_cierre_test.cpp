@@ -352,7 +352,7 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     teclado(QStringLiteral("80"));
     z.MSHCuadre_Click();
     EXPECT_EQ(z.MSHDescuadre->item(0, 1)->text(), QStringLiteral("-1,50"));
-    EXPECT_DOUBLE_EQ(z.DineroRetirar, 80);
+    EXPECT_EQ(z.DineroRetirar, 8000);
 
     // Parked tickets: the closing asks only where that is allowed.
     exec("DELETE FROM Aparcados");
@@ -387,8 +387,8 @@ TEST_P(CierresScreen, TheMoneyLeftAndWithdrawnAreCountedApartFromTheTillCount)
         c.Command1_Click();
     });
     z.MshTotalCaja_Click();
-    EXPECT_DOUBLE_EQ(z.DineroDejarCaja, 50);
-    EXPECT_DOUBLE_EQ(z.DineroRetirar, 30);
+    EXPECT_EQ(z.DineroDejarCaja, 5000);
+    EXPECT_EQ(z.DineroRetirar, 3000);
     t.dialogs().expect(QStringLiteral("FrmCuadreCajaRetirado"), [](QDialog &d) {
         auto &c = static_cast<FrmCuadreCajaRetirado &>(d);
         EXPECT_EQ(c.Label2->text(), QStringLiteral("Total Dinero a retirar"));
@@ -397,8 +397,8 @@ TEST_P(CierresScreen, TheMoneyLeftAndWithdrawnAreCountedApartFromTheTillCount)
         c.Command1_Click();
     });
     z.Total_Click();
-    EXPECT_DOUBLE_EQ(z.DineroRetirar, 20);
-    EXPECT_DOUBLE_EQ(z.DineroDejarCaja, 60);
+    EXPECT_EQ(z.DineroRetirar, 2000);
+    EXPECT_EQ(z.DineroDejarCaja, 6000);
     // The till count the Z records stays the one typed (none by pieces).
     const auto &conteos = t->state<EstadoConteoCaja>();
     EXPECT_TRUE(conteos.ConteoCaja[0].Texto.isEmpty());
