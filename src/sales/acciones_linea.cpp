@@ -27,7 +27,7 @@
 #include "sales/borrado_linea.h"
 #include "sales/calificadores_linea.h"
 #include "customers/frm_nuevo_cliente.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "orders/estado_mesa_abierta.h"
 #include "sales/modificacion_cocina.h"
 #include "services/eventos_camaras.h"

@@ -16,7 +16,7 @@
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "sales/borrado_linea.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "state/estado_venta.h"
 #include "sales/impresoras_cocina.h"
 #include "sales/lugares_office.h"

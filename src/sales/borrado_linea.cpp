@@ -20,7 +20,7 @@
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "sales/anulacion_cocina.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "orders/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

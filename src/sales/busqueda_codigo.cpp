@@ -31,7 +31,7 @@
 #include "platform/vb_format.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "orders/estado_mesa_abierta.h"
 #include "sales/estado_paneles.h"
 #include "sales/revision_menus.h"

@@ -10,7 +10,7 @@
 #include "platform/vb_format.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/codigo_tactil.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
 #include "state/parametros_pantalla_ventas.h"

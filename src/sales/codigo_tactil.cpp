@@ -16,7 +16,7 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/busqueda_codigo.h"
 #include "sales/caja_codigo.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/frm_gasolina.h"

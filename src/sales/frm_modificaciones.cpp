@@ -10,7 +10,7 @@
 #include "platform/db_error.h"
 #include "sales/caja_codigo.h"
 #include "sales/calificadores_linea.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"

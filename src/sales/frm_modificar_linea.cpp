@@ -19,7 +19,7 @@
 #include "sales/acciones_linea.h"
 #include "sales/borrado_linea.h"
 #include "sales/cambio_menu_linea.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "sales/frm_platos.h"
 #include "sales/frm_traspaso_siguientes_platos.h"
 #include "sales/modificacion_cocina.h"

@@ -22,7 +22,7 @@
 #include "orders/componentes_menu.h"
 #include "state/documento_impreso.h"
 #include "sales/caja_codigo.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "orders/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

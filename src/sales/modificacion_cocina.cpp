@@ -17,7 +17,7 @@
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "sales/anulacion_cocina.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "orders/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
 #include "sales/lugares_office.h"

@@ -9,7 +9,7 @@
 #include "core/registro_diario.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
 #include "pricing/tarifas.h"

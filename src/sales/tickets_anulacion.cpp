@@ -25,7 +25,7 @@
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/impresoras_cocina.h"

@@ -13,7 +13,7 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "platform/machine_settings.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "sales/impresoras_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_pantalla_ventas.h"

@@ -8,7 +8,7 @@
 #include "platform/schema.h"
 #include "sales/anulacion_cocina.h"
 #include "sales/borrado_linea.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"

@@ -5,7 +5,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "platform/machine_settings.h"
 #include "sales/calificadores_linea.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "support/imprime_qstring.h"

@@ -1,7 +1,7 @@
 #include "sales/frm_modificadores2.h"
 
 #include "core/mensajes.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "sales/grupos_calificadores.h"
 #include "sales/revision_menus.h"
 #include "state/estado_pantalla_ventas.h"

@@ -6,7 +6,7 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "orders/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

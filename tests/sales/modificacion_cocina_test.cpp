@@ -6,7 +6,7 @@
 #include "platform/machine_settings.h"
 #include "state/formato_factura.h"
 #include "printing/superficie_pagina.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "orders/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
 #include "sales/modificacion_cocina.h"

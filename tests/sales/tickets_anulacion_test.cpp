@@ -3,7 +3,7 @@
 #include "core/mensajes.h"
 #include "state/curso_actual.h"
 #include "state/formato_factura.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/tickets_anulacion.h"
