@@ -21,7 +21,7 @@
 #include "printing/texto_impresora.h"
 #include "sales/anulacion_cocina.h"
 #include "orders/estado_mesa_abierta.h"
-#include "sales/impresoras_cocina.h"
+#include "kitchen/impresoras_cocina.h"
 #include "sales/modificacion_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"

@@ -31,7 +31,7 @@
 #include "sales/cambio_mesa.h"
 #include "orders/estado_mesa_abierta.h"
 #include "ui/frm_cambia_cantidad.h"
-#include "sales/impresoras_cocina.h"
+#include "kitchen/impresoras_cocina.h"
 #include "startup/impresoras_remotas.h"
 #include "sales/pantalla_cocina.h"
 #include "sales/ticket_cocina.h"

@@ -21,7 +21,7 @@
 #include "sales/cambio_menu_linea.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "sales/frm_platos.h"
-#include "sales/frm_traspaso_siguientes_platos.h"
+#include "kitchen/frm_traspaso_siguientes_platos.h"
 #include "sales/modificacion_cocina.h"
 #include "core/modifica_linea_mesa.h"
 #include "state/curso_actual.h"

@@ -15,7 +15,7 @@
 #include "platform/vb_format.h"
 #include "sales/envio_cocina.h"
 #include "orders/estado_mesa_abierta.h"
-#include "sales/impresoras_cocina.h"
+#include "kitchen/impresoras_cocina.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_pantalla_ventas.h"

@@ -19,7 +19,7 @@
 #include "printing/texto_impresora.h"
 #include "sales/envio_cocina.h"
 #include "orders/estado_mesa_abierta.h"
-#include "sales/impresoras_cocina.h"
+#include "kitchen/impresoras_cocina.h"
 #include "printing/impresora_pdf.h"
 #include "printing/impresoras_sistema.h"
 #include "state/estado_pantalla_ventas.h"

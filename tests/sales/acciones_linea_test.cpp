@@ -14,7 +14,7 @@
 #include "core/mensajes.h"
 #include "platform/machine_settings.h"
 #include "state/estado_frm_modificar_linea.h"
-#include "sales/impresoras_cocina.h"
+#include "kitchen/impresoras_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

@@ -13,7 +13,7 @@
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "sales/impresoras_cocina.h"
+#include "kitchen/impresoras_cocina.h"
 #include "startup/parametros_globales.h"
 #include "mesa_con_linea.h"
 #include "support/test_app.h"

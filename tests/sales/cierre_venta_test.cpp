@@ -77,7 +77,7 @@
 #include "printing/esc_pos.h"
 #include "sales/cambio_mesa.h"
 #include "sales/envio_cocina.h"
-#include "sales/impresoras_cocina.h"
+#include "kitchen/impresoras_cocina.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "state/parametros_cocina.h"
 #include "support/firma_falsa.h"

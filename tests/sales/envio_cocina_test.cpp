@@ -6,7 +6,7 @@
 #include "platform/machine_settings.h"
 #include "sales/envio_cocina.h"
 #include "orders/estado_mesa_abierta.h"
-#include "sales/impresoras_cocina.h"
+#include "kitchen/impresoras_cocina.h"
 #include "sales/pantalla_cocina.h"
 #include "sales/ticket_cocina.h"
 #include "printing/esc_pos.h"

@@ -1,5 +1,5 @@
-#include "sales/siguientes_platos.h"
-#include "sales/salida_ticket_cocina.h"
+#include "kitchen/siguientes_platos.h"
+#include "kitchen/salida_ticket_cocina.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -27,7 +27,6 @@
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
-#include "sales/envio_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_impresion.h"

@@ -1,4 +1,4 @@
-#include "sales/impresoras_cocina.h"
+#include "kitchen/impresoras_cocina.h"
 
 #include "core/app.h"
 #include "state/curso_actual.h"

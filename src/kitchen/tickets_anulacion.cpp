@@ -1,6 +1,6 @@
-#include "sales/tickets_anulacion.h"
+#include "kitchen/tickets_anulacion.h"
 #include "core/fuente_impresion.h"
-#include "sales/salida_ticket_cocina.h"
+#include "kitchen/salida_ticket_cocina.h"
 #include "printing/impresoras_sistema.h"
 
 #include "core/app.h"
@@ -28,7 +28,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "sales/impresoras_cocina.h"
+#include "kitchen/impresoras_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_impresion.h"
