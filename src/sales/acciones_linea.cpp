@@ -25,7 +25,7 @@
 #include "printing/bloques_documento.h"
 #include "sales/anulacion_cocina.h"
 #include "sales/borrado_linea.h"
-#include "sales/calificadores_linea.h"
+#include "catalogue/calificadores_linea.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "orders/estado_mesa_abierta.h"

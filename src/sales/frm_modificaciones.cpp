@@ -9,7 +9,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "platform/db_error.h"
 #include "sales/caja_codigo.h"
-#include "sales/calificadores_linea.h"
+#include "catalogue/calificadores_linea.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

@@ -4,7 +4,7 @@
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "platform/machine_settings.h"
-#include "sales/calificadores_linea.h"
+#include "catalogue/calificadores_linea.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

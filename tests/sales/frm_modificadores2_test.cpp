@@ -2,7 +2,7 @@
 
 #include "core/mensajes.h"
 #include "state/estado_frm_modificar_linea.h"
-#include "sales/grupos_calificadores.h"
+#include "catalogue/grupos_modificadores.h"
 #include "sales/revision_menus.h"
 #include "state/estado_pantalla_ventas.h"
 #include "support/test_app.h"
