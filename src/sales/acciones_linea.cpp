@@ -28,7 +28,7 @@
 #include "catalogue/calificadores_linea.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "state/estado_frm_modificar_linea.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "sales/modificacion_cocina.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"

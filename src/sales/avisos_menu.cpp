@@ -20,7 +20,7 @@
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 #include "sales/anulacion_cocina.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
 #include "sales/modificacion_cocina.h"
 #include "state/ajustes_caja.h"

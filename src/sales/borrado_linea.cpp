@@ -21,7 +21,7 @@
 #include "platform/vb_format.h"
 #include "sales/anulacion_cocina.h"
 #include "state/estado_frm_modificar_linea.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/estado_camaras.h"

@@ -8,7 +8,7 @@
 #include "core/registro_diario.h"
 #include "catalogue/frm_nuevo_articulo.h"
 #include "platform/vb_format.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "sales/codigo_tactil.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"

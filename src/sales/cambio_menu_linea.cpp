@@ -22,7 +22,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "sales/revision_menus.h"
 #include "state/ajustes_caja.h"
-#include "state/curso_actual.h"
+#include "state/estado_curso_actual.h"
 #include "state/estado_venta.h"
 
 namespace tpv {

@@ -13,7 +13,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "sales/mete_linea.h"
 #include "platform/vb_format.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "sales/busqueda_codigo.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_frm_modificar_linea.h"

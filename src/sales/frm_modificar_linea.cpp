@@ -24,7 +24,7 @@
 #include "kitchen/frm_traspaso_siguientes_platos.h"
 #include "sales/modificacion_cocina.h"
 #include "core/modifica_linea_mesa.h"
-#include "state/curso_actual.h"
+#include "state/estado_curso_actual.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/peticion_imprimir.h"

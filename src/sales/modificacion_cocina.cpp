@@ -18,7 +18,7 @@
 #include "printing/spool_impresora.h"
 #include "sales/anulacion_cocina.h"
 #include "state/estado_frm_modificar_linea.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
 #include "kitchen/lugares_office.h"
 #include "kitchen/tickets_anulacion.h"

@@ -7,7 +7,7 @@
 #include "access/llave_dallas.h"
 #include "core/numero_coma.h"
 #include "core/registro_diario.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "sales/estado_paneles.h"

@@ -14,7 +14,7 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "sales/envio_cocina.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

@@ -1,7 +1,7 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
-#include "state/curso_actual.h"
+#include "state/estado_curso_actual.h"
 #include "state/formato_factura.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"

@@ -5,7 +5,7 @@
 #include "sales/cambio_menu_linea.h"
 #include "catalogue/frm_muestra_menus.h"
 #include "state/despacho_cocina.h"
-#include "state/curso_actual.h"
+#include "state/estado_curso_actual.h"
 
 #include "rights/frm_clave.h"
 #include "rights/operadores_huella.h"

@@ -50,7 +50,7 @@
 #include "platform/device_ports.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "pricing/ofertas_venta.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"

@@ -5,7 +5,7 @@
 #include "orders/curso_actual.h"
 #include "platform/machine_settings.h"
 #include "sales/envio_cocina.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
 #include "sales/pantalla_cocina.h"
 #include "sales/ticket_cocina.h"

@@ -7,7 +7,7 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "state/estado_frm_modificar_linea.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/frm_ventas_tactil_super.h"

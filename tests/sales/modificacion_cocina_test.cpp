@@ -7,7 +7,7 @@
 #include "state/formato_factura.h"
 #include "printing/superficie_pagina.h"
 #include "state/estado_frm_modificar_linea.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
 #include "sales/modificacion_cocina.h"
 #include "kitchen/tickets_anulacion.h"
