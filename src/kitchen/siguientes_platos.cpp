@@ -32,6 +32,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/despacho_cocina.h"
+#include "state/estado_envio_cocina.h"
 #include "state/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
