@@ -24,7 +24,7 @@
 #include "core/data_environment.h"
 #include "sales/mete_linea.h"
 #include "platform/dialog_service.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "sales/cierre_venta.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/catalogo_inicio.h"

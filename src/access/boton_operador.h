@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/boton_operador.h"
+#include "state/accion_boton_operador.h"
 
 #include <functional>
 

@@ -14,7 +14,7 @@
 #include "services/peticiones_servidor.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
-#include "state/pedido_cliente.h"
+#include "state/estado_pedido_cliente.h"
 #include "ui/touch_button.h"
 
 #include <QFileInfo>

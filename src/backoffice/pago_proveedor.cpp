@@ -14,7 +14,7 @@
 #include "platform/vb_format.h"
 #include "state/acciones_compras.h"
 #include "state/ajustes_caja.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
 #include "state/parametros_cierre.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/curso_actual.h"
+#include "state/estado_curso_actual.h"
 
 #include <QList>
 #include <array>

@@ -6,7 +6,7 @@
 #include "core/matriz_lineas.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
-#include "state/curso_actual.h"
+#include "state/estado_curso_actual.h"
 #include "ui/touch_button.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/nombre_foto_operador.h"
+#include "state/datos_nombre_foto_operador.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "core/data_environment.h"
 #include "core/fechas.h"
 #include "core/mensajes.h"
-#include "core/grupos_usuarios.h"
+#include "core/carga_grupos_usuarios.h"
 #include "core/lineas_mesa.h"
 #include "core/registro_diario.h"
 #include "state/ajustes_conexion.h"

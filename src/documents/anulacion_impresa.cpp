@@ -13,7 +13,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/documento_guardado.h"
-#include "printing/documento_impreso.h"
+#include "printing/consultas_documento_impreso.h"
 #include "printing/esc_pos.h"
 #include "printing/imprimir_documento.h"
 #include "printing/numero_documento.h"

@@ -14,7 +14,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
-#include "printing/documento_impreso.h"
+#include "printing/consultas_documento_impreso.h"
 #include "printing/esc_pos.h"
 #include "printing/numero_documento.h"
 #include "printing/ruta_impresion.h"

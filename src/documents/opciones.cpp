@@ -45,7 +45,7 @@
 #include "ui/touch_button.h"
 
 #include "state/ajustes_conexion.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 
 namespace tpv {
 

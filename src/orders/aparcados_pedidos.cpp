@@ -11,7 +11,7 @@
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "state/acciones_pantalla_ventas.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "printing/visor_totales.h"
 #include "state/ajustes_caja.h"
 #include "state/interruptores_inicio.h"

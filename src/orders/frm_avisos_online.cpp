@@ -12,7 +12,7 @@
 #include "orders/pedidos_online.h"
 #include "platform/machine_settings.h"
 #include "printing/frm_imprimir.h"
-#include "services/pedidos_online.h"
+#include "services/conector_pedidos_online.h"
 #include "state/avisos_pedidos_online.h"
 #include "state/estado_pantalla_ventas.h"
 #include "ui/touch_button.h"

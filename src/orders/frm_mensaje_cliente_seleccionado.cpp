@@ -14,7 +14,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/parametros_moneda.h"
-#include "state/pedido_cliente.h"
+#include "state/estado_pedido_cliente.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"

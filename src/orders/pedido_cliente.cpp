@@ -24,7 +24,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
-#include "state/pedido_cliente.h"
+#include "state/estado_pedido_cliente.h"
 
 #include <QGuiApplication>
 

@@ -12,7 +12,7 @@
 #include "core/formato.h"
 #include "platform/vb_format.h"
 #include "orders/ticket_cocina_online.h"
-#include "services/pedidos_online.h"
+#include "services/conector_pedidos_online.h"
 #include "state/ajustes_caja.h"
 #include "state/despacho_cocina.h"
 #include "state/estado_venta.h"

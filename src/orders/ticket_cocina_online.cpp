@@ -15,7 +15,7 @@
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 #include "state/estado_envio_cocina.h"
-#include "services/pedidos_online.h"
+#include "services/conector_pedidos_online.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
 #include "state/despacho_cocina.h"

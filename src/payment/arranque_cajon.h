@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/arranque_cajon.h"
+#include "state/estado_arranque_cajon.h"
 
 #include <QString>
 

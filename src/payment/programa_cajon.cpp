@@ -25,7 +25,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
 #include "core/rutas_ficheros.h"
-#include "state/arranque_cajon.h"
+#include "state/estado_arranque_cajon.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "printing/campos_formato.h"
 #include "printing/definicion_ticket.h"
 #include "printing/cliente_impreso.h"
-#include "printing/documento_impreso.h"
+#include "printing/consultas_documento_impreso.h"
 #include "printing/numero_documento.h"
 #include "printing/presupuesto_impreso.h"
 #include "printing/superficie_pagina.h"

@@ -12,7 +12,7 @@
 #include "printing/cajon_dinero.h"
 #include "printing/cliente_impreso.h"
 #include "printing/definicion_ticket.h"
-#include "printing/documento_impreso.h"
+#include "printing/consultas_documento_impreso.h"
 #include "printing/ticket_puerto.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"

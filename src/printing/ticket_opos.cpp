@@ -7,7 +7,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
-#include "printing/documento_impreso.h"
+#include "printing/consultas_documento_impreso.h"
 #include "printing/fichero_opos.h"
 #include "printing/texto_impresora.h"
 #include "printing/trabajo_opos.h"

@@ -7,7 +7,7 @@
 #include "printing/bloques_documento.h"
 #include "printing/agrupa_lineas.h"
 #include "printing/bloques_recibo.h"
-#include "printing/documento_impreso.h"
+#include "printing/consultas_documento_impreso.h"
 #include "printing/esc_pos.h"
 #include "printing/numero_documento.h"
 #include "printing/ruta_impresion.h"

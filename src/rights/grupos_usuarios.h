@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/grupos_usuarios.h"
+#include "core/carga_grupos_usuarios.h"
 
 #include <QString>
 #include <QVector>

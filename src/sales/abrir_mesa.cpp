@@ -21,7 +21,7 @@
 #include "platform/vb_format.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "sales/busqueda_codigo.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/espera_sin_conexion.h"

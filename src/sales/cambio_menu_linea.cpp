@@ -19,10 +19,10 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "sales/avisos_menu.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "sales/revision_menus.h"
 #include "state/ajustes_caja.h"
-#include "state/curso_actual.h"
+#include "state/estado_curso_actual.h"
 #include "state/estado_venta.h"
 
 namespace tpv {

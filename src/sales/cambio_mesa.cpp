@@ -9,7 +9,7 @@
 #include "orders/cierra_mesa.h"
 #include "platform/vb_format.h"
 #include "state/acciones_pantalla_ventas.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "core/reintento_conexion.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

@@ -3,7 +3,7 @@
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "orders/curso_actual.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "sales/frm_platos.h"
 #include "ui/geometry.h"
 

@@ -7,7 +7,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/frm_nuevo_cliente.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/rejilla.h"

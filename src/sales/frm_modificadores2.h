@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/grupos_calificadores.h"
+#include "catalogue/grupos_modificadores.h"
 
 #include <QDialog>
 #include <QList>

@@ -5,7 +5,7 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
-#include "state/curso_actual.h"
+#include "state/estado_curso_actual.h"
 #include "sales/caja_codigo.h"
 #include "sales/total_mesa.h"
 #include "ui/geometry.h"

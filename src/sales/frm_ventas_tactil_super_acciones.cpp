@@ -31,7 +31,7 @@
 #include "state/acciones_compras.h"
 #include "state/ajustes_caja.h"
 #include "sales/frm_tablets_web.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "state/acciones_tablets_web.h"
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"

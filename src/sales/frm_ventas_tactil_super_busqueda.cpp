@@ -11,7 +11,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "sales/busqueda_codigo.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"

@@ -13,7 +13,7 @@
 #include "sales/abrir_mesa.h"
 #include "sales/caja_codigo.h"
 #include "sales/cierre_venta.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "sales/total_mesa.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_caja.h"

@@ -15,7 +15,7 @@
 #include "sales/mete_linea.h"
 #include "platform/vb_format.h"
 #include "state/acciones_pantalla_ventas.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/panel_familias.h"

@@ -11,7 +11,7 @@
 #include "orders/aparcados.h"
 #include "sales/balanza_ventas.h"
 #include "sales/caja_codigo.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"

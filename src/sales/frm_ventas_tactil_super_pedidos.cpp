@@ -25,7 +25,7 @@
 #include "sales/estado_paneles.h"
 #include "sales/recupera_lineas.h"
 #include "ui/frm_camarero_grafico_multi.h"
-#include "services/pedidos_online.h"
+#include "services/conector_pedidos_online.h"
 #include "state/ajustes_impresion.h"
 #include "state/documento_impreso.h"
 #include "sales/preticket.h"

@@ -64,7 +64,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include "sales/control_cajon.h"
+#include "sales/aviso_cajon.h"
 #include "sales/frm_platos.h"
 
 #include <QTimer>

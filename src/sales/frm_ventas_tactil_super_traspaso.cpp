@@ -16,7 +16,7 @@
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"
 #include "sales/teclas_cocina.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

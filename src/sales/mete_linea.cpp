@@ -16,7 +16,7 @@
 #include "state/estado_balanza.h"
 #include "printing/texto_impresora.h"
 #include "printing/visor_cliente.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

@@ -11,7 +11,7 @@
 #include "payment/marco_cajon.h"
 #include "payment/tarjetas_tratadas.h"
 #include "platform/dialog_service.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "state/estado_venta.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"

@@ -20,7 +20,7 @@
 #include "state/parametros_documentos.h"
 #include "state/catalogo_listas.h"
 #include "startup/conexion_principal.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"

@@ -6,7 +6,7 @@
 #include "core/registro_diario.h"
 #include "customers/frm_crea_bono.h"
 #include "customers/frm_recarga_t_empresa.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "sales/grabacion_prepago.h"
 #include "startup/conexion_principal.h"
 #include "state/parametros_moneda.h"

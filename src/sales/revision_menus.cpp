@@ -3,9 +3,9 @@
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "sales/frm_cambio_platos.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "sales/frm_modificadores2.h"
-#include "state/curso_actual.h"
+#include "state/estado_curso_actual.h"
 #include "state/estado_pantalla_ventas.h"
 
 namespace tpv {

@@ -8,7 +8,7 @@
 #include "access/llave_dallas.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
 #include "startup/conexion_principal.h"

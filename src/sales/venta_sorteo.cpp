@@ -7,7 +7,7 @@
 #include "documents/frm_cambia_cantidad_oferta.h"
 #include "documents/opciones.h"
 #include "core/formato.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "sales/cierre_venta.h"
 #include "state/estado_pantalla_ventas.h"
 

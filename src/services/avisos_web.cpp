@@ -9,7 +9,7 @@
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
-#include "state/avisos_web.h"
+#include "state/estado_avisos_web.h"
 
 #include <QDateTime>
 #include <QFile>

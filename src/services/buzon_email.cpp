@@ -7,7 +7,7 @@
 #include "core/avisos.h"
 #include "core/registro_diario.h"
 #include "ui/touch_style.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/destino_email.h"
 #include "state/parametros_documentos.h"

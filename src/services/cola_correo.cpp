@@ -10,7 +10,7 @@
 #include "services/buzon_email.h"
 #include "state/ajustes_caja.h"
 #include "state/destino_email.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "state/parametros_filas_creadas.h"
 
 #include <QDir>

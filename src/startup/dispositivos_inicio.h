@@ -1,7 +1,7 @@
 #pragma once
 
 #include "startup/conexion_principal.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 
 namespace tpv {
 

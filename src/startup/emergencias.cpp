@@ -20,7 +20,7 @@
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "access/clave_administrador.h"
-#include "core/grupos_usuarios.h"
+#include "core/carga_grupos_usuarios.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "core/errores.h"

@@ -36,7 +36,7 @@
 #include "core/sondas_columnas.h"
 #include "platform/command_catalog.h"
 #include "platform/filas_consulta.h"
-#include "services/pedidos_online.h"
+#include "services/conector_pedidos_online.h"
 #include "platform/vb_format.h"
 #include "platform/statement_registry.h"
 

@@ -30,7 +30,7 @@ class App;
 //   TerminaParametrosLocales(app);            // day-log line "Parametros globales"
 //
 // (CargaParametrosLocales runs them all.) Each step keeps the step text and
-// the context text of EstadoInicio (startup/estado_inicio.h) up to date and
+// the context text of EstadoInicio (state/estado_inicio.h) up to date and
 // throws at its first failure: db::DbError from the database, ErrorPrograma
 // for a value a key cannot take (94 invalid use of Null, 6 overflow, 13 type
 // mismatch) or for a machine setting that cannot be written. The error

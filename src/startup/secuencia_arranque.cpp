@@ -34,7 +34,7 @@
 #include "core/sondas_columnas.h"
 #include "state/estado_facturacion_certificada.h"
 #include "fiscal/programa_firma.h"
-#include "state/arranque_cajon.h"
+#include "state/estado_arranque_cajon.h"
 #include "state/estado_cajon.h"
 #include "payment/version_actualiza.h"
 #include "startup/actualiza_esquema.h"

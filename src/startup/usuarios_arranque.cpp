@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
-#include "core/grupos_usuarios.h"
+#include "core/carga_grupos_usuarios.h"
 #include "platform/recordset.h"
 #include "startup/secuencia_arranque.h"
 

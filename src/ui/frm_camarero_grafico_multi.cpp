@@ -4,7 +4,7 @@
 #include "core/avisos.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
-#include "state/pedido_cliente.h"
+#include "state/estado_pedido_cliente.h"
 #include "ui/touch_button.h"
 
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "catalogue/frm_menus.h"
 #include "catalogue/frm_modifica_can_menu.h"
 #include "catalogue/frm_muestra_menus.h"
-#include "state/curso_actual.h"
+#include "state/estado_curso_actual.h"
 
 #include "core/mensajes.h"
 #include "platform/machine_settings.h"

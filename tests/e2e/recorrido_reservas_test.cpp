@@ -26,7 +26,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "state/catalogo_mesas.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "state/estado_venta.h"
 #include "startup/acceso_inicio.h"
 #include "ui/touch_button.h"

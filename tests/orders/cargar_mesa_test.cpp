@@ -1,4 +1,4 @@
-#include "state/boton_operador.h"
+#include "state/accion_boton_operador.h"
 #include "printing/visor_totales.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"

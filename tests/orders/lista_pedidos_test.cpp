@@ -15,7 +15,7 @@
 #include "access/login_camarero.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/pedido_cliente.h"
+#include "state/estado_pedido_cliente.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"

@@ -15,7 +15,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/pedido_cliente.h"
+#include "state/estado_pedido_cliente.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"

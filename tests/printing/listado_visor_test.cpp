@@ -11,7 +11,7 @@
 #include "printing/pagina_prueba.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "state/destino_email.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"

@@ -12,7 +12,7 @@
 #include "sales/cambio_mesa.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
-#include "state/boton_operador.h"
+#include "state/accion_boton_operador.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 

@@ -2,7 +2,7 @@
 #include "core/mensajes.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/horarios_tarifa.h"

@@ -1,9 +1,9 @@
-#include "state/boton_operador.h"
+#include "state/accion_boton_operador.h"
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "state/secuencia_teclado.h"
 #include "core/mensajes.h"
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_dispositivos.h"

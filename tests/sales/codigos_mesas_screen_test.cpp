@@ -2,13 +2,13 @@
 // sales screen on the demo bar, on each engine.
 #include "sales/frm_ventas_tactil_super.h"
 
-#include "state/boton_operador.h"
+#include "state/accion_boton_operador.h"
 #include "access/frm_apertura_sesion.h"
 #include "state/secuencia_teclado.h"
 #include "backoffice/busqueda_articulos.h"
 #include "backoffice/frm_buscar.h"
 #include "catalogue/frm_nuevo_articulo.h"
-#include "core/grupos_usuarios.h"
+#include "core/carga_grupos_usuarios.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/selector_mesa.h"

@@ -7,7 +7,7 @@
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/resultados_constructores.h"
 #include "core/mensajes.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "sales/precio_tarifa.h"
 #include "state/acciones_busqueda_articulos.h"
 #include "state/catalogo_listas.h"

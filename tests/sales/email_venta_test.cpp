@@ -14,7 +14,7 @@
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "state/email_documento.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

@@ -1,4 +1,4 @@
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 
 #include "core/lineas_mesa.h"
 #include "state/acciones_pantalla_ventas.h"

@@ -5,7 +5,7 @@
 #include "sales/frm_gasolina.h"
 
 #include "access/frm_apertura_sesion.h"
-#include "core/grupos_usuarios.h"
+#include "core/carga_grupos_usuarios.h"
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "platform/vb_format.h"

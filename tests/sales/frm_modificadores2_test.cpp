@@ -1,8 +1,8 @@
 #include "sales/frm_modificadores2.h"
 
 #include "core/mensajes.h"
-#include "sales/estado_frm_modificar_linea.h"
-#include "sales/grupos_calificadores.h"
+#include "state/estado_frm_modificar_linea.h"
+#include "catalogue/grupos_modificadores.h"
 #include "sales/revision_menus.h"
 #include "state/estado_pantalla_ventas.h"
 #include "support/test_app.h"

@@ -7,7 +7,7 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/curso_actual.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "sales/frm_cambio_platos.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"

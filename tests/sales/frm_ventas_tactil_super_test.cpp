@@ -16,7 +16,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "state/avisos_web.h"
+#include "state/estado_avisos_web.h"
 #include "startup/catalogo_inicio.h"
 #include "support/test_app.h"
 #include "support/till_test.h"

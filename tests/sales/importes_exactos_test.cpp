@@ -26,7 +26,7 @@
 #include "printing/impresora_pdf.h"
 #include "printing/imprimir_documento.h"
 #include "sales/cierre_venta.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "sales/frm_modificar_linea.h"
 #include "startup/cargas_pendientes.h"
 #include "startup/formas_pago_iva.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/lineas_mesa.h"
-#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_frm_modificar_linea.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"

@@ -1,4 +1,4 @@
-#include "state/boton_operador.h"
+#include "state/accion_boton_operador.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "state/secuencia_teclado.h"

@@ -16,7 +16,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "state/boton_operador.h"
+#include "state/accion_boton_operador.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/identificacion_operador.h"

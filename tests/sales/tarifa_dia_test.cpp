@@ -1,4 +1,4 @@
-#include "state/boton_operador.h"
+#include "state/accion_boton_operador.h"
 #include "core/error_programa.h"
 #include "state/secuencia_teclado.h"
 #include "core/mensajes.h"

@@ -10,7 +10,7 @@
 
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

@@ -7,7 +7,7 @@
 #include "core/sistema.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
-#include "state/avisos_web.h"
+#include "state/estado_avisos_web.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

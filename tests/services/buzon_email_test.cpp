@@ -8,7 +8,7 @@
 #include "state/parametros_documentos.h"
 
 #include "state/ajustes_caja.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "state/destino_email.h"
 #include "support/test_app.h"
 

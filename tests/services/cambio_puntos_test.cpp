@@ -7,7 +7,7 @@
 #include "core/ajustes_maquina.h"
 #include "core/data_environment.h"
 #include "state/ajustes_caja.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "state/parametros_puntos.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

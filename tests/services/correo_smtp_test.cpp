@@ -9,7 +9,7 @@
 #include "services/correo_smtp.h"
 #include "state/ajustes_caja.h"
 #include "state/destino_email.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "support/servidores_locales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

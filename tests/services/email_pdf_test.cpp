@@ -7,7 +7,7 @@
 #include "services/buzon_email.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
-#include "state/dispositivos_inicio.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "state/email_documento.h"
 #include "support/test_app.h"
 

@@ -1,5 +1,5 @@
 #include "core/data_environment.h"
-#include "state/arranque_cajon.h"
+#include "state/estado_arranque_cajon.h"
 #include "state/estado_cajon.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"

@@ -1,4 +1,4 @@
-#include "sales/calificadores_linea.h"
+#include "catalogue/calificadores_linea.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"

@@ -1,4 +1,4 @@
-#include "sales/control_cajon.h"
+#include "sales/aviso_cajon.h"
 
 #include "access/frm_apertura_sesion.h"
 #include "rights/grupos_usuarios.h"

@@ -1,4 +1,4 @@
-#include "sales/lugares_office.h"
+#include "kitchen/lugares_office.h"
 
 #include "core/app.h"
 #include "state/ajustes_cocina.h"

@@ -1,4 +1,4 @@
-#include "services/pedidos_online.h"
+#include "services/conector_pedidos_online.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -8,7 +8,7 @@
 #include "core/registro_diario.h"
 #include "platform/statement_registry.h"
 #include "core/mensajes.h"
-#include "state/conector_pedidos.h"
+#include "state/espera_conector_pedidos.h"
 #include "state/interruptores_inicio.h"
 
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // follow the drawer's state, and only a privileged user switches the
 // control off, with its audit row.
 #include "access/frm_apertura_sesion.h"
-#include "core/grupos_usuarios.h"
+#include "core/carga_grupos_usuarios.h"
 #include "core/mensajes.h"
 #include "printing/cajon_dinero.h"
-#include "sales/control_cajon.h"
+#include "sales/aviso_cajon.h"
 #include "state/ajustes_dispositivos.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"

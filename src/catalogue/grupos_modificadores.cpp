@@ -1,6 +1,6 @@
-#include "sales/grupos_calificadores.h"
+#include "catalogue/grupos_modificadores.h"
 
-#include "sales/codigo_libre_calificador.h"
+#include "catalogue/codigo_libre_calificador.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"

@@ -21,7 +21,7 @@
 #include "core/numeracion.h"
 #include "core/numero_coma.h"
 #include "printing/definicion_ticket.h"
-#include "printing/documento_impreso.h"
+#include "printing/consultas_documento_impreso.h"
 #include "services/frm_imprime_codigo_barras.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_documentos.h"

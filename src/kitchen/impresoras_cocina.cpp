@@ -1,7 +1,7 @@
-#include "sales/impresoras_cocina.h"
+#include "kitchen/impresoras_cocina.h"
 
 #include "core/app.h"
-#include "state/curso_actual.h"
+#include "state/estado_curso_actual.h"
 
 namespace tpv {
 

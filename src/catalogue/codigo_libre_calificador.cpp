@@ -1,10 +1,10 @@
-#include "sales/codigo_libre_calificador.h"
+#include "catalogue/codigo_libre_calificador.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/error_programa.h"
 #include "platform/statement_registry.h"
-#include "sales/grupos_calificadores.h"
+#include "catalogue/grupos_modificadores.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "sales/acciones_pantalla_ventas.h"
+#include "sales/refresca_pantalla_ventas.h"
 
 #include "core/app.h"
 

@@ -1,4 +1,4 @@
-#include "sales/salida_ticket_cocina.h"
+#include "kitchen/salida_ticket_cocina.h"
 
 #include "core/app.h"
 #include "core/descripcion_calificador.h"

@@ -1,4 +1,4 @@
-#include "orders/estado_mesa_abierta.h"
+#include "orders/mesa_abierta.h"
 
 #include "core/app.h"
 #include "core/avisos.h"

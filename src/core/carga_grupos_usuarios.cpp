@@ -1,4 +1,4 @@
-#include "core/grupos_usuarios.h"
+#include "core/carga_grupos_usuarios.h"
 
 #include "core/app.h"
 #include "platform/command_catalog.h"

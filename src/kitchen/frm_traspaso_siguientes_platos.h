@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/siguientes_platos.h"
+#include "kitchen/siguientes_platos.h"
 
 #include <QDialog>
 

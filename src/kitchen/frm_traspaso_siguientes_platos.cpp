@@ -1,4 +1,4 @@
-#include "sales/frm_traspaso_siguientes_platos.h"
+#include "kitchen/frm_traspaso_siguientes_platos.h"
 
 #include "core/app.h"
 #include "core/errores.h"

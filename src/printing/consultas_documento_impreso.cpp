@@ -1,4 +1,4 @@
-#include "printing/documento_impreso.h"
+#include "printing/consultas_documento_impreso.h"
 
 #include "core/app.h"
 #include "platform/vb_format.h"

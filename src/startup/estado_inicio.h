@@ -1,9 +1,0 @@
-#pragma once
-
-#include "state/estado_inicio.h"
-
-#include <QString>
-
-namespace tpv {
-
-} // namespace tpv
