@@ -71,7 +71,7 @@ QString NombreCajaCiega(App &app, const QString &caja)
     return c.isEmpty() ? caja : c.text(QStringLiteral("DescripcionCaja"));
 }
 
-double teoricoCiega(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+Centimos teoricoCiega(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
 {
     return d.TotalEfectivo + r.TotalEntradas - r.TotalSalidas;
 }
@@ -83,10 +83,10 @@ TotalesCajaCiega CalculaTotalesCajaCiega(App &app, const QString &caja)
     // The same balance the Z closing screen shows, without commissions.
     const CuadreCajaZ c = CalculaCuadreCaja(app, caja, false);
     TotalesCajaCiega t;
-    t.TotalVentas = DeCentimos(c.TotalVentasCaja);
-    t.TotalEfectivo = DeCentimos(c.TotalVentasContadoCaja);
-    t.TotalEntradas = DeCentimos(c.TotalEntradasCaja);
-    t.TotalSalidas = DeCentimos(c.TotalSalidasCaja);
+    t.TotalVentas = c.TotalVentasCaja;
+    t.TotalEfectivo = c.TotalVentasContadoCaja;
+    t.TotalEntradas = c.TotalEntradasCaja;
+    t.TotalSalidas = c.TotalSalidasCaja;
     t.HayDocumentos = c.HayDocumentos;
     return t;
 }
@@ -108,7 +108,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     // The cells are read before anything is written.
     const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
     const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
-    const Centimos dejar = ACentimos(d.DineroADejar);
+    const Centimos dejar = d.DineroADejar;
     const bool porMonedas = !d.Conteo[0].Texto.isEmpty();
 
     db::Connection &c = BasePrincipal(app).session();
@@ -127,8 +127,8 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     // The period as the operator counted it, before the closing's own
     // movements.
     const CuadreCajaZ antes = CalculaCuadreCaja(app, caja, false);
-    r.TotalEntradas = DeCentimos(antes.TotalEntradasCaja);
-    r.TotalSalidas = DeCentimos(antes.TotalSalidasCaja);
+    r.TotalEntradas = antes.TotalEntradasCaja;
+    r.TotalSalidas = antes.TotalSalidasCaja;
 
     const qlonglong numero = TomaNumeroZeta(app, caja);
     r.NumeroZeta = int(numero);
@@ -141,8 +141,8 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
         p.NombreCaja = d.TodasCajas ? NombreCajaCiega(app, caja) : d.NombreEntrada;
         p.TituloCierre = QStringLiteral("Cierre Caja Numero ") + QString::number(r.NumeroZeta);
         p.FechaInicioSesion = d.FechaInicioSesion;
-        p.TotalVentasCaja = DeCentimos(antes.TotalVentasCaja);
-        p.TotalEfectivo = DeCentimos(antes.TotalVentasContadoCaja);
+        p.TotalVentasCaja = antes.TotalVentasCaja;
+        p.TotalEfectivo = antes.TotalVentasContadoCaja;
         p.Fecha = d.Fecha;
         p.Progreso = d.Progreso;
         FigurasCierreCiego figuras;
@@ -227,15 +227,15 @@ ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
 
 QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
 {
-    return QStringLiteral("Descuadre ") + TextoNumeroComa(teoricoCiega(d, r));
+    return QStringLiteral("Descuadre ") + TextoNumeroComa(DeCentimos(teoricoCiega(d, r)));
 }
 
 QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
 {
     const auto &pg = app.state<ParametrosDocumentos>();
-    const double contado = ImporteCeldaCiega(d.Contado);
-    const double retirado = ImporteCeldaCiega(d.Retirado);
-    const double teorico = teoricoCiega(d, r);
+    const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
+    const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
+    const Centimos teorico = teoricoCiega(d, r);
     QStringList l;
     l << AlineaDerecha(pg.EmpresaNombre, 20) << AlineaDerecha(pg.EmpresaNif, 20)
       << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20) << AlineaDerecha(pg.EmpresaPoblacion, 20)
@@ -253,13 +253,13 @@ QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const 
       << lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado))
       << lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado))
       << QStringLiteral(" ")
-      << lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado));
+      << lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaCentimos(contado - retirado));
     if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
-        l << lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaDosDecimales(teorico));
+        l << lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaCentimos(teorico));
     // The difference is the counted cash against the expected cash, as on
     // the printed summary.
     if (!d.Conteo[0].Texto.isEmpty())
-        l << lineaImporteCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico));
+        l << lineaImporteCiega(QStringLiteral("Descuadre"), FormateaCentimos(contado - teorico));
     l << QStringLiteral("*********") << QStringLiteral("****************") << QStringLiteral("*********");
     return l;
 }
@@ -321,17 +321,17 @@ struct ZetaCiegaPuerto final : ZetaCiegaBase {
     {
         if (!conCifras)
             return;
-        const double contado = ImporteCeldaCiega(d.Contado);
-        const double retirado = ImporteCeldaCiega(d.Retirado);
-        const double teorico = teoricoCiega(d, r);
+        const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
+        const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
+        const Centimos teorico = teoricoCiega(d, r);
         l << lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado))
           << lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado))
           << lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado))
-          << sep << lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado));
+          << sep << lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaCentimos(contado - retirado));
         if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
-            l << lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaDosDecimales(teorico));
+            l << lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaCentimos(teorico));
         if (ai.ZCiegaDescuadre)
-            l << lineaImporteCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico));
+            l << lineaImporteCiega(QStringLiteral("Descuadre"), FormateaCentimos(contado - teorico));
     }
     void qr() override
     {
@@ -391,15 +391,15 @@ struct ZetaCiegaSpool final : ZetaCiegaBase {
     {
         if (!conCifras)
             return;
-        const double contado = ImporteCeldaCiega(d.Contado);
-        const double retirado = ImporteCeldaCiega(d.Retirado);
+        const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
+        const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
         l << col(QStringLiteral("Total#") + FormateaTextoDosDecimales(app, d.DineroContado), "2#2", "0#1", ancho)
           << col(QStringLiteral("Total Dinero en caja#") + FormateaTextoDosDecimales(app, d.Contado), "2#2", "0#1", ancho)
           << col(QStringLiteral("Total Dinero Retirado#") + FormateaTextoDosDecimales(app, d.Retirado), "2#2", "0#1",
                  ancho)
-          << sep << col(QStringLiteral("Total Saldo en caja#") + FormateaDosDecimales(contado - retirado), "2#2", "0#2", ancho);
+          << sep << col(QStringLiteral("Total Saldo en caja#") + FormateaCentimos(contado - retirado), "2#2", "0#2", ancho);
         if (ai.ZCiegaDescuadre)
-            l << col(QStringLiteral("Descuadre#") + FormateaDosDecimales(contado - teoricoCiega(d, r)), "2#2", "0#1", ancho);
+            l << col(QStringLiteral("Descuadre#") + FormateaCentimos(contado - teoricoCiega(d, r)), "2#2", "0#1", ancho);
     }
     void qr() override
     {
@@ -450,18 +450,18 @@ struct ZetaCiegaOpos final : ZetaCiegaBase {
     {
         if (!conCifras)
             return;
-        const double contado = ImporteCeldaCiega(d.Contado);
-        const double retirado = ImporteCeldaCiega(d.Retirado);
-        const double teorico = teoricoCiega(d, r);
+        const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
+        const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
+        const Centimos teorico = teoricoCiega(d, r);
         linea(lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
         linea(lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
         linea(lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado)));
         regla(1, 2);
-        linea(lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado)));
+        linea(lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaCentimos(contado - retirado)));
         if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
-            linea(lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaDosDecimales(teorico)));
+            linea(lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaCentimos(teorico)));
         if (ai.ZCiegaDescuadre)
-            linea(lineaImporteCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico)));
+            linea(lineaImporteCiega(QStringLiteral("Descuadre"), FormateaCentimos(contado - teorico)));
     }
     void qr() override
     {

@@ -24,13 +24,13 @@ class App;
 
 // The expected figures of a till's open period.
 struct TotalesCajaCiega {
-    double TotalVentas = 0;    // every payment method that counts in the sales
-    double TotalEfectivo = 0;  // cash sales ("CON")
-    double TotalEntradas = 0;  // entry movements and cash collections
-    double TotalSalidas = 0;   // exit movements
+    Centimos TotalVentas = 0;    // every payment method that counts in the sales
+    Centimos TotalEfectivo = 0;  // cash sales ("CON")
+    Centimos TotalEntradas = 0;  // entry movements and cash collections
+    Centimos TotalSalidas = 0;   // exit movements
     bool HayDocumentos = false;
 
-    double EfectivoTeorico() const { return TotalEfectivo + TotalEntradas - TotalSalidas; }
+    Centimos EfectivoTeorico() const { return TotalEfectivo + TotalEntradas - TotalSalidas; }
 };
 
 // The expected figures of one till.
@@ -50,8 +50,8 @@ struct DatosCierreCiego {
     QString Retirado;           // the cash-taken-out cell as shown
     QString DineroContado;      // the counted cash as entered
     ConteoDinero Conteo{};      // by denomination; first text empty: no count
-    double DineroADejar = 0;    // cash carried over to the next period
-    double TotalEfectivo = 0;   // the cash sales the screen worked out
+    Centimos DineroADejar = 0;  // cash carried over to the next period
+    Centimos TotalEfectivo = 0; // the cash sales the screen worked out
     QDateTime FechaInicioSesion;
     QString CajaSesionCerrada;  // the till whose open session the closing ends; empty: none
     bool MarcaSesion = false;   // the till's session row is left closed by a completed closing
@@ -63,8 +63,8 @@ struct ResultadoCierreCiego {
     int NumeroZeta = 0;
     int Documentos = 0;         // documents moved to the history
     int Lineas = 0;             // their lines
-    double TotalEntradas = 0;   // of the period closed, before the closing's own movements
-    double TotalSalidas = 0;
+    Centimos TotalEntradas = 0; // of the period closed, before the closing's own movements
+    Centimos TotalSalidas = 0;
     QStringList Informe;        // the full closing report, while the e-mail outbox is in use
 };
 

@@ -246,7 +246,7 @@ void FrmZetaCiega::Cajas_Click()
 void FrmZetaCiega::MuestraTotales(bool unaCaja)
 {
     // A blind closing shows the expected cash only where the till allows it.
-    const QString teorico = FormateaDosDecimales(Totales.EfectivoTeorico());
+    const QString teorico = FormateaCentimos(Totales.EfectivoTeorico());
     if (m_app.state<AjustesPantallaVentas>().MostrarCajaZCiega) {
         Label2->setText(QStringLiteral("Total de Efectivo en caja \r") + teorico);
         celdaCiega(Cuenta, 1, teorico);
@@ -304,7 +304,7 @@ void FrmZetaCiega::Cuenta_Click()
         // All the counted cash stays for the next closing.
         celdaCiega(Total, 1, kCeroCiega);
         celdaCiega(MshTotalCaja, 1, importe);
-        DineroADejar = LeeImporte(importe);
+        DineroADejar = ACentimos(importe);
     } else {
         celdaCiega(Total, 1, importe);
         celdaCiega(MshTotalCaja, 1, kCeroCiega);
@@ -312,7 +312,7 @@ void FrmZetaCiega::Cuenta_Click()
     }
     if (m_app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
         Label3->setText(QStringLiteral("Descuadre en caja ")
-                        + FormateaDosDecimales(LeeImporte(DineroContado) - Totales.EfectivoTeorico()));
+                        + FormateaCentimos(ACentimos(DineroContado) - Totales.EfectivoTeorico()));
 }
 
 void FrmZetaCiega::Total_Click()
@@ -334,8 +334,8 @@ void FrmZetaCiega::Total_Click()
         return;
     }
     celdaCiega(Total, 1, FormateaDosDecimales(retirar));
-    DineroADejar = RedondeaDosDecimales(cuenta - retirar);
-    celdaCiega(MshTotalCaja, 1, FormateaDosDecimales(DineroADejar));
+    DineroADejar = ACentimos(cuenta) - ACentimos(retirar);
+    celdaCiega(MshTotalCaja, 1, FormateaCentimos(DineroADejar));
 }
 
 void FrmZetaCiega::MshTotalCaja_Click()
@@ -361,7 +361,7 @@ void FrmZetaCiega::MshTotalCaja_Click()
         return;
     }
     celdaCiega(MshTotalCaja, 1, FormateaDosDecimales(dejar));
-    DineroADejar = dejar;
+    DineroADejar = ACentimos(dejar);
     celdaCiega(Total, 1, FormateaDosDecimales(RedondeaDosDecimales(cuenta - dejar)));
 }
 
@@ -418,7 +418,7 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
     if (recibo && datos.DineroADejar > 0
         && kAjusteReciboCaja.lee(m_app) == QLatin1String("SI"))
         IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
-                    [&] { ImprimeInicioCaja(m_app, datos.DineroADejar, datos.Caja, QString()); });
+                    [&] { ImprimeInicioCaja(m_app, DeCentimos(datos.DineroADejar), datos.Caja, QString()); });
     if (BuzonEmailActivo(m_app)) {
         auto lineas = IntentaPaso(m_app, QStringLiteral("GeneraResumenCierreCiego "), [&] {
             return QStringList{QString()} + GeneraResumenCierreCiego(m_app, datos, UltimoCierre) + UltimoCierre.Informe;
@@ -528,7 +528,7 @@ void FrmZetaCiega::Command1_Click()
         // Every till in turn, each in its own transaction; the computer
         // leaves in each what the screen says.
         if (DineroADejar == 0)
-            DineroADejar = LeeImporte(Celda(MshTotalCaja));
+            DineroADejar = ACentimos(Celda(MshTotalCaja));
         datos.DineroADejar = DineroADejar;
         QStringList cajas = List1;
         cajas.removeAll(kTodasCajas);
@@ -550,7 +550,7 @@ void FrmZetaCiega::Command1_Click()
         datos.FechaInicioSesion = InicioSesionCierre(m_app, CajaCierre);
         datos.TotalEfectivo = Totales.TotalEfectivo;
         if (DineroADejar == 0)
-            DineroADejar = LeeImporte(Celda(MshTotalCaja));
+            DineroADejar = ACentimos(Celda(MshTotalCaja));
         datos.DineroADejar = DineroADejar;
         hecho = TrasCierreCiega(CierraUnaCajaCiega(m_app, datos));
         if (hecho) {

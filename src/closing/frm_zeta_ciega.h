@@ -42,7 +42,7 @@ public:
     QString TituloZeta;
     TotalesCajaCiega Totales;     // the expected figures of the choice
     QString DineroContado;        // the counted cash as entered
-    double DineroADejar = 0;      // 0: the MshTotalCaja cell is taken
+    Centimos DineroADejar = 0;    // 0: the MshTotalCaja cell is taken
     bool ModoContar = true;       // count by denomination, else type the total
     QString TextoDescuadre;
     QStringList List1;            // the till code of each entry of Cajas; "T" all tills

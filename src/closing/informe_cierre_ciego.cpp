@@ -208,29 +208,29 @@ void formasVentasCiego(App &app, const QString &caja, const QList<FormaPagoCiega
 
 // Cash movements and the expected cash. The cash sales are the till's, as
 // the screen counts them, also those of a table that no longer exists.
-void movimientosCiego(App &app, const QString &caja, double contado, FigurasCierreCiego &fig, QStringList &l)
+void movimientosCiego(App &app, const QString &caja, Centimos contado, FigurasCierreCiego &fig, QStringList &l)
 {
     l << QStringLiteral("-------------------") << QStringLiteral("Movimientos de Caja") << QStringLiteral(" Entradas dinero");
-    double inicio = 0;
+    Centimos inicio = 0;
     fig.ImporteEntradas = 0;
     for (const SumaMovimiento &m : MovimientosSegunTipo(app, caja, true)) {
         if (m.Codigo == QLatin1String("INICIACAJA"))
-            inicio = DeCentimos(m.Importe);
-        fig.ImporteEntradas += DeCentimos(m.Importe);
+            inicio = m.Importe;
+        fig.ImporteEntradas += m.Importe;
         l << LCiego(QStringLiteral("  -") + m.Descripcion, 20) + RCiego(MCiego(m.Importe), 10);
     }
     const auto [cobrado, cobros] = cobrosSegunTipoCiego(app, QStringLiteral("CON"), caja);
-    const double pendientes = cobros > 0 ? cobrado : 0;
+    const Centimos pendientes = cobros > 0 ? ACentimos(cobrado) : 0;
     if (cobros > 0)
         l << LCiego(QStringLiteral(" -Cobros pendientes"), 20) + RCiego(MCiego(pendientes), 10);
     l << QStringLiteral(" Salidas de dinero");
     fig.ImporteSalidas = 0;
     for (const SumaMovimiento &m : MovimientosSegunTipo(app, caja, false)) {
-        fig.ImporteSalidas += DeCentimos(m.Importe);
+        fig.ImporteSalidas += m.Importe;
         l << LCiego(QStringLiteral("  -") + m.Descripcion, 20) + RCiego(MCiego(m.Importe), 10);
     }
     l << QStringLiteral("----------------------") << QStringLiteral("Total Ingresos Contado");
-    const std::pair<const char *, double> filas[] = {
+    const std::pair<const char *, Centimos> filas[] = {
         {" -Dinero Inicio Dia", inicio},
         {" -Ingreso Contado", contado},
         {" -Entradas de Fondos", fig.ImporteEntradas - inicio + pendientes},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/totales_documento.h"
 #include "state/linea_ticket.h"
 
 #include <QDateTime>
@@ -27,8 +28,8 @@ struct PeticionCierreCiego {
     QString NombreCaja;          // the till's description
     QString TituloCierre;        // "Cierre Caja Numero " and the Z number
     QDateTime FechaInicioSesion;
-    double TotalVentasCaja = 0;  // the open-period sales the screen worked out
-    double TotalEfectivo = 0;    // their cash part, which the expected cash counts
+    Centimos TotalVentasCaja = 0;  // the open-period sales the screen worked out
+    Centimos TotalEfectivo = 0;    // their cash part, which the expected cash counts
     QString Fecha;               // the closing date, "DD/MM/YY"
     // The screen's progress bar: 20 after the sales by operator (then, with
     // the short receipt layout, a pause of PausaImpresion), 30 after the
@@ -38,8 +39,8 @@ struct PeticionCierreCiego {
 
 // The figures the report leaves beside its lines.
 struct FigurasCierreCiego {
-    double ImporteEntradas = 0;  // money in, the opening cash included
-    double ImporteSalidas = 0;   // money out
+    Centimos ImporteEntradas = 0;  // money in, the opening cash included
+    Centimos ImporteSalidas = 0;   // money out
     QString NumeroTickets = QStringLiteral("0");    // documents of the terminal's series
     QString NumeroFacturas = QStringLiteral("0");
     QString NumeroAlbaranes = QStringLiteral("0");

@@ -85,19 +85,19 @@ struct ZetaCiegaPagina final : BloquesRecibo {
         // With a cash machine the machine's own count stands; no figures.
         if (app.state<EstadoCajon>().ConCajonAuto)
             return;
-        const double contado = ImporteCeldaCiega(d.Contado);
-        const double retirado = ImporteCeldaCiega(d.Retirado);
-        const double teorico = d.TotalEfectivo + r.TotalEntradas - r.TotalSalidas;
+        const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
+        const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
+        const Centimos teorico = d.TotalEfectivo + r.TotalEntradas - r.TotalSalidas;
         linea(importePaginaCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
         linea(importePaginaCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
         linea(importePaginaCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado)));
-        linea(importePaginaCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado)));
+        linea(importePaginaCiega(QStringLiteral("Total Saldo en caja"), FormateaCentimos(contado - retirado)));
         if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega) {
-            linea(importePaginaCiega(QStringLiteral("TOTAL TEORICO"), FormateaDosDecimales(teorico)));
+            linea(importePaginaCiega(QStringLiteral("TOTAL TEORICO"), FormateaCentimos(teorico)));
             y += 0.3;
         }
         if (app.state<AjustesImpresion>().ZCiegaDescuadre)
-            linea(importePaginaCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico)));
+            linea(importePaginaCiega(QStringLiteral("Descuadre"), FormateaCentimos(contado - teorico)));
     }
     void pagos() override {}
     void pie() override {}

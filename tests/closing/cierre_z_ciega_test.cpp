@@ -75,10 +75,10 @@ protected:
         d.Contado = QStringLiteral("80,00");
         d.Retirado = QStringLiteral("60,00");
         d.DineroContado = QStringLiteral("80,00");
-        d.DineroADejar = 20;
+        d.DineroADejar = 2000;
         d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
         d.CajaSesionCerrada = caja;
-        d.TotalEfectivo = 21.5;
+        d.TotalEfectivo = 2150;
         return d;
     }
 
@@ -170,9 +170,9 @@ protected:
             }
         }
         r = ResultadoCierreCiego{};
-        r.TotalEntradas = e.numero("TotalEntradas");
+        r.TotalEntradas = ACentimos(e.numero("TotalEntradas"));
         if (e.tiene("TotalSalidas"))
-            r.TotalSalidas = e.numero("TotalSalidas");
+            r.TotalSalidas = ACentimos(e.numero("TotalSalidas"));
         return d;
     }
 
@@ -438,7 +438,7 @@ TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
     });
     z.MshTotalCaja_Click();
     EXPECT_EQ(FrmZetaCiega::Celda(z.Total), QStringLiteral("50,00"));
-    EXPECT_DOUBLE_EQ(z.DineroADejar, 30);
+    EXPECT_EQ(z.DineroADejar, 3000);
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // close the open session
     avisos.clear();
     mensaje();
@@ -493,9 +493,9 @@ TEST_P(ZetaCiegaTest, TheCountedCashCanStayInTheTillForTheNextClosing)
         bool pregunta;
         const char *respuesta;  // the question's key pressed, or none
         const char *retirado, *dejado;
-        double dineroADejar;
+        Centimos dineroADejar;
     } casos[] = {
-        {true, "Command1", "0,00", "100,00", 100},
+        {true, "Command1", "0,00", "100,00", 10000},
         {true, "Command2", "100,00", "0,00", 0},
         {false, nullptr, "100,00", "0,00", 0},
     };
@@ -523,7 +523,7 @@ TEST_P(ZetaCiegaTest, TheCountedCashCanStayInTheTillForTheNextClosing)
         EXPECT_EQ(FrmZetaCiega::Celda(z.Cuenta), QStringLiteral("100,00"));
         EXPECT_EQ(FrmZetaCiega::Celda(z.Total), QString::fromLatin1(c.retirado));
         EXPECT_EQ(FrmZetaCiega::Celda(z.MshTotalCaja), QString::fromLatin1(c.dejado));
-        EXPECT_DOUBLE_EQ(z.DineroADejar, c.dineroADejar);
+        EXPECT_EQ(z.DineroADejar, c.dineroADejar);
     }
     // Left in the till: the closing withdraws nothing and carries the 100.
     t->state<ParametrosCierre>().ZCiegaRetiraDinero = true;
@@ -561,7 +561,7 @@ TEST_P(ZetaCiegaTest, AllTillsCloseInTurnFromTheScreen)
         d.accept();
     });
     z.Cuenta_Click();
-    z.DineroADejar = 30;  // carried over in every till
+    z.DineroADejar = 3000;  // carried over in every till
     QString pregunta;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
         pregunta = t->state<EstadoDialogos>().TextoMensaje;
@@ -595,8 +595,8 @@ TEST_P(ZetaCiegaTest, TheFullReportCarriesEveryFigureTheScreenHides)
     p.NombreCaja = QStringLiteral("TPV1");
     p.TituloCierre = QStringLiteral("Cierre Caja Numero 4");
     p.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
-    p.TotalVentasCaja = 66.5;
-    p.TotalEfectivo = 21.5;
+    p.TotalVentasCaja = 6650;
+    p.TotalEfectivo = 2150;
     p.Fecha = QStringLiteral("05/03/24");
     QList<int> pasos;
     p.Progreso = [&pasos](int v) { pasos << v; };
@@ -630,8 +630,8 @@ TEST_P(ZetaCiegaTest, TheFullReportCarriesEveryFigureTheScreenHides)
     EXPECT_FALSE(texto.contains(QStringLiteral("Documentos emitidos")));
     EXPECT_FALSE(texto.contains(QStringLiteral("N Documentos Anulados")));
     EXPECT_EQ(l.last(), QStringLiteral("*********"));
-    EXPECT_DOUBLE_EQ(f.ImporteEntradas, 150);
-    EXPECT_DOUBLE_EQ(f.ImporteSalidas, 20);
+    EXPECT_EQ(f.ImporteEntradas, 15000);
+    EXPECT_EQ(f.ImporteSalidas, 2000);
     EXPECT_EQ(f.NumeroTickets, QStringLiteral("5"));
     EXPECT_EQ(f.NumeroFacturas, QStringLiteral("0"));
     EXPECT_EQ(f.NumeroAlbaranes, QStringLiteral("1"));

@@ -88,7 +88,7 @@ TEST_P(CierreTodasCajasTest, TheBlindRunClosesEachTillWithSalesAndStopsWhenTold)
     base.Contado = QStringLiteral("80,00");
     base.Retirado = QStringLiteral("60,00");
     base.DineroContado = QStringLiteral("80,00");
-    base.DineroADejar = 20;
+    base.DineroADejar = 2000;
     const QStringList cajas{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     QList<CierreCajaCiegaHecho> hechos;
     // Stopped after the first till.
@@ -102,7 +102,7 @@ TEST_P(CierreTodasCajasTest, TheBlindRunClosesEachTillWithSalesAndStopsWhenTold)
     ASSERT_TRUE(hechos[0].Hecho) << hechos[0].Error.toStdString();
     EXPECT_TRUE(hechos[0].Datos.TodasCajas);
     EXPECT_EQ(hechos[0].Datos.CajaSesionCerrada, QStringLiteral("1"));
-    EXPECT_DOUBLE_EQ(hechos[0].Datos.DineroADejar, 20);
+    EXPECT_EQ(hechos[0].Datos.DineroADejar, 2000);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2'")), 1);
 

@@ -410,15 +410,15 @@ TEST_P(InformesZetaTest, TheBlindColumnClosingClosesOnceAndPrintsItsSummary)
     d.Contado = QStringLiteral("80,00");
     d.Retirado = QStringLiteral("60,00");
     d.DineroContado = QStringLiteral("80,00");
-    d.DineroADejar = 20;
+    d.DineroADejar = 2000;
     d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
-    d.TotalEfectivo = 21.5;
+    d.TotalEfectivo = 2150;
     const TotalesCajaCiega antes = CalculaTotalesCajaCiega(t.app(), QStringLiteral("1"));
     const CierreCiegoColumnas c = ImprimeCierreCiegoColumnas(t.app(), d);
     ASSERT_TRUE(c.Cierre.Hecho) << c.Error.toStdString();
     EXPECT_TRUE(c.Impreso) << c.Error.toStdString();
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1'")), 1);
-    EXPECT_NEAR(suma(QStringLiteral("SELECT TotalVentas AS s FROM Zetas WHERE nCaja = '1'")), antes.TotalVentas, 0.005);
+    EXPECT_EQ(ACentimos(suma(QStringLiteral("SELECT TotalVentas AS s FROM Zetas WHERE nCaja = '1'"))), antes.TotalVentas);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     const QByteArray impreso = leido(impresora);
     EXPECT_TRUE(test::matchesGolden(impreso, QStringLiteral("z_ciega_columnas/spool.prn")));
