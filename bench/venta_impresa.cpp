@@ -1,7 +1,11 @@
 // A sale that prints: the quick cash press on the sales screen of the demo
 // bar for a sale of ten lines, its ticket printed on the demo's PDF printer
 // (a PDF file of the receipt roll in the program folder), beside the same
-// press with the ticket off; the lines are added before the clock starts.
+// press with the ticket off (the press's own statements and screen work);
+// the lines are added before the clock starts. As in the program, the press
+// leaves its ticket to the print queue: the press is timed until it returns,
+// and the queue's run that prints the ticket is timed apart (the sale until
+// its ticket is out is the two together).
 // The two take turns, twenty presses each, for ten rounds; each side gives
 // p50, min and max over all its presses. Beside them, the ticket's PDF file
 // alone, from the same receipt lines: written with the fonts kept for the
@@ -16,6 +20,7 @@
 #include "sales/mete_linea.h"
 #include "platform/dialog_service.h"
 #include "platform/print_output.h"
+#include "printing/cola_impresion.h"
 #include "printing/esc_pos.h"
 #include "printing/impresora_pdf.h"
 #include "printing/rollo_pdf.h"
@@ -61,6 +66,8 @@ struct CajaImpresora {
         impresoras.AnchoTicket = QStringLiteral("42");
         tpv::InstalaImpresoraPdf(*app);
         app->state<tpv::AjustesImpresion>().NTicketEmitir = 1;
+        // The sales screen of the program leaves its prints to the queue.
+        app->state<tpv::ColaImpresion>().Diferida = true;
         // The screen's load may ask to check the date: not part of a press.
         static_cast<tpv::platform::ScriptedDialogs &>(app->dialogs()).setFailureHandler([](const QString &) {});
         pantalla = std::make_unique<tpv::FrmVentasTactilSuper>(*app);
@@ -73,9 +80,10 @@ struct CajaImpresora {
         imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = si;
     }
 
-    // The press of a sale of ten lines, in milliseconds; negative when the
-    // sale was not settled.
-    double venta()
+    // The press of a sale of ten lines, in milliseconds, and then the run of
+    // the print queue it left (`impresion`); negative when the sale was not
+    // settled.
+    double venta(double &impresion)
     {
         for (int i = 0; i < kLineas; ++i) {
             bench::canaPendiente(*app);
@@ -84,6 +92,9 @@ struct CajaImpresora {
         const auto desde = bench::Reloj::now();
         pantalla->FpContado->click();
         const double ms = bench::msDesde(desde);
+        const auto cola = bench::Reloj::now();
+        tpv::VaciaColaImpresion(*app);
+        impresion = bench::msDesde(cola);
         return app->state<tpv::EstadoVenta>().LineasTicket.size() == 1 ? ms : -1;
     }
 
@@ -114,16 +125,22 @@ void MideVentaImpresa(benchmark::State &state, Engine engine)
     CajaImpresora c(engine);
     const std::string motor = nombreMotor(engine);
     for (auto _ : state) {
-        std::vector<double> con, sin;
+        std::vector<double> con, sin, colaCon, enteraCon;
         long fallos = 0;
         const auto lado = [&](bool imprime, std::vector<double> &t) {
             c.imprime(imprime);
             for (int p = 0; p < kPulsaciones; ++p) {
-                const double ms = c.venta();
-                if (ms < 0)
+                double impresion = 0;
+                const double ms = c.venta(impresion);
+                if (ms < 0) {
                     ++fallos;
-                else
-                    t.push_back(ms);
+                    continue;
+                }
+                t.push_back(ms);
+                if (imprime) {
+                    colaCon.push_back(impresion);
+                    enteraCon.push_back(ms + impresion);
+                }
             }
         };
         const qsizetype antes = c.impresos();
@@ -132,6 +149,8 @@ void MideVentaImpresa(benchmark::State &state, Engine engine)
         state.SetIterationTime(bench::msDesde(desde) / 1000);
         publica(state, "venta_impresa_ms." + motor, con);
         publica(state, "venta_sin_ticket_ms." + motor, sin);
+        publica(state, "venta_impresa_cola_ms." + motor, colaCon);
+        publica(state, "venta_impresa_hasta_ticket_ms." + motor, enteraCon);
         state.counters["tickets"] = double(c.impresos() - antes);
         state.counters["fallos"] = double(fallos);
         if (c.impresos() - antes != qsizetype(con.size()))

@@ -17,6 +17,7 @@
 #include "platform/connection.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
+#include "printing/cola_impresion.h"
 #include "printing/impresora_pdf.h"
 #include "startup/avisos_inicio.h"
 #include "startup/conexion_principal.h"
@@ -248,6 +249,8 @@ int startTill(tpv::App &app, bool exitAfterStart)
         });
     tpv::ui::showFilling(form);
     const int code = QCoreApplication::exec();
+    // A print the last press queued still comes out before the till closes.
+    tpv::VaciaColaImpresion(app);
     if (endCode >= 0) {
         if (endCode != 0)
             say(QStringLiteral("tpv: el arranque ha terminado el programa; vea el registro del día en %1").arg(app.folder().path()));

@@ -149,14 +149,14 @@ DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const Huespe
     return t;
 }
 
-bool ImprimirCargoHabitacion(App &app, bool preciosConIva, bool esPreticket)
+bool ImprimirCargoHabitacion(App &app, bool preciosConIva, bool esPreticket, const QString &puerto)
 {
     const auto &imp = app.state<DocumentoImpreso>();
     const Documento d = DocumentoEnImpresion(app, preciosConIva);
     if (!esPreticket && imp.FormaPagoActual != u"COS")
         AbreCajonDinero(app);
     const HuespedImpreso huesped{imp.ClienteHotel, imp.ApellidosClienteHotel, imp.HabitacionHotel};
-    return ImprimeEstiloEnPuerto(app, app.state<AjustesImpresoras>().PuertoTicket,
+    return ImprimeEstiloEnPuerto(app, puerto.trimmed().isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : puerto,
                                  DisenoCargoHabitacion(app, d, huesped, preciosConIva, esPreticket, imp.FormaPagoDocumento));
 }
 

@@ -30,6 +30,7 @@ DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const Huespe
 // guest (DocumentoImpreso's hotel fields), written to the receipt port
 // PuertoTicket after the drawer opens (not for internal consumption "COS",
 // nor for a pre-ticket). False, told to the user, when the port failed.
-bool ImprimirCargoHabitacion(App &app, bool preciosConIva, bool esPreticket);
+// A `puerto` named prints there instead of PuertoTicket.
+bool ImprimirCargoHabitacion(App &app, bool preciosConIva, bool esPreticket, const QString &puerto = {});
 
 } // namespace tpv

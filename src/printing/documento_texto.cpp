@@ -316,7 +316,7 @@ bool ImprimeDocumentoTexto(App &app, const Documento &d, const DatosDocumentoTex
     const auto &imp = app.state<AjustesImpresoras>();
     const QByteArray bytes =
         BytesDocumentoTexto(PaginasDocumentoTexto(RellenaRejillasTexto(app, d, app.state<FormatoFactura>().Factura, datos)));
-    const QString factura = imp.ImpresoraFactura;
+    const QString factura = datos.impresora.trimmed().isEmpty() ? imp.ImpresoraFactura : datos.impresora;
     // A queue name, not a port nor a device file: one raw job.
     if (!EsPuertoImpresora(factura) && !factura.startsWith(u'/')) {
         // The job starts the printer itself.
@@ -351,7 +351,7 @@ bool ImprimeDocumentoTexto(App &app, const Documento &d, const DatosDocumentoTex
     return false;
 }
 
-bool ImprimeDocumentoTexto(App &app, bool PreciosConIva)
+bool ImprimeDocumentoTexto(App &app, bool PreciosConIva, const QString &impresora)
 {
     Documento d = DocumentoEnImpresion(app, PreciosConIva);
     AgrupaLineasDocumento(app, d);
@@ -361,6 +361,7 @@ bool ImprimeDocumentoTexto(App &app, bool PreciosConIva)
     datos.entregado = imp.EntregadoDocumento;
     datos.cambio = imp.CambioDocumento;
     datos.sinValorar = imp.SinValorar;
+    datos.impresora = impresora;
     const bool impreso = ImprimeDocumentoTexto(app, d, datos);
     app.state<DocumentoImpreso>().SinValorar = false;
     return impreso;

@@ -60,6 +60,7 @@ struct DatosDocumentoTexto {
     QString entregado;   // ENTREGADO, as typed
     QString cambio;      // DEVOLUCION, as typed
     bool sinValorar = false;  // no amounts: no prices, totals or payment
+    QString impresora;        // the printer it goes to; "" the invoice printer ImpresoraFactura
 };
 
 // A layout measure as a whole number: to the nearest, halves to the even
@@ -110,8 +111,9 @@ bool ImprimeDocumentoTexto(App &app, const Documento &d, const DatosDocumentoTex
 
 // The document being printed (DocumentoEnImpresion, with its equal lines
 // grouped) with the payment texts of the print in progress; without
-// amounts when SinValorar is set, which is cleared by the print.
-bool ImprimeDocumentoTexto(App &app, bool PreciosConIva);
+// amounts when SinValorar is set, which is cleared by the print; on
+// `impresora` when named.
+bool ImprimeDocumentoTexto(App &app, bool PreciosConIva, const QString &impresora = {});
 
 // Text mode is the document's print: the printer chosen is "SLIP", or an
 // invoice whose printer is a port on a till with FacturasSlip on.

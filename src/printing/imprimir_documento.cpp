@@ -1,6 +1,7 @@
 #include "printing/imprimir_documento.h"
 
 #include "printing/agrupa_lineas.h"
+#include "printing/cola_impresion.h"
 #include "printing/cargo_habitacion_impreso.h"
 #include "printing/documento_texto.h"
 #include "printing/ticket_estrecho.h"
@@ -35,6 +36,9 @@
 #include "state/totales_venta.h"
 
 #include <QFile>
+
+#include <memory>
+#include <optional>
 
 namespace tpv {
 
@@ -109,31 +113,63 @@ struct PaginaDocumento final : BloquesRecibo {
     bool esPreticket;
 };
 
+// The document value of a request, read once when a route first needs it.
+class DocumentoDePeticion
+{
+public:
+    DocumentoDePeticion(App &app, bool ivaIncluido, std::optional<Documento> documento)
+        : m_app(app), m_ivaIncluido(ivaIncluido), m_documento(std::move(documento))
+    {
+    }
+    const Documento &valor()
+    {
+        if (!m_documento)
+            m_documento = DocumentoEnImpresion(m_app, m_ivaIncluido);
+        return *m_documento;
+    }
+
+private:
+    App &m_app;
+    bool m_ivaIncluido;
+    std::optional<Documento> m_documento;
+};
+
+bool imprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo,
+                            bool anulacion, DocumentoDePeticion *documento);
+
 // The prepared document on every route: the port receipt, the whole
 // document as one print job, the sales ticket as a raw job, the drawn page.
+// `propia` is the printer the request names itself: the port receipts go
+// to it rather than to the receipt port.
 SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket,
-                                   const QString &tipo)
+                                   const QString &tipo, const QString &propia,
+                                   const std::shared_ptr<DocumentoDePeticion> &documento)
 {
     // The print groups of the lines about to print, on every route.
     if (app.state<ParametrosDocumentos>().ImprimirGrupo)
         CalculaGruposImpresion(app);
     SalidasImpresion s;
-    s.puerto = [&app, impresora, ivaIncluido, esPreticket] {
+    s.puerto = [&app, impresora, ivaIncluido, esPreticket, propia, documento] {
         // A short-receipt till prints the narrow receipt of the document
         // value on its receipt port; a copy without prices and an
         // annulment keep the receipt's layout.
         auto &doc = app.state<DocumentoImpreso>();
         // A sale charged to a hotel room prints the receipt the guest signs.
         if (!esPreticket && !doc.HabitacionHotel.trimmed().isEmpty()) {
-            const bool ok = ImprimirCargoHabitacion(app, ivaIncluido, esPreticket);
+            const bool ok = ImprimirCargoHabitacion(app, ivaIncluido, esPreticket, propia);
             doc.ClienteHotel.clear();
             doc.ApellidosClienteHotel.clear();
             doc.HabitacionHotel.clear();
             return ok;
         }
         if (app.state<AjustesImpresion>().TicketCorto && !doc.SinValorar
-            && (doc.DocumentoAnulado.isEmpty() || doc.DocumentoAnulado == u"0"))
-            return ImprimirTicketEstrecho(app, ivaIncluido, esPreticket);
+            && (doc.DocumentoAnulado.isEmpty() || doc.DocumentoAnulado == u"0")) {
+            Documento d = documento->valor();
+            AgrupaLineasDocumento(app, d);
+            OpcionesTicketEstrecho o = OpcionesEnImpresion(app, esPreticket);
+            o.impresora = propia;
+            return ImprimirTicketEstrecho(app, d, o);
+        }
         return imprimirticket(app, ivaIncluido, esPreticket, impresora);
     };
     s.opos = [&app, impresora, ivaIncluido, esPreticket] {
@@ -143,8 +179,8 @@ SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIn
         ImprimeTicketSpool(app, ivaIncluido, esPreticket, impresora);
     };
     s.avisaFallo = true;
-    s.pagina = [&app, impresora, ivaIncluido, esPreticket, tipo] {
-        return ImprimeDocumentoPagina(app, impresora, ivaIncluido, esPreticket, tipo);
+    s.pagina = [&app, impresora, ivaIncluido, esPreticket, tipo, documento] {
+        return imprimeDocumentoPagina(app, impresora, ivaIncluido, esPreticket, tipo, false, documento.get());
     };
     return s;
 }
@@ -229,7 +265,7 @@ void DibujaAnulacionPagina(App &app, SuperficiePagina &sup)
 namespace {
 
 bool imprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo,
-                            bool anulacion)
+                            bool anulacion, DocumentoDePeticion *documento)
 {
     auto &sistema = app.state<ImpresorasSistema>();
     const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
@@ -247,12 +283,14 @@ bool imprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido
         return false;
     }
     SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
+    DocumentoDePeticion propio(app, ivaIncluido, std::nullopt);
+    DocumentoDePeticion &d = documento ? *documento : propio;
     if (EsPaginaFormatoTicket(app, pagina))
-        DibujaDocumentoFormatoTicket(app, sup, ivaIncluido, esPreticket);
+        DibujaDocumentoFormatoTicket(app, sup, d.valor(), ivaIncluido, esPreticket);
     else if (anulacion)
         DibujaAnulacionPagina(app, sup);
     else
-        DibujaDocumentoPagina(app, sup, ivaIncluido, esPreticket);
+        DibujaDocumentoPagina(app, sup, d.valor(), ivaIncluido, esPreticket);
     const platform::PrintResult fin = salida.end();
     if (!fin)
         EscribeLog(app, QStringLiteral("imprimir factura") + fin.error);
@@ -263,18 +301,19 @@ bool imprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido
 
 bool ImprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo)
 {
-    return imprimeDocumentoPagina(app, impresora, ivaIncluido, esPreticket, tipo, false);
+    return imprimeDocumentoPagina(app, impresora, ivaIncluido, esPreticket, tipo, false, nullptr);
 }
 
 bool ImprimeAnulacionPagina(App &app, const QString &impresora, bool ivaIncluido, const QString &tipo)
 {
-    return imprimeDocumentoPagina(app, impresora, ivaIncluido, false, tipo, true);
+    return imprimeDocumentoPagina(app, impresora, ivaIncluido, false, tipo, true, nullptr);
 }
 
 bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo)
 {
     const QString impresora = ImpresoraDelTipo(app, tipo);
-    SalidasImpresion s = salidasDocumento(app, impresora, ivaIncluido, esPreticket, tipo);
+    SalidasImpresion s = salidasDocumento(app, impresora, ivaIncluido, esPreticket, tipo, QString(),
+                                          std::make_shared<DocumentoDePeticion>(app, ivaIncluido, std::nullopt));
     // Called for a printer that is not a port: a port name is drawn on.
     s.puerto = s.pagina;
     return imprimeEnRutaDocumento(app, impresora, s);
@@ -314,25 +353,45 @@ QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const Q
     return ruta;
 }
 
-bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias)
+QString ImpresoraDePeticion(App &app, const PeticionImpresion &p)
 {
-    const QString impresora = ImpresoraDelTipo(app, tipo);
+    return p.impresora.trimmed().isEmpty() ? ImpresoraDelTipo(app, p.tipo) : p.impresora;
+}
+
+bool ImprimeDocumentoPorTipo(App &app, const PeticionImpresion &p)
+{
+    // The prints queued before this one come out first.
+    VaciaColaImpresion(app);
+    const QString impresora = ImpresoraDePeticion(app, p);
+    const QString propia = p.impresora.trimmed().isEmpty() ? QString() : p.impresora;
     ordenarparaimprimir1(app);
     // A slip printer takes the document in text mode, once (a pre-ticket
     // once a copy).
-    if (UsaDocumentoTexto(app, tipo, impresora)) {
-        if (!esPreticket)
+    if (UsaDocumentoTexto(app, p.tipo, impresora)) {
+        if (!p.esPreticket)
             AbreCajonParaCobro(app);
         bool ok = true;
-        for (int i = 0; i < (esPreticket ? qMax(copias, 1) : 1); ++i)
-            ok = ImprimeDocumentoTexto(app, preciosConIva) && ok;
+        for (int i = 0; i < (p.esPreticket ? qMax(p.copias, 1) : 1); ++i)
+            ok = ImprimeDocumentoTexto(app, p.preciosConIva, propia) && ok;
         return ok;
     }
-    const SalidasImpresion s = salidasDocumento(app, impresora, preciosConIva, esPreticket, tipo);
+    const SalidasImpresion s =
+        salidasDocumento(app, impresora, p.preciosConIva, p.esPreticket, p.tipo, propia,
+                         std::make_shared<DocumentoDePeticion>(app, p.preciosConIva, p.documento));
     bool ok = true;
-    for (int i = 0; i < qMax(copias, 1); ++i)
+    for (int i = 0; i < qMax(p.copias, 1); ++i)
         ok = imprimeEnRutaDocumento(app, impresora, s) && ok;
     return ok;
+}
+
+bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias)
+{
+    PeticionImpresion p;
+    p.tipo = tipo;
+    p.preciosConIva = preciosConIva;
+    p.esPreticket = esPreticket;
+    p.copias = copias;
+    return ImprimeDocumentoPorTipo(app, p);
 }
 
 } // namespace tpv

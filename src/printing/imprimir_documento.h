@@ -1,12 +1,35 @@
 #pragma once
 
+#include "core/documento.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace tpv {
 
 class App;
 class SuperficiePagina;
-struct Documento;
+
+// One print of a document: kind `tipo` ("T", "F" or "A"), prices with VAT
+// or without, a pre-ticket or not, `copias` times, on `impresora`. An empty
+// printer is the one of the kind (ImpresoraDelTipo); any other name is
+// printed on as it stands, for this request only: the till's printer
+// settings are never changed for it. `documento` is the value printed by
+// the routes that draw a document value (the narrow receipt, the drawn
+// page); when empty, the document being printed (DocumentoEnImpresion) is
+// read once for the whole request.
+struct PeticionImpresion {
+    QString tipo = QStringLiteral("T");
+    bool preciosConIva = true;
+    bool esPreticket = false;
+    int copias = 1;
+    QString impresora;
+    std::optional<Documento> documento;
+};
+
+// The printer a request prints on: its own, else the one of its kind.
+QString ImpresoraDePeticion(App &app, const PeticionImpresion &p);
 
 // The printer of a document kind: PuertoTicket for "T", ImpresoraFactura
 // for "F", ImpresoraAlbaranes for "A" (the payment's ImpresoraElegida
@@ -69,13 +92,15 @@ void DibujaAnulacionPagina(App &app, SuperficiePagina &sup);
 bool ImprimeAnulacionPagina(App &app, const QString &impresora, bool ivaIncluido, const QString &tipo);
 
 // Prints the document prepared in DocumentoImpreso, LineasImprimir,
-// ListaTiposIva and EstadoTotalesVenta on the printer path of its kind
-// (`tipo` "T", "F" or "A"), `copias` times: a port printer gets the port
+// ListaTiposIva and EstadoTotalesVenta as the request asks, on the printer
+// path of the request's printer, `copias` times: a port printer gets the port
 // receipt on that port (the narrow receipt of the document value,
 // ImprimirTicketEstrecho, on a short-receipt till), any other printer goes through
 // ImprimirDocumentoImpresora. This is what the pay keys and the re-issue of
 // a stored document call once they have prepared the document. False when a
 // copy did not get through.
+bool ImprimeDocumentoPorTipo(App &app, const PeticionImpresion &peticion);
+// The same for the request of those arguments, on the printer of the kind.
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias = 1);
 
 // The prepared document drawn as a PDF file to be e-mailed: the e-mail

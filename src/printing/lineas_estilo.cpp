@@ -1,5 +1,7 @@
 #include "printing/lineas_estilo.h"
 
+#include "printing/cola_impresion.h"
+
 #include "core/app.h"
 #include "platform/print_output.h"
 #include "printing/comandos_impresora.h"
@@ -297,6 +299,8 @@ double DibujaImpreso(App &app, SuperficiePagina &sup, const DocumentoEstilo &doc
 
 bool ImprimeEstiloEnPuerto(App &app, const QString &puerto, const DocumentoEstilo &doc)
 {
+    // What earlier presses left to the queue comes out first.
+    VaciaColaImpresion(app);
     PuertoImpresora salida;
     if (!salida.abre(app, puerto)) {
         InformaFalloImpresora(app, TextoFalloImpresion(salida.error()), AvisoImpresora::LogYAviso);

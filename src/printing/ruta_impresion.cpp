@@ -1,5 +1,7 @@
 #include "printing/ruta_impresion.h"
 
+#include "printing/cola_impresion.h"
+
 #include "printing/spool_impresora.h"
 
 #include "core/app.h"
@@ -120,6 +122,8 @@ bool imprimeSpool(App &app, const QString &impresora, const SalidasImpresion &s)
 
 bool ImprimeEnRuta(App &app, const QString &impresora, const SalidasImpresion &s)
 {
+    // What earlier presses left to the queue comes out first.
+    VaciaColaImpresion(app);
     switch (RutaDeImpresora(impresora)) {
     case RutaImpresion::Puerto:
         return s.puerto ? s.puerto() : imprimeSpool(app, impresora, s);
@@ -136,6 +140,7 @@ bool ImprimeEnRuta(App &app, const QString &impresora, const SalidasImpresion &s
 std::optional<bool> ImprimeEnRutaCocina(App &app, std::optional<RutaImpresion> ruta, const QString &impresora,
                                         const SalidasImpresion &s)
 {
+    VaciaColaImpresion(app);
     if (!ruta)
         return std::nullopt;
     switch (*ruta) {

@@ -271,7 +271,8 @@ bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEs
 {
     if (o.abreCajon)
         AbreCajonDinero(app);
-    return ImprimeEstiloEnPuerto(app, app.state<AjustesImpresoras>().PuertoTicket, DisenoTicketEstrecho(app, d, o));
+    const QString puerto = o.impresora.trimmed().isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : o.impresora;
+    return ImprimeEstiloEnPuerto(app, puerto, DisenoTicketEstrecho(app, d, o));
 }
 
 TotalesDocumento TotalesImpresos(const Documento &d)

@@ -46,6 +46,7 @@ struct OpcionesTicketEstrecho {
     bool entregadoAnotado = false; // the amount handed over was written down
     bool cajonAutomatico = false;  // the cash machine takes the cash: no amount handed over prints
     bool abreCajon = false;        // the port receipts open the drawer first (CajonParaCobro)
+    QString impresora;             // the port it prints on; "" the receipt port PuertoTicket
     // The hotel guest the sale is charged to; "" (or "0") none.
     QString clienteHotel;
     QString apellidosClienteHotel;
@@ -96,8 +97,8 @@ void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, b
 // value's own totals (CalculaTotales), never worked out again at one rate.
 DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
 
-// The narrow receipt written to the receipt port PuertoTicket,
-// after the drawer opens when the request says so (o.abreCajon).
+// The narrow receipt written to the receipt port PuertoTicket (or to the
+// port o.impresora names), after the drawer opens when the request says so (o.abreCajon).
 // False, told to the user, when it did not get through.
 bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
 

@@ -17,6 +17,7 @@
 #include "state/cobro_parcial.h"
 
 #include "core/base_principal.h"
+#include "printing/cola_impresion.h"
 #include "printing/visor_totales.h"
 #include "core/app.h"
 #include "customers/codigos_postales.h"
@@ -1438,7 +1439,8 @@ void salidaPartes(App &app, const DocumentoACerrar &d)
         datos.CambioDocumento = QStringLiteral("0,00");
         SalidaTrasCobro(app);
         if (++seguidos > 3 && i + 1 < d.partes.size()) {
-            Espera(app.state<AjustesImpresion>().PausaImpresion);
+            // The rest comes between the prints, wherever they run.
+            EncolaImpresion(app, [pausa = app.state<AjustesImpresion>().PausaImpresion] { Espera(pausa); });
             seguidos = 0;
         }
     }

@@ -371,23 +371,10 @@ bool esMesaPedidos(App &app)
 void terminaPedido(App &app)
 {
     const auto &caja = app.state<AjustesCaja>();
-    auto &impresoras = app.state<AjustesImpresoras>();
-    if (app.state<EstadoPantallaVentas>().EstePedidoParaLlevar && !impresoras.ImpresoraPedidos.trimmed().isEmpty()) {
-        // The receipt, invoice and delivery-note printers are the orders
-        // printer for this print only.
-        struct Restaura {
-            AjustesImpresoras &a;
-            const QString ticket = a.PuertoTicket, factura = a.ImpresoraFactura, albaranes = a.ImpresoraAlbaranes;
-            ~Restaura()
-            {
-                a.PuertoTicket = ticket;
-                a.ImpresoraFactura = factura;
-                a.ImpresoraAlbaranes = albaranes;
-            }
-        } restaura{impresoras};
-        impresoras.PuertoTicket = impresoras.ImpresoraFactura = impresoras.ImpresoraAlbaranes = impresoras.ImpresoraPedidos;
-        ImprimirPreticket(app, true);
-    }
+    const auto &impresoras = app.state<AjustesImpresoras>();
+    // A take-away order's bill goes to the orders printer.
+    if (app.state<EstadoPantallaVentas>().EstePedidoParaLlevar && !impresoras.ImpresoraPedidos.trimmed().isEmpty())
+        ImprimirPreticket(app, true, {}, impresoras.ImpresoraPedidos);
     if (!AparcarPedido(app))
         return;
     CierraMesa(app, caja.PedidosMesa);

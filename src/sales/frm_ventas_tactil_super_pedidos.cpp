@@ -154,20 +154,13 @@ void FrmVentasTactilSuper::command3_click()
                 doc.PreticketSinNumero = true;
                 ImprimirPreticket(app, true);
             });
-            auto &impresoras = app.state<AjustesImpresoras>();
-            if (!impresoras.ImpresoraPedidos.trimmed().isEmpty()) {
-                const QString ticket = impresoras.PuertoTicket, factura = impresoras.ImpresoraFactura,
-                              albaranes = impresoras.ImpresoraAlbaranes;
-                impresoras.PuertoTicket = impresoras.ImpresoraFactura = impresoras.ImpresoraAlbaranes =
-                    impresoras.ImpresoraPedidos;
+            // A second copy on the orders printer.
+            const QString pedidos = app.state<AjustesImpresoras>().ImpresoraPedidos;
+            if (!pedidos.trimmed().isEmpty())
                 paso([&] {
                     doc.PreticketSinNumero = true;
-                    ImprimirPreticket(app, true);
+                    ImprimirPreticket(app, true, {}, pedidos);
                 });
-                impresoras.PuertoTicket = ticket;
-                impresoras.ImpresoraFactura = factura;
-                impresoras.ImpresoraAlbaranes = albaranes;
-            }
             // The order stays parked; the orders table is emptied again.
             paso([&] { VaciaMesaPedidos(app, caja.PedidosMesa, venta.CodigoOperadorActual); });
             paso([&] { CierraMesa(app, caja.PedidosMesa); });

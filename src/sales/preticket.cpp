@@ -1,6 +1,7 @@
 #include "sales/preticket.h"
 
 #include "state/documento_impreso.h"
+#include "printing/cola_impresion.h"
 #include "printing/imprimir_documento.h"
 
 #include "access/llave_dallas.h"
@@ -186,7 +187,7 @@ void preparaDocumentoPreticket(App &app, const QString &mesa, const CodigoPretic
 
 } // namespace
 
-void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &acciones)
+void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &acciones, const QString &impresora)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &doc = app.state<DocumentoImpreso>();
@@ -258,9 +259,25 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         preparaDocumentoPreticket(app, mesa, codigo);
 
         doc.ImporteDocumento = totales.Total;
-        const int copias = qMax<int>(app.state<AjustesImpresion>().NFacturasEmitirF1, 1);
-        ImprimeDocumentoPorTipo(app, letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1), preciosConIva,
-                                true, copias);
+        PeticionImpresion peticion;
+        peticion.tipo = letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1);
+        peticion.preciosConIva = preciosConIva;
+        peticion.esPreticket = true;
+        peticion.copias = qMax<int>(app.state<AjustesImpresion>().NFacturasEmitirF1, 1);
+        peticion.impresora = impresora;
+        // The bill prints as it stands now, offers and all, whenever the
+        // queue gets to it; a print left for later logs its own failure.
+        const bool diferida = app.state<ColaImpresion>().Diferida;
+        EncolaImpresionConEstado<EstadoVenta, EstadoCobro, EstadoPantallaVentas, DocumentoImpreso,
+                                 EstadoLineasImpresion, EstadoTotalesVenta>(app, [&app, peticion, diferida] {
+            try {
+                ImprimeDocumentoPorTipo(app, peticion);
+            } catch (const std::exception &e) {
+                if (!diferida)
+                    throw;
+                EscribeLog(app, QStringLiteral("Err Preimp ") + TextoError(e));
+            }
+        });
         EnviaDocumentoCamaras(app, true);
 
         if (sinOfertas.activo) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace tpv {
@@ -32,9 +34,12 @@ void CmdF1_Click(App &app, const AccionesPreticket &acciones = {});
 // "TA0" without a number under PreticketSinNumero), marks the table and its
 // lines printed, prepares the document (DocumentoImpreso, LineasImprimir,
 // ListaTiposIva, EstadoTotalesVenta) and prints it NFacturasEmitirF1 times
-// on the printer path of its kind (ImprimeDocumentoPorTipo). An empty table
+// on the printer path of its kind (ImprimeDocumentoPorTipo), or on
+// `impresora` when one is named (the till's printer settings stay as they
+// are); the print runs from the print queue. An empty table
 // prints nothing. A failure writes "Err Preimp " and the reason to the day
 // log and ends it.
-void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &acciones = {});
+void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &acciones = {},
+                       const QString &impresora = {});
 
 } // namespace tpv

@@ -1,5 +1,6 @@
 #include "sales/salida_cobro.h"
 
+#include "printing/cola_impresion.h"
 #include "printing/imprimir_documento.h"
 
 #include "documents/camaras_documento.h"
@@ -20,10 +21,13 @@
 #include "state/ajustes_impresion.h"
 #include "state/email_documento.h"
 #include "state/estado_cajon.h"
+#include "state/estado_cliente_venta.h"
 #include "state/estado_camaras.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
+#include "state/lineas_impresion.h"
+#include "state/totales_venta.h"
 
 #include <utility>
 
@@ -109,14 +113,14 @@ void camarasTrasCobro(App &app)
         EnviaDocumentoCamaras(app, false);
 }
 
-void salidaDocumentoCobro(App &app, bool puedeImprimir)
+// `imprime`: the sale asked for its document to print.
+void salidaDocumentoCobro(App &app, bool imprime)
 {
     const auto &cobro = app.state<EstadoCobro>();
     const auto &ajustes = app.state<AjustesImpresion>();
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     const bool cajonAuto = app.state<EstadoCajon>().ConCajonAuto;
     const QString impresora = ImpresoraDelTipo(app, tipo);
-    const bool imprime = ajustes.ImprimeTicket && puedeImprimir;
     if (impresora.trimmed().isEmpty()) {
         // A till without a printer for this type prints nothing.
         EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
@@ -142,39 +146,9 @@ void salidaDocumentoCobro(App &app, bool puedeImprimir)
         imprimeCopiasSalidaCobro(app, tipo, tipo == u"T" ? ajustes.NTicketEmitir : ajustes.NFacturasEmitir);
 }
 
-} // namespace
-
-void SalidaTrasCobro(App &app)
+// One copy of a stored document signed only now, from its stored rows.
+void imprimeDocumentoFirmado(App &app, const QString &documento, const QString &tipo)
 {
-    const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
-    if (tipo != u"T" && tipo != u"F" && tipo != u"A")
-        return;
-    camarasTrasCobro(app);
-    // Certified tickets and invoices print once signed, by the signing.
-    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada && tipo != u"A")
-        return;
-    emailTrasCobro(app, true);
-    salidaDocumentoCobro(app, true);
-}
-
-void SalidaTrasFirma(App &app, bool firmado)
-{
-    const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
-    if (tipo != u"T" && tipo != u"F")
-        return;
-    salidaDocumentoCobro(app, firmado);
-    emailTrasCobro(app, firmado);
-}
-
-void ImprimeDocumentoFirmado(App &app, const QString &documento)
-{
-    const QString tipo = documento.left(1);
-    if (tipo != u"T" && tipo != u"F")
-        return;
-    if (ImpresoraDelTipo(app, tipo).trimmed().isEmpty()) {
-        EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
-        return;
-    }
     const auto r = AtrapaPaso([&] {
         const db::Recordset rs = SesionPrincipal(app).query(
             TPV_SQL("SELECT IVA, Caja FROM VentasSinZeta WHERE Documento = ?"), {documento});
@@ -197,6 +171,61 @@ void ImprimeDocumentoFirmado(App &app, const QString &documento)
     });
     if (!r)
         EscribeLog(app, QStringLiteral("imprimir documento firmado ") + documento + u' ' + r.error());
+}
+
+// What the sale sends out, run from the print queue with the state of the
+// sale it was closed with. The e-mail addresses a sale's output takes
+// (`conEmail`) are spent at once, so that a later sale never sends them
+// again.
+void encolaSalida(App &app, bool conEmail, std::function<void()> salida)
+{
+    EncolaImpresionConEstado<EstadoVenta, EstadoCobro, DatosDocumento, EstadoCierreVenta, EstadoClienteVenta,
+                             DocumentoImpreso, EstadoLineasImpresion, EstadoTotalesVenta, EmailDocumento>(
+        app, std::move(salida));
+    if (conEmail)
+        app.state<EmailDocumento>().EmailCliente.clear();
+}
+
+} // namespace
+
+void SalidaTrasCobro(App &app)
+{
+    const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
+    if (tipo != u"T" && tipo != u"F" && tipo != u"A")
+        return;
+    camarasTrasCobro(app);
+    // Certified tickets and invoices print once signed, by the signing.
+    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada && tipo != u"A")
+        return;
+    const bool imprime = app.state<AjustesImpresion>().ImprimeTicket;
+    encolaSalida(app, true, [&app, imprime] {
+        emailTrasCobro(app, true);
+        salidaDocumentoCobro(app, imprime);
+    });
+}
+
+void SalidaTrasFirma(App &app, bool firmado)
+{
+    const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
+    if (tipo != u"T" && tipo != u"F")
+        return;
+    const bool imprime = app.state<AjustesImpresion>().ImprimeTicket && firmado;
+    encolaSalida(app, true, [&app, imprime, firmado] {
+        salidaDocumentoCobro(app, imprime);
+        emailTrasCobro(app, firmado);
+    });
+}
+
+void ImprimeDocumentoFirmado(App &app, const QString &documento)
+{
+    const QString tipo = documento.left(1);
+    if (tipo != u"T" && tipo != u"F")
+        return;
+    if (ImpresoraDelTipo(app, tipo).trimmed().isEmpty()) {
+        EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
+        return;
+    }
+    encolaSalida(app, false, [&app, documento, tipo] { imprimeDocumentoFirmado(app, documento, tipo); });
 }
 
 } // namespace tpv

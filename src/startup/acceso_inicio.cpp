@@ -1,6 +1,7 @@
 #include "startup/acceso_inicio.h"
 
 #include "access/accesos_fallidos.h"
+#include "printing/cola_impresion.h"
 #include "startup/dialogo_acceso.h"
 #include "startup/dialogo_acceso_huella.h"
 #include "access/frm_apagar.h"
@@ -202,6 +203,9 @@ void AbrePantallaVentas(App &app)
     }
     QWidget *ventas = crea(app);
     ventas->setAttribute(Qt::WA_DeleteOnClose);
+    // From the sales screen on, a key press leaves its prints to the queue
+    // and frees the screen first.
+    app.state<ColaImpresion>().Diferida = true;
     st.PantallaVentas = ventas;
     // The till's screen fills the display; its layout scales to it.
     ui::showFilling(*ventas);

@@ -7,6 +7,7 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "platform/connection.h"
+#include "printing/cola_impresion.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
 #include "support/dialog_script.h"
@@ -163,10 +164,13 @@ protected:
         return *pantalla;
     }
 
+    // The key pressed; what the press left to the print queue then comes
+    // out, as the program's event loop runs it before the next touch.
     void pulsa(QAbstractButton *tecla)
     {
         ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
         QTest::mouseClick(tecla, Qt::LeftButton);
+        VaciaColaImpresion(*app);
     }
 
     db::Connection &base() { return app->state<DataEnvironment>().Connection1().session(); }

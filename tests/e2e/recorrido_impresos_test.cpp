@@ -1,7 +1,8 @@
 // The printed forms chapter of the walk: on the demo bar a till whose
 // receipt printer is a port and that prints the short receipt sells at the
-// counter by quick cash and gets the narrow receipt of the stored ticket;
-// the repeat key prints that ticket again, and with no sale of its own it
+// counter by quick cash and gets the narrow receipt of the stored ticket
+// once the press has returned (the print waits in the print queue until the
+// event loop runs); the repeat key prints that ticket again, and with no sale of its own it
 // asks the kind and tells that there is no invoice to repeat instead of
 // printing another document. A till whose receipt printer is a page
 // printer named by its ticket-printer keyword draws the sale with the
@@ -32,6 +33,7 @@
 #include "orders/selector_mesa.h"
 #include "platform/machine_settings.h"
 #include "printing/bloques_documento.h"
+#include "printing/cola_impresion.h"
 #include "printing/impresoras_sistema.h"
 #include "sales/cierre_venta.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -64,16 +66,29 @@ protected:
             impresoraEnCom1();
     }
 
-    // A counter sale of the first article by quick cash; its document.
+    // A counter sale of the first article by quick cash; its document. The
+    // press returns with the sale stored and its print queued (`enCola`,
+    // and what the receipt printer held then in `alVolver`); the print
+    // comes out once the event loop runs.
     QString ventaContado()
     {
         QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
         QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
         QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
+        enCola = HayImpresionPendiente(*app);
+        alVolver = leido(impresora);
+        esperaImpresion();
         return app->state<EstadoCierreVenta>().CodigoDocumento;
     }
 
+    void esperaImpresion()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !HayImpresionPendiente(*app); }, 10000));
+    }
+
     QStringList paginas;  // the page printers drawn on
+    bool enCola = false;
+    QByteArray alVolver;
 };
 
 TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
@@ -86,9 +101,12 @@ TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
     app->state<AjustesImpresion>().TicketCorto = true;
     app->state<AjustesImpresion>().PausaImpresion = 0;
 
-    // A counter sale by quick cash: the narrow receipt of the stored ticket.
+    // A counter sale by quick cash: the narrow receipt of the stored ticket,
+    // printed once the press has returned.
     const QString codigo = ventaContado();
     ASSERT_FALSE(codigo.isEmpty());
+    EXPECT_TRUE(enCola);
+    EXPECT_FALSE(alVolver.contains("Cant   Articulo")) << alVolver.toStdString();
     const QByteArray ticket = leido(impresora);
     EXPECT_TRUE(ticket.contains("Cant   Articulo                     PVP")) << ticket.toStdString();
     EXPECT_TRUE(ticket.contains("Ticket: 1")) << ticket.toStdString();
@@ -137,6 +155,7 @@ TEST_F(RecorridoImpresos, ATicketSizePagePrinterDrawsTheSaleWithTheTicketLayout)
     QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
     QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
     ASSERT_FALSE(app->state<EstadoCierreVenta>().CodigoDocumento.isEmpty());
+    esperaImpresion();
     EXPECT_EQ(paginas, QStringList{QStringLiteral("ROLLO80")});
     EXPECT_GT(QFile(pdf).size(), 0);
     // The ticket-size header ran and set where its lines began.
@@ -173,6 +192,7 @@ TEST_F(RecorridoImpresos, ASlipTillPrintsTheInvoiceInTextMode)
         cobrar.CmdCobrar->click();
     });
     QTest::mouseClick(ventas().CmdF12, Qt::LeftButton);
+    esperaImpresion();
     dialogos->verifyAllShown();
     const QString codigo = app->state<EstadoCierreVenta>().CodigoDocumento;
     ASSERT_TRUE(codigo.startsWith(u'F')) << codigo.toStdString();

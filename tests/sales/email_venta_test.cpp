@@ -7,6 +7,7 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "printing/carga_formatos.h"
+#include "printing/cola_impresion.h"
 #include "printing/impresora_pdf.h"
 #include "sales/grabacion_prepago.h"
 #include "sales/panel_articulos.h"
@@ -100,6 +101,28 @@ TEST_P(EmailVentaTest, ThePaidDocumentGoesToTheOutboxAsAPdfForTheAddressesOnce)
     EXPECT_EQ(documentos(), 2);
     EXPECT_EQ(enBuzon(), QStringList{nombre});
     EXPECT_TRUE(pdfsImpresiones().isEmpty());
+}
+
+// With the output left to the print queue, the addresses are spent by the
+// press and go with their own sale when the queue runs, after a later sale
+// that took none.
+TEST_P(EmailVentaTest, QueuedOutputMailsTheSaleThatTookTheAddressesOnce)
+{
+    auto screen = openSalesScreen();
+    t->state<ColaImpresion>().Diferida = true;
+    auto &email = t->state<EmailDocumento>().EmailCliente;
+    email = QStringLiteral("ana@bar.es");
+    for (int i = 0; i < 2; ++i) {
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->FpContado->click();
+        EXPECT_TRUE(email.isEmpty());
+    }
+    ASSERT_EQ(documentos(), 2);
+    EXPECT_TRUE(enBuzon().isEmpty());
+    VaciaColaImpresion(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(enBuzon(), QStringList{NombreAdjuntoBuzon(t.app(), QStringLiteral("ana@bar.es"),
+                                                        QStringLiteral("TA0000000000001.pdf"))});
 }
 
 TEST_P(EmailVentaTest, AMailThatCannotBeMadeIsToldAndTheSaleStaysStored)
