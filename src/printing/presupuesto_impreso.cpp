@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/documento.h"
 #include "core/fechas.h"
 #include "core/formato.h"
 #include "platform/statement_registry.h"
@@ -197,28 +198,31 @@ void ImprimeTotalesPresupuestoFactura(App &app, SuperficiePagina &sup)
     app.state<DocumentoImpreso>().SinValorar = false;
 }
 
-void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup)
+void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup, const Documento &d)
 {
-    ImprimeCabeceraFormatoTicket(app, sup, false);
+    ImprimeCabeceraFormatoTicket(app, sup, d, false);
     ImprimeLineasPresupuesto(app, sup, app.state<FormatoFactura>().Ticket.Documento,
                              app.state<EstadoBloquesImpresion>().AltoCabeceraFactura);
     ImprimeTotalesPresupuestoTicket(app, sup);
 }
 
-void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup)
+void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup, const Documento &d)
 {
     const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
-    const auto cabecera = [&] { ImprimeCabeceraFactura(app, sup, false); };
+    const auto cabecera = [&] { ImprimeCabeceraFactura(app, sup, d, false); };
     cabecera();
     ImprimeLineasPresupuesto(app, sup, f.Documento, f.AltoCabecera, f.AltoCuerpo, cabecera);
     ImprimeTotalesPresupuestoFactura(app, sup);
 }
 
-bool CargaPresupuestoImprimir(App &app, qint64 npre)
+std::optional<Documento> CargaPresupuestoImprimir(App &app, qint64 npre)
 {
     const std::optional<Presupuesto> leido = LeePresupuesto(app, npre);
     if (!leido || leido->lineas.isEmpty())
-        return false;
+        return std::nullopt;
+    std::optional<Documento> valor = LeeDocumento(app, QStringLiteral("PRE") + QString::number(npre));
+    if (!valor)
+        return std::nullopt;
     const Presupuesto &p = *leido;
     auto &doc = app.state<DocumentoImpreso>();
     doc.NumeroDocumentoImpreso = QString::number(p.npre);
@@ -260,7 +264,7 @@ bool CargaPresupuestoImprimir(App &app, qint64 npre)
     extra.Telefono = p.Telefono;
     extra.Observaciones = p.Observaciones;
     extra.IvaIncluido = ivaIncluido;
-    return true;
+    return valor;
 }
 
 QStringList ImprimePresupuestoSpool(App &app)
@@ -472,7 +476,8 @@ QStringList ImprimePresupuestoTextoCorto(App &app)
 
 bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impresora, QString &error)
 {
-    if (!CargaPresupuestoImprimir(app, npre)) {
+    const std::optional<Documento> presupuesto = CargaPresupuestoImprimir(app, npre);
+    if (!presupuesto) {
         error = QStringLiteral("El presupuesto no existe o no tiene líneas");
         return false;
     }
@@ -517,9 +522,9 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
         }
         SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
         if (app.state<AjustesImpresoras>().TicketDefWindows && EsPaginaFormatoTicket(app, impresora))
-            DibujaPresupuestoFormatoTicket(app, sup);
+            DibujaPresupuestoFormatoTicket(app, sup, *presupuesto);
         else
-            DibujaPresupuestoFactura(app, sup);
+            DibujaPresupuestoFactura(app, sup, *presupuesto);
         const platform::PrintResult fin = salida.end();
         error = fin.error;
         return bool(fin);

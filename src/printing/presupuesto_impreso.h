@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <QStringList>
 
 namespace tpv {
 
 class App;
 class SuperficiePagina;
+struct Documento;
 
 // What a loaded budget prints besides the shared print data.
 // Reached through app.state<DatosPresupuestoImpreso>().
@@ -27,9 +29,11 @@ struct DatosPresupuestoImpreso {
 // LineasImprimir (from index 1; a line with a discount is described
 // ".Dto. " + discount + "% " + description, cut to 50 characters) and the
 // VAT breakdown and totals of its lines, prices counting as VAT-inclusive
-// when the budget's VAT is 0. False, leaving the print data as they were,
-// when there is no such budget or it has no lines. Throws db::DbError.
-bool CargaPresupuestoImprimir(App &app, qint64 npre);
+// when the budget's VAT is 0. Gives the budget as its document value
+// (LeeDocumento of "PRE" + number), which the drawn layouts' header
+// prints; nothing, leaving the print data as they were, when there is no
+// such budget or it has no lines. Throws db::DbError.
+std::optional<Documento> CargaPresupuestoImprimir(App &app, qint64 npre);
 
 // The loaded budget as the lines of the wide text layout of a ticket
 // printer: header rows, customer, number and date, operator, column
@@ -70,12 +74,12 @@ double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup);
 // The totals block of the invoice format: the same footer fields of the
 // invoice layout, each at its own row. Clears SinValorar.
 void ImprimeTotalesPresupuestoFactura(App &app, SuperficiePagina &sup);
-// The loaded budget drawn with the ticket-size layout, flowing down the
-// roll: the ticket-size header, the lines, the totals.
-void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup);
-// The loaded budget drawn with the invoice format: the invoice header (on
-// every page), the lines with their page breaks, the totals.
-void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup);
+// The loaded budget `d` drawn with the ticket-size layout, flowing down the
+// roll: the ticket-size header of `d`, the lines, the totals.
+void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup, const Documento &d);
+// The loaded budget `d` drawn with the invoice format: the invoice header
+// of `d` (on every page), the lines with their page breaks, the totals.
+void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup, const Documento &d);
 
 // Prints the stored budget on `impresora`: a port ("LPT"/"COM") or a raw
 // ticket printer (name holding "TICKET" or "OPOS") gets the text layout

@@ -2,6 +2,7 @@
 // the short text layouts of a ticket printer, and drawn with the
 // ticket-size layout of a page printer.
 #include "backoffice/presupuestos.h"
+#include "core/documento.h"
 #include "printing/definicion_ticket.h"
 #include "printing/presupuesto_impreso.h"
 #include "printing/superficie_pagina.h"
@@ -212,9 +213,10 @@ TEST_P(PresupuestoImpresoTest, TheTicketSizeLayoutOfABudget)
                    campo("IMPORTE", 0, 5.5)};
     f.Pie = {campo("PIE1", 0, 1, "Gracias por su visita"), campo("TOTAL", 2, 4, "EUR"), campo("TEXTO", 2, 0.5, "TOTAL"),
              campo("IVA", 3, 0.5), campo("BASE", 3, 4), campo("PIE5", 0, 1, "apagada")};
-    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), n));
+    const std::optional<Documento> valor = CargaPresupuestoImprimir(t.app(), n);
+    ASSERT_TRUE(valor);
     test::PaginaPrueba pagina;
-    DibujaPresupuestoFormatoTicket(t.app(), pagina.sup());
+    DibujaPresupuestoFormatoTicket(t.app(), pagina.sup(), *valor);
     EXPECT_EQ(pagina.saltos, 0);
     QByteArray volcado;
     for (const auto &e : pagina.elementos())
@@ -267,9 +269,10 @@ TEST_P(PresupuestoImpresoTest, TheInvoiceFormatBreaksThePageWithTheSumSoFar)
     f.Pie = {campo("TOTAL", 10, 8)};
     f.AltoCabecera = 2;
     f.AltoCuerpo = 0.5;
-    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), n));
+    const std::optional<Documento> valor = CargaPresupuestoImprimir(t.app(), n);
+    ASSERT_TRUE(valor);
     test::PaginaPrueba pagina;
-    DibujaPresupuestoFactura(t.app(), pagina.sup());
+    DibujaPresupuestoFactura(t.app(), pagina.sup(), *valor);
     EXPECT_EQ(pagina.saltos, 1);
     QStringList vistos;
     for (const auto &e : pagina.elementos())
@@ -281,6 +284,44 @@ TEST_P(PresupuestoImpresoTest, TheInvoiceFormatBreaksThePageWithTheSumSoFar)
                                    QStringLiteral("2@1.5|Suma y sigue 24"), QStringLiteral("2@2.5|.Dto. 10% Tinto de verano"),
                                    QStringLiteral("2@3.0|   -Con hielo"), QStringLiteral("2@2.5|11,25"),
                                    QStringLiteral("2@10.0|35,25")}));
+}
+
+// The header of a drawn budget is the stored budget's value: its number,
+// the name, phone and observations typed on it, its day, the operator it
+// was made under; whatever an earlier print left in the print data.
+TEST_P(PresupuestoImpresoTest, TheHeaderOfADrawnBudgetIsItsStoredValue)
+{
+    const qint64 n = grabaPresupuesto();
+    const auto campo = [](const char *tipo, double fila, const char *texto = "") {
+        CampoFormato c;
+        c.TipoDato = QString::fromLatin1(tipo);
+        c.Texto = QString::fromUtf8(texto);
+        c.Fila = fila;
+        c.Columna = 1;
+        c.Fuente = QStringLiteral("Arial");
+        return c;
+    };
+    auto &f = t->state<FormatoFactura>().Factura;
+    f.Cabecera = {campo("NDOCUMENTO", 1), campo("NOMBRE", 2, "Cliente:"), campo("TELEFONO", 3, "Tel.:"),
+                  campo("FECHA", 4, "Fecha:"), campo("OPERADOR", 5, "Atiende:"), campo("COMENSALES", 6, "Pax:"),
+                  campo("DESCUENTO", 7, "Dto.")};
+    f.Documento = {};
+    f.Pie = {};
+    const std::optional<Documento> valor = CargaPresupuestoImprimir(t.app(), n);
+    ASSERT_TRUE(valor);
+    EXPECT_EQ(valor->clase, ClaseDocumento::Presupuesto);
+    EXPECT_EQ(valor->nombreOperador, QStringLiteral("Ana"));
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.NombreOperadorDocumento = QStringLiteral("OTRO");
+    doc.ComensalesDocumento = QStringLiteral("9");
+    doc.DescuentoDocumento = 15;
+    t->state<DatosPresupuestoImpreso>().Telefono = QStringLiteral("000");
+    test::PaginaPrueba pagina;
+    DibujaPresupuestoFactura(t.app(), pagina.sup(), *valor);
+    EXPECT_EQ(pagina.sup().textos(),
+              (QStringList{QStringLiteral("Presupuesto ") + QString::number(n), QStringLiteral("Cliente: Eva Peña"),
+                           QStringLiteral("Tel.: 944"), QStringLiteral("Fecha: 07/03/2024"),
+                           QStringLiteral("Atiende: Ana"), QStringLiteral("Pax: 0")}));
 }
 
 TPV_ENGINE_TEST_SUITE(PresupuestoImpresoTest);
