@@ -12,6 +12,7 @@ namespace tpv {
 class App;
 class SuperficiePagina;
 struct Documento;
+struct DocumentoEstilo;
 
 // What a loaded budget prints besides the shared print data.
 // Reached through app.state<DatosPresupuestoImpreso>().
@@ -42,6 +43,9 @@ std::optional<Documento> CargaPresupuestoImprimir(App &app, qint64 npre);
 // FechaDocumento with date and time when ImprimeHora is on. Throws
 // db::DbError (the customer's look-up).
 QStringList ImprimePresupuestoSpool(App &app);
+// The same layout as styled lines, its mode changes within a line as
+// segments (ImprimePresupuestoSpool is its LineasConModos).
+DocumentoEstilo EstiloPresupuestoSpool(App &app);
 
 // The loaded budget as the short text layout of a ticket printer (a till
 // with TicketCorto): header rows in font B, the customer, the day, number
@@ -50,6 +54,8 @@ QStringList ImprimePresupuestoSpool(App &app);
 // footer rows, the blank feed. Overwrites FechaDocumento as the wide
 // layout does. Throws db::DbError (the customer's look-up).
 QStringList ImprimePresupuestoTextoCorto(App &app);
+// The same layout as styled lines (the pause a plain line of its own).
+DocumentoEstilo EstiloPresupuestoTextoCorto(App &app);
 
 // The lines block of a budget drawn with a layout: one row per line of
 // LineasImprimir by the body fields ("TEXTO", "CANTIDAD" with its text

@@ -4,6 +4,8 @@
 #include "backoffice/presupuestos.h"
 #include "core/documento.h"
 #include "printing/definicion_ticket.h"
+#include "printing/lineas_estilo.h"
+#include "printing/lineas_impresora.h"
 #include "printing/presupuesto_impreso.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
@@ -147,6 +149,24 @@ TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOfABudget)
         EXPECT_EQ(l[i], esperado[i]) << i;
     // The blank feed of the till follows.
     EXPECT_EQ(l.size(), esperado.size() + 1 + t->state<AjustesImpresion>().LineasFinTicket);
+
+    // The same layout as styled lines: the mode changes within a line are
+    // its segments, the text of every line is free of commands, and each
+    // route takes the sizes they set.
+    const DocumentoEstilo estilo = EstiloPresupuestoSpool(t.app());
+    EXPECT_EQ(LineasConModos(estilo), l);
+    const QStringList textos = TextosImpreso(estilo);
+    EXPECT_EQ(textos.value(0), QStringLiteral("Eva 944"));
+    EXPECT_EQ(textos.value(15), QStringLiteral("                      Total          29,25"));
+    EXPECT_EQ(estilo.lineas.value(15).segmentos,
+              (QList<SegmentoImpreso>{{QStringLiteral("                      Total    "), kModoSigue},
+                                      {QStringLiteral("      29,25"), 24},
+                                      {QString(), 0}}));
+    const QList<ElementoOpos> elementos = ElementosOposImpreso(estilo);
+    ASSERT_GT(elementos.size(), 15);
+    EXPECT_EQ(elementos[0].Tamano, 2);   // the typed name in bold
+    EXPECT_EQ(elementos[1].Tamano, 1);
+    EXPECT_EQ(elementos[15].Tamano, 3);  // the total in double height
 
     // The footer rows shown print their texts, in bold or expanded as set.
     definicionesTicket();
