@@ -113,6 +113,13 @@ DocumentoEstilo &DocumentoEstilo::segmentos(const QList<SegmentoImpreso> &partes
     return *this;
 }
 
+DocumentoEstilo &DocumentoEstilo::sigue(const QString &texto) { return segmentos({{texto, kModoSigue}}); }
+
+DocumentoEstilo &DocumentoEstilo::enModo(int modo, const QString &texto, int despues)
+{
+    return segmentos({{texto, modo}, {QString(), despues}});
+}
+
 QStringList LineasConModos(const DocumentoEstilo &doc)
 {
     QStringList out;

@@ -72,6 +72,10 @@ struct DocumentoEstilo {
     // A text line of segments, in `alineacion`.
     DocumentoEstilo &segmentos(const QList<SegmentoImpreso> &segmentos,
                                AlineacionImpresa alineacion = AlineacionImpresa::Izquierda);
+    // A line in the print mode in force; a line in `modo` that leaves
+    // `despues` in force.
+    DocumentoEstilo &sigue(const QString &texto);
+    DocumentoEstilo &enModo(int modo, const QString &texto, int despues = 0);
     bool operator==(const DocumentoEstilo &) const = default;
 };
 

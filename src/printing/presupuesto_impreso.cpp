@@ -285,7 +285,6 @@ struct LineasModo {
         doc.segmentos(s);
     }
     void plana(const QString &t) { linea({{t, kModoSigue}}); }
-    // The text in `modo`, then `despues` in force.
     void enModo(int modo, const QString &t, int despues) { linea({{t, modo}, {QString(), despues}}); }
 };
 
