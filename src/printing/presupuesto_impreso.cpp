@@ -286,6 +286,47 @@ struct LineasModo {
     }
     void plana(const QString &t) { linea({{t, kModoSigue}}); }
     void enModo(int modo, const QString &t, int despues) { linea({{t, modo}, {QString(), despues}}); }
+
+    // The stored customer: the name and phone in `modo` (then `despues`),
+    // the address lines that are not empty. Nothing for a code without row.
+    void cliente(App &app, const QString &codigo, int modo, int despues)
+    {
+        const db::Recordset c = SesionPrincipal(app).query(
+            TPV_SQL("SELECT Nombre, Direccion, poblacion, CodigoPostal, provincia FROM Clientes WHERE CodInterno = ?"), {codigo});
+        if (c.isEmpty())
+            return;
+        enModo(modo, ConvierteAcentos(c.text(QStringLiteral("Nombre"))) + u' ' + app.state<DatosPresupuestoImpreso>().Telefono,
+               despues);
+        if (!c.text(QStringLiteral("Direccion")).trimmed().isEmpty())
+            plana(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("Direccion"))));
+        QString poblacion = c.text(QStringLiteral("poblacion")).trimmed();
+        if (!c.isNull(QStringLiteral("CodigoPostal")))
+            poblacion += QStringLiteral("  ") + c.text(QStringLiteral("CodigoPostal"));
+        if (!poblacion.trimmed().isEmpty())
+            plana(QStringLiteral("   ") + poblacion);
+        if (!c.text(QStringLiteral("provincia")).trimmed().isEmpty())
+            plana(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("provincia"))));
+    }
+
+    // The base and VAT of each rate with a base, right-aligned in
+    // `etiqueta` columns and 11 more, the rule, and the total in `modo`
+    // (then `despues`).
+    void totales(App &app, int etiqueta, int modo, int despues)
+    {
+        const QString &impuesto = app.state<ParametrosDocumentos>().TextoNombImpuesto;
+        const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+        for (qsizetype k = 1; k < tipos.size(); ++k) {
+            if (tipos[k].Base <= 0)
+                continue;
+            plana(AlineaDerecha(QStringLiteral("Base     "), etiqueta) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
+            plana(AlineaDerecha(impuesto + u' ' + ceroDecimales(tipos[k].CodigoIva) + QStringLiteral(" %  "), etiqueta)
+                  + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
+        }
+        plana(AlineaDerecha(RepiteCadena(QStringLiteral("_"), 10), etiqueta + 11));
+        linea({{AlineaDerecha(QStringLiteral("Total    "), etiqueta), kModoSigue},
+               {AlineaDerecha(FormateaDosDecimales(app.state<DocumentoImpreso>().ImporteDocumento), 11), modo},
+               {QString(), despues}});
+    }
 };
 
 } // namespace
@@ -313,21 +354,7 @@ DocumentoEstilo EstiloPresupuestoSpool(App &app)
             definicion(defs[i]);
     if (doc.ClienteDocumento.trimmed() != u"0" && !doc.ClienteDocumento.trimmed().isEmpty()) {
         l.plana(raya);
-        const db::Recordset c = SesionPrincipal(app).query(
-            TPV_SQL("SELECT Nombre, Direccion, poblacion, CodigoPostal, provincia FROM Clientes WHERE CodInterno = ?"),
-            {doc.ClienteDocumento.trimmed()});
-        if (!c.isEmpty()) {
-            l.enModo(8, ConvierteAcentos(c.text(QStringLiteral("Nombre"))) + u' ' + extra.Telefono, 0);
-            if (!c.text(QStringLiteral("Direccion")).trimmed().isEmpty())
-                l.plana(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("Direccion"))));
-            QString poblacion = c.text(QStringLiteral("poblacion")).trimmed();
-            if (!c.isNull(QStringLiteral("CodigoPostal")))
-                poblacion += QStringLiteral("  ") + c.text(QStringLiteral("CodigoPostal"));
-            if (!poblacion.trimmed().isEmpty())
-                l.plana(QStringLiteral("   ") + poblacion);
-            if (!c.text(QStringLiteral("provincia")).trimmed().isEmpty())
-                l.plana(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("provincia"))));
-        }
+        l.cliente(app, doc.ClienteDocumento.trimmed(), 8, 0);
     } else {
         l.enModo(8, ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono, 0);
     }
@@ -378,18 +405,7 @@ DocumentoEstilo EstiloPresupuestoSpool(App &app)
             l.plana(QStringLiteral("   -") + t.Observaciones);
     }
     l.plana(raya);
-    const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
-    for (qsizetype k = 1; k < tipos.size(); ++k) {
-        if (tipos[k].Base <= 0)
-            continue;
-        l.plana(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
-        l.plana(AlineaDerecha(pd.TextoNombImpuesto + u' ' + ceroDecimales(tipos[k].CodigoIva) + QStringLiteral(" %  "), 31)
-                + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
-    }
-    l.plana(AlineaDerecha(RepiteCadena(QStringLiteral("_"), 10), 42));
-    l.linea({{AlineaDerecha(QStringLiteral("Total    "), 31), kModoSigue},
-             {AlineaDerecha(FormateaDosDecimales(doc.ImporteDocumento), 11), 24},
-             {QString(), 0}});
+    l.totales(app, 31, 24, 0);
     l.plana(QString());
     for (int i = 6; i <= 10; ++i)
         if (defs[i].Mostrar)
@@ -427,20 +443,7 @@ DocumentoEstilo EstiloPresupuestoTextoCorto(App &app)
     const QString cliente = doc.ClienteDocumento.trimmed();
     if (cliente != u"0" && !cliente.isEmpty()) {
         l.plana(RepiteCadena(QStringLiteral("_"), 42));
-        const db::Recordset c = SesionPrincipal(app).query(
-            TPV_SQL("SELECT Nombre, Direccion, poblacion, CodigoPostal, provincia FROM Clientes WHERE CodInterno = ?"), {cliente});
-        if (!c.isEmpty()) {
-            l.enModo(9, ConvierteAcentos(c.text(QStringLiteral("Nombre"))) + u' ' + extra.Telefono, 1);
-            if (!c.text(QStringLiteral("Direccion")).trimmed().isEmpty())
-                l.plana(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("Direccion"))));
-            QString poblacion = c.text(QStringLiteral("poblacion")).trimmed();
-            if (!c.isNull(QStringLiteral("CodigoPostal")))
-                poblacion += QStringLiteral("  ") + c.text(QStringLiteral("CodigoPostal"));
-            if (!poblacion.trimmed().isEmpty())
-                l.plana(QStringLiteral("   ") + poblacion);
-            if (!c.text(QStringLiteral("provincia")).trimmed().isEmpty())
-                l.plana(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("provincia"))));
-        }
+        l.cliente(app, cliente, 9, 1);
     } else {
         l.enModo(9, ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono, 1);
     }
@@ -468,18 +471,7 @@ DocumentoEstilo EstiloPresupuestoTextoCorto(App &app)
             l.plana(QStringLiteral("   -") + t.Observaciones);
     }
     l.plana(QString());
-    const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
-    for (qsizetype k = 1; k < tipos.size(); ++k) {
-        if (tipos[k].Base <= 0)
-            continue;
-        l.plana(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
-        l.plana(AlineaDerecha(pd.TextoNombImpuesto + u' ' + ceroDecimales(tipos[k].CodigoIva) + QStringLiteral(" %  "), 29)
-                + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
-    }
-    l.plana(AlineaDerecha(RepiteCadena(QStringLiteral("_"), 10), 40));
-    l.linea({{AlineaDerecha(QStringLiteral("Total    "), 29), kModoSigue},
-             {AlineaDerecha(FormateaDosDecimales(doc.ImporteDocumento), 11), 17},
-             {QString(), 1}});
+    l.totales(app, 29, 17, 1);
     l.plana(QString());
     // The pause marker stands alone: the port waits there, other routes drop it.
     l.doc.linea(PausaImpresionX());

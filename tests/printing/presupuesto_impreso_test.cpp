@@ -30,6 +30,18 @@ namespace {
 
 using namespace tpv;
 
+// A layout field of `tipo` at its row and column, its text `texto`.
+CampoFormato campo(const char *tipo, double fila, double columna, const char *texto = "")
+{
+    CampoFormato c;
+    c.TipoDato = QString::fromLatin1(tipo);
+    c.Texto = QString::fromUtf8(texto);
+    c.Fila = fila;
+    c.Columna = columna;
+    c.Fuente = QStringLiteral("Arial");
+    return c;
+}
+
 class PresupuestoImpresoTest : public test::EngineTest
 {
 protected:
@@ -214,15 +226,6 @@ TEST_P(PresupuestoImpresoTest, TheTicketSizeLayoutOfABudget)
 {
     definicionesTicket();
     const qint64 n = grabaPresupuesto();
-    const auto campo = [](const char *tipo, double fila, double columna, const char *texto = "") {
-        CampoFormato c;
-        c.TipoDato = QString::fromLatin1(tipo);
-        c.Texto = QString::fromUtf8(texto);
-        c.Fila = fila;
-        c.Columna = columna;
-        c.Fuente = QStringLiteral("Arial");
-        return c;
-    };
     auto &f = t->state<FormatoFactura>().Ticket;
     f.AnchoPapel = 7;
     f.Cabecera = {campo("CABECERA1", 0, 1, "BAR DEMO"), campo("TIPODOCUMENTO", 0.5, 0.5, "no se dibuja"),
@@ -274,15 +277,6 @@ TEST_P(PresupuestoImpresoTest, TheTicketSizeLayoutOfABudget)
 TEST_P(PresupuestoImpresoTest, TheInvoiceFormatBreaksThePageWithTheSumSoFar)
 {
     const qint64 n = grabaPresupuesto();
-    const auto campo = [](const char *tipo, double fila, double columna, const char *texto = "") {
-        CampoFormato c;
-        c.TipoDato = QString::fromLatin1(tipo);
-        c.Texto = QString::fromUtf8(texto);
-        c.Fila = fila;
-        c.Columna = columna;
-        c.Fuente = QStringLiteral("Arial");
-        return c;
-    };
     auto &f = t->state<FormatoFactura>().Factura;
     f.Cabecera = {campo("NDOCUMENTO", 1, 1)};
     f.Documento = {campo("DESCRIPCION", 0, 1), campo("IMPORTE", 0, 8), campo("SUMAYSIGUE", 1.5, 1, "Suma y sigue")};
@@ -312,19 +306,10 @@ TEST_P(PresupuestoImpresoTest, TheInvoiceFormatBreaksThePageWithTheSumSoFar)
 TEST_P(PresupuestoImpresoTest, TheHeaderOfADrawnBudgetIsItsStoredValue)
 {
     const qint64 n = grabaPresupuesto();
-    const auto campo = [](const char *tipo, double fila, const char *texto = "") {
-        CampoFormato c;
-        c.TipoDato = QString::fromLatin1(tipo);
-        c.Texto = QString::fromUtf8(texto);
-        c.Fila = fila;
-        c.Columna = 1;
-        c.Fuente = QStringLiteral("Arial");
-        return c;
-    };
     auto &f = t->state<FormatoFactura>().Factura;
-    f.Cabecera = {campo("NDOCUMENTO", 1), campo("NOMBRE", 2, "Cliente:"), campo("TELEFONO", 3, "Tel.:"),
-                  campo("FECHA", 4, "Fecha:"), campo("OPERADOR", 5, "Atiende:"), campo("COMENSALES", 6, "Pax:"),
-                  campo("DESCUENTO", 7, "Dto.")};
+    f.Cabecera = {campo("NDOCUMENTO", 1, 1), campo("NOMBRE", 2, 1, "Cliente:"), campo("TELEFONO", 3, 1, "Tel.:"),
+                  campo("FECHA", 4, 1, "Fecha:"), campo("OPERADOR", 5, 1, "Atiende:"), campo("COMENSALES", 6, 1, "Pax:"),
+                  campo("DESCUENTO", 7, 1, "Dto.")};
     f.Documento = {};
     f.Pie = {};
     const std::optional<Documento> valor = CargaPresupuestoImprimir(t.app(), n);
