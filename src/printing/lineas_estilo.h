@@ -34,7 +34,7 @@ struct EstiloImpreso {
     bool operator==(const EstiloImpreso &) const = default;
 };
 
-// A piece of a text line in a print mode of its own: the mode byte of the
+// A stretch of a text line in a print mode of its own: the mode byte of the
 // receipt layouts that change it within a line (ESC ! n: 1 font B, 8
 // bold, 16 double height, 32 double width, 128 underline; 0 plain), or
 // kModoSigue to go on in the mode in force. A mode set stays in force on
