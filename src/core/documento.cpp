@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/documentos_venta.h"
+#include "core/nombre_foto_operador.h"
 #include "core/formato.h"
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
@@ -433,6 +434,7 @@ std::optional<Documento> LeeDocumento(App &app, const QString &codigo)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         filas << LineaVenta::desdeRegistro(rs);
     Documento d = DocumentoDeFilas(h, filas);
+    d.nombreOperador = DameNombreFotoOperadorBorrado(app, d.operador).Nombre;
 
     db::Recordset cobros = c.query(TPV_SQL("SELECT * FROM Cobros WHERE NDocumento = ? "
                                                   "ORDER BY FormaCobro, ImporteCobrado, ImporteDebido"), {codigo});

@@ -160,6 +160,17 @@ struct MovimientoSaldo {
     bool operator==(const MovimientoSaldo &) const = default;
 };
 
+// The hotel guest a sale charged to a room is for. The sales rows do not
+// hold it: the room charge being printed gives it to the value.
+struct HuespedDocumento {
+    QString habitacion;
+    QString nombre;
+    QString apellidos;
+    QString dni;                // "" when the sale is no room charge
+    bool Hay() const { return !dni.isEmpty(); }
+    bool operator==(const HuespedDocumento &) const = default;
+};
+
 // What a credit note is (column Rectificacion of the sales rows: "D", "A",
 // "" for a document that takes nothing back).
 enum class TipoRectificacion {
@@ -224,8 +235,12 @@ struct Documento {
     QDateTime fecha;                        // when it was issued (a sale gives it to the minute)
     QDate diaInicio;                        // when the sale was begun; null when not known
     QTime horaInicio;
-    QString operador;
+    QString operador;                       // operator code (a budget: the name it was made under)
+    // The operator's name as printed: LeeDocumento finds it by the code
+    // (a removed operator's kept name; "..." unknown); not stored.
+    QString nombreOperador;
     QString cliente = QStringLiteral("0");  // "0": no customer
+    HuespedDocumento huesped;               // a room charge's guest; not stored
     QString mesa;
     int comensales = 0;
     bool ivaIncluido = true;                // the line amounts include VAT
@@ -249,6 +264,9 @@ struct Documento {
     QString codImpresion = QStringLiteral("0");  // print modifier, "0" none
     QString numImpresion = QStringLiteral("0");  // its copies
     bool marcado = false;
+    // A pre-ticket printed before the sale is a document goes without a
+    // number (its header prints the pre-ticket text); not stored.
+    bool preticketSinNumero = false;
     DatosPresupuesto presupuesto;           // ClaseDocumento::Presupuesto only
     DatosEntrada entrada;                   // goods receipts and supplier orders only
 

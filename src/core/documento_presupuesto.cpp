@@ -117,6 +117,8 @@ std::optional<Documento> LeePresupuestoGuardado(App &app, qint64 npre)
         d.cliente = QStringLiteral("0");
     d.fecha = rs.value(QStringLiteral("FechaHora")).toDateTime();
     d.operador = rs.text(QStringLiteral("Operador"));
+    // A budget keeps the name of the operator it was made under.
+    d.nombreOperador = d.operador;
     d.ivaIncluido = rs.yes(QStringLiteral("IvaIncluido"));
     DatosPresupuesto &p = d.presupuesto;
     p.nombreCliente = rs.text(QStringLiteral("NombreCliente"));

@@ -28,7 +28,7 @@ constexpr double kMargenSimple = 1e-6;
 
 } // namespace
 
-void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const DisenoFormato &diseno)
+void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, const DisenoFormato &diseno)
 {
     const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
     auto &b = app.state<EstadoBloquesImpresion>();
@@ -92,7 +92,7 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const DisenoFormato &d
         // The page is full when the next row would pass the body.
         if (i != n && f.AltoCuerpo > 0 && b.FilaImpresionActual + kFilaSimple > finCuerpo + kMargenSimple) {
             sup.saltoPagina();
-            ImprimeCabeceraFactura(app, sup, false);
+            ImprimeCabeceraFactura(app, sup, d, false);
             ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(b.ImporteSumaYSigue), sumaYSigue.Fila);
             b.FilaImpresionActual = f.AltoCabecera + kFilaSimple;
         } else {

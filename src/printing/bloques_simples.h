@@ -6,6 +6,7 @@ namespace tpv {
 
 class App;
 class SuperficiePagina;
+struct Documento;
 
 // The lines block of an annulment page: every line of LineasImprimir goes
 // through the body fields of `diseno`, whatever its kind (no set-menu,
@@ -16,10 +17,10 @@ class SuperficiePagina;
 // prints. "CANTIDAD" carries the field's text only in shop mode. A shop
 // line's observations take one more row, whole, and the fields after the
 // description print on it. When the next row would pass the end of the
-// body and lines remain, the next page gets the invoice header and the carried sum
-// (at the "SUMAYSIGUE" field, or the top left corner when the layout has
-// none).
-void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const DisenoFormato &diseno);
+// body and lines remain, the next page gets the invoice header of `d` and
+// the carried sum (at the "SUMAYSIGUE" field, or the top left corner when
+// the layout has none).
+void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, const DisenoFormato &diseno);
 
 // The totals block of an annulment page, field by field of the invoice
 // footer at each field's own place: "TEXTO", "TOTAL", "IVA" and "BASE" (the

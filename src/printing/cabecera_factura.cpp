@@ -6,7 +6,6 @@
 #include "printing/cliente_impreso.h"
 #include "printing/consultas_documento_impreso.h"
 #include "printing/numero_documento.h"
-#include "printing/presupuesto_impreso.h"
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"
@@ -24,67 +23,61 @@ namespace tpv {
 
 namespace {
 
-// What the header prints of its document, as texts: made from the document
-// value, or (a budget, and the simple lines of an annulment) from the
-// print in progress.
+// What the header prints of its document value, as texts.
 struct DatosCabecera {
     QString letra;          // type letter; "P" a budget
     QString serie;
     QString numero;         // as stored (zero-padded)
-    QString fecha;          // "dd/mm/yy"
+    QString fecha;          // "dd/mm/yy"; a budget's day "dd/mm/yyyy"
     QString hora;           // "hh:mm"
     QString cliente = QStringLiteral("0");
-    QString nombreCliente;  // a budget without customer: the name typed on it
     QString mesa;
     QString comensales;
+    QString operador;       // the operator's name
     QString anulado = QStringLiteral("0");
     double descuento = 0;          // the document's discount, percent
     Centimos importeDescuento = 0; // the amount it takes off
     bool vale = false;      // a voucher or gift line among the lines
+    bool sinNumero = false; // a pre-ticket that is not yet numbered
+    HuespedDocumento huesped;
+    // A budget without customer: the name and phone typed on it; a budget's
+    // observations, whoever it is for.
+    QString nombreCliente, telefono, observaciones;
 };
 
 DatosCabecera datosDeDocumento(const Documento &d)
 {
     DatosCabecera c;
-    c.letra = d.clase == ClaseDocumento::Presupuesto ? QStringLiteral("P") : LetraClaseDocumento(d.clase);
+    const bool presupuesto = d.clase == ClaseDocumento::Presupuesto;
+    c.letra = presupuesto ? QStringLiteral("P") : LetraClaseDocumento(d.clase);
     c.serie = d.serie;
     c.numero = d.numero;
-    if (d.fecha.isValid()) {
+    if (presupuesto) {
+        // A budget is dated by the day it is for.
+        c.fecha = d.presupuesto.dia.toString(QStringLiteral("dd/MM/yyyy"));
+        c.hora = d.presupuesto.hora.left(5);
+        c.nombreCliente = d.presupuesto.nombreCliente;
+        c.telefono = d.presupuesto.telefono;
+        c.observaciones = d.presupuesto.observaciones;
+    } else if (d.fecha.isValid()) {
         c.fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
         c.hora = d.fecha.time().toString(QStringLiteral("HH:mm"));
     }
     c.cliente = d.cliente;
-    c.nombreCliente = d.presupuesto.nombreCliente;
     c.mesa = d.mesa;
     c.comensales = QString::number(d.comensales);
+    c.operador = d.nombreOperador;
     c.anulado = d.EsAbono() ? d.anula : QStringLiteral("0");
     c.descuento = d.descuento;
     // A value whose discount is not yet shared out over its lines takes
     // the amount the totals give.
     if (d.descuento != 0)
         c.importeDescuento = d.importeDescuento != 0 ? d.importeDescuento : d.Totales().descuento;
-    for (const LineaDocumento &l : d.lineas)
-        c.vale = c.vale || l.tipoArticulo == QLatin1String("D") || l.tipoArticulo == QLatin1String("J");
-    return c;
-}
-
-DatosCabecera datosEnImpresion(App &app)
-{
-    const auto &doc = app.state<DocumentoImpreso>();
-    DatosCabecera c;
-    c.letra = doc.TipoDocumentoImpreso;
-    c.serie = doc.CodigoDocumento.mid(1, 1);
-    c.numero = doc.NumeroDocumentoImpreso;
-    c.fecha = doc.FechaDocumento;
-    c.hora = doc.HoraDocumento;
-    c.cliente = doc.ClienteDocumento;
-    c.nombreCliente = doc.NombreClienteDocumento;
-    c.mesa = doc.MesaDocumento;
-    c.comensales = doc.ComensalesDocumento;
-    c.anulado = doc.DocumentoAnulado.isEmpty() ? QStringLiteral("0") : doc.DocumentoAnulado;
-    c.descuento = doc.DescuentoDocumento;
-    c.importeDescuento = ACentimos(doc.ImporteDescuentoDocumento);
-    c.vale = HayLineasVale(app);
+    if (!presupuesto)
+        for (const LineaDocumento &l : d.lineas)
+            c.vale = c.vale || l.tipoArticulo == QLatin1String("D") || l.tipoArticulo == QLatin1String("J");
+    c.sinNumero = d.preticketSinNumero;
+    c.huesped = d.huesped;
     return c;
 }
 
@@ -95,17 +88,16 @@ struct TextosClienteCabecera {
 
 TextosClienteCabecera textosClienteCabecera(App &app, const DatosCabecera &d, bool huespedHotel = true)
 {
-    const auto &doc = app.state<DocumentoImpreso>();
     TextosClienteCabecera t;
     if (!HayCliente(d.cliente)) {
         // A budget without a customer is for the name and phone typed on it.
         if (d.letra == QLatin1String("P")) {
             t.Nombre = d.nombreCliente;
-            t.Telefono = app.state<DatosPresupuestoImpreso>().Telefono;
-            t.Observaciones = app.state<DatosPresupuestoImpreso>().Observaciones;
-        } else if (huespedHotel && !doc.DniClienteHotel.isEmpty()) {
-            t.Nombre = doc.ClienteHotel;
-            t.Direccion = QStringLiteral("Traspaso a la Habitación ") + doc.HabitacionHotel;
+            t.Telefono = d.telefono;
+            t.Observaciones = d.observaciones;
+        } else if (huespedHotel && d.huesped.Hay()) {
+            t.Nombre = d.huesped.nombre;
+            t.Direccion = QStringLiteral("Traspaso a la Habitación ") + d.huesped.habitacion;
         }
         return t;
     }
@@ -126,7 +118,7 @@ TextosClienteCabecera textosClienteCabecera(App &app, const DatosCabecera &d, bo
         t.Observaciones.clear();
     // A budget shows its own observations, never its customer's.
     if (d.letra == QLatin1String("P"))
-        t.Observaciones = app.state<DatosPresupuestoImpreso>().Observaciones;
+        t.Observaciones = d.observaciones;
     return t;
 }
 
@@ -181,7 +173,6 @@ QString horaMinutos(const QString &hora)
 double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecera &d, const DisenoFormato &diseno,
                              bool esPreticket, MiembroCabecera miembro, double desplazamiento = 0)
 {
-    const auto &doc = app.state<DocumentoImpreso>();
     const bool ticket = miembro == MiembroCabecera::Ticket;
     const bool anulacion = miembro == MiembroCabecera::TicketBai;
     const bool guardada = miembro == MiembroCabecera::Guardada;
@@ -263,7 +254,7 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
             const QString &serie = d.serie;
             if (presupuesto)
                 valor = QStringLiteral("Presupuesto ") + serie + numeroSinCerosCabecera(d.numero);
-            else if (esPreticket && doc.PreticketSinNumero)
+            else if (esPreticket && d.sinNumero)
                 valor = app.state<ParametrosDocumentos>().TextoPreticket;
             else if (miembro == MiembroCabecera::Email)
                 valor = DameTextoNumeroDocumento(app, d.letra, serie,
@@ -285,7 +276,7 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
         } else if (k == QLatin1String("TELEFONO")) {
             ImprimeCampo(app, sup, c4, etiqueta(cliente.Telefono), c.Fila);
         } else if (k == QLatin1String("OPERADOR")) {
-            ImprimeCampo(app, sup, c, etiqueta(doc.NombreOperadorDocumento), c.Fila);
+            ImprimeCampo(app, sup, c, etiqueta(d.operador), c.Fila);
         } else if (k == QLatin1String("DOCANULA")) {
             if (!ticket) {
                 ImprimeCampo(app, sup, c, textoAnulacionValeCabecera(app, d, sup), c.Fila);
@@ -310,12 +301,6 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
 void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket)
 {
     imprimeCabeceraDiseno(app, sup, datosDeDocumento(d), app.state<FormatoFactura>().Factura.Cabecera, esPreticket,
-                          MiembroCabecera::Factura);
-}
-
-void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket)
-{
-    imprimeCabeceraDiseno(app, sup, datosEnImpresion(app), app.state<FormatoFactura>().Factura.Cabecera, esPreticket,
                           MiembroCabecera::Factura);
 }
 
@@ -366,11 +351,6 @@ void imprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, const DatosCa
 void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket)
 {
     imprimeCabeceraFormatoTicket(app, sup, datosDeDocumento(d), esPreticket);
-}
-
-void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPreticket)
-{
-    imprimeCabeceraFormatoTicket(app, sup, datosEnImpresion(app), esPreticket);
 }
 
 void ImprimeCabeceraFacturaTicketBai(App &app, SuperficiePagina &sup, const Documento &d)

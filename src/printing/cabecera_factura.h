@@ -19,18 +19,16 @@ struct Documento;
 //
 // The header prints the document value `d`: its kind, series, number,
 // date, table, covers, customer, the document it annuls, its discount and
-// whether a voucher line is among its lines. Of the print in progress
-// (DocumentoImpreso) it takes only what the value does not hold: the
-// operator's name, the hotel guest of a sale without customer, and whether
-// a pre-ticket goes without number. It changes no sale or document state.
+// whether a voucher line is among its lines, the operator's name, the
+// hotel guest of a room charge without customer, and whether a pre-ticket
+// goes without number (printed with `esPreticket`); a budget's day, and
+// the name, phone and observations typed on it. It reads no print globals
+// and changes no sale or document state.
 // The annulment text shows on the first page only.
 
 // Invoice format (FormatoFactura::Factura); the lines block calls it again
 // at each page break.
 void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket);
-// The same for the document the print globals describe (a budget, whose
-// date and name are texts of their own; the simple lines of an annulment).
-void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket);
 // The ticket-size layout (FormatoFactura::Ticket), drawn once at the top
 // of a document on a ticket-size page printer, flowing downwards: the
 // logos at the left edge, then the header lines "CABECERA1" to
@@ -41,8 +39,6 @@ void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket);
 // alone. Clears ImprimirCodigoBarras and sets AltoCabeceraFactura, the row
 // where the lines begin (EstadoBloquesImpresion).
 void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket);
-// The same for the budget the print globals describe.
-void ImprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, bool esPreticket);
 // The invoice-format header of a document printed from its stored record,
 // first page only, in one pass (a "LOGO" among the other fields, in its
 // place), the customer that of the stored document alone (no hotel guest),

@@ -14,6 +14,7 @@
 #include "printing/definicion_ticket.h"
 #include "printing/fichero_opos.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/lineas_estilo.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
@@ -31,41 +32,51 @@ namespace tpv {
 
 namespace {
 
-QString modoComprobante(int n) { return escpos::printModeText(n); }
-
 [[noreturn]] void fallaComprobante(const QString &porque) { throw std::runtime_error(porque.toStdString()); }
 
 struct Comprobante {
     QString documento, importe, formaPago, cliente, fecha, hora;
 };
 
-// The raw receipt as lines; `convierte` passes the customer through
-// ConvierteAcentos (the spooler form), the header and footer texts always.
-QStringList lineasComprobante(App &app, const Comprobante &c, bool convierte)
+// The raw receipt as styled lines, the mode changes within a line as
+// segments; `convierte` passes the customer through ConvierteAcentos (the
+// spooler form), the header and footer texts always.
+DocumentoEstilo estiloComprobante(App &app, const Comprobante &c, bool convierte)
 {
     const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
-    const auto elemento = [&](QStringList &l, int i) {
+    DocumentoEstilo l;
+    const auto elemento = [&](int i) {
         const DefinicionTicket &d = defs[size_t(i)];
         if (!d.Mostrar)
             return;
         const QString texto = ConvierteAcentos(d.Texto);
-        l << (d.Expandido ? modoComprobante(32) + texto + modoComprobante(0) : d.Negrita ? modoComprobante(8) + texto + modoComprobante(0) : texto);
+        if (d.Expandido)
+            l.enModo(32, texto);
+        else if (d.Negrita)
+            l.enModo(8, texto);
+        else
+            l.sigue(texto);
     };
-    QStringList l;
     for (int i = 0; i <= 5; ++i)
-        elemento(l, i);
-    l << QString() << modoComprobante(32) + QStringLiteral(" RECIBO TRANSACCION ") + modoComprobante(0) << QString() << QString();
-    l << (convierte ? ConvierteAcentos(c.cliente) : c.cliente) << QString() << QString();
-    l << QStringLiteral("Numero Documento  ") + c.documento;
-    l << ConvierteAcentos(QStringLiteral("Fecha ") + c.fecha);
-    l << QStringLiteral("Hora ") + c.hora;
-    l << QString() << modoComprobante(8) + QStringLiteral("Total pagado ") + c.importe << QString();
-    l << c.formaPago + modoComprobante(0) << QString() << QString() << QString();
+        elemento(i);
+    l.sigue({}).enModo(32, QStringLiteral(" RECIBO TRANSACCION ")).sigue({}).sigue({});
+    l.sigue(convierte ? ConvierteAcentos(c.cliente) : c.cliente).sigue({}).sigue({});
+    l.sigue(QStringLiteral("Numero Documento  ") + c.documento);
+    l.sigue(ConvierteAcentos(QStringLiteral("Fecha ") + c.fecha));
+    l.sigue(QStringLiteral("Hora ") + c.hora);
+    // The amount and the method under it in bold.
+    l.sigue({}).segmentos({{QStringLiteral("Total pagado ") + c.importe, 8}}).sigue({});
+    l.segmentos({{c.formaPago, kModoSigue}, {QString(), 0}}).sigue({}).sigue({}).sigue({});
     for (int i = 5; i <= 10; ++i)
-        elemento(l, i);
+        elemento(i);
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
-        l << QString();
+        l.sigue({});
     return l;
+}
+
+QStringList lineasComprobante(App &app, const Comprobante &c, bool convierte)
+{
+    return LineasConModos(estiloComprobante(app, c, convierte));
 }
 
 bool puertoComprobante(App &app, const QString &nombre, const Comprobante &c)
@@ -80,7 +91,7 @@ bool puertoComprobante(App &app, const QString &nombre, const Comprobante &c)
             fallaComprobante(e);
         }
     };
-    comprueba(puerto.escribe(modoComprobante(0)));
+    comprueba(puerto.escribe(escpos::printModeText(0)));
     if (app.state<AjustesImpresion>().ImprimeLogo)
         ImprimeLogoPuerto(app, puerto, QStringLiteral("T"));
     for (const QString &l : lineasComprobante(app, c, false))
@@ -92,7 +103,7 @@ bool puertoComprobante(App &app, const QString &nombre, const Comprobante &c)
 
 void spoolComprobante(App &app, const Comprobante &c)
 {
-    EscribeLineaSpool(app, modoComprobante(0));
+    EscribeLineaSpool(app, escpos::printModeText(0));
     if (app.state<AjustesImpresion>().ImprimeLogo)
         ImprimeLogoSpool(app, QStringLiteral("T"));
     for (const QString &l : lineasComprobante(app, c, true))

@@ -257,8 +257,10 @@ void DibujaAnulacionPagina(App &app, SuperficiePagina &sup)
             EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
         }
     };
-    bloque([&] { ImprimeCabeceraFacturaTicketBai(app, sup, DocumentoEnImpresion(app, true)); });
-    bloque([&] { ImprimeLineasSimple(app, sup, app.state<FormatoFactura>().Factura.Documento); });
+    Documento d;
+    bloque([&] { d = DocumentoEnImpresion(app, true); });
+    bloque([&] { ImprimeCabeceraFacturaTicketBai(app, sup, d); });
+    bloque([&] { ImprimeLineasSimple(app, sup, d, app.state<FormatoFactura>().Factura.Documento); });
     bloque([&] { ImprimeTotalesSimple(app, sup, app.state<EstadoTotalesVenta>().TotalesVenta.Cuota != 0); });
 }
 

@@ -21,6 +21,7 @@
 
 #include <qrencode.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tpv {
@@ -54,7 +55,7 @@ QImage imagenQrPagina(const QString &datos)
 
 DocumentoEstilo &DocumentoEstilo::linea(const QString &texto, const EstiloImpreso &estilo)
 {
-    lineas << LineaImpresa{ClaseLineaImpresa::Texto, texto, estilo};
+    lineas << LineaImpresa{ClaseLineaImpresa::Texto, texto, estilo, {}};
     return *this;
 }
 
@@ -87,20 +88,58 @@ DocumentoEstilo &DocumentoEstilo::regla(QChar c) { return linea(QString(columnas
 
 DocumentoEstilo &DocumentoEstilo::qr(const QString &datos)
 {
-    lineas << LineaImpresa{ClaseLineaImpresa::Qr, datos, {false, false, false, AlineacionImpresa::Centro}};
+    lineas << LineaImpresa{ClaseLineaImpresa::Qr, datos, {false, false, false, AlineacionImpresa::Centro}, {}};
     return *this;
 }
 
 DocumentoEstilo &DocumentoEstilo::codigoBarras(const QString &codigo)
 {
-    lineas << LineaImpresa{ClaseLineaImpresa::CodigoBarras, codigo, {false, false, false, AlineacionImpresa::Centro}};
+    lineas << LineaImpresa{ClaseLineaImpresa::CodigoBarras, codigo, {false, false, false, AlineacionImpresa::Centro}, {}};
     return *this;
 }
 
 DocumentoEstilo &DocumentoEstilo::corte()
 {
-    lineas << LineaImpresa{ClaseLineaImpresa::Corte, {}, {}};
+    lineas << LineaImpresa{ClaseLineaImpresa::Corte, {}, {}, {}};
     return *this;
+}
+
+DocumentoEstilo &DocumentoEstilo::segmentos(const QList<SegmentoImpreso> &partes, AlineacionImpresa alineacion)
+{
+    LineaImpresa l;
+    for (const SegmentoImpreso &s : partes)
+        l.texto += s.texto;
+    l.estilo.alineacion = alineacion;
+    l.segmentos = partes;
+    lineas << l;
+    return *this;
+}
+
+DocumentoEstilo &DocumentoEstilo::sigue(const QString &texto) { return segmentos({{texto, kModoSigue}}); }
+
+DocumentoEstilo &DocumentoEstilo::enModo(int modo, const QString &texto, int despues)
+{
+    return segmentos({{texto, modo}, {QString(), despues}});
+}
+
+QStringList LineasConModos(const DocumentoEstilo &doc)
+{
+    QStringList out;
+    for (const LineaImpresa &l : doc.lineas) {
+        if (l.clase != ClaseLineaImpresa::Texto) {
+            out << QString();
+            continue;
+        }
+        if (l.segmentos.isEmpty()) {
+            out << l.texto;
+            continue;
+        }
+        QString texto;
+        for (const SegmentoImpreso &s : l.segmentos)
+            texto += (s.modo == kModoSigue ? QString() : escpos::printModeText(s.modo)) + s.texto;
+        out << texto;
+    }
+    return out;
 }
 
 QStringList TextosImpreso(const DocumentoEstilo &doc)
@@ -159,6 +198,15 @@ QByteArray bytesTrozo(const DocumentoEstilo &doc)
             b.align(alineacionEscPos(e.alineacion));
         switch (l.clase) {
         case ClaseLineaImpresa::Texto: {
+            if (!l.segmentos.isEmpty()) {
+                for (const SegmentoImpreso &s : l.segmentos) {
+                    if (s.modo != kModoSigue)
+                        b.printMode(s.modo);
+                    b.text(s.texto);
+                }
+                b.line();
+                break;
+            }
             const bool doble = e.dobleAncho || e.dobleAlto;
             if (e.negrita)
                 b.bold(true);
@@ -202,6 +250,16 @@ int tamanoOpos(const EstiloImpreso &e)
     return e.negrita ? 2 : 1;
 }
 
+// What a print mode byte does to the text after it.
+EstiloImpreso estiloDeModo(int modo)
+{
+    EstiloImpreso e;
+    e.negrita = (modo & 8) != 0;
+    e.dobleAlto = (modo & 16) != 0;
+    e.dobleAncho = (modo & 32) != 0;
+    return e;
+}
+
 int alineacionOpos(AlineacionImpresa a)
 {
     return a == AlineacionImpresa::Centro ? 1 : a == AlineacionImpresa::Derecha ? 3 : 2;
@@ -223,11 +281,20 @@ QByteArray EscPosImpreso(const DocumentoEstilo &doc, const QByteArray &corte)
 QList<ElementoOpos> ElementosOposImpreso(const DocumentoEstilo &doc)
 {
     QList<ElementoOpos> out;
+    int modo = 0;
     for (const LineaImpresa &l : doc.lineas) {
         switch (l.clase) {
-        case ClaseLineaImpresa::Texto:
-            out << ElementoOpos{1, tamanoOpos(l.estilo), alineacionOpos(l.estilo.alineacion), l.texto};
+        case ClaseLineaImpresa::Texto: {
+            int tamano = l.segmentos.isEmpty() ? tamanoOpos(l.estilo) : 1;
+            for (const SegmentoImpreso &s : l.segmentos) {
+                if (s.modo != kModoSigue)
+                    modo = s.modo;
+                if (!s.texto.isEmpty())
+                    tamano = std::max(tamano, tamanoOpos(estiloDeModo(modo)));
+            }
+            out << ElementoOpos{1, tamano, alineacionOpos(l.estilo.alineacion), l.texto};
             break;
+        }
         case ClaseLineaImpresa::Qr: out << ElementoOpos{6, 1, 1, l.texto}; break;
         case ClaseLineaImpresa::CodigoBarras: out << ElementoOpos{5, 1, 1, l.texto}; break;
         case ClaseLineaImpresa::Corte: out << ElementoOpos{99, 4, 1, QString()}; break;
@@ -248,8 +315,48 @@ double DibujaImpreso(App &app, SuperficiePagina &sup, const DocumentoEstilo &doc
             y = 283;
         }
     };
+    const auto fuenteDe = [&](const EstiloImpreso &e) {
+        sup.ponFuente(fuente, e.dobleAncho || e.dobleAlto ? 18 : 9, e.negrita);
+    };
+    const auto xAlineada = [&](AlineacionImpresa a, double w) {
+        return a == AlineacionImpresa::Centro    ? x + qMax(0.0, (ancho - w) / 2)
+               : a == AlineacionImpresa::Derecha ? x + qMax(0.0, ancho - w)
+                                                 : x;
+    };
+    int modo = 0;
     for (const LineaImpresa &l : doc.lineas) {
         const EstiloImpreso &e = l.estilo;
+        if (l.clase == ClaseLineaImpresa::Texto && !l.segmentos.isEmpty()) {
+            // The segments side by side, each measured in its own font.
+            struct Trazo {
+                QString texto;
+                EstiloImpreso estilo;
+                double ancho;
+            };
+            QList<Trazo> trazos;
+            double w = 0, altoFila = alto;
+            for (const SegmentoImpreso &s : l.segmentos) {
+                if (s.modo != kModoSigue)
+                    modo = s.modo;
+                if (s.texto.isEmpty())
+                    continue;
+                const EstiloImpreso es = estiloDeModo(modo);
+                fuenteDe(es);
+                trazos << Trazo{s.texto, es, sup.anchoTexto(s.texto)};
+                w += trazos.last().ancho;
+                altoFila = qMax(altoFila, sup.altoTexto(s.texto));
+            }
+            cabe(altoFila);
+            double xs = xAlineada(e.alineacion, w);
+            for (const Trazo &t : trazos) {
+                fuenteDe(t.estilo);
+                sup.escribe(xs, y, t.texto);
+                xs += t.ancho;
+            }
+            y += altoFila;
+            sup.ponFuente(fuente, 9, false);
+            continue;
+        }
         switch (l.clase) {
         case ClaseLineaImpresa::Corte:
             y += alto;

@@ -34,10 +34,25 @@ struct EstiloImpreso {
     bool operator==(const EstiloImpreso &) const = default;
 };
 
+// A stretch of a text line in a print mode of its own: the mode byte of the
+// receipt layouts that change it within a line (ESC ! n: 1 font B, 8
+// bold, 16 double height, 32 double width, 128 underline; 0 plain), or
+// kModoSigue to go on in the mode in force. A mode set stays in force on
+// the lines after it until a segment sets another.
+inline constexpr int kModoSigue = -1;
+struct SegmentoImpreso {
+    QString texto;
+    int modo = kModoSigue;
+    bool operator==(const SegmentoImpreso &) const = default;
+};
+
 struct LineaImpresa {
     ClaseLineaImpresa clase = ClaseLineaImpresa::Texto;
     QString texto;
     EstiloImpreso estilo;
+    // A text line made of segments: `texto` is their texts in a row, and
+    // the segments' modes stand in for `estilo`'s bold and size.
+    QList<SegmentoImpreso> segmentos;
     bool operator==(const LineaImpresa &) const = default;
 };
 
@@ -54,6 +69,13 @@ struct DocumentoEstilo {
     DocumentoEstilo &qr(const QString &datos);
     DocumentoEstilo &codigoBarras(const QString &codigo);
     DocumentoEstilo &corte();
+    // A text line of segments, in `alineacion`.
+    DocumentoEstilo &segmentos(const QList<SegmentoImpreso> &segmentos,
+                               AlineacionImpresa alineacion = AlineacionImpresa::Izquierda);
+    // A line in the print mode in force; a line in `modo` that leaves
+    // `despues` in force.
+    DocumentoEstilo &sigue(const QString &texto);
+    DocumentoEstilo &enModo(int modo, const QString &texto, int despues = 0);
     bool operator==(const DocumentoEstilo &) const = default;
 };
 
@@ -62,20 +84,30 @@ struct DocumentoEstilo {
 // logs, screens and tests.
 QStringList TextosImpreso(const DocumentoEstilo &doc);
 
+// The lines as text for the writers that take a receipt as text lines
+// (a port's or a raw job's line writer): each segment's mode as its ESC !
+// command (escpos::printModeText) before its text; a line without
+// segments its text alone; a QR, barcode or cut line nothing (an empty
+// row).
+QStringList LineasConModos(const DocumentoEstilo &doc);
+
 // The ESC/POS bytes of the document in the body's table (escpos::kBodyPage),
 // without the job start: a line's alignment, bold and double size are set
-// before it and put back after it; a cut line writes `corte` (the printer
-// model's cut bytes) after a feed of four lines.
+// before it and put back after it, a segment's mode (ESC !) before its
+// text; a cut line writes `corte` (the printer model's cut bytes) after a
+// feed of four lines.
 QByteArray EscPosImpreso(const DocumentoEstilo &doc, const QByteArray &corte);
 
 // The document as print-job file elements: text rows by their size (1
-// plain, 2 bold, 3 double height, 4 double size) and alignment, the QR as
+// plain, 2 bold, 3 double height, 4 double size; a line of segments the
+// largest size among its printed segments' modes) and alignment, the QR as
 // kind 6, the barcode as kind 5, the cut as 99.
 QList<ElementoOpos> ElementosOposImpreso(const DocumentoEstilo &doc);
 
 // Draws the document on a page from (x, y) twips in a fixed-pitch font
 // ("Courier New", 9 points; double size at 18), a row under the other; the
-// columns of the layout fill the width its characters take. A barcode is
+// columns of the layout fill the width its characters take; the segments
+// of a line one after the other, each in its mode's weight and size. A barcode is
 // drawn by ImprimeCodigoBarrasEnPagina, a QR as its picture, 3 cm wide and
 // centred (as text only when its data cannot be encoded). Breaks the page when a row would
 // pass its bottom. Gives the y after the last row.

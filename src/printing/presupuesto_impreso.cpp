@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/documento.h"
 #include "core/fechas.h"
 #include "core/formato.h"
 #include "platform/statement_registry.h"
@@ -19,6 +20,7 @@
 #include "state/formato_factura.h"
 #include "printing/definicion_ticket.h"
 #include "printing/imprimir_documento.h"
+#include "printing/lineas_estilo.h"
 #include "printing/lineas_impresora.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
@@ -38,8 +40,6 @@
 namespace tpv {
 
 namespace {
-
-QString modoImpresionPresupuesto(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
 
 QString ceroDecimales(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
 
@@ -197,28 +197,31 @@ void ImprimeTotalesPresupuestoFactura(App &app, SuperficiePagina &sup)
     app.state<DocumentoImpreso>().SinValorar = false;
 }
 
-void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup)
+void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup, const Documento &d)
 {
-    ImprimeCabeceraFormatoTicket(app, sup, false);
+    ImprimeCabeceraFormatoTicket(app, sup, d, false);
     ImprimeLineasPresupuesto(app, sup, app.state<FormatoFactura>().Ticket.Documento,
                              app.state<EstadoBloquesImpresion>().AltoCabeceraFactura);
     ImprimeTotalesPresupuestoTicket(app, sup);
 }
 
-void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup)
+void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup, const Documento &d)
 {
     const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
-    const auto cabecera = [&] { ImprimeCabeceraFactura(app, sup, false); };
+    const auto cabecera = [&] { ImprimeCabeceraFactura(app, sup, d, false); };
     cabecera();
     ImprimeLineasPresupuesto(app, sup, f.Documento, f.AltoCabecera, f.AltoCuerpo, cabecera);
     ImprimeTotalesPresupuestoFactura(app, sup);
 }
 
-bool CargaPresupuestoImprimir(App &app, qint64 npre)
+std::optional<Documento> CargaPresupuestoImprimir(App &app, qint64 npre)
 {
     const std::optional<Presupuesto> leido = LeePresupuesto(app, npre);
     if (!leido || leido->lineas.isEmpty())
-        return false;
+        return std::nullopt;
+    std::optional<Documento> valor = LeeDocumento(app, QStringLiteral("PRE") + QString::number(npre));
+    if (!valor)
+        return std::nullopt;
     const Presupuesto &p = *leido;
     auto &doc = app.state<DocumentoImpreso>();
     doc.NumeroDocumentoImpreso = QString::number(p.npre);
@@ -260,10 +263,75 @@ bool CargaPresupuestoImprimir(App &app, qint64 npre)
     extra.Telefono = p.Telefono;
     extra.Observaciones = p.Observaciones;
     extra.IvaIncluido = ivaIncluido;
-    return true;
+    return valor;
 }
 
-QStringList ImprimePresupuestoSpool(App &app)
+namespace {
+
+// The lines of a budget's text layout as segments: each line goes on in
+// the print mode in force unless a segment sets another, as the printer
+// takes it.
+struct LineasModo {
+    DocumentoEstilo doc;
+    // A mode set alone, taken in front of the next line's text.
+    int pendiente = kModoSigue;
+
+    void linea(QList<SegmentoImpreso> s)
+    {
+        if (pendiente != kModoSigue) {
+            s.prepend(SegmentoImpreso{QString(), pendiente});
+            pendiente = kModoSigue;
+        }
+        doc.segmentos(s);
+    }
+    void plana(const QString &t) { linea({{t, kModoSigue}}); }
+    void enModo(int modo, const QString &t, int despues) { linea({{t, modo}, {QString(), despues}}); }
+
+    // The stored customer: the name and phone in `modo` (then `despues`),
+    // the address lines that are not empty. Nothing for a code without row.
+    void cliente(App &app, const QString &codigo, int modo, int despues)
+    {
+        const db::Recordset c = SesionPrincipal(app).query(
+            TPV_SQL("SELECT Nombre, Direccion, poblacion, CodigoPostal, provincia FROM Clientes WHERE CodInterno = ?"), {codigo});
+        if (c.isEmpty())
+            return;
+        enModo(modo, ConvierteAcentos(c.text(QStringLiteral("Nombre"))) + u' ' + app.state<DatosPresupuestoImpreso>().Telefono,
+               despues);
+        if (!c.text(QStringLiteral("Direccion")).trimmed().isEmpty())
+            plana(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("Direccion"))));
+        QString poblacion = c.text(QStringLiteral("poblacion")).trimmed();
+        if (!c.isNull(QStringLiteral("CodigoPostal")))
+            poblacion += QStringLiteral("  ") + c.text(QStringLiteral("CodigoPostal"));
+        if (!poblacion.trimmed().isEmpty())
+            plana(QStringLiteral("   ") + poblacion);
+        if (!c.text(QStringLiteral("provincia")).trimmed().isEmpty())
+            plana(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("provincia"))));
+    }
+
+    // The base and VAT of each rate with a base, right-aligned in
+    // `etiqueta` columns and 11 more, the rule, and the total in `modo`
+    // (then `despues`).
+    void totales(App &app, int etiqueta, int modo, int despues)
+    {
+        const QString &impuesto = app.state<ParametrosDocumentos>().TextoNombImpuesto;
+        const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+        for (qsizetype k = 1; k < tipos.size(); ++k) {
+            if (tipos[k].Base <= 0)
+                continue;
+            plana(AlineaDerecha(QStringLiteral("Base     "), etiqueta) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
+            plana(AlineaDerecha(impuesto + u' ' + ceroDecimales(tipos[k].CodigoIva) + QStringLiteral(" %  "), etiqueta)
+                  + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
+        }
+        plana(AlineaDerecha(RepiteCadena(QStringLiteral("_"), 10), etiqueta + 11));
+        linea({{AlineaDerecha(QStringLiteral("Total    "), etiqueta), kModoSigue},
+               {AlineaDerecha(FormateaDosDecimales(app.state<DocumentoImpreso>().ImporteDocumento), 11), modo},
+               {QString(), despues}});
+    }
+};
+
+} // namespace
+
+DocumentoEstilo EstiloPresupuestoSpool(App &app)
 {
     auto &doc = app.state<DocumentoImpreso>();
     const auto &extra = app.state<DatosPresupuestoImpreso>();
@@ -271,63 +339,52 @@ QStringList ImprimePresupuestoSpool(App &app)
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
     const QString raya = RepiteCadena(QStringLiteral("_"), 42);
-    QStringList l;
-    for (int i = 0; i <= 5; ++i) {
-        const DefinicionTicket &d = defs[i];
-        if (!d.Mostrar)
-            continue;
+    LineasModo l;
+    const auto definicion = [&](const DefinicionTicket &d) {
         const QString t = ConvierteAcentos(d.Texto);
         if (d.Expandido)
-            l << modoImpresionPresupuesto(32) + t + modoImpresionPresupuesto(0);
+            l.enModo(32, t, 0);
         else if (d.Negrita)
-            l << modoImpresionPresupuesto(8) + t + modoImpresionPresupuesto(0);
+            l.enModo(8, t, 0);
         else
-            l << t;
-    }
+            l.plana(t);
+    };
+    for (int i = 0; i <= 5; ++i)
+        if (defs[i].Mostrar)
+            definicion(defs[i]);
     if (doc.ClienteDocumento.trimmed() != u"0" && !doc.ClienteDocumento.trimmed().isEmpty()) {
-        l << raya;
-        const db::Recordset c = SesionPrincipal(app).query(
-            TPV_SQL("SELECT Nombre, Direccion, poblacion, CodigoPostal, provincia FROM Clientes WHERE CodInterno = ?"),
-            {doc.ClienteDocumento.trimmed()});
-        if (!c.isEmpty()) {
-            l << modoImpresionPresupuesto(8) + ConvierteAcentos(c.text(QStringLiteral("Nombre"))) + u' ' + extra.Telefono
-                     + modoImpresionPresupuesto(0);
-            if (!c.text(QStringLiteral("Direccion")).trimmed().isEmpty())
-                l << QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("Direccion")));
-            QString poblacion = c.text(QStringLiteral("poblacion")).trimmed();
-            if (!c.isNull(QStringLiteral("CodigoPostal")))
-                poblacion += QStringLiteral("  ") + c.text(QStringLiteral("CodigoPostal"));
-            if (!poblacion.trimmed().isEmpty())
-                l << QStringLiteral("   ") + poblacion;
-            if (!c.text(QStringLiteral("provincia")).trimmed().isEmpty())
-                l << QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("provincia")));
-        }
+        l.plana(raya);
+        l.cliente(app, doc.ClienteDocumento.trimmed(), 8, 0);
     } else {
-        l << modoImpresionPresupuesto(8) + ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono
-                 + modoImpresionPresupuesto(0);
+        l.enModo(8, ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono, 0);
     }
-    l << raya;
+    l.plana(raya);
     if (pd.ImprimeHora) {
         const QDate d = QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yyyy"));
         doc.FechaDocumento = d.toString(QStringLiteral("dd-MM-yy")) + u' ' + doc.HoraDocumento.left(5);
     }
     // What the user typed follows the first "*"; a text without one has no observations.
     const qsizetype estrella = extra.Observaciones.indexOf(u'*');
-    if (estrella >= 0)
-        l << QString() << extra.Observaciones.mid(estrella + 1) << QString();
+    if (estrella >= 0) {
+        l.plana(QString());
+        l.plana(extra.Observaciones.mid(estrella + 1));
+        l.plana(QString());
+    }
     bool numerico = false;
     const qlonglong numero = doc.NumeroDocumentoImpreso.toLongLong(&numerico);
     if (numerico)
-        l << AlineaIzquierda(QStringLiteral(" Presupuesto     ") + QString::number(numero), 24) + u' ' + doc.FechaDocumento;
+        l.plana(AlineaIzquierda(QStringLiteral(" Presupuesto     ") + QString::number(numero), 24) + u' ' + doc.FechaDocumento);
     else
-        l << doc.FechaDocumento;
+        l.plana(doc.FechaDocumento);
     if (!doc.NombreOperadorDocumento.isEmpty() && doc.NombreOperadorDocumento != u"-")
-        l << QStringLiteral(" Atendido por ") + ConvierteAcentos(doc.NombreOperadorDocumento);
-    if (aj.ImprimePUnitario)
-        l << modoImpresionPresupuesto(141) << QStringLiteral("Cant   Articulo                      Punit          PVP")
-          << modoImpresionPresupuesto(0);
-    else
-        l << modoImpresionPresupuesto(140) + QStringLiteral("Cant   Articulo                       PVP ") + modoImpresionPresupuesto(0);
+        l.plana(QStringLiteral(" Atendido por ") + ConvierteAcentos(doc.NombreOperadorDocumento));
+    if (aj.ImprimePUnitario) {
+        l.linea({{QString(), 141}});
+        l.plana(QStringLiteral("Cant   Articulo                      Punit          PVP"));
+        l.linea({{QString(), 0}});
+    } else {
+        l.enModo(140, QStringLiteral("Cant   Articulo                       PVP "), 0);
+    }
     const QList<LineaTicket> &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &t = lineas[i];
@@ -335,144 +392,103 @@ QStringList ImprimePresupuestoSpool(App &app)
         const int exceso = int(cantidad.size()) - 3;
         if (aj.ImprimePUnitario) {
             const int w = exceso < 1 ? 31 : 31 - exceso;
-            l << modoImpresionPresupuesto(1)
-              << AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(ConvierteAcentos(t.Descripcion.left(w)), w) + u' '
-                     + AlineaDerecha(FormateaDosDecimales(t.Punitario), 6) + u' ' + AlineaDerecha(FormateaDosDecimales(t.Precio), 13)
-              << modoImpresionPresupuesto(0);
+            l.linea({{QString(), 1}});
+            l.plana(AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(ConvierteAcentos(t.Descripcion.left(w)), w) + u' '
+                    + AlineaDerecha(FormateaDosDecimales(t.Punitario), 6) + u' '
+                    + AlineaDerecha(FormateaDosDecimales(t.Precio), 13));
+            l.linea({{QString(), 0}});
         } else {
-            l << AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(ConvierteAcentos(t.Descripcion.left(31)), 31) + u' '
-                     + AlineaDerecha(FormateaDosDecimales(t.Precio), 6);
+            l.plana(AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(ConvierteAcentos(t.Descripcion.left(31)), 31) + u' '
+                    + AlineaDerecha(FormateaDosDecimales(t.Precio), 6));
         }
         if (!t.Observaciones.isEmpty() && t.Observaciones != u"-")
-            l << QStringLiteral("   -") + t.Observaciones;
+            l.plana(QStringLiteral("   -") + t.Observaciones);
     }
-    l << raya;
-    const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
-    for (qsizetype k = 1; k < tipos.size(); ++k) {
-        if (tipos[k].Base <= 0)
-            continue;
-        l << AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11);
-        l << AlineaDerecha(pd.TextoNombImpuesto + u' ' + ceroDecimales(tipos[k].CodigoIva) + QStringLiteral(" %  "), 31)
-                 + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11);
-    }
-    l << AlineaDerecha(RepiteCadena(QStringLiteral("_"), 10), 42);
-    l << AlineaDerecha(QStringLiteral("Total    "), 31) + modoImpresionPresupuesto(24)
-             + AlineaDerecha(FormateaDosDecimales(doc.ImporteDocumento), 11) + modoImpresionPresupuesto(0);
-    l << QString();
-    for (int i = 6; i <= 10; ++i) {
-        const DefinicionTicket &d = defs[i];
-        if (!d.Mostrar)
-            continue;
-        const QString t = ConvierteAcentos(d.Texto);
-        if (d.Expandido)
-            l << modoImpresionPresupuesto(32) + t + modoImpresionPresupuesto(0);
-        else if (d.Negrita)
-            l << modoImpresionPresupuesto(8) + t + modoImpresionPresupuesto(0);
-        else
-            l << t;
-    }
+    l.plana(raya);
+    l.totales(app, 31, 24, 0);
+    l.plana(QString());
+    for (int i = 6; i <= 10; ++i)
+        if (defs[i].Mostrar)
+            definicion(defs[i]);
     for (int i = 0; i < aj.LineasFinTicket; ++i)
-        l << QString();
-    return l;
+        l.plana(QString());
+    return l.doc;
 }
 
-QStringList ImprimePresupuestoTextoCorto(App &app)
+QStringList ImprimePresupuestoSpool(App &app) { return LineasConModos(EstiloPresupuestoSpool(app)); }
+
+DocumentoEstilo EstiloPresupuestoTextoCorto(App &app)
 {
     auto &doc = app.state<DocumentoImpreso>();
     const auto &extra = app.state<DatosPresupuestoImpreso>();
     const auto &aj = app.state<AjustesImpresion>();
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
-    QStringList l;
-    // A mode code written alone goes in front of the next line's text.
-    QString codigo;
-    const auto linea = [&](const QString &t) {
-        l << codigo + t;
-        codigo.clear();
-    };
+    LineasModo l;
     const auto definicion = [&](const DefinicionTicket &d, bool cabecera) {
         const QString t = ConvierteAcentos(d.Texto);
         if (d.Expandido)
-            linea(modoImpresionPresupuesto(29) + t + modoImpresionPresupuesto(1));
+            l.enModo(29, t, 1);
         else if (d.Negrita)
-            linea(modoImpresionPresupuesto(9) + t + modoImpresionPresupuesto(1));
+            l.enModo(9, t, 1);
+        else if (cabecera)
+            l.linea({{t, 1}});
         else
-            linea(cabecera ? modoImpresionPresupuesto(1) + t : t);
+            l.plana(t);
     };
     for (int i = 0; i <= 5; ++i)
         if (defs[i].Mostrar)
             definicion(defs[i], true);
-    codigo = modoImpresionPresupuesto(1);
+    l.pendiente = 1;
     const QString cliente = doc.ClienteDocumento.trimmed();
     if (cliente != u"0" && !cliente.isEmpty()) {
-        linea(RepiteCadena(QStringLiteral("_"), 42));
-        const db::Recordset c = SesionPrincipal(app).query(
-            TPV_SQL("SELECT Nombre, Direccion, poblacion, CodigoPostal, provincia FROM Clientes WHERE CodInterno = ?"), {cliente});
-        if (!c.isEmpty()) {
-            linea(modoImpresionPresupuesto(9) + ConvierteAcentos(c.text(QStringLiteral("Nombre"))) + u' ' + extra.Telefono
-                  + modoImpresionPresupuesto(1));
-            if (!c.text(QStringLiteral("Direccion")).trimmed().isEmpty())
-                linea(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("Direccion"))));
-            QString poblacion = c.text(QStringLiteral("poblacion")).trimmed();
-            if (!c.isNull(QStringLiteral("CodigoPostal")))
-                poblacion += QStringLiteral("  ") + c.text(QStringLiteral("CodigoPostal"));
-            if (!poblacion.trimmed().isEmpty())
-                linea(QStringLiteral("   ") + poblacion);
-            if (!c.text(QStringLiteral("provincia")).trimmed().isEmpty())
-                linea(QStringLiteral("   ") + ConvierteAcentos(c.text(QStringLiteral("provincia"))));
-        }
+        l.plana(RepiteCadena(QStringLiteral("_"), 42));
+        l.cliente(app, cliente, 9, 1);
     } else {
-        linea(modoImpresionPresupuesto(9) + ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono
-              + modoImpresionPresupuesto(1));
+        l.enModo(9, ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono, 1);
     }
-    linea(QString());
+    l.plana(QString());
     if (pd.ImprimeHora) {
         const QDate d = QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yyyy"));
         doc.FechaDocumento = d.toString(QStringLiteral("dd-MM-yy")) + u' ' + doc.HoraDocumento.left(5);
     }
     const qsizetype estrella = extra.Observaciones.indexOf(u'*');
     if (estrella >= 0) {
-        linea(QString());
-        linea(extra.Observaciones.mid(estrella + 1));
-        linea(QString());
+        l.plana(QString());
+        l.plana(extra.Observaciones.mid(estrella + 1));
+        l.plana(QString());
     }
-    linea(AlineaIzquierda(QStringLiteral(" Presupuesto     ") + QString::number(doc.NumeroDocumentoImpreso.toLongLong()), 24) + u' '
-          + doc.FechaDocumento);
-    linea(QStringLiteral(" Atendido por ") + ConvierteAcentos(doc.NombreOperadorDocumento));
-    linea(modoImpresionPresupuesto(140) + QStringLiteral("Cant   Articulo                       PVP ") + modoImpresionPresupuesto(0));
+    l.plana(AlineaIzquierda(QStringLiteral(" Presupuesto     ") + QString::number(doc.NumeroDocumentoImpreso.toLongLong()), 24)
+            + u' ' + doc.FechaDocumento);
+    l.plana(QStringLiteral(" Atendido por ") + ConvierteAcentos(doc.NombreOperadorDocumento));
+    l.enModo(140, QStringLiteral("Cant   Articulo                       PVP "), 0);
     const QList<LineaTicket> &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &t = lineas[i];
-        linea(AlineaDerecha(ceroDecimales(t.Cantidad), 3) + u' ' + AlineaIzquierda(ConvierteAcentos(t.Descripcion.left(31)), 31)
-              + u' ' + AlineaDerecha(FormateaDosDecimales(t.Precio), 6));
+        l.plana(AlineaDerecha(ceroDecimales(t.Cantidad), 3) + u' ' + AlineaIzquierda(ConvierteAcentos(t.Descripcion.left(31)), 31)
+                + u' ' + AlineaDerecha(FormateaDosDecimales(t.Precio), 6));
         if (t.Observaciones != u"-")
-            linea(QStringLiteral("   -") + t.Observaciones);
+            l.plana(QStringLiteral("   -") + t.Observaciones);
     }
-    linea(QString());
-    const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
-    for (qsizetype k = 1; k < tipos.size(); ++k) {
-        if (tipos[k].Base <= 0)
-            continue;
-        linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
-        linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + ceroDecimales(tipos[k].CodigoIva) + QStringLiteral(" %  "), 29)
-              + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
-    }
-    linea(AlineaDerecha(RepiteCadena(QStringLiteral("_"), 10), 40));
-    linea(AlineaDerecha(QStringLiteral("Total    "), 29) + modoImpresionPresupuesto(17)
-          + AlineaDerecha(FormateaDosDecimales(doc.ImporteDocumento), 11) + modoImpresionPresupuesto(1));
-    linea(QString());
-    l << PausaImpresionX();
+    l.plana(QString());
+    l.totales(app, 29, 17, 1);
+    l.plana(QString());
+    // The pause marker stands alone: the port waits there, other routes drop it.
+    l.doc.linea(PausaImpresionX());
     for (int i = 6; i <= 10; ++i)
         if (defs[i].Mostrar)
             definicion(defs[i], false);
     for (int i = 0; i < aj.LineasFinTicket; ++i)
-        linea(QString());
-    return l;
+        l.plana(QString());
+    return l.doc;
 }
+
+QStringList ImprimePresupuestoTextoCorto(App &app) { return LineasConModos(EstiloPresupuestoTextoCorto(app)); }
 
 bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impresora, QString &error)
 {
-    if (!CargaPresupuestoImprimir(app, npre)) {
+    const std::optional<Documento> presupuesto = CargaPresupuestoImprimir(app, npre);
+    if (!presupuesto) {
         error = QStringLiteral("El presupuesto no existe o no tiene líneas");
         return false;
     }
@@ -517,9 +533,9 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
         }
         SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
         if (app.state<AjustesImpresoras>().TicketDefWindows && EsPaginaFormatoTicket(app, impresora))
-            DibujaPresupuestoFormatoTicket(app, sup);
+            DibujaPresupuestoFormatoTicket(app, sup, *presupuesto);
         else
-            DibujaPresupuestoFactura(app, sup);
+            DibujaPresupuestoFactura(app, sup, *presupuesto);
         const platform::PrintResult fin = salida.end();
         error = fin.error;
         return bool(fin);

@@ -4,12 +4,15 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <QStringList>
 
 namespace tpv {
 
 class App;
 class SuperficiePagina;
+struct Documento;
+struct DocumentoEstilo;
 
 // What a loaded budget prints besides the shared print data.
 // Reached through app.state<DatosPresupuestoImpreso>().
@@ -27,9 +30,11 @@ struct DatosPresupuestoImpreso {
 // LineasImprimir (from index 1; a line with a discount is described
 // ".Dto. " + discount + "% " + description, cut to 50 characters) and the
 // VAT breakdown and totals of its lines, prices counting as VAT-inclusive
-// when the budget's VAT is 0. False, leaving the print data as they were,
-// when there is no such budget or it has no lines. Throws db::DbError.
-bool CargaPresupuestoImprimir(App &app, qint64 npre);
+// when the budget's VAT is 0. Gives the budget as its document value
+// (LeeDocumento of "PRE" + number), which the drawn layouts' header
+// prints; nothing, leaving the print data as they were, when there is no
+// such budget or it has no lines. Throws db::DbError.
+std::optional<Documento> CargaPresupuestoImprimir(App &app, qint64 npre);
 
 // The loaded budget as the lines of the wide text layout of a ticket
 // printer: header rows, customer, number and date, operator, column
@@ -38,6 +43,9 @@ bool CargaPresupuestoImprimir(App &app, qint64 npre);
 // FechaDocumento with date and time when ImprimeHora is on. Throws
 // db::DbError (the customer's look-up).
 QStringList ImprimePresupuestoSpool(App &app);
+// The same layout as styled lines, its mode changes within a line as
+// segments (ImprimePresupuestoSpool is its LineasConModos).
+DocumentoEstilo EstiloPresupuestoSpool(App &app);
 
 // The loaded budget as the short text layout of a ticket printer (a till
 // with TicketCorto): header rows in font B, the customer, the day, number
@@ -46,6 +54,8 @@ QStringList ImprimePresupuestoSpool(App &app);
 // footer rows, the blank feed. Overwrites FechaDocumento as the wide
 // layout does. Throws db::DbError (the customer's look-up).
 QStringList ImprimePresupuestoTextoCorto(App &app);
+// The same layout as styled lines (the pause a plain line of its own).
+DocumentoEstilo EstiloPresupuestoTextoCorto(App &app);
 
 // The lines block of a budget drawn with a layout: one row per line of
 // LineasImprimir by the body fields ("TEXTO", "CANTIDAD" with its text
@@ -70,12 +80,12 @@ double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup);
 // The totals block of the invoice format: the same footer fields of the
 // invoice layout, each at its own row. Clears SinValorar.
 void ImprimeTotalesPresupuestoFactura(App &app, SuperficiePagina &sup);
-// The loaded budget drawn with the ticket-size layout, flowing down the
-// roll: the ticket-size header, the lines, the totals.
-void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup);
-// The loaded budget drawn with the invoice format: the invoice header (on
-// every page), the lines with their page breaks, the totals.
-void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup);
+// The loaded budget `d` drawn with the ticket-size layout, flowing down the
+// roll: the ticket-size header of `d`, the lines, the totals.
+void DibujaPresupuestoFormatoTicket(App &app, SuperficiePagina &sup, const Documento &d);
+// The loaded budget `d` drawn with the invoice format: the invoice header
+// of `d` (on every page), the lines with their page breaks, the totals.
+void DibujaPresupuestoFactura(App &app, SuperficiePagina &sup, const Documento &d);
 
 // Prints the stored budget on `impresora`: a port ("LPT"/"COM") or a raw
 // ticket printer (name holding "TICKET" or "OPOS") gets the text layout

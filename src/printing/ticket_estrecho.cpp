@@ -301,11 +301,20 @@ TotalesDocumento TotalesImpresos(const Documento &d)
 Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
 {
     const auto &imp = app.state<DocumentoImpreso>();
+    // What the store does not hold comes from the print in progress: the
+    // guest of a room charge, and whether a pre-ticket goes without number.
+    const auto conImpresion = [&imp](Documento d) {
+        if (!imp.DniClienteHotel.isEmpty())
+            d.huesped = HuespedDocumento{imp.HabitacionHotel, imp.ClienteHotel, imp.ApellidosClienteHotel,
+                                         imp.DniClienteHotel};
+        d.preticketSinNumero = imp.PreticketSinNumero;
+        return d;
+    };
     // A till whose database is not open (lost after the sale) prints the
     // lines it holds.
     if (!imp.CodigoDocumento.isEmpty() && BasePrincipal(app).isOpen())
         if (auto leido = LeeDocumento(app, imp.CodigoDocumento))
-            return *leido;
+            return conImpresion(*leido);
     Documento d;
     d.clase = ClaseDeLetra(imp.TipoDocumentoImpreso).value_or(ClaseDocumento::Ticket);
     d.numero = imp.NumeroDocumentoImpreso;
@@ -320,6 +329,7 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
     d.mesa = imp.MesaDocumento;
     d.comensales = imp.ComensalesDocumento.toInt();
     d.operador = imp.OperadorDocumento;
+    d.nombreOperador = imp.NombreOperadorDocumento;
     d.cliente = HayCliente(imp.ClienteDocumento) ? imp.ClienteDocumento : app.state<EstadoVenta>().ClienteActual;
     d.ivaIncluido = ivaIncluido;
     if (!imp.DocumentoAnulado.isEmpty() && imp.DocumentoAnulado != u"0")
@@ -346,7 +356,7 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
         d.conRecargo = d.conRecargo || n.tipoRecargo != 0;
         d.lineas << n;
     }
-    return d;
+    return conImpresion(std::move(d));
 }
 
 OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)

@@ -112,7 +112,8 @@ bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket);
 // the stored one when its code is stored (and the database open), else one
 // made of the lines as
 // listed, with the discount of the sale (or of the document) not yet shared
-// out over them.
+// out over them. Either carries the room charge's guest and the pre-ticket's
+// no-number mark of the print in progress.
 Documento DocumentoEnImpresion(App &app, bool ivaIncluido);
 
 // The options of the print in progress (payment texts, amount handed over,

@@ -42,6 +42,7 @@ Documento documento(ClaseDocumento clase, bool ivaIncluido)
     d.diaInicio = QDate(2024, 3, 5);
     d.horaInicio = QTime(9, 50);
     d.operador = QStringLiteral("2");
+    d.nombreOperador = QStringLiteral("PILAR");  // read back from the operators
     d.cliente = QStringLiteral("7");
     d.mesa = QStringLiteral("12");
     d.comensales = 3;
@@ -60,6 +61,7 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
+        db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre) VALUES ('2', 'PILAR')"));
     }
 
     tpv::App &app() { return t.app(); }

@@ -1,6 +1,8 @@
 #include "printing/bloques_documento.h"
 #include "printing/bloques_simples.h"
 
+#include "core/documento.h"
+
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
 #include "state/lineas_impresion.h"
@@ -72,6 +74,7 @@ protected:
 
     test::TestApp t;
     std::unique_ptr<test::PaginaPrueba> p = std::make_unique<test::PaginaPrueba>();
+    Documento d;  // the document the page prints
 };
 
 // Every line prints through the same fields whatever its kind; amounts in
@@ -98,7 +101,7 @@ TEST_F(BloquesSimples, CadaLineaPasaPorLosCamposYSuTipoNoCambia)
         SCOPED_TRACE(c.tienda ? "tienda" : "bar");
         p = std::make_unique<test::PaginaPrueba>();
         t->state<ParametrosPantallaVentas>().EsTienda = c.tienda;
-        ImprimeLineasSimple(t.app(), p->sup(), diseno);
+        ImprimeLineasSimple(t.app(), p->sup(), d, diseno);
         for (qsizetype i = 0; i < c.filas.size(); ++i)
             EXPECT_EQ(fila(8 + 0.5 * double(i)), c.filas[i]) << i;
         const auto &b = t->state<EstadoBloquesImpresion>();
@@ -123,7 +126,7 @@ TEST_F(BloquesSimples, ObservacionesDeTiendaYDocumentoSinValorar)
     LineaTicket conNota = lineaSimple("Camisa", -1, 20);
     conNota.Observaciones = QStringLiteral("talla L, color azul marino, sin bolsillo");
     lineas({conNota, lineaSimple("Calcetines", -3, 2)});
-    ImprimeLineasSimple(t.app(), p->sup(), diseno);
+    ImprimeLineasSimple(t.app(), p->sup(), d, diseno);
     EXPECT_EQ(fila(8), (QStringList{"-1", "Camisa"}));
     EXPECT_EQ(fila(8.5), (QStringList{"talla L, color azul marino, sin bolsillo", "-20"}));
     EXPECT_EQ(fila(9), (QStringList{"-3", "Calcetines", "-6"}));
@@ -136,7 +139,11 @@ TEST_F(BloquesSimples, LaPaginaSaltaConLaSumaQueSigue)
 {
     auto &f = t->state<FormatoFactura>().Factura;
     f.AltoCuerpo = 1.3;
-    f.Cabecera = {campoSimple("TEXTO", 1, "CABECERA", 1)};
+    f.Cabecera = {campoSimple("TEXTO", 1, "CABECERA", 1), campoSimple("NDOCUMENTO", 1, "", 2)};
+    // The header of the next page is the annulling document's, from its value.
+    d.serie = QStringLiteral("A");
+    d.numero = QStringLiteral("0000000000057");
+    d.anula = QStringLiteral("TA0000000000009");
     lineas({lineaSimple("A", 1, -1), lineaSimple("B", 1, -2), lineaSimple("C", 1, -3), lineaSimple("D", 1, -4)});
     const struct {
         DisenoFormato diseno;
@@ -149,11 +156,12 @@ TEST_F(BloquesSimples, LaPaginaSaltaConLaSumaQueSigue)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.suma);
         p = std::make_unique<test::PaginaPrueba>();
-        ImprimeLineasSimple(t.app(), p->sup(), c.diseno);
+        ImprimeLineasSimple(t.app(), p->sup(), d, c.diseno);
         EXPECT_EQ(p->saltos, 1);
         EXPECT_EQ(fila(9), QStringList{"C"});
         EXPECT_EQ(fila(8.5, 2), QStringList{"D"});
         EXPECT_EQ(fila(1, 2), QStringList{"CABECERA"});
+        EXPECT_EQ(fila(2, 2), QStringList{"Ticket: A/57"});
         const Elemento *suma = p->texto(QString::fromUtf8(c.suma));
         ASSERT_NE(suma, nullptr);
         EXPECT_EQ(suma->pagina, 2);

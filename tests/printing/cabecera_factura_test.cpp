@@ -1,5 +1,6 @@
 #include "printing/bloques_documento.h"
 #include "printing/cabecera_factura.h"
+#include "printing/ticket_estrecho.h"
 #include "core/documento.h"
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
@@ -70,18 +71,34 @@ TEST_F(CabeceraFactura, ValoresDelDocumentoYEtiquetasSinCliente)
 
 TEST_F(CabeceraFactura, PreticketSinNumeroDescuentoYHuespedDeHotel)
 {
-    auto &doc = t->state<DocumentoImpreso>();
-    doc.PreticketSinNumero = true;
+    d.preticketSinNumero = true;
     d.descuento = 10;
     d.importeDescuento = 123450;
-    doc.DniClienteHotel = QStringLiteral("12345678Z");
-    doc.ClienteHotel = QStringLiteral("ANA");
-    doc.HabitacionHotel = QStringLiteral("12");
+    d.huesped = HuespedDocumento{QStringLiteral("12"), QStringLiteral("ANA"), QString(), QStringLiteral("12345678Z")};
     const QStringList textos = dibuja(true);
     EXPECT_EQ(textos[0], QStringLiteral("COMPROBANTE"));
     EXPECT_TRUE(textos.contains(QStringLiteral("Cliente: ANA")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Dir: Traspaso a la Habitación 12")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Dto. 10%  -1.234,50 €")));
+    // Printed as the document it is, the same value keeps its number.
+    EXPECT_EQ(dibuja(false)[0], QStringLiteral("Ticket: A/123"));
+}
+
+// The print globals no longer speak for the document: a header prints the
+// value alone, whatever an earlier print left in them.
+TEST_F(CabeceraFactura, LosDatosDeImpresionNoCuentanSinElValor)
+{
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.PreticketSinNumero = true;
+    doc.NombreOperadorDocumento = QStringLiteral("OTRO");
+    doc.DniClienteHotel = QStringLiteral("12345678Z");
+    doc.ClienteHotel = QStringLiteral("ANA");
+    t->state<FormatoFactura>().Factura.Cabecera.append(campo("OPERADOR", 10, "Atiende:"));
+    d.nombreOperador = QStringLiteral("LUIS");
+    const QStringList textos = dibuja(true);
+    EXPECT_EQ(textos[0], QStringLiteral("Ticket: A/123"));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Cliente: ")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Atiende: LUIS")));
 }
 
 TEST_F(CabeceraFactura, LaAnulacionSoloEnLaPrimeraPaginaYSinCambiarElDocumento)
@@ -154,10 +171,8 @@ TEST_P(CabeceraGuardada, AnulacionYDocumentoGuardadoDifierenEnSusCampos)
     d.clase = ClaseDocumento::Factura;
     d.serie = QStringLiteral("1");
     d.numero = QStringLiteral("0000000000123");
-    auto &doc = t->state<DocumentoImpreso>();
-    doc.PreticketSinNumero = true;
-    doc.DniClienteHotel = QStringLiteral("12345678Z");
-    doc.ClienteHotel = QStringLiteral("HUESPED");
+    d.preticketSinNumero = true;
+    d.huesped = HuespedDocumento{QStringLiteral("12"), QStringLiteral("HUESPED"), QString(), QStringLiteral("12345678Z")};
     t->state<FormatoFactura>().Factura.Cabecera = {
         campo("NDOCUMENTO", 1), campo("DESCUENTO", 2, "Dto."), campo("POBLACION", 3, "Pob.:"),
         campo("OBSERVACIONES", 4, "Obs:"), campo("TIPODOCUMENTO", 5, "Tipo"), campo("NOMBRE", 6, "Cliente:")};
@@ -194,6 +209,69 @@ TEST_P(CabeceraGuardada, AnulacionYDocumentoGuardadoDifierenEnSusCampos)
 }
 
 TPV_ENGINE_TEST_SUITE(CabeceraGuardada);
+
+// A stored ticket read back names its operator; printed as the document in
+// progress it carries the room charge's guest and, as a pre-ticket, the
+// mark that leaves it without number.
+class CabeceraDocumentoLeido : public test::EngineTest
+{
+};
+
+TEST_P(CabeceraDocumentoLeido, OperadorHuespedYPreticketDelValorLeido)
+{
+    test::TestApp t;
+    auto &c1 = t.connectMain(connectionString()).Connection1();
+    c1.execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre) VALUES ('4', 'LUIS')"));
+    Documento d;
+    d.serie = QStringLiteral("A");
+    d.caja = QStringLiteral("1");
+    d.fecha = QDateTime(QDate(2026, 3, 1), QTime(14, 30));
+    d.operador = QStringLiteral("4");
+    LineaDocumento l;
+    l.codigo = QStringLiteral("CAFE");
+    l.descripcion = QStringLiteral("Café");
+    l.tipoArticulo = QStringLiteral("N");
+    l.cantidad = 1;
+    l.importe = 150;
+    l.tipoIva = 10;
+    d.lineas << l;
+    d.pagos << PagoDocumento{QStringLiteral("CON"), 150};
+    const QString codigo = GrabaDocumento(t.app(), d).codigo;
+    const std::optional<Documento> leido = LeeDocumento(t.app(), codigo);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(leido->nombreOperador, QStringLiteral("LUIS"));
+    EXPECT_FALSE(leido->huesped.Hay());
+    EXPECT_FALSE(leido->preticketSinNumero);
+
+    t->state<FormatoFactura>().Factura.Cabecera = {campo("NDOCUMENTO", 1), campo("OPERADOR", 2, "Atiende:"),
+                                                   campo("NOMBRE", 3, "Cliente:"), campo("DIRECCION", 4, "Dir:")};
+    const auto dibuja = [&](const Documento &v, bool esPreticket) {
+        test::PaginaPrueba p;
+        ImprimeCabeceraFactura(t.app(), p.sup(), v, esPreticket);
+        return p.sup().textos();
+    };
+    EXPECT_EQ(dibuja(*leido, false), (QStringList{QStringLiteral("Ticket: A/1"), QStringLiteral("Atiende: LUIS"),
+                                                  QStringLiteral("Cliente: "), QStringLiteral("Dir: ")}));
+
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.CodigoDocumento = codigo;
+    doc.NombreOperadorDocumento = QStringLiteral("OTRO");
+    doc.PreticketSinNumero = true;
+    doc.HabitacionHotel = QStringLiteral("105");
+    doc.ClienteHotel = QStringLiteral("EVA");
+    doc.ApellidosClienteHotel = QStringLiteral("RUIZ");
+    doc.DniClienteHotel = QStringLiteral("12345678Z");
+    const Documento enImpresion = DocumentoEnImpresion(t.app(), true);
+    EXPECT_EQ(enImpresion.nombreOperador, QStringLiteral("LUIS"));
+    EXPECT_EQ(enImpresion.huesped, (HuespedDocumento{QStringLiteral("105"), QStringLiteral("EVA"),
+                                                     QStringLiteral("RUIZ"), QStringLiteral("12345678Z")}));
+    EXPECT_TRUE(enImpresion.preticketSinNumero);
+    EXPECT_EQ(dibuja(enImpresion, true),
+              (QStringList{QStringLiteral("COMPROBANTE"), QStringLiteral("Atiende: LUIS"), QStringLiteral("Cliente: EVA"),
+                           QStringLiteral("Dir: Traspaso a la Habitación 105")}));
+}
+
+TPV_ENGINE_TEST_SUITE(CabeceraDocumentoLeido);
 
 } // namespace
 } // namespace tpv

@@ -2,7 +2,10 @@
 // the short text layouts of a ticket printer, and drawn with the
 // ticket-size layout of a page printer.
 #include "backoffice/presupuestos.h"
+#include "core/documento.h"
 #include "printing/definicion_ticket.h"
+#include "printing/lineas_estilo.h"
+#include "printing/lineas_impresora.h"
 #include "printing/presupuesto_impreso.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
@@ -26,6 +29,18 @@
 namespace {
 
 using namespace tpv;
+
+// A layout field of `tipo` at its row and column, its text `texto`.
+CampoFormato campo(const char *tipo, double fila, double columna, const char *texto = "")
+{
+    CampoFormato c;
+    c.TipoDato = QString::fromLatin1(tipo);
+    c.Texto = QString::fromUtf8(texto);
+    c.Fila = fila;
+    c.Columna = columna;
+    c.Fuente = QStringLiteral("Arial");
+    return c;
+}
 
 class PresupuestoImpresoTest : public test::EngineTest
 {
@@ -147,6 +162,24 @@ TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOfABudget)
     // The blank feed of the till follows.
     EXPECT_EQ(l.size(), esperado.size() + 1 + t->state<AjustesImpresion>().LineasFinTicket);
 
+    // The same layout as styled lines: the mode changes within a line are
+    // its segments, the text of every line is free of commands, and each
+    // route takes the sizes they set.
+    const DocumentoEstilo estilo = EstiloPresupuestoSpool(t.app());
+    EXPECT_EQ(LineasConModos(estilo), l);
+    const QStringList textos = TextosImpreso(estilo);
+    EXPECT_EQ(textos.value(0), QStringLiteral("Eva 944"));
+    EXPECT_EQ(textos.value(15), QStringLiteral("                      Total          29,25"));
+    EXPECT_EQ(estilo.lineas.value(15).segmentos,
+              (QList<SegmentoImpreso>{{QStringLiteral("                      Total    "), kModoSigue},
+                                      {QStringLiteral("      29,25"), 24},
+                                      {QString(), 0}}));
+    const QList<ElementoOpos> elementos = ElementosOposImpreso(estilo);
+    ASSERT_GT(elementos.size(), 15);
+    EXPECT_EQ(elementos[0].Tamano, 2);   // the typed name in bold
+    EXPECT_EQ(elementos[1].Tamano, 1);
+    EXPECT_EQ(elementos[15].Tamano, 3);  // the total in double height
+
     // The footer rows shown print their texts, in bold or expanded as set.
     definicionesTicket();
     ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), p.npre));
@@ -193,15 +226,6 @@ TEST_P(PresupuestoImpresoTest, TheTicketSizeLayoutOfABudget)
 {
     definicionesTicket();
     const qint64 n = grabaPresupuesto();
-    const auto campo = [](const char *tipo, double fila, double columna, const char *texto = "") {
-        CampoFormato c;
-        c.TipoDato = QString::fromLatin1(tipo);
-        c.Texto = QString::fromUtf8(texto);
-        c.Fila = fila;
-        c.Columna = columna;
-        c.Fuente = QStringLiteral("Arial");
-        return c;
-    };
     auto &f = t->state<FormatoFactura>().Ticket;
     f.AnchoPapel = 7;
     f.Cabecera = {campo("CABECERA1", 0, 1, "BAR DEMO"), campo("TIPODOCUMENTO", 0.5, 0.5, "no se dibuja"),
@@ -212,9 +236,10 @@ TEST_P(PresupuestoImpresoTest, TheTicketSizeLayoutOfABudget)
                    campo("IMPORTE", 0, 5.5)};
     f.Pie = {campo("PIE1", 0, 1, "Gracias por su visita"), campo("TOTAL", 2, 4, "EUR"), campo("TEXTO", 2, 0.5, "TOTAL"),
              campo("IVA", 3, 0.5), campo("BASE", 3, 4), campo("PIE5", 0, 1, "apagada")};
-    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), n));
+    const std::optional<Documento> valor = CargaPresupuestoImprimir(t.app(), n);
+    ASSERT_TRUE(valor);
     test::PaginaPrueba pagina;
-    DibujaPresupuestoFormatoTicket(t.app(), pagina.sup());
+    DibujaPresupuestoFormatoTicket(t.app(), pagina.sup(), *valor);
     EXPECT_EQ(pagina.saltos, 0);
     QByteArray volcado;
     for (const auto &e : pagina.elementos())
@@ -252,24 +277,16 @@ TEST_P(PresupuestoImpresoTest, TheTicketSizeLayoutOfABudget)
 TEST_P(PresupuestoImpresoTest, TheInvoiceFormatBreaksThePageWithTheSumSoFar)
 {
     const qint64 n = grabaPresupuesto();
-    const auto campo = [](const char *tipo, double fila, double columna, const char *texto = "") {
-        CampoFormato c;
-        c.TipoDato = QString::fromLatin1(tipo);
-        c.Texto = QString::fromUtf8(texto);
-        c.Fila = fila;
-        c.Columna = columna;
-        c.Fuente = QStringLiteral("Arial");
-        return c;
-    };
     auto &f = t->state<FormatoFactura>().Factura;
     f.Cabecera = {campo("NDOCUMENTO", 1, 1)};
     f.Documento = {campo("DESCRIPCION", 0, 1), campo("IMPORTE", 0, 8), campo("SUMAYSIGUE", 1.5, 1, "Suma y sigue")};
     f.Pie = {campo("TOTAL", 10, 8)};
     f.AltoCabecera = 2;
     f.AltoCuerpo = 0.5;
-    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), n));
+    const std::optional<Documento> valor = CargaPresupuestoImprimir(t.app(), n);
+    ASSERT_TRUE(valor);
     test::PaginaPrueba pagina;
-    DibujaPresupuestoFactura(t.app(), pagina.sup());
+    DibujaPresupuestoFactura(t.app(), pagina.sup(), *valor);
     EXPECT_EQ(pagina.saltos, 1);
     QStringList vistos;
     for (const auto &e : pagina.elementos())
@@ -281,6 +298,35 @@ TEST_P(PresupuestoImpresoTest, TheInvoiceFormatBreaksThePageWithTheSumSoFar)
                                    QStringLiteral("2@1.5|Suma y sigue 24"), QStringLiteral("2@2.5|.Dto. 10% Tinto de verano"),
                                    QStringLiteral("2@3.0|   -Con hielo"), QStringLiteral("2@2.5|11,25"),
                                    QStringLiteral("2@10.0|35,25")}));
+}
+
+// The header of a drawn budget is the stored budget's value: its number,
+// the name, phone and observations typed on it, its day, the operator it
+// was made under; whatever an earlier print left in the print data.
+TEST_P(PresupuestoImpresoTest, TheHeaderOfADrawnBudgetIsItsStoredValue)
+{
+    const qint64 n = grabaPresupuesto();
+    auto &f = t->state<FormatoFactura>().Factura;
+    f.Cabecera = {campo("NDOCUMENTO", 1, 1), campo("NOMBRE", 2, 1, "Cliente:"), campo("TELEFONO", 3, 1, "Tel.:"),
+                  campo("FECHA", 4, 1, "Fecha:"), campo("OPERADOR", 5, 1, "Atiende:"), campo("COMENSALES", 6, 1, "Pax:"),
+                  campo("DESCUENTO", 7, 1, "Dto.")};
+    f.Documento = {};
+    f.Pie = {};
+    const std::optional<Documento> valor = CargaPresupuestoImprimir(t.app(), n);
+    ASSERT_TRUE(valor);
+    EXPECT_EQ(valor->clase, ClaseDocumento::Presupuesto);
+    EXPECT_EQ(valor->nombreOperador, QStringLiteral("Ana"));
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.NombreOperadorDocumento = QStringLiteral("OTRO");
+    doc.ComensalesDocumento = QStringLiteral("9");
+    doc.DescuentoDocumento = 15;
+    t->state<DatosPresupuestoImpreso>().Telefono = QStringLiteral("000");
+    test::PaginaPrueba pagina;
+    DibujaPresupuestoFactura(t.app(), pagina.sup(), *valor);
+    EXPECT_EQ(pagina.sup().textos(),
+              (QStringList{QStringLiteral("Presupuesto ") + QString::number(n), QStringLiteral("Cliente: Eva Peña"),
+                           QStringLiteral("Tel.: 944"), QStringLiteral("Fecha: 07/03/2024"),
+                           QStringLiteral("Atiende: Ana"), QStringLiteral("Pax: 0")}));
 }
 
 TPV_ENGINE_TEST_SUITE(PresupuestoImpresoTest);

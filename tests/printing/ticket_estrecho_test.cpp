@@ -7,6 +7,7 @@
 #include "printing/fichero_opos.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/inicio_impresoras.h"
+#include "printing/esc_pos.h"
 #include "printing/lineas_estilo.h"
 #include "printing/lineas_impresora.h"
 #include "printing/ticket_estrecho.h"
@@ -101,6 +102,43 @@ TEST(LineasEstilo, EachRouteRendersTheSameStyledLines)
     DocumentoEstilo malo;
     malo.codigoBarras(QStringLiteral("84123X"));
     EXPECT_EQ(EscPosImpreso(malo, {}), QByteArray("\x1b" "a\x01\r\n\x1b" "a\x00", 8));
+}
+
+// A line whose print mode changes within it, as segments: the port gets
+// each mode's ESC ! before its text, the text writers the same commands in
+// text, the print-job file one element at the largest size the line
+// prints, the page each segment in its weight and size, side by side.
+TEST(LineasEstilo, ASegmentedLineOnEveryRoute)
+{
+    test::TestApp t;
+    DocumentoEstilo doc;
+    doc.segmentos({{QStringLiteral("Cliente "), 0}, {QStringLiteral("AÑA"), 8}, {QStringLiteral(" 944"), 0}});
+    doc.segmentos({{QStringLiteral("Total    "), kModoSigue}, {QStringLiteral("12,50"), 48}, {QString(), 0}});
+    doc.segmentos({{QString(), 141}});
+    doc.segmentos({{QStringLiteral("sigue"), kModoSigue}, {QString(), 0}}, AlineacionImpresa::Centro);
+
+    EXPECT_EQ(TextosImpreso(doc), (QStringList{QStringLiteral("Cliente AÑA 944"), QStringLiteral("Total    12,50"),
+                                               QString(), QStringLiteral("sigue")}));
+    EXPECT_EQ(LineasConModos(doc),
+              (QStringList{escpos::printModeText(0) + QStringLiteral("Cliente ") + escpos::printModeText(8)
+                               + QStringLiteral("AÑA") + escpos::printModeText(0) + QStringLiteral(" 944"),
+                           QStringLiteral("Total    ") + escpos::printModeText(48) + QStringLiteral("12,50")
+                               + escpos::printModeText(0),
+                           escpos::printModeText(141), QStringLiteral("sigue") + escpos::printModeText(0)}));
+    const char bytes[] = "\x1b!\x00" "Cliente \x1b!\x08" "A\xa5" "A\x1b!\x00 944\r\n"
+                         "Total    \x1b!\x30" "12,50\x1b!\x00\r\n"
+                         "\x1b!\x8d\r\n"
+                         "\x1b" "a\x01sigue\x1b!\x00\r\n\x1b" "a\x00";
+    EXPECT_EQ(EscPosImpreso(doc, {}), QByteArray(bytes, sizeof bytes - 1));
+    // The line's size is that of what it prints in; a mode set on an
+    // earlier line stays in force ("sigue" after the 141 of the empty line).
+    QList<int> tamanos;
+    for (const ElementoOpos &e : ElementosOposImpreso(doc))
+        tamanos << e.Tamano;
+    EXPECT_EQ(tamanos, (QList<int>{2, 4, 1, 2}));
+    EXPECT_EQ(pagina(t.app(), doc).split('\n').mid(0, 7),
+              (QList<QByteArray>{"283 283|Cliente ", "283 1149|AÑA [n]", "283 1474| 944", "493 283|Total    ",
+                                 "493 1258|12,50 [x2]", "1121 2286|sigue [n]", ""}));
 }
 
 LineaDocumento linea(const QString &codigo, const QString &descripcion, double cantidad, Centimos importe, double iva)

@@ -1,5 +1,7 @@
 #include "printing/ticket_puerto.h"
 
+#include "printing/comprobante_pago.h"
+
 #include "printing/definicion_ticket.h"
 #include "printing/ticket_estrecho.h"
 #include "state/documento_impreso.h"
@@ -78,6 +80,19 @@ TEST_P(CasoTicketPuerto, ImprimeLaSalidaDelCaso)
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, CasoTicketPuerto, ::testing::Values("ticket_puerto", "preticket_factura", "albaran"));
+
+// The payment receipt on the port: its print mode changes within and
+// across lines reach the printer as they did, each ESC ! before its text.
+TEST_F(TicketPuerto, ElComprobanteDePagoCambiaDeModoDentroDeSusLineas)
+{
+    ImprimeComprobantePago(t.app(), QStringLiteral("TA0000000000007"), QStringLiteral("12,50"), QStringLiteral("TARJETA"),
+                           QStringLiteral("ANA"));
+    const QByteArray b = impreso();
+    const auto tiene = [&b](const auto &literal) { return b.contains(QByteArray(literal, sizeof literal - 1)); };
+    EXPECT_TRUE(tiene("\r\n\x1b!\x20 RECIBO TRANSACCION \x1b!\x00\r\n\r\n\r\nANA\r\n"));
+    EXPECT_TRUE(tiene("Numero Documento  TA0000000000007\r\n"));
+    EXPECT_TRUE(tiene("\r\n\x1b!\x08Total pagado 12,50\r\n\r\nTARJETA\x1b!\x00\r\n\r\n"));
+}
 
 TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
 {
