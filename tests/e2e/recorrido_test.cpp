@@ -451,14 +451,52 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // ANA's login with the demo code; the till's receipt printer is COM1.
+    void entraEnCaja()
+    {
+        entra(kCodigoDemo);
+        describeMensajes();
+        app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    }
+
+    // Table `mesa` opened on the plan and served the articles `codigos`,
+    // each typed with Enter.
+    void sirveMesa(const QString &mesa, const QStringList &codigos)
+    {
+        eligeEnPlano(mesa);
+        ASSERT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+        auto &v = ventas();
+        for (const QString &codigo : codigos) {
+            QTest::keyClicks(v.TxtCodigo, codigo);
+            QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+        }
+        ASSERT_EQ(lineasGuardadas(mesa).size(), codigos.size());
+    }
+
+    // A tapa sold at the bar and paid with the cash key: the screen shows
+    // the sale's total until it is touched.
+    void cobraTapaEnBarra()
+    {
+        eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+        pulsa(ventas().panelArticulos->BtArticulo[0]);
+        pulsa(ventas().FpContado);
+        ASSERT_TRUE(ventas().FpbTotal->isVisible());
+    }
+
     std::unique_ptr<test::MaquinaFalsa> maquina;
+    // The table most chapters serve.
+    const QString mesa = QStringLiteral("5");
 };
 
-TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
+// ANA logs in with the demo code and serves table 5 from the plan: lines by
+// button, with the x3 key and by typed code, one deleted from the grid, the
+// courses set by key and from the line editor, the kitchen send to a port
+// printer with its order number and its office copy on a page printer, the
+// course of a sent line changed with its slip, and the table's pre-ticket on
+// the receipt printer.
+TEST_F(RecorridoScreen, AnOperatorServesATableAndSendsItToTheKitchen)
 {
-    const QString mesa = QStringLiteral("5");
     QString primero, segundo;  // the first two articles of the page shown
-    QString operadorPrevio, nombrePrevio;  // the operator before the delivery order's driver
     recorre({
         {"la entrada con el código de la demostración",
          [&] {
@@ -675,6 +713,20 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(app->state<EstadoVenta>().MesaImpresa);
              EXPECT_EQ(lineasGuardadas(mesa).size(), 3);
          }},
+    });
+}
+
+// With table 5 served and two sales settled, the X report and the Z closing
+// from the closing key, the till locked after it and opened with its cash,
+// the cash machine's menu and money taken out with its receipt and listing;
+// then, with nobody clocked in after the closing, the next courses of table
+// 14 go to the kitchen and LUIS clocks in, takes the table and clocks out.
+TEST_F(RecorridoScreen, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"la mesa 5 servida con tres artículos tecleados",
+         [&] { sirveMesa(mesa, {QStringLiteral("0201"), QStringLiteral("0303"), QStringLiteral("0202")}); }},
         {"dos ventas cobradas en el periodo abierto",
          [&] {
              // Two settled sales as the pay key stores them: one in cash, one by card.
@@ -906,6 +958,130 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(listado.contains(QStringLiteral("    +40,00 Inicio Caja "))) << listado.join(u'\n').toStdString();
              EXPECT_TRUE(listado.contains(QStringLiteral("Total    14,50"))) << listado.join(u'\n').toStdString();
          }},
+        {"los siguientes platos de la mesa 14 a la cocina",
+         [&] {
+             auto &v = ventas();
+             const QString catorce = QStringLiteral("14");
+             const QString dispositivo = carpeta.filePath(QStringLiteral("siguientes.prn"));
+             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("LPT1"), dispositivo);
+             app->state<DataEnvironment>().Connection2().execute(
+                 QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
+             CargaImpresorasRemotas(*app);
+             eligeEnPlano(catorce);
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             ASSERT_EQ(lineasGuardadas(catorce), QStringList{QStringLiteral("0303x1")});
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [](QDialog &d) {
+                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+                 });
+             bool enviado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 enviado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return enviado; }, 5000));
+             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
+             // The line editor's next-courses key: the bravas, called whole.
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 espera(QStringLiteral("FrmTraspasoSiguientesPlatos"), [](QDialog &s) {
+                     auto &siguientes = static_cast<FrmTraspasoSiguientesPlatos &>(s);
+                     ASSERT_EQ(siguientes.Traspaso->rowCount(), 1);
+                     siguientes.MarcaLinea(0);
+                     EXPECT_EQ(siguientes.Traspaso->item(0, 5)->text(), QStringLiteral("1"));
+                     siguientes.Command1->click();
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[11]->click();
+             });
+             const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(1, 1));
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+             QFile impreso(dispositivo);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray slip = impreso.readAll();
+             EXPECT_TRUE(slip.contains("SIGUIENTES PLATOS PARA\r\nCOCINA\r\n")) << slip.toStdString();
+             EXPECT_TRUE(slip.contains("1  Patatas bravas\r\n")) << slip.toStdString();
+             // The called count heads the line's description.
+             db::Recordset rs = DameLineasMesa(*app, catorce);
+             EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("{1} Patatas bravas"));
+         }},
+        {"un camarero ficha, toma la mesa por su código y sale",
+         [&] {
+             auto &v = ventas();
+             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
+             const bool grafico = pantallaLocal.OperadorGrafico;
+             pantallaLocal.OperadorGrafico = false;
+             const auto fichajes = [this] {
+                 QStringList r;
+                 db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+                     QStringLiteral("SELECT Entrada FROM ControlPresencia WHERE Operador = '2' ORDER BY nlinea"));
+                 for (; !rs.eof(); rs.moveNext())
+                     r << (rs.yes(QStringLiteral("Entrada")) ? QStringLiteral("entra") : QStringLiteral("sale"));
+                 return r;
+             };
+             const QStringList antes = fichajes();
+             // LUIS clocks in with his card from the operator prompt, then
+             // takes the table with his code.
+             espera(QStringLiteral("FrmCamareroPulsera"), [this](QDialog &d) {
+                 auto &login = static_cast<FrmCamareroPulsera &>(d);
+                 espera(QStringLiteral("FrmControlPresencia"), [](QDialog &p) {
+                     auto &presencia = static_cast<FrmControlPresencia &>(p);
+                     for (const QChar c : QStringLiteral("1002"))
+                         presencia.Numeros[size_t(c.digitValue())]->click();
+                     presencia.Aceptarr[0]->click();
+                     EXPECT_EQ(presencia.LblNombre->text(), QStringLiteral("LUIS"));
+                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("ENTRADA"));
+                     presencia.Command1->click();
+                 });
+                 login.Command3->click();
+                 for (const QChar c : QStringLiteral("1002"))
+                     login.Numeros[size_t(c.digitValue())]->click();
+                 login.Aceptarr[0]->click();
+             });
+             pulsa(v.CmdOperador);
+             EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("2"));
+             EXPECT_EQ(v.Label2->text(), QStringLiteral("LUIS"));
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, QStringLiteral("14"));
+             // He clocks out; the prompt left without a choice keeps him.
+             espera(QStringLiteral("FrmCamareroPulsera"), [this](QDialog &d) {
+                 auto &login = static_cast<FrmCamareroPulsera &>(d);
+                 espera(QStringLiteral("FrmControlPresencia"), [this](QDialog &p) {
+                     auto &presencia = static_cast<FrmControlPresencia &>(p);
+                     presencia.Text1->setText(QStringLiteral("1002"));
+                     presencia.MarcaOperadorTarjetas();
+                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("SALIDA"));
+                     if (!HayOperadorActivoTrasSalida(QStringLiteral("2")))
+                         dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                             EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                                       QStringLiteral("¿Desea apagar el equipo?"));
+                             ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+                         });
+                     presencia.Command1->click();
+                 });
+                 login.Command3->click();
+                 login.Cancelar->click();
+             });
+             pulsa(v.CmdOperador);
+             EXPECT_EQ(fichajes().mid(antes.size()), (QStringList{QStringLiteral("entra"), QStringLiteral("sale")}));
+             EXPECT_TRUE(energia.isEmpty());
+             pantallaLocal.OperadorGrafico = grafico;
+         }},
+    });
+}
+
+// Table 5 paid in cash with a note and its change, then the quick sales of
+// the bar: in cash, an invoice to a customer chosen on the payment screen, a
+// sale paid two ways, a two-for-one offer, and a table whose whole ticket
+// goes to a raw ticket printer known by name. The documents are numbered
+// from the first of the day.
+TEST_F(RecorridoScreen, TheTableIsPaidAndTheBarSellsQuickly)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"la mesa 5 servida con tres artículos tecleados",
+         [&] { sirveMesa(mesa, {QStringLiteral("0201"), QStringLiteral("0303"), QStringLiteral("0202")}); }},
         {"la mesa cobrada en efectivo con un billete y su cambio",
          [&] {
              // This till's receipt printer is on COM1.
@@ -1094,12 +1270,18 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(bytes.endsWith("\x1bi\r\n")) << bytes.toHex(' ').toStdString();
              app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
          }},
-        {"la mesa pagada abierta de nuevo desde el plano",
-         [&] {
-             eligeEnPlano(mesa);
-             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
-             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
-         }},
+    });
+}
+
+// On table 5: a quantity before "X", a scanned barcode, a scale label and
+// the search key; a visit to another table that closes it empty; two lines
+// moved to a table touched on the graphic plan; and the reminder of a table
+// past its time.
+TEST_F(RecorridoScreen, TheTableTakesCodesScalesAndSearchesMovesAndIsReminded)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"la mesa 5 abierta desde el plano, vacía", [&] { sirveMesa(mesa, {}); }},
         {"una cantidad tecleada antes de la X, un código de barras leído y una etiqueta de balanza",
          [&] {
              auto &v = ventas();
@@ -1229,6 +1411,18 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                        {false, mesa});
              pantalla.ArticulosTemporal = temporal;
          }},
+    });
+}
+
+// Table 5 paid through a fake cash machine that refuses and then takes the
+// sale, then through a fake card gateway that refuses, approves, and answers
+// too late (the operator confirms the charge); the day closes blind by MARTA.
+TEST_F(RecorridoScreen, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"la mesa 5 servida con cuatro artículos tecleados",
+         [&] { sirveMesa(mesa, {QStringLiteral("0201"), QStringLiteral("0303"), QStringLiteral("0202"), QStringLiteral("0107")}); }},
         {"una venta en efectivo que el cajón automático rechaza deja la mesa abierta",
          [&] {
              enciendeCajon();
@@ -1374,6 +1568,12 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const qlonglong lineas = n("SELECT COUNT(*) AS n FROM LineasVentasSinZeta");
              const qlonglong historia = n("SELECT COUNT(*) AS n FROM Ventas");
              ASSERT_GT(documentos, 0);
+             // The first closing of this bar.
+             const qlonglong zeta = 1;
+             const auto enZeta = [&c, zeta](const char *sql) {
+                 return c.execute(QString::fromUtf8(sql), {zeta}).integer(QStringLiteral("n"));
+             };
+             const QByteArray numero = "Cierre Caja Numero " + QByteArray::number(zeta);
              // The waiter MARTA takes over the till: her group closes blind
              // with the password of the blind closing.
              auto &operador = app->state<EstadoVenta>().CodigoOperadorActual;
@@ -1386,7 +1586,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              });
              espera(QStringLiteral("FrmZetaCiega"), [&](QDialog &d) {
                  auto &z = static_cast<FrmZetaCiega &>(d);
-                 EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre Caja Numero 2"));
+                 EXPECT_EQ(z.LblNZeta->text(), QString::fromLatin1(numero));
                  // Nothing of what the till should hold is shown.
                  EXPECT_EQ(FrmZetaCiega::Celda(z.Cuenta), QStringLiteral("0,00"));
                  // The cash counted by denomination: two notes of 50.
@@ -1398,7 +1598,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  z.Cuenta_Click();
                  EXPECT_EQ(FrmZetaCiega::Celda(z.Cuenta), QStringLiteral("100,00"));
                  esperaMensaje(QStringLiteral("La sesión esta abierta. ¿Desea Cerrar la Sesión?"));
-                 esperaMensaje(QStringLiteral("El cierre nº2\r¡Se ha realizado correctamente!"));
+                 esperaMensaje(QStringLiteral("El cierre nº") + QString::number(zeta) + QStringLiteral("\r¡Se ha realizado correctamente!"));
                  z.Command1->click();
                  // The blind closing closed the session: once the menu is
                  // left the till locks until it is opened again with its
@@ -1411,20 +1611,29 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 0);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM LineasVentasSinZeta"), 0);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Ventas"), historia + documentos);
-             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 2"), documentos);
-             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM LineasVentas WHERE Z = 2"), lineas);
-             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 2 AND ZetaCiegaContado = 100 AND ZetaCiegaRetirado = 100"), 1);
-             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM CuadresCaja WHERE Z = 2 AND C50 = 2"), 1);
+             EXPECT_EQ(enZeta("SELECT COUNT(*) AS n FROM Ventas WHERE Z = ?"), documentos);
+             EXPECT_EQ(enZeta("SELECT COUNT(*) AS n FROM LineasVentas WHERE Z = ?"), lineas);
+             EXPECT_EQ(enZeta("SELECT COUNT(*) AS n FROM Zetas WHERE Z = ? AND ZetaCiegaContado = 100 AND ZetaCiegaRetirado = 100"), 1);
+             EXPECT_EQ(enZeta("SELECT COUNT(*) AS n FROM CuadresCaja WHERE Z = ? AND C50 = 2"), 1);
              // The summary and the report of the closing wait in the e-mail outbox.
              QFile correo(carpeta.filePath(QStringLiteral("envio/Cierre_Caja_Ciego.txt")));
              ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
              const QByteArray texto = correo.readAll();
              EXPECT_TRUE(texto.contains("Cuadre de la Caja TPV1")) << texto.toStdString();
-             EXPECT_TRUE(texto.contains("Cierre Caja Numero 2"));
+             EXPECT_TRUE(texto.contains(numero));
              // Behind the summary, the full report with what the screen hid.
              EXPECT_TRUE(texto.contains("Ventas segun Forma Pago"));
              EXPECT_TRUE(texto.contains("     TOTAL Teorico "));
          }},
+    });
+}
+
+// A sale under certified invoicing whose signer does not answer waits
+// unprinted, and is signed and printed with the next one.
+TEST_F(RecorridoScreen, ACertifiedSaleIsSignedAndPrintedWithItsQr)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"una venta con facturación certificada firmada e impresa con su identificador TicketBAI y su QR",
          [&] {
              auto &c = app->state<DataEnvironment>().Connection1().session();
@@ -1496,6 +1705,18 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              }();
              app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
          }},
+    });
+}
+
+// The orders mode: a take-away order to the kitchen, parked and brought
+// back; a ticket parked at the bar; online orders announced and synchronised;
+// a delivery order with its customer and driver, its time changed; the
+// orders key sharing a round; the parked order marked on its list.
+TEST_F(RecorridoScreen, OrdersAreTakenAwayParkedOnlineAndDelivered)
+{
+    QString operadorPrevio, nombrePrevio;  // the operator before the delivery order's driver
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"un pedido para llevar en la mesa de pedidos: a la cocina, aparcado, y la pantalla en la mesa por defecto",
          [&] {
              // Orders mode, with its orders table as the start-up makes it.
@@ -1575,6 +1796,349 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_FALSE(v.Command3->isEnabled());
              app->state<ParametrosCocina>().ModoPedidos = false;
          }},
+        {"un ticket aparcado en la barra con la tecla Parking, traído de vuelta desde la lista y cobrado en efectivo",
+         [&] {
+             const QString barra = app->state<AjustesCaja>().MesaDefecto;
+             eligeEnPlano(barra);
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, barra);
+             ASSERT_TRUE(lineasGuardadas(barra).isEmpty());
+             auto &v = ventas();
+             for (int i = 0; i < 2; ++i) {
+                 QTest::keyClicks(v.TxtCodigo, QStringLiteral("0201"));
+                 QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             }
+             ASSERT_EQ(lineasGuardadas(barra).size(), 2);
+             pulsa(v.Command5);
+             EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
+             EXPECT_TRUE(v.Label4->isVisible());
+             EXPECT_EQ(v.Label4->text(), QStringLiteral("1"));
+             // On the empty table the key opens the parked tickets; a touch
+             // on a line of the ticket brings it back.
+             espera(QStringLiteral("FrmAparcados"), [](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcados &>(d);
+                 ASSERT_EQ(lista.Aparcados->rowCount(), 3);
+                 EXPECT_EQ(lista.Aparcados->item(1, 5)->text(), QStringLiteral("2,60"));
+                 const QRect celda = lista.Aparcados->visualItemRect(lista.Aparcados->item(2, 2));
+                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
+             });
+             pulsa(v.Command5);
+             EXPECT_EQ(lineasGuardadas(barra), (QStringList{QStringLiteral("0201x1"), QStringLiteral("0201x1")}));
+             EXPECT_FALSE(v.Label4->isVisible());
+             const qsizetype antes = documentos().size();
+             pulsa(v.FpContado);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(docs.last().endsWith(u' ' + barra + QStringLiteral(" CON 2"))) << docs.last().toStdString();
+             EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
+         }},
+        {"un pedido online anunciado, aceptado en el buzón y cobrado desde la lista de pedidos",
+         [&] {
+             // Orders mode with the online-order connector's folder; a
+             // stand-in connector confirms every request it finds.
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             app->state<InterruptoresInicio>().ConRepartoOnline = true;
+             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
+             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/output")));
+             QTimer conector;
+             QObject::connect(&conector, &QTimer::timeout, [&] {
+                 QDir entrada(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
+                 for (const QString &f : entrada.entryList(QDir::Files)) {
+                     entrada.remove(f);
+                     QFile(carpeta.filePath(QStringLiteral("ConectorDadiva/output/") + f + QStringLiteral("-ok")))
+                         .open(QIODevice::WriteOnly);
+                 }
+             });
+             conector.start(10);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
+                                      "apellidos, total, pagado, empresareparto) VALUES ('5021', 'NEW', 'DELIVERY', 'Glovo', "
+                                      "?, 'Eva', 'Sanz', 3.5, ?, 'GLOVO')"),
+                       {QDateTime::currentDateTime(), false});
+             c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                                      "IvaArticulo, TipoArticulo, PedidoOnline, Tratado, Clientes) "
+                                      "VALUES (0, '0303', 'Patatas bravas', 1, 3.5, 3.5, 10, 'N', 5021, ?, '')"),
+                       {false});
+             auto &v = ventas();
+             v.ActualizaPedidosSincro();
+             ASSERT_TRUE(v.FpPedidosOnline->isVisible());
+             const qsizetype antes = documentos().size();
+             // The dialogs come in this order: the inbox, its question, the
+             // order list, its question, the printing question.
+             espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
+                 auto &buzon = static_cast<FrmAvisosOnline &>(d);
+                 ASSERT_EQ(buzon.Traspaso->rowCount(), 2);
+                 EXPECT_EQ(buzon.Traspaso->item(1, 1)->text(), QStringLiteral("Eva Sanz"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+                 espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
+                     auto &lista = static_cast<FrmAparcadosPedidos &>(l);
+                     ASSERT_GE(lista.Aparcados->rowCount(), 1);
+                     EXPECT_NE(lista.celda(0, ColPedidos::NPedido), QStringLiteral("0"));
+                     lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
+                     esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+                     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                                   QStringLiteral("¿Desea imprimir los documentos marcados?"));
+                         ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+                     });
+                     lista.Command1->click();
+                 });
+                 buzon.FpAceptar.at(1)->click();
+             });
+             pulsa(v.FpPedidosOnline);
+             EXPECT_FALSE(v.FpPedidosOnline->isVisible());
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(docs.last().contains(u' ' + app->state<AjustesCaja>().PedidosMesa + u' ')) << docs.last().toStdString();
+             EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
+             app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+        {"un pedido online que la plataforma ya aceptó llega a cocina en la sincronización y se cobra",
+         [&] {
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             app->state<InterruptoresInicio>().ConRepartoOnline = true;
+             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
+             QFile(carpeta.filePath(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+             // The kitchen of place "1" on an installed page printer, a PDF
+             // standing for it.
+             auto &cocinaLocal = app->state<AjustesCocina>();
+             const AjustesCocina cocinaAntes = cocinaLocal;
+             cocinaLocal.CocinaWindows = true;
+             auto &despacho = app->state<EstadoDespachoCocina>();
+             const EstadoDespachoCocina despachoAntes = despacho;
+             despacho.ListaImpresorasRemotas = {{QStringLiteral("1"), QStringLiteral("COCINAWEB")}};
+             auto &sistema = app->state<ImpresorasSistema>();
+             const ImpresorasSistema sistemaAntes = sistema;
+             const QString pdf = carpeta.filePath(QStringLiteral("cocina_online.pdf"));
+             QStringList paginas;
+             sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"COCINAWEB"; };
+             sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+                 paginas << nombre;
+                 return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+             };
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
+                                      "apellidos, pagado, codigomarket) VALUES ('6016', 'ACCEPTED', 'COLLECTION', 'Glovo', "
+                                      "?, 'Luis', 'Gil', ?, 'GL16')"),
+                       {QDateTime::currentDateTime(), false});
+             c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                                      "IvaArticulo, TipoArticulo, PedidoOnline, Tratado, Clientes, Nlinea, LugarPreparacion) "
+                                      "VALUES (0, '0303', 'Patatas bravas', 2, 7, 3.5, 10, 'N', 6016, ?, '', 1, '1')"),
+                       {false});
+             auto &v = ventas();
+             v.ActualizaPedidosSincro();
+             EXPECT_EQ(paginas, QStringList{QStringLiteral("COCINAWEB")});
+             const QString ticket = textoPdf(pdf);
+             EXPECT_TRUE(ticket.contains(QStringLiteral("GL16"))) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains(QStringLiteral("Patatas bravas"))) << ticket.toStdString();
+             db::Recordset rs = c.query(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = 6016"));
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_TRUE(rs.yes(QStringLiteral("Cocina")));
+             EXPECT_TRUE(rs.yes(QStringLiteral("Tratado")));
+             EXPECT_EQ(rs.integer(QStringLiteral("casa")), 0);
+             // The order is announced; the inbox closed with nothing decided
+             // leads to the order list, where it is charged.
+             ASSERT_TRUE(v.FpPedidosOnline->isVisible());
+             const qsizetype antes = documentos().size();
+             espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
+                 espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
+                     auto &lista = static_cast<FrmAparcadosPedidos &>(l);
+                     ASSERT_GE(lista.Aparcados->rowCount(), 1);
+                     lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
+                     esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+                     dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+                     lista.Command1->click();
+                 });
+                 app->state<EstadoDialogos>().DialogoCancelado = false;
+                 d.accept();
+             });
+             pulsa(v.FpPedidosOnline);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
+             sistema = sistemaAntes;
+             despacho = despachoAntes;
+             cocinaLocal = cocinaAntes;
+             app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+        {"un pedido a domicilio con la tecla de pedidos de clientes: su cliente confirmado y su repartidor",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             operadorPrevio = venta.CodigoOperadorActual;
+             nombrePrevio = venta.NombreOperadorActual;
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
+             const bool grafico = pantallaLocal.OperadorGrafico;
+             pantallaLocal.OperadorGrafico = true;
+             v.FpPedidos->show();
+             espera(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+                 auto &picker = static_cast<FrmClientes2 &>(d);
+                 picker.Buscar(QStringLiteral("Habitual"));
+                 ASSERT_EQ(picker.Clientes().size(), 1);
+                 picker.EligeCliente(0);
+             });
+             espera(QStringLiteral("FrmMensajeClienteSeleccionado"), [this](QDialog &d) {
+                 auto &dlg = static_cast<FrmMensajeClienteSeleccionado &>(d);
+                 EXPECT_EQ(dlg.LblMensaje->text(), QStringLiteral("¿Es correcto el Cliente ?"));
+                 EXPECT_EQ(dlg.lblCliente[0]->text(), QStringLiteral("Bar Cliente Habitual"));
+                 EXPECT_EQ(dlg.lblCliente[1]->text(), QStringLiteral("Calle Mayor 1"));
+                 EXPECT_EQ(dlg.lblCliente[3]->text(), QStringLiteral("5"));
+                 dlg.Command1->click();
+             });
+             // The driver PEDRO clocks in with his card from the picker,
+             // which then offers only him.
+             espera(QStringLiteral("FrmCamareroGrafico"), [this](QDialog &d) {
+                 auto &picker = static_cast<FrmCamareroGrafico &>(d);
+                 espera(QStringLiteral("FrmControlPresencia"), [](QDialog &p) {
+                     auto &presencia = static_cast<FrmControlPresencia &>(p);
+                     for (const QChar c : QStringLiteral("1004"))
+                         presencia.Numeros[size_t(c.digitValue())]->click();
+                     presencia.Aceptarr[0]->click();
+                     EXPECT_EQ(presencia.LblNombre->text(), QStringLiteral("PEDRO"));
+                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("ENTRADA"));
+                     presencia.Command1->click();
+                 });
+                 picker.Command3->click();
+                 ASSERT_EQ(picker.Lista->count(), 1);
+                 EXPECT_EQ(picker.Lista->item(0)->text(), QStringLiteral("PEDRO"));
+                 picker.seleccionaOperador(QStringLiteral("4"));
+                 picker.Aceptar->click();
+             });
+             pulsa(v.FpPedidos);
+             EXPECT_EQ(venta.MesaActual, pedidos);
+             EXPECT_EQ(venta.ClienteActual, QStringLiteral("1001"));
+             EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("4"));
+             EXPECT_EQ(v.Label2->text(), QStringLiteral("PEDRO"));
+             EXPECT_FALSE(app->state<EstadoPedidoCliente>().SoloRepartidores);
+             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+                 QStringLiteral("SELECT Cliente, Descuento, NPedido, Operador FROM DefMesas WHERE nMesa = ?"), {pedidos});
+             rs.moveFirst();
+             EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
+             EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 5);
+             EXPECT_GE(rs.integer(QStringLiteral("NPedido")), 1);
+             EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("4"));
+             pantallaLocal.OperadorGrafico = grafico;
+         }},
+        {"el pedido a domicilio a la cocina y aparcado; su hora de envío cambiada en la lista de pedidos",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             ASSERT_EQ(venta.MesaActual, pedidos);
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             const auto aparcado = [this] {
+                 return app->state<DataEnvironment>().Connection1().session().query(
+                     QStringLiteral("SELECT Aparcado, Operador, Prepago FROM AparcadosPedidos WHERE Clientes = '1001'"));
+             };
+             const db::Recordset antes = aparcado();
+             ASSERT_EQ(antes.recordCount(), 1);
+             const int numero = int(antes.integer(QStringLiteral("Aparcado")));
+             EXPECT_EQ(antes.text(QStringLiteral("Operador")), QStringLiteral("4"));
+             v.Command3->show();
+             v.Timer5_Timer();
+             espera(QStringLiteral("FrmAparcadosPedidos"), [&](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
+                 lista.SeleccionaPedido(numero);
+                 esperaMensaje(QStringLiteral("¿ Quiere modificar la hora de envio del pedido ") + QString::number(numero)
+                               + QStringLiteral(" ?"));
+                 for (const char *parte : {"21", "30"})
+                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [this, parte](QDialog &k) {
+                         app->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(parte);
+                         k.done(QDialog::Accepted);
+                     });
+                 lista.SonicClickUltra1->click();
+                 lista.Command1->click();
+             });
+             pulsa(v.Command3);
+             EXPECT_EQ(aparcado().text(QStringLiteral("Prepago")).trimmed(), QStringLiteral("21:30"));
+             // The till goes on at the bar with its operator.
+             app->state<ParametrosCocina>().ModoPedidos = false;
+             if (venta.MesaActual != app->state<AjustesCaja>().MesaDefecto)
+                 eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             venta.CodigoOperadorActual = operadorPrevio;
+             venta.NombreOperadorActual = nombrePrevio;
+             v.Label2->setText(nombrePrevio);
+         }},
+        {"la tecla de pedidos reparte la siguiente caña entre los operadores elegidos en la mesa 19",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             eligeEnPlano(QStringLiteral("19"));
+             ASSERT_EQ(venta.MesaActual, QStringLiteral("19"));
+             app->state<ParametrosPantallaVentas>().UsaMultiOperador = true;
+             v.FpPedidos->show();
+             espera(QStringLiteral("FrmCamareroGraficoMulti"), [this](QDialog &d) {
+                 auto &picker = static_cast<FrmCamareroGraficoMulti &>(d);
+                 ASSERT_TRUE(picker.nombres[0]->isVisibleTo(&picker));
+                 EXPECT_EQ(picker.nombres[0]->text(), QStringLiteral("PEDRO"));
+                 pulsa(picker.nombres[0]);
+                 pulsa(picker.Command3);
+             });
+             pulsa(v.FpPedidos);
+             const QString operador = venta.CodigoOperadorActual;
+             auto &panel = *v.panelArticulos;
+             const ArticuloBoton boton = panel.catalogo().entrada(0);
+             pulsa(panel.BtArticulo[0]);
+             ASSERT_EQ(venta.LineasTicket.size(), 2);
+             EXPECT_EQ(venta.LineasTicket.at(1).Codigo, boton.Codigo);
+             EXPECT_EQ(venta.LineasTicket.at(1).Operador, QStringLiteral("4"));
+             EXPECT_EQ(venta.CodigoOperadorActual, operador);
+             app->state<ParametrosPantallaVentas>().UsaMultiOperador = false;
+             v.FpPedidos->hide();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+             pulsa(v.CmdF12);
+             EXPECT_TRUE(lineasGuardadas(QStringLiteral("19")).isEmpty());
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+         }},
+        {"la lista de pedidos marca el pedido aparcado tocándolo y lo muestra en pantalla",
+         [&] {
+             auto &v = ventas();
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             v.Command3->show();
+             v.Timer5_Timer();
+             espera(QStringLiteral("FrmAparcadosPedidos"), [&](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
+                 ASSERT_GE(lista.Aparcados->rowCount(), 1);
+                 const QRect celda = lista.Aparcados->visualItemRect(lista.Aparcados->item(0, ColPedidos::Descripcion));
+                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
+                 EXPECT_EQ(lista.celda(0, ColPedidos::Marca), QStringLiteral("X"));
+                 EXPECT_EQ(lista.Command1->text(), QStringLiteral("Cerrar Doc"));
+                 espera(QStringLiteral("FrmImprimir"), [this](QDialog &p) {
+                     EXPECT_TRUE(app->state<PeticionImprimir>().LineasListado.join(u'\n').contains(QStringLiteral("PEDIDO n")));
+                     p.reject();
+                 });
+                 pulsa(lista.command4);
+                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
+                 EXPECT_EQ(lista.Command1->text(), QStringLiteral("Salir"));
+                 pulsa(lista.Command1);
+             });
+             pulsa(v.Command3);
+             app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+    });
+}
+
+// A line of a table paid alone and the rest in two split documents, a table
+// charged to a hotel room, lines changed in quantity, price, discount and
+// invitation, and then the last ticket repeated, a line refunded, a ticket
+// annulled and its lines brought to an empty table.
+TEST_F(RecorridoScreen, PartialPaymentsSplitsRoomChargesAndRefunds)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"un cobro parcial de una línea de una mesa de cuatro: el resto sigue en la mesa",
          [&] {
              const QString mesaParcial = QStringLiteral("7");
@@ -1899,102 +2463,16 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              // The stored ticket stays as it was.
              EXPECT_EQ(documentos(), antes);
          }},
-        {"un ticket aparcado en la barra con la tecla Parking, traído de vuelta desde la lista y cobrado en efectivo",
-         [&] {
-             const QString barra = app->state<AjustesCaja>().MesaDefecto;
-             eligeEnPlano(barra);
-             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, barra);
-             ASSERT_TRUE(lineasGuardadas(barra).isEmpty());
-             auto &v = ventas();
-             for (int i = 0; i < 2; ++i) {
-                 QTest::keyClicks(v.TxtCodigo, QStringLiteral("0201"));
-                 QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-             }
-             ASSERT_EQ(lineasGuardadas(barra).size(), 2);
-             pulsa(v.Command5);
-             EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
-             EXPECT_TRUE(v.Label4->isVisible());
-             EXPECT_EQ(v.Label4->text(), QStringLiteral("1"));
-             // On the empty table the key opens the parked tickets; a touch
-             // on a line of the ticket brings it back.
-             espera(QStringLiteral("FrmAparcados"), [](QDialog &d) {
-                 auto &lista = static_cast<FrmAparcados &>(d);
-                 ASSERT_EQ(lista.Aparcados->rowCount(), 3);
-                 EXPECT_EQ(lista.Aparcados->item(1, 5)->text(), QStringLiteral("2,60"));
-                 const QRect celda = lista.Aparcados->visualItemRect(lista.Aparcados->item(2, 2));
-                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
-             });
-             pulsa(v.Command5);
-             EXPECT_EQ(lineasGuardadas(barra), (QStringList{QStringLiteral("0201x1"), QStringLiteral("0201x1")}));
-             EXPECT_FALSE(v.Label4->isVisible());
-             const qsizetype antes = documentos().size();
-             pulsa(v.FpContado);
-             const QStringList docs = documentos();
-             ASSERT_EQ(docs.size(), antes + 1);
-             EXPECT_TRUE(docs.last().endsWith(u' ' + barra + QStringLiteral(" CON 2"))) << docs.last().toStdString();
-             EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
-         }},
-        {"un pedido online anunciado, aceptado en el buzón y cobrado desde la lista de pedidos",
-         [&] {
-             // Orders mode with the online-order connector's folder; a
-             // stand-in connector confirms every request it finds.
-             app->state<ParametrosCocina>().ModoPedidos = true;
-             app->state<InterruptoresInicio>().ConRepartoOnline = true;
-             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
-             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/output")));
-             QTimer conector;
-             QObject::connect(&conector, &QTimer::timeout, [&] {
-                 QDir entrada(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
-                 for (const QString &f : entrada.entryList(QDir::Files)) {
-                     entrada.remove(f);
-                     QFile(carpeta.filePath(QStringLiteral("ConectorDadiva/output/") + f + QStringLiteral("-ok")))
-                         .open(QIODevice::WriteOnly);
-                 }
-             });
-             conector.start(10);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
-                                      "apellidos, total, pagado, empresareparto) VALUES ('5021', 'NEW', 'DELIVERY', 'Glovo', "
-                                      "?, 'Eva', 'Sanz', 3.5, ?, 'GLOVO')"),
-                       {QDateTime::currentDateTime(), false});
-             c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
-                                      "IvaArticulo, TipoArticulo, PedidoOnline, Tratado, Clientes) "
-                                      "VALUES (0, '0303', 'Patatas bravas', 1, 3.5, 3.5, 10, 'N', 5021, ?, '')"),
-                       {false});
-             auto &v = ventas();
-             v.ActualizaPedidosSincro();
-             ASSERT_TRUE(v.FpPedidosOnline->isVisible());
-             const qsizetype antes = documentos().size();
-             // The dialogs come in this order: the inbox, its question, the
-             // order list, its question, the printing question.
-             espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
-                 auto &buzon = static_cast<FrmAvisosOnline &>(d);
-                 ASSERT_EQ(buzon.Traspaso->rowCount(), 2);
-                 EXPECT_EQ(buzon.Traspaso->item(1, 1)->text(), QStringLiteral("Eva Sanz"));
-                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-                 espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
-                     auto &lista = static_cast<FrmAparcadosPedidos &>(l);
-                     ASSERT_GE(lista.Aparcados->rowCount(), 1);
-                     EXPECT_NE(lista.celda(0, ColPedidos::NPedido), QStringLiteral("0"));
-                     lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
-                     esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
-                     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
-                                   QStringLiteral("¿Desea imprimir los documentos marcados?"));
-                         ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
-                     });
-                     lista.Command1->click();
-                 });
-                 buzon.FpAceptar.at(1)->click();
-             });
-             pulsa(v.FpPedidosOnline);
-             EXPECT_FALSE(v.FpPedidosOnline->isVisible());
-             const QStringList docs = documentos();
-             ASSERT_EQ(docs.size(), antes + 1);
-             EXPECT_TRUE(docs.last().contains(u' ' + app->state<AjustesCaja>().PedidosMesa + u' ')) << docs.last().toStdString();
-             EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
-             app->state<ParametrosCocina>().ModoPedidos = false;
-         }},
+    });
+}
+
+// The document browser changes a ticket's payment method with its audit
+// row, a return voucher pays part of a sale, and with a table open the test
+// closing is listed, paged and exported to CSV.
+TEST_F(RecorridoScreen, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"el navegador de documentos desde la tecla de opciones: un ticket de la mesa 11 pasado a tarjeta, con su anotación",
          [&] {
              eligeEnPlano(QStringLiteral("11"));
@@ -2046,74 +2524,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                        QStringLiteral("FormaPago CON TAR"));
              EXPECT_EQ(audit.text(QStringLiteral("Operador")), app->state<EstadoVenta>().CodigoOperadorActual);
          }},
-        {"un pedido online que la plataforma ya aceptó llega a cocina en la sincronización y se cobra",
-         [&] {
-             app->state<ParametrosCocina>().ModoPedidos = true;
-             app->state<InterruptoresInicio>().ConRepartoOnline = true;
-             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
-             QFile(carpeta.filePath(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
-             // The kitchen of place "1" on an installed page printer, a PDF
-             // standing for it.
-             auto &cocinaLocal = app->state<AjustesCocina>();
-             const AjustesCocina cocinaAntes = cocinaLocal;
-             cocinaLocal.CocinaWindows = true;
-             auto &despacho = app->state<EstadoDespachoCocina>();
-             const EstadoDespachoCocina despachoAntes = despacho;
-             despacho.ListaImpresorasRemotas = {{QStringLiteral("1"), QStringLiteral("COCINAWEB")}};
-             auto &sistema = app->state<ImpresorasSistema>();
-             const ImpresorasSistema sistemaAntes = sistema;
-             const QString pdf = carpeta.filePath(QStringLiteral("cocina_online.pdf"));
-             QStringList paginas;
-             sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"COCINAWEB"; };
-             sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
-                 paginas << nombre;
-                 return salida.beginPdf(pdf, QStringLiteral("TICKET"));
-             };
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
-                                      "apellidos, pagado, codigomarket) VALUES ('6016', 'ACCEPTED', 'COLLECTION', 'Glovo', "
-                                      "?, 'Luis', 'Gil', ?, 'GL16')"),
-                       {QDateTime::currentDateTime(), false});
-             c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
-                                      "IvaArticulo, TipoArticulo, PedidoOnline, Tratado, Clientes, Nlinea, LugarPreparacion) "
-                                      "VALUES (0, '0303', 'Patatas bravas', 2, 7, 3.5, 10, 'N', 6016, ?, '', 1, '1')"),
-                       {false});
-             auto &v = ventas();
-             v.ActualizaPedidosSincro();
-             EXPECT_EQ(paginas, QStringList{QStringLiteral("COCINAWEB")});
-             const QString ticket = textoPdf(pdf);
-             EXPECT_TRUE(ticket.contains(QStringLiteral("GL16"))) << ticket.toStdString();
-             EXPECT_TRUE(ticket.contains(QStringLiteral("Patatas bravas"))) << ticket.toStdString();
-             db::Recordset rs = c.query(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = 6016"));
-             ASSERT_EQ(rs.recordCount(), 1);
-             EXPECT_TRUE(rs.yes(QStringLiteral("Cocina")));
-             EXPECT_TRUE(rs.yes(QStringLiteral("Tratado")));
-             EXPECT_EQ(rs.integer(QStringLiteral("casa")), 0);
-             // The order is announced; the inbox closed with nothing decided
-             // leads to the order list, where it is charged.
-             ASSERT_TRUE(v.FpPedidosOnline->isVisible());
-             const qsizetype antes = documentos().size();
-             espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
-                 espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
-                     auto &lista = static_cast<FrmAparcadosPedidos &>(l);
-                     ASSERT_GE(lista.Aparcados->rowCount(), 1);
-                     lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
-                     esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
-                     dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
-                     lista.Command1->click();
-                 });
-                 app->state<EstadoDialogos>().DialogoCancelado = false;
-                 d.accept();
-             });
-             pulsa(v.FpPedidosOnline);
-             const QStringList docs = documentos();
-             ASSERT_EQ(docs.size(), antes + 1);
-             EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
-             sistema = sistemaAntes;
-             despacho = despachoAntes;
-             cocinaLocal = cocinaAntes;
-             app->state<ParametrosCocina>().ModoPedidos = false;
-         }},
         {"en la mesa 12, una venta pagada en parte con un vale de devolución y el resto en efectivo",
          [&] {
              app->state<ParametrosDocumentos>().AnulacionOpciones = true;
@@ -2164,6 +2574,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                              .yes(QStringLiteral("Procesado")));
              EXPECT_TRUE(lineasGuardadas(mesaVale).isEmpty());
          }},
+        {"la mesa 5 servida con tres artículos tecleados",
+         [&] { sirveMesa(mesa, {QStringLiteral("0201"), QStringLiteral("0303"), QStringLiteral("0202")}); }},
         {"el listado del cierre Z en prueba, paginado y exportado a un fichero CSV desde su visor",
          [&] {
              app->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
@@ -2208,116 +2620,18 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              auto &c = app->state<DataEnvironment>().Connection1();
              EXPECT_GT(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 0);
          }},
-        {"los siguientes platos de la mesa 14 a la cocina",
-         [&] {
-             auto &v = ventas();
-             const QString catorce = QStringLiteral("14");
-             const QString dispositivo = carpeta.filePath(QStringLiteral("siguientes.prn"));
-             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
-             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                                QStringLiteral("LPT1"), dispositivo);
-             app->state<DataEnvironment>().Connection2().execute(
-                 QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
-             CargaImpresorasRemotas(*app);
-             eligeEnPlano(catorce);
-             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
-             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-             ASSERT_EQ(lineasGuardadas(catorce), QStringList{QStringLiteral("0303x1")});
-             if (PreguntaParaLlevar(*app))
-                 dialogos->expect(QStringLiteral("FrmMensaje"), [](QDialog &d) {
-                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
-                 });
-             bool enviado = false;
-             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
-                 enviado = true;
-                 d.accept();
-             });
-             pulsa(v.CmdCocina);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return enviado; }, 5000));
-             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
-             // The line editor's next-courses key: the bravas, called whole.
-             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
-                 espera(QStringLiteral("FrmTraspasoSiguientesPlatos"), [](QDialog &s) {
-                     auto &siguientes = static_cast<FrmTraspasoSiguientesPlatos &>(s);
-                     ASSERT_EQ(siguientes.Traspaso->rowCount(), 1);
-                     siguientes.MarcaLinea(0);
-                     EXPECT_EQ(siguientes.Traspaso->item(0, 5)->text(), QStringLiteral("1"));
-                     siguientes.Command1->click();
-                 });
-                 static_cast<FrmModificarLinea &>(d).botonmodifica[11]->click();
-             });
-             const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(1, 1));
-             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
-             QFile impreso(dispositivo);
-             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
-             const QByteArray slip = impreso.readAll();
-             EXPECT_TRUE(slip.contains("SIGUIENTES PLATOS PARA\r\nCOCINA\r\n")) << slip.toStdString();
-             EXPECT_TRUE(slip.contains("1  Patatas bravas\r\n")) << slip.toStdString();
-             // The called count heads the line's description.
-             db::Recordset rs = DameLineasMesa(*app, catorce);
-             EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("{1} Patatas bravas"));
-         }},
-        {"un camarero ficha, toma la mesa por su código y sale",
-         [&] {
-             auto &v = ventas();
-             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
-             const bool grafico = pantallaLocal.OperadorGrafico;
-             pantallaLocal.OperadorGrafico = false;
-             const auto fichajes = [this] {
-                 QStringList r;
-                 db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
-                     QStringLiteral("SELECT Entrada FROM ControlPresencia WHERE Operador = '2' ORDER BY nlinea"));
-                 for (; !rs.eof(); rs.moveNext())
-                     r << (rs.yes(QStringLiteral("Entrada")) ? QStringLiteral("entra") : QStringLiteral("sale"));
-                 return r;
-             };
-             const QStringList antes = fichajes();
-             // LUIS clocks in with his card from the operator prompt, then
-             // takes the table with his code.
-             espera(QStringLiteral("FrmCamareroPulsera"), [this](QDialog &d) {
-                 auto &login = static_cast<FrmCamareroPulsera &>(d);
-                 espera(QStringLiteral("FrmControlPresencia"), [](QDialog &p) {
-                     auto &presencia = static_cast<FrmControlPresencia &>(p);
-                     for (const QChar c : QStringLiteral("1002"))
-                         presencia.Numeros[size_t(c.digitValue())]->click();
-                     presencia.Aceptarr[0]->click();
-                     EXPECT_EQ(presencia.LblNombre->text(), QStringLiteral("LUIS"));
-                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("ENTRADA"));
-                     presencia.Command1->click();
-                 });
-                 login.Command3->click();
-                 for (const QChar c : QStringLiteral("1002"))
-                     login.Numeros[size_t(c.digitValue())]->click();
-                 login.Aceptarr[0]->click();
-             });
-             pulsa(v.CmdOperador);
-             EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("2"));
-             EXPECT_EQ(v.Label2->text(), QStringLiteral("LUIS"));
-             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, QStringLiteral("14"));
-             // He clocks out; the prompt left without a choice keeps him.
-             espera(QStringLiteral("FrmCamareroPulsera"), [this](QDialog &d) {
-                 auto &login = static_cast<FrmCamareroPulsera &>(d);
-                 espera(QStringLiteral("FrmControlPresencia"), [this](QDialog &p) {
-                     auto &presencia = static_cast<FrmControlPresencia &>(p);
-                     presencia.Text1->setText(QStringLiteral("1002"));
-                     presencia.MarcaOperadorTarjetas();
-                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("SALIDA"));
-                     if (!HayOperadorActivoTrasSalida(QStringLiteral("2")))
-                         dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-                             EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
-                                       QStringLiteral("¿Desea apagar el equipo?"));
-                             ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
-                         });
-                     presencia.Command1->click();
-                 });
-                 login.Command3->click();
-                 login.Cancelar->click();
-             });
-             pulsa(v.CmdOperador);
-             EXPECT_EQ(fichajes().mid(antes.size()), (QStringList{QStringLiteral("entra"), QStringLiteral("sale")}));
-             EXPECT_TRUE(energia.isEmpty());
-             pantallaLocal.OperadorGrafico = grafico;
-         }},
+    });
+}
+
+// A new customer entered while two delivery notes go to its account, both
+// invoiced from the customer accounts; a company card and a debt paid;
+// then the delivery notes of Taller Ruiz, paid in part and invoiced with
+// a discount per litre and one line per VAT rate.
+TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"una tapa cobrada al contado en la barra", [&] { cobraTapaEnBarra(); }},
         {"un cliente nuevo dado de alta al cobrar un albarán a crédito en la barra",
          [&] {
              // Two delivery notes charged to a new customer's account, both
@@ -2504,6 +2818,235 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(prevision.number(QStringLiteral("Importe")), 5);
              EXPECT_EQ(prevision.integer(QStringLiteral("Facturado")), 1);
          }},
+        {"en la barra, un albarán a cuenta de Taller Ruiz cobrado en parte desde el control de pagos",
+         [&] {
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             pulsa(ventas().FpbTotal);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 const QRect albaran = cobrar.Tipo->visualItemRect(cobrar.Tipo->item(3, 1));
+                 QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {}, albaran.center());
+                 dialogos->expect(QStringLiteral("FrmClientes2"), [&](QDialog &c) {
+                     auto &selector = static_cast<FrmClientes2 &>(c);
+                     QTest::keyClicks(selector.TxtBuscar, QStringLiteral("ruiz"));
+                     selector.CmdBuscar->click();
+                     selector.CmdAceptar->click();
+                 });
+                 const auto &formas = cobrar.sesion().Formas();
+                 for (int i = 0; i < formas.size(); ++i)
+                     if (formas.at(i).Codigo == u"CRE")
+                         cobrar.SeleccionaFila(i + 1);
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString cliente =
+                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ? "
+                                                         "AND COALESCE(Procesado, 0) = 0"),
+                                          {cliente});
+             ASSERT_EQ(nota.recordCount(), 1);
+             const QString documento = nota.text(QStringLiteral("Documento"));
+             const Centimos importe = ACentimos(nota.number(QStringLiteral("Importe")));
+             ASSERT_GT(importe, 100);
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
+                 ASSERT_EQ(filas.size(), 1);
+                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
+                                   cuentas.Clientes->visualItemRect(filas[0]).center());
+                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
+                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
+                 esperaMensaje(QStringLiteral("¿Desea cobrar ") + FormateaCentimos(importe)
+                               + QStringLiteral(" de los albaranes seleccionados ?"));
+                 espera(QStringLiteral("FrmCobroDebidos2"), [&](QDialog &cd) {
+                     auto &cobro = static_cast<FrmCobroDebidos2 &>(cd);
+                     EXPECT_EQ(cobro.Label9->text(), FormateaCentimos(importe));
+                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                         static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("1"));
+                         k.accept();
+                     });
+                     pulsa(cobro.Text1);
+                     EXPECT_EQ(cobro.Text1->caption(), QStringLiteral("1,00"));
+                     // The cash-movement question is important: its keys come after the countdown.
+                     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea generar un movimiento de caja?"));
+                         auto &mensaje = static_cast<FrmMensaje &>(m);
+                         for (int i = 0; i < 5 && mensaje.Timer1->isActive(); ++i)
+                             mensaje.Timer1_Timer();
+                         ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                     });
+                     esperaMensaje(QStringLiteral("Se procede a cobrar 1,00 € \r¿Es Correcto?"));
+                     pulsa(cobro.CmdCobrar);
+                 });
+                 pulsa(cuentas.SonicClickUltra1);
+                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+                 EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text(), QStringLiteral("NO"));
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             // What was paid is recorded against the note; what it was sold for stays.
+             db::Recordset despues =
+                 c.query(QStringLiteral("SELECT Importe, Devido FROM VentasSinZeta WHERE Documento = ?"), {documento});
+             EXPECT_EQ(ACentimos(despues.number(QStringLiteral("Importe"))), importe);
+             EXPECT_EQ(ACentimos(despues.number(QStringLiteral("Devido"))), importe - 100);
+             db::Recordset cobro = c.query(QStringLiteral("SELECT ImporteCobrado FROM Cobros WHERE NDocumento = ?"), {documento});
+             ASSERT_EQ(cobro.recordCount(), 1);
+             EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("ImporteCobrado")), 1);
+         }},
+        {"el control de pagos factura el albarán de gasóleo de Taller Ruiz con un descuento por litro tecleado",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString cliente =
+                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Importe, Devido FROM VentasSinZeta WHERE Tipo = 'A' "
+                                                         "AND Cliente = ? AND COALESCE(Procesado, 0) = 0"),
+                                          {cliente});
+             ASSERT_EQ(nota.recordCount(), 1);
+             const QString documento = nota.text(QStringLiteral("Documento"));
+             const Centimos importe = ACentimos(nota.number(QStringLiteral("Importe")));
+             const Centimos debe = ACentimos(nota.number(QStringLiteral("Devido")));
+             // The note's article is sold by the litre as fuel, 40 litres of it.
+             c.execute(QStringLiteral("UPDATE LineasVentasSinZeta SET TipoArticulo = 'H', Cantidad = 40 WHERE Documento = ?"), {documento});
+             auto &pd = app->state<ParametrosDocumentos>();
+             const bool desglose = pd.DesgloseAlbaranes;
+             pd.DesgloseAlbaranes = true;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
+                 ASSERT_EQ(filas.size(), 1);
+                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
+                                   cuentas.Clientes->visualItemRect(filas[0]).center());
+                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
+                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
+                 ASSERT_TRUE(cuentas.Command6->isVisible());
+                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("0,01"));
+                     k.accept();
+                 });
+                 esperaMensaje(QStringLiteral("40 x 0,01= -0,40 €\r¿Es correcto?"));
+                 pulsa(cuentas.Command6);
+                 EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("40L x0,01= -0,4"));
+                 esperaMensaje(QStringLiteral("¿Desea generar una factura con los 1 albaranes seleccionados?"));
+                 // Part of the note was collected: the invoice goes on credit for the rest.
+                 esperaMensaje(QStringLiteral("De los albaranes seleccionados hay  1 que ya estan pagados\r se cambia la forma de pago a CREDITO"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir la Factura?"));
+                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+                 });
+                 pulsa(cuentas.Command2);
+                 EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 0);
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             pd.DesgloseAlbaranes = desglose;
+             db::Recordset factura = c.query(
+                 QStringLiteral("SELECT Documento, Importe, Devido FROM VentasSinZeta WHERE Tipo = 'F' AND Cliente = ? ORDER BY Documento DESC"),
+                 {cliente});
+             ASSERT_GE(factura.recordCount(), 1);
+             EXPECT_EQ(ACentimos(factura.number(QStringLiteral("Importe"))), importe - 40);
+             EXPECT_EQ(ACentimos(factura.number(QStringLiteral("Devido"))), debe - 40);
+             db::Recordset lineas = c.query(QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"),
+                                            {factura.text(QStringLiteral("Documento"))});
+             lineas.moveLast();
+             EXPECT_TRUE(lineas.text(QStringLiteral("Descripcion")).endsWith(QStringLiteral(" 40Lx0,01=-0,4")))
+                 << lineas.text(QStringLiteral("Descripcion")).toStdString();
+         }},
+        {"la selección múltiple de clientes factura el gasóleo de Taller Ruiz con el descuento por litro de los ajustes",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString cliente =
+                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             albaranDeCliente(QStringLiteral("AW0000000000001"), cliente, {{100, 150, 21, "GASOLEO A", "H"}});
+             auto &pd = app->state<ParametrosDocumentos>();
+             auto &pc = app->state<ParametrosCobro>();
+             const auto antes = std::tuple(pd.DesgloseAlbaranes, pc.DtoLimite01, pc.DtoGas01);
+             pd.DesgloseAlbaranes = true;
+             pc.DtoLimite01 = 50;
+             pc.DtoGas01 = 0.02;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 pulsa(cuentas.SonicClickUltra2);
+                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
+                 ASSERT_EQ(filas.size(), 1);
+                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
+                                   cuentas.Clientes->visualItemRect(filas[0]).center());
+                 ASSERT_TRUE(cuentas.ClienteMarcado(filas[0]->row()));
+                 esperaMensaje(QStringLiteral("¿ Desea realizar el cobro de multiples clientes ?"));
+                 pulsa(cuentas.Command2);
+                 pulsa(cuentas.SonicClickUltra2);
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             std::tie(pd.DesgloseAlbaranes, pc.DtoLimite01, pc.DtoGas01) = antes;
+             db::Recordset factura = c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'F' "
+                                                            "AND Cliente = ? ORDER BY Documento DESC"),
+                                             {cliente});
+             ASSERT_GE(factura.recordCount(), 1);
+             EXPECT_EQ(ACentimos(factura.number(QStringLiteral("Importe"))), 15000 - 200);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta WHERE Documento = ? AND Numerico = -2 "
+                                              "AND Descripcion = '_Descuento 100Lx0,02=-2'"),
+                               {factura.text(QStringLiteral("Documento"))})
+                           .recordCount(),
+                       1);
+         }},
+        {"con el desglose apagado, la factura de un albarán de dos tipos de IVA lleva una línea por tipo",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString cliente =
+                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             albaranDeCliente(QStringLiteral("AW0000000000002"), cliente,
+                              {{2, 3, 10, "CAFE", "N"}, {1, 5.5, 21, "VINO", "N"}, {1, 1.5, 10, "BOLLO", "N"}});
+             auto &pd = app->state<ParametrosDocumentos>();
+             const bool desglose = pd.DesgloseAlbaranes;
+             pd.DesgloseAlbaranes = false;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
+                 ASSERT_EQ(filas.size(), 1);
+                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
+                                   cuentas.Clientes->visualItemRect(filas[0]).center());
+                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
+                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
+                 esperaMensaje(QStringLiteral("¿Desea generar una factura con los 1 albaranes seleccionados?"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m); });
+                 pulsa(cuentas.Command2);
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             pd.DesgloseAlbaranes = desglose;
+             db::Recordset factura = c.query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'F' AND Cliente = ? "
+                                                            "ORDER BY Documento DESC"),
+                                             {cliente});
+             ASSERT_GE(factura.recordCount(), 1);
+             db::Recordset lineas = c.query(QStringLiteral("SELECT TipoArticulo, IvaArticulo, Numerico FROM LineasVentasSinZeta "
+                                                           "WHERE Documento = ? ORDER BY Linea"),
+                                            {factura.text(QStringLiteral("Documento"))});
+             QStringList vistas;
+             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+                 vistas << lineas.text(QStringLiteral("TipoArticulo")) + u' ' + QString::number(lineas.number(QStringLiteral("IvaArticulo")))
+                               + u' ' + QString::number(lineas.number(QStringLiteral("Numerico")));
+             EXPECT_EQ(vistas, (QStringList{QStringLiteral("X 10 4.5"), QStringLiteral("X 21 5.5")}));
+         }},
+    });
+}
+
+// On table 15: the set menu with a dish of each course to the kitchen, a
+// burger with modifiers, a sent dish moved to the second course, the menu's
+// card printed, a dish qualified from the review, a new extra and a combined
+// toast.
+TEST_F(RecorridoScreen, TheSetMenuGoesToTheKitchenCourseByCourse)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"en la mesa 15, el menú del día con un plato de cada curso, a la cocina",
          [&] {
              const QString mesaMenu = QStringLiteral("15");
@@ -2647,6 +3190,147 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  }
              EXPECT_TRUE(hallado);
          }},
+        {"en la mesa 15, la carta del menú del día sale por la impresora de tickets",
+         [&] {
+             eligeEnPlano(QStringLiteral("15"));
+             const QString puerto = carpeta.filePath(QStringLiteral("puerto_ticket.prn"));
+             QFile(puerto).open(QIODevice::WriteOnly | QIODevice::Truncate);
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("COM1"), puerto);
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command24); });
+             espera(QStringLiteral("FrmConfiguraMenu"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmConfiguraMenu &>(d);
+                 f.Cmbimpresoras->addItem(QStringLiteral("TICKET"));
+                 f.Cmbimpresoras->setCurrentIndex(f.Cmbimpresoras->count() - 1);
+                 const QString lugar = app->state<CatalogoMesas>().ListaMesas.at(15).Nombre;
+                 esperaMensaje(QStringLiteral("¿Se desea imprimir el menu seleccionado para la zona de trabajo ") + lugar
+                               + u'?');
+                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿cuantos menus desea imprimir?"));
+                     k.done(QDialog::Accepted);
+                 });
+                 pulsa(f.Command9);
+                 pulsa(f.Command6);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             QFile impreso(puerto);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray bytes = impreso.readAll();
+             EXPECT_TRUE(bytes.contains("Articulo                       PVP")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("* Primeros *")) << bytes.toStdString();
+         }},
+        {"en la mesa 15, un plato del menú ya enviado lleva «Al punto» desde la revisión",
+         [&] {
+             eligeEnPlano(QStringLiteral("15"));
+             bool calificado = false;
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 dialogos->expect(QStringLiteral("FrmMenus"), [&](QDialog &m) {
+                     auto &menus = static_cast<FrmMenus &>(m);
+                     dialogos->expect(QStringLiteral("FrmMuestraMenus"), [&](QDialog &r) {
+                         auto &revision = static_cast<FrmMuestraMenus &>(r);
+                         ASSERT_GT(revision.MshBasico->rowCount(), 1);
+                         revision.pulsaFila(1);
+                         dialogos->expect(QStringLiteral("FRmModificadores2"), [&](QDialog &c) {
+                             auto &f = static_cast<FRmModificadores2 &>(c);
+                             // "Al punto", in whichever group shows it.
+                             for (int g = 0; g < f.CmdCalifica1.size() && !calificado; ++g) {
+                                 if (f.CmdCalifica1[g]->isVisible())
+                                     f.CmdCalifica1_Click(g);
+                                 for (int i = 0; i < f.Modificadores->rowCount() && !calificado; ++i)
+                                     for (int j = 0; j < f.Modificadores->columnCount() && !calificado; ++j)
+                                         if (f.Modificadores->item(i, j)
+                                             && f.Modificadores->item(i, j)->text() == u"Al punto") {
+                                             f.Modificadores_Click(i, j);
+                                             calificado = true;
+                                         }
+                             }
+                             pulsa(f.Command1);
+                         });
+                         pulsa(revision.Command1);
+                         EXPECT_EQ(revision.MshBasico->item(1, 7)->text(), QStringLiteral("SI"));
+                         pulsa(revision.Command2);
+                     });
+                     pulsa(menus.Command2);
+                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &t) { t.accept(); });
+                     pulsa(menus.Command1);
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[7]->click();
+             });
+             pulsaLineaMenu();
+             dialogos->verifyAllShown();
+             EXPECT_TRUE(calificado);
+             // The dish keeps the qualifier on the table.
+             db::Recordset rs = DameLineasMesa(*app, QStringLiteral("15"));
+             bool hallado = false;
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 if (rs.text(QStringLiteral("Codigo")) == u"0405")
+                     hallado = hallado || rs.integer(QStringLiteral("calificador1")) == 2;
+             EXPECT_TRUE(hallado);
+         }},
+        {"en la mesa 15, la tecla Extra de la hamburguesa crea un extra nuevo en su grupo",
+         [&] {
+             auto &v = ventas();
+             QString codigo;
+             espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmFastFood &>(d);
+                 dialogos->expect(QStringLiteral("FrmNuevoArticulo"), [&](QDialog &n) {
+                     auto &s = static_cast<FrmNuevoArticulo &>(n);
+                     EXPECT_EQ(s.Label5->text(), QStringLiteral("Creación de un nuevo Extra."));
+                     EXPECT_EQ(s.GExtras->currentText(), QStringLiteral("Extras de hamburguesa"));
+                     s.eligeFamilia(s.List1.indexOf(QStringLiteral("04")));
+                     codigo = s.lblcodigo->text();
+                     EXPECT_TRUE(codigo.startsWith(QStringLiteral("04")));
+                     s.txtNombre[1]->setText(QStringLiteral("Pepinillos"));
+                     s.txtNombre[3]->setText(QStringLiteral("0,60"));
+                     pulsa(s.FpGrabar);
+                 });
+                 pulsa(f.Command3);
+                 pulsa(f.Command2);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+                 QStringLiteral("SELECT CodExtras FROM Extras WHERE CodArticulo = ?"), {codigo});
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_EQ(rs.integer(QStringLiteral("CodExtras")), 1);
+             // The next burger offers it among its extras.
+             espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmFastFood &>(d);
+                 EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("PEPINILLOS"));  // order 0 comes first
+                 pulsa(f.Command2);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+         }},
+        {"en la mesa 15, una tostada elegida con tomate en el selector de combinaciones",
+         [&] {
+             auto &v = ventas();
+             const QStringList antes = lineasGuardadas(QStringLiteral("15"));
+             espera(QStringLiteral("FrmCombinado"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmCombinado &>(d);
+                 EXPECT_EQ(f.Etiqueta->text(), QStringLiteral("Combinación para Tostada"));
+                 ASSERT_EQ(f.CodigosOpciones, (QStringList{QStringLiteral("1121"), QStringLiteral("1122"), QStringLiteral("X")}));
+                 EXPECT_EQ(f.FpCombinaB[0]->caption(), QStringLiteral(" con tomate"));
+                 EXPECT_EQ(f.LblPreciob[0]->text(), QStringLiteral("2,00"));
+                 pulsa(f.FpCombinaB[0]);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0306"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             EXPECT_EQ(lineasGuardadas(QStringLiteral("15")), antes + QStringList{QStringLiteral("03061121x1")});
+         }},
+    });
+}
+
+// A document previewed page by page, the set menu's composition extended,
+// a debt paid from the customer accounts, a points card consulted and spent,
+// a print modifier chosen on payment, an order sent again to the kitchen,
+// and a gift ticket in a shop.
+TEST_F(RecorridoScreen, TheOptionsKeyPointsCardsAndPrintModifiers)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"en la mesa 11, la vista previa del documento desde la tecla de opciones, página a página",
          [&] {
              eligeEnPlano(QStringLiteral("11"));
@@ -2925,118 +3609,16 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  QStringLiteral("SELECT CodImpresion FROM VentasSinZeta WHERE Documento = ?"), {ultimo});
              EXPECT_NE(rs.text(QStringLiteral("CodImpresion")), QStringLiteral("Ticket Regalo"));
          }},
-        {"un pedido a domicilio con la tecla de pedidos de clientes: su cliente confirmado y su repartidor",
-         [&] {
-             auto &v = ventas();
-             auto &venta = app->state<EstadoVenta>();
-             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
-             operadorPrevio = venta.CodigoOperadorActual;
-             nombrePrevio = venta.NombreOperadorActual;
-             app->state<ParametrosCocina>().ModoPedidos = true;
-             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
-             const bool grafico = pantallaLocal.OperadorGrafico;
-             pantallaLocal.OperadorGrafico = true;
-             v.FpPedidos->show();
-             espera(QStringLiteral("FrmClientes2"), [](QDialog &d) {
-                 auto &picker = static_cast<FrmClientes2 &>(d);
-                 picker.Buscar(QStringLiteral("Habitual"));
-                 ASSERT_EQ(picker.Clientes().size(), 1);
-                 picker.EligeCliente(0);
-             });
-             espera(QStringLiteral("FrmMensajeClienteSeleccionado"), [this](QDialog &d) {
-                 auto &dlg = static_cast<FrmMensajeClienteSeleccionado &>(d);
-                 EXPECT_EQ(dlg.LblMensaje->text(), QStringLiteral("¿Es correcto el Cliente ?"));
-                 EXPECT_EQ(dlg.lblCliente[0]->text(), QStringLiteral("Bar Cliente Habitual"));
-                 EXPECT_EQ(dlg.lblCliente[1]->text(), QStringLiteral("Calle Mayor 1"));
-                 EXPECT_EQ(dlg.lblCliente[3]->text(), QStringLiteral("5"));
-                 dlg.Command1->click();
-             });
-             // The driver PEDRO clocks in with his card from the picker,
-             // which then offers only him.
-             espera(QStringLiteral("FrmCamareroGrafico"), [this](QDialog &d) {
-                 auto &picker = static_cast<FrmCamareroGrafico &>(d);
-                 espera(QStringLiteral("FrmControlPresencia"), [](QDialog &p) {
-                     auto &presencia = static_cast<FrmControlPresencia &>(p);
-                     for (const QChar c : QStringLiteral("1004"))
-                         presencia.Numeros[size_t(c.digitValue())]->click();
-                     presencia.Aceptarr[0]->click();
-                     EXPECT_EQ(presencia.LblNombre->text(), QStringLiteral("PEDRO"));
-                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("ENTRADA"));
-                     presencia.Command1->click();
-                 });
-                 picker.Command3->click();
-                 ASSERT_EQ(picker.Lista->count(), 1);
-                 EXPECT_EQ(picker.Lista->item(0)->text(), QStringLiteral("PEDRO"));
-                 picker.seleccionaOperador(QStringLiteral("4"));
-                 picker.Aceptar->click();
-             });
-             pulsa(v.FpPedidos);
-             EXPECT_EQ(venta.MesaActual, pedidos);
-             EXPECT_EQ(venta.ClienteActual, QStringLiteral("1001"));
-             EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("4"));
-             EXPECT_EQ(v.Label2->text(), QStringLiteral("PEDRO"));
-             EXPECT_FALSE(app->state<EstadoPedidoCliente>().SoloRepartidores);
-             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
-                 QStringLiteral("SELECT Cliente, Descuento, NPedido, Operador FROM DefMesas WHERE nMesa = ?"), {pedidos});
-             rs.moveFirst();
-             EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
-             EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 5);
-             EXPECT_GE(rs.integer(QStringLiteral("NPedido")), 1);
-             EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("4"));
-             pantallaLocal.OperadorGrafico = grafico;
-         }},
-        {"el pedido a domicilio a la cocina y aparcado; su hora de envío cambiada en la lista de pedidos",
-         [&] {
-             auto &v = ventas();
-             auto &venta = app->state<EstadoVenta>();
-             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
-             ASSERT_EQ(venta.MesaActual, pedidos);
-             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
-             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
-                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-             });
-             bool avisado = false;
-             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
-                 avisado = true;
-                 d.accept();
-             });
-             pulsa(v.CmdCocina);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
-             const auto aparcado = [this] {
-                 return app->state<DataEnvironment>().Connection1().session().query(
-                     QStringLiteral("SELECT Aparcado, Operador, Prepago FROM AparcadosPedidos WHERE Clientes = '1001'"));
-             };
-             const db::Recordset antes = aparcado();
-             ASSERT_EQ(antes.recordCount(), 1);
-             const int numero = int(antes.integer(QStringLiteral("Aparcado")));
-             EXPECT_EQ(antes.text(QStringLiteral("Operador")), QStringLiteral("4"));
-             v.Command3->show();
-             v.Timer5_Timer();
-             espera(QStringLiteral("FrmAparcadosPedidos"), [&](QDialog &d) {
-                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
-                 lista.SeleccionaPedido(numero);
-                 esperaMensaje(QStringLiteral("¿ Quiere modificar la hora de envio del pedido ") + QString::number(numero)
-                               + QStringLiteral(" ?"));
-                 for (const char *parte : {"21", "30"})
-                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [this, parte](QDialog &k) {
-                         app->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(parte);
-                         k.done(QDialog::Accepted);
-                     });
-                 lista.SonicClickUltra1->click();
-                 lista.Command1->click();
-             });
-             pulsa(v.Command3);
-             EXPECT_EQ(aparcado().text(QStringLiteral("Prepago")).trimmed(), QStringLiteral("21:30"));
-             // The till goes on at the bar with its operator.
-             app->state<ParametrosCocina>().ModoPedidos = false;
-             if (venta.MesaActual != app->state<AjustesCaja>().MesaDefecto)
-                 eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
-             venta.CodigoOperadorActual = operadorPrevio;
-             venta.NombreOperadorActual = nombrePrevio;
-             v.Label2->setText(nombrePrevio);
-         }},
+    });
+}
+
+// A company card recharged and a voucher of beers used and sold, the list
+// and plan of tables, the privacy policy, the customer search of the
+// accounts, a debt in monthly parts, and the QR payments notice.
+TEST_F(RecorridoScreen, CompanyCardsVouchersAndTheListsOfTables)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"en la mesa 12, una recarga de la tarjeta de empresa vendida y abonada en su saldo",
          [&] {
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
@@ -3336,37 +3918,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  c.query(QStringLiteral("SELECT Importe FROM PrevisionDePagos WHERE NAlbaran = ? AND EsIngreso = 1 AND Facturado = 0"), {deuda});
              EXPECT_EQ(plan.recordCount(), 2);
          }},
-        {"la tecla de pedidos reparte la siguiente caña entre los operadores elegidos en la mesa 19",
-         [&] {
-             auto &v = ventas();
-             auto &venta = app->state<EstadoVenta>();
-             eligeEnPlano(QStringLiteral("19"));
-             ASSERT_EQ(venta.MesaActual, QStringLiteral("19"));
-             app->state<ParametrosPantallaVentas>().UsaMultiOperador = true;
-             v.FpPedidos->show();
-             espera(QStringLiteral("FrmCamareroGraficoMulti"), [this](QDialog &d) {
-                 auto &picker = static_cast<FrmCamareroGraficoMulti &>(d);
-                 ASSERT_TRUE(picker.nombres[0]->isVisibleTo(&picker));
-                 EXPECT_EQ(picker.nombres[0]->text(), QStringLiteral("PEDRO"));
-                 pulsa(picker.nombres[0]);
-                 pulsa(picker.Command3);
-             });
-             pulsa(v.FpPedidos);
-             const QString operador = venta.CodigoOperadorActual;
-             auto &panel = *v.panelArticulos;
-             const ArticuloBoton boton = panel.catalogo().entrada(0);
-             pulsa(panel.BtArticulo[0]);
-             ASSERT_EQ(venta.LineasTicket.size(), 2);
-             EXPECT_EQ(venta.LineasTicket.at(1).Codigo, boton.Codigo);
-             EXPECT_EQ(venta.LineasTicket.at(1).Operador, QStringLiteral("4"));
-             EXPECT_EQ(venta.CodigoOperadorActual, operador);
-             app->state<ParametrosPantallaVentas>().UsaMultiOperador = false;
-             v.FpPedidos->hide();
-             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
-             pulsa(v.CmdF12);
-             EXPECT_TRUE(lineasGuardadas(QStringLiteral("19")).isEmpty());
-             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
-         }},
         {"el aviso de pagos por QR parpadea, muestra el pago y se apaga al salir",
          [&] {
              auto &v = ventas();
@@ -3386,31 +3937,17 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_FALSE(v.SonicClickUltra1->isVisible());
              EXPECT_EQ(kAlgoZapper.lee(*app), QStringLiteral("NO"));
          }},
-        {"la lista de pedidos marca el pedido aparcado tocándolo y lo muestra en pantalla",
-         [&] {
-             auto &v = ventas();
-             app->state<ParametrosCocina>().ModoPedidos = true;
-             v.Command3->show();
-             v.Timer5_Timer();
-             espera(QStringLiteral("FrmAparcadosPedidos"), [&](QDialog &d) {
-                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
-                 ASSERT_GE(lista.Aparcados->rowCount(), 1);
-                 const QRect celda = lista.Aparcados->visualItemRect(lista.Aparcados->item(0, ColPedidos::Descripcion));
-                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
-                 EXPECT_EQ(lista.celda(0, ColPedidos::Marca), QStringLiteral("X"));
-                 EXPECT_EQ(lista.Command1->text(), QStringLiteral("Cerrar Doc"));
-                 espera(QStringLiteral("FrmImprimir"), [this](QDialog &p) {
-                     EXPECT_TRUE(app->state<PeticionImprimir>().LineasListado.join(u'\n').contains(QStringLiteral("PEDIDO n")));
-                     p.reject();
-                 });
-                 pulsa(lista.command4);
-                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
-                 EXPECT_EQ(lista.Command1->text(), QStringLiteral("Salir"));
-                 pulsa(lista.Command1);
-             });
-             pulsa(v.Command3);
-             app->state<ParametrosCocina>().ModoPedidos = false;
-         }},
+    });
+}
+
+// The tablets control and its QR sheet, the shortcut keys, a customer card
+// and a card payment on table 9, a reservation from the graphic plan, the X
+// by families, a bill split in two, the auxiliary drawer and the floating
+// key of the QR payments.
+TEST_F(RecorridoScreen, TabletsReservationsAndASplitBill)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"las opciones abren el control de tablets y carta web, que muestra el QR de la red wifi",
          [&] {
              auto &v = ventas();
@@ -3457,37 +3994,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(v.CmdDocEmitidos);
              EXPECT_TRUE(opciones);
              dialogos->verifyAllShown();
-         }},
-        {"en la mesa 15, la carta del menú del día sale por la impresora de tickets",
-         [&] {
-             eligeEnPlano(QStringLiteral("15"));
-             const QString puerto = carpeta.filePath(QStringLiteral("puerto_ticket.prn"));
-             QFile(puerto).open(QIODevice::WriteOnly | QIODevice::Truncate);
-             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                                QStringLiteral("COM1"), puerto);
-             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command24); });
-             espera(QStringLiteral("FrmConfiguraMenu"), [&](QDialog &d) {
-                 auto &f = static_cast<FrmConfiguraMenu &>(d);
-                 f.Cmbimpresoras->addItem(QStringLiteral("TICKET"));
-                 f.Cmbimpresoras->setCurrentIndex(f.Cmbimpresoras->count() - 1);
-                 const QString lugar = app->state<CatalogoMesas>().ListaMesas.at(15).Nombre;
-                 esperaMensaje(QStringLiteral("¿Se desea imprimir el menu seleccionado para la zona de trabajo ") + lugar
-                               + u'?');
-                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
-                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿cuantos menus desea imprimir?"));
-                     k.done(QDialog::Accepted);
-                 });
-                 pulsa(f.Command9);
-                 pulsa(f.Command6);
-             });
-             pulsa(ventas().CmdOpciones);
-             dialogos->verifyAllShown();
-             QFile impreso(puerto);
-             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
-             const QByteArray bytes = impreso.readAll();
-             EXPECT_TRUE(bytes.contains("Articulo                       PVP")) << bytes.toStdString();
-             EXPECT_TRUE(bytes.contains("* Primeros *")) << bytes.toStdString();
          }},
         {"el control de tablets imprime la hoja de QR de la mesa 16 por la impresora elegida",
          [&] {
@@ -3716,85 +4222,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(pagina, QStringLiteral("Página 1 de 1"));
              EXPECT_FALSE(app->state<PeticionImprimir>().ListadoPreparado);
          }},
-        {"en la barra, un albarán a cuenta de Taller Ruiz cobrado en parte desde el control de pagos",
-         [&] {
-             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
-             pulsa(ventas().FpbTotal);
-             pulsa(ventas().panelArticulos->BtArticulo[0]);
-             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-                 auto &cobrar = static_cast<FrmCobrar &>(d);
-                 const QRect albaran = cobrar.Tipo->visualItemRect(cobrar.Tipo->item(3, 1));
-                 QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {}, albaran.center());
-                 dialogos->expect(QStringLiteral("FrmClientes2"), [&](QDialog &c) {
-                     auto &selector = static_cast<FrmClientes2 &>(c);
-                     QTest::keyClicks(selector.TxtBuscar, QStringLiteral("ruiz"));
-                     selector.CmdBuscar->click();
-                     selector.CmdAceptar->click();
-                 });
-                 const auto &formas = cobrar.sesion().Formas();
-                 for (int i = 0; i < formas.size(); ++i)
-                     if (formas.at(i).Codigo == u"CRE")
-                         cobrar.SeleccionaFila(i + 1);
-                 pulsa(cobrar.CmdCobrar);
-             });
-             pulsa(ventas().CmdF12);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString cliente =
-                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
-             db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ? "
-                                                         "AND COALESCE(Procesado, 0) = 0"),
-                                          {cliente});
-             ASSERT_EQ(nota.recordCount(), 1);
-             const QString documento = nota.text(QStringLiteral("Documento"));
-             const Centimos importe = ACentimos(nota.number(QStringLiteral("Importe")));
-             ASSERT_GT(importe, 100);
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
-             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
-                 auto &cuentas = static_cast<FrmControlClientes &>(d);
-                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
-                 ASSERT_EQ(filas.size(), 1);
-                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
-                                   cuentas.Clientes->visualItemRect(filas[0]).center());
-                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
-                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
-                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
-                 esperaMensaje(QStringLiteral("¿Desea cobrar ") + FormateaCentimos(importe)
-                               + QStringLiteral(" de los albaranes seleccionados ?"));
-                 espera(QStringLiteral("FrmCobroDebidos2"), [&](QDialog &cd) {
-                     auto &cobro = static_cast<FrmCobroDebidos2 &>(cd);
-                     EXPECT_EQ(cobro.Label9->text(), FormateaCentimos(importe));
-                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                         static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("1"));
-                         k.accept();
-                     });
-                     pulsa(cobro.Text1);
-                     EXPECT_EQ(cobro.Text1->caption(), QStringLiteral("1,00"));
-                     // The cash-movement question is important: its keys come after the countdown.
-                     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea generar un movimiento de caja?"));
-                         auto &mensaje = static_cast<FrmMensaje &>(m);
-                         for (int i = 0; i < 5 && mensaje.Timer1->isActive(); ++i)
-                             mensaje.Timer1_Timer();
-                         ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
-                     });
-                     esperaMensaje(QStringLiteral("Se procede a cobrar 1,00 € \r¿Es Correcto?"));
-                     pulsa(cobro.CmdCobrar);
-                 });
-                 pulsa(cuentas.SonicClickUltra1);
-                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
-                 EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text(), QStringLiteral("NO"));
-                 pulsa(cuentas.Command1);
-             });
-             pulsa(ventas().CmdOpciones);
-             // What was paid is recorded against the note; what it was sold for stays.
-             db::Recordset despues =
-                 c.query(QStringLiteral("SELECT Importe, Devido FROM VentasSinZeta WHERE Documento = ?"), {documento});
-             EXPECT_EQ(ACentimos(despues.number(QStringLiteral("Importe"))), importe);
-             EXPECT_EQ(ACentimos(despues.number(QStringLiteral("Devido"))), importe - 100);
-             db::Recordset cobro = c.query(QStringLiteral("SELECT ImporteCobrado FROM Cobros WHERE NDocumento = ?"), {documento});
-             ASSERT_EQ(cobro.recordCount(), 1);
-             EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("ImporteCobrado")), 1);
-         }},
         {"en la mesa 6, una cuenta dividida en dos: la primera parte impresa como una línea con su descriptor",
          [&] {
              const QString seis = QStringLiteral("6");
@@ -3910,165 +4337,17 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_FALSE(v.window()->isMinimized());
              EXPECT_FALSE(QFileInfo::exists(app->folder().file(QStringLiteral("ocultame.dat"))));
          }},
-        {"el control de pagos factura el albarán de gasóleo de Taller Ruiz con un descuento por litro tecleado",
-         [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString cliente =
-                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
-             db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Importe, Devido FROM VentasSinZeta WHERE Tipo = 'A' "
-                                                         "AND Cliente = ? AND COALESCE(Procesado, 0) = 0"),
-                                          {cliente});
-             ASSERT_EQ(nota.recordCount(), 1);
-             const QString documento = nota.text(QStringLiteral("Documento"));
-             const Centimos importe = ACentimos(nota.number(QStringLiteral("Importe")));
-             const Centimos debe = ACentimos(nota.number(QStringLiteral("Devido")));
-             // The note's article is sold by the litre as fuel, 40 litres of it.
-             c.execute(QStringLiteral("UPDATE LineasVentasSinZeta SET TipoArticulo = 'H', Cantidad = 40 WHERE Documento = ?"), {documento});
-             auto &pd = app->state<ParametrosDocumentos>();
-             const bool desglose = pd.DesgloseAlbaranes;
-             pd.DesgloseAlbaranes = true;
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
-             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
-                 auto &cuentas = static_cast<FrmControlClientes &>(d);
-                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
-                 ASSERT_EQ(filas.size(), 1);
-                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
-                                   cuentas.Clientes->visualItemRect(filas[0]).center());
-                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
-                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
-                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
-                 ASSERT_TRUE(cuentas.Command6->isVisible());
-                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("0,01"));
-                     k.accept();
-                 });
-                 esperaMensaje(QStringLiteral("40 x 0,01= -0,40 €\r¿Es correcto?"));
-                 pulsa(cuentas.Command6);
-                 EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("40L x0,01= -0,4"));
-                 esperaMensaje(QStringLiteral("¿Desea generar una factura con los 1 albaranes seleccionados?"));
-                 // Part of the note was collected: the invoice goes on credit for the rest.
-                 esperaMensaje(QStringLiteral("De los albaranes seleccionados hay  1 que ya estan pagados\r se cambia la forma de pago a CREDITO"));
-                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir la Factura?"));
-                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
-                 });
-                 pulsa(cuentas.Command2);
-                 EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 0);
-                 pulsa(cuentas.Command1);
-             });
-             pulsa(ventas().CmdOpciones);
-             pd.DesgloseAlbaranes = desglose;
-             db::Recordset factura = c.query(
-                 QStringLiteral("SELECT Documento, Importe, Devido FROM VentasSinZeta WHERE Tipo = 'F' AND Cliente = ? ORDER BY Documento DESC"),
-                 {cliente});
-             ASSERT_GE(factura.recordCount(), 1);
-             EXPECT_EQ(ACentimos(factura.number(QStringLiteral("Importe"))), importe - 40);
-             EXPECT_EQ(ACentimos(factura.number(QStringLiteral("Devido"))), debe - 40);
-             db::Recordset lineas = c.query(QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"),
-                                            {factura.text(QStringLiteral("Documento"))});
-             lineas.moveLast();
-             EXPECT_TRUE(lineas.text(QStringLiteral("Descripcion")).endsWith(QStringLiteral(" 40Lx0,01=-0,4")))
-                 << lineas.text(QStringLiteral("Descripcion")).toStdString();
-         }},
-        {"en la mesa 15, un plato del menú ya enviado lleva «Al punto» desde la revisión",
-         [&] {
-             eligeEnPlano(QStringLiteral("15"));
-             bool calificado = false;
-             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
-                 dialogos->expect(QStringLiteral("FrmMenus"), [&](QDialog &m) {
-                     auto &menus = static_cast<FrmMenus &>(m);
-                     dialogos->expect(QStringLiteral("FrmMuestraMenus"), [&](QDialog &r) {
-                         auto &revision = static_cast<FrmMuestraMenus &>(r);
-                         ASSERT_GT(revision.MshBasico->rowCount(), 1);
-                         revision.pulsaFila(1);
-                         dialogos->expect(QStringLiteral("FRmModificadores2"), [&](QDialog &c) {
-                             auto &f = static_cast<FRmModificadores2 &>(c);
-                             // "Al punto", in whichever group shows it.
-                             for (int g = 0; g < f.CmdCalifica1.size() && !calificado; ++g) {
-                                 if (f.CmdCalifica1[g]->isVisible())
-                                     f.CmdCalifica1_Click(g);
-                                 for (int i = 0; i < f.Modificadores->rowCount() && !calificado; ++i)
-                                     for (int j = 0; j < f.Modificadores->columnCount() && !calificado; ++j)
-                                         if (f.Modificadores->item(i, j)
-                                             && f.Modificadores->item(i, j)->text() == u"Al punto") {
-                                             f.Modificadores_Click(i, j);
-                                             calificado = true;
-                                         }
-                             }
-                             pulsa(f.Command1);
-                         });
-                         pulsa(revision.Command1);
-                         EXPECT_EQ(revision.MshBasico->item(1, 7)->text(), QStringLiteral("SI"));
-                         pulsa(revision.Command2);
-                     });
-                     pulsa(menus.Command2);
-                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &t) { t.accept(); });
-                     pulsa(menus.Command1);
-                 });
-                 static_cast<FrmModificarLinea &>(d).botonmodifica[7]->click();
-             });
-             pulsaLineaMenu();
-             dialogos->verifyAllShown();
-             EXPECT_TRUE(calificado);
-             // The dish keeps the qualifier on the table.
-             db::Recordset rs = DameLineasMesa(*app, QStringLiteral("15"));
-             bool hallado = false;
-             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                 if (rs.text(QStringLiteral("Codigo")) == u"0405")
-                     hallado = hallado || rs.integer(QStringLiteral("calificador1")) == 2;
-             EXPECT_TRUE(hallado);
-         }},
-        {"en la mesa 15, la tecla Extra de la hamburguesa crea un extra nuevo en su grupo",
-         [&] {
-             auto &v = ventas();
-             QString codigo;
-             espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
-                 auto &f = static_cast<FrmFastFood &>(d);
-                 dialogos->expect(QStringLiteral("FrmNuevoArticulo"), [&](QDialog &n) {
-                     auto &s = static_cast<FrmNuevoArticulo &>(n);
-                     EXPECT_EQ(s.Label5->text(), QStringLiteral("Creación de un nuevo Extra."));
-                     EXPECT_EQ(s.GExtras->currentText(), QStringLiteral("Extras de hamburguesa"));
-                     s.eligeFamilia(s.List1.indexOf(QStringLiteral("04")));
-                     codigo = s.lblcodigo->text();
-                     EXPECT_TRUE(codigo.startsWith(QStringLiteral("04")));
-                     s.txtNombre[1]->setText(QStringLiteral("Pepinillos"));
-                     s.txtNombre[3]->setText(QStringLiteral("0,60"));
-                     pulsa(s.FpGrabar);
-                 });
-                 pulsa(f.Command3);
-                 pulsa(f.Command2);
-             });
-             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
-             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
-                 QStringLiteral("SELECT CodExtras FROM Extras WHERE CodArticulo = ?"), {codigo});
-             ASSERT_EQ(rs.recordCount(), 1);
-             EXPECT_EQ(rs.integer(QStringLiteral("CodExtras")), 1);
-             // The next burger offers it among its extras.
-             espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
-                 auto &f = static_cast<FrmFastFood &>(d);
-                 EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("PEPINILLOS"));  // order 0 comes first
-                 pulsa(f.Command2);
-             });
-             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
-             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-         }},
-        {"en la mesa 15, una tostada elegida con tomate en el selector de combinaciones",
-         [&] {
-             auto &v = ventas();
-             const QStringList antes = lineasGuardadas(QStringLiteral("15"));
-             espera(QStringLiteral("FrmCombinado"), [&](QDialog &d) {
-                 auto &f = static_cast<FrmCombinado &>(d);
-                 EXPECT_EQ(f.Etiqueta->text(), QStringLiteral("Combinación para Tostada"));
-                 ASSERT_EQ(f.CodigosOpciones, (QStringList{QStringLiteral("1121"), QStringLiteral("1122"), QStringLiteral("X")}));
-                 EXPECT_EQ(f.FpCombinaB[0]->caption(), QStringLiteral(" con tomate"));
-                 EXPECT_EQ(f.LblPreciob[0]->text(), QStringLiteral("2,00"));
-                 pulsa(f.FpCombinaB[0]);
-             });
-             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0306"));
-             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-             EXPECT_EQ(lineasGuardadas(QStringLiteral("15")), antes + QStringList{QStringLiteral("03061121x1")});
-         }},
+    });
+}
+
+// A sale sent through Recever and its copy by e-mail, the test closing
+// mailed, a tip shared between split parts, the e-mail addresses and QR
+// payments of a document, points exchanged for credit, a raffle prize and a
+// gift voucher refunded.
+TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"en la mesa 8, una venta enviada por Recever en lugar de impresa",
          [&] {
              QDir().mkpath(app->folder().file(QStringLiteral("ConectorRecever")));
@@ -4187,85 +4466,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
              EXPECT_TRUE(QString::fromLatin1(correo.readAll()).contains(QStringLiteral("Sesión Abierta el")));
              EXPECT_EQ(app->state<DestinoEmail>().EmailDestinatario, QStringLiteral("gerencia@bardemo.es"));
-         }},
-        {"la selección múltiple de clientes factura el gasóleo de Taller Ruiz con el descuento por litro de los ajustes",
-         [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString cliente =
-                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
-             albaranDeCliente(QStringLiteral("AW0000000000001"), cliente, {{100, 150, 21, "GASOLEO A", "H"}});
-             auto &pd = app->state<ParametrosDocumentos>();
-             auto &pc = app->state<ParametrosCobro>();
-             const auto antes = std::tuple(pd.DesgloseAlbaranes, pc.DtoLimite01, pc.DtoGas01);
-             pd.DesgloseAlbaranes = true;
-             pc.DtoLimite01 = 50;
-             pc.DtoGas01 = 0.02;
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
-             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
-                 auto &cuentas = static_cast<FrmControlClientes &>(d);
-                 pulsa(cuentas.SonicClickUltra2);
-                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
-                 ASSERT_EQ(filas.size(), 1);
-                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
-                                   cuentas.Clientes->visualItemRect(filas[0]).center());
-                 ASSERT_TRUE(cuentas.ClienteMarcado(filas[0]->row()));
-                 esperaMensaje(QStringLiteral("¿ Desea realizar el cobro de multiples clientes ?"));
-                 pulsa(cuentas.Command2);
-                 pulsa(cuentas.SonicClickUltra2);
-                 pulsa(cuentas.Command1);
-             });
-             pulsa(ventas().CmdOpciones);
-             std::tie(pd.DesgloseAlbaranes, pc.DtoLimite01, pc.DtoGas01) = antes;
-             db::Recordset factura = c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'F' "
-                                                            "AND Cliente = ? ORDER BY Documento DESC"),
-                                             {cliente});
-             ASSERT_GE(factura.recordCount(), 1);
-             EXPECT_EQ(ACentimos(factura.number(QStringLiteral("Importe"))), 15000 - 200);
-             EXPECT_EQ(c.query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta WHERE Documento = ? AND Numerico = -2 "
-                                              "AND Descripcion = '_Descuento 100Lx0,02=-2'"),
-                               {factura.text(QStringLiteral("Documento"))})
-                           .recordCount(),
-                       1);
-         }},
-        {"con el desglose apagado, la factura de un albarán de dos tipos de IVA lleva una línea por tipo",
-         [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString cliente =
-                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
-             albaranDeCliente(QStringLiteral("AW0000000000002"), cliente,
-                              {{2, 3, 10, "CAFE", "N"}, {1, 5.5, 21, "VINO", "N"}, {1, 1.5, 10, "BOLLO", "N"}});
-             auto &pd = app->state<ParametrosDocumentos>();
-             const bool desglose = pd.DesgloseAlbaranes;
-             pd.DesgloseAlbaranes = false;
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
-             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
-                 auto &cuentas = static_cast<FrmControlClientes &>(d);
-                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
-                 ASSERT_EQ(filas.size(), 1);
-                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
-                                   cuentas.Clientes->visualItemRect(filas[0]).center());
-                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
-                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
-                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
-                 esperaMensaje(QStringLiteral("¿Desea generar una factura con los 1 albaranes seleccionados?"));
-                 dialogos->expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m); });
-                 pulsa(cuentas.Command2);
-                 pulsa(cuentas.Command1);
-             });
-             pulsa(ventas().CmdOpciones);
-             pd.DesgloseAlbaranes = desglose;
-             db::Recordset factura = c.query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'F' AND Cliente = ? "
-                                                            "ORDER BY Documento DESC"),
-                                             {cliente});
-             ASSERT_GE(factura.recordCount(), 1);
-             db::Recordset lineas = c.query(QStringLiteral("SELECT TipoArticulo, IvaArticulo, Numerico FROM LineasVentasSinZeta "
-                                                           "WHERE Documento = ? ORDER BY Linea"),
-                                            {factura.text(QStringLiteral("Documento"))});
-             QStringList vistas;
-             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
-                 vistas << lineas.text(QStringLiteral("TipoArticulo")) + u' ' + QString::number(lineas.number(QStringLiteral("IvaArticulo")))
-                               + u' ' + QString::number(lineas.number(QStringLiteral("Numerico")));
-             EXPECT_EQ(vistas, (QStringList{QStringLiteral("X 10 4.5"), QStringLiteral("X 21 5.5")}));
          }},
         {"en la mesa 6, la propina tomada del cambio antes de dividir la cuenta se reparte entre las partes",
          [&] {
