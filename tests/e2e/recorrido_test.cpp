@@ -1,29 +1,17 @@
 // The till end to end, as a user meets it: the tpv program creates the demo
 // bar, then its start form (the program's first window) runs on the
-// offscreen platform and a walk of named steps drives it the way an
-// operator does: the login with the demo code, a table opened from the
-// table plan, lines added by button and by a typed code, a quantity key, a
-// line deleted, the kitchen send to a port printer with the order number
-// and its office copy drawn on a page printer, the course of a sent line
-// changed with its slip to the kitchen,
-// the pre-ticket of the table on the receipt printer, two settled sales, the X report and the Z closing from the closing key,
-// money taken out of the till from the closing key with its receipt and
-// the till's listing, the count of the money left in the till at the Z,
-// the table paid in cash with change on the payment screen, a quick cash
-// sale, an invoice to a customer chosen on the payment screen, an offer
-// applied at a quick cash sale, a sale paid with two methods, a quantity typed before "X", a scanned barcode, a scale label, the
-// article search, a switch to another table and back (the empty one
-// closed), a cash sale through a fake cash machine that refuses it (the
-// table stays open) and then takes it, a card sale the fake gateway refuses
-// (the table stays open) and then approves, the blind Z closing of the
-// day's later sales, a copy of the last ticket, one of its lines refunded in
-// cash, a whole ticket annulled and the lines of a ticket brought into an
-// empty table from the options key, a new customer entered while two
-// delivery notes are charged to its account and both invoiced from the
-// customer accounts screen, and the way out. The stored data is checked against what was
-// done. Steps that need nothing the walk left behind run as chapters of
-// their own, each on a fresh demo bar. New behaviour extends the walk with
-// steps of its own.
+// offscreen platform and walks of named steps drive it the way an operator
+// does, and the stored data is checked against what was done. The demo
+// bar's day is told in chapters, one test each on a fresh demo bar: the
+// table served and sent to the kitchen, the X and Z closings, the payments
+// and quick sales, the table's codes, search and moves, the cash machine
+// and card gateway with the blind closing, certified invoicing, orders,
+// partial payments and refunds, issued documents, customers on credit, the
+// set menu in the kitchen, the options key, company cards and vouchers,
+// tablets and reservations, and mailed documents. A chapter that needs an
+// earlier state makes it itself through the keys (sirveMesa,
+// cobraTapaEnBarra), so that each runs alone. New behaviour extends the
+// chapter it belongs to, or starts one of its own.
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/frm_configura_menu.h"
 #include "state/catalogo_mesas.h"
@@ -483,6 +471,37 @@ protected:
         ASSERT_TRUE(ventas().FpbTotal->isVisible());
     }
 
+    // The kitchen key: where the take-away question applies the order is to
+    // eat in, unless `paraLlevar`; the notice that the products are at their
+    // place of preparation is waited for.
+    void enviaACocina(bool paraLlevar = false)
+    {
+        if (paraLlevar || PreguntaParaLlevar(*app))
+            dialogos->expect(QStringLiteral("FrmMensaje"), [this, paraLlevar](QDialog &d) {
+                EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
+                ScriptedDialogs::clickButton(paraLlevar ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+            });
+        bool avisado = false;
+        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
+            avisado = true;
+            d.accept();
+        });
+        pulsa(ventas().CmdCocina);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+    }
+
+    // What the closing key opens next: the cash screen's `tecla`, then the
+    // closing's password `clave`.
+    void esperaClaveDeCierre(ui::TouchButton *FrmMovCaja::*tecla, const QString &clave = QStringLiteral("1234"))
+    {
+        espera(QStringLiteral("FrmMovCaja"), [tecla](QDialog &d) { (static_cast<FrmMovCaja &>(d).*tecla)->click(); });
+        espera(QStringLiteral("FrmClave"), [clave](QDialog &d) {
+            static_cast<FrmClave &>(d).txtCantidad->setText(clave);
+            d.accept();
+        });
+    }
+
     std::unique_ptr<test::MaquinaFalsa> maquina;
     // The table most chapters serve.
     const QString mesa = QStringLiteral("5");
@@ -614,20 +633,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableAndSendsItToTheKitchen)
                  return salida.beginPdf(pdfOffice, QStringLiteral("TICKET"));
              };
 
-             // Where the take-away question applies, the order is to eat in.
-             if (PreguntaParaLlevar(*app))
-                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
-                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
-                 });
-             bool avisado = false;
-             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
-                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
-                 avisado = true;
-                 d.accept();
-             });
-             pulsa(ventas().CmdCocina);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             enviaACocina();
 
              QFile impreso(dispositivo);
              ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
@@ -769,11 +775,7 @@ TEST_F(RecorridoScreen, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
              app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                                 QStringLiteral("COM1"), puerto);
              app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
-             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
-             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
-                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
-                 d.accept();
-             });
+             esperaClaveDeCierre(&FrmMovCaja::CmdX);
              espera(QStringLiteral("FrmX"), [](QDialog &d) {
                  auto &x = static_cast<FrmX &>(d);
                  EXPECT_EQ(x.LblNX->text(), QStringLiteral("X nº 1"));
@@ -804,11 +806,7 @@ TEST_F(RecorridoScreen, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
          [&] {
              // The demo allows closing the day with open tables, after asking.
              app->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
-             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
-             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
-                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
-                 d.accept();
-             });
+             esperaClaveDeCierre(&FrmMovCaja::CmdZeta);
              QStringList informe;
              espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
                  auto &z = static_cast<FrmZeta &>(d);
@@ -973,17 +971,7 @@ TEST_F(RecorridoScreen, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
              ASSERT_EQ(lineasGuardadas(catorce), QStringList{QStringLiteral("0303x1")});
-             if (PreguntaParaLlevar(*app))
-                 dialogos->expect(QStringLiteral("FrmMensaje"), [](QDialog &d) {
-                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
-                 });
-             bool enviado = false;
-             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
-                 enviado = true;
-                 d.accept();
-             });
-             pulsa(v.CmdCocina);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return enviado; }, 5000));
+             enviaACocina();
              ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
              // The line editor's next-courses key: the bravas, called whole.
              espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
@@ -1579,11 +1567,7 @@ TEST_F(RecorridoScreen, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
              auto &operador = app->state<EstadoVenta>().CodigoOperadorActual;
              const QString antes = operador;
              operador = QStringLiteral("3");
-             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
-             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
-                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("4321"));
-                 d.accept();
-             });
+             esperaClaveDeCierre(&FrmMovCaja::CmdZeta, QStringLiteral("4321"));
              espera(QStringLiteral("FrmZetaCiega"), [&](QDialog &d) {
                  auto &z = static_cast<FrmZetaCiega &>(d);
                  EXPECT_EQ(z.LblNZeta->text(), QString::fromLatin1(numero));
@@ -1740,18 +1724,7 @@ TEST_F(RecorridoScreen, OrdersAreTakenAwayParkedOnlineAndDelivered)
                                                 QStringLiteral("COM1"), impresora);
              app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
              const qsizetype antes = ticketImpreso().size();
-             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
-                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-             });
-             bool avisado = false;
-             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
-                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
-                 avisado = true;
-                 d.accept();
-             });
-             pulsa(v.CmdCocina);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             enviaACocina(true);
              // The order's bill on the receipt printer, its lines parked
              // to take away, the orders table empty and closed.
              EXPECT_TRUE(ticketImpreso().mid(antes).contains("Patatas bravas"));
@@ -2028,17 +2001,7 @@ TEST_F(RecorridoScreen, OrdersAreTakenAwayParkedOnlineAndDelivered)
              ASSERT_EQ(venta.MesaActual, pedidos);
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
-                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-             });
-             bool avisado = false;
-             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
-                 avisado = true;
-                 d.accept();
-             });
-             pulsa(v.CmdCocina);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             enviaACocina(true);
              const auto aparcado = [this] {
                  return app->state<DataEnvironment>().Connection1().session().query(
                      QStringLiteral("SELECT Aparcado, Operador, Prepago FROM AparcadosPedidos WHERE Clientes = '1001'"));
@@ -2579,11 +2542,7 @@ TEST_F(RecorridoScreen, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
         {"el listado del cierre Z en prueba, paginado y exportado a un fichero CSV desde su visor",
          [&] {
              app->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
-             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
-             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
-                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
-                 d.accept();
-             });
+             esperaClaveDeCierre(&FrmMovCaja::CmdZeta);
              QStringList listado;
              QString fichero;
              espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
@@ -3084,16 +3043,7 @@ TEST_F(RecorridoScreen, TheSetMenuGoesToTheKitchenCourseByCourse)
                  EXPECT_EQ(lineas, (QStringList{QStringLiteral("M||12.5"), QStringLiteral("P|1|0"),
                                                 QStringLiteral("P|2|0"), QStringLiteral("P|3|0")}));
              }
-             if (PreguntaParaLlevar(*app))
-                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
-             bool avisado = false;
-             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
-                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
-                 avisado = true;
-                 d.accept();
-             });
-             pulsa(v.CmdCocina);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             enviaACocina();
              const auto enviadas = DameCocinaLineasMesa(*app, mesaMenu);
              EXPECT_EQ(enviadas.size(), 4);
              for (const bool enviada : enviadas)
@@ -3551,18 +3501,10 @@ TEST_F(RecorridoScreen, TheOptionsKeyPointsCardsAndPrintModifiers)
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
              ASSERT_EQ(lineasGuardadas(trece), QStringList{QStringLiteral("0303x1")});
-             bool enviado = false;
-             if (PreguntaParaLlevar(*app))
-                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
-             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
-                 enviado = true;
-                 d.accept();
-             });
-             pulsa(v.CmdCocina);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return enviado; }, 5000));
+             enviaACocina();
              ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
              // The options key's resend: the table's lines go again, headed as a resend.
-             enviado = false;
+             bool enviado = false;
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command2); });
              esperaMensaje(QStringLiteral("¿Desea Reenviar los productos a su lugar de preparación?"));
              if (PreguntaParaLlevar(*app))
@@ -4198,11 +4140,7 @@ TEST_F(RecorridoScreen, TabletsReservationsAndASplitBill)
          }},
         {"las ventas por familias de la X se ven en la vista previa paginada",
          [&] {
-             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
-             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
-                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
-                 d.accept();
-             });
+             esperaClaveDeCierre(&FrmMovCaja::CmdX);
              QStringList listado;
              QString pagina;
              espera(QStringLiteral("FrmX"), [&](QDialog &d) {
@@ -4442,11 +4380,7 @@ TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
                      ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
                  });
              };
-             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
-             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
-                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
-                 d.accept();
-             });
+             esperaClaveDeCierre(&FrmMovCaja::CmdZeta);
              espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
                  auto &z = static_cast<FrmZeta &>(d);
                  z.btntest->click();
@@ -5071,18 +5005,7 @@ TEST_F(EntradaCamarero, AWaitersDayLeavesReadablePdfFiles)
              EXPECT_EQ(v.Label2->text(), QStringLiteral("LUIS"));
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-             if (PreguntaParaLlevar(*app))
-                 dialogos->expect(QStringLiteral("FrmMensaje"), [](QDialog &d) {
-                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
-                 });
-             bool avisado = false;
-             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
-                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
-                 avisado = true;
-                 d.accept();
-             });
-             pulsa(v.CmdCocina);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             enviaACocina();
              const QString comanda = textoPdf(pdfDe(QStringLiteral("Cocina")));
              EXPECT_TRUE(comanda.contains(QStringLiteral("BRAVAS"), Qt::CaseInsensitive)) << comanda.toStdString();
          }},
@@ -5103,11 +5026,7 @@ TEST_F(EntradaCamarero, AWaitersDayLeavesReadablePdfFiles)
          }},
         {"el saldo parcial X impreso en PDF",
          [&] {
-             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
-             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
-                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
-                 d.accept();
-             });
+             esperaClaveDeCierre(&FrmMovCaja::CmdX);
              espera(QStringLiteral("FrmX"), [](QDialog &d) {
                  static_cast<FrmX &>(d).Command1->click();
              });
