@@ -471,6 +471,21 @@ protected:
         ASSERT_TRUE(ventas().FpbTotal->isVisible());
     }
 
+    // The kitchen printer of the demo's place COCINA moved from the PDF
+    // printer to LPT1, the empty file `nombre` of the program folder standing
+    // for the device. Answers the file's path.
+    QString cocinaEnPuerto(const QString &nombre)
+    {
+        const QString dispositivo = carpeta.filePath(nombre);
+        EXPECT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("LPT1"), dispositivo);
+        app->state<DataEnvironment>().Connection2().execute(
+            QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
+        CargaImpresorasRemotas(*app);
+        return dispositivo;
+    }
+
     // The kitchen key: where the take-away question applies the order is to
     // eat in, unless `paraLlevar`; the notice that the products are at their
     // place of preparation is waited for.
@@ -606,15 +621,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableAndSendsItToTheKitchen)
          }},
         {"la comanda a la cocina por su impresora de puerto, con número de pedido",
          [&] {
-             // The kitchen printer of the demo's place COCINA moved from
-             // the PDF printer to LPT1, a file standing for the device.
-             const QString dispositivo = carpeta.filePath(QStringLiteral("cocina.prn"));
-             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly));
-             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                                QStringLiteral("LPT1"), dispositivo);
-             app->state<DataEnvironment>().Connection2().execute(
-                 QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
-             CargaImpresorasRemotas(*app);
+             // The kitchen printer on a port.
+             const QString dispositivo = cocinaEnPuerto(QStringLiteral("cocina.prn"));
              ASSERT_EQ(DamePedidoMesa(*app, mesa), QStringLiteral("0"));
              // The office copy on the page printer OFFICE, a PDF standing
              // for it.
@@ -960,16 +968,8 @@ TEST_F(RecorridoScreen, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
          [&] {
              auto &v = ventas();
              const QString catorce = QStringLiteral("14");
-             const QString dispositivo = carpeta.filePath(QStringLiteral("siguientes.prn"));
-             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
-             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                                QStringLiteral("LPT1"), dispositivo);
-             app->state<DataEnvironment>().Connection2().execute(
-                 QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
-             CargaImpresorasRemotas(*app);
-             eligeEnPlano(catorce);
-             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
-             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             const QString dispositivo = cocinaEnPuerto(QStringLiteral("siguientes.prn"));
+             sirveMesa(catorce, {QStringLiteral("0303")});
              ASSERT_EQ(lineasGuardadas(catorce), QStringList{QStringLiteral("0303x1")});
              enviaACocina();
              ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -3085,13 +3085,7 @@ TEST_F(RecorridoScreen, TheSetMenuGoesToTheKitchenCourseByCourse)
          }},
         {"en la mesa 15, un plato del menú ya enviado pasa a segundos y la cocina recibe su aviso",
          [&] {
-             const QString dispositivo = carpeta.filePath(QStringLiteral("menu.prn"));
-             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
-             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                                QStringLiteral("LPT1"), dispositivo);
-             app->state<DataEnvironment>().Connection2().execute(
-                 QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
-             CargaImpresorasRemotas(*app);
+             const QString dispositivo = cocinaEnPuerto(QStringLiteral("menu.prn"));
              bool avisado = false;
              espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
                  dialogos->expect(QStringLiteral("FrmMenus"), [&](QDialog &m) {
@@ -3490,16 +3484,8 @@ TEST_F(RecorridoScreen, TheOptionsKeyPointsCardsAndPrintModifiers)
          [&] {
              auto &v = ventas();
              const QString trece = QStringLiteral("13");
-             const QString dispositivo = carpeta.filePath(QStringLiteral("reenvio.prn"));
-             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
-             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                                QStringLiteral("LPT1"), dispositivo);
-             app->state<DataEnvironment>().Connection2().execute(
-                 QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
-             CargaImpresorasRemotas(*app);
-             eligeEnPlano(trece);
-             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
-             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             const QString dispositivo = cocinaEnPuerto(QStringLiteral("reenvio.prn"));
+             sirveMesa(trece, {QStringLiteral("0303")});
              ASSERT_EQ(lineasGuardadas(trece), QStringList{QStringLiteral("0303x1")});
              enviaACocina();
              ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
