@@ -486,6 +486,19 @@ protected:
         return dispositivo;
     }
 
+    // On the customer accounts screen, the customer `nombre` touched, then
+    // the one delivery note it owes.
+    void tocaAlbaranDe(FrmControlClientes &cuentas, const QString &nombre)
+    {
+        const auto filas = cuentas.Clientes->findItems(nombre, Qt::MatchExactly);
+        ASSERT_EQ(filas.size(), 1);
+        QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
+                          cuentas.Clientes->visualItemRect(filas[0]).center());
+        ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+        QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
+                          cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
+    }
+
     // The kitchen key: where the take-away question applies the order is to
     // eat in, unless `paraLlevar`; the notice that the products are at their
     // place of preparation is waited for.
@@ -2812,13 +2825,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
-                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
-                 ASSERT_EQ(filas.size(), 1);
-                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
-                                   cuentas.Clientes->visualItemRect(filas[0]).center());
-                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
-                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
-                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
+                 ASSERT_NO_FATAL_FAILURE(tocaAlbaranDe(cuentas, QStringLiteral("Taller Ruiz")));
                  esperaMensaje(QStringLiteral("¿Desea cobrar ") + FormateaCentimos(importe)
                                + QStringLiteral(" de los albaranes seleccionados ?"));
                  espera(QStringLiteral("FrmCobroDebidos2"), [&](QDialog &cd) {
@@ -2876,13 +2883,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
-                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
-                 ASSERT_EQ(filas.size(), 1);
-                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
-                                   cuentas.Clientes->visualItemRect(filas[0]).center());
-                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
-                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
-                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
+                 ASSERT_NO_FATAL_FAILURE(tocaAlbaranDe(cuentas, QStringLiteral("Taller Ruiz")));
                  ASSERT_TRUE(cuentas.Command6->isVisible());
                  dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
                      static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("0,01"));
@@ -2968,13 +2969,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
-                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
-                 ASSERT_EQ(filas.size(), 1);
-                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
-                                   cuentas.Clientes->visualItemRect(filas[0]).center());
-                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
-                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
-                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
+                 ASSERT_NO_FATAL_FAILURE(tocaAlbaranDe(cuentas, QStringLiteral("Taller Ruiz")));
                  esperaMensaje(QStringLiteral("¿Desea generar una factura con los 1 albaranes seleccionados?"));
                  dialogos->expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m); });
                  pulsa(cuentas.Command2);
