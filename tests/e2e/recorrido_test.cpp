@@ -499,6 +499,47 @@ protected:
                           cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
     }
 
+    // The print modifier picker, when it shows: a new modifier `nombre`
+    // created with its key, then chosen with the count `cantidad`.
+    void esperaModificadorNuevo(const QString &nombre, const QString &cantidad)
+    {
+        espera(QStringLiteral("FrmCambioImpresion"), [this, nombre, cantidad](QDialog &m) {
+            auto &picker = static_cast<FrmCambioImpresion &>(m);
+            espera(QStringLiteral("FrmNuevoCliente"), [nombre](QDialog &p) {
+                auto *campo = p.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
+                ASSERT_TRUE(campo);
+                campo->setText(nombre);
+                p.accept();
+            });
+            pulsa(picker.Command2);
+            int fila = 0;
+            for (int i = 1; i < picker.Imprimir->rowCount(); ++i)
+                if (picker.Imprimir->item(i, 1)->text() == nombre)
+                    fila = i;
+            ASSERT_GT(fila, 0);
+            espera(QStringLiteral("FrmCambiaCantidad"), [this, cantidad](QDialog &k) {
+                app->state<EstadoDialogos>().ValorDevuelto = cantidad;
+                k.done(QDialog::Accepted);
+            });
+            picker.EligeModificador(fila);
+        });
+    }
+
+    // The presence control, when it shows: the card `tarjeta` typed on its
+    // keypad clocks in the operator `nombre`.
+    void esperaFichajeEntrada(const QString &tarjeta, const QString &nombre)
+    {
+        espera(QStringLiteral("FrmControlPresencia"), [tarjeta, nombre](QDialog &p) {
+            auto &presencia = static_cast<FrmControlPresencia &>(p);
+            for (const QChar c : tarjeta)
+                presencia.Numeros[size_t(c.digitValue())]->click();
+            presencia.Aceptarr[0]->click();
+            EXPECT_EQ(presencia.LblNombre->text(), nombre);
+            EXPECT_EQ(presencia.Label2->text(), QStringLiteral("ENTRADA"));
+            presencia.Command1->click();
+        });
+    }
+
     // The kitchen key: where the take-away question applies the order is to
     // eat in, unless `paraLlevar`; the notice that the products are at their
     // place of preparation is waited for.
@@ -1027,15 +1068,7 @@ TEST_F(RecorridoScreen, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
              // takes the table with his code.
              espera(QStringLiteral("FrmCamareroPulsera"), [this](QDialog &d) {
                  auto &login = static_cast<FrmCamareroPulsera &>(d);
-                 espera(QStringLiteral("FrmControlPresencia"), [](QDialog &p) {
-                     auto &presencia = static_cast<FrmControlPresencia &>(p);
-                     for (const QChar c : QStringLiteral("1002"))
-                         presencia.Numeros[size_t(c.digitValue())]->click();
-                     presencia.Aceptarr[0]->click();
-                     EXPECT_EQ(presencia.LblNombre->text(), QStringLiteral("LUIS"));
-                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("ENTRADA"));
-                     presencia.Command1->click();
-                 });
+                 esperaFichajeEntrada(QStringLiteral("1002"), QStringLiteral("LUIS"));
                  login.Command3->click();
                  for (const QChar c : QStringLiteral("1002"))
                      login.Numeros[size_t(c.digitValue())]->click();
@@ -1976,15 +2009,7 @@ TEST_F(RecorridoScreen, OrdersAreTakenAwayParkedOnlineAndDelivered)
              // which then offers only him.
              espera(QStringLiteral("FrmCamareroGrafico"), [this](QDialog &d) {
                  auto &picker = static_cast<FrmCamareroGrafico &>(d);
-                 espera(QStringLiteral("FrmControlPresencia"), [](QDialog &p) {
-                     auto &presencia = static_cast<FrmControlPresencia &>(p);
-                     for (const QChar c : QStringLiteral("1004"))
-                         presencia.Numeros[size_t(c.digitValue())]->click();
-                     presencia.Aceptarr[0]->click();
-                     EXPECT_EQ(presencia.LblNombre->text(), QStringLiteral("PEDRO"));
-                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("ENTRADA"));
-                     presencia.Command1->click();
-                 });
+                 esperaFichajeEntrada(QStringLiteral("1004"), QStringLiteral("PEDRO"));
                  picker.Command3->click();
                  ASSERT_EQ(picker.Lista->count(), 1);
                  EXPECT_EQ(picker.Lista->item(0)->text(), QStringLiteral("PEDRO"));
@@ -3443,26 +3468,7 @@ TEST_F(RecorridoScreen, TheOptionsKeyPointsCardsAndPrintModifiers)
              pulsa(ventas().panelArticulos->BtArticulo[0]);
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
                  auto &cobrar = static_cast<FrmCobrar &>(d);
-                 espera(QStringLiteral("FrmCambioImpresion"), [&](QDialog &m) {
-                     auto &picker = static_cast<FrmCambioImpresion &>(m);
-                     espera(QStringLiteral("FrmNuevoCliente"), [](QDialog &p) {
-                         auto *campo = p.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
-                         ASSERT_TRUE(campo);
-                         campo->setText(QStringLiteral("Consumición"));
-                         p.accept();
-                     });
-                     pulsa(picker.Command2);
-                     int fila = 0;
-                     for (int i = 1; i < picker.Imprimir->rowCount(); ++i)
-                         if (picker.Imprimir->item(i, 1)->text() == u"Consumición")
-                             fila = i;
-                     ASSERT_GT(fila, 0);
-                     espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
-                         app->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("2");
-                         k.done(QDialog::Accepted);
-                     });
-                     picker.EligeModificador(fila);
-                 });
+                 esperaModificadorNuevo(QStringLiteral("Consumición"), QStringLiteral("2"));
                  pulsa(cobrar.CmdModifica);
                  pulsa(cobrar.CmdCobrar);
              });
@@ -4156,26 +4162,7 @@ TEST_F(RecorridoScreen, TabletsReservationsAndASplitBill)
                  });
                  espera(QStringLiteral("FrmDivFac"), [&](QDialog &d) {
                      auto &division = static_cast<FrmDivFac &>(d);
-                     espera(QStringLiteral("FrmCambioImpresion"), [&](QDialog &m) {
-                         auto &picker = static_cast<FrmCambioImpresion &>(m);
-                         espera(QStringLiteral("FrmNuevoCliente"), [](QDialog &p) {
-                             auto *campo = p.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
-                             ASSERT_TRUE(campo);
-                             campo->setText(QStringLiteral("Menú de grupo"));
-                             p.accept();
-                         });
-                         pulsa(picker.Command2);
-                         int fila = 0;
-                         for (int i = 1; i < picker.Imprimir->rowCount(); ++i)
-                             if (picker.Imprimir->item(i, 1)->text() == u"Menú de grupo")
-                                 fila = i;
-                         ASSERT_GT(fila, 0);
-                         espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
-                             app->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("3");
-                             k.done(QDialog::Accepted);
-                         });
-                         picker.EligeModificador(fila);
-                     });
+                     esperaModificadorNuevo(QStringLiteral("Menú de grupo"), QStringLiteral("3"));
                      division.PulsaCelda(1, 3);
                      EXPECT_EQ(division.Traspaso->item(1, 3)->text(), QStringLiteral("3 Menú de grupo"));
                      pulsa(division.fpBtn1);
