@@ -540,6 +540,18 @@ protected:
         });
     }
 
+    // A ticket of today that the customer 1001 owes whole on credit: number
+    // `numero` of the series Z, `importe` with its tax base and VAT.
+    // Answers its code.
+    QString deudaDeCliente(int numero, double importe, double imponible, double iva)
+    {
+        const QString deuda = QStringLiteral("TZ") + QString::number(numero).rightJustified(13, u'0');
+        base().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Base, IVA, Devido, Fecha, "
+                                      "Cliente, Serie, Caja, Z, FormaPago) VALUES (?, ?, 'T', ?, ?, ?, ?, ?, '1001', 'Z', '1', 0, 'CRE')"),
+                       {deuda, QString::number(numero), importe, imponible, iva, importe, QDate::currentDate()});
+        return deuda;
+    }
+
     // The kitchen key: where the take-away question applies the order is to
     // eat in, unless `paraLlevar`; the notice that the products are at their
     // place of preparation is waited for.
@@ -2790,10 +2802,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
         {"lo que debe un documento a crédito, cobrado en la pantalla de cobro de deudas",
          [&] {
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString deuda = QStringLiteral("TZ0000000000088");
-             c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Base, IVA, Devido, Fecha, Cliente, "
-                                      "Serie, Caja, Z, FormaPago) VALUES (?, '88', 'T', 12, 10.91, 1.09, 12, ?, '1001', 'Z', '1', 0, 'CRE')"),
-                       {deuda, QDate::currentDate()});
+             const QString deuda = deudaDeCliente(88, 12, 10.91, 1.09);
              espera(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) {
                  auto &cobro = static_cast<FrmCobroDebidos &>(d);
                  EXPECT_EQ(cobro.Label9->text(), QStringLiteral("12,00"));
@@ -3362,10 +3371,7 @@ TEST_F(RecorridoScreen, TheOptionsKeyPointsCardsAndPrintModifiers)
          [&] {
              eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString deuda = QStringLiteral("TZ0000000000089");
-             c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Base, IVA, Devido, Fecha, Cliente, "
-                                      "Serie, Caja, Z, FormaPago) VALUES (?, '89', 'T', 6, 5.45, 0.55, 6, ?, '1001', 'Z', '1', 0, 'CRE')"),
-                       {deuda, QDate::currentDate()});
+             const QString deuda = deudaDeCliente(89, 6, 5.45, 0.55);
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
@@ -3816,10 +3822,7 @@ TEST_F(RecorridoScreen, CompanyCardsVouchersAndTheListsOfTables)
         {"lo que debe un documento a crédito, fraccionado en dos apuntes mensuales",
          [&] {
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString deuda = QStringLiteral("TZ0000000000090");
-             c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Base, IVA, Devido, Fecha, Cliente, "
-                                      "Serie, Caja, Z, FormaPago) VALUES (?, '90', 'T', 20, 18.18, 1.82, 20, ?, '1001', 'Z', '1', 0, 'CRE')"),
-                       {deuda, QDate::currentDate()});
+             const QString deuda = deudaDeCliente(90, 20, 18.18, 1.82);
              espera(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) {
                  auto &cobro = static_cast<FrmCobroDebidos &>(d);
                  cobro.Check1->setChecked(true);
