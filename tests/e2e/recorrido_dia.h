@@ -529,6 +529,15 @@ protected:
         return deuda;
     }
 
+    // The amount keypad, when it shows, answered with `cantidad`.
+    void esperaCantidad(const QString &cantidad)
+    {
+        espera(QStringLiteral("FrmCambiaCantidad"), [cantidad](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(cantidad);
+            k.accept();
+        });
+    }
+
     // The kitchen key: where the take-away question applies the order is to
     // eat in, unless `paraLlevar`; the notice that the products are at their
     // place of preparation is waited for.

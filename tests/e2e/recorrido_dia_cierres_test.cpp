@@ -198,10 +198,7 @@ TEST_F(RecorridoScreen, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
                  EXPECT_EQ(caja.Label4->text(), QStringLiteral("Salida de dinero de Caja"));
                  const auto celdas = caja.MshMov->findItems(QStringLiteral("Pago a proveedor"), Qt::MatchExactly);
                  ASSERT_EQ(celdas.size(), 1);
-                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("25,5"));
-                     k.accept();
-                 });
+                 esperaCantidad(QStringLiteral("25,5"));
                  QTest::mouseClick(caja.MshMov->viewport(), Qt::LeftButton, {},
                                    caja.MshMov->visualItemRect(celdas[0]).center());
                  EXPECT_EQ(caja.Label2->caption(), QStringLiteral("25,50"));
@@ -313,11 +310,7 @@ TEST_F(RecorridoScreen, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
                      presencia.MarcaOperadorTarjetas();
                      EXPECT_EQ(presencia.Label2->text(), QStringLiteral("SALIDA"));
                      if (!HayOperadorActivoTrasSalida(QStringLiteral("2")))
-                         dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-                             EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
-                                       QStringLiteral("¿Desea apagar el equipo?"));
-                             ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
-                         });
+                         esperaMensaje(QStringLiteral("¿Desea apagar el equipo?"), QStringLiteral("Command2"));
                      presencia.Command1->click();
                  });
                  login.Command3->click();
@@ -619,10 +612,7 @@ TEST_F(RecorridoScreen, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
              const QStringList antes = documentos();
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
                  auto &cobrar = static_cast<FrmCobrar &>(d);
-                 espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("77"));
-                     k.accept();
-                 });
+                 esperaCantidad(QStringLiteral("77"));
                  esperaMensaje(QStringLiteral("Vale por valor de -1,50 €\r ¿Desea continuar?"));
                  pulsa(cobrar.FpTarjetaRegalo);
                  EXPECT_EQ(ACentimos(cobrar.Label1->caption()), total - 150);

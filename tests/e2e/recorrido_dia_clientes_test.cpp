@@ -96,10 +96,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
                  pulsa(cuentas.command4);
                  EXPECT_TRUE(cuentas.HayAlbaranesMarcados());
                  esperaMensaje(QStringLiteral("¿Desea generar una factura con los 2 albaranes seleccionados?"));
-                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir la Factura?"));
-                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
-                 });
+                 esperaMensaje(QStringLiteral("¿Desea imprimir la Factura?"), QStringLiteral("Command2"));
                  pulsa(cuentas.Command2);
                  EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 0);
                  pulsa(cuentas.Command1);
@@ -241,10 +238,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
                  espera(QStringLiteral("FrmCobroDebidos2"), [&](QDialog &cd) {
                      auto &cobro = static_cast<FrmCobroDebidos2 &>(cd);
                      EXPECT_EQ(cobro.Label9->text(), FormateaCentimos(importe));
-                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                         static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("1"));
-                         k.accept();
-                     });
+                     esperaCantidad(QStringLiteral("1"));
                      pulsa(cobro.Text1);
                      EXPECT_EQ(cobro.Text1->caption(), QStringLiteral("1,00"));
                      // The cash-movement question is important: its keys come after the countdown.
@@ -295,20 +289,14 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  ASSERT_NO_FATAL_FAILURE(tocaAlbaranDe(cuentas, QStringLiteral("Taller Ruiz")));
                  ASSERT_TRUE(cuentas.Command6->isVisible());
-                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("0,01"));
-                     k.accept();
-                 });
+                 esperaCantidad(QStringLiteral("0,01"));
                  esperaMensaje(QStringLiteral("40 x 0,01= -0,40 €\r¿Es correcto?"));
                  pulsa(cuentas.Command6);
                  EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("40L x0,01= -0,4"));
                  esperaMensaje(QStringLiteral("¿Desea generar una factura con los 1 albaranes seleccionados?"));
                  // Part of the note was collected: the invoice goes on credit for the rest.
                  esperaMensaje(QStringLiteral("De los albaranes seleccionados hay  1 que ya estan pagados\r se cambia la forma de pago a CREDITO"));
-                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir la Factura?"));
-                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
-                 });
+                 esperaMensaje(QStringLiteral("¿Desea imprimir la Factura?"), QStringLiteral("Command2"));
                  pulsa(cuentas.Command2);
                  EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 0);
                  pulsa(cuentas.Command1);
@@ -588,10 +576,7 @@ TEST_F(RecorridoScreen, CompanyCardsVouchersAndTheListsOfTables)
                      });
                      pulsa(selector.SonicClickUltra1);
                      // Left without choosing: the sale keeps no customer.
-                     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea borrar la asignación  del cliente?"));
-                         ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
-                     });
+                     esperaMensaje(QStringLiteral("¿Desea borrar la asignación  del cliente?"), QStringLiteral("Command2"));
                      pulsa(selector.cmdSalir);
                  });
                  pulsa(cobrar.CmdClientes);

@@ -128,10 +128,7 @@ TEST_F(RecorridoScreen, TheTableIsPaidAndTheBarSellsQuickly)
                      ASSERT_GE(tarjeta, 0);
                      dos.CmdPago2->setCurrentIndex(tarjeta);
                      dos.EligePago2(tarjeta);
-                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                         static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("1"));
-                         k.accept();
-                     });
+                     esperaCantidad(QStringLiteral("1"));
                      pulsa(dos.LblCobradoA);
                      EXPECT_EQ(dos.LblCobradoA->caption(), QStringLiteral("1,00"));
                      dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
@@ -333,10 +330,7 @@ TEST_F(RecorridoScreen, PartialPaymentsSplitsRoomChargesAndRefunds)
              const qsizetype documentosAntes = documentos().size();
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
                  auto &cobrar = static_cast<FrmCobrar &>(c);
-                 espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
-                     static_cast<FrmCambiaCantidad &>(k).accept();
-                 });
+                 esperaCantidad(QStringLiteral("2"));
                  espera(QStringLiteral("FrmDivFac"), [&](QDialog &d) {
                      auto &division = static_cast<FrmDivFac &>(d);
                      ASSERT_EQ(division.Traspaso->rowCount(), 3);

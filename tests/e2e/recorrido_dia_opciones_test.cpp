@@ -548,10 +548,7 @@ TEST_F(RecorridoScreen, TabletsReservationsAndASplitBill)
              const QStringList antes = documentos();
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
                  auto &cobrar = static_cast<FrmCobrar &>(c);
-                 espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
-                     static_cast<FrmCambiaCantidad &>(k).accept();
-                 });
+                 esperaCantidad(QStringLiteral("2"));
                  espera(QStringLiteral("FrmDivFac"), [&](QDialog &d) {
                      auto &division = static_cast<FrmDivFac &>(d);
                      esperaModificadorNuevo(QStringLiteral("Menú de grupo"), QStringLiteral("3"));
@@ -782,10 +779,7 @@ TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
                  cobrar.PonImporteEntregado(cobrar.sesion().Total() + 1);
                  esperaMensaje(QStringLiteral("¿ Desea poner 1,00€ como propina ?"));
                  pulsa(cobrar.SonicClickUltra1);
-                 espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
-                     static_cast<FrmCambiaCantidad &>(k).accept();
-                 });
+                 esperaCantidad(QStringLiteral("2"));
                  espera(QStringLiteral("FrmDivFac"), [&](QDialog &dd) { pulsa(static_cast<FrmDivFac &>(dd).fpBtn1); });
                  pulsa(cobrar.CmdDivide);
              });
@@ -933,10 +927,7 @@ TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
              eligeEnPlano(QStringLiteral("12"));
              auto &v = ventas();
              // The article has no price: the one asked is left at 0.
-             dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                 static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("0"));
-                 k.accept();
-             });
+             esperaCantidad(QStringLiteral("0"));
              esperaMensaje(QStringLiteral("¿Desea canjear puntos por € ?"));
              espera(QStringLiteral("frmRecargaTEmpresa"), [&](QDialog &d) {
                  auto &r = static_cast<frmRecargaTEmpresa &>(d);

@@ -165,11 +165,7 @@ TEST_F(RecorridoScreen, OrdersAreTakenAwayParkedOnlineAndDelivered)
                      EXPECT_NE(lista.celda(0, ColPedidos::NPedido), QStringLiteral("0"));
                      lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
                      esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
-                     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
-                                   QStringLiteral("¿Desea imprimir los documentos marcados?"));
-                         ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
-                     });
+                     esperaMensaje(QStringLiteral("¿Desea imprimir los documentos marcados?"), QStringLiteral("Command2"));
                      lista.Command1->click();
                  });
                  buzon.FpAceptar.at(1)->click();
