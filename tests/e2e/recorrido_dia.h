@@ -538,6 +538,14 @@ protected:
         });
     }
 
+    // The internal code of the customer named `nombre`.
+    QString codigoCliente(const QString &nombre)
+    {
+        return base()
+            .query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = ?"), {nombre})
+            .text(QStringLiteral("CodInterno"));
+    }
+
     // The kitchen key: where the take-away question applies the order is to
     // eat in, unless `paraLlevar`; the notice that the products are at their
     // place of preparation is waited for.

@@ -57,8 +57,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
                  pulsa(selector.CmdNuevo);
              });
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString cliente =
-                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              ASSERT_FALSE(cliente.isEmpty());
              albaranACredito([&](FrmClientes2 &selector) {
                  QTest::keyClicks(selector.TxtBuscar, QStringLiteral("ruiz"));
@@ -77,8 +76,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
         {"los dos albaranes del cliente facturados desde el control de pagos de clientes",
          [&] {
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString cliente =
-                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              const double total = c.query(QStringLiteral("SELECT SUM(Importe) AS t FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ?"),
                                           {cliente})
                                       .number(QStringLiteral("t"));
@@ -220,8 +218,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
              });
              pulsa(ventas().CmdF12);
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString cliente =
-                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ? "
                                                          "AND COALESCE(Procesado, 0) = 0"),
                                           {cliente});
@@ -270,8 +267,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
         {"el control de pagos factura el albarán de gasóleo de Taller Ruiz con un descuento por litro tecleado",
          [&] {
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString cliente =
-                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Importe, Devido FROM VentasSinZeta WHERE Tipo = 'A' "
                                                          "AND Cliente = ? AND COALESCE(Procesado, 0) = 0"),
                                           {cliente});
@@ -318,8 +314,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
         {"la selección múltiple de clientes factura el gasóleo de Taller Ruiz con el descuento por litro de los ajustes",
          [&] {
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString cliente =
-                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              albaranDeCliente(QStringLiteral("AW0000000000001"), cliente, {{100, 150, 21, "GASOLEO A", "H"}});
              auto &pd = app->state<ParametrosDocumentos>();
              auto &pc = app->state<ParametrosCobro>();
@@ -357,8 +352,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
         {"con el desglose apagado, la factura de un albarán de dos tipos de IVA lleva una línea por tipo",
          [&] {
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             const QString cliente =
-                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              albaranDeCliente(QStringLiteral("AW0000000000002"), cliente,
                               {{2, 3, 10, "CAFE", "N"}, {1, 5.5, 21, "VINO", "N"}, {1, 1.5, 10, "BOLLO", "N"}});
              auto &pd = app->state<ParametrosDocumentos>();
