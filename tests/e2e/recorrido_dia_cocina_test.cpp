@@ -1,0 +1,279 @@
+// A chapter of the demo bar's day: the set menu of table 15 in the kitchen.
+#include "recorrido_dia.h"
+
+namespace tpv {
+namespace {
+
+using test::RecorridoScreen;
+
+// On table 15: the set menu with a dish of each course to the kitchen, a
+// burger with modifiers, a sent dish moved to the second course, the menu's
+// card printed, a dish qualified from the review, a new extra and a combined
+// toast.
+TEST_F(RecorridoScreen, TheSetMenuGoesToTheKitchenCourseByCourse)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"en la mesa 15, el menú del día con un plato de cada curso, a la cocina",
+         [&] {
+             const QString mesaMenu = QStringLiteral("15");
+             eligeEnPlano(mesaMenu);
+             auto &v = ventas();
+             QStringList elegidos;
+             espera(QStringLiteral("FrmMenus"), [&](QDialog &d) {
+                 auto &menus = static_cast<FrmMenus &>(d);
+                 EXPECT_EQ(menus.Label1->text(), QStringLiteral("Platos para 1 Menú del día"));
+                 ASSERT_EQ(menus.MSHTiposPlatos->columnCount(), 3);
+                 EXPECT_EQ(menus.MSHTiposPlatos->item(0, 0)->text(), QStringLiteral("Primeros"));
+                 // One dish a course: each press moves on to the next course.
+                 for (const int boton : {0, 1, 2}) {
+                     elegidos << menus.Plato[size_t(boton)]->caption();
+                     pulsa(menus.Plato[size_t(boton)]);
+                 }
+                 EXPECT_EQ(menus.ColumnaActual, 2);
+                 EXPECT_EQ(menus.lblCantidad[2]->text(), QStringLiteral("1"));
+                 pulsa(menus.Command1);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1051"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             EXPECT_EQ(elegidos, (QStringList{QStringLiteral("HUEVOS ROTOS"), QStringLiteral("CROQUETAS"),
+                                              QStringLiteral("TARTA QUESO")}));
+             EXPECT_EQ(lineasGuardadas(mesaMenu), (QStringList{QStringLiteral("1051x1"), QStringLiteral("0405x1"),
+                                                               QStringLiteral("0402x1"), QStringLiteral("0501x1")}));
+             {
+                 // The menu is charged; its dishes go at no price, each in its course.
+                 db::Recordset rs = DameLineasMesa(*app, mesaMenu);
+                 QStringList lineas;
+                 for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                     lineas << rs.text(QStringLiteral("TipoArticulo")) + u'|'
+                                   + (rs.text(QStringLiteral("TipoArticulo")) == u"M" ? QString() : rs.text(QStringLiteral("Grupo")))
+                                   + u'|' + QString::number(rs.number(QStringLiteral("Precio")));
+                 EXPECT_EQ(lineas, (QStringList{QStringLiteral("M||12.5"), QStringLiteral("P|1|0"),
+                                                QStringLiteral("P|2|0"), QStringLiteral("P|3|0")}));
+             }
+             enviaACocina();
+             const auto enviadas = DameCocinaLineasMesa(*app, mesaMenu);
+             EXPECT_EQ(enviadas.size(), 4);
+             for (const bool enviada : enviadas)
+                 EXPECT_TRUE(enviada);
+         }},
+        {"en la mesa 15, una hamburguesa sin cebolla, con queso y huevo",
+         [&] {
+             const QString mesaMenu = QStringLiteral("15");
+             auto &v = ventas();
+             const QStringList antes = lineasGuardadas(mesaMenu);
+             QString total;
+             espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmFastFood &>(d);
+                 // The extras first: cheese, bacon and egg.
+                 ASSERT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("Queso"));
+                 ASSERT_EQ(f.BtArticulo[2]->caption(), QStringLiteral("Huevo"));
+                 pulsa(f.BtArticulo[0]);
+                 pulsa(f.BtArticulo[2]);
+                 EXPECT_TRUE(f.LblCantidades[2]->isVisible());
+                 pulsa(f.Option1[0]);
+                 ASSERT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("Cebolla"));
+                 pulsa(f.BtArticulo[0]);
+                 EXPECT_EQ(f.Label6->text(), QStringLiteral("1,20"));
+                 total = f.Label7->text();
+                 pulsa(f.Command1);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             EXPECT_EQ(total, QStringLiteral("8,70"));
+             const QStringList hamburguesa{QStringLiteral("1052x1"), QStringLiteral("1103x-1"), QStringLiteral("1111x1"),
+                                           QStringLiteral("1113x1")};
+             EXPECT_EQ(lineasGuardadas(mesaMenu), antes + hamburguesa);
+             db::Recordset rs = DameLineasMesa(*app, mesaMenu);
+             double importe = 0;
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 if (rs.text(QStringLiteral("Codigo")).startsWith(QStringLiteral("11")))
+                     importe += rs.number(QStringLiteral("Precio"));
+             EXPECT_DOUBLE_EQ(importe, 1.5);  // cheese and egg; the onion left out costs nothing
+         }},
+        {"en la mesa 15, un plato del menú ya enviado pasa a segundos y la cocina recibe su aviso",
+         [&] {
+             const QString dispositivo = cocinaEnPuerto(QStringLiteral("menu.prn"));
+             bool avisado = false;
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 dialogos->expect(QStringLiteral("FrmMenus"), [&](QDialog &m) {
+                     auto &menus = static_cast<FrmMenus &>(m);
+                     dialogos->expect(QStringLiteral("FrmMuestraMenus"), [&](QDialog &r) {
+                         auto &revision = static_cast<FrmMuestraMenus &>(r);
+                         ASSERT_GT(revision.MshBasico->rowCount(), 1);
+                         EXPECT_EQ(revision.MshBasico->item(1, 1)->text(), QStringLiteral("Primeros"));
+                         revision.pulsaFila(1);
+                         dialogos->expect(QStringLiteral("FRmCambioPlatos"), [](QDialog &c) {
+                             auto &cursos = static_cast<FRmCambioPlatos &>(c);
+                             cursos.pulsaFila(cursos.MSHPlatos, 1);
+                         });
+                         pulsa(revision.Command3);
+                         EXPECT_EQ(revision.MshBasico->item(1, 1)->text(), QStringLiteral("Segundos"));
+                         pulsa(revision.Command2);
+                     });
+                     pulsa(menus.Command2);
+                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &t) {
+                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                                   QStringLiteral("Producto Modificado en cocina . Correctamente"));
+                         avisado = true;
+                         t.accept();
+                     });
+                     pulsa(menus.Command1);
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[7]->click();
+             });
+             pulsaLineaMenu();
+             dialogos->verifyAllShown();
+             EXPECT_TRUE(avisado);
+             QFile impreso(dispositivo);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray slip = impreso.readAll();
+             EXPECT_TRUE(slip.contains("Se ha MODIFICADO el siguiente articulo")) << slip.toStdString();
+             EXPECT_LT(slip.indexOf("Primeros"), slip.indexOf("Articulo modificado")) << slip.toStdString();
+             EXPECT_GT(slip.indexOf("Segundos"), slip.indexOf("Articulo modificado")) << slip.toStdString();
+             // The dish stays sent, now in the second course.
+             db::Recordset rs = DameLineasMesa(*app, QStringLiteral("15"));
+             bool hallado = false;
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 if (rs.text(QStringLiteral("Codigo")) == u"0405") {
+                     hallado = true;
+                     EXPECT_EQ(rs.text(QStringLiteral("Grupo")), QStringLiteral("2"));
+                     EXPECT_TRUE(rs.yes(QStringLiteral("COCINA")));
+                 }
+             EXPECT_TRUE(hallado);
+         }},
+        {"en la mesa 15, la carta del menú del día sale por la impresora de tickets",
+         [&] {
+             eligeEnPlano(QStringLiteral("15"));
+             const QString puerto = carpeta.filePath(QStringLiteral("puerto_ticket.prn"));
+             QFile(puerto).open(QIODevice::WriteOnly | QIODevice::Truncate);
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("COM1"), puerto);
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command24); });
+             espera(QStringLiteral("FrmConfiguraMenu"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmConfiguraMenu &>(d);
+                 f.Cmbimpresoras->addItem(QStringLiteral("TICKET"));
+                 f.Cmbimpresoras->setCurrentIndex(f.Cmbimpresoras->count() - 1);
+                 const QString lugar = app->state<CatalogoMesas>().ListaMesas.at(15).Nombre;
+                 esperaMensaje(QStringLiteral("¿Se desea imprimir el menu seleccionado para la zona de trabajo ") + lugar
+                               + u'?');
+                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿cuantos menus desea imprimir?"));
+                     k.done(QDialog::Accepted);
+                 });
+                 pulsa(f.Command9);
+                 pulsa(f.Command6);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             QFile impreso(puerto);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray bytes = impreso.readAll();
+             EXPECT_TRUE(bytes.contains("Articulo                       PVP")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("* Primeros *")) << bytes.toStdString();
+         }},
+        {"en la mesa 15, un plato del menú ya enviado lleva «Al punto» desde la revisión",
+         [&] {
+             eligeEnPlano(QStringLiteral("15"));
+             bool calificado = false;
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 dialogos->expect(QStringLiteral("FrmMenus"), [&](QDialog &m) {
+                     auto &menus = static_cast<FrmMenus &>(m);
+                     dialogos->expect(QStringLiteral("FrmMuestraMenus"), [&](QDialog &r) {
+                         auto &revision = static_cast<FrmMuestraMenus &>(r);
+                         ASSERT_GT(revision.MshBasico->rowCount(), 1);
+                         revision.pulsaFila(1);
+                         dialogos->expect(QStringLiteral("FRmModificadores2"), [&](QDialog &c) {
+                             auto &f = static_cast<FRmModificadores2 &>(c);
+                             // "Al punto", in whichever group shows it.
+                             for (int g = 0; g < f.CmdCalifica1.size() && !calificado; ++g) {
+                                 if (f.CmdCalifica1[g]->isVisible())
+                                     f.CmdCalifica1_Click(g);
+                                 for (int i = 0; i < f.Modificadores->rowCount() && !calificado; ++i)
+                                     for (int j = 0; j < f.Modificadores->columnCount() && !calificado; ++j)
+                                         if (f.Modificadores->item(i, j)
+                                             && f.Modificadores->item(i, j)->text() == u"Al punto") {
+                                             f.Modificadores_Click(i, j);
+                                             calificado = true;
+                                         }
+                             }
+                             pulsa(f.Command1);
+                         });
+                         pulsa(revision.Command1);
+                         EXPECT_EQ(revision.MshBasico->item(1, 7)->text(), QStringLiteral("SI"));
+                         pulsa(revision.Command2);
+                     });
+                     pulsa(menus.Command2);
+                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &t) { t.accept(); });
+                     pulsa(menus.Command1);
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[7]->click();
+             });
+             pulsaLineaMenu();
+             dialogos->verifyAllShown();
+             EXPECT_TRUE(calificado);
+             // The dish keeps the qualifier on the table.
+             db::Recordset rs = DameLineasMesa(*app, QStringLiteral("15"));
+             bool hallado = false;
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 if (rs.text(QStringLiteral("Codigo")) == u"0405")
+                     hallado = hallado || rs.integer(QStringLiteral("calificador1")) == 2;
+             EXPECT_TRUE(hallado);
+         }},
+        {"en la mesa 15, la tecla Extra de la hamburguesa crea un extra nuevo en su grupo",
+         [&] {
+             auto &v = ventas();
+             QString codigo;
+             espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmFastFood &>(d);
+                 dialogos->expect(QStringLiteral("FrmNuevoArticulo"), [&](QDialog &n) {
+                     auto &s = static_cast<FrmNuevoArticulo &>(n);
+                     EXPECT_EQ(s.Label5->text(), QStringLiteral("Creación de un nuevo Extra."));
+                     EXPECT_EQ(s.GExtras->currentText(), QStringLiteral("Extras de hamburguesa"));
+                     s.eligeFamilia(s.List1.indexOf(QStringLiteral("04")));
+                     codigo = s.lblcodigo->text();
+                     EXPECT_TRUE(codigo.startsWith(QStringLiteral("04")));
+                     s.txtNombre[1]->setText(QStringLiteral("Pepinillos"));
+                     s.txtNombre[3]->setText(QStringLiteral("0,60"));
+                     pulsa(s.FpGrabar);
+                 });
+                 pulsa(f.Command3);
+                 pulsa(f.Command2);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+                 QStringLiteral("SELECT CodExtras FROM Extras WHERE CodArticulo = ?"), {codigo});
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_EQ(rs.integer(QStringLiteral("CodExtras")), 1);
+             // The next burger offers it among its extras.
+             espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmFastFood &>(d);
+                 EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("PEPINILLOS"));  // order 0 comes first
+                 pulsa(f.Command2);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+         }},
+        {"en la mesa 15, una tostada elegida con tomate en el selector de combinaciones",
+         [&] {
+             auto &v = ventas();
+             const QStringList antes = lineasGuardadas(QStringLiteral("15"));
+             espera(QStringLiteral("FrmCombinado"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmCombinado &>(d);
+                 EXPECT_EQ(f.Etiqueta->text(), QStringLiteral("Combinación para Tostada"));
+                 ASSERT_EQ(f.CodigosOpciones, (QStringList{QStringLiteral("1121"), QStringLiteral("1122"), QStringLiteral("X")}));
+                 EXPECT_EQ(f.FpCombinaB[0]->caption(), QStringLiteral(" con tomate"));
+                 EXPECT_EQ(f.LblPreciob[0]->text(), QStringLiteral("2,00"));
+                 pulsa(f.FpCombinaB[0]);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0306"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             EXPECT_EQ(lineasGuardadas(QStringLiteral("15")), antes + QStringList{QStringLiteral("03061121x1")});
+         }},
+    });
+}
+
+} // namespace
+} // namespace tpv

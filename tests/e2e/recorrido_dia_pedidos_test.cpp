@@ -1,0 +1,403 @@
+// A chapter of the demo bar's day: the orders mode, from the take-away
+// order to the delivery and the orders list.
+#include "recorrido_dia.h"
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+using test::RecorridoScreen;
+using test::textoPdf;
+
+// The orders mode: a take-away order to the kitchen, parked and brought
+// back; a ticket parked at the bar; online orders announced and synchronised;
+// a delivery order with its customer and driver, its time changed; the
+// orders key sharing a round; the parked order marked on its list.
+TEST_F(RecorridoScreen, OrdersAreTakenAwayParkedOnlineAndDelivered)
+{
+    QString operadorPrevio, nombrePrevio;  // the operator before the delivery order's driver
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"un pedido para llevar en la mesa de pedidos: a la cocina, aparcado, y la pantalla en la mesa por defecto",
+         [&] {
+             // Orders mode, with its orders table as the start-up makes it.
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             CreaLugarYMesaPedidos(*app);
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             // The orders table belongs to no dining place: the floor plan
+             // does not draw it, the list of tables holds it.
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = false;
+             eligeEnPlano(pedidos);
+             pantalla.PlaningGrafico = grafico;
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, pedidos);
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             ASSERT_EQ(lineasGuardadas(pedidos), QStringList{QStringLiteral("0303x1")});
+             // The receipt printer COM1 writes into its file again.
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("COM1"), impresora);
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             const qsizetype antes = ticketImpreso().size();
+             enviaACocina(true);
+             // The order's bill on the receipt printer, its lines parked
+             // to take away, the orders table empty and closed.
+             EXPECT_TRUE(ticketImpreso().mid(antes).contains("Patatas bravas"));
+             const db::Recordset aparcado = app->state<DataEnvironment>().Connection1().session().query(
+                 QStringLiteral("SELECT Aparcado, Codigo, casa, Cocina, NMESA FROM AparcadosPedidos"));
+             ASSERT_EQ(aparcado.recordCount(), 1);
+             EXPECT_EQ(aparcado.integer(QStringLiteral("Aparcado")), 1);
+             EXPECT_EQ(aparcado.text(QStringLiteral("Codigo")), QStringLiteral("0303"));
+             EXPECT_EQ(aparcado.integer(QStringLiteral("casa")), 1);
+             EXPECT_TRUE(aparcado.yes(QStringLiteral("Cocina")));
+             EXPECT_EQ(aparcado.text(QStringLiteral("NMESA")), pedidos);
+             EXPECT_TRUE(lineasGuardadas(pedidos).isEmpty());
+             EXPECT_FALSE(mesaAbierta(pedidos));
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, app->state<AjustesCaja>().MesaDefecto);
+             // The orders key as a till that starts in orders mode shows
+             // it; the screen's periodic timer counts the parked order.
+             v.Command3->show();
+             v.Timer5_Timer();
+             EXPECT_TRUE(v.Label3->isVisible());
+             EXPECT_EQ(v.Label3->text(), QStringLiteral("1"));
+             EXPECT_TRUE(v.Command3->isEnabled());
+         }},
+        {"el pedido aparcado vuelve a la mesa de pedidos con la tecla de pedidos",
+         [&] {
+             auto &v = ventas();
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
+                 ASSERT_EQ(lista.Aparcados->rowCount(), 1);
+                 EXPECT_EQ(lista.celda(0, ColPedidos::TipoEnvio), QStringLiteral("Envio"));
+                 lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
+                 esperaMensaje(QStringLiteral("¿ Quiere modificar el pedido ") + lista.celda(0, ColPedidos::Aparcado)
+                               + QStringLiteral(" ?"));
+                 lista.Command2->click();
+             });
+             pulsa(v.Command3);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, pedidos);
+             EXPECT_EQ(lineasGuardadas(pedidos), QStringList{QStringLiteral("0303x1")});
+             EXPECT_TRUE(mesaAbierta(pedidos));
+             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 2);
+             EXPECT_FALSE(v.Label3->isVisible());
+             EXPECT_FALSE(v.Command3->isEnabled());
+             app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+        {"un ticket aparcado en la barra con la tecla Parking, traído de vuelta desde la lista y cobrado en efectivo",
+         [&] {
+             const QString barra = app->state<AjustesCaja>().MesaDefecto;
+             eligeEnPlano(barra);
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, barra);
+             ASSERT_TRUE(lineasGuardadas(barra).isEmpty());
+             auto &v = ventas();
+             for (int i = 0; i < 2; ++i) {
+                 QTest::keyClicks(v.TxtCodigo, QStringLiteral("0201"));
+                 QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             }
+             ASSERT_EQ(lineasGuardadas(barra).size(), 2);
+             pulsa(v.Command5);
+             EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
+             EXPECT_TRUE(v.Label4->isVisible());
+             EXPECT_EQ(v.Label4->text(), QStringLiteral("1"));
+             // On the empty table the key opens the parked tickets; a touch
+             // on a line of the ticket brings it back.
+             espera(QStringLiteral("FrmAparcados"), [](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcados &>(d);
+                 ASSERT_EQ(lista.Aparcados->rowCount(), 3);
+                 EXPECT_EQ(lista.Aparcados->item(1, 5)->text(), QStringLiteral("2,60"));
+                 const QRect celda = lista.Aparcados->visualItemRect(lista.Aparcados->item(2, 2));
+                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
+             });
+             pulsa(v.Command5);
+             EXPECT_EQ(lineasGuardadas(barra), (QStringList{QStringLiteral("0201x1"), QStringLiteral("0201x1")}));
+             EXPECT_FALSE(v.Label4->isVisible());
+             const qsizetype antes = documentos().size();
+             pulsa(v.FpContado);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(docs.last().endsWith(u' ' + barra + QStringLiteral(" CON 2"))) << docs.last().toStdString();
+             EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
+         }},
+        {"un pedido online anunciado, aceptado en el buzón y cobrado desde la lista de pedidos",
+         [&] {
+             // Orders mode with the online-order connector's folder; a
+             // stand-in connector confirms every request it finds.
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             app->state<InterruptoresInicio>().ConRepartoOnline = true;
+             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
+             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/output")));
+             QTimer conector;
+             QObject::connect(&conector, &QTimer::timeout, [&] {
+                 QDir entrada(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
+                 for (const QString &f : entrada.entryList(QDir::Files)) {
+                     entrada.remove(f);
+                     QFile(carpeta.filePath(QStringLiteral("ConectorDadiva/output/") + f + QStringLiteral("-ok")))
+                         .open(QIODevice::WriteOnly);
+                 }
+             });
+             conector.start(10);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
+                                      "apellidos, total, pagado, empresareparto) VALUES ('5021', 'NEW', 'DELIVERY', 'Glovo', "
+                                      "?, 'Eva', 'Sanz', 3.5, ?, 'GLOVO')"),
+                       {QDateTime::currentDateTime(), false});
+             c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                                      "IvaArticulo, TipoArticulo, PedidoOnline, Tratado, Clientes) "
+                                      "VALUES (0, '0303', 'Patatas bravas', 1, 3.5, 3.5, 10, 'N', 5021, ?, '')"),
+                       {false});
+             auto &v = ventas();
+             v.ActualizaPedidosSincro();
+             ASSERT_TRUE(v.FpPedidosOnline->isVisible());
+             const qsizetype antes = documentos().size();
+             // The dialogs come in this order: the inbox, its question, the
+             // order list, its question, the printing question.
+             espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
+                 auto &buzon = static_cast<FrmAvisosOnline &>(d);
+                 ASSERT_EQ(buzon.Traspaso->rowCount(), 2);
+                 EXPECT_EQ(buzon.Traspaso->item(1, 1)->text(), QStringLiteral("Eva Sanz"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+                 espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
+                     auto &lista = static_cast<FrmAparcadosPedidos &>(l);
+                     ASSERT_GE(lista.Aparcados->rowCount(), 1);
+                     EXPECT_NE(lista.celda(0, ColPedidos::NPedido), QStringLiteral("0"));
+                     lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
+                     esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+                     esperaMensaje(QStringLiteral("¿Desea imprimir los documentos marcados?"), QStringLiteral("Command2"));
+                     lista.Command1->click();
+                 });
+                 buzon.FpAceptar.at(1)->click();
+             });
+             pulsa(v.FpPedidosOnline);
+             EXPECT_FALSE(v.FpPedidosOnline->isVisible());
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(docs.last().contains(u' ' + app->state<AjustesCaja>().PedidosMesa + u' ')) << docs.last().toStdString();
+             EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
+             app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+        {"un pedido online que la plataforma ya aceptó llega a cocina en la sincronización y se cobra",
+         [&] {
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             app->state<InterruptoresInicio>().ConRepartoOnline = true;
+             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
+             QFile(carpeta.filePath(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+             // The kitchen of place "1" on an installed page printer, a PDF
+             // standing for it.
+             auto &cocinaLocal = app->state<AjustesCocina>();
+             const AjustesCocina cocinaAntes = cocinaLocal;
+             cocinaLocal.CocinaWindows = true;
+             auto &despacho = app->state<EstadoDespachoCocina>();
+             const EstadoDespachoCocina despachoAntes = despacho;
+             despacho.ListaImpresorasRemotas = {{QStringLiteral("1"), QStringLiteral("COCINAWEB")}};
+             auto &sistema = app->state<ImpresorasSistema>();
+             const ImpresorasSistema sistemaAntes = sistema;
+             const QString pdf = carpeta.filePath(QStringLiteral("cocina_online.pdf"));
+             QStringList paginas;
+             sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"COCINAWEB"; };
+             sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+                 paginas << nombre;
+                 return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+             };
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
+                                      "apellidos, pagado, codigomarket) VALUES ('6016', 'ACCEPTED', 'COLLECTION', 'Glovo', "
+                                      "?, 'Luis', 'Gil', ?, 'GL16')"),
+                       {QDateTime::currentDateTime(), false});
+             c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                                      "IvaArticulo, TipoArticulo, PedidoOnline, Tratado, Clientes, Nlinea, LugarPreparacion) "
+                                      "VALUES (0, '0303', 'Patatas bravas', 2, 7, 3.5, 10, 'N', 6016, ?, '', 1, '1')"),
+                       {false});
+             auto &v = ventas();
+             v.ActualizaPedidosSincro();
+             EXPECT_EQ(paginas, QStringList{QStringLiteral("COCINAWEB")});
+             const QString ticket = textoPdf(pdf);
+             EXPECT_TRUE(ticket.contains(QStringLiteral("GL16"))) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains(QStringLiteral("Patatas bravas"))) << ticket.toStdString();
+             db::Recordset rs = c.query(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = 6016"));
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_TRUE(rs.yes(QStringLiteral("Cocina")));
+             EXPECT_TRUE(rs.yes(QStringLiteral("Tratado")));
+             EXPECT_EQ(rs.integer(QStringLiteral("casa")), 0);
+             // The order is announced; the inbox closed with nothing decided
+             // leads to the order list, where it is charged.
+             ASSERT_TRUE(v.FpPedidosOnline->isVisible());
+             const qsizetype antes = documentos().size();
+             espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
+                 espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
+                     auto &lista = static_cast<FrmAparcadosPedidos &>(l);
+                     ASSERT_GE(lista.Aparcados->rowCount(), 1);
+                     lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
+                     esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+                     dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+                     lista.Command1->click();
+                 });
+                 app->state<EstadoDialogos>().DialogoCancelado = false;
+                 d.accept();
+             });
+             pulsa(v.FpPedidosOnline);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
+             sistema = sistemaAntes;
+             despacho = despachoAntes;
+             cocinaLocal = cocinaAntes;
+             app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+        {"un pedido a domicilio con la tecla de pedidos de clientes: su cliente confirmado y su repartidor",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             operadorPrevio = venta.CodigoOperadorActual;
+             nombrePrevio = venta.NombreOperadorActual;
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
+             const bool grafico = pantallaLocal.OperadorGrafico;
+             pantallaLocal.OperadorGrafico = true;
+             v.FpPedidos->show();
+             espera(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+                 auto &picker = static_cast<FrmClientes2 &>(d);
+                 picker.Buscar(QStringLiteral("Habitual"));
+                 ASSERT_EQ(picker.Clientes().size(), 1);
+                 picker.EligeCliente(0);
+             });
+             espera(QStringLiteral("FrmMensajeClienteSeleccionado"), [this](QDialog &d) {
+                 auto &dlg = static_cast<FrmMensajeClienteSeleccionado &>(d);
+                 EXPECT_EQ(dlg.LblMensaje->text(), QStringLiteral("¿Es correcto el Cliente ?"));
+                 EXPECT_EQ(dlg.lblCliente[0]->text(), QStringLiteral("Bar Cliente Habitual"));
+                 EXPECT_EQ(dlg.lblCliente[1]->text(), QStringLiteral("Calle Mayor 1"));
+                 EXPECT_EQ(dlg.lblCliente[3]->text(), QStringLiteral("5"));
+                 dlg.Command1->click();
+             });
+             // The driver PEDRO clocks in with his card from the picker,
+             // which then offers only him.
+             espera(QStringLiteral("FrmCamareroGrafico"), [this](QDialog &d) {
+                 auto &picker = static_cast<FrmCamareroGrafico &>(d);
+                 esperaFichajeEntrada(QStringLiteral("1004"), QStringLiteral("PEDRO"));
+                 picker.Command3->click();
+                 ASSERT_EQ(picker.Lista->count(), 1);
+                 EXPECT_EQ(picker.Lista->item(0)->text(), QStringLiteral("PEDRO"));
+                 picker.seleccionaOperador(QStringLiteral("4"));
+                 picker.Aceptar->click();
+             });
+             pulsa(v.FpPedidos);
+             EXPECT_EQ(venta.MesaActual, pedidos);
+             EXPECT_EQ(venta.ClienteActual, QStringLiteral("1001"));
+             EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("4"));
+             EXPECT_EQ(v.Label2->text(), QStringLiteral("PEDRO"));
+             EXPECT_FALSE(app->state<EstadoPedidoCliente>().SoloRepartidores);
+             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+                 QStringLiteral("SELECT Cliente, Descuento, NPedido, Operador FROM DefMesas WHERE nMesa = ?"), {pedidos});
+             rs.moveFirst();
+             EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
+             EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 5);
+             EXPECT_GE(rs.integer(QStringLiteral("NPedido")), 1);
+             EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("4"));
+             pantallaLocal.OperadorGrafico = grafico;
+         }},
+        {"el pedido a domicilio a la cocina y aparcado; su hora de envío cambiada en la lista de pedidos",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             ASSERT_EQ(venta.MesaActual, pedidos);
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             enviaACocina(true);
+             const auto aparcado = [this] {
+                 return app->state<DataEnvironment>().Connection1().session().query(
+                     QStringLiteral("SELECT Aparcado, Operador, Prepago FROM AparcadosPedidos WHERE Clientes = '1001'"));
+             };
+             const db::Recordset antes = aparcado();
+             ASSERT_EQ(antes.recordCount(), 1);
+             const int numero = int(antes.integer(QStringLiteral("Aparcado")));
+             EXPECT_EQ(antes.text(QStringLiteral("Operador")), QStringLiteral("4"));
+             v.Command3->show();
+             v.Timer5_Timer();
+             espera(QStringLiteral("FrmAparcadosPedidos"), [&](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
+                 lista.SeleccionaPedido(numero);
+                 esperaMensaje(QStringLiteral("¿ Quiere modificar la hora de envio del pedido ") + QString::number(numero)
+                               + QStringLiteral(" ?"));
+                 for (const char *parte : {"21", "30"})
+                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [this, parte](QDialog &k) {
+                         app->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(parte);
+                         k.done(QDialog::Accepted);
+                     });
+                 lista.SonicClickUltra1->click();
+                 lista.Command1->click();
+             });
+             pulsa(v.Command3);
+             EXPECT_EQ(aparcado().text(QStringLiteral("Prepago")).trimmed(), QStringLiteral("21:30"));
+             // The till goes on at the bar with its operator.
+             app->state<ParametrosCocina>().ModoPedidos = false;
+             if (venta.MesaActual != app->state<AjustesCaja>().MesaDefecto)
+                 eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             venta.CodigoOperadorActual = operadorPrevio;
+             venta.NombreOperadorActual = nombrePrevio;
+             v.Label2->setText(nombrePrevio);
+         }},
+        {"la tecla de pedidos reparte la siguiente caña entre los operadores elegidos en la mesa 19",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             eligeEnPlano(QStringLiteral("19"));
+             ASSERT_EQ(venta.MesaActual, QStringLiteral("19"));
+             app->state<ParametrosPantallaVentas>().UsaMultiOperador = true;
+             v.FpPedidos->show();
+             espera(QStringLiteral("FrmCamareroGraficoMulti"), [this](QDialog &d) {
+                 auto &picker = static_cast<FrmCamareroGraficoMulti &>(d);
+                 ASSERT_TRUE(picker.nombres[0]->isVisibleTo(&picker));
+                 EXPECT_EQ(picker.nombres[0]->text(), QStringLiteral("PEDRO"));
+                 pulsa(picker.nombres[0]);
+                 pulsa(picker.Command3);
+             });
+             pulsa(v.FpPedidos);
+             const QString operador = venta.CodigoOperadorActual;
+             auto &panel = *v.panelArticulos;
+             const ArticuloBoton boton = panel.catalogo().entrada(0);
+             pulsa(panel.BtArticulo[0]);
+             ASSERT_EQ(venta.LineasTicket.size(), 2);
+             EXPECT_EQ(venta.LineasTicket.at(1).Codigo, boton.Codigo);
+             EXPECT_EQ(venta.LineasTicket.at(1).Operador, QStringLiteral("4"));
+             EXPECT_EQ(venta.CodigoOperadorActual, operador);
+             app->state<ParametrosPantallaVentas>().UsaMultiOperador = false;
+             v.FpPedidos->hide();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+             pulsa(v.CmdF12);
+             EXPECT_TRUE(lineasGuardadas(QStringLiteral("19")).isEmpty());
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+         }},
+        {"la lista de pedidos marca el pedido aparcado tocándolo y lo muestra en pantalla",
+         [&] {
+             auto &v = ventas();
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             v.Command3->show();
+             v.Timer5_Timer();
+             espera(QStringLiteral("FrmAparcadosPedidos"), [&](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
+                 ASSERT_GE(lista.Aparcados->rowCount(), 1);
+                 const QRect celda = lista.Aparcados->visualItemRect(lista.Aparcados->item(0, ColPedidos::Descripcion));
+                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
+                 EXPECT_EQ(lista.celda(0, ColPedidos::Marca), QStringLiteral("X"));
+                 EXPECT_EQ(lista.Command1->text(), QStringLiteral("Cerrar Doc"));
+                 espera(QStringLiteral("FrmImprimir"), [this](QDialog &p) {
+                     EXPECT_TRUE(app->state<PeticionImprimir>().LineasListado.join(u'\n').contains(QStringLiteral("PEDIDO n")));
+                     p.reject();
+                 });
+                 pulsa(lista.command4);
+                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
+                 EXPECT_EQ(lista.Command1->text(), QStringLiteral("Salir"));
+                 pulsa(lista.Command1);
+             });
+             pulsa(v.Command3);
+             app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+    });
+}
+
+} // namespace
+} // namespace tpv
