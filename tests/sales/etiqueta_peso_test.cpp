@@ -1,4 +1,5 @@
 #include "core/mensajes.h"
+#include "platform/schema.h"
 #include "sales/etiqueta_peso.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_documentos.h"
@@ -155,6 +156,64 @@ TEST_P(EtiquetaPesoTest, EveryBarcodeColumnAndLetterCaseOfTheCode)
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(lee(QString::fromLatin1(c.texto)).Codigo, QString::fromLatin1(c.codigo));
     }
+}
+
+TEST_P(EtiquetaPesoTest, ChangedRenamedAndRemovedArticlesAreFoundByTheirBarcodesAsTheyAreNow)
+{
+    alta(QStringLiteral("800"), 1, 0, QStringLiteral("0055"), QStringLiteral("ABC"));
+    alta(QStringLiteral("801"), 1, 0, QStringLiteral("66"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoBarras = '0044', CodigoBarras6 = '0055' "
+                                "WHERE Codigo = '800'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Codigo = '802' WHERE Codigo = '801'"));
+    // A write that touches no barcode leaves them as they are.
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Descripcion = 'Otra' WHERE Codigo = '802'"));
+    alta(QStringLiteral("803"), 1, 0, QStringLiteral("77"));
+    db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = '803'"));
+    struct Caso {
+        const char *texto;
+        const char *codigo;
+    };
+    const Caso casos[] = {
+        {"44", "800"},      // the new barcode
+        {"55", "800"},      // the old number, now in another column
+        {"abc", "800"},     // a column the write left alone
+        {"66", "802"},      // the barcode follows the renamed code
+        {"77", ""},         // a removed article
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(lee(QString::fromLatin1(c.texto)).Codigo, QString::fromLatin1(c.codigo));
+    }
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM articulos_codigos WHERE articulo IN ('801', '803')"))
+                  .number(0),
+              0);
+}
+
+// A database of an older program: its articles are there before the table
+// of barcodes is, and the schema fills it from them.
+TEST_P(EtiquetaPesoTest, TheBarcodesOfArticlesStoredBeforeTheTableAreFilledIn)
+{
+    if (isServer())
+        db().execute(QStringLiteral("DROP TRIGGER articulos_codigos_guarda ON MaestroArticulos"));
+    else
+        for (const char *t : {"alta", "cambio", "baja"})
+            db().execute(QStringLiteral("DROP TRIGGER articulos_codigos_%1").arg(QLatin1String(t)));
+    db().execute(QStringLiteral("DROP TABLE articulos_codigos"));
+    alta(QStringLiteral("900"), 1, 0, QStringLiteral("000123456"), QStringLiteral("X-9"));
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, CodigoBarras6) "
+                                "VALUES ('901', '01', 'Seis', 1, '42')"));
+    tpv::db::applySchema(db());
+    for (const auto &[texto, codigo] : {std::pair{"123456", "900"}, {"x-9", "900"}, {"0042", "901"}, {"0", ""}}) {
+        SCOPED_TRACE(texto);
+        EXPECT_EQ(lee(QString::fromLatin1(texto)).Codigo, QString::fromLatin1(codigo));
+    }
+    // Zero barcodes have no row: only the two articles' three barcodes.
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM articulos_codigos")).number(0), 3);
+    // Applying the schema again neither doubles the rows nor drops the triggers.
+    tpv::db::applySchema(db());
+    alta(QStringLiteral("902"), 1, 0, QStringLiteral("5"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM articulos_codigos")).number(0), 4);
+    EXPECT_EQ(lee(QStringLiteral("05")).Codigo, QStringLiteral("902"));
 }
 
 TPV_ENGINE_TEST_SUITE(EtiquetaPesoTest);
