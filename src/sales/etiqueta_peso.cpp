@@ -110,6 +110,14 @@ std::optional<DatosArticulo> leeEtiqueta(App &app, const QString &texto)
     return a;
 }
 
+// The columns LeeArticuloBoton reads: a scan reads only those. No column of
+// articulos_codigos bears one of these names.
+#define TPV_COLUMNAS_ARTICULO_BOTON                                                                            \
+    "Codigo, CodigoFamilia, Descripcion, DescripcionTactil, TipoArticulo, StockMax, Color, ColorTexto, Foto, " \
+    "Calificador, PararCantidad, Perecedero, TieneLotes, LugarPreparacion, PVP1, PVP2, PVP3, PVP4, PVP5, "     \
+    "PVP6, PVP7, PVP8, PVP9, PVP10, IVAarticulo, StockDia, CantidadRestarDia, MinimoDia, StockActualDia, "     \
+    "Puntos"
+
 // The articles a scanned text names, unsorted, each row with its rank
 // (column OrdenLectura): 0 for the article whose code is the text (the code
 // is the table's key, its letter case aside on both engines), 1 for those
@@ -120,9 +128,9 @@ std::optional<DatosArticulo> leeEtiqueta(App &app, const QString &texto)
 db::Recordset candidatosCodigo(App &app, const QString &texto, const QString &clave)
 {
     return SesionPrincipal(app).query(
-        TPV_SQL("SELECT *, 0 AS OrdenLectura FROM MaestroArticulos WHERE Codigo = ? "
-                "UNION ALL SELECT m.*, 1 FROM articulos_codigos c JOIN MaestroArticulos m ON m.Codigo = c.articulo "
-                "WHERE c.codigo_normalizado = ?"),
+        TPV_SQL("SELECT " TPV_COLUMNAS_ARTICULO_BOTON ", 0 AS OrdenLectura FROM MaestroArticulos WHERE Codigo = ? "
+                "UNION ALL SELECT " TPV_COLUMNAS_ARTICULO_BOTON ", 1 FROM articulos_codigos c "
+                "JOIN MaestroArticulos m ON m.Codigo = c.articulo WHERE c.codigo_normalizado = ?"),
         {texto, clave});
 }
 
@@ -131,10 +139,13 @@ db::Recordset candidatosCodigo(App &app, const QString &texto, const QString &cl
 db::Recordset barrasEnOrden(App &app, const QString &clave)
 {
     return SesionPrincipal(app).query(
-        TPV_SQL("SELECT m.* FROM articulos_codigos c JOIN MaestroArticulos m ON m.Codigo = c.articulo "
+        TPV_SQL("SELECT " TPV_COLUMNAS_ARTICULO_BOTON " FROM articulos_codigos c "
+                "JOIN MaestroArticulos m ON m.Codigo = c.articulo "
                 "WHERE c.codigo_normalizado = ? ORDER BY m.CodigoFamilia, m.Descripcion, m.Codigo"),
         {clave});
 }
+
+#undef TPV_COLUMNAS_ARTICULO_BOTON
 
 DatosArticulo leeCodigo(App &app, const QString &texto)
 {

@@ -3,6 +3,7 @@
 #include "sales/etiqueta_peso.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -187,6 +188,55 @@ TEST_P(EtiquetaPesoTest, ChangedRenamedAndRemovedArticlesAreFoundByTheirBarcodes
     EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM articulos_codigos WHERE articulo IN ('801', '803')"))
                   .number(0),
               0);
+}
+
+// A scan reads only the columns the article's record is made of: every
+// field comes out as the record made from the whole row, by code and by
+// barcode.
+TEST_P(EtiquetaPesoTest, AScannedArticleIsTheRecordOfItsWholeRow)
+{
+    db().execute(QStringLiteral(
+        "INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, TipoArticulo, StockMax, "
+        "Color, ColorTexto, Foto, Calificador, PararCantidad, Perecedero, TieneLotes, LugarPreparacion, PVP1, PVP2, "
+        "PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10, IVAarticulo, StockDia, CantidadRestarDia, MinimoDia, "
+        "StockActualDia, Puntos, CodigoBarras3) VALUES ('LLENO', '07', 'Lleno', 'LLENO T', 'M', 1, '123', '456', "
+        "'SINFOTO', 3, ?, ?, ?, '2', 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 21, 9, 2, 1, 7, 42, '0099887')"),
+        {db().yesValue(), db().yesValue(), db().yesValue()});
+    t->state<tpv::ParametrosPantallaVentas>().ControlStockDia = true;
+    const tpv::db::Recordset fila = db().query(QStringLiteral("SELECT * FROM MaestroArticulos WHERE Codigo = 'LLENO'"));
+    const tpv::DatosArticulo esperado = tpv::LeeArticuloBoton(t.app(), fila);
+    EXPECT_EQ(esperado.TipoArticulo, QStringLiteral("M"));
+    for (const char *texto : {"LLENO", "99887"}) {
+        SCOPED_TRACE(texto);
+        const tpv::DatosArticulo a = lee(QString::fromLatin1(texto));
+        EXPECT_EQ(a.Codigo, esperado.Codigo);
+        EXPECT_EQ(a.CodigoFamilia, esperado.CodigoFamilia);
+        EXPECT_EQ(a.Descripcion, esperado.Descripcion);
+        EXPECT_EQ(a.DescripcionTactil, esperado.DescripcionTactil);
+        EXPECT_EQ(a.TipoArticulo, esperado.TipoArticulo);
+        EXPECT_EQ(a.SoloPeso, esperado.SoloPeso);
+        EXPECT_EQ(a.Color, esperado.Color);
+        EXPECT_EQ(a.ColorTexto, esperado.ColorTexto);
+        EXPECT_EQ(a.Foto, esperado.Foto);
+        EXPECT_EQ(a.Calificador, esperado.Calificador);
+        EXPECT_EQ(a.PararCantidad, esperado.PararCantidad);
+        EXPECT_EQ(a.Perecedero, esperado.Perecedero);
+        EXPECT_EQ(a.TieneLotes, esperado.TieneLotes);
+        EXPECT_EQ(a.LugarPreparacion, esperado.LugarPreparacion);
+        EXPECT_EQ(a.Pvp, esperado.Pvp);
+        EXPECT_EQ(a.IvaArticulo, esperado.IvaArticulo);
+        EXPECT_EQ(a.StockDia, esperado.StockDia);
+        EXPECT_EQ(a.CantidadRestarDia, esperado.CantidadRestarDia);
+        EXPECT_EQ(a.MinimoDia, esperado.MinimoDia);
+        EXPECT_EQ(a.StockActualDia, esperado.StockActualDia);
+        EXPECT_EQ(a.Puntos, esperado.Puntos);
+    }
+    // The whole row's record has every field set, so none of them passes unread.
+    EXPECT_TRUE(esperado.SoloPeso && esperado.Calificador && esperado.PararCantidad && esperado.Perecedero
+                && esperado.TieneLotes);
+    EXPECT_EQ(esperado.Pvp[9], 10.5);
+    EXPECT_EQ(esperado.StockActualDia, 7);
+    EXPECT_EQ(esperado.Puntos, 42);
 }
 
 // A database of an older program: its articles are there before the table
