@@ -1,10 +1,10 @@
-// The Z closing of a busy day: 500 and 5,000 documents of ten lines each
+// The Z closing of a busy day: 500, 5,000 and 20,000 documents of ten lines each
 // over 2,000 articles (300 of them recipes, some holding other recipes),
 // returns among them, articles in four warehouses and the default one, on
 // SQLite (an encrypted file, as the tills keep it) and, when PGHOST or
 // PGPORT is set, on PostgreSQL. Each closing runs once on a fresh copy of
 // the day (RealizaCierreCaja: report, stamps, stock by recipe, copy to the
-// history). Beside the 5,000-document closing, its raw counterpart: the same
+// history). Beside the 5,000- and 20,000-document closings, their raw counterparts: the same
 // day's moves written set-based by hand in one transaction through the
 // sqlite3 C API or libpq (stamps, the stock lowered by the lines and the
 // recipes' components grouped by article and warehouse, the totals, the
@@ -285,17 +285,18 @@ int main(int argc, char **argv)
         motores.push_back(Engine::PostgreSQL);
     for (Engine engine : motores) {
         const std::string nombre = std::string("CierreZ/") + nombreMotor(engine);
-        for (int documentos : {500, 5000})
+        for (int documentos : {500, 5000, 20000})
             benchmark::RegisterBenchmark((nombre + "/" + std::to_string(documentos)).c_str(),
                                          [=](benchmark::State &s) { MideCierre(s, engine, documentos, false); })
                 ->Iterations(1)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((nombre + "/5000/crudo").c_str(),
-                                     [=](benchmark::State &s) { MideCierre(s, engine, 5000, true); })
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        for (int documentos : {5000, 20000})
+            benchmark::RegisterBenchmark((nombre + "/" + std::to_string(documentos) + "/crudo").c_str(),
+                                         [=](benchmark::State &s) { MideCierre(s, engine, documentos, true); })
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,8 +4,9 @@
 // session and table, in its own thread: each sale is three lines added through the
 // program (MeteLineaEnMesa) and the quick cash key (CobraContado: the
 // table's rows locked and read, the number of the shared series "A", the
-// header, lines, table reset, one transaction). Reported: sales per second
-// and the fastest till's count over the slowest's. Beside it, the raw
+// header, lines, table reset, one transaction). Reported: sales per second,
+// the fastest till's count over the slowest's, and the 99th percentile of
+// one sale's time over every till. Beside it, the raw
 // counterpart: the same eight sessions writing the same rows with prepared
 // libpq statements (three line inserts, then one transaction that locks and
 // reads the table, takes the number with UPDATE ... RETURNING, writes the
@@ -246,6 +247,7 @@ private:
 
 struct Resultado {
     std::vector<long> porCaja = std::vector<long>(kCajas, 0);
+    std::vector<double> ms;  // each sale's time, every till's
     long errores = 0;
     double segundos = 0;
     long total() const { return std::accumulate(porCaja.begin(), porCaja.end(), 0L); }
@@ -257,13 +259,17 @@ Resultado reparte(Vende vende)
     Resultado r;
     std::atomic<bool> salida{false};
     std::vector<long> errores(kCajas, 0);
+    std::vector<std::vector<double>> ms(kCajas);
     std::vector<std::thread> hilos;
     const auto desde = bench::Reloj::now();
     const auto hasta = desde + std::chrono::duration_cast<bench::Reloj::duration>(std::chrono::duration<double>(kSegundos));
     for (int i = 0; i < kCajas; ++i) {
         hilos.emplace_back([&, i] {
             while (!salida.load()) {
-                if (vende(i))
+                const auto venta = bench::Reloj::now();
+                const bool ok = vende(i);
+                ms[size_t(i)].push_back(bench::msDesde(venta));
+                if (ok)
                     ++r.porCaja[size_t(i)];
                 else
                     ++errores[size_t(i)];
@@ -276,6 +282,8 @@ Resultado reparte(Vende vende)
         h.join();
     r.segundos = std::chrono::duration<double>(bench::Reloj::now() - desde).count();
     r.errores = std::accumulate(errores.begin(), errores.end(), 0L);
+    for (const auto &caja : ms)
+        r.ms.insert(r.ms.end(), caja.begin(), caja.end());
     return r;
 }
 
@@ -284,12 +292,14 @@ Resultado reparte(Vende vende)
 struct Rondas {
     std::vector<double> porSegundo;
     std::vector<long> porCaja = std::vector<long>(kCajas, 0);
+    std::vector<double> ms;
     long errores = 0;
     double segundos = 0;
 
     void anade(const Resultado &r)
     {
         porSegundo.push_back(double(r.total()) / r.segundos);
+        ms.insert(ms.end(), r.ms.begin(), r.ms.end());
         for (int i = 0; i < kCajas; ++i)
             porCaja[size_t(i)] += r.porCaja[size_t(i)];
         errores += r.errores;
@@ -311,9 +321,11 @@ void publica(benchmark::State &state, const Rondas &r, const std::string &sufijo
     state.counters["ventas_s" + sufijo] = porSegundo;
     state.counters["rapida_sobre_lenta" + sufijo] = reparto;
     state.counters["errores" + sufijo] = double(r.errores);
+    state.counters["p99_ms" + sufijo] = bench::percentil(r.ms, 0.99);
     bench::cifra("ventas_s." + clave, porSegundo);
     bench::cifra("rapida_sobre_lenta." + clave, reparto);
     bench::cifra("errores_venta." + clave, double(r.errores));
+    bench::cifra("venta_p99_ms." + clave, bench::percentil(r.ms, 0.99));
 }
 
 // Till i's table (0-based) for the program's side, and i + 10 for the raw

@@ -283,14 +283,21 @@ bool LiberaBloqueoNumeracion(App &app)
         == 1;
 }
 
+// On the server the tills that take a number of the same counter at once
+// queue for it in the order they came: the statement first waits for the
+// counter's turn, a lock of the transaction that the server hands to the
+// next waiter when the holder ends. Waiting on the counter's row alone lets
+// a till that has just let the row go take it again before the longest
+// waiter has woken, so the same tills would number again and again.
 qlonglong AvanzaContadorDocumentos(App &app, const QString &codigo)
 {
     db::Connection &c = SesionPrincipal(app);
     if (c.engine() == db::Engine::PostgreSQL) {
         for (int intento = 0; intento < 2; ++intento) {
             const db::Recordset rs = c.query(TPV_SQL_SERVIDOR("UPDATE ContadorDocumentos SET Numero = COALESCE(Numero, 0) + 1 "
-                                                            "WHERE Codigo = ? RETURNING Numero"),
-                                             {codigo});
+                                                            "WHERE Codigo = ? AND (SELECT true FROM pg_advisory_xact_lock("
+                                                            "7470799, hashtext(lower(?)))) RETURNING Numero"),
+                                             {codigo, codigo});
             if (!rs.isEmpty())
                 return rs.integer(QStringLiteral("Numero"));
             entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
@@ -320,10 +327,11 @@ std::optional<NumeroContador> AvanzaContadorDocumentosLibre(App &app, const QStr
     for (int intento = 0; intento < 2; ++intento) {
         const db::Recordset rs = c.query(
             TPV_SQL_SERVIDOR("UPDATE ContadorDocumentos SET Numero = COALESCE(Numero, 0) + 1 WHERE Codigo = ? "
+                             "AND (SELECT true FROM pg_advisory_xact_lock(7470799, hashtext(lower(?)))) "
                              "RETURNING Numero, CASE WHEN EXISTS (SELECT 1 FROM VentasSinZeta WHERE Documento = "
                              "CAST(CAST(? AS TEXT) || RIGHT('0000000000000' || CAST(ContadorDocumentos.Numero AS TEXT), 13) "
                              "AS CITEXT)) THEN 1 ELSE 0 END AS Ocupado"),
-            {codigo, prefijo});
+            {codigo, codigo, prefijo});
         if (!rs.isEmpty())
             return NumeroContador{rs.integer(QStringLiteral("Numero")), rs.integer(QStringLiteral("Ocupado")) != 0};
         entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});

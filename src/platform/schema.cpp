@@ -651,13 +651,16 @@ void addLengthChecks(Connection &conn, const SchemaTable &table, const QString &
                      .arg(table.name, refusals.join(u' ')));
 }
 
-void createMissing(Connection &conn, const std::vector<SchemaTable> &tables)
+// Returns the lower-case names of the tables it created.
+QSet<QString> createMissing(Connection &conn, const std::vector<SchemaTable> &tables)
 {
     const Engine engine = conn.engine();
     const QHash<QString, QString> checks = existingChecks(conn);
+    QSet<QString> created;
     for (const SchemaTable &table : tables) {
         if (!conn.tableExists(table.name)) {
             conn.execute(createTableSql(table, engine));
+            created.insert(table.name.toLower());
         } else {
             QSet<QString> present;
             for (const QString &name : conn.columnNames(table.name))
@@ -672,6 +675,29 @@ void createMissing(Connection &conn, const std::vector<SchemaTable> &tables)
         }
         for (const SchemaIndex &index : table.indexes)
             conn.execute(createIndexSql(table, index));
+    }
+    return created;
+}
+
+// A table whose rows follow another's has a script per engine,
+// :/schema/triggers/<table>.<engine>.sql: the part before the line
+// "-- fill" makes its triggers and may run again at every start; the part
+// after it fills the table from the rows already stored, and runs only when
+// the table was created just now.
+void applyKeptTables(Connection &conn, const QSet<QString> &created)
+{
+    const QString suffix = conn.engine() == Engine::PostgreSQL ? QStringLiteral(".postgresql.sql")
+                                                              : QStringLiteral(".sqlite.sql");
+    static const QRegularExpression fillLine(QStringLiteral("^-- fill\\s*$"), QRegularExpression::MultilineOption);
+    for (const QString &path : resourceFiles(QStringLiteral(":/schema/triggers"), u'*' + suffix)) {
+        const QString table = QFileInfo(path).fileName().chopped(int(suffix.size())).toLower();
+        if (!conn.tableExists(table))
+            continue;
+        const QString script = readResource(path);
+        const QRegularExpressionMatch fill = fillLine.match(script);
+        conn.executeScript(fill.hasMatch() ? script.left(fill.capturedStart()) : script);
+        if (fill.hasMatch() && created.contains(table))
+            conn.executeScript(script.mid(fill.capturedEnd()));
     }
 }
 
@@ -881,7 +907,7 @@ void applySchema(Connection &conn)
     const std::vector<SchemaTable> tables = currentSchema();
     Transaction tx(conn);
     prepareServer(conn);
-    createMissing(conn, tables);
+    applyKeptTables(conn, createMissing(conn, tables));
     storeVersion(conn);
     tx.commit();
 }

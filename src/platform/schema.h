@@ -110,7 +110,9 @@ QString createIndexSql(const SchemaTable &table, const SchemaIndex &index);
 // columns are left as they are; a table an older program made gets the
 // length checks it lacks (on SQLite as triggers), which leave the rows
 // already stored alone; on the server a check narrower than its column's
-// declaration is widened (never narrowed). Throws DbError when the database refuses a
+// declaration is widened (never narrowed). A table whose rows follow
+// another's gets its triggers, and its rows from the stored ones when it is
+// new. Throws DbError when the database refuses a
 // statement (nothing is changed then), SchemaError when a built-in schema
 // file is wrong.
 void applySchema(Connection &conn);

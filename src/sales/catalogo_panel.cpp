@@ -23,10 +23,12 @@ namespace {
 constexpr int kPorPagina = 30;
 
 // Null when the column is missing, so a missing column takes its null rule.
-QVariant columna(const db::Recordset &rs, const char *nombre)
+// The cell of that column, null when the result has none: one look-up of
+// the name, which is made once (a literal) rather than at every read.
+QVariant columna(const db::Recordset &rs, const QString &nombre)
 {
-    const QString n = QLatin1String(nombre);
-    return rs.hasField(n) ? rs.value(n) : QVariant();
+    const int i = rs.columnIndex(nombre);
+    return i >= 0 ? rs.value(i) : QVariant();
 }
 
 QString textoCatalogoPanel(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
@@ -85,36 +87,40 @@ void CatalogoArticulosPanel::llena(const QList<ArticuloBoton> &entradas)
 ArticuloBoton LeeArticuloBoton(App &app, const db::Recordset &rs, bool conPerecedero)
 {
     ArticuloBoton a;
-    const QVariant stockmax = columna(rs, "stockmax");
+    const QVariant stockmax = columna(rs, QStringLiteral("stockmax"));
     a.SoloPeso = !stockmax.isNull() && numeroCatalogoPanel(stockmax) == 1;
-    const QVariant color = columna(rs, "Color");
+    const QVariant color = columna(rs, QStringLiteral("Color"));
     a.Color = color.isNull() ? QString::fromLatin1(kColorArticuloDefecto) : textoCatalogoPanel(color);
-    const QVariant colorTexto = columna(rs, "ColorTexto");
+    const QVariant colorTexto = columna(rs, QStringLiteral("ColorTexto"));
     a.ColorTexto = colorTexto.isNull() ? QStringLiteral("0") : textoCatalogoPanel(colorTexto);
-    const QString foto = textoCatalogoPanel(columna(rs, "fOTO"));
+    const QString foto = textoCatalogoPanel(columna(rs, QStringLiteral("fOTO")));
     a.Foto = (foto.isEmpty() || foto == u"SINFOTO" || !QFileInfo::exists(foto)) ? QStringLiteral("SINFOTO") : foto;
-    a.Descripcion = textoCatalogoPanel(columna(rs, "Descripcion"));
-    a.DescripcionTactil = textoCatalogoPanel(columna(rs, "DescripcionTactil"));
-    a.Codigo = textoCatalogoPanel(columna(rs, "Codigo"));
-    a.CodigoFamilia = textoCatalogoPanel(columna(rs, "CodigoFamilia"));
-    a.TipoArticulo = textoCatalogoPanel(columna(rs, "TipoArticulo"));
-    a.Calificador = siNoCatalogoPanel(columna(rs, "Calificador"));
-    a.PararCantidad = siNoCatalogoPanel(columna(rs, "PararCantidad"));
+    a.Descripcion = textoCatalogoPanel(columna(rs, QStringLiteral("Descripcion")));
+    a.DescripcionTactil = textoCatalogoPanel(columna(rs, QStringLiteral("DescripcionTactil")));
+    a.Codigo = textoCatalogoPanel(columna(rs, QStringLiteral("Codigo")));
+    a.CodigoFamilia = textoCatalogoPanel(columna(rs, QStringLiteral("CodigoFamilia")));
+    a.TipoArticulo = textoCatalogoPanel(columna(rs, QStringLiteral("TipoArticulo")));
+    a.Calificador = siNoCatalogoPanel(columna(rs, QStringLiteral("Calificador")));
+    a.PararCantidad = siNoCatalogoPanel(columna(rs, QStringLiteral("PararCantidad")));
     if (conPerecedero)
-        a.Perecedero = siNoCatalogoPanel(columna(rs, "Perecedero"));
-    a.TieneLotes = siNoCatalogoPanel(columna(rs, "TieneLotes"));
-    const QVariant lugar = columna(rs, "Lugarpreparacion");
+        a.Perecedero = siNoCatalogoPanel(columna(rs, QStringLiteral("Perecedero")));
+    a.TieneLotes = siNoCatalogoPanel(columna(rs, QStringLiteral("TieneLotes")));
+    const QVariant lugar = columna(rs, QStringLiteral("Lugarpreparacion"));
     a.LugarPreparacion = lugar.isNull() ? QStringLiteral("0") : textoCatalogoPanel(lugar);
+    static const QString kPrecios[] = {QStringLiteral("Pvp1"), QStringLiteral("Pvp2"), QStringLiteral("Pvp3"),
+                                       QStringLiteral("Pvp4"), QStringLiteral("Pvp5"), QStringLiteral("Pvp6"),
+                                       QStringLiteral("Pvp7"), QStringLiteral("Pvp8"), QStringLiteral("Pvp9"),
+                                       QStringLiteral("Pvp10")};
     for (int i = 0; i < 10; ++i)
-        a.Pvp[size_t(i)] = numeroCatalogoPanel(columna(rs, QStringLiteral("Pvp%1").arg(i + 1).toLatin1().constData()));
-    a.IvaArticulo = numeroCatalogoPanel(columna(rs, "IvaArticulo"));
-    if (app.state<ParametrosPantallaVentas>().ControlStockDia && !columna(rs, "StockDia").isNull()) {
-        a.StockDia = numeroCatalogoPanel(columna(rs, "StockDia"));
-        a.CantidadRestarDia = numeroCatalogoPanel(columna(rs, "CantidadRestarDia"));
-        a.MinimoDia = numeroCatalogoPanel(columna(rs, "MinimoDia"));
-        a.StockActualDia = numeroCatalogoPanel(columna(rs, "StockActualDia"));
+        a.Pvp[size_t(i)] = numeroCatalogoPanel(columna(rs, kPrecios[i]));
+    a.IvaArticulo = numeroCatalogoPanel(columna(rs, QStringLiteral("IvaArticulo")));
+    if (app.state<ParametrosPantallaVentas>().ControlStockDia && !columna(rs, QStringLiteral("StockDia")).isNull()) {
+        a.StockDia = numeroCatalogoPanel(columna(rs, QStringLiteral("StockDia")));
+        a.CantidadRestarDia = numeroCatalogoPanel(columna(rs, QStringLiteral("CantidadRestarDia")));
+        a.MinimoDia = numeroCatalogoPanel(columna(rs, QStringLiteral("MinimoDia")));
+        a.StockActualDia = numeroCatalogoPanel(columna(rs, QStringLiteral("StockActualDia")));
     }
-    a.Puntos = qint32(numeroCatalogoPanel(columna(rs, "Puntos")));
+    a.Puntos = qint32(numeroCatalogoPanel(columna(rs, QStringLiteral("Puntos"))));
     return a;
 }
 

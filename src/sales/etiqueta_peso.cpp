@@ -110,68 +110,42 @@ std::optional<DatosArticulo> leeEtiqueta(App &app, const QString &texto)
     return a;
 }
 
+// The columns LeeArticuloBoton reads: a scan reads only those. No column of
+// articulos_codigos bears one of these names.
+#define TPV_COLUMNAS_ARTICULO_BOTON                                                                            \
+    "Codigo, CodigoFamilia, Descripcion, DescripcionTactil, TipoArticulo, StockMax, Color, ColorTexto, Foto, " \
+    "Calificador, PararCantidad, Perecedero, TieneLotes, LugarPreparacion, PVP1, PVP2, PVP3, PVP4, PVP5, "     \
+    "PVP6, PVP7, PVP8, PVP9, PVP10, IVAarticulo, StockDia, CantidadRestarDia, MinimoDia, StockActualDia, "     \
+    "Puntos"
+
 // The articles a scanned text names, unsorted, each row with its rank
 // (column OrdenLectura): 0 for the article whose code is the text (the code
 // is the table's key, its letter case aside on both engines), 1 for those
-// whose barcode is. A text of digits reaches the barcodes by its number,
-// leading zeros aside, through each barcode column's index on that number.
-// numero: the text's digits without leading zeros, or the text itself. The
-// server plans one OR of the indexes as one read; the desktop engine's OR of
-// an expression index and another index loses rows, so there each index
-// has a branch of a union of its own.
-db::Recordset candidatosCodigo(App &app, const QString &texto, const QString &numero, bool digitos)
+// whose barcode is. The barcodes are read from articulos_codigos, where
+// each is kept in the form it is matched in (a number without its leading
+// zeros, any other text as it is): one index for the six columns.
+// clave: the text's digits without leading zeros, or the text itself.
+db::Recordset candidatosCodigo(App &app, const QString &texto, const QString &clave)
 {
-    db::Connection &sesion = SesionPrincipal(app);
-    if (sesion.engine() == db::Engine::PostgreSQL) {
-        const QString &sql =
-            digitos ? TPV_SQL_SERVIDOR("SELECT *, CASE WHEN Codigo = ? THEN 0 ELSE 1 END AS OrdenLectura "
-                                       "FROM MaestroArticulos WHERE Codigo = ? OR ltrim(CodigoBarras, '0') = ? "
-                                       "OR ltrim(CodigoBarras2, '0') = ? OR ltrim(CodigoBarras3, '0') = ? "
-                                       "OR ltrim(CodigoBarras4, '0') = ? OR ltrim(CodigoBarras5, '0') = ? "
-                                       "OR ltrim(CodigoBarras6, '0') = ?")
-                    : TPV_SQL_SERVIDOR("SELECT *, CASE WHEN Codigo = ? THEN 0 ELSE 1 END AS OrdenLectura "
-                                       "FROM MaestroArticulos WHERE Codigo = ? OR CodigoBarras = ? "
-                                       "OR CodigoBarras2 = ? OR CodigoBarras3 = ? OR CodigoBarras4 = ? "
-                                       "OR CodigoBarras5 = ? OR CodigoBarras6 = ?");
-        return sesion.query(sql, {texto, texto, numero, numero, numero, numero, numero, numero});
-    }
-    if (digitos)
-        return sesion.query(
-            TPV_SQL_ESCRITORIO("SELECT *, 0 AS OrdenLectura FROM MaestroArticulos WHERE Codigo = ? "
-                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras, '0') = ? "
-                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras2, '0') = ? "
-                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras3, '0') = ? "
-                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras4, '0') = ? "
-                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras5, '0') = ? "
-                               "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE ltrim(CodigoBarras6, '0') = ?"),
-            {texto, numero, numero, numero, numero, numero, numero});
-    return sesion.query(
-        TPV_SQL_ESCRITORIO("SELECT *, 0 AS OrdenLectura FROM MaestroArticulos WHERE Codigo = ? "
-                           "UNION ALL SELECT *, 1 FROM MaestroArticulos WHERE CodigoBarras = ? OR CodigoBarras2 = ? "
-                           "OR CodigoBarras3 = ? OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ?"),
-        {texto, texto, texto, texto, texto, texto, texto});
+    return SesionPrincipal(app).query(
+        TPV_SQL("SELECT " TPV_COLUMNAS_ARTICULO_BOTON ", 0 AS OrdenLectura FROM MaestroArticulos WHERE Codigo = ? "
+                "UNION ALL SELECT " TPV_COLUMNAS_ARTICULO_BOTON ", 1 FROM articulos_codigos c "
+                "JOIN MaestroArticulos m ON m.Codigo = c.articulo WHERE c.codigo_normalizado = ?"),
+        {texto, clave});
 }
 
 // The articles of that barcode in catalogue order, for a barcode that names
 // more than one article.
-db::Recordset barrasEnOrden(App &app, const QString &numero, bool digitos)
+db::Recordset barrasEnOrden(App &app, const QString &clave)
 {
-    if (digitos)
-        return SesionPrincipal(app).query(
-            TPV_SQL("SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras, '0') = ? "
-                    "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras2, '0') = ? "
-                    "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras3, '0') = ? "
-                    "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras4, '0') = ? "
-                    "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras5, '0') = ? "
-                    "UNION ALL SELECT * FROM MaestroArticulos WHERE ltrim(CodigoBarras6, '0') = ? "
-                    "ORDER BY CodigoFamilia, Descripcion, Codigo"),
-            QVariantList(6, numero));
     return SesionPrincipal(app).query(
-        TPV_SQL("SELECT * FROM MaestroArticulos WHERE CodigoBarras = ? OR CodigoBarras2 = ? OR CodigoBarras3 = ? "
-                "OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ? "
-                "ORDER BY CodigoFamilia, Descripcion, Codigo"),
-        QVariantList(6, numero));
+        TPV_SQL("SELECT " TPV_COLUMNAS_ARTICULO_BOTON " FROM articulos_codigos c "
+                "JOIN MaestroArticulos m ON m.Codigo = c.articulo "
+                "WHERE c.codigo_normalizado = ? ORDER BY m.CodigoFamilia, m.Descripcion, m.Codigo"),
+        {clave});
 }
+
+#undef TPV_COLUMNAS_ARTICULO_BOTON
 
 DatosArticulo leeCodigo(App &app, const QString &texto)
 {
@@ -187,7 +161,7 @@ DatosArticulo leeCodigo(App &app, const QString &texto)
     // barcode of one article (found in one column or several) is taken with
     // no sort. Only a barcode that several articles share reads them again
     // in catalogue order.
-    db::Recordset rs = candidatosCodigo(app, texto, numero, digitos);
+    db::Recordset rs = candidatosCodigo(app, texto, numero);
     if (rs.isEmpty())
         return DatosArticulo{};
     const int orden = rs.column(QStringLiteral("OrdenLectura"));
@@ -204,7 +178,7 @@ DatosArticulo leeCodigo(App &app, const QString &texto)
         rs.moveFirst();
         return LeeArticuloBoton(app, rs);
     }
-    rs = barrasEnOrden(app, numero, digitos);
+    rs = barrasEnOrden(app, numero);
     if (rs.isEmpty())
         return DatosArticulo{};
     rs.moveFirst();

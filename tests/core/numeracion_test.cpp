@@ -1,3 +1,4 @@
+#include "core/base_principal.h"
 #include "core/mensajes.h"
 #include "support/imprime_qstring.h"
 #include "core/numeracion.h"
@@ -666,6 +667,42 @@ TEST_P(BloqueoNumeracionTest, ChainedNumbersFollowTheHolderAndWaitersAreServedIn
     }
     EXPECT_EQ(contador(QStringLiteral("TA")), isServer() ? 13 : 12);
     EXPECT_EQ(contador(QStringLiteral("BL")), 0);
+}
+
+// On the server a till that has just stored its number and asks for the
+// next one queues behind the till already waiting for that counter, instead
+// of taking the counter's row again before the waiter has woken.
+TEST_P(BloqueoNumeracionTest, ATillThatJustNumberedWaitsBehindTheTillAlreadyWaiting)
+{
+    if (!isServer())
+        GTEST_SKIP() << "the desktop file's write lock keeps no queue";
+    ponContador(QStringLiteral("TA"), 0);
+    auto primera = abreCaja(QStringLiteral("1"), true);
+    auto segunda = abreCaja(QStringLiteral("2"), true);
+    tpv::db::Connection &c1 = tpv::SesionPrincipal(primera->app());
+    c1.begin();
+    const qlonglong n1 = tpv::AvanzaContadorDocumentos(primera->app(), QStringLiteral("TA"));
+    std::atomic<qlonglong> n2{0};
+    std::thread hilo([&] {
+        tpv::db::Connection &c2 = tpv::SesionPrincipal(segunda->app());
+        c2.begin();
+        n2 = tpv::AvanzaContadorDocumentos(segunda->app(), QStringLiteral("TA"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        c2.commit();
+    });
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (db().query(QStringLiteral("SELECT 1 FROM pg_locks WHERE NOT granted")).isEmpty()
+           && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    c1.commit();
+    c1.begin();
+    const qlonglong n3 = tpv::AvanzaContadorDocumentos(primera->app(), QStringLiteral("TA"));
+    c1.commit();
+    hilo.join();
+    EXPECT_EQ(n1, 1);
+    EXPECT_EQ(n2, 2);
+    EXPECT_EQ(n3, 3);
+    EXPECT_EQ(contador(QStringLiteral("TA")), 3);
 }
 
 // A lock freed within a second is waited for quietly: the operator sees no

@@ -1,7 +1,9 @@
 #include "core/mensajes.h"
+#include "platform/schema.h"
 #include "sales/etiqueta_peso.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -155,6 +157,113 @@ TEST_P(EtiquetaPesoTest, EveryBarcodeColumnAndLetterCaseOfTheCode)
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(lee(QString::fromLatin1(c.texto)).Codigo, QString::fromLatin1(c.codigo));
     }
+}
+
+TEST_P(EtiquetaPesoTest, ChangedRenamedAndRemovedArticlesAreFoundByTheirBarcodesAsTheyAreNow)
+{
+    alta(QStringLiteral("800"), 1, 0, QStringLiteral("0055"), QStringLiteral("ABC"));
+    alta(QStringLiteral("801"), 1, 0, QStringLiteral("66"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoBarras = '0044', CodigoBarras6 = '0055' "
+                                "WHERE Codigo = '800'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Codigo = '802' WHERE Codigo = '801'"));
+    // A write that touches no barcode leaves them as they are.
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Descripcion = 'Otra' WHERE Codigo = '802'"));
+    alta(QStringLiteral("803"), 1, 0, QStringLiteral("77"));
+    db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = '803'"));
+    struct Caso {
+        const char *texto;
+        const char *codigo;
+    };
+    const Caso casos[] = {
+        {"44", "800"},      // the new barcode
+        {"55", "800"},      // the old number, now in another column
+        {"abc", "800"},     // a column the write left alone
+        {"66", "802"},      // the barcode follows the renamed code
+        {"77", ""},         // a removed article
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(lee(QString::fromLatin1(c.texto)).Codigo, QString::fromLatin1(c.codigo));
+    }
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM articulos_codigos WHERE articulo IN ('801', '803')"))
+                  .number(0),
+              0);
+}
+
+// A scan reads only the columns the article's record is made of: every
+// field comes out as the record made from the whole row, by code and by
+// barcode.
+TEST_P(EtiquetaPesoTest, AScannedArticleIsTheRecordOfItsWholeRow)
+{
+    db().execute(QStringLiteral(
+        "INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, TipoArticulo, StockMax, "
+        "Color, ColorTexto, Foto, Calificador, PararCantidad, Perecedero, TieneLotes, LugarPreparacion, PVP1, PVP2, "
+        "PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10, IVAarticulo, StockDia, CantidadRestarDia, MinimoDia, "
+        "StockActualDia, Puntos, CodigoBarras3) VALUES ('LLENO', '07', 'Lleno', 'LLENO T', 'M', 1, '123', '456', "
+        "'SINFOTO', 3, ?, ?, ?, '2', 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 21, 9, 2, 1, 7, 42, '0099887')"),
+        {db().yesValue(), db().yesValue(), db().yesValue()});
+    t->state<tpv::ParametrosPantallaVentas>().ControlStockDia = true;
+    const tpv::db::Recordset fila = db().query(QStringLiteral("SELECT * FROM MaestroArticulos WHERE Codigo = 'LLENO'"));
+    const tpv::DatosArticulo esperado = tpv::LeeArticuloBoton(t.app(), fila);
+    EXPECT_EQ(esperado.TipoArticulo, QStringLiteral("M"));
+    for (const char *texto : {"LLENO", "99887"}) {
+        SCOPED_TRACE(texto);
+        const tpv::DatosArticulo a = lee(QString::fromLatin1(texto));
+        EXPECT_EQ(a.Codigo, esperado.Codigo);
+        EXPECT_EQ(a.CodigoFamilia, esperado.CodigoFamilia);
+        EXPECT_EQ(a.Descripcion, esperado.Descripcion);
+        EXPECT_EQ(a.DescripcionTactil, esperado.DescripcionTactil);
+        EXPECT_EQ(a.TipoArticulo, esperado.TipoArticulo);
+        EXPECT_EQ(a.SoloPeso, esperado.SoloPeso);
+        EXPECT_EQ(a.Color, esperado.Color);
+        EXPECT_EQ(a.ColorTexto, esperado.ColorTexto);
+        EXPECT_EQ(a.Foto, esperado.Foto);
+        EXPECT_EQ(a.Calificador, esperado.Calificador);
+        EXPECT_EQ(a.PararCantidad, esperado.PararCantidad);
+        EXPECT_EQ(a.Perecedero, esperado.Perecedero);
+        EXPECT_EQ(a.TieneLotes, esperado.TieneLotes);
+        EXPECT_EQ(a.LugarPreparacion, esperado.LugarPreparacion);
+        EXPECT_EQ(a.Pvp, esperado.Pvp);
+        EXPECT_EQ(a.IvaArticulo, esperado.IvaArticulo);
+        EXPECT_EQ(a.StockDia, esperado.StockDia);
+        EXPECT_EQ(a.CantidadRestarDia, esperado.CantidadRestarDia);
+        EXPECT_EQ(a.MinimoDia, esperado.MinimoDia);
+        EXPECT_EQ(a.StockActualDia, esperado.StockActualDia);
+        EXPECT_EQ(a.Puntos, esperado.Puntos);
+    }
+    // The whole row's record has every field set, so none of them passes unread.
+    EXPECT_TRUE(esperado.SoloPeso && esperado.Calificador && esperado.PararCantidad && esperado.Perecedero
+                && esperado.TieneLotes);
+    EXPECT_EQ(esperado.Pvp[9], 10.5);
+    EXPECT_EQ(esperado.StockActualDia, 7);
+    EXPECT_EQ(esperado.Puntos, 42);
+}
+
+// A database of an older program: its articles are there before the table
+// of barcodes is, and the schema fills it from them.
+TEST_P(EtiquetaPesoTest, TheBarcodesOfArticlesStoredBeforeTheTableAreFilledIn)
+{
+    if (isServer())
+        db().execute(QStringLiteral("DROP TRIGGER articulos_codigos_guarda ON MaestroArticulos"));
+    else
+        for (const char *t : {"alta", "cambio", "baja"})
+            db().execute(QStringLiteral("DROP TRIGGER articulos_codigos_%1").arg(QLatin1String(t)));
+    db().execute(QStringLiteral("DROP TABLE articulos_codigos"));
+    alta(QStringLiteral("900"), 1, 0, QStringLiteral("000123456"), QStringLiteral("X-9"));
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, CodigoBarras6) "
+                                "VALUES ('901', '01', 'Seis', 1, '42')"));
+    tpv::db::applySchema(db());
+    for (const auto &[texto, codigo] : {std::pair{"123456", "900"}, {"x-9", "900"}, {"0042", "901"}, {"0", ""}}) {
+        SCOPED_TRACE(texto);
+        EXPECT_EQ(lee(QString::fromLatin1(texto)).Codigo, QString::fromLatin1(codigo));
+    }
+    // Zero barcodes have no row: only the two articles' three barcodes.
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM articulos_codigos")).number(0), 3);
+    // Applying the schema again neither doubles the rows nor drops the triggers.
+    tpv::db::applySchema(db());
+    alta(QStringLiteral("902"), 1, 0, QStringLiteral("5"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM articulos_codigos")).number(0), 4);
+    EXPECT_EQ(lee(QStringLiteral("05")).Codigo, QStringLiteral("902"));
 }
 
 TPV_ENGINE_TEST_SUITE(EtiquetaPesoTest);
