@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QTimer;
 class QLineEdit;
@@ -181,6 +182,9 @@ private:
                               const QHash<QString, double> &existencias) const;
     QHash<QString, double> existencias();
     QHash<QString, QString> familias() const;
+    QGridLayout * creaTeclado();
+    QLabel * colocaControles(QLabel *titulo, QGridLayout *teclado);
+    void conecta();
     bool m_nadaEncontrado = false;  // the last typed search found nothing
     // The row matches the text as "Contiene..." says.
     bool coincide(int fila) const;

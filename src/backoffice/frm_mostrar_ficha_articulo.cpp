@@ -46,6 +46,40 @@ QString referenciaDeColor(const QColor &c) { return QString::number(c.red() + (c
 
 } // namespace
 
+// The keys of the card.
+void FrmMostrarFichaArticulo::conecta()
+{
+    connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmMostrarFichaArticulo::Graba);
+    connect(cmdSalir, &QAbstractButton::clicked, this, &FrmMostrarFichaArticulo::Sale);
+    connect(Command3, &QAbstractButton::clicked, this, [this] { focusNextChild(); });
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
+        QColorDialog d(colorDeReferencia(ColorFondo, kColorFondoFicha), this);
+        if (m_app.dialogs().show(d) == QDialog::Accepted)
+            EligeColor(true, d.selectedColor());
+    });
+    connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] {
+        QColorDialog d(colorDeReferencia(ColorTexto, QStringLiteral("0")), this);
+        if (m_app.dialogs().show(d) == QDialog::Accepted)
+            EligeColor(false, d.selectedColor());
+    });
+    connect(SonicClickUltra4, &QAbstractButton::clicked, this, [this] {
+        QFileDialog d(this, QString(), DameRutaPrograma(m_app) + QStringLiteral("/articulos"),
+                      QStringLiteral("Archivos Imagenes (*.Bmp *.bmp *.jpg *.gif *.png)"));
+        d.setFileMode(QFileDialog::ExistingFile);
+        if (m_app.dialogs().show(d) == QDialog::Accepted && !d.selectedFiles().isEmpty())
+            EligeFoto(d.selectedFiles().first());
+    });
+    connect(SonicClickUltra5, &QAbstractButton::clicked, this, [this] {
+        RutaFoto = QStringLiteral("SINFOTO");
+        Image1->clear();
+    });
+    connect(cmdInventario, &QAbstractButton::clicked, this, [this] {
+        FrmInventarioAlmacen inventario(m_app, this);
+        inventario.BuscarArticuloAlmacen = Text3->text() + u'#' + Text1->text();
+        m_app.dialogs().show(inventario);
+    });
+}
+
 FrmMostrarFichaArticulo::FrmMostrarFichaArticulo(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("FrmMostrarFichaArticulo"));
@@ -172,35 +206,7 @@ FrmMostrarFichaArticulo::FrmMostrarFichaArticulo(App &app, QWidget *parent) : QD
     layout->addLayout(teclado);
     layout->addLayout(botones);
 
-    connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmMostrarFichaArticulo::Graba);
-    connect(cmdSalir, &QAbstractButton::clicked, this, &FrmMostrarFichaArticulo::Sale);
-    connect(Command3, &QAbstractButton::clicked, this, [this] { focusNextChild(); });
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
-        QColorDialog d(colorDeReferencia(ColorFondo, kColorFondoFicha), this);
-        if (m_app.dialogs().show(d) == QDialog::Accepted)
-            EligeColor(true, d.selectedColor());
-    });
-    connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] {
-        QColorDialog d(colorDeReferencia(ColorTexto, QStringLiteral("0")), this);
-        if (m_app.dialogs().show(d) == QDialog::Accepted)
-            EligeColor(false, d.selectedColor());
-    });
-    connect(SonicClickUltra4, &QAbstractButton::clicked, this, [this] {
-        QFileDialog d(this, QString(), DameRutaPrograma(m_app) + QStringLiteral("/articulos"),
-                      QStringLiteral("Archivos Imagenes (*.Bmp *.bmp *.jpg *.gif *.png)"));
-        d.setFileMode(QFileDialog::ExistingFile);
-        if (m_app.dialogs().show(d) == QDialog::Accepted && !d.selectedFiles().isEmpty())
-            EligeFoto(d.selectedFiles().first());
-    });
-    connect(SonicClickUltra5, &QAbstractButton::clicked, this, [this] {
-        RutaFoto = QStringLiteral("SINFOTO");
-        Image1->clear();
-    });
-    connect(cmdInventario, &QAbstractButton::clicked, this, [this] {
-        FrmInventarioAlmacen inventario(m_app, this);
-        inventario.BuscarArticuloAlmacen = Text3->text() + u'#' + Text1->text();
-        m_app.dialogs().show(inventario);
-    });
+    conecta();
 }
 
 void FrmMostrarFichaArticulo::showEvent(QShowEvent *ev)
