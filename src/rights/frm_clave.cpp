@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/mensajes.h"
+#include "ui/teclas_numericas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -190,21 +191,16 @@ bool FrmClave::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != txtCantidad || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    const auto *tecla = static_cast<QKeyEvent *>(event);
-    switch (tecla->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    switch (ui::ClasificaTeclaNumerica(*static_cast<QKeyEvent *>(event), false)) {
+    case ui::TeclaNumerica::Acepta:
         pasoAceptar();
         return true;
-    case Qt::Key_Backspace:
+    case ui::TeclaNumerica::Pasa:
         return false;
-    default:
+    case ui::TeclaNumerica::Traga:
         break;
     }
-    const QString texto = tecla->text();
-    const bool permitido = texto.size() == 1 && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-                           && ((texto[0] >= u'0' && texto[0] <= u'9') || texto[0] == u',');
-    return !permitido;
+    return true;
 }
 
 } // namespace tpv

@@ -1,4 +1,5 @@
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/teclas_numericas.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -430,28 +431,16 @@ bool FrmCambiaCantidad::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != txtCantidad || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    switch (ui::ClasificaTeclaNumerica(*static_cast<QKeyEvent *>(event), true)) {
+    case ui::TeclaNumerica::Acepta:
         pasoAceptar();
         return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
+    case ui::TeclaNumerica::Pasa:
         return false;
-    default:
+    case ui::TeclaNumerica::Traga:
         break;
     }
-    // Only digits and the comma reach the entry (no point, no minus sign, no
-    // pasting).
-    const QString texto = key->text();
-    const bool permitido = texto.size() == 1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-                           && ((texto[0] >= u'0' && texto[0] <= u'9') || texto[0] == u',');
-    return !permitido;
+    return true;
 }
 
 void FrmCambiaCantidad::showEvent(QShowEvent *event)
