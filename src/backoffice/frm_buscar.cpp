@@ -3,6 +3,7 @@
 #include "backoffice/busqueda_articulos.h"
 #include "backoffice/frm_mostrar_ficha_articulo.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/teclado_letras.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -44,7 +45,6 @@ QGridLayout * FrmBuscar::creaTeclado()
 {
     // The on-screen keyboard types at the end of the search box.
     auto *teclado = new QGridLayout;
-    const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
     const auto tecla = [this, teclado](const QString &nombre, const QString &texto, int fila, int col, int ancho = 1) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(nombre);
@@ -52,12 +52,14 @@ QGridLayout * FrmBuscar::creaTeclado()
         teclado->addWidget(b, fila, col, 1, ancho);
         return b;
     };
-    for (int i = 0; i < letras.size(); ++i) {
-        auto *b = tecla(ui::indexedName(QStringLiteral("FbTeclado"), i), letras.mid(i, 1), 1 + (i < 10 ? 0 : i < 20 ? 1 : 2),
-                        i < 10 ? i : i < 20 ? i - 10 : i - 20);
-        FbTeclado.append(b);
+    FbTeclado = ui::TeclasLetras(*teclado, 1, [this](const QString &nombre, const QString &letra) {
+        auto *b = new ui::TouchButton(letra, this);
+        b->setObjectName(nombre);
+        b->setMinimumHeight(44);
+        return b;
+    });
+    for (ui::TouchButton *b : FbTeclado)
         connect(b, &QAbstractButton::clicked, this, [this, b] { TxtBuscar->setText(TxtBuscar->text() + b->caption()); });
-    }
     for (int d = 0; d < 10; ++d) {
         auto *b = tecla(ui::indexedName(QStringLiteral("FpNumeros"), d), QString::number(d), 0, d == 0 ? 9 : d - 1);
         FpNumeros.append(b);

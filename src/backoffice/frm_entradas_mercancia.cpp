@@ -12,6 +12,7 @@
 #include "state/parametros_moneda.h"
 #include "state/resultados_busqueda.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/teclado_letras.h"
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -142,14 +143,10 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
     PrgStock->setObjectName(QStringLiteral("PrgStock"));
     PrgStock->hide();
 
-    const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
     auto *teclado = new QGridLayout;
-    for (int i = 0; i < letras.size(); ++i) {
-        auto *b = boton(ui::indexedName(QStringLiteral("FbTeclado"), i), letras.mid(i, 1));
-        FbTeclado.append(b);
-        teclado->addWidget(b, i < 10 ? 0 : i < 20 ? 1 : 2, i < 10 ? i : i < 20 ? i - 10 : i - 20);
-        connect(b, &QAbstractButton::clicked, this, [this, i] { FbTeclado_Click(i); });
-    }
+    FbTeclado = ui::TeclasLetras(*teclado, 0, boton);
+    for (int i = 0; i < FbTeclado.size(); ++i)
+        connect(FbTeclado[i], &QAbstractButton::clicked, this, [this, i] { FbTeclado_Click(i); });
     auto *numeros = new QGridLayout;
     for (int d = 0; d < 10; ++d) {
         auto *b = boton(ui::indexedName(QStringLiteral("FpNumeros"), d), QString::number(d));

@@ -9,6 +9,7 @@
 #include "core/registro_diario.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/teclado_letras.h"
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -134,14 +135,10 @@ FrmMostrarFichaArticulo::FrmMostrarFichaArticulo(App &app, QWidget *parent) : QD
     cmdSalir = boton(QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     Command3 = boton(QStringLiteral("Command3"), QStringLiteral("Enter"));
     cmdInventario = boton(QStringLiteral("cmdInventario"), QStringLiteral("Inventario"));
-    const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
     auto *teclado = new QGridLayout;
-    for (int i = 0; i < letras.size(); ++i) {
-        auto *b = boton(ui::indexedName(QStringLiteral("FbTeclado"), i), letras.mid(i, 1));
-        FbTeclado.append(b);
-        teclado->addWidget(b, i < 10 ? 0 : i < 20 ? 1 : 2, i < 10 ? i : i < 20 ? i - 10 : i - 20);
+    FbTeclado = ui::TeclasLetras(*teclado, 0, boton);
+    for (ui::TouchButton *b : FbTeclado)
         connect(b, &QAbstractButton::clicked, this, [this, b] { tecla(b->caption()); });
-    }
     for (int d = 0; d < 10; ++d) {
         auto *b = boton(ui::indexedName(QStringLiteral("FpNumeros"), d), QString::number(d));
         FpNumeros.append(b);

@@ -1,5 +1,7 @@
 #include "closing/impresion_x.h"
 
+#include "closing/bloques_x.h"
+
 #include "printing/esc_pos.h"
 
 #include "core/app.h"
@@ -117,18 +119,14 @@ namespace {
 
 // The port report, block by block; the short layout has texts of its own,
 // no covers and one empty line less before the cut.
-struct XPuerto final : BloquesRecibo {
-    App &app;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
+struct XPuerto final : BloquesX {
     const bool corto;
     QStringList l;
 
     XPuerto(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCorto)
-        : app(a), m(modelo), c(conteo), corto(esCorto)
+        : BloquesX(a, modelo, conteo), corto(esCorto)
     {
     }
-    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
 
     void cabecera() override { encabezado(app, m, l); }
     void cliente() override {}
@@ -293,13 +291,10 @@ namespace {
 // The blind port report, block by block: the heading, the count (the
 // difference itself only where ZCIEGA_DESCUADRE allows it), the covers and
 // the feed; no sales.
-struct XCiegaPuerto final : BloquesRecibo {
-    App &app;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
+struct XCiegaPuerto final : BloquesX {
     QStringList l;
 
-    XCiegaPuerto(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo) {}
+    using BloquesX::BloquesX;
 
     void cabecera() override { encabezado(app, m, l); }
     void cliente() override {}
@@ -329,16 +324,13 @@ namespace {
 // A raw printer known by name: the heading, the sales by operator and the
 // cash totals in columns over the receipt width, the other sections as on
 // a port.
-struct XSpool final : BloquesRecibo {
-    App &app;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
+struct XSpool final : BloquesX {
     QStringList l;
     int m0 = 0;
     int ancho = 40;
     QString sep;
 
-    XSpool(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo)
+    XSpool(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : BloquesX(a, modelo, conteo)
     {
         const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
         const auto anchoTicket = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
@@ -347,7 +339,6 @@ struct XSpool final : BloquesRecibo {
         ancho = (anchoTicket && *anchoTicket > m0 ? int(*anchoTicket) : 40) - m0;
         sep = RepiteCadena(QStringLiteral("_"), m0 + ancho);
     }
-    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
     QString col(const QString &t, const char *a, const char *z) const
     {
         return ComponeLineaColumnas(t, QLatin1String(a), ancho, QLatin1String(z), m0);
@@ -506,18 +497,14 @@ void XSpool::pie()
 // The print-job elements of an OPOS receipt printer: the sections of the
 // port layout without separators, empty lines or print modes, or, blind,
 // the heading and the count centred.
-struct XOpos final : BloquesRecibo {
-    App &app;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
+struct XOpos final : BloquesX {
     const bool ciega;
     QList<ElementoOpos> e;
 
     XOpos(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCiega)
-        : app(a), m(modelo), c(conteo), ciega(esCiega)
+        : BloquesX(a, modelo, conteo), ciega(esCiega)
     {
     }
-    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
     void linea(const QString &texto) { e.append({1, 1, ciega ? 1 : 2, texto}); }
 
     void cabecera() override

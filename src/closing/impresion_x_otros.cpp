@@ -1,5 +1,7 @@
 #include "closing/impresion_x_otros.h"
 
+#include "closing/bloques_x.h"
+
 #include "core/app.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
@@ -30,14 +32,10 @@ namespace {
 
 // The summary the outbox sends: the port report's texts, an empty line for
 // each separator.
-struct XEmail final : BloquesRecibo {
-    App &app;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
+struct XEmail final : BloquesX {
     QStringList l;
 
-    XEmail(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo) {}
-    QString T(double x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
+    using BloquesX::BloquesX;
 
     void cabecera() override
     {
@@ -167,19 +165,15 @@ void XEmail::pie()
 
 // The page: every line at the left edge at its height in centimetres; the
 // blind page leaves the figures out.
-struct XPagina final : BloquesRecibo {
-    App &app;
+struct XPagina final : BloquesX {
     SuperficiePagina &p;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
     const bool ciega;
     double y = 3;
 
     XPagina(App &a, SuperficiePagina &pagina, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCiega)
-        : app(a), p(pagina), m(modelo), c(conteo), ciega(esCiega)
+        : BloquesX(a, modelo, conteo), p(pagina), ciega(esCiega)
     {
     }
-    QString T(double x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
     // Moves down by avance centimetres and writes the text there.
     void linea(double avance, const QString &texto)
     {
