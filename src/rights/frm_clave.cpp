@@ -191,16 +191,7 @@ bool FrmClave::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != txtCantidad || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    switch (ui::ClasificaTeclaNumerica(*static_cast<QKeyEvent *>(event), false)) {
-    case ui::TeclaNumerica::Acepta:
-        pasoAceptar();
-        return true;
-    case ui::TeclaNumerica::Pasa:
-        return false;
-    case ui::TeclaNumerica::Traga:
-        break;
-    }
-    return true;
+    return ui::FiltraTeclaNumerica(*static_cast<QKeyEvent *>(event), false, [this] { pasoAceptar(); });
 }
 
 } // namespace tpv

@@ -431,16 +431,7 @@ bool FrmCambiaCantidad::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != txtCantidad || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    switch (ui::ClasificaTeclaNumerica(*static_cast<QKeyEvent *>(event), true)) {
-    case ui::TeclaNumerica::Acepta:
-        pasoAceptar();
-        return true;
-    case ui::TeclaNumerica::Pasa:
-        return false;
-    case ui::TeclaNumerica::Traga:
-        break;
-    }
-    return true;
+    return ui::FiltraTeclaNumerica(*static_cast<QKeyEvent *>(event), true, [this] { pasoAceptar(); });
 }
 
 void FrmCambiaCantidad::showEvent(QShowEvent *event)

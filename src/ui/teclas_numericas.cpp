@@ -29,4 +29,18 @@ TeclaNumerica ClasificaTeclaNumerica(const QKeyEvent &tecla, bool teclasEdicion)
     return cifra ? TeclaNumerica::Pasa : TeclaNumerica::Traga;
 }
 
+bool FiltraTeclaNumerica(const QKeyEvent &tecla, bool teclasEdicion, const std::function<void()> &acepta)
+{
+    switch (ClasificaTeclaNumerica(tecla, teclasEdicion)) {
+    case TeclaNumerica::Acepta:
+        acepta();
+        return true;
+    case TeclaNumerica::Pasa:
+        return false;
+    case TeclaNumerica::Traga:
+        break;
+    }
+    return true;
+}
+
 } // namespace tpv::ui

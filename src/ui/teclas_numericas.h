@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QKeyEvent;
 
 namespace tpv::ui {
@@ -14,5 +16,9 @@ enum class TeclaNumerica {
 // Sorts a key press for such an entry. Backspace always edits; with
 // `teclasEdicion` Delete, the arrows left and right, Home and End do too.
 TeclaNumerica ClasificaTeclaNumerica(const QKeyEvent &tecla, bool teclasEdicion);
+
+// An event filter's answer for such an entry: true when the key is kept
+// from it, after running `acepta` on Enter.
+bool FiltraTeclaNumerica(const QKeyEvent &tecla, bool teclasEdicion, const std::function<void()> &acepta);
 
 } // namespace tpv::ui

@@ -43,6 +43,20 @@ TEST_P(TeclasNumericas, SortsTheKeyForBothEntries)
     EXPECT_EQ(ClasificaTeclaNumerica(tecla, true), c.conEdicion);
 }
 
+TEST(FiltraTeclaNumerica, AcceptsOnEnterAndKeepsOnlyWhatTheEntryTakes)
+{
+    int aceptadas = 0;
+    const auto acepta = [&] { ++aceptadas; };
+    const QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    const QKeyEvent cifra(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    const QKeyEvent punto(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
+    EXPECT_TRUE(FiltraTeclaNumerica(intro, false, acepta));
+    EXPECT_EQ(aceptadas, 1);
+    EXPECT_FALSE(FiltraTeclaNumerica(cifra, false, acepta));
+    EXPECT_TRUE(FiltraTeclaNumerica(punto, true, acepta));
+    EXPECT_EQ(aceptadas, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Casos, TeclasNumericas, ::testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
