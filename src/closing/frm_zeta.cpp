@@ -377,15 +377,23 @@ void FrmZeta::MSHCuadre_Click()
     PonDescuadre(RedondeaDosDecimales(contado - Cuadre.Teorico()));
 }
 
-void FrmZeta::MshTotalCaja_Click()
+std::optional<double> FrmZeta::cuadreParaRetirar()
 {
     if (!MSHCuadre->item(0, 1))
-        return;  // no till to balance
+        return std::nullopt;  // no till to balance
     if (CajaElegidaZeta == kTodasCajas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
-        return;
+        return std::nullopt;
     }
-    const double k = LeeImporte(MSHCuadre->item(0, 1)->text());
+    return LeeImporte(MSHCuadre->item(0, 1)->text());
+}
+
+void FrmZeta::MshTotalCaja_Click()
+{
+    const std::optional<double> cuadre = cuadreParaRetirar();
+    if (!cuadre)
+        return;
+    const double k = *cuadre;
     Label4->show();
     double dejar = 0;
     if (!PideImporte(QStringLiteral("Dinero a dejar en caja"), k, true, dejar, TipoCuadre::DejaCaja))
@@ -402,13 +410,10 @@ void FrmZeta::MshTotalCaja_Click()
 
 void FrmZeta::Total_Click()
 {
-    if (!MSHCuadre->item(0, 1))
-        return;  // no till to balance
-    if (CajaElegidaZeta == kTodasCajas) {
-        Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
+    const std::optional<double> cuadre = cuadreParaRetirar();
+    if (!cuadre)
         return;
-    }
-    const double k = LeeImporte(MSHCuadre->item(0, 1)->text());
+    const double k = *cuadre;
     double retirar = 0;
     const bool aceptado = PideImporte(QStringLiteral("Total Dinero a retirar"), k, true, retirar, TipoCuadre::Retirado);
     Label5->show();

@@ -369,19 +369,7 @@ void FrmOpciones::conectaPantallas()
         m_app.dialogs().show(info);
     });
     // The QR payments of the open period; a touch on one shows its document.
-    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] {
-        auto &app = m_app;
-        FrmAvisosZapper avisos(app, this);
-        avisos.AbreDocumento = [&app, &avisos](const QString &codigo) {
-            IntentaPaso(app, QStringLiteral("FrmAvisosZapper "), [&] {
-                if (const auto doc = CargaDocumentoEmitido(app, codigo)) {
-                    FrmVerDocumento ver(app, *doc, &avisos, false);
-                    app.dialogs().show(ver);
-                }
-            });
-        };
-        app.dialogs().show(avisos);
-    });
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] { MuestraAvisosZapper(m_app, this); });
     connect(SonicClickUltra6, &QAbstractButton::clicked, this, [this] { EnviaMensajeWeb(m_app, this); });
     // The budgets: one brought into the sale, or several issued as
     // delivery notes, once the screen is closed.

@@ -53,17 +53,7 @@ void FrmClave::construye(int altoExtra)
     setFixedSize(kAnchoFrmClave, arribaTeclas + 4 * kAltoTeclaFrmClave + 3 * kHuecoFrmClave + kMargenFrmClave);
     ui::applyDialogStyle(*this, ui::kKeypadBackground);
 
-    lblTitulo = new QLabel(QStringLiteral("Contraseña"), this);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setGeometry(0, 0, kAnchoFrmClave, kAltoTitulo);
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    lblTitulo->setWordWrap(true);
-    lblTitulo->setFont(ui::dialogFont(15, true));
-    lblTitulo->setAutoFillBackground(true);
-    QPalette banda = lblTitulo->palette();
-    banda.setColor(QPalette::Window, Qt::black);
-    banda.setColor(QPalette::WindowText, Qt::white);
-    lblTitulo->setPalette(banda);
+    lblTitulo = ui::TituloBanda(this, QStringLiteral("Contraseña"), {0, 0, kAnchoFrmClave, kAltoTitulo});
 
     txtCantidad = new ui::TouchEdit(this);
     txtCantidad->setObjectName(QStringLiteral("txtCantidad"));

@@ -247,17 +247,24 @@ struct LineaTecleada {
     QDateTime ahora;
 };
 
+// The five qualifiers chosen for the line.
+template <class Linea>
+void copiaCalificadores(Linea &l, const EstadoPantallaVentas &p)
+{
+    l.Calificador1 = p.CalificadoresLinea[1];
+    l.Calificador2 = p.CalificadoresLinea[2];
+    l.Calificador3 = p.CalificadoresLinea[3];
+    l.Calificador4 = p.CalificadoresLinea[4];
+    l.Calificador5 = p.CalificadoresLinea[5];
+}
+
 LineaMesaNueva filaMesaNueva(App &app, const LineaTecleada &t)
 {
     const auto &p = app.state<EstadoPantallaVentas>();
     const auto &venta = app.state<EstadoVenta>();
     LineaMesaNueva fila;
     fila.Caja = app.state<AjustesCaja>().CajaDefecto;
-    fila.Calificador1 = p.CalificadoresLinea[1];
-    fila.Calificador2 = p.CalificadoresLinea[2];
-    fila.Calificador3 = p.CalificadoresLinea[3];
-    fila.Calificador4 = p.CalificadoresLinea[4];
-    fila.Calificador5 = p.CalificadoresLinea[5];
+    copiaCalificadores(fila, p);
     fila.Cantidad = t.cantidad;
     fila.Codigo = p.TxtCodigo;
     fila.CodigoFamilia = p.FamiliaLinea;
@@ -291,11 +298,7 @@ LineaTicket lineaTicketNueva(App &app, const LineaTecleada &t, const LineaMesaNu
     l.Precio = t.importe;
     l.Lugarpreparacion = fila.LugarPreparacion.toString();
     l.CodigoFamilia = p.FamiliaLinea;
-    l.Calificador1 = p.CalificadoresLinea[1];
-    l.Calificador2 = p.CalificadoresLinea[2];
-    l.Calificador3 = p.CalificadoresLinea[3];
-    l.Calificador4 = p.CalificadoresLinea[4];
-    l.Calificador5 = p.CalificadoresLinea[5];
+    copiaCalificadores(l, p);
     l.TipoArticulo = t.tipo;
     l.IvaArticulo = p.IvaLinea;
     l.DescripcionTactil = p.DescripcionPadreLinea;

@@ -100,17 +100,7 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent, bool sencillo)
     setFixedSize(kAnchoFrmCambiaCantidad, sencillo ? kAltoFrmCambiaCantidad2 : kAltoFrmCambiaCantidad);
     ui::applyDialogStyle(*this, ui::kKeypadBackground);
 
-    lblTitulo = new QLabel(QStringLiteral("Cambio de Cantidad"), this);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setGeometry(0, 0, kAnchoFrmCambiaCantidad, sencillo ? 76 : 56);
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    lblTitulo->setWordWrap(true);
-    lblTitulo->setFont(ui::dialogFont(15, true));
-    lblTitulo->setAutoFillBackground(true);
-    QPalette banda = lblTitulo->palette();
-    banda.setColor(QPalette::Window, Qt::black);
-    banda.setColor(QPalette::WindowText, Qt::white);
-    lblTitulo->setPalette(banda);
+    lblTitulo = ui::TituloBanda(this, QStringLiteral("Cambio de Cantidad"), {0, 0, kAnchoFrmCambiaCantidad, sencillo ? 76 : 56});
 
     Label7 = new ui::TouchButton(this);
     Label7->setObjectName(QStringLiteral("Label7"));
