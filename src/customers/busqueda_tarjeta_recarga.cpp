@@ -9,6 +9,9 @@
 #include "state/estado_venta.h"
 #include "state/parametros_moneda.h"
 
+#include "ui/touch_button.h"
+
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -66,6 +69,26 @@ std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaReca
     e.Nombre->setText(QStringLiteral("Nombre: ") + tarjeta->Nombre);
     e.Saldo->setText(QStringLiteral("Saldo: ") + TextoNumero(tarjeta->SaldoNuevo));
     return valor;
+}
+
+FilaTarjetaRecarga CreaFilaTarjetaRecarga(QGridLayout &rejilla, QWidget *area)
+{
+    FilaTarjetaRecarga f;
+    rejilla.addWidget(new QLabel(QStringLiteral("Número de Tarjeta"), area), 0, 0);
+    f.Codigo = new QLineEdit(area);
+    f.Codigo->setObjectName(QStringLiteral("txtCodigoTarjeta"));
+    rejilla.addWidget(f.Codigo, 0, 1);
+    f.Buscar = new ui::TouchButton(QStringLiteral("Buscar"), area);
+    f.Buscar->setObjectName(QStringLiteral("Command1"));
+    rejilla.addWidget(f.Buscar, 0, 2);
+    f.Etiquetas.Cliente = new QLabel(area);
+    f.Etiquetas.Nombre = new QLabel(area);
+    f.Etiquetas.Saldo = new QLabel(area);
+    f.Etiquetas.Puntos = new QLabel(area);
+    rejilla.addWidget(f.Etiquetas.Cliente, 1, 0);
+    rejilla.addWidget(f.Etiquetas.Nombre, 1, 1, 1, 2);
+    rejilla.addWidget(f.Etiquetas.Saldo, 2, 0);
+    return f;
 }
 
 } // namespace tpv
