@@ -508,23 +508,14 @@ bool FrmBuscar::coincide(int fila) const
     return Check1->property("tag").toString() == u"1" ? descripcion.contains(texto) : descripcion.startsWith(texto);
 }
 
-void FrmBuscar::BuscaHaciaAbajo()
-{
-    BuscaPendiente();
-    for (int i = Buscar->currentRow() + 1; i < Buscar->rowCount(); ++i)
-        if (coincide(i)) {
-            ponFila(i);
-            TxtBuscar->setFocus();
-            return;
-        }
-    AvisoTemporal(m_app, QStringLiteral("No hay mas articulos con esos datos"));
-    TxtBuscar->setFocus();
-}
+void FrmBuscar::BuscaHaciaAbajo() { buscaDesdeActual(1); }
 
-void FrmBuscar::BuscaHaciaArriba()
+void FrmBuscar::BuscaHaciaArriba() { buscaDesdeActual(-1); }
+
+void FrmBuscar::buscaDesdeActual(int paso)
 {
     BuscaPendiente();
-    for (int i = Buscar->currentRow() - 1; i >= 0; --i)
+    for (int i = Buscar->currentRow() + paso; i >= 0 && i < Buscar->rowCount(); i += paso)
         if (coincide(i)) {
             ponFila(i);
             TxtBuscar->setFocus();

@@ -190,6 +190,8 @@ private:
     bool coincide(int fila) const;
     // That row becomes the current one and the first shown.
     void ponFila(int fila);
+    // The next row that matches, `paso` rows at a time from the current one.
+    void buscaDesdeActual(int paso);
     App &m_app;
     QList<ArticuloBuscado> m_listados;
     QString m_familia;
