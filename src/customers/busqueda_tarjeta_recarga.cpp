@@ -71,24 +71,19 @@ std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaReca
     return valor;
 }
 
-FilaTarjetaRecarga CreaFilaTarjetaRecarga(QGridLayout &rejilla, QWidget *area)
+void CreaFilaTarjetaRecarga(QGridLayout &rejilla, QWidget *area, QLineEdit *&codigo, ui::TouchButton *&buscar,
+                            EtiquetasTarjetaRecarga e)
 {
-    FilaTarjetaRecarga f;
     rejilla.addWidget(new QLabel(QStringLiteral("Número de Tarjeta"), area), 0, 0);
-    f.Codigo = new QLineEdit(area);
-    f.Codigo->setObjectName(QStringLiteral("txtCodigoTarjeta"));
-    rejilla.addWidget(f.Codigo, 0, 1);
-    f.Buscar = new ui::TouchButton(QStringLiteral("Buscar"), area);
-    f.Buscar->setObjectName(QStringLiteral("Command1"));
-    rejilla.addWidget(f.Buscar, 0, 2);
-    f.Etiquetas.Cliente = new QLabel(area);
-    f.Etiquetas.Nombre = new QLabel(area);
-    f.Etiquetas.Saldo = new QLabel(area);
-    f.Etiquetas.Puntos = new QLabel(area);
-    rejilla.addWidget(f.Etiquetas.Cliente, 1, 0);
-    rejilla.addWidget(f.Etiquetas.Nombre, 1, 1, 1, 2);
-    rejilla.addWidget(f.Etiquetas.Saldo, 2, 0);
-    return f;
+    codigo = new QLineEdit(area);
+    codigo->setObjectName(QStringLiteral("txtCodigoTarjeta"));
+    rejilla.addWidget(codigo, 0, 1);
+    buscar = new ui::TouchButton(QStringLiteral("Buscar"), area);
+    buscar->setObjectName(QStringLiteral("Command1"));
+    rejilla.addWidget(buscar, 0, 2);
+    rejilla.addWidget(e.Cliente, 1, 0);
+    rejilla.addWidget(e.Nombre, 1, 1, 1, 2);
+    rejilla.addWidget(e.Saldo, 2, 0);
 }
 
 } // namespace tpv

@@ -52,11 +52,7 @@ std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaReca
 // with its box (txtCodigoTarjeta) and "Buscar" (Command1) on the first row,
 // the customer and name on the second, the balance at the start of the
 // third. The points label is made, for the screen to place.
-struct FilaTarjetaRecarga {
-    QLineEdit *Codigo = nullptr;
-    ui::TouchButton *Buscar = nullptr;
-    EtiquetasTarjetaRecarga Etiquetas;
-};
-FilaTarjetaRecarga CreaFilaTarjetaRecarga(QGridLayout &rejilla, QWidget *area);
+void CreaFilaTarjetaRecarga(QGridLayout &rejilla, QWidget *area, QLineEdit *&codigo, ui::TouchButton *&buscar,
+                            EtiquetasTarjetaRecarga e);
 
 } // namespace tpv

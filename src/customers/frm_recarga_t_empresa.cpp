@@ -48,13 +48,11 @@ frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, bool consulta, QWidget *parent)
     , m_consulta(consulta)
 {
     auto *rejilla = new QGridLayout(Area);
-    const FilaTarjetaRecarga fila = CreaFilaTarjetaRecarga(*rejilla, Area);
-    txtCodigoTarjeta = fila.Codigo;
-    Command1 = fila.Buscar;
-    lblCliente = fila.Etiquetas.Cliente;
-    lblNombre = fila.Etiquetas.Nombre;
-    lblSaldo = fila.Etiquetas.Saldo;
-    Label3 = fila.Etiquetas.Puntos;
+    lblCliente = new QLabel(Area);
+    lblNombre = new QLabel(Area);
+    lblSaldo = new QLabel(Area);
+    Label3 = new QLabel(Area);
+    CreaFilaTarjetaRecarga(*rejilla, Area, txtCodigoTarjeta, Command1, {lblCliente, lblNombre, lblSaldo, Label3});
     rejilla->addWidget(Label3, 2, 1, 1, 2);
     rejilla->addWidget(new QLabel(QStringLiteral("Cantidad a Recargar"), Area), 3, 0);
     lblRecarga = new QLabel(QStringLiteral("0,0"), Area);

@@ -42,13 +42,11 @@ frmRecargaTEmpresa2::frmRecargaTEmpresa2(App &app, QWidget *parent)
     : DialogoConstructor(app, QStringLiteral("frmRecargaTEmpresa2"), QStringLiteral("Recarga de tarjeta de empresa"), parent)
 {
     auto *rejilla = new QGridLayout(Area);
-    const FilaTarjetaRecarga fila = CreaFilaTarjetaRecarga(*rejilla, Area);
-    txtCodigoTarjeta = fila.Codigo;
-    Command1 = fila.Buscar;
-    lblCliente = fila.Etiquetas.Cliente;
-    LblNombre = fila.Etiquetas.Nombre;
-    lblSaldo = fila.Etiquetas.Saldo;
-    Label3 = fila.Etiquetas.Puntos;
+    lblCliente = new QLabel(Area);
+    LblNombre = new QLabel(Area);
+    lblSaldo = new QLabel(Area);
+    Label3 = new QLabel(Area);
+    CreaFilaTarjetaRecarga(*rejilla, Area, txtCodigoTarjeta, Command1, {lblCliente, LblNombre, lblSaldo, Label3});
     rejilla->addWidget(new QLabel(QStringLiteral("Saldo en Puntos"), Area), 3, 0);
     rejilla->addWidget(Label3, 3, 1, 1, 2);
     rejilla->addWidget(new QLabel(QStringLiteral("Cantidad a Recargar"), Area), 4, 0);
