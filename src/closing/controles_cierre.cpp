@@ -31,12 +31,6 @@ void CeldaCierre(QTableWidget *r, int fila, int columna, const QString &texto, Q
     r->setItem(fila, columna, item);
 }
 
-void CeldaCifra(QTableWidget *rejilla, int fila, int columna, const QString &texto)
-{
-    CeldaCierre(rejilla, fila, columna, texto,
-                columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-}
-
 PanelDetalleCierre::PanelDetalleCierre(QWidget *padre, const QRect &donde)
     : QFrame(padre)
 {

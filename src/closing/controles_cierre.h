@@ -20,9 +20,6 @@ QTableWidget *RejillaCierre(QWidget *padre, const char *nombre, int filas, int c
                             int puntos);
 // Puts a text in a cell with its alignment.
 void CeldaCierre(QTableWidget *rejilla, int fila, int columna, const QString &texto, Qt::Alignment alineacion);
-// A figure grid's cell: the caption of the first column to the left, the
-// figures to the right.
-void CeldaCifra(QTableWidget *rejilla, int fila, int columna, const QString &texto);
 
 // The detail panel: fixed-width lines in a fixed-pitch font (List2) and its
 // close key (Command3, "Cerrar"). Hidden until shown with its lines.

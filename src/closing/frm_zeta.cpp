@@ -68,29 +68,41 @@ QTableWidget *rejillaFrmZeta(QWidget *padre, const char *nombre, int filas, cons
     return r;
 }
 
+void celdaFrmZeta(QTableWidget *r, int fila, int columna, const QString &texto)
+{
+    CeldaCierre(r, fila, columna, texto,
+                columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+}
+
 } // namespace
 
 FrmZeta::FrmZeta(App &app, QWidget *parent)
     : PantallaCierre(app, parent, QStringLiteral("FrmZeta"), QStringLiteral("Cierre de caja"),
                      QSize(ui::twips(11535) + 16, ui::twips(9015) + 16), ui::twipsRect(0, 0, 11535, 9015))
 {
-    LblFecha = Etiqueta("LblFecha", QStringLiteral("Fecha"), ui::twipsRect(0, 600, 1815, 375), 12, nullptr);
-    LblNZeta = Etiqueta("LblNZeta", QStringLiteral("Cierre Caja Numero X"), ui::twipsRect(5160, 240, 3495, 855), 12, nullptr);
+    auto etiqueta = [this](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
+        return Etiqueta(nombre, texto, donde, 12, padre);
+    };
+    LblFecha = etiqueta("LblFecha", QStringLiteral("Fecha"), ui::twipsRect(0, 600, 1815, 375), nullptr);
+    LblNZeta = etiqueta("LblNZeta", QStringLiteral("Cierre Caja Numero X"), ui::twipsRect(5160, 240, 3495, 855), nullptr);
     LblNZeta->setAlignment(Qt::AlignCenter);
     LblNZeta->setWordWrap(true);
 
     CreaCajas(ui::twipsRect(1800, 480, 3255, 600));
 
-    btntest = Boton("btntest", QStringLiteral("Test"), ui::twipsRect(10080, 120, 1425, 1080),
+    auto boton = [this](const char *nombre, const QString &texto, const QRect &donde, const QPixmap &dibujo) {
+        return Boton(nombre, texto, donde, dibujo);
+    };
+    btntest = boton("btntest", QStringLiteral("Test"), ui::twipsRect(10080, 120, 1425, 1080),
                     ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     btntest->setProperty("tag", QString());
 
     TotalVentas = rejillaFrmZeta(FrameCentrado, "TotalVentas", 6, ui::twipsRect(1680, 1200, 7215, 3615), 3000);
-    Label3 = Etiqueta("Label3", QStringLiteral("Comisiones  0,00 € "), ui::twipsRect(1320, 4800, 7335, 375), 12, nullptr);
+    Label3 = etiqueta("Label3", QStringLiteral("Comisiones  0,00 € "), ui::twipsRect(1320, 4800, 7335, 375), nullptr);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->hide();
     // Right of the count and difference grids, clear of both.
-    OptRecibo = Boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(9120, 4920, 1425, 1080),
+    OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(9120, 4920, 1425, 1080),
                       ui::FrmDibujosMesas::ImageList128(12));
     MSHCuadre = rejillaFrmZeta(FrameCentrado, "MSHCuadre", 1, ui::twipsRect(1680, 5160, 6375, 615), 3000);
     MSHDescuadre = rejillaFrmZeta(FrameCentrado, "MSHDescuadre", 1, ui::twipsRect(1680, 5880, 7320, 615), 3000);
@@ -99,26 +111,27 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     marco->setObjectName(QStringLiteral("FrameDineroRetirar"));
     marco->setGeometry(ui::twipsRect(0, 6480, 11415, 975));
     Total = rejillaFrmZeta(marco, "Total", 1, ui::twipsRect(120, 120, 4935, 615), 2000);
-    Label5 = Etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(120, 720, 4935, 255), 12, marco);
+    Label5 = etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(120, 720, 4935, 255), marco);
     Label5->hide();
     MshTotalCaja = rejillaFrmZeta(marco, "MshTotalCaja", 1, ui::twipsRect(5400, 120, 4935, 615), 2000);
-    Label4 = Etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"), ui::twipsRect(5400, 720, 4935, 255), 12, marco);
+    Label4 = etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),
+                      ui::twipsRect(5400, 720, 4935, 255), marco);
     Label4->hide();
 
-    command4 = Boton("command4", QStringLiteral("Ventas"), ui::twipsRect(720, 7680, 1425, 1080),
+    command4 = boton("command4", QStringLiteral("Ventas"), ui::twipsRect(720, 7680, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(6));
-    Command1 = Boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(3600, 7680, 1425, 1080),
+    Command1 = boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(3600, 7680, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(10));
-    Command2 = Boton("Command2", QStringLiteral("Salir"), ui::twipsRect(6720, 7680, 1425, 1080),
+    Command2 = boton("Command2", QStringLiteral("Salir"), ui::twipsRect(6720, 7680, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(1));
-    CmdCaja = Boton("CmdCaja", QStringLiteral("Cajón"), ui::twipsRect(9240, 7680, 1425, 1080),
+    CmdCaja = boton("CmdCaja", QStringLiteral("Cajón"), ui::twipsRect(9240, 7680, 1425, 1080),
                     ui::FrmDibujosMesas::ImageList128(4));
 
-    CmdVentasCajas = Boton("CmdVentasCajas", QStringLiteral("Ventas Cajas"), ui::twipsRect(120, 1200, 1425, 1080),
+    CmdVentasCajas = boton("CmdVentasCajas", QStringLiteral("Ventas Cajas"), ui::twipsRect(120, 1200, 1425, 1080),
                            ui::FrmDibujosMesas::ImageList128(6));
-    CmdSesiones = Boton("CmdSesiones", QStringLiteral("Sesiones"), ui::twipsRect(120, 3600, 1425, 1080),
+    CmdSesiones = boton("CmdSesiones", QStringLiteral("Sesiones"), ui::twipsRect(120, 3600, 1425, 1080),
                         ui::FrmDibujosMesas::ImageList128(12));
-    CmdTotalesCaja = Boton("CmdTotalesCaja", QStringLiteral("Totales"), ui::twipsRect(120, 4800, 1425, 1080),
+    CmdTotalesCaja = boton("CmdTotalesCaja", QStringLiteral("Totales"), ui::twipsRect(120, 4800, 1425, 1080),
                            ui::FrmDibujosMesas::ImageList128(4));
     connect(CmdVentasCajas, &ui::TouchButton::clicked, this, &FrmZeta::CmdVentasCajas_Click);
     connect(CmdSesiones, &ui::TouchButton::clicked, this, &FrmZeta::CmdSesiones_Click);
@@ -133,7 +146,7 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     connect(OptRecibo, &ui::TouchButton::clicked, this, &FrmZeta::OptRecibo_Click);
     connect(Command1, &ui::TouchButton::clicked, this, &FrmZeta::Command1_Click);
     connect(Command2, &ui::TouchButton::clicked, this, &FrmZeta::Command2_Click);
-    fpBtn1 = Boton("fpBtn1", QStringLiteral("Cajón Automatico"), ui::twipsRect(0, 2400, 1575, 1095),
+    fpBtn1 = boton("fpBtn1", QStringLiteral("Cajón Automatico"), ui::twipsRect(0, 2400, 1575, 1095),
                    ui::FrmDibujosMesas::ImageList128(4));
     fpBtn1->hide();
     connect(fpBtn1, &ui::TouchButton::clicked, this, &FrmZeta::fpBtn1_Click);
@@ -183,7 +196,7 @@ void FrmZeta::Form_Load()
     BorraConteoCaja(m_app);
 
     CargaCajas(List1, {ajCaja.CajaDefecto, 0, true, recordada == kTodasCajas, QStringLiteral("FrmZeta Form_Load ")});
-    CeldaCifra(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
     if (!List1.isEmpty())
         Cajas_Click();
     MarcaCargado(true);
@@ -270,26 +283,26 @@ void FrmZeta::Cajas_Click()
 void FrmZeta::MuestraCuadre()
 {
     const double teorico = Cuadre.Teorico();
-    CeldaCifra(TotalVentas, 0, 1, QStringLiteral("Movimientos de caja"));
+    celdaFrmZeta(TotalVentas, 0, 1, QStringLiteral("Movimientos de caja"));
     const QStringList etiquetas{QStringLiteral("Total Ventas Contado"), QStringLiteral("+ Total ventas"),
                                 QStringLiteral("+ Total entradas          "), QStringLiteral("+ Total salidas"),
                                 QStringLiteral("TOTAL teórico")};
     const double importes[] = {Cuadre.TotalVentasContadoCaja, Cuadre.TotalVentasCaja, Cuadre.TotalEntradasCaja,
                                Cuadre.TotalSalidasCaja, teorico};
     for (int f = 0; f < 5; ++f) {
-        CeldaCifra(TotalVentas, f + 1, 0, etiquetas[f]);
-        CeldaCifra(TotalVentas, f + 1, 1, FormateaDosDecimales(importes[f]));
+        celdaFrmZeta(TotalVentas, f + 1, 0, etiquetas[f]);
+        celdaFrmZeta(TotalVentas, f + 1, 1, FormateaDosDecimales(importes[f]));
     }
     Command1->setVisible(Cuadre.TotalVentasCaja > 0 || Cuadre.HayDocumentos);
     Label3->setText(QStringLiteral("Comisiones  ") + FormateaDosDecimales(Cuadre.TotalComisionesCaja) + QStringLiteral(" € "));
     Label3->setVisible(Cuadre.TotalComisionesCaja > 0);
-    CeldaCifra(Total, 0, 0, QStringLiteral("Dinero a retirar"));
-    CeldaCifra(Total, 0, 1, FormateaDosDecimales(teorico));
-    CeldaCifra(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
-    CeldaCifra(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
-    CeldaCifra(MSHCuadre, 0, 0, QStringLiteral("Cuadre de caja"));
-    CeldaCifra(MSHCuadre, 0, 1, FormateaDosDecimales(teorico));
-    CeldaCifra(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
+    celdaFrmZeta(Total, 0, 0, QStringLiteral("Dinero a retirar"));
+    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
+    celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    celdaFrmZeta(MSHCuadre, 0, 0, QStringLiteral("Cuadre de caja"));
+    celdaFrmZeta(MSHCuadre, 0, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
     PonDescuadre(0);
     DineroRetirar = teorico;
     DineroDejarCaja = 0;
@@ -298,7 +311,7 @@ void FrmZeta::MuestraCuadre()
 
 void FrmZeta::PonDescuadre(double diferencia)
 {
-    CeldaCifra(MSHDescuadre, 0, 1, FormateaDosDecimales(diferencia));
+    celdaFrmZeta(MSHDescuadre, 0, 1, FormateaDosDecimales(diferencia));
     MSHDescuadre->item(0, 1)->setForeground(diferencia >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
 }
 
@@ -357,7 +370,7 @@ void FrmZeta::MSHCuadre_Click()
         }
         estado.ImporteCajon = nivel;
         DineroContado = TextoNumeroComa(estado.ImporteCajon);
-        CeldaCifra(MSHCuadre, 0, 1, DineroContado);
+        celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
         PonDescuadre(RedondeaDosDecimales(estado.ImporteCajon - Cuadre.Teorico()));
         return;
     }
@@ -367,9 +380,9 @@ void FrmZeta::MSHCuadre_Click()
     if (!PideImporte(QStringLiteral("Total Dinero"), LeeImporte(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
         return;
     DineroContado = FormateaTextoDosDecimales(m_app, FormateaDosDecimales(contado));
-    CeldaCifra(MSHCuadre, 0, 1, DineroContado);
-    CeldaCifra(Total, 0, 1, DineroContado);
-    CeldaCifra(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
+    celdaFrmZeta(Total, 0, 1, DineroContado);
+    celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
     if (CajaElegidaZeta != kTodasCajas) {
         DineroRetirar = contado;
         DineroDejarCaja = 0;
@@ -377,23 +390,15 @@ void FrmZeta::MSHCuadre_Click()
     PonDescuadre(RedondeaDosDecimales(contado - Cuadre.Teorico()));
 }
 
-std::optional<double> FrmZeta::cuadreParaRetirar()
-{
-    if (!MSHCuadre->item(0, 1))
-        return std::nullopt;  // no till to balance
-    if (CajaElegidaZeta == kTodasCajas) {
-        Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
-        return std::nullopt;
-    }
-    return LeeImporte(MSHCuadre->item(0, 1)->text());
-}
-
 void FrmZeta::MshTotalCaja_Click()
 {
-    const std::optional<double> cuadre = cuadreParaRetirar();
-    if (!cuadre)
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
+    if (CajaElegidaZeta == kTodasCajas) {
+        Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
-    const double k = *cuadre;
+    }
+    const double k = LeeImporte(MSHCuadre->item(0, 1)->text());
     Label4->show();
     double dejar = 0;
     if (!PideImporte(QStringLiteral("Dinero a dejar en caja"), k, true, dejar, TipoCuadre::DejaCaja))
@@ -404,16 +409,19 @@ void FrmZeta::MshTotalCaja_Click()
     }
     DineroDejarCaja = dejar;
     DineroRetirar = RedondeaDosDecimales(k - dejar);
-    CeldaCifra(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
-    CeldaCifra(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
+    celdaFrmZeta(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
+    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
 }
 
 void FrmZeta::Total_Click()
 {
-    const std::optional<double> cuadre = cuadreParaRetirar();
-    if (!cuadre)
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
+    if (CajaElegidaZeta == kTodasCajas) {
+        Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
-    const double k = *cuadre;
+    }
+    const double k = LeeImporte(MSHCuadre->item(0, 1)->text());
     double retirar = 0;
     const bool aceptado = PideImporte(QStringLiteral("Total Dinero a retirar"), k, true, retirar, TipoCuadre::Retirado);
     Label5->show();
@@ -425,8 +433,8 @@ void FrmZeta::Total_Click()
     }
     DineroRetirar = retirar;
     DineroDejarCaja = RedondeaDosDecimales(k - retirar);
-    CeldaCifra(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
-    CeldaCifra(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
+    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
+    celdaFrmZeta(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
 }
 
 bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
@@ -651,18 +659,18 @@ void FrmZeta::CargaTotalesCaja(const QString &caja)
     const TotalesCajaCierre &t = r.valor();
     const double teorico = t.Teorico();
     Command1->setVisible(t.VentasTotales > 0);
-    CeldaCifra(TotalVentas, 3, 0, QStringLiteral("+ Total entradas"));
-    CeldaCifra(TotalVentas, 3, 1, FormateaDosDecimales(t.EntradasCaja));
-    CeldaCifra(TotalVentas, 4, 0, QStringLiteral("+ Total Salidas"));
-    CeldaCifra(TotalVentas, 4, 1, FormateaDosDecimales(t.SalidasCaja));
-    CeldaCifra(TotalVentas, 5, 0, QStringLiteral("TOTAL teórico"));
-    CeldaCifra(TotalVentas, 5, 1, FormateaDosDecimales(teorico));
-    CeldaCifra(TotalVentas, 0, 1, QStringLiteral("Movimientos de Caja"));
-    CeldaCifra(Total, 0, 0, QStringLiteral("Total Retirado"));
-    CeldaCifra(Total, 0, 1, FormateaDosDecimales(teorico));
-    CeldaCifra(MSHCuadre, 0, 0, QStringLiteral("Cuadre de Caja"));
-    CeldaCifra(MSHCuadre, 0, 1, QStringLiteral("0,00"));
-    CeldaCifra(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
+    celdaFrmZeta(TotalVentas, 3, 0, QStringLiteral("+ Total entradas"));
+    celdaFrmZeta(TotalVentas, 3, 1, FormateaDosDecimales(t.EntradasCaja));
+    celdaFrmZeta(TotalVentas, 4, 0, QStringLiteral("+ Total Salidas"));
+    celdaFrmZeta(TotalVentas, 4, 1, FormateaDosDecimales(t.SalidasCaja));
+    celdaFrmZeta(TotalVentas, 5, 0, QStringLiteral("TOTAL teórico"));
+    celdaFrmZeta(TotalVentas, 5, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(TotalVentas, 0, 1, QStringLiteral("Movimientos de Caja"));
+    celdaFrmZeta(Total, 0, 0, QStringLiteral("Total Retirado"));
+    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(MSHCuadre, 0, 0, QStringLiteral("Cuadre de Caja"));
+    celdaFrmZeta(MSHCuadre, 0, 1, QStringLiteral("0,00"));
+    celdaFrmZeta(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
     PonDescuadre(0);
     // The closing takes these figures, not the texts of the grids.
     DineroRetirar = teorico;

@@ -6,7 +6,6 @@
 #include "closing/pantalla_cierre.h"
 
 #include <QStringList>
-#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -96,9 +95,6 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    // The money in the till to split between what is taken and what stays;
-    // none without a till, or for all tills (told).
-    std::optional<double> cuadreParaRetirar();
     void MuestraCuadre();
     void PonDescuadre(double diferencia);
     // What follows one till's closing: the failure told, or the report

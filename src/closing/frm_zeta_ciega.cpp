@@ -62,17 +62,26 @@ namespace {
 
 const QString kCeroCiega = QStringLiteral("0,00");
 
+void celdaCiega(QTableWidget *r, int columna, const QString &texto)
+{
+    CeldaCierre(r, 0, columna, texto,
+                columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+}
+
 } // namespace
 
 FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
     : PantallaCierre(app, parent, QStringLiteral("FrmZetaCiega"), QStringLiteral("Cierre de caja"),
                      QSize(ui::twips(9600) + 16, ui::twips(7800) + 16), ui::twipsRect(0, 0, 9600, 7800))
 {
-    Label1 = Etiqueta("Label1", QStringLiteral("Nº de Caja"), ui::twipsRect(240, 240, 1500, 375), 12, FrameCentrado);
+    auto etiqueta = [this](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
+        return Etiqueta(nombre, texto, donde, 12, padre);
+    };
+    Label1 = etiqueta("Label1", QStringLiteral("Nº de Caja"), ui::twipsRect(240, 240, 1500, 375), FrameCentrado);
     CreaCajas(ui::twipsRect(1800, 120, 3255, 600));
-    LblNZeta = Etiqueta("LblNZeta", QString(), ui::twipsRect(5280, 120, 4200, 600), 12, FrameCentrado);
+    LblNZeta = etiqueta("LblNZeta", QString(), ui::twipsRect(5280, 120, 4200, 600), FrameCentrado);
     LblNZeta->setAlignment(Qt::AlignCenter);
-    LblFecha = Etiqueta("LblFecha", QString(), ui::twipsRect(240, 840, 1815, 375), 12, FrameCentrado);
+    LblFecha = etiqueta("LblFecha", QString(), ui::twipsRect(240, 840, 1815, 375), FrameCentrado);
 
     Frame1 = new QFrame(FrameCentrado);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -84,13 +93,14 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
         return r;
     };
     Cuenta = rejilla("Cuenta", 120);
-    Label2 = Etiqueta("Label2", QString(), ui::twipsRect(1680, 780, 6075, 600), 12, Frame1);
-    Label3 = Etiqueta("Label3", QString(), ui::twipsRect(1680, 1400, 6075, 375), 12, Frame1);
+    Label2 = etiqueta("Label2", QString(), ui::twipsRect(1680, 780, 6075, 600), Frame1);
+    Label3 = etiqueta("Label3", QString(), ui::twipsRect(1680, 1400, 6075, 375), Frame1);
     Total = rejilla("Total", 2000);
-    Label5 = Etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(1680, 2640, 6075, 300), 12, Frame1);
+    Label5 = etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(1680, 2640, 6075, 300), Frame1);
     Label5->hide();
     MshTotalCaja = rejilla("MshTotalCaja", 3120);
-    Label4 = Etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"), ui::twipsRect(1680, 3760, 6075, 300), 12, Frame1);
+    Label4 = etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),
+                      ui::twipsRect(1680, 3760, 6075, 300), Frame1);
     Label4->hide();
     for (QTableWidget *r : {Total, MshTotalCaja}) {
         QFont negrita = r->font();
@@ -98,11 +108,14 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
         r->setFont(negrita);
     }
 
-    OptRecibo = Boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 1440, 1425, 1080),
+    auto boton = [this](const char *nombre, const QString &texto, const QRect &donde, const QPixmap &dibujo) {
+        return Boton(nombre, texto, donde, dibujo);
+    };
+    OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 1440, 1425, 1080),
                       ui::FrmDibujosMesas::ImageList128(12));
-    Command1 = Boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(2400, 6240, 1425, 1080),
+    Command1 = boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(2400, 6240, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(10));
-    Command2 = Boton("Command2", QStringLiteral("Salir"), ui::twipsRect(5760, 6240, 1425, 1080),
+    Command2 = boton("Command2", QStringLiteral("Salir"), ui::twipsRect(5760, 6240, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(1));
     ProgressBar1 = new QProgressBar(FrameCentrado);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -149,11 +162,11 @@ void FrmZetaCiega::Form_Load()
     OptRecibo->setCaption(ModoContar ? QStringLiteral("Contar") : QStringLiteral("Escribir"));
     OptRecibo->setPicture(ui::FrmDibujosMesas::ImageList128(ModoContar ? 12 : 19));
 
-    CeldaCifra(Cuenta, 0, 0, QStringLiteral("Cuadre de Caja"));
-    CeldaCifra(Total, 0, 0, QStringLiteral("Dinero a Retirar"));
-    CeldaCifra(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
+    celdaCiega(Cuenta, 0, QStringLiteral("Cuadre de Caja"));
+    celdaCiega(Total, 0, QStringLiteral("Dinero a Retirar"));
+    celdaCiega(MshTotalCaja, 0, QStringLiteral("Dinero en caja"));
     for (QTableWidget *r : {Cuenta, Total, MshTotalCaja})
-        CeldaCifra(r, 0, 1, kCeroCiega);
+        celdaCiega(r, 1, kCeroCiega);
     BorraConteoCaja(m_app);
 
     CargaCajas(List1, {m_app.state<AjustesCaja>().CajaDefecto, 0, true, recordada == kTodasCajas,
@@ -236,16 +249,16 @@ void FrmZetaCiega::MuestraTotales(bool unaCaja)
     const QString teorico = FormateaDosDecimales(Totales.EfectivoTeorico());
     if (m_app.state<AjustesPantallaVentas>().MostrarCajaZCiega) {
         Label2->setText(QStringLiteral("Total de Efectivo en caja \r") + teorico);
-        CeldaCifra(Cuenta, 0, 1, teorico);
-        CeldaCifra(Total, 0, 1, teorico);
+        celdaCiega(Cuenta, 1, teorico);
+        celdaCiega(Total, 1, teorico);
         Label3->setText(QStringLiteral("Descuadre en caja 0,00"));
     } else {
         Label2->clear();
-        CeldaCifra(Cuenta, 0, 1, kCeroCiega);
-        CeldaCifra(Total, 0, 1, kCeroCiega);
+        celdaCiega(Cuenta, 1, kCeroCiega);
+        celdaCiega(Total, 1, kCeroCiega);
     }
     if (unaCaja)
-        CeldaCifra(MshTotalCaja, 0, 1, kCeroCiega);
+        celdaCiega(MshTotalCaja, 1, kCeroCiega);
 }
 
 void FrmZetaCiega::Cuenta_Click()
@@ -260,11 +273,11 @@ void FrmZetaCiega::Cuenta_Click()
         } else {
             estado.ImporteCajon = nivel;
             DineroContado = TextoNumeroComa(nivel);
-            CeldaCifra(Cuenta, 0, 1, DineroContado);
+            celdaCiega(Cuenta, 1, DineroContado);
         }
         // The machine's whole content is taken out.
-        CeldaCifra(Total, 0, 1, FormateaTextoDosDecimales(m_app, DineroContado));
-        CeldaCifra(MshTotalCaja, 0, 1, kCeroCiega);
+        celdaCiega(Total, 1, FormateaTextoDosDecimales(m_app, DineroContado));
+        celdaCiega(MshTotalCaja, 1, kCeroCiega);
         return;
     }
     d.ValorDevuelto = Celda(Cuenta);
@@ -283,18 +296,18 @@ void FrmZetaCiega::Cuenta_Click()
     // A cancelled count hands back its starting value, taken again.
     DineroContado = d.ValorDevuelto;
     const QString importe = FormateaTextoDosDecimales(m_app, DineroContado);
-    CeldaCifra(Cuenta, 0, 1, importe);
+    celdaCiega(Cuenta, 1, importe);
     if (m_app.state<ParametrosCierre>().ZCiegaRetiraDinero
         && Pregunta(m_app, QStringLiteral("¿Desea dejar los ") + d.ValorDevuelto
                                + m_app.state<ParametrosMoneda>().SimboloMoneda
                                + QStringLiteral(" en la caja para el proximo cierre? "))) {
         // All the counted cash stays for the next closing.
-        CeldaCifra(Total, 0, 1, kCeroCiega);
-        CeldaCifra(MshTotalCaja, 0, 1, importe);
+        celdaCiega(Total, 1, kCeroCiega);
+        celdaCiega(MshTotalCaja, 1, importe);
         DineroADejar = LeeImporte(importe);
     } else {
-        CeldaCifra(Total, 0, 1, importe);
-        CeldaCifra(MshTotalCaja, 0, 1, kCeroCiega);
+        celdaCiega(Total, 1, importe);
+        celdaCiega(MshTotalCaja, 1, kCeroCiega);
         DineroADejar = 0;
     }
     if (m_app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
@@ -320,9 +333,9 @@ void FrmZetaCiega::Total_Click()
         Aviso(m_app, QStringLiteral("El total a retirar no puede ser mayor que el dinero en caja"));
         return;
     }
-    CeldaCifra(Total, 0, 1, FormateaDosDecimales(retirar));
+    celdaCiega(Total, 1, FormateaDosDecimales(retirar));
     DineroADejar = RedondeaDosDecimales(cuenta - retirar);
-    CeldaCifra(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroADejar));
+    celdaCiega(MshTotalCaja, 1, FormateaDosDecimales(DineroADejar));
 }
 
 void FrmZetaCiega::MshTotalCaja_Click()
@@ -347,9 +360,9 @@ void FrmZetaCiega::MshTotalCaja_Click()
         Aviso(m_app, QStringLiteral("El dinero a dejar en caja no puede ser mayor que el dinero en caja"));
         return;
     }
-    CeldaCifra(MshTotalCaja, 0, 1, FormateaDosDecimales(dejar));
+    celdaCiega(MshTotalCaja, 1, FormateaDosDecimales(dejar));
     DineroADejar = dejar;
-    CeldaCifra(Total, 0, 1, FormateaDosDecimales(RedondeaDosDecimales(cuenta - dejar)));
+    celdaCiega(Total, 1, FormateaDosDecimales(RedondeaDosDecimales(cuenta - dejar)));
 }
 
 void FrmZetaCiega::OptRecibo_Click()

@@ -1,7 +1,5 @@
 #include "closing/impresion_x.h"
 
-#include "closing/bloques_x.h"
-
 #include "printing/esc_pos.h"
 
 #include "core/app.h"
@@ -119,14 +117,18 @@ namespace {
 
 // The port report, block by block; the short layout has texts of its own,
 // no covers and one empty line less before the cut.
-struct XPuerto final : BloquesX {
+struct XPuerto final : BloquesRecibo {
+    App &app;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
     const bool corto;
     QStringList l;
 
     XPuerto(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCorto)
-        : BloquesX(a, modelo, conteo), corto(esCorto)
+        : app(a), m(modelo), c(conteo), corto(esCorto)
     {
     }
+    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
 
     void cabecera() override { encabezado(app, m, l); }
     void cliente() override {}
@@ -291,10 +293,13 @@ namespace {
 // The blind port report, block by block: the heading, the count (the
 // difference itself only where ZCIEGA_DESCUADRE allows it), the covers and
 // the feed; no sales.
-struct XCiegaPuerto final : BloquesX {
+struct XCiegaPuerto final : BloquesRecibo {
+    App &app;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
     QStringList l;
 
-    using BloquesX::BloquesX;
+    XCiegaPuerto(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo) {}
 
     void cabecera() override { encabezado(app, m, l); }
     void cliente() override {}
@@ -324,13 +329,16 @@ namespace {
 // A raw printer known by name: the heading, the sales by operator and the
 // cash totals in columns over the receipt width, the other sections as on
 // a port.
-struct XSpool final : BloquesX {
+struct XSpool final : BloquesRecibo {
+    App &app;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
     QStringList l;
     int m0 = 0;
     int ancho = 40;
     QString sep;
 
-    XSpool(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : BloquesX(a, modelo, conteo)
+    XSpool(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo)
     {
         const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
         const auto anchoTicket = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
@@ -339,6 +347,7 @@ struct XSpool final : BloquesX {
         ancho = (anchoTicket && *anchoTicket > m0 ? int(*anchoTicket) : 40) - m0;
         sep = RepiteCadena(QStringLiteral("_"), m0 + ancho);
     }
+    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
     QString col(const QString &t, const char *a, const char *z) const
     {
         return ComponeLineaColumnas(t, QLatin1String(a), ancho, QLatin1String(z), m0);
@@ -497,14 +506,18 @@ void XSpool::pie()
 // The print-job elements of an OPOS receipt printer: the sections of the
 // port layout without separators, empty lines or print modes, or, blind,
 // the heading and the count centred.
-struct XOpos final : BloquesX {
+struct XOpos final : BloquesRecibo {
+    App &app;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
     const bool ciega;
     QList<ElementoOpos> e;
 
     XOpos(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCiega)
-        : BloquesX(a, modelo, conteo), ciega(esCiega)
+        : app(a), m(modelo), c(conteo), ciega(esCiega)
     {
     }
+    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
     void linea(const QString &texto) { e.append({1, 1, ciega ? 1 : 2, texto}); }
 
     void cabecera() override

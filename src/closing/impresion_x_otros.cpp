@@ -1,7 +1,5 @@
 #include "closing/impresion_x_otros.h"
 
-#include "closing/bloques_x.h"
-
 #include "core/app.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
@@ -32,10 +30,14 @@ namespace {
 
 // The summary the outbox sends: the port report's texts, an empty line for
 // each separator.
-struct XEmail final : BloquesX {
+struct XEmail final : BloquesRecibo {
+    App &app;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
     QStringList l;
 
-    using BloquesX::BloquesX;
+    XEmail(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo) {}
+    QString T(double x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
 
     void cabecera() override
     {
@@ -165,15 +167,19 @@ void XEmail::pie()
 
 // The page: every line at the left edge at its height in centimetres; the
 // blind page leaves the figures out.
-struct XPagina final : BloquesX {
+struct XPagina final : BloquesRecibo {
+    App &app;
     SuperficiePagina &p;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
     const bool ciega;
     double y = 3;
 
     XPagina(App &a, SuperficiePagina &pagina, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCiega)
-        : BloquesX(a, modelo, conteo), p(pagina), ciega(esCiega)
+        : app(a), p(pagina), m(modelo), c(conteo), ciega(esCiega)
     {
     }
+    QString T(double x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
     // Moves down by avance centimetres and writes the text there.
     void linea(double avance, const QString &texto)
     {
