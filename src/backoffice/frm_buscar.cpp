@@ -3,6 +3,7 @@
 #include "backoffice/busqueda_articulos.h"
 #include "backoffice/frm_mostrar_ficha_articulo.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/teclado_letras.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -38,6 +39,155 @@
 #include <QVBoxLayout>
 
 namespace tpv {
+
+// The on-screen keyboard; it types at the end of the search box.
+QGridLayout * FrmBuscar::creaTeclado()
+{
+    // The on-screen keyboard types at the end of the search box.
+    auto *teclado = new QGridLayout;
+    const auto tecla = [this, teclado](const QString &nombre, const QString &texto, int fila, int col, int ancho = 1) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(nombre);
+        b->setMinimumHeight(44);
+        teclado->addWidget(b, fila, col, 1, ancho);
+        return b;
+    };
+    FbTeclado = ui::TeclasLetras(*teclado, 1, [this](const QString &nombre, const QString &letra) {
+        auto *b = new ui::TouchButton(letra, this);
+        b->setObjectName(nombre);
+        b->setMinimumHeight(44);
+        return b;
+    });
+    for (ui::TouchButton *b : FbTeclado)
+        connect(b, &QAbstractButton::clicked, this, [this, b] { TxtBuscar->setText(TxtBuscar->text() + b->caption()); });
+    for (int d = 0; d < 10; ++d) {
+        auto *b = tecla(ui::indexedName(QStringLiteral("FpNumeros"), d), QString::number(d), 0, d == 0 ? 9 : d - 1);
+        FpNumeros.append(b);
+        connect(b, &QAbstractButton::clicked, this, [this, d] { TxtBuscar->setText(TxtBuscar->text() + QString::number(d)); });
+    }
+    FpEspacio = tecla(QStringLiteral("FpEspacio"), QString(), 4, 0, 7);
+    fpBtn3 = tecla(QStringLiteral("fpBtn3"), QStringLiteral("<--"), 4, 7, 3);
+    connect(FpEspacio, &QAbstractButton::clicked, this, [this] { TxtBuscar->setText(TxtBuscar->text() + u' '); });
+    connect(fpBtn3, &QAbstractButton::clicked, this, [this] {
+        if (!TxtBuscar->text().isEmpty())
+            TxtBuscar->setText(TxtBuscar->text().chopped(1));
+    });
+    return teclado;
+}
+
+// Lays the controls out; answers the caption of the order box.
+QLabel * FrmBuscar::colocaControles(QLabel *titulo, QGridLayout *teclado)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titulo);
+    layout->addWidget(Label2);
+    auto *buscar = new QHBoxLayout;
+    buscar->addWidget(TxtBuscar, 1);
+    buscar->addWidget(Command7);
+    layout->addLayout(buscar);
+    auto *lista = new QHBoxLayout;
+    lista->addWidget(Buscar, 1);
+    auto *flechas = new QVBoxLayout;
+    for (ui::TouchButton *b : {cmdArriba, Command6, Check1, Command5, CmdAbajo})
+        flechas->addWidget(b);
+    lista->addLayout(flechas);
+    layout->addLayout(lista, 1);
+    layout->addWidget(LblAviso);
+    auto *orden = new QHBoxLayout;
+    auto *label1 = new QLabel(QStringLiteral("Ordenar por...."), this);
+    orden->addWidget(label1);
+    orden->addWidget(CmbOrdenar, 1);
+    layout->addLayout(orden);
+    layout->addLayout(teclado);
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(Command4);
+    botones->addWidget(SonicClickUltra2);
+    botones->addWidget(SonicClickUltra3);
+    botones->addWidget(SonicClickUltra1);
+    botones->addWidget(Command9);
+    botones->addWidget(Command2);
+    botones->addWidget(Check3);
+    botones->addWidget(fpAceptar);
+    botones->addWidget(fpSalir);
+    layout->addLayout(botones);
+    return label1;
+}
+
+void FrmBuscar::conecta()
+{
+    connect(TxtBuscar, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        Timer1->stop();
+        if (texto.isEmpty())
+            return;
+        Timer1->start(texto.size() < 3 ? 5000 : 1000);
+        Command7->setForeColor(QColor(255, 0, 0));
+    });
+    connect(Timer1, &QTimer::timeout, this, &FrmBuscar::Timer1_Timer);
+    connect(Command7, &QAbstractButton::clicked, this, &FrmBuscar::Timer1_Timer);
+    // Enter searches at once and chooses the first row found.
+    connect(TxtBuscar, &QLineEdit::returnPressed, this, [this] {
+        Timer1_Timer();
+        if (!m_nadaEncontrado)
+            accept();
+    });
+    connect(Command5, &QAbstractButton::clicked, this, &FrmBuscar::BuscaHaciaAbajo);
+    connect(Command6, &QAbstractButton::clicked, this, &FrmBuscar::BuscaHaciaArriba);
+    connect(Check1, &QAbstractButton::clicked, this, [this] {
+        const bool contiene = Check1->property("tag").toString() != u"1";
+        Check1->setProperty("tag", contiene ? QStringLiteral("1") : QStringLiteral("0"));
+        Check1->setForeColor(contiene ? QColor(28, 28, 28) : QColor(255, 0, 0));
+    });
+    connect(Check3, &QAbstractButton::clicked, this, [this] {
+        BuscarPorNombre = !BuscarPorNombre;
+        Check3->setForeColor(BuscarPorNombre ? QColor(255, 0, 0) : QColor(28, 28, 28));
+        // The text already typed is searched again the new way.
+        if (!TxtBuscar->text().isEmpty())
+            CargaGridTiendaFiltro2(TxtBuscar->text());
+        TxtBuscar->setFocus();
+    });
+    connect(CmdAbajo, &QAbstractButton::clicked, this, [this] {
+        if (Buscar->currentRow() + 1 < Buscar->rowCount())
+            ponFila(Buscar->currentRow() + 1);
+    });
+    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
+        if (Buscar->currentRow() >= 1)
+            ponFila(Buscar->currentRow() - 1);
+    });
+    connect(Buscar, &QTableWidget::cellDoubleClicked, this, &FrmBuscar::accept);
+    connect(Buscar, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
+        if (fila >= 0 && columna != ColDescripcion)
+            Buscar->setCurrentCell(fila, ColDescripcion);
+    });
+    connect(fpAceptar, &QAbstractButton::clicked, this, &FrmBuscar::accept);
+    connect(fpSalir, &QAbstractButton::clicked, this, &FrmBuscar::reject);
+    connect(Command9, &QAbstractButton::clicked, this, &FrmBuscar::Editar);
+    connect(CmbOrdenar, &QComboBox::currentIndexChanged, this, &FrmBuscar::Busca);
+    connect(Command4, &QAbstractButton::clicked, this, [this] {
+        m_familia.clear();
+        Label2->setText(QStringLiteral("Listar todos los productos"));
+        Busca();
+        TxtBuscar->setFocus();
+    });
+    // Quick article creation, where the sales screen offers it; the list is not reloaded.
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] {
+        const auto &abre = m_app.state<AccionesPantallaVentas>().AbreNuevoArticulo;
+        if (!abre) {
+            Aviso(m_app, QStringLiteral("Opción no disponible"));
+            return;
+        }
+        abre(m_app, this);
+    });
+    connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] { RecargaArticulos(m_app); });
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
+        TxtBuscar->clear();
+        TxtBuscar->setFocus();
+    });
+    connect(Command2, &QAbstractButton::clicked, this, [this] {
+        EstamosCompras = !EstamosCompras;
+        Command2->setForeColor(EstamosCompras ? QColor(255, 0, 0) : QColor(28, 28, 28));
+        Busca();
+    });
+}
 
 FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
@@ -115,34 +265,8 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     CmbOrdenar->addItems({QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Familias"),
                           QStringLiteral("Pvp1")});
     CmbOrdenar->setCurrentIndex(1);
-    // The on-screen keyboard types at the end of the search box.
-    auto *teclado = new QGridLayout;
-    const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
-    const auto tecla = [this, teclado](const QString &nombre, const QString &texto, int fila, int col, int ancho = 1) {
-        auto *b = new ui::TouchButton(texto, this);
-        b->setObjectName(nombre);
-        b->setMinimumHeight(44);
-        teclado->addWidget(b, fila, col, 1, ancho);
-        return b;
-    };
-    for (int i = 0; i < letras.size(); ++i) {
-        auto *b = tecla(ui::indexedName(QStringLiteral("FbTeclado"), i), letras.mid(i, 1), 1 + (i < 10 ? 0 : i < 20 ? 1 : 2),
-                        i < 10 ? i : i < 20 ? i - 10 : i - 20);
-        FbTeclado.append(b);
-        connect(b, &QAbstractButton::clicked, this, [this, b] { TxtBuscar->setText(TxtBuscar->text() + b->caption()); });
-    }
-    for (int d = 0; d < 10; ++d) {
-        auto *b = tecla(ui::indexedName(QStringLiteral("FpNumeros"), d), QString::number(d), 0, d == 0 ? 9 : d - 1);
-        FpNumeros.append(b);
-        connect(b, &QAbstractButton::clicked, this, [this, d] { TxtBuscar->setText(TxtBuscar->text() + QString::number(d)); });
-    }
-    FpEspacio = tecla(QStringLiteral("FpEspacio"), QString(), 4, 0, 7);
-    fpBtn3 = tecla(QStringLiteral("fpBtn3"), QStringLiteral("<--"), 4, 7, 3);
-    connect(FpEspacio, &QAbstractButton::clicked, this, [this] { TxtBuscar->setText(TxtBuscar->text() + u' '); });
-    connect(fpBtn3, &QAbstractButton::clicked, this, [this] {
-        if (!TxtBuscar->text().isEmpty())
-            TxtBuscar->setText(TxtBuscar->text().chopped(1));
-    });
+    QGridLayout *teclado = creaTeclado();
+
 
     const auto boton = [this](const QString &nombre, const QString &texto, const QPixmap &dibujo) {
         auto *b = new ui::TouchButton(texto, this);
@@ -172,111 +296,10 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     MSHFlexGrid1->hide();
     Buscar->viewport()->installEventFilter(this);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titulo);
-    layout->addWidget(Label2);
-    auto *buscar = new QHBoxLayout;
-    buscar->addWidget(TxtBuscar, 1);
-    buscar->addWidget(Command7);
-    layout->addLayout(buscar);
-    auto *lista = new QHBoxLayout;
-    lista->addWidget(Buscar, 1);
-    auto *flechas = new QVBoxLayout;
-    for (ui::TouchButton *b : {cmdArriba, Command6, Check1, Command5, CmdAbajo})
-        flechas->addWidget(b);
-    lista->addLayout(flechas);
-    layout->addLayout(lista, 1);
-    layout->addWidget(LblAviso);
-    auto *orden = new QHBoxLayout;
-    auto *label1 = new QLabel(QStringLiteral("Ordenar por...."), this);
-    orden->addWidget(label1);
-    orden->addWidget(CmbOrdenar, 1);
-    layout->addLayout(orden);
-    layout->addLayout(teclado);
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(Command4);
-    botones->addWidget(SonicClickUltra2);
-    botones->addWidget(SonicClickUltra3);
-    botones->addWidget(SonicClickUltra1);
-    botones->addWidget(Command9);
-    botones->addWidget(Command2);
-    botones->addWidget(Check3);
-    botones->addWidget(fpAceptar);
-    botones->addWidget(fpSalir);
-    layout->addLayout(botones);
+    QLabel *label1 = colocaControles(titulo, teclado);
 
-    connect(TxtBuscar, &QLineEdit::textChanged, this, [this](const QString &texto) {
-        Timer1->stop();
-        if (texto.isEmpty())
-            return;
-        Timer1->start(texto.size() < 3 ? 5000 : 1000);
-        Command7->setForeColor(QColor(255, 0, 0));
-    });
-    connect(Timer1, &QTimer::timeout, this, &FrmBuscar::Timer1_Timer);
-    connect(Command7, &QAbstractButton::clicked, this, &FrmBuscar::Timer1_Timer);
-    // Enter searches at once and chooses the first row found.
-    connect(TxtBuscar, &QLineEdit::returnPressed, this, [this] {
-        Timer1_Timer();
-        if (!m_nadaEncontrado)
-            accept();
-    });
-    connect(Command5, &QAbstractButton::clicked, this, &FrmBuscar::BuscaHaciaAbajo);
-    connect(Command6, &QAbstractButton::clicked, this, &FrmBuscar::BuscaHaciaArriba);
-    connect(Check1, &QAbstractButton::clicked, this, [this] {
-        const bool contiene = Check1->property("tag").toString() != u"1";
-        Check1->setProperty("tag", contiene ? QStringLiteral("1") : QStringLiteral("0"));
-        Check1->setForeColor(contiene ? QColor(28, 28, 28) : QColor(255, 0, 0));
-    });
-    connect(Check3, &QAbstractButton::clicked, this, [this] {
-        BuscarPorNombre = !BuscarPorNombre;
-        Check3->setForeColor(BuscarPorNombre ? QColor(255, 0, 0) : QColor(28, 28, 28));
-        // The text already typed is searched again the new way.
-        if (!TxtBuscar->text().isEmpty())
-            CargaGridTiendaFiltro2(TxtBuscar->text());
-        TxtBuscar->setFocus();
-    });
-    connect(CmdAbajo, &QAbstractButton::clicked, this, [this] {
-        if (Buscar->currentRow() + 1 < Buscar->rowCount())
-            ponFila(Buscar->currentRow() + 1);
-    });
-    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
-        if (Buscar->currentRow() >= 1)
-            ponFila(Buscar->currentRow() - 1);
-    });
-    connect(Buscar, &QTableWidget::cellDoubleClicked, this, &FrmBuscar::accept);
-    connect(Buscar, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
-        if (fila >= 0 && columna != ColDescripcion)
-            Buscar->setCurrentCell(fila, ColDescripcion);
-    });
-    connect(fpAceptar, &QAbstractButton::clicked, this, &FrmBuscar::accept);
-    connect(fpSalir, &QAbstractButton::clicked, this, &FrmBuscar::reject);
-    connect(Command9, &QAbstractButton::clicked, this, &FrmBuscar::Editar);
-    connect(CmbOrdenar, &QComboBox::currentIndexChanged, this, &FrmBuscar::Busca);
-    connect(Command4, &QAbstractButton::clicked, this, [this] {
-        m_familia.clear();
-        Label2->setText(QStringLiteral("Listar todos los productos"));
-        Busca();
-        TxtBuscar->setFocus();
-    });
-    // Quick article creation, where the sales screen offers it; the list is not reloaded.
-    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] {
-        const auto &abre = m_app.state<AccionesPantallaVentas>().AbreNuevoArticulo;
-        if (!abre) {
-            Aviso(m_app, QStringLiteral("Opción no disponible"));
-            return;
-        }
-        abre(m_app, this);
-    });
-    connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] { RecargaArticulos(m_app); });
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
-        TxtBuscar->clear();
-        TxtBuscar->setFocus();
-    });
-    connect(Command2, &QAbstractButton::clicked, this, [this] {
-        EstamosCompras = !EstamosCompras;
-        Command2->setForeColor(EstamosCompras ? QColor(255, 0, 0) : QColor(28, 28, 28));
-        Busca();
-    });
+
+    conecta();
     // Every showing starts as cancelled: only a choice clears it.
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
     if (EsTienda) {
@@ -485,23 +508,14 @@ bool FrmBuscar::coincide(int fila) const
     return Check1->property("tag").toString() == u"1" ? descripcion.contains(texto) : descripcion.startsWith(texto);
 }
 
-void FrmBuscar::BuscaHaciaAbajo()
-{
-    BuscaPendiente();
-    for (int i = Buscar->currentRow() + 1; i < Buscar->rowCount(); ++i)
-        if (coincide(i)) {
-            ponFila(i);
-            TxtBuscar->setFocus();
-            return;
-        }
-    AvisoTemporal(m_app, QStringLiteral("No hay mas articulos con esos datos"));
-    TxtBuscar->setFocus();
-}
+void FrmBuscar::BuscaHaciaAbajo() { buscaDesdeActual(1); }
 
-void FrmBuscar::BuscaHaciaArriba()
+void FrmBuscar::BuscaHaciaArriba() { buscaDesdeActual(-1); }
+
+void FrmBuscar::buscaDesdeActual(int paso)
 {
     BuscaPendiente();
-    for (int i = Buscar->currentRow() - 1; i >= 0; --i)
+    for (int i = Buscar->currentRow() + paso; i >= 0 && i < Buscar->rowCount(); i += paso)
         if (coincide(i)) {
             ponFila(i);
             TxtBuscar->setFocus();

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QTimer;
 class QLineEdit;
@@ -181,11 +182,16 @@ private:
                               const QHash<QString, double> &existencias) const;
     QHash<QString, double> existencias();
     QHash<QString, QString> familias() const;
+    QGridLayout * creaTeclado();
+    QLabel * colocaControles(QLabel *titulo, QGridLayout *teclado);
+    void conecta();
     bool m_nadaEncontrado = false;  // the last typed search found nothing
     // The row matches the text as "Contiene..." says.
     bool coincide(int fila) const;
     // That row becomes the current one and the first shown.
     void ponFila(int fila);
+    // The next row that matches, `paso` rows at a time from the current one.
+    void buscaDesdeActual(int paso);
     App &m_app;
     QList<ArticuloBuscado> m_listados;
     QString m_familia;

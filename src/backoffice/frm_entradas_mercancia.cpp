@@ -12,6 +12,7 @@
 #include "state/parametros_moneda.h"
 #include "state/resultados_busqueda.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/teclado_letras.h"
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -53,6 +54,47 @@ QString textoPrecioEntrada(qint64 diezmilesimas) { return TextoNumero(DeDiezmile
 QString textoCantidadEntrada(double q) { return TextoNumero(q).replace(u'.', u','); }
 
 } // namespace
+
+// The keys and the grid of the screen.
+void FrmEntradasMercancia::conecta()
+{
+    connect(FpComa, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpComa_Click);
+    connect(fpPunto, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpComa_Click);
+    connect(fpBtn3, &QAbstractButton::clicked, this, &FrmEntradasMercancia::fpBtn3_Click);
+    connect(FpEnter, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpEnter_Click);
+    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmEntradasMercancia::fpBtn1_Click);
+    connect(FpFacturar, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpFacturar_Click);
+    connect(FpGrabar, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpGrabar_Click);
+    connect(FpSalir, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpSalir_Click);
+    connect(FpBuscar, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpBuscar_Click);
+    if (FpPedidos)
+        connect(FpPedidos, &QAbstractButton::clicked, this, [this] {
+            FrmEntradasMercancia pedidos(m_app, this, true);
+            m_app.dialogs().show(pedidos);
+        });
+    connect(Cmbalmacen, &QComboBox::currentIndexChanged, this, [this](int i) {
+        CodigoAlmacen = i >= 0 && i < List2.size() ? List2[i] : QString();
+    });
+    connect(MshEntrada, &QTableWidget::cellClicked, this, [this](int, int c) {
+        CampoTeclado = 4;
+        if (c == ColAceptar)
+            MarcaLineaAceptada();
+        else if ((c == ColDescripcion || c == ColFactor) && !EsPedido)
+            FpBuscar_Click();
+    });
+    connect(MshEntrada, &QTableWidget::cellDoubleClicked, this, [this](int, int c) {
+        if (c == ColDescripcion || c == ColFactor)
+            FpBuscar_Click();
+    });
+    connect(MshEntrada, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
+        if (c == ColDescripcion)
+            Label9->setText(QStringLiteral("Pulse Boton para buscar Articulos"));
+        else if (c == ColFactor)
+            Label9->setText(QStringLiteral("Pulse Boton  para buscar"));
+        else if (c > ColDto && r >= 0)
+            MshEntrada->setCurrentCell(r, ColDescripcion);
+    });
+}
 
 FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPedido)
     : QDialog(parent), EsPedido(esPedido), m_app(app)
@@ -101,14 +143,10 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
     PrgStock->setObjectName(QStringLiteral("PrgStock"));
     PrgStock->hide();
 
-    const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
     auto *teclado = new QGridLayout;
-    for (int i = 0; i < letras.size(); ++i) {
-        auto *b = boton(ui::indexedName(QStringLiteral("FbTeclado"), i), letras.mid(i, 1));
-        FbTeclado.append(b);
-        teclado->addWidget(b, i < 10 ? 0 : i < 20 ? 1 : 2, i < 10 ? i : i < 20 ? i - 10 : i - 20);
-        connect(b, &QAbstractButton::clicked, this, [this, i] { FbTeclado_Click(i); });
-    }
+    FbTeclado = ui::TeclasLetras(*teclado, 0, boton);
+    for (int i = 0; i < FbTeclado.size(); ++i)
+        connect(FbTeclado[i], &QAbstractButton::clicked, this, [this, i] { FbTeclado_Click(i); });
     auto *numeros = new QGridLayout;
     for (int d = 0; d < 10; ++d) {
         auto *b = boton(ui::indexedName(QStringLiteral("FpNumeros"), d), QString::number(d));
@@ -176,42 +214,8 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
     layout->addLayout(botones);
     layout->addLayout(abajo);
 
-    connect(FpComa, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpComa_Click);
-    connect(fpPunto, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpComa_Click);
-    connect(fpBtn3, &QAbstractButton::clicked, this, &FrmEntradasMercancia::fpBtn3_Click);
-    connect(FpEnter, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpEnter_Click);
-    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmEntradasMercancia::fpBtn1_Click);
-    connect(FpFacturar, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpFacturar_Click);
-    connect(FpGrabar, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpGrabar_Click);
-    connect(FpSalir, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpSalir_Click);
-    connect(FpBuscar, &QAbstractButton::clicked, this, &FrmEntradasMercancia::FpBuscar_Click);
-    if (FpPedidos)
-        connect(FpPedidos, &QAbstractButton::clicked, this, [this] {
-            FrmEntradasMercancia pedidos(m_app, this, true);
-            m_app.dialogs().show(pedidos);
-        });
-    connect(Cmbalmacen, &QComboBox::currentIndexChanged, this, [this](int i) {
-        CodigoAlmacen = i >= 0 && i < List2.size() ? List2[i] : QString();
-    });
-    connect(MshEntrada, &QTableWidget::cellClicked, this, [this](int, int c) {
-        CampoTeclado = 4;
-        if (c == ColAceptar)
-            MarcaLineaAceptada();
-        else if ((c == ColDescripcion || c == ColFactor) && !EsPedido)
-            FpBuscar_Click();
-    });
-    connect(MshEntrada, &QTableWidget::cellDoubleClicked, this, [this](int, int c) {
-        if (c == ColDescripcion || c == ColFactor)
-            FpBuscar_Click();
-    });
-    connect(MshEntrada, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
-        if (c == ColDescripcion)
-            Label9->setText(QStringLiteral("Pulse Boton para buscar Articulos"));
-        else if (c == ColFactor)
-            Label9->setText(QStringLiteral("Pulse Boton  para buscar"));
-        else if (c > ColDto && r >= 0)
-            MshEntrada->setCurrentCell(r, ColDescripcion);
-    });
+    conecta();
+
 
     // The load.
     PreparaRejillas();

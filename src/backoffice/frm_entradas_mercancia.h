@@ -134,6 +134,7 @@ protected:
     void showEvent(QShowEvent *ev) override;
 
 private:
+    void conecta();
     QString celda(int fila, int col) const;
     void ponCelda(int fila, int col, const QString &texto);
     void ponFila(int fila, const LineaEntrada &l);

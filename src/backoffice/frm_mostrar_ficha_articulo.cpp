@@ -9,6 +9,7 @@
 #include "core/registro_diario.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/teclado_letras.h"
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -45,6 +46,40 @@ QColor colorDeReferencia(const QString &texto, const QString &defecto)
 QString referenciaDeColor(const QColor &c) { return QString::number(c.red() + (c.green() << 8) + (c.blue() << 16)); }
 
 } // namespace
+
+// The keys of the card.
+void FrmMostrarFichaArticulo::conecta()
+{
+    connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmMostrarFichaArticulo::Graba);
+    connect(cmdSalir, &QAbstractButton::clicked, this, &FrmMostrarFichaArticulo::Sale);
+    connect(Command3, &QAbstractButton::clicked, this, [this] { focusNextChild(); });
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
+        QColorDialog d(colorDeReferencia(ColorFondo, kColorFondoFicha), this);
+        if (m_app.dialogs().show(d) == QDialog::Accepted)
+            EligeColor(true, d.selectedColor());
+    });
+    connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] {
+        QColorDialog d(colorDeReferencia(ColorTexto, QStringLiteral("0")), this);
+        if (m_app.dialogs().show(d) == QDialog::Accepted)
+            EligeColor(false, d.selectedColor());
+    });
+    connect(SonicClickUltra4, &QAbstractButton::clicked, this, [this] {
+        QFileDialog d(this, QString(), DameRutaPrograma(m_app) + QStringLiteral("/articulos"),
+                      QStringLiteral("Archivos Imagenes (*.Bmp *.bmp *.jpg *.gif *.png)"));
+        d.setFileMode(QFileDialog::ExistingFile);
+        if (m_app.dialogs().show(d) == QDialog::Accepted && !d.selectedFiles().isEmpty())
+            EligeFoto(d.selectedFiles().first());
+    });
+    connect(SonicClickUltra5, &QAbstractButton::clicked, this, [this] {
+        RutaFoto = QStringLiteral("SINFOTO");
+        Image1->clear();
+    });
+    connect(cmdInventario, &QAbstractButton::clicked, this, [this] {
+        FrmInventarioAlmacen inventario(m_app, this);
+        inventario.BuscarArticuloAlmacen = Text3->text() + u'#' + Text1->text();
+        m_app.dialogs().show(inventario);
+    });
+}
 
 FrmMostrarFichaArticulo::FrmMostrarFichaArticulo(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
@@ -100,14 +135,10 @@ FrmMostrarFichaArticulo::FrmMostrarFichaArticulo(App &app, QWidget *parent) : QD
     cmdSalir = boton(QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     Command3 = boton(QStringLiteral("Command3"), QStringLiteral("Enter"));
     cmdInventario = boton(QStringLiteral("cmdInventario"), QStringLiteral("Inventario"));
-    const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
     auto *teclado = new QGridLayout;
-    for (int i = 0; i < letras.size(); ++i) {
-        auto *b = boton(ui::indexedName(QStringLiteral("FbTeclado"), i), letras.mid(i, 1));
-        FbTeclado.append(b);
-        teclado->addWidget(b, i < 10 ? 0 : i < 20 ? 1 : 2, i < 10 ? i : i < 20 ? i - 10 : i - 20);
+    FbTeclado = ui::TeclasLetras(*teclado, 0, boton);
+    for (ui::TouchButton *b : FbTeclado)
         connect(b, &QAbstractButton::clicked, this, [this, b] { tecla(b->caption()); });
-    }
     for (int d = 0; d < 10; ++d) {
         auto *b = boton(ui::indexedName(QStringLiteral("FpNumeros"), d), QString::number(d));
         FpNumeros.append(b);
@@ -172,35 +203,7 @@ FrmMostrarFichaArticulo::FrmMostrarFichaArticulo(App &app, QWidget *parent) : QD
     layout->addLayout(teclado);
     layout->addLayout(botones);
 
-    connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmMostrarFichaArticulo::Graba);
-    connect(cmdSalir, &QAbstractButton::clicked, this, &FrmMostrarFichaArticulo::Sale);
-    connect(Command3, &QAbstractButton::clicked, this, [this] { focusNextChild(); });
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
-        QColorDialog d(colorDeReferencia(ColorFondo, kColorFondoFicha), this);
-        if (m_app.dialogs().show(d) == QDialog::Accepted)
-            EligeColor(true, d.selectedColor());
-    });
-    connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] {
-        QColorDialog d(colorDeReferencia(ColorTexto, QStringLiteral("0")), this);
-        if (m_app.dialogs().show(d) == QDialog::Accepted)
-            EligeColor(false, d.selectedColor());
-    });
-    connect(SonicClickUltra4, &QAbstractButton::clicked, this, [this] {
-        QFileDialog d(this, QString(), DameRutaPrograma(m_app) + QStringLiteral("/articulos"),
-                      QStringLiteral("Archivos Imagenes (*.Bmp *.bmp *.jpg *.gif *.png)"));
-        d.setFileMode(QFileDialog::ExistingFile);
-        if (m_app.dialogs().show(d) == QDialog::Accepted && !d.selectedFiles().isEmpty())
-            EligeFoto(d.selectedFiles().first());
-    });
-    connect(SonicClickUltra5, &QAbstractButton::clicked, this, [this] {
-        RutaFoto = QStringLiteral("SINFOTO");
-        Image1->clear();
-    });
-    connect(cmdInventario, &QAbstractButton::clicked, this, [this] {
-        FrmInventarioAlmacen inventario(m_app, this);
-        inventario.BuscarArticuloAlmacen = Text3->text() + u'#' + Text1->text();
-        m_app.dialogs().show(inventario);
-    });
+    conecta();
 }
 
 void FrmMostrarFichaArticulo::showEvent(QShowEvent *ev)

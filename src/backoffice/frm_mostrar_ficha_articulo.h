@@ -78,6 +78,7 @@ protected:
     void showEvent(QShowEvent *ev) override;
 
 private:
+    void conecta();
     void tecla(const QString &texto);
     void cierra();
 

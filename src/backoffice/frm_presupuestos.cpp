@@ -66,31 +66,9 @@ QString textoSiPresupuesto(bool si) { return si ? QStringLiteral("1") : QStringL
 
 } // namespace
 
-FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+// The edit panel: the budget's header fields, repeat days, lines and totals.
+void FrmPresupuestos::creaEdicion()
 {
-    setObjectName(QStringLiteral("FrmPresupuestos"));
-    setWindowTitle(QStringLiteral("Presupuestos"));
-    auto *raiz = new QVBoxLayout(this);
-
-    // Browse panel.
-    Frame1 = new QFrame(this);
-    auto *lista = new QVBoxLayout(Frame1);
-    auto *busca = new QHBoxLayout;
-    busca->addWidget(new QLabel(QStringLiteral("Busqueda"), Frame1));
-    TxtBusca = new QLineEdit(Frame1);
-    busca->addWidget(TxtBusca);
-    lista->addLayout(busca);
-    TDBGrid1 = new QTableWidget(Frame1);
-    TDBGrid1->setColumnCount(15);
-    TDBGrid1->setHorizontalHeaderLabels({"NPre", "Fecha", "Hora", "DniCliente", "NombreCliente", "Observaciones",
-                                         "Telefono", "DocAsociado", "Operador", "Cerrado", "impreso", "total", "IVa",
-                                         "base", "Impuesto incluido"});
-    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->addWidget(TDBGrid1);
-    raiz->addWidget(Frame1);
-    RedondeaForm(*Frame1, false);
-
     // Edit panel.
     FrameEdicion = new QFrame(this);
     auto *edicion = new QVBoxLayout(FrameEdicion);
@@ -173,23 +151,10 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
         marcas->addWidget(w);
     pie->addWidget(Frame3);
     edicion->addLayout(pie);
-    raiz->addWidget(FrameEdicion, 1);
+}
 
-    auto *botones = new QHBoxLayout;
-    fpBtnEmail = botonPresupuestos(this, "fpBtn1(0)", QStringLiteral("Email"));
-    fpBtnNuevo = botonPresupuestos(this, "fpBtn1(1)", QStringLiteral("Nuevo"));
-    fpBtnModificar = botonPresupuestos(this, "fpBtn1(2)", QStringLiteral("Modificar"));
-    fpBtnGrabar = botonPresupuestos(this, "fpBtn1(3)", QStringLiteral("Grabar"));
-    fpBtnImprimir = botonPresupuestos(this, "fpBtn1(4)", QStringLiteral("Imprimir"));
-    fpBtnBorrar = botonPresupuestos(this, "fpBtn1(5)", QStringLiteral("Borrar"));
-    fpBtnSalir = botonPresupuestos(this, "fpBtn1(10)", QStringLiteral("Salir"));
-    for (auto *b : {fpBtnEmail, fpBtnNuevo, fpBtnModificar, fpBtnGrabar, fpBtnImprimir, fpBtnBorrar, fpBtnSalir})
-        botones->addWidget(b);
-    raiz->addLayout(botones);
-    fpBtnNuevo->setPicture(ui::FrmDibujosMesas::ImageList128(33));
-    fpBtnImprimir->setPicture(ui::FrmDibujosMesas::ImageList128(10));
-    fpBtnSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
-
+void FrmPresupuestos::conecta()
+{
     connect(fpBtnEmail, &QAbstractButton::clicked, this, &FrmPresupuestos::EnviaEmail);
     connect(fpBtnNuevo, &QAbstractButton::clicked, this, &FrmPresupuestos::Nuevo);
     connect(fpBtnModificar, &QAbstractButton::clicked, this, &FrmPresupuestos::AbrePresupuestoLista);
@@ -245,6 +210,53 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
         }
         Text3->setText(h.toString(QStringLiteral("HH:mm")));
     });
+}
+
+FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmPresupuestos"));
+    setWindowTitle(QStringLiteral("Presupuestos"));
+    auto *raiz = new QVBoxLayout(this);
+
+    // Browse panel.
+    Frame1 = new QFrame(this);
+    auto *lista = new QVBoxLayout(Frame1);
+    auto *busca = new QHBoxLayout;
+    busca->addWidget(new QLabel(QStringLiteral("Busqueda"), Frame1));
+    TxtBusca = new QLineEdit(Frame1);
+    busca->addWidget(TxtBusca);
+    lista->addLayout(busca);
+    TDBGrid1 = new QTableWidget(Frame1);
+    TDBGrid1->setColumnCount(15);
+    TDBGrid1->setHorizontalHeaderLabels({"NPre", "Fecha", "Hora", "DniCliente", "NombreCliente", "Observaciones",
+                                         "Telefono", "DocAsociado", "Operador", "Cerrado", "impreso", "total", "IVa",
+                                         "base", "Impuesto incluido"});
+    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->addWidget(TDBGrid1);
+    raiz->addWidget(Frame1);
+    RedondeaForm(*Frame1, false);
+
+    creaEdicion();
+    raiz->addWidget(FrameEdicion, 1);
+
+
+    auto *botones = new QHBoxLayout;
+    fpBtnEmail = botonPresupuestos(this, "fpBtn1(0)", QStringLiteral("Email"));
+    fpBtnNuevo = botonPresupuestos(this, "fpBtn1(1)", QStringLiteral("Nuevo"));
+    fpBtnModificar = botonPresupuestos(this, "fpBtn1(2)", QStringLiteral("Modificar"));
+    fpBtnGrabar = botonPresupuestos(this, "fpBtn1(3)", QStringLiteral("Grabar"));
+    fpBtnImprimir = botonPresupuestos(this, "fpBtn1(4)", QStringLiteral("Imprimir"));
+    fpBtnBorrar = botonPresupuestos(this, "fpBtn1(5)", QStringLiteral("Borrar"));
+    fpBtnSalir = botonPresupuestos(this, "fpBtn1(10)", QStringLiteral("Salir"));
+    for (auto *b : {fpBtnEmail, fpBtnNuevo, fpBtnModificar, fpBtnGrabar, fpBtnImprimir, fpBtnBorrar, fpBtnSalir})
+        botones->addWidget(b);
+    raiz->addLayout(botones);
+    fpBtnNuevo->setPicture(ui::FrmDibujosMesas::ImageList128(33));
+    fpBtnImprimir->setPicture(ui::FrmDibujosMesas::ImageList128(10));
+    fpBtnSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+
+    conecta();
 }
 
 FrmPresupuestos::~FrmPresupuestos()

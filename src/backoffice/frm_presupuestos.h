@@ -139,6 +139,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    void creaEdicion();
+    void conecta();
     void PreparaGridsPresupuesto();
     void LimpiaPresupuesto();
     void CargaPresupuesto(qint64 npre);

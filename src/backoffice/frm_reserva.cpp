@@ -93,6 +93,165 @@ bool tecladoNumerico(App &app, QWidget *padre, const QString &titulo, QString &v
 
 } // namespace
 
+// The date, start and length of a reservation, in frmHoras.
+void frmReserva::creaHoras(bool tienda)
+{
+    const auto &pv = m_app.state<ParametrosPantallaVentas>();
+    frmHoras = new QWidget(frmDatos);
+    frmHoras->setObjectName(QStringLiteral("frmHoras"));
+    auto *horas = new QFormLayout(frmHoras);
+    dtPicker = new QDateEdit(frmHoras);
+    dtPicker->setObjectName(QStringLiteral("dtPicker"));
+    dtPicker->setDisplayFormat(QStringLiteral("dddd dd MMMM"));
+    dtPicker->setCalendarPopup(true);
+    mskHoraInicio = new QTimeEdit(frmHoras);
+    mskHoraInicio->setObjectName(QStringLiteral("mskHoraInicio"));
+    mskHoraInicio->setDisplayFormat(QStringLiteral("HH:mm"));
+    ComboHoras = new QComboBox(frmHoras);
+    ComboHoras->setObjectName(QStringLiteral("ComboHoras"));
+    for (int h = 0; h < 24; ++h)
+        ComboHoras->addItem(dosCifras(h));
+    ComboMinutos = new QComboBox(frmHoras);
+    ComboMinutos->setObjectName(QStringLiteral("ComboMinutos"));
+    for (const char *m : {"00", "15", "30", "45"})
+        ComboMinutos->addItem(QString::fromLatin1(m));
+    cmbDuracionHoras = new QComboBox(frmHoras);
+    cmbDuracionHoras->setObjectName(QStringLiteral("cmbDuracionHoras"));
+    for (int h = 0; h <= (tienda ? 5 : 8); ++h)
+        cmbDuracionHoras->addItem(QString::number(h));
+    cmdDuracionMinutos = new QComboBox(frmHoras);
+    cmdDuracionMinutos->setObjectName(QStringLiteral("cmdDuracionMinutos"));
+    const int salto = std::clamp(pv.SaltoHorario, 1, 60);
+    cmdDuracionMinutos->addItem(QStringLiteral("00"));
+    for (int m = salto; 60 - m >= salto && m < 60; m += salto)
+        cmdDuracionMinutos->addItem(QString::number(m));
+    txtHoraFin = campo(frmHoras, "txtHoraFin");
+    txtHoraFin->setReadOnly(true);
+    auto *inicio = new QHBoxLayout;
+    inicio->addWidget(mskHoraInicio);
+    inicio->addWidget(ComboHoras);
+    inicio->addWidget(ComboMinutos);
+    auto *duracion = new QHBoxLayout;
+    duracion->addWidget(cmbDuracionHoras);
+    duracion->addWidget(new QLabel(QStringLiteral("h"), frmHoras));
+    duracion->addWidget(cmdDuracionMinutos);
+    duracion->addWidget(new QLabel(QStringLiteral("min"), frmHoras));
+    horas->addRow(QStringLiteral("Fecha"), dtPicker);
+    horas->addRow(QStringLiteral("Hora"), inicio);
+    horas->addRow(QStringLiteral("Duración"), duracion);
+    horas->addRow(QStringLiteral("Hasta"), txtHoraFin);
+}
+
+void frmReserva::conecta()
+{
+    TmrReservas = new QTimer(this);
+    TmrReservas->setInterval(60000);
+    connect(TmrReservas, &QTimer::timeout, this, &frmReserva::TmrReservas_Timer);
+    connect(dtpFechaGlobal, &QDateEdit::dateChanged, this, [this](const QDate &d) {
+        CargaPlaning();
+        dtPicker->setDate(d);
+        ActualizaResumenReservas(d);
+    });
+    connect(MesasHorarios, &QTableWidget::cellClicked, this, &frmReserva::MesasHorarios_Click);
+    connect(LugarServicio, &QTableWidget::cellClicked, this, [this](int, int c) { LugarServicio_Click(c); });
+    connect(mskHoraInicio, &QTimeEdit::timeChanged, this, &frmReserva::CalculaHoraFin);
+    connect(cmbDuracionHoras, &QComboBox::currentIndexChanged, this, &frmReserva::CalculaHoraFin);
+    connect(cmdDuracionMinutos, &QComboBox::currentIndexChanged, this, &frmReserva::CalculaHoraFin);
+    const auto eligeHora = [this] {
+        const QString t = ComboHoras->currentText() + u':' + ComboMinutos->currentText();
+        const QTime hora = QTime::fromString(t, QStringLiteral("HH:mm"));
+        for (int f = 1; f < MesasHorarios->rowCount(); ++f)
+            if (leeHoraFila(etiquetaFila(f)) == hora) {
+                MesasHorarios->scrollToItem(MesasHorarios->item(f, 0), QAbstractItemView::PositionAtTop);
+                break;
+            }
+        ActualizaResumenReservas(dtpFechaGlobal->date());
+        mskHoraInicio->setTime(hora);
+    };
+    connect(ComboHoras, &QComboBox::activated, this, eligeHora);
+    connect(ComboMinutos, &QComboBox::activated, this, eligeHora);
+    connect(btnNuevo, &QAbstractButton::clicked, this, &frmReserva::btnNuevo_Click);
+    connect(btnModificar, &QAbstractButton::clicked, this, &frmReserva::btnModificar_Click);
+    connect(btnGrabar, &QAbstractButton::clicked, this, &frmReserva::btnGrabar_Click);
+    connect(btnCancelar, &QAbstractButton::clicked, this, &frmReserva::btnCancelar_Click);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] { Termina(false); });
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] { Termina(true); });
+    connect(SonicClickUltra4, &QAbstractButton::clicked, this, &frmReserva::SonicClickUltra4_Click);
+    connect(Command7, &QAbstractButton::clicked, this, &frmReserva::Command7_Click);
+    connect(btnBuscarMesa, &QAbstractButton::clicked, this, &frmReserva::btnBuscarMesa_Click);
+    connect(btnBuscarCliente, &QAbstractButton::clicked, this, &frmReserva::btnBuscarCliente_Click);
+    connect(btnBuscarReserva, &QAbstractButton::clicked, this, &frmReserva::btnBuscarReserva_Click);
+    const auto mueve = [this](int paso) {
+        const int fila = MesasHorarios->rowAt(0) + paso;
+        if (fila >= 0 && fila < MesasHorarios->rowCount())
+            MesasHorarios->scrollToItem(MesasHorarios->item(fila, 0), QAbstractItemView::PositionAtTop);
+    };
+    connect(Command3, &QAbstractButton::clicked, this, [mueve] { mueve(1); });
+    connect(command4, &QAbstractButton::clicked, this, [mueve] { mueve(-1); });
+    connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
+        m_app.state<EstadoDialogos>().DialogoCancelado = !m_grabada;
+        if (m_grabada)
+            accept();
+        else
+            reject();
+    });
+}
+
+// The customer, table and prepayment fields of a reservation.
+QFormLayout * frmReserva::creaCampos(bool tienda)
+{
+    auto *campos = new QFormLayout;
+    txtNombre = campo(frmDatos, "txtNombre", 50);
+    txtNumeroCliente = campo(frmDatos, "txtNumeroCliente", 20);
+    btnBuscarCliente = boton(frmDatos, "btnBuscarCliente", QStringLiteral("Busca cliente"));
+    auto *cliente = new QHBoxLayout;
+    cliente->addWidget(txtNombre, 1);
+    cliente->addWidget(btnBuscarCliente);
+    txtNumeroComensales = campo(frmDatos, "txtNumeroComensales", 5);
+    Text1 = campo(frmDatos, "Text1", 50);
+    TxtObservaciones = campo(frmDatos, "TxtObservaciones", 255);
+    txtMesa = campo(frmDatos, "txtMesa");
+    txtMesa->setReadOnly(true);
+    txtLugarServicio = campo(frmDatos, "txtLugarServicio");
+    txtLugarServicio->setReadOnly(true);
+    txtLugarServicio->hide();
+    Label7 = new QLabel(frmDatos);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label8 = new QLabel(frmDatos);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    btnBuscarMesa = boton(frmDatos, "btnBuscarMesa", QStringLiteral("Busca mesa"));
+    Command7 = boton(frmDatos, "Command7", QStringLiteral("Cambiar el lugar de la reserva"));
+    auto *mesa = new QHBoxLayout;
+    mesa->addWidget(Label7, 1);
+    mesa->addWidget(Label8, 1);
+    mesa->addWidget(btnBuscarMesa);
+    mesa->addWidget(Command7);
+    Text5 = campo(frmDatos, "Text5", 12);
+    Text6 = campo(frmDatos, "Text6");
+    Text6->setReadOnly(true);
+    Text7 = campo(frmDatos, "Text7");
+    Text7->setReadOnly(true);
+    chkAvisado = new QCheckBox(QStringLiteral("Avisado"), frmDatos);
+    chkAvisado->setObjectName(QStringLiteral("chkAvisado"));
+    Check1 = new QCheckBox(QStringLiteral("Imprimir"), frmDatos);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check2 = new QCheckBox(QStringLiteral("Email"), frmDatos);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    auto *marcas = new QHBoxLayout;
+    for (QCheckBox *c : {chkAvisado, Check1, Check2})
+        marcas->addWidget(c);
+    campos->addRow(tienda ? QStringLiteral("Nombre") : QStringLiteral("Nombre Cliente :"), cliente);
+    campos->addRow(tienda ? QStringLiteral("Nº clientes") : QStringLiteral("Numero Clientes"), txtNumeroComensales);
+    campos->addRow(QStringLiteral("Telefono"), Text1);
+    campos->addRow(QStringLiteral("Obsevaciones"), TxtObservaciones);
+    campos->addRow(QStringLiteral("Mesa"), mesa);
+    campos->addRow(QStringLiteral("Importe Prepago"), Text5);
+    campos->addRow(QStringLiteral("Articulo Añadido"), Text6);
+    campos->addRow(QStringLiteral("Presupuesto"), Text7);
+    campos->addRow(marcas);
+    return campos;
+}
+
 frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("frmReserva"));
@@ -164,100 +323,10 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     lblcover->setObjectName(QStringLiteral("lblcover"));
     datos->addWidget(Label14);
     datos->addWidget(lblcover);
-    frmHoras = new QWidget(frmDatos);
-    frmHoras->setObjectName(QStringLiteral("frmHoras"));
-    auto *horas = new QFormLayout(frmHoras);
-    dtPicker = new QDateEdit(frmHoras);
-    dtPicker->setObjectName(QStringLiteral("dtPicker"));
-    dtPicker->setDisplayFormat(QStringLiteral("dddd dd MMMM"));
-    dtPicker->setCalendarPopup(true);
-    mskHoraInicio = new QTimeEdit(frmHoras);
-    mskHoraInicio->setObjectName(QStringLiteral("mskHoraInicio"));
-    mskHoraInicio->setDisplayFormat(QStringLiteral("HH:mm"));
-    ComboHoras = new QComboBox(frmHoras);
-    ComboHoras->setObjectName(QStringLiteral("ComboHoras"));
-    for (int h = 0; h < 24; ++h)
-        ComboHoras->addItem(dosCifras(h));
-    ComboMinutos = new QComboBox(frmHoras);
-    ComboMinutos->setObjectName(QStringLiteral("ComboMinutos"));
-    for (const char *m : {"00", "15", "30", "45"})
-        ComboMinutos->addItem(QString::fromLatin1(m));
-    cmbDuracionHoras = new QComboBox(frmHoras);
-    cmbDuracionHoras->setObjectName(QStringLiteral("cmbDuracionHoras"));
-    for (int h = 0; h <= (tienda ? 5 : 8); ++h)
-        cmbDuracionHoras->addItem(QString::number(h));
-    cmdDuracionMinutos = new QComboBox(frmHoras);
-    cmdDuracionMinutos->setObjectName(QStringLiteral("cmdDuracionMinutos"));
-    const int salto = std::clamp(pv.SaltoHorario, 1, 60);
-    cmdDuracionMinutos->addItem(QStringLiteral("00"));
-    for (int m = salto; 60 - m >= salto && m < 60; m += salto)
-        cmdDuracionMinutos->addItem(QString::number(m));
-    txtHoraFin = campo(frmHoras, "txtHoraFin");
-    txtHoraFin->setReadOnly(true);
-    auto *inicio = new QHBoxLayout;
-    inicio->addWidget(mskHoraInicio);
-    inicio->addWidget(ComboHoras);
-    inicio->addWidget(ComboMinutos);
-    auto *duracion = new QHBoxLayout;
-    duracion->addWidget(cmbDuracionHoras);
-    duracion->addWidget(new QLabel(QStringLiteral("h"), frmHoras));
-    duracion->addWidget(cmdDuracionMinutos);
-    duracion->addWidget(new QLabel(QStringLiteral("min"), frmHoras));
-    horas->addRow(QStringLiteral("Fecha"), dtPicker);
-    horas->addRow(QStringLiteral("Hora"), inicio);
-    horas->addRow(QStringLiteral("Duración"), duracion);
-    horas->addRow(QStringLiteral("Hasta"), txtHoraFin);
+    creaHoras(tienda);
     datos->addWidget(frmHoras);
 
-    auto *campos = new QFormLayout;
-    txtNombre = campo(frmDatos, "txtNombre", 50);
-    txtNumeroCliente = campo(frmDatos, "txtNumeroCliente", 20);
-    btnBuscarCliente = boton(frmDatos, "btnBuscarCliente", QStringLiteral("Busca cliente"));
-    auto *cliente = new QHBoxLayout;
-    cliente->addWidget(txtNombre, 1);
-    cliente->addWidget(btnBuscarCliente);
-    txtNumeroComensales = campo(frmDatos, "txtNumeroComensales", 5);
-    Text1 = campo(frmDatos, "Text1", 50);
-    TxtObservaciones = campo(frmDatos, "TxtObservaciones", 255);
-    txtMesa = campo(frmDatos, "txtMesa");
-    txtMesa->setReadOnly(true);
-    txtLugarServicio = campo(frmDatos, "txtLugarServicio");
-    txtLugarServicio->setReadOnly(true);
-    txtLugarServicio->hide();
-    Label7 = new QLabel(frmDatos);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label8 = new QLabel(frmDatos);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    btnBuscarMesa = boton(frmDatos, "btnBuscarMesa", QStringLiteral("Busca mesa"));
-    Command7 = boton(frmDatos, "Command7", QStringLiteral("Cambiar el lugar de la reserva"));
-    auto *mesa = new QHBoxLayout;
-    mesa->addWidget(Label7, 1);
-    mesa->addWidget(Label8, 1);
-    mesa->addWidget(btnBuscarMesa);
-    mesa->addWidget(Command7);
-    Text5 = campo(frmDatos, "Text5", 12);
-    Text6 = campo(frmDatos, "Text6");
-    Text6->setReadOnly(true);
-    Text7 = campo(frmDatos, "Text7");
-    Text7->setReadOnly(true);
-    chkAvisado = new QCheckBox(QStringLiteral("Avisado"), frmDatos);
-    chkAvisado->setObjectName(QStringLiteral("chkAvisado"));
-    Check1 = new QCheckBox(QStringLiteral("Imprimir"), frmDatos);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check2 = new QCheckBox(QStringLiteral("Email"), frmDatos);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    auto *marcas = new QHBoxLayout;
-    for (QCheckBox *c : {chkAvisado, Check1, Check2})
-        marcas->addWidget(c);
-    campos->addRow(tienda ? QStringLiteral("Nombre") : QStringLiteral("Nombre Cliente :"), cliente);
-    campos->addRow(tienda ? QStringLiteral("Nº clientes") : QStringLiteral("Numero Clientes"), txtNumeroComensales);
-    campos->addRow(QStringLiteral("Telefono"), Text1);
-    campos->addRow(QStringLiteral("Obsevaciones"), TxtObservaciones);
-    campos->addRow(QStringLiteral("Mesa"), mesa);
-    campos->addRow(QStringLiteral("Importe Prepago"), Text5);
-    campos->addRow(QStringLiteral("Articulo Añadido"), Text6);
-    campos->addRow(QStringLiteral("Presupuesto"), Text7);
-    campos->addRow(marcas);
+    QFormLayout *campos = creaCampos(tienda);
     datos->addLayout(campos);
     Text4 = new QLabel(frmDatos);
     Text2 = new QLabel(frmDatos);
@@ -288,57 +357,8 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     for (QLineEdit *e : {Text1, Text5, txtNumeroComensales, TxtObservaciones, txtNombre, Text6, Text7, txtHoraFin})
         e->installEventFilter(this);
 
-    TmrReservas = new QTimer(this);
-    TmrReservas->setInterval(60000);
-    connect(TmrReservas, &QTimer::timeout, this, &frmReserva::TmrReservas_Timer);
-    connect(dtpFechaGlobal, &QDateEdit::dateChanged, this, [this](const QDate &d) {
-        CargaPlaning();
-        dtPicker->setDate(d);
-        ActualizaResumenReservas(d);
-    });
-    connect(MesasHorarios, &QTableWidget::cellClicked, this, &frmReserva::MesasHorarios_Click);
-    connect(LugarServicio, &QTableWidget::cellClicked, this, [this](int, int c) { LugarServicio_Click(c); });
-    connect(mskHoraInicio, &QTimeEdit::timeChanged, this, &frmReserva::CalculaHoraFin);
-    connect(cmbDuracionHoras, &QComboBox::currentIndexChanged, this, &frmReserva::CalculaHoraFin);
-    connect(cmdDuracionMinutos, &QComboBox::currentIndexChanged, this, &frmReserva::CalculaHoraFin);
-    const auto eligeHora = [this] {
-        const QString t = ComboHoras->currentText() + u':' + ComboMinutos->currentText();
-        const QTime hora = QTime::fromString(t, QStringLiteral("HH:mm"));
-        for (int f = 1; f < MesasHorarios->rowCount(); ++f)
-            if (leeHoraFila(etiquetaFila(f)) == hora) {
-                MesasHorarios->scrollToItem(MesasHorarios->item(f, 0), QAbstractItemView::PositionAtTop);
-                break;
-            }
-        ActualizaResumenReservas(dtpFechaGlobal->date());
-        mskHoraInicio->setTime(hora);
-    };
-    connect(ComboHoras, &QComboBox::activated, this, eligeHora);
-    connect(ComboMinutos, &QComboBox::activated, this, eligeHora);
-    connect(btnNuevo, &QAbstractButton::clicked, this, &frmReserva::btnNuevo_Click);
-    connect(btnModificar, &QAbstractButton::clicked, this, &frmReserva::btnModificar_Click);
-    connect(btnGrabar, &QAbstractButton::clicked, this, &frmReserva::btnGrabar_Click);
-    connect(btnCancelar, &QAbstractButton::clicked, this, &frmReserva::btnCancelar_Click);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] { Termina(false); });
-    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] { Termina(true); });
-    connect(SonicClickUltra4, &QAbstractButton::clicked, this, &frmReserva::SonicClickUltra4_Click);
-    connect(Command7, &QAbstractButton::clicked, this, &frmReserva::Command7_Click);
-    connect(btnBuscarMesa, &QAbstractButton::clicked, this, &frmReserva::btnBuscarMesa_Click);
-    connect(btnBuscarCliente, &QAbstractButton::clicked, this, &frmReserva::btnBuscarCliente_Click);
-    connect(btnBuscarReserva, &QAbstractButton::clicked, this, &frmReserva::btnBuscarReserva_Click);
-    const auto mueve = [this](int paso) {
-        const int fila = MesasHorarios->rowAt(0) + paso;
-        if (fila >= 0 && fila < MesasHorarios->rowCount())
-            MesasHorarios->scrollToItem(MesasHorarios->item(fila, 0), QAbstractItemView::PositionAtTop);
-    };
-    connect(Command3, &QAbstractButton::clicked, this, [mueve] { mueve(1); });
-    connect(command4, &QAbstractButton::clicked, this, [mueve] { mueve(-1); });
-    connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = !m_grabada;
-        if (m_grabada)
-            accept();
-        else
-            reject();
-    });
+    conecta();
+
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 

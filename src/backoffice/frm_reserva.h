@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -144,6 +145,9 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    QFormLayout * creaCampos(bool tienda);
+    void creaHoras(bool tienda);
+    void conecta();
     QTime Duracion() const;
     bool numerico(const QString &texto) const;
     void ImprimeEnviaReserva(const QString &numero);

@@ -462,12 +462,7 @@ void FrmCaja::entradaCajon()
         FrameCentrado->hide();
         const double centimos = IngresaFondosCajon(m_app, clave);
         if (centimos < 0) {
-            Aviso(m_app, kFalloCajonFrmCaja);
-            ReiniciarCajonAlCancelar = false;
-            Command2->show();
-            Command1->hide();
-            FrameCentrado->show();
-            finImporte(false);
+            ingresoFallido();
             return;
         }
         Label2->setCaption(textoImporteCajon(centimos));
@@ -495,12 +490,7 @@ void FrmCaja::entradaCajon()
     FrameCentrado->hide();
     const double centimos = IngresaFondosCajon(m_app, ClaveCortaCajon(m_app));
     if (centimos < 0) {
-        Aviso(m_app, kFalloCajonFrmCaja);
-        ReiniciarCajonAlCancelar = false;
-        Command2->show();
-        Command1->hide();
-        FrameCentrado->show();
-        finImporte(false);
+        ingresoFallido();
         return;
     }
     Label2->setCaption(textoImporteCajon(centimos));
@@ -592,6 +582,16 @@ void FrmCaja::salidaCajon()
     OpTipo[1]->hide();
     Label2->setEnabled(false);
     finImporte(exito);
+}
+
+void FrmCaja::ingresoFallido()
+{
+    Aviso(m_app, kFalloCajonFrmCaja);
+    ReiniciarCajonAlCancelar = false;
+    Command2->show();
+    Command1->hide();
+    FrameCentrado->show();
+    finImporte(false);
 }
 
 void FrmCaja::finImporte(bool cajonOk)

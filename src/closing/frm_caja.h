@@ -95,6 +95,9 @@ private:
     // Runs the concept keyboard; false when it was cancelled.
     bool pideConcepto();
     void finImporte(bool cajonOk);
+    // The cash machine did not answer the intake: told, and the keys back
+    // as before it.
+    void ingresoFallido();
     void timer1();
     void timer6();
 

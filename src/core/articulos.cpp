@@ -706,14 +706,14 @@ CacheArticulos::Llenado::Llenado(CacheArticulos &cache, std::optional<bool> porT
     }
 }
 
-void CacheArticulos::ordena(bool porTactil)
+namespace {
+
+// The rank of each row's family in the order of families, those that differ
+// only in letter case being one family; `rangos` gets the last rank.
+template <class Filas>
+std::vector<int> rangosFamilia(const Filas &filas, int &rangos)
 {
-    // Family, then touch text or description, without regard to letter
-    // case as the database compares them; equal keys keep their order.
-    // The row numbers are sorted, then the rows moved into place along
-    // the permutation's cycles: no second copy of the catalogue is made.
-    const auto texto = [porTactil](const Fila &f) -> const QString & { return porTactil ? f.DescripcionTactil : f.Descripcion; };
-    const size_t n = m_filas.size();
+    const size_t n = filas.size();
     // Each row's family as a number. A family text held by one string (as
     // the load shares repeated texts) is looked up once: a row whose family
     // is the very string of a family seen before takes its number at once.
@@ -727,7 +727,7 @@ void CacheArticulos::ordena(bool porTactil)
     };
     std::vector<Vista> vistas(256);
     for (size_t i = 0; i < n; ++i) {
-        const QString &familia = m_filas[i].CodigoFamilia;
+        const QString &familia = filas[i].CodigoFamilia;
         Vista &v = vistas[(quintptr(familia.constData()) >> 4) & 255];
         if (v.datos != familia.constData() || v.largo != familia.size()) {
             auto it = grupoDe.constFind(familia);
@@ -748,25 +748,99 @@ void CacheArticulos::ordena(bool porTactil)
         return ComparaSinMayusculas(*familias[size_t(x)], *familias[size_t(y)]) < 0;
     });
     std::vector<int> rango(familias.size());
-    int rangos = 0;
     for (size_t j = 0; j < ordenFamilias.size(); ++j) {
         if (j > 0
             && ComparaSinMayusculas(*familias[size_t(ordenFamilias[j - 1])], *familias[size_t(ordenFamilias[j])]) != 0)
             ++rangos;
         rango[size_t(ordenFamilias[j])] = rangos;
     }
+    std::vector<int> rangoDeFila(n);
+    for (size_t i = 0; i < n; ++i)
+        rangoDeFila[i] = rango[size_t(grupoDeFila[i])];
+    return rangoDeFila;
+}
+
+// Position j takes the row that was at orden[j] (each entry of `orden` is
+// spent: -1 once moved).
+template <class T>
+void permutaEnSitio(T *datos, std::vector<int> &orden)
+{
+    // A row is relocated by its bytes, as Qt relocates its own lists: each
+    // of its members (texts, numbers, flags) stays valid when moved in memory
+    // as it is, and one copy of a row's bytes costs far less than moving its
+    // texts one by one.
+    static_assert(QTypeInfo<QString>::isRelocatable);
+    alignas(T) unsigned char guardada[sizeof(T)];
+    unsigned char *const filas = reinterpret_cast<unsigned char *>(datos);
+    const auto fila = [filas](size_t i) { return filas + i * sizeof(T); };
+    // The rows are read along each cycle, out of their order in memory: the
+    // one a few steps ahead on the cycle is asked for before it is copied.
+    constexpr int kAdelanto = 6;
+    const auto pide = [&fila](size_t k) {
+        const unsigned char *p = fila(k);
+        for (size_t b = 0; b < sizeof(T); b += 64)
+            __builtin_prefetch(p + b);
+        __builtin_prefetch(p + sizeof(T) - 1);  // a row need not start a cache line
+    };
+    for (size_t i = 0; i < orden.size(); ++i) {
+        if (orden[i] < 0 || size_t(orden[i]) == i)
+            continue;
+        std::memcpy(guardada, fila(i), sizeof(T));
+        // The last row asked for ahead of the copy, until the cycle's end.
+        size_t adelante = i;
+        bool alFinal = false;
+        const auto avanza = [&] {
+            if (alFinal)
+                return;
+            const int x = orden[adelante];
+            if (x < 0 || size_t(x) == i) {
+                alFinal = true;
+                return;
+            }
+            adelante = size_t(x);
+            pide(adelante);
+        };
+        for (int paso = 0; paso < kAdelanto; ++paso)
+            avanza();
+        size_t j = i;
+        for (;;) {
+            avanza();
+            const size_t k = size_t(orden[j]);
+            orden[j] = -1;
+            if (k == i) {
+                std::memcpy(fila(j), guardada, sizeof(T));
+                break;
+            }
+            std::memcpy(fila(j), fila(k), sizeof(T));
+            j = k;
+        }
+    }
+}
+
+} // namespace
+
+void CacheArticulos::ordena(bool porTactil)
+{
+    // Family, then touch text or description, without regard to letter
+    // case as the database compares them; equal keys keep their order.
+    // The row numbers are sorted, then the rows moved into place along
+    // the permutation's cycles: no second copy of the catalogue is made.
+    const auto texto = [porTactil](const Fila &f) -> const QString & { return porTactil ? f.DescripcionTactil : f.Descripcion; };
+    const size_t n = m_filas.size();
+    int rangos = 0;
+    const std::vector<int> rangoDeFila = rangosFamilia(m_filas, rangos);
     // The rows laid out by rank (in their first order within each), then
     // each rank's rows sorted by text.
     std::vector<size_t> inicio(size_t(rangos) + 2, 0);
     for (size_t i = 0; i < n; ++i)
-        ++inicio[size_t(rango[size_t(grupoDeFila[i])]) + 1];
+        ++inicio[size_t(rangoDeFila[i]) + 1];
     for (size_t r = 1; r < inicio.size(); ++r)
         inicio[r] += inicio[r - 1];
     std::vector<int> porRango(n);
     {
         std::vector<size_t> siguiente(inicio.begin(), inicio.end() - 1);
         for (size_t i = 0; i < n; ++i)
-            porRango[siguiente[size_t(rango[size_t(grupoDeFila[i])])]++] = int(i);
+            porRango[siguiente[size_t(rangoDeFila[i])]++] = int(i);
     }
     // The rows' keys in that layout: the ones made as the rows were read
     // when they are of this text, else made now.
@@ -800,56 +874,7 @@ void CacheArticulos::ordena(bool porTactil)
         for (size_t j = 0; j < orden.size(); ++j)
             destino[size_t(orden[j])] = int(j);
     }
-    // Position j takes the row that was at orden[j]. A row is relocated by
-    // its bytes, as Qt relocates its own lists: each of its members (texts,
-    // numbers, flags) stays valid when moved in memory as it is, and one
-    // copy of a row's bytes costs far less than moving its texts one by one.
-    static_assert(QTypeInfo<QString>::isRelocatable);
-    alignas(Fila) unsigned char guardada[sizeof(Fila)];
-    unsigned char *const filas = reinterpret_cast<unsigned char *>(m_filas.data());
-    const auto fila = [filas](size_t i) { return filas + i * sizeof(Fila); };
-    // The rows are read along each cycle, out of their order in memory: the
-    // one a few steps ahead on the cycle is asked for before it is copied.
-    constexpr int kAdelanto = 6;
-    const auto pide = [&fila](size_t k) {
-        const unsigned char *p = fila(k);
-        for (size_t b = 0; b < sizeof(Fila); b += 64)
-            __builtin_prefetch(p + b);
-        __builtin_prefetch(p + sizeof(Fila) - 1);  // a row need not start a cache line
-    };
-    for (size_t i = 0; i < orden.size(); ++i) {
-        if (orden[i] < 0 || size_t(orden[i]) == i)
-            continue;
-        std::memcpy(guardada, fila(i), sizeof(Fila));
-        // The last row asked for ahead of the copy, until the cycle's end.
-        size_t adelante = i;
-        bool alFinal = false;
-        const auto avanza = [&] {
-            if (alFinal)
-                return;
-            const int x = orden[adelante];
-            if (x < 0 || size_t(x) == i) {
-                alFinal = true;
-                return;
-            }
-            adelante = size_t(x);
-            pide(adelante);
-        };
-        for (int paso = 0; paso < kAdelanto; ++paso)
-            avanza();
-        size_t j = i;
-        for (;;) {
-            avanza();
-            const size_t k = size_t(orden[j]);
-            orden[j] = -1;
-            if (k == i) {
-                std::memcpy(fila(j), guardada, sizeof(Fila));
-                break;
-            }
-            std::memcpy(fila(j), fila(k), sizeof(Fila));
-            j = k;
-        }
-    }
+    permutaEnSitio(m_filas.data(), orden);
     if (m_codigosUnicos) {
         // Each code keeps its one row, now at its new place.
         for (auto it = m_porCodigo.begin(); it != m_porCodigo.end(); ++it)

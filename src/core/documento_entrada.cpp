@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/fechas.h"
 #include "core/reparto_division.h"
 #include "platform/connection.h"
 #include "platform/recordset.h"
@@ -13,18 +14,6 @@
 namespace tpv {
 
 namespace {
-
-// A stored day as either engine hands it back.
-QDate diaEntrada(const QVariant &v)
-{
-    if (v.metaType().id() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate();
-    const QString t = v.toString().trimmed().left(10);
-    const QDate d = QDate::fromString(t, Qt::ISODate);
-    return d.isValid() ? d : QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-}
 
 QString oCero(const QString &texto) { return texto.trimmed().isEmpty() ? QStringLiteral("0") : texto.trimmed(); }
 
@@ -195,7 +184,7 @@ std::optional<Documento> LeeEntradaGuardada(App &app, const QString &clave)
                       .isEmpty()
                   ? ClaseDocumento::EntradaMercancia
                   : ClaseDocumento::PedidoProveedor;
-    d.fecha = QDateTime(diaEntrada(h.value(QStringLiteral("Fecha"))), QTime(0, 0));
+    d.fecha = QDateTime(DiaGuardado(h.value(QStringLiteral("Fecha"))), QTime(0, 0));
     DatosEntrada &e = d.entrada;
     e.proveedor = h.text(QStringLiteral("CodProveedor"));
     e.nombreProveedor = h.text(QStringLiteral("NombreProveedor"));

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/fechas.h"
 #include "platform/connection.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
@@ -9,18 +10,6 @@
 namespace tpv {
 
 namespace {
-
-// A stored day as either engine hands it back.
-QDate diaPresupuesto(const QVariant &v)
-{
-    if (v.metaType().id() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate();
-    const QString t = v.toString().trimmed().left(10);
-    const QDate d = QDate::fromString(t, Qt::ISODate);
-    return d.isValid() ? d : QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-}
 
 // The number the counter gives next, never below the highest stored one
 // under kPrimerPresupuestoAjeno; the counter's row stays locked to the
@@ -123,7 +112,7 @@ std::optional<Documento> LeePresupuestoGuardado(App &app, qint64 npre)
     DatosPresupuesto &p = d.presupuesto;
     p.nombreCliente = rs.text(QStringLiteral("NombreCliente"));
     p.telefono = rs.text(QStringLiteral("Telefono"));
-    p.dia = diaPresupuesto(rs.value(QStringLiteral("Fecha")));
+    p.dia = DiaGuardado(rs.value(QStringLiteral("Fecha")));
     p.hora = rs.text(QStringLiteral("Hora")).trimmed();
     p.observaciones = rs.text(QStringLiteral("Observaciones"));
     p.seRepite = rs.isNull(QStringLiteral("SeRepite")) ? QStringLiteral("0#0#0#0#0#0#0") : rs.text(QStringLiteral("SeRepite"));

@@ -205,4 +205,15 @@ QDateTime SincronizaHoraServidor(App &app, const QString &servidor)
     return nueva;
 }
 
+QDate DiaGuardado(const QVariant &v)
+{
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate();
+    const QString t = v.toString().trimmed().left(10);
+    const QDate d = QDate::fromString(t, Qt::ISODate);
+    return d.isValid() ? d : QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+}
+
 } // namespace tpv

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 #include <QtGlobal>
 
 namespace tpv {
@@ -85,5 +86,9 @@ QDateTime SincronizaHoraServidor(App &app, const QString &servidor);
 HoraServidor DameHoraServidor(const QString &servidor);
 // The path up to, not including, its third backslash ("\\SRV\a\b" -> "\\SRV").
 QString DameNombreServidor(const QString &ruta);
+
+// A stored day as either engine hands it back: a date, a date and time, or
+// text in ISO form or as DD/MM/YYYY; an invalid date for anything else.
+QDate DiaGuardado(const QVariant &v);
 
 } // namespace tpv

@@ -9,6 +9,9 @@
 #include "state/estado_venta.h"
 #include "state/parametros_moneda.h"
 
+#include "ui/touch_button.h"
+
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -66,6 +69,21 @@ std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaReca
     e.Nombre->setText(QStringLiteral("Nombre: ") + tarjeta->Nombre);
     e.Saldo->setText(QStringLiteral("Saldo: ") + TextoNumero(tarjeta->SaldoNuevo));
     return valor;
+}
+
+void CreaFilaTarjetaRecarga(QGridLayout &rejilla, QWidget *area, QLineEdit *&codigo, ui::TouchButton *&buscar,
+                            EtiquetasTarjetaRecarga e)
+{
+    rejilla.addWidget(new QLabel(QStringLiteral("Número de Tarjeta"), area), 0, 0);
+    codigo = new QLineEdit(area);
+    codigo->setObjectName(QStringLiteral("txtCodigoTarjeta"));
+    rejilla.addWidget(codigo, 0, 1);
+    buscar = new ui::TouchButton(QStringLiteral("Buscar"), area);
+    buscar->setObjectName(QStringLiteral("Command1"));
+    rejilla.addWidget(buscar, 0, 2);
+    rejilla.addWidget(e.Cliente, 1, 0);
+    rejilla.addWidget(e.Nombre, 1, 1, 1, 2);
+    rejilla.addWidget(e.Saldo, 2, 0);
 }
 
 } // namespace tpv

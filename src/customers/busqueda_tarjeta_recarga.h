@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -11,6 +12,10 @@ class QWidget;
 namespace tpv {
 
 class App;
+
+namespace ui {
+class TouchButton;
+}
 
 // The card look-up shared by the card top-up screens.
 
@@ -42,5 +47,12 @@ struct EtiquetasTarjetaRecarga {
 // con ese codigo", empties the labels and gives nothing back.
 std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaRecarga &e,
                                             const std::optional<RecargaTarjeta> &tarjeta);
+
+// The top of a top-up screen in `rejilla` of `area`: "Número de Tarjeta"
+// with its box (txtCodigoTarjeta) and "Buscar" (Command1) on the first row,
+// the customer and name on the second, the balance at the start of the
+// third. The points label is made, for the screen to place.
+void CreaFilaTarjetaRecarga(QGridLayout &rejilla, QWidget *area, QLineEdit *&codigo, ui::TouchButton *&buscar,
+                            EtiquetasTarjetaRecarga e);
 
 } // namespace tpv

@@ -323,15 +323,22 @@ void frmClientes::Buscar()
     }
 }
 
+bool frmClientes::leeMaximoCliente()
+{
+    try {
+        MaximoCliente = DameMaximoCliente(m_app);
+        return true;
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
+        return false;
+    }
+}
+
 void frmClientes::AltaClienteDirecta()
 {
     auto &d = m_app.state<EstadoDialogos>();
-    try {
-        MaximoCliente = DameMaximoCliente(m_app);
-    } catch (const std::exception &e) {
-        Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
+    if (!leeMaximoCliente())
         return;
-    }
     d.ModoNuevoCliente = 0;
     {
         FrmNuevoCliente ficha(m_app, this);
@@ -346,12 +353,8 @@ void frmClientes::AltaClienteDirecta()
 void frmClientes::Nuevo()
 {
     auto &d = m_app.state<EstadoDialogos>();
-    try {
-        MaximoCliente = DameMaximoCliente(m_app);
-    } catch (const std::exception &e) {
-        Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
+    if (!leeMaximoCliente())
         return;
-    }
     d.ModoNuevoCliente = 0;
     d.DialogoCancelado = true;
     {

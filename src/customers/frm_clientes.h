@@ -87,6 +87,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The highest customer number for a new card; false, told, on a read error.
+    bool leeMaximoCliente();
     void cargaLista();
     void marcaCelda(int fila, int columna, bool actual);
     void muestraFila(int fila);

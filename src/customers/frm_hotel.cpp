@@ -21,36 +21,12 @@
 
 namespace tpv {
 
-namespace {
-
-QLabel *etiquetaFrmHotel(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(12, true));
-    return l;
-}
-
-ui::TouchButton *teclaFrmHotel(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(r);
-    return b;
-}
-
-} // namespace
-
-FrmHotel::FrmHotel(App &app, QWidget *parent)
-    : QDialog(parent)
-    , m_app(app)
+FrmHotel::FrmHotel(App &app, QWidget *parent) : PantallaHotel(app, parent, 12)
 {
     setObjectName(QStringLiteral("FrmHotel"));
     setWindowTitle(QStringLiteral("Traspaso al Hotel"));
     resize(800, 580);
-    Label2 = etiquetaFrmHotel(this, QStringLiteral("Label2"), QStringLiteral("Importe a Traspasar al Hotel"), {20, 20, 300, 30});
-    Label1 = etiquetaFrmHotel(this, QStringLiteral("Label1"), QString(), {330, 20, 200, 30});
+    creaHabitacion({180, 110, 140, 36}, 160, [this] { return BuscaReservaHabitacion(); });
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(330, 60, 300, 40);
@@ -58,45 +34,23 @@ FrmHotel::FrmHotel(App &app, QWidget *parent)
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->hide();
-    Label3 = etiquetaFrmHotel(this, QStringLiteral("Label3"), QStringLiteral("Habitación"), {20, 70, 150, 30});
-    Text1 = new ui::TouchEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(180, 110, 140, 36);
-    Text1->setFont(ui::dialogFont(16, true));
-    for (int i = 0; i < 10; ++i) {
-        const int posicion = i == 0 ? 9 : i - 1;
-        Numeros[size_t(i)] = teclaFrmHotel(this, QStringLiteral("Numeros%1").arg(i), QString::number(i),
-                                           {20 + (posicion % 3) * 85, 160 + (posicion / 3) * 75, 80, 70});
-        connect(Numeros[size_t(i)], &QAbstractButton::clicked, this, [this, i] { Text1->setText(Text1->text() + QString::number(i)); });
-    }
-    Aceptarr[0] = teclaFrmHotel(this, QStringLiteral("Aceptarr0"), QStringLiteral("Buscar"), {105, 385, 165, 70});
-    connect(Aceptarr[0], &QAbstractButton::clicked, this, [this] {
-        if (!Text1->text().isEmpty())
-            CmdCobrar->setVisible(BuscaReservaHabitacion());
-    });
-    Aceptarr[1] = teclaFrmHotel(this, QStringLiteral("Aceptarr1"), QStringLiteral("<"), {20, 385, 80, 70});
-    connect(Aceptarr[1], &QAbstractButton::clicked, this, [this] {
-        if (!Text1->text().isEmpty())
-            Text1->setText(Text1->text().chopped(1));
-    });
-    ui::CargaImagenesTeclado(*this);
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setGeometry(330, 120, 450, 200);
-    etiquetaFrmHotel(Frame1, QStringLiteral("Titulo"), QStringLiteral("Datos Habitación"), {10, 5, 300, 25});
-    Label8 = etiquetaFrmHotel(Frame1, QStringLiteral("Label8"), QStringLiteral("Cliente"), {10, 40, 130, 30});
-    Label4 = etiquetaFrmHotel(Frame1, QStringLiteral("Label4"), QString(), {150, 40, 290, 30});
-    Label9 = etiquetaFrmHotel(Frame1, QStringLiteral("Label9"), QStringLiteral("Fecha Reserva"), {10, 90, 130, 30});
-    Label5 = etiquetaFrmHotel(Frame1, QStringLiteral("Label5"), QString(), {150, 90, 290, 30});
-    Label10 = etiquetaFrmHotel(Frame1, QStringLiteral("Label10"), QStringLiteral("Tratamiento"), {10, 140, 130, 30});
-    Label11 = etiquetaFrmHotel(Frame1, QStringLiteral("Label11"), QString(), {150, 140, 290, 30});
-    Label6 = etiquetaFrmHotel(this, QStringLiteral("Label6"), QString(), {330, 330, 450, 60});
+    etiqueta(Frame1, QStringLiteral("Titulo"), QStringLiteral("Datos Habitación"), {10, 5, 300, 25});
+    Label8 = etiqueta(Frame1, QStringLiteral("Label8"), QStringLiteral("Cliente"), {10, 40, 130, 30});
+    Label4 = etiqueta(Frame1, QStringLiteral("Label4"), QString(), {150, 40, 290, 30});
+    Label9 = etiqueta(Frame1, QStringLiteral("Label9"), QStringLiteral("Fecha Reserva"), {10, 90, 130, 30});
+    Label5 = etiqueta(Frame1, QStringLiteral("Label5"), QString(), {150, 90, 290, 30});
+    Label10 = etiqueta(Frame1, QStringLiteral("Label10"), QStringLiteral("Tratamiento"), {10, 140, 130, 30});
+    Label11 = etiqueta(Frame1, QStringLiteral("Label11"), QString(), {150, 140, 290, 30});
+    Label6 = etiqueta(this, QStringLiteral("Label6"), QString(), {330, 330, 450, 60});
     Label6->setWordWrap(true);
-    CmdCobrar = teclaFrmHotel(this, QStringLiteral("CmdCobrar"), QStringLiteral("Cobrar"), {480, 480, 140, 80});
+    CmdCobrar = tecla(QStringLiteral("CmdCobrar"), QStringLiteral("Cobrar"), {480, 480, 140, 80});
     connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmHotel::CmdCobrar_Click);
     CmdCobrar->hide();
-    cmdSalir = teclaFrmHotel(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {640, 480, 140, 80});
+    cmdSalir = tecla(QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {640, 480, 140, 80});
     connect(cmdSalir, &QAbstractButton::clicked, this, &FrmHotel::cmdSalir_Click);
 
     // The services whose description the hotel gave.
@@ -109,7 +63,6 @@ FrmHotel::FrmHotel(App &app, QWidget *parent)
     }
     if (Combo1->count() > 0)
         Combo1->setCurrentIndex(0);
-    Label1->setText(m_app.state<EstadoDialogos>().TextoMensaje);
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
@@ -165,20 +118,12 @@ bool FrmHotel::BuscaReservaHabitacion()
     }
     Label6->clear();
 
-    const Centimos importe = ACentimos(Label1->text());
-    const double iva = m_app.state<EstadoVenta>().IvaDefecto;
-    m_cargo = CargoHotel{};
-    m_cargo.HabitacionHotel = habitacion;
+    m_cargo = cargoDelImporte();
     m_cargo.DniClienteHotel = e.Dni;
     m_cargo.NumeroEntradaHotel = e.Numero.isEmpty() ? QStringLiteral("0") : e.Numero;
     m_cargo.ClienteHotel = e.Nombre;
     m_cargo.ApellidosClienteHotel = e.Apellidos;
     m_cargo.GrupoHotel = e.Grupo;
-    m_cargo.CantidadHotel = 1;
-    m_cargo.ImporteHotel = DeCentimos(importe);
-    m_cargo.BaseHotel = RedondeaDosDecimales(m_cargo.ImporteHotel / (1 + iva / 100));
-    m_cargo.IvaHotel = DeCentimos(importe - ACentimos(m_cargo.BaseHotel));
-    m_cargo.FechaServicioHotel = m_app.clock().now().date();
     const int elegido = Combo1->currentIndex();
     m_cargo.DepartamentoHotel = elegido >= 0 ? Combo1->itemText(elegido) : QString();
     m_cargo.TipoServicioHotel = elegido >= 0 && List1->item(elegido) ? List1->item(elegido)->text() : QString();
@@ -203,13 +148,5 @@ void FrmHotel::CmdCobrar_Click()
     m_app.state<EstadoDialogos>().DialogoCancelado = false;
     accept();
 }
-
-void FrmHotel::cmdSalir_Click()
-{
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
-    QDialog::reject();
-}
-
-void FrmHotel::reject() { cmdSalir_Click(); }
 
 } // namespace tpv

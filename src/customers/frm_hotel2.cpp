@@ -21,65 +21,19 @@
 
 namespace tpv {
 
-namespace {
-
-QLabel *etiquetaHotel(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(13, true));
-    return l;
-}
-
-ui::TouchButton *teclaHotel(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(r);
-    return b;
-}
-
-} // namespace
-
-FrmHotel2::FrmHotel2(App &app, QWidget *parent)
-    : QDialog(parent)
-    , m_app(app)
+FrmHotel2::FrmHotel2(App &app, QWidget *parent) : PantallaHotel(app, parent, 13)
 {
     setObjectName(QStringLiteral("FrmHotel2"));
     setWindowTitle(QStringLiteral("Traspaso al Hotel"));
     resize(760, 560);
-    Label2 = etiquetaHotel(this, QStringLiteral("Label2"), QStringLiteral("Importe a Traspasar al Hotel"), {20, 20, 300, 30});
-    Label1 = etiquetaHotel(this, QStringLiteral("Label1"), QString(), {330, 20, 200, 30});
-    Label3 = etiquetaHotel(this, QStringLiteral("Label3"), QStringLiteral("Habitación"), {20, 70, 150, 30});
-    Text1 = new ui::TouchEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(180, 70, 150, 36);
-    Text1->setFont(ui::dialogFont(16, true));
-    for (int i = 0; i < 10; ++i) {
-        const int posicion = i == 0 ? 9 : i - 1;
-        Numeros[size_t(i)] = teclaHotel(this, QStringLiteral("Numeros%1").arg(i), QString::number(i),
-                                        {20 + (posicion % 3) * 85, 120 + (posicion / 3) * 75, 80, 70});
-        connect(Numeros[size_t(i)], &QAbstractButton::clicked, this, [this, i] { Text1->setText(Text1->text() + QString::number(i)); });
-    }
-    Aceptarr[0] = teclaHotel(this, QStringLiteral("Aceptarr0"), QStringLiteral("Buscar"), {105, 345, 165, 70});
-    connect(Aceptarr[0], &QAbstractButton::clicked, this, [this] {
-        if (!Text1->text().isEmpty())
-            CmdCobrar->setVisible(BuscaHabitacion());
-    });
-    Aceptarr[1] = teclaHotel(this, QStringLiteral("Aceptarr1"), QStringLiteral("<"), {20, 345, 80, 70});
-    connect(Aceptarr[1], &QAbstractButton::clicked, this, [this] {
-        if (!Text1->text().isEmpty())
-            Text1->setText(Text1->text().chopped(1));
-    });
-    ui::CargaImagenesTeclado(*this);
+    creaHabitacion({180, 70, 150, 36}, 120, [this] { return BuscaHabitacion(); });
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(300, 120, 300, 40);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->hide();
-    Label8 = etiquetaHotel(this, QStringLiteral("Label8"), QStringLiteral("Cliente"), {300, 180, 300, 30});
+    Label8 = etiqueta(this, QStringLiteral("Label8"), QStringLiteral("Cliente"), {300, 180, 300, 30});
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setGeometry(300, 215, 300, 40);
@@ -90,12 +44,12 @@ FrmHotel2::FrmHotel2(App &app, QWidget *parent)
         m_cargo.ClienteHotel = Combo2->itemText(i);
         m_cargo.PosicionHotel = QString::number(i + 1);
     });
-    Label6 = etiquetaHotel(this, QStringLiteral("Label6"), QString(), {300, 270, 440, 60});
+    Label6 = etiqueta(this, QStringLiteral("Label6"), QString(), {300, 270, 440, 60});
     Label6->setWordWrap(true);
-    CmdCobrar = teclaHotel(this, QStringLiteral("CmdCobrar"), QStringLiteral("Traspasar"), {440, 460, 140, 80});
+    CmdCobrar = tecla(QStringLiteral("CmdCobrar"), QStringLiteral("Traspasar"), {440, 460, 140, 80});
     connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmHotel2::CmdCobrar_Click);
     CmdCobrar->hide();
-    cmdSalir = teclaHotel(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {600, 460, 140, 80});
+    cmdSalir = tecla(QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {600, 460, 140, 80});
     connect(cmdSalir, &QAbstractButton::clicked, this, &FrmHotel2::cmdSalir_Click);
 
     // The concepts whose code is set.
@@ -109,7 +63,6 @@ FrmHotel2::FrmHotel2(App &app, QWidget *parent)
     }
     if (Combo1->count() > 0)
         Combo1->setCurrentIndex(0);
-    Label1->setText(m_app.state<EstadoDialogos>().TextoMensaje);
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
@@ -158,19 +111,11 @@ bool FrmHotel2::BuscaHabitacion()
     Combo2->show();
     if (huespedes.size() > 1)
         Label8->setText(QStringLiteral("Seleccionar Cliente"));
-    const Centimos importe = ACentimos(Label1->text());
-    const double iva = m_app.state<EstadoVenta>().IvaDefecto;
-    m_cargo = CargoHotel{};
-    m_cargo.HabitacionHotel = Text1->text();
+    m_cargo = cargoDelImporte();
     m_cargo.ClienteHotel = huespedes.value(0);
     m_cargo.PosicionHotel = QStringLiteral("1");
     m_cargo.TipoServicioHotel = Combo1->currentText();
     m_cargo.DepartamentoHotel = Combo1->currentText();
-    m_cargo.CantidadHotel = 1;
-    m_cargo.ImporteHotel = DeCentimos(importe);
-    m_cargo.BaseHotel = RedondeaDosDecimales(m_cargo.ImporteHotel / (1 + iva / 100));
-    m_cargo.IvaHotel = DeCentimos(importe - ACentimos(m_cargo.BaseHotel));
-    m_cargo.FechaServicioHotel = m_app.clock().now().date();
     m_horaBusqueda = m_app.clock().now();
     return true;
 }
@@ -190,13 +135,5 @@ void FrmHotel2::CmdCobrar_Click()
     m_app.state<EstadoDialogos>().DialogoCancelado = false;
     accept();
 }
-
-void FrmHotel2::cmdSalir_Click()
-{
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
-    QDialog::reject();
-}
-
-void FrmHotel2::reject() { cmdSalir_Click(); }
 
 } // namespace tpv

@@ -48,20 +48,11 @@ frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, bool consulta, QWidget *parent)
     , m_consulta(consulta)
 {
     auto *rejilla = new QGridLayout(Area);
-    rejilla->addWidget(new QLabel(QStringLiteral("Número de Tarjeta"), Area), 0, 0);
-    txtCodigoTarjeta = new QLineEdit(Area);
-    txtCodigoTarjeta->setObjectName(QStringLiteral("txtCodigoTarjeta"));
-    rejilla->addWidget(txtCodigoTarjeta, 0, 1);
-    Command1 = new ui::TouchButton(QStringLiteral("Buscar"), Area);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    rejilla->addWidget(Command1, 0, 2);
     lblCliente = new QLabel(Area);
     lblNombre = new QLabel(Area);
     lblSaldo = new QLabel(Area);
     Label3 = new QLabel(Area);
-    rejilla->addWidget(lblCliente, 1, 0);
-    rejilla->addWidget(lblNombre, 1, 1, 1, 2);
-    rejilla->addWidget(lblSaldo, 2, 0);
+    CreaFilaTarjetaRecarga(*rejilla, Area, txtCodigoTarjeta, Command1, {lblCliente, lblNombre, lblSaldo, Label3});
     rejilla->addWidget(Label3, 2, 1, 1, 2);
     rejilla->addWidget(new QLabel(QStringLiteral("Cantidad a Recargar"), Area), 3, 0);
     lblRecarga = new QLabel(QStringLiteral("0,0"), Area);

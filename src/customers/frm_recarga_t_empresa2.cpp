@@ -42,20 +42,11 @@ frmRecargaTEmpresa2::frmRecargaTEmpresa2(App &app, QWidget *parent)
     : DialogoConstructor(app, QStringLiteral("frmRecargaTEmpresa2"), QStringLiteral("Recarga de tarjeta de empresa"), parent)
 {
     auto *rejilla = new QGridLayout(Area);
-    rejilla->addWidget(new QLabel(QStringLiteral("Número de Tarjeta"), Area), 0, 0);
-    txtCodigoTarjeta = new QLineEdit(Area);
-    txtCodigoTarjeta->setObjectName(QStringLiteral("txtCodigoTarjeta"));
-    rejilla->addWidget(txtCodigoTarjeta, 0, 1);
-    Command1 = new ui::TouchButton(QStringLiteral("Buscar"), Area);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    rejilla->addWidget(Command1, 0, 2);
     lblCliente = new QLabel(Area);
     LblNombre = new QLabel(Area);
     lblSaldo = new QLabel(Area);
     Label3 = new QLabel(Area);
-    rejilla->addWidget(lblCliente, 1, 0);
-    rejilla->addWidget(LblNombre, 1, 1, 1, 2);
-    rejilla->addWidget(lblSaldo, 2, 0);
+    CreaFilaTarjetaRecarga(*rejilla, Area, txtCodigoTarjeta, Command1, {lblCliente, LblNombre, lblSaldo, Label3});
     rejilla->addWidget(new QLabel(QStringLiteral("Saldo en Puntos"), Area), 3, 0);
     rejilla->addWidget(Label3, 3, 1, 1, 2);
     rejilla->addWidget(new QLabel(QStringLiteral("Cantidad a Recargar"), Area), 4, 0);

@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "core/numero_coma.h"
+#include "documents/bloques_copia_estrecha.h"
 #include "documents/copia_puerto_estrecha.h"
 #include "documents/documentos_emitidos.h"
 #include "documents/texto_puerto.h"
@@ -252,16 +253,8 @@ bool ImprimeAnulacionPuertoEstrecho(App &app, const QString &puerto, bool ivaInc
 
 void ImprimeAnulacionSpoolEstrecho(App &app, bool ivaIncluido)
 {
-    const QStringList trozos = TextoAnulacion(app, FormaAnulacion::SpoolEstrecho, ivaIncluido);
-    if (app.state<AjustesImpresion>().ImprimeLogo)
-        ImprimeLogoSpool(app, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
-    const int pausa = app.state<AjustesImpresion>().PausaImpresion;
-    for (qsizetype i = 0; i < trozos.size(); ++i) {
-        if (i > 0 && pausa > 0)
-            Espera(pausa);
-        WritePrinter(app, escpos::ansi(trozos.at(i)));
-    }
-    CortaPapelSpool(app);
+    EscribeTrozosSpool(app, TextoAnulacion(app, FormaAnulacion::SpoolEstrecho, ivaIncluido),
+                       app.state<AjustesImpresion>().ImprimeLogo);
 }
 
 bool ImprimeAnulacionImpresora(App &app, const QString &impresora, bool ivaIncluido)

@@ -1,5 +1,6 @@
 #include "documents/copia_puerto_estrecha.h"
 
+#include "documents/bloques_copia_estrecha.h"
 #include "documents/texto_puerto.h"
 
 #include "core/app.h"
@@ -40,25 +41,8 @@ QString regla() { return QString(40, u'_'); }
 void bloqueCliente(App &app, TextoEnTrozos &r, const DocumentoImpreso &doc)
 {
     r.linea(regla());
-    const auto cliente = LeeClienteImpreso(app, doc.ClienteDocumento);
-    if (cliente) {
-        r.linea(QStringLiteral("   ") + ModoImpresion(9) + ConvierteAcentos(cliente->Nombre) + ModoImpresion(1));
-        const bool pedidos = doc.MesaDocumento == app.state<AjustesCaja>().PedidosMesa && app.state<ParametrosCocina>().ModoPedidos;
-        if (!pedidos)
-            r.linea(ModoImpresion(9) + cliente->Dni + ModoImpresion(1));
-        else if (!cliente->TelefonoNulo)
-            r.linea(ModoImpresion(9) + QStringLiteral("Tlf: ") + cliente->Telefono + ModoImpresion(1));
-        if (!cliente->Direccion.trimmed().isEmpty())
-            r.linea(ConvierteAcentos(cliente->Direccion));
-        if (cliente->PoblacionNula) {
-            if (!cliente->CodigoPostalNulo && !cliente->CodigoPostal.trimmed().isEmpty())
-                r.linea(cliente->CodigoPostal);
-        } else if (cliente->CodigoPostalNulo) {
-            if (!cliente->Poblacion.trimmed().isEmpty())
-                r.linea(cliente->Poblacion);
-        } else if (!cliente->CodigoPostal.trimmed().isEmpty()) {
-            r.linea(cliente->Poblacion + QStringLiteral("  ") + cliente->CodigoPostal);
-        }
+    if (const auto cliente = LeeClienteImpreso(app, doc.ClienteDocumento)) {
+        DatosClienteCopiaEstrecha(app, r, doc, *cliente);
         if (!app.state<ParametrosCocina>().ModoPedidos && !cliente->Provincia.trimmed().isEmpty())
             r.linea(ConvierteAcentos(cliente->Provincia));
     }
@@ -88,7 +72,6 @@ QString DameDescripcionMesaImpresion(App &app, const QString &mesa, QString &lug
 QStringList TextoCopiaPuertoEstrecha(App &app)
 {
     const auto &doc = app.state<DocumentoImpreso>();
-    const auto &tt = app.state<TextosTicket>();
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &impresion = app.state<AjustesImpresion>();
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
@@ -99,13 +82,7 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     // The whole ticket in the small font; header lines of the till and of
     // the table's place.
     r.sinFin(ModoImpresion(1));
-    for (int i = 0; i <= 5; ++i)
-        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            r.linea(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], true));
-    if (tt.HayLineasCabeceraLugar)
-        for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
-            if (d.CodigoLugar == lugar)
-                r.linea(EstiloLineaPequena(d, true));
+    CabeceraCopiaEstrecha(app, r, lugar);
     if (doc.ClienteDocumento != u"0")
         bloqueCliente(app, r, doc);
 
@@ -118,16 +95,7 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     if (tipo == u"T" || tipo == u"F" || tipo == u"A")
         r.linea(AlineaIzquierda(nombre + u':' + TextoNumeroComa(NumeroDeTexto(doc.NumeroDocumentoImpreso)), 20) + u' '
                 + fecha);
-    QString lineaMesa = AlineaIzquierda(mesa, 20);
-    if (NumeroDeTexto(doc.ComensalesDocumento) > 1 && impresion.ImprimirComensales)
-        lineaMesa += QStringLiteral(" Comensales:") + doc.ComensalesDocumento;
-    r.linea(lineaMesa);
-    if (impresion.ImprimirAtendido) {
-        const QString camarero = doc.NombreOperadorDocumento.isEmpty()
-                                     ? DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre
-                                     : doc.NombreOperadorDocumento;
-        r.linea(QStringLiteral(" Atendido por ") + ConvierteAcentos(camarero));
-    }
+    MesaCamareroCopiaEstrecha(app, r, mesa);
 
     // The lines, a pause after every twelve printed.
     r.linea(ModoImpresion(129) + QStringLiteral("Cant   Articulo                     PVP") + ModoImpresion(1));
@@ -156,19 +124,8 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     r.linea(regla());
 
     // Payment, VAT breakdown and total.
-    if (doc.DosFormasPago) {
-        r.linea(AlineaIzquierda(doc.TextoPago1, 16) + AlineaDerecha(FormateaDosDecimales(NumeroDeTexto(doc.ImportePago1)), 11));
-        r.linea(AlineaIzquierda(doc.TextoPago2, 16) + AlineaDerecha(FormateaDosDecimales(NumeroDeTexto(doc.ImportePago2)), 11));
-    } else if (impresion.ImprimirFcobro) {
-        r.linea(AlineaIzquierda(doc.FormaPagoDocumento, 16));
-    }
-    const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
-    for (qsizetype k = 1; k < tipos.size(); ++k)
-        if (tipos[k].Base > 0) {
-            r.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
-            r.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + QStringLiteral(" %  "), 29)
-                    + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
-        }
+    PagosCopiaEstrecha(app, r, doc.FormaPagoDocumento);
+    DesgloseIvaCopiaEstrecha(app, r);
     r.linea(AlineaDerecha(QString(10, u'_'), 40));
     const double descuento = doc.DescuentoDocumento;
     if (descuento != 0)
@@ -182,28 +139,12 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
         r.linea(QStringLiteral("Ha obtenido ") + TextoNumeroComa(puntos) + QStringLiteral(" Puntos"));
 
-    // A guest Wi-Fi code taken from the store.
-    if (!app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty()) {
-        const QString clave = SacaPinCode(app);
-        if (!clave.isEmpty()) {
-            r.linea();
-            r.linea(ModoImpresion(8) + QStringLiteral(" Claves de acceso a la WIFI ") + ModoImpresion(0) + QStringLiteral("\r\n"));
-            r.linea(u' ' + ConvierteAcentos(clave));
-        }
-    }
+    ClaveWifiCopiaEstrecha(app, r);
     r.pausa();
 
     // Footer lines of the till, of the table's place and for a customer.
-    for (int i = 6; i <= 10; ++i)
-        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            r.linea(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], false));
-    if (tt.HayLineasPieLugar)
-        for (const DefinicionTicket &d : tt.LineasPieLugar)
-            if (d.CodigoLugar.contains(lugar))
-                r.linea(EstiloLineaPequena(d, false));
-    if (HayCliente(doc.ClienteDocumento) && tt.HayLineasCliente)
-        for (const DefinicionTicket &d : tt.LineasCliente)
-            r.linea(EstiloLineaNormal(d));
+    PieTicketCopiaEstrecha(app, r);
+    PieLugarClienteCopiaEstrecha(app, r, lugar);
     for (int k = 0; k < impresion.LineasFinTicket; ++k)
         r.linea();
     return r.trozos();

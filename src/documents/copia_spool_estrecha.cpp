@@ -1,5 +1,6 @@
 #include "documents/copia_spool_estrecha.h"
 
+#include "documents/bloques_copia_estrecha.h"
 #include "documents/copia_puerto_estrecha.h"
 #include "documents/texto_puerto.h"
 
@@ -41,25 +42,8 @@ QString reglaCopiaSpool(int n = 40) { return QString(n, u'_'); }
 void clienteCopiaSpool(App &app, TextoEnTrozos &r, const DocumentoImpreso &doc)
 {
     r.linea(reglaCopiaSpool());
-    const auto cliente = LeeClienteImpreso(app, doc.ClienteDocumento);
-    if (cliente) {
-        r.linea(QStringLiteral("   ") + ModoImpresion(9) + ConvierteAcentos(cliente->Nombre) + ModoImpresion(1));
-        const bool pedidos = doc.MesaDocumento == app.state<AjustesCaja>().PedidosMesa && app.state<ParametrosCocina>().ModoPedidos;
-        if (!pedidos)
-            r.linea(ModoImpresion(9) + cliente->Dni + ModoImpresion(1));
-        else if (!cliente->TelefonoNulo)
-            r.linea(ModoImpresion(9) + QStringLiteral("Tlf: ") + cliente->Telefono + ModoImpresion(1));
-        if (!cliente->Direccion.trimmed().isEmpty())
-            r.linea(ConvierteAcentos(cliente->Direccion));
-        if (cliente->PoblacionNula) {
-            if (!cliente->CodigoPostalNulo && !cliente->CodigoPostal.trimmed().isEmpty())
-                r.linea(cliente->CodigoPostal);
-        } else if (cliente->CodigoPostalNulo) {
-            if (!cliente->Poblacion.trimmed().isEmpty())
-                r.linea(cliente->Poblacion);
-        } else if (!cliente->CodigoPostal.trimmed().isEmpty()) {
-            r.linea(cliente->Poblacion + QStringLiteral("  ") + cliente->CodigoPostal);
-        }
+    if (const auto cliente = LeeClienteImpreso(app, doc.ClienteDocumento)) {
+        DatosClienteCopiaEstrecha(app, r, doc, *cliente);
         if (!cliente->Provincia.trimmed().isEmpty())
             r.linea(ConvierteAcentos(cliente->Provincia));
         if (app.state<AjustesCaja>().TarjetaPuntos && !cliente->Puntos.isNull()) {
@@ -89,7 +73,6 @@ QString totalCopiaSpool(App &app, const QString &etiqueta, double importe)
 QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
 {
     const auto &doc = app.state<DocumentoImpreso>();
-    const auto &tt = app.state<TextosTicket>();
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &impresion = app.state<AjustesImpresion>();
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
@@ -99,13 +82,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     TextoEnTrozos r;
 
     r.linea(ModoImpresion(1));
-    for (int i = 0; i <= 5; ++i)
-        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            r.linea(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], true));
-    if (tt.HayLineasCabeceraLugar)
-        for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
-            if (d.CodigoLugar == lugar)
-                r.linea(EstiloLineaPequena(d, true));
+    CabeceraCopiaEstrecha(app, r, lugar);
     if (doc.ClienteDocumento != u"0")
         clienteCopiaSpool(app, r, doc);
 
@@ -120,16 +97,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
                                                          TextoNumeroComa(NumeroDeTexto(doc.NumeroDocumentoImpreso)), false),
                                 20)
                 + u' ' + fecha);
-    QString lineaMesa = AlineaIzquierda(mesa, 20);
-    if (NumeroDeTexto(doc.ComensalesDocumento) > 1 && impresion.ImprimirComensales)
-        lineaMesa += QStringLiteral(" Comensales:") + doc.ComensalesDocumento;
-    r.linea(lineaMesa);
-    if (impresion.ImprimirAtendido) {
-        const QString camarero = doc.NombreOperadorDocumento.isEmpty()
-                                     ? DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre
-                                     : doc.NombreOperadorDocumento;
-        r.linea(QStringLiteral(" Atendido por ") + ConvierteAcentos(camarero));
-    }
+    MesaCamareroCopiaEstrecha(app, r, mesa);
 
     // The document it annuls; how long its vouchers are valid.
     if (!doc.DocumentoAnulado.isEmpty() && doc.DocumentoAnulado != u"0") {
@@ -179,12 +147,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     r.linea(reglaCopiaSpool());
 
     if (!sinValorar) {
-        if (doc.DosFormasPago) {
-            r.linea(AlineaIzquierda(doc.TextoPago1, 16) + AlineaDerecha(FormateaDosDecimales(NumeroDeTexto(doc.ImportePago1)), 11));
-            r.linea(AlineaIzquierda(doc.TextoPago2, 16) + AlineaDerecha(FormateaDosDecimales(NumeroDeTexto(doc.ImportePago2)), 11));
-        } else if (impresion.ImprimirFcobro) {
-            r.linea(AlineaIzquierda(DameDescripcionFormaPago(app, doc.FormaPagoDocumento), 16));
-        }
+        PagosCopiaEstrecha(app, r, DameDescripcionFormaPago(app, doc.FormaPagoDocumento));
         // The stored breakdown of each rate; a document of no VAT prints its
         // total first and the short breakdown after it.
         double iva = 0;
@@ -207,12 +170,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
                 }
             r.linea();
         } else {
-            for (qsizetype k = 1; k < tipos.size(); ++k)
-                if (tipos[k].Base > 0) {
-                    r.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
-                    r.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + QStringLiteral(" %  "), 29)
-                            + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
-                }
+            DesgloseIvaCopiaEstrecha(app, r);
             r.linea(AlineaDerecha(reglaCopiaSpool(10), 40));
             if (descuento != 0)
                 r.linea(lineaDescuento);
@@ -234,9 +192,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     }
 
     r.linea();
-    for (int i = 6; i <= 10; ++i)
-        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            r.linea(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], false));
+    PieTicketCopiaEstrecha(app, r);
 
     // Entry tickets: what they admit to, the day they are valid, the barcode.
     if (impresion.ImprimeEntradas && HayLineasEntrada(app)) {
@@ -258,22 +214,8 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
             r.linea(escpos::ean13Text(DameCodigoBarrasDocumento(app, tipo, app.state<AjustesCaja>().SerieTerminal, numero)));
         }
     }
-    if (tt.HayLineasPieLugar)
-        for (const DefinicionTicket &d : tt.LineasPieLugar)
-            if (d.CodigoLugar.contains(lugar))
-                r.linea(EstiloLineaPequena(d, false));
-    if (HayCliente(doc.ClienteDocumento) && tt.HayLineasCliente)
-        for (const DefinicionTicket &d : tt.LineasCliente)
-            r.linea(EstiloLineaNormal(d));
-
-    if (!app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty()) {
-        const QString clave = SacaPinCode(app);
-        if (!clave.isEmpty()) {
-            r.linea();
-            r.linea(ModoImpresion(8) + QStringLiteral(" Claves de acceso a la WIFI ") + ModoImpresion(0) + QStringLiteral("\r\n"));
-            r.linea(u' ' + ConvierteAcentos(clave));
-        }
-    }
+    PieLugarClienteCopiaEstrecha(app, r, lugar);
+    ClaveWifiCopiaEstrecha(app, r);
     for (int k = 0; k < impresion.LineasFinTicket; ++k)
         r.linea();
     return r.trozos();
@@ -284,17 +226,7 @@ bool ImprimeCopiaSpoolEstrecho(App &app, const QString &impresora, bool sinValor
     const QStringList trozos = TextoCopiaSpoolEstrecha(app, sinValorar);
     const ResultadoSpool r = ImprimeTrabajoSpool(
         app, impresora,
-        [&] {
-            if (app.state<AjustesImpresion>().ImprimeLogo)
-                ImprimeLogoSpool(app, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
-            const int pausa = app.state<AjustesImpresion>().PausaImpresion;
-            for (qsizetype i = 0; i < trozos.size(); ++i) {
-                if (i > 0 && pausa > 0)
-                    Espera(pausa);
-                WritePrinter(app, escpos::ansi(trozos.at(i)));
-            }
-            CortaPapelSpool(app);
-        },
+        [&] { EscribeTrozosSpool(app, trozos, app.state<AjustesImpresion>().ImprimeLogo); },
         AvisoImpresora::LogYAviso, true);
     return bool(r);
 }

@@ -79,6 +79,18 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setStyleSheet(QStringLiteral("color: grey;"));
 
+    creaBotones();
+    const QList<ui::TouchButton *> rejilla = ofreceBotones(o);
+    conectaCierres();
+    conectaAjustes();
+    conectaPantallas();
+    conectaNoDisponibles(rejilla);
+    // A click on the title shows the hidden program's floating button again.
+    Label1->installEventFilter(this);
+}
+
+void FrmOpciones::creaBotones()
+{
     auto boton = [this](const char *nombre, const QString &texto, const QPixmap &dibujo) {
         auto *b = new ui::TouchButton(texto, FrameCentrado);
         b->setObjectName(QLatin1String(nombre));
@@ -132,7 +144,13 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     SonicClickUltra7->setToolTip(QStringLiteral("Minimizar"));
     // Its design place, kept while fewer than thirteen buttons are offered.
     Command6->move(ui::twips(6120), ui::twips(3240));
+}
 
+// Places the offered buttons in the grid and shows the state of the toggles;
+// answers every grid button, offered or not, in grid order.
+QList<ui::TouchButton *> FrmOpciones::ofreceBotones(const OfertaOpciones &o)
+{
+    namespace D = ui::FrmDibujosMesas;
     const bool nuevoArticulo = o.MostrarNuevoArticulo || o.EsTienda;
     BotonesOpciones = {nullptr};
     NumeroBotonesOpciones = 0;
@@ -173,35 +191,56 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         {CmdCamaras, o.Camaras},
         {cmdCancelar, true},
     };
-    for (const auto &[b, ofrecido] : rejilla)
+    QList<ui::TouchButton *> botones;
+    for (const auto &[b, ofrecido] : rejilla) {
         AgregaBotonOpciones(b, ofrecido);
+        botones << b;
+    }
     ColocaBotonesOpciones();
-    Command9->setPicture(D::ImageList48(app.state<AjustesImpresion>().ImprimeContado ? 13 : 14));
-    Command20->setPicture(D::ImageList48(app.state<AjustesImpresion>().ImprimeTicket ? 12 : 11));
-    Command19->setCaption(app.state<EstadoPantallaVentas>().TodasFamilias ? QStringLiteral("Mostrar Las Familias Originales")
+    Command9->setPicture(D::ImageList48(m_app.state<AjustesImpresion>().ImprimeContado ? 13 : 14));
+    Command20->setPicture(D::ImageList48(m_app.state<AjustesImpresion>().ImprimeTicket ? 12 : 11));
+    Command19->setCaption(m_app.state<EstadoPantallaVentas>().TodasFamilias ? QStringLiteral("Mostrar Las Familias Originales")
                                                                             : QStringLiteral("Mostrar Todas Las Familias"));
     if (o.MostrarDesactivaIva && !o.EsTienda) {
-        if (const auto iva = IntentaPaso(app, QStringLiteral("EstaDesactivadoIva "),
-                                         [&] { return EstaDesactivadoIva(app, app.state<EstadoVenta>().MesaActual); }))
+        if (const auto iva = IntentaPaso(m_app, QStringLiteral("EstaDesactivadoIva "),
+                                         [&] { return EstaDesactivadoIva(m_app, m_app.state<EstadoVenta>().MesaActual); }))
             m_iva = iva.valor();
         Command13->setCaption(m_iva.IvaDesactivado ? QStringLiteral("Activar IVA") : QStringLiteral("Desactivar IVA"));
     }
-    if (!app.state<EstadoTarjeta>().ConPagoTarjetas)
+    if (!m_app.state<EstadoTarjeta>().ConPagoTarjetas)
         Command22->setEnabled(false);
     // The print toggles are not changed while documents are certified.
     if (o.ConFacturacionCertificada) {
         Command9->setEnabled(false);
         Command20->setEnabled(false);
     }
+    return botones;
+}
 
+void FrmOpciones::terminaCon(const FinAccionOpciones &f)
+{
+    if (!f.cierra)
+        return;
+    Codigo = f.codigo;
+    DocumentoTraer = f.documento;
+    cierra(AccionOpciones::Fin);
+}
+
+bool FrmOpciones::permitido(const QString &derecho, const QString &titulo)
+{
+    const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    return !DebePedirClave(m_app, operador, derecho) || PideClaveOperacion(m_app, operador, derecho, titulo);
+}
+
+// The keys that end the screen with an action for its caller.
+void FrmOpciones::conectaCierres()
+{
     connect(CmdRepetir, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Repetir); });
     connect(CmdAbono, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Anular); });
     connect(cmdCancelar, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Salir); });
     // The customer accounts need the right PAGOS_CLI; refused, the screen stays.
     connect(Command12, &QAbstractButton::clicked, this, [this] {
-        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
-        if (DebePedirClave(m_app, operador, QStringLiteral("PAGOS_CLI"))
-            && !PideClaveOperacion(m_app, operador, QStringLiteral("PAGOS_CLI"), QStringLiteral("Permisos para control de pagos"))) {
+        if (!permitido(QStringLiteral("PAGOS_CLI"), QStringLiteral("Permisos para control de pagos"))) {
             Aviso(m_app, QStringLiteral("No tiene privilegios para acceder a esta zona"));
             return;
         }
@@ -210,9 +249,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     // The goods receipts need the right ALMACEN (an operator or right not
     // defined asks the password too); refused, the screen stays.
     connect(Command14, &QAbstractButton::clicked, this, [this] {
-        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
-        if (DebePedirClave(m_app, operador, QStringLiteral("ALMACEN"))
-            && !PideClaveOperacion(m_app, operador, QStringLiteral("ALMACEN"), QStringLiteral("Permisos para almacen")))
+        if (!permitido(QStringLiteral("ALMACEN"), QStringLiteral("Permisos para almacen")))
             return;
         FrmEntradasMercancia entradas(m_app, this);
         m_app.dialogs().show(entradas);
@@ -225,17 +262,13 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     connect(Command24, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::ConfiguraMenus); });
     // Bringing lines back needs the right TRAER_DTS; refused, the screen stays.
     connect(Command1, &QAbstractButton::clicked, this, [this] {
-        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
-        if (DebePedirClave(m_app, operador, QStringLiteral("TRAER_DTS"))
-            && !PideClaveOperacion(m_app, operador, QStringLiteral("TRAER_DTS"), QStringLiteral("Permisos para traer datos")))
+        if (!permitido(QStringLiteral("TRAER_DTS"), QStringLiteral("Permisos para traer datos")))
             return;
         cierra(AccionOpciones::Recuperar);
     });
     // The documents browser needs the right VER_DOC; refused, the screen stays.
     connect(Command10, &QAbstractButton::clicked, this, [this] {
-        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
-        if (DebePedirClave(m_app, operador, QStringLiteral("VER_DOC"))
-            && !PideClaveOperacion(m_app, operador, QStringLiteral("VER_DOC"), QStringLiteral("Permisos para documentos"))) {
+        if (!permitido(QStringLiteral("VER_DOC"), QStringLiteral("Permisos para documentos"))) {
             Aviso(m_app, QStringLiteral("No tiene privilegios para acceder a esta zona"));
             // Opened by the issued-documents key: the screen ends all the same.
             if (CierraTrasDocumentos)
@@ -244,18 +277,15 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         }
         cierra(AccionOpciones::DocumentosSinCierre);
     });
+}
+
+void FrmOpciones::conectaAjustes()
+{
     // The setting buttons act here and end the screen when they say so.
-    const auto fin = [this](const FinAccionOpciones &f) {
-        if (!f.cierra)
-            return;
-        Codigo = f.codigo;
-        DocumentoTraer = f.documento;
-        cierra(AccionOpciones::Fin);
-    };
-    connect(Command9, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaImprimeContado(m_app)); });
-    connect(Command20, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaImprimeTicket(m_app)); });
-    connect(Command15, &QAbstractButton::clicked, this, [this, fin] { fin(DescuentoMesaOpciones(m_app, this)); });
-    connect(Command3, &QAbstractButton::clicked, this, [this, fin] { fin(AnadeBoteOpciones(m_app, this)); });
+    connect(Command9, &QAbstractButton::clicked, this, [this] { terminaCon(CambiaImprimeContado(m_app)); });
+    connect(Command20, &QAbstractButton::clicked, this, [this] { terminaCon(CambiaImprimeTicket(m_app)); });
+    connect(Command15, &QAbstractButton::clicked, this, [this] { terminaCon(DescuentoMesaOpciones(m_app, this)); });
+    connect(Command3, &QAbstractButton::clicked, this, [this] { terminaCon(AnadeBoteOpciones(m_app, this)); });
     connect(Command22, &QAbstractButton::clicked, this, [this] {
         if (DesactivaPagoTarjetas(m_app)) {
             Command22->setCaption(QStringLiteral("Activar pago tarjetas"));
@@ -277,12 +307,12 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         }
         MuestraImprimir(m_app, this);
     });
-    connect(Command2, &QAbstractButton::clicked, this, [this, fin] { fin(ReenviaOrdenCocina(m_app)); });
-    connect(Command23, &QAbstractButton::clicked, this, [this, fin] { fin(CambioTarifaOpciones(m_app, this)); });
-    connect(Command13, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaIvaMesa(m_app, m_iva)); });
-    connect(Command19, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaTodasFamilias(m_app)); });
-    connect(Command8, &QAbstractButton::clicked, this, [this, fin] {
-        fin(OpcionesClientes(m_app, this));
+    connect(Command2, &QAbstractButton::clicked, this, [this] { terminaCon(ReenviaOrdenCocina(m_app)); });
+    connect(Command23, &QAbstractButton::clicked, this, [this] { terminaCon(CambioTarifaOpciones(m_app, this)); });
+    connect(Command13, &QAbstractButton::clicked, this, [this] { terminaCon(CambiaIvaMesa(m_app, m_iva)); });
+    connect(Command19, &QAbstractButton::clicked, this, [this] { terminaCon(CambiaTodasFamilias(m_app)); });
+    connect(Command8, &QAbstractButton::clicked, this, [this] {
+        terminaCon(OpcionesClientes(m_app, this));
         // Opened by the customers key: the screen ends with the options.
         if (CierraTrasClientes) {
             CierraTrasClientes = false;
@@ -308,16 +338,19 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         }
         abre(m_app, this);
     });
+}
+
+// The keys that open another screen or service and keep this one.
+void FrmOpciones::conectaPantallas()
+{
     connect(Command27, &QAbstractButton::clicked, this, [this] { MuestraOpcionesCajon(m_app, this); });
     connect(Command16, &QAbstractButton::clicked, this, [this] { AbreMusica(m_app, this); });
     // The camera playback screen, behind the camera-viewing password;
     // recordings for the privileged groups only.
     connect(CmdCamaras, &QAbstractButton::clicked, this, [this] {
-        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
-        if (DebePedirClave(m_app, operador, QStringLiteral("CAMARAS"))
-            && !PideClaveOperacion(m_app, operador, QStringLiteral("CAMARAS"),
-                                   QStringLiteral("Introduzca la clave para acceder al visionado de camaras")))
+        if (!permitido(QStringLiteral("CAMARAS"), QStringLiteral("Introduzca la clave para acceder al visionado de camaras")))
             return;
+        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
         const auto privilegiado = IntentaPaso(m_app, QStringLiteral("EsUsuarioPrivilegiado "),
                                               [&] { return EsUsuarioPrivilegiado(m_app, operador); });
         FrmCamaras camaras(m_app, !(privilegiado && privilegiado.valor()), this);
@@ -336,35 +369,21 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         m_app.dialogs().show(info);
     });
     // The QR payments of the open period; a touch on one shows its document.
-    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] {
-        auto &app = m_app;
-        FrmAvisosZapper avisos(app, this);
-        avisos.AbreDocumento = [&app, &avisos](const QString &codigo) {
-            IntentaPaso(app, QStringLiteral("FrmAvisosZapper "), [&] {
-                if (const auto doc = CargaDocumentoEmitido(app, codigo)) {
-                    FrmVerDocumento ver(app, *doc, &avisos, false);
-                    app.dialogs().show(ver);
-                }
-            });
-        };
-        app.dialogs().show(avisos);
-    });
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] { MuestraAvisosZapper(m_app, this); });
     connect(SonicClickUltra6, &QAbstractButton::clicked, this, [this] { EnviaMensajeWeb(m_app, this); });
-    // A click on the title shows the hidden program's floating button again.
-    Label1->installEventFilter(this);
     // The budgets: one brought into the sale, or several issued as
     // delivery notes, once the screen is closed.
-    connect(Command17, &QAbstractButton::clicked, this, [this, fin] {
+    connect(Command17, &QAbstractButton::clicked, this, [this] {
         const PresupuestosElegidos elegidos = AbrePresupuestos(m_app, this);
         if (elegidos.SalirAWindows)
-            fin({true, QStringLiteral("SALIRAWINDOWS"), QString()});
+            terminaCon({true, QStringLiteral("SALIRAWINDOWS"), QString()});
         else if (!elegidos.Presupuesto.isEmpty())
-            fin({true, QStringLiteral("TRAERPRESUPUESTO"), elegidos.Presupuesto});
+            terminaCon({true, QStringLiteral("TRAERPRESUPUESTO"), elegidos.Presupuesto});
         else if (!elegidos.Albaranes.isEmpty()) {
             QString numeros;
             for (const qint64 n : elegidos.Albaranes)
                 numeros += u'#' + QString::number(n);
-            fin({true, QStringLiteral("TRAERPRESUPUESTO"), numeros});
+            terminaCon({true, QStringLiteral("TRAERPRESUPUESTO"), numeros});
         }
     });
     // The public address forgotten and reported again at once.
@@ -385,13 +404,17 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         if (AccesoBackOffice(m_app))
             RecargarOperadores = true;
     });
+}
+
+void FrmOpciones::conectaNoDisponibles(const QList<ui::TouchButton *> &rejilla)
+{
     const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10, Command20,
                                           Command15, Command3, Command22, Command12, Command14, Command2, Command13, Command19,
                                           Command27, Command18, Command8, Command24, Command25, command4,
                                           SonicClickUltra3, Command5, SonicClickUltra1, SonicClickUltra9, Command23,
                                           SonicClickUltra4, SonicClickUltra8, SonicClickUltra2, SonicClickUltra6,
                                           Command16, CmdCamaras, Command17, SonicClickUltra5, fpEmer};
-    for (const auto &[b, ofrecido] : rejilla) {
+    for (ui::TouchButton *b : rejilla) {
         if (hechos.contains(b))
             continue;
         connect(b, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });

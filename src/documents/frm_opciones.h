@@ -97,6 +97,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void creaBotones();
+    QList<ui::TouchButton *> ofreceBotones(const OfertaOpciones &o);
+    void conectaCierres();
+    void conectaAjustes();
+    void conectaPantallas();
+    void conectaNoDisponibles(const QList<ui::TouchButton *> &rejilla);
+    // Ends the screen when a setting key says so.
+    void terminaCon(const FinAccionOpciones &f);
+    // True when the current operator holds the right or gives its password.
+    bool permitido(const QString &derecho, const QString &titulo);
     void cierra(AccionOpciones accion);
     App &m_app;
     IvaMesaOpciones m_iva;

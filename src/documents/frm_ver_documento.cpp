@@ -8,6 +8,7 @@
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
 #include "documents/documentos_sin_cierre.h"
+#include "payment/frm_avisos_zapper.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -163,6 +164,20 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
         Aviso(m_app, QStringLiteral("No se puede anular esta documento, forma de pago no habilitada"));
         CmdAceptar->hide();
     }
+}
+
+void MuestraAvisosZapper(App &app, QWidget *padre)
+{
+    FrmAvisosZapper avisos(app, padre);
+    avisos.AbreDocumento = [&app, &avisos](const QString &codigo) {
+        IntentaPaso(app, QStringLiteral("FrmAvisosZapper "), [&] {
+            if (const auto doc = CargaDocumentoEmitido(app, codigo)) {
+                FrmVerDocumento ver(app, *doc, &avisos, false);
+                app.dialogs().show(ver);
+            }
+        });
+    };
+    app.dialogs().show(avisos);
 }
 
 } // namespace tpv

@@ -41,4 +41,8 @@ private:
     App &m_app;
 };
 
+// The QR payments of the open period (FrmAvisosZapper); a touch on one shows
+// its issued document.
+void MuestraAvisosZapper(App &app, QWidget *padre);
+
 } // namespace tpv

@@ -234,6 +234,45 @@ void RejillaVerDocumentos::scrollToCell(int fila, int columna)
     scrollTo(m_modelo->index(fila, columna));
 }
 
+// The keys, lists and grids of the screen.
+void FrmVerDocumentos::conecta()
+{
+    connect(Cajas, &QComboBox::activated, this, &FrmVerDocumentos::EligeCaja);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaFiltroTipo);
+    connect(MSHFlexGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        setCursor(Qt::WaitCursor);
+        MSHFlexGrid1->hide();
+        PreparaRejillas();
+        CargaDocumentos();
+        MSHFlexGrid1->show();
+        unsetCursor();
+    });
+    connect(MshVerDatos, &RejillaVerDocumentos::cellClicked, this, &FrmVerDocumentos::ClickRejilla);
+    connect(MshVerDatos, &RejillaVerDocumentos::currentCellChanged, this, [this] { CambiaCeldaActual(); });
+    connect(CmdFCobro, &QComboBox::activated, this, &FrmVerDocumentos::EligeFormaPago);
+    connect(Text1, &QAbstractButton::clicked, this, &FrmVerDocumentos::PideCantidadModificador);
+    connect(CmdOperador, &QAbstractButton::clicked, this, [this] { EligeOperador(false); });
+    connect(FpPedidos, &QAbstractButton::clicked, this, [this] { EligeOperador(true); });
+    connect(Command1, &QAbstractButton::clicked, this, &FrmVerDocumentos::Grabar);
+    connect(Command3, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaCliente);
+    connect(Command4, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaFechaHora);
+    connect(fpBtn3, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaMarca);
+    connect(fpBtn4, &QAbstractButton::clicked, this, &FrmVerDocumentos::Anula);
+    connect(fpRepite, &QAbstractButton::clicked, this, &FrmVerDocumentos::Repite);
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmVerDocumentos::TraeDatos);
+    connect(Command2, &QAbstractButton::clicked, this, &FrmVerDocumentos::Salir);
+    connect(fpBtn1, &QAbstractButton::clicked, this, [this] {
+        MshVerDatos->verticalScrollBar()->setValue(MshVerDatos->verticalScrollBar()->value() - 2);
+        if (MshVerDatos->currentRow() - 1 >= 1)
+            MshVerDatos->setCurrentCell(MshVerDatos->currentRow() - 1, std::max(0, MshVerDatos->currentColumn()));
+    });
+    connect(fpBtn2, &QAbstractButton::clicked, this, [this] {
+        MshVerDatos->verticalScrollBar()->setValue(MshVerDatos->verticalScrollBar()->value() + 2);
+        if (MshVerDatos->currentRow() + 1 < MshVerDatos->rowCount())
+            MshVerDatos->setCurrentCell(MshVerDatos->currentRow() + 1, std::max(0, MshVerDatos->currentColumn()));
+    });
+}
+
 FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
@@ -327,40 +366,8 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
                              ui::twipsRect(11300, y + 900, 1900, 1200));
     SonicClickUltra1->setProperty("tag", QString());
 
-    connect(Cajas, &QComboBox::activated, this, &FrmVerDocumentos::EligeCaja);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaFiltroTipo);
-    connect(MSHFlexGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
-        setCursor(Qt::WaitCursor);
-        MSHFlexGrid1->hide();
-        PreparaRejillas();
-        CargaDocumentos();
-        MSHFlexGrid1->show();
-        unsetCursor();
-    });
-    connect(MshVerDatos, &RejillaVerDocumentos::cellClicked, this, &FrmVerDocumentos::ClickRejilla);
-    connect(MshVerDatos, &RejillaVerDocumentos::currentCellChanged, this, [this] { CambiaCeldaActual(); });
-    connect(CmdFCobro, &QComboBox::activated, this, &FrmVerDocumentos::EligeFormaPago);
-    connect(Text1, &QAbstractButton::clicked, this, &FrmVerDocumentos::PideCantidadModificador);
-    connect(CmdOperador, &QAbstractButton::clicked, this, [this] { EligeOperador(false); });
-    connect(FpPedidos, &QAbstractButton::clicked, this, [this] { EligeOperador(true); });
-    connect(Command1, &QAbstractButton::clicked, this, &FrmVerDocumentos::Grabar);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaCliente);
-    connect(Command4, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaFechaHora);
-    connect(fpBtn3, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaMarca);
-    connect(fpBtn4, &QAbstractButton::clicked, this, &FrmVerDocumentos::Anula);
-    connect(fpRepite, &QAbstractButton::clicked, this, &FrmVerDocumentos::Repite);
-    connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmVerDocumentos::TraeDatos);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmVerDocumentos::Salir);
-    connect(fpBtn1, &QAbstractButton::clicked, this, [this] {
-        MshVerDatos->verticalScrollBar()->setValue(MshVerDatos->verticalScrollBar()->value() - 2);
-        if (MshVerDatos->currentRow() - 1 >= 1)
-            MshVerDatos->setCurrentCell(MshVerDatos->currentRow() - 1, std::max(0, MshVerDatos->currentColumn()));
-    });
-    connect(fpBtn2, &QAbstractButton::clicked, this, [this] {
-        MshVerDatos->verticalScrollBar()->setValue(MshVerDatos->verticalScrollBar()->value() + 2);
-        if (MshVerDatos->currentRow() + 1 < MshVerDatos->rowCount())
-            MshVerDatos->setCurrentCell(MshVerDatos->currentRow() + 1, std::max(0, MshVerDatos->currentColumn()));
-    });
+    conecta();
+
 
     // The load.
     setCursor(Qt::WaitCursor);

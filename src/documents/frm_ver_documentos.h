@@ -173,6 +173,7 @@ protected:
 private:
     void cierra(SalidaVerDocumentos salida, const QString &valor, const QString &texto);
     QString celda(int fila, int columna) const;
+    void conecta();
     void ponColumnas();
     App &m_app;
 };

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/errores.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 
 #include <QHBoxLayout>
@@ -96,16 +97,10 @@ void FrmAnadeMesas::CargaMesasVisibles()
     Calificadores->setRowCount(int(mesas.size()));
     for (int r = 0; r < mesas.size(); ++r) {
         const MesaVisible &m = mesas.at(r);
-        const QString celdas[] = {QString(), m.Descripcion, m.NombreLugar,
-                                  m.Visible ? QStringLiteral("Sí") : QStringLiteral("No"), m.nMesa, QString(),
-                                  QString()};
-        for (int c = 0; c < 7; ++c) {
-            auto *item = new QTableWidgetItem(celdas[c]);
-            if (c == 0)
-                item->setTextAlignment(Qt::AlignCenter);
-            Calificadores->setItem(r, c, item);
-        }
-        Calificadores->setRowHeight(r, 36);
+        ui::LlenaFilaMarcable(*Calificadores, r,
+                              {QString(), m.Descripcion, m.NombreLugar,
+                               m.Visible ? QStringLiteral("Sí") : QStringLiteral("No"), m.nMesa, QString(), QString()},
+                              36);
     }
     if (!mesas.isEmpty())
         Calificadores->setCurrentCell(0, 1);

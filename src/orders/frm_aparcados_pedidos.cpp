@@ -55,6 +55,38 @@ constexpr int kColumnasUnidas[] = {ColPedidos::Aparcado, ColPedidos::Total, ColP
 
 } // namespace
 
+// The list, the keys and the payment methods of the screen.
+void FrmAparcadosPedidos::conecta()
+{
+    connect(Aparcados, &QTableWidget::currentCellChanged, this,
+            [this](int fila, int columna, int, int) { cambioFila(fila, columna); });
+    connect(Aparcados, &QTableWidget::cellClicked, this, [this](int fila, int) {
+        if (fila >= 0)
+            MarcaPedidoSeleccionado();
+    });
+    connect(CmdFCobro, &QComboBox::currentIndexChanged, this,
+            [this](int i) { FormaPagoCierre = i >= 0 ? CmdFCobro->itemData(i).toString() : QString(); });
+    connect(BtnMarcaPreparado, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::MarcaPedidoListo);
+    connect(BtnCancelaPedido, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CancelaPedidoSeleccionado);
+    connect(Command1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command1_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command2_Click);
+    connect(Command3, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command3_Click);
+    connect(command4, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::command4_Click);
+    connect(CmdOperador, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::EligeOperadorConsumo);
+    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaRepartidor);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaHora);
+    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
+        if (Aparcados->rowAt(0) - 2 >= 0)
+            Aparcados->scrollToItem(Aparcados->item(Aparcados->rowAt(0) - 2, ColPedidos::Aparcado),
+                                    QAbstractItemView::PositionAtTop);
+    });
+    connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
+        if (Aparcados->rowAt(0) + 2 < Aparcados->rowCount())
+            Aparcados->scrollToItem(Aparcados->item(Aparcados->rowAt(0) + 2, ColPedidos::Aparcado),
+                                    QAbstractItemView::PositionAtTop);
+    });
+}
+
 FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("FrmAparcadosPedidos"));
@@ -159,33 +191,8 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     for (ui::TouchButton *b : {CmdOperador, fpBtn1})
         b->setPicture(ui::FrmDibujosMesas::ImageList128(18));
 
-    connect(Aparcados, &QTableWidget::currentCellChanged, this,
-            [this](int fila, int columna, int, int) { cambioFila(fila, columna); });
-    connect(Aparcados, &QTableWidget::cellClicked, this, [this](int fila, int) {
-        if (fila >= 0)
-            MarcaPedidoSeleccionado();
-    });
-    connect(CmdFCobro, &QComboBox::currentIndexChanged, this,
-            [this](int i) { FormaPagoCierre = i >= 0 ? CmdFCobro->itemData(i).toString() : QString(); });
-    connect(BtnMarcaPreparado, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::MarcaPedidoListo);
-    connect(BtnCancelaPedido, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CancelaPedidoSeleccionado);
-    connect(Command1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command1_Click);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command2_Click);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command3_Click);
-    connect(command4, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::command4_Click);
-    connect(CmdOperador, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::EligeOperadorConsumo);
-    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaRepartidor);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaHora);
-    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
-        if (Aparcados->rowAt(0) - 2 >= 0)
-            Aparcados->scrollToItem(Aparcados->item(Aparcados->rowAt(0) - 2, ColPedidos::Aparcado),
-                                    QAbstractItemView::PositionAtTop);
-    });
-    connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
-        if (Aparcados->rowAt(0) + 2 < Aparcados->rowCount())
-            Aparcados->scrollToItem(Aparcados->item(Aparcados->rowAt(0) + 2, ColPedidos::Aparcado),
-                                    QAbstractItemView::PositionAtTop);
-    });
+    conecta();
+
 
     auto &d = m_app.state<EstadoDialogos>();
     d.ValorDevuelto.clear();

@@ -105,6 +105,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void conecta();
     void carga(FiltroListaPedidos filtro);
     void CargaListaPedidos();
     void FormateaRejillaPedidos();

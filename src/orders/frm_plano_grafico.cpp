@@ -137,6 +137,74 @@ QPixmap DibujoMesaPlano(EstadoMesaPlano estado, const QString &foto, int tipoMes
     return elegido.isNull() ? lista(1) : elegido;
 }
 
+// The timers and the keys of the plan.
+void frmPlanoGrafico::conecta()
+{
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(30000);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(5000);
+    Timer2->setSingleShot(true);
+    Timer4 = new QTimer(this);
+    Timer4->setObjectName(QStringLiteral("Timer4"));
+    Timer4->setInterval(500);
+    Timer4->setSingleShot(true);
+    TmrPedido = new QTimer(this);
+    TmrPedido->setObjectName(QStringLiteral("TmrPedido"));
+    TmrPedido->setInterval(30000);
+    connect(Timer1, &QTimer::timeout, this, &frmPlanoGrafico::ArrancaTimer1);
+    connect(Timer2, &QTimer::timeout, FpbTotal, &QWidget::hide);
+    connect(Timer4, &QTimer::timeout, this, &frmPlanoGrafico::ArrancaTimer1);
+    connect(TmrPedido, &QTimer::timeout, this, [this] {
+        if (!m_app.state<EstadoPantallaVentas>().VisibleAvisos)
+            return;
+        FpbTotal->setCaption(QStringLiteral("Hay pedidos online !!!"));
+        FpbTotal->show();
+        FpbTotal->raise();
+    });
+    connect(FpbTotal, &QAbstractButton::clicked, FpbTotal, &QWidget::hide);
+
+    connect(LugarServicio, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { eligeLugar(item->data(kClave).toString()); });
+    connect(ChkAbiertas, &QCheckBox::clicked, this, &frmPlanoGrafico::Refresca);
+    connect(FpBarra, &QAbstractButton::clicked, this, &frmPlanoGrafico::FpBarra_Click);
+    connect(fpBtn1, &QAbstractButton::clicked, this, &frmPlanoGrafico::fpBtn1_Click);
+    connect(Command1, &QAbstractButton::clicked, this, [this] { SalidaOculta(); });
+    connect(Command2, &QAbstractButton::clicked, this, [this] {
+        if (AnadeMesa())
+            Refresca();
+    });
+    connect(Command5, &QAbstractButton::clicked, this, [this] {
+        if (PideBajaMesa())
+            ModoBajaMesa = true;
+    });
+    connect(Command3, &QAbstractButton::clicked, this, [this] {
+        if (!SalidaOculta())
+            DesplazaFilas(*LugarServicio, 1);
+    });
+    connect(Command4, &QAbstractButton::clicked, this, [this] {
+        if (!SalidaOculta())
+            DesplazaFilas(*LugarServicio, -1);
+    });
+    connect(fpBtn2, &QAbstractButton::clicked, this, [this] { DesplazaFilas(*Mesas, -1); });
+    connect(fpBtn3, &QAbstractButton::clicked, this, [this] { DesplazaFilas(*Mesas, 1); });
+    connect(Mesas, &QTableWidget::cellClicked, this, &frmPlanoGrafico::Mesas_Click);
+    connect(Check1, &QCheckBox::clicked, this, [this](bool marcado) {
+        ActivaVistaReservas(marcado);
+        if (!marcado) {
+            LugarServicio->setFocus();
+            ArrancaTimer1();
+        }
+    });
+    DtReservas->installEventFilter(this);
+    DTPicker1->installEventFilter(this);
+    connect(DtReservas, &QDateEdit::dateChanged, this, &frmPlanoGrafico::momentoCambiado);
+    connect(DTPicker1, &QTimeEdit::timeChanged, this, &frmPlanoGrafico::momentoCambiado);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &frmPlanoGrafico::SonicClickUltra1_Click);
+}
+
 frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, parent, true)
 {
     setObjectName(QStringLiteral("frmPlanoGrafico"));
@@ -262,69 +330,7 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     SonicClickUltra1->setPicture(D::NuevosimagenBotones128(2));
     fpBtn1->setPicture(D::ImageList128(6));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(30000);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(5000);
-    Timer2->setSingleShot(true);
-    Timer4 = new QTimer(this);
-    Timer4->setObjectName(QStringLiteral("Timer4"));
-    Timer4->setInterval(500);
-    Timer4->setSingleShot(true);
-    TmrPedido = new QTimer(this);
-    TmrPedido->setObjectName(QStringLiteral("TmrPedido"));
-    TmrPedido->setInterval(30000);
-    connect(Timer1, &QTimer::timeout, this, &frmPlanoGrafico::ArrancaTimer1);
-    connect(Timer2, &QTimer::timeout, FpbTotal, &QWidget::hide);
-    connect(Timer4, &QTimer::timeout, this, &frmPlanoGrafico::ArrancaTimer1);
-    connect(TmrPedido, &QTimer::timeout, this, [this] {
-        if (!m_app.state<EstadoPantallaVentas>().VisibleAvisos)
-            return;
-        FpbTotal->setCaption(QStringLiteral("Hay pedidos online !!!"));
-        FpbTotal->show();
-        FpbTotal->raise();
-    });
-    connect(FpbTotal, &QAbstractButton::clicked, FpbTotal, &QWidget::hide);
-
-    connect(LugarServicio, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { eligeLugar(item->data(kClave).toString()); });
-    connect(ChkAbiertas, &QCheckBox::clicked, this, &frmPlanoGrafico::Refresca);
-    connect(FpBarra, &QAbstractButton::clicked, this, &frmPlanoGrafico::FpBarra_Click);
-    connect(fpBtn1, &QAbstractButton::clicked, this, &frmPlanoGrafico::fpBtn1_Click);
-    connect(Command1, &QAbstractButton::clicked, this, [this] { SalidaOculta(); });
-    connect(Command2, &QAbstractButton::clicked, this, [this] {
-        if (AnadeMesa())
-            Refresca();
-    });
-    connect(Command5, &QAbstractButton::clicked, this, [this] {
-        if (PideBajaMesa())
-            ModoBajaMesa = true;
-    });
-    connect(Command3, &QAbstractButton::clicked, this, [this] {
-        if (!SalidaOculta())
-            DesplazaFilas(*LugarServicio, 1);
-    });
-    connect(Command4, &QAbstractButton::clicked, this, [this] {
-        if (!SalidaOculta())
-            DesplazaFilas(*LugarServicio, -1);
-    });
-    connect(fpBtn2, &QAbstractButton::clicked, this, [this] { DesplazaFilas(*Mesas, -1); });
-    connect(fpBtn3, &QAbstractButton::clicked, this, [this] { DesplazaFilas(*Mesas, 1); });
-    connect(Mesas, &QTableWidget::cellClicked, this, &frmPlanoGrafico::Mesas_Click);
-    connect(Check1, &QCheckBox::clicked, this, [this](bool marcado) {
-        ActivaVistaReservas(marcado);
-        if (!marcado) {
-            LugarServicio->setFocus();
-            ArrancaTimer1();
-        }
-    });
-    DtReservas->installEventFilter(this);
-    DTPicker1->installEventFilter(this);
-    connect(DtReservas, &QDateEdit::dateChanged, this, &frmPlanoGrafico::momentoCambiado);
-    connect(DTPicker1, &QTimeEdit::timeChanged, this, &frmPlanoGrafico::momentoCambiado);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &frmPlanoGrafico::SonicClickUltra1_Click);
+    conecta();
 }
 
 void frmPlanoGrafico::showEvent(QShowEvent *event)

@@ -109,6 +109,7 @@ protected:
     void done(int r) override;
 
 private:
+    void conecta();
     void PreparaPlano();
     void LlenaLugares();
     void MarcaLugaresConAvisos();

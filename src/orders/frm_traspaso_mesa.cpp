@@ -8,6 +8,7 @@
 #include "platform/vb_format.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 
 #include <QHBoxLayout>
@@ -155,15 +156,10 @@ void FrmTraspasoMesa::cargaLineas()
     Traspaso->setRowCount(int(LineasTraspaso.size()));
     for (int r = 0; r < LineasTraspaso.size(); ++r) {
         const LineaTraspaso &l = LineasTraspaso.at(r);
-        const QString celdas[] = {QString(), l.Nlinea, l.Descripcion, numeroTraspaso(l.Cantidad), numeroTraspaso(l.Precio),
-                                  QStringLiteral("0")};
-        for (int c = 0; c < 6; ++c) {
-            auto *item = new QTableWidgetItem(celdas[c]);
-            if (c == 0)
-                item->setTextAlignment(Qt::AlignCenter);
-            Traspaso->setItem(r, c, item);
-        }
-        Traspaso->setRowHeight(r, 40);
+        ui::LlenaFilaMarcable(*Traspaso, r,
+                              {QString(), l.Nlinea, l.Descripcion, numeroTraspaso(l.Cantidad), numeroTraspaso(l.Precio),
+                               QStringLiteral("0")},
+                              40);
     }
     if (!LineasTraspaso.isEmpty())
         Traspaso->setCurrentCell(0, 2);

@@ -152,6 +152,81 @@ FrmCobrar::FrmCobrar(App &app, QWidget *parent)
 
 FrmCobrar::~FrmCobrar() = default;
 
+// The keys of the left column: customers, split, covers, hotel and the rest.
+void FrmCobrar::creaTeclasLaterales()
+{
+    QWidget *f = FrameCentrado;
+    struct Lateral {
+        ui::TouchButton *&boton;
+        const char *nombre;
+        const char *texto;
+        void (FrmCobrar::*accion)();
+    };
+    const Lateral laterales[] = {
+        {CmdClientes, "CmdClientes", "Clientes", &FrmCobrar::CmdClientes_Click},
+        {CmdDivide, "CmdDivide", "Div Factura", &FrmCobrar::CmdDivide_Click},
+        {CmdCobro2, "CmdCobro2", "2 Cobros", &FrmCobrar::CmdCobro2_Click},
+        {CmdPax, "CmdPax", "", &FrmCobrar::CmdPax_Click},
+        {CmdModifica, "CmdModifica", "Modifica", nullptr},
+        {CmdSinDescuento, "CmdSinDescuento", "0 %", &FrmCobrar::CmdSinDescuento_Click},
+        {CmdHotel, "CmdHotel", "Hotel", &FrmCobrar::CmdHotel_Click},
+        {FpTarjetaRegalo, "FpTarjetaRegalo", "Vale Devol...", &FrmCobrar::FpTarjetaRegalo_Click},
+        {fpBtn1, "fpBtn1", "Tarjeta prepago", &FrmCobrar::fpBtn1_Click},
+        {CmdPuntos, "CmdPuntos", "Puntos", &FrmCobrar::CmdPuntos_Click},
+    };
+    int n = 0;
+    for (const Lateral &l : laterales) {
+        // Six keys on the first row, the rest on the second.
+        const QRect sitio = n < 6 ? QRect(10 + n * 100, 535, 95, 55) : QRect(10 + (n - 6) * 100, 600, 95, 55);
+        l.boton = tecla(f, QString::fromLatin1(l.nombre), QString::fromUtf8(l.texto), sitio);
+        if (l.accion)
+            connect(l.boton, &QAbstractButton::clicked, this, l.accion);
+        ++n;
+    }
+    connect(CmdModifica, &QAbstractButton::clicked, this, [this] {
+        m_botonPulsado = true;
+        EligeModificadorImpresion(m_app, m_sesion.Total(), this);
+    });
+    CmdHotel->setVisible(m_app.state<AjustesConexion>().ConHotel);
+    CmdPuntos->hide();
+    FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda
+                                || m_app.state<ParametrosDocumentos>().AnulacionOpciones);
+}
+
+// The card box.
+void FrmCobrar::creaCajaTarjeta()
+{
+    QWidget *f = FrameCentrado;
+    // The sales screen's card reader writes into it while this
+    // screen is in front; a read is taken 250 ms after its last character,
+    // or at once on its line end.
+    txtTarjeta = new QLineEdit(f);
+    txtTarjeta->setObjectName(QStringLiteral("txtTarjeta"));
+    txtTarjeta->setGeometry(660, 556, 200, 36);
+    txtTarjeta->setFont(ui::dialogFont(12, true));
+    txtTarjeta->setMaxLength(100);
+    txtTarjeta->setProperty("cajaTarjeta", true);
+    LblTarjetaSaldo = etiqueta(f, QStringLiteral("LblTarjetaSaldo"), {865, 556, 135, 36}, 10, true);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(250);
+    connect(Timer1, &QTimer::timeout, this, &FrmCobrar::LeeTarjeta);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(200);
+    connect(Timer2, &QTimer::timeout, this, &FrmCobrar::Timer2_Timer);
+    connect(txtTarjeta, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        if (!texto.isEmpty())
+            Timer1->start();
+    });
+    connect(txtTarjeta, &QLineEdit::returnPressed, this, [this] {
+        if (!txtTarjeta->text().isEmpty())
+            LeeTarjeta();
+    });
+}
+
 void FrmCobrar::construye()
 {
     resize(1010, 760);
@@ -260,84 +335,10 @@ void FrmCobrar::construye()
     Check1->setFont(ui::dialogFont(12, true));
     connect(Check1, &QAbstractButton::clicked, this, &FrmCobrar::EnfocaTarjeta);
 
-    struct Lateral {
-        ui::TouchButton *&boton;
-        const char *nombre;
-        const char *texto;
-    };
-    const Lateral laterales[] = {
-        {CmdClientes, "CmdClientes", "Clientes"},     {CmdDivide, "CmdDivide", "Div Factura"},
-        {CmdCobro2, "CmdCobro2", "2 Cobros"},         {CmdPax, "CmdPax", ""},
-        {CmdModifica, "CmdModifica", "Modifica"},     {CmdSinDescuento, "CmdSinDescuento", "0 %"},
-        {CmdHotel, "CmdHotel", "Hotel"},              {FpTarjetaRegalo, "FpTarjetaRegalo", "Vale Devol..."},
-        {fpBtn1, "fpBtn1", "Tarjeta prepago"},        {CmdPuntos, "CmdPuntos", "Puntos"},
-    };
-    int n = 0;
-    for (const Lateral &l : laterales) {
-        l.boton = tecla(f, QString::fromLatin1(l.nombre), QString::fromUtf8(l.texto),
-                        {10 + (n % 6) * 100, 535 + (n / 6) * 60 + (n >= 6 ? 0 : 0), 95, 55});
-        if (n >= 6)
-            l.boton->setGeometry(10 + (n - 6) * 100, 600, 95, 55);
-        connect(l.boton, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
-        ++n;
-    }
-    disconnect(CmdClientes, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
-    connect(CmdClientes, &QAbstractButton::clicked, this, &FrmCobrar::CmdClientes_Click);
-    disconnect(CmdCobro2, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
-    connect(CmdCobro2, &QAbstractButton::clicked, this, &FrmCobrar::CmdCobro2_Click);
-    disconnect(CmdDivide, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
-    connect(CmdDivide, &QAbstractButton::clicked, this, &FrmCobrar::CmdDivide_Click);
-    disconnect(CmdPax, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
-    connect(CmdPax, &QAbstractButton::clicked, this, &FrmCobrar::CmdPax_Click);
-    disconnect(CmdHotel, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
-    connect(CmdHotel, &QAbstractButton::clicked, this, &FrmCobrar::CmdHotel_Click);
-    disconnect(FpTarjetaRegalo, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
-    connect(FpTarjetaRegalo, &QAbstractButton::clicked, this, &FrmCobrar::FpTarjetaRegalo_Click);
-    disconnect(CmdSinDescuento, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
-    connect(CmdSinDescuento, &QAbstractButton::clicked, this, &FrmCobrar::CmdSinDescuento_Click);
-    disconnect(fpBtn1, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
-    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmCobrar::fpBtn1_Click);
-    disconnect(CmdModifica, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
-    connect(CmdModifica, &QAbstractButton::clicked, this, [this] {
-        m_botonPulsado = true;
-        EligeModificadorImpresion(m_app, m_sesion.Total(), this);
-    });
-    CmdHotel->setVisible(m_app.state<AjustesConexion>().ConHotel);
-    CmdPuntos->hide();
-    FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda
-                                || m_app.state<ParametrosDocumentos>().AnulacionOpciones);
+    creaTeclasLaterales();
     connect(Label1, &QAbstractButton::clicked, this, &FrmCobrar::Label1_Click);
-    disconnect(CmdPuntos, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
-    connect(CmdPuntos, &QAbstractButton::clicked, this, &FrmCobrar::CmdPuntos_Click);
 
-    // The card box: the sales screen's card reader writes into it while this
-    // screen is in front; a read is taken 250 ms after its last character,
-    // or at once on its line end.
-    txtTarjeta = new QLineEdit(f);
-    txtTarjeta->setObjectName(QStringLiteral("txtTarjeta"));
-    txtTarjeta->setGeometry(660, 556, 200, 36);
-    txtTarjeta->setFont(ui::dialogFont(12, true));
-    txtTarjeta->setMaxLength(100);
-    txtTarjeta->setProperty("cajaTarjeta", true);
-    LblTarjetaSaldo = etiqueta(f, QStringLiteral("LblTarjetaSaldo"), {865, 556, 135, 36}, 10, true);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(250);
-    connect(Timer1, &QTimer::timeout, this, &FrmCobrar::LeeTarjeta);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setSingleShot(true);
-    Timer2->setInterval(200);
-    connect(Timer2, &QTimer::timeout, this, &FrmCobrar::Timer2_Timer);
-    connect(txtTarjeta, &QLineEdit::textChanged, this, [this](const QString &texto) {
-        if (!texto.isEmpty())
-            Timer1->start();
-    });
-    connect(txtTarjeta, &QLineEdit::returnPressed, this, [this] {
-        if (!txtTarjeta->text().isEmpty())
-            LeeTarjeta();
-    });
+    creaCajaTarjeta();
     FormasCobro->installEventFilter(this);
     Tipo->installEventFilter(this);
 }
@@ -1270,12 +1271,6 @@ void FrmCobrar::SonicClickUltra2_Click()
         m_app.state<AjustesImpresion>().ImprimeTicket = false;
         CmdImprimir->setCaption(QStringLiteral("Imprimir - NO"));
     }
-}
-
-void FrmCobrar::noDisponible()
-{
-    m_botonPulsado = true;
-    Aviso(m_app, QStringLiteral("Opción no disponible"));
 }
 
 void FrmCobrar::CmdCobrar_Click()

@@ -259,13 +259,14 @@ protected:
 
 private:
     void construye();
+    void creaTeclasLaterales();
+    void creaCajaTarjeta();
     void cargaFormasCobroPantalla();
     void SeleccionaFormaCobro();
     void aplicaTipo(const QString &letra);
     void pintaFilas(QTableWidget *rejilla, int seleccionada);
     void muestraImportes();
     void TerminaCobro();
-    void noDisponible();
     // Tag "1" on the printer key of the kind the printer is, "0" on the other.
     void marcaTeclasImpresora(bool impresoraWindows);
     // The amount to pay from the sale lines as they were when the screen

@@ -70,23 +70,19 @@ void SesionCobro::Prepara(double total, const QList<FormaCobroPantalla> &formas)
     calculaCambio();
 }
 
-void SesionCobro::PulsaBillete(int indice)
+template <size_t N>
+void SesionCobro::anadePieza(std::array<TeclaDinero, N> &teclas, int indice)
 {
-    if (indice < 0 || indice >= kBilletes)
+    if (indice < 0 || size_t(indice) >= N)
         return;
-    ++m_billetes[size_t(indice)].Piezas;
+    ++teclas[size_t(indice)].Piezas;
     m_limpiarVisible = true;
     calculaEntregado();
 }
 
-void SesionCobro::PulsaMoneda(int indice)
-{
-    if (indice < 0 || indice >= kMonedas)
-        return;
-    ++m_monedas[size_t(indice)].Piezas;
-    m_limpiarVisible = true;
-    calculaEntregado();
-}
+void SesionCobro::PulsaBillete(int indice) { anadePieza(m_billetes, indice); }
+
+void SesionCobro::PulsaMoneda(int indice) { anadePieza(m_monedas, indice); }
 
 void SesionCobro::Limpia()
 {

@@ -101,6 +101,9 @@ public:
     void Rechaza(const QString &motivo) { m_rechazo = motivo; }
 
 private:
+    // One more piece of the note or coin at `indice`; nothing outside the keys.
+    template <size_t N>
+    void anadePieza(std::array<TeclaDinero, N> &teclas, int indice);
     void calculaEntregado();
     void calculaCambio();
 

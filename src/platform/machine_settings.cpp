@@ -432,7 +432,7 @@ bool MachineSettings::deleteSetting(const QString &app, const QString &section, 
     return flush(settings);
 }
 
-QStringList MachineSettings::keys(const QString &app, const QString &section) const
+QStringList MachineSettings::children(const QString &app, const QString &section, bool groups) const
 {
     QSettings settings(filePath(app), plainIniFormat());
     const StoredPath where = locate(settings, section, {});
@@ -440,18 +440,14 @@ QStringList MachineSettings::keys(const QString &app, const QString &section) co
         return {};
     if (!where.groups.isEmpty())
         settings.beginGroup(where.groupPath());
-    return settings.childKeys();
+    return groups ? settings.childGroups() : settings.childKeys();
 }
+
+QStringList MachineSettings::keys(const QString &app, const QString &section) const { return children(app, section, false); }
 
 QStringList MachineSettings::sections(const QString &app, const QString &section) const
 {
-    QSettings settings(filePath(app), plainIniFormat());
-    const StoredPath where = locate(settings, section, {});
-    if (!where.groupsExist)
-        return {};
-    if (!where.groups.isEmpty())
-        settings.beginGroup(where.groupPath());
-    return settings.childGroups();
+    return children(app, section, true);
 }
 
 } // namespace tpv::platform

@@ -51,6 +51,8 @@ public:
     QStringList sections(const QString &app, const QString &section = {}) const;
 
 private:
+    // The keys (or, with `groups`, the subsections) stored under `section`.
+    QStringList children(const QString &app, const QString &section, bool groups) const;
     QString m_folder;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/mensajes.h"
+#include "ui/teclas_numericas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -52,17 +53,7 @@ void FrmClave::construye(int altoExtra)
     setFixedSize(kAnchoFrmClave, arribaTeclas + 4 * kAltoTeclaFrmClave + 3 * kHuecoFrmClave + kMargenFrmClave);
     ui::applyDialogStyle(*this, ui::kKeypadBackground);
 
-    lblTitulo = new QLabel(QStringLiteral("Contraseña"), this);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setGeometry(0, 0, kAnchoFrmClave, kAltoTitulo);
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    lblTitulo->setWordWrap(true);
-    lblTitulo->setFont(ui::dialogFont(15, true));
-    lblTitulo->setAutoFillBackground(true);
-    QPalette banda = lblTitulo->palette();
-    banda.setColor(QPalette::Window, Qt::black);
-    banda.setColor(QPalette::WindowText, Qt::white);
-    lblTitulo->setPalette(banda);
+    lblTitulo = ui::TituloBanda(this, QStringLiteral("Contraseña"), {0, 0, kAnchoFrmClave, kAltoTitulo});
 
     txtCantidad = new ui::TouchEdit(this);
     txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
@@ -190,21 +181,7 @@ bool FrmClave::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != txtCantidad || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    const auto *tecla = static_cast<QKeyEvent *>(event);
-    switch (tecla->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        pasoAceptar();
-        return true;
-    case Qt::Key_Backspace:
-        return false;
-    default:
-        break;
-    }
-    const QString texto = tecla->text();
-    const bool permitido = texto.size() == 1 && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-                           && ((texto[0] >= u'0' && texto[0] <= u'9') || texto[0] == u',');
-    return !permitido;
+    return ui::FiltraTeclaNumerica(*static_cast<QKeyEvent *>(event), false, [this] { pasoAceptar(); });
 }
 
 } // namespace tpv

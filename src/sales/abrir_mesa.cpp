@@ -139,30 +139,53 @@ void GrabaComensalesMesa(App &app, const QString &comensales, const QString &mes
     }
 }
 
-void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
-{
-    auto &de = app.state<DataEnvironment>();
-    auto &d = app.state<EstadoDialogos>();
-    auto &venta = app.state<EstadoVenta>();
-    auto &pantalla = app.state<EstadoPantallaVentas>();
-    auto &abierta = app.state<EstadoMesaAbierta>();
-    auto &id = app.state<EstadoIdentificacionOperador>();
-    auto &ajConexion = app.state<AjustesConexion>();
-    auto &pantallaLocal = app.state<AjustesPantallaVentas>();
-    auto &ajCaja = app.state<AjustesCaja>();
-    auto &dispositivos = app.state<AjustesDispositivos>();
-    const auto &documentos = app.state<ParametrosDocumentos>();
-    const auto &pgPantallaVentas = app.state<ParametrosPantallaVentas>();
-    const auto &cobro = app.state<ParametrosCobro>();
-    const auto &filasCreadas = app.state<ParametrosFilasCreadas>();
-    const auto &cocina = app.state<ParametrosCocina>();
-    PantallaMesaAbierta &vista = abierta.Pantalla;
-    vista = PantallaMesaAbierta{};
-    const bool servidor = ajConexion.EsSqlServer;
+namespace {
 
+// The opening of one table, step by step; each step reads and writes the
+// program-wide state of the sale, the screen and the open table.
+class AperturaMesa
+{
+public:
+    AperturaMesa(App &app, QString &mesa, bool sinPedirOperador)
+        : app(app), mesa(mesa), sinPedirOperador(sinPedirOperador), de(app.state<DataEnvironment>()),
+          d(app.state<EstadoDialogos>()), venta(app.state<EstadoVenta>()), pantalla(app.state<EstadoPantallaVentas>()),
+          abierta(app.state<EstadoMesaAbierta>()), id(app.state<EstadoIdentificacionOperador>()),
+          pantallaLocal(app.state<AjustesPantallaVentas>()), ajCaja(app.state<AjustesCaja>()),
+          dispositivos(app.state<AjustesDispositivos>()), documentos(app.state<ParametrosDocumentos>()),
+          pgPantallaVentas(app.state<ParametrosPantallaVentas>()), cobro(app.state<ParametrosCobro>()),
+          filasCreadas(app.state<ParametrosFilasCreadas>()), cocina(app.state<ParametrosCocina>()),
+          vista(abierta.Pantalla), servidor(app.state<AjustesConexion>().EsSqlServer)
+    {
+    }
+
+    void ejecuta()
+    {
+        vista = PantallaMesaAbierta{};
+        limpiaMesaAnterior();
+        tomaBloqueo();
+        botonTarjetas();
+        leeFila();
+        operadorReparto();
+        eligeTarifa();
+        mesaBarra = mesa == ajCaja.MesaDefecto && ajCaja.MesaDefectoBarra;
+        ahora = app.clock().now();
+        // The lock step may have marked it open; the row read after it then says so.
+        const bool yaAbierta = abiertaAlTomar ? false : si("MesaAbierta");
+        if (yaAbierta)
+            sigueMesaAbierta();
+        else
+            abreMesaNueva();
+        tiempoAbierta();
+        datosLugar();
+        rotulosYFamilias();
+        eventoCamaras();
+    }
+
+private:
     // One handler for every step: a lost connection waits for the database
     // and runs the step again; any other error is told and tried once more.
-    const auto paso = [&](const std::function<void()> &cuerpo) {
+    void paso(const std::function<void()> &cuerpo)
+    {
         for (int intento = 1;; ++intento) {
             try {
                 cuerpo();
@@ -189,68 +212,102 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
                     throw;
             }
         }
-    };
-    const auto graba = [&] { GrabaBloqueoMesa(app, mesa, venta.CodigoOperadorActual); };
-    const auto identidad = [&](const QString &codigo) {
+    }
+
+    void graba() { GrabaBloqueoMesa(app, mesa, venta.CodigoOperadorActual); }
+    void identidad(const QString &codigo)
+    {
         abierta.DatosOperadorActual = DameNombreFotoOperador(app, codigo);
         venta.NombreOperadorActual = abierta.DatosOperadorActual.Nombre;
-    };
-    const auto muestraFoto = [&](const QString &foto) { vista.FotoOperador = foto; };
+    }
+    void muestraFoto(const QString &foto) { vista.FotoOperador = foto; }
+    // The operator stored and shown with photo and caption.
+    void operadorConFoto()
+    {
+        graba();
+        identidad(venta.CodigoOperadorActual);
+        muestraFoto(abierta.DatosOperadorActual.Foto);
+        vista.Label2 = venta.NombreOperadorActual;
+    }
+    void muestraLogin(bool graficoPermitido)
+    {
+        if (pantallaLocal.OperadorGrafico && graficoPermitido)
+            MuestraCamareroGrafico(app);
+        else
+            MuestraLoginCamarero(app);
+    }
     // The operator prompt: only a till left idle asks.
-    const auto pideOperador = [&](bool graficoPermitido) {
+    void pideOperador(bool graficoPermitido)
+    {
         d.ValorDevuelto = venta.CodigoOperadorActual;
         id.OperadorDesdePedidos = false;
         if (id.TicksInactividad > 4) {
-            if (pantallaLocal.OperadorGrafico && graficoPermitido)
-                MuestraCamareroGrafico(app);
-            else
-                MuestraLoginCamarero(app);
+            muestraLogin(graficoPermitido);
             id.TicksInactividad = 0;
         }
         venta.CodigoOperadorActual = d.ValorDevuelto;
-    };
+    }
+    QString col(const char *nombre) const { return fila.text(QString::fromLatin1(nombre)); }
+    bool si(const char *nombre) const { return fila.yes(QString::fromLatin1(nombre)); }
+    QString comensalesFila() const
+    {
+        const QString c = fila.isNull(QStringLiteral("Comensales")) ? QStringLiteral("0") : col("Comensales");
+        return mesaBarra && c == QStringLiteral("1") ? QStringLiteral("0") : c;
+    }
+    void sinCliente()
+    {
+        venta.ClienteActual = QStringLiteral("0");
+        abierta.ClienteDocumento = QStringLiteral("0");
+        venta.DescuentoActual = 0;
+    }
 
-    // 1-2. Values of the previous table.
-    d.HoraPreparacion.clear();
-    venta.ComensalesActual = QStringLiteral("0");
-    pantalla.ReservaActiva.clear();
-    pantalla.ObservacionesParking.clear();
-    if (documentos.PretiDefecto == QStringLiteral("N"))
-        vista.CmdF1Visible = mesa != ajCaja.MesaDefecto;
+    // Values of the previous table.
+    void limpiaMesaAnterior()
+    {
+        d.HoraPreparacion.clear();
+        venta.ComensalesActual = QStringLiteral("0");
+        pantalla.ReservaActiva.clear();
+        pantalla.ObservacionesParking.clear();
+        if (documentos.PretiDefecto == QStringLiteral("N"))
+            vista.CmdF1Visible = mesa != ajCaja.MesaDefecto;
+    }
 
-    // The lock.
-    bool estabaAbierta = false;
-    bool abiertaAlTomar = false;  // the lock step itself marked the table open
-    if (servidor && pgPantallaVentas.ControlMesas) {
+    // The lock: a table held by another operator asks for the operator and
+    // for another table until one is free.
+    void tomaBloqueo()
+    {
+        if (!(servidor && pgPantallaVentas.ControlMesas)) {
+            graba();
+            return;
+        }
         for (;;) {
             QString titular;
+            bool estabaAbierta = false;
             paso([&] { titular = TomaMesaBloqueada(app, mesa, venta.CodigoOperadorActual, estabaAbierta); });
             if (titular.isEmpty()) {
                 abiertaAlTomar = !estabaAbierta;
-                break;
+                return;
             }
             Aviso(app, QStringLiteral("Mesa bloqueada por ") + DameNombreFotoOperador(app, titular).Nombre);
             Espera(500);
             d.ValorDevuelto = venta.CodigoOperadorActual;
             id.OperadorDesdePedidos = false;
-            if (pantallaLocal.OperadorGrafico)
-                MuestraCamareroGrafico(app);
-            else
-                MuestraLoginCamarero(app);
+            muestraLogin(true);
             venta.CodigoOperadorActual = d.ValorDevuelto;
             d.ValorDevuelto = mesa;
             std::unique_ptr<FrmPlaning> selector = pgPantallaVentas.PlaningGrafico ? std::make_unique<frmPlanoGrafico>(app)
-                                                                     : std::make_unique<FrmPlaning>(app);
+                                                                                   : std::make_unique<FrmPlaning>(app);
             selector->seleccionaMesa(mesa);
             app.dialogs().show(*selector);
             mesa = d.ValorDevuelto;
         }
-    } else {
-        graba();
     }
 
     // The card-payment key.
-    if (cobro.BotonTarjetas) {
+    void botonTarjetas()
+    {
+        if (!cobro.BotonTarjetas)
+            return;
         if (mesa != ajCaja.MesaDefecto) {
             const int segundos = filasCreadas.BotonTarjetasSeg;
             vista.BotonTarjetaMs = segundos > 0 ? segundos * 1000 : 100;
@@ -260,94 +317,86 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
     }
 
     // The table with its service place.
-    db::Recordset fila;
-    paso([&] {
-        const QString comando = QStringLiteral("Mesas");
-        if (de.rs(comando).isOpen())
+    void leeFila()
+    {
+        paso([&] {
+            const QString comando = QStringLiteral("Mesas");
+            if (de.rs(comando).isOpen())
+                de.rs(comando).close();
+            de.run(comando, {mesa});
+            fila = de.rs(comando);
             de.rs(comando).close();
-        de.run(comando, {mesa});
-        fila = de.rs(comando);
-        de.rs(comando).close();
-        if (fila.isEmpty())
-            throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa ") + mesa);
-        fila.moveFirst();
-        AnotaIvaMesa(app, mesa, fila);
-    });
-    const auto col = [&](const char *nombre) { return fila.text(QString::fromLatin1(nombre)); };
-    const auto si = [&](const char *nombre) { return fila.yes(QString::fromLatin1(nombre)); };
-
-    // 6-7. Who is asked, and delivery operators.
-    const bool preguntaOperador = sinPedirOperador ? false : si("PedirOperador");
-    bool reparto = false;
-    if (venta.MesaActual != ajCaja.PedidosMesa && cocina.ModoPedidos && EsOperadorReparto(app, venta.CodigoOperadorActual)) {
-        reparto = true;
-        venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
-        graba();
+            if (fila.isEmpty())
+                throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa ") + mesa);
+            fila.moveFirst();
+            AnotaIvaMesa(app, mesa, fila);
+        });
     }
-    venta.MesaActual = mesa;
 
-    // The tariff.
-    if (pgPantallaVentas.MultiTarifa && pgPantallaVentas.MultiTarifaPersistente)
-        pantalla.Tarifa = QString::number(pantalla.TarifaSeleccionada);
-    else
-        pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
-    paso([&] { MuestraTarifa(app, pantalla.Tarifa); });
+    // Who is asked, and delivery operators.
+    void operadorReparto()
+    {
+        preguntaOperador = sinPedirOperador ? false : si("PedirOperador");
+        if (venta.MesaActual != ajCaja.PedidosMesa && cocina.ModoPedidos
+            && EsOperadorReparto(app, venta.CodigoOperadorActual)) {
+            reparto = true;
+            venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
+            graba();
+        }
+        venta.MesaActual = mesa;
+    }
 
-    const bool mesaBarra = mesa == ajCaja.MesaDefecto && ajCaja.MesaDefectoBarra;
-    const QDateTime ahora = app.clock().now();
-    // The lock step may have marked it open; the row read after it then says so.
-    const bool yaAbierta = abiertaAlTomar ? false : si("MesaAbierta");
-    const auto comensalesFila = [&] {
-        const QString c = fila.isNull(QStringLiteral("Comensales")) ? QStringLiteral("0") : col("Comensales");
-        return mesaBarra && c == QStringLiteral("1") ? QStringLiteral("0") : c;
-    };
+    void eligeTarifa()
+    {
+        if (pgPantallaVentas.MultiTarifa && pgPantallaVentas.MultiTarifaPersistente)
+            pantalla.Tarifa = QString::number(pantalla.TarifaSeleccionada);
+        else
+            pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
+        paso([&] { MuestraTarifa(app, pantalla.Tarifa); });
+    }
 
-    if (yaAbierta) {
+    // A table already open: its operator, covers, opening time and customer.
+    void sigueMesaAbierta()
+    {
         if (dispositivos.LlaveDallas) {
             // Dallas keys: the operator of the last identification stays.
-        } else if (pantallaLocal.PedirCamarero) {
+            return;
+        }
+        if (pantallaLocal.PedirCamarero) {
             pideOperador(true);
+            operadorConFoto();
+            venta.ComensalesActual = comensalesFila();
+            return;
+        }
+        venta.OperadorVenta = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
+        venta.ComensalesActual = comensalesFila();
+        if (filasCreadas.CambiaOperAbre) {
+            venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
             graba();
             identidad(venta.CodigoOperadorActual);
             muestraFoto(abierta.DatosOperadorActual.Foto);
-            vista.Label2 = venta.NombreOperadorActual;
-            venta.ComensalesActual = comensalesFila();
-        } else {
-            venta.OperadorVenta = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
-            venta.ComensalesActual = comensalesFila();
-            if (filasCreadas.CambiaOperAbre) {
-                venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
-                graba();
-                identidad(venta.CodigoOperadorActual);
-                muestraFoto(abierta.DatosOperadorActual.Foto);
-            }
-            vista.CmdPaxTexto = venta.ComensalesActual;
-            pantalla.HoraAperturaMesa = col("Hora").left(5);
-            abierta.FechaAperturaMesa = fila.isNull(QStringLiteral("Fecha"))
-                                            ? QDate()
-                                            : fila.value(QStringLiteral("Fecha")).toDate();
-            venta.ClienteActual = QStringLiteral("0");
-            abierta.ClienteDocumento = QStringLiteral("0");
-            venta.DescuentoActual = 0;
-            if (!fila.isNull(QStringLiteral("Cliente"))) {
-                venta.ClienteActual = col("Cliente");
-                venta.DescuentoActual = fila.isNull(QStringLiteral("Descuento")) ? 0 : fila.number(QStringLiteral("Descuento"));
-                abierta.ClienteDocumento = venta.ClienteActual;
-            }
-            if (preguntaOperador && !pantallaLocal.OperadorGrafico) {
-                pideOperador(false);
-                graba();
-                identidad(venta.CodigoOperadorActual);
-                muestraFoto(abierta.DatosOperadorActual.Foto);
-                vista.Label2 = venta.NombreOperadorActual;
-            }
         }
-    } else {
-        // A table not yet open.
+        vista.CmdPaxTexto = venta.ComensalesActual;
+        pantalla.HoraAperturaMesa = col("Hora").left(5);
+        abierta.FechaAperturaMesa =
+            fila.isNull(QStringLiteral("Fecha")) ? QDate() : fila.value(QStringLiteral("Fecha")).toDate();
+        sinCliente();
+        if (!fila.isNull(QStringLiteral("Cliente"))) {
+            venta.ClienteActual = col("Cliente");
+            venta.DescuentoActual = fila.isNull(QStringLiteral("Descuento")) ? 0 : fila.number(QStringLiteral("Descuento"));
+            abierta.ClienteDocumento = venta.ClienteActual;
+        }
+        if (preguntaOperador && !pantallaLocal.OperadorGrafico) {
+            pideOperador(false);
+            operadorConFoto();
+        }
+    }
+
+    // A table not yet open.
+    void abreMesaNueva()
+    {
         app.state<CursoActual>().AsignaGrupoPlatos = false;
-        venta.ClienteActual = QStringLiteral("0");
-        abierta.ClienteDocumento = QStringLiteral("0");
-        venta.DescuentoActual = 0;
+        sinCliente();
         venta.ComensalesActual = QStringLiteral("0");
         if (mesaBarra) {
             if (!dispositivos.LlaveDallas) {
@@ -358,62 +407,67 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
             }
             GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
         } else {
-            // The operator, by the first rule that applies.
-            if (filasCreadas.ResponsableLugar) {
-                venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Responsable"));
-                graba();
-                identidad(venta.CodigoOperadorActual);
-                muestraFoto(abierta.DatosOperadorActual.Foto);
-                vista.Label2 = venta.NombreOperadorActual;
-            } else if (preguntaOperador) {
-                if (!dispositivos.LlaveDallas) {
-                    pideOperador(true);
-                    graba();
-                    identidad(venta.CodigoOperadorActual);
-                    muestraFoto(abierta.DatosOperadorActual.Foto);
-                    vista.Label2 = venta.NombreOperadorActual;
-                }
-            } else if (dispositivos.LlaveDallas) {
-                venta.CodigoOperadorActual = id.CodigoOperadorIdentificado;
-                graba();
-                venta.NombreOperadorActual = id.NombreOperadorIdentificado;
-                abierta.DatosOperadorActual = {id.NombreOperadorIdentificado, id.FotoOperadorIdentificado};
-                muestraFoto(id.FotoOperadorIdentificado);
-                vista.Label2 = venta.NombreOperadorActual;
-            } else if (venta.CodigoOperadorActual.isEmpty()) {
-                venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
-                graba();
-                identidad(ajCaja.OperadorDefecto);
-                muestraFoto(abierta.DatosOperadorActual.Foto);
-                vista.Label2 = venta.NombreOperadorActual;
-            }
-
-            // The covers, where the place asks for them.
-            if (si("PedirComensales")) {
-                d.ValorDevuelto = QStringLiteral("0");
-                d.TextoMensaje = QStringLiteral("Comensales para ") + QChar(13) + DameDescripcionMesa(app, mesa);
-                d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
-                app.state<EstadoFrmCambiaCantidad>().Nofoco = true;
-                {
-                    FrmCambiaCantidad teclado(app);
-                    app.dialogs().show(teclado);
-                }
-                venta.ComensalesActual = comensalesDe(d.ValorDevuelto);
-                paso([&] { de.run(QStringLiteral("CambioPax"), {venta.ComensalesActual.toInt(), mesa}); });
-                if (!cocina.CodigoCubierto.isEmpty() && venta.ComensalesActual != QStringLiteral("0")) {
-                    // The cover charge is the table's first line.
-                    venta.SiguienteLinea = 1;
-                    pantalla.txtCantidad = venta.ComensalesActual;
-                    pantalla.TxtCodigo = cocina.CodigoCubierto;
-                    paso([&] { VerificaCodigo(app); });
-                }
-            }
+            operadorMesaNueva();
+            if (si("PedirComensales"))
+                pideComensales();
             if (venta.ComensalesActual.isEmpty())
                 venta.ComensalesActual = QStringLiteral("0");
             GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
         }
+        marcaAbierta();
+    }
 
-        // Marked open.
+    // The operator of a new table, by the first rule that applies.
+    void operadorMesaNueva()
+    {
+        if (filasCreadas.ResponsableLugar) {
+            venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Responsable"));
+            operadorConFoto();
+        } else if (preguntaOperador) {
+            if (!dispositivos.LlaveDallas) {
+                pideOperador(true);
+                operadorConFoto();
+            }
+        } else if (dispositivos.LlaveDallas) {
+            venta.CodigoOperadorActual = id.CodigoOperadorIdentificado;
+            graba();
+            venta.NombreOperadorActual = id.NombreOperadorIdentificado;
+            abierta.DatosOperadorActual = {id.NombreOperadorIdentificado, id.FotoOperadorIdentificado};
+            muestraFoto(id.FotoOperadorIdentificado);
+            vista.Label2 = venta.NombreOperadorActual;
+        } else if (venta.CodigoOperadorActual.isEmpty()) {
+            venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
+            graba();
+            identidad(ajCaja.OperadorDefecto);
+            muestraFoto(abierta.DatosOperadorActual.Foto);
+            vista.Label2 = venta.NombreOperadorActual;
+        }
+    }
+
+    // The covers, where the place asks for them; a cover charge is the
+    // table's first line.
+    void pideComensales()
+    {
+        d.ValorDevuelto = QStringLiteral("0");
+        d.TextoMensaje = QStringLiteral("Comensales para ") + QChar(13) + DameDescripcionMesa(app, mesa);
+        d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+        app.state<EstadoFrmCambiaCantidad>().Nofoco = true;
+        {
+            FrmCambiaCantidad teclado(app);
+            app.dialogs().show(teclado);
+        }
+        venta.ComensalesActual = comensalesDe(d.ValorDevuelto);
+        paso([&] { de.run(QStringLiteral("CambioPax"), {venta.ComensalesActual.toInt(), mesa}); });
+        if (!cocina.CodigoCubierto.isEmpty() && venta.ComensalesActual != QStringLiteral("0")) {
+            venta.SiguienteLinea = 1;
+            pantalla.txtCantidad = venta.ComensalesActual;
+            pantalla.TxtCodigo = cocina.CodigoCubierto;
+            paso([&] { VerificaCodigo(app); });
+        }
+    }
+
+    void marcaAbierta()
+    {
         vista.CmdPaxTexto = venta.ComensalesActual;
         pantalla.HoraAperturaMesa = horaMinutos(ahora.time());
         abierta.FechaAperturaMesa = ahora.date();
@@ -427,6 +481,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
     }
 
     // Time the table has been open.
+    void tiempoAbierta()
     {
         const QTime apertura = QTime::fromString(pantalla.HoraAperturaMesa.left(5), QStringLiteral("HH:mm"));
         int minutos = 0;
@@ -440,65 +495,102 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
                                   .arg(minutos % 60, 2, 10, QLatin1Char('0'));
     }
 
-    // 18-20. The place, the reservation and the printed state.
-    abierta.LugarServicio = col("Nombre");
-    venta.LugarMesaActual = col("Lugar");
-    const QString reserva = col("Reserva");
-    pantalla.ReservaActiva = fila.isNull(QStringLiteral("Reserva")) || reserva == QStringLiteral("0") ? QString() : reserva;
-    venta.MesaActual = mesa;
-    pantalla.DefinicionMesaActual = col("Descripcion");
-    pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
-    pantalla.TarifaNocturna = numeroTarifa(fila, QStringLiteral("TarifaNocturna"));
-    pantalla.TarifaFinsemana = numeroTarifa(fila, QStringLiteral("TarifaFinSemana"));
-    pantalla.TarifaFestivo = numeroTarifa(fila, QStringLiteral("TarifaFestivo"));
-    const QString f1 = col("F1");
-    abierta.TipoDocumentoF1 = f1 == QStringLiteral("F") ? 0 : f1 == QStringLiteral("A") ? 2 : 1;
-    if (si("Impreso")) {
-        venta.MesaImpresa = true;
-        pantalla.ModificadaTrasPreticket = si("Modificado");
-    } else {
-        venta.MesaImpresa = false;
-        pantalla.ModificadaTrasPreticket = false;
-    }
-
-    // A delivery operator works the table as the default operator.
-    if (reparto) {
-        venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
-        identidad(ajCaja.OperadorDefecto);
-    }
-    ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
-
-    // The place's series.
-    if (!fila.isNull(QStringLiteral("Serie")) && documentos.SeriePorLugares && !ajCaja.SerieOfflineEnUso)
-        ajCaja.SerieTerminal = col("Serie");
-
-    // 24-26. Captions and the family panel.
-    vista.LblCamareroApertura = QStringLiteral("Camarero que Abrio la mesa -> ")
-                                + DameNombreFotoOperador(app, venta.OperadorVenta).Nombre;
-    vista.LblCamarero = QStringLiteral("Operador Actual -> ") + venta.NombreOperadorActual;
-    vista.Label2 = venta.NombreOperadorActual;
-    vista.lblMesaActual = pantalla.DefinicionMesaActual;
-    vista.LblZona = QStringLiteral(" de ") + abierta.LugarServicio;
-    const QString caja = col("Caja");
-    if (filasCreadas.CajaLugar && ajCaja.CajaFamilias != caja) {
-        ajCaja.CajaFamilias = caja;
-        vista.RefrescaFamilias = true;
-    } else if (!ajCaja.FamiliaDefecto.isEmpty()) {
-        vista.FamiliaDefecto = true;
-    }
+    // The place, the reservation, the tariffs, the printed state and the series.
+    void datosLugar()
     {
+        abierta.LugarServicio = col("Nombre");
+        venta.LugarMesaActual = col("Lugar");
+        const QString reserva = col("Reserva");
+        pantalla.ReservaActiva =
+            fila.isNull(QStringLiteral("Reserva")) || reserva == QStringLiteral("0") ? QString() : reserva;
+        venta.MesaActual = mesa;
+        pantalla.DefinicionMesaActual = col("Descripcion");
+        pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
+        pantalla.TarifaNocturna = numeroTarifa(fila, QStringLiteral("TarifaNocturna"));
+        pantalla.TarifaFinsemana = numeroTarifa(fila, QStringLiteral("TarifaFinSemana"));
+        pantalla.TarifaFestivo = numeroTarifa(fila, QStringLiteral("TarifaFestivo"));
+        const QString f1 = col("F1");
+        abierta.TipoDocumentoF1 = f1 == QStringLiteral("F") ? 0 : f1 == QStringLiteral("A") ? 2 : 1;
+        venta.MesaImpresa = si("Impreso");
+        pantalla.ModificadaTrasPreticket = venta.MesaImpresa && si("Modificado");
+
+        // A delivery operator works the table as the default operator.
+        if (reparto) {
+            venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
+            identidad(ajCaja.OperadorDefecto);
+        }
+        ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
+
+        if (!fila.isNull(QStringLiteral("Serie")) && documentos.SeriePorLugares && !ajCaja.SerieOfflineEnUso)
+            ajCaja.SerieTerminal = col("Serie");
+    }
+
+    // Captions and the family panel.
+    void rotulosYFamilias()
+    {
+        vista.LblCamareroApertura = QStringLiteral("Camarero que Abrio la mesa -> ")
+                                    + DameNombreFotoOperador(app, venta.OperadorVenta).Nombre;
+        vista.LblCamarero = QStringLiteral("Operador Actual -> ") + venta.NombreOperadorActual;
+        vista.Label2 = venta.NombreOperadorActual;
+        vista.lblMesaActual = pantalla.DefinicionMesaActual;
+        vista.LblZona = QStringLiteral(" de ") + abierta.LugarServicio;
+        const QString caja = col("Caja");
+        if (filasCreadas.CajaLugar && ajCaja.CajaFamilias != caja) {
+            ajCaja.CajaFamilias = caja;
+            vista.RefrescaFamilias = true;
+        } else if (!ajCaja.FamiliaDefecto.isEmpty()) {
+            vista.FamiliaDefecto = true;
+        }
         const auto muestra = app.state<AccionesPantallaVentas>().MuestraMesaAbierta;
         if (muestra)
             muestra(app);
     }
 
     // The CCTV link.
-    if (!mesaBarra && app.state<EstadoCamaras>().ConCamaras)
+    void eventoCamaras()
+    {
+        if (mesaBarra || !app.state<EstadoCamaras>().ConCamaras)
+            return;
         EnviaEventoCamaras(app, 22,
                            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                             QStringLiteral("Abrir ") + vista.lblMesaActual + vista.LblZona,
                             venta.NombreOperadorActual, QStringLiteral("0"), QStringLiteral("0"), ajCaja.CajaDefecto,
                             QStringLiteral("abrimos mesa")});
+    }
+
+    App &app;
+    QString &mesa;
+    const bool sinPedirOperador;
+    DataEnvironment &de;
+    EstadoDialogos &d;
+    EstadoVenta &venta;
+    EstadoPantallaVentas &pantalla;
+    EstadoMesaAbierta &abierta;
+    EstadoIdentificacionOperador &id;
+    AjustesPantallaVentas &pantallaLocal;
+    AjustesCaja &ajCaja;
+    AjustesDispositivos &dispositivos;
+    const ParametrosDocumentos &documentos;
+    const ParametrosPantallaVentas &pgPantallaVentas;
+    const ParametrosCobro &cobro;
+    const ParametrosFilasCreadas &filasCreadas;
+    const ParametrosCocina &cocina;
+    PantallaMesaAbierta &vista;
+    const bool servidor;
+
+    db::Recordset fila;
+    bool abiertaAlTomar = false;  // the lock step itself marked the table open
+    bool preguntaOperador = false;
+    bool reparto = false;
+    bool mesaBarra = false;
+    QDateTime ahora;
+};
+
+} // namespace
+
+void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
+{
+    AperturaMesa(app, mesa, sinPedirOperador).ejecuta();
 }
 
 bool ReabreMesaBarraEnMemoria(App &app, const QString &mesa)

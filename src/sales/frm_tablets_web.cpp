@@ -36,6 +36,67 @@
 
 namespace tpv {
 
+// The keys of the screen.
+void FrmTabletsWeb::conecta()
+{
+    connect(Combo1, &QComboBox::activated, this, [this](int i) { PerfilElegido = CodigosPerfiles.value(i).toInt(); });
+    connect(SonicClickUltra11, &QAbstractButton::clicked, this, &FrmTabletsWeb::GrabaPerfil);
+    connect(SonicClickUltra5, &QAbstractButton::clicked, this, &FrmTabletsWeb::GrabaWifi);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
+        EscribeLog(m_app, QStringLiteral("Reiniciando carta web"));
+        const QString programa = m_app.folder().path();
+        const bool web = ArrancaProgramaServidor(m_app, ConstruyeRuta(programa, QStringLiteral("cartaweb/web"), false),
+                                                 QStringLiteral("nginx_carta.exe"), QString(), true);
+        const bool servidor =
+            ArrancaProgramaServidor(m_app, ConstruyeRuta(programa, QStringLiteral("cartaweb/servidor"), false),
+                                    QStringLiteral("PalvoCartaServer.exe"), QString(), true);
+        // Only a restart that started both programs is told as done.
+        Aviso(m_app, web && servidor ? QStringLiteral("Reiniciado completado")
+                                     : QStringLiteral("No se ha podido reiniciar la carta web"));
+    });
+    connect(Command1, &QAbstractButton::clicked, this,
+            [this] { reinicia(QStringLiteral("Reiniciando servidor web"), false); });
+    connect(SonicClickUltra10, &QAbstractButton::clicked, this,
+            [this] { reinicia(QStringLiteral("Reiniciando impresoras web"), true); });
+    connect(SonicClickUltra6, &QAbstractButton::clicked, this, [this] { Text2->setText(DameIpLocal()); });
+    connect(SonicClickUltra8, &QAbstractButton::clicked, this, [this] { Text5->setText(DameIpLocal()); });
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this,
+            [this] { MuestraQr(QStringLiteral("Datos wifi"), TextoQrWifi(ajustes().Wifi)); });
+    connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] {
+        const bool iphone = Check3->isChecked();
+        MuestraQr(iphone ? QStringLiteral("Datos tablet modelo iphone") : QStringLiteral("Datos tablet"),
+                  EnlaceTablet(Text2->text(), Text3->text(), iphone));
+    });
+    connect(SonicClickUltra4, &QAbstractButton::clicked, this, [this] {
+        const auto digitos = DigitosEnlaceMesa();
+        const QString mesa = eligeMesa();
+        const QString enlace = EnlaceMesa(Text5->text(), Text4->text(), mesa, digitos);
+        if (enlace.isEmpty()) {
+            Aviso(m_app, QStringLiteral("Seleccione una mesa"));
+            return;
+        }
+        MuestraQr(QStringLiteral("Datos mesa"), enlace);
+    });
+    connect(SonicClickUltra7, &QAbstractButton::clicked, this, [this] {
+        // The camera's frame is read in the QR dialog's reading mode.
+        FrmWebCam camara(m_app, this);
+        if (m_app.dialogs().show(camara) == QDialog::Accepted && !camara.Capturada.isNull()) {
+            FrmCodigoQr qr(m_app, QString(), QStringLiteral("DECODIFICA"), this, camara.Capturada);
+            m_app.dialogs().show(qr);
+        }
+    });
+    connect(SonicClickUltra9, &QAbstractButton::clicked, this, &FrmTabletsWeb::Imprimir);
+    connect(Command3, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(Check4, &QAbstractButton::toggled, this, [this](bool marcado) {
+        if (marcado)
+            Check5->setChecked(true);
+    });
+    connect(Cmbimpresoras, &QComboBox::activated, this, [this](int i) {
+        m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                            QStringLiteral("ImpresoraParaQr"), Cmbimpresoras->itemText(i));
+    });
+}
+
 FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("FrmTabletsWeb"));
@@ -158,62 +219,7 @@ FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app
     Text5->setText(a.Carta.Ip);
     Text4->setText(a.Carta.Puerto);
 
-    connect(Combo1, &QComboBox::activated, this, [this](int i) { PerfilElegido = CodigosPerfiles.value(i).toInt(); });
-    connect(SonicClickUltra11, &QAbstractButton::clicked, this, &FrmTabletsWeb::GrabaPerfil);
-    connect(SonicClickUltra5, &QAbstractButton::clicked, this, &FrmTabletsWeb::GrabaWifi);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
-        EscribeLog(m_app, QStringLiteral("Reiniciando carta web"));
-        const QString programa = m_app.folder().path();
-        const bool web = ArrancaProgramaServidor(m_app, ConstruyeRuta(programa, QStringLiteral("cartaweb/web"), false),
-                                                 QStringLiteral("nginx_carta.exe"), QString(), true);
-        const bool servidor =
-            ArrancaProgramaServidor(m_app, ConstruyeRuta(programa, QStringLiteral("cartaweb/servidor"), false),
-                                    QStringLiteral("PalvoCartaServer.exe"), QString(), true);
-        // Only a restart that started both programs is told as done.
-        Aviso(m_app, web && servidor ? QStringLiteral("Reiniciado completado")
-                                     : QStringLiteral("No se ha podido reiniciar la carta web"));
-    });
-    connect(Command1, &QAbstractButton::clicked, this,
-            [this] { reinicia(QStringLiteral("Reiniciando servidor web"), false); });
-    connect(SonicClickUltra10, &QAbstractButton::clicked, this,
-            [this] { reinicia(QStringLiteral("Reiniciando impresoras web"), true); });
-    connect(SonicClickUltra6, &QAbstractButton::clicked, this, [this] { Text2->setText(DameIpLocal()); });
-    connect(SonicClickUltra8, &QAbstractButton::clicked, this, [this] { Text5->setText(DameIpLocal()); });
-    connect(SonicClickUltra2, &QAbstractButton::clicked, this,
-            [this] { MuestraQr(QStringLiteral("Datos wifi"), TextoQrWifi(ajustes().Wifi)); });
-    connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] {
-        const bool iphone = Check3->isChecked();
-        MuestraQr(iphone ? QStringLiteral("Datos tablet modelo iphone") : QStringLiteral("Datos tablet"),
-                  EnlaceTablet(Text2->text(), Text3->text(), iphone));
-    });
-    connect(SonicClickUltra4, &QAbstractButton::clicked, this, [this] {
-        const auto digitos = DigitosEnlaceMesa();
-        const QString mesa = eligeMesa();
-        const QString enlace = EnlaceMesa(Text5->text(), Text4->text(), mesa, digitos);
-        if (enlace.isEmpty()) {
-            Aviso(m_app, QStringLiteral("Seleccione una mesa"));
-            return;
-        }
-        MuestraQr(QStringLiteral("Datos mesa"), enlace);
-    });
-    connect(SonicClickUltra7, &QAbstractButton::clicked, this, [this] {
-        // The camera's frame is read in the QR dialog's reading mode.
-        FrmWebCam camara(m_app, this);
-        if (m_app.dialogs().show(camara) == QDialog::Accepted && !camara.Capturada.isNull()) {
-            FrmCodigoQr qr(m_app, QString(), QStringLiteral("DECODIFICA"), this, camara.Capturada);
-            m_app.dialogs().show(qr);
-        }
-    });
-    connect(SonicClickUltra9, &QAbstractButton::clicked, this, &FrmTabletsWeb::Imprimir);
-    connect(Command3, &QAbstractButton::clicked, this, &QDialog::accept);
-    connect(Check4, &QAbstractButton::toggled, this, [this](bool marcado) {
-        if (marcado)
-            Check5->setChecked(true);
-    });
-    connect(Cmbimpresoras, &QComboBox::activated, this, [this](int i) {
-        m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
-                                            QStringLiteral("ImpresoraParaQr"), Cmbimpresoras->itemText(i));
-    });
+    conecta();
     IntentaPaso(m_app, QStringLiteral("CargaImpresorasQr "),
                 [&] { CargaImpresorasQr(QPrinterInfo::availablePrinterNames()); });
 }

@@ -73,6 +73,7 @@ public:
     void CargaImpresorasQr(const QStringList &impresoras);
 
 private:
+    void conecta();
     void cargaPerfiles();
     // The table chosen on the table plan; empty when none.
     QString eligeMesa();

@@ -210,6 +210,57 @@ QLabel *FrmVentasTactilSuper::etiqueta(const QString &nombre, int x, int y, int 
     return l;
 }
 
+// The two rows of the command bar.
+void FrmVentasTactilSuper::creaBarraComandos()
+{
+    // Command bar, first row.
+    CmdParcial = boton(QStringLiteral("CmdParcial"), slot(0), kFila1, kBarraAncho, kBarraAlto);
+    CmdF1 = boton(QStringLiteral("CmdF1"), slot(1), kFila1, kBarraAncho, kBarraAlto);
+    CmdF12 = boton(QStringLiteral("CmdF12"), slot(2), kFila1, kBarraAncho, kBarraAlto);
+    FpContado = boton(QStringLiteral("FpContado"), slot(3), kFila1, kBarraAncho, kBarraAlto);
+    CmdPax = boton(QStringLiteral("CmdPax"), slot(4), kFila1, kBarraAncho, kBarraAlto);
+    SonicCobroTarjetas = boton(QStringLiteral("SonicCobroTarjetas"), slot(4), kFila1, kBarraAncho, kBarraAlto);
+    SonicCobroTarjetas->hide();
+    CmdCocina = boton(QStringLiteral("CmdCocina"), slot(5), kFila1, kBarraAncho, kBarraAlto);
+    CmdCaja = boton(QStringLiteral("CmdCaja"), slot(6), kFila1, kBarraAncho, kBarraAlto);
+    CmdGrupos = boton(QStringLiteral("CmdGrupos"), slot(7), kFila1, kBarraAncho, kBarraAlto);
+    Command7 = boton(QStringLiteral("Command7"), slot(8), kFila1, kBarraAncho, kBarraAlto);
+    Command2 = boton(QStringLiteral("Command2"), slot(9), kFila1, kBarraAncho, kBarraAlto);
+    CmdClientes = boton(QStringLiteral("CmdClientes"), slot(9), kFila1, kBarraAncho, kBarraAlto);
+    CmdClientes->hide();
+    CmdPlaning = boton(QStringLiteral("CmdPlaning"), slot(10), kFila1, kBarraAncho, kBarraAlto);
+    CmdDocEmitidos = boton(QStringLiteral("CmdDocEmitidos"), slot(10), kFila1, kBarraAncho, kBarraAlto);
+    CmdDocEmitidos->hide();
+
+    // Second row.
+    Command5 = boton(QStringLiteral("Command5"), slot(0), kFila2, kBarraAncho, kBarraAlto);
+    Label4 = etiqueta(QStringLiteral("Label4"), slot(0) + 58, kFila2 + 2, 28, 22, 11);
+    Command3 = boton(QStringLiteral("Command3"), slot(1), kFila2, kBarraAncho, kBarraAlto);
+    Command3->hide();
+    Label3 = etiqueta(QStringLiteral("Label3"), slot(1) + 58, kFila2 + 2, 28, 22, 11);
+    Label3->hide();
+    FpPedidos = boton(QStringLiteral("FpPedidos"), slot(2), kFila2, kBarraAncho, kBarraAlto);
+    FpPedidos->hide();
+    Command8 = boton(QStringLiteral("Command8"), slot(3), kFila2, kBarraAncho, kBarraAlto);
+    SonicClickUltra1 = boton(QStringLiteral("SonicClickUltra1"), slot(4), kFila2, kBarraAncho, kBarraAlto);
+    SonicClickUltra1->hide();
+    FpPedidosMesas = boton(QStringLiteral("FpPedidosMesas"), slot(5), kFila2, kBarraAncho, kBarraAlto);
+    FpPedidosMesas->hide();
+    FpPedidosOnline = boton(QStringLiteral("FpPedidosOnline"), slot(6), kFila2, kBarraAncho, kBarraAlto);
+    FpPedidosOnline->hide();
+    SonicClickUltra3 = boton(QStringLiteral("SonicClickUltra3"), slot(6), kFila2, kBarraAncho, kBarraAlto);
+    SonicClickUltra3->setCaption(QStringLiteral("Activar Online"));
+    SonicClickUltra3->hide();
+    CmdCierre = boton(QStringLiteral("CmdCierre"), slot(7), kFila2, kBarraAncho, kBarraAlto);
+    CmdOpciones = boton(QStringLiteral("CmdOpciones"), slot(8), kFila2, kBarraAncho, kBarraAlto);
+    Command1 = boton(QStringLiteral("Command1"), slot(10), kFila2, kBarraAncho, kBarraAlto);
+    for (QLabel *l : {Label3, Label4}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("background: #c00000; color: white; border-radius: 4px;"));
+        l->raise();
+    }
+}
+
 void FrmVentasTactilSuper::creaControles()
 {
     // Left column: operator, totals, line entry, order grid, keypad.
@@ -297,52 +348,7 @@ void FrmVentasTactilSuper::creaControles()
     panelFamilias = new PanelFamilias(m_app, *panelArticulos, FrameCentrado);
     panelFamilias->setGeometry(kBarraX, 5, 462, 560);
 
-    // Command bar, first row.
-    CmdParcial = boton(QStringLiteral("CmdParcial"), slot(0), kFila1, kBarraAncho, kBarraAlto);
-    CmdF1 = boton(QStringLiteral("CmdF1"), slot(1), kFila1, kBarraAncho, kBarraAlto);
-    CmdF12 = boton(QStringLiteral("CmdF12"), slot(2), kFila1, kBarraAncho, kBarraAlto);
-    FpContado = boton(QStringLiteral("FpContado"), slot(3), kFila1, kBarraAncho, kBarraAlto);
-    CmdPax = boton(QStringLiteral("CmdPax"), slot(4), kFila1, kBarraAncho, kBarraAlto);
-    SonicCobroTarjetas = boton(QStringLiteral("SonicCobroTarjetas"), slot(4), kFila1, kBarraAncho, kBarraAlto);
-    SonicCobroTarjetas->hide();
-    CmdCocina = boton(QStringLiteral("CmdCocina"), slot(5), kFila1, kBarraAncho, kBarraAlto);
-    CmdCaja = boton(QStringLiteral("CmdCaja"), slot(6), kFila1, kBarraAncho, kBarraAlto);
-    CmdGrupos = boton(QStringLiteral("CmdGrupos"), slot(7), kFila1, kBarraAncho, kBarraAlto);
-    Command7 = boton(QStringLiteral("Command7"), slot(8), kFila1, kBarraAncho, kBarraAlto);
-    Command2 = boton(QStringLiteral("Command2"), slot(9), kFila1, kBarraAncho, kBarraAlto);
-    CmdClientes = boton(QStringLiteral("CmdClientes"), slot(9), kFila1, kBarraAncho, kBarraAlto);
-    CmdClientes->hide();
-    CmdPlaning = boton(QStringLiteral("CmdPlaning"), slot(10), kFila1, kBarraAncho, kBarraAlto);
-    CmdDocEmitidos = boton(QStringLiteral("CmdDocEmitidos"), slot(10), kFila1, kBarraAncho, kBarraAlto);
-    CmdDocEmitidos->hide();
-
-    // Second row.
-    Command5 = boton(QStringLiteral("Command5"), slot(0), kFila2, kBarraAncho, kBarraAlto);
-    Label4 = etiqueta(QStringLiteral("Label4"), slot(0) + 58, kFila2 + 2, 28, 22, 11);
-    Command3 = boton(QStringLiteral("Command3"), slot(1), kFila2, kBarraAncho, kBarraAlto);
-    Command3->hide();
-    Label3 = etiqueta(QStringLiteral("Label3"), slot(1) + 58, kFila2 + 2, 28, 22, 11);
-    Label3->hide();
-    FpPedidos = boton(QStringLiteral("FpPedidos"), slot(2), kFila2, kBarraAncho, kBarraAlto);
-    FpPedidos->hide();
-    Command8 = boton(QStringLiteral("Command8"), slot(3), kFila2, kBarraAncho, kBarraAlto);
-    SonicClickUltra1 = boton(QStringLiteral("SonicClickUltra1"), slot(4), kFila2, kBarraAncho, kBarraAlto);
-    SonicClickUltra1->hide();
-    FpPedidosMesas = boton(QStringLiteral("FpPedidosMesas"), slot(5), kFila2, kBarraAncho, kBarraAlto);
-    FpPedidosMesas->hide();
-    FpPedidosOnline = boton(QStringLiteral("FpPedidosOnline"), slot(6), kFila2, kBarraAncho, kBarraAlto);
-    FpPedidosOnline->hide();
-    SonicClickUltra3 = boton(QStringLiteral("SonicClickUltra3"), slot(6), kFila2, kBarraAncho, kBarraAlto);
-    SonicClickUltra3->setCaption(QStringLiteral("Activar Online"));
-    SonicClickUltra3->hide();
-    CmdCierre = boton(QStringLiteral("CmdCierre"), slot(7), kFila2, kBarraAncho, kBarraAlto);
-    CmdOpciones = boton(QStringLiteral("CmdOpciones"), slot(8), kFila2, kBarraAncho, kBarraAlto);
-    Command1 = boton(QStringLiteral("Command1"), slot(10), kFila2, kBarraAncho, kBarraAlto);
-    for (QLabel *l : {Label3, Label4}) {
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QStringLiteral("background: #c00000; color: white; border-radius: 4px;"));
-        l->raise();
-    }
+    creaBarraComandos();
 
     connect(CmdOperador, &QAbstractButton::clicked, this, [this] {
         // Without a way of changing the operator installed, the key says so.
@@ -936,25 +942,19 @@ void FrmVentasTactilSuper::primeraMesa()
     TmrTarifa->start();
 }
 
-void FrmVentasTactilSuper::Form_Load()
+// The family panel, the keypad and the settings the screen starts with.
+void FrmVentasTactilSuper::cargaPanelesYAjustes()
 {
-    if (m_cargada || m_cargando)
-        return;
-    m_cargando = true;
     auto &app = m_app;
     auto &documentos = app.state<ParametrosDocumentos>();
-    auto &pgPantallaVentas = app.state<ParametrosPantallaVentas>();
-    auto &cocina = app.state<ParametrosCocina>();
     auto &impresion = app.state<AjustesImpresion>();
     auto &conexion = app.state<AjustesConexion>();
     auto &pantallaLocal = app.state<AjustesPantallaVentas>();
     auto &cajonAuto = app.state<AjustesCajonAutomatico>();
     auto &ajCaja = app.state<AjustesCaja>();
-    auto &dispositivos = app.state<AjustesDispositivos>();
-    auto &venta = app.state<EstadoVenta>();
     auto &pantalla = app.state<EstadoPantallaVentas>();
 
-    // 1-4: family history, family grid, keypad pictures, second total.
+    // Family history, family grid, keypad pictures, second total.
     paso("HistorialFamilias", [&] {
         app.state<EstadoPaneles>().HistorialFamilias = LIFOStack();
         app.state<EstadoPaneles>().HistorialFamilias.setSize(20);
@@ -990,8 +990,8 @@ void FrmVentasTactilSuper::Form_Load()
     // Pre-ticket key.
     if (documentos.PretiOff.trimmed() == QStringLiteral("S"))
         CmdF1->hide();
-    // 7, 8, 11, 12, 14 (e-mail sender, card terminal, QR payments, PIN codes,
-    // cash machine switch) start with the devices of the sales screen.
+    // The e-mail sender, card terminal, QR payments, PIN codes,
+    // cash machine switch start with the devices of the sales screen.
     if (app.state<EstadoTarjeta>().ConPagoTarjetas)
         paso("CargaAjustesTarjeta", [&] { CargaAjustesTarjeta(app); });
 
@@ -1012,6 +1012,19 @@ void FrmVentasTactilSuper::Form_Load()
         paso("DameDescripcionCaja", [&] { descripcion = DameDescripcionCaja(app, ajCaja.CajaDefecto); });
         kAjusteDatosLocal.guarda(app, pantalla.NombreEquipo + QStringLiteral(" (") + descripcion + u')');
     });
+}
+
+// The shop mode, the captions and the offline state.
+void FrmVentasTactilSuper::aplicaModoTienda()
+{
+    auto &app = m_app;
+    auto &documentos = app.state<ParametrosDocumentos>();
+    auto &pgPantallaVentas = app.state<ParametrosPantallaVentas>();
+    auto &cocina = app.state<ParametrosCocina>();
+    auto &impresion = app.state<AjustesImpresion>();
+    auto &conexion = app.state<AjustesConexion>();
+    auto &pantalla = app.state<EstadoPantallaVentas>();
+
     // Shop mode.
     if (pgPantallaVentas.EsTienda) {
         cocina.BotonCocina = false;
@@ -1021,7 +1034,7 @@ void FrmVentasTactilSuper::Form_Load()
         if (pgPantallaVentas.NumeroTarifas == 0)
             pgPantallaVentas.NumeroTarifas = 5;
     }
-    // 17-19.
+    // The connection, the code box and the caption font.
     app.state<EstadoReconexion>().ConexionActiva = true;
     TxtCodigo->show();
     {
@@ -1039,8 +1052,8 @@ void FrmVentasTactilSuper::Form_Load()
         pantalla.ImprimirReciboCliente =
             kAjusteImprimirReciboCliente.lee(app) != QStringLiteral("NO");
     });
-    // 21, 23-25, 27 (display test line, lock watch, tray icon, camera event,
-    // scale port) start with the devices of the sales screen.
+    // The display test line, lock watch, tray icon, camera event,
+    // scale port start with the devices of the sales screen.
     // No counter copies in offline mode.
     if (conexion.ModoOffline)
         conexion.CopiaContadoresOffline = false;
@@ -1053,6 +1066,14 @@ void FrmVentasTactilSuper::Form_Load()
                 etiqueta->setText(a.state<AjustesConexion>().ModoOffline ? QStringLiteral("OFFLINE") : QString());
         };
     }
+}
+
+// The reservations, the transient sale state, the date and the tariff.
+void FrmVentasTactilSuper::reiniciaEstadoVenta()
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    auto &pantalla = app.state<EstadoPantallaVentas>();
 
     // Reservations of the day.
     Timer4->stop();
@@ -1084,8 +1105,21 @@ void FrmVentasTactilSuper::Form_Load()
     TmrTarifa->stop();
     // Session screens opened from here offer no exit.
     app.state<EstadoFrmAperturaSesion>().OcultaSalir = true;
-    // 34, 35: cash machine and card terminal controls start with the devices.
+    // The cash machine and card terminal controls start with the devices.
     // The start form is closed by the login once VentasMostrada is set.
+}
+
+// The serial readers, the devices, the session and the button bar.
+void FrmVentasTactilSuper::arrancaLectoresYSesion()
+{
+    auto &app = m_app;
+    auto &documentos = app.state<ParametrosDocumentos>();
+    auto &cocina = app.state<ParametrosCocina>();
+    auto &ajCaja = app.state<AjustesCaja>();
+    auto &dispositivos = app.state<AjustesDispositivos>();
+    auto &venta = app.state<EstadoVenta>();
+    auto &pantalla = app.state<EstadoPantallaVentas>();
+
     // Serial readers.
     if (!dispositivos.PuertoPulseraOper.isEmpty()) {
         BufferPulsera.clear();
@@ -1124,7 +1158,6 @@ void FrmVentasTactilSuper::Form_Load()
     pantalla.LineaActual = 1;
     TmrTarifa->start();
 
-    // 42-44.
     if (venta.CodigoOperadorActual.isEmpty())
         venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
     paso("Operador", [&] { operadorCarga(); });
@@ -1132,6 +1165,15 @@ void FrmVentasTactilSuper::Form_Load()
     paso("HayAlgoEnParking", [&] { ActualizaAparcados(); });
     if (cocina.ModoPedidos && app.state<ParametrosFilasCreadas>().BotonesPedidos)
         paso("ContarAparcadosPedidos", [&] { ContarAparcadosPedidos(); });
+}
+
+// The operator, the first table and the monitors of the devices.
+void FrmVentasTactilSuper::primeraMesaYMonitores()
+{
+    auto &app = m_app;
+    auto &pgPantallaVentas = app.state<ParametrosPantallaVentas>();
+    auto &cocina = app.state<ParametrosCocina>();
+    auto &pantallaLocal = app.state<AjustesPantallaVentas>();
 
     // The first table.
     paso("PrimeraMesa", [&] { primeraMesa(); });
@@ -1178,11 +1220,23 @@ void FrmVentasTactilSuper::Form_Load()
         ActivaDesgloseAlbPanad(app, true);
         ArrancaTimerPresupuesto();
     }
+}
+
+void FrmVentasTactilSuper::Form_Load()
+{
+    if (m_cargada || m_cargando)
+        return;
+    m_cargando = true;
+    cargaPanelesYAjustes();
+    aplicaModoTienda();
+    reiniciaEstadoVenta();
+    arrancaLectoresYSesion();
+    primeraMesaYMonitores();
 
     m_cargando = false;
     m_cargada = true;
     ReiniciaSalvapantallas();
-    if (app.state<EstadoSecuenciaArranque>().ModoPruebaAutomatica)
+    if (m_app.state<EstadoSecuenciaArranque>().ModoPruebaAutomatica)
         ArrancaPruebaAutomatica();
 }
 

@@ -483,6 +483,13 @@ private:
     void instalaReservas();
     void quitaAcciones();
     void creaControles();
+    void creaBarraComandos();
+    // The parts of Form_Load, in order.
+    void cargaPanelesYAjustes();
+    void aplicaModoTienda();
+    void reiniciaEstadoVenta();
+    void arrancaLectoresYSesion();
+    void primeraMesaYMonitores();
     // The order grid's heading bar (keeps its measured size, see the grid's file).
     void ponCabeceraGrid();
     // The order grid (see the grid's file).

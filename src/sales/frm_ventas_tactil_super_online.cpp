@@ -93,18 +93,7 @@ void FrmVentasTactilSuper::MuestraAvisoZapper()
 void FrmVentasTactilSuper::SonicClickUltra1_Click()
 {
     auto &app = m_app;
-    {
-        FrmAvisosZapper avisos(app, this);
-        avisos.AbreDocumento = [&app, &avisos](const QString &codigo) {
-            IntentaPaso(app, QStringLiteral("FrmAvisosZapper "), [&] {
-                if (const auto doc = CargaDocumentoEmitido(app, codigo)) {
-                    FrmVerDocumento ver(app, *doc, &avisos, false);
-                    app.dialogs().show(ver);
-                }
-            });
-        };
-        app.dialogs().show(avisos);
-    }
+    MuestraAvisosZapper(app, this);
     SonicClickUltra1->hide();
     if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
         parpadeo->stop();

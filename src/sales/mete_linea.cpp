@@ -215,13 +215,182 @@ int DameTarifaPorPeso(App &app, const QString &codigo, const QString &familia, c
     return 0;
 }
 
+namespace {
+
+// A card top-up key: with a price it asks to close the account first; without
+// one it offers the points exchange and clears the boxes. True when the key
+// was a top-up that ends here.
+bool recargaTarjetaSinLinea(App &app, EstadoPantallaVentas &p, EstadoVenta &venta)
+{
+    if (numeroMeteLinea(p.txtPrecio) > 0) {
+        avisa(app, QStringLiteral("Para realizar la recarga, cierre la cuenta y introduzca la tarjeta"));
+        return false;
+    }
+    PreguntaCanjePuntos(app, 0, p.FamiliaLinea);
+    p.txtCantidad = QStringLiteral("1");
+    p.TxtCodigo.clear();
+    p.txtPrecio = QStringLiteral("0");
+    venta.ClienteActual = QStringLiteral("0");
+    venta.CodInternoCliente = QStringLiteral("0");
+    RefrescaPantallaVentas(app);
+    return true;
+}
+
+// What the boxes of the sales screen say about the new line.
+struct LineaTecleada {
+    QString tipo;
+    QString grupo;
+    double cantidad = 0;
+    double precio = 0;
+    double importe = 0;
+    bool invitado = false;
+    QDateTime ahora;
+};
+
+// The five qualifiers chosen for the line.
+template <class Linea>
+void copiaCalificadores(Linea &l, const EstadoPantallaVentas &p)
+{
+    l.Calificador1 = p.CalificadoresLinea[1];
+    l.Calificador2 = p.CalificadoresLinea[2];
+    l.Calificador3 = p.CalificadoresLinea[3];
+    l.Calificador4 = p.CalificadoresLinea[4];
+    l.Calificador5 = p.CalificadoresLinea[5];
+}
+
+LineaMesaNueva filaMesaNueva(App &app, const LineaTecleada &t)
+{
+    const auto &p = app.state<EstadoPantallaVentas>();
+    const auto &venta = app.state<EstadoVenta>();
+    LineaMesaNueva fila;
+    fila.Caja = app.state<AjustesCaja>().CajaDefecto;
+    copiaCalificadores(fila, p);
+    fila.Cantidad = t.cantidad;
+    fila.Codigo = p.TxtCodigo;
+    fila.CodigoFamilia = p.FamiliaLinea;
+    fila.Descripcion = p.TxtDescripcion;
+    // The day and the time to the second, as values: no text to read back.
+    const QTime hora = t.ahora.time();
+    fila.Fecha = t.ahora.date();
+    fila.Grupo = t.grupo;
+    fila.Hora = QTime(hora.hour(), hora.minute(), hora.second());
+    fila.IvaArticulo = p.IvaLinea;
+    fila.LugarPreparacion = p.LugarPreparacionLinea.isEmpty() ? QStringLiteral("0") : p.LugarPreparacionLinea;
+    fila.NMESA = venta.MesaActual;
+    fila.Operador = venta.CodigoOperadorActual;
+    fila.Precio = t.importe;
+    fila.Punitario = t.precio;
+    fila.TipoArticulo = t.tipo;
+    fila.puntos = p.PuntosLinea;
+    return fila;
+}
+
+LineaTicket lineaTicketNueva(App &app, const LineaTecleada &t, const LineaMesaNueva &fila, qint64 nlinea)
+{
+    const auto &p = app.state<EstadoPantallaVentas>();
+    LineaTicket l;
+    l.Nlinea = QString::number(nlinea);
+    l.Codigo = p.TxtCodigo;
+    l.Descripcion = p.TxtDescripcion;
+    l.Cantidad = t.cantidad;
+    l.CantidadTexto = p.txtCantidad;
+    l.Punitario = t.precio;
+    l.Precio = t.importe;
+    l.Lugarpreparacion = fila.LugarPreparacion.toString();
+    l.CodigoFamilia = p.FamiliaLinea;
+    copiaCalificadores(l, p);
+    l.TipoArticulo = t.tipo;
+    l.IvaArticulo = p.IvaLinea;
+    l.DescripcionTactil = p.DescripcionPadreLinea;
+    l.Operador = app.state<EstadoVenta>().CodigoOperadorActual;
+    l.Puntos = p.PuntosLinea;
+    l.FechaLinea = t.ahora;
+    l.FechaHora = textoFechaHora(t.ahora);
+    l.Grupo = t.grupo;
+    return l;
+}
+
+// Past the commit nothing may undo the stored line: each step is logged and
+// the next one runs.
+template <typename F>
+void pasoTrasGuardar(App &app, F &&f)
+{
+    if (const auto r = AtrapaPaso(f); !r) {
+        EscribeLog(app, QString::fromLatin1(kLugarError));
+        EscribeLog(app, r.error());
+    }
+}
+
+// The stored line shown on the customer display, in the sale's lines and on
+// the screen; the boxes are cleared for the next line.
+void muestraLineaGuardada(App &app, const LineaTecleada &t, const LineaMesaNueva &fila, qint64 nlinea)
+{
+    auto &p = app.state<EstadoPantallaVentas>();
+    auto &venta = app.state<EstadoVenta>();
+    const auto &dispositivos = app.state<AjustesDispositivos>();
+    const QString descripcion = p.TxtDescripcion;
+    const QString codigo = p.TxtCodigo;
+    const QString cantidadTexto = p.txtCantidad;
+    const QString precioTexto = p.txtPrecio;
+
+    if (dispositivos.VisorActivo) {
+        pasoTrasGuardar(app, [&] {
+            const QString tipoVisor = dispositivos.TipoVisor.isEmpty() ? QStringLiteral("0") : dispositivos.TipoVisor;
+            QString texto = TextoVisorLinea(cantidadTexto, precioTexto, descripcion, tipoVisor);
+            EscribeVisor(app, texto);
+        });
+    }
+
+    const qsizetype indice = qMax<qsizetype>(1, venta.SiguienteLinea);
+    if (venta.LineasTicket.size() <= indice)
+        venta.LineasTicket.resize(indice + 1);
+    venta.LineasTicket[indice] = lineaTicketNueva(app, t, fila, nlinea);
+    venta.SiguienteLinea = qint32(indice);
+
+    if (t.tipo == u"R" && venta.HayLineasEscandallo) {
+        const int unidades = unidadesReceta(cantidadTexto);
+        for (int i = 0; i < unidades; ++i)
+            ModificaSiEsNecesario(app, venta.MesaActual, QStringLiteral("1"));
+        pasoTrasGuardar(app, [&] { llama(app, &AccionesPantallaVentas::Cargagrid); });
+    }
+
+    if (app.state<EstadoCamaras>().ConCamaras) {
+        pasoTrasGuardar(app, [&] {
+            const double importeCamara = t.invitado ? 0 : t.cantidad * t.precio;
+            const double unitario = t.cantidad != 0 ? importeCamara / t.cantidad : 0;
+            EnviaEventoCamaras(app, 5,
+                               {QStringLiteral("0"), textoNumero(importeCamara), cantidadTexto,
+                                FormateaDosDecimales(unitario), descripcion, venta.CodigoOperadorActual,
+                                venta.MesaActual, venta.MesaActual, app.state<AjustesCaja>().CajaDefecto,
+                                QStringLiteral("-")});
+        });
+    }
+
+    pasoTrasGuardar(app, [&] { llama(app, &AccionesPantallaVentas::CargaLineaEnGrid); });
+    venta.SiguienteLinea = qint32(indice + 1);
+    p.LineaActual = qint32(indice);
+
+    pasoTrasGuardar(app, [&] { BorraCalificadores(app); });
+    p.TxtCodigo.clear();
+    p.TxtDescripcion.clear();
+    p.txtCantidad.clear();
+    p.txtPrecio.clear();
+    if (p.Label7Visible)
+        p.Label7 = QStringLiteral("0,00");
+    RefrescaPantallaVentas(app);
+    pasoTrasGuardar(app, [&] { MarcaUltimaLinea(app); });
+
+    if (t.tipo == u"B")
+        ParaACrearBono(app, descripcion, codigo);
+}
+
+} // namespace
+
 bool MeteLineaEnMesa(App &app)
 {
     auto &p = app.state<EstadoPantallaVentas>();
     auto &venta = app.state<EstadoVenta>();
     auto &d = app.state<EstadoDialogos>();
-    const auto &caja = app.state<AjustesCaja>();
-    const auto &dispositivos = app.state<AjustesDispositivos>();
     const auto &pg = app.state<ParametrosPantallaVentas>();
     const auto &curso = app.state<CursoActual>();
 
@@ -229,26 +398,14 @@ bool MeteLineaEnMesa(App &app)
     try {
         app.state<EstadoBalanza>().PrecioBalanza.clear();
         venta.PrecioUnitarioActual.clear();
-        const QString tipo = p.TipoArticuloLinea;
-        const bool invitado = EsInvitacion(app, p.TxtDescripcion);
+        LineaTecleada t;
+        t.tipo = p.TipoArticuloLinea;
+        t.invitado = EsInvitacion(app, p.TxtDescripcion);
 
-        // Card top-up.
-        if (tipo == u"E") {
-            if (numeroMeteLinea(p.txtPrecio) > 0) {
-                avisa(app, QStringLiteral("Para realizar la recarga, cierre la cuenta y introduzca la tarjeta"));
-            } else {
-                PreguntaCanjePuntos(app, 0, p.FamiliaLinea);
-                p.txtCantidad = QStringLiteral("1");
-                p.TxtCodigo.clear();
-                p.txtPrecio = QStringLiteral("0");
-                venta.ClienteActual = QStringLiteral("0");
-                venta.CodInternoCliente = QStringLiteral("0");
-                RefrescaPantallaVentas(app);
-                return false;
-            }
-        }
+        if (t.tipo == u"E" && recargaTarjetaSinLinea(app, p, venta))
+            return false;
 
-        const QString grupo = curso.AsignaGrupoPlatos ? curso.GrupoPlatoActual : DameTipoCalificaFamilia(app, p.FamiliaLinea);
+        t.grupo = curso.AsignaGrupoPlatos ? curso.GrupoPlatoActual : DameTipoCalificaFamilia(app, p.FamiliaLinea);
 
         if (pg.UsarOfertas) {
             const int tarifa = DameTarifaPorPeso(app, p.TxtCodigo, p.FamiliaLinea, p.txtCantidad);
@@ -262,39 +419,16 @@ bool MeteLineaEnMesa(App &app)
             avisa(app, QStringLiteral("No se ha añadido la línea: la cantidad o el precio no es un número"));
             return false;
         }
-        const double cantidad = *cantidadLeida;
-        const double precio = *precioLeido;
-        double importe = RedondeaDosDecimales(precio * cantidad);
-        if (tipo == u"H")
-            importe = fmt::parseNumber(d.TextoMensaje).value_or(cantidad * precio);
-        else if (invitado)
-            importe = 0;
+        t.cantidad = *cantidadLeida;
+        t.precio = *precioLeido;
+        t.importe = RedondeaDosDecimales(t.precio * t.cantidad);
+        if (t.tipo == u"H")
+            t.importe = fmt::parseNumber(d.TextoMensaje).value_or(t.cantidad * t.precio);
+        else if (t.invitado)
+            t.importe = 0;
 
-        const QDateTime ahora = app.clock().now();
-        LineaMesaNueva fila;
-        fila.Caja = caja.CajaDefecto;
-        fila.Calificador1 = p.CalificadoresLinea[1];
-        fila.Calificador2 = p.CalificadoresLinea[2];
-        fila.Calificador3 = p.CalificadoresLinea[3];
-        fila.Calificador4 = p.CalificadoresLinea[4];
-        fila.Calificador5 = p.CalificadoresLinea[5];
-        fila.Cantidad = cantidad;
-        fila.Codigo = p.TxtCodigo;
-        fila.CodigoFamilia = p.FamiliaLinea;
-        fila.Descripcion = p.TxtDescripcion;
-        // The day and the time to the second, as values: no text to read back.
-        const QTime hora = ahora.time();
-        fila.Fecha = ahora.date();
-        fila.Grupo = grupo;
-        fila.Hora = QTime(hora.hour(), hora.minute(), hora.second());
-        fila.IvaArticulo = p.IvaLinea;
-        fila.LugarPreparacion = p.LugarPreparacionLinea.isEmpty() ? QStringLiteral("0") : p.LugarPreparacionLinea;
-        fila.NMESA = venta.MesaActual;
-        fila.Operador = venta.CodigoOperadorActual;
-        fila.Precio = importe;
-        fila.Punitario = precio;
-        fila.TipoArticulo = tipo;
-        fila.puntos = p.PuntosLinea;
+        t.ahora = app.clock().now();
+        const LineaMesaNueva fila = filaMesaNueva(app, t);
 
         qint64 nlinea = 0;
         try {
@@ -314,92 +448,7 @@ bool MeteLineaEnMesa(App &app)
             p.ModificadaTrasPreticket = true;
             llama(app, &AccionesPantallaVentas::ActivaModificacion, true);
         }
-
-        const QString descripcion = p.TxtDescripcion;
-        const QString codigo = p.TxtCodigo;
-        const QString cantidadTexto = p.txtCantidad;
-        const QString precioTexto = p.txtPrecio;
-
-        // Past the commit nothing may undo the stored line: each step is
-        // logged and the next one runs.
-        const auto paso = [&](auto &&f) {
-            if (const auto r = AtrapaPaso(f); !r) {
-                EscribeLog(app, QString::fromLatin1(kLugarError));
-                EscribeLog(app, r.error());
-            }
-        };
-
-        if (dispositivos.VisorActivo) {
-            paso([&] {
-                const QString tipoVisor = dispositivos.TipoVisor.isEmpty() ? QStringLiteral("0") : dispositivos.TipoVisor;
-                QString texto = TextoVisorLinea(cantidadTexto, precioTexto, descripcion, tipoVisor);
-                EscribeVisor(app, texto);
-            });
-        }
-
-        const qsizetype indice = qMax<qsizetype>(1, venta.SiguienteLinea);
-        if (venta.LineasTicket.size() <= indice)
-            venta.LineasTicket.resize(indice + 1);
-        LineaTicket l;
-        l.Nlinea = QString::number(nlinea);
-        l.Codigo = codigo;
-        l.Descripcion = descripcion;
-        l.Cantidad = cantidad;
-        l.CantidadTexto = cantidadTexto;
-        l.Punitario = precio;
-        l.Precio = importe;
-        l.Lugarpreparacion = fila.LugarPreparacion.toString();
-        l.CodigoFamilia = p.FamiliaLinea;
-        l.Calificador1 = p.CalificadoresLinea[1];
-        l.Calificador2 = p.CalificadoresLinea[2];
-        l.Calificador3 = p.CalificadoresLinea[3];
-        l.Calificador4 = p.CalificadoresLinea[4];
-        l.Calificador5 = p.CalificadoresLinea[5];
-        l.TipoArticulo = tipo;
-        l.IvaArticulo = p.IvaLinea;
-        l.DescripcionTactil = p.DescripcionPadreLinea;
-        l.Operador = venta.CodigoOperadorActual;
-        l.Puntos = p.PuntosLinea;
-        l.FechaLinea = ahora;
-        l.FechaHora = textoFechaHora(ahora);
-        l.Grupo = grupo;
-        venta.LineasTicket[indice] = l;
-        venta.SiguienteLinea = qint32(indice);
-
-        if (tipo == u"R" && venta.HayLineasEscandallo) {
-            const int unidades = unidadesReceta(cantidadTexto);
-            for (int i = 0; i < unidades; ++i)
-                ModificaSiEsNecesario(app, venta.MesaActual, QStringLiteral("1"));
-            paso([&] { llama(app, &AccionesPantallaVentas::Cargagrid); });
-        }
-
-        if (app.state<EstadoCamaras>().ConCamaras) {
-            paso([&] {
-                const double importeCamara = invitado ? 0 : cantidad * precio;
-                const double unitario = cantidad != 0 ? importeCamara / cantidad : 0;
-                EnviaEventoCamaras(app, 5,
-                                   {QStringLiteral("0"), textoNumero(importeCamara), cantidadTexto,
-                                    FormateaDosDecimales(unitario), descripcion, venta.CodigoOperadorActual,
-                                    venta.MesaActual, venta.MesaActual, caja.CajaDefecto, QStringLiteral("-")});
-            });
-        }
-
-        paso([&] { llama(app, &AccionesPantallaVentas::CargaLineaEnGrid); });
-        venta.SiguienteLinea = qint32(indice + 1);
-        p.LineaActual = qint32(indice);
-
-        paso([&] { BorraCalificadores(app); });
-        p.TxtCodigo.clear();
-        p.TxtDescripcion.clear();
-        p.txtCantidad.clear();
-        p.txtPrecio.clear();
-        if (p.Label7Visible)
-            p.Label7 = QStringLiteral("0,00");
-        RefrescaPantallaVentas(app);
-        paso([&] { MarcaUltimaLinea(app); });
-
-        if (tipo == u"B")
-            ParaACrearBono(app, descripcion, codigo);
+        muestraLineaGuardada(app, t, fila, nlinea);
         return true;
     } catch (const std::exception &e) {
         EscribeLog(app, QString::fromLatin1(kLugarError));

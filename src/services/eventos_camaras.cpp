@@ -46,21 +46,13 @@ struct ValoresEvento {
     bool cantidadUno = false;
 };
 
-} // namespace
-
-QList<TextoCamaras> TextosEventoCamaras(App &app, short tipo, const QStringList &textos)
+// The values an event's texts are made of.
+ValoresEvento valoresEvento(App &app, short sistema, short tipo, const QStringList &textos)
 {
-    QList<TextoCamaras> salida;
-    const auto &cobro = app.state<ParametrosCobro>();
-    const short sistema = cobro.CamaraSegurTipo;
-    if (sistema < 0 || sistema > 4)
-        return salida;
-    if (tipo < 1 || tipo > 24)
-        return salida;
     auto arg = [&](int i) { return textos.value(i); };
     ValoresEvento v;
     const bool estructurado = sistema == 1;
-    const int ancho = qMax<int>(0, cobro.CamaraAnchoTexto);
+    const int ancho = qMax<int>(0, app.state<ParametrosCobro>().CamaraAnchoTexto);
     v.descripcion = arg(4);
     v.N = numeroCompacto(arg(0));
     v.T = arg(8);
@@ -84,42 +76,46 @@ QList<TextoCamaras> TextosEventoCamaras(App &app, short tipo, const QStringList 
     v.Regla = QString(91, u'-').left(ancho);
     const std::optional<double> cantidad = fmt::parseNumber(arg(2));
     v.cantidadUno = cantidad && *cantidad == 1.0;
+    return v;
+}
 
-    auto envia = [&](const QString &texto, const QString &tpv = QStringLiteral("1")) {
-        salida.append({texto, estructurado ? v.TD : tpv});
+// The events of the structured system: one "{type,{fields}}" text each.
+void eventoEstructurado(short tipo, bool borraLinea, const ValoresEvento &v, QList<TextoCamaras> &salida)
+{
+    const auto envia = [&](const QString &texto) { salida.append({texto, v.TD}); };
+    auto documento = [&] {
+        envia(u'{' + QString::number(tipo) + QStringLiteral(",{") + campo(v.R) + u',' + campo(v.N) + u',' + campo(v.A) + u','
+              + campo(v.O) + u',' + campo(v.LG) + u',' + campo(v.MD) + u',' + campo(v.T) + QStringLiteral(",}}"));
     };
-
-    if (estructurado) {
-        auto documento = [&] {
-            envia(u'{' + QString::number(tipo) + QStringLiteral(",{") + campo(v.R) + u',' + campo(v.N) + u',' + campo(v.A) + u','
-                  + campo(v.O) + u',' + campo(v.LG) + u',' + campo(v.MD) + u',' + campo(v.T) + QStringLiteral(",}}"));
-        };
-        auto linea = [&](const QString &descripcion) {
-            envia(u'{' + QString::number(tipo) + QStringLiteral(",{0,") + campo(v.Q) + u',' + campo(descripcion) + u','
-                  + campo(v.P) + u',' + campo(v.A) + u',' + campo(v.O) + u',' + campo(v.LG) + u',' + campo(v.MD) + u','
-                  + campo(v.T) + QStringLiteral(",}}"));
-        };
-        switch (tipo) {
-        case 2: case 3: case 4: case 21:
-            documento();
-            break;
-        case 5: case 6: case 7: case 8: case 9: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
+    auto linea = [&](const QString &descripcion) {
+        envia(u'{' + QString::number(tipo) + QStringLiteral(",{0,") + campo(v.Q) + u',' + campo(descripcion) + u','
+              + campo(v.P) + u',' + campo(v.A) + u',' + campo(v.O) + u',' + campo(v.LG) + u',' + campo(v.MD) + u','
+              + campo(v.T) + QStringLiteral(",}}"));
+    };
+    switch (tipo) {
+    case 2: case 3: case 4: case 21:
+        documento();
+        break;
+    case 5: case 6: case 7: case 8: case 9: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
+        linea(v.descripcion);
+        break;
+    case 10:
+        linea(QStringLiteral("Entrada Sistema"));
+        break;
+    case 22:
+        if (borraLinea)
             linea(v.descripcion);
-            break;
-        case 10:
-            linea(QStringLiteral("Entrada Sistema"));
-            break;
-        case 22:
-            if (cobro.CamaraBorraLinea)
-                linea(v.descripcion);
-            break;
-        default:
-            break;
-        }
-        return salida;
+        break;
+    default:
+        break;
     }
+}
 
-    const bool peticion = sistema == 3;
+// The events of the text systems: lines of text, one request each where
+// the system takes requests.
+void eventoTexto(short tipo, bool peticion, const ValoresEvento &v, QList<TextoCamaras> &salida)
+{
+    const auto envia = [&](const QString &texto, const QString &tpv = QStringLiteral("1")) { salida.append({texto, tpv}); };
     switch (tipo) {
     case 2:
         if (v.D.startsWith(QLatin1String("PRE")))
@@ -203,6 +199,24 @@ QList<TextoCamaras> TextosEventoCamaras(App &app, short tipo, const QStringList 
     default:
         break;
     }
+}
+
+} // namespace
+
+QList<TextoCamaras> TextosEventoCamaras(App &app, short tipo, const QStringList &textos)
+{
+    QList<TextoCamaras> salida;
+    const auto &cobro = app.state<ParametrosCobro>();
+    const short sistema = cobro.CamaraSegurTipo;
+    if (sistema < 0 || sistema > 4)
+        return salida;
+    if (tipo < 1 || tipo > 24)
+        return salida;
+    const ValoresEvento v = valoresEvento(app, sistema, tipo, textos);
+    if (sistema == 1)
+        eventoEstructurado(tipo, cobro.CamaraBorraLinea, v, salida);
+    else
+        eventoTexto(tipo, sistema == 3, v, salida);
     return salida;
 }
 

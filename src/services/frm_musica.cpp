@@ -72,6 +72,60 @@ FrmMusica::FrmMusica(App &app, std::unique_ptr<ReproductorMedios> reproductor, Q
 
 FrmMusica::~FrmMusica() = default;
 
+// The timers, the drag of the playlist and the keys.
+void FrmMusica::conecta()
+{
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(60);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    // A playlist entry dragged onto the next-track label queues it; a click
+    // on the label works the next track out again.
+    PlayList->setDragEnabled(true);
+    PlayList->setDragDropMode(QAbstractItemView::DragOnly);
+    Label5->setAcceptDrops(true);
+    Label5->installEventFilter(this);
+    Acerca->setMouseTracking(true);
+    Acerca->installEventFilter(this);
+    File1->installEventFilter(this);
+    PlayList->installEventFilter(this);
+    connect(Timer1, &QTimer::timeout, this, &FrmMusica::tickTiempo);
+    connect(Timer2, &QTimer::timeout, this, &FrmMusica::tickVigilancia);
+
+    connect(Add, &QAbstractButton::clicked, this, [this] {
+        QStringList rutas;
+        for (int i = 0; i < File1->count(); ++i)
+            if (File1->item(i)->isSelected())
+                rutas << QDir(m_carpetaActual).filePath(File1->item(i)->text());
+        agregaArchivos(rutas);
+    });
+    connect(File1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { agregaArchivos({QDir(m_carpetaActual).filePath(item->text())}); });
+    connect(Eliminar, &QAbstractButton::clicked, this, &FrmMusica::eliminar);
+    connect(Subir, &QAbstractButton::clicked, this, &FrmMusica::subir);
+    connect(Bajar, &QAbstractButton::clicked, this, &FrmMusica::bajar);
+    connect(Todos, &QAbstractButton::clicked, this, &FrmMusica::todos);
+    connect(Abrir, &QAbstractButton::clicked, this, &FrmMusica::abrir);
+    connect(Guardar, &QAbstractButton::clicked, this, &FrmMusica::guardar);
+    connect(Combo1, &QComboBox::activated, this, [this](int i) { eligeListaGuardada(Combo1->itemText(i)); });
+    connect(Reproducir, &QAbstractButton::clicked, this, &FrmMusica::reproducir);
+    connect(FpPausa, &QAbstractButton::clicked, this, &FrmMusica::pausa);
+    connect(Siguiente, &QAbstractButton::clicked, this, &FrmMusica::siguiente);
+    connect(Anterior, &QAbstractButton::clicked, this, &FrmMusica::anterior);
+    connect(Mute, &QAbstractButton::clicked, this, &FrmMusica::pulsaMute);
+    connect(Volumen, &QSlider::sliderMoved, this, &FrmMusica::mueveVolumen);
+    connect(PlayList, &QListWidget::itemDoubleClicked, this, [this] { PlayList_DblClick(); });
+    connect(PlayList, &QListWidget::itemClicked, this, [this] { PasosHechos = {}; });
+    connect(Command1, &QAbstractButton::clicked, this, &FrmMusica::ocultar);
+    connect(Command2, &QAbstractButton::clicked, this, &FrmMusica::apagar);
+    connect(Drive1, &QComboBox::activated, this, [this](int i) { cambiaUnidad(Drive1->itemText(i)); });
+    connect(Dir1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        cambiaCarpeta(item->text() == u".." ? QFileInfo(m_carpetaActual).absolutePath()
+                                            : QDir(m_carpetaActual).filePath(item->text()));
+    });
+}
+
 void FrmMusica::construye()
 {
     setStyleSheet(QStringLiteral("QDialog { background: black; } QLabel, QCheckBox { color: white; }"));
@@ -179,55 +233,7 @@ void FrmMusica::construye()
     pie->addWidget(Command2);
     rejilla->addLayout(pie, 5, 0, 1, 3);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(60);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    // A playlist entry dragged onto the next-track label queues it; a click
-    // on the label works the next track out again.
-    PlayList->setDragEnabled(true);
-    PlayList->setDragDropMode(QAbstractItemView::DragOnly);
-    Label5->setAcceptDrops(true);
-    Label5->installEventFilter(this);
-    Acerca->setMouseTracking(true);
-    Acerca->installEventFilter(this);
-    File1->installEventFilter(this);
-    PlayList->installEventFilter(this);
-    connect(Timer1, &QTimer::timeout, this, &FrmMusica::tickTiempo);
-    connect(Timer2, &QTimer::timeout, this, &FrmMusica::tickVigilancia);
-
-    connect(Add, &QAbstractButton::clicked, this, [this] {
-        QStringList rutas;
-        for (int i = 0; i < File1->count(); ++i)
-            if (File1->item(i)->isSelected())
-                rutas << QDir(m_carpetaActual).filePath(File1->item(i)->text());
-        agregaArchivos(rutas);
-    });
-    connect(File1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { agregaArchivos({QDir(m_carpetaActual).filePath(item->text())}); });
-    connect(Eliminar, &QAbstractButton::clicked, this, &FrmMusica::eliminar);
-    connect(Subir, &QAbstractButton::clicked, this, &FrmMusica::subir);
-    connect(Bajar, &QAbstractButton::clicked, this, &FrmMusica::bajar);
-    connect(Todos, &QAbstractButton::clicked, this, &FrmMusica::todos);
-    connect(Abrir, &QAbstractButton::clicked, this, &FrmMusica::abrir);
-    connect(Guardar, &QAbstractButton::clicked, this, &FrmMusica::guardar);
-    connect(Combo1, &QComboBox::activated, this, [this](int i) { eligeListaGuardada(Combo1->itemText(i)); });
-    connect(Reproducir, &QAbstractButton::clicked, this, &FrmMusica::reproducir);
-    connect(FpPausa, &QAbstractButton::clicked, this, &FrmMusica::pausa);
-    connect(Siguiente, &QAbstractButton::clicked, this, &FrmMusica::siguiente);
-    connect(Anterior, &QAbstractButton::clicked, this, &FrmMusica::anterior);
-    connect(Mute, &QAbstractButton::clicked, this, &FrmMusica::pulsaMute);
-    connect(Volumen, &QSlider::sliderMoved, this, &FrmMusica::mueveVolumen);
-    connect(PlayList, &QListWidget::itemDoubleClicked, this, [this] { PlayList_DblClick(); });
-    connect(PlayList, &QListWidget::itemClicked, this, [this] { PasosHechos = {}; });
-    connect(Command1, &QAbstractButton::clicked, this, &FrmMusica::ocultar);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmMusica::apagar);
-    connect(Drive1, &QComboBox::activated, this, [this](int i) { cambiaUnidad(Drive1->itemText(i)); });
-    connect(Dir1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        cambiaCarpeta(item->text() == u".." ? QFileInfo(m_carpetaActual).absolutePath()
-                                            : QDir(m_carpetaActual).filePath(item->text()));
-    });
+    conecta();
 }
 
 void FrmMusica::carga()

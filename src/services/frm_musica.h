@@ -138,6 +138,7 @@ protected:
 
 private:
     void construye();
+    void conecta();
     void carga();
     int posicionAleatoria() const;
     void reiniciaMarcas();

@@ -166,20 +166,12 @@ void CargaDatosTrasConexion(App &app)
 
 namespace {
 
-void Continua(App &app, CargaGuardada &guarda)
+// Users and passwords, the ticket and invoice formats, tables, operators,
+// tariffs and VAT rates.
+void cargaUsuariosFormatosYMesas(App &app, CargaGuardada &guarda)
 {
     auto &st = app.state<EstadoSecuenciaArranque>();
-    auto &cierre = app.state<ParametrosCierre>();
-    auto &cocina = app.state<ParametrosCocina>();
-    auto &pantalla = app.state<ParametrosPantallaVentas>();
-    auto &cobro = app.state<ParametrosCobro>();
-    auto &documentos = app.state<ParametrosDocumentos>();
-    auto &aj = app.state<AjustesConexion>();
     DataConnection &c1 = BasePrincipal(app);
-    const auto versionAntigua = [&app, &cierre] {
-        return cierre.VersionBaseDatos < app.state<InterruptoresInicio>().VersionEsquemaPrograma;
-    };
-
     PonProgresoArranque(app, 50);
     MuestraEstadoArranque(app, QStringLiteral("Carga usuarios ..."));
     guarda([&] {
@@ -222,6 +214,22 @@ void Continua(App &app, CargaGuardada &guarda)
     PonProgresoArranque(app, 90);
     guarda.paso(QStringLiteral("Carga Ivas"));
     guarda([&] { CargaTiposIva(app); });
+}
+
+void Continua(App &app, CargaGuardada &guarda)
+{
+    auto &st = app.state<EstadoSecuenciaArranque>();
+    auto &cierre = app.state<ParametrosCierre>();
+    auto &cocina = app.state<ParametrosCocina>();
+    auto &pantalla = app.state<ParametrosPantallaVentas>();
+    auto &cobro = app.state<ParametrosCobro>();
+    auto &documentos = app.state<ParametrosDocumentos>();
+    auto &aj = app.state<AjustesConexion>();
+    const auto versionAntigua = [&app, &cierre] {
+        return cierre.VersionBaseDatos < app.state<InterruptoresInicio>().VersionEsquemaPrograma;
+    };
+
+    cargaUsuariosFormatosYMesas(app, guarda);
 
     PonProgresoArranque(app, 95);
     MuestraEstadoArranque(app, QString());

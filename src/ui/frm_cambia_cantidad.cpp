@@ -1,4 +1,5 @@
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/teclas_numericas.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -99,17 +100,7 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent, bool sencillo)
     setFixedSize(kAnchoFrmCambiaCantidad, sencillo ? kAltoFrmCambiaCantidad2 : kAltoFrmCambiaCantidad);
     ui::applyDialogStyle(*this, ui::kKeypadBackground);
 
-    lblTitulo = new QLabel(QStringLiteral("Cambio de Cantidad"), this);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setGeometry(0, 0, kAnchoFrmCambiaCantidad, sencillo ? 76 : 56);
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    lblTitulo->setWordWrap(true);
-    lblTitulo->setFont(ui::dialogFont(15, true));
-    lblTitulo->setAutoFillBackground(true);
-    QPalette banda = lblTitulo->palette();
-    banda.setColor(QPalette::Window, Qt::black);
-    banda.setColor(QPalette::WindowText, Qt::white);
-    lblTitulo->setPalette(banda);
+    lblTitulo = ui::TituloBanda(this, QStringLiteral("Cambio de Cantidad"), {0, 0, kAnchoFrmCambiaCantidad, sencillo ? 76 : 56});
 
     Label7 = new ui::TouchButton(this);
     Label7->setObjectName(QStringLiteral("Label7"));
@@ -430,28 +421,7 @@ bool FrmCambiaCantidad::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != txtCantidad || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        pasoAceptar();
-        return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return false;
-    default:
-        break;
-    }
-    // Only digits and the comma reach the entry (no point, no minus sign, no
-    // pasting).
-    const QString texto = key->text();
-    const bool permitido = texto.size() == 1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-                           && ((texto[0] >= u'0' && texto[0] <= u'9') || texto[0] == u',');
-    return !permitido;
+    return ui::FiltraTeclaNumerica(*static_cast<QKeyEvent *>(event), true, [this] { pasoAceptar(); });
 }
 
 void FrmCambiaCantidad::showEvent(QShowEvent *event)

@@ -29,6 +29,17 @@ void LlenaRejilla(QTableWidget &rejilla, const QList<QStringList> &filas)
             rejilla.setItem(f, c, new QTableWidgetItem(filas.at(f).value(c)));
 }
 
+void LlenaFilaMarcable(QTableWidget &rejilla, int fila, const QStringList &celdas, int alto)
+{
+    for (int c = 0; c < celdas.size(); ++c) {
+        auto *item = new QTableWidgetItem(celdas.at(c));
+        if (c == 0)
+            item->setTextAlignment(Qt::AlignCenter);
+        rejilla.setItem(fila, c, item);
+    }
+    rejilla.setRowHeight(fila, alto);
+}
+
 void ConectaDesplazamientoFilas(QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo)
 {
     const auto desplaza = [&rejilla](int paso) {

@@ -18,6 +18,10 @@ QTableWidget *CreaRejilla(QWidget *padre, const QString &nombre, const QStringLi
 // than the grid leaves its other cells empty), replacing what it held.
 void LlenaRejilla(QTableWidget &rejilla, const QList<QStringList> &filas);
 
+// One row of a grid whose first column is the tick of the row: a text per
+// cell, the first centred, the row `alto` pixels high.
+void LlenaFilaMarcable(QTableWidget &rejilla, int fila, const QStringList &celdas, int alto);
+
 // The two keys scroll the grid one row up and down, its top row first; a
 // scroll past either end is ignored.
 void ConectaDesplazamientoFilas(QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo);

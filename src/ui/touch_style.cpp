@@ -1,5 +1,6 @@
 #include "ui/touch_style.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -22,6 +23,22 @@ void applyDialogStyle(QWidget &window, const QColor &background)
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     window.setFont(dialogFont(12));
+}
+
+QLabel *TituloBanda(QWidget *padre, const QString &texto, const QRect &donde)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(QStringLiteral("lblTitulo"));
+    l->setGeometry(donde);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setFont(dialogFont(15, true));
+    l->setAutoFillBackground(true);
+    QPalette banda = l->palette();
+    banda.setColor(QPalette::Window, Qt::black);
+    banda.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(banda);
+    return l;
 }
 
 } // namespace tpv::ui

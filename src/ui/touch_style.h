@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QFont>
 
+class QLabel;
+class QRect;
+class QString;
 class QWidget;
 
 namespace tpv::ui {
@@ -20,5 +23,9 @@ QFont dialogFont(double pointSize, bool bold = false);
 
 // Gives a window the dialog look: background, text colour and font.
 void applyDialogStyle(QWidget &window, const QColor &background = kDialogBackground);
+
+// The title band of the keypad dialogs: white on black, centred and
+// wrapped, in the dialogs' bold 15 points, named lblTitulo.
+QLabel *TituloBanda(QWidget *padre, const QString &texto, const QRect &donde);
 
 } // namespace tpv::ui

@@ -19,6 +19,25 @@ void ponHora(TestApp &t, int h, int m, int s = 0)
     t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(h, m, s)));
 }
 
+TEST(Fechas, StoredDaysReadAlikeFromEitherEngine)
+{
+    const QDate dia(2024, 3, 5);
+    const struct {
+        const char *caso;
+        QVariant valor;
+        QDate esperado;
+    } casos[] = {
+        {"date", QVariant(dia), dia},
+        {"date and time", QVariant(QDateTime(dia, QTime(23, 59))), dia},
+        {"ISO text with time", QVariant(QStringLiteral("2024-03-05 10:00:00")), dia},
+        {"day first text", QVariant(QStringLiteral(" 05/03/2024")), dia},
+        {"not a day", QVariant(QStringLiteral("mañana")), QDate()},
+        {"null", QVariant(), QDate()},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(tpv::DiaGuardado(c.valor), c.esperado) << c.caso;
+}
+
 TEST(Fechas, ElapsedTimeOfATable)
 {
     const QDate hoy(2024, 3, 5);
