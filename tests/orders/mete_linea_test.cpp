@@ -108,7 +108,7 @@ TEST_P(MeteLineaEnMesaTest, LineIsStoredKeptInMemoryAndDrawnTogether)
     EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("1"));
 
     ASSERT_EQ(venta().LineasTicket.size(), 2);
-    const tpv::LineaTicket &l = venta().LineasTicket.at(1);
+    const tpv::LineaTicket l = venta().LineasTicket.at(1);  // a copy: the next line moves the list
     EXPECT_EQ(l.Nlinea, QString::number(rs.integer(QStringLiteral("nlinea"))));
     EXPECT_DOUBLE_EQ(l.Precio, 2.67);
     EXPECT_EQ(l.Grupo, QStringLiteral("2"));

@@ -487,7 +487,7 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
         const char *curso;
     } platos[] = {{"SOPA", "> Sopa", 1, "1"}, {"POLLO", "> Pollo", 2, "1"}, {"POLLO", "> Pollo", 1, "2"}};
     for (int i = 0; i < 3; ++i) {
-        const LineaTicket &l = lineas().at(i + 1);
+        const LineaTicket l = lineas().at(i + 1);
         EXPECT_EQ(l.Codigo, QString::fromLatin1(platos[i].codigo));
         EXPECT_EQ(l.Descripcion, QString::fromLatin1(platos[i].descripcion));
         EXPECT_DOUBLE_EQ(l.Cantidad, platos[i].cantidad);
