@@ -53,23 +53,15 @@ Documento documento(ClaseDocumento clase, bool ivaIncluido)
     return d;
 }
 
-class DocumentoTest : public tpv::test::EngineTest
+class DocumentoTest : public tpv::test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     tpv::App &app() { return t.app(); }
     tpv::db::Connection &sesion() { return t->state<tpv::DataEnvironment>().Connection1().session(); }
     int cuenta(const QString &tabla)
     {
         return int(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + tabla).integer(QStringLiteral("n")));
     }
-
-    tpv::test::TestApp t;
 };
 
 // Each kind the sales rows hold is stored numbered from its series' counter

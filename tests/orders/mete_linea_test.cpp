@@ -37,13 +37,12 @@ using Dialogs = tpv::platform::ScriptedDialogs;
 
 // Table 5 open at till 1 for operator 1; the pending line is two Coca-Colas
 // at 1,333 and the grid hook counts its calls.
-class MeteLineaEnMesaTest : public tpv::test::EngineTest
+class MeteLineaEnMesaTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
         venta().MesaActual = QStringLiteral("5");
         venta().CodigoOperadorActual = QStringLiteral("1");
@@ -84,7 +83,6 @@ protected:
     EstadoPantallaVentas &p() { return t->state<EstadoPantallaVentas>(); }
     EstadoVenta &venta() { return t->state<EstadoVenta>(); }
 
-    tpv::test::TestApp t;
     int llamadasGrid = 0;
     qsizetype lineasAlPintar = -1;
 };

@@ -27,13 +27,12 @@ namespace {
 
 using namespace tpv;
 
-class PresupuestoImpresoTest : public test::EngineTest
+class PresupuestoImpresoTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         GrupoIva diez, veintiuno;
         diez.CodigoIva = 10;
         veintiuno.CodigoIva = 21;
@@ -83,8 +82,6 @@ protected:
         defs[6] = DefinicionTicket{QString(), QStringLiteral("Gracias"), false, false, true};
         defs[7] = DefinicionTicket{QString(), QStringLiteral("Validez 15 días"), true, false, true};
     }
-
-    test::TestApp t;
 };
 
 TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOfABudget)

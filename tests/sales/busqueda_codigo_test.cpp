@@ -70,13 +70,12 @@ void tarifaUno(tpv::App &app)
         h.tramo(1, dia, 1) = {QTime(0, 0), QTime(0, 0), 1};
 }
 
-class VerificaCodigoTest : public tpv::test::EngineTest
+class VerificaCodigoTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         // Lines are stored with the open table.
         t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
         // The server insert reads the article types from the in-memory articles.
@@ -139,8 +138,6 @@ protected:
 
     EstadoPantallaVentas &p() { return t->state<EstadoPantallaVentas>(); }
     QList<LineaTicket> lineas() { return t->state<tpv::EstadoVenta>().LineasTicket.mid(1); }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(VerificaCodigoTest, PlainCodeBecomesOnePricedLine)

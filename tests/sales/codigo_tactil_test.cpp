@@ -23,13 +23,12 @@ using tpv::DatosArticulo;
 using tpv::EstadoDialogos;
 
 // Table 3 open at till 1; group 1 prices at tariff 1 all day.
-class VerificaCodigoTactilTest : public tpv::test::EngineTest
+class VerificaCodigoTactilTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("3");
         t->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
@@ -70,8 +69,6 @@ protected:
 
     QList<tpv::LineaTicket> lineas() { return t->state<tpv::EstadoVenta>().LineasTicket.mid(1); }
     int filas() { return tpv::DameLineasMesa(t.app(), QStringLiteral("3")).recordCount(); }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(VerificaCodigoTactilTest, OrdinaryArticleIsAddedAtItsTariffPrice)
