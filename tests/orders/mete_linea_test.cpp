@@ -459,6 +459,8 @@ TEST_P(LineaRespuestaPerdidaTest, ALineWhoseAnswerWasLostIsStoredOnce)
         const double stock =
             db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = 'COCA'")).number(QStringLiteral("StockActualDia"));
         auto &cortada = tpv::test::SesionCortada::envuelve(t->state<tpv::DataEnvironment>().Connection1());
+        bool huboCorte = false;  // the cut session itself goes with the reconnection
+        cortada.avisaCorte = &huboCorte;
         if (stockDia)
             cortada.commitPerdido = true;
         else
@@ -467,7 +469,7 @@ TEST_P(LineaRespuestaPerdidaTest, ALineWhoseAnswerWasLostIsStoredOnce)
         t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), Dialogs::accept());  // reconnecting
         ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
         t.dialogs().verifyAllShown();
-        ASSERT_TRUE(cortada.cortada);
+        ASSERT_TRUE(huboCorte);
         auto rs = filas();
         ASSERT_EQ(rs.recordCount(), 1);
         EXPECT_EQ(venta().LineasTicket.size(), antes + 1);
