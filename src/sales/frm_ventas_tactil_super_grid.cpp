@@ -98,6 +98,9 @@ public:
         connect(m, &QAbstractItemModel::modelReset, this, todo);
         connect(m, &QAbstractItemModel::layoutChanged, this, todo);
     }
+    // The table view's own end empties the model, which signals on: by then
+    // this grid is gone, so it listens no more.
+    ~RejillaPedido() override { disconnect(model(), nullptr, this, nullptr); }
 
     // The cell as the last emptying left it.
     bool limpia(int fila, int columna) const

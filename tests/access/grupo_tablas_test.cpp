@@ -17,13 +17,12 @@ constexpr int kDefecto = 30;   // default keys, two of them among the base ones
 // Every key: the base and default ones (DESCUENTO, stored before, is one of them).
 constexpr int kClaves = kBase + kDefecto - 2;
 
-class GrupoTablasTest : public test::EngineTest
+class GrupoTablasTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES ('ADMINISTRADORES')"));
         db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES ('CAMAREROS')"));
         db().execute(QStringLiteral("INSERT INTO claves (codigo, valor, descripcion) VALUES ('DESCUENTO', '99', 'DESCUENTOS VARIOS')"));
@@ -101,8 +100,6 @@ protected:
         EXPECT_EQ(db().query(QStringLiteral("SELECT valor FROM claves WHERE codigo = 'C_CAJON'")).value(0).toString(),
                   codigoDefecto);
     }
-
-    test::TestApp t;
 };
 
 TEST_P(GrupoTablasTest, TablaNuevaOVaciaSeLlenaConTodasLasClaves)

@@ -151,13 +151,12 @@ TEST_F(GruposUsuariosTest, CadaCargaSustituyeLaLista)
 }
 
 // The services that read the database.
-class GruposUsuariosBdTest : public test::EngineTest
+class GruposUsuariosBdTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        test::EngineTest::SetUp();
-        t.connectMain(connectionString());
+        test::AppTest::SetUp();
         for (const char *grupo : {"ADMINISTRADORES", "AVANZADOS", "OPERADORES"})
             db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES (?)"), {QString::fromLatin1(grupo)});
         const std::pair<const char *, const char *> usuarios[] = {
@@ -192,7 +191,6 @@ protected:
         });
     }
 
-    test::TestApp t;
     QStringList prompts;
 };
 

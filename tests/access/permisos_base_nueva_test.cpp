@@ -19,13 +19,12 @@
 namespace tpv {
 namespace {
 
-class PermisosBaseNuevaTest : public test::EngineTest
+class PermisosBaseNuevaTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         // No group yet: the operators come before the upkeep gives the groups.
         operador("1", "ANA", "1001", "ADMINISTRADORES");
         operador("2", "LUIS", "1002", QVariant());  // no group: OPERADORES
@@ -69,7 +68,6 @@ protected:
     }
 
     bool borrada = false;
-    test::TestApp t;
 };
 
 struct TeclaGuardada {

@@ -15,14 +15,9 @@
 namespace tpv {
 namespace {
 
-class PreparaBaseAccesoTest : public test::EngineTest
+class PreparaBaseAccesoTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
     // Objects a test made stay out of the next test's database.
     void TearDown() override
     {
@@ -65,7 +60,6 @@ protected:
         platform::sleepKeepingAlive(100);
         return t.folder().read(nombre).value_or(QByteArray());
     }
-    test::TestApp t;
     bool rehaceEsquema = false;
 };
 

@@ -75,18 +75,17 @@ TEST(LineaEntradaCompras, AmountsAndVatInCentsAndRatesComparedAsNumbers)
     EXPECT_EQ(t.Base, 2000 + 500 + 100 * 3);  // the sixth rate (8) is left out
 }
 
-class ComprasTest : public test::EngineTest
+class ComprasTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         for (const char *a : {"A", "B", "R1", "R2"})
             db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, Stock, Costo) VALUES (?, ?, 0, 0)"),
                          {QString::fromLatin1(a), QStringLiteral("Artículo ") + QString::fromLatin1(a)});
         db().execute(QStringLiteral("INSERT INTO Proveedores (CIF, Nombre) VALUES ('A1', 'PROV1')"));
         db().execute(QStringLiteral("INSERT INTO Proveedores (CIF, Nombre) VALUES ('A17', 'PROV2')"));
-        t.connectMain(connectionString());
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("OP1");
     }
@@ -108,8 +107,6 @@ protected:
         db::Recordset rs = db().query(sql, p);
         return rs.isEmpty() ? -1 : rs.value(0).toDouble();
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ComprasTest, ADeliveryNoteStoresLinesLastPurchaseStockAndAverageCost)
@@ -295,8 +292,7 @@ TEST_P(ComprasTest, TwoTillsReceivingTheSameArticleAtOnceLoseNoUnits)
 {
     if (!isServer())
         GTEST_SKIP() << "one desktop file has one till";
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     GrabaEntradaMercancia(t.app(), entrada("A1", "1", {linea("A", 1, 1, 0, 0)}));
     // The first till holds the article's lock inside an open transaction.
     db::Connection &c1 = SesionPrincipal(t.app());

@@ -22,16 +22,15 @@ namespace {
 using namespace tpv;
 using Col = FrmEntradasMercancia::Columna;
 
-class EntradasMercanciaScreen : public test::EngineTest
+class EntradasMercanciaScreen : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Proveedores (CIF, Nombre) VALUES ('B2', 'Zumos'), ('A1', 'Aguas')"));
         db().execute(QStringLiteral("INSERT INTO Almacenes (Codigo, Nombre) VALUES ('CENTRAL', 'Central')"));
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES ('A', 'Agua'), ('B', 'Zumo')"));
-        t.connectMain(connectionString());
     }
 
     // A line typed on the entry row as the search would leave it.
@@ -58,8 +57,6 @@ protected:
             else
                 e.FpNumeros[*p - '0']->click();
     }
-
-    test::TestApp t;
 };
 
 TEST_P(EntradasMercanciaScreen, KeysFollowTheFieldAndTheTotalsFollowTheLines)

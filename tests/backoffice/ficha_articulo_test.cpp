@@ -25,12 +25,12 @@ namespace {
 
 using namespace tpv;
 
-class FichaArticuloTest : public test::EngineTest
+class FichaArticuloTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         // Article 42's code is article B's barcode.
         const char *filas[][3] = {{"A", "Agua", "8410001"}, {"42", "Cuarenta y dos", "0"}, {"B", "Bravas", "42"},
                                   {"C", "Café", "777"}, {"D", "Donut", "777"}};
@@ -38,7 +38,6 @@ protected:
             db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoBarras, Stock, Costo, PVP1) "
                                         "VALUES (?, ?, ?, 10, 0.5, 1.2)"),
                          {QString::fromLatin1(f[0]), QString::fromUtf8(f[1]), QString::fromLatin1(f[2])});
-        t.connectMain(connectionString());
     }
 
     QString codigoDe(const char *texto)
@@ -46,8 +45,6 @@ protected:
         const auto f = CargaFichaArticulo(t.app(), QString::fromLatin1(texto));
         return f ? f->Codigo : QStringLiteral("-");
     }
-
-    test::TestApp t;
 };
 
 TEST_P(FichaArticuloTest, TheCodeMatchesFirstAndABarcodeOnlyWhenItNamesOneArticle)

@@ -29,17 +29,16 @@ namespace {
 
 using namespace tpv;
 
-class FrmBuscarScreen : public test::EngineTest
+class FrmBuscarScreen : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         const char *filas[][3] = {{"01", "Ananas", "4"}, {"02", "Banana", "2"}, {"03", "Café", "9"}, {"04", "Anis", "1"}};
         for (const auto &f : filas)
             db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, Stock) VALUES (?, ?, ?)"),
                          {QString::fromLatin1(f[0]), QString::fromUtf8(f[1]), QString::fromLatin1(f[2]).toDouble()});
-        t.connectMain(connectionString());
     }
 
     QStringList codigos(const FrmBuscar &b)
@@ -49,8 +48,6 @@ protected:
             l << b.CodigoFila(i);
         return l;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(FrmBuscarScreen, TypingSearchesAfterThePauseAndAChoiceTakesThePendingSearch)

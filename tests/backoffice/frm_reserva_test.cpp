@@ -35,12 +35,12 @@ using namespace tpv;
 
 // Place SAL "Salón" with tables 12 (2 to 6 persons) and 14, place TER
 // "Terraza"; the clock at 5 March 2024 10:00.
-class FrmReservaScreen : public test::EngineTest
+class FrmReservaScreen : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salón')"));
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('TER', 'Terraza')"));
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, MinPax, MaxPax) VALUES "
@@ -49,7 +49,6 @@ protected:
                                     "('14', 'SAL', 'Mesa 14', 1, 4)"));
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Telefono, email) VALUES "
                                     "('1001', 'Marta Gil', '600999888', 'marta@correo.es')"));
-        t.connectMain(connectionString());
         CargaMesas(t.app());
         auto &a = t->state<AccionesReservas>();
         a.EligeMesa = [this](App &, QWidget *, const QDate &, const QTime &) { return mesaElegida; };
@@ -113,7 +112,6 @@ protected:
         return -1;
     }
 
-    test::TestApp t;
     QString mesaElegida = QStringLiteral("12");
     QStringList pedidos, respuestas, correos, ultimoCorreo;
 };

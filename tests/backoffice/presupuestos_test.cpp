@@ -117,15 +117,14 @@ TEST(PresupuestoTotales, EveryRateApartThroughTheOneCalculation)
 }
 
 // The clock at 5 March 2024 10:00 (a Tuesday).
-class PresupuestosTest : public test::EngineTest
+class PresupuestosTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, PVP3, "
                                     "IVAarticulo, TipoArticulo) VALUES ('0101', '01', 'Caña', 1.80, 2.50, 10, 'N')"));
-        t.connectMain(connectionString());
     }
 
     Presupuesto nuevo(const QString &nombre, QDate fecha = QDate(2024, 3, 5))
@@ -156,8 +155,6 @@ protected:
             l << p.cabecera.NombreCliente + u' ' + p.cabecera.Fecha.toString(QStringLiteral("dd/MM"));
         return l;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(PresupuestosTest, ANewBudgetTakesTheCounterAndReadsBackWhole)

@@ -60,19 +60,18 @@ TEST(DireccionesEmailValidas, EveryAddressIsCheckedOnItsOwn)
 }
 
 // Place SAL with tables 12 and 14; the clock at 5 March 2024 10:00.
-class ReservasTest : public test::EngineTest
+class ReservasTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salón')"));
         for (const char *m : {"12", "14"})
             db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES (?, 'SAL', ?)"),
                          {QString::fromLatin1(m), QStringLiteral("Mesa ") + QString::fromLatin1(m)});
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoFamilia, TipoArticulo, "
                                     "IvaArticulo) VALUES ('0099', 'Prepago', '00', 'X', 10)"));
-        t.connectMain(connectionString());
         CargaMesas(t.app());
         t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
     }
@@ -101,8 +100,6 @@ protected:
             l << QString::number(r.nReserva) + u' ' + r.Hora.toString(QStringLiteral("HH:mm")) + u' ' + r.Mesa;
         return l;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ReservasTest, ANewReservationGetsItsOwnNumberAndIsListedOnItsDays)
@@ -187,8 +184,7 @@ TEST_P(ReservasTest, TwoTillsBookingOneTableAtOnceCannotBothHaveIt)
 {
     if (!isServer())
         GTEST_SKIP() << "one till alone writes the desktop database";
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     CargaMesas(otra.app());
     for (int vuelta = 0; vuelta < 8; ++vuelta) {
         Reserva a = nueva("12", QTime(14, 0), 90, QDate(2024, 4, 1 + vuelta));

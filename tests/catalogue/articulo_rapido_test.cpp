@@ -32,13 +32,12 @@ using namespace tpv;
 // Families 12 "BEBIDAS" (codes 1200 and 1201 taken) and 20 "POSTRES" (not
 // sellable); VAT 10 with surcharge 1.4 and 21 with 5.2; extras group 7
 // "SALSAS" with one free extra; kitchen printers BARRA and COCINA.
-class ArticuloRapidoTest : public test::EngineTest
+class ArticuloRapidoTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible) VALUES ('12', 'BEBIDAS', 'BEBIDAS', ?)"), {true});
         db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Vendible) VALUES ('20', 'POSTRES', 'POSTRES', ?)"), {false});
         for (const char *c : {"1200", "1201"})
@@ -72,8 +71,6 @@ protected:
     {
         return db().query(QStringLiteral("SELECT * FROM Extras WHERE CodArticulo = ?"), {codigo}).recordCount();
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ArticuloRapidoTest, TheFirstFreeCodeOfAFamily)

@@ -24,13 +24,12 @@ using namespace tpv;
 // Wine (type "V") with three combinations; gin (type "L") with a serving
 // form "0001", two mixes and the mixers COLA and LIMA; coffee (type "Z")
 // with components 0020, 0026, 0027 and 0052.
-class CombinadoTest : public test::EngineTest
+class CombinadoTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         alta("VINO", "Vino", "V", 2.0);
         alta("GIN", "GIN", "L", 6.0);
         alta("CAFE", "Cafe", "Z", 1.2);
@@ -101,8 +100,6 @@ protected:
 
     QStringList elegidos() { return t->state<ResultadosConstructores>().ComponentesElegidos; }
     QString precio(double p) { return FormateaTextoDosDecimales(t.app(), fmt::formatNumber(p, QString())); }
-
-    test::TestApp t;
 };
 
 TEST_P(CombinadoTest, CombinationsOfAPrefixByFamilyThenComponentOrder)

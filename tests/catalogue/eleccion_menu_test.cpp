@@ -417,13 +417,12 @@ TEST_F(FrmMuestraMenusScreen, ChangesToSentDishesAreNotedForTheKitchen)
 // Menu MENU: course 1 "Primeros" with SOPA and ENSALADA, course 2
 // "Segundos" with POLLO; TARTA hidden from sale; a dish of course "X" that
 // cannot index the chosen dishes.
-class CartaMenuTest : public test::EngineTest
+class CartaMenuTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('1', 'Primeros', '255')"));
         db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('2', 'Segundos', '65280')"));
         db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('X', 'Raros', '0')"));
@@ -461,8 +460,6 @@ protected:
         }
         return out;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(CartaMenuTest, TheCompositionListsEveryDishByCourseAndIsReplacedWhole)
@@ -671,13 +668,12 @@ TPV_ENGINE_TEST_SUITE(CartaMenuTest);
 
 // ---------------------------------------------------------------- the choice screen
 
-class FrmMenusScreen : public test::EngineTest
+class FrmMenusScreen : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('1', 'Primeros', '255')"));
         db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('2', 'Postres', '65280')"));
         db().execute(QStringLiteral("INSERT INTO Menus (Codigo) VALUES ('MENU')"));
@@ -709,8 +705,6 @@ protected:
         t.app().dialogs().show(f);
         t.dialogs().verifyAllShown();
     }
-
-    test::TestApp t;
 };
 
 TEST_P(FrmMenusScreen, TheSecondScreenMarksChosenDishesAndTakesLabelTouches)

@@ -161,13 +161,12 @@ TEST(ConstructorFastFood, AcceptedRowsOfTheWholeArticleOrOfBothHalves)
 // BURGER: options LECHUGA and CEBOLLA (PVP1 -0.5 and 0.3), TOMATE not
 // optional; its extras group 7 holds QUESO and HUEVO (a quantity, no maximum
 // given), one free.
-class CargaFastFoodTest : public test::EngineTest
+class CargaFastFoodTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         for (const auto &[codigo, pvp, tipo] :
              {std::tuple{"BURGER", 7.5, "F"}, {"LECHUGA", -0.5, "N"}, {"CEBOLLA", 0.3, "N"}, {"TOMATE", 0.3, "N"},
               {"QUESO", 0.8, "N"}, {"HUEVO", 0.7, "N"}, {"SOLA", 3.0, "F"}, {"MUCHOS", 3.0, "F"}})
@@ -191,8 +190,6 @@ protected:
         for (int i = 0; i < 43; ++i)
             db().execute(QStringLiteral("INSERT INTO Extras (CodExtras, CodArticulo, nextraspvpcero, pvp) VALUES (8, 'QUESO', 2, 1)"));
     }
-
-    test::TestApp t;
 };
 
 TEST_P(CargaFastFoodTest, OptionsAndExtrasOfTheRecipe)

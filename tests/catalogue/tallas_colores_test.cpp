@@ -20,13 +20,12 @@ using namespace tpv;
 
 // Shirt CAM: sizes S and M (group 3, M first by the group's order), colours
 // R and A (group 4). Variants CAMSR, CAMSA and CAMMR; CAMMA does not exist.
-class TallasColoresTest : public test::EngineTest
+class TallasColoresTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         const struct {
             const char *codigo, *descripcion;
             double pvp1, pvp2, stock;
@@ -62,8 +61,6 @@ protected:
     }
 
     QStringList elegidos() { return t->state<ResultadosConstructores>().ComponentesElegidos; }
-
-    test::TestApp t;
 };
 
 TEST_P(TallasColoresTest, TheGridOfSizesAndColoursWithPriceAndStock)

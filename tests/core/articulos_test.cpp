@@ -14,16 +14,9 @@ using tpv::FichaArticulo;
 using tpv::db::DbError;
 using tpv::db::Recordset;
 
-class ArticulosTest : public tpv::test::EngineTest
+class ArticulosTest : public tpv::test::DemoAppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        loadDemoData();
-        t.connectMain(connectionString());
-    }
-
     void nuevoArticulo(const QString &codigo, const QString &familia = QStringLiteral("01"))
     {
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
@@ -46,8 +39,6 @@ protected:
                 out << a.Codigo;
         return out;
     }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(ArticulosTest, RecordTakesTheArticleColumnsAndStockLessOpenPeriodSales)

@@ -20,16 +20,9 @@ QStringList codigos(Recordset rs)
     return out;
 }
 
-class ConsultasArticulosTest : public tpv::test::EngineTest
+class ConsultasArticulosTest : public tpv::test::DemoAppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        loadDemoData();
-        t.connectMain(connectionString());
-    }
-
     void cambia(const QString &codigo, const QString &asignaciones, const QVariantList &valores = {})
     {
         QVariantList p = valores;
@@ -42,8 +35,6 @@ protected:
         const auto bytes = t.folder().read(QStringLiteral("log_050324.dat"));
         return bytes ? QString::fromUtf8(*bytes) : QString();
     }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(ConsultasArticulosTest, SingleValuesOfOneArticle)

@@ -10,13 +10,12 @@
 namespace tpv {
 namespace {
 
-class DatosTemporalesTest : public test::EngineTest
+class DatosTemporalesTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         // Group 99 is an ordinary group here; the temporary one has orden 99.
         db().execute(QStringLiteral("INSERT INTO CalificadorGrupo (descripcion, orden) VALUES ('Salsas', 1)"));
         db().execute(QStringLiteral("INSERT INTO CalificadorGrupo (descripcion, orden) VALUES ('Temporal', 99)"));
@@ -36,8 +35,6 @@ protected:
             c << rs.text(QStringLiteral("Codigo"));
         return c;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(DatosTemporalesTest, OnlyTheSelfDeletingQualifiersOfTheTemporaryGroupGoAndOnlyWithNoOpenDocument)

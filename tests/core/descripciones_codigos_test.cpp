@@ -12,17 +12,7 @@
 namespace tpv {
 namespace {
 
-class DescripcionesCodigosTest : public test::EngineTest
-{
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
-    test::TestApp t;
-};
+class DescripcionesCodigosTest : public test::AppTest {};
 
 TEST_P(DescripcionesCodigosTest, EachLookUpAnswersItsTextOrItsFixedText)
 {

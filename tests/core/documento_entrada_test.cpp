@@ -19,17 +19,16 @@ namespace {
 
 using namespace tpv;
 
-class DocumentoEntradaTest : public test::EngineTest
+class DocumentoEntradaTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         for (const QString &a : kArticulos)
             db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, Stock, Costo) VALUES (?, ?, 7, 0)"),
                          {a, QStringLiteral("Artículo ") + a});
         db().execute(QStringLiteral("INSERT INTO Proveedores (CIF, Nombre) VALUES ('A1', 'PROV1'), ('A17', 'PROV2')"));
-        t.connectMain(connectionString());
     }
 
     qint64 entero(const QString &sql, const QVariantList &p = {})
@@ -42,7 +41,6 @@ protected:
     }
 
     const QStringList kArticulos{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
-    test::TestApp t;
 };
 
 Documento entrada(const char *cif, const QString &numero)

@@ -54,13 +54,12 @@ Documento documento(ClaseDocumento clase, bool ivaIncluido)
     return d;
 }
 
-class DocumentoTest : public tpv::test::EngineTest
+class DocumentoTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre) VALUES ('2', 'PILAR')"));
     }
 
@@ -70,8 +69,6 @@ protected:
     {
         return int(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + tabla).integer(QStringLiteral("n")));
     }
-
-    tpv::test::TestApp t;
 };
 
 // Each kind the sales rows hold is stored numbered from its series' counter

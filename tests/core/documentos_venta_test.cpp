@@ -82,15 +82,9 @@ CobroDocumento cobro(const QString &documento, const QString &prevision = {})
     return c;
 }
 
-class DocumentosVentaTest : public tpv::test::EngineTest
+class DocumentosVentaTest : public tpv::test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     tpv::App &app() { return t.app(); }
     tpv::db::Connection &sesion() { return t->state<tpv::DataEnvironment>().Connection1().session(); }
 
@@ -104,8 +98,6 @@ protected:
         const auto bytes = t.folder().read(QStringLiteral("log_050324.dat"));
         return bytes ? QString::fromUtf8(*bytes) : QString();
     }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(DocumentosVentaTest, DocumentIsStoredWithTypedValuesAndReadsBackWhole)

@@ -10,15 +10,9 @@
 namespace tpv {
 namespace {
 
-class EquiposRedTest : public test::EngineTest
+class EquiposRedTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     void registra(const QString &tabla, const char *nombre, int diasAtras)
     {
         db().execute(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (NombreEquipo, DiaIngreso) VALUES (?, ?)"),
@@ -33,8 +27,6 @@ protected:
             lista << rs.text(QStringLiteral("NombreEquipo"));
         return lista;
     }
-
-    test::TestApp t;
 };
 
 // EquiposRed keeps the last three days, EquiposRedOnline the last two.

@@ -10,14 +10,9 @@
 namespace tpv {
 namespace {
 
-class EstadoDocumentosTest : public test::EngineTest
+class EstadoDocumentosTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
     static QString doc(const char *tipo, const char *numero)
     {
         return QString::fromLatin1(tipo) + QStringLiteral("A") + QStringLiteral("%1").arg(QString::fromLatin1(numero), 13, u'0');
@@ -33,8 +28,6 @@ protected:
         db().execute(QStringLiteral("INSERT INTO %1 (Documento, CodigoArticulo, Numerico) VALUES (?, ?, ?)").arg(QLatin1String(tabla)),
                      {d, QString::fromLatin1(articulo), numerico});
     }
-
-    test::TestApp t;
 };
 
 TEST_P(EstadoDocumentosTest, LocationAndCollections)

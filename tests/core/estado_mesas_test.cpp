@@ -15,15 +15,14 @@ namespace {
 using tpv::db::DbError;
 using tpv::db::Recordset;
 
-class EstadoMesasTest : public tpv::test::EngineTest
+class EstadoMesasTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('L1', 'Salón')"));
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('L2', 'Terraza')"));
-        t.connectMain(connectionString());
     }
 
     void defineMesa(const QString &mesa, const QString &lugar = QStringLiteral("L1"), bool abierta = false,
@@ -48,8 +47,6 @@ protected:
     }
 
     void activaControlMesas() { t->state<tpv::ParametrosPantallaVentas>().ControlMesas = true; }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(EstadoMesasTest, LockRefusesOtherOperatorsOnlyOnAnOpenServerTable)
@@ -93,8 +90,7 @@ TEST_P(EstadoMesasTest, TwoTillsOpeningOneTableAtOnceCannotBothHoldIt)
 {
     activaControlMesas();
     defineMesa(QStringLiteral("5"), QStringLiteral("L1"), true);
-    tpv::test::TestApp otra;
-    otra.connectMain(connectionString());
+    tpv::test::TestApp otra(connectionString());
     otra->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
 
     EXPECT_EQ(tpv::DameOperadorBloqueoMesa(t.app(), QStringLiteral("5"), QStringLiteral("2")), QString());
@@ -124,8 +120,7 @@ TEST_P(EstadoMesasTest, TwoTillsWaitingOnTheSameTableOneGetsItTheOtherIsToldWho)
         GTEST_SKIP() << "the desktop database has no table lock";
     activaControlMesas();
     defineMesa(QStringLiteral("5"), QStringLiteral("L1"), true);
-    tpv::test::TestApp otra;
-    otra.connectMain(connectionString());
+    tpv::test::TestApp otra(connectionString());
     otra->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
 
     db().begin();

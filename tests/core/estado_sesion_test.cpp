@@ -8,15 +8,13 @@
 namespace tpv {
 namespace {
 
-class EstadoSesionTest : public test::EngineTest
+class EstadoSesionTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
     }
-    test::TestApp t;
 };
 
 TEST_P(EstadoSesionTest, UnaSesionSeCreaSeCierraYSeReabrePorCaja)

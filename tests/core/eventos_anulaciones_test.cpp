@@ -14,18 +14,15 @@
 namespace tpv {
 namespace {
 
-class EventosAnulacionesTest : public test::EngineTest
+class EventosAnulacionesTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
     }
-
-    test::TestApp t;
 };
 
 TEST_P(EventosAnulacionesTest, EachWriterStoresItsTextAndTheCommonValues)

@@ -13,15 +13,9 @@
 namespace tpv {
 namespace {
 
-class FamiliasStockTest : public test::EngineTest
+class FamiliasStockTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     void familia(const QString &codigo, const QString &padre, const QVariant &tactil = QStringLiteral("F"))
     {
         db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Padre, DTactil) VALUES (?, ?, ?)"),
@@ -45,8 +39,6 @@ protected:
         db().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES (?, ?, ?)"),
                      {receta, componente, cantidad});
     }
-
-    test::TestApp t;
 };
 
 TEST_P(FamiliasStockTest, FamiliesExpandToTheirLeavesAndFilterTheSalesLines)

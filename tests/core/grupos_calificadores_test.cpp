@@ -12,14 +12,9 @@
 namespace tpv {
 namespace {
 
-class GruposCalificadoresTest : public test::EngineTest
+class GruposCalificadoresTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
     int grupo(const QString &descripcion, int orden, const QVariant &obligado, const QVariant &verTodos)
     {
         db().execute(QStringLiteral("INSERT INTO CalificadorGrupo (descripcion, obligado, orden, vertodos) VALUES (?, ?, ?, ?)"),
@@ -39,8 +34,6 @@ protected:
             out << g.ListaCalificadores.at(i).Descripcion;
         return out;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(GruposCalificadoresTest, GroupsComeInOrderWithTheirFlagsAndQualifiers)

@@ -43,15 +43,9 @@ QStringList codigosLineasMesa(Recordset rs)
     return out;
 }
 
-class LineasMesaTest : public tpv::test::EngineTest
+class LineasMesaTest : public tpv::test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     qint64 inserta(const LineaMesaNueva &l) { return tpv::InsertaLineaMesa(t.app(), l); }
 
     QString diario()
@@ -59,8 +53,6 @@ protected:
         const auto bytes = t.folder().read(QStringLiteral("log_050324.dat"));
         return bytes ? QString::fromUtf8(*bytes) : QString();
     }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(LineasMesaTest, InsertedLineComesBackWithItsValuesAndItsNumber)
@@ -301,8 +293,7 @@ TEST_P(LineasMesaTest, LinesWithoutACurrentHeadStayUnlinked)
 
 TEST_P(LineasMesaTest, TwoTillsInsertingIntoTwoTablesGetTheirOwnLineNumbers)
 {
-    tpv::test::TestApp otra;
-    otra.connectMain(connectionString());
+    tpv::test::TestApp otra(connectionString());
     for (auto *app : {&t.app(), &otra.app()})
         app->state<tpv::CatalogoArticulos>().RsArticulos =
             Recordset({QStringLiteral("Codigo"), QStringLiteral("TipoArticulo")}, {});

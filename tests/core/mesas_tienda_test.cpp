@@ -68,14 +68,9 @@ TEST(BusquedasMesaTest, LookUpsAnswerFromTheCacheWithTheirFallbacks)
     EXPECT_EQ(DameNombreLugar(app, QStringLiteral("XXX")), QStringLiteral("XXX"));
 }
 
-class MesasTiendaTest : public test::EngineTest
+class MesasTiendaTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
     QString valor(const QString &sql, const QVariantList &p = {})
     {
         const db::Recordset rs = db().query(sql, p);
@@ -114,8 +109,6 @@ protected:
             db().execute(QStringLiteral("UPDATE %1 SET referencialinea = ? WHERE nlinea = ?").arg(NombreTablaLineasMesa(m)),
                          {referida, l});
     }
-
-    test::TestApp t;
 };
 
 TEST_P(MesasTiendaTest, EachOperatorGetsTheShopTableTheSalesScreenOpens)

@@ -9,13 +9,12 @@
 namespace tpv {
 namespace {
 
-class ModificadorTicketRegaloTest : public test::EngineTest
+class ModificadorTicketRegaloTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        test::EngineTest::SetUp();
-        t.connectMain(connectionString());
+        test::AppTest::SetUp();
     }
     QStringList modificadores()
     {
@@ -25,7 +24,6 @@ protected:
             out << rs.text(QStringLiteral("Codigo")) + QLatin1Char(':') + rs.text(QStringLiteral("Descripcion"));
         return out;
     }
-    test::TestApp t;
 };
 
 TEST_P(ModificadorTicketRegaloTest, EnTiendaSeCreaUnaSolaVez)

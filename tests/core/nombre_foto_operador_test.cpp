@@ -12,13 +12,12 @@
 namespace tpv {
 namespace {
 
-class NombreFotoOperadorTest : public test::EngineTest
+class NombreFotoOperadorTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         auto &lista = t->state<EstadoOperadores>().ListaOperadores;
         lista.resize(4);
         for (DatosOperador &o : lista) {
@@ -30,8 +29,6 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Foto) VALUES ('7', 'NUEVA', 'nueva.png')"));
         db().execute(QStringLiteral("INSERT INTO OperadoresBorrados (Codigo, Nombre) VALUES ('2', 'PEDRO')"));
     }
-
-    test::TestApp t;
 };
 
 TEST_P(NombreFotoOperadorTest, TheCacheAndForTheHistoryTheRemovedAndTheNewOperators)

@@ -12,13 +12,12 @@
 namespace tpv {
 namespace {
 
-class OperadoresTest : public test::EngineTest
+class OperadoresTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         operador("12", "ANA", "1234*0", 0);
         operador("3", QVariant(), "77", 2.5);
         operador("9", "BEA", QVariant(), 0);
@@ -37,7 +36,6 @@ protected:
             codigos << lista[i].Codigo;
         return codigos;
     }
-    test::TestApp t;
 };
 
 TEST_P(OperadoresTest, ListasPorCodigoYEnOrdenDeLectura)

@@ -25,20 +25,13 @@ QStringList columnas(tpv::db::Connection &c, const QString &tabla)
 
 // ---------------------------------------------------------------- probes
 
-class SondasColumnasTest : public tpv::test::EngineTest
+class SondasColumnasTest : public tpv::test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
     bool existe(const char *campo, const char *tabla)
     {
         return tpv::ExisteCampoEnTabla(t.app(), QString::fromLatin1(campo), QString::fromLatin1(tabla));
     }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(SondasColumnasTest, MainDatabaseProbeFindsColumnsInAnyCaseAndAnswersFalseOnAnyError)

@@ -11,13 +11,12 @@
 namespace tpv {
 namespace {
 
-class BonosTest : public test::EngineTest
+class BonosTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion) VALUES "
                                     "('C1', 'F1', 'Cortado'), ('C2', 'F1', 'Solo'), ('T1', 'F2', 'Tostada')"));
         t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
@@ -45,8 +44,6 @@ protected:
         return db().query(QStringLiteral("SELECT Numero FROM Bonos WHERE Id = ?"), {id}).number(QStringLiteral("Numero"));
     }
     qlonglong historico() { return db().query(QStringLiteral("SELECT COUNT(*) AS n FROM HistoricoBonos")).integer(QStringLiteral("n")); }
-
-    test::TestApp t;
 };
 
 TEST_P(BonosTest, AUseFitsUpToTheMaximumAndIsRecordedOnce)
@@ -82,8 +79,7 @@ TEST_P(BonosTest, AUseFitsUpToTheMaximumAndIsRecordedOnce)
 TEST_P(BonosTest, TwoTillsCannotBothSpendTheLastUnits)
 {
     const qint64 id = bono(QStringLiteral("V1"), QStringLiteral("C1"), false, 8, 10);
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     // Both tills see room for two units; both try to take them.
     ASSERT_TRUE(ExisteBono(t.app(), QStringLiteral("V1")).first().CabeCantidad(2));
     ASSERT_TRUE(ExisteBono(otra.app(), QStringLiteral("V1")).first().CabeCantidad(2));

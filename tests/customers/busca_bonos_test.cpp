@@ -21,13 +21,12 @@
 namespace tpv {
 namespace {
 
-class BuscaBonosTest : public test::EngineTest
+class BuscaBonosTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion) VALUES "
                                     "('C1', 'F1', 'Cortado'), ('C2', 'F1', 'Solo'), ('T1', 'F2', 'Tostada')"));
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni, Telefono) VALUES "
@@ -120,8 +119,6 @@ protected:
             platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
         });
     }
-
-    test::TestApp t;
 };
 
 TEST_P(BuscaBonosTest, TheLiveVouchersAreListedAndATypedTextFindsAnyWithAHolder)

@@ -15,17 +15,16 @@ namespace {
 
 using namespace tpv;
 
-class CalificadorNuevoTest : public test::EngineTest
+class CalificadorNuevoTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         for (const char *c : {"1", "2", "4"})
             db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, orden) VALUES (?, ?, 7, ?)"),
                          {QString::fromLatin1(c), QStringLiteral("Con hielo ") + QString::fromLatin1(c), QString::fromLatin1(c).toInt()});
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, orden) VALUES ('3', 'Viejo', 8, 3)"));
-        t.connectMain(connectionString());
     }
     // The prompt in mode 3 for group 7, with the codes the caller holds.
     void crea(const QString &texto, const QStringList &codigos = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")})
@@ -47,7 +46,6 @@ protected:
             .text(QStringLiteral("Descripcion"));
     }
 
-    test::TestApp t;
     bool cerrado = false;
 };
 

@@ -8,15 +8,9 @@
 namespace tpv {
 namespace {
 
-class ClientesTemporalesTest : public test::EngineTest
+class ClientesTemporalesTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     void cliente(const QString &codigo, const QString &nombre, const QString &fax, const QString &email)
     {
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, fax, email) VALUES (?, ?, ?, ?)"),
@@ -35,8 +29,6 @@ protected:
     {
         return db().query(sql).recordCount();
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ClientesTemporalesTest, AnOpenDocumentWithACustomerKeepsEveryTemporaryCustomer)

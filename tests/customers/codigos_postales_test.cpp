@@ -33,14 +33,9 @@ TEST(LineaCodigoPostal, TheFieldsAreSplitAndCleaned)
     }
 }
 
-class CodigosPostalesTest : public test::EngineTest
+class CodigosPostalesTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
     QString fichero() { return t.folder().file(QStringLiteral("ListadoCodigosPostales.csv")); }
     void escribe(const QByteArray &texto) { t.folder().write(QStringLiteral("ListadoCodigosPostales.csv"), texto); }
     QStringList listado()
@@ -51,8 +46,6 @@ protected:
             r << rs.text(QStringLiteral("Poblacion")) + u'|' + rs.text(QStringLiteral("CodigoPostal"));
         return r;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(CodigosPostalesTest, TheListingIsReplacedWholeOrNotAtAll)

@@ -17,13 +17,12 @@
 namespace tpv {
 namespace {
 
-class ConsumosClienteTest : public test::EngineTest
+class ConsumosClienteTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         // Today is 5 March 2024: the month runs from 5 February.
         venta(QStringLiteral("TA0000000000123"), QDate(2024, 3, 4), QStringLiteral("13:05:00"), 20.5);
         venta(QStringLiteral("TA0000000000100"), QDate(2024, 2, 5), QStringLiteral("21:40:00"), -4.5);
@@ -42,8 +41,6 @@ protected:
                                     "VALUES (?, ?, ?, ?, 2, ?, ?, 'A', 1)"),
                      {documento, fecha, QTime::fromString(hora, QStringLiteral("HH:mm:ss")), importe, cliente, documento.left(1)});
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ConsumosClienteTest, TheFiguresCountTheMonthBackFromTodayBothEndsIncluded)

@@ -26,13 +26,12 @@
 namespace tpv {
 namespace {
 
-class CreaBonoTest : public test::EngineTest
+class CreaBonoTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('F1', 'Cafés'), ('F9', 'Refrescos')"));
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion) VALUES "
                                     "('C1', 'F1', 'Cortado'), ('T1', 'F2', 'Tostada')"));
@@ -109,7 +108,6 @@ protected:
         f.Command2->click();
     }
 
-    test::TestApp t;
     QStringList recibos;
 };
 
@@ -233,8 +231,7 @@ TEST_P(CreaBonoTest, AStoredVoucherIsRetiredOrCarriedOverAsTheOperatorSays)
 TEST_P(CreaBonoTest, AVoucherUsedOnAnotherTillMeanwhileIsNotCarriedOver)
 {
     guardado(QStringLiteral("K2"), QStringLiteral("C1"), 4, 10);
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     crea([&](FrmCreaBono &f) {
         f.TxtCodigo[0]->setText(QStringLiteral("K2"));
         f.CargaBonoTarjeta();

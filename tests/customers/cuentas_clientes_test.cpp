@@ -142,8 +142,7 @@ TEST_P(CuentasClientesTest, ANoteIsInvoicedOnceAlsoFromTwoTills)
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 4, 4, {{4, 0}});
     // Both tills list the notes as pending.
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     otra->state<AjustesCaja>() = t->state<AjustesCaja>();
     otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
     ASSERT_EQ(pendientes(otra.app()).size(), 2);

@@ -95,15 +95,9 @@ TEST(PropuestaCliente, IsTheHighestPlusOne)
     EXPECT_EQ(ProponeNumeroCliente(QStringLiteral("1")), QStringLiteral("2"));
 }
 
-class FichaClienteDatos : public test::EngineTest
+class FichaClienteDatos : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     void inserta(const QString &codigo, const QString &nombre, const QString &cuenta = QStringLiteral("00000000"),
                  const QString &telefono = QStringLiteral(" "), const QString &dni = QStringLiteral("0"))
     {
@@ -123,8 +117,6 @@ protected:
         f.RecargoEquivalencia = true;
         return f;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(FichaClienteDatos, TheHighestCodeCountsShortNumericCodesOnly)

@@ -26,13 +26,12 @@
 namespace tpv {
 namespace {
 
-class ListaClientesScreen : public test::EngineTest
+class ListaClientesScreen : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         struct Fila {
             const char *cod, *nombre, *dni, *tel, *fax, *obs;
         };
@@ -51,8 +50,6 @@ protected:
     {
         return p.Rejilla->item(p.Rejilla->currentRow(), 2)->text();
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ListaClientesScreen, OpensWithEveryCustomerButTheSundryOneAndSearchesOnlyMovesTheSelection)

@@ -14,13 +14,12 @@
 namespace tpv {
 namespace {
 
-class PrepagosFacturaTest : public test::EngineTest
+class PrepagosFacturaTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C40', 'Colegio Sur')"));
         // A closed-period invoice of 500 and an open-period one of 200 for a
         // customer since deleted, and one of no customer.
@@ -46,8 +45,6 @@ protected:
                          .arg(cerrado ? QStringLiteral("LineasVentas") : QStringLiteral("LineasVentasSinZeta")),
                      {codigo, articulo, importe});
     }
-
-    test::TestApp t;
 };
 
 TEST_P(PrepagosFacturaTest, TheInvoicesOfBothPeriodsShowWhatTheirStoredDeliveryNotesConsumed)

@@ -16,13 +16,12 @@
 namespace tpv {
 namespace {
 
-class RecargaTarjetaTest : public test::EngineTest
+class RecargaTarjetaTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, SaldoActual, Puntos) "
                                     "VALUES ('7', '5007', 'Empresa Siete', 10.456, 120)"));
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre) VALUES ('8', '5008', 'Sin Saldo')"));
@@ -35,8 +34,6 @@ protected:
             .number(QStringLiteral("SaldoActual"));
     }
     int filas(const char *tabla) { return db().query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabla))).recordCount(); }
-
-    test::TestApp t;
 };
 
 TEST_P(RecargaTarjetaTest, AnAmountIsAddedToTheRoundedBalanceExactly)

@@ -13,14 +13,9 @@
 namespace tpv {
 namespace {
 
-class SaldoTarjetaTest : public test::EngineTest
+class SaldoTarjetaTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
     void cliente(const QString &cod, const QVariant &saldo)
     {
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, SaldoActual) VALUES (?, ?, 'Eva', ?)"),
@@ -30,7 +25,6 @@ protected:
     {
         return db().query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = ?"), {cod}).value(QStringLiteral("SaldoActual"));
     }
-    test::TestApp t;
 };
 
 TEST_P(SaldoTarjetaTest, TheBalancePaysOnlyWhatItCovers)
@@ -80,8 +74,7 @@ TEST_P(SaldoTarjetaTest, TheBalancePaysOnlyWhatItCovers)
 TEST_P(SaldoTarjetaTest, TwoTillsPayingAtOnceCannotSpendTheSameMoney)
 {
     cliente(QStringLiteral("C"), 50.0);
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     for (int vuelta = 0; vuelta < 5; ++vuelta) {
         db().execute(QStringLiteral("UPDATE Clientes SET SaldoActual = 50 WHERE CodInterno = 'C'"));
         CambioSaldo a, b;

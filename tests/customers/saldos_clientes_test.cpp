@@ -12,13 +12,12 @@
 namespace tpv {
 namespace {
 
-class SaldosClientesTest : public test::EngineTest
+class SaldosClientesTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Telefono, Direccion, poblacion, "
                                     "SaldoActual) VALUES ('1', 'C1', 'ANA', '600', NULL, 'Vigo', 3), "
                                     "('2', 'C2', 'LUIS', NULL, 'Mayor 1', NULL, NULL)"));
@@ -36,7 +35,6 @@ protected:
         return texto.get();
     }
 
-    test::TestApp t;
     std::vector<std::shared_ptr<QString>> m_avisos;
 };
 

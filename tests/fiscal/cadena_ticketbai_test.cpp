@@ -354,8 +354,7 @@ TEST_P(CadenaTest, TwoTillsNeverChainAtOnce)
 {
     if (!isServer())
         GTEST_SKIP() << "two sessions on one database: the server";
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
     // Two computers: two identities.
     const QString yo = identidad();
@@ -381,8 +380,7 @@ TEST_P(CadenaTest, TheLockGoesToTheTillThatWaitedFirst)
 {
     if (!isServer())
         GTEST_SKIP() << "two sessions on one database: the server";
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
     const QString yo = identidad();
     const QString ella = identidad() + QStringLiteral("-2");

@@ -33,13 +33,12 @@ using namespace tpv;
 
 // Table 14 of order 9 at till 1 ("Barra"); qualifier 3 "Sin sal"; the
 // kitchen printer on LPT1 is a file.
-class SiguientesPlatosTest : public test::EngineTest
+class SiguientesPlatosTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido, CantidadEnvioCocina) "
                                     "VALUES ('14', 'Mesa 14', 9, 0)"));
         db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Barra')"));
@@ -90,7 +89,6 @@ protected:
             .integer(QStringLiteral("CantidadEnvioCocina"));
     }
 
-    test::TestApp t;
     QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
     QList<int> esperas;
 };

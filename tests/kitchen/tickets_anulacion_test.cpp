@@ -27,13 +27,12 @@ using namespace tpv;
 
 // Table 5 of order 7 at till 1 ("Caja uno"); course 2 "Segundos";
 // qualifier 3 "Sin sal" as the fifth qualifier of the line; footer 2.
-class TicketsAnulacionTest : public test::EngineTest
+class TicketsAnulacionTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido) VALUES ('5', 'Mesa 5', 7)"));
         db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
@@ -57,7 +56,6 @@ protected:
         return f.readAll();
     }
 
-    test::TestApp t;
     QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
 };
 

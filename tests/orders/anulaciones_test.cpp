@@ -15,13 +15,12 @@ namespace {
 using tpv::DatosLineaAnulada;
 using tpv::db::Recordset;
 
-class GuardaAnulacionTest : public tpv::test::EngineTest
+class GuardaAnulacionTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("3");
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(21, 45, 10)));
     }
@@ -33,7 +32,6 @@ protected:
 
     const DatosLineaAnulada dialogo{QStringLiteral("Ana López"), QStringLiteral("2"),
                                     QStringLiteral("Mesa 12 ventana"), QStringLiteral("Terraza")};
-    tpv::test::TestApp t;
 };
 
 TEST_P(GuardaAnulacionTest, RecordsAPlainLineWithItsValuesCut)

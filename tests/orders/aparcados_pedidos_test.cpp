@@ -17,13 +17,12 @@ using namespace tpv;
 
 // The orders table 999, open with a printed pre-ticket, order number 41 and
 // customer 7, at till 2; the clock at 5 March 2024 13:20:05.
-class AparcadosPedidosTest : public test::EngineTest
+class AparcadosPedidosTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(13, 20, 5)));
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, MesaAbierta, Impreso, Norden, Operador, "
@@ -86,7 +85,6 @@ protected:
         return rs;
     }
 
-    test::TestApp t;
     PedidoAAparcar pedido;
 };
 
@@ -329,8 +327,7 @@ TEST_P(AparcadosPedidosServidorTest, ASecondTillWaitsForTheFirstOnesNumber)
 {
     linea(QStringLiteral("A1"), 1, 2, false);
     db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, MesaAbierta) VALUES ('998', 'Otra', ?)"), {true});
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     PedidoAAparcar suyo;
     suyo.mesa = QStringLiteral("998");
     LineaMesaNueva l;

@@ -16,13 +16,12 @@ using namespace tpv;
 
 // Counter table 5, open and printed (document TA0000000000012, customer 7,
 // a note with a quote) at till 2.
-class AparcadosTest : public test::EngineTest
+class AparcadosTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, MesaAbierta, Impreso, Norden, Operador, "
                                     "Comensales, Cliente, Descuento, NPedido, ObservaParking) "
@@ -78,7 +77,6 @@ protected:
         return rs;
     }
 
-    test::TestApp t;
     TicketAAparcar ticket;
 };
 

@@ -16,13 +16,12 @@ using namespace tpv;
 
 // Tables 12 and 14 of place SALA (prices without VAT) and 1 of place 1;
 // table 12 holds a guest's order of 10,00 at 21 % and a till line of 5,00.
-class AvisosCartaTest : public test::EngineTest
+class AvisosCartaTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(13, 20, 5)));
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, IvaIncluido) VALUES ('SALA', 'Sala', ?), "
                                     "('1', 'Barra', ?)"),
@@ -48,8 +47,6 @@ protected:
         return db().query(QStringLiteral("SELECT AvisoCartaOnline FROM DefMesas WHERE nMesa = ?"), {n})
             .text(QStringLiteral("AvisoCartaOnline"));
     }
-
-    test::TestApp t;
 };
 
 TEST(PosicionAvisoActivaTest, DigitsOtherThanZeroAndAnythingElseCountAsSet)

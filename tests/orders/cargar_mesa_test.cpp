@@ -24,16 +24,15 @@ using tpv::LineaTicket;
 
 const QString kMesa = QStringLiteral("12");
 
-class CargarMesaTest : public tpv::test::EngineTest
+class CargarMesaTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('L1', 'Salón')"));
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion) VALUES (?, 'L1', 12, 'Mesa 12')"),
                      {kMesa});
-        t.connectMain(connectionString());
         venta().IvaDefecto = 10;
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
     }
@@ -83,8 +82,6 @@ protected:
         const auto bytes = t.folder().read(QStringLiteral("log_050324.dat"));
         return bytes ? QString::fromUtf8(*bytes) : QString();
     }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(CargarMesaTest, LoadsTheStoredLinesInLineOrderAndDiscardsTheFormerOnes)

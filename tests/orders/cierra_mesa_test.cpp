@@ -11,14 +11,13 @@
 
 namespace {
 
-class CierraMesaTest : public tpv::test::EngineTest
+class CierraMesaTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('L1', 'Salón')"));
-        t.connectMain(connectionString());
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
         t->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("3");
     }
@@ -42,8 +41,6 @@ protected:
         rs.moveFirst();
         return rs;
     }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(CierraMesaTest, AnOpenTableWithoutLinesIsClosedAndEmptied)

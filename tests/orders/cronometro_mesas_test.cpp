@@ -29,15 +29,9 @@ TEST(MinutosCronometro, CountsTimesOfDayAcrossMidnight)
                                                                    << c.ahora.toString().toStdString();
 }
 
-class CronometroMesasTest : public test::EngineTest
+class CronometroMesasTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     void reloj(int hora, int minuto) { t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(hora, minuto))); }
 
     QString linea(const QString &mesa, const QString &tipo, const QString &hora, double porMinuto, double precio)
@@ -62,8 +56,6 @@ protected:
         const auto rs = DameLineaMesa(t.app(), mesa, n);
         return {rs.value(QStringLiteral("Cantidad")).toDouble(), rs.value(QStringLiteral("Precio")).toDouble()};
     }
-
-    test::TestApp t;
 };
 
 TEST_P(CronometroMesasTest, TheChargeGrowsOnTheServerAndNeverGoesDown)

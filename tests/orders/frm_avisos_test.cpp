@@ -46,12 +46,12 @@ TEST(MesaPasadaDeHora, SameDayAndAcrossMidnight)
 // Day 6 at 03:15. Late: 1 (opened the day before 22:00-02:00) and 2
 // (today 01:00-03:00). Not listed: 3 without an end, 4 with a null end, 5
 // closed, 6 warned, 7 within its time.
-class FrmAvisosTest : public test::EngineTest
+class FrmAvisosTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salón')"));
         mesa(QStringLiteral("1"), QDate(2024, 3, 5), QStringLiteral("22:00"), QStringLiteral("02:00"));
         mesa(QStringLiteral("2"), QDate(2024, 3, 6), QStringLiteral("01:00"), QStringLiteral("03:00"));
@@ -60,7 +60,6 @@ protected:
         mesa(QStringLiteral("5"), QDate(2024, 3, 6), QStringLiteral("01:00"), QStringLiteral("02:00"), false);
         mesa(QStringLiteral("6"), QDate(2024, 3, 6), QStringLiteral("01:00"), QStringLiteral("02:00"), true, true);
         mesa(QStringLiteral("7"), QDate(2024, 3, 6), QStringLiteral("03:00"), QStringLiteral("04:00"));
-        t.connectMain(connectionString());
         CargaMesas(t.app());
         t->clock().set(QDateTime(QDate(2024, 3, 6), QTime(3, 15)));
     }
@@ -88,8 +87,6 @@ protected:
                 l << i->text();
         return l;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(FrmAvisosTest, LateTablesWithTheirExtraTime)

@@ -41,12 +41,12 @@ using namespace tpv;
 // Place SAL with tables 1 (free, at the top left corner), 2 (open, with an
 // amount and two kitchen sends) and 3 (bill printed, at the far corner of
 // the reference plan); place TER with table 11.
-class FrmPlanoGraficoScreen : public test::EngineTest
+class FrmPlanoGraficoScreen : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salón')"));
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('TER', 'Terraza')"));
         mesa(QStringLiteral("1"), QStringLiteral("SAL"), 0, 0, false, false);
@@ -54,7 +54,6 @@ protected:
         mesa(QStringLiteral("3"), QStringLiteral("SAL"), 12660, 10620, true, true);
         db().execute(QStringLiteral("UPDATE DefMesas SET Modificado = ? WHERE nMesa = '3'"), {true});
         mesa(QStringLiteral("11"), QStringLiteral("TER"), 300, 300, false, false);
-        t.connectMain(connectionString());
         CargaMesas(t.app());
         CargaLugaresPlano(t.app());
         LineaMesaNueva l;
@@ -128,7 +127,6 @@ protected:
         return int(db().query(QStringLiteral("SELECT status FROM Reservas WHERE nReserva = ?"), {n}).value(0).toInt());
     }
 
-    test::TestApp t;
     std::unique_ptr<frmPlanoGrafico> plano;
 };
 

@@ -19,17 +19,16 @@ namespace {
 using namespace tpv;
 
 // Table 1 holds a set menu of one with its two dishes, then three beers.
-class FrmTraspasoMesaScreen : public test::EngineTest
+class FrmTraspasoMesaScreen : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salón')"));
         for (const char *n : {"1", "2"})
             db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion) VALUES (?, 'SAL', 1, ?)"),
                          {QString::fromLatin1(n), QStringLiteral("Mesa ") + QString::fromLatin1(n)});
-        t.connectMain(connectionString());
         CargaMesas(t.app());
         RecargaArticulos(t.app());  // the server links a dish to its menu by the article's kind
         linea(QStringLiteral("Menú"), 1, 12, QStringLiteral("M"));
@@ -67,7 +66,6 @@ protected:
 
     QString elegida(int fila) const { return ventana.Traspaso->item(fila - 1, 5)->text(); }
 
-    test::TestApp t;
     FrmTraspasoMesa ventana{t.app()};
 };
 

@@ -139,13 +139,12 @@ TEST(LecturaQr, TheDialogReadsItsPictureAndAPictureFile)
     EXPECT_EQ(qr.Text4->text(), QStringLiteral("Error! al leer codigo QR"));
 }
 
-class HojasQrTest : public test::EngineTest
+class HojasQrTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         auto &sistema = t->state<ImpresorasSistema>();
         sistema.ImpresoraActual = QStringLiteral("ACTUAL");
         sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"QR"; };
@@ -173,7 +172,6 @@ protected:
 
     QTemporaryDir dir;
     QStringList trabajos;
-    test::TestApp t;
     std::shared_ptr<QStringList> m_avisos;
 };
 

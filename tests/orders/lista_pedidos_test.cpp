@@ -36,13 +36,12 @@ using namespace tpv;
 
 // Orders 1 (two lines, delivery time 14:30), 2 (one line) and 3 (one
 // line), all of operator 2; operators 2 (LUIS) and 4 (PEDRO, driver).
-class ListaPedidosTest : public test::EngineTest
+class ListaPedidosTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Activo, Reparto) VALUES ('2', 'LUIS', ?, ?)"),
                      {true, false});
         db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Activo, Reparto) VALUES ('4', 'PEDRO', ?, ?)"),
@@ -69,8 +68,6 @@ protected:
     {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ListaPedidosTest, TheDriverAndTheTimeChangeEveryLineOfTheirOrderOnly)

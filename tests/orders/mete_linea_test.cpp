@@ -37,13 +37,12 @@ using Dialogs = tpv::platform::ScriptedDialogs;
 
 // Table 5 open at till 1 for operator 1; the pending line is two Coca-Colas
 // at 1,333 and the grid hook counts its calls.
-class MeteLineaEnMesaTest : public tpv::test::EngineTest
+class MeteLineaEnMesaTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
         venta().MesaActual = QStringLiteral("5");
         venta().CodigoOperadorActual = QStringLiteral("1");
@@ -84,7 +83,6 @@ protected:
     EstadoPantallaVentas &p() { return t->state<EstadoPantallaVentas>(); }
     EstadoVenta &venta() { return t->state<EstadoVenta>(); }
 
-    tpv::test::TestApp t;
     int llamadasGrid = 0;
     qsizetype lineasAlPintar = -1;
 };
@@ -108,7 +106,7 @@ TEST_P(MeteLineaEnMesaTest, LineIsStoredKeptInMemoryAndDrawnTogether)
     EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("1"));
 
     ASSERT_EQ(venta().LineasTicket.size(), 2);
-    const tpv::LineaTicket &l = venta().LineasTicket.at(1);
+    const tpv::LineaTicket l = venta().LineasTicket.at(1);  // a copy: the next line moves the list
     EXPECT_EQ(l.Nlinea, QString::number(rs.integer(QStringLiteral("nlinea"))));
     EXPECT_DOUBLE_EQ(l.Precio, 2.67);
     EXPECT_EQ(l.Grupo, QStringLiteral("2"));
@@ -461,6 +459,8 @@ TEST_P(LineaRespuestaPerdidaTest, ALineWhoseAnswerWasLostIsStoredOnce)
         const double stock =
             db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = 'COCA'")).number(QStringLiteral("StockActualDia"));
         auto &cortada = tpv::test::SesionCortada::envuelve(t->state<tpv::DataEnvironment>().Connection1());
+        bool huboCorte = false;  // the cut session itself goes with the reconnection
+        cortada.avisaCorte = &huboCorte;
         if (stockDia)
             cortada.commitPerdido = true;
         else
@@ -469,7 +469,7 @@ TEST_P(LineaRespuestaPerdidaTest, ALineWhoseAnswerWasLostIsStoredOnce)
         t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), Dialogs::accept());  // reconnecting
         ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
         t.dialogs().verifyAllShown();
-        ASSERT_TRUE(cortada.cortada);
+        ASSERT_TRUE(huboCorte);
         auto rs = filas();
         ASSERT_EQ(rs.recordCount(), 1);
         EXPECT_EQ(venta().LineasTicket.size(), antes + 1);

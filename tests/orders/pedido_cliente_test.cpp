@@ -35,13 +35,12 @@ using platform::ScriptedDialogs;
 
 // Customers "0" (various) and "7" (ANA, with remarks and a card balance);
 // the orders table 999 and the counter table 1, both empty.
-class PedidoClienteTest : public test::EngineTest
+class PedidoClienteTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Direccion, Telefono, Observaciones, "
                                     "Descuento, Puntos, SaldoActual) VALUES ('0', '0', 'VARIOS', '', '', '', 0, 0, 0)"));
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Direccion, Telefono, Observaciones, "
@@ -104,7 +103,6 @@ protected:
         return rs.isEmpty() ? -1 : rs.integer(QStringLiteral("Numero"));
     }
 
-    test::TestApp t;
     PasosPedidoCliente pasos;
     QStringList mesas;
     bool repartidorSolo = false;

@@ -56,13 +56,12 @@ private:
     QTimer m_reloj;
 };
 
-class PedidosOnlineTest : public test::EngineTest
+class PedidosOnlineTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(13, 20, 5)));
         auto &espera = t->state<EsperaConectorPedidos>();
         espera.PrimeraPausaMs = 0;
@@ -94,8 +93,6 @@ protected:
     }
 
     QString carpeta() { return t.folder().path(); }
-
-    test::TestApp t;
 };
 
 TEST_P(PedidosOnlineTest, TheWaitingOrdersAreTheUntreatedOnesAndThePendingCancellations)

@@ -114,23 +114,15 @@ TEST(QrCarta, ThePictureFolderIsCopiedOverWithoutDeleting)
     EXPECT_FALSE(QFileInfo::exists(fuera + QStringLiteral("/a.jpg")));
 }
 
-class QrCartaTest : public test::EngineTest
+class QrCartaTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     QString parametro(const QString &codigo)
     {
         const db::Recordset rs =
             db().query(QStringLiteral("SELECT valor, descripcion FROM parametros WHERE codigo = ?"), {codigo});
         return rs.isEmpty() ? QStringLiteral("-") : rs.text(QStringLiteral("valor")) + u'|' + rs.text(QStringLiteral("descripcion"));
     }
-
-    test::TestApp t;
 };
 
 TEST_P(QrCartaTest, TheWifiSettingsAreReadWithTheirDefaultsAndStoredBound)

@@ -65,12 +65,12 @@ TEST(ParteCodigoCelda, SplitsTheTableFromTheReservation)
 // Place SAL (takes reservations) with tables 12 and 14, place EXT (its
 // reservations belong to the outside service) with table 20; the clock at
 // 5 March 2024 20:00.
-class ReservasPlanoTest : public test::EngineTest
+class ReservasPlanoTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salón')"));
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, reservasolopalvo) VALUES ('EXT', 'Patio', ?)"),
                      {false});
@@ -78,7 +78,6 @@ protected:
             db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES (?, 'SAL', ?)"),
                          {QString::fromLatin1(m), QStringLiteral("Mesa ") + QString::fromLatin1(m)});
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('20', 'EXT', 'Mesa 20')"));
-        t.connectMain(connectionString());
         CargaMesas(t.app());
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(20, 0)));
     }
@@ -100,8 +99,6 @@ protected:
             n << r.nReserva;
         return n;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ReservasPlanoTest, TheReservationsAroundTheMomentAreLoadedAndMarkTheirTable)

@@ -43,13 +43,12 @@ QString leeLog(test::TestApp &t)
 
 // Kitchen printers: place "1" on "Cocina", place "2" on "Barra", place "3"
 // on the kitchen screen. Every drawn ticket is counted by printer name.
-class SincroPedidosTest : public test::EngineTest
+class SincroPedidosTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(13, 20, 5)));
         auto &espera = t->state<EsperaConectorPedidos>();
         espera.PrimeraPausaMs = 0;
@@ -106,7 +105,6 @@ protected:
         return rs.isEmpty() ? QStringLiteral("<none>") : rs.text(campo);
     }
 
-    test::TestApp t;
     QStringList tickets;
 };
 

@@ -27,12 +27,12 @@ using platform::ScriptedDialogs;
 
 // Tables 1 (Salón) and 2 (Terraza). Table 1 has order 12 and 4 covers,
 // table 2 order 7 and 2 covers; both open.
-class TraspasoMesaTest : public test::EngineTest
+class TraspasoMesaTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, Tarifa) VALUES ('SAL', 'Salón', 1)"));
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, Tarifa) VALUES ('TER', 'Terraza', 2)"));
         db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
@@ -43,7 +43,6 @@ protected:
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, NPedido, "
                                     "Comensales) VALUES ('2', 'TER', 1, 'Terraza 1', ?, 7, 2)"),
                      {true});
-        t.connectMain(connectionString());
         CargaMesas(t.app());
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
@@ -102,8 +101,6 @@ protected:
             d.LineasTraspaso[i].CantidadTraspaso = cantidades.at(i);
         return d;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(TraspasoMesaTest, PartOfALineMovesAndTheRestStaysWithTheTablesAsTheyWere)

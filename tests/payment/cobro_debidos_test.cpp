@@ -24,13 +24,12 @@
 namespace tpv {
 namespace {
 
-class CobroDebidosTest : public test::EngineTest
+class CobroDebidosTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
         db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, Orden, SoloPagos) VALUES "
@@ -79,8 +78,6 @@ protected:
         });
     }
     void acepta() { t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))); }
-
-    test::TestApp t;
 };
 
 TEST_P(CobroDebidosTest, ACollectionLowersWhatIsOwedOnceWithItsRow)

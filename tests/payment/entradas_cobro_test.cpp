@@ -27,13 +27,12 @@ TEST(CodigoBarrasDocumento, OnlyABarcodeOfTheTillsSeriesGivesANumber)
     }
 }
 
-class EntradasCobroTest : public test::EngineTest
+class EntradasCobroTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         // Entry document 12 (a line of kind "G"), an ordinary ticket 13.
         db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Procesado) VALUES "
                                     "('TA0000000000012', '12', 'T', ?), ('TA0000000000013', '13', 'T', ?)"),
@@ -47,7 +46,6 @@ protected:
         return db().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"), {QString::fromLatin1(documento)})
             .yes(QStringLiteral("Procesado"));
     }
-    test::TestApp t;
 };
 
 TEST_P(EntradasCobroTest, AnEntryDocumentIsValidatedOnceUntilItIsPutBack)
@@ -57,8 +55,7 @@ TEST_P(EntradasCobroTest, AnEntryDocumentIsValidatedOnceUntilItIsPutBack)
     EXPECT_EQ(numero, QStringLiteral("12"));
     EXPECT_TRUE(validada("TA0000000000012"));
     // Once validated, here or on another till, it is not found again.
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     numero = QStringLiteral("12");
     EXPECT_EQ(ValidaEntradaDocumento(otra.app(), numero), QString());
     // A document without entry lines, or no document, is never an entry.

@@ -42,13 +42,12 @@ using test::MaquinaFalsa;
 using test::TestApp;
 using platform::ScriptedDialogs;
 
-class CajonTest : public test::EngineTest
+class CajonTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         auto &aj = t->state<AjustesCajonAutomatico>();
         aj.CajonRuta = QStringLiteral("cash");
         aj.CajonRutaResult = QStringLiteral("cash\\result");
@@ -103,7 +102,6 @@ protected:
                        .integer(QStringLiteral("n")));
     }
 
-    TestApp t;
     std::unique_ptr<MaquinaFalsa> maquina;
 };
 

@@ -29,13 +29,12 @@
 namespace tpv {
 namespace {
 
-class PlanFraccionadoTest : public test::EngineTest
+class PlanFraccionadoTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, Orden, SoloPagos) VALUES "
                                     "('CON', 'EFECTIVO', 1, ?), ('TRF', 'TRANSFERENCIA', 2, ?)"),
@@ -91,8 +90,6 @@ protected:
         t->dialogs().show(f);
         EXPECT_FALSE(f.IngresoPorFacturaCredito);
     }
-
-    test::TestApp t;
 };
 
 TEST_P(PlanFraccionadoTest, TheSchemesMakeMonthlyRowsAndTheRestClosesThePlan)

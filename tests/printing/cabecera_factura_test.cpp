@@ -131,14 +131,11 @@ TEST_F(CabeceraFactura, TextosDeVale)
     }
 }
 
-class CabeceraFacturaCliente : public test::EngineTest
-{
-};
+class CabeceraFacturaCliente : public test::AppTest {};
 
 TEST_P(CabeceraFacturaCliente, LosDatosDelClienteDelDocumento)
 {
-    test::TestApp t;
-    auto &c1 = t.connectMain(connectionString()).Connection1();
+    auto &c1 = t->state<DataEnvironment>().Connection1();
     c1.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni, Direccion, poblacion, provincia, "
                               "Observaciones) VALUES ('7', 'BAR LUIS', 'B123', 'Mayor 1', 'Irun', 'Gipuzkoa', "
                               "'SIN OBSERVACIONES')"));
@@ -156,14 +153,11 @@ TPV_ENGINE_TEST_SUITE(CabeceraFacturaCliente);
 
 // The headers of a document printed from its stored record: the annulment's
 // and the saved document's, for a customer and for none.
-class CabeceraGuardada : public test::EngineTest
-{
-};
+class CabeceraGuardada : public test::AppTest {};
 
 TEST_P(CabeceraGuardada, AnulacionYDocumentoGuardadoDifierenEnSusCampos)
 {
-    test::TestApp t;
-    auto &c1 = t.connectMain(connectionString()).Connection1();
+    auto &c1 = t->state<DataEnvironment>().Connection1();
     c1.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Descuento, poblacion, provincia, Observaciones) "
                               "VALUES ('7', 'BAR LUIS', 12.5, 'Irun', 'Gipuzkoa', 'Terraza')"));
     c1.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, poblacion) VALUES ('8', 'ANA', 'Hondarribia')"));

@@ -115,13 +115,12 @@ FormatoDocumento formatoSlip()
     return f;
 }
 
-class DocumentoTextoTest : public test::EngineTest
+class DocumentoTextoTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         factura = t.folder().file(QStringLiteral("slip.prn"));
         ticket = t.folder().file(QStringLiteral("ticket.prn"));
         for (const QString &ruta : {factura, ticket})
@@ -159,7 +158,6 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    test::TestApp t;
     QString factura;
     QString ticket;
 };

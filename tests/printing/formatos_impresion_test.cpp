@@ -17,15 +17,9 @@
 namespace tpv {
 namespace {
 
-class FormatosImpresionTest : public test::EngineTest
+class FormatosImpresionTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     void sql(const QString &texto, const QVariantList &p = {})
     {
         t->state<DataEnvironment>().Connection1().execute(texto, p);
@@ -62,7 +56,6 @@ protected:
         return t->state<DataEnvironment>().Connection1().execute(texto).recordCount();
     }
 
-    test::TestApp t;
     QString aviso;
 };
 

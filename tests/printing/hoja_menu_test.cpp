@@ -15,15 +15,9 @@
 namespace tpv {
 namespace {
 
-class FormatoMenuTest : public test::EngineTest
+class FormatoMenuTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     void sql(const QString &texto, const QVariantList &p = {})
     {
         t->state<DataEnvironment>().Connection1().execute(texto, p);
@@ -44,8 +38,6 @@ protected:
             out << c.TipoDato + u'@' + QString::number(c.Fila);
         return out;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(FormatoMenuTest, LayoutNinetyEightLoadsFieldByFieldAndANullCostsOneNotice)

@@ -42,13 +42,12 @@ CampoFormato campo(const char *tipo, double fila, double columna, const char *te
     return c;
 }
 
-class PresupuestoImpresoTest : public test::EngineTest
+class PresupuestoImpresoTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         GrupoIva diez, veintiuno;
         diez.CodigoIva = 10;
         veintiuno.CodigoIva = 21;
@@ -98,8 +97,6 @@ protected:
         defs[6] = DefinicionTicket{QString(), QStringLiteral("Gracias"), false, false, true};
         defs[7] = DefinicionTicket{QString(), QStringLiteral("Validez 15 días"), true, false, true};
     }
-
-    test::TestApp t;
 };
 
 TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOfABudget)

@@ -155,13 +155,12 @@ LineaDocumento linea(const QString &codigo, const QString &descripcion, double c
     return l;
 }
 
-class TicketEstrechoTest : public test::EngineTest
+class TicketEstrechoTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         ruta = t.folder().file(QStringLiteral("ticket.prn"));
         QFile(ruta).open(QIODevice::WriteOnly);
         t->state<AjustesImpresoras>().PuertoTicket = ruta;
@@ -203,7 +202,6 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    test::TestApp t;
     QString ruta;
 };
 

@@ -49,13 +49,12 @@ LineaTicket plato(const char *nlinea, const char *codigo, const char *texto, con
 // Table 5 ("Mesa 5 de Salon") at till 1 ("Caja uno"), operator 3 MARTA;
 // courses 1 "Primeros" and 2 "Segundos"; qualifier 3 "Sin sal". The kitchen
 // printer COCINA is LPT1, a file standing for the device.
-class AvisosMenuTest : public test::EngineTest
+class AvisosMenuTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido) VALUES ('5', 'Mesa 5', 7)"));
@@ -92,7 +91,6 @@ protected:
         return lineas.Textos;
     }
 
-    test::TestApp t;
     QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
 };
 

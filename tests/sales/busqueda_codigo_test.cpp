@@ -70,13 +70,12 @@ void tarifaUno(tpv::App &app)
         h.tramo(1, dia, 1) = {QTime(0, 0), QTime(0, 0), 1};
 }
 
-class VerificaCodigoTest : public tpv::test::EngineTest
+class VerificaCodigoTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         // Lines are stored with the open table.
         t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
         // The server insert reads the article types from the in-memory articles.
@@ -139,8 +138,6 @@ protected:
 
     EstadoPantallaVentas &p() { return t->state<EstadoPantallaVentas>(); }
     QList<LineaTicket> lineas() { return t->state<tpv::EstadoVenta>().LineasTicket.mid(1); }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(VerificaCodigoTest, PlainCodeBecomesOnePricedLine)
@@ -487,7 +484,7 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
         const char *curso;
     } platos[] = {{"SOPA", "> Sopa", 1, "1"}, {"POLLO", "> Pollo", 2, "1"}, {"POLLO", "> Pollo", 1, "2"}};
     for (int i = 0; i < 3; ++i) {
-        const LineaTicket &l = lineas().at(i + 1);
+        const LineaTicket l = lineas().at(i + 1);
         EXPECT_EQ(l.Codigo, QString::fromLatin1(platos[i].codigo));
         EXPECT_EQ(l.Descripcion, QString::fromLatin1(platos[i].descripcion));
         EXPECT_DOUBLE_EQ(l.Cantidad, platos[i].cantidad);

@@ -129,13 +129,12 @@ TEST(CajaCodigoPlu, NothingOutsideShopModeOrWithAShortCode)
     EXPECT_EQ(p.TxtCodigo, QStringLiteral("12"));
 }
 
-class PluTest : public tpv::test::EngineTest
+class PluTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         // Lines are stored with the open table.
         t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
         t->state<tpv::ParametrosPantallaVentas>().EsTienda = true;
@@ -165,8 +164,6 @@ protected:
     }
 
     int lineas() { return int(t->state<tpv::EstadoVenta>().LineasTicket.size()) - 1; }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(PluTest, CancelOrZeroLeaveTheBoxAsItWas)

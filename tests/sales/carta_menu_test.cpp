@@ -83,13 +83,12 @@ TEST(ComponeCartaMenu, HeadingsOncePerCourseAndSupplementsOnTheRight)
 // Table 5 of place SAL ("Salón", tariffs 2 and 3); menu MENU "Menú del día
 // con nombre largo" at 10 (tariff 2) and 12,5 (tariff 3) with supplements:
 // SOPA none, PAELLA 3. The receipt printer is a file standing for LPT1.
-class CartaMenuImpresaTest : public test::EngineTest
+class CartaMenuImpresaTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, Tarifa, TarifaFestivo) "
                                     "VALUES ('SAL', 'Salón', 2, 3)"));
         articulo("MENU", "Menú del día con nombre largo", 0, 1);
@@ -151,7 +150,6 @@ protected:
 
     const QList<PlatoComposicion> platos{platoCarta("Primeros", "SOPA", "Sopa"),
                                          platoCarta("Primeros", "PAELLA", "Paella")};
-    test::TestApp t;
     QString ruta = t.folder().file(QStringLiteral("ticket.prn"));
 };
 

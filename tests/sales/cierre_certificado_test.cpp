@@ -138,8 +138,7 @@ TEST_P(CierreCertificadoTest, TwoTillsChainTheirTicketsInNumberingOrder)
     test::FirmaTicketBaiFalsa firmaA(t.app(), conexion());
     firmaA.arranca();
 
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     auto &aj = otra->state<AjustesCaja>();
     aj.CajaDefecto = QStringLiteral("2");
     aj.MesaDefecto = QStringLiteral("2");

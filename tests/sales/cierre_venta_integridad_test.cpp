@@ -116,8 +116,7 @@ protected:
     // Another till adds a line to the table.
     void otraCajaAñadeLinea(double precio)
     {
-        test::TestApp otra;
-        otra.connectMain(connectionString());
+        test::TestApp otra(connectionString());
         LineaMesaNueva l;
         l.Caja = QStringLiteral("2");
         l.Cantidad = 1;
@@ -326,8 +325,7 @@ TEST_P(CierreVentaIntegridad, TheQuickCashPressGoesOnFromWhatAnotherTillLeftOnTh
             otraCajaAñadeLinea(2.5);
             break;
         case Otra::Vacia: {
-            test::TestApp caja;
-            caja.connectMain(connectionString());
+            test::TestApp caja(connectionString());
             ASSERT_TRUE(VaciaLineasMesa(caja.app(), mesa));
             break;
         }

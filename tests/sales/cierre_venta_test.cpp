@@ -881,8 +881,7 @@ TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
 TEST_P(CierreVentaScreen, ATableIsNeverClosedTwiceAndTillsGetDistinctNumbers)
 {
     dosLineas();
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     t->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
     t->state<AjustesCaja>().MesaDefecto = mesa;
     t->state<AjustesCaja>().OperadorDefecto = QStringLiteral("1");

@@ -23,13 +23,12 @@ using tpv::DatosArticulo;
 using tpv::EstadoDialogos;
 
 // Table 3 open at till 1; group 1 prices at tariff 1 all day.
-class VerificaCodigoTactilTest : public tpv::test::EngineTest
+class VerificaCodigoTactilTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("3");
         t->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
@@ -70,8 +69,6 @@ protected:
 
     QList<tpv::LineaTicket> lineas() { return t->state<tpv::EstadoVenta>().LineasTicket.mid(1); }
     int filas() { return tpv::DameLineasMesa(t.app(), QStringLiteral("3")).recordCount(); }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(VerificaCodigoTactilTest, OrdinaryArticleIsAddedAtItsTariffPrice)
@@ -80,7 +77,7 @@ TEST_P(VerificaCodigoTactilTest, OrdinaryArticleIsAddedAtItsTariffPrice)
     tpv::VerificaCodigoTactil(t.app(), a);
 
     ASSERT_EQ(lineas().size(), 1);
-    const tpv::LineaTicket &l = lineas().at(0);
+    const tpv::LineaTicket l = lineas().at(0);
     EXPECT_EQ(l.Codigo, QStringLiteral("0101"));
     EXPECT_EQ(l.Descripcion, QStringLiteral("Caña"));
     EXPECT_DOUBLE_EQ(l.Cantidad, 1);
@@ -150,12 +147,12 @@ TEST_P(VerificaCodigoTactilTest, FuelWithDiscountAddsTheFuelAndTheDiscountLines)
     tpv::VerificaCodigoTactil(t.app(), a);
 
     ASSERT_EQ(lineas().size(), 2);
-    const tpv::LineaTicket &fuel = lineas().at(0);
+    const tpv::LineaTicket fuel = lineas().at(0);
     EXPECT_EQ(fuel.Descripcion, QStringLiteral("Gasoil  1234ABC"));
     EXPECT_EQ(fuel.TipoArticulo, QStringLiteral("H"));
     EXPECT_DOUBLE_EQ(fuel.Cantidad, 20.13);
     EXPECT_NEAR(fuel.Precio, 30.2055, 1e-9);  // the whole litres x price, four decimals
-    const tpv::LineaTicket &dto = lineas().at(1);
+    const tpv::LineaTicket dto = lineas().at(1);
     EXPECT_EQ(dto.Codigo, QStringLiteral("0098"));
     EXPECT_EQ(dto.Descripcion, QStringLiteral("Dto RDL 6/2022 29-03"));
     EXPECT_EQ(dto.TipoArticulo, QStringLiteral("O"));

@@ -22,22 +22,19 @@ namespace {
 
 using namespace tpv;
 
-class CompletaArticulosBuscados : public test::EngineTest
+class CompletaArticulosBuscados : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, TipoArticulo) VALUES "
                                     "('RON', 'Ron', 'L'), ('MENU', 'Menú', 'M'), ('HAMB', 'Hamburguesa', 'F')"));
-        t.connectMain(connectionString());
         BotonCombinado x;
         x.Codigo = QStringLiteral("X");
         t->state<CatalogoInicio>().ListaCombinados = {BotonCombinado{}, x};
         InstalaCompletaArticulosBuscados(t.app());
     }
-
-    test::TestApp t;
 };
 
 TEST_P(CompletaArticulosBuscados, EachSpecialTypeReachesItsBuilder)

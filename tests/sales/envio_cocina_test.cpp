@@ -41,13 +41,12 @@ using namespace tpv;
 // types 1 "Primeros" and 2 "Segundos"; qualifier 3 "Sin sal". Articles: A1
 // with its kitchen text "TORTILLA", A2 "CHULETON", A3 whose kitchen text
 // is "varios", B1 "CAÑA".
-class EnvioCocinaTest : public test::EngineTest
+class EnvioCocinaTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion) VALUES ('5', 'Mesa 5')"));
         db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
@@ -153,7 +152,6 @@ protected:
             });
     }
 
-    test::TestApp t;
     QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
     QStringList avisos;
 };

@@ -28,15 +28,14 @@ LineaTicket lineaEnMemoria(double precio, const char *lugar = "0", bool cocina =
     return l;
 }
 
-class EstadoMesaAbiertaTest : public tpv::test::EngineTest
+class EstadoMesaAbiertaTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('L1', 'Salón')"));
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('000', 'Pedidos')"));
-        t.connectMain(connectionString());
         t->state<tpv::AccionesPantallaVentas>().Cargagrid = [this](tpv::App &) { ++cargas; };
         t->state<tpv::AjustesCaja>().MesaDefecto = QStringLiteral("1");
     }
@@ -73,7 +72,6 @@ protected:
 
     EstadoVenta &venta() { return t->state<EstadoVenta>(); }
 
-    TestApp t;
     int cargas = 0;
 };
 

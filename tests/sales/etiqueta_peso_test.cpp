@@ -14,13 +14,12 @@ namespace {
 
 using tpv::EstadoPantallaVentas;
 
-class EtiquetaPesoTest : public tpv::test::EngineTest
+class EtiquetaPesoTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         auto &pg = t->state<tpv::ParametrosDocumentos>();
         pg.CodigoBarrArti = QStringLiteral("24");
         pg.CodigoBarrDept = QStringLiteral("20");
@@ -43,8 +42,6 @@ protected:
 
     tpv::DatosArticulo lee(QString texto) { return tpv::VerificaEtiquetaPeso(t.app(), texto); }
     QString cantidad() { return t->state<EstadoPantallaVentas>().txtCantidad; }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(EtiquetaPesoTest, LabelsGiveQuantityAndPriceByTheArticle)

@@ -25,13 +25,12 @@ using platform::ScriptedDialogs;
 
 // Qualifiers 1 to 15 ("Nota 01" ...), 50 "Con hielo" and 100 "Para llevar";
 // article FILETE of family CARNE (qualifier type given), a line of table 3.
-class FrmModificacionesTest : public test::EngineTest
+class FrmModificacionesTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         for (int i = 1; i <= 15; ++i)
             db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES (?, ?)"),
                          {QString::number(i), QStringLiteral("Nota %1").arg(i, 2, 10, QLatin1Char('0'))});
@@ -102,7 +101,6 @@ protected:
     }
 
     QString nlinea;
-    test::TestApp t;
 };
 
 TEST_P(FrmModificacionesTest, OpensOnTheLinesQualifiersInBandsOfSevenPerRow)

@@ -19,13 +19,12 @@ namespace {
 // Groups "Comidas" (eight qualifiers, codes 1 to 8, "Nota 1" ...),
 // "Bebidas" ("Con hielo", 20) and "Todo" (shows every qualifier);
 // article CAFE names Bebidas as its mandatory group.
-class Modificadores2Test : public test::EngineTest
+class Modificadores2Test : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         for (const auto &[nombre, orden, todos] :
              {std::tuple{"Todo", 3, true}, {"Comidas", 1, false}, {"Bebidas", 2, false}})
             db().execute(QStringLiteral("INSERT INTO CalificadorGrupo (descripcion, orden, vertodos) VALUES (?, ?, ?)"),
@@ -83,7 +82,6 @@ protected:
         return out;
     }
 
-    test::TestApp t;
     QString comidas, bebidas;
 };
 

@@ -304,13 +304,12 @@ TEST_F(FrmModificarLineaScreen, ModifiersKeyHandsTheLineNumberAndReturnsQualifie
 
 // ---------------------------------------------------------------- on the database
 
-class FrmModificarLineaDatosScreen : public test::EngineTest
+class FrmModificarLineaDatosScreen : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         restaurante(t.app());
     }
 
@@ -335,8 +334,6 @@ protected:
         const auto rs = DameLineaMesa(t.app(), QStringLiteral("1"), nlinea);
         return rs.text(QStringLiteral("TipoArticulo"));
     }
-
-    TestApp t;
 };
 
 TEST_P(FrmModificarLineaDatosScreen, StopTimeMarksTheLineWithoutAQuestionOrARight)

@@ -153,8 +153,7 @@ TEST_P(FrmVentasTactilSuperScreen, MissingDefaultTableAsksForATable)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        TestApp local;
-        local.connectMain(connectionString());
+        TestApp local(connectionString());
         auto &aj = local->state<tpv::AjustesCaja>();
         aj.CajaDefecto = QStringLiteral("1");
         aj.MesaDefecto = QStringLiteral("99");
@@ -335,8 +334,7 @@ TEST_P(FrmVentasTactilSuperScreen, LayoutRulesOfTheLoad)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        TestApp local;
-        local.connectMain(connectionString());
+        TestApp local(connectionString());
         auto &caja = local->state<tpv::AjustesCaja>();
         auto &conexion = local->state<tpv::AjustesConexion>();
         caja.CajaDefecto = QStringLiteral("1");

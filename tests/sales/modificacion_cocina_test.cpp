@@ -38,13 +38,12 @@ using namespace tpv;
 // "Segundos"; qualifiers 3 "Sin sal" and 4 "Poco hecho". The line was sent
 // as one "Chuletón" of the first course without salt; it is now two of the
 // second course, rare. Footer 1.
-class ModificacionCocinaTest : public test::EngineTest
+class ModificacionCocinaTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido) VALUES ('5', 'Mesa 5', 7)"));
         db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
@@ -101,7 +100,6 @@ protected:
         return f.readAll();
     }
 
-    test::TestApp t;
     QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
     QString rutaOffice = t.folder().file(QStringLiteral("office.prn"));
 };

@@ -207,14 +207,9 @@ TEST(FamiliasNavegacionScreen, DallasExitSequenceOnlyRunsTheOperatorButton)
 
 // --- Article panel, on both engines.
 
-class PanelArticulosScreen : public tpv::test::EngineTest
+class PanelArticulosScreen : public tpv::test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
     void articulo(const QString &codigo, const QString &familia, const QVariant &tipo = QStringLiteral("N"),
                   bool vendible = true, const QString &tactil = {}, const QVariant &color = QStringLiteral("255"))
     {
@@ -229,8 +224,6 @@ protected:
         for (int i = 1; i <= n; ++i)
             articulo(QStringLiteral("%1%2").arg(familia).arg(i, 3, 10, QChar('0')), familia);
     }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(PanelArticulosScreen, FamilyArticlesOnlyWithPagesOfThirty)

@@ -166,8 +166,7 @@ class FestivosGuardadosTest : public tpv::test::EngineTest {};
 
 TEST_P(FestivosGuardadosTest, AStoredHolidayIsFoundByTheCheck)
 {
-    tpv::test::TestApp t;
-    t.connectMain(connectionString());
+    tpv::test::TestApp t(connectionString());
     db().execute(QStringLiteral("INSERT INTO festivos (Fecha) VALUES (?)"), {QDate(2024, 3, 5)});
     tpv::CargaFestivos(t.app());
     t->state<ParametrosFilasCreadas>().HorarioCierre = QStringLiteral("5:59");

@@ -207,13 +207,12 @@ TEST(PvpArticulo, PriceOfTheFirstRowWithExactlyThatCode)
 
 // --- re-pricing from the article table, both engines ------------------------
 
-class TarifasBaseTest : public tpv::test::EngineTest
+class TarifasBaseTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         articulo("CAFE", {1.2, 1.5, 0, 0, 0, 0, 0, 0, 0, 2.0});
         articulo("CERO", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         articulo("NULO", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
@@ -243,8 +242,6 @@ protected:
     }
 
     QList<LineaTicket> &lineas() { return t->state<EstadoVenta>().LineasTicket; }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(TarifasBaseTest, TariffPriceWithItsFallBacks)

@@ -19,13 +19,12 @@ namespace {
 
 const QString kMesaTiempoMesas = QStringLiteral("5");
 
-class TiempoMesasTest : public tpv::test::EngineTest
+class TiempoMesasTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         venta().MesaActual = kMesaTiempoMesas;
         t->state<tpv::AccionesPantallaVentas>().cargagrid2 = [this](tpv::App &) { ++refrescos; };
     }
@@ -77,7 +76,6 @@ protected:
                      {numero, abierta, avisado, hora, horaFin});
     }
 
-    tpv::test::TestApp t;
     int refrescos = 0;
 };
 

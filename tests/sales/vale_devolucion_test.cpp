@@ -230,8 +230,7 @@ TEST_P(ValeDevolucionScreen, AVoucherRedeemedElsewhereDuringThePaymentStoresNoSa
 TEST_P(ValeDevolucionScreen, TwoTillsCannotBothRedeemOneVoucher)
 {
     vale(QStringLiteral("5"), -2);
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     const auto a = BuscaValeDevolucion(t.app(), QStringLiteral("5"));
     const auto b = BuscaValeDevolucion(otra.app(), QStringLiteral("5"));
     ASSERT_TRUE(a && b);

@@ -26,13 +26,12 @@ using platform::ScriptedDialogs;
 
 QByteArray sha(const QByteArray &d) { return QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex(); }
 
-class ActualizadorTest : public test::EngineTest
+class ActualizadorTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         kAjusteCodigoInstalacion.guarda(t.app(), QStringLiteral("BAR7"));
         QDir(t.folder().path()).mkpath(QStringLiteral("actualizador/new"));
         const QString updater = ProgramaActualizador(t.app());
@@ -56,8 +55,6 @@ protected:
             GuardaAjuste(t.app(), "Actualizador", QStringLiteral("Confiables"),
                          QStringLiteral("0000;") + QString::fromLatin1(sha(texto)));
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ActualizadorTest, OnlyAVersionThatChecksIsHandedToTheUpdater)

@@ -19,13 +19,12 @@ namespace {
 
 using namespace tpv;
 
-class AvisosWebTest : public test::EngineTest
+class AvisosWebTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<AjustesCajonAutomatico>().CajonServidor = false;
     }
@@ -58,8 +57,6 @@ protected:
             l << rs.text(QStringLiteral("Aviso"));
         return l;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(AvisosWebTest, TheOldestUnreadNoticeIsAskedUntilConfirmed)
@@ -131,8 +128,7 @@ protected:
 
 TEST_P(AvisosWebSinTablaTest, TenFailuresStopThePollForTheRun)
 {
-    test::TestApp t;
-    t.connectMain(connectionString());
+    test::TestApp t(connectionString());
     t->state<AjustesCajonAutomatico>().CajonServidor = false;
     for (int i = 0; i < 9; ++i)
         RevisaAvisosWeb(t.app());
@@ -151,8 +147,7 @@ TEST_P(AvisosWebSinTablaTest, TenFailuresStopThePollForTheRun)
 // counted; it is still tried after the poll stopped.
 TEST_P(AvisosWebSinTablaTest, AFailedTypedMessageIsLoggedAndCounted)
 {
-    test::TestApp t;
-    t.connectMain(connectionString());
+    test::TestApp t(connectionString());
     EXPECT_FALSE(GrabaMensajeWeb(t.app(), QStringLiteral("Falta cambio")));
     EXPECT_EQ(t->state<EstadoAvisosWeb>().ErroresAvisosWeb, 1);
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error en Mensajes Pendientes ")));

@@ -116,13 +116,12 @@ TEST_F(TextosCamaras, RequestLayoutJoinsPartsWithABar)
     EXPECT_TRUE(para(5, 5, diez({}, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("x"))).isEmpty());
 }
 
-class TextosCamarasEstructurados : public test::EngineTest
+class TextosCamarasEstructurados : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        test::EngineTest::SetUp();
-        t.connectMain(connectionString());
+        test::AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Barra')"));
         auto &mesas = t->state<CatalogoMesas>().ListaMesas;
         mesas.resize(5);
@@ -131,8 +130,6 @@ protected:
         mesas[3].Nombre = QStringLiteral("Terraza");
         t->state<ParametrosCobro>().CamaraSegurTipo = 1;
     }
-
-    test::TestApp t;
 };
 
 TEST_P(TextosCamarasEstructurados, RecordsCarryTheTillPlaceAndTableAndQuoteWhatCouldSplitThem)

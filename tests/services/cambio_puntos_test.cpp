@@ -20,13 +20,12 @@ namespace {
 
 using namespace tpv;
 
-class CambioPuntosTest : public test::EngineTest
+class CambioPuntosTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->clock().set(QDateTime(QDate(2024, 3, 11), QTime(23, 30)));
         auto &p = t->state<ParametrosPuntos>();
         p.LimitePuntos[0] = 100;
@@ -58,8 +57,6 @@ protected:
     }
 
     QString fecha() { return LeeAjuste(t.app(), "ValoresDefecto", QStringLiteral("FechaCambioPuntosEuros")); }
-
-    test::TestApp t;
 };
 
 TEST_P(CambioPuntosTest, TheWeekCountsFromTheStoredDateAndEveryCustomerIsExchanged)

@@ -24,13 +24,12 @@ namespace {
 
 using namespace tpv;
 
-class ConectoresTest : public test::EngineTest
+class ConectoresTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<AjustesConexion>().ServidorSql = QStringLiteral("127.0.0.1");
         t->state<AjustesConexion>().NombreBase = QStringLiteral("bar");
     }
@@ -76,8 +75,6 @@ protected:
             SesionPrincipal(t.app()).query(TPV_SQL("SELECT valor FROM parametros WHERE codigo = ?"), {codigo});
         return rs.isEmpty() ? QStringLiteral("<no existe>") : rs.text(QStringLiteral("valor"));
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ConectoresTest, TheOrderConnectorGetsItsTokenOutsideItsCommandLine)

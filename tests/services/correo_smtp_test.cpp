@@ -52,7 +52,8 @@ TEST(CorreoSmtp, StartTlsWithLoginCarriesSubjectBodyAttachmentToTheGivenRecipien
     const QString pdf = dir.filePath(QStringLiteral("factura 1.pdf"));
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    const QByteArray binario("%PDF-1.4\n\x00\x01\xff\r\n.\r\nfin", 24);
+    static const char bytes[] = "%PDF-1.4\n\x00\x01\xff\r\n.\r\nfin";
+    const QByteArray binario(bytes, sizeof bytes - 1);  // the zero byte inside included
     f.write(binario);
     f.close();
 

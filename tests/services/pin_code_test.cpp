@@ -52,15 +52,13 @@ private:
     QStringList m_respuestas;
 };
 
-class PinCodeTest : public test::EngineTest
+class PinCodeTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
     }
-    test::TestApp t;
 };
 
 TEST_P(PinCodeTest, CodesLeaveOldestFirstAndNeverTwice)
@@ -72,8 +70,7 @@ TEST_P(PinCodeTest, CodesLeaveOldestFirstAndNeverTwice)
     EXPECT_EQ(CuentaPinCodes(t.app()), 2);
 
     // A second till on the same database takes the next code, not the same.
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     EXPECT_EQ(SacaPinCode(t.app()), QStringLiteral("Usuario:12345 Contraseña:67890"));
     EXPECT_EQ(SacaPinCode(otra.app()), QStringLiteral("Usuario:12345 Contraseña:"));
     EXPECT_EQ(SacaPinCode(t.app()), QString());

@@ -20,14 +20,9 @@ namespace {
 
 using namespace tpv;
 
-class ProcesoQrTest : public test::EngineTest
+class ProcesoQrTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
     void TearDown() override
     {
         for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
@@ -50,8 +45,6 @@ protected:
                        .query(QStringLiteral("SELECT COUNT(*) AS n FROM FormasPago WHERE Codigo = 'ZAP'"))
                        .integer(QStringLiteral("n")));
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ProcesoQrTest, WithoutTheProgramThePaymentMethodAndTableAreStillMadeSure)

@@ -23,15 +23,9 @@
 namespace tpv {
 namespace {
 
-class ArranqueCertificadoTest : public test::EngineTest
+class ArranqueCertificadoTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     // The business's row: active from `alta`, the certificate expiring on
     // `caduca` (null when invalid).
     void fcertificada(const QDate &alta, const QDate &caduca)
@@ -65,8 +59,6 @@ protected:
 
     QDate hoy() { return t->clock().today(); }
     const EstadoFacturacionCertificada &fc() { return t->state<EstadoFacturacionCertificada>(); }
-
-    test::TestApp t;
 };
 
 TEST_P(ArranqueCertificadoTest, OnlyAServerDatabaseSwitchesItOnFromItsStartDate)
@@ -103,8 +95,7 @@ TEST_P(ArranqueCertificadoTest, OnlyAServerDatabaseSwitchesItOnFromItsStartDate)
 
     // The next start keeps it on whatever FCertificada says now.
     db().execute(QStringLiteral("UPDATE FCertificada SET Activo = ?"), {false});
-    test::TestApp otra;
-    otra.connectMain(connectionString());
+    test::TestApp otra(connectionString());
     otra.folder().write(QStringLiteral("fcertificada/fcertificada.exe"), "#!/bin/sh\nexec sleep 30\n");
     QFile(otra.folder().file(QStringLiteral("fcertificada/fcertificada.exe")))
         .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -18,15 +18,13 @@
 namespace tpv {
 namespace {
 
-class ArranqueConcurrenteTest : public test::EngineTest
+class ArranqueConcurrenteTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
     }
-    test::TestApp t;
 };
 
 TEST_P(ArranqueConcurrenteTest, TheSecondTillAddingADefaultParameterWaitsAndAddsNothing)

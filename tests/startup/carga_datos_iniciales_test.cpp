@@ -29,14 +29,12 @@
 namespace tpv {
 namespace {
 
-class CargaDatosInicialesTest : public test::EngineTest
+class CargaDatosInicialesTest : public test::DemoAppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        loadDemoData();
-        t.connectMain(connectionString());
+        DemoAppTest::SetUp();
         t->state<ParametrosCierre>().VersionBaseDatos = 44;
         t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
     }
@@ -55,8 +53,6 @@ protected:
         QFile f(t.folder().file(QStringLiteral("log_050324.dat")));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
-
-    test::TestApp t;
 };
 
 TEST_P(CargaDatosInicialesTest, LoadsTheDemoCatalogueWithoutAMessage)

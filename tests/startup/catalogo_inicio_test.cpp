@@ -21,16 +21,9 @@ namespace {
 using tpv::BotonFamilia;
 using tpv::CatalogoInicio;
 
-class CatalogoInicioTest : public tpv::test::EngineTest
+class CatalogoInicioTest : public tpv::test::DemoAppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        loadDemoData();
-        t.connectMain(connectionString());
-    }
-
     void familia(const QString &codigo, const QString &tactil)
     {
         db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil) VALUES (?, ?, ?)"),
@@ -60,7 +53,6 @@ protected:
         return &avisos;
     }
 
-    tpv::test::TestApp t;
     QStringList avisos;
 };
 

@@ -26,13 +26,12 @@ struct Articulo {
     bool vendible = true;
 };
 
-class CombinadosTest : public tpv::test::EngineTest
+class CombinadosTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         foto = t.folder().path() + QStringLiteral("/cola.png");
         fotoPropia = t.folder().path() + QStringLiteral("/gintonic.png");
         for (const QString &ruta : {foto, fotoPropia}) {
@@ -77,7 +76,6 @@ protected:
     }
     const CatalogoInicio &c() { return t->state<CatalogoInicio>(); }
 
-    tpv::test::TestApp t;
     QString foto, fotoPropia;
     QStringList cajas;
 };

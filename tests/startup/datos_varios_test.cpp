@@ -9,22 +9,15 @@
 namespace tpv {
 namespace {
 
-class DatosVariosTest : public test::EngineTest
+class DatosVariosTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
     void parametro(const char *codigo, const QVariant &valor)
     {
         db().execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo = ?"), {QString::fromLatin1(codigo)});
         db().execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor) VALUES (?, ?)"), {QString::fromLatin1(codigo), valor});
     }
     db::Recordset fila() { return db().query(QStringLiteral("SELECT * FROM DatosVarios")); }
-
-    test::TestApp t;
 };
 
 TEST_P(DatosVariosTest, EachParameterPresentFillsItsColumnAndTheRestGoOn)

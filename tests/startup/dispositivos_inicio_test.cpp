@@ -318,8 +318,7 @@ protected:
 TEST_P(HorariosTest, SeCargaLaTablaCompleta)
 {
     llena(3360);
-    test::TestApp t;
-    t.connectMain(connectionString());
+    test::TestApp t(connectionString());
     CargaHorariosTarifa(t.app());
     auto &h = t->state<EstadoHorariosTarifa>();
     ASSERT_EQ(h.HorariosTarifa.size(), size_t(3360));
@@ -336,8 +335,7 @@ TEST_P(HorariosTest, SeCargaLaTablaCompleta)
 TEST_P(HorariosTest, UnaTablaCortaEsUnError)
 {
     llena(3359);
-    test::TestApp t;
-    t.connectMain(connectionString());
+    test::TestApp t(connectionString());
     EXPECT_THROW(CargaHorariosTarifa(t.app()), ErrorPrograma);
     EXPECT_EQ(t->state<EstadoInicio>().TextoContexto, QStringLiteral("Intentando cargar tabla horarios"));
     // what was read stays

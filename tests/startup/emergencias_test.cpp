@@ -201,8 +201,7 @@ TEST_P(ConsolidaContadoresTest, NingunContadorRetrocede)
 
 TEST_P(ConsolidaContadoresTest, ComprobarContadorDocumentoCreaLosQueFaltan)
 {
-    test::TestApp t;
-    t.connectMain(connectionString());
+    test::TestApp t(connectionString());
     db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TX', 57)"));
     db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('z1', 8)"));
     ComprobarContadorDocumento(t.app());

@@ -10,20 +10,17 @@
 
 namespace {
 
-class FilasReferenciaTest : public tpv::test::EngineTest
+class FilasReferenciaTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("2");
         t->state<tpv::ParametrosCierre>().VersionBaseDatos = 40;
     }
 
     int cuenta(const QString &sql) { return db().query(sql).value(0).toInt(); }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(FilasReferenciaTest, PaymentMethodsAreAddedOnceAndExistingOnesKept)

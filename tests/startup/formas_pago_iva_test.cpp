@@ -11,16 +11,9 @@ namespace {
 
 using tpv::CatalogoCobros;
 
-class FormasPagoIvaTest : public tpv::test::EngineTest
+class FormasPagoIvaTest : public tpv::test::DemoAppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        loadDemoData();
-        t.connectMain(connectionString());
-    }
-
     void formaPago(const char *codigo, const char *descripcion, int orden, const char *tipo = "F")
     {
         db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES (?,?,?,?)"),
@@ -37,8 +30,6 @@ protected:
             c << f.Codigo;
         return c;
     }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(FormasPagoIvaTest, PaymentMethodsListedByOrderThenDescriptionWithOrderMethodsHidden)

@@ -13,13 +13,12 @@
 namespace tpv {
 namespace {
 
-class FrmInicioDescargaTest : public test::EngineTest
+class FrmInicioDescargaTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().execute(QStringLiteral("UPDATE Parametros SET Valor = '30' WHERE Codigo = 'VERSION_ACTUALIZA'"));
     }
     QString version()
@@ -27,8 +26,6 @@ protected:
         return db().query(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'"))
             .text(QStringLiteral("Valor"));
     }
-
-    test::TestApp t;
 };
 
 TEST_P(FrmInicioDescargaTest, ClosingOrCancellingTheFormStoresTheProgramsSchemaVersion)

@@ -10,15 +10,9 @@
 namespace tpv {
 namespace {
 
-class HorariosBonosTest : public test::EngineTest
+class HorariosBonosTest : public test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     void bono(const QString &numero, bool caduca, const QDate &fecha, double usos, double maximo,
               const QString &tarjeta = QString())
     {
@@ -34,8 +28,6 @@ protected:
             out << rs.text(QStringLiteral("CodigoTarjeta"));
         return out;
     }
-
-    test::TestApp t;  // today is 05/03/2024
 };
 
 TEST_P(HorariosBonosTest, ExpiredAndSpentVouchersGoOthersStay)

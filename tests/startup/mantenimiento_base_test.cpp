@@ -14,13 +14,12 @@
 namespace tpv {
 namespace {
 
-class MantenimientoBaseTest : public test::EngineTest
+class MantenimientoBaseTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         ASSERT_TRUE(copias.isValid());
     }
     int bonos(db::Connection &c)
@@ -32,7 +31,6 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Bonos (CodigoTarjeta) VALUES (?)"), {QString::fromLatin1(tarjeta)});
     }
 
-    test::TestApp t;
     QTemporaryDir copias;
 };
 

@@ -11,24 +11,15 @@ namespace {
 
 using tpv::CatalogoMesas;
 
-class MesasLugaresZonasTest : public tpv::test::EngineTest
+class MesasLugaresZonasTest : public tpv::test::DemoAppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        loadDemoData();
-        t.connectMain(connectionString());
-    }
-
     CatalogoMesas &catalogo() { return t->state<CatalogoMesas>(); }
     QString hora(const char *mesa)
     {
         return db().query(QStringLiteral("SELECT Hora FROM DefMesas WHERE nMesa = ?"), {QString::fromLatin1(mesa)})
             .text(QStringLiteral("Hora"));
     }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(MesasLugaresZonasTest, TablesAreCachedByNumberWithGapsAndEmptyTimesRepaired)

@@ -17,13 +17,12 @@ namespace {
 using tpv::ParametrosPuntos;
 using tpv::test::TestApp;
 
-class ParametrosExtraTest : public tpv::test::EngineTest
+class ParametrosExtraTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
     }
 
@@ -38,7 +37,6 @@ protected:
     QString diario() { return QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray())); }
 
     
-    TestApp t;
 };
 
 // ---------------------------------------------------------- loyalty points
@@ -187,8 +185,7 @@ TEST_P(ParametrosExtraTest, CashMachineTypeSetsTheRestartButtonAndAsksForItsProg
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
-        TestApp a;
-        a.connectMain(connectionString());
+        TestApp a(connectionString());
         a->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
         a->state<tpv::AjustesCajonAutomatico>().CajonServidor = c.servidor;
         a->state<tpv::AjustesCajonAutomatico>().CajonAutoOn = QStringLiteral("S");

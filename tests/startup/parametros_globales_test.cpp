@@ -32,13 +32,12 @@ using tpv::ParametrosPantallaVentas;
 using tpv::ParametrosPuntos;
 using tpv::test::TestApp;
 
-class ParametrosGlobalesTest : public tpv::test::EngineTest
+class ParametrosGlobalesTest : public tpv::test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
     }
 
@@ -75,8 +74,6 @@ protected:
         t->state<ParametrosCierre>() = {};
         t->state<tpv::DestinoEmail>() = {};
     }
-
-    TestApp t;
 };
 
 struct CasoParametrosGlobales {

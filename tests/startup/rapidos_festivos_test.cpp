@@ -13,15 +13,9 @@ using tpv::CatalogoInicio;
 using tpv::FranjaRapidos;
 using tpv::db::DbError;
 
-class RapidosFestivosTest : public tpv::test::EngineTest
+class RapidosFestivosTest : public tpv::test::AppTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
     void franja(const QString &codigo, const QVariant &ini, const QVariant &fin)
     {
         db().execute(QStringLiteral("INSERT INTO rapidoshorario (Codigo, HoraIni, HoraFin) VALUES (?, ?, ?)"),
@@ -35,8 +29,6 @@ protected:
             out.insert(lista.at(i).Codigo, lista.at(i));
         return out;
     }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(RapidosFestivosTest, EmptyTablesGiveTheWholeDayWindowAndNoHoliday)

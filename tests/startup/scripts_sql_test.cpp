@@ -12,13 +12,12 @@
 namespace tpv {
 namespace {
 
-class ScriptsSqlTest : public test::EngineTest
+class ScriptsSqlTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         db().executeScript(QStringLiteral("CREATE OR REPLACE FUNCTION tpv_doble(x integer) RETURNS integer "
                                           "AS 'SELECT x * 2' LANGUAGE sql"));
     }
@@ -36,8 +35,6 @@ protected:
     {
         return db().query(QStringLiteral("SELECT tpv_doble(%1) AS n").arg(x)).value(0).toInt();
     }
-
-    test::TestApp t;
 };
 
 TEST_P(ScriptsSqlTest, AScriptThatFailsLeavesTheObjectItWasToReplace)

@@ -17,13 +17,12 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class SerieOfflineTest : public test::EngineTest
+class SerieOfflineTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<EstadoSistema>().NombreEquipoGuardado = QStringLiteral("CAJA1");
         auto &aj = t->state<AjustesConexion>();
         aj.EsSqlServer = true;
@@ -41,8 +40,6 @@ protected:
         db().execute(QStringLiteral("INSERT INTO EquiposRedOnline (NombreEquipo, SERIE, SerieOffline) VALUES (?, ?, ?)"),
                      {nombre, serie, offline});
     }
-
-    test::TestApp t;
 };
 
 TEST_P(SerieOfflineTest, OnlyALetterNoOtherTerminalIssuesIsTheTillsOwn)

@@ -17,13 +17,12 @@
 namespace tpv {
 namespace {
 
-class SerieTerminalTest : public test::EngineTest
+class SerieTerminalTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         CreaParametrosLocales(t.app());
         AbreConexionLocal(t.app());
         local().execute(QStringLiteral("DELETE FROM ParametrosLocales WHERE Codigo = 'SERIE'"));
@@ -56,7 +55,6 @@ protected:
         });
     }
 
-    test::TestApp t;
     QStringList cajas;
 };
 

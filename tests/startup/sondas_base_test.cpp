@@ -13,17 +13,7 @@ namespace {
 
 using tpv::test::TestApp;
 
-class SondasBaseTest : public tpv::test::EngineTest
-{
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
-    }
-
-    TestApp t;
-};
+class SondasBaseTest : public tpv::test::AppTest {};
 
 TEST_P(SondasBaseTest, TableProbesAnswerWithoutRaisingOrLogging)
 {

@@ -12,6 +12,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace tpv::test {
 
 // Real mail and file-transfer servers of a test's own, on 127.0.0.1 and a
@@ -82,6 +85,9 @@ protected:
         m_puerto = puertoLibreLocal();
         m_proceso = std::make_unique<QProcess>();
         m_proceso->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A test that dies (a crash, an abort) takes its server with it: a
+        // server left over would hold the test's output open for good.
+        m_proceso->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_proceso->start(pythonSistema(), QStringList{ruta, QString::number(m_puerto), listo} + argumentos);
         if (!m_proceso->waitForStarted(5000)
             || !QTest::qWaitFor([&] { return QFile::exists(listo) || m_proceso->state() == QProcess::NotRunning; },

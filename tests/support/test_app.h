@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "state/ajustes_conexion.h"
 #include "support/dialog_script.h"
+#include "support/test_database.h"
 #include "ui/mensajes_pantalla.h"
 #include "support/temp_program_folder.h"
 
@@ -22,8 +23,8 @@ namespace tpv::test {
 //
 //   TestApp t;
 //   t.dialogs().expect("FrmMensaje", platform::ScriptedDialogs::accept());
-//   t.connectMain(connectionString());   // inside an EngineTest
 //   SomeProcedure(t.app(), ...);
+// A test on a database takes AppTest below, which connects it.
 class TestApp
 {
 public:
@@ -47,6 +48,10 @@ public:
         m_app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                              QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
     }
+
+    // Another till on a test's database: an application of its own,
+    // connected as connectMain connects it.
+    explicit TestApp(const QString &connectionString) : TestApp() { connectMain(connectionString); }
 
     App &app() { return *m_app; }
     // Ends the application now, as the program's end does: its states go,
@@ -87,6 +92,34 @@ private:
     QTemporaryDir m_settings;
     DialogScript *m_dialogs = nullptr;
     std::unique_ptr<App> m_app;
+};
+
+// The application object of TestApp connected to the test's database, on
+// each engine: the fixture of a test that runs the program's code on a
+// database. DemoAppTest loads the demo data first.
+//
+//   class MyTest : public tpv::test::AppTest {};
+//   TEST_P(MyTest, Something) { SomeProcedure(t.app()); ... db().query(...); }
+//   TPV_ENGINE_TEST_SUITE(MyTest);
+class AppTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (withDemoData())
+            loadDemoData();
+        t.connectMain(connectionString());
+    }
+    virtual bool withDemoData() const { return false; }
+
+    TestApp t;
+};
+
+class DemoAppTest : public AppTest
+{
+protected:
+    bool withDemoData() const override { return true; }
 };
 
 } // namespace tpv::test

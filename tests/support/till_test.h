@@ -14,21 +14,19 @@
 
 namespace tpv::test {
 
-// A till on the demo database, on each engine: the application object of
-// TestApp connected to it, as till "1" with counter table "1" and default
+// A till on the demo database, on each engine: DemoAppTest's application
+// connected to it, as till "1" with counter table "1" and default
 // operator "1" (ANA), the clock at 5 March 2024 10:00.
 //
 //   class MyScreen : public tpv::test::TillTest {};
 //   TEST_P(MyScreen, Something) { auto screen = openSalesScreen(); ... }
 //   TPV_ENGINE_TEST_SUITE(MyScreen);
-class TillTest : public EngineTest
+class TillTest : public DemoAppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        loadDemoData();
-        t.connectMain(connectionString());
+        DemoAppTest::SetUp();
         auto &aj = t->state<AjustesCaja>();
         aj.CajaDefecto = QStringLiteral("1");
         aj.MesaDefecto = QStringLiteral("1");
@@ -60,8 +58,6 @@ protected:
         screen->show();
         return screen;
     }
-
-    TestApp t;
 };
 
 // One line of 2,50 (article "0201", VAT 10 %, operator "1") stored on
