@@ -6,7 +6,7 @@
 #include "core/matriz_lineas.h"
 #include "platform/machine_settings.h"
 #include "platform/schema.h"
-#include "sales/anulacion_cocina.h"
+#include "kitchen/anulacion_cocina.h"
 #include "sales/borrado_linea.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"

@@ -1,4 +1,4 @@
-#include "sales/anulacion_cocina.h"
+#include "kitchen/anulacion_cocina.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
