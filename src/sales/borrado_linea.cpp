@@ -19,7 +19,7 @@
 #include "core/matriz_lineas.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
-#include "sales/anulacion_cocina.h"
+#include "kitchen/anulacion_cocina.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"

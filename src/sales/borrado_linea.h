@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/recordset.h"
+#include "state/acciones_venta_cocina.h"
 
 #include <QList>
 #include <QString>
@@ -52,27 +53,6 @@ db::Recordset DameLineasImpresas(App &app, const QString &mesa, bool impreso);
 // memory (quantity - 1, amount = unit price x quantity). Nothing when there
 // is none. The second argument is not used. Database errors reach the caller.
 void QuitaUnidadLineaK(App &app, const QString &mesa, const QString &cantidad);
-
-// One item taken off an open table: its Anulaciones row, its line and,
-// with daily stock control, its stock.
-struct RetiradaLinea {
-    QString descripcion;
-    QString lugar;
-    bool impreso = false;
-    bool enviado = false;
-    QString pvp;
-    QString familia;
-    QString nlinea;          // line to delete; empty: record only
-    bool debeExistir = true; // the line must still be there (else another till took it)
-    QString codigo;          // article of the stock give-back; empty: none
-    double cantidad = 0;     // quantity given back
-};
-
-enum class ResultadoRetirada {
-    Hecha,      // committed
-    YaBorrada,  // the line was gone: "Este producto ya ha sido borrado por otro usuario" shown
-    Fallo,      // rolled back; the reason shown
-};
 
 // Writes the items of the dialog's line in one transaction (a savepoint
 // inside a caller's transaction): for each, its Anulaciones row, the delete

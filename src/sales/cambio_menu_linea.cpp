@@ -18,7 +18,7 @@
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
-#include "sales/avisos_menu.h"
+#include "kitchen/avisos_menu.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "sales/revision_menus.h"
 #include "state/ajustes_caja.h"

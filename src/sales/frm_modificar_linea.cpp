@@ -22,7 +22,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "sales/frm_platos.h"
 #include "kitchen/frm_traspaso_siguientes_platos.h"
-#include "sales/modificacion_cocina.h"
+#include "kitchen/modificacion_cocina.h"
 #include "core/modifica_linea_mesa.h"
 #include "state/estado_curso_actual.h"
 #include "state/estado_pantalla_ventas.h"

@@ -15,7 +15,7 @@
 #include "orders/frm_plano_grafico.h"
 #include "orders/selector_mesa.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "sales/envio_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "services/carta_web.h"
 #include "services/peticiones_servidor.h"
 #include "services/programa_servidor.h"

@@ -21,7 +21,7 @@
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
 #include "sales/caja_codigo.h"
-#include "sales/envio_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "orders/mesa_abierta.h"
 #include "state/lineas_impresion.h"
 #include "pricing/ofertas_venta.h"

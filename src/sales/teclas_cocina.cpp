@@ -9,7 +9,7 @@
 #include "core/registro_diario.h"
 #include "printing/cajon_dinero.h"
 #include "printing/spool_impresora.h"
-#include "sales/envio_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "sales/frm_tipo_cajon.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "services/eventos_camaras.h"

@@ -4,7 +4,7 @@
 #include "platform/machine_settings.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/superficie_pagina.h"
-#include "sales/envio_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "kitchen/frm_traspaso_siguientes_platos.h"
 #include "kitchen/siguientes_platos.h"
 #include "state/ajustes_caja.h"

@@ -10,7 +10,7 @@
 #include "printing/impresoras_sistema.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_cocina.h"
-#include "../sales/entrada_cocina.h"
+#include "entrada_cocina.h"
 #include "support/golden.h"
 #include "startup/parametros_globales.h"
 #include "support/sesion_contada.h"

@@ -8,7 +8,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "orders/pedido_cliente.h"
-#include "sales/envio_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"

@@ -6,8 +6,9 @@
 #include "core/matriz_lineas.h"
 #include "platform/machine_settings.h"
 #include "platform/schema.h"
-#include "sales/anulacion_cocina.h"
+#include "kitchen/anulacion_cocina.h"
 #include "sales/borrado_linea.h"
+#include "state/acciones_venta_cocina.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -460,6 +461,45 @@ TEST_P(BorraLineaTest, ASentLineWhoseNoticeCannotPrintIsNotReportedAsDone)
     ASSERT_EQ(avisos.size(), 3);
     EXPECT_TRUE(avisos.at(1).startsWith(QStringLiteral("No se puede abrir el dispositivo"))) << avisos.at(1).toStdString();
     EXPECT_EQ(avisos.at(2), kAnulacionNoImpresa);
+}
+
+// The cancellation of a sent line removes it through the procedures the
+// sales layer installs for the kitchen; without them (a program without the
+// sales layer) nothing is removed, recorded or sent.
+TEST_P(BorraLineaTest, ASentLineIsRemovedOnlyThroughTheSaleProcedures)
+{
+    const struct {
+        const char *caso;
+        bool instaladas;
+        int lineasQuedan, registros, avisos;
+        bool hecho, impreso;
+    } casos[] = {
+        {"installed", true, 0, 1, 2, true, true},
+        {"defaults", false, 1, 0, 0, false, false},
+    };
+    const AccionesVentaCocina instaladas = AccionesDeVentaCocina();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
+        db().execute(QStringLiteral("DELETE FROM DefMesas"));
+        impresoras();
+        auto &d = t->state<EstadoFrmModificarLinea>();
+        d.AuxCocina = QStringLiteral("COCINA");
+        const QString n = linea(false, true);
+        QStringList avisos;
+        anotaAvisos(avisos, c.avisos);
+        AccionesDeVentaCocina() = c.instaladas ? instaladas : AccionesVentaCocina{};
+        QString grupo;
+        const bool hecho = EnviaAnulacionLinea(t.app(), grupo, QStringLiteral("01"), n.toLongLong());
+        AccionesDeVentaCocina() = instaladas;
+
+        EXPECT_EQ(hecho, c.hecho);
+        EXPECT_EQ(lineas(), c.lineasQuedan);
+        EXPECT_EQ(anulaciones().recordCount(), c.registros);
+        EXPECT_EQ(!impreso("cocina.prn").isEmpty(), c.impreso);
+        EXPECT_EQ(avisos.size(), c.avisos);
+        VaciaMesa(t.app(), QStringLiteral("5"));
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(BorraLineaTest);

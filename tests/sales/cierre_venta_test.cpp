@@ -76,7 +76,7 @@
 #include "core/operadores.h"
 #include "printing/esc_pos.h"
 #include "sales/cambio_mesa.h"
-#include "sales/envio_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "kitchen/impresoras_cocina.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "state/parametros_cocina.h"

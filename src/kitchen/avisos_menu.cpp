@@ -1,4 +1,4 @@
-#include "sales/avisos_menu.h"
+#include "kitchen/avisos_menu.h"
 
 #include "catalogue/frm_muestra_menus.h"
 #include "core/app.h"
@@ -19,10 +19,10 @@
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
-#include "sales/anulacion_cocina.h"
+#include "kitchen/anulacion_cocina.h"
 #include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
-#include "sales/modificacion_cocina.h"
+#include "kitchen/modificacion_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"

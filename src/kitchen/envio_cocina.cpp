@@ -1,4 +1,4 @@
-#include "sales/envio_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "ui/dialog_confirmacion.h"
 #include "platform/dialog_service.h"
 
@@ -24,23 +24,21 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "printing/ruta_impresion.h"
-#include "sales/preticket.h"
 #include "printing/spool_impresora.h"
-#include "sales/anulacion_cocina.h"
-#include "sales/caja_codigo.h"
-#include "sales/cambio_mesa.h"
+#include "kitchen/anulacion_cocina.h"
 #include "orders/mesa_abierta.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "kitchen/impresoras_cocina.h"
 #include "startup/impresoras_remotas.h"
-#include "sales/pantalla_cocina.h"
-#include "sales/ticket_cocina.h"
-#include "sales/ticket_office.h"
+#include "kitchen/pantalla_cocina.h"
+#include "kitchen/ticket_cocina.h"
+#include "kitchen/ticket_office.h"
 #include "printing/impresoras_sistema.h"
-#include "sales/total_mesa.h"
+#include "printing/visor_totales.h"
 #include "services/eventos_camaras.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "state/acciones_venta_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_conexion.h"
@@ -374,11 +372,11 @@ void terminaPedido(App &app)
     const auto &impresoras = app.state<AjustesImpresoras>();
     // A take-away order's bill goes to the orders printer.
     if (app.state<EstadoPantallaVentas>().EstePedidoParaLlevar && !impresoras.ImpresoraPedidos.trimmed().isEmpty())
-        ImprimirPreticket(app, true, {}, impresoras.ImpresoraPedidos);
+        AccionesDeVentaCocina().ImprimePreticket(app, impresoras.ImpresoraPedidos);
     if (!AparcarPedido(app))
         return;
     CierraMesa(app, caja.PedidosMesa);
-    cambiomesa(app, caja.MesaDefecto);
+    AccionesDeVentaCocina().CambiaMesa(app, caja.MesaDefecto);
 }
 
 } // namespace
@@ -485,11 +483,11 @@ void EnviaCocinaPorLugares(App &app, bool)
         restaura();
         EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoError(e));
         Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e));
-        PonerFocoCodigo(app);
+        AccionesDeVentaCocina().PonerFocoCodigo(app);
         return;
     }
     restaura();
-    PonerFocoCodigo(app);
+    AccionesDeVentaCocina().PonerFocoCodigo(app);
 }
 
 void MeteArticuloReparto(App &app, const QString &codigo, const QString &mesa)
@@ -567,7 +565,7 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
         AseguraNumeroPedido(app, mesa);
         // The orders table's bill goes out with the order.
         if (esMesaPedidos(app))
-            ImprimirPreticket(app, true);
+            AccionesDeVentaCocina().ImprimePreticket(app, {});
         EnviaEventoCamaras(app, 22,
                            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                             QStringLiteral("Envio Preparacion"), QStringLiteral("0"), QStringLiteral("0"),

@@ -1,4 +1,4 @@
-#include "sales/anulacion_cocina.h"
+#include "kitchen/anulacion_cocina.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -15,7 +15,7 @@
 #include "platform/db_error.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
-#include "sales/borrado_linea.h"
+#include "state/acciones_venta_cocina.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_venta.h"
 #include "kitchen/impresoras_cocina.h"
@@ -274,7 +274,7 @@ bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint6
     item.enviado = true;
     item.pvp = d.PVP;
     item.nlinea = d.CodigoInterno;
-    if (RetiraLineas(app, d.Mesa, {item}) != ResultadoRetirada::Hecha)
+    if (AccionesDeVentaCocina().RetiraLineas(app, d.Mesa, {item}) != ResultadoRetirada::Hecha)
         return false;
 
     Aviso(app, QStringLiteral("Se procede a mandar un este producto en negativo a la cocina."), 1);

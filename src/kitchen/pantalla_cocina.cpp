@@ -1,4 +1,4 @@
-#include "sales/pantalla_cocina.h"
+#include "kitchen/pantalla_cocina.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -13,7 +13,7 @@
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
-#include "sales/envio_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
 #include "state/estado_pantalla_ventas.h"

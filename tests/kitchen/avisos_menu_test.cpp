@@ -1,4 +1,4 @@
-#include "sales/avisos_menu.h"
+#include "kitchen/avisos_menu.h"
 
 #include "catalogue/frm_muestra_menus.h"
 #include "core/matriz_lineas.h"
@@ -7,7 +7,7 @@
 #include "printing/impresoras_sistema.h"
 #include "printing/superficie_pagina.h"
 #include "orders/mesa_abierta.h"
-#include "sales/modificacion_cocina.h"
+#include "kitchen/modificacion_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_impresion.h"

@@ -1,4 +1,4 @@
-#include "sales/ticket_office.h"
+#include "kitchen/ticket_office.h"
 
 #include "core/app.h"
 #include "core/descripcion_calificador.h"
@@ -20,7 +20,7 @@
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
-#include "sales/envio_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "orders/mesa_abierta.h"
 #include "kitchen/lugares_office.h"
 #include "kitchen/salida_ticket_cocina.h"

@@ -9,7 +9,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
-#include "sales/modificacion_cocina.h"
+#include "kitchen/modificacion_cocina.h"
 #include "kitchen/tickets_anulacion.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"

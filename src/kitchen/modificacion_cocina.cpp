@@ -1,4 +1,4 @@
-#include "sales/modificacion_cocina.h"
+#include "kitchen/modificacion_cocina.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -16,7 +16,7 @@
 #include "platform/vb_format.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
-#include "sales/anulacion_cocina.h"
+#include "kitchen/anulacion_cocina.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"

@@ -1,5 +1,5 @@
 // The kitchen ticket as raw text: on a port printer and through the spooler.
-#include "sales/ticket_cocina.h"
+#include "kitchen/ticket_cocina.h"
 
 #include "core/app.h"
 #include "core/descripcion_caja.h"
@@ -23,7 +23,7 @@
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
-#include "sales/envio_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
 #include "kitchen/salida_ticket_cocina.h"

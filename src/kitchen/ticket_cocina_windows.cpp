@@ -1,6 +1,6 @@
 // The kitchen ticket drawn with fonts on an installed printer.
 #include "core/fuente_impresion.h"
-#include "sales/ticket_cocina.h"
+#include "kitchen/ticket_cocina.h"
 
 #include "core/app.h"
 #include "core/descripcion_caja.h"
@@ -17,7 +17,7 @@
 #include "printing/bloques_recibo.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
-#include "sales/envio_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
 #include "printing/impresora_pdf.h"
