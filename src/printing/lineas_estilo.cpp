@@ -92,6 +92,15 @@ DocumentoEstilo &DocumentoEstilo::qr(const QString &datos)
     return *this;
 }
 
+DocumentoEstilo &DocumentoEstilo::qr(const QString &datos, AlineacionImpresa alineacion, int modulo)
+{
+    LineaImpresa l{ClaseLineaImpresa::Qr, datos, {}, {}};
+    l.estilo.alineacion = alineacion;
+    l.modulo = modulo;
+    lineas << l;
+    return *this;
+}
+
 DocumentoEstilo &DocumentoEstilo::codigoBarras(const QString &codigo)
 {
     lineas << LineaImpresa{ClaseLineaImpresa::CodigoBarras, codigo, {false, false, false, AlineacionImpresa::Centro}, {}};
@@ -138,6 +147,36 @@ QStringList LineasConModos(const DocumentoEstilo &doc)
         for (const SegmentoImpreso &s : l.segmentos)
             texto += (s.modo == kModoSigue ? QString() : escpos::printModeText(s.modo)) + s.texto;
         out << texto;
+    }
+    return out;
+}
+
+namespace {
+
+escpos::Align alineacionEscPos(AlineacionImpresa a);
+
+} // namespace
+
+QString TextoConModos(const DocumentoEstilo &doc)
+{
+    const QStringList filas = LineasConModos(doc);
+    QString out;
+    for (qsizetype i = 0; i < doc.lineas.size(); ++i) {
+        const LineaImpresa &l = doc.lineas.at(i);
+        switch (l.clase) {
+        case ClaseLineaImpresa::Texto: out += filas.at(i); break;
+        case ClaseLineaImpresa::Qr: {
+            escpos::Builder b;
+            b.align(alineacionEscPos(l.estilo.alineacion));
+            b.qr(escpos::ansi(l.texto), l.modulo > 0 ? l.modulo : 4);
+            b.align(escpos::Align::Left);
+            out += QString::fromLatin1(b.data());
+            break;
+        }
+        case ClaseLineaImpresa::CodigoBarras: out += escpos::ean13Text(l.texto); break;
+        case ClaseLineaImpresa::Corte: continue;
+        }
+        out += QStringLiteral("\r\n");
     }
     return out;
 }

@@ -4,6 +4,8 @@
 // total they print.
 #include "printing/bloques_documento.h"
 #include "printing/imprimir_documento.h"
+#include "printing/ticket_estrecho.h"
+#include "printing/ticket_puerto.h"
 
 #include "core/documento.h"
 #include "core/formato.h"
@@ -18,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <functional>
 
 namespace tpv {
@@ -193,6 +198,77 @@ TEST_P(LineasDocumentoGuardado, CadaRutaImprimeLasLineasLeidasYSumanElTotal)
     EXPECT_TRUE(i.importes.isEmpty());
     EXPECT_TRUE(i.textos.contains(QStringLiteral("Clavos")));
     EXPECT_FALSE(i.textos.contains(TextoNumero(0.333)));
+    EXPECT_FALSE(t->state<DocumentoImpreso>().SinValorar);  // one document only
+}
+
+// The port receipt of the document read back prints the lines the page
+// prints, with the same amounts, and a total that is their sum with the
+// surcharge, the value's own.
+TEST_P(LineasDocumentoGuardado, ElTicketDelPuertoImprimeLasMismasLineasYTotalQueLaPagina)
+{
+    const std::optional<Documento> leido = LeeDocumento(t.app(), codigo);
+    ASSERT_TRUE(leido.has_value());
+    const TotalesDocumento totales = leido->Totales();
+
+    test::PaginaPrueba p;
+    DibujaDocumentoPagina(t.app(), p.sup(), *leido, true, false);
+    const Impreso pagina = impreso(p);
+
+    const DocumentoEstilo recibo = EstiloReciboPuerto(t.app(), *leido, OpcionesTicketEstrecho{});
+    const QRegularExpression cifra(QStringLiteral("-?[0-9.]*[0-9],[0-9][0-9]"));
+    const auto importe = [&](const QString &texto) {
+        const QRegularExpressionMatch m = cifra.match(texto);
+        return m.hasMatch() ? ACentimos(m.captured()) : Centimos(-1);
+    };
+    QList<Centimos> lineas;
+    QStringList descripciones;
+    Centimos recargo = 0;
+    Centimos total = -1;
+    bool enLineas = false;
+    for (const LineaImpresa &l : recibo.lineas) {
+        if (l.texto.startsWith(QLatin1String("Cant   Articulo"))) {
+            enLineas = true;
+            continue;
+        }
+        if (enLineas && l.texto == QString(42, u'_')) {
+            enLineas = false;
+            continue;
+        }
+        if (enLineas) {
+            lineas << importe(l.texto.section(u' ', -1));
+            descripciones << l.texto.mid(4, 31).trimmed();
+        } else if (l.texto.trimmed().startsWith(QLatin1String("Recargo "))) {
+            recargo += importe(l.texto.section(u' ', -1));
+        } else {
+            // The total's amount is the stretch printed in bold and double height.
+            for (const SegmentoImpreso &s : l.segmentos)
+                if (s.modo == 24)
+                    total = importe(s.texto);
+        }
+    }
+    EXPECT_EQ(descripciones.count(QStringLiteral("Agua")), 1);
+    EXPECT_TRUE(descripciones.contains(QStringLiteral("Sopa")));
+    EXPECT_TRUE(descripciones.contains(QStringLiteral("Merluza")));
+
+    QList<Centimos> conImporte;
+    Centimos suma = 0;
+    for (const Centimos c : lineas) {
+        suma += c;
+        if (c != 0)
+            conImporte << c;
+    }
+    QList<Centimos> deLaPagina;
+    for (const Centimos c : pagina.importes)
+        if (c != 0)
+            deLaPagina << c;
+    std::sort(conImporte.begin(), conImporte.end());
+    std::sort(deLaPagina.begin(), deLaPagina.end());
+    EXPECT_EQ(conImporte, deLaPagina);
+    EXPECT_EQ(suma, totales.sumaLineas());
+    EXPECT_EQ(recargo, totales.recargo);
+    EXPECT_EQ(suma + recargo, total);
+    EXPECT_EQ(total, pagina.total);
+    EXPECT_EQ(total, totales.total);
 }
 
 TPV_ENGINE_TEST_SUITE(LineasDocumentoGuardado);
