@@ -10,7 +10,9 @@
 #include "core/documento.h"
 #include "core/formato.h"
 #include "state/ajustes_impresion.h"
+#include "printing/esc_pos.h"
 #include "state/documento_impreso.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/formato_factura.h"
 #include "state/grupos_impresion.h"
 #include "state/parametros_documentos.h"
@@ -269,6 +271,37 @@ TEST_P(LineasDocumentoGuardado, ElTicketDelPuertoImprimeLasMismasLineasYTotalQue
     EXPECT_EQ(suma + recargo, total);
     EXPECT_EQ(total, pagina.total);
     EXPECT_EQ(total, totales.total);
+}
+
+// A signed document's port receipt ends with its identifier and the QR of
+// its verification address as a line of its own, which the port gets as the
+// printer's QR command at the place and size the settings give.
+TEST_P(LineasDocumentoGuardado, ElTicketFirmadoDelPuertoLlevaElQrDeLaImpresora)
+{
+    const QString url = QStringLiteral("https://qr.example/?id=9");
+    const QString huella = QStringLiteral("TBAI-B12345674-010326-ABCDEFGHIJKLM-123");
+    db().execute(QStringLiteral("INSERT INTO FCertificadaDocumento (Doc, Huella, Url) VALUES (?, ?, ?)"), {codigo, huella, url});
+    auto &fc = t->state<EstadoFacturacionCertificada>();
+    fc.FacturacionCertificada = true;
+    fc.DimensionQrTicketBai = {QStringLiteral("1"), QStringLiteral("4")};
+    const std::optional<Documento> leido = LeeDocumento(t.app(), codigo);
+    ASSERT_TRUE(leido.has_value());
+
+    const DocumentoEstilo recibo = EstiloReciboPuerto(t.app(), *leido, OpcionesTicketEstrecho{});
+    qsizetype qr = -1;
+    for (qsizetype i = 0; i < recibo.lineas.size(); ++i)
+        if (recibo.lineas.at(i).clase == ClaseLineaImpresa::Qr)
+            qr = i;
+    ASSERT_GT(qr, 0);
+    EXPECT_EQ(recibo.lineas.at(qr).texto, url);
+    EXPECT_EQ(recibo.lineas.at(qr).estilo.alineacion, AlineacionImpresa::Centro);
+    // 4 cm of a code of 49 modules at 8 dots a millimetre.
+    EXPECT_EQ(recibo.lineas.at(qr).modulo, 7);
+    EXPECT_EQ(recibo.lineas.at(qr - 1).texto, huella);
+
+    const QByteArray orden =
+        escpos::Builder().align(escpos::Align::Center).qr(url.toLatin1(), 7).align(escpos::Align::Left).data();
+    EXPECT_TRUE(TextoReciboPuerto(t.app(), *leido, OpcionesTicketEstrecho{}).toLatin1().contains(huella.toLatin1() + "\r\n" + orden + "\r\n"));
 }
 
 TPV_ENGINE_TEST_SUITE(LineasDocumentoGuardado);
