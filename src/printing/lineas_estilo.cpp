@@ -151,36 +151,6 @@ QStringList LineasConModos(const DocumentoEstilo &doc)
     return out;
 }
 
-namespace {
-
-escpos::Align alineacionEscPos(AlineacionImpresa a);
-
-} // namespace
-
-QString TextoConModos(const DocumentoEstilo &doc)
-{
-    const QStringList filas = LineasConModos(doc);
-    QString out;
-    for (qsizetype i = 0; i < doc.lineas.size(); ++i) {
-        const LineaImpresa &l = doc.lineas.at(i);
-        switch (l.clase) {
-        case ClaseLineaImpresa::Texto: out += filas.at(i); break;
-        case ClaseLineaImpresa::Qr: {
-            escpos::Builder b;
-            b.align(alineacionEscPos(l.estilo.alineacion));
-            b.qr(escpos::ansi(l.texto), l.modulo > 0 ? l.modulo : 4);
-            b.align(escpos::Align::Left);
-            out += QString::fromLatin1(b.data());
-            break;
-        }
-        case ClaseLineaImpresa::CodigoBarras: out += escpos::ean13Text(l.texto); break;
-        case ClaseLineaImpresa::Corte: continue;
-        }
-        out += QStringLiteral("\r\n");
-    }
-    return out;
-}
-
 QStringList TextosImpreso(const DocumentoEstilo &doc)
 {
     QStringList out;
@@ -259,7 +229,7 @@ QByteArray bytesTrozo(const DocumentoEstilo &doc)
             break;
         }
         case ClaseLineaImpresa::Qr:
-            b.qr(l.texto.toUtf8(), 4);
+            b.qr(l.texto.toUtf8(), l.modulo > 0 ? l.modulo : 4);
             b.line();
             break;
         case ClaseLineaImpresa::CodigoBarras:
@@ -313,6 +283,30 @@ QByteArray EscPosImpreso(const DocumentoEstilo &doc, const QByteArray &corte)
         out += bytesTrozo(t.doc);
         if (t.cortada)
             out += bytesCorte(corte);
+    }
+    return out;
+}
+
+QString TextoConModos(const DocumentoEstilo &doc)
+{
+    const QStringList filas = LineasConModos(doc);
+    QString out;
+    for (qsizetype i = 0; i < doc.lineas.size(); ++i) {
+        const LineaImpresa &l = doc.lineas.at(i);
+        switch (l.clase) {
+        case ClaseLineaImpresa::Texto: out += filas.at(i); break;
+        case ClaseLineaImpresa::Qr: {
+            escpos::Builder b;
+            b.align(alineacionEscPos(l.estilo.alineacion));
+            b.qr(escpos::ansi(l.texto), l.modulo > 0 ? l.modulo : 4);
+            b.align(escpos::Align::Left);
+            out += QString::fromLatin1(b.data());
+            break;
+        }
+        case ClaseLineaImpresa::CodigoBarras: out += escpos::ean13Text(l.texto); break;
+        case ClaseLineaImpresa::Corte: continue;
+        }
+        out += QStringLiteral("\r\n");
     }
     return out;
 }

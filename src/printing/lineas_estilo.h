@@ -108,7 +108,7 @@ QString TextoConModos(const DocumentoEstilo &doc);
 // The ESC/POS bytes of the document in the body's table (escpos::kBodyPage),
 // without the job start: a line's alignment, bold and double size are set
 // before it and put back after it, a segment's mode (ESC !) before its
-// text; a cut line writes `corte` (the printer model's cut bytes) after a
+// text, a QR in its module size (4 dots when it has none); a cut line writes `corte` (the printer model's cut bytes) after a
 // feed of four lines.
 QByteArray EscPosImpreso(const DocumentoEstilo &doc, const QByteArray &corte);
 

@@ -9,7 +9,6 @@
 #include "printing/definicion_ticket.h"
 #include "state/documento_impreso.h"
 #include "printing/consultas_documento_impreso.h"
-#include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
