@@ -89,16 +89,18 @@ QStringList PartirTextoEnLineas(QString texto, int ancho);
 // the set of fields printed. The payment method, the amount handed over
 // and the change are those of the print in progress (DocumentoImpreso).
 // A VAT row wider than its field widens the loaded field. The receipt QR drawn is the picture made for
-// this document (generaDAtosFicheroQr), never one left by another. With
-// SinValorar no amounts print, and SinValorar is cleared afterwards.
-void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket);
+// this document (generaDAtosFicheroQr), never one left by another. A copy
+// without amounts (`sinValorar`, the print's option) prints none.
+void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket,
+                             bool sinValorar = false);
 
 // The totals block of the e-mail PDF invoice: ImprimeTotalesDocumento over
 // the PDF layout's footer, never as a pre-ticket; the document amount is
 // the value's total, surcharge included, the "ENTREGADO" row shows what
 // was handed over and the change in both modes, and a re-issue's TicketBAI identifier
 // is the one of the document it re-issues.
-void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido);
+void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido,
+                              bool sinValorar = false);
 
 // The totals block of the ticket-size layout (FormatoFactura::Ticket.Pie):
 // ImprimeTotalesDocumento with the footer floating under the lines (its
@@ -112,6 +114,7 @@ void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, const Documento &
 // footer lines "PIE1" to "PIE6" that the ticket definition's header lines
 // 1 to 6 switch on, centred; all from the row under the last field. Gives
 // the lowest row reached.
-double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket);
+double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket,
+                            bool sinValorar = false);
 
 } // namespace tpv

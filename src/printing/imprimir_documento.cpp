@@ -68,6 +68,7 @@ namespace {
 struct PaginaDocumento final : BloquesRecibo {
     PaginaDocumento(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket)
         : app(app), sup(sup), d(d), ivaIncluido(ivaIncluido), esPreticket(esPreticket)
+        , opciones(OpcionesLineasEnImpresion(app, d, esPreticket))
     {
     }
 
@@ -87,11 +88,13 @@ struct PaginaDocumento final : BloquesRecibo {
     {
         const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
         bloque([&] {
-            ImprimeLineasDocumento(app, sup, d, f.Documento, OpcionesLineasEnImpresion(app, d, esPreticket), false,
-                                   f.AltoCabecera, f.AltoCuerpo);
+            ImprimeLineasDocumento(app, sup, d, f.Documento, opciones, false, f.AltoCabecera, f.AltoCuerpo);
         });
     }
-    void totales() override { bloque([&] { ImprimeTotalesDocumento(app, sup, d, ivaIncluido, esPreticket); }); }
+    void totales() override
+    {
+        bloque([&] { ImprimeTotalesDocumento(app, sup, d, ivaIncluido, esPreticket, opciones.sinValorar); });
+    }
     void pagos() override {}
     void pie() override {}
     void qr() override {}
@@ -111,6 +114,7 @@ struct PaginaDocumento final : BloquesRecibo {
     const Documento &d;
     bool ivaIncluido;
     bool esPreticket;
+    OpcionesLineasDocumento opciones;
 };
 
 // The document value of a request, read once when a route first needs it.
@@ -228,13 +232,16 @@ void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, const Documen
     else
         bloque([&] { ImprimeCabeceraFormatoTicket(app, sup, d, esPreticket); });
     const FormatoDocumento &f = app.state<FormatoFactura>().Ticket;
+    const OpcionesLineasDocumento opciones = OpcionesLineasEnImpresion(app, d, esPreticket);
     bloque([&] {
-        ImprimeLineasDocumento(app, sup, d, f.Documento, OpcionesLineasEnImpresion(app, d, esPreticket), true,
+        ImprimeLineasDocumento(app, sup, d, f.Documento, opciones, true,
                                guardada ? app.state<FormatoFactura>().Factura.AltoCabecera
                                         : app.state<EstadoBloquesImpresion>().AltoCabeceraFactura,
                                f.AltoCuerpo);
     });
-    bloque([&] { ImprimeTotalesTicket(app, sup, d, ivaIncluido, esPreticket); });
+    bloque([&] { ImprimeTotalesTicket(app, sup, d, ivaIncluido, esPreticket, opciones.sinValorar); });
+    // A copy without amounts is one document only.
+    app.state<DocumentoImpreso>().SinValorar = false;
 }
 
 void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
@@ -246,6 +253,8 @@ void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, const Documento &d, 
 {
     PaginaDocumento bloques{app, sup, d, ivaIncluido, esPreticket};
     ImprimeBloquesRecibo(bloques);
+    // A copy without amounts is one document only.
+    app.state<DocumentoImpreso>().SinValorar = false;
 }
 
 void DibujaAnulacionPagina(App &app, SuperficiePagina &sup)
@@ -344,8 +353,12 @@ QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const Q
     Documento d;
     bloque([&] { d = DocumentoEnImpresion(app, ivaIncluido); });
     bloque([&] { ImprimeCabeceraFacturaEmail(app, sup, d, esPreticket); });
-    bloque([&] { ImprimeLineasFacturaPdf(app, sup, d, OpcionesLineasEnImpresion(app, d, esPreticket)); });
-    bloque([&] { ImprimeTotalesFacturaPdf(app, sup, d, ivaIncluido); });
+    OpcionesLineasDocumento opciones;
+    bloque([&] { opciones = OpcionesLineasEnImpresion(app, d, esPreticket); });
+    bloque([&] { ImprimeLineasFacturaPdf(app, sup, d, opciones); });
+    bloque([&] { ImprimeTotalesFacturaPdf(app, sup, d, ivaIncluido, opciones.sinValorar); });
+    // A copy without amounts is one document only.
+    app.state<DocumentoImpreso>().SinValorar = false;
     const platform::PrintResult fin = salida.end();
     if (!fin) {
         EscribeLog(app, lugar + fin.error);

@@ -92,6 +92,15 @@ DocumentoEstilo &DocumentoEstilo::qr(const QString &datos)
     return *this;
 }
 
+DocumentoEstilo &DocumentoEstilo::qr(const QString &datos, AlineacionImpresa alineacion, int modulo)
+{
+    LineaImpresa l{ClaseLineaImpresa::Qr, datos, {}, {}};
+    l.estilo.alineacion = alineacion;
+    l.modulo = modulo;
+    lineas << l;
+    return *this;
+}
+
 DocumentoEstilo &DocumentoEstilo::codigoBarras(const QString &codigo)
 {
     lineas << LineaImpresa{ClaseLineaImpresa::CodigoBarras, codigo, {false, false, false, AlineacionImpresa::Centro}, {}};
@@ -220,7 +229,7 @@ QByteArray bytesTrozo(const DocumentoEstilo &doc)
             break;
         }
         case ClaseLineaImpresa::Qr:
-            b.qr(l.texto.toUtf8(), 4);
+            b.qr(l.texto.toUtf8(), l.modulo > 0 ? l.modulo : 4);
             b.line();
             break;
         case ClaseLineaImpresa::CodigoBarras:
@@ -274,6 +283,30 @@ QByteArray EscPosImpreso(const DocumentoEstilo &doc, const QByteArray &corte)
         out += bytesTrozo(t.doc);
         if (t.cortada)
             out += bytesCorte(corte);
+    }
+    return out;
+}
+
+QString TextoConModos(const DocumentoEstilo &doc)
+{
+    const QStringList filas = LineasConModos(doc);
+    QString out;
+    for (qsizetype i = 0; i < doc.lineas.size(); ++i) {
+        const LineaImpresa &l = doc.lineas.at(i);
+        switch (l.clase) {
+        case ClaseLineaImpresa::Texto: out += filas.at(i); break;
+        case ClaseLineaImpresa::Qr: {
+            escpos::Builder b;
+            b.align(alineacionEscPos(l.estilo.alineacion));
+            b.qr(escpos::ansi(l.texto), l.modulo > 0 ? l.modulo : 4);
+            b.align(escpos::Align::Left);
+            out += QString::fromLatin1(b.data());
+            break;
+        }
+        case ClaseLineaImpresa::CodigoBarras: out += escpos::ean13Text(l.texto); break;
+        case ClaseLineaImpresa::Corte: continue;
+        }
+        out += QStringLiteral("\r\n");
     }
     return out;
 }

@@ -53,6 +53,9 @@ struct LineaImpresa {
     // A text line made of segments: `texto` is their texts in a row, and
     // the segments' modes stand in for `estilo`'s bold and size.
     QList<SegmentoImpreso> segmentos;
+    // A QR's module in printer dots on the routes that send the printer's
+    // own QR command; 0 the route's own size.
+    int modulo = 0;
     bool operator==(const LineaImpresa &) const = default;
 };
 
@@ -67,6 +70,8 @@ struct DocumentoEstilo {
     DocumentoEstilo &doble(const QString &texto, AlineacionImpresa alineacion = AlineacionImpresa::Izquierda);
     DocumentoEstilo &regla(QChar c = u'-');
     DocumentoEstilo &qr(const QString &datos);
+    // A QR of `modulo` dots a module in `alineacion`.
+    DocumentoEstilo &qr(const QString &datos, AlineacionImpresa alineacion, int modulo);
     DocumentoEstilo &codigoBarras(const QString &codigo);
     DocumentoEstilo &corte();
     // A text line of segments, in `alineacion`.
@@ -91,10 +96,19 @@ QStringList TextosImpreso(const DocumentoEstilo &doc);
 // row).
 QStringList LineasConModos(const DocumentoEstilo &doc);
 
+// The lines as one text for a port that takes the receipt as text (one
+// character a byte): each row of LineasConModos ended by CR LF, but a QR
+// line as the printer's own QR command (its alignment, the symbol of its
+// data in its module size, 4 dots when it has none, the alignment back to
+// the left) before the CR LF, a barcode line as the printer's EAN-13
+// command, and a cut line nothing (the writer cuts as the printer model
+// does).
+QString TextoConModos(const DocumentoEstilo &doc);
+
 // The ESC/POS bytes of the document in the body's table (escpos::kBodyPage),
 // without the job start: a line's alignment, bold and double size are set
 // before it and put back after it, a segment's mode (ESC !) before its
-// text; a cut line writes `corte` (the printer model's cut bytes) after a
+// text, a QR in its module size (4 dots when it has none); a cut line writes `corte` (the printer model's cut bytes) after a
 // feed of four lines.
 QByteArray EscPosImpreso(const DocumentoEstilo &doc, const QByteArray &corte);
 

@@ -9,7 +9,6 @@
 #include "printing/definicion_ticket.h"
 #include "state/documento_impreso.h"
 #include "printing/consultas_documento_impreso.h"
-#include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
@@ -45,30 +44,60 @@ namespace tpv {
 
 namespace {
 
-QString modoPuerto(int n) { return escpos::printModeText(n); }
-
 QString reglaPuerto() { return QString(42, u'_'); }
 
 bool TieneSeparadorDecimal(const QString &texto) { return texto.contains(u',') || texto.contains(u'.'); }
 
-// The receipt as one text of one character per byte.
+// A stretch of a row in a print mode, and one that goes on in the mode in
+// force.
+SegmentoImpreso enModo(int modo, const QString &texto = {}) { return {texto, modo}; }
+SegmentoImpreso sigue(const QString &texto) { return {texto, kModoSigue}; }
+
+// The receipt as styled lines. A mode set between rows (modo) goes before
+// the next row's text, so that the row ends in the mode it set.
 class ReciboPuerto
 {
 public:
-    void linea(const QString &texto = {}) { m_texto += texto + QStringLiteral("\r\n"); }
-    void sinFin(const QString &texto) { m_texto += texto; }
-    const QString &texto() const { return m_texto; }
+    void linea(const QList<SegmentoImpreso> &partes)
+    {
+        if (m_pendiente.isEmpty()) {
+            m_doc.segmentos(partes);
+        } else {
+            m_doc.segmentos(m_pendiente + partes);
+            m_pendiente.clear();
+        }
+    }
+    void linea(const QString &texto = {})
+    {
+        if (m_pendiente.isEmpty())
+            m_doc.linea(texto);
+        else
+            linea(QList<SegmentoImpreso>{sigue(texto)});
+    }
+    // A row in `modo` that puts the plain mode back at its end.
+    void enModoLinea(int modo, const QString &texto) { linea({enModo(modo, texto), enModo(0)}); }
+    void modo(int n) { m_pendiente << enModo(n); }
+    void qr(const QString &datos, AlineacionImpresa alineacion, int modulo) { m_doc.qr(datos, alineacion, modulo); }
+
+    // The lines; a mode set after the last row stands on a row of its own.
+    DocumentoEstilo termina()
+    {
+        if (!m_pendiente.isEmpty())
+            linea(QList<SegmentoImpreso>{});
+        return m_doc;
+    }
 
 private:
-    QString m_texto;
+    DocumentoEstilo m_doc;
+    QList<SegmentoImpreso> m_pendiente;
 };
 
 void textoDefinidoPuerto(ReciboPuerto &r, const DefinicionTicket &d)
 {
     if (d.Expandido)
-        r.linea(modoPuerto(32) + ConvierteAcentos(d.Texto) + modoPuerto(0));
+        r.enModoLinea(32, ConvierteAcentos(d.Texto));
     else if (d.Negrita)
-        r.linea(modoPuerto(8) + ConvierteAcentos(d.Texto) + modoPuerto(0));
+        r.enModoLinea(8, ConvierteAcentos(d.Texto));
     else
         r.linea(ConvierteAcentos(d.Texto));
 }
@@ -76,18 +105,18 @@ void textoDefinidoPuerto(ReciboPuerto &r, const DefinicionTicket &d)
 // The printer's own QR of a TicketBAI verification address, at the
 // position of the QR setting (0 left, 1 centred, 2 right) and about its
 // size in centimetres (3 to 4) for the usual length of the address.
-QString qrTicketBaiPuerto(App &app, const QString &direccion)
+void qrTicketBaiPuerto(App &app, ReciboPuerto &r, const QString &direccion)
 {
     const auto &dimension = app.state<EstadoFacturacionCertificada>().DimensionQrTicketBai;
     const int posicion = dimension.value(0).trimmed().toInt();
     const double cm = std::clamp(fmt::parseNumber(dimension.value(1)).value_or(3), 3.0, 4.0);
-    escpos::Builder b;
-    b.align(posicion == 1 ? escpos::Align::Center : posicion == 2 ? escpos::Align::Right : escpos::Align::Left);
     // An address of about a hundred characters makes a code of 49 modules;
     // the printers print 8 dots a millimetre.
-    b.qr(escpos::ansi(direccion), qRound(cm * 80 / 49));
-    b.align(escpos::Align::Left);
-    return QString::fromLatin1(b.data());
+    r.qr(direccion,
+         posicion == 1   ? AlineacionImpresa::Centro
+         : posicion == 2 ? AlineacionImpresa::Derecha
+                         : AlineacionImpresa::Izquierda,
+         qRound(cm * 80 / 49));
 }
 
 void huellaTicketBaiPuerto(App &app, ReciboPuerto &r, const QString &codigo)
@@ -105,10 +134,8 @@ void huellaTicketBaiPuerto(App &app, ReciboPuerto &r, const QString &codigo)
     } else {
         r.linea(fc.TicketBaiId);
     }
-    if (!fc.TicketBaiQr.isEmpty()) {
-        r.sinFin(qrTicketBaiPuerto(app, fc.TicketBaiQr));
-        r.linea();
-    }
+    if (!fc.TicketBaiQr.isEmpty())
+        qrTicketBaiPuerto(app, r, fc.TicketBaiQr);
 }
 
 } // namespace
@@ -146,6 +173,7 @@ struct DocumentoPuerto final : BloquesRecibo {
         , preciosConIva(d.ivaIncluido)
         , esPreticket(o.esPreticket)
         , d(d)
+        , agrupado(d)
         , o(o)
         , tt(app.state<TextosTicket>())
         , tot(TotalesImpresos(d))
@@ -154,6 +182,7 @@ struct DocumentoPuerto final : BloquesRecibo {
         , palabraDescuento(descuento > 0 ? QStringLiteral("Dto ") : (descuento < 0 ? QStringLiteral("Spl ") : QString()))
         , hayCliente(HayCliente(d.cliente))
     {
+        AgrupaLineasDocumento(app, agrupado);
     }
 
     void cabecera() override;
@@ -169,6 +198,7 @@ struct DocumentoPuerto final : BloquesRecibo {
     bool preciosConIva;
     bool esPreticket;
     const Documento &d;
+    Documento agrupado;  // its lines as the receipt prints them
     const OpcionesTicketEstrecho &o;
     const TextosTicket &tt;
     TotalesDocumento tot;
@@ -184,7 +214,7 @@ void DocumentoPuerto::cabecera()
 {
     // Mode reset, logo, header texts of the till and of the place.
     // (The stored logo follows the mode reset; it is written to the port below.)
-    r.sinFin(modoPuerto(0));
+    r.modo(0);
     for (int i = 0; i <= 5; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
             textoDefinidoPuerto(r, tt.DefinicionesTicket[size_t(i)]);
@@ -196,7 +226,7 @@ void DocumentoPuerto::cabecera()
     // Order number of a pre-ticket in orders mode.
     if (esPreticket && app.state<ParametrosCocina>().ModoPedidos && o.pedido != QLatin1String("0")) {
         r.linea();
-        r.linea(modoPuerto(32) + QStringLiteral("   N") + QChar(248) + QStringLiteral(" pedido: ") + o.pedido + modoPuerto(0));
+        r.enModoLinea(32, QStringLiteral("   N") + QChar(248) + QStringLiteral(" pedido: ") + o.pedido);
         r.linea();
     }
 }
@@ -210,12 +240,12 @@ void DocumentoPuerto::cliente()
             throw std::runtime_error(QStringLiteral("No existe el cliente %1").arg(d.cliente).toStdString());
         clienteImpreso = true;
         r.linea(reglaPuerto());
-        r.linea(modoPuerto(8) + ConvierteAcentos(cliente->Nombre) + modoPuerto(0));
+        r.enModoLinea(8, ConvierteAcentos(cliente->Nombre));
         if (d.mesa == app.state<AjustesCaja>().PedidosMesa && app.state<ParametrosCocina>().ModoPedidos) {
             if (!cliente->TelefonoNulo)
-                r.linea(modoPuerto(8) + QStringLiteral("Tlf: ") + cliente->Telefono + modoPuerto(0));
+                r.enModoLinea(8, QStringLiteral("Tlf: ") + cliente->Telefono);
         } else {
-            r.linea(modoPuerto(8) + cliente->Dni + modoPuerto(0));
+            r.enModoLinea(8, cliente->Dni);
         }
         if (!cliente->Direccion.trimmed().isEmpty())
             r.linea(ConvierteAcentos(cliente->Direccion));
@@ -258,14 +288,16 @@ void DocumentoPuerto::titulo()
         if (!nombre.isEmpty()) {
             const QString titulo = AlineaIzquierda(
                 u' ' + nombre + u':' + TextoNumero(fmt::parseNumber(d.numero).value_or(0)), 27);
-            r.linea(esPreticket ? modoPuerto(128) + titulo + modoPuerto(0) + u' ' + fecha : titulo + u' ' + fecha);
+            if (esPreticket)
+                r.linea({enModo(128, titulo), enModo(0, u' ' + fecha)});
+            else
+                r.linea(titulo + u' ' + fecha);
         }
     }
 
     // A document that takes another back names it, in double width.
     if (!esPreticket && d.EsAbono()) {
-        r.linea(modoPuerto(32) + ConvierteAcentos(QStringLiteral("Anulación Doc."))
-                + TextoNumero(NumeroDocumentoAnulado(d.anula)) + modoPuerto(0));
+        r.enModoLinea(32, ConvierteAcentos(QStringLiteral("Anulación Doc.")) + TextoNumero(NumeroDocumentoAnulado(d.anula)));
     }
 
     // Table, covers and waiter.
@@ -282,8 +314,8 @@ void DocumentoPuerto::lineas()
     // A copy without prices (a gift ticket among them) shows quantities and
     // descriptions only.
     if (o.sinValorar) {
-        r.linea(modoPuerto(140) + QStringLiteral("Cant   Articulo") + modoPuerto(0));
-        for (const LineaDocumento &l : LineasImpresas(d, o)) {
+        r.enModoLinea(140, QStringLiteral("Cant   Articulo"));
+        for (const LineaDocumento &l : LineasImpresas(agrupado, o)) {
             if (l.importe == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
                 continue;
             QString cantidad = TextoNumero(l.cantidad);
@@ -295,15 +327,15 @@ void DocumentoPuerto::lineas()
     }
     // Column heading.
     if (app.state<AjustesImpresion>().ImprimePUnitario) {
-        r.sinFin(modoPuerto(141));
+        r.modo(141);
         r.linea(QStringLiteral("Cant   Articulo                      Punit          PVP"));
-        r.sinFin(modoPuerto(0));
+        r.modo(0);
     } else {
-        r.linea(modoPuerto(140) + QStringLiteral("Cant   Articulo                       PVP ") + modoPuerto(0));
+        r.enModoLinea(140, QStringLiteral("Cant   Articulo                       PVP "));
     }
 
     // Lines.
-    for (const LineaDocumento &l : LineasImpresas(d, o)) {
+    for (const LineaDocumento &l : LineasImpresas(agrupado, o)) {
         if (l.importe == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
             continue;
         const bool grande = l.importe >= 100000;
@@ -337,9 +369,9 @@ void DocumentoPuerto::lineas()
         const QString descripcion = AlineaIzquierda(ConvierteAcentos(fuente.left(qMax(ancho, 0))), ancho);
         const QString importe = AlineaDerecha(FormateaCentimos(l.importe), anchoImporte);
         if (app.state<AjustesImpresion>().ImprimePUnitario) {
-            r.sinFin(modoPuerto(1));
+            r.modo(1);
             r.linea(cantidad + u' ' + descripcion + u' ' + AlineaDerecha(FormateaDosDecimales(l.PrecioUnidad()), 6) + u' ' + importe);
-            r.sinFin(modoPuerto(0));
+            r.modo(0);
         } else {
             r.linea(cantidad + u' ' + descripcion + u' ' + importe);
         }
@@ -389,8 +421,11 @@ void DocumentoPuerto::totales()
                     + AlineaDerecha(FormateaCentimos(-tot.descuento), anchoImporte));
     };
     auto lineaTotal = [&](const QString &etiqueta, bool negrita) {
-        r.linea(AlineaDerecha(etiqueta, 29) + (negrita ? modoPuerto(24) : QString())
-                + AlineaDerecha(FormateaCentimos(tot.total), 11) + euro + (negrita ? modoPuerto(0) : QString()));
+        const QString importe = AlineaDerecha(FormateaCentimos(tot.total), 11) + euro;
+        if (negrita)
+            r.linea({sigue(AlineaDerecha(etiqueta, 29)), enModo(24, importe), enModo(0)});
+        else
+            r.linea(AlineaDerecha(etiqueta, 29) + importe);
     };
     const QString totalCon = QStringLiteral("Total     ");
     const QString totalSin = QStringLiteral("Total    ");
@@ -463,9 +498,9 @@ void DocumentoPuerto::pie()
             if (!def.Mostrar)
                 continue;
             if (def.Expandido) {
-                r.sinFin(modoPuerto(32));
+                r.modo(32);
                 r.linea(ConvierteAcentos(def.Texto));
-                r.sinFin(modoPuerto(0));
+                r.modo(0);
             } else {
                 textoDefinidoPuerto(r, def);
             }
@@ -475,9 +510,9 @@ void DocumentoPuerto::pie()
                 if (!def.CodigoLugar.contains(o.lugar))
                     continue;
                 if (def.Expandido) {
-                    r.sinFin(modoPuerto(33));
+                    r.modo(33);
                     r.linea(ConvierteAcentos(def.Texto));
-                    r.sinFin(modoPuerto(0));
+                    r.modo(0);
                 } else {
                     textoDefinidoPuerto(r, def);
                 }
@@ -485,7 +520,7 @@ void DocumentoPuerto::pie()
         if (hayCliente && tt.HayLineasCliente)
             for (const DefinicionTicket &def : tt.LineasCliente) {
                 if (def.Expandido)
-                    r.linea(modoPuerto(1) + ConvierteAcentos(def.Texto) + modoPuerto(0));
+                    r.enModoLinea(1, ConvierteAcentos(def.Texto));
                 else
                     textoDefinidoPuerto(r, def);
             }
@@ -499,7 +534,8 @@ void DocumentoPuerto::pie()
         const QString clave = SacaPinCode(app);
         if (!clave.isEmpty()) {
             r.linea();
-            r.linea(modoPuerto(8) + QStringLiteral(" Claves de acceso a la WIFI ") + modoPuerto(0) + QStringLiteral("\r\n"));
+            r.enModoLinea(8, QStringLiteral(" Claves de acceso a la WIFI "));
+            r.linea();
             r.linea(u' ' + ConvierteAcentos(clave));
         }
     }
@@ -521,26 +557,29 @@ void DocumentoPuerto::qr()
 
 } // namespace
 
-QString TextoReciboPuerto(App &app, const Documento &d, const OpcionesTicketEstrecho &o)
+DocumentoEstilo EstiloReciboPuerto(App &app, const Documento &d, const OpcionesTicketEstrecho &o)
 {
     DocumentoPuerto bloques(app, d, o);
     ImprimeBloquesRecibo(bloques);
-    return bloques.r.texto();
+    return bloques.r.termina();
+}
+
+QString TextoReciboPuerto(App &app, const Documento &d, const OpcionesTicketEstrecho &o)
+{
+    return TextoConModos(EstiloReciboPuerto(app, d, o));
 }
 
 namespace {
 
-// The value of the document being printed, grouped as the receipt prints
-// it; lines of a set menu without amount become "O" in the print lines.
+// The value of the document being printed; lines of a set menu without
+// amount become "O" in the print lines.
 Documento documentoImpresoPuerto(App &app, bool preciosConIva)
 {
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i)
         if (lineas[i].Precio == 0 && lineas[i].TipoArticulo == QLatin1String("P"))
             lineas[i].TipoArticulo = QStringLiteral("O");
-    Documento d = DocumentoEnImpresion(app, preciosConIva);
-    AgrupaLineasDocumento(app, d);
-    return d;
+    return DocumentoEnImpresion(app, preciosConIva);
 }
 
 } // namespace

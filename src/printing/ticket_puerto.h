@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/lineas_estilo.h"
+
 #include <QString>
 
 namespace tpv {
@@ -17,7 +19,8 @@ struct OpcionesTicketEstrecho;
 // and change, points, signature block of delivery notes, footer texts of
 // the till, the place, the customer and the pre-ticket, an internet-access
 // code when PINCODE_DIRECCION is set, the feed and the cut. The document is
-// the value `d` (its lines, totals and VAT breakdown by the one totals
+// the value `d` (its lines, equal ones as one when the till groups them,
+// AgrupaLineasDocumento; its totals and VAT breakdown by the one totals
 // calculation, TotalesImpresos), what this print adds (payment texts, paid
 // and change, points, a copy without amounts, whether the drawer opens
 // first) is `o`.
@@ -27,15 +30,15 @@ struct OpcionesTicketEstrecho;
 // when empty. A port that is not a port name, that cannot be opened or that
 // does not take the bytes is reported to the user ("Fallo al Imprimir ," +
 // CR + the reason) and in the day log; the result is then false. Writes
-// the time after the date of this print only; "P" lines without amount
-// become "O" in LineasImprimir.
+// the time after the date of this print only.
 bool imprimirticket(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &puerto = {});
 
 // The same for the document being printed: its value as
 // DocumentoEnImpresion gives it (the stored document of DocumentoImpreso's
 // code, else the lines being printed), its equal lines grouped when the
 // till groups them, the options of the print in progress
-// (OpcionesEnImpresion).
+// (OpcionesEnImpresion); "P" lines without amount become "O" in
+// LineasImprimir.
 bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto = {});
 
 // The cash drawer before a paid receipt, by the sale's payment method:
@@ -46,8 +49,13 @@ bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QStrin
 bool CajonParaCobro(App &app);
 void AbreCajonParaCobro(App &app);
 
-// The receipt's text, one character per byte, without the logo and the
-// cut. Throws when the document cannot be read (a customer code without a
+// The receipt as styled lines: the print modes of its texts as segments,
+// the certified document's QR as the printer's own QR. Throws when the
+// document cannot be read (a customer code without a customer).
+DocumentoEstilo EstiloReciboPuerto(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
+
+// The receipt's text (TextoConModos of its styled lines), one character
+// per byte, without the logo and the cut. Throws when the document cannot be read (a customer code without a
 // customer).
 QString TextoReciboPuerto(App &app, const Documento &d, const OpcionesTicketEstrecho &o);
 QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket);

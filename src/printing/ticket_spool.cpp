@@ -65,7 +65,27 @@ int enteroSpool(const QString &texto, int defecto)
 // control bytes, and no "#", which would split the cell.
 QString celdaSpool(const QString &texto) { return ConvierteAcentos(texto).replace(u'#', u' '); }
 
-// The lines of one print, written as they are made.
+// A composed row as segments: each ESC ! n in it starts a stretch in mode
+// n; the text before the first goes on in the mode in force.
+QList<SegmentoImpreso> segmentosDeFila(const QString &fila)
+{
+    QList<SegmentoImpreso> out{SegmentoImpreso{}};
+    for (qsizetype i = 0; i < fila.size(); ++i) {
+        if (fila.at(i) == QChar(27) && i + 2 < fila.size() && fila.at(i + 1) == u'!') {
+            out << SegmentoImpreso{QString(), int(fila.at(i + 2).unicode())};
+            i += 2;
+        } else {
+            out.last().texto += fila.at(i);
+        }
+    }
+    if (out.size() > 1 && out.first().texto.isEmpty())
+        out.removeFirst();
+    return out;
+}
+
+// The lines of one print as styled lines, written to the job when
+// something else is written to it (the logo, the cut, the end of the job)
+// and when the print stops.
 class EscritorTicketSpool
 {
 public:
@@ -75,9 +95,9 @@ public:
 
     void compuesta(const QString &celdas, const QString &alineaciones, const QString &tamanos)
     {
-        EscribeLineaSpool(m_app, ComponeLineaColumnas(celdas, alineaciones, m_ancho, tamanos, m_margen));
+        plana(ComponeLineaColumnas(celdas, alineaciones, m_ancho, tamanos, m_margen));
     }
-    void plana(const QString &texto) { EscribeLineaSpool(m_app, texto); }
+    void plana(const QString &texto) { m_doc.segmentos(segmentosDeFila(texto)); }
     void raya() { plana(RepiteCadena(QStringLiteral("-"), m_ancho)); }
     void blanca() { plana(QString()); }
 
@@ -93,13 +113,26 @@ public:
     {
         if (codigo.isEmpty())
             return;
-        plana(escpos::ean13Text(codigo));
+        m_doc.codigoBarras(codigo);
+    }
+
+    // The lines made so far, to the job: each row with its modes, a barcode
+    // as the printer's command.
+    void escribe()
+    {
+        const QStringList filas = LineasConModos(m_doc);
+        for (qsizetype i = 0; i < filas.size(); ++i) {
+            const LineaImpresa &l = m_doc.lineas.at(i);
+            EscribeLineaSpool(m_app, l.clase == ClaseLineaImpresa::CodigoBarras ? escpos::ean13Text(l.texto) : filas.at(i));
+        }
+        m_doc.lineas.clear();
     }
 
 private:
     App &m_app;
     int m_ancho;
     int m_margen;
+    DocumentoEstilo m_doc;
 };
 
 int anchoDocumentoSpool(App &app, const QString &tipo)
@@ -192,8 +225,10 @@ void TicketSpool::cabecera()
     }
     w.plana(escpos::printModeText(0));
 
-    if (app.state<AjustesImpresion>().ImprimeLogo)
+    if (app.state<AjustesImpresion>().ImprimeLogo) {
+        w.escribe();
         ImprimeLogoSpool(app, LetraClaseDocumento(d.clase));
+    }
 
     for (int i = 0; i <= 5; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
@@ -268,7 +303,7 @@ void TicketSpool::cliente()
                     && o.compare(QLatin1String("Sin observaciones"), Qt::CaseInsensitive) != 0)
                     w.compuesta(celdaSpool(o), QStringLiteral("1"), izq);
             }
-            WritePrinter(app, escpos::ansi(RepiteCadena(QStringLiteral("-"), w.ancho()) + QStringLiteral("\r\n")));
+            w.raya();
         }
     }
 }
@@ -594,6 +629,7 @@ void TicketSpool::qr()
                 w.plana(fc.TicketBaiId);
             }
             if (!imagen.isEmpty() && QFile::exists(imagen)) {
+                w.escribe();
                 ClosePrinter(app);
                 ImprimeQrTicketBai(app, impresora, imagen);
                 return;
@@ -606,6 +642,7 @@ void TicketSpool::qr()
         const QString imagen = generaDAtosFicheroQr(app, o.codigoDocumento, DeCentimos(tot.total), d.mesa,
                                                     DameNombreFotoOperador(app, d.operador).Nombre);
         if (!imagen.isEmpty() && QFile::exists(imagen)) {
+            w.escribe();
             ClosePrinter(app);
             imprimeQrSpool(app, impresora, imagen);
             return;
@@ -613,6 +650,7 @@ void TicketSpool::qr()
     }
     for (int k = 0; k < app.state<AjustesImpresion>().LineasFinTicket; ++k)
         w.blanca();
+    w.escribe();
     CortaPapelSpool(app);
     ClosePrinter(app);
 }
@@ -633,9 +671,11 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
     try {
         ImprimeBloquesRecibo(t);
     } catch (...) {
-        // The job is never left open.
-        if (app.state<EstadoSpool>().HandleImpresora.isOpen())
+        // What was made goes out, and the job is never left open.
+        if (app.state<EstadoSpool>().HandleImpresora.isOpen()) {
+            w.escribe();
             ClosePrinter(app);
+        }
         throw;
     }
 }

@@ -9,8 +9,9 @@ struct Documento;
 struct OpcionesTicketEstrecho;
 
 // A whole sales document (ticket, invoice, delivery note) or the pre-ticket
-// of a table as text lines with ESC/POS codes, written line by line into
-// the raw spooler job the caller has opened (OpenPrinter, StartDocPrinter,
+// of a table as one list of styled lines (each row's print modes as
+// segments, the barcode as the printer's own), written into the raw
+// spooler job the caller has opened (OpenPrinter, StartDocPrinter,
 // StartPagePrinter): head rows, order heading, customer, document number,
 // table and waiter, annulment and voucher notices, column headings and
 // lines, print groups, payment lines, discount, total, VAT breakdown and
@@ -33,7 +34,8 @@ struct OpcionesTicketEstrecho;
 // code.
 //
 // A failure (a database error reading the customer) ends the print where
-// it happens and is thrown to the caller; the job is closed first.
+// it happens and is thrown to the caller; the lines made until then are
+// written and the job is closed first.
 void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora,
                         double puntos = 0);
 

@@ -53,7 +53,7 @@ namespace {
 // The totals block of one page: what it reads, and each kind of field.
 struct TotalesPagina {
     TotalesPagina(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket, bool pdf,
-                  bool ticket = false);
+                  bool sinValorar, bool ticket = false);
 
     void campo(CampoFormato &c);
     void qrDocumento();
@@ -132,7 +132,7 @@ CampoFormato plano(CampoFormato c)
 }
 
 TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket,
-                             bool pdf, bool ticket)
+                             bool pdf, bool sinValorar, bool ticket)
     : app(app)
     , sup(sup)
     , ivaIncluido(ivaIncluido)
@@ -143,7 +143,7 @@ TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, const Documento &d
     , d(d)
     , tot(TotalesImpresos(d))
     , descuentoUnitario(app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario)
-    , sinValorar(doc.SinValorar)
+    , sinValorar(sinValorar)
     , certificada(app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
     , albaran(d.clase == ClaseDocumento::Albaran)
     , entregado(doc.EntregadoDocumento.isEmpty() && !ticket ? QStringLiteral("0") : doc.EntregadoDocumento)
@@ -410,19 +410,20 @@ void TotalesPagina::campo(CampoFormato &c)
 
 } // namespace
 
-void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket)
+void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket,
+                             bool sinValorar)
 {
-    TotalesPagina p(app, sup, d, ivaIncluido, esPreticket, false);
+    TotalesPagina p(app, sup, d, ivaIncluido, esPreticket, false, sinValorar);
     for (CampoFormato &c : app.state<FormatoFactura>().Factura.Pie)
         p.campo(c);
-    p.doc.SinValorar = false;
 }
 
-double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket)
+double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket,
+                            bool sinValorar)
 {
     DisenoFormato &pie = app.state<FormatoFactura>().Ticket.Pie;
     auto &bloques = app.state<EstadoBloquesImpresion>();
-    TotalesPagina p(app, sup, d, ivaIncluido, esPreticket, false, true);
+    TotalesPagina p(app, sup, d, ivaIncluido, esPreticket, false, sinValorar, true);
     const auto esPie = [](const QString &k) { return k.contains(QLatin1String("PIE")); };
 
     double referencia = 9999999;
@@ -492,16 +493,14 @@ double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, const Documento &d,
                 break;
             }
     }
-    doc.SinValorar = false;
     return filaMasBaja;
 }
 
-void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido)
+void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool sinValorar)
 {
-    TotalesPagina p(app, sup, d, ivaIncluido, false, true);
+    TotalesPagina p(app, sup, d, ivaIncluido, false, true, sinValorar);
     for (CampoFormato &c : app.state<FormatoFactura>().Email.Pie)
         p.campo(c);
-    p.doc.SinValorar = false;
 }
 
 } // namespace tpv

@@ -382,14 +382,21 @@ TEST_F(TotalesDocumento, SinIvaIncluidoLasCifrasSonLasDelDesgloseNoDeUnTipoPorDe
     EXPECT_FALSE(textos.contains(QStringLiteral("50,00 Subtotal")));  // no subtotal in this mode
 }
 
-TEST_F(TotalesDocumento, SinValorarNoImprimeImportesUnaSolaVez)
+// A copy without amounts is the print's option: the block prints none of
+// them and leaves the print in progress as it found it.
+TEST_F(TotalesDocumento, SinValorarNoImprimeImportes)
 {
     auto &doc = t->state<DocumentoImpreso>();
-    doc.SinValorar = true;
     doc.FormaPagoDocumento = QStringLiteral("CON");
-    ImprimeTotalesDocumento(t.app(), p.sup(), d, true, false);
+    ImprimeTotalesDocumento(t.app(), p.sup(), d, true, false, true);
     EXPECT_EQ(p.sup().textos(), QStringList{QStringLiteral("CON")});
     EXPECT_FALSE(doc.SinValorar);
+    // The prepared print's mark alone is not the block's option.
+    doc.SinValorar = true;
+    test::PaginaPrueba otra;
+    ImprimeTotalesDocumento(t.app(), otra.sup(), d, true, false, false);
+    EXPECT_GT(otra.sup().textos().size(), 1);
+    EXPECT_TRUE(doc.SinValorar);
 }
 
 // A surcharge customer: each rate's VAT, base and surcharge once, in the
@@ -435,8 +442,7 @@ TEST_F(TotalesDocumento, LaFacturaPdfImprimeSuPieYLoEntregadoConLaDevolucion)
         auto &doc = t->state<DocumentoImpreso>();
         doc.EntregadoDocumento = QString::fromUtf8(c.entregado);
         doc.CambioDocumento = QStringLiteral("4,5");
-        doc.SinValorar = c.sinValorar;
-        ImprimeTotalesFacturaPdf(t.app(), pagina.sup(), d, c.ivaIncluido);
+        ImprimeTotalesFacturaPdf(t.app(), pagina.sup(), d, c.ivaIncluido, c.sinValorar);
         QStringList esperado;
         if (!c.sinValorar)
             esperado << QStringLiteral("45,57 EUR");

@@ -4,11 +4,15 @@
 // total they print.
 #include "printing/bloques_documento.h"
 #include "printing/imprimir_documento.h"
+#include "printing/ticket_estrecho.h"
+#include "printing/ticket_puerto.h"
 
 #include "core/documento.h"
 #include "core/formato.h"
 #include "state/ajustes_impresion.h"
+#include "printing/esc_pos.h"
 #include "state/documento_impreso.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/formato_factura.h"
 #include "state/grupos_impresion.h"
 #include "state/parametros_documentos.h"
@@ -18,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <functional>
 
 namespace tpv {
@@ -193,6 +200,108 @@ TEST_P(LineasDocumentoGuardado, CadaRutaImprimeLasLineasLeidasYSumanElTotal)
     EXPECT_TRUE(i.importes.isEmpty());
     EXPECT_TRUE(i.textos.contains(QStringLiteral("Clavos")));
     EXPECT_FALSE(i.textos.contains(TextoNumero(0.333)));
+    EXPECT_FALSE(t->state<DocumentoImpreso>().SinValorar);  // one document only
+}
+
+// The port receipt of the document read back prints the lines the page
+// prints, with the same amounts, and a total that is their sum with the
+// surcharge, the value's own.
+TEST_P(LineasDocumentoGuardado, ElTicketDelPuertoImprimeLasMismasLineasYTotalQueLaPagina)
+{
+    const std::optional<Documento> leido = LeeDocumento(t.app(), codigo);
+    ASSERT_TRUE(leido.has_value());
+    const TotalesDocumento totales = leido->Totales();
+
+    test::PaginaPrueba p;
+    DibujaDocumentoPagina(t.app(), p.sup(), *leido, true, false);
+    const Impreso pagina = impreso(p);
+
+    const DocumentoEstilo recibo = EstiloReciboPuerto(t.app(), *leido, OpcionesTicketEstrecho{});
+    const QRegularExpression cifra(QStringLiteral("-?[0-9.]*[0-9],[0-9][0-9]"));
+    const auto importe = [&](const QString &texto) {
+        const QRegularExpressionMatch m = cifra.match(texto);
+        return m.hasMatch() ? ACentimos(m.captured()) : Centimos(-1);
+    };
+    QList<Centimos> lineas;
+    QStringList descripciones;
+    Centimos recargo = 0;
+    Centimos total = -1;
+    bool enLineas = false;
+    for (const LineaImpresa &l : recibo.lineas) {
+        if (l.texto.startsWith(QLatin1String("Cant   Articulo"))) {
+            enLineas = true;
+            continue;
+        }
+        if (enLineas && l.texto == QString(42, u'_')) {
+            enLineas = false;
+            continue;
+        }
+        if (enLineas) {
+            lineas << importe(l.texto.section(u' ', -1));
+            descripciones << l.texto.mid(4, 31).trimmed();
+        } else if (l.texto.trimmed().startsWith(QLatin1String("Recargo "))) {
+            recargo += importe(l.texto.section(u' ', -1));
+        } else {
+            // The total's amount is the stretch printed in bold and double height.
+            for (const SegmentoImpreso &s : l.segmentos)
+                if (s.modo == 24)
+                    total = importe(s.texto);
+        }
+    }
+    EXPECT_EQ(descripciones.count(QStringLiteral("Agua")), 1);
+    EXPECT_TRUE(descripciones.contains(QStringLiteral("Sopa")));
+    EXPECT_TRUE(descripciones.contains(QStringLiteral("Merluza")));
+
+    QList<Centimos> conImporte;
+    Centimos suma = 0;
+    for (const Centimos c : lineas) {
+        suma += c;
+        if (c != 0)
+            conImporte << c;
+    }
+    QList<Centimos> deLaPagina;
+    for (const Centimos c : pagina.importes)
+        if (c != 0)
+            deLaPagina << c;
+    std::sort(conImporte.begin(), conImporte.end());
+    std::sort(deLaPagina.begin(), deLaPagina.end());
+    EXPECT_EQ(conImporte, deLaPagina);
+    EXPECT_EQ(suma, totales.sumaLineas());
+    EXPECT_EQ(recargo, totales.recargo);
+    EXPECT_EQ(suma + recargo, total);
+    EXPECT_EQ(total, pagina.total);
+    EXPECT_EQ(total, totales.total);
+}
+
+// A signed document's port receipt ends with its identifier and the QR of
+// its verification address as a line of its own, which the port gets as the
+// printer's QR command at the place and size the settings give.
+TEST_P(LineasDocumentoGuardado, ElTicketFirmadoDelPuertoLlevaElQrDeLaImpresora)
+{
+    const QString url = QStringLiteral("https://qr.example/?id=9");
+    const QString huella = QStringLiteral("TBAI-B12345674-010326-ABCDEFGHIJKLM-123");
+    db().execute(QStringLiteral("INSERT INTO FCertificadaDocumento (Doc, Huella, Url) VALUES (?, ?, ?)"), {codigo, huella, url});
+    auto &fc = t->state<EstadoFacturacionCertificada>();
+    fc.FacturacionCertificada = true;
+    fc.DimensionQrTicketBai = {QStringLiteral("1"), QStringLiteral("4")};
+    const std::optional<Documento> leido = LeeDocumento(t.app(), codigo);
+    ASSERT_TRUE(leido.has_value());
+
+    const DocumentoEstilo recibo = EstiloReciboPuerto(t.app(), *leido, OpcionesTicketEstrecho{});
+    qsizetype qr = -1;
+    for (qsizetype i = 0; i < recibo.lineas.size(); ++i)
+        if (recibo.lineas.at(i).clase == ClaseLineaImpresa::Qr)
+            qr = i;
+    ASSERT_GT(qr, 0);
+    EXPECT_EQ(recibo.lineas.at(qr).texto, url);
+    EXPECT_EQ(recibo.lineas.at(qr).estilo.alineacion, AlineacionImpresa::Centro);
+    // 4 cm of a code of 49 modules at 8 dots a millimetre.
+    EXPECT_EQ(recibo.lineas.at(qr).modulo, 7);
+    EXPECT_EQ(recibo.lineas.at(qr - 1).texto, huella);
+
+    const QByteArray orden =
+        escpos::Builder().align(escpos::Align::Center).qr(url.toLatin1(), 7).align(escpos::Align::Left).data();
+    EXPECT_TRUE(TextoReciboPuerto(t.app(), *leido, OpcionesTicketEstrecho{}).toLatin1().contains(huella.toLatin1() + "\r\n" + orden + "\r\n"));
 }
 
 TPV_ENGINE_TEST_SUITE(LineasDocumentoGuardado);

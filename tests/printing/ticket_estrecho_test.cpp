@@ -141,6 +141,29 @@ TEST(LineasEstilo, ASegmentedLineOnEveryRoute)
                                  "493 1258|12,50 [x2]", "1121 2286|sigue [n]", ""}));
 }
 
+// The port's text of the lines: each row ended by CR LF with its modes
+// before its texts, a QR as the printer's own QR command in its alignment
+// and module size (the alignment put back to the left after it), a cut
+// left to the writer.
+TEST(LineasEstilo, ElTextoDelPuertoLlevaLosModosYElQrDeLaImpresora)
+{
+    DocumentoEstilo doc;
+    doc.segmentos({{QString(), 141}, {QStringLiteral("Cant"), kModoSigue}});
+    doc.linea(QStringLiteral("1 Agua"));
+    doc.qr(QStringLiteral("https://x/?id=1"), AlineacionImpresa::Centro, 5);
+    doc.qr(QStringLiteral("Q"));
+    doc.corte();
+    doc.enModo(8, QStringLiteral("FIN"));
+    const QByteArray qrCentrado = escpos::Builder().align(escpos::Align::Center).qr("https://x/?id=1", 5).align(escpos::Align::Left).data();
+    const QByteArray qrPropio = escpos::Builder().align(escpos::Align::Center).qr("Q", 4).align(escpos::Align::Left).data();
+    EXPECT_EQ(TextoConModos(doc).toLatin1(),
+              QByteArray("\x1b!\x8d" "Cant\r\n1 Agua\r\n", 17) + qrCentrado + "\r\n" + qrPropio + "\r\n"
+                  + QByteArray("\x1b!\x08" "FIN\x1b!\x00\r\n", 11));
+    // The text writers see the QR as an empty row, and every route the same rows.
+    EXPECT_EQ(LineasConModos(doc).size(), doc.lineas.size());
+    EXPECT_EQ(doc.lineas.at(2).modulo, 5);
+}
+
 LineaDocumento linea(const QString &codigo, const QString &descripcion, double cantidad, Centimos importe, double iva)
 {
     LineaDocumento l;
