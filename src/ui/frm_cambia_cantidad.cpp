@@ -371,11 +371,18 @@ ResultadoCambiaCantidad pideEnTeclado(App &app, QWidget *parent, const QString &
     dialogos.TextoMensaje = titulo;
     dialogos.ValorDevuelto = inicial;
     dialogos.ModoDialogo = modo;
+    dialogos.DialogoCancelado = false;
     Teclado teclado(app, parent);
-    app.dialogs().show(teclado);
+    const int codigo = app.dialogs().show(teclado);
     ResultadoCambiaCantidad r = teclado.Resultado();
-    if (!r.Aceptado && !r.Cancelado)
+    if (!r.Aceptado && !r.Cancelado) {
+        // Closed by other means than its keys (a test script): the answer
+        // is what the shared values say.
+        r.Cancelado = dialogos.DialogoCancelado;
+        r.Aceptado = codigo == QDialog::Accepted && !dialogos.DialogoCancelado;
         r.Valor = dialogos.ValorDevuelto;
+        r.PrecioUnitario = dialogos.ModoDialogo;
+    }
     return r;
 }
 

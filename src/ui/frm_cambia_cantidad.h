@@ -63,8 +63,9 @@ struct ResultadoCambiaCantidad {
 // may type into txtCantidad and accept().
 //
 // pide() does all of that in one call: it sets the title, the starting value
-// and the mode, shows the keypad and returns its answer. The shared values
-// are still left as above for the callers that read them.
+// and the mode (and DialogoCancelado false), shows the keypad and returns its
+// answer. The shared values are still left as above for the callers that
+// read them.
 class FrmCambiaCantidad : public QDialog
 {
     Q_OBJECT
