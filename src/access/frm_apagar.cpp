@@ -278,13 +278,8 @@ void FrmApagar::Timer1_Timer()
 
 bool FrmApagar::ConfirmaApagado()
 {
-    auto &dialogos = m_app.state<EstadoDialogos>();
-    dialogos.TextoMensaje = QStringLiteral("Se va a apagar el equipo.\rPulse \"NO\" para cancelar.");
-    dialogos.RespuestaDialogo = false;
-    Dialog aviso(m_app, this);
-    aviso.NumeroSegundos = kSegundosAvisoApagado;
-    m_app.dialogs().show(aviso);
-    return dialogos.RespuestaDialogo;
+    return Dialog::pregunta(m_app, this, QStringLiteral("Se va a apagar el equipo.\rPulse \"NO\" para cancelar."),
+                            kSegundosAvisoApagado);
 }
 
 bool FrmApagar::IsWinNT() const

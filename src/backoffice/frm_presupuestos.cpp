@@ -679,17 +679,9 @@ void FrmPresupuestos::CargaTarifaCliente(const QString &tarifa)
 
 QString FrmPresupuestos::pideNumero(const QString &titulo, const QString &inicio, bool &cancelado)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = titulo;
-    d.ValorDevuelto = inicio;
-    d.ModoDialogo.clear();
-    d.DialogoCancelado = false;
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    cancelado = d.DialogoCancelado;
-    return d.ValorDevuelto.trimmed();
+    const auto r = FrmCambiaCantidad::pide(m_app, this, titulo, inicio);
+    cancelado = r.Cancelado;
+    return r.Valor.trimmed();
 }
 
 void FrmPresupuestos::PonArticuloEnLinea(int fila, const QString &codigo)

@@ -77,18 +77,10 @@ QTime leeHoraFila(const QString &texto)
 // The keypad on a start value: true with the accepted number in `valor`.
 bool tecladoNumerico(App &app, QWidget *padre, const QString &titulo, QString &valor)
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.TextoMensaje = titulo;
-    d.ValorDevuelto = valor;
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    d.DialogoCancelado = false;
-    {
-        FrmCambiaCantidad teclado(app, padre);
-        app.dialogs().show(teclado);
-    }
-    d.ModoDialogo.clear();
-    valor = d.ValorDevuelto;
-    return !d.DialogoCancelado;
+    const auto r = FrmCambiaCantidad::pide(app, padre, titulo, valor, QStringLiteral("NONEGATIVOS"));
+    app.state<EstadoDialogos>().ModoDialogo.clear();
+    valor = r.Valor;
+    return !r.Cancelado;
 }
 
 } // namespace

@@ -83,18 +83,12 @@ void FrmTraspasoPedido::MarcaLineaPresupuesto(int fila)
     double cantidad = m_lineas[fila].Cantidad;
     if (cantidad > 1) {
         auto &d = m_app.state<EstadoDialogos>();
-        d.TextoMensaje = QStringLiteral("Seleciona la cantidad");
-        d.ValorDevuelto = textoTraspaso(cantidad);
+        const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Seleciona la cantidad"),
+                                               textoTraspaso(cantidad), d.ModoDialogo);
         d.DialogoCancelado = false;
-        {
-            FrmCambiaCantidad teclado(m_app, this);
-            m_app.dialogs().show(teclado);
-        }
-        const bool cancelado = d.DialogoCancelado;
-        d.DialogoCancelado = false;
-        if (cancelado)
+        if (r.Cancelado)
             return;
-        cantidad = fmt::parseNumber(d.ValorDevuelto.trimmed()).value_or(0);
+        cantidad = fmt::parseNumber(r.Valor.trimmed()).value_or(0);
     }
     m_cantidades[fila] = cantidad;
     Traspaso->item(fila, 5)->setText(textoTraspaso(cantidad));

@@ -399,18 +399,17 @@ void FrmCaja::Label2_Click()
             finImporte(false);
             return;
         }
-        d.TextoMensaje = QStringLiteral(" ") + SentidoMovimiento + QStringLiteral(" de fondos");
-        d.ValorDevuelto = QStringLiteral("0");
-        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
         m_app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-        const std::optional<double> importe = fmt::parseNumber(d.ValorDevuelto);
+        const QString tecleado =
+            FrmCambiaCantidad::pide(m_app, this, QStringLiteral(" ") + SentidoMovimiento + QStringLiteral(" de fondos"),
+                                    QStringLiteral("0"), QStringLiteral("NONEGATIVOS"))
+                .Valor;
+        const std::optional<double> importe = fmt::parseNumber(tecleado);
         if (!importe || *importe < 0) {
-            Aviso(m_app, QStringLiteral("El importe \"") + d.ValorDevuelto + QStringLiteral("\" no es válido"));
+            Aviso(m_app, QStringLiteral("El importe \"") + tecleado + QStringLiteral("\" no es válido"));
             Label2->setCaption(QStringLiteral("0,00"));
         } else {
-            Label2->setCaption(FormateaTextoDosDecimales(m_app, d.ValorDevuelto));
+            Label2->setCaption(FormateaTextoDosDecimales(m_app, tecleado));
             if (*importe > 0)
                 Command1->show();
         }
@@ -475,12 +474,10 @@ void FrmCaja::entradaCajon()
     }
 
     // Stated amount: the machine pays back what goes in beyond it.
-    d.TextoMensaje = titulo;
-    d.ValorDevuelto = QStringLiteral("0");
     m_app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
-    FrmCambiaCantidad teclado(m_app, this);
-    const bool aceptado = m_app.dialogs().show(teclado) == QDialog::Accepted && !d.DialogoCancelado;
-    const QString declarado = d.ValorDevuelto;
+    const auto tecleado = FrmCambiaCantidad::pide(m_app, this, titulo, QStringLiteral("0"), d.ModoDialogo);
+    const bool aceptado = tecleado.Aceptado;
+    const QString declarado = tecleado.Valor;
     const double importeDeclarado = fmt::parseNumber(declarado).value_or(0);
     if (!aceptado || importeDeclarado <= 0) {
         finImporte(false);
@@ -543,17 +540,14 @@ void FrmCaja::salidaCajon()
     OpTipo[1]->setEnabled(false);
     const QString clave = ClaveCortaCajon(m_app);
     Label2->setCaption(QStringLiteral("0"));
-    d.TextoMensaje = titulo;
-    d.ValorDevuelto = QStringLiteral("0");
     m_app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
-    FrmCambiaCantidad teclado(m_app, this);
-    const bool aceptado = m_app.dialogs().show(teclado) == QDialog::Accepted && !d.DialogoCancelado;
-    const double importe = fmt::parseNumber(d.ValorDevuelto).value_or(0);
-    if (!aceptado || importe <= 0) {
+    const auto tecleado = FrmCambiaCantidad::pide(m_app, this, titulo, QStringLiteral("0"), d.ModoDialogo);
+    const double importe = fmt::parseNumber(tecleado.Valor).value_or(0);
+    if (!tecleado.Aceptado || importe <= 0) {
         finImporte(false);
         return;
     }
-    Label2->setCaption(FormateaTextoDosDecimales(m_app, d.ValorDevuelto));
+    Label2->setCaption(FormateaTextoDosDecimales(m_app, tecleado.Valor));
     if (!Pregunta(m_app, QStringLiteral("¿Es correcto retirar ") + Label2->caption() +
                              m_app.state<ParametrosMoneda>().SimboloMoneda + QStringLiteral(" ?\r") + TxtObserva->text())) {
         Label2->setCaption(QStringLiteral("0"));

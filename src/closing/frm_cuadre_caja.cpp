@@ -210,13 +210,10 @@ void FrmCuadreCaja::Rejilla_Click(QTableWidget *r, int fila)
 {
     if (fila < 0 || fila >= r->rowCount())
         return;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = QStringLiteral("0");
-    d.TextoMensaje = QStringLiteral("Nº de ") + r->item(fila, 2)->text();
-    FrmCambiaCantidad teclado(m_app, this);
-    m_app.dialogs().show(teclado);
+    const auto tecleado = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Nº de ") + r->item(fila, 2)->text(),
+                                                  QStringLiteral("0"), m_app.state<EstadoDialogos>().ModoDialogo);
     // A cancelled keypad leaves the "0" it started from.
-    r->item(fila, 1)->setText(d.ValorDevuelto);
+    r->item(fila, 1)->setText(tecleado.Valor);
     ActualizaTotal();
 }
 

@@ -103,16 +103,10 @@ void GrabaCodigoPostalDocumento(App &app, const QString &codigoPostal, const QSt
 
 void PideCodigoPostalDocumentos(App &app, const QStringList &documentos)
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("Codigo Postal");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    d.ValorDevuelto.clear();
-    {
-        FrmCambiaCantidad2 teclado(app);
-        app.dialogs().show(teclado);
-    }
-    const QString cp = d.DialogoCancelado ? QString() : d.ValorDevuelto.trimmed();
-    d.ValorDevuelto.clear();
+    const auto r = FrmCambiaCantidad2::pide(app, nullptr, QStringLiteral("Codigo Postal"), QString(),
+                                            QStringLiteral("NONEGATIVOS"));
+    const QString cp = r.Cancelado ? QString() : r.Valor.trimmed();
+    app.state<EstadoDialogos>().ValorDevuelto.clear();
     if (cp.isEmpty())
         return;
     for (const QString &documento : documentos) {

@@ -106,15 +106,9 @@ void FrmCobroDebidos2::PonImporte(const QString &texto)
 
 void FrmCobroDebidos2::Text1_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = Label9->text();
-    d.TextoMensaje = QStringLiteral("Dinero a ingresar");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    const auto n = fmt::parseNumber(d.ValorDevuelto);
+    const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Dinero a ingresar"), Label9->text(),
+                                           QStringLiteral("NONEGATIVOS"));
+    const auto n = fmt::parseNumber(r.Valor);
     PonImporte(n ? FormateaDosDecimales(*n) : Label9->text());
 }
 

@@ -541,19 +541,12 @@ void FrmControlClientes::calculaGasoleo(bool forzado)
 
 void FrmControlClientes::Command6_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    d.ValorDevuelto = fmt::formatNumber(Gasoleo.PorLitro, QString());
-    d.TextoMensaje = QStringLiteral("Descuento ") + moneda + QStringLiteral("  Litro");
-    d.DialogoCancelado = true;
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
+    const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Descuento ") + moneda + QStringLiteral("  Litro"),
+                                           fmt::formatNumber(Gasoleo.PorLitro, QString()), QStringLiteral("NONEGATIVOS"));
+    if (!r.Aceptado)
         return;
-    const auto n = fmt::parseNumber(d.ValorDevuelto);
+    const auto n = fmt::parseNumber(r.Valor);
     if (!n || *n < 0) {
         Aviso(m_app, QStringLiteral("Descuento no válido"));
         return;

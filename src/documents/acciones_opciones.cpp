@@ -72,15 +72,10 @@ FinAccionOpciones cambiaImpresion(App &app, bool &flag, const char *codigo, cons
 // The keypad with a title and a starting value; nothing when cancelled.
 std::optional<QString> teclado(App &app, QWidget *parent, const QString &titulo, const QString &inicio)
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.TextoMensaje = titulo;
-    d.ValorDevuelto = inicio;
-    d.ModoDialogo.clear();
-    d.DialogoCancelado = false;
-    FrmCambiaCantidad k(app, parent);
-    if (app.dialogs().show(k) != QDialog::Accepted || d.DialogoCancelado)
+    const auto r = FrmCambiaCantidad::pide(app, parent, titulo, inicio);
+    if (!r.Aceptado)
         return std::nullopt;
-    return d.ValorDevuelto.trimmed();
+    return r.Valor.trimmed();
 }
 
 // The sale is left without customer.

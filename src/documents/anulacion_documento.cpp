@@ -279,15 +279,12 @@ private:
 // nothing when cancelled.
 std::optional<QString> pideNumero(App &app, QWidget *parent, const QString &tipo, const QString &serie, const QString &prompt)
 {
-    auto &d = app.state<EstadoDialogos>();
     const auto ultimo = IntentaPaso(app, QStringLiteral("UltimoDocumento "), [&] { return UltimoNumeroDocumento(app, tipo, serie); });
-    d.ValorDevuelto = QString::number(ultimo ? ultimo.valor() : 0);
-    d.TextoMensaje = prompt;
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    FrmCambiaCantidad teclado(app, parent);
-    if (app.dialogs().show(teclado) != QDialog::Accepted || d.DialogoCancelado)
+    const auto r = FrmCambiaCantidad::pide(app, parent, prompt, QString::number(ultimo ? ultimo.valor() : 0),
+                                           QStringLiteral("NONEGATIVOS"));
+    if (!r.Aceptado)
         return std::nullopt;
-    return d.ValorDevuelto.trimmed();
+    return r.Valor.trimmed();
 }
 
 QString textoTipo(App &app, const QString &tipo)

@@ -229,19 +229,13 @@ void FrmCambiaCantidadOferta::pideNumero(const QString &tipo, const QString &nom
     auto &d = m_app.state<EstadoDialogos>();
     const QString serie = m_app.state<AjustesCaja>().SerieTerminal;
     const auto ultimo = IntentaPaso(m_app, QStringLiteral("UltimoDocumento "), [&] { return UltimoNumeroDocumento(m_app, tipo, serie); });
-    d.ValorDevuelto = QString::number(ultimo.valorO(0));
-    d.TextoMensaje = QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" desea Repetir?");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    bool aceptado = false;
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        aceptado = m_app.dialogs().show(teclado) == QDialog::Accepted && !d.DialogoCancelado;
-    }
+    const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" desea Repetir?"),
+                                           QString::number(ultimo.valorO(0)), QStringLiteral("NONEGATIVOS"));
     d.ModoDialogo.clear();
     d.DialogoCancelado = false;
-    if (!aceptado)
+    if (!r.Aceptado)
         return;
-    const QString numero = d.ValorDevuelto.trimmed();
+    const QString numero = r.Valor.trimmed();
     bool esNumero = false;
     const qlonglong n = numero.toLongLong(&esNumero);
     const QString codigo = CodigoDocumentoEmitido(tipo, serie, numero);

@@ -70,16 +70,12 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
             Aviso(m_app, QStringLiteral("Seleccione primero una línea"));
             return;
         }
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TextoMensaje = QStringLiteral("¿Cuántas unidades desea devolver?");
-        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-        d.ValorDevuelto = TextoNumero(m_cantidades.at(fila));
-        FrmCambiaCantidad teclado(m_app, this);
-        const bool aceptado = m_app.dialogs().show(teclado) == QDialog::Accepted && !d.DialogoCancelado;
-        d.DialogoCancelado = true;
-        if (!aceptado)
+        const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("¿Cuántas unidades desea devolver?"),
+                                               TextoNumero(m_cantidades.at(fila)), QStringLiteral("NONEGATIVOS"));
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        if (!r.Aceptado)
             return;
-        const auto cantidad = fmt::parseNumber(d.ValorDevuelto);
+        const auto cantidad = fmt::parseNumber(r.Valor);
         if (!cantidad || !PonCantidad(fila, *cantidad))
             Aviso(m_app, QStringLiteral("Cantidad no válida: como mucho ")
                              + FormateaTresDecimalesSegunBase(m_app, m_devolvibles.at(fila)));

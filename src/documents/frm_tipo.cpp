@@ -106,17 +106,10 @@ void FrmTipo::PideIdentificadorRecever()
 {
     auto &d = m_app.state<EstadoDialogos>();
     const QString pregunta = d.TextoMensaje;
-    d.TextoMensaje = QStringLiteral("Identificador Cliente");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    d.ValorDevuelto.clear();
-    d.DialogoCancelado = false;
-    bool aceptado = false;
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        aceptado = m_app.dialogs().show(teclado) == QDialog::Accepted && !d.DialogoCancelado;
-    }
-    if (aceptado && !d.ValorDevuelto.trimmed().isEmpty())
-        m_app.state<EstadoRecever>().ClienteRecever = d.ValorDevuelto.trimmed();
+    const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Identificador Cliente"), QString(),
+                                           QStringLiteral("NONEGATIVOS"));
+    if (r.Aceptado && !r.Valor.trimmed().isEmpty())
+        m_app.state<EstadoRecever>().ClienteRecever = r.Valor.trimmed();
     // A cancelled prompt leaves the choice of the kind open.
     d.TextoMensaje = pregunta;
     d.ModoDialogo.clear();

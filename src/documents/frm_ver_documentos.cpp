@@ -585,13 +585,9 @@ void FrmVerDocumentos::EligeFormaPago(int indice)
 
 void FrmVerDocumentos::PideCantidadModificador()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("Nº modificadores");
-    d.ValorDevuelto = QStringLiteral("1");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    FrmCambiaCantidad teclado(m_app, this);
-    m_app.dialogs().show(teclado);
-    Text1->setCaption(d.ValorDevuelto);
+    Text1->setCaption(FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Nº modificadores"), QStringLiteral("1"),
+                                              QStringLiteral("NONEGATIVOS"))
+                          .Valor);
 }
 
 void FrmVerDocumentos::EligeOperador(bool reparto)
@@ -742,14 +738,9 @@ void FrmVerDocumentos::CambiaFechaHora()
     const CabeceraVenta &c = doc.valor()->cabecera;
     const QTime hora = c.HoraInicio.isValid() ? c.HoraInicio : c.Hora;
     const QDate dia = c.DiaInicio.isValid() ? c.DiaInicio : c.Fecha;
-    auto &d = m_app.state<EstadoDialogos>();
     const auto pide = [&](const QString &texto, const QString &ofrecido) {
-        d.ModoDialogo = QStringLiteral("NONEGATIVOSCANCELAR");
-        d.TextoMensaje = texto;
-        d.ValorDevuelto = ofrecido;
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-        return d.DialogoCancelado ? ofrecido : d.ValorDevuelto;
+        const auto r = FrmCambiaCantidad::pide(m_app, this, texto, ofrecido, QStringLiteral("NONEGATIVOSCANCELAR"));
+        return r.Cancelado ? ofrecido : r.Valor;
     };
     const QString h = pide(QStringLiteral("Introduzca la nueva HORA"), hora.toString(QStringLiteral("HH")));
     const QString m = pide(QStringLiteral("Introduzca MINUTOS"), hora.toString(QStringLiteral("mm")));

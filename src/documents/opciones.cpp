@@ -179,15 +179,14 @@ ResultadoOpciones TraerDatosDocumento(App &app, QWidget *parent, const QString &
     } else if (tipo == u"T" || tipo == u"F" || tipo == u"A") {
         const QString serie = app.state<AjustesCaja>().SerieTerminal;
         const auto ultimo = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return UltimoNumeroDocumento(app, tipo, serie); });
-        d.ValorDevuelto = QString::number(ultimo ? ultimo.valor() : 0);
-        d.TextoMensaje = QStringLiteral("¿Qué nº de ") + nombreTipo(tipo) + QStringLiteral(" desea Recuperar?");
-        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-        FrmCambiaCantidad2 teclado(app, parent);
-        if (app.dialogs().show(teclado) != QDialog::Accepted || d.DialogoCancelado)
+        const auto r = FrmCambiaCantidad2::pide(
+            app, parent, QStringLiteral("¿Qué nº de ") + nombreTipo(tipo) + QStringLiteral(" desea Recuperar?"),
+            QString::number(ultimo ? ultimo.valor() : 0), QStringLiteral("NONEGATIVOS"));
+        if (!r.Aceptado)
             return {};
         bool esNumero = false;
-        d.ValorDevuelto.trimmed().toLongLong(&esNumero);
-        codigo = esNumero ? CodigoDocumentoEmitido(tipo, serie, d.ValorDevuelto) : QString();
+        r.Valor.trimmed().toLongLong(&esNumero);
+        codigo = esNumero ? CodigoDocumentoEmitido(tipo, serie, r.Valor) : QString();
     } else {
         return {};
     }
@@ -441,15 +440,12 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
     const auto ultimo = IntentaPaso(app, QStringLiteral("Repetir doc "), [&] { return UltimoNumeroDocumento(app, tipo, serie); });
     if (!ultimo)
         return;
-    d.ValorDevuelto = QString::number(ultimo.valor());
-    d.TextoMensaje = QStringLiteral("¿Qué nº de ") + nombreTipo(tipo) + QStringLiteral(" desea Repetir?");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    {
-        FrmCambiaCantidad2 teclado(app, parent);
-        if (app.dialogs().show(teclado) != QDialog::Accepted || d.DialogoCancelado)
-            return;
-    }
-    const QString numero = d.ValorDevuelto.trimmed();
+    const auto r = FrmCambiaCantidad2::pide(
+        app, parent, QStringLiteral("¿Qué nº de ") + nombreTipo(tipo) + QStringLiteral(" desea Repetir?"),
+        QString::number(ultimo.valor()), QStringLiteral("NONEGATIVOS"));
+    if (!r.Aceptado)
+        return;
+    const QString numero = r.Valor.trimmed();
     bool esNumero = false;
     numero.toLongLong(&esNumero);
     const QString codigo = CodigoDocumentoEmitido(tipo, serie, numero);

@@ -553,12 +553,7 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
             auto &d = app.state<EstadoDialogos>();
             if (st.EnvioHoraPedir && d.HoraPreparacion.isEmpty()) {
                 // Yes by itself after 10 seconds.
-                d.TextoMensaje = QStringLiteral("¿Cambio hora preparación ?");
-                d.RespuestaDialogo = false;
-                Dialog confirmacion(app);
-                confirmacion.NumeroSegundos = 10;
-                app.dialogs().show(confirmacion);
-                if (d.RespuestaDialogo)
+                if (Dialog::pregunta(app, nullptr, QStringLiteral("¿Cambio hora preparación ?"), 10))
                     PideHoraPreparacion(app);
             }
         }

@@ -30,17 +30,11 @@ const QString kSinPendientes = QStringLiteral("No hay articulos para reenviar a 
 
 std::optional<QString> pideCantidad(App &app, const LineaPlato &l)
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.DialogoCancelado = false;
-    d.TextoMensaje = QStringLiteral("Seleciona la cantidad a traspasar");
-    d.ValorDevuelto = fmt::formatNumber(l.Cantidad, QString());
-    {
-        FrmCambiaCantidad teclado(app);
-        app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
+    const auto r = FrmCambiaCantidad::pide(app, nullptr, QStringLiteral("Seleciona la cantidad a traspasar"),
+                                           fmt::formatNumber(l.Cantidad, QString()));
+    if (r.Cancelado)
         return std::nullopt;
-    return d.ValorDevuelto;
+    return r.Valor;
 }
 
 } // namespace

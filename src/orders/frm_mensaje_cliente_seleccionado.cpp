@@ -50,16 +50,10 @@ void marca(ui::TouchButton *b, bool encendido)
 // number counts as 0 and voids the time.
 int pideParte(App &app, const QString &inicial, const QString &titulo, int maximo, bool &invalida)
 {
-    auto &d = app.state<EstadoDialogos>();
     for (;;) {
-        d.ValorDevuelto = inicial;
-        d.TextoMensaje = titulo;
         app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
-        {
-            FrmCambiaCantidad teclado(app);
-            app.dialogs().show(teclado);
-        }
-        const std::optional<double> leido = fmt::parseNumber(d.ValorDevuelto);
+        const std::optional<double> leido = fmt::parseNumber(
+            FrmCambiaCantidad::pide(app, nullptr, titulo, inicial, app.state<EstadoDialogos>().ModoDialogo).Valor);
         if (!leido)
             invalida = true;
         const double valor = leido.value_or(0);

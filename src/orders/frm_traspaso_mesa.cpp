@@ -198,20 +198,14 @@ std::optional<QString> FrmTraspasoMesa::pideCantidad(const LineaTraspaso &l)
     auto &d = m_app.state<EstadoDialogos>();
     QString cantidad = QStringLiteral("1");
     if (std::abs(l.Cantidad - 1) > 0.000001) {
-        d.TextoMensaje = QStringLiteral("Seleciona la cantidad a traspasar");
-        d.ValorDevuelto = numeroTraspaso(l.Cantidad);
-        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-        d.DialogoCancelado = false;
-        {
-            FrmCambiaCantidad teclado(m_app, this);
-            teclado.NoNegativos = true;
-            m_app.dialogs().show(teclado);
-        }
-        if (d.DialogoCancelado) {
+        m_app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
+        const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Seleciona la cantidad a traspasar"),
+                                               numeroTraspaso(l.Cantidad), QStringLiteral("NONEGATIVOS"));
+        if (r.Cancelado) {
             d.DialogoCancelado = false;
             return std::nullopt;
         }
-        cantidad = d.ValorDevuelto.trimmed();
+        cantidad = r.Valor.trimmed();
     }
     const auto q = fmt::parseNumber(cantidad);
     if (!q || *q <= 0 || *q > l.Cantidad + 0.000001) {

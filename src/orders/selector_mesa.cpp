@@ -385,18 +385,11 @@ bool FrmPlaning::SalidaOculta()
 
 QString FrmPlaning::PideMesaPorNumero(const QString &lugar, const QString &nombreLugar)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("Nombre mesa de ") + nombreLugar;
-    d.ValorDevuelto.clear();
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    d.DialogoCancelado = false;
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
+    const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Nombre mesa de ") + nombreLugar, QString(),
+                                           QStringLiteral("NONEGATIVOS"));
+    if (r.Cancelado)
         return {};
-    const QString mesa = BuscaMesaEnLugar(m_app, lugar, d.ValorDevuelto);
+    const QString mesa = BuscaMesaEnLugar(m_app, lugar, r.Valor);
     if (mesa.isEmpty())
         Aviso(m_app, QStringLiteral("Ese numero de mesa no existe en ") + nombreLugar);
     return mesa;

@@ -448,15 +448,11 @@ private:
     // table's first line.
     void pideComensales()
     {
-        d.ValorDevuelto = QStringLiteral("0");
-        d.TextoMensaje = QStringLiteral("Comensales para ") + QChar(13) + DameDescripcionMesa(app, mesa);
-        d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
         app.state<EstadoFrmCambiaCantidad>().Nofoco = true;
-        {
-            FrmCambiaCantidad teclado(app);
-            app.dialogs().show(teclado);
-        }
-        venta.ComensalesActual = comensalesDe(d.ValorDevuelto);
+        const auto comensales = FrmCambiaCantidad::pide(
+            app, nullptr, QStringLiteral("Comensales para ") + QChar(13) + DameDescripcionMesa(app, mesa),
+            QStringLiteral("0"), QStringLiteral("NONEGATIVOSNOCANCELAR"));
+        venta.ComensalesActual = comensalesDe(comensales.Valor);
         paso([&] { de.run(QStringLiteral("CambioPax"), {venta.ComensalesActual.toInt(), mesa}); });
         if (!cocina.CodigoCubierto.isEmpty() && venta.ComensalesActual != QStringLiteral("0")) {
             venta.SiguienteLinea = 1;

@@ -84,20 +84,13 @@ std::optional<Tecleo> pideTeclado(App &app, const QString &titulo, const QString
                                   const QString &precioUnidad = QString())
 {
     auto &d = app.state<EstadoDialogos>();
-    d.DialogoCancelado = false;
-    d.TextoMensaje = titulo;
-    d.ValorDevuelto = inicial;
-    d.ModoDialogo = modo;
     d.PrecioDevuelto = precioUnidad;
-    {
-        FrmCambiaCantidad teclado(app);
-        app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
+    const auto r = FrmCambiaCantidad::pide(app, nullptr, titulo, inicial, modo);
+    if (r.Cancelado)
         return std::nullopt;
-    Tecleo t{d.ValorDevuelto, QString()};
-    if (fmt::parseNumber(d.ModoDialogo))
-        t.precio = d.ModoDialogo;
+    Tecleo t{r.Valor, QString()};
+    if (fmt::parseNumber(r.PrecioUnitario))
+        t.precio = r.PrecioUnitario;
     d.ModoDialogo.clear();
     return t;
 }

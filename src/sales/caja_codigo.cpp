@@ -78,22 +78,17 @@ void TxtCodigo_Click(App &app)
     auto &p = app.state<EstadoPantallaVentas>();
     if (!app.state<ParametrosPantallaVentas>().EsTienda || p.TxtCodigo.size() <= 2)
         return;
-    auto &d = app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral(" PLU ");
-    d.ValorDevuelto = p.TxtCodigo;
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    d.DialogoCancelado = false;
     RefrescaPantallaVentas(app);
-    FrmCambiaCantidad teclado(app);
-    app.dialogs().show(teclado);
-    if (d.DialogoCancelado || d.ValorDevuelto == u"0")
+    const auto r = FrmCambiaCantidad::pide(app, nullptr, QStringLiteral(" PLU "), p.TxtCodigo, QStringLiteral("NONEGATIVOS"));
+    if (r.Cancelado || r.Valor == u"0")
         return;
-    p.TxtCodigo = d.ValorDevuelto;
+    p.TxtCodigo = r.Valor;
     ArticuloBoton articulo = VerificaEtiquetaPeso(app, p.TxtCodigo);
     if (!articulo.Codigo.isEmpty()) {
         VerificaCodigoTactil(app, articulo);
         return;
     }
+    auto &d = app.state<EstadoDialogos>();
     d.TipoMensaje = 1;
     d.TextoMensaje = QStringLiteral("El codigo seleccionado no existe");
     RefrescaPantallaVentas(app);

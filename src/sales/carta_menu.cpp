@@ -58,15 +58,9 @@ int enteroCartaMenu(const QString &texto)
 // The keypad's "¿cuantos menus desea imprimir?"; 0 gives one copy.
 int copiasCartaMenu(App &app)
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("¿cuantos menus desea imprimir?");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
-    d.ValorDevuelto = QStringLiteral("1");
-    {
-        FrmCambiaCantidad teclado(app);
-        app.dialogs().show(teclado);
-    }
-    const int copias = enteroCartaMenu(d.ValorDevuelto);
+    const auto r = FrmCambiaCantidad::pide(app, nullptr, QStringLiteral("¿cuantos menus desea imprimir?"),
+                                           QStringLiteral("1"), QStringLiteral("NONEGATIVOSNOCANCELAR"));
+    const int copias = enteroCartaMenu(r.Valor);
     return copias <= 0 ? 1 : copias;
 }
 

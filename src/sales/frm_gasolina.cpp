@@ -154,18 +154,10 @@ void FrmGasolina::muestraBotones(bool visibles)
 
 std::optional<QString> FrmGasolina::teclado(const QString &titulo, const QString &inicio)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = titulo;
-    d.ValorDevuelto = inicio;
-    d.ModoDialogo.clear();
-    d.DialogoCancelado = false;
-    {
-        FrmCambiaCantidad f(m_app, this);
-        m_app.dialogs().show(f);
-    }
-    if (d.DialogoCancelado)
+    const auto r = FrmCambiaCantidad::pide(m_app, this, titulo, inicio);
+    if (r.Cancelado)
         return std::nullopt;
-    return d.ValorDevuelto;
+    return r.Valor;
 }
 
 bool FrmGasolina::clavePrivilegiada(const QString &titulo)

@@ -314,13 +314,8 @@ void FrmVentasTactilSuper::Numeros_Click(int indice)
     auto &pantalla = m_app.state<EstadoPantallaVentas>();
     try {
         if (indice == 0) {
-            auto &d = m_app.state<EstadoDialogos>();
-            d.ValorDevuelto = QStringLiteral("1");
-            d.TextoMensaje = QStringLiteral("Nueva cantidad");
-            d.ModoDialogo.clear();
-            FrmCambiaCantidad teclado(m_app, this);
-            m_app.dialogs().show(teclado);
-            pantalla.txtCantidad = d.ValorDevuelto;
+            pantalla.txtCantidad =
+                FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Nueva cantidad"), QStringLiteral("1")).Valor;
         } else if (indice >= 2 && indice <= 5) {
             pantalla.txtCantidad = QString::number(indice);
         }

@@ -160,15 +160,10 @@ void FrmVentasTactilSuper::CmdPax_Click()
     auto &d = app.state<EstadoDialogos>();
     const auto r = AtrapaPaso([&] {
         MuestraBotonTotal(app, false);
-        d.ValorDevuelto = venta.ComensalesActual;
-        d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
-        d.TextoMensaje = QStringLiteral("Cambio de comensales");
-        {
-            FrmCambiaCantidad teclado(app, this);
-            teclado.Nofoco = true;
-            app.dialogs().show(teclado);
-        }
-        const std::optional<double> n = fmt::parseNumber(d.ValorDevuelto);
+        app.state<EstadoFrmCambiaCantidad>().Nofoco = true;
+        const auto tecleado = FrmCambiaCantidad::pide(app, this, QStringLiteral("Cambio de comensales"),
+                                                      venta.ComensalesActual, QStringLiteral("NONEGATIVOSNOCANCELAR"));
+        const std::optional<double> n = fmt::parseNumber(tecleado.Valor);
         if (!n || !std::isfinite(*n) || std::abs(*n) > 1e6)
             throw std::runtime_error("comensales no numericos");
         d.ValorDevuelto = QString::number(qlonglong(std::trunc(*n)));

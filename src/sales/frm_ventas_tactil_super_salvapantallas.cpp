@@ -79,16 +79,11 @@ bool FrmVentasTactilSuper::PreguntaNuevosDatos()
         ++contador;
         return false;
     }
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("Se han descargado datos nuevos desde la central") + QChar(13)
-                     + QStringLiteral("Se necesita reiniciar el equipo") + QChar(13)
-                     + QStringLiteral("¿Puedo realizarlo en este momento?");
-    {
-        Dialog pregunta(m_app, this);
-        pregunta.NumeroSegundos = 10;
-        m_app.dialogs().show(pregunta);
-    }
-    if (!d.RespuestaDialogo) {
+    if (!Dialog::pregunta(m_app, this,
+                          QStringLiteral("Se han descargado datos nuevos desde la central") + QChar(13)
+                              + QStringLiteral("Se necesita reiniciar el equipo") + QChar(13)
+                              + QStringLiteral("¿Puedo realizarlo en este momento?"),
+                          10)) {
         contador = 0;
         return false;
     }

@@ -140,15 +140,10 @@ bool FrmCamaras::eventFilter(QObject *watched, QEvent *event)
 void FrmCamaras::pideHora(int campo)
 {
     ui::TouchEdit *texto = campo == 0 ? Text1 : campo == 1 ? Text2 : Text3;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = campo == 0 ? QStringLiteral("HORAS") : campo == 1 ? QStringLiteral("MINUTOS") : QStringLiteral("SEGUNDOS");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
-    d.ValorDevuelto = texto->text();
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    const std::optional<double> n = fmt::parseNumber(d.ValorDevuelto);
+    const QString titulo =
+        campo == 0 ? QStringLiteral("HORAS") : campo == 1 ? QStringLiteral("MINUTOS") : QStringLiteral("SEGUNDOS");
+    const auto r = FrmCambiaCantidad::pide(m_app, this, titulo, texto->text(), QStringLiteral("NONEGATIVOSNOCANCELAR"));
+    const std::optional<double> n = fmt::parseNumber(r.Valor);
     if (!n || !std::isfinite(*n) || *n < 0)
         return;
     const int valor = int(std::trunc(*n));

@@ -83,6 +83,7 @@ void Dialog::Timer1_Timer()
 void Dialog::Si()
 {
     Timer1->stop();
+    m_respuesta = true;
     m_app.state<EstadoDialogos>().RespuestaDialogo = true;
     accept();
 }
@@ -90,8 +91,21 @@ void Dialog::Si()
 void Dialog::No()
 {
     Timer1->stop();
+    m_respuesta = false;
     m_app.state<EstadoDialogos>().RespuestaDialogo = false;
     reject();
+}
+
+bool Dialog::pregunta(App &app, QWidget *parent, const QString &texto, int segundos)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.TextoMensaje = texto;
+    d.RespuestaDialogo = false;
+    Dialog dialogo(app, parent);
+    dialogo.NumeroSegundos = segundos;
+    app.dialogs().show(dialogo);
+    // A script may answer through the shared value instead of the keys.
+    return dialogo.Respuesta().value_or(d.RespuestaDialogo);
 }
 
 } // namespace tpv

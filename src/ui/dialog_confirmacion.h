@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QTimer;
 
@@ -23,6 +25,12 @@ class Dialog : public QDialog
 public:
     explicit Dialog(App &app, QWidget *parent = nullptr);
 
+    // Asks `texto`, answering yes by itself after `segundos`, and returns
+    // the answer (also left in RespuestaDialogo).
+    static bool pregunta(App &app, QWidget *parent, const QString &texto, int segundos);
+    // The answer of its keys or countdown; empty while none was given.
+    std::optional<bool> Respuesta() const { return m_respuesta; }
+
     int NumeroSegundos = 10;
 
     QLabel *Label2;  // the question
@@ -41,6 +49,7 @@ protected:
 private:
     App &m_app;
     int m_contador = 0;
+    std::optional<bool> m_respuesta;
 };
 
 } // namespace tpv

@@ -325,14 +325,18 @@ void FrmCambiaCantidad::pasoAceptar()
         txtCantidad->selectAll();
         return;
     }
+    m_resultado = ResultadoCambiaCantidad{};
+    m_resultado.Aceptado = true;
     if (CantidadGuardada.isEmpty()) {
         dialogos.ValorDevuelto = texto;
     } else {
+        m_resultado.PrecioUnitario = texto;
         dialogos.ValorDevuelto = CantidadGuardada;
         m_app.state<EstadoBalanza>().PrecioBalanza = texto;
         LeePesoBalanzaRegistro(m_app, texto);
         dialogos.ModoDialogo = texto;
     }
+    m_resultado.Valor = dialogos.ValorDevuelto;
     dialogos.DialogoCancelado = false;
     QDialog::done(QDialog::Accepted);
 }
@@ -340,9 +344,51 @@ void FrmCambiaCantidad::pasoAceptar()
 void FrmCambiaCantidad::pasoCancelar()
 {
     auto &dialogos = m_app.state<EstadoDialogos>();
+    m_resultado = ResultadoCambiaCantidad{};
+    m_resultado.Cancelado = true;
+    m_resultado.Valor = dialogos.ValorDevuelto;
     dialogos.DialogoCancelado = true;
     dialogos.ModoDialogo.clear();
     QDialog::done(QDialog::Rejected);
+}
+
+namespace {
+
+template<typename Teclado>
+ResultadoCambiaCantidad pideEnTeclado(App &app, QWidget *parent, const QString &titulo, const QString &inicial,
+                                      const QString &modo)
+{
+    auto &dialogos = app.state<EstadoDialogos>();
+    dialogos.TextoMensaje = titulo;
+    dialogos.ValorDevuelto = inicial;
+    dialogos.ModoDialogo = modo;
+    dialogos.DialogoCancelado = false;
+    Teclado teclado(app, parent);
+    const int codigo = app.dialogs().show(teclado);
+    ResultadoCambiaCantidad r = teclado.Resultado();
+    if (!r.Aceptado && !r.Cancelado) {
+        // Closed by other means than its keys (a test script): the answer
+        // is what the shared values say.
+        r.Cancelado = dialogos.DialogoCancelado;
+        r.Aceptado = codigo == QDialog::Accepted && !dialogos.DialogoCancelado;
+        r.Valor = dialogos.ValorDevuelto;
+        r.PrecioUnitario = dialogos.ModoDialogo;
+    }
+    return r;
+}
+
+} // namespace
+
+ResultadoCambiaCantidad FrmCambiaCantidad::pide(App &app, QWidget *parent, const QString &titulo,
+                                                const QString &inicial, const QString &modo)
+{
+    return pideEnTeclado<FrmCambiaCantidad>(app, parent, titulo, inicial, modo);
+}
+
+ResultadoCambiaCantidad FrmCambiaCantidad2::pide(App &app, QWidget *parent, const QString &titulo,
+                                                 const QString &inicial, const QString &modo)
+{
+    return pideEnTeclado<FrmCambiaCantidad2>(app, parent, titulo, inicial, modo);
 }
 
 void FrmCambiaCantidad::accept()
@@ -491,15 +537,11 @@ namespace {
 int pideParteHora(App &app, const QString &inicial, const QString &titulo, bool sinNegativos, int maximo,
                   bool &nulo)
 {
-    auto &dialogos = app.state<EstadoDialogos>();
     for (;;) {
-        dialogos.ValorDevuelto = inicial;
-        dialogos.TextoMensaje = titulo;
         if (sinNegativos)
             app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
-        FrmCambiaCantidad teclado(app);
-        app.dialogs().show(teclado);
-        const std::optional<double> leido = fmt::parseNumber(dialogos.ValorDevuelto);
+        const std::optional<double> leido = fmt::parseNumber(
+            FrmCambiaCantidad::pide(app, nullptr, titulo, inicial, app.state<EstadoDialogos>().ModoDialogo).Valor);
         if (!leido)
             nulo = true;
         // Judged as a number first: only a value in range becomes an int.

@@ -40,6 +40,15 @@ inline constexpr double kMayorCantidadTeclado = 99999999.99;
 // A finite number no larger than kMayorCantidadTeclado in absolute value.
 bool CantidadAdmitida(double valor);
 
+// What the keypad answered. Neither flag set: it was closed without an
+// answer, and Valor is the starting value.
+struct ResultadoCambiaCantidad {
+    bool Aceptado = false;   // the accept key closed it
+    bool Cancelado = false;  // the cancel key closed it; Valor is the starting value
+    QString Valor;           // the accepted number as typed (the quantity after the unit-price key)
+    QString PrecioUnitario;  // the unit price typed after the unit-price key, else ""
+};
+
 // The numeric keypad on which every number is typed. The caller sets
 // TextoMensaje (the title), ValorDevuelto (the starting value, "" for 0) and
 // ModoDialogo ("NONEGATIVOS", "NONEGATIVOSNOCANCELAR", "cantidad" or ""),
@@ -52,6 +61,11 @@ bool CantidadAdmitida(double valor);
 //
 // accept() and reject() run the accept and cancel keys' steps, so a script
 // may type into txtCantidad and accept().
+//
+// pide() does all of that in one call: it sets the title, the starting value
+// and the mode (and DialogoCancelado false), shows the keypad and returns its
+// answer. The shared values are still left as above for the callers that
+// read them.
 class FrmCambiaCantidad : public QDialog
 {
     Q_OBJECT
@@ -59,6 +73,13 @@ class FrmCambiaCantidad : public QDialog
 public:
     explicit FrmCambiaCantidad(App &app, QWidget *parent = nullptr);
     ~FrmCambiaCantidad() override;
+
+    // Shows the keypad titled `titulo`, starting at `inicial` ("" for 0),
+    // in mode `modo`, and returns what it answered.
+    static ResultadoCambiaCantidad pide(App &app, QWidget *parent, const QString &titulo, const QString &inicial,
+                                        const QString &modo = QString());
+    // The answer of the last showing.
+    const ResultadoCambiaCantidad &Resultado() const { return m_resultado; }
 
     // The members of the one keypad of the run (EstadoFrmCambiaCantidad's).
     bool &NoNegativos;
@@ -111,6 +132,7 @@ private:
     bool m_loaded = false;
     QString CantidadGuardada;
     bool m_sencillo = false;
+    ResultadoCambiaCantidad m_resultado;
 };
 
 // The plain keypad for whole numbers and codes (a document number, a
@@ -126,6 +148,10 @@ class FrmCambiaCantidad2 : public FrmCambiaCantidad
 
 public:
     explicit FrmCambiaCantidad2(App &app, QWidget *parent = nullptr);
+
+    // As FrmCambiaCantidad::pide, on the plain keypad.
+    static ResultadoCambiaCantidad pide(App &app, QWidget *parent, const QString &titulo, const QString &inicial,
+                                        const QString &modo = QString());
 };
 
 // The keypad when it is the screen in use (no other dialog above it), for

@@ -120,14 +120,9 @@ void FRmCambioFechaHora::Label1_Click()
     const QStringList partes = Label1->caption().split(u':');
     QString horas = partes.value(0);
     QString minutos = partes.value(1);
-    auto &d = m_app.state<EstadoDialogos>();
     // Each part on the keypad; a cancelled keypad keeps its part.
     const auto pide = [&](const QString &titulo, QString &parte) {
-        d.TextoMensaje = titulo;
-        d.ValorDevuelto = parte;
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-        parte = d.ValorDevuelto;
+        parte = FrmCambiaCantidad::pide(m_app, this, titulo, parte, m_app.state<EstadoDialogos>().ModoDialogo).Valor;
     };
     pide(QStringLiteral("Hora"), horas);
     pide(QStringLiteral("Minutos"), minutos);

@@ -15,7 +15,9 @@
 #include "state/peticion_imprimir.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "core/mensajes.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
+#include "ui/touch_edit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -517,9 +519,9 @@ TEST_P(CuentasClientesTest, TheFuelKeyTakesATypedDiscountPerLitre)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tecleado);
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
-            t->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(c.tecleado);
-            t->state<EstadoDialogos>().DialogoCancelado = false;
-            d.done(QDialog::Accepted);
+            auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+            teclado.txtCantidad->setText(QString::fromLatin1(c.tecleado));
+            teclado.accept();
         });
         if (c.pregunta)
             t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -55,6 +56,37 @@ TEST(DialogConfirmacion, NoStopsTheCountdownAndNinetyNineWaits)
     EXPECT_FALSE(espera.Label1->isVisible());
     espera.Si();
     EXPECT_TRUE(t->state<EstadoDialogos>().RespuestaDialogo);
+}
+
+// pregunta() asks, shows and returns the answer of the keys or, when a
+// script answers through the shared value, that value; unanswered is no.
+TEST(DialogConfirmacion, PreguntaReturnsTheAnswer)
+{
+    struct Case {
+        const char *nombre;
+        std::function<void(Dialog &)> trabajo;
+        bool respuesta;
+    };
+    const Case cases[] = {
+        {"yes key", [](Dialog &d) { d.Si(); }, true},
+        {"no key", [](Dialog &d) { d.No(); }, false},
+        {"countdown", [](Dialog &d) { for (int i = 0; i <= d.NumeroSegundos; ++i) d.Timer1_Timer(); }, true},
+        {"unanswered", [](Dialog &) {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nombre);
+        test::TestApp t;
+        t->state<EstadoDialogos>().RespuestaDialogo = true;
+        const auto trabajo = c.trabajo;
+        t.dialogs().expect(QStringLiteral("Dialog"), [trabajo](QDialog &d) {
+            auto &dialogo = static_cast<Dialog &>(d);
+            EXPECT_EQ(dialogo.Label2->text(), QStringLiteral("¿Seguro?"));
+            EXPECT_EQ(dialogo.NumeroSegundos, 3);
+            trabajo(dialogo);
+        });
+        EXPECT_EQ(Dialog::pregunta(t.app(), nullptr, QStringLiteral("¿Seguro?"), 3), c.respuesta);
+        EXPECT_EQ(t->state<EstadoDialogos>().RespuestaDialogo, c.respuesta);
+    }
 }
 
 } // namespace

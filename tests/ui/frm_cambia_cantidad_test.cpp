@@ -127,6 +127,55 @@ TEST_F(FrmCambiaCantidadScreen, NoNumberIsRefusedAndCancelKeepsTheStartingValue)
     EXPECT_TRUE(dialogos().DialogoCancelado);
 }
 
+// pide() sets the prompt itself and hands back the same answer the shared
+// values carry: accepted, cancelled, or closed without an answer.
+TEST_F(FrmCambiaCantidadScreen, PideReturnsTheAnswerItShowsFor)
+{
+    struct Case {
+        const char *nombre;
+        const char *modo;
+        std::function<void(FrmCambiaCantidad &)> trabajo;
+        bool aceptado, cancelado;
+        const char *valor, *precio;
+    };
+    const Case cases[] = {
+        {"typed", "", [](FrmCambiaCantidad &d) { pulsa(d, QStringLiteral("<05")); d.Aceptarr[Aceptar]->click(); },
+         true, false, "05", ""},
+        {"cancelled", "", [](FrmCambiaCantidad &d) { pulsa(d, QStringLiteral("9")); d.Aceptarr[Cancelar]->click(); },
+         false, true, "3", ""},
+        {"no answer", "", [](FrmCambiaCantidad &) {}, false, false, "3", ""},
+        {"unit price", "cantidad",
+         [](FrmCambiaCantidad &d) {
+             d.Command3->click();
+             pulsa(d, QStringLiteral("4"));
+             d.Aceptarr[Aceptar]->click();
+         },
+         true, false, "3", "4"},
+    };
+    t->state<EstadoBalanza>().EsperaPrecioMs = 0;
+    dialogos().PrecioDevuelto = QStringLiteral("2,5");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nombre);
+        dialogos().TextoMensaje = QStringLiteral("viejo");
+        dialogos().ValorDevuelto = QStringLiteral("viejo");
+        const auto trabajo = c.trabajo;
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [trabajo](QDialog &d) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+            EXPECT_EQ(teclado.lblTitulo->text(), "Cantidad");
+            EXPECT_EQ(teclado.txtCantidad->text(), "3");
+            trabajo(teclado);
+        });
+        const ResultadoCambiaCantidad r =
+            FrmCambiaCantidad::pide(t.app(), nullptr, QStringLiteral("Cantidad"), QStringLiteral("3"),
+                                    QString::fromLatin1(c.modo));
+        EXPECT_EQ(r.Aceptado, c.aceptado);
+        EXPECT_EQ(r.Cancelado, c.cancelado);
+        EXPECT_EQ(r.Valor, QString::fromLatin1(c.valor));
+        EXPECT_EQ(r.PrecioUnitario, QString::fromLatin1(c.precio));
+        EXPECT_EQ(dialogos().ValorDevuelto, r.Valor);
+    }
+}
+
 TEST_F(FrmCambiaCantidadScreen, AnAmountBeyondTheLimitIsRefusedWithANotice)
 {
     struct Caso {
