@@ -201,7 +201,7 @@ TEST_P(CuentasClientesTest, WhatAnInvoiceOwesFollowsItsMethodAndThePaidNotes)
             t.app(), QStringLiteral("1001"),
             {QStringLiteral("AA00000000000") + a, QStringLiteral("AA00000000000") + b}, QString::fromLatin1(c.forma));
         EXPECT_EQ(f.FormaPago, QString::fromLatin1(c.formaFinal));
-        EXPECT_DOUBLE_EQ(f.Importe, 150);
+        EXPECT_EQ(f.Importe, 15000);
         EXPECT_DOUBLE_EQ(
             db().query(QStringLiteral("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {f.Documento}).number(QStringLiteral("Devido")),
             c.devido);
@@ -475,8 +475,8 @@ TEST_P(CuentasClientesTest, TheFuelDiscountFollowsTheLitresBandsOrTheTypedOne)
     t->state<ParametrosDocumentos>().IvaTienda = 21;
     const FacturaDeAlbaranes f = FacturaAlbaranes(t.app(), QStringLiteral("1001"), docs, QStringLiteral("CRE"),
                                                   CalculaDescuentoGasoleo(t.app(), 100, 0));
-    EXPECT_DOUBLE_EQ(f.Importe, 158);
-    EXPECT_DOUBLE_EQ(f.Devido, 158);
+    EXPECT_EQ(f.Importe, 15800);
+    EXPECT_EQ(f.Devido, 15800);
     EXPECT_EQ(f.Lineas, 7);  // two headings, four lines, the discount
     db::Recordset ultima = db().query(
         QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? AND Linea = 7"), {f.Documento});
@@ -575,7 +575,7 @@ TEST_P(CuentasClientesTest, TheCreditDocumentsAreTheBalancesNotAnnulled)
     for (const DocumentoCredito &d : DameDocumentosCredito(t.app(), cliente))
         listados << d.Documento;
     EXPECT_EQ(listados, esperados);
-    EXPECT_DOUBLE_EQ(DameDocumentosCredito(t.app(), cliente).first().Devido, 12.5);
+    EXPECT_EQ(DameDocumentosCredito(t.app(), cliente).first().Devido, 1250);
 }
 
 // A click on a credit document asks, then hands it to the debt screen and
@@ -857,7 +857,7 @@ TEST_P(LineasFacturaTest, EveryModeKeepsTheNotesVatBreakdown)
     const FacturaDeAlbaranes f = FacturaAlbaranes(t.app(), QStringLiteral("1001"), docs, QStringLiteral("CRE"), {},
                                                   LineasFactura::Resumen);
     EXPECT_EQ(f.Lineas, 3);
-    EXPECT_DOUBLE_EQ(f.Importe, 19);
+    EXPECT_EQ(f.Importe, 1900);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento = 'FA0000000000001' AND TipoArticulo = 'X' "
                                     "AND IvaArticulo = 21 AND Numerico = 5.5 AND Descripcion = 'AA11-01/03/2024 IVA 21%'")),
               1);
