@@ -660,7 +660,7 @@ void FrmControlClientes::CobrarAlbaranes()
         return;
     {
         FrmCobroDebidos2 cobro(m_app, this);
-        cobro.IMporteSerieAlbaranes = DeCentimos(debido);
+        cobro.IMporteSerieAlbaranes = debido;
         cobro.UnaSerieAlbaranes = serie;
         cobro.Enlaces = EnlacesCobro;
         m_app.dialogs().show(cobro);

@@ -388,14 +388,14 @@ TEST_P(CuentasClientesTest, TheCollectionScreenTakesTheMoneyBeforeWriting)
         int recibos = 0;
         FrmCobroDebidos2 cobro(t.app());
         cobro.UnaSerieAlbaranes = QStringLiteral(",AA11");
-        cobro.IMporteSerieAlbaranes = 3;
+        cobro.IMporteSerieAlbaranes = 300;
         cobro.Enlaces.CobraCajon = [&](App &, const QString &importe, const QString &ref) {
             cajon << QStringLiteral("cobra ") + importe + u' ' + ref;
             if (c.yaCobrado)
                 db().execute(QStringLiteral("UPDATE VentasSinZeta SET Devido = 0"));
             return c.cajonCobra;
         };
-        cobro.Enlaces.DevuelveCajon = [&](App &, double importe) { cajon << QStringLiteral("devuelve ") + TextoNumero(importe); };
+        cobro.Enlaces.DevuelveCajon = [&](App &, Centimos importe) { cajon << QStringLiteral("devuelve ") + TextoNumero(DeCentimos(importe)); };
         cobro.Enlaces.ImprimeComprobante = [&](App &, const QString &, const QString &, const QString &, const QString &) { ++recibos; };
         cobro.Carga();
         EXPECT_EQ(cobro.Text1->caption(), QStringLiteral("3,00"));
@@ -415,7 +415,7 @@ TEST_P(CuentasClientesTest, TheCollectionScreenTakesTheMoneyBeforeWriting)
     // More than owed or nothing: refused before any question.
     FrmCobroDebidos2 cobro(t.app());
     cobro.UnaSerieAlbaranes = QStringLiteral(",AA11");
-    cobro.IMporteSerieAlbaranes = 3;
+    cobro.IMporteSerieAlbaranes = 300;
     cobro.Carga();
     for (const char *importe : {"3,01", "-1,00"}) {
         cobro.PonImporte(QString::fromLatin1(importe));
