@@ -10,6 +10,7 @@
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "printing/frm_imprimir.h"
 #include "state/ajustes_caja.h"
@@ -413,14 +414,14 @@ void FrmAparcados::visualiza(int aparcado)
           << QStringLiteral("Fecha: ") + primera.Fecha.toString(QStringLiteral("dd/MM/yyyy")) + u' '
                  + primera.Hora.left(5)
           << QStringLiteral("Operador: ") + primera.Operador << QString();
-    double total = 0;
+    Centimos total = 0;
     for (const LineaAparcada &l : std::as_const(lineas)) {
         texto << AlineaDerecha(TextoNumero(l.Cantidad), 6) + u' ' + AlineaIzquierda(l.Descripcion, 24) + u' '
                      + AlineaDerecha(FormateaDosDecimales(l.Punitario), 9) + u' '
                      + AlineaDerecha(FormateaDosDecimales(l.Precio), 10);
-        total += l.Precio;
+        total += ACentimos(l.Precio);
     }
-    texto << QString() << AlineaDerecha(QStringLiteral("TOTAL ") + FormateaDosDecimales(total), 52);
+    texto << QString() << AlineaDerecha(QStringLiteral("TOTAL ") + FormateaCentimos(total), 52);
     MuestraListadoPreparado(m_app, texto, this);
 }
 
