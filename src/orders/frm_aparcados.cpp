@@ -268,7 +268,7 @@ void FrmAparcados::rellena(const QList<LineaAparcada> &lineas)
         item->setFlags(Qt::ItemIsEnabled);
         Aparcados->setItem(0, c, item);
     }
-    QHash<int, double> totales;
+    QHash<int, Centimos> totales;
     for (const LineaAparcada &l : lineas)
         totales[l.Aparcado] += l.Precio;
     QHash<QString, QString> nombres;  // operator code -> name
@@ -297,8 +297,8 @@ void FrmAparcados::rellena(const QList<LineaAparcada> &lineas)
             QString::number(l.Aparcado),
             l.Descripcion,
             TextoNumero(l.Cantidad),
-            TextoNumero(l.Precio),
-            FormateaDosDecimales(totales.value(l.Aparcado)),
+            TextoNumero(DeCentimos(l.Precio)),
+            FormateaCentimos(totales.value(l.Aparcado)),
             documento,
             l.Hora.left(5),
             lugar,
@@ -418,8 +418,8 @@ void FrmAparcados::visualiza(int aparcado)
     for (const LineaAparcada &l : std::as_const(lineas)) {
         texto << AlineaDerecha(TextoNumero(l.Cantidad), 6) + u' ' + AlineaIzquierda(l.Descripcion, 24) + u' '
                      + AlineaDerecha(FormateaDosDecimales(l.Punitario), 9) + u' '
-                     + AlineaDerecha(FormateaDosDecimales(l.Precio), 10);
-        total += ACentimos(l.Precio);
+                     + AlineaDerecha(FormateaCentimos(l.Precio), 10);
+        total += l.Precio;
     }
     texto << QString() << AlineaDerecha(QStringLiteral("TOTAL ") + FormateaCentimos(total), 52);
     MuestraListadoPreparado(m_app, texto, this);
