@@ -155,7 +155,7 @@ void FrmTraspasoMesa::cargaLineas()
     Traspaso->setRowCount(int(LineasTraspaso.size()));
     for (int r = 0; r < LineasTraspaso.size(); ++r) {
         const LineaTraspaso &l = LineasTraspaso.at(r);
-        const QString celdas[] = {QString(), l.Nlinea, l.Descripcion, numeroTraspaso(l.Cantidad), numeroTraspaso(l.Precio),
+        const QString celdas[] = {QString(), l.Nlinea, l.Descripcion, numeroTraspaso(l.Cantidad), numeroTraspaso(DeCentimos(l.Precio)),
                                   QStringLiteral("0")};
         for (int c = 0; c < 6; ++c) {
             auto *item = new QTableWidgetItem(celdas[c]);
