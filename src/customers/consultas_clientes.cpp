@@ -30,7 +30,7 @@ QList<ClienteElegible> BuscaClientes(App &app, const QString &texto)
         e.Direccion = rs.text(QStringLiteral("Direccion"));
         e.Descuento = rs.isNull(QStringLiteral("Descuento")) ? 0 : rs.number(QStringLiteral("Descuento"));
         e.Puntos = rs.isNull(QStringLiteral("Puntos")) ? 0 : qint32(std::nearbyint(rs.number(QStringLiteral("Puntos"))));
-        e.SaldoActual = rs.isNull(QStringLiteral("SaldoActual")) ? 0 : rs.number(QStringLiteral("SaldoActual"));
+        e.SaldoActual = rs.isNull(QStringLiteral("SaldoActual")) ? 0 : ACentimos(rs.number(QStringLiteral("SaldoActual")));
         clientes << e;
     }
     return clientes;

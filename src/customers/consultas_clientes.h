@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,7 +19,7 @@ struct ClienteElegible {
     QString Direccion;
     double Descuento = 0;
     qint32 Puntos = 0;
-    double SaldoActual = 0;
+    Centimos SaldoActual = 0;
 };
 
 // The customers whose name, tax identifier, internal code or card code

@@ -21,7 +21,7 @@ ConsumosCliente CargaConsumosCliente(App &app, const QString &cliente, const QDa
         v.Documento = rs.text(QStringLiteral("Documento"));
         v.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
         v.Hora = rs.text(QStringLiteral("Hora")).left(5);
-        v.Importe = rs.isNull(QStringLiteral("Importe")) ? 0 : rs.number(QStringLiteral("Importe"));
+        v.Importe = rs.isNull(QStringLiteral("Importe")) ? 0 : ACentimos(rs.number(QStringLiteral("Importe")));
         v.nComensales = rs.isNull(QStringLiteral("nComensales")) ? 0 : int(rs.number(QStringLiteral("nComensales")));
         if (c.Ventas.isEmpty())
             c.UltimaVenta = v.Importe;
@@ -33,10 +33,8 @@ ConsumosCliente CargaConsumosCliente(App &app, const QString &cliente, const QDa
         c.Ventas << v;
     }
     c.NumeroVentas = int(c.Ventas.size());
-    c.Total = RedondeaDosDecimales(c.Total);
-    c.TotalMes = RedondeaDosDecimales(c.TotalMes);
-    c.MediaMes = c.NumeroVentasMes ? RedondeaDosDecimales(c.TotalMes / c.NumeroVentasMes) : 0;
-    c.Media = c.NumeroVentas ? RedondeaDosDecimales(c.Total / c.NumeroVentas) : 0;
+    c.MediaMes = c.NumeroVentasMes ? ACentimos(DeCentimos(c.TotalMes) / c.NumeroVentasMes) : 0;
+    c.Media = c.NumeroVentas ? ACentimos(DeCentimos(c.Total) / c.NumeroVentas) : 0;
     return c;
 }
 
@@ -51,7 +49,7 @@ QList<LineaConsumo> LineasConsumo(App &app, const QString &documento)
         l.Cantidad = rs.isNull(QStringLiteral("Cantidad")) ? 0 : rs.number(QStringLiteral("Cantidad"));
         l.Descripcion = rs.text(QStringLiteral("Descripcion"));
         l.Operador = DameNombreFotoOperador(app, rs.text(QStringLiteral("Operador"))).Nombre;
-        l.Importe = rs.isNull(QStringLiteral("Numerico")) ? 0 : rs.number(QStringLiteral("Numerico"));
+        l.Importe = rs.isNull(QStringLiteral("Numerico")) ? 0 : ACentimos(rs.number(QStringLiteral("Numerico")));
         lineas << l;
     }
     return lineas;

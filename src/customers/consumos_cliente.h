@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -16,7 +18,7 @@ struct VentaConsumo {
     QString Documento;      // the stored code
     QDate Fecha;
     QString Hora;           // "HH:MM"
-    double Importe = 0;
+    Centimos Importe = 0;
     int nComensales = 0;
 };
 
@@ -24,13 +26,13 @@ struct VentaConsumo {
 // from a month before `hoy` to `hoy`, both included.
 struct ConsumosCliente {
     QList<VentaConsumo> Ventas;
-    double UltimaVenta = 0;  // the newest sale's amount
-    double Total = 0;
-    double TotalMes = 0;
+    Centimos UltimaVenta = 0;  // the newest sale's amount
+    Centimos Total = 0;
+    Centimos TotalMes = 0;
     int NumeroVentas = 0;
     int NumeroVentasMes = 0;
-    double MediaMes = 0;     // 0 without sales in the month
-    double Media = 0;        // 0 without sales
+    Centimos MediaMes = 0;     // 0 without sales in the month
+    Centimos Media = 0;        // 0 without sales
 };
 ConsumosCliente CargaConsumosCliente(App &app, const QString &cliente, const QDate &hoy);
 
@@ -39,7 +41,7 @@ struct LineaConsumo {
     double Cantidad = 0;
     QString Descripcion;
     QString Operador;        // the operator's name
-    double Importe = 0;
+    Centimos Importe = 0;
 };
 QList<LineaConsumo> LineasConsumo(App &app, const QString &documento);
 

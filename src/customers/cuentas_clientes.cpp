@@ -33,15 +33,21 @@ QString mostrado(const QString &documento)
     return documento.left(2) + QString::number(documento.mid(2).toLongLong());
 }
 
+// A decimal amount column in cents; 0 when null.
+Centimos importeLeido(db::Recordset &rs, const QString &campo)
+{
+    return rs.isNull(campo) ? 0 : ACentimos(rs.number(campo));
+}
+
 AlbaranPendiente leeAlbaran(db::Recordset &rs)
 {
     AlbaranPendiente a;
     a.Documento = rs.text(QStringLiteral("Documento"));
     a.Mostrado = mostrado(a.Documento);
     a.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
-    a.Importe = rs.isNull(QStringLiteral("Importe")) ? 0 : rs.number(QStringLiteral("Importe"));
-    a.Iva = rs.isNull(QStringLiteral("IVA")) ? 0 : rs.number(QStringLiteral("IVA"));
-    a.Devido = rs.isNull(QStringLiteral("Devido")) ? 0 : rs.number(QStringLiteral("Devido"));
+    a.Importe = importeLeido(rs, QStringLiteral("Importe"));
+    a.Iva = importeLeido(rs, QStringLiteral("IVA"));
+    a.Devido = importeLeido(rs, QStringLiteral("Devido"));
     return a;
 }
 
@@ -172,8 +178,8 @@ QList<DocumentoCredito> DameDocumentosCredito(App &app, const QString &cliente)
             d.Documento = rs.text(QStringLiteral("Documento"));
             d.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
             d.Hora = rs.value(QStringLiteral("Hora")).toTime();
-            d.Importe = rs.isNull(QStringLiteral("Importe")) ? 0 : rs.number(QStringLiteral("Importe"));
-            d.Devido = rs.number(QStringLiteral("Devido"));
+            d.Importe = importeLeido(rs, QStringLiteral("Importe"));
+            d.Devido = importeLeido(rs, QStringLiteral("Devido"));
             lista << d;
         }
     };
@@ -202,8 +208,8 @@ struct NotaFactura {
     QString documento;
     bool cerrado = false;
     QDate fecha;
-    double importe = 0;
-    double iva = 0;
+    Centimos importe = 0;
+    Centimos iva = 0;
     QString codImpresion;
     QString numImpresion;
     bool ivaIncluido() const { return iva <= 0; }
@@ -223,15 +229,12 @@ std::optional<NotaFactura> leeNota(db::Connection &c, const QString &doc)
     }
     if (rs.isEmpty())
         return std::nullopt;
-    const auto numero = [&rs](const char *campo) {
-        return rs.isNull(QString::fromLatin1(campo)) ? 0.0 : rs.number(QString::fromLatin1(campo));
-    };
     const auto texto = [&rs](const char *campo) {
         return rs.isNull(QString::fromLatin1(campo)) ? QString() : rs.text(QString::fromLatin1(campo)).trimmed();
     };
     n.fecha = rs.value(QStringLiteral("Fecha")).toDate();
-    n.importe = numero("Importe");
-    n.iva = numero("IVA");
+    n.importe = importeLeido(rs, QStringLiteral("Importe"));
+    n.iva = importeLeido(rs, QStringLiteral("IVA"));
     n.codImpresion = texto("CodImpresion");
     n.numImpresion = texto("NumImpresion");
     return n;
@@ -357,7 +360,7 @@ QList<LineaVenta> lineasDeNota(App &app, db::Connection &c, const NotaFactura &n
     if (guardadas.isEmpty()) {
         // A note without lines: its amount at the default rate.
         LineaVenta l;
-        l.Numerico = incluido ? n.importe : n.importe - n.iva;
+        l.Numerico = DeCentimos(incluido ? n.importe : n.importe - n.iva);
         l.IvaArticulo = app.state<EstadoVenta>().IvaDefecto;
         guardadas << l;
     }
@@ -369,7 +372,7 @@ QList<LineaVenta> lineasDeNota(App &app, db::Connection &c, const NotaFactura &n
     cabecera.Cantidad = 1;
     cabecera.CodigoArticulo = QStringLiteral("0098");
     cabecera.CodigoFamilia = QStringLiteral("00");
-    cabecera.Descripcion = (numero + QStringLiteral("__")).left(25) + FormateaDosDecimales(n.importe);
+    cabecera.Descripcion = (numero + QStringLiteral("__")).left(25) + FormateaCentimos(n.importe);
     cabecera.TipoArticulo = QStringLiteral("Z");
     cabecera.IvaArticulo = app.state<EstadoVenta>().IvaDefecto;
     r << cabecera;
@@ -504,7 +507,7 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
         const std::optional<NotaFactura> n = leeNota(c, nota.documento);
         if (!n)
             throw AlbaranNoPendiente(nota.documento);
-        const Centimos importe = ACentimos(n->importe);
+        const Centimos importe = n->importe;
         (n->ivaIncluido() ? conIva : sinIva) = true;
         db::Recordset cab =
             nota.cerrado ? c.query(TPV_SQL("SELECT Devido FROM Ventas WHERE Documento = ?"), {nota.documento})
@@ -593,8 +596,8 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
     f.Documento = GrabaDocumento(app, d).codigo;
     f.Numero = QString::number(f.Documento.mid(2).toLongLong());
     f.FormaPago = formaPago;
-    f.Importe = DeCentimos(total);
-    f.Devido = DeCentimos(d.Debido());
+    f.Importe = total;
+    f.Devido = d.Debido();
     f.Lineas = int(d.lineas.size());
     t.commit();
     return f;

@@ -52,12 +52,12 @@ struct AlbaranPendiente {
     QString Documento;  // "A" + series + number padded to 13 digits
     QString Mostrado;   // "A" + series + number without leading zeros
     QDate Fecha;
-    double Importe = 0;
-    double Iva = 0;     // VAT added on top; 0 when the prices include it
-    double Devido = 0;  // still owed; 0 once collected
+    Centimos Importe = 0;
+    Centimos Iva = 0;     // VAT added on top; 0 when the prices include it
+    Centimos Devido = 0;  // still owed; 0 once collected
     bool Pagado() const { return Devido == 0; }
     // What was collected on it, wholly or in part.
-    double Cobrado() const { return Importe > 0 && Devido >= 0 && Devido < Importe ? Importe - Devido : 0; }
+    Centimos Cobrado() const { return Importe > 0 && Devido >= 0 && Devido < Importe ? Importe - Devido : 0; }
 };
 
 // Which pending notes the screen lists.
@@ -74,8 +74,8 @@ struct DocumentoCredito {
     QString Documento;
     QDate Fecha;
     QTime Hora;
-    double Importe = 0;
-    double Devido = 0;
+    Centimos Importe = 0;
+    Centimos Devido = 0;
 };
 
 // The customer's credit documents, the closed periods first, each oldest
@@ -140,8 +140,8 @@ struct FacturaDeAlbaranes {
     QString Documento;  // "F" + series + number padded to 13 digits
     QString Numero;     // without leading zeros
     QString FormaPago;
-    double Importe = 0;
-    double Devido = 0;
+    Centimos Importe = 0;
+    Centimos Devido = 0;
     int Lineas = 0;
 };
 

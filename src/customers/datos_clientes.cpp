@@ -171,7 +171,7 @@ std::optional<FichaCliente> LeeCliente(App &app, const QString &codInterno)
     f.FechaAlta = texto(rs, "FechaAlta");
     f.RecargoEquivalencia = !rs.isNull(QStringLiteral("RecargoEquivalencia")) && rs.yes(QStringLiteral("RecargoEquivalencia"));
     f.ClienteInternacional = !rs.isNull(QStringLiteral("exportacioncero")) && rs.yes(QStringLiteral("exportacioncero"));
-    f.SaldoActual = rs.isNull(QStringLiteral("SaldoActual")) ? 0 : rs.number(QStringLiteral("SaldoActual"));
+    f.SaldoActual = rs.isNull(QStringLiteral("SaldoActual")) ? 0 : ACentimos(rs.number(QStringLiteral("SaldoActual")));
     f.Puntos = rs.isNull(QStringLiteral("Puntos")) ? 0 : rs.number(QStringLiteral("Puntos"));
     return f;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -31,7 +33,7 @@ struct FichaCliente {
     QString FechaAlta;  // "DD/MM/YYYY"
     bool RecargoEquivalencia = false;
     bool ClienteInternacional = false;  // column exportacioncero
-    double SaldoActual = 0;
+    Centimos SaldoActual = 0;
     double Puntos = 0;
 };
 

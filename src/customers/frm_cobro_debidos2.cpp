@@ -81,7 +81,7 @@ void FrmCobroDebidos2::showEvent(QShowEvent *event)
 void FrmCobroDebidos2::Carga()
 {
     m_cargada = true;
-    Label9->setText(FormateaDosDecimales(IMporteSerieAlbaranes));
+    Label9->setText(FormateaCentimos(IMporteSerieAlbaranes));
     // Cash is the one method offered.
     CmdFCobro->clear();
     List1.clear();
@@ -167,7 +167,7 @@ bool FrmCobroDebidos2::cobra(Centimos importe, bool conMovimiento)
     } catch (const std::exception &e) {
         m_cobrado = 0;
         if (conCajon && Enlaces.DevuelveCajon)
-            Enlaces.DevuelveCajon(m_app, DeCentimos(importe));
+            Enlaces.DevuelveCajon(m_app, importe);
         EscribeLog(m_app, QStringLiteral("Cobro de albaranes no guardado ") + UnaSerieAlbaranes + u' ' + TextoError(e));
         Aviso(m_app, QStringLiteral("No se pudo cobrar los albaranes") + u'\r' + TextoError(e));
         return false;

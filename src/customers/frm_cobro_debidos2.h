@@ -27,7 +27,7 @@ struct EnlacesCobroAlbaranes {
     std::function<bool(App &, const QString &importe, const QString &referencia)> CobraCajon;
     // Pays back through the machine the amount it took for a collection that
     // could not be stored.
-    std::function<void(App &, double importe)> DevuelveCajon;
+    std::function<void(App &, Centimos importe)> DevuelveCajon;
     // The payment receipt: document, amount paid, payment method, name.
     std::function<void(App &, const QString &documento, const QString &importe, const QString &formaPago,
                        const QString &nombre)>
@@ -52,7 +52,7 @@ public:
     explicit FrmCobroDebidos2(App &app, QWidget *parent = nullptr);
 
     QString UnaSerieAlbaranes;
-    double IMporteSerieAlbaranes = 0;
+    Centimos IMporteSerieAlbaranes = 0;
     EnlacesCobroAlbaranes Enlaces;
 
     QLabel *Label10 = nullptr;             // "DEBIDO"

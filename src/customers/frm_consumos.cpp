@@ -151,18 +151,18 @@ void FrmConsumos::CargaConsumosCliente()
     MshTotales->setRowCount(int(m_consumos.Ventas.size()));
     for (int i = 0; i < m_consumos.Ventas.size(); ++i) {
         const VentaConsumo &v = m_consumos.Ventas.at(i);
-        const QStringList celdas = {CodigoCortoConsumo(v.Documento), FormateaDosDecimales(v.Importe), fechaConsumo(v.Fecha), v.Hora,
+        const QStringList celdas = {CodigoCortoConsumo(v.Documento), FormateaCentimos(v.Importe), fechaConsumo(v.Fecha), v.Hora,
                                     QString::number(v.nComensales)};
         for (int c = 0; c < celdas.size(); ++c)
             MshTotales->setItem(i, c, new QTableWidgetItem(celdas.at(c)));
     }
-    Label19->setText(FormateaDosDecimales(m_consumos.UltimaVenta));
-    Label18->setText(FormateaDosDecimales(m_consumos.TotalMes));
-    Label16->setText(FormateaDosDecimales(m_consumos.Total));
+    Label19->setText(FormateaCentimos(m_consumos.UltimaVenta));
+    Label18->setText(FormateaCentimos(m_consumos.TotalMes));
+    Label16->setText(FormateaCentimos(m_consumos.Total));
     Label15->setText(QString::number(m_consumos.NumeroVentas));
     Label14->setText(QString::number(m_consumos.NumeroVentasMes));
-    Label13->setText(FormateaDosDecimales(m_consumos.MediaMes));
-    Label6->setText(FormateaDosDecimales(m_consumos.Media));
+    Label13->setText(FormateaCentimos(m_consumos.MediaMes));
+    Label6->setText(FormateaCentimos(m_consumos.Media));
     ponerColorines();
     MshTotales->setCurrentCell(0, 0);
     eligeFila(0);
@@ -188,7 +188,7 @@ void FrmConsumos::MuestraLineasDocumento(const QString &corto)
     MshConsumos->setRowCount(int(lineas.size()));
     for (int i = 0; i < lineas.size(); ++i) {
         const LineaConsumo &l = lineas.at(i);
-        const QStringList celdas = {fmt::formatNumber(l.Cantidad, QString()), l.Descripcion, l.Operador, FormateaDosDecimales(l.Importe)};
+        const QStringList celdas = {fmt::formatNumber(l.Cantidad, QString()), l.Descripcion, l.Operador, FormateaCentimos(l.Importe)};
         for (int c = 0; c < celdas.size(); ++c)
             MshConsumos->setItem(i, c, new QTableWidgetItem(celdas.at(c)));
     }

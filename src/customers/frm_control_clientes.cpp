@@ -265,18 +265,18 @@ void FrmControlClientes::cargaCredito()
             Aviso(m_app, QStringLiteral("Error al cargar los documentos a crédito ") + TextoError(e));
         }
     }
-    double total = 0;
+    Centimos total = 0;
     QList<QStringList> filas;
     for (const DocumentoCredito &d : m_credito) {
         filas << QStringList{d.Documento, d.Fecha.toString(QStringLiteral("dd/MM/yyyy")), d.Hora.toString(QStringLiteral("HH:mm")),
-                             FormateaDosDecimales(d.Importe), QString(), FormateaDosDecimales(d.Devido)};
+                             FormateaCentimos(d.Importe), QString(), FormateaCentimos(d.Devido)};
         total += d.Devido;
     }
     ui::LlenaRejilla(*MshCredito, filas);
     const bool hay = !m_credito.isEmpty();
     MshCredito->setVisible(hay);
     Label5->setVisible(hay);
-    Label5->setText(QStringLiteral("Tiene ") + FormateaDosDecimales(total) + u' '
+    Label5->setText(QStringLiteral("Tiene ") + FormateaCentimos(total) + u' '
                     + m_app.state<ParametrosMoneda>().SimboloMoneda + QStringLiteral("  a Documentos a Crédito"));
 }
 
@@ -378,7 +378,7 @@ void FrmControlClientes::cobraEnCajon(const FacturaDeAlbaranes &f)
 {
     if (!m_app.state<EstadoCajon>().ConCajonAuto || f.FormaPago != u"CON" || f.Importe == 0)
         return;
-    if (!EnviaCobroCajon || !EnviaCobroCajon(m_app, FormateaDosDecimales(f.Importe), f.Documento))
+    if (!EnviaCobroCajon || !EnviaCobroCajon(m_app, FormateaCentimos(f.Importe), f.Documento))
         AvisoImportante(m_app, QStringLiteral("No se pudo enviar el cobro de la factura al cajón automático ")
                                    + f.Documento.left(2) + f.Numero);
 }
@@ -405,7 +405,7 @@ void FrmControlClientes::VisualizaAlbaranes()
         Aviso(m_app, QStringLiteral("Error al cargar los albaranes ") + TextoError(e));
         return;
     }
-    double total = 0, pagado = 0;
+    Centimos total = 0, pagado = 0;
     for (const AlbaranPendiente &a : m_albaranes) {
         if (!docs.contains(a.Documento))
             continue;
@@ -420,17 +420,17 @@ void FrmControlClientes::VisualizaAlbaranes()
     if (Gasoleo.Importe != 0) {
         texto << QStringLiteral("1").rightJustified(6) + u' ' + Gasoleo.Descripcion.left(30).leftJustified(30) + u' '
                      + FormateaCentimos(Gasoleo.Importe).rightJustified(10);
-        total += DeCentimos(Gasoleo.Importe);
+        total += Gasoleo.Importe;
     }
     texto << QString(48, u'-');
-    texto << QStringLiteral("Total").leftJustified(37) + FormateaDosDecimales(total).rightJustified(11);
+    texto << QStringLiteral("Total").leftJustified(37) + FormateaCentimos(total).rightJustified(11);
     if (pagado > 0) {
         FormaPagoFactura = QStringLiteral("CRE");
         const int i = int(List1.indexOf(QStringLiteral("CRE")));
         if (i >= 0)
             CmdFormaPago1->setCurrentIndex(i);
-        texto << QStringLiteral("Forma Pago Credito : Importe abonado ") + FormateaDosDecimales(pagado)
-                     + QStringLiteral(" pendiente ") + FormateaDosDecimales(total - pagado);
+        texto << QStringLiteral("Forma Pago Credito : Importe abonado ") + FormateaCentimos(pagado)
+                     + QStringLiteral(" pendiente ") + FormateaCentimos(total - pagado);
     }
     const auto &muestra = m_app.state<ImpresionListados>().MuestraPreparado;
     if (!muestra) {
@@ -462,13 +462,13 @@ void FrmControlClientes::CargaAlbaranesPendientes()
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error al cargar los albaranes ") + TextoError(e));
     }
-    double total = 0, pagado = 0;
+    Centimos total = 0, pagado = 0;
     QList<QStringList> filas;
     for (const AlbaranPendiente &a : m_albaranes) {
         QStringList fila(MshAlbaran->columnCount());
         fila[kColNumero] = a.Mostrado;
         fila[kColFecha] = a.Fecha.toString(QStringLiteral("dd/MM/yyyy"));
-        fila[kColImporte] = FormateaDosDecimales(a.Importe);
+        fila[kColImporte] = FormateaCentimos(a.Importe);
         fila[kColMarca] = QStringLiteral("0");
         fila[kColPagado] = a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO");
         filas << fila;
@@ -477,10 +477,10 @@ void FrmControlClientes::CargaAlbaranesPendientes()
     }
     ui::LlenaRejilla(*MshAlbaran, filas);
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
-    QString texto = QStringLiteral("Tiene ") + FormateaDosDecimales(total) + u' ' + moneda + QStringLiteral(" en ")
+    QString texto = QStringLiteral("Tiene ") + FormateaCentimos(total) + u' ' + moneda + QStringLiteral(" en ")
                     + m_app.state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" sin Facturar");
     if (pagado > 0)
-        texto += QStringLiteral(" de los que ") + FormateaDosDecimales(pagado) + u' ' + moneda + QStringLiteral("  ya estan pagados");
+        texto += QStringLiteral(" de los que ") + FormateaCentimos(pagado) + u' ' + moneda + QStringLiteral("  ya estan pagados");
     Label6->setText(texto);
     const bool hay = !m_albaranes.isEmpty();
     MshAlbaran->setVisible(hay);
@@ -645,7 +645,7 @@ void FrmControlClientes::CobrarAlbaranes()
     QString serie;
     for (const AlbaranPendiente &a : m_albaranes)
         if (docs.contains(a.Documento)) {
-            debido += ACentimos(a.Devido);
+            debido += a.Devido;
             serie += u',' + a.Mostrado;
         }
     if (!Pregunta(m_app, QStringLiteral("¿Desea cobrar ") + FormateaCentimos(debido)
@@ -653,7 +653,7 @@ void FrmControlClientes::CobrarAlbaranes()
         return;
     {
         FrmCobroDebidos2 cobro(m_app, this);
-        cobro.IMporteSerieAlbaranes = DeCentimos(debido);
+        cobro.IMporteSerieAlbaranes = debido;
         cobro.UnaSerieAlbaranes = serie;
         cobro.Enlaces = EnlacesCobro;
         m_app.dialogs().show(cobro);

@@ -76,7 +76,7 @@ void FrmMuestraPrepago::CargaFacturasPrepago()
     QList<QStringList> filas;
     for (const FacturaPrepago &f : std::as_const(m_facturas))
         filas << QStringList{QString(), f.Cliente, f.Nombre, f.Fecha.toString(QStringLiteral("dd/MM/yyyy")), f.Documento,
-                             FormateaDosDecimales(f.Limite), FormateaDosDecimales(f.Consumido)};
+                             FormateaCentimos(f.Limite), FormateaCentimos(f.Consumido)};
     ui::LlenaRejilla(*MSHfacturas, filas);
 }
 

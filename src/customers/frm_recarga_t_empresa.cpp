@@ -157,10 +157,10 @@ void frmRecargaTEmpresa::Aceptar()
         const RecargaTarjeta r =
             RecargaConPuntos
                 ? CanjeaPuntosPorSaldo(m_app, m_numero, [this](double p) { return ValorPuntosCliente(m_app, p); }, simbolo)
-                : RecargaSaldoTarjeta(m_app, m_numero, PVP,
+                : RecargaSaldoTarjeta(m_app, m_numero, ACentimos(PVP),
                                       QStringLiteral("Recarga de ") + m_app.state<EstadoPantallaVentas>().txtCantidad);
-        PVP = r.Importe;
-        impreso.EntregadoDocumento = TextoNumero(r.Importe);
+        PVP = DeCentimos(r.Importe);
+        impreso.EntregadoDocumento = TextoNumero(PVP);
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error en la recarga. Intentelo otra vez. ") + TextoError(e));
         m_app.state<EstadoDialogos>().DialogoCancelado = true;

@@ -123,7 +123,7 @@ void frmRecargaTEmpresa2::Aceptar()
             CanjeaPuntosPorSaldo(m_app, m_numero, [this](double p) { return ValorPuntosCliente(m_app, p); },
                                  m_app.state<ParametrosMoneda>().SimboloMoneda);
         else
-            RecargaSaldoTarjeta(m_app, m_numero, DeCentimos(m_importe), QStringLiteral("Recarga ") + DescripcionArticulo);
+            RecargaSaldoTarjeta(m_app, m_numero, m_importe, QStringLiteral("Recarga ") + DescripcionArticulo);
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error en la recarga. Intentelo otra vez. ") + TextoError(e));
         m_app.state<EstadoDialogos>().DialogoCancelado = true;

@@ -51,7 +51,7 @@ void frmTEmpresa::RealizarTransaccion()
             Timer1->start();
             return;
         }
-        if (saldo.Saldo < ACentimos(TotalPagar)) {
+        if (saldo.Saldo < TotalPagar) {
             lblResultado->setText(
                 QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. La Tarjeta dispone de ")
                 + fmt::formatNumber(DeCentimos(saldo.Saldo), QString()) + moneda);
@@ -67,7 +67,7 @@ void frmTEmpresa::RealizarTransaccion()
 
 MovimientoSaldo frmTEmpresa::Movimiento() const
 {
-    return {CodigoCliente, ACentimos(TotalPagar), QStringLiteral("Consumicion-2pagos"), NombreCliente};
+    return {CodigoCliente, TotalPagar, QStringLiteral("Consumicion-2pagos"), NombreCliente};
 }
 
 } // namespace tpv

@@ -31,7 +31,7 @@ public:
 
     QString CodigoCliente;       // the holder's internal code
     QString NombreCliente;
-    double TotalPagar = 0;
+    Centimos TotalPagar = 0;
     bool SegundaFormaCobro = true;  // opened from the two-method screen
 
     bool Transaccion_bien = false;

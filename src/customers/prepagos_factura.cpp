@@ -38,17 +38,17 @@ QList<FacturaPrepago> CargaFacturasPrepago(App &app)
             f.Nombre = nombreCliente(c, f.Cliente);
             f.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
             f.Documento = rs.text(QStringLiteral("Documento"));
-            f.Limite = rs.isNull(QStringLiteral("Importe")) ? 0 : rs.number(QStringLiteral("Importe"));
+            f.Limite = rs.isNull(QStringLiteral("Importe")) ? 0 : ACentimos(rs.number(QStringLiteral("Importe")));
             f.Consumido = DameConsumidoFactura(app, f.Documento);
             facturas << f;
         }
     return facturas;
 }
 
-double DameConsumidoFactura(App &app, const QString &factura)
+Centimos DameConsumidoFactura(App &app, const QString &factura)
 {
     db::Connection &c = SesionPrincipal(app);
-    double suma = 0;
+    Centimos suma = 0;
     for (const db::Recordset &rs :
          {c.query(TPV_SQL("SELECT SUM(v.Importe) AS total FROM LineasPagosAnticipados p JOIN Ventas v ON v.Documento = p.Albaran "
                           "WHERE p.Factura = ?"),
@@ -57,8 +57,8 @@ double DameConsumidoFactura(App &app, const QString &factura)
                           "WHERE p.Factura = ?"),
                   {factura})})
         if (!rs.isEmpty() && !rs.isNull(QStringLiteral("total")))
-            suma += rs.number(QStringLiteral("total"));
-    return RedondeaDosDecimales(suma);
+            suma += ACentimos(rs.number(QStringLiteral("total")));
+    return suma;
 }
 
 } // namespace tpv

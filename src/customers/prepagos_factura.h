@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -17,8 +19,8 @@ struct FacturaPrepago {
     QString Nombre;          // "Cliente Varios" for "0", "Cliente Borrado" when gone
     QDate Fecha;
     QString Documento;
-    double Limite = 0;       // the invoice's amount
-    double Consumido = 0;    // the delivery notes charged to it
+    Centimos Limite = 0;     // the invoice's amount
+    Centimos Consumido = 0;  // the delivery notes charged to it
 };
 
 // Every prepaid invoice, those of the closed periods first, each period by
@@ -27,6 +29,6 @@ QList<FacturaPrepago> CargaFacturasPrepago(App &app);
 
 // The amounts of the stored delivery notes (either period) charged to the
 // invoice; a link whose delivery note is not stored adds nothing.
-double DameConsumidoFactura(App &app, const QString &factura);
+Centimos DameConsumidoFactura(App &app, const QString &factura);
 
 } // namespace tpv

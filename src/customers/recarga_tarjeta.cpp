@@ -17,7 +17,7 @@ RecargaTarjeta leeTarjeta(db::Recordset &rs)
     RecargaTarjeta r;
     r.CodInterno = rs.text(QStringLiteral("CodInterno"));
     r.Nombre = rs.text(QStringLiteral("Nombre"));
-    r.SaldoNuevo = rs.isNull(QStringLiteral("SaldoActual")) ? 0 : DeCentimos(ACentimos(rs.number(QStringLiteral("SaldoActual"))));
+    r.SaldoNuevo = rs.isNull(QStringLiteral("SaldoActual")) ? 0 : ACentimos(rs.number(QStringLiteral("SaldoActual")));
     r.Puntos = rs.isNull(QStringLiteral("Puntos")) ? 0 : rs.number(QStringLiteral("Puntos"));
     return r;
 }
@@ -40,7 +40,7 @@ void anotaMovimiento(App &app, db::Connection &c, const RecargaTarjeta &r, const
     c.execute(TPV_SQL("INSERT INTO Movimiento (CodigoCliente, NombreCliente, Hora, Fecha, Descripcion, Importe, numerodocumento) "
                       "VALUES (?, ?, ?, ?, ?, ?, '0')"),
               {r.CodInterno, r.Nombre, ahora.toString(QStringLiteral("hh:mm")), ahora.toString(QStringLiteral("dd/MM/yy")),
-               descripcion.left(100), r.Importe});
+               descripcion.left(100), DeCentimos(r.Importe)});
 }
 
 } // namespace
@@ -74,14 +74,14 @@ std::optional<RecargaTarjeta> BuscaClienteInterno(App &app, const QString &codIn
     return leeTarjeta(rs);
 }
 
-RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, double importe, const QString &descripcion)
+RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, Centimos importe, const QString &descripcion)
 {
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
     RecargaTarjeta r = bloqueaTarjeta(c, tarjeta);
-    r.Importe = DeCentimos(ACentimos(importe));
-    r.SaldoNuevo = DeCentimos(ACentimos(r.SaldoNuevo) + ACentimos(importe));
-    c.execute(TPV_SQL("UPDATE Clientes SET SaldoActual = ? WHERE CodInterno = ?"), {r.SaldoNuevo, r.CodInterno});
+    r.Importe = importe;
+    r.SaldoNuevo += importe;
+    c.execute(TPV_SQL("UPDATE Clientes SET SaldoActual = ? WHERE CodInterno = ?"), {DeCentimos(r.SaldoNuevo), r.CodInterno});
     anotaMovimiento(app, c, r, descripcion);
     t.commit();
     return r;
@@ -93,9 +93,9 @@ RecargaTarjeta CanjeaPuntosPorSaldo(App &app, const QString &tarjeta, const std:
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
     RecargaTarjeta r = bloqueaTarjeta(c, tarjeta);
-    r.Importe = DeCentimos(ACentimos(valorPuntos ? valorPuntos(r.Puntos) : 0));
-    r.SaldoNuevo = DeCentimos(ACentimos(r.SaldoNuevo) + ACentimos(r.Importe));
-    c.execute(TPV_SQL("UPDATE Clientes SET SaldoActual = ? WHERE CodInterno = ?"), {r.SaldoNuevo, r.CodInterno});
+    r.Importe = ACentimos(valorPuntos ? valorPuntos(r.Puntos) : 0);
+    r.SaldoNuevo += r.Importe;
+    c.execute(TPV_SQL("UPDATE Clientes SET SaldoActual = ? WHERE CodInterno = ?"), {DeCentimos(r.SaldoNuevo), r.CodInterno});
     anotaMovimiento(app, c, r,
                     QStringLiteral("Cambio ") + simboloMoneda + QStringLiteral(" Puntos")
                         + (automatico ? QStringLiteral(" AUTOMATICO") : QString()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,8 +16,8 @@ class App;
 struct RecargaTarjeta {
     QString CodInterno;
     QString Nombre;
-    double Importe = 0;     // amount credited
-    double SaldoNuevo = 0;  // balance after the top-up
+    Centimos Importe = 0;     // amount credited
+    Centimos SaldoNuevo = 0;  // balance after the top-up
     double Puntos = 0;      // points exchanged (points mode)
 };
 
@@ -31,8 +33,7 @@ public:
 // limit).
 double ValorPuntosCliente(App &app, double puntos);
 
-// The customer of a card number and its balance rounded to two decimals
-// (0 when empty) and points, without changing anything. Nothing when no
+// The customer of a card number and its balance in cents (0 when empty) and points, without changing anything. Nothing when no
 // customer has the card. Throws db::DbError.
 std::optional<RecargaTarjeta> BuscaTarjetaCliente(App &app, const QString &tarjeta);
 
@@ -42,10 +43,10 @@ std::optional<RecargaTarjeta> BuscaClienteInterno(App &app, const QString &codIn
 
 // Credits `importe` to the balance of the card in one transaction: the row
 // is read again under a lock, so a change another till made meanwhile is
-// kept; the new balance is exact to the cent, and one Movimiento row records
+// kept; the new balance is the old one plus the amount, and one Movimiento row records
 // the amount with `descripcion`. Throws TarjetaDesconocida or db::DbError,
 // leaving nothing changed.
-RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, double importe, const QString &descripcion);
+RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, Centimos importe, const QString &descripcion);
 
 // Exchanges the card's points for balance in one transaction: the points
 // read under the lock are valued with `valorPuntos`, that value is credited,

@@ -212,7 +212,7 @@ QList<LineaAparcada> ListaAparcados(App &app, const QString &caja, const QString
         l.Descripcion = texto("Descripcion");
         l.TipoArticulo = texto("TipoArticulo");
         l.Cantidad = numero("Cantidad");
-        l.Precio = numero("Precio");
+        l.Precio = ACentimos(numero("Precio"));
         l.Punitario = numero("Punitario");
         l.IvaArticulo = numero("IvaArticulo");
         l.Npedido = TextoOCeroAparcado(rs, QStringLiteral("Npedido"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -98,7 +100,7 @@ struct LineaAparcada {
     QString Descripcion;
     QString TipoArticulo;
     double Cantidad = 0;
-    double Precio = 0;
+    Centimos Precio = 0;      // the line's amount
     double Punitario = 0;
     double IvaArticulo = 0;
     QString Npedido = QStringLiteral("0");

@@ -78,7 +78,7 @@ QList<AvisoMesaCarta> DameAvisosMesas(App &app)
             const double precio = lineas.isNull(QStringLiteral("Precio")) ? 0 : lineas.number(QStringLiteral("Precio"));
             const double iva =
                 lineas.isNull(QStringLiteral("IvaArticulo")) ? 0 : lineas.number(QStringLiteral("IvaArticulo"));
-            const double importe = ivaIncluido ? precio : precio + precio * iva / 100;
+            const Centimos importe = ACentimos(ivaIncluido ? precio : precio + precio * iva / 100);
             a.Total += importe;
             const QString sesion =
                 lineas.isNull(QStringLiteral("sesion")) ? QString() : lineas.text(QStringLiteral("sesion"));

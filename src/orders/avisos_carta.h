@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -32,8 +34,8 @@ struct AvisoMesaCarta {
     QString Operador;        // code of the operator holding the table
     QString Flags;
     QDateTime FechaHora;     // when the notice was raised
-    double Total = 0;        // every line, VAT added where prices exclude it
-    double Nuevo = 0;        // the lines not yet confirmed
+    Centimos Total = 0;      // every line, VAT added where prices exclude it
+    Centimos Nuevo = 0;      // the lines not yet confirmed
 };
 
 // The tables with notices, with their amounts. Throws db::DbError.

@@ -6,6 +6,7 @@
 #include "core/formato.h"
 #include "core/modifica_linea_mesa.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "platform/statement_registry.h"
 #include "orders/tiempo_mesas.h"
 #include "state/ajustes_conexion.h"
@@ -54,11 +55,11 @@ void RecalculaArticulosCronometro(App &app)
                 const double minutos = RedondeaDosDecimales(MinutosCronometro(*inicio, ahora));
                 // To the cent, as amounts are stored: an unrounded product
                 // would look larger than the stored price at every run.
-                const double precio = RedondeaDosDecimales(rs.number(QStringLiteral("Punitario")) * minutos);
-                if (precio > rs.number(QStringLiteral("Precio"))) {
+                const Centimos precio = ACentimos(rs.number(QStringLiteral("Punitario")) * minutos);
+                if (precio > ACentimos(rs.number(QStringLiteral("Precio")))) {
                     CambiosLineaMesa cambios;
                     cambios.Cantidad = minutos;
-                    cambios.Precio = precio;
+                    cambios.Precio = DeCentimos(precio);
                     ModificaLineaMesa(app, rs.text(QStringLiteral("nmesa")), rs.text(QStringLiteral("nlinea")), cambios);
                 }
                 break;

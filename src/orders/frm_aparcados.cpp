@@ -10,6 +10,7 @@
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "printing/frm_imprimir.h"
 #include "state/ajustes_caja.h"
@@ -267,7 +268,7 @@ void FrmAparcados::rellena(const QList<LineaAparcada> &lineas)
         item->setFlags(Qt::ItemIsEnabled);
         Aparcados->setItem(0, c, item);
     }
-    QHash<int, double> totales;
+    QHash<int, Centimos> totales;
     for (const LineaAparcada &l : lineas)
         totales[l.Aparcado] += l.Precio;
     QHash<QString, QString> nombres;  // operator code -> name
@@ -296,8 +297,8 @@ void FrmAparcados::rellena(const QList<LineaAparcada> &lineas)
             QString::number(l.Aparcado),
             l.Descripcion,
             TextoNumero(l.Cantidad),
-            TextoNumero(l.Precio),
-            FormateaDosDecimales(totales.value(l.Aparcado)),
+            TextoNumero(DeCentimos(l.Precio)),
+            FormateaCentimos(totales.value(l.Aparcado)),
             documento,
             l.Hora.left(5),
             lugar,
@@ -413,14 +414,14 @@ void FrmAparcados::visualiza(int aparcado)
           << QStringLiteral("Fecha: ") + primera.Fecha.toString(QStringLiteral("dd/MM/yyyy")) + u' '
                  + primera.Hora.left(5)
           << QStringLiteral("Operador: ") + primera.Operador << QString();
-    double total = 0;
+    Centimos total = 0;
     for (const LineaAparcada &l : std::as_const(lineas)) {
         texto << AlineaDerecha(TextoNumero(l.Cantidad), 6) + u' ' + AlineaIzquierda(l.Descripcion, 24) + u' '
                      + AlineaDerecha(FormateaDosDecimales(l.Punitario), 9) + u' '
-                     + AlineaDerecha(FormateaDosDecimales(l.Precio), 10);
+                     + AlineaDerecha(FormateaCentimos(l.Precio), 10);
         total += l.Precio;
     }
-    texto << QString() << AlineaDerecha(QStringLiteral("TOTAL ") + FormateaDosDecimales(total), 52);
+    texto << QString() << AlineaDerecha(QStringLiteral("TOTAL ") + FormateaCentimos(total), 52);
     MuestraListadoPreparado(m_app, texto, this);
 }
 

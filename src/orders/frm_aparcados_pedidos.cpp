@@ -385,7 +385,7 @@ void FrmAparcadosPedidos::MarcaPedidoSeleccionado()
     if (ModoSeleccion == 0)
         ModoSeleccion = esOnline ? 1 : 2;
     int lineas = 0, pedidos = 0;
-    double total = 0;
+    Centimos total = 0;
     QString anterior;
     for (int r = 0; r < Aparcados->rowCount(); ++r) {
         if (celda(r, ColPedidos::Aparcado).toInt() == tocado)
@@ -419,7 +419,7 @@ void FrmAparcadosPedidos::MarcaPedidoSeleccionado()
         Frame2->hide();
     }
     m_totalMarcado = total;
-    LblTotal->setText(FormateaDosDecimales(total));
+    LblTotal->setText(FormateaCentimos(total));
     AlgoMarcado = lineas >= 1;
     botonCierre();
 }
@@ -477,7 +477,7 @@ void FrmAparcadosPedidos::EligeOperadorConsumo()
 void FrmAparcadosPedidos::MarcaPedidosOperador(const QString &operador)
 {
     int lineas = 0;
-    double total = 0;
+    Centimos total = 0;
     for (int r = 0; r < Aparcados->rowCount(); ++r) {
         const bool suya = !operador.isEmpty() && celda(r, ColPedidos::Operador) == operador;
         marca(r, suya);
@@ -488,7 +488,7 @@ void FrmAparcadosPedidos::MarcaPedidosOperador(const QString &operador)
     }
     m_totalMarcado = total;
     AlgoMarcado = lineas >= 1;
-    LblTotal->setText(FormateaDosDecimales(total));
+    LblTotal->setText(FormateaCentimos(total));
 }
 
 QString FrmAparcadosPedidos::DameListaPedidosMarcados() const
@@ -561,7 +561,7 @@ void FrmAparcadosPedidos::Command1_Click()
         if (cajon.ConCajonAuto) {
             EscribeLog(m_app, QStringLiteral("Iniciamos "));
             const QString total = LblTotal->text();
-            if (RedondeaDosDecimales(m_totalMarcado) > 0 && FormaPagoCierre == u"CON") {
+            if (m_totalMarcado > 0 && FormaPagoCierre == u"CON") {
                 m_ocupado = true;
                 auto &estado = m_app.state<EstadoCajon>().EstadoCobroPedidos;
                 estado = QStringLiteral("Tratando");

@@ -121,7 +121,7 @@ private:
     QList<FilaListaPedidos> m_filas;
     bool m_ocupado = false;  // an action of its own is under way
     bool m_cambiandoCelda = false;
-    double m_totalMarcado = 0;
+    Centimos m_totalMarcado = 0;
 };
 
 } // namespace tpv

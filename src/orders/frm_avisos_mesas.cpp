@@ -116,8 +116,8 @@ void FrmAvisosMesas::CargaAvisosMesas()
                                    a.Descripcion,
                                    a.NombreLugar,
                                    DameNombreFotoOperador(m_app, a.Operador).Nombre,
-                                   FormateaDosDecimales(a.Total),
-                                   FormateaDosDecimales(a.Nuevo),
+                                   FormateaCentimos(a.Total),
+                                   FormateaCentimos(a.Nuevo),
                                    a.FechaHora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
                                    DameTiempoEspera(a.FechaHora, ahora)};
         for (int c = 0; c < 8; ++c) {

@@ -126,7 +126,7 @@ void FrmAvisosOnline::CargaPedidosOnline()
                              : p.Tipo.toUpper() == u"COLLECTION" ? QStringLiteral("Recoger")
                                                                   : p.Tipo;
         const QString celdas[8] = {p.IdExterno, p.Nombre, p.EmpresaReparto, tipo, p.FormaPago,
-                                   FormateaDosDecimales(p.Total), p.Pagado ? QStringLiteral("Si") : QStringLiteral("No"),
+                                   FormateaCentimos(p.Total), p.Pagado ? QStringLiteral("Si") : QStringLiteral("No"),
                                    DameHoraPedidoOnline(m_app, p.FechaPedido)};
         for (int c = 0; c < 8; ++c) {
             auto *item = new QTableWidgetItem(celdas[c]);

@@ -182,7 +182,7 @@ FrmMensajeClienteSeleccionado::FrmMensajeClienteSeleccionado(App &app, QWidget *
     lblCliente[4]->setText(venta.CodInternoCliente);
     lblCliente[5]->setText(QString::number(cliente.PuntosCliente));
     lblCliente[6]->setText(ficha.Observaciones);
-    lblCliente[7]->setText(FormateaDosDecimales(ficha.Saldo));
+    lblCliente[7]->setText(FormateaCentimos(ficha.Saldo));
     d.DialogoCancelado = false;
     d.TipoMensaje = 2;
 

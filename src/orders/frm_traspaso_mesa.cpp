@@ -157,7 +157,7 @@ void FrmTraspasoMesa::cargaLineas()
     for (int r = 0; r < LineasTraspaso.size(); ++r) {
         const LineaTraspaso &l = LineasTraspaso.at(r);
         ui::LlenaFilaMarcable(*Traspaso, r,
-                              {QString(), l.Nlinea, l.Descripcion, numeroTraspaso(l.Cantidad), numeroTraspaso(l.Precio),
+                              {QString(), l.Nlinea, l.Descripcion, numeroTraspaso(l.Cantidad), numeroTraspaso(DeCentimos(l.Precio)),
                                QStringLiteral("0")},
                               40);
     }

@@ -144,7 +144,7 @@ QList<FilaListaPedidos> LeeListaPedidos(App &app, FiltroListaPedidos filtro)
     const QString repartoPropio = app.state<ParametrosFilasCreadas>().RepartoEmpresa.trimmed().toUpper();
 
     QList<FilaListaPedidos> filas;
-    QHash<int, double> totales;
+    QHash<int, Centimos> totales;
     QList<int> aparcados;
     QHash<QString, std::optional<CabeceraOnline>> online;
     QHash<QString, QString> operadores, mesas, clientes;
@@ -160,7 +160,7 @@ QList<FilaListaPedidos> LeeListaPedidos(App &app, FiltroListaPedidos filtro)
             ++pedidos;
         }
         f.banda = pedidos % 2 == 1;
-        const double precio = rs.isNull(QStringLiteral("Precio")) ? 0 : rs.number(QStringLiteral("Precio"));
+        const Centimos precio = rs.isNull(QStringLiteral("Precio")) ? 0 : ACentimos(rs.number(QStringLiteral("Precio")));
         totales[aparcado] += precio;
         f.precio = precio;
         aparcados << aparcado;
@@ -168,7 +168,7 @@ QList<FilaListaPedidos> LeeListaPedidos(App &app, FiltroListaPedidos filtro)
         c[ColPedidos::Descripcion] = rs.text(QStringLiteral("Descripcion"));
         c[ColPedidos::Cantidad] = rs.isNull(QStringLiteral("Cantidad")) ? QString()
                                                                           : TextoNumero(rs.number(QStringLiteral("Cantidad")));
-        c[ColPedidos::Pvp] = FormateaDosDecimales(precio);
+        c[ColPedidos::Pvp] = FormateaCentimos(precio);
 
         const qlonglong idOnline = rs.isNull(QStringLiteral("PedidoOnline")) ? 0 : rs.integer(QStringLiteral("PedidoOnline"));
         const QString id = QString::number(idOnline);
@@ -251,7 +251,7 @@ QList<FilaListaPedidos> LeeListaPedidos(App &app, FiltroListaPedidos filtro)
         filas << f;
     }
     for (qsizetype i = 0; i < filas.size(); ++i)
-        filas[i].col[ColPedidos::Total] = FormateaDosDecimales(totales.value(aparcados.at(i)));
+        filas[i].col[ColPedidos::Total] = FormateaCentimos(totales.value(aparcados.at(i)));
     return filas;
 }
 

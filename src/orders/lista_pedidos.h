@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,7 +59,7 @@ enum class FiltroListaPedidos {
 struct FilaListaPedidos {
     std::array<QString, ColPedidos::Columnas> col;
     bool banda = false;  // a line of the 1st, 3rd, 5th... order listed
-    double precio = 0;   // the line's amount
+    Centimos precio = 0; // the line's amount
 };
 
 // The lines of the parked orders by date, time and parking number (by date,

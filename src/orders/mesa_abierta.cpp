@@ -11,6 +11,7 @@
 #include "core/mensajes.h"
 #include "core/reconexion.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "orders/cargar_mesa.h"
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
@@ -130,10 +131,10 @@ bool ImporteMesaAlDia(App &app, std::optional<double> importe)
     if (!importe)
         return false;
     const auto &lineas = app.state<EstadoVenta>().LineasTicket;
-    double total = 0;
+    Centimos total = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i)
-        total += lineas[i].Precio;
-    return FormateaDosDecimales(*importe) == FormateaDosDecimales(total);
+        total += ACentimos(lineas[i].Precio);
+    return ACentimos(*importe) == total;
 }
 
 bool TavaciaMesaConImporte(App &app, QString &mesa, std::optional<double> importe, bool *recargada)

@@ -40,11 +40,11 @@ FichaClientePedido LeeFichaClientePedido(App &app, const QString &cliente)
     if (!rs.isNull(QStringLiteral("Observaciones")))
         f.Observaciones = rs.text(QStringLiteral("Observaciones"));
     if (!rs.isNull(QStringLiteral("SaldoActual")))
-        f.Saldo = rs.number(QStringLiteral("SaldoActual"));
+        f.Saldo = ACentimos(rs.number(QStringLiteral("SaldoActual")));
     return f;
 }
 
-double DameSaldoActualCliente(App &app, const QString &cliente)
+Centimos DameSaldoActualCliente(App &app, const QString &cliente)
 {
     return LeeFichaClientePedido(app, cliente).Saldo;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,7 +15,7 @@ class App;
 // What the delivery customer dialog shows besides the picker's values.
 struct FichaClientePedido {
     QString Observaciones;
-    double Saldo = 0;
+    Centimos Saldo = 0;
 };
 
 // The customer's remarks and prepaid balance (codinterno); empty and 0 for
@@ -21,7 +23,7 @@ struct FichaClientePedido {
 FichaClientePedido LeeFichaClientePedido(App &app, const QString &cliente);
 
 // The customer's prepaid balance; 0 without a row. Throws db::DbError.
-double DameSaldoActualCliente(App &app, const QString &cliente);
+Centimos DameSaldoActualCliente(App &app, const QString &cliente);
 
 // The editable data of the customer, as the dialog hands them back.
 struct DatosClientePedido {

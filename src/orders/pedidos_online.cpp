@@ -94,7 +94,7 @@ QList<PedidoOnlineAviso> DamePedidosOnlineAvisos(App &app, const QStringList &id
         p.EmpresaReparto = textoPedidoOnline(rs, QStringLiteral("empresareparto"));
         p.Tipo = textoPedidoOnline(rs, QStringLiteral("tipo"));
         p.FormaPago = textoPedidoOnline(rs, QStringLiteral("formapago"));
-        p.Total = rs.isNull(QStringLiteral("total")) ? 0 : rs.number(QStringLiteral("total"));
+        p.Total = rs.isNull(QStringLiteral("total")) ? 0 : ACentimos(rs.number(QStringLiteral("total")));
         p.Pagado = !rs.isNull(QStringLiteral("pagado")) && rs.yes(QStringLiteral("pagado"));
         p.FechaPedido = fechaTextoPedidoOnline(rs.value(QStringLiteral("fechapedido")));
         p.Estado = textoPedidoOnline(rs, QStringLiteral("estado"));
@@ -449,17 +449,17 @@ void ProcesaCancelacionesPedidos(App &app)
 namespace {
 
 // The sum of the amounts of the order's lines that hold a number.
-double sumaLineasPedidoOnline(db::Connection &c, qlonglong id)
+Centimos sumaLineasPedidoOnline(db::Connection &c, qlonglong id)
 {
     db::Recordset rs = c.query(TPV_SQL("SELECT Precio FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id});
-    double suma = 0;
+    Centimos suma = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (rs.isNull(QStringLiteral("Precio")))
             continue;
         bool ok = false;
         const double v = rs.value(QStringLiteral("Precio")).toDouble(&ok);
         if (ok)
-            suma += v;
+            suma += ACentimos(v);
     }
     return suma;
 }
@@ -470,8 +470,8 @@ void RecalculaTotalPedidoOnline(App &app, const QString &id)
 {
     try {
         db::Connection &c = SesionPrincipal(app);
-        const double total = RedondeaDosDecimales(sumaLineasPedidoOnline(c, id.toLongLong()));
-        c.execute(TPV_SQL("UPDATE pedidoonline SET total = ? WHERE idexterno = ?"), {total, id});
+        const Centimos total = sumaLineasPedidoOnline(c, id.toLongLong());
+        c.execute(TPV_SQL("UPDATE pedidoonline SET total = ? WHERE idexterno = ?"), {DeCentimos(total), id});
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("No puede recalcular el pedido"));
         EscribeLog(app, TextoError(e));
@@ -490,7 +490,7 @@ void AnulaLineasAncPedido(App &app, const QString &id)
     c.execute(TPV_SQL("UPDATE AparcadosPedidos SET Punitario = 0, Precio = 0 WHERE PedidoOnline = ? AND Codigo = 'ANC' "
                       "AND ReferenciaLinea <> 0"),
               {numeroId});
-    c.execute(TPV_SQL("UPDATE pedidoonline SET total = ? WHERE idexterno = ?"), {sumaLineasPedidoOnline(c, numeroId), id});
+    c.execute(TPV_SQL("UPDATE pedidoonline SET total = ? WHERE idexterno = ?"), {DeCentimos(sumaLineasPedidoOnline(c, numeroId)), id});
 }
 
 QString DameNumeroPedidoOnline(App &app, const QString &id)

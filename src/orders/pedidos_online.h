@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,7 @@ struct PedidoOnlineAviso {
     QString EmpresaReparto;  // "WOOCOMMERCE" for the web shop
     QString Tipo;            // "DELIVERY", "COLLECTION" or another word
     QString FormaPago;
-    double Total = 0;
+    Centimos Total = 0;
     bool Pagado = false;
     QString FechaPedido;     // "yyyy-MM-dd HH:mm:ss"
     QString Estado;

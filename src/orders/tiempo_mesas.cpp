@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/modifica_linea_mesa.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "startup/conexion_principal.h"
@@ -50,12 +51,12 @@ bool recalculaLinea(App &app, LineaTicket &l)
     const QTime inicio = leeHoraTiempoMesas(sacahora(l.FechaHora));
     const double minutos = RedondeaDosDecimales(MinutosTranscurridos(inicio, ahoraMinutos(app)));
     // Amounts are kept to the cent, as when the line was added.
-    const double importe = RedondeaDosDecimales(minutos * l.Punitario);
-    if (!(importe > l.Precio))
+    const Centimos importe = ACentimos(minutos * l.Punitario);
+    if (!(importe > ACentimos(l.Precio)))
         return false;
     CambiosLineaMesa cambios;
     cambios.Cantidad = minutos;
-    cambios.Precio = importe;
+    cambios.Precio = DeCentimos(importe);
     // The store first: memory follows only a written line.
     if (ModificaLineaMesa(app, app.state<EstadoVenta>().MesaActual, l.Nlinea, cambios) == 0) {
         // Gone from the store (deleted at another till): memory stays as the
@@ -64,7 +65,7 @@ bool recalculaLinea(App &app, LineaTicket &l)
         return false;
     }
     l.Cantidad = minutos;
-    l.Precio = importe;
+    l.Precio = DeCentimos(importe);
     return true;
 }
 

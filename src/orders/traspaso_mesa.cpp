@@ -70,7 +70,7 @@ std::array<QString, 10> preciosArticulo(db::Connection &c, const QString &codigo
 std::pair<double, double> precioMovido(App &app, const DatosTraspaso &d, const LineaTraspaso &l, double q,
                                        const QString &tarifaOrigen, const QString &tarifaDestino)
 {
-    if (std::abs(l.Precio) < kMargenTraspaso)
+    if (l.Precio == 0)
         return {l.Punitario, 0.0};
     double unitario = l.Punitario;
     if (d.CambiarPvpTraspaso) {
@@ -133,7 +133,7 @@ QList<LineaTraspaso> LeeLineasTraspaso(App &app, const QString &mesa)
         l.Nlinea = rs.text(QStringLiteral("nlinea"));
         l.Descripcion = rs.text(QStringLiteral("Descripcion"));
         l.Cantidad = rs.number(QStringLiteral("Cantidad"));
-        l.Precio = rs.number(QStringLiteral("Precio"));
+        l.Precio = ACentimos(rs.number(QStringLiteral("Precio")));
         l.Punitario = rs.number(QStringLiteral("Punitario"));
         l.Codigo = rs.text(QStringLiteral("Codigo"));
         l.Lugarpreparacion = rs.text(QStringLiteral("Lugarpreparacion"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -17,7 +19,7 @@ struct LineaTraspaso {
     QString Nlinea;
     QString Descripcion;
     double Cantidad = 0;
-    double Precio = 0;     // line amount
+    Centimos Precio = 0;   // line amount
     double Punitario = 0;  // unit price
     QString Codigo;
     QString Lugarpreparacion;

@@ -436,7 +436,7 @@ void Frm2Cobros::CmdCobrar_Click()
         frmTEmpresa tarjeta(m_app, this);
         tarjeta.CodigoCliente = venta.ClienteActual;
         tarjeta.NombreCliente = m_app.state<EstadoClienteVenta>().NombreClienteVenta;
-        tarjeta.TotalPagar = forma == 1 ? m_sesion.Importe1() : m_sesion.Importe2();
+        tarjeta.TotalPagar = ACentimos(forma == 1 ? m_sesion.Importe1() : m_sesion.Importe2());
         tarjeta.SegundaFormaCobro = true;
         tarjeta.RealizarTransaccion();
         m_app.dialogs().show(tarjeta);

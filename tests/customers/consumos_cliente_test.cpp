@@ -49,13 +49,13 @@ TEST_P(ConsumosClienteTest, TheFiguresCountTheMonthBackFromTodayBothEndsIncluded
     ASSERT_EQ(c.Ventas.size(), 3);
     EXPECT_EQ(c.Ventas.at(0).Documento, QStringLiteral("TA0000000000123"));
     EXPECT_EQ(c.Ventas.at(2).Documento, QStringLiteral("FA0000000000007"));
-    EXPECT_DOUBLE_EQ(c.UltimaVenta, 20.5);
-    EXPECT_DOUBLE_EQ(c.Total, 46);
-    EXPECT_DOUBLE_EQ(c.TotalMes, 16);
+    EXPECT_EQ(c.UltimaVenta, 2050);
+    EXPECT_EQ(c.Total, 4600);
+    EXPECT_EQ(c.TotalMes, 1600);
     EXPECT_EQ(c.NumeroVentas, 3);
     EXPECT_EQ(c.NumeroVentasMes, 2);
-    EXPECT_DOUBLE_EQ(c.MediaMes, 8);
-    EXPECT_DOUBLE_EQ(c.Media, 15.33);
+    EXPECT_EQ(c.MediaMes, 800);
+    EXPECT_EQ(c.Media, 1533);
     EXPECT_TRUE(CargaConsumosCliente(t.app(), QStringLiteral("C31"), QDate(2024, 3, 5)).Ventas.isEmpty());
     for (const auto &[largo, corto] : {std::pair{"TA0000000000123", "TA123"}, {"FA0000000000007", "FA7"}}) {
         EXPECT_EQ(CodigoCortoConsumo(QString::fromLatin1(largo)), QString::fromLatin1(corto));

@@ -202,7 +202,7 @@ TEST_P(CuentasClientesTest, WhatAnInvoiceOwesFollowsItsMethodAndThePaidNotes)
             t.app(), QStringLiteral("1001"),
             {QStringLiteral("AA00000000000") + a, QStringLiteral("AA00000000000") + b}, QString::fromLatin1(c.forma));
         EXPECT_EQ(f.FormaPago, QString::fromLatin1(c.formaFinal));
-        EXPECT_DOUBLE_EQ(f.Importe, 150);
+        EXPECT_EQ(f.Importe, 15000);
         EXPECT_DOUBLE_EQ(
             db().query(QStringLiteral("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {f.Documento}).number(QStringLiteral("Devido")),
             c.devido);
@@ -389,14 +389,14 @@ TEST_P(CuentasClientesTest, TheCollectionScreenTakesTheMoneyBeforeWriting)
         int recibos = 0;
         FrmCobroDebidos2 cobro(t.app());
         cobro.UnaSerieAlbaranes = QStringLiteral(",AA11");
-        cobro.IMporteSerieAlbaranes = 3;
+        cobro.IMporteSerieAlbaranes = 300;
         cobro.Enlaces.CobraCajon = [&](App &, const QString &importe, const QString &ref) {
             cajon << QStringLiteral("cobra ") + importe + u' ' + ref;
             if (c.yaCobrado)
                 db().execute(QStringLiteral("UPDATE VentasSinZeta SET Devido = 0"));
             return c.cajonCobra;
         };
-        cobro.Enlaces.DevuelveCajon = [&](App &, double importe) { cajon << QStringLiteral("devuelve ") + TextoNumero(importe); };
+        cobro.Enlaces.DevuelveCajon = [&](App &, Centimos importe) { cajon << QStringLiteral("devuelve ") + TextoNumero(DeCentimos(importe)); };
         cobro.Enlaces.ImprimeComprobante = [&](App &, const QString &, const QString &, const QString &, const QString &) { ++recibos; };
         cobro.Carga();
         EXPECT_EQ(cobro.Text1->caption(), QStringLiteral("3,00"));
@@ -416,7 +416,7 @@ TEST_P(CuentasClientesTest, TheCollectionScreenTakesTheMoneyBeforeWriting)
     // More than owed or nothing: refused before any question.
     FrmCobroDebidos2 cobro(t.app());
     cobro.UnaSerieAlbaranes = QStringLiteral(",AA11");
-    cobro.IMporteSerieAlbaranes = 3;
+    cobro.IMporteSerieAlbaranes = 300;
     cobro.Carga();
     for (const char *importe : {"3,01", "-1,00"}) {
         cobro.PonImporte(QString::fromLatin1(importe));
@@ -476,8 +476,8 @@ TEST_P(CuentasClientesTest, TheFuelDiscountFollowsTheLitresBandsOrTheTypedOne)
     t->state<ParametrosDocumentos>().IvaTienda = 21;
     const FacturaDeAlbaranes f = FacturaAlbaranes(t.app(), QStringLiteral("1001"), docs, QStringLiteral("CRE"),
                                                   CalculaDescuentoGasoleo(t.app(), 100, 0));
-    EXPECT_DOUBLE_EQ(f.Importe, 158);
-    EXPECT_DOUBLE_EQ(f.Devido, 158);
+    EXPECT_EQ(f.Importe, 15800);
+    EXPECT_EQ(f.Devido, 15800);
     EXPECT_EQ(f.Lineas, 7);  // two headings, four lines, the discount
     db::Recordset ultima = db().query(
         QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? AND Linea = 7"), {f.Documento});
@@ -576,7 +576,7 @@ TEST_P(CuentasClientesTest, TheCreditDocumentsAreTheBalancesNotAnnulled)
     for (const DocumentoCredito &d : DameDocumentosCredito(t.app(), cliente))
         listados << d.Documento;
     EXPECT_EQ(listados, esperados);
-    EXPECT_DOUBLE_EQ(DameDocumentosCredito(t.app(), cliente).first().Devido, 12.5);
+    EXPECT_EQ(DameDocumentosCredito(t.app(), cliente).first().Devido, 1250);
 }
 
 // A click on a credit document asks, then hands it to the debt screen and
@@ -858,7 +858,7 @@ TEST_P(LineasFacturaTest, EveryModeKeepsTheNotesVatBreakdown)
     const FacturaDeAlbaranes f = FacturaAlbaranes(t.app(), QStringLiteral("1001"), docs, QStringLiteral("CRE"), {},
                                                   LineasFactura::Resumen);
     EXPECT_EQ(f.Lineas, 3);
-    EXPECT_DOUBLE_EQ(f.Importe, 19);
+    EXPECT_EQ(f.Importe, 1900);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento = 'FA0000000000001' AND TipoArticulo = 'X' "
                                     "AND IvaArticulo = 21 AND Numerico = 5.5 AND Descripcion = 'AA11-01/03/2024 IVA 21%'")),
               1);

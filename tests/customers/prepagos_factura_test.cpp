@@ -53,13 +53,13 @@ TEST_P(PrepagosFacturaTest, TheInvoicesOfBothPeriodsShowWhatTheirStoredDeliveryN
     ASSERT_EQ(f.size(), 3);
     EXPECT_EQ(f.at(0).Documento, QStringLiteral("FA0000000000010"));
     EXPECT_EQ(f.at(0).Nombre, QStringLiteral("Colegio Sur"));
-    EXPECT_DOUBLE_EQ(f.at(0).Limite, 500);
-    EXPECT_DOUBLE_EQ(f.at(0).Consumido, 150.5);
+    EXPECT_EQ(f.at(0).Limite, 50000);
+    EXPECT_EQ(f.at(0).Consumido, 15050);
     // The open period follows, by date.
     EXPECT_EQ(f.at(1).Documento, QStringLiteral("FA0000000000021"));
     EXPECT_EQ(f.at(1).Nombre, QStringLiteral("Cliente Varios"));
     EXPECT_EQ(f.at(2).Nombre, QStringLiteral("Cliente Borrado"));
-    EXPECT_DOUBLE_EQ(f.at(2).Consumido, 0);
+    EXPECT_EQ(f.at(2).Consumido, 0);
 }
 
 TEST_P(PrepagosFacturaTest, TheTickedInvoiceIsHandedBackAndNoneTickedCancels)

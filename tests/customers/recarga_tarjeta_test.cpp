@@ -40,12 +40,12 @@ TEST_P(RecargaTarjetaTest, AnAmountIsAddedToTheRoundedBalanceExactly)
 {
     const auto encontrada = BuscaTarjetaCliente(t.app(), QStringLiteral("5007"));
     ASSERT_TRUE(encontrada);
-    EXPECT_DOUBLE_EQ(encontrada->SaldoNuevo, 10.46);
+    EXPECT_EQ(encontrada->SaldoNuevo, 1046);
     // Another till pays with the card between the look-up and the top-up.
     database().openAnother()->execute(QStringLiteral("UPDATE Clientes SET SaldoActual = 4.2 WHERE CodInterno = '7'"));
-    const RecargaTarjeta r = RecargaSaldoTarjeta(t.app(), QStringLiteral("5007"), 5.1, QStringLiteral("Recarga de 1"));
+    const RecargaTarjeta r = RecargaSaldoTarjeta(t.app(), QStringLiteral("5007"), 510, QStringLiteral("Recarga de 1"));
     EXPECT_EQ(r.CodInterno, QStringLiteral("7"));
-    EXPECT_DOUBLE_EQ(r.SaldoNuevo, 9.3);
+    EXPECT_EQ(r.SaldoNuevo, 930);
     EXPECT_DOUBLE_EQ(saldo("7"), 9.3);
     db::Recordset mov = db().query(QStringLiteral("SELECT * FROM Movimiento"));
     ASSERT_EQ(mov.recordCount(), 1);
@@ -55,19 +55,20 @@ TEST_P(RecargaTarjetaTest, AnAmountIsAddedToTheRoundedBalanceExactly)
     EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("Importe")), 5.1);
 
     // An empty balance counts as 0.
-    EXPECT_DOUBLE_EQ(RecargaSaldoTarjeta(t.app(), QStringLiteral("5008"), 0.1 + 0.2, QStringLiteral("Recarga")).SaldoNuevo, 0.3);
+    EXPECT_EQ(RecargaSaldoTarjeta(t.app(), QStringLiteral("5008"), ACentimos(0.1 + 0.2), QStringLiteral("Recarga")).SaldoNuevo, 30);
+    EXPECT_DOUBLE_EQ(saldo("8"), 0.3);
 }
 
 TEST_P(RecargaTarjetaTest, PointsBecomeBalanceOnce)
 {
     const RecargaTarjeta r =
         CanjeaPuntosPorSaldo(t.app(), QStringLiteral("5007"), [](double puntos) { return puntos * 0.05; }, QStringLiteral("€"));
-    EXPECT_DOUBLE_EQ(r.Importe, 6);
+    EXPECT_EQ(r.Importe, 600);
     EXPECT_DOUBLE_EQ(saldo("7"), 16.46);
     EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT Puntos FROM Clientes WHERE CodInterno = '7'")).number(QStringLiteral("Puntos")), 0);
     EXPECT_EQ(filas("MovPuntos"), 1);
     // A second exchange finds no points left.
-    EXPECT_DOUBLE_EQ(CanjeaPuntosPorSaldo(t.app(), QStringLiteral("5007"), [](double p) { return p * 0.05; }, QStringLiteral("€")).Importe, 0);
+    EXPECT_EQ(CanjeaPuntosPorSaldo(t.app(), QStringLiteral("5007"), [](double p) { return p * 0.05; }, QStringLiteral("€")).Importe, 0);
     EXPECT_DOUBLE_EQ(saldo("7"), 16.46);
 }
 
@@ -76,7 +77,7 @@ TEST_P(RecargaTarjetaTest, AnUnknownCardChangesNothing)
     for (const char *tarjeta : {"9999", "0", ""}) {
         SCOPED_TRACE(tarjeta);
         EXPECT_FALSE(BuscaTarjetaCliente(t.app(), QString::fromLatin1(tarjeta)));
-        EXPECT_THROW(RecargaSaldoTarjeta(t.app(), QString::fromLatin1(tarjeta), 5, QStringLiteral("Recarga")), TarjetaDesconocida);
+        EXPECT_THROW(RecargaSaldoTarjeta(t.app(), QString::fromLatin1(tarjeta), 500, QStringLiteral("Recarga")), TarjetaDesconocida);
     }
     EXPECT_EQ(filas("Movimiento"), 0);
     EXPECT_DOUBLE_EQ(saldo("7"), 10.456);

@@ -257,7 +257,7 @@ LineaAparcada lineaVista(const char *codigo, const char *tipo, double cantidad, 
     l.Descripcion = l.Codigo;
     l.TipoArticulo = QString::fromLatin1(tipo);
     l.Cantidad = cantidad;
-    l.Precio = precio;
+    l.Precio = ACentimos(precio);
     l.Punitario = cantidad ? precio / cantidad : 0;
     return l;
 }

@@ -102,8 +102,8 @@ TEST_P(AvisosCartaTest, NoticesAreListedAndClearedOnTheServerOnly)
     const QList<AvisoMesaCarta> avisos = DameAvisosMesas(t.app());
     ASSERT_EQ(avisos.size(), 2);
     EXPECT_EQ(avisos.at(1).NMesa, QStringLiteral("12"));
-    EXPECT_DOUBLE_EQ(avisos.at(1).Total, 12.1 + 6.05);
-    EXPECT_DOUBLE_EQ(avisos.at(1).Nuevo, 12.1);
+    EXPECT_EQ(avisos.at(1).Total, 1815);
+    EXPECT_EQ(avisos.at(1).Nuevo, 1210);
 
     // The web menu raises the payment meanwhile: taking the order keeps it.
     db().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '11100000' WHERE nMesa = '12'"));
