@@ -165,7 +165,7 @@ public:
     void PulsaMoneda(int indice);
     void Limpiar();
     void Label1_Click();                              // types the tendered amount on the keypad
-    void PonImporteEntregado(double entregado);
+    void PonImporteEntregado(Centimos entregado);
     void CmdCobrar_Click();
     void cmdSalir_Click();
     void Option1_Click();
@@ -285,7 +285,7 @@ private:
     ResultadoCobro m_resultado;
     bool m_botonPulsado = false;
     QString m_descripcionFormaCobro;
-    double m_propinaElegida = 0;
+    Centimos m_propinaElegida = 0;
     QString m_importeInicial;
     bool m_clienteConTarjeta = false;
     bool m_clienteConOferta = false;

@@ -920,7 +920,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  pulsa(cobrar.fpBilletes[3]);  // 50
                  EXPECT_EQ(cobrar.lblTotalCobrado->text(), QStringLiteral("50,00"));
                  const double cambio = 50 - fmt::parseNumber(total).value_or(0);
-                 EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(RedondeaDosDecimales(cambio)));
+                 EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(ACentimos(cambio)));
                  pulsa(cobrar.CmdCobrar);
              });
              pulsa(ventas().CmdF12);
@@ -4285,7 +4285,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QStringList documentosAntes = documentos();
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
                  auto &cobrar = static_cast<FrmCobrar &>(d);
-                 cobrar.PonImporteEntregado(cobrar.sesion().Total() + 1);
+                 cobrar.PonImporteEntregado(cobrar.sesion().TotalCentimos() + 100);
                  esperaMensaje(QStringLiteral("¿ Desea poner 1,00€ como propina ?"));
                  pulsa(cobrar.SonicClickUltra1);
                  espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {

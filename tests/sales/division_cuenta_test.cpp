@@ -463,7 +463,7 @@ TEST_P(CierreVentaScreenDivision, ATipChosenBeforeTheSplitIsSharedAmongTheParts)
     lineas(2);
     const Centimos total = ACentimos(screen->LblTotal->text());
     divide(2, {}, [&](FrmCobrar &cobrar) {
-        cobrar.PonImporteEntregado(DeCentimos(total + 201));
+        cobrar.PonImporteEntregado(total + 201);
         ASSERT_TRUE(cobrar.SonicClickUltra1->isVisibleTo(&cobrar));
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿ Desea poner 2,01€ como propina ?"));
