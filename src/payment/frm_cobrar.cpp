@@ -694,7 +694,7 @@ void FrmCobrar::CmdCobro2_Click()
     // again from the sale's lines, as here.
     dos.RecalculaTotal = [this] {
         calculaImporteVenta();
-        return DeCentimos(m_sesion.TotalCentimos());
+        return m_sesion.TotalCentimos();
     };
     m_app.dialogs().show(dos);
     if (!dialogos.DialogoCancelado && dos.result() == QDialog::Accepted) {

@@ -1914,7 +1914,7 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
                     tarjeta = i;
             ASSERT_GE(tarjeta, 0);
             dos.EligePago2(tarjeta);
-            dos.PonImportePago1(5);
+            dos.PonImportePago1(500);
             EXPECT_EQ(dos.LblCobradoB->caption(), FormateaDosDecimales(RedondeaDosDecimales(aPagar - 5)));
             dos.CmdCobrar->click();
         });

@@ -392,7 +392,7 @@ TEST_P(CierreVentaScreenDivision, TwoMethodsPrintAsOneDescriptorLine)
             for (int i = 0; i < dos.sesion().Formas().size(); ++i)
                 if (dos.sesion().Formas().at(i).Codigo == u"TAR")
                     dos.EligePago2(i);
-            dos.PonImportePago1(1);
+            dos.PonImportePago1(100);
             dos.CmdCobrar->click();
         });
         cobrar.CmdCobro2->click();
