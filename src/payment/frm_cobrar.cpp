@@ -753,7 +753,7 @@ void FrmCobrar::Timer2_Timer()
     auto &cobro = m_app.state<EstadoCobro>();
     auto &dialogos = m_app.state<EstadoDialogos>();
     Aviso(m_app, QStringLiteral("Se ha realizado uno o varios cobros por importe de ")
-                     + FormateaDosDecimales(ImportePagadoZapper) + m_app.state<ParametrosMoneda>().SimboloMoneda);
+                     + FormateaCentimos(ImportePagadoZapper) + m_app.state<ParametrosMoneda>().SimboloMoneda);
     for (ui::TouchButton *b : {CmdCobro2, CmdDivide, CmdModifica, CmdSinDescuento})
         b->hide();
     Inicializar = false;

@@ -150,7 +150,7 @@ public:
     QLabel *Label11 = nullptr;                        // "N entradas n"
     QTimer *Timer1 = nullptr;                         // reads the card box 250 ms after its last change
     QTimer *Timer2 = nullptr;                         // the QR payments notice, 200 ms after the preparation
-    double ImportePagadoZapper = 0;                   // QR payments received for TicketAsignado
+    Centimos ImportePagadoZapper = 0;                   // QR payments received for TicketAsignado
     ui::TouchButton *CmdPreVisualizar = nullptr;      // "Visualizar": the print preview of the sale
     ui::TouchButton *BtnEmail = nullptr;              // "Email": addresses the document is mailed to
     QCheckBox *Check1 = nullptr;                      // "Mostrar desglose <tax>"

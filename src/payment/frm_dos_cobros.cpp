@@ -310,7 +310,7 @@ void FRm2CobrosZapper::showEvent(QShowEvent *event)
     if (m_fijado)
         return;
     m_fijado = true;
-    fijaPagoQr(ACentimos(PagadoZapper));
+    fijaPagoQr(PagadoZapper);
 }
 
 void Frm2Cobros::PideImportePago1()

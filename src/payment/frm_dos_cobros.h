@@ -119,7 +119,7 @@ class FRm2CobrosZapper : public Frm2Cobros
 public:
     explicit FRm2CobrosZapper(App &app, QWidget *parent = nullptr);
 
-    double PagadoZapper = 0;
+    Centimos PagadoZapper = 0;
 
 protected:
     void showEvent(QShowEvent *event) override;
