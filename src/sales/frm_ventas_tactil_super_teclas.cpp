@@ -274,7 +274,7 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
                 const auto &cobra = app.state<EnlaceCajonCobro>().CobraVentaCajon;
                 return cobra && cobra(app, importe, referencia, entregado, cambio);
             };
-            cuentas.EnlacesCobro.DevuelveCajon = [](App &app, double importe) { DevuelvePagoCajon(app, importe, importe); };
+            cuentas.EnlacesCobro.DevuelveCajon = [](App &app, double importe) { DevuelvePagoCajon(app, ACentimos(importe), ACentimos(importe)); };
             cuentas.EnlacesCobro.ImprimeComprobante = &ImprimeComprobantePago;
             m_app.dialogs().show(cuentas);
         }
