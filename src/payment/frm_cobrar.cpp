@@ -300,7 +300,7 @@ void FrmCobrar::construye()
     disconnect(CmdModifica, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
     connect(CmdModifica, &QAbstractButton::clicked, this, [this] {
         m_botonPulsado = true;
-        EligeModificadorImpresion(m_app, DeCentimos(m_sesion.TotalCentimos()), this);
+        EligeModificadorImpresion(m_app, m_sesion.TotalCentimos(), this);
     });
     CmdHotel->setVisible(m_app.state<AjustesConexion>().ConHotel);
     CmdPuntos->hide();
@@ -861,8 +861,8 @@ void FrmCobrar::CmdDivide_Click()
                                    + FormateaDosDecimales(RedondeaDosDecimales(DeCentimos(m_sesion.TotalCentimos()) / divisor)) + u' '
                                    + m_app.state<ParametrosMoneda>().SimboloMoneda));
     FrmDivFac division(m_app, this);
-    division.ImporteTot = DeCentimos(m_sesion.TotalCentimos());
-    division.ImporteUniFac = RedondeaDosDecimales(DeCentimos(m_sesion.TotalCentimos()) / divisor);
+    division.ImporteTot = m_sesion.TotalCentimos();
+    division.ImporteUniFac = ACentimos(DeCentimos(m_sesion.TotalCentimos()) / divisor);
     division.TotalDoc = divisor;
     division.TicketAsignado = TicketAsignado;
     m_app.dialogs().show(division);

@@ -189,7 +189,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     connect(cmdSalir, &QAbstractButton::clicked, this, &Frm2Cobros::reject);
     connect(CmdClientes, &QAbstractButton::clicked, this, &Frm2Cobros::CmdClientes_Click);
     connect(CmdPax, &QAbstractButton::clicked, this, &Frm2Cobros::CmdPax_Click);
-    connect(CmdModifica, &QAbstractButton::clicked, this, [this] { EligeModificadorImpresion(m_app, DeCentimos(m_sesion.TotalCentimos()), this); });
+    connect(CmdModifica, &QAbstractButton::clicked, this, [this] { EligeModificadorImpresion(m_app, m_sesion.TotalCentimos(), this); });
 }
 
 void Frm2Cobros::resizeEvent(QResizeEvent *event)

@@ -501,7 +501,7 @@ TEST_P(CierreVentaScreenDivision, EachPartCarriesTheSurchargeOfItsOwnLines)
     const int partes = 3;
     Centimos total = 0;
     divide(partes, [&](FrmDivFac &d) {
-        total = ACentimos(d.ImporteTot);
+        total = d.ImporteTot;
         return true;
     });
     ASSERT_GT(total, lineasVenta);
