@@ -135,7 +135,7 @@ bool devuelveEfectivo(App &app, Centimos importe)
 {
     if (!app.state<EstadoCajon>().ConCajonAuto || importe <= 0)
         return true;
-    return DevuelveCambioCajon(app, DeCentimos(importe));
+    return DevuelveCambioCajon(app, importe);
 }
 
 // Money back to the card for the card part.

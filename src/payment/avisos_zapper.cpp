@@ -22,12 +22,12 @@ QString documentoVisible(const QString &codigo)
 
 } // namespace
 
-double DameImportePagadoZapper(App &app, const QString &orden)
+Centimos DameImportePagadoZapper(App &app, const QString &orden)
 {
     try {
         const db::Recordset rs = SesionPrincipal(app).query(
             TPV_SQL("SELECT SUM(PaidAmount) AS pagado FROM Zapper WHERE Tratado = 0 AND MerchantOrderId = ?"), {orden});
-        return rs.isEmpty() || rs.isNull(QStringLiteral("pagado")) ? 0 : rs.number(QStringLiteral("pagado"));
+        return rs.isEmpty() || rs.isNull(QStringLiteral("pagado")) ? 0 : ACentimos(rs.number(QStringLiteral("pagado")));
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DameImportePagadoZapper ") + TextoError(e));
         return 0;
@@ -52,15 +52,15 @@ QList<AvisoZapper> CargaAvisosZapper(App &app)
         const QString fecha = rs.text(QStringLiteral("PaymentDate"));
         const qsizetype blanco = fecha.indexOf(u' ');
         a.FechaHora = blanco < 0 ? fecha : fecha.left(blanco) + u'\n' + fecha.mid(blanco + 1).left(5);
-        a.Importe = rs.isNull(QStringLiteral("InvoicedAmount")) ? 0 : rs.number(QStringLiteral("InvoicedAmount"));
-        a.Pagado = rs.isNull(QStringLiteral("PaidAmount")) ? 0 : rs.number(QStringLiteral("PaidAmount"));
+        a.Importe = rs.isNull(QStringLiteral("InvoicedAmount")) ? 0 : ACentimos(rs.number(QStringLiteral("InvoicedAmount")));
+        a.Pagado = rs.isNull(QStringLiteral("PaidAmount")) ? 0 : ACentimos(rs.number(QStringLiteral("PaidAmount")));
         lista << a;
     }
     for (AvisoZapper &a : lista) {
-        double pagado = DameImportePagadoZapper(app, a.MerchantOrderId);
-        if (RedondeaDosDecimales(pagado) == 0)
+        Centimos pagado = DameImportePagadoZapper(app, a.MerchantOrderId);
+        if (pagado == 0)
             pagado = a.Importe;
-        a.Diferencia = RedondeaDosDecimales(a.Importe - pagado);
+        a.Diferencia = a.Importe - pagado;
     }
     return lista;
 }

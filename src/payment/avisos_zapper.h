@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ajustes_maquina.h"
+#include "core/totales_documento.h"
 
 #include <QList>
 #include <QString>
@@ -19,15 +20,15 @@ struct AvisoZapper {
     QString MesaCliente;    // table, a line break, the customer's name
     QString Operador;
     QString FechaHora;      // date, a line break, hours and minutes
-    double Importe = 0;     // the document's amount
-    double Pagado = 0;      // this payment
-    double Diferencia = 0;  // still owed (above 0) or overpaid (below 0)
+    Centimos Importe = 0;     // the document's amount
+    Centimos Pagado = 0;      // this payment
+    Centimos Diferencia = 0;  // still owed (above 0) or overpaid (below 0)
     QString MerchantOrderId;
 };
 
 // The sum of the payments of the order not yet handled (Tratado 0); 0 when
 // there are none or on an error.
-double DameImportePagadoZapper(App &app, const QString &orden);
+Centimos DameImportePagadoZapper(App &app, const QString &orden);
 
 // Marks the payments of the order not yet handled as handled (Tratado 1).
 // Throws db::DbError.

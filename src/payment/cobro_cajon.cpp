@@ -17,7 +17,7 @@ namespace {
 
 const QChar CR(13);
 
-QString centimos(double importe) { return QString::number(std::llround(RedondeaDosDecimales(importe) * 100)); }
+QString centimos(Centimos importe) { return QString::number(importe); }
 
 } // namespace
 
@@ -41,11 +41,11 @@ double DispensaImporteCajonEnlace(App &app, const QString &centimos)
     return DispensaImporteCajon(app, c.ClaveComandoCajon, centimos);
 }
 
-bool DevuelveCambioCajon(App &app, double importe)
+bool DevuelveCambioCajon(App &app, Centimos importe)
 {
     auto &enlace = app.state<EnlaceCajonCobro>();
     const double circulante = enlace.ConsultaCirculanteCajon ? enlace.ConsultaCirculanteCajon(app) : 0;
-    if (importe > circulante) {
+    if (DeCentimos(importe) > circulante) {
         Aviso(app, QStringLiteral("No hay dinero para devolver en el cajon") + CR
                        + QStringLiteral("no se puede hacer la devolución"));
         EscribeLog(app, QStringLiteral("No hay dinero para devolver en el cajon"));
@@ -61,19 +61,19 @@ bool DevuelveCambioCajon(App &app, double importe)
     return true;
 }
 
-bool DevuelvePagoCajon(App &app, double importeDocumento, double importe)
+bool DevuelvePagoCajon(App &app, Centimos importeDocumento, Centimos importe)
 {
     auto &enlace = app.state<EnlaceCajonCobro>();
     EscribeLog(app, QStringLiteral("Anulando el pago nº 1."));
-    AvisoTemporal(app, QStringLiteral("Anulando el pago nº 1. Contado ") + fmt::formatNumber(importeDocumento, QString())
-                           + QStringLiteral(" devolviendo ") + FormateaDosDecimales(importe));
+    AvisoTemporal(app, QStringLiteral("Anulando el pago nº 1. Contado ") + fmt::formatNumber(DeCentimos(importeDocumento), QString())
+                           + QStringLiteral(" devolviendo ") + FormateaCentimos(importe));
     const double r = enlace.DispensaImporteCajon ? enlace.DispensaImporteCajon(app, centimos(importe)) : -1;
     if (r == -1) {
         Aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
-        EscribeLog(app, QStringLiteral("No se pudo devolver el pago: ") + FormateaDosDecimales(importe));
+        EscribeLog(app, QStringLiteral("No se pudo devolver el pago: ") + FormateaCentimos(importe));
         return false;
     }
-    EscribeLog(app, QStringLiteral("Devolucion ticket cancelado ") + FormateaDosDecimales(importe));
+    EscribeLog(app, QStringLiteral("Devolucion ticket cancelado ") + FormateaCentimos(importe));
     return true;
 }
 

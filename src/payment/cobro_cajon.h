@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 #include <functional>
 
@@ -35,11 +37,11 @@ struct EnlaceCajonCobro {
 // refused with "No hay dinero para devolver en el cajon" when the machine
 // holds less, and with "Problema al devolver dinero del cajon" when the
 // payout fails (both shown and logged). True when the money was paid out.
-bool DevuelveCambioCajon(App &app, double importe);
+bool DevuelveCambioCajon(App &app, Centimos importe);
 
 // Pays back through the machine the cash it had collected for a document
 // (of that amount) that could not be stored; a failure is shown ("Problema
 // en consulta INGRESO del cajon") and logged. True when paid back.
-bool DevuelvePagoCajon(App &app, double importeDocumento, double importe);
+bool DevuelvePagoCajon(App &app, Centimos importeDocumento, Centimos importe);
 
 } // namespace tpv

@@ -151,7 +151,7 @@ void FrmCambioImpresion::NuevoModificador()
     CargaModificadores();
 }
 
-bool EligeModificadorImpresion(App &app, double importe, QWidget *parent)
+bool EligeModificadorImpresion(App &app, Centimos importe, QWidget *parent)
 {
     auto &d = app.state<EstadoDialogos>();
     d.DialogoCancelado = true;
@@ -165,8 +165,8 @@ bool EligeModificadorImpresion(App &app, double importe, QWidget *parent)
     LineaTicket l;
     l.Descripcion = d.TextoMensaje;
     l.Cantidad = cantidad;
-    l.Precio = importe;
-    l.Punitario = cantidad != 0 ? RedondeaDosDecimales(importe / cantidad) : 0;
+    l.Precio = DeCentimos(importe);
+    l.Punitario = cantidad != 0 ? RedondeaDosDecimales(DeCentimos(importe) / cantidad) : 0;
     app.state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, l};
     auto &cobro = app.state<EstadoCobro>();
     cobro.ModificadorImpresionVenta = d.TextoMensaje;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -40,6 +42,6 @@ private:
 // makes the sale print as that one summary line of the amount to pay
 // (LineasImprimir) and keeps the modifier for the sale's closing. True when
 // a modifier was chosen.
-bool EligeModificadorImpresion(App &app, double importe, QWidget *parent = nullptr);
+bool EligeModificadorImpresion(App &app, Centimos importe, QWidget *parent = nullptr);
 
 } // namespace tpv

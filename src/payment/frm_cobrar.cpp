@@ -513,7 +513,7 @@ void FrmCobrar::PreparaPantallaCobro()
     Label6->setText(QStringLiteral("Contado"));
 
     m_sesion.ConfiguraMonedasBilletes(m_app.state<ParametrosMoneda>().TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0);
-    m_sesion.Prepara(NumeroDeTexto(cobro.TotalACobrar), m_sesion.Formas());
+    m_sesion.Prepara(ACentimos(cobro.TotalACobrar), m_sesion.Formas());
 
     // The type of a printed ticket or invoice can no longer change.
     if (dialogos.TextoMensaje != u"ESTAIMPRESO")
@@ -559,7 +559,7 @@ void FrmCobrar::PreparaPantallaCobro()
     const double comensales = NumeroDeTexto(venta.ComensalesActual);
     if (comensales > 1)
         Label10->setText(conSaltos(QStringLiteral("Importe unitario ") + CRFrmCobrar
-                                   + FormateaDosDecimales(RedondeaDosDecimales(m_sesion.Total() / comensales)) + u' '
+                                   + FormateaDosDecimales(RedondeaDosDecimales(DeCentimos(m_sesion.TotalCentimos()) / comensales)) + u' '
                                    + m_app.state<ParametrosMoneda>().SimboloMoneda));
     else
         Label10->clear();
@@ -584,13 +584,13 @@ void FrmCobrar::calculaImporteVenta()
     venta.DescuentoActual = descuento;
     AplicaRecargoCliente();
     CalculaTotalesVenta(m_app, ComoTaIva);
-    m_sesion.CambiaTotal(NumeroDeTexto(cobro.TotalACobrar));
+    m_sesion.CambiaTotal(ACentimos(cobro.TotalACobrar));
     m_sesion.Limpia();
     CmdSinDescuento->setCaption(fmt::formatNumber(descuento, QString()) + QStringLiteral(" %"));
     lblPuntos->setText(QStringLiteral("Puntos : ") + QString::number(cobro.PuntosVenta));
     muestraImportes();
     if (m_app.state<AjustesDispositivos>().VisorActivo) {
-        QString visor = AlineaIzquierda(QStringLiteral("Total ") + FormateaDosDecimales(m_sesion.Total()), 40);
+        QString visor = AlineaIzquierda(QStringLiteral("Total ") + FormateaCentimos(m_sesion.TotalCentimos()), 40);
         EscribeVisor(m_app, visor);
     }
 }
@@ -695,7 +695,7 @@ void FrmCobrar::CmdCobro2_Click()
     // again from the sale's lines, as here.
     dos.RecalculaTotal = [this] {
         calculaImporteVenta();
-        return m_sesion.Total();
+        return m_sesion.TotalCentimos();
     };
     m_app.dialogs().show(dos);
     if (!dialogos.DialogoCancelado && dos.result() == QDialog::Accepted) {
@@ -754,7 +754,7 @@ void FrmCobrar::Timer2_Timer()
     auto &cobro = m_app.state<EstadoCobro>();
     auto &dialogos = m_app.state<EstadoDialogos>();
     Aviso(m_app, QStringLiteral("Se ha realizado uno o varios cobros por importe de ")
-                     + FormateaDosDecimales(ImportePagadoZapper) + m_app.state<ParametrosMoneda>().SimboloMoneda);
+                     + FormateaCentimos(ImportePagadoZapper) + m_app.state<ParametrosMoneda>().SimboloMoneda);
     for (ui::TouchButton *b : {CmdCobro2, CmdDivide, CmdModifica, CmdSinDescuento})
         b->hide();
     Inicializar = false;
@@ -859,11 +859,11 @@ void FrmCobrar::CmdDivide_Click()
         Label10->clear();
     else
         Label10->setText(conSaltos(QStringLiteral("Importe Unitario") + CRFrmCobrar
-                                   + FormateaDosDecimales(RedondeaDosDecimales(m_sesion.Total() / divisor)) + u' '
+                                   + FormateaDosDecimales(RedondeaDosDecimales(DeCentimos(m_sesion.TotalCentimos()) / divisor)) + u' '
                                    + m_app.state<ParametrosMoneda>().SimboloMoneda));
     FrmDivFac division(m_app, this);
-    division.ImporteTot = m_sesion.Total();
-    division.ImporteUniFac = RedondeaDosDecimales(m_sesion.Total() / divisor);
+    division.ImporteTot = m_sesion.TotalCentimos();
+    division.ImporteUniFac = ACentimos(DeCentimos(m_sesion.TotalCentimos()) / divisor);
     division.TotalDoc = divisor;
     division.TicketAsignado = TicketAsignado;
     m_app.dialogs().show(division);
@@ -877,7 +877,7 @@ void FrmCobrar::CmdDivide_Click()
     // handed; a tip chosen before (m_propinaElegida) goes with the parts.
     m_partes = division.PartesDivision();
     Inicializar = false;
-    PonImporteEntregado(m_sesion.Total());
+    PonImporteEntregado(m_sesion.TotalCentimos());
     CmdCobrar_Click();
     if (result() != QDialog::Accepted) {
         m_partes.clear();
@@ -897,7 +897,7 @@ void FrmCobrar::SonicClickUltra1_Click()
             propina = Pregunta(m_app, QStringLiteral("¿ Desea poner ")
                                           + FormateaTextoDosDecimales(m_app, FormateaCentimos(cambio))
                                           + m_app.state<ParametrosMoneda>().SimboloMoneda + QStringLiteral(" como propina ?"));
-        m_propinaElegida = propina ? DeCentimos(cambio) : 0;
+        m_propinaElegida = propina ? cambio : 0;
         if (propina)
             Label3->setText(QStringLiteral("0"));
     }
@@ -919,7 +919,7 @@ void FrmCobrar::CmdPax_Click()
     venta.ComensalesActual = comensales <= 0 ? QStringLiteral("0") : QString::number(std::floor(comensales));
     if (comensales > 1)
         Label10->setText(conSaltos(QStringLiteral("Importe unitario ") + CRFrmCobrar
-                                   + FormateaDosDecimales(RedondeaDosDecimales(m_sesion.Total() / std::floor(comensales)))
+                                   + FormateaDosDecimales(RedondeaDosDecimales(DeCentimos(m_sesion.TotalCentimos()) / std::floor(comensales)))
                                    + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda));
     else
         Label10->clear();
@@ -995,7 +995,7 @@ void FrmCobrar::CompruebaAbonoAlbaran()
     const auto &lineas = m_app.state<EstadoVenta>().LineasTicket;
     for (qsizetype i = 1; i < lineas.size(); ++i)
         hayLineasD = hayLineasD || lineas.at(i).TipoArticulo == u"D";
-    if (!hayLineasD || m_sesion.Total() >= 0)
+    if (!hayLineasD || m_sesion.TotalCentimos() >= 0)
         return;
     FpTarjetaRegalo->hide();
     aplicaTipo(QStringLiteral("A"));
@@ -1111,17 +1111,17 @@ void FrmCobrar::SeleccionaFormaCobro()
         m_sesion.Rechaza(QStringLiteral("NO TARJETAS PREPAGO"));
         AvisoTemporal(m_app, QStringLiteral("Para volver a pasar la tarjeta, pulse en forma de pago"));
     }
-    PonImporteEntregado(m_sesion.Entregado());
+    PonImporteEntregado(m_sesion.EntregadoCentimos());
     Tipo->setVisible(tipoVisible);
 }
 
 void FrmCobrar::muestraImportes()
 {
     auto &cobro = m_app.state<EstadoCobro>();
-    Label1->setCaption(FormateaDosDecimales(m_sesion.Total()));
-    lblTotalCobrado->setText(FormateaDosDecimales(m_sesion.Entregado()));
+    Label1->setCaption(FormateaCentimos(m_sesion.TotalCentimos()));
+    lblTotalCobrado->setText(FormateaCentimos(m_sesion.EntregadoCentimos()));
     Label5->setText(QStringLiteral("Devolver"));
-    Label3->setText(SesionCobro::TextoCambio(m_sesion.Cambio()));
+    Label3->setText(SesionCobro::TextoCambio(m_sesion.CambioCentimos()));
     const QColor color = m_sesion.FaltaDinero() ? kRojoFrmCobrar : kAzul;
     colorTexto(Label3, color);
     colorTexto(Label9, color);
@@ -1132,13 +1132,13 @@ void FrmCobrar::muestraImportes()
     for (int i = 0; i < SesionCobro::kBilletes; ++i) {
         const TeclaDinero &t = m_sesion.Billetes()[size_t(i)];
         fpBilletes[size_t(i)]->setVisible(t.Visible);
-        fpBilletes[size_t(i)]->setCaption(FormateaDosDecimales(t.Valor).replace(QStringLiteral(",00"), QString())
+        fpBilletes[size_t(i)]->setCaption(FormateaCentimos(t.Valor).replace(QStringLiteral(",00"), QString())
                                           + (t.Piezas ? QStringLiteral("  x") + QString::number(t.Piezas) : QString()));
     }
     for (int i = 0; i < SesionCobro::kMonedas; ++i) {
         const TeclaDinero &t = m_sesion.Monedas()[size_t(i)];
         fpMonedas[size_t(i)]->setVisible(t.Visible);
-        fpMonedas[size_t(i)]->setCaption(fmt::formatNumber(t.Valor, QString())
+        fpMonedas[size_t(i)]->setCaption(fmt::formatNumber(DeCentimos(t.Valor), QString())
                                          + (t.Piezas ? QStringLiteral(" x") + QString::number(t.Piezas) : QString()));
     }
     cobro.TotalACobrar = Label1->caption();
@@ -1167,7 +1167,7 @@ void FrmCobrar::Limpiar()
     muestraImportes();
 }
 
-void FrmCobrar::PonImporteEntregado(double entregado)
+void FrmCobrar::PonImporteEntregado(Centimos entregado)
 {
     m_sesion.PonImporteEntregado(entregado);
     muestraImportes();
@@ -1189,7 +1189,7 @@ void FrmCobrar::Label1_Click()
         Aviso(m_app, QStringLiteral("Importe no válido: ") + d.ValorDevuelto);
         return;
     }
-    PonImporteEntregado(*valor);
+    PonImporteEntregado(ACentimos(*valor));
     // The cash machine gives the change: no tip is taken from it here.
     if (m_app.state<EstadoCobro>().FormaPagoActual == u"CON" && m_app.state<EstadoCajon>().ConCajonAuto)
         SonicClickUltra1->hide();
@@ -1336,11 +1336,11 @@ void FrmCobrar::TerminaCobro()
     CmdCobrar->hide();
     cmdSalir->hide();
     cobro.ImporteEntregado = FormateaCentimos(m_sesion.EntregadoCentimos());
-    cobro.ImporteDevolucion = SesionCobro::TextoCambio(m_sesion.Cambio());
+    cobro.ImporteDevolucion = SesionCobro::TextoCambio(m_sesion.CambioCentimos());
     cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
     dialogos.DialogoCancelado = false;
     cobro.HayPropina = m_propinaElegida > 0;
-    cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
+    cobro.ImportePropina = cobro.HayPropina ? DeCentimos(m_propinaElegida) : 0;
     cobro.DosFormasPago = false;
     cobro.DevolucionEfectivo = 0;
     cobro.DevolucionCajonTrasTarjeta = false;
@@ -1354,7 +1354,7 @@ void FrmCobrar::TerminaCobro()
     cliente.TarjetaPuntos = cliente.ApuntaPuntos ? venta.CodInternoCliente : QString();
 
     doc.EntregadoDocumento = FormateaCentimos(m_sesion.EntregadoCentimos());
-    doc.CambioDocumento = cobro.HayPropina ? QStringLiteral("0,00") : SesionCobro::TextoCambio(m_sesion.Cambio());
+    doc.CambioDocumento = cobro.HayPropina ? QStringLiteral("0,00") : SesionCobro::TextoCambio(m_sesion.CambioCentimos());
 
     if (forma.TipoImpresion == u"N") {
         cobro.CierraComoAlbaran = true;
@@ -1378,15 +1378,15 @@ void FrmCobrar::TerminaCobro()
         } else if (devolver) {
             cobro.DevolucionEfectivo = diferencia;
         } else {
-            m_propinaElegida = diferencia;
+            m_propinaElegida = ACentimos(diferencia);
             doc.CambioDocumento = QStringLiteral("0,00");
             cobro.HayPropina = m_propinaElegida > 0;
-            cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
+            cobro.ImportePropina = cobro.HayPropina ? DeCentimos(m_propinaElegida) : 0;
         }
     }
 
     // The document's amounts.
-    doc.ImporteDocumento = m_sesion.Total();
+    doc.ImporteDocumento = DeCentimos(m_sesion.TotalCentimos());
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     cobro.DescripcionFormaPagoDocumento = m_descripcionFormaCobro;
     CalculaTotalesVenta(m_app, ComoTaIva);

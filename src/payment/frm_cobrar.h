@@ -150,7 +150,7 @@ public:
     QLabel *Label11 = nullptr;                        // "N entradas n"
     QTimer *Timer1 = nullptr;                         // reads the card box 250 ms after its last change
     QTimer *Timer2 = nullptr;                         // the QR payments notice, 200 ms after the preparation
-    double ImportePagadoZapper = 0;                   // QR payments received for TicketAsignado
+    Centimos ImportePagadoZapper = 0;                   // QR payments received for TicketAsignado
     ui::TouchButton *CmdPreVisualizar = nullptr;      // "Visualizar": the print preview of the sale
     ui::TouchButton *BtnEmail = nullptr;              // "Email": addresses the document is mailed to
     QCheckBox *Check1 = nullptr;                      // "Mostrar desglose <tax>"
@@ -165,7 +165,7 @@ public:
     void PulsaMoneda(int indice);
     void Limpiar();
     void Label1_Click();                              // types the tendered amount on the keypad
-    void PonImporteEntregado(double entregado);
+    void PonImporteEntregado(Centimos entregado);
     void CmdCobrar_Click();
     void cmdSalir_Click();
     void Option1_Click();
@@ -286,7 +286,7 @@ private:
     ResultadoCobro m_resultado;
     bool m_botonPulsado = false;
     QString m_descripcionFormaCobro;
-    double m_propinaElegida = 0;
+    Centimos m_propinaElegida = 0;
     QString m_importeInicial;
     bool m_clienteConTarjeta = false;
     bool m_clienteConOferta = false;

@@ -341,7 +341,7 @@ void FrmCobroDebidos::CmdCobrar_Click()
         if (cargo)
             DevuelveCargoTarjeta(m_app, *cargo);
         if (conCajon)
-            DevuelvePagoCajon(m_app, DeCentimos(importe), DeCentimos(importe));
+            DevuelvePagoCajon(m_app, importe, importe);
         EscribeLog(m_app, QStringLiteral("Cobro de deuda no guardado ") + m_doc.Documento + u' ' + error);
         Aviso(m_app, error.isEmpty() ? QStringLiteral("El documento ha cambiado en otro terminal; no se ha cobrado nada")
                                      : QStringLiteral("Error al cobrar el documento ") + error);

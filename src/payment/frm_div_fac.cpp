@@ -187,8 +187,8 @@ void FrmDivFac::PreparaRejillaDivision()
     Traspaso->setColumnWidth(ColFormaPago, ui::twips(2000));
 
     // Equal shares; the last part takes the odd cents.
-    const Centimos total = ACentimos(ImporteTot);
-    const Centimos unidad = ACentimos(ImporteUniFac);
+    const Centimos total = ImporteTot;
+    const Centimos unidad = ImporteUniFac;
     const QString cliente = sinClienteDivFac(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     const QString nombre = nombreClienteDivFac(m_app, cliente);
     for (int r = 1; r <= partes; ++r) {
@@ -215,7 +215,7 @@ void FrmDivFac::ActualizaTotalesDivision()
     Centimos suma = 0;
     for (int r = 1; r < Traspaso->rowCount(); ++r)
         suma += importeFila(r);
-    const Centimos total = ACentimos(ImporteTot);
+    const Centimos total = ImporteTot;
     Label1->setText(FormateaCentimos(total));
     Label2->setText(FormateaCentimos(suma));
     Label3->setText(FormateaCentimos(total - suma));
@@ -253,7 +253,7 @@ void FrmDivFac::editaImporte(int fila)
         Centimos otras = 0;
         for (int r = 1; r < ultima; ++r)
             otras += importeFila(r);
-        const Centimos resto = ACentimos(ImporteTot) - otras;
+        const Centimos resto = ImporteTot - otras;
         d.ValorDevuelto = FormateaCentimos(resto);
         if (resto < 0) {
             Aviso(m_app, QStringLiteral("No puede haber una division de documento en negativo.") + CRDivFac
@@ -363,7 +363,7 @@ void FrmDivFac::fpBtn1_Click()
         p.DescuentoParte = celda(r, ColDescuento).isEmpty() ? 0 : fmt::parseNumber(celda(r, ColDescuento)).value_or(0);
         p.ImporteParte = importeFila(r);
         p.ImporteInicialParte = ACentimos(celda(r, ColImporteInicial));
-        p.ImporteTotalDivision = ACentimos(ImporteTot);
+        p.ImporteTotalDivision = ImporteTot;
         m_partes << p;
     }
     m_app.state<EstadoDialogos>().DialogoCancelado = false;

@@ -47,8 +47,8 @@ public:
 
     // Set by the opener before the screen is shown.
     int TotalDoc = 1;          // number of parts, 1 to 50
-    double ImporteTot = 0;     // the bill's total
-    double ImporteUniFac = 0;  // the equal share
+    Centimos ImporteTot = 0;     // the bill's total
+    Centimos ImporteUniFac = 0;  // the equal share
     QString TicketAsignado;    // code already assigned to the sale; "" none
 
     QFrame *FrameCentrado = nullptr;

@@ -144,7 +144,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     // The amount and the methods the payment screen hands over.
     auto &cobro = m_app.state<EstadoCobro>();
     const QList<FormaCobroPantalla> formas = SesionDosCobros::FormasOfrecidas(m_app.state<CatalogoCobros>().ListaFormasPago);
-    m_sesion.Prepara(fmt::parseNumber(cobro.TotalACobrar).value_or(0.0), formas);
+    m_sesion.Prepara(ACentimos(cobro.TotalACobrar), formas);
     for (const FormaCobroPantalla &forma : formas) {
         CmdPago1->addItem(forma.Descripcion, forma.Codigo);
         CmdPago2->addItem(forma.Descripcion, forma.Codigo);
@@ -189,7 +189,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     connect(cmdSalir, &QAbstractButton::clicked, this, &Frm2Cobros::reject);
     connect(CmdClientes, &QAbstractButton::clicked, this, &Frm2Cobros::CmdClientes_Click);
     connect(CmdPax, &QAbstractButton::clicked, this, &Frm2Cobros::CmdPax_Click);
-    connect(CmdModifica, &QAbstractButton::clicked, this, [this] { EligeModificadorImpresion(m_app, m_sesion.Total(), this); });
+    connect(CmdModifica, &QAbstractButton::clicked, this, [this] { EligeModificadorImpresion(m_app, m_sesion.TotalCentimos(), this); });
 }
 
 void Frm2Cobros::resizeEvent(QResizeEvent *event)
@@ -211,9 +211,9 @@ void Frm2Cobros::eligeTipo(int fila)
 
 void Frm2Cobros::muestraImportes()
 {
-    Label1->setCaption(FormateaDosDecimales(m_sesion.Total()));
-    LblCobradoA->setCaption(FormateaDosDecimales(m_sesion.Importe1()));
-    LblCobradoB->setCaption(FormateaDosDecimales(m_sesion.Importe2()));
+    Label1->setCaption(FormateaCentimos(m_sesion.TotalCentimos()));
+    LblCobradoA->setCaption(FormateaCentimos(m_sesion.Importe1Centimos()));
+    LblCobradoB->setCaption(FormateaCentimos(m_sesion.Importe2Centimos()));
     LblDevuelto->setText(QStringLiteral("0"));
     auto &cobro = m_app.state<EstadoCobro>();
     cobro.TotalACobrar = Label1->caption();
@@ -260,11 +260,11 @@ void Frm2Cobros::EligePago2(int indice)
         CmdClientes_Click();
 }
 
-bool Frm2Cobros::tecleaImporte(const QString &titulo, double inicial, double &importe)
+bool Frm2Cobros::tecleaImporte(const QString &titulo, Centimos inicial, Centimos &importe)
 {
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = titulo;
-    d.ValorDevuelto = FormateaDosDecimales(inicial);
+    d.ValorDevuelto = FormateaCentimos(inicial);
     d.ModoDialogo.clear();
     FrmCambiaCantidad teclado(m_app, this);
     m_app.dialogs().show(teclado);
@@ -275,11 +275,11 @@ bool Frm2Cobros::tecleaImporte(const QString &titulo, double inicial, double &im
         Aviso(m_app, QStringLiteral("Importe no válido: ") + d.ValorDevuelto);
         return false;
     }
-    importe = *valor;
+    importe = ACentimos(*valor);
     return true;
 }
 
-void Frm2Cobros::fijaPagoQr(double pagado)
+void Frm2Cobros::fijaPagoQr(Centimos pagado)
 {
     QString descripcion = QStringLiteral("Pago QR");
     for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
@@ -317,19 +317,21 @@ void Frm2Cobros::PideImportePago1()
 {
     if (!LblCobradoA->isEnabled())
         return;
-    double importe = 0;
-    if (tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma1().Descripcion, m_sesion.Total() - m_sesion.Importe2(), importe))
+    Centimos importe = 0;
+    if (tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma1().Descripcion,
+                      m_sesion.TotalCentimos() - m_sesion.Importe2Centimos(), importe))
         PonImportePago1(importe);
 }
 
 void Frm2Cobros::PideImportePago2()
 {
-    double importe = 0;
-    if (tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma2().Descripcion, m_sesion.Total() - m_sesion.Importe1(), importe))
+    Centimos importe = 0;
+    if (tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma2().Descripcion,
+                      m_sesion.TotalCentimos() - m_sesion.Importe1Centimos(), importe))
         PonImportePago2(importe);
 }
 
-void Frm2Cobros::PonImportePago1(double importe)
+void Frm2Cobros::PonImportePago1(Centimos importe)
 {
     const bool cuadra = m_sesion.PonImporte1(importe);
     muestraImportes();
@@ -338,7 +340,7 @@ void Frm2Cobros::PonImportePago1(double importe)
         Aviso(m_app, QStringLiteral("No coinciden los importes con el total"));
 }
 
-void Frm2Cobros::PonImportePago2(double importe)
+void Frm2Cobros::PonImportePago2(Centimos importe)
 {
     const bool cuadra = m_sesion.PonImporte2(importe);
     muestraImportes();
@@ -436,7 +438,7 @@ void Frm2Cobros::CmdCobrar_Click()
         frmTEmpresa tarjeta(m_app, this);
         tarjeta.CodigoCliente = venta.ClienteActual;
         tarjeta.NombreCliente = m_app.state<EstadoClienteVenta>().NombreClienteVenta;
-        tarjeta.TotalPagar = ACentimos(forma == 1 ? m_sesion.Importe1() : m_sesion.Importe2());
+        tarjeta.TotalPagar = forma == 1 ? m_sesion.Importe1Centimos() : m_sesion.Importe2Centimos();
         tarjeta.SegundaFormaCobro = true;
         tarjeta.RealizarTransaccion();
         m_app.dialogs().show(tarjeta);
@@ -455,19 +457,19 @@ void Frm2Cobros::CmdCobrar_Click()
     cobro.FormaPago2Venta = m_sesion.Forma2().Codigo;
     cobro.FormaPagoActual = m_sesion.FormaPagoVenta();
     cobro.DosFormasPago = m_sesion.DosFormasPago();
-    cobro.ImporteEntregado = fmt::formatNumber(RedondeaDosDecimales(m_sesion.Importe1() + m_sesion.Importe2()), QString());
+    cobro.ImporteEntregado = fmt::formatNumber(DeCentimos(m_sesion.Importe1Centimos() + m_sesion.Importe2Centimos()), QString());
     cobro.ImporteDevolucion = QStringLiteral("0");
     dialogos.TextoMensaje = m_sesion.Forma1().Descripcion;
     dialogos.ModoDialogo = m_sesion.Forma2().Descripcion;
     m_app.state<EstadoMesaAbierta>().ClienteDocumento =
         sinClienteDosCobros(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-    doc.Importe1Documento = m_sesion.Importe1();
-    doc.Importe2Documento = m_sesion.Importe2();
+    doc.Importe1Documento = DeCentimos(m_sesion.Importe1Centimos());
+    doc.Importe2Documento = DeCentimos(m_sesion.Importe2Centimos());
     doc.FormaPago1Documento = cobro.FormaPago1Venta;
     doc.FormaPago2Documento = cobro.FormaPago2Venta;
-    doc.EntregadoDocumento = fmt::formatNumber(m_sesion.Total(), QString());
+    doc.EntregadoDocumento = fmt::formatNumber(DeCentimos(m_sesion.TotalCentimos()), QString());
     doc.CambioDocumento = QStringLiteral("0,00");
-    doc.ImporteDocumento = m_sesion.Total();
+    doc.ImporteDocumento = DeCentimos(m_sesion.TotalCentimos());
     doc.FormaPagoDocumento = QStringLiteral("XXX");
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
     cobro.DescripcionFormaPagoDocumento = m_sesion.Forma1().Descripcion + u' ' + LblCobradoA->caption() + moneda + u' '

@@ -75,8 +75,8 @@ public:
     void EligePago2(int indice);
     void PideImportePago1();
     void PideImportePago2();
-    void PonImportePago1(double importe);
-    void PonImportePago2(double importe);
+    void PonImportePago1(Centimos importe);
+    void PonImportePago2(Centimos importe);
     void CmdCobrar_Click();
     void CmdClientes_Click();
     // The card box's look-up, run on every change of its text: the customer
@@ -87,7 +87,7 @@ public:
     void BuscaClienteTarjeta();
     // Set by the opener: works the sale's amount out again from its lines
     // with the customer and discount now attached, and gives it.
-    std::function<double()> RecalculaTotal;
+    std::function<Centimos()> RecalculaTotal;
     void CmdPax_Click();
 
     void reject() override;
@@ -96,13 +96,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // Method 1 becomes the QR payment with the amount already received,
     // neither of which can be changed; method 2 pays the rest.
-    void fijaPagoQr(double pagado);
+    void fijaPagoQr(Centimos pagado);
 
 private:
     void muestraImportes();
     void muestraCliente();
     void eligeTipo(int fila);
-    bool tecleaImporte(const QString &titulo, double inicial, double &importe);
+    bool tecleaImporte(const QString &titulo, Centimos inicial, Centimos &importe);
 
     App &m_app;
     SesionDosCobros m_sesion;
@@ -119,7 +119,7 @@ class FRm2CobrosZapper : public Frm2Cobros
 public:
     explicit FRm2CobrosZapper(App &app, QWidget *parent = nullptr);
 
-    double PagadoZapper = 0;
+    Centimos PagadoZapper = 0;
 
 protected:
     void showEvent(QShowEvent *event) override;

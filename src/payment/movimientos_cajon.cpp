@@ -33,14 +33,14 @@ std::optional<double> numeroMovimientosCajon(const QString &t)
     return fmt::parseNumber(t.trimmed());
 }
 
-void graba(App &app, const QString &tipo, double importe, bool entrada, const QString &responsable)
+void graba(App &app, const QString &tipo, Centimos importe, bool entrada, const QString &responsable)
 {
     const QDateTime ahora = app.clock().now();
     MovimientoCaja m;
     m.Z = 0;
     m.TMOVIMI = tipo;
     m.NCaja = app.state<AjustesCaja>().CajaDefecto;
-    m.Importe = std::abs(importe);
+    m.Importe = DeCentimos(std::abs(importe));
     m.ENTRADA = entrada;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();
@@ -49,51 +49,51 @@ void graba(App &app, const QString &tipo, double importe, bool entrada, const QS
 }
 
 // One booking of the menu or the float collection with its receipt.
-void fondos(App &app, const QString &tipo, double importe, bool entrada, const QString &responsable,
+void fondos(App &app, const QString &tipo, Centimos importe, bool entrada, const QString &responsable,
             const QString &concepto)
 {
-    graba(app, tipo, importe, entrada, responsable + TextoNumero(importe));
+    graba(app, tipo, importe, entrada, responsable + TextoNumero(DeCentimos(importe)));
     ImprimeComprobanteMovimiento(app, entrada ? QStringLiteral("Entrada de fondos") : QStringLiteral("Retirada de fondos"),
-                                 concepto, TextoNumero(importe));
+                                 concepto, TextoNumero(DeCentimos(importe)));
 }
 
 } // namespace
 
-void GrabaRetiradaCassette(App &app, double importe, bool monedas)
+void GrabaRetiradaCassette(App &app, Centimos importe, bool monedas)
 {
     if (importe == 0)
         return;
     try {
         graba(app, QStringLiteral("RETIRADA_CASSETTE"), importe, false,
               (monedas ? QStringLiteral("Retirada de staker monedas") : QStringLiteral("Retirada de staker"))
-                  + TextoNumero(std::abs(importe)));
+                  + TextoNumero(DeCentimos(std::abs(importe))));
         ImprimeComprobanteMovimiento(app, QStringLiteral("Retirada de cassette"), QStringLiteral("Retirada de cassette"),
-                                     FormateaDosDecimales(std::abs(importe)));
-        EscribeLog(app, QStringLiteral("Mov salida Retirada cassette por ") + TextoNumero(importe));
+                                     FormateaCentimos(std::abs(importe)));
+        EscribeLog(app, QStringLiteral("Mov salida Retirada cassette por ") + TextoNumero(DeCentimos(importe)));
     } catch (const std::exception &) {
         const QString aviso = QStringLiteral("No se ha podido registrar la salida del cassete") + u'\r'
-                              + QStringLiteral("Seria necesario realizar una salida por valor de ") + TextoNumero(importe)
+                              + QStringLiteral("Seria necesario realizar una salida por valor de ") + TextoNumero(DeCentimos(importe))
                               + QStringLiteral(" para no descuadrar la caja");
         EscribeLog(app, aviso);
         AvisoImportante(app, aviso);
     }
 }
 
-void GrabaRetiradaHopperMixto(App &app, double importe)
+void GrabaRetiradaHopperMixto(App &app, Centimos importe)
 {
     try {
         graba(app, QStringLiteral("RETIRADA_CASSETTE"), importe, false,
-              QStringLiteral("Retirada hopper mixto ") + TextoNumero(std::abs(importe)));
+              QStringLiteral("Retirada hopper mixto ") + TextoNumero(DeCentimos(std::abs(importe))));
         ImprimeComprobanteMovimiento(app, QStringLiteral("Retirada hopper mixto cassette"),
-                                     QStringLiteral("Retirada hopper mixto"), FormateaDosDecimales(std::abs(importe)));
-        EscribeLog(app, QStringLiteral("Mov salida Retirada hopper mixto por ") + TextoNumero(importe));
+                                     QStringLiteral("Retirada hopper mixto"), FormateaCentimos(std::abs(importe)));
+        EscribeLog(app, QStringLiteral("Mov salida Retirada hopper mixto por ") + TextoNumero(DeCentimos(importe)));
     } catch (const std::exception &) {
         AvisoImportante(app, QStringLiteral("No se ha podido registrar la salida del hopper mixto") + u'\r'
                                  + QStringLiteral("Seria necesario realizar acceder a opciones de cajon -> Eliminar "
                                                   "descuadre caja automatica - Palvo"));
         EscribeLog(app, QStringLiteral("No se ha podido registrar la salida del hopper mixto. Seria necesario realizar "
                                        "una salida por valor de ")
-                            + TextoNumero(importe) + QStringLiteral(" para no descuadrar la caja"));
+                            + TextoNumero(DeCentimos(importe)) + QStringLiteral(" para no descuadrar la caja"));
     }
 }
 
@@ -125,12 +125,12 @@ void GrabaFondosMenuCajon(App &app, const QString &ruta)
                 *salida *= 100;
         }
         if (salida) {
-            const double importe = std::abs(*salida / 100);
+            const Centimos importe = ACentimos(std::abs(*salida / 100));
             if (importe != 0)
                 fondos(app, tipo, importe, false, textoSalida, tipo);
         }
         if (entrada) {
-            const double importe = std::abs(*entrada / 100);
+            const Centimos importe = ACentimos(std::abs(*entrada / 100));
             if (importe != 0)
                 fondos(app, tipo, importe, true, textoEntrada, tipo);
         }
@@ -151,7 +151,7 @@ void GrabaFondosZetaCajon(App &app, const QString &ruta)
         const QString concepto = QStringLiteral("CIERRE / FONDO CAJA");
         // The value marked ENTRADA left the till, the one marked SALIDA came in.
         if (const auto e = numeroMovimientosCajon(campos[1].mid(7))) {
-            const double importe = std::abs(*e / 100);
+            const Centimos importe = ACentimos(std::abs(*e / 100));
             if (importe != 0)
                 fondos(app, QStringLiteral("ZETA_CASHLOGIC"), importe, false, QStringLiteral("salida fondos z cajon "),
                        concepto);
@@ -159,7 +159,7 @@ void GrabaFondosZetaCajon(App &app, const QString &ruta)
         const auto s = numeroMovimientosCajon(linea.section(u'@', 2).mid(6));
         if (!s)
             return;
-        const double importe = std::abs(*s / 100);
+        const Centimos importe = ACentimos(std::abs(*s / 100));
         if (importe != 0)
             fondos(app, QStringLiteral("ZETA_CASHLOGIC"), importe, true, QStringLiteral("Entrada fondos Z cajon "),
                    concepto);
@@ -186,7 +186,7 @@ void MirarSiHayMovStaker(App &app)
                 const auto importe = numeroMovimientosCajon(linea);
                 if (!importe)
                     throw std::runtime_error("valor_retirada_staker.dat no es un número");
-                GrabaRetiradaCassette(app, *importe, false);
+                GrabaRetiradaCassette(app, ACentimos(*importe), false);
                 platform::sleepKeepingAlive(500);
                 EscribeLog(app, QStringLiteral("Encontramos retirada staker") + linea);
             }
@@ -198,7 +198,7 @@ void MirarSiHayMovStaker(App &app)
             const auto importe = numeroMovimientosCajon(linea);
             if (!importe)
                 throw std::runtime_error("valor_retirada_staker_monedas.dat no es un número");
-            GrabaRetiradaCassette(app, *importe, true);
+            GrabaRetiradaCassette(app, ACentimos(*importe), true);
             platform::sleepKeepingAlive(500);
             EscribeLog(app, QStringLiteral("Encontramos retirada staker monedas") + linea);
         }
@@ -207,18 +207,18 @@ void MirarSiHayMovStaker(App &app)
     }
 }
 
-void GrabaDescuadreCajon(App &app, double extra, const QString &clave)
+void GrabaDescuadreCajon(App &app, Centimos extra, const QString &clave)
 {
     if (extra > 0) {
-        graba(app, QStringLiteral("DESCUADRE_CAJON"), extra / 100, false, QStringLiteral("Fondos añadidos en doc ") + clave);
-        EscribeLog(app, QStringLiteral("Fondos pagos manuales  ") + TextoNumero(extra / 100) + clave);
+        graba(app, QStringLiteral("DESCUADRE_CAJON"), extra, false, QStringLiteral("Fondos añadidos en doc ") + clave);
+        EscribeLog(app, QStringLiteral("Fondos pagos manuales  ") + TextoNumero(DeCentimos(extra)) + clave);
         ImprimeComprobanteMovimiento(app, QStringLiteral("Anadir fondos"), QStringLiteral("Añadir fondos"),
-                                     TextoNumero(std::abs(extra / 100)));
+                                     TextoNumero(DeCentimos(std::abs(extra))));
     } else if (extra < 0) {
-        graba(app, QStringLiteral("DESCUADRE_CAJON"), extra / 100, true, QStringLiteral("Pago manual en doc ") + clave);
+        graba(app, QStringLiteral("DESCUADRE_CAJON"), extra, true, QStringLiteral("Pago manual en doc ") + clave);
         ImprimeComprobanteMovimiento(app, QStringLiteral("Salida fondos"), QStringLiteral("Cobro manual"),
-                                     TextoNumero(extra / 100));
-        EscribeLog(app, QStringLiteral("Fondos que pagados manualmente  ") + TextoNumero(extra / 100) + clave);
+                                     TextoNumero(DeCentimos(extra)));
+        EscribeLog(app, QStringLiteral("Fondos que pagados manualmente  ") + TextoNumero(DeCentimos(extra)) + clave);
     }
 }
 

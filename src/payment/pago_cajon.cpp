@@ -366,7 +366,7 @@ bool RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &cl
     if (*extra == 0)
         return true;
     try {
-        GrabaDescuadreCajon(app, *extra, clave);
+        GrabaDescuadreCajon(app, ACentimos(*extra / 100), clave);
     } catch (const std::exception &e) {
         // The machine holds the money: the booking is kept and tried again.
         const QString carpeta = carpetaPendientes(app);
@@ -638,7 +638,7 @@ void ReintentaDescuadresPendientes(App &app)
             continue;
         try {
             if (!DescuadreCajonRegistrado(app, clave))
-                GrabaDescuadreCajon(app, double(*extra), clave);
+                GrabaDescuadreCajon(app, *extra, clave);
             if (!QFile::remove(tomado))
                 EscribeLog(app, QStringLiteral("No se pudo borrar el descuadre ya registrado ") + tomado);
         } catch (const std::exception &e) {

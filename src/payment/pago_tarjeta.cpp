@@ -532,7 +532,7 @@ bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &impor
                 anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"), double(op.Centimos) / 100.0,
                                 QString(), op.Referencia);
         } else {
-            devuelto = DevuelvePagoCajon(app, double(op.Centimos) / 100.0, double(op.Centimos) / 100.0);
+            devuelto = DevuelvePagoCajon(app, op.Centimos, op.Centimos);
         }
         if (!devuelto || !ResuelveOperacionPendiente(app, op.Id, QStringLiteral("DEVUELTA"))) {
             if (!devuelto)

@@ -229,7 +229,7 @@ double LeeRetiradaStakerCajon(App &app, const QString &nombre, bool desdeZ, bool
             if (desdeZ)
                 EscribeLog(app, QStringLiteral("retirada de cajon desde la Z ")
                                     + fmt::formatNumber(importe / 100, QString()));
-            GrabaRetiradaCassette(app, importe / 100, monedas);
+            GrabaRetiradaCassette(app, ACentimos(importe / 100), monedas);
         }
         return importe;
     } catch (const std::exception &e) {
@@ -242,7 +242,7 @@ double LeeRetiradaHopperCajon(App &app, const QString &nombre)
 {
     const double importe = lee(app, nombre, QStringLiteral("RETIRADACASSETTE"), 1, false);
     if (importe > 0)
-        GrabaRetiradaHopperMixto(app, importe / 100);
+        GrabaRetiradaHopperMixto(app, ACentimos(importe / 100));
     return importe;
 }
 

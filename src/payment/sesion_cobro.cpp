@@ -7,12 +7,12 @@ namespace tpv {
 
 namespace {
 
-constexpr std::array<double, SesionCobro::kBilletes> kBilletesEuro{500, 200, 100, 50, 20, 10, 5};
-constexpr std::array<double, SesionCobro::kMonedas> kMonedasEuro{2, 1, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01};
+constexpr std::array<Centimos, SesionCobro::kBilletes> kBilletesEuro{50000, 20000, 10000, 5000, 2000, 1000, 500};
+constexpr std::array<Centimos, SesionCobro::kMonedas> kMonedasEuro{200, 100, 50, 20, 10, 5, 2, 1};
 // The sol set has five notes and seven coins on show; the 0,02 coin keeps
 // its value but no key.
-constexpr std::array<double, 5> kBilletesSol{200, 100, 50, 20, 10};
-constexpr std::array<double, SesionCobro::kMonedas> kMonedasSol{5, 2, 1, 0.5, 0.2, 0.1, 0.05, 0.02};
+constexpr std::array<Centimos, 5> kBilletesSol{20000, 10000, 5000, 2000, 1000};
+constexpr std::array<Centimos, SesionCobro::kMonedas> kMonedasSol{500, 200, 100, 50, 20, 10, 5, 2};
 
 } // namespace
 
@@ -33,9 +33,9 @@ bool SesionCobro::FormaCobroNoPermitida(const QString &tipoDocumento, const QStr
     return tipoImpresion == u"N" && tipoDocumento != u"A";
 }
 
-QString SesionCobro::TextoCambio(double cambio)
+QString SesionCobro::TextoCambio(Centimos cambio)
 {
-    return FormateaDosDecimales(cambio);
+    return FormateaDosDecimales(DeCentimos(cambio));
 }
 
 void SesionCobro::ConfiguraMonedasBilletes(bool sol)
@@ -55,12 +55,12 @@ void SesionCobro::ConfiguraMonedasBilletes(bool sol)
     }
 }
 
-void SesionCobro::Prepara(double total, const QList<FormaCobroPantalla> &formas)
+void SesionCobro::Prepara(Centimos total, const QList<FormaCobroPantalla> &formas)
 {
     m_formas = formas;
     m_formaActual = 0;
     m_rechazo.clear();
-    m_total = ACentimos(total);
+    m_total = total;
     for (auto &t : m_billetes)
         t.Piezas = 0;
     for (auto &t : m_monedas)
@@ -95,24 +95,24 @@ void SesionCobro::Limpia()
     calculaCambio();
 }
 
-void SesionCobro::PonImporteEntregado(double entregado)
+void SesionCobro::PonImporteEntregado(Centimos entregado)
 {
-    m_entregado = ACentimos(entregado);
+    m_entregado = entregado;
     calculaCambio();
 }
 
-void SesionCobro::CambiaTotal(double total)
+void SesionCobro::CambiaTotal(Centimos total)
 {
-    m_total = ACentimos(total);
+    m_total = total;
     calculaCambio();
 }
 
-double SesionCobro::AplicaDescuento(double importe, double porcentaje)
+Centimos SesionCobro::AplicaDescuento(Centimos importe, double porcentaje)
 {
-    const Centimos bruto = ACentimos(importe);
+    const Centimos bruto = importe;
     m_total = ACentimos(DeCentimos(bruto) - DeCentimos(bruto) * porcentaje / 100);
     Limpia();
-    return DeCentimos(bruto - m_total);
+    return bruto - m_total;
 }
 
 QString SesionCobro::TextoPanelCliente(const QString &codigo, const QString &textoNif, const QString &dni,
@@ -146,10 +146,10 @@ void SesionCobro::calculaEntregado()
     Centimos suma = 0;
     for (const auto &t : m_billetes)
         if (t.Visible)
-            suma += t.Piezas * ACentimos(t.Valor);
+            suma += t.Piezas * t.Valor;
     for (const auto &t : m_monedas)
         if (t.Visible)
-            suma += t.Piezas * ACentimos(t.Valor);
+            suma += t.Piezas * t.Valor;
     m_entregado = suma;
     calculaCambio();
 }

@@ -19,7 +19,7 @@ struct FormaCobroPantalla {
 // A coin or note key: its face value, whether it is shown, and the pieces
 // counted on it. Only shown keys count.
 struct TeclaDinero {
-    double Valor = 0;
+    Centimos Valor = 0;  // face value in cents
     bool Visible = false;
     int Piezas = 0;
 };
@@ -41,7 +41,7 @@ public:
     static bool FormaCobroNoPermitida(const QString &tipoDocumento, const QString &tipoImpresion);
     // The change as the screen shows it, with two decimals like every other
     // amount ("3,40", "0,00", "-3,50").
-    static QString TextoCambio(double cambio);
+    static QString TextoCambio(Centimos cambio);
 
     // Face values of the keys: the euro set, or the sol set (TipoMoneda
     // "SOL"), where the 0,02 coin and the 5 and 10 notes stay hidden.
@@ -50,7 +50,7 @@ public:
     // A new sale: the amount to pay and the methods; the counts are cleared,
     // the tendered amount is the amount to pay and the first method is
     // chosen.
-    void Prepara(double total, const QList<FormaCobroPantalla> &formas);
+    void Prepara(Centimos total, const QList<FormaCobroPantalla> &formas);
 
     // One more piece on a note or coin key; the tendered amount is the sum
     // of all counted pieces.
@@ -59,22 +59,19 @@ public:
     // Forgets the counts: the tendered amount is the amount to pay again.
     void Limpia();
     // An amount typed on the keypad.
-    void PonImporteEntregado(double entregado);
+    void PonImporteEntregado(Centimos entregado);
     // A new amount to pay (a discount taken off), the tendered amount kept.
-    void CambiaTotal(double total);
+    void CambiaTotal(Centimos total);
     // A discount in percent on the amount before discounts: the amount to
     // pay becomes that amount less the discount (two decimals) and the
     // counts are cleared. Answers the amount taken off.
-    double AplicaDescuento(double importe, double porcentaje);
+    Centimos AplicaDescuento(Centimos importe, double porcentaje);
 
     // The customer panel: code, tax identifier (under the currency's name
     // for it), name, discount and, for a points card, the points held.
     static QString TextoPanelCliente(const QString &codigo, const QString &textoNif, const QString &dni,
                                      const QString &nombre, double descuento, bool conPuntos, qint32 puntos);
 
-    double Total() const { return DeCentimos(m_total); }
-    double Entregado() const { return DeCentimos(m_entregado); }
-    double Cambio() const { return DeCentimos(m_cambio); }
     Centimos TotalCentimos() const { return m_total; }
     Centimos EntregadoCentimos() const { return m_entregado; }
     Centimos CambioCentimos() const { return m_cambio; }

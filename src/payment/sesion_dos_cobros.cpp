@@ -17,10 +17,10 @@ QList<FormaCobroPantalla> SesionDosCobros::FormasOfrecidas(const QList<FormaPago
     return formas;
 }
 
-void SesionDosCobros::Prepara(double total, const QList<FormaCobroPantalla> &formas)
+void SesionDosCobros::Prepara(Centimos total, const QList<FormaCobroPantalla> &formas)
 {
     m_formas = formas;
-    m_total = RedondeaDosDecimales(total);
+    m_total = total;
     m_importe1 = m_total;
     m_importe2 = 0;
     m_forma1 = m_forma2 = 0;
@@ -31,7 +31,7 @@ void SesionDosCobros::Prepara(double total, const QList<FormaCobroPantalla> &for
         }
 }
 
-void SesionDosCobros::FijaPagoQr(const FormaCobroPantalla &qr, double pagado)
+void SesionDosCobros::FijaPagoQr(const FormaCobroPantalla &qr, Centimos pagado)
 {
     m_formas.prepend(qr);
     m_forma1 = 0;
@@ -39,9 +39,9 @@ void SesionDosCobros::FijaPagoQr(const FormaCobroPantalla &qr, double pagado)
     PonImporte1(pagado);
 }
 
-void SesionDosCobros::CambiaTotal(double total)
+void SesionDosCobros::CambiaTotal(Centimos total)
 {
-    m_total = RedondeaDosDecimales(total);
+    m_total = total;
     m_importe1 = m_total;
     m_importe2 = 0;
 }
@@ -58,22 +58,22 @@ void SesionDosCobros::EligeForma2(int indice)
         m_forma2 = indice;
 }
 
-bool SesionDosCobros::PonImporte1(double importe)
+bool SesionDosCobros::PonImporte1(Centimos importe)
 {
-    m_importe1 = RedondeaDosDecimales(importe);
-    m_importe2 = RedondeaDosDecimales(m_total - m_importe1);
+    m_importe1 = importe;
+    m_importe2 = m_total - m_importe1;
     return Cuadra();
 }
 
-bool SesionDosCobros::PonImporte2(double importe)
+bool SesionDosCobros::PonImporte2(Centimos importe)
 {
-    m_importe2 = RedondeaDosDecimales(importe);
+    m_importe2 = importe;
     return Cuadra();
 }
 
 bool SesionDosCobros::Cuadra() const
 {
-    return m_importe1 >= 0 && m_importe2 >= 0 && RedondeaDosDecimales(m_importe1 + m_importe2) == m_total;
+    return m_importe1 >= 0 && m_importe2 >= 0 && m_importe1 + m_importe2 == m_total;
 }
 
 FormaCobroPantalla SesionDosCobros::Forma1() const

@@ -9,7 +9,7 @@ namespace tpv {
 
 // A payment split between two methods, as the two-method screen holds it,
 // without widgets. The two amounts must add up to the amount to collect;
-// no cash is tendered and no change is given.
+// no cash is tendered and no change is given. Amounts are whole cents.
 class SesionDosCobros
 {
 public:
@@ -19,27 +19,27 @@ public:
 
     // A new payment: amount 1 is the whole amount, amount 2 zero, and both
     // lists stand on cash (the first method when there is none).
-    void Prepara(double total, const QList<FormaCobroPantalla> &formas);
+    void Prepara(Centimos total, const QList<FormaCobroPantalla> &formas);
 
     // QR payments already received pay amount 1: the QR method goes first
     // in the list and is method 1; method 2 (cash) pays the rest.
-    void FijaPagoQr(const FormaCobroPantalla &qr, double pagado);
+    void FijaPagoQr(const FormaCobroPantalla &qr, Centimos pagado);
 
     // A new amount to collect (a customer's discount changed it): amount 1
     // takes it whole, amount 2 is 0; the methods stay.
-    void CambiaTotal(double total);
+    void CambiaTotal(Centimos total);
 
     void EligeForma1(int indice);
     void EligeForma2(int indice);
     // Amount 1 typed: amount 2 follows from it. Answers whether the two
     // add up to the total with amount 2 not negative.
-    bool PonImporte1(double importe);
+    bool PonImporte1(Centimos importe);
     // Amount 2 typed: amount 1 stays. Answers whether the two add up.
-    bool PonImporte2(double importe);
+    bool PonImporte2(Centimos importe);
 
-    double Total() const { return m_total; }
-    double Importe1() const { return m_importe1; }
-    double Importe2() const { return m_importe2; }
+    Centimos TotalCentimos() const { return m_total; }
+    Centimos Importe1Centimos() const { return m_importe1; }
+    Centimos Importe2Centimos() const { return m_importe2; }
     bool Cuadra() const;
     const QList<FormaCobroPantalla> &Formas() const { return m_formas; }
     int Indice1() const { return m_forma1; }
@@ -57,9 +57,9 @@ public:
     bool DosFormasPago() const { return m_importe1 > 0 && m_importe2 > 0; }
 
 private:
-    double m_total = 0;
-    double m_importe1 = 0;
-    double m_importe2 = 0;
+    Centimos m_total = 0;
+    Centimos m_importe1 = 0;
+    Centimos m_importe2 = 0;
     QList<FormaCobroPantalla> m_formas;
     int m_forma1 = 0;
     int m_forma2 = 0;

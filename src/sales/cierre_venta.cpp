@@ -1547,7 +1547,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         auto &cobro = app.state<EstadoCobro>();
         if (cobro.DevolucionCajonTrasTarjeta) {
             cobro.DevolucionCajonTrasTarjeta = false;
-            if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, cobro.DevolucionEfectivo)) {
+            if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, ACentimos(cobro.DevolucionEfectivo))) {
                 DevuelveTarjetaVenta(app);
                 DevuelvePagosCajon(app);
                 return FinCierre::Cancelada;
@@ -1624,7 +1624,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         auto &cobro = app.state<EstadoCobro>();
         if (cobro.DevolucionCajonTrasGuardar) {
             cobro.DevolucionCajonTrasGuardar = false;
-            if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, cobro.DevolucionEfectivo)) {
+            if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, ACentimos(cobro.DevolucionEfectivo))) {
                 EscribeLog(app, QStringLiteral("Devolución del cajón no hecha tras guardar la venta: ")
                                     + FormateaDosDecimales(cobro.DevolucionEfectivo));
                 Aviso(app, QStringLiteral("La venta está guardada. Entregue a mano ")

@@ -274,9 +274,7 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
                 const auto &cobra = app.state<EnlaceCajonCobro>().CobraVentaCajon;
                 return cobra && cobra(app, importe, referencia, entregado, cambio);
             };
-            cuentas.EnlacesCobro.DevuelveCajon = [](App &app, Centimos importe) {
-                DevuelvePagoCajon(app, DeCentimos(importe), DeCentimos(importe));
-            };
+            cuentas.EnlacesCobro.DevuelveCajon = [](App &app, Centimos importe) { DevuelvePagoCajon(app, importe, importe); };
             cuentas.EnlacesCobro.ImprimeComprobante = &ImprimeComprobantePago;
             m_app.dialogs().show(cuentas);
         }

@@ -164,7 +164,7 @@ void DevuelvePagosCajon(App &app)
             continue;
         const double importe = NumeroDeTexto(d.EntregadoDocumento) - NumeroDeTexto(d.CambioDocumento);
         if (importe > 0)
-            DevuelvePagoCajon(app, d.ImporteDocumento, importe);
+            DevuelvePagoCajon(app, ACentimos(d.ImporteDocumento), ACentimos(importe));
     }
 }
 

@@ -147,7 +147,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
                      for (int i = 0; i < dos.sesion().Formas().size(); ++i)
                          if (dos.sesion().Formas().at(i).Codigo == u"TJE")
                              dos.EligePago1(i);
-                     dos.PonImportePago1(2);
+                     dos.PonImportePago1(200);
                      // The card screen closes by itself once the card paid.
                      espera(QStringLiteral("frmTEmpresa"), [](QDialog &e) {
                          EXPECT_EQ(static_cast<frmTEmpresa &>(e).lblResultado->text(),

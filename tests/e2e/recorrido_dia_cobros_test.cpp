@@ -33,7 +33,7 @@ TEST_F(RecorridoScreen, TheTableIsPaidAndTheBarSellsQuickly)
                  pulsa(cobrar.fpBilletes[3]);  // 50
                  EXPECT_EQ(cobrar.lblTotalCobrado->text(), QStringLiteral("50,00"));
                  const double cambio = 50 - fmt::parseNumber(total).value_or(0);
-                 EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(RedondeaDosDecimales(cambio)));
+                 EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(ACentimos(cambio)));
                  pulsa(cobrar.CmdCobrar);
              });
              pulsa(ventas().CmdF12);

@@ -776,7 +776,7 @@ TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
              const QStringList documentosAntes = documentos();
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
                  auto &cobrar = static_cast<FrmCobrar &>(d);
-                 cobrar.PonImporteEntregado(cobrar.sesion().Total() + 1);
+                 cobrar.PonImporteEntregado(cobrar.sesion().TotalCentimos() + 100);
                  esperaMensaje(QStringLiteral("¿ Desea poner 1,00€ como propina ?"));
                  pulsa(cobrar.SonicClickUltra1);
                  esperaCantidad(QStringLiteral("2"));

@@ -103,7 +103,7 @@ TEST_P(FrmCambioImpresionTest, AChoiceHandsBackTheTextAndQuantityAndThePaymentKe
         tecleaCantidad(QStringLiteral("Cantidad para Consumición"), QStringLiteral("3"));
         f.EligeModificador(1);
     });
-    ASSERT_TRUE(EligeModificadorImpresion(t.app(), 10, nullptr));
+    ASSERT_TRUE(EligeModificadorImpresion(t.app(), 1000, nullptr));
     EXPECT_FALSE(d.DialogoCancelado);
     EXPECT_EQ(d.TextoMensaje, QStringLiteral("Consumición"));
     EXPECT_EQ(d.ValorDevuelto, QStringLiteral("3"));
@@ -120,7 +120,7 @@ TEST_P(FrmCambioImpresionTest, AChoiceHandsBackTheTextAndQuantityAndThePaymentKe
     t->state<EstadoCobro>().ModificadorImpresionVenta = QStringLiteral("0");
     t.dialogs().expect(QStringLiteral("FrmCambioImpresion"),
                        [](QDialog &dlg) { static_cast<FrmCambioImpresion &>(dlg).Command1->click(); });
-    EXPECT_FALSE(EligeModificadorImpresion(t.app(), 10, nullptr));
+    EXPECT_FALSE(EligeModificadorImpresion(t.app(), 1000, nullptr));
     EXPECT_TRUE(d.DialogoCancelado);
     EXPECT_EQ(t->state<EstadoCobro>().ModificadorImpresionVenta, QStringLiteral("0"));
     t.dialogs().verifyAllShown();

@@ -168,6 +168,16 @@ TEST_P(PagoZapperTest, APaymentForLessOrForATableThatChangedIsKeptAndToldNeverCl
     EXPECT_EQ(documentos(), 0);
     EXPECT_EQ(sinTratar(), 2);
     EXPECT_EQ(lineasMesa(), 3);
+    // The notices: each payment's amounts, and what the two together leave
+    // owed against each document amount (paid over: below 0).
+    EXPECT_EQ(DameImportePagadoZapper(t.app(), kRef), 1000);
+    const QList<AvisoZapper> avisos = CargaAvisosZapper(t.app());
+    ASSERT_EQ(avisos.size(), 2);
+    for (const AvisoZapper &a : avisos) {
+        EXPECT_EQ(a.Importe, 750);
+        EXPECT_EQ(a.Pagado, 500);
+        EXPECT_EQ(a.Diferencia, -250);
+    }
 
     // An invoiced amount that is no number closes nothing.
     aviso(QStringLiteral("El pago QR de ") + kRef + QStringLiteral(" trae un importe que no es un número"));

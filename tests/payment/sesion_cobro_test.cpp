@@ -15,7 +15,7 @@ QList<FormaCobroPantalla> formas()
             {QStringLiteral("TAR"), QStringLiteral("Tarjeta"), QStringLiteral("S")}};
 }
 
-SesionCobro sesion(double total, bool sol = false)
+SesionCobro sesion(Centimos total, bool sol = false)
 {
     SesionCobro s;
     s.ConfiguraMonedasBilletes(sol);
@@ -25,9 +25,9 @@ SesionCobro sesion(double total, bool sol = false)
 
 TEST(SesionCobro, StartsWithTheAmountToPayTenderedAndNoChange)
 {
-    const SesionCobro s = sesion(17.35);
-    EXPECT_DOUBLE_EQ(s.Entregado(), 17.35);
-    EXPECT_DOUBLE_EQ(s.Cambio(), 0);
+    const SesionCobro s = sesion(1735);
+    EXPECT_EQ(s.EntregadoCentimos(), 1735);
+    EXPECT_EQ(s.CambioCentimos(), 0);
     EXPECT_FALSE(s.FaltaDinero());
     EXPECT_FALSE(s.LimpiarVisible());
     EXPECT_EQ(s.Forma().Codigo, QStringLiteral("CON"));
@@ -35,60 +35,60 @@ TEST(SesionCobro, StartsWithTheAmountToPayTenderedAndNoChange)
 
 TEST(SesionCobro, CountedNotesAndCoinsGiveTheChange)
 {
-    SesionCobro s = sesion(17.35);
+    SesionCobro s = sesion(1735);
     s.PulsaBillete(4);  // 20
-    EXPECT_DOUBLE_EQ(s.Entregado(), 20);
-    EXPECT_DOUBLE_EQ(s.Cambio(), 2.65);
+    EXPECT_EQ(s.EntregadoCentimos(), 2000);
+    EXPECT_EQ(s.CambioCentimos(), 265);
     EXPECT_TRUE(s.LimpiarVisible());
     EXPECT_TRUE(s.PropinaVisible());
     s.Limpia();
     s.PulsaBillete(6);  // 5
     s.PulsaMoneda(0);   // 2
     EXPECT_TRUE(s.FaltaDinero());
-    EXPECT_DOUBLE_EQ(s.Cambio(), -10.35);
+    EXPECT_EQ(s.CambioCentimos(), -1035);
     // The same key three times adds three times its value.
     for (int i = 0; i < 3; ++i)
         s.PulsaBillete(6);
     EXPECT_EQ(s.Billetes()[6].Piezas, 4);
-    EXPECT_DOUBLE_EQ(s.Entregado(), 22);
-    EXPECT_DOUBLE_EQ(s.Cambio(), 4.65);
+    EXPECT_EQ(s.EntregadoCentimos(), 2200);
+    EXPECT_EQ(s.CambioCentimos(), 465);
 }
 
 TEST(SesionCobro, CentsAddUpWithoutDrift)
 {
-    SesionCobro s = sesion(0.3);
+    SesionCobro s = sesion(30);
     for (int i = 0; i < 3; ++i)
         s.PulsaMoneda(4);  // 0,10 three times
-    EXPECT_DOUBLE_EQ(s.Entregado(), 0.3);
-    EXPECT_DOUBLE_EQ(s.Cambio(), 0);
+    EXPECT_EQ(s.EntregadoCentimos(), 30);
+    EXPECT_EQ(s.CambioCentimos(), 0);
     EXPECT_FALSE(s.FaltaDinero());
 }
 
 TEST(SesionCobro, ClearingPutsTheAmountToPayBack)
 {
-    SesionCobro s = sesion(12);
+    SesionCobro s = sesion(1200);
     s.PulsaBillete(6);
     ASSERT_TRUE(s.FaltaDinero());
     s.Limpia();
-    EXPECT_DOUBLE_EQ(s.Entregado(), 12);
-    EXPECT_DOUBLE_EQ(s.Cambio(), 0);
+    EXPECT_EQ(s.EntregadoCentimos(), 1200);
+    EXPECT_EQ(s.CambioCentimos(), 0);
     EXPECT_EQ(s.Billetes()[6].Piezas, 0);
     EXPECT_FALSE(s.LimpiarVisible());
 }
 
 TEST(SesionCobro, TypedAmountGivesTheChange)
 {
-    SesionCobro s = sesion(8.5);
-    s.PonImporteEntregado(10);
-    EXPECT_DOUBLE_EQ(s.Cambio(), 1.5);
-    s.PonImporteEntregado(8.5);
+    SesionCobro s = sesion(850);
+    s.PonImporteEntregado(1000);
+    EXPECT_EQ(s.CambioCentimos(), 150);
+    s.PonImporteEntregado(850);
     EXPECT_FALSE(s.PropinaVisible());
-    s.PonImporteEntregado(8);
+    s.PonImporteEntregado(800);
     EXPECT_TRUE(s.FaltaDinero());
 }
 
 struct CasoCambio {
-    double cambio;
+    Centimos cambio;
     const char *texto;
 };
 
@@ -103,32 +103,32 @@ TEST_P(SesionCobroTextoCambio, ShowsTwoDecimalsLikeEveryOtherAmount)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, SesionCobroTextoCambio,
-                         ::testing::Values(CasoCambio{1.5, "1,50"}, CasoCambio{3.4, "3,40"}, CasoCambio{0, "0,00"},
-                                           CasoCambio{2.65, "2,65"}, CasoCambio{-3.5, "-3,50"},
-                                           CasoCambio{1234.5, "1.234,50"}));
+                         ::testing::Values(CasoCambio{150, "1,50"}, CasoCambio{340, "3,40"}, CasoCambio{0, "0,00"},
+                                           CasoCambio{265, "2,65"}, CasoCambio{-350, "-3,50"},
+                                           CasoCambio{123450, "1.234,50"}, CasoCambio{-1, "-0,01"}));
 
 TEST(SesionCobro, SolSetHidesTheTwoCentCoinAndItsCountIsIgnored)
 {
-    SesionCobro s = sesion(1, true);
+    SesionCobro s = sesion(100, true);
     EXPECT_FALSE(s.Monedas()[7].Visible);
-    EXPECT_DOUBLE_EQ(s.Monedas()[7].Valor, 0.02);
-    EXPECT_DOUBLE_EQ(s.Monedas()[0].Valor, 5);
-    EXPECT_DOUBLE_EQ(s.Billetes()[0].Valor, 200);
+    EXPECT_EQ(s.Monedas()[7].Valor, 2);
+    EXPECT_EQ(s.Monedas()[0].Valor, 500);
+    EXPECT_EQ(s.Billetes()[0].Valor, 20000);
     EXPECT_FALSE(s.Billetes()[5].Visible);
     s.PulsaMoneda(7);
-    EXPECT_DOUBLE_EQ(s.Entregado(), 0);
+    EXPECT_EQ(s.EntregadoCentimos(), 0);
     EXPECT_TRUE(s.FaltaDinero());
 }
 
 TEST(SesionCobro, EuroSetShowsEveryKey)
 {
-    const SesionCobro s = sesion(1);
+    const SesionCobro s = sesion(100);
     for (const auto &t : s.Billetes())
         EXPECT_TRUE(t.Visible);
     for (const auto &t : s.Monedas())
         EXPECT_TRUE(t.Visible);
-    EXPECT_DOUBLE_EQ(s.Billetes()[0].Valor, 500);
-    EXPECT_DOUBLE_EQ(s.Monedas()[7].Valor, 0.01);
+    EXPECT_EQ(s.Billetes()[0].Valor, 50000);
+    EXPECT_EQ(s.Monedas()[7].Valor, 1);
 }
 
 TEST(SesionCobro, ListsMethodsButQrPaymentsAndHiddenOnes)
@@ -153,15 +153,15 @@ TEST(SesionCobro, PrintTypeNFitsOnlyADeliveryNote)
 
 TEST(SesionCobro, DiscountTakesOffTheAmountBeforeDiscounts)
 {
-    SesionCobro s = sesion(25);
+    SesionCobro s = sesion(2500);
     s.PulsaBillete(4);
-    EXPECT_DOUBLE_EQ(s.AplicaDescuento(25, 10), 2.5);
-    EXPECT_DOUBLE_EQ(s.Total(), 22.5);
-    EXPECT_DOUBLE_EQ(s.Entregado(), 22.5);
+    EXPECT_EQ(s.AplicaDescuento(2500, 10), 250);
+    EXPECT_EQ(s.TotalCentimos(), 2250);
+    EXPECT_EQ(s.EntregadoCentimos(), 2250);
     EXPECT_EQ(s.Billetes()[4].Piezas, 0);
     // A third off 10,00 rounds the amount to pay, not the amount taken off.
-    EXPECT_DOUBLE_EQ(s.AplicaDescuento(10, 100.0 / 3), 3.33);
-    EXPECT_DOUBLE_EQ(s.Total(), 6.67);
+    EXPECT_EQ(s.AplicaDescuento(1000, 100.0 / 3), 333);
+    EXPECT_EQ(s.TotalCentimos(), 667);
 }
 
 TEST(SesionCobro, CustomerPanelShowsPointsOnlyForAPointsCard)

@@ -45,42 +45,42 @@ TEST(SesionDosCobros, CashAndEveryPrintingMethodMayBeOffered)
 TEST(SesionDosCobros, StartsOnCashWithTheWholeAmountFirstAndIsRefusedSo)
 {
     SesionDosCobros s;
-    s.Prepara(20, formasDosCobros());
+    s.Prepara(2000, formasDosCobros());
     EXPECT_EQ(s.Forma1().Codigo, QStringLiteral("CON"));
     EXPECT_EQ(s.Forma2().Codigo, QStringLiteral("CON"));
-    EXPECT_DOUBLE_EQ(s.Importe1(), 20);
-    EXPECT_DOUBLE_EQ(s.Importe2(), 0);
+    EXPECT_EQ(s.Importe1Centimos(), 2000);
+    EXPECT_EQ(s.Importe2Centimos(), 0);
     EXPECT_EQ(s.Rechazo(), QStringLiteral(" No se puede cerrar la venta con dos formas de pago iguales"));
 }
 
 TEST(SesionDosCobros, TheSecondAmountFollowsTheFirst)
 {
     SesionDosCobros s;
-    s.Prepara(20.3, formasDosCobros());
+    s.Prepara(2030, formasDosCobros());
     s.EligeForma2(0);
-    EXPECT_TRUE(s.PonImporte1(12.1));
-    EXPECT_DOUBLE_EQ(s.Importe2(), 8.2);
+    EXPECT_TRUE(s.PonImporte1(1210));
+    EXPECT_EQ(s.Importe2Centimos(), 820);
     EXPECT_TRUE(s.Rechazo().isEmpty());
     EXPECT_EQ(s.FormaPagoVenta(), QStringLiteral("XXX"));
     EXPECT_TRUE(s.DosFormasPago());
     // Above the total the second amount would be negative.
-    EXPECT_FALSE(s.PonImporte1(25));
+    EXPECT_FALSE(s.PonImporte1(2500));
     EXPECT_EQ(s.Rechazo(), QStringLiteral("Imposible cobrar, la cantidad marcada, es distinta al IMPORTE TOTAL"));
     // A second amount one cent off does not add up; the first stays.
-    s.PonImporte1(10);
-    EXPECT_FALSE(s.PonImporte2(10.31));
-    EXPECT_DOUBLE_EQ(s.Importe1(), 10);
+    s.PonImporte1(1000);
+    EXPECT_FALSE(s.PonImporte2(1031));
+    EXPECT_EQ(s.Importe1Centimos(), 1000);
 }
 
 TEST(SesionDosCobros, AFirstAmountOfZeroLeavesTheSecondMethodAlone)
 {
     SesionDosCobros s;
-    s.Prepara(20, formasDosCobros());
+    s.Prepara(2000, formasDosCobros());
     s.EligeForma2(0);
     s.PonImporte1(0);
     EXPECT_EQ(s.FormaPagoVenta(), QStringLiteral("TAR"));
     EXPECT_FALSE(s.DosFormasPago());
-    s.PonImporte1(20);
+    s.PonImporte1(2000);
     EXPECT_EQ(s.FormaPagoVenta(), QStringLiteral("XXX"));
     EXPECT_FALSE(s.DosFormasPago());
 }

@@ -436,7 +436,7 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
         EXPECT_EQ(cobrar.Label1->caption(), screen->LblTotal->text());
         cobrar.PulsaBillete(1);  // 200
         EXPECT_EQ(cobrar.lblTotalCobrado->text(), QStringLiteral("200,00"));
-        EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(RedondeaDosDecimales(200 - total)));
+        EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(ACentimos(200 - total)));
         ASSERT_TRUE(cobrar.CmdCobrar->isVisible());
         cobrar.CmdCobrar->click();
     });
@@ -532,7 +532,7 @@ TEST_P(CierreVentaScreen, TypedAmountGivesTheChange)
         });
         cobrar.Label1->click();
         EXPECT_EQ(cobrar.lblTotalCobrado->text(), QStringLiteral("50,50"));
-        EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(RedondeaDosDecimales(50.5 - total)));
+        EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(ACentimos(50.5 - total)));
         cobrar.CmdCobrar->click();
     });
     screen->CmdF12->click();
@@ -1225,7 +1225,7 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
                 fila = i + 1;
         ASSERT_GT(fila, 0);
         cobrar.SeleccionaFila(fila);
-        cobrar.PonImporteEntregado(total + 5);
+        cobrar.PonImporteEntregado(ACentimos(total + 5));
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolver 5,00 € en efectivo ?"));
             DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(m);
@@ -1273,7 +1273,7 @@ TEST_P(CierreVentaScreen, TheMachinePaysTheDifferenceOutAfterTheSaleIsStored)
             for (int i = 0; i < formas.size(); ++i)
                 if (formas.at(i).Codigo == u"TAR")
                     cobrar.SeleccionaFila(i + 1);
-            cobrar.PonImporteEntregado(total + 5);
+            cobrar.PonImporteEntregado(ACentimos(total + 5));
             t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
             if (falla) {
                 t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
@@ -1312,7 +1312,7 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
         for (int i = 0; i < formas.size(); ++i)
             if (formas.at(i).Codigo == u"TAR")
                 cobrar.SeleccionaFila(i + 1);
-        cobrar.PonImporteEntregado(total + 5);
+        cobrar.PonImporteEntregado(ACentimos(total + 5));
         t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command2")));
         cobrar.CmdCobrar->click();
     });
@@ -1563,7 +1563,7 @@ TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)
             for (int i = 0; i < formas.size(); ++i)
                 if (formas.at(i).Codigo == u"TAR")
                     cobrar.SeleccionaFila(i + 1);
-            cobrar.PonImporteEntregado(total + 5);
+            cobrar.PonImporteEntregado(ACentimos(total + 5));
             t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
             t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
             if (rechazada)
@@ -1718,10 +1718,10 @@ TEST_P(CobroClientesScreen, CustomerOnlyOffersNeedTheCustomer)
     double aPagar = 0;
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
-        EXPECT_NEAR(cobrar.sesion().Total(), 2 * unidad, 0.001);  // no customer, no offer
+        EXPECT_NEAR(DeCentimos(cobrar.sesion().TotalCentimos()), 2 * unidad, 0.001);  // no customer, no offer
         eligeAna();
         cobrar.CmdClientes->click();
-        aPagar = cobrar.sesion().Total();
+        aPagar = DeCentimos(cobrar.sesion().TotalCentimos());
         cobrar.CmdCobrar->click();
     });
     screen->CmdF12->click();
@@ -1896,7 +1896,7 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
         auto &cobrar = static_cast<FrmCobrar &>(d);
         eligeAna();
         cobrar.CmdClientes->click();
-        const double aPagar = cobrar.sesion().Total();
+        const double aPagar = DeCentimos(cobrar.sesion().TotalCentimos());
         // Left once: the payment screen stays with its amount.
         t.dialogs().expect(QStringLiteral("Frm2Cobros"), [](QDialog &s) { static_cast<Frm2Cobros &>(s).cmdSalir->click(); });
         cobrar.CmdCobro2->click();
@@ -1913,7 +1913,7 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
                     tarjeta = i;
             ASSERT_GE(tarjeta, 0);
             dos.EligePago2(tarjeta);
-            dos.PonImportePago1(5);
+            dos.PonImportePago1(500);
             EXPECT_EQ(dos.LblCobradoB->caption(), FormateaDosDecimales(RedondeaDosDecimales(aPagar - 5)));
             dos.CmdCobrar->click();
         });
@@ -1946,7 +1946,7 @@ TEST_P(CobroClientesScreen, LeavingThePaymentScreenTakesTheOffersBack)
     QString total;
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
-        EXPECT_NEAR(cobrar.sesion().Total(), unidad, 0.001);
+        EXPECT_NEAR(DeCentimos(cobrar.sesion().TotalCentimos()), unidad, 0.001);
         total = FormateaDosDecimales(2 * unidad);
         cobrar.cmdSalir->click();
     });

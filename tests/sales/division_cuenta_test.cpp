@@ -392,7 +392,7 @@ TEST_P(CierreVentaScreenDivision, TwoMethodsPrintAsOneDescriptorLine)
             for (int i = 0; i < dos.sesion().Formas().size(); ++i)
                 if (dos.sesion().Formas().at(i).Codigo == u"TAR")
                     dos.EligePago2(i);
-            dos.PonImportePago1(1);
+            dos.PonImportePago1(100);
             dos.CmdCobrar->click();
         });
         cobrar.CmdCobro2->click();
@@ -463,7 +463,7 @@ TEST_P(CierreVentaScreenDivision, ATipChosenBeforeTheSplitIsSharedAmongTheParts)
     lineas(2);
     const Centimos total = ACentimos(screen->LblTotal->text());
     divide(2, {}, [&](FrmCobrar &cobrar) {
-        cobrar.PonImporteEntregado(DeCentimos(total + 201));
+        cobrar.PonImporteEntregado(total + 201);
         ASSERT_TRUE(cobrar.SonicClickUltra1->isVisibleTo(&cobrar));
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿ Desea poner 2,01€ como propina ?"));
@@ -501,7 +501,7 @@ TEST_P(CierreVentaScreenDivision, EachPartCarriesTheSurchargeOfItsOwnLines)
     const int partes = 3;
     Centimos total = 0;
     divide(partes, [&](FrmDivFac &d) {
-        total = ACentimos(d.ImporteTot);
+        total = d.ImporteTot;
         return true;
     });
     ASSERT_GT(total, lineasVenta);

@@ -305,7 +305,7 @@ protected:
                         segunda = i;
                 ASSERT_GE(segunda, 0);
                 dos.EligePago2(segunda);
-                dos.PonImportePago1(DeCentimos(std::max<Centimos>(1, Centimos(double(r.total) * p.parteContado))));
+                dos.PonImportePago1(std::max<Centimos>(1, Centimos(double(r.total) * p.parteContado)));
                 dos.CmdCobrar->click();
             });
             cobrar.CmdCobro2->click();

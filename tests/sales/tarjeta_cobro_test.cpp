@@ -207,7 +207,7 @@ TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWithItsD
             EXPECT_EQ(dos.LblClientes->text(),
                       QStringLiteral("Cliente :\nCOD: C10\nNombre: Pepa Tarjeta\nDescuento: 10 %\nPuntos Existentes: 7"));
             // The card's discount makes the amount; amount 1 takes it whole.
-            EXPECT_EQ(ACentimos(dos.sesion().Total()), conDescuento);
+            EXPECT_EQ(dos.sesion().TotalCentimos(), conDescuento);
             EXPECT_EQ(ACentimos(dos.LblCobradoA->caption()), conDescuento);
             // An emptied box takes the customer and its discount off; the
             // card read again discounts once.
@@ -215,9 +215,9 @@ TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWithItsD
             EXPECT_FALSE(dos.ClientePorTarjeta);
             EXPECT_TRUE(dos.LblClientes->text().isEmpty());
             EXPECT_TRUE(t->state<EstadoVenta>().ClienteActual.isEmpty());
-            EXPECT_EQ(ACentimos(dos.sesion().Total()), total);
+            EXPECT_EQ(dos.sesion().TotalCentimos(), total);
             dos.txtTarjeta->setText(QStringLiteral("TJ10"));
-            EXPECT_EQ(ACentimos(dos.sesion().Total()), conDescuento);
+            EXPECT_EQ(dos.sesion().TotalCentimos(), conDescuento);
             // Cash and a method that needs no terminal.
             const auto &formas = dos.sesion().Formas();
             int otra = -1;
@@ -229,8 +229,8 @@ TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWithItsD
             }
             ASSERT_GE(otra, 0);
             dos.EligePago2(otra);
-            dos.PonImportePago1(DeCentimos(conDescuento - 100));
-            dos.PonImportePago2(1);
+            dos.PonImportePago1(conDescuento - 100);
+            dos.PonImportePago2(100);
             dos.CmdCobrar->click();
         });
         cobrar.CmdCobro2->click();

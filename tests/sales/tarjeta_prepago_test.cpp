@@ -182,7 +182,7 @@ TEST_P(TarjetaPrepagoScreen, ACompanyCardPaysItsPartOfATwoMethodPaymentOnlyWhenI
                 for (int i = 0; i < dos.sesion().Formas().size(); ++i)
                     if (dos.sesion().Formas().at(i).Codigo == u"TJE")
                         dos.EligePago1(i);
-                dos.PonImportePago1(DeCentimos(parteTarjeta));
+                dos.PonImportePago1(parteTarjeta);
                 t.dialogs().expect(QStringLiteral("frmTEmpresa"), [&, paga](QDialog &e) {
                     auto &tarjeta = static_cast<frmTEmpresa &>(e);
                     EXPECT_EQ(tarjeta.Transaccion_bien, paga);
@@ -237,7 +237,7 @@ TEST_P(TarjetaPrepagoScreen, ACompanyCardBalanceSpentMeanwhileRefusesTheSaleWhol
             for (int i = 0; i < dos.sesion().Formas().size(); ++i)
                 if (dos.sesion().Formas().at(i).Codigo == u"TJE")
                     dos.EligePago1(i);
-            dos.PonImportePago1(4);
+            dos.PonImportePago1(400);
             t.dialogs().expect(QStringLiteral("frmTEmpresa"), [&](QDialog &e) {
                 EXPECT_TRUE(static_cast<frmTEmpresa &>(e).Transaccion_bien);
                 e.accept();

@@ -213,7 +213,7 @@ TEST_P(PagosQrScreen, ReceivedQrPaymentsPayPartOfTheSaleAndAreHandledOnceItIsSto
 {
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
-        EXPECT_DOUBLE_EQ(cobrar.ImportePagadoZapper, 5);
+        EXPECT_EQ(cobrar.ImportePagadoZapper, 500);
         aviso(QStringLiteral("Se ha realizado uno o varios cobros por importe de 5,00€"));
         t.dialogs().expect(QStringLiteral("FRm2CobrosZapper"), [&](QDialog &q) {
             auto &qr = static_cast<FRm2CobrosZapper &>(q);
