@@ -185,7 +185,7 @@ void FrmCobrar::creaTeclasLaterales()
     }
     connect(CmdModifica, &QAbstractButton::clicked, this, [this] {
         m_botonPulsado = true;
-        EligeModificadorImpresion(m_app, m_sesion.Total(), this);
+        EligeModificadorImpresion(m_app, m_sesion.TotalCentimos(), this);
     });
     CmdHotel->setVisible(m_app.state<AjustesConexion>().ConHotel);
     CmdPuntos->hide();
