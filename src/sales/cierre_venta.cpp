@@ -976,6 +976,117 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
     return numeroNuevo;
 }
 
+// The loyalty points the payment booked to the customer, in the sale's
+// transaction.
+void apuntaPuntosVenta(App &app, db::Connection &c)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    auto &cliente = app.state<EstadoClienteVenta>();
+    if (cliente.ApuntaPuntos) {
+        const QDateTime ahora = app.clock().now();
+        const bool conTarjeta = !vacio(cliente.TarjetaPuntos) && cobro.PuntosVenta >= 1;
+        if (conTarjeta)
+            c.execute(TPV_SQL("UPDATE Clientes SET Puntos = COALESCE(Puntos, 0) + ? WHERE Codigo = ?"),
+                      {cobro.PuntosVenta, cliente.TarjetaPuntos});
+        else
+            c.execute(TPV_SQL("UPDATE Clientes SET Puntos = COALESCE(Puntos, 0) + ? WHERE CodInterno = ?"),
+                      {cobro.PuntosVenta, cliente.ClientePuntos});
+        c.execute(TPV_SQL("INSERT INTO MovPuntos (DNI, Fecha, Hora, Observaciones, movpuntos, Tarjeta) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {cliente.ClientePuntos, ahora.toString(QStringLiteral("dd/MM/yyyy")), ahora.toString(QStringLiteral("HH:mm:ss")),
+                   QStringLiteral("Incrementa puntos desde Ventas"), QString::number(cobro.PuntosVenta),
+                   conTarjeta ? cliente.TarjetaPuntos : QStringLiteral("sintarjeta")});
+    }
+}
+
+// The vouchers and balances the payment chose, spent with the sale.
+void gastaValesYSaldos(App &app, const DocumentoACerrar &d)
+{
+    // The vouchers the payment took are redeemed and the balances it
+    // charged are charged with the sale: once, by one conditional statement
+    // each, so that another till that took them first makes this sale fail
+    // whole.
+    for (const MovimientoVale &v : d.vales)
+        if (!MarcaValeRedimido(app, v.documento))
+            throw CierreRechazado(QStringLiteral("El vale ") + NumeroCortoVale(v.documento)
+                                  + QStringLiteral(" ya se ha canjeado en otro terminal"));
+    for (const MovimientoSaldo &s : d.saldos) {
+        // A company card's charge keeps its movement row.
+        const MovimientoTarjeta fila{s.nombre, s.descripcion};
+        if (DescuentaSaldoTarjeta(app, s.tarjeta, s.importe, s.descripcion.isEmpty() ? nullptr : &fila).Estado
+            != EstadoSaldo::Hecho)
+            throw CierreRechazado(QStringLiteral("No dispone de saldo"));
+    }
+}
+
+// The table after its sale: the lines paid leave it (a partial payment
+// leaves what was not paid), or it is emptied and closed as a paid table.
+void retiraLineasCobradas(App &app, const DocumentoACerrar &d, const db::Recordset &guardadas)
+{
+    auto &venta = app.state<EstadoVenta>();
+    if (d.parcial) {
+        // The picked quantities leave the table with their document: a line
+        // picked whole goes, another keeps what was not paid.
+        QHash<QString, std::pair<double, double>> guardada;  // nlinea -> quantity, amount
+        db::Recordset rs = guardadas;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            guardada.insert(rs.text(QStringLiteral("nlinea")).trimmed(),
+                            {rs.number(QStringLiteral("Cantidad")), rs.number(QStringLiteral("Precio"))});
+        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
+            const LineaTicket &l = venta.LineasTicket.at(i);
+            // A line the payment added is not on the table.
+            if (l.Nlinea.trimmed().isEmpty())
+                continue;
+            const auto g = guardada.constFind(l.Nlinea.trimmed());
+            if (g == guardada.cend() || l.Cantidad > g->first + 1e-9)
+                throw MesaCambiada();
+            const double queda = RedondeaTresDecimales(g->first - l.Cantidad);
+            if (queda <= 0) {
+                BorraLineaMesa(app, d.mesa, l.Nlinea);
+            } else {
+                const double precio = g->second == 0 ? 0 : RedondeaDosDecimales(l.Punitario * queda);
+                if (ModificaLineaMesa(app, d.mesa, l.Nlinea, queda, precio) != 1)
+                    throw MesaCambiada();
+            }
+        }
+        if (DameLineasMesa(app, d.mesa).isEmpty())
+            throw CierreRechazado(QStringLiteral("No puede selecionar todos los productos del pedido en el COBRO PARCIAL"));
+    } else {
+        // The table: not printed, no code, one cover, emptied, then closed as
+        // a paid table is (kitchen order number, customer, discount, VAT
+        // switch, modified flag, parking remark, lock and kitchen counter).
+        if (!VaciaLineasMesa(app, d.mesa))
+            throw CierreRechazado(QStringLiteral("No se han podido borrar las líneas de la mesa"));
+        CierraMesaCobradaEnTransaccion(app, d.mesa, venta.CodigoOperadorActual);
+    }
+}
+
+// The tip of the sale, in the tips jar with the document it came with.
+void anotaBoteVenta(App &app, DocumentoACerrar &d, const QString &codigo)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    // A tip stays in the tips jar unless the card terminal took it; its row
+    // names the document it came with. A split bill shares it out equally
+    // among its parts to the cent, one row per part with its method.
+    if (cobro.ImporteBote > 0 && !d.codigosPartes.isEmpty()) {
+        const QList<Centimos> partes = RepartoProporcional(ACentimos(cobro.ImporteBote),
+                                                           QList<Centimos>(d.codigosPartes.size(), 1));
+        for (qsizetype i = 0; i < d.codigosPartes.size() && i < d.partes.size(); ++i) {
+            const QString &forma = d.partes.at(i).CodFPago;
+            if (partes.at(i) > 0 && !EsPagoTarjetaIntegrada(app, forma, QStringLiteral("CON"), QStringLiteral("CON")))
+                GrabaBote(app, ApunteBote{app.clock().now(), forma, DeCentimos(partes.at(i)),
+                                          app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0,
+                                          d.codigosPartes.at(i)});
+        }
+        d.boteAnotado = true;
+    } else if (cobro.ImporteBote > 0
+               && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
+        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, cobro.ImporteBote,
+                                  app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0, codigo});
+        d.boteAnotado = true;
+    }
+}
+
 // Number, header, lines, payment rows, the table reset and emptied: one
 // transaction. Answers the stored code; throws on any failure, leaving the
 // database as it was.
@@ -1045,72 +1156,9 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     // Everything that needs no document number goes before the series'
     // counter is taken: its row stays locked to the commit, and every other
     // till selling in the series waits on it.
-    // Loyalty points the payment booked to the customer.
-    auto &cliente = app.state<EstadoClienteVenta>();
-    if (cliente.ApuntaPuntos) {
-        const QDateTime ahora = app.clock().now();
-        const bool conTarjeta = !vacio(cliente.TarjetaPuntos) && cobro.PuntosVenta >= 1;
-        if (conTarjeta)
-            c.execute(TPV_SQL("UPDATE Clientes SET Puntos = COALESCE(Puntos, 0) + ? WHERE Codigo = ?"),
-                      {cobro.PuntosVenta, cliente.TarjetaPuntos});
-        else
-            c.execute(TPV_SQL("UPDATE Clientes SET Puntos = COALESCE(Puntos, 0) + ? WHERE CodInterno = ?"),
-                      {cobro.PuntosVenta, cliente.ClientePuntos});
-        c.execute(TPV_SQL("INSERT INTO MovPuntos (DNI, Fecha, Hora, Observaciones, movpuntos, Tarjeta) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {cliente.ClientePuntos, ahora.toString(QStringLiteral("dd/MM/yyyy")), ahora.toString(QStringLiteral("HH:mm:ss")),
-                   QStringLiteral("Incrementa puntos desde Ventas"), QString::number(cobro.PuntosVenta),
-                   conTarjeta ? cliente.TarjetaPuntos : QStringLiteral("sintarjeta")});
-    }
-    // The vouchers the payment took are redeemed and the balances it
-    // charged are charged with the sale: once, by one conditional statement
-    // each, so that another till that took them first makes this sale fail
-    // whole.
-    for (const MovimientoVale &v : d.vales)
-        if (!MarcaValeRedimido(app, v.documento))
-            throw CierreRechazado(QStringLiteral("El vale ") + NumeroCortoVale(v.documento)
-                                  + QStringLiteral(" ya se ha canjeado en otro terminal"));
-    for (const MovimientoSaldo &s : d.saldos) {
-        // A company card's charge keeps its movement row.
-        const MovimientoTarjeta fila{s.nombre, s.descripcion};
-        if (DescuentaSaldoTarjeta(app, s.tarjeta, s.importe, s.descripcion.isEmpty() ? nullptr : &fila).Estado
-            != EstadoSaldo::Hecho)
-            throw CierreRechazado(QStringLiteral("No dispone de saldo"));
-    }
-    if (d.parcial) {
-        // The picked quantities leave the table with their document: a line
-        // picked whole goes, another keeps what was not paid.
-        QHash<QString, std::pair<double, double>> guardada;  // nlinea -> quantity, amount
-        db::Recordset rs = guardadas;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            guardada.insert(rs.text(QStringLiteral("nlinea")).trimmed(),
-                            {rs.number(QStringLiteral("Cantidad")), rs.number(QStringLiteral("Precio"))});
-        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
-            const LineaTicket &l = venta.LineasTicket.at(i);
-            // A line the payment added is not on the table.
-            if (l.Nlinea.trimmed().isEmpty())
-                continue;
-            const auto g = guardada.constFind(l.Nlinea.trimmed());
-            if (g == guardada.cend() || l.Cantidad > g->first + 1e-9)
-                throw MesaCambiada();
-            const double queda = RedondeaTresDecimales(g->first - l.Cantidad);
-            if (queda <= 0) {
-                BorraLineaMesa(app, d.mesa, l.Nlinea);
-            } else {
-                const double precio = g->second == 0 ? 0 : RedondeaDosDecimales(l.Punitario * queda);
-                if (ModificaLineaMesa(app, d.mesa, l.Nlinea, queda, precio) != 1)
-                    throw MesaCambiada();
-            }
-        }
-        if (DameLineasMesa(app, d.mesa).isEmpty())
-            throw CierreRechazado(QStringLiteral("No puede selecionar todos los productos del pedido en el COBRO PARCIAL"));
-    } else {
-        // The table: not printed, no code, one cover, emptied, then closed as
-        // a paid table is (kitchen order number, customer, discount, VAT
-        // switch, modified flag, parking remark, lock and kitchen counter).
-        if (!VaciaLineasMesa(app, d.mesa))
-            throw CierreRechazado(QStringLiteral("No se han podido borrar las líneas de la mesa"));
-        CierraMesaCobradaEnTransaccion(app, d.mesa, venta.CodigoOperadorActual);
-    }
+    apuntaPuntosVenta(app, c);
+    gastaValesYSaldos(app, d);
+    retiraLineasCobradas(app, d, guardadas);
 
     const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
     QString codigo;
@@ -1174,26 +1222,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         d.codigo = codigo;
     }
 
-    // A tip stays in the tips jar unless the card terminal took it; its row
-    // names the document it came with. A split bill shares it out equally
-    // among its parts to the cent, one row per part with its method.
-    if (cobro.ImporteBote > 0 && !d.codigosPartes.isEmpty()) {
-        const QList<Centimos> partes = RepartoProporcional(ACentimos(cobro.ImporteBote),
-                                                           QList<Centimos>(d.codigosPartes.size(), 1));
-        for (qsizetype i = 0; i < d.codigosPartes.size() && i < d.partes.size(); ++i) {
-            const QString &forma = d.partes.at(i).CodFPago;
-            if (partes.at(i) > 0 && !EsPagoTarjetaIntegrada(app, forma, QStringLiteral("CON"), QStringLiteral("CON")))
-                GrabaBote(app, ApunteBote{app.clock().now(), forma, DeCentimos(partes.at(i)),
-                                          app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0,
-                                          d.codigosPartes.at(i)});
-        }
-        d.boteAnotado = true;
-    } else if (cobro.ImporteBote > 0
-               && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
-        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, cobro.ImporteBote,
-                                  app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0, codigo});
-        d.boteAnotado = true;
-    }
+    anotaBoteVenta(app, d, codigo);
 
     d.confirmando = true;
     tx.commit();
@@ -1447,41 +1476,35 @@ void salidaPartes(App &app, const DocumentoACerrar &d)
     impreso.DivisorCuenta = 1;
 }
 
-// The common tail of both keys: the cash machine, the card terminal, the
-// transaction, the output. Nothing when the table's lines changed under the
-// payment: the sale is rolled back, the payments returned, and the payment
-// opens again.
-std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
+// A customer whose tax number cannot go into a certified record: the
+// document is refused before anything is charged or stored.
+std::optional<FinCierre> rechazoNifCierre(App &app, const DocumentoACerrar &d, const QString &lugarError)
 {
-    // A transaction opened with the table's read is kept only when nothing
-    // below talks to the operator or a device before the sale is stored.
-    if (d.abierta) {
-        const auto &cobro = app.state<EstadoCobro>();
-        if (d.pendientes != false || !d.partes.isEmpty() || cobro.DevolucionCajonTrasTarjeta
-            || app.state<EstadoFacturacionCertificada>().FacturacionCertificada || app.state<EstadoCajon>().ConCajonAuto
-            || EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta))
-            d.abierta.reset();
+    const QString tipo = d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta;
+    const auto rechazo = [&](const QString &cliente) -> std::optional<FinCierre> {
+        const auto nif = AtrapaPaso([&] { return NifClienteCertificable(app, tipo, cliente); });
+        if (!nif)
+            return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + nif.error());
+        if (!nif.valor())
+            return fallo(app, lugarError, TextoNifNoValido());
+        return std::nullopt;
+    };
+    if (d.partes.isEmpty()) {
+        if (auto fin = rechazo(app.state<EstadoVenta>().ClienteActual))
+            return fin;
     }
-    // A customer whose tax number cannot go into a certified record: the
-    // document is refused before anything is charged or stored.
-    {
-        const QString tipo = d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta;
-        const auto rechazo = [&](const QString &cliente) -> std::optional<FinCierre> {
-            const auto nif = AtrapaPaso([&] { return NifClienteCertificable(app, tipo, cliente); });
-            if (!nif)
-                return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + nif.error());
-            if (!nif.valor())
-                return fallo(app, lugarError, TextoNifNoValido());
-            return std::nullopt;
-        };
-        if (d.partes.isEmpty()) {
-            if (auto fin = rechazo(app.state<EstadoVenta>().ClienteActual))
-                return fin;
-        }
-        for (const ParteDivision &p : d.partes)
-            if (auto fin = rechazo(p.CodCli))
-                return fin;
-    }
+    for (const ParteDivision &p : d.partes)
+        if (auto fin = rechazo(p.CodCli))
+            return fin;
+    return std::nullopt;
+}
+
+// The card and the cash machine collect before the sale is stored: an
+// operation of this sale whose outcome is not known is settled first; a
+// refused, failed or cancelled charge leaves nothing collected. False when
+// the payment did not go through.
+bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
+{
     // A card or cash-machine operation of this sale whose outcome is not
     // known is settled with the operator before any new payment.
     {
@@ -1489,11 +1512,10 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         const bool conTarjeta = d.partes.isEmpty()
                                 && EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta);
         if (!ResuelvePendientesVenta(app, d.mesa, conTarjeta ? importeTarjetaCierre(app) : QString(), d.pendientes))
-            return FinCierre::Cancelada;
+            return false;
     }
     // The machine collects the cash before the transaction opens.
     IniciaPagosCajon(app);
-    const int documentos = d.partes.isEmpty() ? 1 : int(d.partes.size());
     if (d.partes.isEmpty()) {
         AñadePagoCajon(app, app.state<DatosDocumento>(), app.state<EstadoVenta>().LineasTicket);
     } else {
@@ -1512,7 +1534,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     for (int i = 1; i <= documentos; ++i) {
         if (!CobraDocumentoCajon(app, i)) {
             DevuelvePagosCajon(app);
-            return FinCierre::Cancelada;
+            return false;
         }
     }
     const PagoCajon &pago = app.state<EstadoPagosCajon>().PagosCajon.at(1);
@@ -1537,7 +1559,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
                                conTarjeta ? importeTarjetaCierre(app) : QString(), conTarjeta ? referencia() : QString())) {
             EscribeLog(app, QStringLiteral("Cobro con tarjeta no realizado: la venta no se guarda"));
             DevuelvePagosCajon(app);
-            return FinCierre::Cancelada;
+            return false;
         }
     }
     // Cash handed back for a card charged above the amount leaves the
@@ -1550,10 +1572,85 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
             if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, ACentimos(cobro.DevolucionEfectivo))) {
                 DevuelveTarjetaVenta(app);
                 DevuelvePagosCajon(app);
-                return FinCierre::Cancelada;
+                return false;
             }
         }
     }
+    return true;
+}
+
+// Cash handed back for a payment above the amount leaves the machine only
+// now that the sale is stored; a payout that fails is told to the operator,
+// who hands it back by hand.
+void devuelveCambioTrasGuardar(App &app)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    if (cobro.DevolucionCajonTrasGuardar) {
+        cobro.DevolucionCajonTrasGuardar = false;
+        if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, ACentimos(cobro.DevolucionEfectivo))) {
+            EscribeLog(app, QStringLiteral("Devolución del cajón no hecha tras guardar la venta: ")
+                                + FormateaDosDecimales(cobro.DevolucionEfectivo));
+            Aviso(app, QStringLiteral("La venta está guardada. Entregue a mano ")
+                           + FormateaDosDecimales(cobro.DevolucionEfectivo) + QStringLiteral(" de cambio."));
+        }
+    }
+}
+
+// The electronic receipts of the stored sale: the card terminal's, or the
+// one the receipt identifier taken on the payment screen asks for.
+void enviaRecibosElectronicos(App &app, const DocumentoACerrar &d, QString importeTarjeta)
+{
+    // A sale the card terminal charged sends its electronic receipt.
+    if (!importeTarjeta.isEmpty()) {
+        const QString documento = app.state<EstadoCierreVenta>().CodigoDocumento;
+        QString sinCambio = QStringLiteral("0");
+        IntentaPaso(app, QStringLiteral("Recibo electronico "), [&] {
+            EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), importeTarjeta, sinCambio);
+        });
+    }
+    // The receipt identifier taken on the payment screen sends the stored
+    // documents that neither the card terminal nor the cash machine sent
+    // already; it serves this sale only.
+    {
+        auto &recever = app.state<EstadoRecever>().ClienteRecever;
+        if (!vacio(recever.trimmed()) && importeTarjeta.isEmpty()) {
+            const QStringList codigos = d.codigosPartes.isEmpty() ? QStringList{d.codigo} : d.codigosPartes;
+            const auto &pagos = app.state<EstadoPagosCajon>().PagosCajon;
+            for (qsizetype i = 0; i < codigos.size(); ++i) {
+                if (i + 1 < pagos.size() && !pagos.at(i + 1).Documento.OperacionCajon.isEmpty())
+                    continue;
+                const QString documento = codigos.at(i);
+                QString pagado = app.state<DatosDocumento>().EntregadoDocumento;
+                QString cambio = app.state<DatosDocumento>().CambioDocumento;
+                IntentaPaso(app, QStringLiteral("Recibo electronico "), [&] {
+                    EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), pagado, cambio);
+                });
+            }
+        }
+        recever.clear();
+    }
+}
+
+// The common tail of both keys: the cash machine, the card terminal, the
+// transaction, the output. Nothing when the table's lines changed under the
+// payment: the sale is rolled back, the payments returned, and the payment
+// opens again.
+std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
+{
+    // A transaction opened with the table's read is kept only when nothing
+    // below talks to the operator or a device before the sale is stored.
+    if (d.abierta) {
+        const auto &cobro = app.state<EstadoCobro>();
+        if (d.pendientes != false || !d.partes.isEmpty() || cobro.DevolucionCajonTrasTarjeta
+            || app.state<EstadoFacturacionCertificada>().FacturacionCertificada || app.state<EstadoCajon>().ConCajonAuto
+            || EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta))
+            d.abierta.reset();
+    }
+    if (auto fin = rechazoNifCierre(app, d, lugarError))
+        return fin;
+    const int documentos = d.partes.isEmpty() ? 1 : int(d.partes.size());
+    if (!cobraAntesDeGuardar(app, d, documentos))
+        return FinCierre::Cancelada;
     const auto devuelveCobro = [&] {
         DevuelvePagosCajon(app);
         DevuelveTarjetaVenta(app);
@@ -1617,21 +1714,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         DesmarcaPagoCajon(app, i);
         AnotaPagoCajon(app, i);
     }
-    // Cash handed back for a payment above the amount leaves the machine
-    // only now that the sale is stored; a payout that fails is told to the
-    // operator, who hands it back by hand.
-    {
-        auto &cobro = app.state<EstadoCobro>();
-        if (cobro.DevolucionCajonTrasGuardar) {
-            cobro.DevolucionCajonTrasGuardar = false;
-            if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, ACentimos(cobro.DevolucionEfectivo))) {
-                EscribeLog(app, QStringLiteral("Devolución del cajón no hecha tras guardar la venta: ")
-                                    + FormateaDosDecimales(cobro.DevolucionEfectivo));
-                Aviso(app, QStringLiteral("La venta está guardada. Entregue a mano ")
-                               + FormateaDosDecimales(cobro.DevolucionEfectivo) + QStringLiteral(" de cambio."));
-            }
-        }
-    }
+    devuelveCambioTrasGuardar(app);
     // The approved charge is recorded with the stored document; the sale
     // stays stored when the record cannot be written, and the operator is told.
     QString importeTarjeta = app.state<EstadoTarjeta>().CargoVentaImporte;
@@ -1639,35 +1722,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
                                    [&] { RegistraTarjetaVenta(app, app.state<EstadoCierreVenta>().CodigoDocumento); });
         !r)
         Aviso(app, QStringLiteral("La venta está guardada, pero no se pudo registrar el cobro con tarjeta: ") + r.error());
-    // A sale the card terminal charged sends its electronic receipt.
-    if (!importeTarjeta.isEmpty()) {
-        const QString documento = app.state<EstadoCierreVenta>().CodigoDocumento;
-        QString sinCambio = QStringLiteral("0");
-        IntentaPaso(app, QStringLiteral("Recibo electronico "), [&] {
-            EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), importeTarjeta, sinCambio);
-        });
-    }
-    // The receipt identifier taken on the payment screen sends the stored
-    // documents that neither the card terminal nor the cash machine sent
-    // already; it serves this sale only.
-    {
-        auto &recever = app.state<EstadoRecever>().ClienteRecever;
-        if (!vacio(recever.trimmed()) && importeTarjeta.isEmpty()) {
-            const QStringList codigos = d.codigosPartes.isEmpty() ? QStringList{d.codigo} : d.codigosPartes;
-            const auto &pagos = app.state<EstadoPagosCajon>().PagosCajon;
-            for (qsizetype i = 0; i < codigos.size(); ++i) {
-                if (i + 1 < pagos.size() && !pagos.at(i + 1).Documento.OperacionCajon.isEmpty())
-                    continue;
-                const QString documento = codigos.at(i);
-                QString pagado = app.state<DatosDocumento>().EntregadoDocumento;
-                QString cambio = app.state<DatosDocumento>().CambioDocumento;
-                IntentaPaso(app, QStringLiteral("Recibo electronico "), [&] {
-                    EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), pagado, cambio);
-                });
-            }
-        }
-        recever.clear();
-    }
+    enviaRecibosElectronicos(app, d, importeTarjeta);
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
     recargasVendidas(app, d);
     despuesDeGuardar(app, d.mesa);
