@@ -96,6 +96,105 @@ void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, b
         doc.linea(d.Texto, estiloDefinidoNormal(d));
 }
 
+namespace {
+
+// The customer block of a document with a customer; false when the
+// customer's record is not found (nothing printed).
+bool clienteEstrecho(App &app, DocumentoEstilo &t, const Documento &d)
+{
+    const auto c = LeeClienteImpreso(app, d.cliente);
+    if (!c)
+        return false;
+    t.linea(regla(40));
+    t.negrita(c->Nombre);
+    const bool mesaPedidos = app.state<ParametrosCocina>().ModoPedidos
+                             && d.mesa == app.state<AjustesCaja>().PedidosMesa;
+    if (mesaPedidos) {
+        if (!c->TelefonoNulo)
+            t.negrita(QStringLiteral("Tlf: ") + c->Telefono);
+    } else {
+        t.negrita(c->Dni);
+    }
+    if (!c->Direccion.trimmed().isEmpty())
+        t.linea(c->Direccion);
+    if (!c->PoblacionNula && !c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
+        t.linea(c->Poblacion + QStringLiteral("  ") + c->CodigoPostal);
+    else if (!c->PoblacionNula && c->CodigoPostalNulo && !c->Poblacion.trimmed().isEmpty())
+        t.linea(c->Poblacion);
+    else if (c->PoblacionNula && !c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
+        t.linea(c->CodigoPostal);
+    if (!c->Provincia.trimmed().isEmpty())
+        t.linea(c->Provincia);
+    if (app.state<AjustesCaja>().TarjetaPuntos && !c->Puntos.isNull()) {
+        if (c->Puntos.toDouble() > 0)
+            t.linea(QStringLiteral("Puntos Acumulados ") + TextoNumero(c->Puntos.toDouble()));
+        if (!c->SaldoActual.isNull() && c->SaldoActual.toDouble() > 0)
+            t.linea(QStringLiteral("** Saldo tarjeta prepago  ") + TextoNumero(c->SaldoActual.toDouble())
+                    + QStringLiteral(" ***"));
+    }
+    t.linea(regla(37));
+    return true;
+}
+
+// The lines of the receipt: quantity, description and amount.
+void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const OpcionesTicketEstrecho &o)
+{
+    const auto &pd = app.state<ParametrosDocumentos>();
+    t.negrita(QStringLiteral("Cant   Articulo                     PVP"));
+    const QList<LineaDocumento> lineas = LineasImpresas(d, o);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const LineaDocumento &l = lineas.at(i);
+        if (l.importe == 0 && !pd.ImprimirPlatosMenu)
+            continue;
+        const double importe = DeCentimos(l.importe);
+        QString cantidad = textoCantidad(l.cantidad);
+        const bool grande = importe >= 1000;
+        const int base = grande ? 26 : 29;
+        const int anchoImporte = grande ? 9 : 6;
+        int ancho = base;
+        if (cantidad.size() <= 3) {
+            if (cantidad.contains(u',') || cantidad.contains(u'.'))
+                cantidad = FormateaTextoDosDecimales(app, cantidad);
+            ancho = base + 3 - int(cantidad.size());
+        }
+        const QString descripcion = l.tipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.descripcion;
+        t.linea(cantidad + u' ' + AlineaIzquierda(descripcion.left(ancho), ancho) + u' '
+                + AlineaDerecha(FormateaDosDecimales(importe), anchoImporte));
+    }
+}
+
+// The VAT breakdown of each rate the lines carry, the surcharge where
+// charged, the discount and the total.
+void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const TotalesDocumento &tot)
+{
+    const auto &pd = app.state<ParametrosDocumentos>();
+    for (const GrupoTotales &g : tot.grupos) {
+        if (g.base <= 0)
+            continue;
+        t.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaCentimos(g.base), 11));
+        t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 29)
+                + AlineaDerecha(FormateaCentimos(g.cuota), 11));
+        if (g.cuotaRecargo != 0)
+            t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "), 29)
+                    + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
+    }
+    t.linea(AlineaDerecha(regla(10), 40));
+    QString etiquetaTotal = QStringLiteral("Total    ");
+    if (d.descuento != 0) {
+        const QString palabra = d.descuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl ");
+        t.linea(palabra + TextoNumero(d.descuento) + QStringLiteral("% ") + FormateaCentimos(-tot.descuento));
+        etiquetaTotal = QStringLiteral("Total     ");
+    }
+    {
+        EstiloImpreso e;
+        e.negrita = true;
+        e.dobleAlto = true;
+        t.linea(AlineaDerecha(etiquetaTotal, 27) + AlineaDerecha(FormateaCentimos(tot.total), 11) + QStringLiteral(" €"), e);
+    }
+}
+
+} // namespace
+
 DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEstrecho &o)
 {
     const auto &pd = app.state<ParametrosDocumentos>();
@@ -116,40 +215,7 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
 
     // Customer block.
     const bool hayCliente = HayCliente(d.cliente);
-    bool clienteImpreso = false;
-    if (hayCliente) {
-        if (const auto c = LeeClienteImpreso(app, d.cliente)) {
-            clienteImpreso = true;
-            t.linea(regla(40));
-            t.negrita(c->Nombre);
-            const bool mesaPedidos = app.state<ParametrosCocina>().ModoPedidos
-                                     && d.mesa == app.state<AjustesCaja>().PedidosMesa;
-            if (mesaPedidos) {
-                if (!c->TelefonoNulo)
-                    t.negrita(QStringLiteral("Tlf: ") + c->Telefono);
-            } else {
-                t.negrita(c->Dni);
-            }
-            if (!c->Direccion.trimmed().isEmpty())
-                t.linea(c->Direccion);
-            if (!c->PoblacionNula && !c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
-                t.linea(c->Poblacion + QStringLiteral("  ") + c->CodigoPostal);
-            else if (!c->PoblacionNula && c->CodigoPostalNulo && !c->Poblacion.trimmed().isEmpty())
-                t.linea(c->Poblacion);
-            else if (c->PoblacionNula && !c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
-                t.linea(c->CodigoPostal);
-            if (!c->Provincia.trimmed().isEmpty())
-                t.linea(c->Provincia);
-            if (app.state<AjustesCaja>().TarjetaPuntos && !c->Puntos.isNull()) {
-                if (c->Puntos.toDouble() > 0)
-                    t.linea(QStringLiteral("Puntos Acumulados ") + TextoNumero(c->Puntos.toDouble()));
-                if (!c->SaldoActual.isNull() && c->SaldoActual.toDouble() > 0)
-                    t.linea(QStringLiteral("** Saldo tarjeta prepago  ") + TextoNumero(c->SaldoActual.toDouble())
-                            + QStringLiteral(" ***"));
-            }
-            t.linea(regla(37));
-        }
-    }
+    const bool clienteImpreso = hayCliente && clienteEstrecho(app, t, d);
 
     // Title: kind and number, date (and time).
     QString fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
@@ -180,27 +246,7 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
         t.linea(QStringLiteral("Atendido por ") + DameNombreFotoOperador(app, d.operador).Nombre);
 
     // Lines.
-    t.negrita(QStringLiteral("Cant   Articulo                     PVP"));
-    const QList<LineaDocumento> lineas = LineasImpresas(d, o);
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        const LineaDocumento &l = lineas.at(i);
-        if (l.importe == 0 && !pd.ImprimirPlatosMenu)
-            continue;
-        const double importe = DeCentimos(l.importe);
-        QString cantidad = textoCantidad(l.cantidad);
-        const bool grande = importe >= 1000;
-        const int base = grande ? 26 : 29;
-        const int anchoImporte = grande ? 9 : 6;
-        int ancho = base;
-        if (cantidad.size() <= 3) {
-            if (cantidad.contains(u',') || cantidad.contains(u'.'))
-                cantidad = FormateaTextoDosDecimales(app, cantidad);
-            ancho = base + 3 - int(cantidad.size());
-        }
-        const QString descripcion = l.tipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.descripcion;
-        t.linea(cantidad + u' ' + AlineaIzquierda(descripcion.left(ancho), ancho) + u' '
-                + AlineaDerecha(FormateaDosDecimales(importe), anchoImporte));
-    }
+    lineasDocumentoEstrecho(app, t, d, o);
     t.linea(regla(40));
 
     // Payment methods.
@@ -212,31 +258,7 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
         t.linea(AlineaIzquierda(o.formaPagoDocumento, 16));
     }
 
-    // VAT breakdown of each rate the lines carry, the surcharge where
-    // charged, the discount and the total.
-    for (const GrupoTotales &g : tot.grupos) {
-        if (g.base <= 0)
-            continue;
-        t.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaCentimos(g.base), 11));
-        t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 29)
-                + AlineaDerecha(FormateaCentimos(g.cuota), 11));
-        if (g.cuotaRecargo != 0)
-            t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "), 29)
-                    + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
-    }
-    t.linea(AlineaDerecha(regla(10), 40));
-    QString etiquetaTotal = QStringLiteral("Total    ");
-    if (d.descuento != 0) {
-        const QString palabra = d.descuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl ");
-        t.linea(palabra + TextoNumero(d.descuento) + QStringLiteral("% ") + FormateaCentimos(-tot.descuento));
-        etiquetaTotal = QStringLiteral("Total     ");
-    }
-    {
-        EstiloImpreso e;
-        e.negrita = true;
-        e.dobleAlto = true;
-        t.linea(AlineaDerecha(etiquetaTotal, 27) + AlineaDerecha(FormateaCentimos(tot.total), 11) + QStringLiteral(" €"), e);
-    }
+    totalesEstrecho(app, t, d, tot);
     t.linea();
 
     // Payment outcome.
