@@ -9,6 +9,7 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/mensajes.h"
 #include "core/movimientos_caja.h"
 #include "core/registro_diario.h"
@@ -542,7 +543,7 @@ void FrmCaja::salidaCajon()
     Label2->setCaption(QStringLiteral("0"));
     m_app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
     const auto tecleado = FrmCambiaCantidad::pide(m_app, this, titulo, QStringLiteral("0"), d.ModoDialogo);
-    const double importe = fmt::parseNumber(tecleado.Valor).value_or(0);
+    const Centimos importe = ACentimos(tecleado.Valor);
     if (!tecleado.Aceptado || importe <= 0) {
         finImporte(false);
         return;
@@ -557,7 +558,7 @@ void FrmCaja::salidaCajon()
     ArrancaVigilanciaCajon();
     Command1->hide();
     ImporteCajonOperacion = Label2->caption();
-    if (importe > ConsultaCirculanteCajonSegunTipo(m_app)) {
+    if (importe > ACentimos(ConsultaCirculanteCajonSegunTipo(m_app))) {
         Aviso(m_app, QStringLiteral("El cajon no dispone de tanto dinero para retirar"));
         Command1->hide();
         Command2->show();
