@@ -6,6 +6,7 @@
 #include "core/data_environment.h"
 #include "core/descripcion_caja.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
@@ -26,7 +27,7 @@ struct LineaVendida {
     double Cantidad = 0;
     QString Descripcion;
     QString CodigoArticulo;
-    double Importe = 0;  // with its VAT when the document carries VAT
+    Centimos Importe = 0;  // with its VAT when the document carries VAT, rounded once
 };
 
 // The families under each family code (letter case aside, as the engines
@@ -92,9 +93,9 @@ QHash<QString, QList<LineaVendida>> lineasPeriodo(App &app, const QString &caja)
         l.Descripcion = rs.text(QStringLiteral("Descripcion"));
         l.CodigoArticulo = rs.text(QStringLiteral("CodigoArticulo"));
         const double numerico = rs.number(QStringLiteral("Numerico"));
-        l.Importe = rs.number(QStringLiteral("IVA")) > 0
-                        ? numerico + numerico * rs.number(QStringLiteral("IvaArticulo")) / 100
-                        : numerico;
+        l.Importe = ACentimos(rs.number(QStringLiteral("IVA")) > 0
+                                  ? numerico + numerico * rs.number(QStringLiteral("IvaArticulo")) / 100
+                                  : numerico);
         porFamilia[rs.text(QStringLiteral("CodigoFamilia")).toLower()] << l;
     }
     return porFamilia;
@@ -131,12 +132,12 @@ struct FormaListado {
 };
 
 // The family lines; the grand total of the amounts goes to `total`.
-QStringList familias(App &app, const QString &caja, const FormaListado &f, double &total)
+QStringList familias(App &app, const QString &caja, const FormaListado &f, Centimos &total)
 {
     QStringList l;
     total = 0;
     const auto etiqueta = [](const QString &d, int n) { return AlineaIzquierda((QStringLiteral("     - ") + d).left(n), n); };
-    const auto importe = [](double x) { return AlineaDerecha(FormateaDosDecimales(x), 7); };
+    const auto importe = [](Centimos x) { return AlineaDerecha(FormateaCentimos(x), 7); };
     db::Recordset fams = BasePrincipal(app).execute(TPV_SQL(
         "SELECT DesgloseZeta, MostrarEnZeta, Codigo, Descripcion FROM MaestroFamilia WHERE MostrarEnZeta <> 0 "
         "ORDER BY Descripcion"));
@@ -150,17 +151,16 @@ QStringList familias(App &app, const QString &caja, const FormaListado &f, doubl
         if (lineas.isEmpty())
             continue;
         if (!fams.yes(QStringLiteral("DesgloseZeta"))) {
-            double cantidad = 0, suma = 0;
-            for (const LineaVendida &v : lineas) {
-                cantidad += v.Cantidad;
+            Centimos suma = 0;
+            for (const LineaVendida &v : lineas)
                 suma += v.Importe;
-            }
             l << (f.Ciega ? etiqueta(descripcion, f.Resumen) : etiqueta(descripcion, f.Resumen) + importe(suma));
             total += suma;
             continue;
         }
         l << etiqueta(descripcion, f.Cabecera);
-        double cantidadFamilia = 0, importeFamilia = 0;
+        double cantidadFamilia = 0;
+        Centimos importeFamilia = 0;
         LineaVendida grupo = lineas.first();
         grupo.Cantidad = 0;
         grupo.Importe = 0;
@@ -182,7 +182,7 @@ QStringList familias(App &app, const QString &caja, const FormaListado &f, doubl
             }
             primero = false;
             grupo.Cantidad += v.Cantidad;
-            grupo.Importe += RedondeaDosDecimales(v.Importe);
+            grupo.Importe += v.Importe;
         }
         cierraGrupo();
         if (cantidadFamilia > 0) {
@@ -223,14 +223,15 @@ QStringList ListadoMovimientosCaja(App &app, const QString &caja, int ancho)
         const QString titulo = entradas ? QStringLiteral("Entradas") : QStringLiteral("Salidas");
         l.last() = linea(titulo, "1", "1");
         l << linea(QString(titulo.size(), u'-'), "1", "0");
-        double total = 0;
+        Centimos total = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const Centimos importe = ACentimos(rs.number(QStringLiteral("Importe")));
             l << linea(rs.text(QStringLiteral("Descripcion")).section(u'#', 0, 0), "0", "0");
             const QVariant hora = rs.value(QStringLiteral("Hora"));
             l << linea(rs.value(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("dd/MM/yyyy")) + u'#'
                            + (hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm:ss"))
                                                                   : hora.toString())
-                           + u'#' + FormateaDosDecimales(rs.number(QStringLiteral("Importe"))),
+                           + u'#' + FormateaCentimos(importe),
                        "1#1#2", "0#0#0");
             const QString responsable = rs.text(QStringLiteral("Responsable"));
             if (responsable.contains(u'-')) {
@@ -240,10 +241,10 @@ QStringList ListadoMovimientosCaja(App &app, const QString &caja, int ancho)
             } else if (!responsable.isEmpty()) {
                 l << linea(responsable, "0", "0");
             }
-            total += rs.number(QStringLiteral("Importe"));
+            total += importe;
         }
         l << QString()
-          << linea(QStringLiteral("Total ") + FormateaDosDecimales(total)
+          << linea(QStringLiteral("Total ") + FormateaCentimos(total)
                        + (entradas ? app.state<ParametrosMoneda>().SimboloMoneda : QString()),
                    "2", "1");
         return true;
@@ -263,10 +264,10 @@ QStringList ListadoVentasFamilias(App &app, const QString &caja, bool ciega)
                   caja == QLatin1String("T") ? QStringLiteral("todas las cajas ") + ahora
                                              : QStringLiteral("caja ") + DameDescripcionCaja(app, caja) + u' ' + ahora,
                   QString()};
-    double total = 0;
+    Centimos total = 0;
     l << familias(app, caja, {28, 30, 28, true, ciega}, total);
     l << QString();
-    l << (ciega ? QString() : QStringLiteral(" Total   ") + AlineaDerecha(FormateaDosDecimales(total), 7));
+    l << (ciega ? QString() : QStringLiteral(" Total   ") + AlineaDerecha(FormateaCentimos(total), 7));
     return l;
 }
 
@@ -281,15 +282,15 @@ QStringList ListadoVentasFamiliasSeleccionadas(App &app, const QString &caja)
                   todas ? QStringLiteral("y de todas las cajas ") + cuando
                         : QStringLiteral("y de la caja ") + DameDescripcionCaja(app, caja) + u' ' + cuando,
                   QString()};
-    double total = 0;
+    Centimos total = 0;
     l << familias(app, caja, {27, 30, 27, true, false, false}, total);
-    l << QString() << QStringLiteral(" Total   ") + AlineaDerecha(FormateaDosDecimales(total), 7);
+    l << QString() << QStringLiteral(" Total   ") + AlineaDerecha(FormateaCentimos(total), 7);
     return l;
 }
 
 QStringList VentasFamiliasZeta(App &app, const QString &caja)
 {
-    double total = 0;
+    Centimos total = 0;
     return familias(app, caja, {34, 40, 40, false, false, false}, total);
 }
 
