@@ -26,18 +26,18 @@ namespace tpv {
 
 namespace {
 
-QString MEstado(double x) { return FormateaDosDecimales(x); }
+QString MEstado(Centimos x) { return FormateaCentimos(x); }
 QString REstado(const QString &t, int n) { return AlineaDerecha(t, n); }
 // The text followed by blanks and cut to n characters.
 QString PEstado(const QString &t, int n) { return t.leftJustified(n, u' ', true); }
 
 const Ajuste<QString> kAjusteUltimoEnvioCajas{kSeccionValoresDefecto, "ULTIMO_ENVIO_CAJAS"};
 
-// The sum of a one-row amount query; 0 when empty.
-double importeEstado(App &app, const QString &sql, const QVariantList &params = {})
+// The sum of a one-row amount query, in cents; 0 when empty.
+Centimos importeEstado(App &app, const QString &sql, const QVariantList &params = {})
 {
     db::Recordset rs = BasePrincipal(app).execute(sql, params);
-    return rs.isEmpty() ? 0 : rs.number(QStringLiteral("Importe"));
+    return rs.isEmpty() ? 0 : ACentimos(rs.number(QStringLiteral("Importe")));
 }
 
 QString fechaHoraEstado(App &app)
@@ -46,9 +46,9 @@ QString fechaHoraEstado(App &app)
 }
 
 // One till's block; its total, or nothing when it had no sales.
-std::optional<double> bloqueCajaEstado(App &app, const QString &caja, const QString &nombre, QStringList &l)
+std::optional<Centimos> bloqueCajaEstado(App &app, const QString &caja, const QString &nombre, QStringList &l)
 {
-    QHash<QString, double> sumas;
+    QHash<QString, Centimos> sumas;
     const QString consultas[] = {
         TPV_SQL("SELECT FormaPago AS Forma, SUM(Importe) AS Total FROM VentasSinZeta WHERE FormaPago <> 'XXX' "
                 "AND Z = 0 AND Caja = ? AND Tipo <> 'A' GROUP BY FormaPago"),
@@ -59,15 +59,15 @@ std::optional<double> bloqueCajaEstado(App &app, const QString &caja, const QStr
     for (const QString &sql : consultas) {
         db::Recordset rs = BasePrincipal(app).execute(sql, {caja});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            sumas[rs.text(QStringLiteral("Forma"))] += rs.number(QStringLiteral("Total"));
+            sumas[rs.text(QStringLiteral("Forma"))] += ACentimos(rs.number(QStringLiteral("Total")));
     }
-    double total = 0, contado = 0;
+    Centimos total = 0, contado = 0;
     QStringList formas;
     db::Recordset fp = BasePrincipal(app).execute(
         TPV_SQL("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
     for (fp.moveFirst(); !fp.eof(); fp.moveNext()) {
         const QString codigo = fp.text(QStringLiteral("Codigo"));
-        const double v = sumas.value(codigo);
+        const Centimos v = sumas.value(codigo);
         // A method marked "N" (or with no mark) counts in no sales total.
         const bool cuenta = !fp.isNull(QStringLiteral("TipoImpresion")) && fp.text(QStringLiteral("TipoImpresion")) != u"N";
         if (codigo == u"CON")
@@ -94,7 +94,7 @@ std::optional<double> bloqueCajaEstado(App &app, const QString &caja, const QStr
         const QString tipo = mov.isNull(QStringLiteral("Descripcion")) ? mov.text(QStringLiteral("TMOVIMI"))
                                                                        : mov.text(QStringLiteral("Descripcion"));
         const QString linea = QStringLiteral(" -") + PEstado(tipo.section(u'#', 0, 0), 18)
-                              + REstado(MEstado(mov.number(QStringLiteral("Importe"))), 10) + u' '
+                              + REstado(MEstado(ACentimos(mov.number(QStringLiteral("Importe")))), 10) + u' '
                               + REstado(mov.value(QStringLiteral("Hora")).toTime().toString(QStringLiteral("HH:mm:ss")), 8)
                               + u' ' + mov.text(QStringLiteral("Responsable"));
         (mov.yes(QStringLiteral("ENTRADA")) ? entradas : salidas) << linea;
@@ -115,9 +115,9 @@ std::optional<double> bloqueCajaEstado(App &app, const QString &caja, const QStr
 
 } // namespace
 
-void AgregaVentasPendientesInforme(App &app, double totalCerrado, QStringList &l)
+void AgregaVentasPendientesInforme(App &app, Centimos totalCerrado, QStringList &l)
 {
-    double pendiente = 0;
+    Centimos pendiente = 0;
     QStringList mesas;
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT DefMesas.nMesa, DefMesas.Descripcion, DefMesas.MesaAbierta, DefMesas.Hora, "
@@ -126,8 +126,8 @@ void AgregaVentasPendientesInforme(App &app, double totalCerrado, QStringList &l
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (!rs.yes(QStringLiteral("MesaAbierta")))
             continue;
-        const double mesa = DeCentimos(
-            DameSaldoMesa(app, rs.text(QStringLiteral("nMesa")), QString(), rs.yes(QStringLiteral("IvaIncluido"))));
+        const Centimos mesa =
+            DameSaldoMesa(app, rs.text(QStringLiteral("nMesa")), QString(), rs.yes(QStringLiteral("IvaIncluido")));
         if (mesa <= 0)
             continue;
         pendiente += mesa;
@@ -136,22 +136,21 @@ void AgregaVentasPendientesInforme(App &app, double totalCerrado, QStringList &l
     }
     if (!mesas.isEmpty())
         l << QStringLiteral(" Mesas abiertas ") << QStringLiteral("--------------- ") << mesas;
-    const std::pair<const char *, double> aparcados[] = {
+    const std::pair<const char *, Centimos> aparcados[] = {
         {"Parking", importeEstado(app, TPV_SQL("SELECT SUM(Precio) AS Importe FROM Aparcados"))},
         {"Parking pedidos", [&] {
              // A failure on the parked orders counts as none.
              try {
                  return importeEstado(app, TPV_SQL("SELECT SUM(Precio) AS Importe FROM AparcadosPedidos"));
              } catch (const std::exception &) {
-                 return 0.0;
+                 return Centimos(0);
              }
          }()}};
     for (const auto &[texto, valor] : aparcados) {
-        const double v = RedondeaDosDecimales(valor);
-        if (v <= 0)
+        if (valor <= 0)
             continue;
-        pendiente += v;
-        l << QStringLiteral(" *") + PEstado(QString::fromLatin1(texto), 21) + REstado(MEstado(v), 8);
+        pendiente += valor;
+        l << QStringLiteral(" *") + PEstado(QString::fromLatin1(texto), 21) + REstado(MEstado(valor), 8);
     }
     if (pendiente != 0)
         l << QString(24, u'-')
@@ -166,7 +165,7 @@ QStringList InformeEstadoCajas(App &app)
     const QLocale es(QLocale::Spanish, QLocale::Spain);
     l << es.toString(app.clock().today(), QStringLiteral("dddd dd MMMM yyyy")) + u' '
              + app.clock().time().toString(QStringLiteral("HH:mm:ss"));
-    double total = 0;
+    Centimos total = 0;
     int mostradas = 0;
     db::Recordset cajas = BasePrincipal(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
     for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {

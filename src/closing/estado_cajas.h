@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QStringList>
 
 namespace tpv {
@@ -18,7 +20,7 @@ QStringList InformeEstadoCajas(App &app);
 // Appends the open-sales block to `lineas`: each open table with an amount
 // above 0, the parked tickets and parked orders, and, when any is pending,
 // the closed-plus-pending sum with `totalCerrado`.
-void AgregaVentasPendientesInforme(App &app, double totalCerrado, QStringList &lineas);
+void AgregaVentasPendientesInforme(App &app, Centimos totalCerrado, QStringList &lineas);
 
 // Builds the report and writes it to the outbox with the subject
 // "Estado caja  ", the establishment name and the date and time. A failure
