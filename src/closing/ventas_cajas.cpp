@@ -46,12 +46,12 @@ QString tituloVentasCajas(const QDateTime &cuando)
 
 QString lineaCaja(const VentasDeCaja &c)
 {
-    return AlineaIzquierda(u'-' + c.Descripcion, 15) + AlineaDerecha(FormateaDosDecimales(c.Total), 10);
+    return AlineaIzquierda(u'-' + c.Descripcion, 15) + AlineaDerecha(FormateaCentimos(c.Total), 10);
 }
 
-double sumaCajas(const QList<VentasDeCaja> &cajas)
+Centimos sumaCajas(const QList<VentasDeCaja> &cajas)
 {
-    double suma = 0;
+    Centimos suma = 0;
     for (const VentasDeCaja &c : cajas)
         suma += c.Total;
     return suma;
@@ -69,7 +69,7 @@ QList<VentasDeCaja> CalculaVentasCajas(App &app)
         v.Descripcion = cajas.text(QStringLiteral("DescripcionCaja"));
         const db::Recordset t = BasePrincipal(app).execute(
             TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"), {v.Caja});
-        v.Total = t.isEmpty() ? 0 : t.number(QStringLiteral("Total"));
+        v.Total = t.isEmpty() ? 0 : ACentimos(t.number(QStringLiteral("Total")));
         l.append(v);
     }
     return l;
@@ -88,7 +88,7 @@ QStringList LineasVentasCajasPuerto(App &app, const QList<VentasDeCaja> &cajas, 
     for (const VentasDeCaja &c : cajas)
         l << ConvierteAcentos(lineaCaja(c));
     l << QStringLiteral("Acumulado de todas las Cajas")
-      << bytesVentas({27, '!', 8}) + AlineaDerecha(FormateaDosDecimales(sumaCajas(cajas)), 25) + normal << QString();
+      << bytesVentas({27, '!', 8}) + AlineaDerecha(FormateaCentimos(sumaCajas(cajas)), 25) + normal << QString();
     for (int i = 0; i < int(app.state<AjustesImpresion>().LineasFinTicket); ++i)
         l << QString();
     return l;
@@ -110,7 +110,7 @@ void DibujaVentasCajas(App &app, SuperficiePagina &p, const QList<VentasDeCaja> 
     for (const VentasDeCaja &c : cajas)
         escribe(0, ConvierteAcentos(lineaCaja(c)));
     escribe(0, QStringLiteral("Acumulado de todas las Cajas"));
-    escribe(0, QString(20, u' ') + AlineaDerecha(FormateaDosDecimales(sumaCajas(cajas)), 10));
+    escribe(0, QString(20, u' ') + AlineaDerecha(FormateaCentimos(sumaCajas(cajas)), 10));
 }
 
 bool ImprimeVentasCajasPuerto(App &app, QString &error)

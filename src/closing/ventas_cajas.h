@@ -20,7 +20,7 @@ class SuperficiePagina;
 struct VentasDeCaja {
     QString Caja;
     QString Descripcion;
-    double Total = 0;
+    Centimos Total = 0;
 };
 
 // Every till of Cajas with its sales, by till number.

@@ -110,7 +110,6 @@ protected:
 };
 
 // A figure as the forms print it, after its label.
-QString importe(double x) { return FormateaDosDecimales(x); }
 QString importe(Centimos c) { return FormateaDosDecimales(DeCentimos(c)); }
 
 TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
@@ -336,9 +335,9 @@ TEST_P(InformesZetaTest, SalesByTillAgreeWithTheAllTillsSummary)
     const QList<VentasDeCaja> cajas = CalculaVentasCajas(t.app());
     ASSERT_EQ(cajas.size(), 3);
     // Delivery notes never count; a till without sales shows 0.
-    EXPECT_DOUBLE_EQ(cajas[0].Total, 12.5 + 20 + 10 + 5 + 3);
-    EXPECT_DOUBLE_EQ(cajas[1].Total, 100);
-    EXPECT_DOUBLE_EQ(cajas[2].Total, 0);
+    EXPECT_EQ(cajas[0].Total, 1250 + 2000 + 1000 + 500 + 300);
+    EXPECT_EQ(cajas[1].Total, 10000);
+    EXPECT_EQ(cajas[2].Total, 0);
     const QString resumen = GeneraResumenTodasCajas(t.app(), false).join(u'\n');
     for (const VentasDeCaja &c : cajas)
         EXPECT_TRUE(resumen.contains(importe(c.Total)));
