@@ -3,6 +3,7 @@
 #include "core/base_principal.h"
 #include "core/descripcion_caja.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "platform/vb_format.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
@@ -96,7 +97,7 @@ QStringList ListadoRegistroCaja(App &app, const QString &caja)
     if (!movimientos.isEmpty()) {
         n += 2;
         pon(n++, QStringLiteral("** Listado de movimientos de caja **"));
-        double saldo = 0;
+        Centimos saldo = 0;
         for (movimientos.moveFirst(); !movimientos.eof(); movimientos.moveNext()) {
             const bool entrada = movimientos.yes(QStringLiteral("ENTRADA"));
             const double cantidad = movimientos.number(QStringLiteral("Importe"));
@@ -108,9 +109,9 @@ QStringList ListadoRegistroCaja(App &app, const QString &caja)
                          hora.toString(QStringLiteral("HH:mm:ss")));
             pon(n++, AlineaDerecha((entrada ? QStringLiteral("+") : QStringLiteral("-")) + importe(cantidad), 10) +
                          u' ' + movimientos.text(QStringLiteral("Responsable")));
-            saldo += entrada ? cantidad : -cantidad;
+            saldo += entrada ? ACentimos(cantidad) : -ACentimos(cantidad);
         }
-        pon(n++, QStringLiteral("Total ") + AlineaDerecha(u' ' + FormateaDosDecimales(RedondeaDosDecimales(saldo)), 8));
+        pon(n++, QStringLiteral("Total ") + AlineaDerecha(u' ' + FormateaCentimos(saldo), 8));
         n += 2;
     } else {
         n += 4;

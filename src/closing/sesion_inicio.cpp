@@ -17,6 +17,7 @@
 #include "core/errores.h"
 #include "core/estado_sesion.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/mensajes.h"
 #include "core/movimientos_caja.h"
 #include "core/registro_diario.h"
@@ -230,25 +231,25 @@ void DineroInicioSesion(App &app)
         dialogos.TextoMensaje = QStringLiteral("Dinero para iniciar la sesión en ") + DameDescripcionCaja(app, caja);
         dialogos.ModoDialogo = QStringLiteral("NONEGATIVOS");
         dialogos.ValorDevuelto = QStringLiteral("0");
-        double importe = 0;
+        Centimos importe = 0;
         if (app.state<EstadoCajon>().ConCajonAuto) {
-            importe = ConsultaNivelesCajon(app, ClaveLargaCajon(app));
+            importe = ACentimos(ConsultaNivelesCajon(app, ClaveLargaCajon(app)));
             if (importe <= 0) {
                 auto &mensaje = app.state<EstadoFrmMensaje>();
                 mensaje.EsImportante = true;
                 Aviso(app, QStringLiteral("El cajon no dispone de dinero para dar cambios"));
                 mensaje.EsImportante = false;
             }
-            dialogos.ValorDevuelto = FormateaDosDecimales(qMax(importe, 0.0));
+            dialogos.ValorDevuelto = FormateaCentimos(qMax(importe, Centimos(0)));
         } else if (dinero == QLatin1String("SI")) {
             BorraConteoCaja(app);
             FrmCuadreCaja cuenta(app);
             app.dialogs().show(cuenta);
-            importe = LeeImporte(dialogos.ValorDevuelto);
+            importe = ACentimos(dialogos.ValorDevuelto);
         } else {
             FrmCambiaCantidad teclado(app);
             app.dialogs().show(teclado);
-            importe = LeeImporte(dialogos.ValorDevuelto);
+            importe = ACentimos(dialogos.ValorDevuelto);
         }
         if (dialogos.DialogoCancelado)
             return;
@@ -256,7 +257,7 @@ void DineroInicioSesion(App &app)
             MovimientoCaja m;
             m.TMOVIMI = QStringLiteral("INICIACAJA");
             m.NCaja = caja;
-            m.Importe = RedondeaDosDecimales(importe);
+            m.Importe = DeCentimos(importe);
             m.ENTRADA = true;
             m.Fecha = app.clock().today();
             m.Hora = app.clock().time();
