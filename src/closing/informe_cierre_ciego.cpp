@@ -22,30 +22,36 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace tpv {
 
 namespace {
 
-QString MCiego(double x) { return FormateaDosDecimales(x); }
-QString MCiego(Centimos c) { return FormateaDosDecimales(DeCentimos(c)); }
+QString MCiego(Centimos c) { return FormateaCentimos(c); }
 QString LCiego(const QString &t, int n) { return AlineaIzquierda(t, n); }
 QString RCiego(const QString &t, int n) { return AlineaDerecha(t, n); }
 
 // A rate as the report prints it: "10", "5,5".
 QString tasaCiega(double r) { return QString::number(r).replace(u'.', u','); }
 
-// The sums of a grouped query by its key column(s) joined with "|".
-QHash<QString, double> sumasCiego(App &app, const QString &sql, const QVariantList &params, const QStringList &claves,
-                             const QString &valor)
+// The sums of a grouped query by its key column(s) joined with "|": counts
+// as numbers, amounts (Centimos) each row's in cents.
+template <typename Valor = double>
+QHash<QString, Valor> sumasCiego(App &app, const QString &sql, const QVariantList &params, const QStringList &claves,
+                                 const QString &valor)
 {
-    QHash<QString, double> h;
+    QHash<QString, Valor> h;
     db::Recordset rs = BasePrincipal(app).execute(sql, params);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QStringList k;
         for (const QString &c : claves)
             k << rs.text(c);
-        if (!rs.isNull(valor))
+        if (rs.isNull(valor))
+            continue;
+        if constexpr (std::is_same_v<Valor, Centimos>)
+            h[k.join(u'|')] += ACentimos(rs.number(valor));
+        else
             h[k.join(u'|')] += rs.number(valor);
     }
     return h;
@@ -79,7 +85,7 @@ QList<std::pair<QString, QString>> operadoresCiego(App &app)
 
 // The sum and count of the till's cash collections of pending documents
 // paid with that method.
-std::pair<double, qlonglong> cobrosSegunTipoCiego(App &app, const QString &forma, const QString &caja)
+std::pair<Centimos, qlonglong> cobrosSegunTipoCiego(App &app, const QString &forma, const QString &caja)
 {
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT SUM(ImporteCobrado) AS ImporteCobrado, COUNT(NDocumento) AS Ndocumentos FROM Cobros "
@@ -87,7 +93,7 @@ std::pair<double, qlonglong> cobrosSegunTipoCiego(App &app, const QString &forma
         {forma, caja});
     if (rs.isEmpty())
         return {0, 0};
-    return {rs.number(QStringLiteral("ImporteCobrado")), rs.integer(QStringLiteral("Ndocumentos"))};
+    return {ACentimos(rs.number(QStringLiteral("ImporteCobrado"))), rs.integer(QStringLiteral("Ndocumentos"))};
 }
 
 void cabeceraCiego(App &app, const PeticionCierreCiego &p, QStringList &l)
@@ -131,7 +137,7 @@ void lugaresCiego(App &app, const QString &caja, QStringList &l)
     for (const ImporteMesa &lugar : m.ListaLugares)
         l << LCiego(QStringLiteral(" -") + lugar.NombreLugar, 20) + RCiego(SumaImportesLugar(ventas, lugar.CodigoLugar), 10);
     const QString borrado = SumaImportesLugar(ventas, QStringLiteral("NoEncontrado"));
-    if (LeeImporte(borrado) > 0)
+    if (ACentimos(borrado) > 0)
         l << LCiego(QStringLiteral(" -Lugar Borrado"), 20) + QStringLiteral("    ") + RCiego(borrado, 10);
 }
 
@@ -141,7 +147,7 @@ void operadoresVentasCiego(App &app, const QString &caja, const QList<FormaPagoC
     // The documents of a table whose place is known, by operator and method:
     // whole payments, then each part of a two-method one.
     const QStringList claves{QStringLiteral("Operador"), QStringLiteral("Forma")};
-    QHash<QString, double> s;
+    QHash<QString, Centimos> s;
     const QString consultas[] = {
         TPV_SQL("SELECT v.Operador, v.FormaPago AS Forma, SUM(v.Importe) AS total FROM VentasSinZeta v, DefMesas d, "
                 "LugaresServicios s WHERE v.Mesa = d.nMesa AND d.Lugar = s.Codigo AND s.IvaIncluido IS NOT NULL "
@@ -153,16 +159,16 @@ void operadoresVentasCiego(App &app, const QString &caja, const QList<FormaPagoC
                 "LugaresServicios s WHERE v.Mesa = d.nMesa AND d.Lugar = s.Codigo AND s.IvaIncluido IS NOT NULL "
                 "AND v.Tipo <> 'A' AND v.Z = 0 AND v.Caja = ? AND v.FormaPago = 'XXX' GROUP BY v.Operador, v.FormaPago2")};
     for (const QString &sql : consultas) {
-        const QHash<QString, double> p = sumasCiego(app, sql, {caja}, claves, QStringLiteral("total"));
+        const QHash<QString, Centimos> p = sumasCiego<Centimos>(app, sql, {caja}, claves, QStringLiteral("total"));
         for (auto it = p.begin(); it != p.end(); ++it)
             s[it.key()] += it.value();
     }
     l << QStringLiteral("Ventas por Operador") << RCiego(QStringLiteral("Contado"), 18) + QStringLiteral("    ") + RCiego(QStringLiteral("Total"), 10);
-    double contadoTotal = 0, total = 0;
+    Centimos contadoTotal = 0, total = 0;
     for (const auto &[codigo, nombre] : operadoresCiego(app)) {
-        double contado = 0, suma = 0;
+        Centimos contado = 0, suma = 0;
         for (const FormaPagoCiega &f : formas) {
-            const double v = s.value(codigo + u'|' + f.Codigo);
+            const Centimos v = s.value(codigo + u'|' + f.Codigo);
             if (f.TipoImpresion != QLatin1String("N"))
                 suma += v;
             if (f.Codigo == QLatin1String("CON"))
@@ -180,7 +186,7 @@ void operadoresVentasCiego(App &app, const QString &caja, const QList<FormaPagoC
 void formasVentasCiego(App &app, const QString &caja, const QList<FormaPagoCiega> &formas, QStringList &l)
 {
     const QStringList clave{QStringLiteral("Forma")};
-    QHash<QString, double> s;
+    QHash<QString, Centimos> s;
     const QString consultas[] = {
         TPV_SQL("SELECT FormaPago AS Forma, SUM(Importe) AS total FROM VentasSinZeta WHERE FormaPago <> 'XXX' "
                 "AND Tipo <> 'A' AND Z = 0 AND Caja = ? GROUP BY FormaPago"),
@@ -189,19 +195,19 @@ void formasVentasCiego(App &app, const QString &caja, const QList<FormaPagoCiega
         TPV_SQL("SELECT FormaPago2 AS Forma, SUM(Importe2) AS total FROM VentasSinZeta WHERE FormaPago = 'XXX' "
                 "AND Tipo <> 'A' AND Z = 0 AND Caja = ? GROUP BY FormaPago2")};
     for (const QString &sql : consultas) {
-        const QHash<QString, double> p = sumasCiego(app, sql, {caja}, clave, QStringLiteral("total"));
+        const QHash<QString, Centimos> p = sumasCiego<Centimos>(app, sql, {caja}, clave, QStringLiteral("total"));
         for (auto it = p.begin(); it != p.end(); ++it)
             s[it.key()] += it.value();
     }
     // A method that closes sales as delivery notes counts them too.
-    const QHash<QString, double> consumo = sumasCiego(
+    const QHash<QString, Centimos> consumo = sumasCiego<Centimos>(
         app,
         TPV_SQL("SELECT FormaPago AS Forma, SUM(Importe) AS total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? "
                 "GROUP BY FormaPago"),
         {caja}, clave, QStringLiteral("total"));
     l << QStringLiteral("Ventas segun Forma Pago");
     for (const FormaPagoCiega &f : formas) {
-        const double v = f.TipoImpresion == QLatin1String("N") ? consumo.value(f.Codigo) : s.value(f.Codigo);
+        const Centimos v = f.TipoImpresion == QLatin1String("N") ? consumo.value(f.Codigo) : s.value(f.Codigo);
         l << LCiego(QStringLiteral(" -") + f.Descripcion, 20) + RCiego(MCiego(v), 10);
     }
 }
@@ -220,7 +226,7 @@ void movimientosCiego(App &app, const QString &caja, Centimos contado, FigurasCi
         l << LCiego(QStringLiteral("  -") + m.Descripcion, 20) + RCiego(MCiego(m.Importe), 10);
     }
     const auto [cobrado, cobros] = cobrosSegunTipoCiego(app, QStringLiteral("CON"), caja);
-    const Centimos pendientes = cobros > 0 ? ACentimos(cobrado) : 0;
+    const Centimos pendientes = cobros > 0 ? cobrado : 0;
     if (cobros > 0)
         l << LCiego(QStringLiteral(" -Cobros pendientes"), 20) + RCiego(MCiego(pendientes), 10);
     l << QStringLiteral(" Salidas de dinero");
@@ -342,7 +348,7 @@ void anulacionesCiego(App &app, const QString &caja, QStringList &l)
     if (productos != 0)
         l << RepiteCadena(QStringLiteral("-"), 26) << QStringLiteral("N articulos cancelados")
           << QStringLiteral("Se han cancelado ") + QString::number(productos) + QStringLiteral(" Productos")
-          << QStringLiteral("Por un importe de ") + MCiego(p.number(QStringLiteral("Total")));
+          << QStringLiteral("Por un importe de ") + MCiego(ACentimos(p.number(QStringLiteral("Total"))));
     db::Recordset d = BasePrincipal(app).execute(
         TPV_SQL("SELECT SUM(Importe) AS TOTALDINERO, COUNT(Documento) AS NDOCUMENTOS FROM VentasSinZeta "
                 "WHERE NOT DocumentoAnula = '0' AND Z = 0 AND Caja = ?"),
@@ -351,7 +357,7 @@ void anulacionesCiego(App &app, const QString &caja, QStringList &l)
     if (documentos != 0)
         l << RepiteCadena(QStringLiteral("-"), 27) << QStringLiteral("N Documentos Anulados")
           << QStringLiteral("Se han anulado ") + QString::number(documentos) + QStringLiteral(" documentos ")
-          << QStringLiteral("Por un importe de ") + MCiego(d.number(QStringLiteral("TOTALDINERO")));
+          << QStringLiteral("Por un importe de ") + MCiego(ACentimos(d.number(QStringLiteral("TOTALDINERO"))));
 }
 
 void invitacionesCiego(App &app, const QString &caja, QStringList &l)
@@ -480,12 +486,12 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
     d.NumeroDocumentoImpreso = numero;
     d.CodigoDocumentoOrigen = codigo;
     d.TipoDocumentoImpreso = tipo;
-    d.BaseDocumento = v.Base;
-    d.IvaDocumento = v.IVA;
+    d.BaseDocumento = ACentimos(v.Base);
+    d.IvaDocumento = ACentimos(v.IVA);
     d.ClienteDocumento = v.Cliente.isEmpty() ? QStringLiteral("0") : v.Cliente;
-    d.PendienteDocumento = v.Devido;
-    d.ImporteDocumento = v.Importe;
-    d.ImporteDescuentoDocumento = v.ImporteDescuento;
+    d.PendienteDocumento = ACentimos(v.Devido);
+    d.ImporteDocumento = ACentimos(v.Importe);
+    d.ImporteDescuentoDocumento = ACentimos(v.ImporteDescuento);
     d.DescuentoDocumento = v.Descuento;
     d.CajaDocumento = v.Caja;
     d.DocumentoAnulado = ReduceDocumentoAnulado(v.DocumentoAnula);
@@ -495,8 +501,8 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
     if (v.FormaPago == QLatin1String("XXX")) {
         d.FormaPago1Documento = v.FormaPago1;
         d.FormaPago2Documento = v.FormaPago2;
-        d.Importe1Documento = v.Importe1;
-        d.Importe2Documento = v.Importe2;
+        d.Importe1Documento = ACentimos(v.Importe1);
+        d.Importe2Documento = ACentimos(v.Importe2);
         d.DosFormasPago = true;
     }
 

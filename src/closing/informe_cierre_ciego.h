@@ -68,14 +68,14 @@ struct DocumentoSinZeta {
     QString FormaPagoDocumento;
     QString FormaPago1Documento = QStringLiteral("CON");
     QString FormaPago2Documento = QStringLiteral("CON");
-    double Importe1Documento = 0;
-    double Importe2Documento = 0;
+    Centimos Importe1Documento = 0;
+    Centimos Importe2Documento = 0;
     bool DosFormasPago = false;
-    double BaseDocumento = 0;
-    double IvaDocumento = 0;         // not 0: the line amounts exclude VAT
-    double PendienteDocumento = 0;
-    double ImporteDocumento = 0;
-    double ImporteDescuentoDocumento = 0;
+    Centimos BaseDocumento = 0;
+    Centimos IvaDocumento = 0;       // not 0: the line amounts exclude VAT
+    Centimos PendienteDocumento = 0;
+    Centimos ImporteDocumento = 0;
+    Centimos ImporteDescuentoDocumento = 0;
     double DescuentoDocumento = 0;   // percent
     // From index 1, in line order; unit price and amount before the
     // document's discount.
