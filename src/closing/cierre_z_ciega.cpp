@@ -93,12 +93,12 @@ TotalesCajaCiega CalculaTotalesCajaCiega(App &app, const QString &caja)
 
 bool HayVentasCaja(App &app, const QString &caja) { return CalculaTotalesCajaCiega(app, caja).TotalVentas > 0; }
 
-double ImporteCeldaCiega(const QString &texto)
+Centimos ImporteCeldaCiega(const QString &texto)
 {
     const auto n = fmt::parseNumber(texto.trimmed());
     if (!n)
         throw ErrorPrograma(13, QStringLiteral("No coinciden los tipos"));
-    return *n;
+    return ACentimos(*n);
 }
 
 namespace {
@@ -106,8 +106,8 @@ namespace {
 ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
 {
     // The cells are read before anything is written.
-    const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
-    const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
+    const Centimos contado = ImporteCeldaCiega(d.Contado);
+    const Centimos retirado = ImporteCeldaCiega(d.Retirado);
     const Centimos dejar = d.DineroADejar;
     const bool porMonedas = !d.Conteo[0].Texto.isEmpty();
 
@@ -233,8 +233,8 @@ QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCieg
 QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
 {
     const auto &pg = app.state<ParametrosDocumentos>();
-    const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
-    const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
+    const Centimos contado = ImporteCeldaCiega(d.Contado);
+    const Centimos retirado = ImporteCeldaCiega(d.Retirado);
     const Centimos teorico = teoricoCiega(d, r);
     QStringList l;
     l << AlineaDerecha(pg.EmpresaNombre, 20) << AlineaDerecha(pg.EmpresaNif, 20)
@@ -321,8 +321,8 @@ struct ZetaCiegaPuerto final : ZetaCiegaBase {
     {
         if (!conCifras)
             return;
-        const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
-        const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
+        const Centimos contado = ImporteCeldaCiega(d.Contado);
+        const Centimos retirado = ImporteCeldaCiega(d.Retirado);
         const Centimos teorico = teoricoCiega(d, r);
         l << lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado))
           << lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado))
@@ -391,8 +391,8 @@ struct ZetaCiegaSpool final : ZetaCiegaBase {
     {
         if (!conCifras)
             return;
-        const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
-        const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
+        const Centimos contado = ImporteCeldaCiega(d.Contado);
+        const Centimos retirado = ImporteCeldaCiega(d.Retirado);
         l << col(QStringLiteral("Total#") + FormateaTextoDosDecimales(app, d.DineroContado), "2#2", "0#1", ancho)
           << col(QStringLiteral("Total Dinero en caja#") + FormateaTextoDosDecimales(app, d.Contado), "2#2", "0#1", ancho)
           << col(QStringLiteral("Total Dinero Retirado#") + FormateaTextoDosDecimales(app, d.Retirado), "2#2", "0#1",
@@ -450,8 +450,8 @@ struct ZetaCiegaOpos final : ZetaCiegaBase {
     {
         if (!conCifras)
             return;
-        const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
-        const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
+        const Centimos contado = ImporteCeldaCiega(d.Contado);
+        const Centimos retirado = ImporteCeldaCiega(d.Retirado);
         const Centimos teorico = teoricoCiega(d, r);
         linea(lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
         linea(lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));

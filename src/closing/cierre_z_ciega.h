@@ -74,9 +74,9 @@ struct ResultadoCierreCiego {
 // Throws (everything rolled back) when any step fails.
 ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d);
 
-// The counted cash read from the grid cells: a cell that is no amount
-// throws ErrorPrograma, so the closing stops before it writes anything.
-double ImporteCeldaCiega(const QString &texto);
+// The counted cash read from the grid cells, in cents: a cell that is no
+// amount throws ErrorPrograma, so the closing stops before it writes anything.
+Centimos ImporteCeldaCiega(const QString &texto);
 
 // The summary that heads the closing report in the outbox.
 QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);

@@ -327,14 +327,14 @@ void FrmZetaCiega::Total_Click()
     Label5->show();
     if (d.DialogoCancelado)
         return;
-    const double cuenta = LeeImporte(Celda(Cuenta));
-    const double retirar = LeeImporte(d.ValorDevuelto);
+    const Centimos cuenta = ACentimos(Celda(Cuenta));
+    const Centimos retirar = ACentimos(d.ValorDevuelto);
     if (retirar > cuenta) {
         Aviso(m_app, QStringLiteral("El total a retirar no puede ser mayor que el dinero en caja"));
         return;
     }
-    celdaCiega(Total, 1, FormateaDosDecimales(retirar));
-    DineroADejar = ACentimos(cuenta) - ACentimos(retirar);
+    celdaCiega(Total, 1, FormateaCentimos(retirar));
+    DineroADejar = cuenta - retirar;
     celdaCiega(MshTotalCaja, 1, FormateaCentimos(DineroADejar));
 }
 
@@ -347,22 +347,22 @@ void FrmZetaCiega::MshTotalCaja_Click()
     }
     Label4->show();
     auto &d = m_app.state<EstadoDialogos>();
-    const double cuenta = LeeImporte(Celda(Cuenta));
-    d.ValorDevuelto = FormateaDosDecimales(cuenta);
+    const Centimos cuenta = ACentimos(Celda(Cuenta));
+    d.ValorDevuelto = FormateaCentimos(cuenta);
     d.TextoMensaje = QStringLiteral("Dinero a dejar en caja");
     d.DialogoCancelado = false;
     FrmCuadreDejaCaja conteo(m_app, this);
     m_app.dialogs().show(conteo);
     if (d.DialogoCancelado)
         return;
-    const double dejar = LeeImporte(d.ValorDevuelto);
+    const Centimos dejar = ACentimos(d.ValorDevuelto);
     if (cuenta < dejar) {
         Aviso(m_app, QStringLiteral("El dinero a dejar en caja no puede ser mayor que el dinero en caja"));
         return;
     }
-    celdaCiega(MshTotalCaja, 1, FormateaDosDecimales(dejar));
-    DineroADejar = ACentimos(dejar);
-    celdaCiega(Total, 1, FormateaDosDecimales(RedondeaDosDecimales(cuenta - dejar)));
+    celdaCiega(MshTotalCaja, 1, FormateaCentimos(dejar));
+    DineroADejar = dejar;
+    celdaCiega(Total, 1, FormateaCentimos(cuenta - dejar));
 }
 
 void FrmZetaCiega::OptRecibo_Click()

@@ -85,8 +85,8 @@ struct ZetaCiegaPagina final : BloquesRecibo {
         // With a cash machine the machine's own count stands; no figures.
         if (app.state<EstadoCajon>().ConCajonAuto)
             return;
-        const Centimos contado = ACentimos(ImporteCeldaCiega(d.Contado));
-        const Centimos retirado = ACentimos(ImporteCeldaCiega(d.Retirado));
+        const Centimos contado = ImporteCeldaCiega(d.Contado);
+        const Centimos retirado = ImporteCeldaCiega(d.Retirado);
         const Centimos teorico = d.TotalEfectivo + r.TotalEntradas - r.TotalSalidas;
         linea(importePaginaCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
         linea(importePaginaCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
