@@ -95,7 +95,7 @@ FrmCuadreCaja::FrmCuadreCaja(App &app, QWidget *parent, TipoCuadre tipo)
     resize(640, 470);
 
     auto &d = app.state<EstadoDialogos>();
-    ImporteInicial = NumeroDeTexto(d.ValorDevuelto);
+    ImporteInicial = ACentimos(d.ValorDevuelto);
     const bool sol = app.state<ParametrosMoneda>().TipoMoneda == QLatin1String("SOL");
 
     Label2 = new QLabel(this);
@@ -191,19 +191,19 @@ void FrmCuadreCaja::PonCantidad(int fila, const QString &piezas)
         ActualizaTotal();
 }
 
-double FrmCuadreCaja::Total() const
+Centimos FrmCuadreCaja::Total() const
 {
-    double suma = 0;
+    Centimos suma = 0;
     for (const QTableWidget *r : {MshBilletes, MshMonedas})
         for (int f = 0; f < r->rowCount(); ++f)
-            suma += NumeroDeTexto(r->item(f, 1)->text()) * NumeroDeTexto(r->item(f, 2)->text());
+            suma += ACentimos(NumeroDeTexto(r->item(f, 1)->text()) * NumeroDeTexto(r->item(f, 2)->text()));
     return suma;
 }
 
 void FrmCuadreCaja::ActualizaTotal()
 {
     SumaConteo = Total();
-    LblTotal->setText(FormateaDosDecimales(SumaConteo));
+    LblTotal->setText(FormateaCentimos(SumaConteo));
 }
 
 void FrmCuadreCaja::Rejilla_Click(QTableWidget *r, int fila)
@@ -261,7 +261,7 @@ void FrmCuadreCaja::Command2_Click()
     conteoPropio()[0].Texto.clear();
     auto &d = m_app.state<EstadoDialogos>();
     d.DialogoCancelado = true;
-    d.ValorDevuelto = TextoNumeroComa(ImporteInicial);
+    d.ValorDevuelto = TextoNumeroComa(DeCentimos(ImporteInicial));
     reject();
 }
 

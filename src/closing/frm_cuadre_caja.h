@@ -64,8 +64,8 @@ public:
 
     // Sets the pieces of row `fila` (notes first, from 0) and the total.
     void PonCantidad(int fila, const QString &piezas);
-    // The running total, unrounded.
-    double Total() const;
+    // The running total: each row's pieces times its face value, in cents.
+    Centimos Total() const;
     int Filas() const;
 
     // A tap on a row of the grid: the keypad asks its number of pieces.
@@ -86,8 +86,8 @@ private:
 
     App &m_app;
     TipoCuadre m_tipo;
-    double ImporteInicial = 0;
-    double SumaConteo = 0;
+    Centimos ImporteInicial = 0;
+    Centimos SumaConteo = 0;
 };
 
 // The money taken out of the till at the Z closing, counted.

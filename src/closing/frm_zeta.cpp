@@ -329,10 +329,10 @@ void FrmZeta::OptRecibo_Click()
     OptRecibo->setPicture(ModoContarDinero ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList128(19));
 }
 
-bool FrmZeta::PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe, TipoCuadre cuenta)
+bool FrmZeta::PideImporte(const QString &titulo, Centimos inicial, bool porMonedas, Centimos &importe, TipoCuadre cuenta)
 {
     auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = FormateaDosDecimales(inicial);
+    d.ValorDevuelto = FormateaCentimos(inicial);
     d.TextoMensaje = titulo;
     d.DialogoCancelado = false;
     if (porMonedas && cuenta == TipoCuadre::Retirado) {
@@ -351,7 +351,7 @@ bool FrmZeta::PideImporte(const QString &titulo, double inicial, bool porMonedas
     }
     if (d.DialogoCancelado)
         return false;
-    importe = LeeImporte(d.ValorDevuelto);
+    importe = ACentimos(d.ValorDevuelto);
     return true;
 }
 
@@ -376,18 +376,18 @@ void FrmZeta::MSHCuadre_Click()
     }
     CajonAbiertoZeta = true;
     AbreCajonDinero(m_app);
-    double contado = 0;
-    if (!PideImporte(QStringLiteral("Total Dinero"), LeeImporte(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
+    Centimos contado = 0;
+    if (!PideImporte(QStringLiteral("Total Dinero"), ACentimos(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
         return;
-    DineroContado = FormateaTextoDosDecimales(m_app, FormateaDosDecimales(contado));
+    DineroContado = FormateaTextoDosDecimales(m_app, FormateaCentimos(contado));
     celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
     celdaFrmZeta(Total, 0, 1, DineroContado);
     celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
     if (CajaElegidaZeta != kTodasCajas) {
-        DineroRetirar = ACentimos(contado);
+        DineroRetirar = contado;
         DineroDejarCaja = 0;
     }
-    PonDescuadre(ACentimos(contado) - Cuadre.Teorico());
+    PonDescuadre(contado - Cuadre.Teorico());
 }
 
 void FrmZeta::MshTotalCaja_Click()
@@ -398,17 +398,17 @@ void FrmZeta::MshTotalCaja_Click()
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
     }
-    const double k = LeeImporte(MSHCuadre->item(0, 1)->text());
+    const Centimos k = ACentimos(MSHCuadre->item(0, 1)->text());
     Label4->show();
-    double dejar = 0;
+    Centimos dejar = 0;
     if (!PideImporte(QStringLiteral("Dinero a dejar en caja"), k, true, dejar, TipoCuadre::DejaCaja))
         return;
     if (k < dejar) {
         Aviso(m_app, QStringLiteral("El dinero a dejar en caja no puede ser mayor que el dinero en caja"));
         return;
     }
-    DineroDejarCaja = ACentimos(dejar);
-    DineroRetirar = ACentimos(k) - DineroDejarCaja;
+    DineroDejarCaja = dejar;
+    DineroRetirar = k - DineroDejarCaja;
     celdaFrmZeta(MshTotalCaja, 0, 1, FormateaCentimos(DineroDejarCaja));
     celdaFrmZeta(Total, 0, 1, FormateaCentimos(DineroRetirar));
 }
@@ -421,8 +421,8 @@ void FrmZeta::Total_Click()
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
     }
-    const double k = LeeImporte(MSHCuadre->item(0, 1)->text());
-    double retirar = 0;
+    const Centimos k = ACentimos(MSHCuadre->item(0, 1)->text());
+    Centimos retirar = 0;
     const bool aceptado = PideImporte(QStringLiteral("Total Dinero a retirar"), k, true, retirar, TipoCuadre::Retirado);
     Label5->show();
     if (!aceptado)
@@ -431,8 +431,8 @@ void FrmZeta::Total_Click()
         Aviso(m_app, QStringLiteral("El total a retirar no puede ser mayor que el dinero en caja"));
         return;
     }
-    DineroRetirar = ACentimos(retirar);
-    DineroDejarCaja = ACentimos(k) - DineroRetirar;
+    DineroRetirar = retirar;
+    DineroDejarCaja = k - DineroRetirar;
     celdaFrmZeta(Total, 0, 1, FormateaCentimos(DineroRetirar));
     celdaFrmZeta(MshTotalCaja, 0, 1, FormateaCentimos(DineroDejarCaja));
 }
@@ -481,7 +481,9 @@ void FrmZeta::TotalVentas_Click(int fila)
 {
     const bool todas = LblNZeta->text() == QLatin1String("Cierre de todas las cajas");
     const QString caja = todas ? kTodasCajas : CajaZeta;
-    const auto importe = [this](int f) { return TotalVentas->item(f, 1) ? LeeImporte(TotalVentas->item(f, 1)->text()) : 0; };
+    const auto importe = [this](int f) {
+        return TotalVentas->item(f, 1) ? ACentimos(TotalVentas->item(f, 1)->text()) : Centimos(0);
+    };
     auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta detalle "), [&] {
         QStringList l;
         int arriba = 2500;

@@ -107,7 +107,7 @@ private:
     // The attendance exits of a closing (the final step of the command).
     void FichaSalidaZeta();
     // The amount typed or counted for a grid; false when cancelled.
-    bool PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe,
+    bool PideImporte(const QString &titulo, Centimos inicial, bool porMonedas, Centimos &importe,
                      TipoCuadre cuenta = TipoCuadre::Caja);
 };
 
