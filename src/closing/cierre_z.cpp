@@ -45,8 +45,7 @@ namespace tpv {
 
 namespace {
 
-QString M(double x) { return FormateaDosDecimales(x); }
-QString M(Centimos c) { return FormateaDosDecimales(DeCentimos(c)); }
+QString M(Centimos c) { return FormateaCentimos(c); }
 
 // A rate as the report prints it: "10", "5,5".
 QString tasa(double r) { return QString::number(r).replace(u'.', u','); }
@@ -276,7 +275,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
             titulo = true;
         }
         inf.columnas(QStringLiteral(" -") + formas.text(QStringLiteral("descripcion")) + u'#'
-                         + M(cobro.number(QStringLiteral("ImporteCobrado"))),
+                         + M(ACentimos(cobro.number(QStringLiteral("ImporteCobrado")))),
                      QStringLiteral("0#2"), QStringLiteral("1#1"));
     }
 
@@ -314,7 +313,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
         const qlonglong cocina = cuenta("nCocina");
         const qlonglong sinImprimir = cuenta("nSinImprimir");
         const qlonglong todos = cuenta("nAnulados");
-        const double totalAnulado = rs.isEmpty() ? 0 : rs.number(QStringLiteral("Total"));
+        const Centimos totalAnulado = rs.isEmpty() ? 0 : ACentimos(rs.number(QStringLiteral("Total")));
         if (todos != 0) {
             inf.separador();
             inf.columnas(QStringLiteral("N articulos cancelados"), T0, T1);
@@ -334,7 +333,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
             inf.columnas(QStringLiteral("N Documentos Anulados"), T0, T1);
             inf.columnas(QString::number(n) + QStringLiteral(" documentos "), T0, T1);
             inf.columnas(QStringLiteral("Por un importe de ")
-                             + FormateaTextoDosDecimales(app, M(docs.number(QStringLiteral("TOTALDINERO")))),
+                             + FormateaTextoDosDecimales(app, M(ACentimos(docs.number(QStringLiteral("TOTALDINERO"))))),
                          T0, T1);
         }
     }
@@ -384,7 +383,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
                              + ceros.value(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("dd/MM/yy")) + u' '
                              + (hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm"))
                                                                     : hora.toString().left(5))
-                             + u' ' + FormateaTextoDosDecimales(app, M(ceros.number(QStringLiteral("Importe")))),
+                             + u' ' + FormateaTextoDosDecimales(app, M(ACentimos(ceros.number(QStringLiteral("Importe"))))),
                          T0, T1);
         }
     }
@@ -415,7 +414,7 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
         for (docs.moveFirst(); !docs.eof(); docs.moveNext()) {
             const QString documento = docs.text(QStringLiteral("Documento"));
             const QString corto = documento.left(2) + QString::number(documento.mid(2).toLongLong());
-            const QString importe = FormateaTextoDosDecimales(app, M(docs.number(QStringLiteral("Importe"))));
+            const QString importe = FormateaTextoDosDecimales(app, M(ACentimos(docs.number(QStringLiteral("Importe")))));
             const QString codigoForma = docs.text(QStringLiteral("FormaPago"));
             QString texto;
             if (codigoForma == QLatin1String("XXX"))
@@ -560,7 +559,7 @@ void ventasZeta(App &app, const ModeloX &x, Informe &inf)
             inf.columnas(u'-' + l.NombreLugar + u'#' + SumaImportesLugar(x.VentasPorMesa, l.CodigoLugar),
                          QStringLiteral("0#2"), QStringLiteral("1#1"));
         const QString borrado = SumaImportesLugar(x.VentasPorMesa, QStringLiteral("NoEncontrado"));
-        if (LeeImporte(borrado) > 0)
+        if (ACentimos(borrado) > 0)
             inf.columnas(QStringLiteral(" -Lugar Borrado#") + borrado, QStringLiteral("0"), QStringLiteral("1"));
     }
 
@@ -617,18 +616,18 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
                         "(FormaPago = ? OR (FormaPago = 'XXX' AND FormaPago1 = ?) OR (FormaPago = 'XXX' AND FormaPago2 = ?))"),
                 {d.CajaZeta, codigo, codigo, codigo});
             const qlonglong n = cuenta.isEmpty() ? 0 : cuenta.integer(QStringLiteral("Contador"));
-            double importe = 0;
+            Centimos importe = 0;
             if (formas.text(QStringLiteral("TipoImpresion")) == QLatin1String("N")) {
                 db::Recordset consumo = BasePrincipal(app).execute(
                     TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE FormaPago = ? AND Caja = ? AND Z = 0"),
                     {codigo, d.CajaZeta});
                 if (consumo.isEmpty() || consumo.isNull(QStringLiteral("importe")))
                     continue;
-                importe = consumo.number(QStringLiteral("importe"));
+                importe = ACentimos(consumo.number(QStringLiteral("importe")));
             } else {
                 for (const VentasFormaPago &f : x.FormasPago)
                     if (f.Codigo == codigo)
-                        importe = DeCentimos(f.Ventas);
+                        importe = f.Ventas;
                 if (importe == 0)
                     continue;
             }
@@ -681,7 +680,7 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
     }
 
     // Cash total.
-    const double ingreso = DeCentimos(x.TotalContado);
+    const Centimos ingreso = x.TotalContado;
     const Centimos descuadre = d.DineroContado - teorico;
     if (app.state<ParametrosFilasCreadas>().ZImpDescuadre) {
         inf.separador();
@@ -899,7 +898,7 @@ CuadreCajaZ cuadreCaja(App &app, const QString &caja, bool comisionesACaja, cons
 
     CalculaVentasOperadores(app, x, lectura);
     for (const VentasOperador &o : x.Operadores) {
-        ComisionOperador k{o.Nombre, o.Comision, o.BaseComision, o.Codigo, ACentimos(o.Comision / 100 * o.BaseComision)};
+        ComisionOperador k{o.Nombre, o.Comision, o.BaseComision, o.Codigo, o.ImporteComision()};
         c.Comisiones.append(k);
         if (comisionesACaja && k.ImporteComision > 0)
             c.TotalComisionesCaja += k.ImporteComision;
@@ -983,13 +982,13 @@ QStringList GeneraResumenTodasCajas(App &app, bool test)
     una(QStringLiteral("Ventas por Cajas ") + app.clock().time().toString(QStringLiteral("HH:mm")) + u' '
         + app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     inf.lineas() << guiones;
-    double suma = 0;
+    Centimos suma = 0;
     db::Recordset cajas = BasePrincipal(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
     for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {
         db::Recordset t = BasePrincipal(app).execute(
             TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
             {cajas.text(QStringLiteral("ncaja"))});
-        const double total = t.isEmpty() ? 0 : t.number(QStringLiteral("Total"));
+        const Centimos total = t.isEmpty() ? 0 : ACentimos(t.number(QStringLiteral("Total")));
         suma += total;
         inf.columnas(cajas.text(QStringLiteral("DescripcionCaja")) + u'#' + M(total), QStringLiteral("1#2"), {});
     }

@@ -226,7 +226,7 @@ void FrmX::MSHCuadre_Click()
     ConteoIntroducido = true;
     celdaFrmX(MSHCuadre, 0, 1, FormateaTextoDosDecimales(m_app, d.ValorDevuelto));
     if (Xciega)
-        Command1->setVisible(LeeImporte(d.ValorDevuelto) > 0);
+        Command1->setVisible(ACentimos(d.ValorDevuelto) > 0);
 }
 
 void FrmX::OptRecibo_Click()
@@ -303,7 +303,7 @@ void FrmX::MshTotales_Click(int columna)
     if (!entradas && m_app.state<ParametrosCierre>().ComisionesACaja) {
         QList<ComisionOperador> comisiones;
         for (const VentasOperador &o : Modelo.Operadores)
-            comisiones.append({o.Nombre, o.Comision, o.BaseComision, o.Codigo, ACentimos(o.BaseComision * (o.Comision / 100))});
+            comisiones.append({o.Nombre, o.Comision, o.BaseComision, o.Codigo, o.ImporteComision()});
         lineas << LineasComisiones(comisiones);
     }
     MuestraPanel(lineas, ui::twips(2500));

@@ -26,8 +26,6 @@ QString separador(int n = 40) { return RepiteCadena(QStringLiteral("_"), n); }
 QString L(const QString &t, int n) { return AlineaIzquierda(t, n); }
 QString R(const QString &t, int n) { return AlineaDerecha(t, n); }
 QString MImpresionX(Centimos x) { return FormateaCentimos(x); }
-// A figure worked out unrounded (a commission), rounded where it prints.
-QString MImpresionXDecimal(double x) { return FormateaDosDecimales(x); }
 QString A(const QString &t) { return ConvierteAcentos(t); }
 
 void encabezado(App &app, const ModeloX &m, QStringList &l)
@@ -74,13 +72,13 @@ void lugares(const ModeloX &m, const QList<ImporteMesa> &importes, QStringList &
 {
     for (const ImporteMesa &lugar : m.ListaLugares) {
         const QString s = SumaImportesLugar(importes, lugar.CodigoLugar);
-        if (LeeImporte(s) > 0)
+        if (ACentimos(s) > 0)
             l << L(QStringLiteral("    - ") + lugar.NombreLugar, 20) + R(s, 10);
     }
     if (pausa)
         l << PausaImpresionX();
     const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
-    if (LeeImporte(s) > 0)
+    if (ACentimos(s) > 0)
         l << L(QStringLiteral("    - Lugar Borrado"), 20) + QStringLiteral("    ") + R(s, 10);
 }
 
@@ -248,15 +246,15 @@ void XPuerto::pie()
 
     if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
         l << QString() << resaltado(QStringLiteral("Comisiones"));
-        double suma = 0;
+        Centimos suma = 0;
         for (const VentasOperador &o : m.Operadores) {
             if (o.BaseComision <= 0)
                 continue;
-            const double comision = o.BaseComision * (o.Comision / 100);
-            l << L(A(o.Nombre), 15) + R(MImpresionXDecimal(comision), 10);
+            const Centimos comision = o.ImporteComision();
+            l << L(A(o.Nombre), 15) + R(MImpresionX(comision), 10);
             suma += comision;
         }
-        l << separador() << L(QStringLiteral("Totales"), 15) + R(MImpresionXDecimal(suma), 10);
+        l << separador() << L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10);
     }
 
     l << QString();
@@ -466,11 +464,11 @@ void XSpool::lugares(const QList<ImporteMesa> &importes, const QString &fin, con
 {
     for (const ImporteMesa &lugar : m.ListaLugares) {
         const QString s = SumaImportesLugar(importes, lugar.CodigoLugar);
-        if (LeeImporte(s) > 0)
+        if (ACentimos(s) > 0)
             l << col(lugar.NombreLugar + u'#' + s + fin, "0#2", "1#1");
     }
     const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
-    if (LeeImporte(s) > 0)
+    if (ACentimos(s) > 0)
         l << col(borrado + u'#' + s + u'#', "0#2", "1#1");
 }
 
@@ -493,15 +491,15 @@ void XSpool::pie()
 
     if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
         l << QString() << col(QStringLiteral("Comisiones#"), "1", "1");
-        double suma = 0;
+        Centimos suma = 0;
         for (const VentasOperador &o : m.Operadores) {
             if (o.BaseComision <= 0)
                 continue;
-            const double comision = o.BaseComision * (o.Comision / 100);
-            l << col(A(o.Nombre) + u'#' + MImpresionXDecimal(comision) + u'#', "0#2", "1#1");
+            const Centimos comision = o.ImporteComision();
+            l << col(A(o.Nombre) + u'#' + MImpresionX(comision) + u'#', "0#2", "1#1");
             suma += comision;
         }
-        l << sep << col(QStringLiteral("Totales#") + MImpresionXDecimal(suma) + u'#', "0#2", "1#1");
+        l << sep << col(QStringLiteral("Totales#") + MImpresionX(suma) + u'#', "0#2", "1#1");
     }
 }
 
@@ -618,7 +616,7 @@ void XOpos::pie()
         for (const ImporteMesa &lugar : m.ListaLugares)
             linea(L(QStringLiteral("    - ") + A(lugar.NombreLugar), 20) + R(SumaImportesLugar(importes, lugar.CodigoLugar), 10));
         const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
-        if (LeeImporte(s) > 0)
+        if (ACentimos(s) > 0)
             linea(L(QStringLiteral("    - Lugar Borrado"), 20) + QStringLiteral("    ") + R(s, 10));
     };
     linea(QStringLiteral("Ventas por Lugares "));
@@ -629,15 +627,15 @@ void XOpos::pie()
     }
     if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
         linea(QStringLiteral("Comisiones"));
-        double suma = 0;
+        Centimos suma = 0;
         for (const VentasOperador &o : m.Operadores) {
             if (o.BaseComision <= 0)
                 continue;
-            const double comision = o.BaseComision * (o.Comision / 100);
-            linea(L(o.Nombre, 15) + R(MImpresionXDecimal(comision), 10));
+            const Centimos comision = o.ImporteComision();
+            linea(L(o.Nombre, 15) + R(MImpresionX(comision), 10));
             suma += comision;
         }
-        linea(L(QStringLiteral("Totales"), 15) + R(MImpresionXDecimal(suma), 10));
+        linea(L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10));
     }
 }
 

@@ -23,8 +23,6 @@ namespace {
 QString LOtros(const QString &t, int n) { return AlineaIzquierda(t, n); }
 QString ROtros(const QString &t, int n) { return AlineaDerecha(t, n); }
 QString MOtros(Centimos x) { return FormateaCentimos(x); }
-// A figure worked out unrounded (a commission), rounded where it prints.
-QString MOtrosDecimal(double x) { return FormateaDosDecimales(x); }
 
 } // namespace
 
@@ -139,11 +137,11 @@ void XEmail::pie()
     const auto lugares = [&](const QList<ImporteMesa> &importes) {
         for (const ImporteMesa &lugar : m.ListaLugares) {
             const QString s = SumaImportesLugar(importes, lugar.CodigoLugar);
-            if (LeeImporte(s) > 0)
+            if (ACentimos(s) > 0)
                 l << LOtros(QStringLiteral("    - ") + lugar.NombreLugar, 20) + ROtros(s, 10);
         }
         const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
-        if (LeeImporte(s) > 0)
+        if (ACentimos(s) > 0)
             l << LOtros(QStringLiteral("    - Lugar Borrado"), 20) + QStringLiteral("    ") + ROtros(s, 10);
     };
     l << QString() << QStringLiteral("Ventas por Lugares ");
@@ -155,15 +153,15 @@ void XEmail::pie()
 
     if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
         l << QString() << QStringLiteral("Comisiones");
-        double suma = 0;
+        Centimos suma = 0;
         for (const VentasOperador &o : m.Operadores) {
             if (o.BaseComision <= 0)
                 continue;
-            const double comision = o.BaseComision * (o.Comision / 100);
-            l << LOtros(o.Nombre, 15) + ROtros(MOtrosDecimal(comision), 10);
+            const Centimos comision = o.ImporteComision();
+            l << LOtros(o.Nombre, 15) + ROtros(MOtros(comision), 10);
             suma += comision;
         }
-        l << QString() << LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtrosDecimal(suma), 10);
+        l << QString() << LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtros(suma), 10);
     }
 }
 
@@ -297,7 +295,7 @@ void XPagina::pie()
             linea(0.5, LOtros(QStringLiteral("    - ") + lugar.NombreLugar, 20)
                            + ROtros(SumaImportesLugar(importes, lugar.CodigoLugar), 10));
         const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
-        if (LeeImporte(s) > 0)
+        if (ACentimos(s) > 0)
             linea(0.5, LOtros(QStringLiteral("    - Lugar Borrado"), 20) + QStringLiteral("    ") + ROtros(s, 10));
     };
     linea(0.5, QStringLiteral("Ventas por Lugares "));
@@ -310,15 +308,15 @@ void XPagina::pie()
     if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
         linea(0.5, QStringLiteral("Comisiones"));
         y += 0.5;
-        double suma = 0;
+        Centimos suma = 0;
         for (const VentasOperador &o : m.Operadores) {
             if (o.BaseComision <= 0)
                 continue;
-            const double comision = o.BaseComision * (o.Comision / 100);
-            linea(0.5, LOtros(o.Nombre, 15) + ROtros(MOtrosDecimal(comision), 10));
+            const Centimos comision = o.ImporteComision();
+            linea(0.5, LOtros(o.Nombre, 15) + ROtros(MOtros(comision), 10));
             suma += comision;
         }
-        linea(0.5, LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtrosDecimal(suma), 10));
+        linea(0.5, LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtros(suma), 10));
     }
 }
 

@@ -55,8 +55,6 @@ void repartePorForma(const db::Recordset &rs, F &&anota)
 
 } // namespace
 
-double LeeImporte(const QString &texto) { return fmt::parseNumber(texto).value_or(0); }
-
 const std::array<Centimos, 15> &ValoresMonedas()
 {
     static const std::array<Centimos, 15> valores{50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50, 20, 10, 5, 2, 1};

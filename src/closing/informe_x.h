@@ -57,6 +57,9 @@ struct VentasOperador {
     // commission is a percentage of it, rounded once.
     double BaseComision = 0;
     double Comision = 0;      // percent
+
+    // The commission: the percentage of the base, rounded once.
+    Centimos ImporteComision() const { return ACentimos(BaseComision * (Comision / 100)); }
 };
 
 // Sales and tips of one payment method of the till.
@@ -82,10 +85,6 @@ struct MonedaConteo {
     Centimos Valor = 0;
 };
 using ConteoDinero = std::array<MonedaConteo, 15>;
-
-// An amount as the screens and lists hold it ("1.234,56", "250") read as a
-// number; 0 when it is none.
-double LeeImporte(const QString &texto);
 
 // The face values of a count, notes from the largest, then coins, as the
 // count screen lists them and CuadresCaja stores them.

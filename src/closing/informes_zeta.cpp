@@ -86,7 +86,7 @@ private:
         for (const ImporteMesa &l : f.X.ListaLugares)
             celdas({u'-' + l.NombreLugar, SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar)});
         const QString borrado = SumaImportesLugar(f.X.VentasPorMesa, QStringLiteral("NoEncontrado"));
-        if (LeeImporte(borrado) != 0)
+        if (ACentimos(borrado) != 0)
             celdas({E("-Lugar Borrado", "-Borrado"), borrado});
     }
 
