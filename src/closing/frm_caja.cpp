@@ -66,11 +66,14 @@ QString leeReciboCaja(App &app)
     return kAjusteReciboCaja.lee(app);
 }
 
+// The cents the machine reports (a whole number, as a double).
+Centimos centimosCajon(double centimos) { return Centimos(std::llround(centimos)); }
+
 // A machine amount in cents as the screen shows it: units, no padding
 // (7000 gives "70", 1250 gives "12,5").
-QString textoImporteCajon(double centimos)
+QString textoImporteCajon(Centimos centimos)
 {
-    QString s = QString::number(RedondeaDosDecimales(centimos / 100.0), 'f', 2);
+    QString s = QString::number(DeCentimos(centimos), 'f', 2);
     while (s.endsWith(u'0'))
         s.chop(1);
     if (s.endsWith(u'.'))
@@ -81,7 +84,7 @@ QString textoImporteCajon(double centimos)
 // Whole cents of an amount text, for the machine.
 QString centimosFrmCaja(const QString &importe)
 {
-    return QString::number(std::llround(fmt::parseNumber(importe).value_or(0) * 100));
+    return QString::number(ACentimos(importe));
 }
 
 } // namespace
@@ -465,7 +468,7 @@ void FrmCaja::entradaCajon()
             ingresoFallido();
             return;
         }
-        Label2->setCaption(textoImporteCajon(centimos));
+        Label2->setCaption(textoImporteCajon(centimosCajon(centimos)));
         ImporteCajonOperacion = Label2->caption();
         Command2->hide();
         OpTipo[0]->hide();
@@ -479,7 +482,7 @@ void FrmCaja::entradaCajon()
     const auto tecleado = FrmCambiaCantidad::pide(m_app, this, titulo, QStringLiteral("0"), d.ModoDialogo);
     const bool aceptado = tecleado.Aceptado;
     const QString declarado = tecleado.Valor;
-    const double importeDeclarado = fmt::parseNumber(declarado).value_or(0);
+    const Centimos importeDeclarado = ACentimos(declarado);
     if (!aceptado || importeDeclarado <= 0) {
         finImporte(false);
         return;
@@ -491,13 +494,13 @@ void FrmCaja::entradaCajon()
         ingresoFallido();
         return;
     }
-    Label2->setCaption(textoImporteCajon(centimos));
+    const Centimos introducido = centimosCajon(centimos);
+    Label2->setCaption(textoImporteCajon(introducido));
     Command2->hide();
     OpTipo[0]->hide();
     OpTipo[1]->hide();
     exito = true;
     ImporteIntroducido = Label2->caption();
-    const double introducido = RedondeaDosDecimales(centimos / 100.0);
     if (introducido < importeDeclarado) {
         Aviso(m_app, QStringLiteral("El dinero introducido es menor que ") + declarado);
         finImporte(exito);
@@ -505,7 +508,7 @@ void FrmCaja::entradaCajon()
     }
     if (introducido > importeDeclarado) {
         const QString clave = ClaveCortaCajon(m_app);
-        d.ValorDevuelto = QString::number(RedondeaDosDecimales(introducido - importeDeclarado), 'f', 2).replace(u'.', u',');
+        d.ValorDevuelto = QString::number(DeCentimos(introducido - importeDeclarado), 'f', 2).replace(u'.', u',');
         Label2->setCaption(FormateaTextoDosDecimales(m_app, d.ValorDevuelto));
         d.DialogoCancelado = false;
         FrameCentrado->hide();
