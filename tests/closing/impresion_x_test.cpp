@@ -113,6 +113,33 @@ TEST_P(ImpresionXTest, ShortLayoutUsesTheSmallFontAndLeavesOutTheCovers)
     EXPECT_TRUE(bytes.contains("\x1b!\x09Ventas por formas de pago\x1b!\x01"));
 }
 
+TEST_P(ImpresionXTest, TheCommissionsTotalAddsTheCommissionsAsPrinted)
+{
+    // 10 % of 0,25 is 0,025: each commission prints as 0,03, and so the two
+    // make 0,06 (not the 0,05 of the unrounded figures).
+    t->state<ParametrosDocumentos>().ImprimeComisiones = true;
+    ModeloX m;
+    m.CajaElegida = QStringLiteral("1");
+    for (const char *nombre : {"ANA", "LUIS"}) {
+        VentasOperador o;
+        o.Codigo = o.Nombre = QLatin1String(nombre);
+        o.BaseComision = 0.25;
+        o.Comision = 10;
+        m.Operadores.append(o);
+    }
+    EXPECT_EQ(m.Operadores[0].ImporteComision(), 3);
+    for (const QStringList &l : {LineasXPuerto(t.app(), m, ConteoPantallaX{}), LineasXSpool(t.app(), m, ConteoPantallaX{})}) {
+        const QString texto = l.join(u'\n');
+        const qsizetype desde = texto.indexOf(QStringLiteral("Comisiones"));
+        ASSERT_GE(desde, 0) << texto.toStdString();
+        const QString comisiones = texto.mid(desde);
+        EXPECT_EQ(comisiones.count(QStringLiteral("0,03")), 2) << comisiones.toStdString();
+        const qsizetype totales = comisiones.indexOf(QStringLiteral("Totales"));
+        ASSERT_GE(totales, 0) << comisiones.toStdString();
+        EXPECT_TRUE(comisiones.mid(totales).section(u'\n', 0, 0).contains(QStringLiteral("0,06"))) << comisiones.toStdString();
+    }
+}
+
 TEST_P(ImpresionXTest, APortThatCannotBeOpenedIsReported)
 {
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),

@@ -206,6 +206,21 @@ TEST_P(InformesXOtrosTest, TheFamilyListingBreaksDownByArticleAndHidesAmountsWhe
     EXPECT_FALSE(ciega.join(QString()).contains(QStringLiteral("63,25")));
 }
 
+TEST_P(InformesXOtrosTest, TheFamilyListingAddsEachLineAsItWasChargedSummedOrBrokenDown)
+{
+    // Three documents of 0,05 before a 10 % VAT: each line is 0,055, charged
+    // as 0,06; the family's sum is 0,18 however the listing shows it.
+    for (const char *numero : {"1", "2", "3"})
+        documento(QLatin1String(numero), "1", "1", "1", "CON", 0.05);
+    const QStringList resumen = ListadoVentasFamilias(t.app(), QStringLiteral("1"), false);
+    EXPECT_EQ(resumen[3], QStringLiteral("     - Bebidas                 0,18")) << resumen.join(u'\n').toStdString();
+    EXPECT_EQ(resumen.last(), QStringLiteral(" Total      0,18"));
+    exec("UPDATE MaestroFamilia SET DesgloseZeta = ? WHERE Codigo = '01'", {true});
+    const QStringList desglose = ListadoVentasFamilias(t.app(), QStringLiteral("1"), false);
+    EXPECT_EQ(desglose[4], QStringLiteral("   3 CAFE                            0,18")) << desglose.join(u'\n').toStdString();
+    EXPECT_EQ(desglose.last(), QStringLiteral(" Total      0,18"));
+}
+
 TEST_P(InformesXOtrosTest, AFamilyWithSubFamiliesStandsForThemWhateverTheLetterCaseOfTheirCodes)
 {
     periodo();
