@@ -10,6 +10,7 @@
 #include "payment/operaciones_pendientes.h"
 #include "payment/pinpad_tarjeta.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -52,7 +53,7 @@ void AvisaDevolucionesSinDocumento(App &app)
         return;
     QStringList lineas;
     for (const OperacionPendientePago &op : lista.valor())
-        lineas << op.Referencia + QStringLiteral(": ") + FormateaDosDecimales(double(op.Centimos) / 100.0)
+        lineas << op.Referencia + QStringLiteral(": ") + FormateaCentimos(op.Centimos)
                       + (op.Operacion == u"T" ? QStringLiteral(" con tarjeta") : QStringLiteral(" en efectivo"))
                       + (op.Resolucion == u"DEVUELTA" ? QStringLiteral(" devuelto sin documento")
                                                       : QStringLiteral(" sin saber si se devolvió"));
