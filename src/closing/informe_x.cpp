@@ -40,16 +40,16 @@ QList<VentasFormaPago> formasPagoContadas(App &app)
 }
 
 // The parts of one document paid with each method: the whole amount, or
-// Importe1 and Importe2 of a document paid with two methods.
+// Importe1 and Importe2 of a document paid with two methods, each in cents.
 template<class F>
 void repartePorForma(const db::Recordset &rs, F &&anota)
 {
     const QString forma = rs.text(QStringLiteral("FormaPago"));
     if (forma == kDosFormas) {
-        anota(rs.text(QStringLiteral("FormaPago1")), rs.number(QStringLiteral("Importe1")));
-        anota(rs.text(QStringLiteral("FormaPago2")), rs.number(QStringLiteral("Importe2")));
+        anota(rs.text(QStringLiteral("FormaPago1")), ACentimos(rs.number(QStringLiteral("Importe1"))));
+        anota(rs.text(QStringLiteral("FormaPago2")), ACentimos(rs.number(QStringLiteral("Importe2"))));
     } else {
-        anota(forma, rs.number(QStringLiteral("Importe")));
+        anota(forma, ACentimos(rs.number(QStringLiteral("Importe"))));
     }
 }
 
@@ -193,7 +193,7 @@ LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja)
             {caja});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             auto &mapa = leidas.PorOperador[rs.text(QStringLiteral("Operador"))];
-            repartePorForma(rs, [&](const QString &forma, double importe) { mapa[forma] += ACentimos(importe); });
+            repartePorForma(rs, [&](const QString &forma, Centimos importe) { mapa[forma] += importe; });
         }
     }
 
@@ -309,7 +309,7 @@ void CalculaVentasFormasPago(App &app, ModeloX &m)
                 "WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
         {m.CajaElegida});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        repartePorForma(rs, [&](const QString &forma, double importe) { ventas[forma] += ACentimos(importe); });
+        repartePorForma(rs, [&](const QString &forma, Centimos importe) { ventas[forma] += importe; });
     db::Recordset b = BasePrincipal(app).execute(
         TPV_SQL("SELECT FormaPago, SUM(Importe) AS importe FROM bote WHERE NCaja = ? AND Z = 0 GROUP BY FormaPago"),
         {m.CajaElegida});
