@@ -14,6 +14,7 @@ namespace {
 
 using platform::ScriptedDialogs;
 using test::kCodigoDemo;
+using test::RecorridoDia;
 using test::RecorridoScreen;
 using test::textoPdf;
 
@@ -33,7 +34,7 @@ public:
 };
 
 // The rate mode chosen from the options key.
-TEST_F(RecorridoScreen, TheRateKeyShowsInManualRateMode)
+TEST_P(RecorridoDia, TheRateKeyShowsInManualRateMode)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
@@ -71,7 +72,7 @@ TEST_F(RecorridoScreen, TheRateKeyShowsInManualRateMode)
 }
 
 // The operator key with the fingerprint reader on.
-TEST_F(RecorridoScreen, AtTheBarAWaiterIdentifiesByFinger)
+TEST_P(RecorridoDia, AtTheBarAWaiterIdentifiesByFinger)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
@@ -85,7 +86,7 @@ TEST_F(RecorridoScreen, AtTheBarAWaiterIdentifiesByFinger)
              const bool huella = cobroLocal.HuellaActivo;
              cobroLocal.HuellaActivo = true;
              const QString operador = app->state<EstadoVenta>().CodigoOperadorActual;
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              c.execute(QStringLiteral("UPDATE Operadores SET Huella1 = ? WHERE Codigo = ?"), {QByteArray("DEDO-BARRA"), operador});
              auto lector = std::make_shared<LectorHuellasRecorrido>();
              app->state<EstadoLectorHuellas>().Lector = lector;
@@ -115,14 +116,14 @@ TEST_F(RecorridoScreen, AtTheBarAWaiterIdentifiesByFinger)
 }
 
 // Notices between the till and the central office.
-TEST_F(RecorridoScreen, ANoticeGoesToTheCentralOfficeAndItsAnswerIsAsked)
+TEST_P(RecorridoDia, ANoticeGoesToTheCentralOfficeAndItsAnswerIsAsked)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
         {"«Crear aviso» de las opciones manda un mensaje a la central, y el reloj de la venta pregunta el aviso de la central hasta que se confirma",
          [&] {
              auto &v = ventas();
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              // The key is offered on a till of the server database that mails.
              auto &conexion = app->state<AjustesConexion>();
              auto &correo = app->state<DispositivosInicio>().EnvioEmailCarpeta;
@@ -176,7 +177,7 @@ TEST_F(RecorridoScreen, ANoticeGoesToTheCentralOfficeAndItsAnswerIsAsked)
 }
 
 // The drawer control: an open drawer covers the sales screen.
-TEST_F(RecorridoScreen, AnOpenDrawerCoversTheSaleUntilItsControlIsOff)
+TEST_P(RecorridoDia, AnOpenDrawerCoversTheSaleUntilItsControlIsOff)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
@@ -204,7 +205,7 @@ TEST_F(RecorridoScreen, AnOpenDrawerCoversTheSaleUntilItsControlIsOff)
 }
 
 // A reservation seated from the graphic floor plan of the Terrace.
-TEST_F(RecorridoScreen, AReservedTableOnTheTerraceIsSeated)
+TEST_P(RecorridoDia, AReservedTableOnTheTerraceIsSeated)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
@@ -213,7 +214,7 @@ TEST_F(RecorridoScreen, AReservedTableOnTheTerraceIsSeated)
              const QString reservada = QStringLiteral("17"), libre = QStringLiteral("16");
              // Begun five minutes ago (the day before, just after midnight).
              const QDateTime inicio = app->clock().now().addSecs(-5 * 60);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              c.execute(QStringLiteral("INSERT INTO Reservas (nReserva, mesa, fecha, hora, DuracionMin, nombre, pax, status) "
                                       "VALUES (901, ?, ?, ?, 90, 'Marta', 4, 1)"),
                        {reservada, inicio.date(), QTime(inicio.time().hour(), inicio.time().minute())});
@@ -263,7 +264,7 @@ TEST_F(RecorridoScreen, AReservedTableOnTheTerraceIsSeated)
 }
 
 // The way out of the program from the sales screen.
-TEST_F(RecorridoScreen, TheOperatorLeavesTheProgram)
+TEST_P(RecorridoDia, TheOperatorLeavesTheProgram)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
@@ -344,11 +345,7 @@ TEST_F(EntradaCamarero, AWaitersDayLeavesReadablePdfFiles)
              EXPECT_EQ(app->state<AjustesImpresoras>().PuertoTicket, kImpresoraPdf);
              total = ventas().LblTotal->text();
              ASSERT_FALSE(total.isEmpty());
-             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-                 auto &cobrar = static_cast<FrmCobrar &>(d);
-                 pulsa(cobrar.fpBilletes[3]);  // 50
-                 pulsa(cobrar.CmdCobrar);
-             });
+             esperaCobroCon50();
              pulsa(ventas().CmdF12);
              const QString ticket = textoPdf(pdfDe(QStringLiteral("Ticket")));
              EXPECT_TRUE(ticket.contains(QStringLiteral("Patatas bravas"), Qt::CaseInsensitive)) << ticket.toStdString();
@@ -366,6 +363,9 @@ TEST_F(EntradaCamarero, AWaitersDayLeavesReadablePdfFiles)
          }},
     });
 }
+
+// Every chapter of the day (recorrido_dia_*_test.cpp) on each engine.
+TPV_ENGINE_TEST_SUITE(RecorridoDia);
 
 } // namespace
 } // namespace tpv
