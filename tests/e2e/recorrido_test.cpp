@@ -9,6 +9,9 @@
 // the PDF files of a waiter's day.
 #include "recorrido_dia.h"
 
+#include <ostream>
+#include <tuple>
+
 namespace tpv {
 namespace {
 
@@ -293,7 +296,10 @@ struct Camarero {
     const char *nombre;
 };
 
-class EntradaCamarero : public RecorridoScreen, public ::testing::WithParamInterface<Camarero>
+// A waiter's case prints as the waiter's name.
+[[maybe_unused]] void PrintTo(const Camarero &c, std::ostream *os) { *os << c.nombre; }
+
+class RecorridoPdf : public RecorridoScreen
 {
 protected:
     // The one PDF file of the document kind in the program folder's prints.
@@ -307,25 +313,37 @@ protected:
     }
 };
 
+// Each waiter on each engine.
+class EntradaCamarero : public RecorridoScreen, public ::testing::WithParamInterface<std::tuple<Camarero, db::Engine>>
+{
+protected:
+    EntradaCamarero() { motor = std::get<1>(GetParam()); }
+
+    const Camarero &camarero() const { return std::get<0>(GetParam()); }
+};
+
 TEST_P(EntradaCamarero, AWaiterLogsInToTheSalesScreen)
 {
     recorre({{"la entrada de un camarero",
               [&] {
-                  entra(QString::fromLatin1(GetParam().clave));
+                  entra(QString::fromLatin1(camarero().clave));
                   auto &v = ventas();
                   EXPECT_TRUE(v.isVisible());
-                  EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QString::fromLatin1(GetParam().codigo));
-                  EXPECT_EQ(v.Label2->text(), QString::fromLatin1(GetParam().nombre));
+                  EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QString::fromLatin1(camarero().codigo));
+                  EXPECT_EQ(v.Label2->text(), QString::fromLatin1(camarero().nombre));
               }}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, EntradaCamarero,
-                         ::testing::Values(Camarero{"3", "3", "MARTA"}, Camarero{"1002", "2", "LUIS"}));
+                         ::testing::Combine(::testing::Values(Camarero{"3", "3", "MARTA"}, Camarero{"1002", "2", "LUIS"}),
+                                            ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL)));
+
+using DiaCamarero = test::EnCadaMotor<RecorridoPdf>;
 
 // The demo till prints where a newcomer can look: a waiter's first sale
 // sends its tapa to the kitchen and is paid in cash, then the X; each
 // document is a readable PDF file in the program folder.
-TEST_F(EntradaCamarero, AWaitersDayLeavesReadablePdfFiles)
+TEST_P(DiaCamarero, AWaitersDayLeavesReadablePdfFiles)
 {
     QString total;
     recorre({
@@ -366,6 +384,7 @@ TEST_F(EntradaCamarero, AWaitersDayLeavesReadablePdfFiles)
 
 // Every chapter of the day (recorrido_dia_*_test.cpp) on each engine.
 TPV_ENGINE_TEST_SUITE(RecorridoDia);
+TPV_ENGINE_TEST_SUITE(DiaCamarero);
 
 } // namespace
 } // namespace tpv
