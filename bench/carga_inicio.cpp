@@ -22,6 +22,7 @@
 // path on stderr) and its server databases, to run or profile the program
 // on them by hand.
 #include "comun.h"
+#include "programa.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/articulos.h"
@@ -57,22 +58,12 @@ constexpr int kFamilias = 400;
 constexpr int kMesas = 500;
 
 // Inserts rows in multi-row statements inside one transaction.
+// A hundred rows a statement, in one transaction.
 void insertaFilas(tpv::db::Connection &conn, const QString &cabecera, int columnas, int filas,
                   const std::function<QVariantList(int)> &fila)
 {
-    constexpr int kPorSentencia = 100;
-    const QString marcas = u'(' + QStringList(columnas, QStringLiteral("?")).join(u',') + u')';
     tpv::db::Transaction tx(conn);
-    for (int desde = 0; desde < filas; desde += kPorSentencia) {
-        const int hasta = std::min(filas, desde + kPorSentencia);
-        QStringList valores;
-        QVariantList params;
-        for (int i = desde; i < hasta; ++i) {
-            valores << marcas;
-            params << fila(i);
-        }
-        conn.execute(cabecera + QStringLiteral(" VALUES ") + valores.join(u','), params);
-    }
+    bench::insertaFilas(conn, cabecera, columnas, filas, fila, 100);
     tx.commit();
 }
 
@@ -100,7 +91,7 @@ void anadeCatalogo(tpv::db::Connection &conn)
                  });
 }
 
-const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+using bench::nombreMotor;
 
 void llenaCatalogo(tpv::test::TestDatabase &base)
 {
@@ -308,14 +299,12 @@ int mideProceso(const QString &tpv, Engine engine)
 
 // A till on the database, as the load sequence finds it after the local
 // settings step: the main database open and the global parameters read.
-struct Caja {
+struct Caja : bench::Puesto {
     explicit Caja(Engine engine)
-        : base(engine)
+        : Puesto(engine)
     {
         llenaCatalogo(base);
-        cadena = engine == Engine::SQLite
-                     ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
-                     : base.connectionString();
+        cadena = cadenaDe(engine);
         bench::preparaGrabacion();
         abre(engine);
 
@@ -375,11 +364,6 @@ struct Caja {
         return suma;
     }
 
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    tpv::test::TestDatabase base;
-    QString cadena;
-    std::unique_ptr<tpv::App> app;
     std::vector<bench::SentenciaCruda> crudas;
     int consultas = 0;
     int ordenes = 0;
@@ -544,8 +528,7 @@ int main(int argc, char **argv)
         int codigo = 0;
         if (motor.isEmpty() || motor == u"SQLite")
             codigo = mideProceso(proceso, Engine::SQLite);
-        if ((motor.isEmpty() && (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT")))
-            || motor == u"PostgreSQL")
+        if ((motor.isEmpty() && bench::hayServidor()) || motor == u"PostgreSQL")
             codigo = std::max(codigo, mideProceso(proceso, Engine::PostgreSQL));
         return codigo;
     }
@@ -575,9 +558,7 @@ int main(int argc, char **argv)
         return 0;
     }
     benchmark::Initialize(&argc, argv);
-    registra(Engine::SQLite);
-    if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
-        registra(Engine::PostgreSQL);
+    bench::porMotor(registra);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     cajaDe(Engine::SQLite).reset();

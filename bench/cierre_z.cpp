@@ -13,6 +13,7 @@
 //   bench_cierre_z [--benchmark_filter=...]
 //   pg_virtualenv -t bench_cierre_z
 #include "comun.h"
+#include "programa.h"
 #include "closing/cierre_z.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -36,7 +37,7 @@ constexpr int kRecetas = 300;  // the last ones of the catalogue
 constexpr int kLineasPorDocumento = 10;
 const char *const kAlmacenes[] = {"CENTRAL", "BARRA", "COCINA", "CAMARA"};
 
-const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+using bench::nombreMotor;
 
 QString codigo(int i) { return QStringLiteral("Z%1").arg(i + 1, 4, 10, QChar(u'0')); }
 
@@ -50,23 +51,7 @@ struct Azar {
     }
 };
 
-void insertaFilas(tpv::db::Connection &conn, const QString &cabecera, int columnas, int filas,
-                  const std::function<QVariantList(int)> &fila)
-{
-    // The desktop engine takes at most 999 values per statement.
-    const int kPorSentencia = 999 / columnas;
-    const QString marcas = u'(' + QStringList(columnas, QStringLiteral("?")).join(u',') + u')';
-    for (int desde = 0; desde < filas; desde += kPorSentencia) {
-        const int hasta = std::min(filas, desde + kPorSentencia);
-        QStringList valores;
-        QVariantList params;
-        for (int i = desde; i < hasta; ++i) {
-            valores << marcas;
-            params << fila(i);
-        }
-        conn.execute(cabecera + QStringLiteral(" VALUES ") + valores.join(u','), params);
-    }
-}
+using bench::insertaFilas;
 
 // The catalogue, the recipes, the stock and the open period of till 1.
 void llenaDia(tpv::test::TestDatabase &base, int documentos)
@@ -133,22 +118,17 @@ void llenaDia(tpv::test::TestDatabase &base, int documentos)
 }
 
 // A fresh database holding the day, and the connection string a till opens.
-struct Dia {
+struct Dia : bench::Puesto {
     Dia(Engine engine, int documentos)
-        : base(engine)
+        : Puesto(engine)
     {
         llenaDia(base, documentos);
         // By the end of a real day the server's autovacuum has analysed the
         // tables that grew; a freshly filled database has no statistics yet.
         if (engine == Engine::PostgreSQL)
             base.conn().execute(QStringLiteral("ANALYZE"));
-        cadena = engine == Engine::SQLite ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
-                                          : base.connectionString();
+        cadena = cadenaDe(engine);
     }
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    tpv::test::TestDatabase base;
-    QString cadena;
 };
 
 // The same day's moves, set-based by hand, in one transaction; the lines
@@ -276,30 +256,15 @@ void MideCierre(benchmark::State &state, Engine engine, int documentos, bool cru
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    std::vector<Engine> motores{Engine::SQLite};
-    if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
-        motores.push_back(Engine::PostgreSQL);
-    for (Engine engine : motores) {
-        const std::string nombre = std::string("CierreZ/") + nombreMotor(engine);
-        for (int documentos : {500, 5000, 20000})
-            benchmark::RegisterBenchmark((nombre + "/" + std::to_string(documentos)).c_str(),
-                                         [=](benchmark::State &s) { MideCierre(s, engine, documentos, false); })
-                ->Iterations(1)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
-        for (int documentos : {5000, 20000})
-            benchmark::RegisterBenchmark((nombre + "/" + std::to_string(documentos) + "/crudo").c_str(),
-                                         [=](benchmark::State &s) { MideCierre(s, engine, documentos, true); })
-                ->Iterations(1)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    tpv::test::dropProgramDatabases();
-    return 0;
+    return bench::ejecuta(argc, argv, [] {
+        bench::porMotor([](Engine engine) {
+            const std::string nombre = std::string("CierreZ/") + nombreMotor(engine);
+            for (int documentos : {500, 5000, 20000})
+                bench::registraMedida(nombre + "/" + std::to_string(documentos),
+                                      [=](benchmark::State &s) { MideCierre(s, engine, documentos, false); });
+            for (int documentos : {5000, 20000})
+                bench::registraMedida(nombre + "/" + std::to_string(documentos) + "/crudo",
+                                      [=](benchmark::State &s) { MideCierre(s, engine, documentos, true); });
+        });
+    });
 }

@@ -21,6 +21,7 @@
 //
 //   pg_virtualenv -t bench_cobro_ventas
 #include "comun.h"
+#include "programa.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "sales/mete_linea.h"
@@ -465,28 +466,15 @@ void MideContado(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("PGHOST") && qEnvironmentVariableIsEmpty("PGPORT")) {
-        std::fprintf(stderr, "bench_cobro_ventas necesita PostgreSQL (PGHOST o PGPORT)\n");
-        return 0;
-    }
-    base = std::make_unique<tpv::test::TestDatabase>(Engine::PostgreSQL);
-    base->loadDemoData();
-    // The raw sales' own series, for every raw benchmark whichever runs.
-    base->conn().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TZ', 0)"));
-    for (int n : {8, 32})
-        benchmark::RegisterBenchmark(("Cobro" + std::to_string(n) + "Cajas/PostgreSQL").c_str(),
-                                     [n](benchmark::State &s) { MideCobros(s, n); })
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("CobroContado/PostgreSQL", MideContado)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    base.reset();
-    tpv::test::dropProgramDatabases();
-    return 0;
+    const auto registra = [] {
+        base = std::make_unique<tpv::test::TestDatabase>(Engine::PostgreSQL);
+        base->loadDemoData();
+        // The raw sales' own series, for every raw benchmark whichever runs.
+        base->conn().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TZ', 0)"));
+        for (int n : {8, 32})
+            bench::registraMedida("Cobro" + std::to_string(n) + "Cajas/PostgreSQL",
+                                  [n](benchmark::State &s) { MideCobros(s, n); }, benchmark::kSecond);
+        bench::registraMedida("CobroContado/PostgreSQL", MideContado, benchmark::kSecond);
+    };
+    return bench::ejecuta(argc, argv, registra, [] { base.reset(); }, "bench_cobro_ventas");
 }

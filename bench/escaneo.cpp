@@ -12,6 +12,7 @@
 //   bench_escaneo [--articulos=N] [--benchmark_filter=...]
 //   pg_virtualenv -t bench_escaneo
 #include "comun.h"
+#include "programa.h"
 #include "sales/etiqueta_peso.h"
 #include "support/test_database.h"
 
@@ -30,7 +31,7 @@ int kArticulos = 200000;
 constexpr int kRondas = 10;
 constexpr int kEscaneosRonda = 100;
 
-const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+using bench::nombreMotor;
 
 // The barcode of article i as the scanner reads it, the column that holds
 // it (0 to 5) and the text stored there.
@@ -62,27 +63,19 @@ void llenaTienda(tpv::db::Connection &conn)
     tx.commit();
 }
 
-struct Tienda {
+struct Tienda : bench::Puesto {
     explicit Tienda(Engine engine)
-        : engine(engine), base(engine)
+        : Puesto(engine), engine(engine)
     {
         llenaTienda(base.conn());
-        if (engine == Engine::SQLite) {
-            cadena = bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")));
-        } else {
+        if (engine == Engine::PostgreSQL)
             base.conn().execute(QStringLiteral("ANALYZE MaestroArticulos"));
-            cadena = base.connectionString();
-        }
+        cadena = cadenaDe(engine);
         bench::preparaGrabacion();
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
     }
 
     Engine engine;
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    tpv::test::TestDatabase base;
-    QString cadena;
-    std::unique_ptr<tpv::App> app;
 };
 
 // The best form: the barcode's own column, prepared once, one bound value.
@@ -173,33 +166,19 @@ void MideEscaneo(benchmark::State &state, Engine engine)
     state.counters["sentencias"] = sentencias;
 }
 
-void registra(Engine engine)
-{
-    benchmark::RegisterBenchmark((std::string("Escaneo/") + nombreMotor(engine)).c_str(),
-                                 [engine](benchmark::State &s) { MideEscaneo(s, engine); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QLatin1String("--articulos=")))
             kArticulos = std::max(10, arg.mid(12).toInt());
     }
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registra(Engine::SQLite);
-    if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
-        registra(Engine::PostgreSQL);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    tpv::test::dropProgramDatabases();
-    return 0;
+    return bench::ejecuta(argc, argv, [] {
+        bench::porMotor([](Engine engine) {
+            bench::registraMedida(std::string("Escaneo/") + nombreMotor(engine),
+                                  [engine](benchmark::State &s) { MideEscaneo(s, engine); });
+        });
+    });
 }

@@ -12,6 +12,7 @@
 //   bench_mete_linea [--benchmark_filter=...]
 //   pg_virtualenv -t bench_mete_linea
 #include "comun.h"
+#include "programa.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "sales/mete_linea.h"
@@ -38,17 +39,15 @@ namespace {
 
 using tpv::db::Engine;
 
-const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+using bench::nombreMotor;
 
-struct Caja {
+struct Caja : bench::Puesto {
     explicit Caja(Engine engine)
-        : engine(engine), base(engine)
+        : Puesto(engine), engine(engine)
     {
         base.conn().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1) "
                                            "VALUES ('COCA', 'BEB', 'Coca cola', 1.5)"));
-        cadena = engine == Engine::SQLite
-                     ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
-                     : base.connectionString();
+        cadena = cadenaDe(engine);
         bench::preparaGrabacion();
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
         auto &conexion = app->state<tpv::AjustesConexion>();
@@ -97,11 +96,6 @@ struct Caja {
     }
 
     Engine engine;
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    tpv::test::TestDatabase base;
-    QString cadena;
-    std::unique_ptr<tpv::App> app;
     int mesa = 100;
     int sentencias = 0;
     bench::SentenciaCruda insercion;
@@ -235,9 +229,9 @@ void MideLinea(benchmark::State &state, Engine engine)
 }
 
 // A till on the demo bar with the sales screen of the bar's default table.
-struct CajaConPantalla {
+struct CajaConPantalla : bench::Puesto {
     explicit CajaConPantalla(Engine engine)
-        : base(engine)
+        : Puesto(engine)
     {
         base.loadDemoData();
         if (engine == Engine::SQLite) {
@@ -264,11 +258,6 @@ struct CajaConPantalla {
 
     void pendiente() { bench::canaPendiente(*app); }
 
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    tpv::test::TestDatabase base;
-    QString cadena;
-    std::unique_ptr<tpv::App> app;
     std::unique_ptr<tpv::FrmVentasTactilSuper> pantalla;
 };
 
@@ -345,36 +334,20 @@ void MideLineaConRejilla(benchmark::State &state, Engine engine)
     state.counters["sentencias"] = sentencias;
 }
 
-void registra(Engine engine)
-{
-    const std::string motor = nombreMotor(engine);
-    benchmark::RegisterBenchmark(("MeteLineaEnMesa/" + motor).c_str(),
-                                 [engine](benchmark::State &s) { MideLinea(s, engine); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("MeteLineaEnMesa/" + motor + "/rejilla").c_str(),
-                                 [engine](benchmark::State &s) { MideLineaConRejilla(s, engine); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registra(Engine::SQLite);
-    if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
-        registra(Engine::PostgreSQL);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    cajas[0].reset();
-    cajas[1].reset();
-    tpv::test::dropProgramDatabases();
-    return 0;
+    const auto registra = [] {
+        bench::porMotor([](Engine engine) {
+            const std::string motor = nombreMotor(engine);
+            bench::registraMedida("MeteLineaEnMesa/" + motor, [engine](benchmark::State &s) { MideLinea(s, engine); });
+            bench::registraMedida("MeteLineaEnMesa/" + motor + "/rejilla",
+                                  [engine](benchmark::State &s) { MideLineaConRejilla(s, engine); });
+        });
+    };
+    return bench::ejecuta(argc, argv, registra, [] {
+        cajas[0].reset();
+        cajas[1].reset();
+    });
 }

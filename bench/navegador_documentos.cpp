@@ -13,6 +13,7 @@
 //   bench_navegador_documentos [--documentos=N] [--benchmark_filter=...]
 //   pg_virtualenv -t bench_navegador_documentos
 #include "comun.h"
+#include "programa.h"
 #include "documents/documentos_sin_cierre.h"
 #include "documents/frm_ver_documentos.h"
 #include "state/ajustes_caja.h"
@@ -36,25 +37,9 @@ constexpr int kLineasPorDocumento = 4;
 constexpr int kCajas = 4;
 constexpr int kRondas = 5;
 
-const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+using bench::nombreMotor;
 
-void insertaFilas(tpv::db::Connection &conn, const QString &cabecera, int columnas, int filas,
-                  const std::function<QVariantList(int)> &fila)
-{
-    // The desktop engine takes at most 999 values per statement.
-    const int kPorSentencia = 999 / columnas;
-    const QString marcas = u'(' + QStringList(columnas, QStringLiteral("?")).join(u',') + u')';
-    for (int desde = 0; desde < filas; desde += kPorSentencia) {
-        const int hasta = std::min(filas, desde + kPorSentencia);
-        QStringList valores;
-        QVariantList params;
-        for (int i = desde; i < hasta; ++i) {
-            valores << marcas;
-            params << fila(i);
-        }
-        conn.execute(cabecera + QStringLiteral(" VALUES ") + valores.join(u','), params);
-    }
-}
+using bench::insertaFilas;
 
 // The month: document d on till d % 4 + 1, a day of March for each 1,613
 // documents, one in five an invoice ("F"), one in fifty paid by card.
@@ -93,27 +78,19 @@ void llenaMes(tpv::test::TestDatabase &base)
     tx.commit();
 }
 
-struct Mes {
+struct Mes : bench::Puesto {
     explicit Mes(Engine engine)
-        : base(engine)
+        : Puesto(engine)
     {
         llenaMes(base);
-        if (engine == Engine::SQLite) {
-            cadena = bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")));
-        } else {
+        if (engine == Engine::PostgreSQL)
             base.conn().execute(QStringLiteral("ANALYZE"));
-            cadena = base.connectionString();
-        }
+        cadena = cadenaDe(engine);
         bench::preparaGrabacion();
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
         bench::preparaVenta(*app, QStringLiteral("1"), QStringLiteral("1"));
     }
 
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    tpv::test::TestDatabase base;
-    QString cadena;
-    std::unique_ptr<tpv::App> app;
 };
 
 enum Paso { Abre, Caja, Filtro, NumPasos };
@@ -210,33 +187,19 @@ void MideNavegador(benchmark::State &state, Engine engine)
     }
 }
 
-void registra(Engine engine)
-{
-    benchmark::RegisterBenchmark((std::string("NavegadorDocumentos/") + nombreMotor(engine)).c_str(),
-                                 [engine](benchmark::State &s) { MideNavegador(s, engine); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QLatin1String("--documentos=")))
             kDocumentos = std::max(10, arg.mid(13).toInt());
     }
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registra(Engine::SQLite);
-    if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
-        registra(Engine::PostgreSQL);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    tpv::test::dropProgramDatabases();
-    return 0;
+    return bench::ejecuta(argc, argv, [] {
+        bench::porMotor([](Engine engine) {
+            bench::registraMedida(std::string("NavegadorDocumentos/") + nombreMotor(engine),
+                                  [engine](benchmark::State &s) { MideNavegador(s, engine); });
+        });
+    });
 }

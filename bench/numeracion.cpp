@@ -8,6 +8,7 @@
 // "UPDATE ... RETURNING" each on a counter of their own series.
 // Needs PGHOST or PGPORT (pg_virtualenv -t bench_numeracion).
 #include "comun.h"
+#include "programa.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/numeracion.h"
@@ -184,26 +185,10 @@ void MideNumeracionCruda(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("PGHOST") && qEnvironmentVariableIsEmpty("PGPORT")) {
-        std::fprintf(stderr, "bench_numeracion necesita PostgreSQL (PGHOST o PGPORT)\n");
-        return 0;
-    }
-    base = std::make_unique<tpv::test::TestDatabase>(Engine::PostgreSQL);
-    benchmark::RegisterBenchmark("Numeracion8Cajas/PostgreSQL", MideNumeracion)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("Numeracion8Cajas/PostgreSQL/crudo", MideNumeracionCruda)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kSecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    base.reset();
-    tpv::test::dropProgramDatabases();
-    return 0;
+    const auto registra = [] {
+        base = std::make_unique<tpv::test::TestDatabase>(Engine::PostgreSQL);
+        bench::registraMedida("Numeracion8Cajas/PostgreSQL", MideNumeracion, benchmark::kSecond);
+        bench::registraMedida("Numeracion8Cajas/PostgreSQL/crudo", MideNumeracionCruda, benchmark::kSecond);
+    };
+    return bench::ejecuta(argc, argv, registra, [] { base.reset(); }, "bench_numeracion");
 }

@@ -16,6 +16,7 @@
 //   bench_venta_impresa
 //   pg_virtualenv -t bench_venta_impresa
 #include "comun.h"
+#include "programa.h"
 #include "core/app.h"
 #include "sales/mete_linea.h"
 #include "platform/dialog_service.h"
@@ -46,17 +47,16 @@ constexpr int kRondas = 10;
 constexpr int kPulsaciones = 20;
 constexpr int kLineas = 10;
 
-const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+using bench::nombreMotor;
 
 // A till on the demo bar with the sales screen of the bar's default table,
 // its tickets on the PDF printer.
-struct CajaImpresora {
+struct CajaImpresora : bench::Puesto {
     explicit CajaImpresora(Engine engine)
-        : base(engine)
+        : Puesto(engine)
     {
         base.loadDemoData();
-        cadena = engine == Engine::SQLite ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
-                                          : base.connectionString();
+        cadena = cadenaDe(engine);
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
         app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
         app->state<tpv::AjustesCaja>().MesaDefectoBarra = true;
@@ -103,11 +103,6 @@ struct CajaImpresora {
         return QDir(tpv::CarpetaImpresionesPdf(*app)).entryList({QStringLiteral("*.pdf")}, QDir::Files).size();
     }
 
-    QTemporaryDir carpeta;
-    QTemporaryDir registro;
-    tpv::test::TestDatabase base;
-    QString cadena;
-    std::unique_ptr<tpv::App> app;
     std::unique_ptr<tpv::FrmVentasTactilSuper> pantalla;
 };
 
@@ -205,29 +200,15 @@ void MideTicketPdf(benchmark::State &state)
     }
 }
 
-void registra(Engine engine)
-{
-    benchmark::RegisterBenchmark(("VentaImpresa/" + std::string(nombreMotor(engine))).c_str(),
-                                 [engine](benchmark::State &s) { MideVentaImpresa(s, engine); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kSecond);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("TicketPdf", MideTicketPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
-    registra(Engine::SQLite);
-    if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
-        registra(Engine::PostgreSQL);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    tpv::test::dropProgramDatabases();
-    return 0;
+    return bench::ejecuta(argc, argv, [] {
+        benchmark::RegisterBenchmark("TicketPdf", MideTicketPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
+        bench::porMotor([](Engine engine) {
+            bench::registraMedida("VentaImpresa/" + std::string(nombreMotor(engine)),
+                                  [engine](benchmark::State &s) { MideVentaImpresa(s, engine); }, benchmark::kSecond);
+        });
+    });
 }

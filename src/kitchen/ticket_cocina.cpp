@@ -256,10 +256,26 @@ void finPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, const I
         CortaParcialPuerto(app, puerto);
 }
 
+// A kitchen ticket's blocks: no customer, totals, payments or QR; the
+// lines it printed are counted.
+class BloquesCocina : public BloquesRecibo
+{
+public:
+    void cliente() override {}
+    void totales() override {}
+    void pagos() override {}
+    void qr() override {}
+
+    int contadas() const { return m_contadas; }
+
+protected:
+    int m_contadas = 0;
+};
+
 // The port ticket of one place, block by block: the header rows, the order
 // number, the courses and their lines, the next-courses notice and the
 // feed and cut.
-class TicketCocinaPuerto final : public BloquesRecibo
+class TicketCocinaPuerto final : public BloquesCocina
 {
 public:
     TicketCocinaPuerto(App &app, const ImpresoraRemota &p, const FlagsCocina &flags, const Cabecera &c,
@@ -269,15 +285,9 @@ public:
     }
 
     void cabecera() override;
-    void cliente() override {}
     void titulo() override { pedidoPuerto(m_app, m_s, m_c); }
     void lineas() override;
-    void totales() override {}
-    void pagos() override {}
     void pie() override;
-    void qr() override {}
-
-    int contadas() const { return m_contadas; }
 
 private:
     App &m_app;
@@ -287,7 +297,6 @@ private:
     SalidaTicketCocina &m_s;
     PuertoImpresora &m_puerto;
     const bool m_siguientes;
-    int m_contadas = 0;
 };
 
 void TicketCocinaPuerto::cabecera()
@@ -646,7 +655,7 @@ namespace {
 // block by block: with new lines for the place (`nueva`) the ticket, else
 // the next-courses notice when the table has nothing new and the printer
 // takes it, else only the feed.
-class TicketCocinaSpool final : public BloquesRecibo
+class TicketCocinaSpool final : public BloquesCocina
 {
 public:
     TicketCocinaSpool(App &app, const ImpresoraRemota &p, const QString &nombre, const FlagsCocina &flags,
@@ -658,15 +667,9 @@ public:
     }
 
     void cabecera() override;
-    void cliente() override {}
     void titulo() override;
     void lineas() override;
-    void totales() override {}
-    void pagos() override {}
     void pie() override;
-    void qr() override {}
-
-    int contadas() const { return m_contadas; }
 
 private:
     App &m_app;
@@ -678,7 +681,6 @@ private:
     SalidaTicketCocina &m_s;
     bool m_siguientes = false;
     bool m_llevar = false;
-    int m_contadas = 0;
 };
 
 void TicketCocinaSpool::cabecera()

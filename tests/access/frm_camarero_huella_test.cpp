@@ -35,9 +35,7 @@ protected:
     void SetUp() override
     {
         PermisosTest::SetUp();
-        db().execute(QStringLiteral("UPDATE Operadores SET Activo = ?"), {true});
-        db().execute(QStringLiteral("UPDATE Operadores SET CodigoBarras = 'Ab7', Huella4 = ? WHERE Codigo = '4'"),
-                     {QByteArray("DEDO4")});
+        operadoresEnTurno();
         db().execute(QStringLiteral("UPDATE Operadores SET Huella1 = ? WHERE Codigo = '3'"), {QByteArray("DEDO3")});
         clave("CLAVE_OFF", "0");
         derecho("ADMINISTRADORES", "CLAVE_OFF", "9999", true, false);

@@ -31,9 +31,7 @@ protected:
     void SetUp() override
     {
         PermisosTest::SetUp();
-        db().execute(QStringLiteral("UPDATE Operadores SET Activo = ?"), {true});
-        db().execute(QStringLiteral("UPDATE Operadores SET CodigoBarras = 'Ab7', Huella4 = ? WHERE Codigo = '4'"),
-                     {QByteArray("DEDO4")});
+        operadoresEnTurno();
         clave("CLAVE_OFF", "0");
         derecho("ADMINISTRADORES", "CLAVE_OFF", "9999", true, false);
         derecho("AVANZADOS", "CLAVE_OFF", "7777", false, false);

@@ -104,6 +104,15 @@ protected:
                       QString::fromUtf8(codigo)});
     }
 
+    // Every operator clocked in; PEPE (4) with the card "Ab7" and the finger
+    // "DEDO4" in slot 3.
+    void operadoresEnTurno()
+    {
+        db().execute(QStringLiteral("UPDATE Operadores SET Activo = ?"), {true});
+        db().execute(QStringLiteral("UPDATE Operadores SET CodigoBarras = 'Ab7', Huella4 = ? WHERE Codigo = '4'"),
+                     {QByteArray("DEDO4")});
+    }
+
     // Attaches a fake reader.
     LectorHuellasFalso &conLector()
     {

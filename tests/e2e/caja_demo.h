@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -15,23 +16,29 @@
 
 namespace tpv::test {
 
-// The demo database and local settings as `make run` makes them, written
-// by the program itself into `carpeta` and `registro`. Empty on success,
-// otherwise what went wrong.
-inline QString CreaBaseDemo(const QString &carpeta, const QString &registro)
+// The program's own `--crear-base` into `carpeta` and `registro`, with
+// `mas` after it (`--demo`, `--servidor` and its string). Empty on
+// success, otherwise what went wrong.
+inline QString CreaBase(const QString &carpeta, const QString &registro, const QStringList &mas)
 {
     QProcess crea;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert(QStringLiteral("TPV_REGISTRO"), registro);
     entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     crea.setProcessEnvironment(entorno);
-    crea.start(QStringLiteral(TPV_PROGRAMA),
-               {QStringLiteral("--carpeta"), carpeta, QStringLiteral("--crear-base"), QStringLiteral("--demo")});
+    crea.start(QStringLiteral(TPV_PROGRAMA), QStringList{QStringLiteral("--carpeta"), carpeta, QStringLiteral("--crear-base")} + mas);
     if (!crea.waitForFinished(60000))
         return QStringLiteral("the program did not end");
     if (crea.exitCode() != 0)
         return QString::fromLocal8Bit(crea.readAllStandardError());
     return {};
+}
+
+// The demo database and local settings as `make run` makes them, written
+// by the program itself into `carpeta` and `registro`.
+inline QString CreaBaseDemo(const QString &carpeta, const QString &registro)
+{
+    return CreaBase(carpeta, registro, {QStringLiteral("--demo")});
 }
 
 // The application object of a till on those folders, its dialogs scripted

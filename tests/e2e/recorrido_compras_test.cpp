@@ -43,16 +43,9 @@ namespace {
 using namespace tpv;
 using platform::ScriptedDialogs;
 
-class RecorridoCompras : public test::RecorridoDemo
+class RecorridoCompras : public test::RecorridoConImpresora
 {
 protected:
-    void SetUp() override
-    {
-        RecorridoDemo::SetUp();
-        if (!HasFatalFailure())
-            impresoraEnCom1();
-    }
-
     void responde(bool si) { dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))); }
 
     double valor(const QString &sql)
@@ -77,7 +70,10 @@ protected:
     }
 };
 
-TEST_F(RecorridoCompras, AShopsSearchAddsTheArticleAtOnceAndComesBackAsLeft)
+// On the desktop file and on the server.
+using RecorridoComprasEnMotores = test::EnCadaMotor<RecorridoCompras>;
+
+TEST_P(RecorridoComprasEnMotores, AShopsSearchAddsTheArticleAtOnceAndComesBackAsLeft)
 {
     entra(QStringLiteral("1"));
     app->state<ParametrosPantallaVentas>().EsTienda = true;
@@ -111,7 +107,7 @@ TEST_F(RecorridoCompras, AShopsSearchAddsTheArticleAtOnceAndComesBackAsLeft)
     EXPECT_EQ(lineas().size(), antes.size() + 1);
 }
 
-TEST_F(RecorridoCompras, TheManagerReceivesASupplierInvoiceAndPaysItFromTheTill)
+TEST_P(RecorridoComprasEnMotores, TheManagerReceivesASupplierInvoiceAndPaysItFromTheTill)
 {
     entra(QStringLiteral("1"));
     app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
@@ -213,7 +209,7 @@ TEST_F(RecorridoCompras, TheManagerReceivesASupplierInvoiceAndPaysItFromTheTill)
 // number; a line from the article search, saved as a supplier order that
 // reads back as one and moves the stock as its goods come in; the next
 // order proposes the number after it.
-TEST_F(RecorridoCompras, TheManagerPlacesASupplierOrderFromTheReceipts)
+TEST_P(RecorridoComprasEnMotores, TheManagerPlacesASupplierOrderFromTheReceipts)
 {
     entra(QStringLiteral("1"));
     const double stock = valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = '0101'"));
@@ -258,5 +254,7 @@ TEST_F(RecorridoCompras, TheManagerPlacesASupplierOrderFromTheReceipts)
     EXPECT_EQ(pedido->entrada.pedido, QStringLiteral("1"));
     EXPECT_EQ(pedido->Totales().total, 726);
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoComprasEnMotores);
 
 } // namespace

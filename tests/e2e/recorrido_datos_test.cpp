@@ -47,7 +47,10 @@ protected:
     }
 };
 
-TEST_F(RecorridoDatosScreen, TheStartLoadsTheLookUpsAndTheClosedStartFormStoresTheVersion)
+// On the desktop file and on the server.
+using RecorridoDatosScreenEnMotores = test::EnCadaMotor<RecorridoDatosScreen>;
+
+TEST_P(RecorridoDatosScreenEnMotores, TheStartLoadsTheLookUpsAndTheClosedStartFormStoresTheVersion)
 {
     entraTrasVersionAntigua();
 
@@ -74,6 +77,8 @@ TEST_F(RecorridoDatosScreen, TheStartLoadsTheLookUpsAndTheClosedStartFormStoresT
     EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")),
               QString::number(db::CurrentSchemaVersion));
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoDatosScreenEnMotores);
 
 } // namespace
 } // namespace tpv

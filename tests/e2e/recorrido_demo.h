@@ -2,20 +2,42 @@
 
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
+#include "backoffice/listados.h"
 #include "caja_demo.h"
+#include "closing/frm_mov_caja.h"
+#include "closing/frm_zeta.h"
 #include "core/app.h"
+#include "core/sistema.h"
+#include "documents/frm_opciones.h"
+#include "documents/frm_opciones_anulacion.h"
+#include "documents/frm_selecciona_lineas_dar_baja.h"
+#include "documents/frm_tipo.h"
+#include "core/conexiones.h"
 #include "core/data_environment.h"
+#include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "fiscal/encriptado.h"
+#include "fiscal/programa_firma.h"
+#include "fiscal/ticketbai.h"
 #include "platform/connection.h"
 #include "printing/cola_impresion.h"
+#include "rights/frm_clave.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "state/estado_facturacion_certificada.h"
+#include "support/test_database.h"
 #include "startup/frm_inicio.h"
 #include "support/dialog_script.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
+#include "ui/touch_edit.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,6 +46,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -49,9 +72,16 @@ protected:
         creaBase();
         if (!HasFatalFailure())
             abreCaja();
+        if (!HasFatalFailure() && motor == db::Engine::PostgreSQL)
+            enServidor();
     }
 
-    void TearDown() override { cierra(); }
+    void TearDown() override
+    {
+        cierra();
+        if (!baseServidor.isEmpty())
+            borraBaseServidor();
+    }
 
     // The demo database and local settings as `make run` makes them.
     void creaBase()
@@ -63,6 +93,62 @@ protected:
 
     // The till's application object on the demo's folders.
     void abreCaja() { app = AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia); }
+
+    // A key of the till's local settings file set to `valor`.
+    void claveLocal(const char *codigo, const QString &valor)
+    {
+        const QString clave = app->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                                                QStringLiteral("ClaveBasesDatos"), QString());
+        auto local = db::openConnection(CadenaConexionBaseDatos(carpeta.filePath(QStringLiteral("ParametrosLocales.mdb")), clave));
+        local->execute(QStringLiteral("DELETE FROM ParametrosLocales WHERE Codigo = ?"), {QString::fromLatin1(codigo)});
+        local->execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES (?, ?, '')"),
+                       {QString::fromLatin1(codigo), valor});
+        local->close();
+    }
+
+    // The server's port in the file the till reads it from.
+    void puertoServidor(const QByteArray &puerto)
+    {
+        QFile f(carpeta.filePath(QStringLiteral("SQL_PUERTO_ventas.DAT")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(puerto + "\r\n");
+        f.close();
+    }
+
+    // The demo bar on the PostgreSQL server of the PG* environment, as the
+    // installer leaves a till on a server: a database of the chapter's own
+    // made with `tpv --crear-base --servidor --demo`, its host and name in
+    // the local settings and its port in its file. The login and password
+    // are the environment's.
+    void enServidor()
+    {
+        const QString host = qEnvironmentVariable("PGHOST", QStringLiteral("localhost"));
+        const QByteArray puerto = qgetenv("PGPORT").isEmpty() ? QByteArray("5432") : qgetenv("PGPORT");
+        static int bases = 0;
+        // Made of digits and [a-z_] only.
+        const QString nombre = QStringLiteral("tpv_recorrido_%1_%2").arg(QCoreApplication::applicationPid()).arg(++bases);
+        db::openConnection(adminConnectionString())->executeScript(QStringLiteral("CREATE DATABASE %1").arg(nombre));
+        baseServidor = nombre;
+        const QString error = CreaBase(carpeta.path(), registro.path(),
+                                       {QStringLiteral("--servidor"), QStringLiteral("Provider=PostgreSQL;Database=") + nombre,
+                                        QStringLiteral("--demo")});
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        claveLocal("RUTA_SERVIDOR_SQL", host);
+        claveLocal("NOMBRE_BASE", nombre);
+        puertoServidor(puerto);
+    }
+
+    // The chapter's server database dropped, its sessions closed first.
+    void borraBaseServidor()
+    {
+        try {
+            db::openConnection(adminConnectionString())
+                ->executeScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(baseServidor));
+        } catch (const db::DbError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+        baseServidor.clear();
+    }
 
     // An unexpected screen names the message it was showing in the failure.
     void describeMensajes()
@@ -112,6 +198,7 @@ protected:
         });
         arranca();
         dialogos->verifyAllShown();
+        EXPECT_EQ(base().engine(), motor) << "the till did not start on its chapter's engine";
     }
 
     // The start form shown, waited for up to the end of its start.
@@ -156,6 +243,54 @@ protected:
         });
     }
 
+    // The text prompt (FrmNuevoCliente) answered with `texto`, typed.
+    void respondeTexto(const QString &texto)
+    {
+        espera(QStringLiteral("FrmNuevoCliente"), [texto](QDialog &p) {
+            auto *campo = p.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
+            ASSERT_TRUE(campo);
+            QTest::keyClicks(campo, texto);
+            p.accept();
+        });
+    }
+
+    // What the closing key opens next: the cash screen's `tecla`, then the
+    // closing's password `clave`.
+    void esperaClaveDeCierre(ui::TouchButton *FrmMovCaja::*tecla, const QString &clave = QStringLiteral("1234"))
+    {
+        espera(QStringLiteral("FrmMovCaja"), [tecla](QDialog &d) { (static_cast<FrmMovCaja &>(d).*tecla)->click(); });
+        espera(QStringLiteral("FrmClave"), [clave](QDialog &d) {
+            static_cast<FrmClave &>(d).txtCantidad->setText(clave);
+            d.accept();
+        });
+    }
+
+    // The closing key's Z closing run in test mode: each question before it
+    // answered yes up to "Cierre en test concluido", whose listing
+    // `enListado` handles on its viewer; then the Z screen is left.
+    void zetaEnTest(const std::function<void(FrmVisualizarListado &)> &enListado)
+    {
+        std::function<void()> preguntas = [&] {
+            dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                if (app->state<EstadoDialogos>().TextoMensaje != u"Cierre en test concluido")
+                    preguntas();
+                else
+                    espera(QStringLiteral("FrmVisualizarListado"),
+                           [&](QDialog &v) { enListado(static_cast<FrmVisualizarListado &>(v)); });
+                platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+            });
+        };
+        esperaClaveDeCierre(&FrmMovCaja::CmdZeta);
+        espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
+            auto &z = static_cast<FrmZeta &>(d);
+            z.btntest->click();
+            preguntas();
+            z.Command1->click();
+            z.Command2->click();
+        });
+        pulsa(ventas().CmdCierre);
+    }
+
     FrmVentasTactilSuper &ventas()
     {
         auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
@@ -173,6 +308,84 @@ protected:
         VaciaColaImpresion(*app);
     }
 
+    // Certified invoicing on in Bizkaia: the bar's tax number and trade
+    // name stored encrypted, the software's licence, the signing program's
+    // folder, and short waits for its signature.
+    void facturacionCertificadaBizkaia()
+    {
+        const QString clave = QStringLiteral("tulvek3618");
+        base().execute(QStringLiteral("INSERT INTO FCertificada (Territorio, Cif, NombreComercial) VALUES ('Bizkaia', ?, ?)"),
+                       {EncriptaTexto(QStringLiteral("B12345674"), clave), EncriptaTexto(QStringLiteral("Bar Uno"), clave)});
+        auto &sw = app->state<ConfiguracionSoftwareTicketBai>();
+        sw.LicenciaBizkaia = QStringLiteral("TBAIBI00000000000001");
+        sw.NifDesarrollador = QStringLiteral("A39200019");
+        sw.NombreSoftware = QStringLiteral("tpv");
+        app->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+        QDir().mkpath(carpeta.filePath(QStringLiteral("fcertificada")));
+        LeerRutaFCertificada(*app);
+        auto &esperaFirma = app->state<EsperaFirma>();
+        esperaFirma.PausaFirmaMs = 20;
+        esperaFirma.PasadasFirma = 50;
+        esperaFirma.PausaReinicioMs = 0;
+    }
+
+    // The article `codigo` typed into the sales screen's code box and
+    // entered; the bar's take-away question, when it asks one, answered
+    // "No".
+    void tecleaEnBarra(const QString &codigo)
+    {
+        auto &v = ventas();
+        QTest::keyClicks(v.TxtCodigo, codigo);
+        QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+        if (PreguntaParaLlevar(*app))
+            dialogos->expect(QStringLiteral("FrmMensaje"),
+                             platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    }
+
+    // The options key's refund: of the whole ticket (`completa`) or of some
+    // of its lines, the ticket chosen by its `numero` on the keypad.
+    void eligeAbono(const QString &numero, bool completa)
+    {
+        espera(QStringLiteral("frmopciones"), [this](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
+        espera(QStringLiteral("FrmOpcionesAnulacion"), [this, completa](QDialog &d) {
+            auto &o = static_cast<FrmOpcionesAnulacion &>(d);
+            pulsa(completa ? o.CmdCompleto : o.CmdLineas);
+        });
+        espera(QStringLiteral("FrmTipo"), [this](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
+        espera(QStringLiteral("FrmCambiaCantidad"), [numero](QDialog &d) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+            teclado.txtCantidad->setText(numero);
+            teclado.accept();
+        });
+    }
+
+    // A refund's choice of lines answered with line `fila` (of exactly
+    // `filas` lines when given), then its question on giving the money back.
+    void devuelveLinea(int fila, std::optional<int> filas = std::nullopt)
+    {
+        espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [this, fila, filas](QDialog &d) {
+            auto &lineas = static_cast<FrmSeleccionaLineasDarBaja &>(d);
+            if (filas) {
+                ASSERT_EQ(lineas.Lineas->rowCount(), *filas);
+            } else {
+                ASSERT_GT(lineas.Lineas->rowCount(), fila);
+            }
+            lineas.MarcaFila(fila);
+            pulsa(lineas.CmdAceptar);
+        });
+        esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"));
+    }
+
+    // The stored lines of a table: code and quantity, in line order.
+    QStringList lineasGuardadas(const QString &mesa)
+    {
+        QStringList lineas;
+        db::Recordset rs = DameLineasMesa(*app, mesa);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lineas << rs.text(QStringLiteral("Codigo")) + u'x' + QString::number(rs.value(QStringLiteral("Cantidad")).toDouble());
+        return lineas;
+    }
+
     db::Connection &base() { return app->state<DataEnvironment>().Connection1().session(); }
 
     static QByteArray leido(const QString &fichero)
@@ -181,6 +394,10 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The engine of the demo bar's database: the desktop file, or the
+    // server for a chapter that runs on each engine (EnCadaMotor).
+    db::Engine motor = db::Engine::SQLite;
+    QString baseServidor;
     QTemporaryDir carpeta;
     QTemporaryDir registro;
     QString impresora;
@@ -189,6 +406,30 @@ protected:
     std::unique_ptr<App> app;
     std::unique_ptr<FrmInicio> inicio;
     bool arrancado = false;
+};
+
+// The demo bar with its receipt printer on COM1, as most chapters want it.
+class RecorridoConImpresora : public RecorridoDemo
+{
+protected:
+    void SetUp() override
+    {
+        RecorridoDemo::SetUp();
+        if (!HasFatalFailure())
+            impresoraEnCom1();
+    }
+};
+
+// A chapter's cases once on each engine: on the desktop file in the
+// desktop run and on the server in the PostgreSQL run.
+//   using RecorridoCobros = test::EnCadaMotor<RecorridoScreen>;
+//   TEST_P(RecorridoCobros, Something) { ... }
+//   TPV_ENGINE_TEST_SUITE(RecorridoCobros);
+template<class Recorrido>
+class EnCadaMotor : public Recorrido, public ::testing::WithParamInterface<db::Engine>
+{
+protected:
+    EnCadaMotor() { this->motor = this->GetParam(); }
 };
 
 } // namespace tpv::test

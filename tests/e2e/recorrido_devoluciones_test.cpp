@@ -40,17 +40,10 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoDevoluciones : public test::RecorridoDemo
+class RecorridoDevoluciones : public test::RecorridoConImpresora
 {
 protected:
-    void SetUp() override
-    {
-        RecorridoDemo::SetUp();
-        if (!HasFatalFailure())
-            impresoraEnCom1();
-    }
-
-    db::Connection &c() { return app->state<DataEnvironment>().Connection1().session(); }
+    db::Connection &c() { return base(); }
 
     // `veces` of the article of typed code `codigo`, then quick cash: the
     // ticket stored.
@@ -114,7 +107,10 @@ protected:
     }
 };
 
-TEST_F(RecorridoDevoluciones, ARefundOfALineAndAWholeAnnulmentSayWhatTheyAreAndAddUp)
+// On the desktop file and on the server.
+using RecorridoDevolucionesEnMotores = test::EnCadaMotor<RecorridoDevoluciones>;
+
+TEST_P(RecorridoDevolucionesEnMotores, ARefundOfALineAndAWholeAnnulmentSayWhatTheyAreAndAddUp)
 {
     QString primera, segunda;
     const std::vector<Paso> pasos = {
@@ -137,13 +133,7 @@ TEST_F(RecorridoDevoluciones, ARefundOfALineAndAWholeAnnulmentSayWhatTheyAreAndA
              ASSERT_TRUE(venta.has_value());
              ASSERT_EQ(venta->lineas.size(), 2);
              anula(primera, true);
-             espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &d) {
-                 auto &lineas = static_cast<FrmSeleccionaLineasDarBaja &>(d);
-                 ASSERT_EQ(lineas.Lineas->rowCount(), 2);
-                 lineas.MarcaFila(1);
-                 pulsa(lineas.CmdAceptar);
-             });
-             esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"));
+             devuelveLinea(1, 2);
              pulsa(ventas().CmdOpciones);
              const std::optional<Documento> d = abono(primera);
              ASSERT_TRUE(d.has_value());
@@ -185,6 +175,8 @@ TEST_F(RecorridoDevoluciones, ARefundOfALineAndAWholeAnnulmentSayWhatTheyAreAndA
     };
     recorre(pasos);
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoDevolucionesEnMotores);
 
 } // namespace
 } // namespace tpv

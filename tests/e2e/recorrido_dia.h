@@ -212,16 +212,9 @@ inline const QString kCodigoDemo = QStringLiteral("1");
 // The text layer of a PDF file (empty when it cannot be read as a PDF).
 inline QString textoPdf(const QString &ruta) { return TextoPdf(ruta); }
 
-class RecorridoScreen : public RecorridoDemo
+class RecorridoScreen : public RecorridoConImpresora
 {
 protected:
-    void SetUp() override
-    {
-        RecorridoDemo::SetUp();
-        if (!HasFatalFailure())
-            impresoraEnCom1();
-    }
-
     void TearDown() override
     {
         if (inicio)
@@ -248,7 +241,7 @@ protected:
     // included, as the bar leaves it.
     void albaranDeCliente(const QString &documento, const QString &cliente, const QList<LineaAlbaran> &lineas)
     {
-        db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+        db::Connection &c = base();
         double importe = 0;
         for (const LineaAlbaran &l : lineas)
             importe += l.importe;
@@ -261,17 +254,6 @@ protected:
                                      "CodigoArticulo, TipoArticulo, IvaArticulo, RecargoImporte, Z) VALUES (?, ?, ?, ?, ?, ?, '0303', ?, ?, 0, 0)"),
                       {documento, ++n, l.cantidad, l.importe, l.importe / l.cantidad, QString::fromLatin1(l.descripcion),
                        QString::fromLatin1(l.tipo), l.iva});
-    }
-
-    // The stored lines of a table: code and quantity, in line order.
-    QStringList lineasGuardadas(const QString &mesa)
-    {
-        QStringList lineas;
-        db::Recordset rs = DameLineasMesa(*app, mesa);
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            lineas << rs.text(QStringLiteral("Codigo")) + u'x'
-                          + QString::number(rs.value(QStringLiteral("Cantidad")).toDouble());
-        return lineas;
     }
 
     // The table is open in DefMesas.
@@ -319,7 +301,7 @@ protected:
     QStringList documentos()
     {
         QStringList lista;
-        db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+        db::Connection &c = base();
         db::Recordset rs = c.query(QStringLiteral("SELECT Documento, Mesa, FormaPago FROM VentasSinZeta ORDER BY Documento"));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const QString documento = rs.text(QStringLiteral("Documento"));
@@ -566,14 +548,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
     }
 
-    // What the closing key opens next: the cash screen's `tecla`, then the
-    // closing's password `clave`.
-    void esperaClaveDeCierre(ui::TouchButton *FrmMovCaja::*tecla, const QString &clave = QStringLiteral("1234"))
+    // The payment screen answered with a 50 note and its "Cobrar" key.
+    void esperaCobroCon50()
     {
-        espera(QStringLiteral("FrmMovCaja"), [tecla](QDialog &d) { (static_cast<FrmMovCaja &>(d).*tecla)->click(); });
-        espera(QStringLiteral("FrmClave"), [clave](QDialog &d) {
-            static_cast<FrmClave &>(d).txtCantidad->setText(clave);
-            d.accept();
+        espera(QStringLiteral("FrmCobrar"), [this](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            pulsa(cobrar.fpBilletes[3]);  // 50
+            pulsa(cobrar.CmdCobrar);
         });
     }
 
@@ -581,5 +562,10 @@ protected:
     // The table most chapters serve.
     const QString mesa = QStringLiteral("5");
 };
+
+// The chapters of the demo bar's day, each once on each engine: on the
+// desktop file in the desktop run and on the server in the PostgreSQL run.
+// Instantiated once for every chapter, in recorrido_test.cpp.
+using RecorridoDia = EnCadaMotor<RecorridoScreen>;
 
 } // namespace tpv::test

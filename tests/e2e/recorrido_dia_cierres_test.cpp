@@ -8,14 +8,14 @@ namespace {
 
 using platform::ScriptedDialogs;
 using test::kCodigoDemo;
-using test::RecorridoScreen;
+using test::RecorridoDia;
 
 // With table 5 served and two sales settled, the X report and the Z closing
 // from the closing key, the till locked after it and opened with its cash,
 // the cash machine's menu and money taken out with its receipt and listing;
 // then, with nobody clocked in after the closing, the next courses of table
 // 14 go to the kitchen and LUIS clocks in, takes the table and clocks out.
-TEST_F(RecorridoScreen, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
+TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
@@ -327,7 +327,7 @@ TEST_F(RecorridoScreen, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
 // Table 5 paid through a fake cash machine that refuses and then takes the
 // sale, then through a fake card gateway that refuses, approves, and answers
 // too late (the operator confirms the charge); the day closes blind by MARTA.
-TEST_F(RecorridoScreen, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
+TEST_P(RecorridoDia, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
@@ -537,7 +537,7 @@ TEST_F(RecorridoScreen, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
 // The document browser changes a ticket's payment method with its audit
 // row, a return voucher pays part of a sale, and with a table open the test
 // closing is listed, paged and exported to CSV.
-TEST_F(RecorridoScreen, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
+TEST_P(RecorridoDia, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
@@ -546,7 +546,7 @@ TEST_F(RecorridoScreen, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
              eligeEnPlano(QStringLiteral("11"));
              pulsa(ventas().panelArticulos->BtArticulo[0]);
              pulsa(ventas().FpContado);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const db::Recordset mesa11 = c.query(QStringLiteral("SELECT Documento, FormaPago FROM VentasSinZeta WHERE Mesa = '11' ORDER BY Fecha DESC, Hora DESC, Documento DESC"));
              ASSERT_FALSE(mesa11.isEmpty());
              const QString ticket = mesa11.text(QStringLiteral("Documento"));
@@ -595,7 +595,7 @@ TEST_F(RecorridoScreen, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
         {"en la mesa 12, una venta pagada en parte con un vale de devolución y el resto en efectivo",
          [&] {
              app->state<ParametrosDocumentos>().AnulacionOpciones = true;
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              // A return voucher of 1,50 issued a few days ago, not redeemed.
              const QString vale = QStringLiteral("AZ0000000000077");
              c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Fecha, Procesado, Caja, Serie, Z) "

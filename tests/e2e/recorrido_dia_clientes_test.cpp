@@ -6,13 +6,13 @@ namespace tpv {
 namespace {
 
 using platform::ScriptedDialogs;
-using test::RecorridoScreen;
+using test::RecorridoDia;
 
 // A new customer entered while two delivery notes go to its account, both
 // invoiced from the customer accounts; a company card and a debt paid;
 // then the delivery notes of Taller Ruiz, paid in part and invoiced with
 // a discount per litre and one line per VAT rate.
-TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
+TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
@@ -43,7 +43,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
                  pulsa(ventas().CmdF12);
              };
              // A credit method, as installations have it.
-             app->state<DataEnvironment>().Connection1().session().execute(QStringLiteral(
+             base().execute(QStringLiteral(
                  "INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('CRE', 'CREDITO', 'F', 3)"));
              CargaFormasCobro(*app);
              const QStringList antes = documentos();
@@ -56,7 +56,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
                  });
                  pulsa(selector.CmdNuevo);
              });
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              ASSERT_FALSE(cliente.isEmpty());
              albaranACredito([&](FrmClientes2 &selector) {
@@ -75,7 +75,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
          }},
         {"los dos albaranes del cliente facturados desde el control de pagos de clientes",
          [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              const double total = c.query(QStringLiteral("SELECT SUM(Importe) AS t FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ?"),
                                           {cliente})
@@ -115,7 +115,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
          }},
         {"en la mesa 12, una venta pagada en parte con la tarjeta de empresa de un cliente",
          [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const auto saldo = [&] {
                  return ACentimos(c.query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = '1002'"))
                                       .number(QStringLiteral("SaldoActual")));
@@ -172,7 +172,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
          }},
         {"lo que debe un documento a crédito, cobrado en la pantalla de cobro de deudas",
          [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString deuda = deudaDeCliente(88, 12, 10.91, 1.09);
              espera(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) {
                  auto &cobro = static_cast<FrmCobroDebidos &>(d);
@@ -217,7 +217,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
                  pulsa(cobrar.CmdCobrar);
              });
              pulsa(ventas().CmdF12);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ? "
                                                          "AND COALESCE(Procesado, 0) = 0"),
@@ -266,7 +266,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
          }},
         {"el control de pagos factura el albarán de gasóleo de Taller Ruiz con un descuento por litro tecleado",
          [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Importe, Devido FROM VentasSinZeta WHERE Tipo = 'A' "
                                                          "AND Cliente = ? AND COALESCE(Procesado, 0) = 0"),
@@ -313,7 +313,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
          }},
         {"la selección múltiple de clientes factura el gasóleo de Taller Ruiz con el descuento por litro de los ajustes",
          [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              albaranDeCliente(QStringLiteral("AW0000000000001"), cliente, {{100, 150, 21, "GASOLEO A", "H"}});
              auto &pd = app->state<ParametrosDocumentos>();
@@ -351,7 +351,7 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
          }},
         {"con el desglose apagado, la factura de un albarán de dos tipos de IVA lleva una línea por tipo",
          [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              albaranDeCliente(QStringLiteral("AW0000000000002"), cliente,
                               {{2, 3, 10, "CAFE", "N"}, {1, 5.5, 21, "VINO", "N"}, {1, 1.5, 10, "BOLLO", "N"}});
@@ -388,13 +388,13 @@ TEST_F(RecorridoScreen, CustomersBuyOnCreditAndAreInvoiced)
 // A company card recharged and a voucher of beers used and sold, the list
 // and plan of tables, the privacy policy, the customer search of the
 // accounts, a debt in monthly parts, and the QR payments notice.
-TEST_F(RecorridoScreen, CompanyCardsVouchersAndTheListsOfTables)
+TEST_P(RecorridoDia, CompanyCardsVouchersAndTheListsOfTables)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"en la mesa 12, una recarga de la tarjeta de empresa vendida y abonada en su saldo",
          [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const auto saldo = [&] {
                  return ACentimos(c.query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = '1002'"))
                                       .number(QStringLiteral("SaldoActual")));
@@ -426,7 +426,7 @@ TEST_F(RecorridoScreen, CompanyCardsVouchersAndTheListsOfTables)
          }},
         {"en la mesa 12, una caña pagada con el bono de cañas del cliente desde el editor de la línea",
          [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              app->state<ParametrosCobro>().UsoBonos = true;
              c.execute(QStringLiteral("INSERT INTO Bonos (CodigoTarjeta, Nombre, ArticuloBono, CodArticuloBono, BonoFamilia, "
                                       "CodigoCliente, NombreCliente, FechaExpedicion, Numero, MaxBono, Observaciones) "
@@ -614,7 +614,7 @@ TEST_F(RecorridoScreen, CompanyCardsVouchersAndTheListsOfTables)
          }},
         {"en la mesa 12, un bono de cañas vendido crea su tarjeta con el artículo buscado",
          [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              c.execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, "
                                       "IVAarticulo, TipoArticulo, Vendible, LugarPreparacion) "
                                       "VALUES ('9902', '05', 'Bono 5 cañas', 'BONO 5 CAÑAS', 9, 21, 'B', ?, '0')"),
@@ -656,7 +656,7 @@ TEST_F(RecorridoScreen, CompanyCardsVouchersAndTheListsOfTables)
          }},
         {"lo que debe un documento a crédito, fraccionado en dos apuntes mensuales",
          [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString deuda = deudaDeCliente(90, 20, 18.18, 1.82);
              espera(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) {
                  auto &cobro = static_cast<FrmCobroDebidos &>(d);
@@ -689,7 +689,7 @@ TEST_F(RecorridoScreen, CompanyCardsVouchersAndTheListsOfTables)
          [&] {
              auto &v = ventas();
              kAlgoZapper.guarda(*app, QStringLiteral("SI"));
-             app->state<DataEnvironment>().Connection1().session().execute(
+             base().execute(
                  QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, CustomerFullName, WaiterName, "
                                 "PaymentDate, InvoicedAmount, PaidAmount) VALUES (0, 0, 'TA0000000000077', 'Mesa 19', "
                                 "'Eva Sanz', 'ANA', '05/03/2024 10:15:22', 12, 12)"));

@@ -6,14 +6,14 @@
 namespace tpv {
 namespace {
 
-using test::RecorridoScreen;
+using test::RecorridoDia;
 
 // Table 5 paid in cash with a note and its change, then the quick sales of
 // the bar: in cash, an invoice to a customer chosen on the payment screen, a
 // sale paid two ways, a two-for-one offer, and a table whose whole ticket
 // goes to a raw ticket printer known by name. The documents are numbered
 // from the first of the day.
-TEST_F(RecorridoScreen, TheTableIsPaidAndTheBarSellsQuickly)
+TEST_P(RecorridoDia, TheTableIsPaidAndTheBarSellsQuickly)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
@@ -39,10 +39,7 @@ TEST_F(RecorridoScreen, TheTableIsPaidAndTheBarSellsQuickly)
              pulsa(ventas().CmdF12);
              EXPECT_EQ(documentos(), QStringList{QStringLiteral("TA0000000000001 ") + mesa + QStringLiteral(" CON 3")});
              EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
-             EXPECT_FALSE(app->state<DataEnvironment>()
-                              .Connection1()
-                              .session()
-                              .query(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa})
+             EXPECT_FALSE(base().query(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa})
                               .yes(QStringLiteral("MesaAbierta")));
              // The whole port receipt of the stored ticket: title, total,
              // paid and change.
@@ -103,10 +100,7 @@ TEST_F(RecorridoScreen, TheTableIsPaidAndTheBarSellsQuickly)
              pulsa(ventas().CmdF12);
              EXPECT_TRUE(documentos().contains(QStringLiteral("FA0000000000001 ") + mesaBarra + QStringLiteral(" CON 1")))
                  << documentos().join(u',').toStdString();
-             EXPECT_EQ(app->state<DataEnvironment>()
-                           .Connection1()
-                           .session()
-                           .query(QStringLiteral("SELECT Cliente FROM VentasSinZeta WHERE Documento = 'FA0000000000001'"))
+             EXPECT_EQ(base().query(QStringLiteral("SELECT Cliente FROM VentasSinZeta WHERE Documento = 'FA0000000000001'"))
                            .text(QStringLiteral("Cliente")),
                        QStringLiteral("1002"));
              EXPECT_TRUE(lineasGuardadas(mesaBarra).isEmpty());
@@ -142,7 +136,7 @@ TEST_F(RecorridoScreen, TheTableIsPaidAndTheBarSellsQuickly)
                        QByteArray::number(qRound64((total - 1) * 100)).rightJustified(10, '0'));
              EXPECT_TRUE(documentos().contains(QStringLiteral("TA0000000000003 ") + mesaBarra + QStringLiteral(" XXX 1")))
                  << documentos().join(u',').toStdString();
-             const db::Recordset rs = app->state<DataEnvironment>().Connection1().session().query(
+             const db::Recordset rs = base().query(
                  QStringLiteral("SELECT FormaPago1, FormaPago2, Importe1 FROM VentasSinZeta WHERE Documento = 'TA0000000000003'"));
              EXPECT_EQ(rs.text(QStringLiteral("FormaPago1")), QStringLiteral("CON"));
              EXPECT_EQ(rs.text(QStringLiteral("FormaPago2")), QStringLiteral("TAR"));
@@ -152,7 +146,7 @@ TEST_F(RecorridoScreen, TheTableIsPaidAndTheBarSellsQuickly)
          [&] {
              pulsa(ventas().FpbTotal);
              auto &panel = *ventas().panelArticulos;
-             app->state<DataEnvironment>().Connection1().session().execute(
+             base().execute(
                  QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Articulo, Tipo, Dias, DTo) VALUES ('1', '2x1', ?, '2X1', 'LMXJVSD', 0)"),
                  {panel.catalogo().entrada(0).Codigo});
              CargaOfertas(*app);
@@ -165,10 +159,7 @@ TEST_F(RecorridoScreen, TheTableIsPaidAndTheBarSellsQuickly)
              app->state<ParametrosPantallaVentas>().UsarOfertas = false;
              EXPECT_TRUE(documentos().contains(QStringLiteral("TA0000000000004 ") + mesaBarra + QStringLiteral(" CON 2")))
                  << documentos().join(u',').toStdString();
-             EXPECT_NEAR(app->state<DataEnvironment>()
-                             .Connection1()
-                             .session()
-                             .query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = 'TA0000000000004'"))
+             EXPECT_NEAR(base().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = 'TA0000000000004'"))
                              .number(QStringLiteral("Importe")),
                          unidad, 0.001);
          }},
@@ -181,16 +172,9 @@ TEST_F(RecorridoScreen, TheTableIsPaidAndTheBarSellsQuickly)
              app->state<AjustesImpresoras>().PuertoTicket = raw;
              eligeEnPlano(QStringLiteral("8"));
              pulsa(ventas().panelArticulos->BtArticulo[0]);
-             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-                 auto &cobrar = static_cast<FrmCobrar &>(d);
-                 pulsa(cobrar.fpBilletes[3]);  // 50
-                 pulsa(cobrar.CmdCobrar);
-             });
+             esperaCobroCon50();
              pulsa(ventas().CmdF12);
-             const QString codigo = app->state<DataEnvironment>()
-                                        .Connection1()
-                                        .session()
-                                        .query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Mesa = '8'"))
+             const QString codigo = base().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Mesa = '8'"))
                                         .text(QStringLiteral("Documento"));
              EXPECT_TRUE(documentos().contains(codigo + QStringLiteral(" 8 CON 1"))) << documentos().join(u',').toStdString();
              const QByteArray numero = "Ticket: A/" + QByteArray::number(codigo.mid(2).toLongLong());
@@ -209,27 +193,14 @@ TEST_F(RecorridoScreen, TheTableIsPaidAndTheBarSellsQuickly)
 
 // A sale under certified invoicing whose signer does not answer waits
 // unprinted, and is signed and printed with the next one.
-TEST_F(RecorridoScreen, ACertifiedSaleIsSignedAndPrintedWithItsQr)
+TEST_P(RecorridoDia, ACertifiedSaleIsSignedAndPrintedWithItsQr)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"una venta con facturación certificada firmada e impresa con su identificador TicketBAI y su QR",
          [&] {
-             auto &c = app->state<DataEnvironment>().Connection1().session();
-             const QString clave = QStringLiteral("tulvek3618");
-             c.execute(QStringLiteral("INSERT INTO FCertificada (Territorio, Cif, NombreComercial) VALUES ('Bizkaia', ?, ?)"),
-                       {EncriptaTexto(QStringLiteral("B12345674"), clave), EncriptaTexto(QStringLiteral("Bar Uno"), clave)});
-             auto &sw = app->state<ConfiguracionSoftwareTicketBai>();
-             sw.LicenciaBizkaia = QStringLiteral("TBAIBI00000000000001");
-             sw.NifDesarrollador = QStringLiteral("A39200019");
-             sw.NombreSoftware = QStringLiteral("tpv");
-             app->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
-             QDir().mkpath(carpeta.filePath(QStringLiteral("fcertificada")));
-             LeerRutaFCertificada(*app);
+             facturacionCertificadaBizkaia();
              auto &esperaFirma = app->state<EsperaFirma>();
-             esperaFirma.PausaFirmaMs = 20;
-             esperaFirma.PasadasFirma = 50;
-             esperaFirma.PausaReinicioMs = 0;
              // The signing program does not answer: the ticket is stored,
              // the operator told, and it waits unprinted for its signature.
              esperaFirma.PasadasFirma = 5;
@@ -237,11 +208,7 @@ TEST_F(RecorridoScreen, ACertifiedSaleIsSignedAndPrintedWithItsQr)
              pulsa(ventas().panelArticulos->BtArticulo[0]);
              const qsizetype antes = documentos().size();
              const qsizetype impresoAntes = ticketImpreso().size();
-             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-                 auto &cobrar = static_cast<FrmCobrar &>(d);
-                 pulsa(cobrar.fpBilletes[3]);  // 50
-                 pulsa(cobrar.CmdCobrar);
-             });
+             esperaCobroCon50();
              esperaMensaje(QStringLiteral("La certificación no funciona.\r") + QStringLiteral("No se ha podido arrancar la certificacion ")
                            + app->state<RutasProgramaFirma>().RutaProgramaFirma);
              // An important notice: no keys, it closes by itself.
@@ -258,15 +225,11 @@ TEST_F(RecorridoScreen, ACertifiedSaleIsSignedAndPrintedWithItsQr)
              esperaFirma.PasadasFirma = 50;
 
              // Signed with the next sale, which prints both.
-             test::FirmaTicketBaiFalsa firma(*app, c);
+             test::FirmaTicketBaiFalsa firma(*app, base());
              firma.arranca();
              eligeEnPlano(mesa);
              pulsa(ventas().panelArticulos->BtArticulo[0]);
-             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-                 auto &cobrar = static_cast<FrmCobrar &>(d);
-                 pulsa(cobrar.fpBilletes[3]);  // 50
-                 pulsa(cobrar.CmdCobrar);
-             });
+             esperaCobroCon50();
              pulsa(ventas().CmdF12);
              firma.para();
              const QStringList docs = documentos();
@@ -291,7 +254,7 @@ TEST_F(RecorridoScreen, ACertifiedSaleIsSignedAndPrintedWithItsQr)
 // charged to a hotel room, lines changed in quantity, price, discount and
 // invitation, and then the last ticket repeated, a line refunded, a ticket
 // annulled and its lines brought to an empty table.
-TEST_F(RecorridoScreen, PartialPaymentsSplitsRoomChargesAndRefunds)
+TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
@@ -344,7 +307,7 @@ TEST_F(RecorridoScreen, PartialPaymentsSplitsRoomChargesAndRefunds)
              // Two documents of the table, numbered one after the other,
              // whose amounts add up to what the table held.
              Centimos suma = 0;
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              for (qsizetype i = documentosAntes; i < docs.size(); ++i) {
                  const QString codigo = docs.at(i).section(u' ', 0, 0);
                  EXPECT_EQ(docs.at(i).section(u' ', 1, 1), mesaParcial);
@@ -480,10 +443,7 @@ TEST_F(RecorridoScreen, PartialPaymentsSplitsRoomChargesAndRefunds)
                  EXPECT_EQ(rs.integer(QStringLiteral("Calificador2")), 4);
              }
              // Two "*** CAMBIO " rows record the quantity and the price.
-             EXPECT_EQ(app->state<DataEnvironment>()
-                           .Connection1()
-                           .session()
-                           .query(QStringLiteral("SELECT COUNT(*) AS n FROM Anulaciones WHERE Descripcion LIKE '*** CAMBIO %'"))
+             EXPECT_EQ(base().query(QStringLiteral("SELECT COUNT(*) AS n FROM Anulaciones WHERE Descripcion LIKE '*** CAMBIO %'"))
                            .number(QStringLiteral("n")),
                        2);
          }},
@@ -526,19 +486,13 @@ TEST_F(RecorridoScreen, PartialPaymentsSplitsRoomChargesAndRefunds)
                  EXPECT_EQ(teclado.txtCantidad->text(), numero);
                  teclado.accept();
              });
-             espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &d) {
-                 auto &lineas = static_cast<FrmSeleccionaLineasDarBaja &>(d);
-                 ASSERT_EQ(lineas.Lineas->rowCount(), 2);
-                 lineas.MarcaFila(1);
-                 pulsa(lineas.CmdAceptar);
-             });
-             esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"));
+             devuelveLinea(1, 2);
              pulsa(ventas().CmdOpciones);
              const QStringList docs = documentos();
              ASSERT_EQ(docs.size(), antes.size() + 1);
              const QString devolucion = docs.last().section(u' ', 0, 0);
              EXPECT_TRUE(devolucion.startsWith(QStringLiteral("TA"))) << devolucion.toStdString();
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const db::Recordset cab = c.query(QStringLiteral("SELECT Importe, DocumentoAnula FROM VentasSinZeta WHERE Documento = ?"), {devolucion});
              const db::Recordset linea = c.query(QStringLiteral("SELECT Cantidad, Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND Linea = 2"), {original});
              const db::Recordset devuelta = c.query(QStringLiteral("SELECT Cantidad, Numerico, TipoArticulo FROM LineasVentasSinZeta WHERE Documento = ?"), {devolucion});
@@ -555,7 +509,7 @@ TEST_F(RecorridoScreen, PartialPaymentsSplitsRoomChargesAndRefunds)
         {"un ticket anulado entero desde la tecla de opciones",
          [&] {
              // The partial payment of table 7, earlier on.
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const db::Recordset mesa7 = c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Mesa = '7' AND DocumentoAnula = '0' ORDER BY Documento"));
              ASSERT_FALSE(mesa7.isEmpty());
              const QString original = mesa7.text(QStringLiteral("Documento"));
@@ -563,14 +517,7 @@ TEST_F(RecorridoScreen, PartialPaymentsSplitsRoomChargesAndRefunds)
              const QString numero = QString::number(original.mid(2).toLongLong());
              const QStringList antes = documentos();
              const qsizetype impresoAntes = ticketImpreso().size();
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
-             espera(QStringLiteral("FrmOpcionesAnulacion"), [&](QDialog &d) { pulsa(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto); });
-             espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
-             espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
-                 auto &teclado = static_cast<FrmCambiaCantidad &>(d);
-                 teclado.txtCantidad->setText(numero);
-                 teclado.accept();
-             });
+             eligeAbono(numero, true);
              espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
              pulsa(ventas().CmdOpciones);
              const QStringList docs = documentos();
@@ -584,14 +531,7 @@ TEST_F(RecorridoScreen, PartialPaymentsSplitsRoomChargesAndRefunds)
              const QByteArray impreso = ticketImpreso().mid(impresoAntes);
              EXPECT_TRUE(impreso.contains("Anulaci\xa2n Doc." + numero.toLatin1())) << impreso.toStdString();
              // A second annulment is refused.
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
-             espera(QStringLiteral("FrmOpcionesAnulacion"), [&](QDialog &d) { pulsa(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto); });
-             espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
-             espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
-                 auto &teclado = static_cast<FrmCambiaCantidad &>(d);
-                 teclado.txtCantidad->setText(numero);
-                 teclado.accept();
-             });
+             eligeAbono(numero, true);
              esperaMensaje(QStringLiteral("El documento ya esta anulado por el documento \r") + anulacion);
              pulsa(ventas().CmdOpciones);
              EXPECT_EQ(documentos().size(), docs.size());
@@ -607,7 +547,7 @@ TEST_F(RecorridoScreen, PartialPaymentsSplitsRoomChargesAndRefunds)
              espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).Command1); });
              pulsa(ventas().CmdOpciones);
              QStringList esperadas;
-             db::Recordset rs = app->state<DataEnvironment>().Connection1().session().query(
+             db::Recordset rs = base().query(
                  QStringLiteral("SELECT CodigoArticulo, Cantidad FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {original});
              for (rs.moveFirst(); !rs.eof(); rs.moveNext())
                  esperadas << rs.text(QStringLiteral("CodigoArticulo")) + u'x' + QString::number(rs.value(QStringLiteral("Cantidad")).toDouble());

@@ -4,13 +4,13 @@
 namespace tpv {
 namespace {
 
-using test::RecorridoScreen;
+using test::RecorridoDia;
 
 // On table 15: the set menu with a dish of each course to the kitchen, a
 // burger with modifiers, a sent dish moved to the second course, the menu's
 // card printed, a dish qualified from the review, a new extra and a combined
 // toast.
-TEST_F(RecorridoScreen, TheSetMenuGoesToTheKitchenCourseByCourse)
+TEST_P(RecorridoDia, TheSetMenuGoesToTheKitchenCourseByCourse)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},

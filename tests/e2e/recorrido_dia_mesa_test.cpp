@@ -7,7 +7,7 @@ namespace {
 
 using platform::ScriptedDialogs;
 using test::kCodigoDemo;
-using test::RecorridoScreen;
+using test::RecorridoDia;
 
 // ANA logs in with the demo code and serves table 5 from the plan: lines by
 // button, with the x3 key and by typed code, one deleted from the grid, the
@@ -15,7 +15,7 @@ using test::RecorridoScreen;
 // printer with its order number and its office copy on a page printer, the
 // course of a sent line changed with its slip, and the table's pre-ticket on
 // the receipt printer.
-TEST_F(RecorridoScreen, AnOperatorServesATableAndSendsItToTheKitchen)
+TEST_P(RecorridoDia, AnOperatorServesATableAndSendsItToTheKitchen)
 {
     QString primero, segundo;  // the first two articles of the page shown
     recorre({
@@ -205,10 +205,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableAndSendsItToTheKitchen)
              EXPECT_FALSE(recibo.contains("Pagado"));
              EXPECT_TRUE(recibo.endsWith("\x1bi")) << recibo.toStdString();
              // The table keeps its document code for the payment.
-             EXPECT_EQ(app->state<DataEnvironment>()
-                           .Connection1()
-                           .session()
-                           .query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa})
+             EXPECT_EQ(base().query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa})
                            .text(QStringLiteral("Norden")),
                        QStringLiteral("TA0000000000001"));
              EXPECT_TRUE(app->state<EstadoVenta>().MesaImpresa);
@@ -221,7 +218,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableAndSendsItToTheKitchen)
 // the search key; a visit to another table that closes it empty; two lines
 // moved to a table touched on the graphic plan; and the reminder of a table
 // past its time.
-TEST_F(RecorridoScreen, TheTableTakesCodesScalesAndSearchesMovesAndIsReminded)
+TEST_P(RecorridoDia, TheTableTakesCodesScalesAndSearchesMovesAndIsReminded)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},

@@ -7,14 +7,14 @@ namespace tpv {
 namespace {
 
 using platform::ScriptedDialogs;
-using test::RecorridoScreen;
+using test::RecorridoDia;
 using test::textoPdf;
 
 // A document previewed page by page, the set menu's composition extended,
 // a debt paid from the customer accounts, a points card consulted and spent,
 // a print modifier chosen on payment, an order sent again to the kitchen,
 // and a gift ticket in a shop.
-TEST_F(RecorridoScreen, TheOptionsKeyPointsCardsAndPrintModifiers)
+TEST_P(RecorridoDia, TheOptionsKeyPointsCardsAndPrintModifiers)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
@@ -84,7 +84,7 @@ TEST_F(RecorridoScreen, TheOptionsKeyPointsCardsAndPrintModifiers)
         {"en la barra, lo que debe un documento a crédito, cobrado desde el control de pagos de clientes",
          [&] {
              eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString deuda = deudaDeCliente(89, 6, 5.45, 0.55);
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
@@ -143,7 +143,7 @@ TEST_F(RecorridoScreen, TheOptionsKeyPointsCardsAndPrintModifiers)
              const QString barra = app->state<AjustesCaja>().MesaDefecto;
              eligeEnPlano(barra);
              ASSERT_TRUE(lineasGuardadas(barra).isEmpty());
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              c.execute(QStringLiteral("UPDATE MaestroArticulos SET Puntos = 2 WHERE Codigo = '0303'"));
              c.execute(QStringLiteral("UPDATE Clientes SET Puntos = 100 WHERE CodInterno = '1001'"));
              // A till with points cards and vouchers in use.
@@ -193,7 +193,7 @@ TEST_F(RecorridoScreen, TheOptionsKeyPointsCardsAndPrintModifiers)
                  pulsa(cobrar.CmdCobrar);
              });
              pulsa(ventas().CmdF12);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const db::Recordset doc = c.query(QStringLiteral("SELECT CodImpresion, NumImpresion FROM VentasSinZeta WHERE Mesa = '11' "
                                                               "ORDER BY Fecha DESC, Hora DESC, Documento DESC"));
              ASSERT_FALSE(doc.isEmpty());
@@ -254,7 +254,7 @@ TEST_F(RecorridoScreen, TheOptionsKeyPointsCardsAndPrintModifiers)
              const QByteArray copia = ticketImpreso().mid(impresoAntes);
              EXPECT_TRUE(copia.contains("Ticket Regalo")) << copia.toStdString();
              EXPECT_FALSE(copia.contains("TOTAL")) << copia.toStdString();
-             const db::Recordset rs = app->state<DataEnvironment>().Connection1().session().query(
+             const db::Recordset rs = base().query(
                  QStringLiteral("SELECT CodImpresion FROM VentasSinZeta WHERE Documento = ?"), {ultimo});
              EXPECT_NE(rs.text(QStringLiteral("CodImpresion")), QStringLiteral("Ticket Regalo"));
          }},
@@ -265,7 +265,7 @@ TEST_F(RecorridoScreen, TheOptionsKeyPointsCardsAndPrintModifiers)
 // and a card payment on table 9, a reservation from the graphic plan, the X
 // by families, a bill split in two, the auxiliary drawer and the floating
 // key of the QR payments.
-TEST_F(RecorridoScreen, TabletsReservationsAndASplitBill)
+TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
@@ -404,7 +404,7 @@ TEST_F(RecorridoScreen, TabletsReservationsAndASplitBill)
              });
              pulsa(v.CmdF12);
              EXPECT_TRUE(lineasGuardadas(mesa9).isEmpty());
-             const db::Recordset doc = app->state<DataEnvironment>().Connection1().session().query(
+             const db::Recordset doc = base().query(
                  QStringLiteral("SELECT Cliente, Descuento FROM VentasSinZeta WHERE Mesa = ? ORDER BY Documento DESC"), {mesa9});
              ASSERT_FALSE(doc.isEmpty());
              EXPECT_EQ(doc.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
@@ -507,7 +507,7 @@ TEST_F(RecorridoScreen, TabletsReservationsAndASplitBill)
              });
              pulsa(ventas().CmdPlaning);
              pantalla.PlaningGrafico = grafico;
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              db::Recordset rs = c.query(QStringLiteral("SELECT status, pax, observaciones_local FROM Reservas WHERE mesa = ? "
                                                        "AND nombre = 'Familia Ruiz'"),
                                         {mesa});
@@ -566,7 +566,7 @@ TEST_F(RecorridoScreen, TabletsReservationsAndASplitBill)
                  if (!antes.contains(doc))
                      nuevos << doc;
              ASSERT_EQ(nuevos.size(), 2) << nuevos.join(u'|').toStdString();
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              QStringList modificadores;
              for (const QString &doc : nuevos) {
                  EXPECT_EQ(doc.section(u' ', 1, 1), seis);
@@ -581,7 +581,7 @@ TEST_F(RecorridoScreen, TabletsReservationsAndASplitBill)
         {"en la barra, con el cajón automático, la tecla del cajón abre el cajón auxiliar y lo anota",
          [&] {
              eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const auto aperturas = [&] {
                  return c.query(QStringLiteral("SELECT COUNT(*) AS n FROM AperturaCajon")).integer(QStringLiteral("n"));
              };
@@ -639,7 +639,7 @@ TEST_F(RecorridoScreen, TabletsReservationsAndASplitBill)
 // mailed, a tip shared between split parts, the e-mail addresses and QR
 // payments of a document, points exchanged for credit, a raffle prize and a
 // gift voucher refunded.
-TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
+TEST_P(RecorridoDia, MailedDocumentsTipsQrPaymentsAndVouchers)
 {
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
@@ -708,44 +708,16 @@ TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
          [&] {
              const QDir buzon(app->state<AjustesCaja>().CarpetaEmail);
              const QStringList antes = buzon.entryList(QDir::Files);
-             const auto responde = [&](const QString &texto) {
-                 espera(QStringLiteral("FrmNuevoCliente"), [texto](QDialog &p) {
-                     auto *campo = p.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
-                     ASSERT_TRUE(campo);
-                     QTest::keyClicks(campo, texto);
-                     p.accept();
-                 });
-             };
-             // The questions before a test closing are answered yes until it is done.
-             std::function<void()> preguntas = [&] {
-                 dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
-                     if (app->state<EstadoDialogos>().TextoMensaje != u"Cierre en test concluido") {
-                         preguntas();
-                     } else {
-                         espera(QStringLiteral("FrmVisualizarListado"), [&](QDialog &v) {
-                             auto &visor = static_cast<FrmVisualizarListado &>(v);
-                             responde(QStringLiteral("gerencia@bardemo.es"));
-                             esperaMensaje(QStringLiteral("¿Enviar mensaje a gerencia@bardemo.es  ?"));
-                             espera(QStringLiteral("FrmEmail"), [](QDialog &) {});
-                             pulsa(visor.Command7);
-                             esperaMensaje(QStringLiteral("¿Desea enviar el fichero por email?"));
-                             responde(QString());
-                             pulsa(visor.CmdExportar);
-                             pulsa(visor.Command3);
-                         });
-                     }
-                     ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
-                 });
-             };
-             esperaClaveDeCierre(&FrmMovCaja::CmdZeta);
-             espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
-                 auto &z = static_cast<FrmZeta &>(d);
-                 z.btntest->click();
-                 preguntas();
-                 z.Command1->click();
-                 z.Command2->click();
+             zetaEnTest([&](FrmVisualizarListado &visor) {
+                 respondeTexto(QStringLiteral("gerencia@bardemo.es"));
+                 esperaMensaje(QStringLiteral("¿Enviar mensaje a gerencia@bardemo.es  ?"));
+                 espera(QStringLiteral("FrmEmail"), [](QDialog &) {});
+                 pulsa(visor.Command7);
+                 esperaMensaje(QStringLiteral("¿Desea enviar el fichero por email?"));
+                 respondeTexto(QString());
+                 pulsa(visor.CmdExportar);
+                 pulsa(visor.Command3);
              });
-             pulsa(ventas().CmdCierre);
              QStringList nuevos = buzon.entryList(QDir::Files);
              for (const QString &f : antes)
                  nuevos.removeOne(f);
@@ -764,7 +736,7 @@ TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
              eligeEnPlano(seis);
              pulsa(ventas().panelArticulos->BtArticulo[0]);
              pulsa(ventas().panelArticulos->BtArticulo[1]);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const auto botes = [&] {
                  QStringList r;
                  db::Recordset rs = c.query(QStringLiteral("SELECT Documento, Importe FROM bote ORDER BY Documento"));
@@ -830,7 +802,7 @@ TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
              const QString orden = QStringLiteral("TA0000000090001");
              eligeEnPlano(mesa9);
              auto &v = ventas();
-             auto &c = app->state<DataEnvironment>().Connection1().session();
+             auto &c = base();
              c.execute(QStringLiteral("UPDATE DefMesas SET Norden = ? WHERE nMesa = ?"), {orden, mesa9});
              c.execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, PaidAmount, InvoicedAmount) "
                                       "VALUES (0, 0, ?, 'Mesa 9', 1, 1)"),
@@ -887,7 +859,7 @@ TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
              });
              pulsa(v.CmdF12);
              dialogos->verifyAllShown();
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString codigo =
                  c.query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Mesa = ? ORDER BY Documento DESC"), {mesa9})
                      .text(QStringLiteral("Documento"));
@@ -903,7 +875,7 @@ TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
          }},
         {"en la mesa 12, los puntos de Eventos Norte canjeados por saldo y el aviso de la recarga en el buzón de correo",
          [&] {
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString buzon = app->folder().file(QStringLiteral("buzon_recargas"));
              const bool conBuzon = std::exchange(app->state<DispositivosInicio>().EnvioEmailCarpeta, true);
              const QString carpeta = std::exchange(app->state<AjustesCaja>().CarpetaEmail, buzon);
@@ -958,7 +930,7 @@ TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
              const QString mesa9 = QStringLiteral("9");
              eligeEnPlano(mesa9);
              auto &v = ventas();
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              const QString ultimo = app->state<EstadoCierreVenta>().CodigoDocumento;
              ASSERT_TRUE(ultimo.startsWith(u'T')) << ultimo.toStdString();
              const double importe = c.query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {ultimo})
@@ -1019,7 +991,7 @@ TEST_F(RecorridoScreen, MailedDocumentsTipsQrPaymentsAndVouchers)
              const QString mesa9 = QStringLiteral("9");
              eligeEnPlano(mesa9);
              auto &v = ventas();
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("0902"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
              ASSERT_EQ(lineasGuardadas(mesa9), QStringList{QStringLiteral("0902x1")});

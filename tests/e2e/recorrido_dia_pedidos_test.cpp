@@ -6,14 +6,14 @@ namespace tpv {
 namespace {
 
 using platform::ScriptedDialogs;
-using test::RecorridoScreen;
+using test::RecorridoDia;
 using test::textoPdf;
 
 // The orders mode: a take-away order to the kitchen, parked and brought
 // back; a ticket parked at the bar; online orders announced and synchronised;
 // a delivery order with its customer and driver, its time changed; the
 // orders key sharing a round; the parked order marked on its list.
-TEST_F(RecorridoScreen, OrdersAreTakenAwayParkedOnlineAndDelivered)
+TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
 {
     QString operadorPrevio, nombrePrevio;  // the operator before the delivery order's driver
     recorre({
@@ -45,7 +45,7 @@ TEST_F(RecorridoScreen, OrdersAreTakenAwayParkedOnlineAndDelivered)
              // The order's bill on the receipt printer, its lines parked
              // to take away, the orders table empty and closed.
              EXPECT_TRUE(ticketImpreso().mid(antes).contains("Patatas bravas"));
-             const db::Recordset aparcado = app->state<DataEnvironment>().Connection1().session().query(
+             const db::Recordset aparcado = base().query(
                  QStringLiteral("SELECT Aparcado, Codigo, casa, Cocina, NMESA FROM AparcadosPedidos"));
              ASSERT_EQ(aparcado.recordCount(), 1);
              EXPECT_EQ(aparcado.integer(QStringLiteral("Aparcado")), 1);
@@ -139,7 +139,7 @@ TEST_F(RecorridoScreen, OrdersAreTakenAwayParkedOnlineAndDelivered)
                  }
              });
              conector.start(10);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
                                       "apellidos, total, pagado, empresareparto) VALUES ('5021', 'NEW', 'DELIVERY', 'Glovo', "
                                       "?, 'Eva', 'Sanz', 3.5, ?, 'GLOVO')"),
@@ -201,7 +201,7 @@ TEST_F(RecorridoScreen, OrdersAreTakenAwayParkedOnlineAndDelivered)
                  paginas << nombre;
                  return salida.beginPdf(pdf, QStringLiteral("TICKET"));
              };
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
                                       "apellidos, pagado, codigomarket) VALUES ('6016', 'ACCEPTED', 'COLLECTION', 'Glovo', "
                                       "?, 'Luis', 'Gil', ?, 'GL16')"),
@@ -308,7 +308,7 @@ TEST_F(RecorridoScreen, OrdersAreTakenAwayParkedOnlineAndDelivered)
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
              enviaACocina(true);
              const auto aparcado = [this] {
-                 return app->state<DataEnvironment>().Connection1().session().query(
+                 return base().query(
                      QStringLiteral("SELECT Aparcado, Operador, Prepago FROM AparcadosPedidos WHERE Clientes = '1001'"));
              };
              const db::Recordset antes = aparcado();

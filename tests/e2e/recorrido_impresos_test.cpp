@@ -56,16 +56,9 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoImpresos : public test::RecorridoDemo
+class RecorridoImpresos : public test::RecorridoConImpresora
 {
 protected:
-    void SetUp() override
-    {
-        RecorridoDemo::SetUp();
-        if (!HasFatalFailure())
-            impresoraEnCom1();
-    }
-
     // A counter sale of the first article by quick cash; its document. The
     // press returns with the sale stored and its print queued (`enCola`,
     // and what the receipt printer held then in `alVolver`); the print
@@ -91,7 +84,10 @@ protected:
     QByteArray alVolver;
 };
 
-TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
+// On the desktop file and on the server.
+using RecorridoImpresosEnMotores = test::EnCadaMotor<RecorridoImpresos>;
+
+TEST_P(RecorridoImpresosEnMotores, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
 {
     entra();
     dialogos->verifyAllShown();
@@ -132,7 +128,7 @@ TEST_F(RecorridoImpresos, AShortReceiptTillPrintsTheNarrowReceiptAndRepeatsIt)
     EXPECT_EQ(leido(impresora).size(), antesFactura);
 }
 
-TEST_F(RecorridoImpresos, ATicketSizePagePrinterDrawsTheSaleWithTheTicketLayout)
+TEST_P(RecorridoImpresosEnMotores, ATicketSizePagePrinterDrawsTheSaleWithTheTicketLayout)
 {
     entra();
     // The till's settings: the receipts go to the page printer ROLLO80,
@@ -162,7 +158,7 @@ TEST_F(RecorridoImpresos, ATicketSizePagePrinterDrawsTheSaleWithTheTicketLayout)
     EXPECT_GE(app->state<EstadoBloquesImpresion>().AltoCabeceraFactura, 0);
 }
 
-TEST_F(RecorridoImpresos, ASlipTillPrintsTheInvoiceInTextMode)
+TEST_P(RecorridoImpresosEnMotores, ASlipTillPrintsTheInvoiceInTextMode)
 {
     entra();
     // The invoices go to the slip printer on COM2, in the demo's slip layout.
@@ -241,7 +237,7 @@ TEST_F(RecorridoImpresos, ASlipTillPrintsTheInvoiceInTextMode)
 // A sale paid at the cash machine without waiting for it: when the machine
 // confirms it, the monitor records the collection and the sales screen
 // prints the document on the receipt printer.
-TEST_F(RecorridoImpresos, ADocumentTheCashMachineCollectsIsPrinted)
+TEST_P(RecorridoImpresosEnMotores, ADocumentTheCashMachineCollectsIsPrinted)
 {
     entra();
     app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
@@ -265,6 +261,8 @@ TEST_F(RecorridoImpresos, ADocumentTheCashMachineCollectsIsPrinted)
     EXPECT_TRUE(ExisteDocumentoControlCajon(*app, codigo));
     CierraMonitorCajon(*app);
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoImpresosEnMotores);
 
 } // namespace
 } // namespace tpv

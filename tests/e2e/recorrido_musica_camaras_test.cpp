@@ -68,7 +68,10 @@ protected:
     QTemporaryDir musica;
 };
 
-TEST_F(RecorridoMusicaCamaras, TheManagerPlaysMusicAndAsksACameraForItsPicture)
+// On the desktop file and on the server.
+using RecorridoMusicaCamarasEnMotores = test::EnCadaMotor<RecorridoMusicaCamaras>;
+
+TEST_P(RecorridoMusicaCamarasEnMotores, TheManagerPlaysMusicAndAsksACameraForItsPicture)
 {
     entra();
     dialogos->verifyAllShown();
@@ -121,6 +124,8 @@ TEST_F(RecorridoMusicaCamaras, TheManagerPlaysMusicAndAsksACameraForItsPicture)
     EXPECT_EQ(cola.Item(1), QStringLiteral("#N#02#@@") + app->state<AjustesDispositivos>().CamarasIp + QStringLiteral("{}6046"));
     EXPECT_TRUE(QFile::exists(carpeta.filePath(QStringLiteral("listaUltima.mac"))));
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoMusicaCamarasEnMotores);
 
 } // namespace
 } // namespace tpv

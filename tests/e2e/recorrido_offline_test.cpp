@@ -27,6 +27,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_venta.h"
+#include "support/filas_texto.h"
 #include "support/servidor_propio.h"
 #include "ui/touch_button.h"
 
@@ -51,6 +52,7 @@ protected:
     {
         if (principal.error() || offline.error())
             GTEST_SKIP() << (principal.error() ? principal.error() : offline.error());
+        motor = db::Engine::PostgreSQL;  // on servers of its own
         creaBase();
         if (HasFatalFailure())
             return;
@@ -67,22 +69,12 @@ protected:
         // settings, the port in its file, its own offline series Z.
         abreCaja();
         auto &ajustes = app->machineSettings();
-        const QString clave =
-            ajustes.getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"), QStringLiteral("ClaveBasesDatos"), QString());
-        auto local = db::openConnection(CadenaConexionBaseDatos(carpeta.filePath(QStringLiteral("ParametrosLocales.mdb")), clave));
-        const std::pair<const char *, QString> claves[] = {{"RUTA_SERVIDOR_SQL", QStringLiteral("127.0.0.1")},
-                                                           {"NOMBRE_BASE", QStringLiteral("ventas")},
-                                                           {"SERIE_OFFLINE", QStringLiteral("Z")}};
-        for (const auto &[codigo, valor] : claves) {
-            local->execute(QStringLiteral("DELETE FROM ParametrosLocales WHERE Codigo = ?"), {QString::fromLatin1(codigo)});
-            local->execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES (?, ?, '')"),
-                           {QString::fromLatin1(codigo), valor});
-        }
-        local->close();
-        QFile puerto(carpeta.filePath(QStringLiteral("SQL_PUERTO_ventas.DAT")));
-        ASSERT_TRUE(puerto.open(QIODevice::WriteOnly));
-        puerto.write(QByteArray::number(principal.port()) + "\r\n");
-        puerto.close();
+        claveLocal("RUTA_SERVIDOR_SQL", QStringLiteral("127.0.0.1"));
+        claveLocal("NOMBRE_BASE", QStringLiteral("ventas"));
+        claveLocal("SERIE_OFFLINE", QStringLiteral("Z"));
+        puertoServidor(QByteArray::number(principal.port()));
+        if (HasFatalFailure())
+            return;
         const auto instalacion = [&](const char *clave, const QString &valor) {
             ajustes.saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"), QString::fromLatin1(clave), valor);
         };
@@ -106,18 +98,11 @@ protected:
 
     void instala(const QString &cadena, bool demo)
     {
-        QProcess crea;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("TPV_REGISTRO"), registro.path());
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        crea.setProcessEnvironment(entorno);
-        QStringList argumentos{QStringLiteral("--carpeta"), carpeta.path(), QStringLiteral("--crear-base"),
-                               QStringLiteral("--servidor"), cadena};
+        QStringList argumentos{QStringLiteral("--servidor"), cadena};
         if (demo)
             argumentos << QStringLiteral("--demo");
-        crea.start(QStringLiteral(TPV_PROGRAMA), argumentos);
-        ASSERT_TRUE(crea.waitForFinished(60000));
-        ASSERT_EQ(crea.exitCode(), 0) << crea.readAllStandardError().toStdString();
+        const QString error = test::CreaBase(carpeta.path(), registro.path(), argumentos);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     }
 
     // A message: its text starts with `texto`; "Aceptar" (or "Sí") pressed.
@@ -134,27 +119,10 @@ protected:
         });
     }
 
-    QStringList lineasGuardadas(const QString &mesa)
-    {
-        QStringList lineas;
-        db::Recordset rs = DameLineasMesa(*app, mesa);
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            lineas << rs.text(QStringLiteral("Codigo")) + u'x' + QString::number(rs.value(QStringLiteral("Cantidad")).toDouble());
-        return lineas;
-    }
     // Rows of a query on a session of its own on the main database.
     QStringList enPrincipal(const QString &sql)
     {
-        QStringList out;
-        auto c = db::openConnection(principal.cadena(QStringLiteral("ventas")));
-        const db::Recordset rs = c->query(sql);
-        for (int i = 0; i < rs.recordCount(); ++i) {
-            QStringList fila;
-            for (const QVariant &v : rs.row(i))
-                fila << v.toString().trimmed();
-            out << fila.join(u' ');
-        }
-        return out;
+        return test::FilasUnidas(*db::openConnection(principal.cadena(QStringLiteral("ventas"))), sql, true);
     }
 
     test::ServidorPropio principal;

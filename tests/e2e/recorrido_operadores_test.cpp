@@ -86,7 +86,10 @@ protected:
 
 };
 
-TEST_F(RecorridoOperadores, OperatorsAreActivatedPickedAndTheDayClosesItself)
+// On the desktop file and on the server.
+using RecorridoOperadoresEnMotores = test::EnCadaMotor<RecorridoOperadores>;
+
+TEST_P(RecorridoOperadoresEnMotores, OperatorsAreActivatedPickedAndTheDayClosesItself)
 {
     entra();
     FrmVentasTactilSuper &v = ventas();
@@ -205,6 +208,8 @@ TEST_F(RecorridoOperadores, OperatorsAreActivatedPickedAndTheDayClosesItself)
     EXPECT_FALSE(app->state<ParametrosCierre>().ZetaCiegaAutomatica);
     EXPECT_TRUE(energia.isEmpty());
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoOperadoresEnMotores);
 
 } // namespace
 } // namespace tpv

@@ -41,27 +41,16 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoPagoQr : public test::RecorridoDemo
+class RecorridoPagoQr : public test::RecorridoConImpresora
 {
 protected:
-    void SetUp() override
-    {
-        RecorridoDemo::SetUp();
-        if (!HasFatalFailure())
-            impresoraEnCom1();
-    }
-
-    void tapa()
-    {
-        auto &v = ventas();
-        QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
-        QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-        if (PreguntaParaLlevar(*app))
-            dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
-    }
+    void tapa() { tecleaEnBarra(QStringLiteral("0303")); }
 };
 
-TEST_F(RecorridoPagoQr, AQrPaymentClosesTheBarTicketAndTheCardMonitorPicksUpAnApproval)
+// On the desktop file and on the server.
+using RecorridoPagoQrEnMotores = test::EnCadaMotor<RecorridoPagoQr>;
+
+TEST_P(RecorridoPagoQrEnMotores, AQrPaymentClosesTheBarTicketAndTheCardMonitorPicksUpAnApproval)
 {
     QString mesa, codigo, total, ticket;
     const std::vector<Paso> pasos = {
@@ -151,6 +140,8 @@ TEST_F(RecorridoPagoQr, AQrPaymentClosesTheBarTicketAndTheCardMonitorPicksUpAnAp
     };
     recorre(pasos);
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoPagoQrEnMotores);
 
 } // namespace
 } // namespace tpv

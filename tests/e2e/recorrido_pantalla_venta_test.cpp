@@ -78,7 +78,10 @@ protected:
     QTcpServer servicioIp;
 };
 
-TEST_F(RecorridoPantallaVenta, TheSalesScreenWaitsAsksAndLeaves)
+// On the desktop file and on the server.
+using RecorridoPantallaVentaEnMotores = test::EnCadaMotor<RecorridoPantallaVenta>;
+
+TEST_P(RecorridoPantallaVentaEnMotores, TheSalesScreenWaitsAsksAndLeaves)
 {
     entra();
     FrmVentasTactilSuper &v = ventas();
@@ -169,7 +172,7 @@ TEST_F(RecorridoPantallaVenta, TheSalesScreenWaitsAsksAndLeaves)
     app->state<DataEnvironment>().Connection1().execute(QStringLiteral(
         "INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, IVAarticulo, "
         "TipoArticulo, Vendible, LugarPreparacion, FechaCreacion) "
-        "VALUES ('9901', '04', 'Gasoleo A', 'GASOLEO A', 1.5, 21, 'H', true, '0', '2024-01-01')"));
+        "VALUES ('9901', '04', 'Gasoleo A', 'GASOLEO A', 1.5, 21, 'H', 1, '0', '2024-01-01')"));
     espera(QStringLiteral("FrmGasolina"), [&](QDialog &d) {
         auto &g = static_cast<FrmGasolina &>(d);
         EXPECT_EQ(g.Label1->text(), QStringLiteral("Gasoleo A"));
@@ -212,6 +215,8 @@ TEST_F(RecorridoPantallaVenta, TheSalesScreenWaitsAsksAndLeaves)
         EXPECT_FALSE(pantalla->tmrSalvapantallas->isActive());
     }
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoPantallaVentaEnMotores);
 
 } // namespace
 } // namespace tpv

@@ -48,25 +48,9 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoPresupuestos : public test::RecorridoDemo
+class RecorridoPresupuestos : public test::RecorridoConImpresora
 {
 protected:
-    void SetUp() override
-    {
-        RecorridoDemo::SetUp();
-        if (!HasFatalFailure())
-            impresoraEnCom1();
-    }
-
-    QStringList lineasGuardadas(const QString &mesa)
-    {
-        QStringList lineas;
-        db::Recordset rs = DameLineasMesa(*app, mesa);
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            lineas << rs.text(QStringLiteral("Codigo")) + u'x'
-                          + QString::number(rs.value(QStringLiteral("Cantidad")).toDouble());
-        return lineas;
-    }
 
     // Logged in with the demo's code, on table 5.
     void entraEnMesa(const QString &mesa)
@@ -88,7 +72,10 @@ protected:
     }
 };
 
-TEST_F(RecorridoPresupuestos, AManagerMakesABudgetAndBringsItIntoATable)
+// On the desktop file and on the server.
+using RecorridoPresupuestosEnMotores = test::EnCadaMotor<RecorridoPresupuestos>;
+
+TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable)
 {
     // Logged in with the demo's code.
     entra();
@@ -199,7 +186,7 @@ TEST_F(RecorridoPresupuestos, AManagerMakesABudgetAndBringsItIntoATable)
     EXPECT_EQ(lineasGuardadas(mesa), QStringList{QStringLiteral("0301x3")});
 }
 
-TEST_F(RecorridoPresupuestos, ASetMenuBudgetBringsItsDishesAndBecomesADeliveryNoteAtTheTimeChosen)
+TEST_P(RecorridoPresupuestosEnMotores, ASetMenuBudgetBringsItsDishesAndBecomesADeliveryNoteAtTheTimeChosen)
 {
     entraEnMesa(QStringLiteral("5"));
     QStringList platos;
@@ -274,7 +261,7 @@ TEST_F(RecorridoPresupuestos, ASetMenuBudgetBringsItsDishesAndBecomesADeliveryNo
     dialogos->verifyAllShown();
     EXPECT_EQ(platos, (QStringList{QStringLiteral("HUEVOS ROTOS"), QStringLiteral("CROQUETAS"), QStringLiteral("TARTA QUESO")}));
 
-    db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+    db::Connection &c = base();
     db::Recordset rs = c.query(QStringLiteral("SELECT Documento, Tipo, Cliente, Fecha, Hora, Importe FROM VentasSinZeta"));
     ASSERT_EQ(rs.recordCount(), 1);
     rs.moveFirst();
@@ -292,6 +279,8 @@ TEST_F(RecorridoPresupuestos, ASetMenuBudgetBringsItsDishesAndBecomesADeliveryNo
         vistas << lineas.text(QStringLiteral("TipoArticulo")) + u'|' + QString::number(lineas.number(QStringLiteral("Numerico")));
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("M|12.5"), QStringLiteral("P|0"), QStringLiteral("P|0"), QStringLiteral("P|0")}));
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoPresupuestosEnMotores);
 
 } // namespace
 } // namespace tpv

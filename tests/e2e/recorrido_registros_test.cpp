@@ -35,16 +35,9 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoRegistros : public test::RecorridoDemo
+class RecorridoRegistros : public test::RecorridoConImpresora
 {
 protected:
-    void SetUp() override
-    {
-        RecorridoDemo::SetUp();
-        if (!HasFatalFailure())
-            impresoraEnCom1();
-    }
-
     QString formaPago(const QString &documento)
     {
         return app->state<DataEnvironment>()
@@ -90,7 +83,10 @@ protected:
     }
 };
 
-TEST_F(RecorridoRegistros, AWaitersCorrectionOfAnIssuedTicketAsksForItsOwnRight)
+// On the desktop file and on the server.
+using RecorridoRegistrosEnMotores = test::EnCadaMotor<RecorridoRegistros>;
+
+TEST_P(RecorridoRegistrosEnMotores, AWaitersCorrectionOfAnIssuedTicketAsksForItsOwnRight)
 {
     QString ticket;
     const std::vector<Paso> pasos = {
@@ -101,12 +97,8 @@ TEST_F(RecorridoRegistros, AWaitersCorrectionOfAnIssuedTicketAsksForItsOwnRight)
          }},
         {"una tapa cobrada al contado",
          [&] {
-             auto &v = ventas();
-             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
-             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-             if (PreguntaParaLlevar(*app))
-                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
-             pulsa(v.FpContado);
+             tecleaEnBarra(QStringLiteral("0303"));
+             pulsa(ventas().FpContado);
              const db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
                  QStringLiteral("SELECT Documento FROM VentasSinZeta ORDER BY Documento DESC"));
              ASSERT_FALSE(rs.isEmpty());
@@ -130,6 +122,8 @@ TEST_F(RecorridoRegistros, AWaitersCorrectionOfAnIssuedTicketAsksForItsOwnRight)
     };
     recorre(pasos);
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoRegistrosEnMotores);
 
 } // namespace
 } // namespace tpv

@@ -49,16 +49,9 @@ namespace {
 using namespace tpv;
 using platform::ScriptedDialogs;
 
-class RecorridoReservas : public test::RecorridoDemo
+class RecorridoReservas : public test::RecorridoConImpresora
 {
 protected:
-    void SetUp() override
-    {
-        RecorridoDemo::SetUp();
-        if (!HasFatalFailure())
-            impresoraEnCom1();
-    }
-
     void esperaMensaje(const QString &texto, bool si = true)
     {
         dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
@@ -78,7 +71,10 @@ protected:
 
 };
 
-TEST_F(RecorridoReservas, AReservationIsTakenConfirmedSeatedAndPaidWithItsPrepayment)
+// On the desktop file and on the server.
+using RecorridoReservasEnMotores = test::EnCadaMotor<RecorridoReservas>;
+
+TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWithItsPrepayment)
 {
     entra();
     if (HasFatalFailure())
@@ -229,5 +225,7 @@ TEST_F(RecorridoReservas, AReservationIsTakenConfirmedSeatedAndPaidWithItsPrepay
                   .text(QStringLiteral("Reserva")),
               QString());
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoReservasEnMotores);
 
 } // namespace

@@ -61,6 +61,9 @@ protected:
     void arrancaPrograma()
     {
         abreCaja();
+        if (motor == db::Engine::PostgreSQL && baseServidor.isEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(enServidor());
+        }
         entra();
     }
 
@@ -100,7 +103,10 @@ protected:
     }
 };
 
-TEST_F(SegundoArranqueScreen, TheNextDayTheTillWorksAsOnTheFirst)
+// On the desktop file and on the server.
+using SegundoArranqueScreenEnMotores = test::EnCadaMotor<SegundoArranqueScreen>;
+
+TEST_P(SegundoArranqueScreenEnMotores, TheNextDayTheTillWorksAsOnTheFirst)
 {
     AjustesDelDia primero;
     QStringList familiasPrimero;
@@ -128,6 +134,8 @@ TEST_F(SegundoArranqueScreen, TheNextDayTheTillWorksAsOnTheFirst)
         EXPECT_EQ(tickets() - ticketsPrimero, primero.imprimeContado ? 1 : 0) << "one ticket per sale";
     }
 }
+
+TPV_ENGINE_TEST_SUITE(SegundoArranqueScreenEnMotores);
 
 } // namespace
 } // namespace tpv

@@ -91,7 +91,10 @@ protected:
     test::ServidorSmtp smtp;
 };
 
-TEST_F(RecorridoServicios, RemoteAssistanceAndAZListingMailedThroughTheMailServer)
+// On the desktop file and on the server.
+using RecorridoServiciosEnMotores = test::EnCadaMotor<RecorridoServicios>;
+
+TEST_P(RecorridoServiciosEnMotores, RemoteAssistanceAndAZListingMailedThroughTheMailServer)
 {
     entra();
 
@@ -121,44 +124,13 @@ TEST_F(RecorridoServicios, RemoteAssistanceAndAZListingMailedThroughTheMailServe
     GuardaAjuste(*app, "Correo", QStringLiteral("Remitente"), QStringLiteral("caja@bardemo.es"));
     GuardaAjuste(*app, "Correo", QStringLiteral("FicheroCa"), smtp.certificado());
 
-    const auto responde = [&](const QString &texto) {
-        espera(QStringLiteral("FrmNuevoCliente"), [texto](QDialog &p) {
-            auto *campo = p.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
-            ASSERT_TRUE(campo);
-            QTest::keyClicks(campo, texto);
-            p.accept();
-        });
-    };
-    std::function<void()> preguntas = [&] {
-        dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
-            if (app->state<EstadoDialogos>().TextoMensaje != u"Cierre en test concluido") {
-                preguntas();
-            } else {
-                espera(QStringLiteral("FrmVisualizarListado"), [&](QDialog &v) {
-                    auto &visor = static_cast<FrmVisualizarListado &>(v);
-                    responde(QStringLiteral("gerencia@bardemo.es"));
-                    esperaMensaje(QStringLiteral("¿Enviar mensaje a gerencia@bardemo.es  ?"));
-                    espera(QStringLiteral("FrmEmail"), [](QDialog &) {});
-                    pulsa(visor.Command7);
-                    pulsa(visor.Command3);
-                });
-            }
-            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
-        });
-    };
-    espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
-    espera(QStringLiteral("FrmClave"), [](QDialog &d) {
-        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
-        d.accept();
+    zetaEnTest([&](FrmVisualizarListado &visor) {
+        respondeTexto(QStringLiteral("gerencia@bardemo.es"));
+        esperaMensaje(QStringLiteral("¿Enviar mensaje a gerencia@bardemo.es  ?"));
+        espera(QStringLiteral("FrmEmail"), [](QDialog &) {});
+        pulsa(visor.Command7);
+        pulsa(visor.Command3);
     });
-    espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
-        auto &z = static_cast<FrmZeta &>(d);
-        z.btntest->click();
-        preguntas();
-        z.Command1->click();
-        z.Command2->click();
-    });
-    pulsa(ventas().CmdCierre);
 
     // The server took one mail, over TLS with the login, for the address typed.
     const QList<QJsonObject> correos = smtp.correos();
@@ -172,7 +144,7 @@ TEST_F(RecorridoServicios, RemoteAssistanceAndAZListingMailedThroughTheMailServe
     EXPECT_TRUE(CorreosEnCola(*app).isEmpty());
 }
 
-TEST_F(RecorridoServicios, LeavingAClosedSessionEndsTheComputersSessionThroughTheLogOffWindow)
+TEST_P(RecorridoServiciosEnMotores, LeavingAClosedSessionEndsTheComputersSessionThroughTheLogOffWindow)
 {
     entra();
     auto &v = ventas();
@@ -202,7 +174,7 @@ TEST_F(RecorridoServicios, LeavingAClosedSessionEndsTheComputersSessionThroughTh
     EXPECT_TRUE(!pantalla || !pantalla->isVisible());
 }
 
-TEST_F(RecorridoServicios, ThePdfPrintersMailGoesToTheOutboxAndThePrinterRestartReadsTheLocalSettings)
+TEST_P(RecorridoServiciosEnMotores, ThePdfPrintersMailGoesToTheOutboxAndThePrinterRestartReadsTheLocalSettings)
 {
     parametroLocal(QStringLiteral("FACTURASNUMERO_EMAIL"), QStringLiteral("1"));
     parametroLocal(QStringLiteral("IMPRESORAFACTURA_PDF"), QStringLiteral("PDF"));
@@ -245,6 +217,8 @@ TEST_F(RecorridoServicios, ThePdfPrintersMailGoesToTheOutboxAndThePrinterRestart
     dialogos->verifyAllShown();
     EXPECT_EQ(app->state<AjustesImpresoras>().AnchoTicket, QStringLiteral("48"));
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoServiciosEnMotores);
 
 } // namespace
 } // namespace tpv

@@ -9,11 +9,15 @@
 // the PDF files of a waiter's day.
 #include "recorrido_dia.h"
 
+#include <ostream>
+#include <tuple>
+
 namespace tpv {
 namespace {
 
 using platform::ScriptedDialogs;
 using test::kCodigoDemo;
+using test::RecorridoDia;
 using test::RecorridoScreen;
 using test::textoPdf;
 
@@ -33,7 +37,7 @@ public:
 };
 
 // The rate mode chosen from the options key.
-TEST_F(RecorridoScreen, TheRateKeyShowsInManualRateMode)
+TEST_P(RecorridoDia, TheRateKeyShowsInManualRateMode)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
@@ -71,7 +75,7 @@ TEST_F(RecorridoScreen, TheRateKeyShowsInManualRateMode)
 }
 
 // The operator key with the fingerprint reader on.
-TEST_F(RecorridoScreen, AtTheBarAWaiterIdentifiesByFinger)
+TEST_P(RecorridoDia, AtTheBarAWaiterIdentifiesByFinger)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
@@ -85,7 +89,7 @@ TEST_F(RecorridoScreen, AtTheBarAWaiterIdentifiesByFinger)
              const bool huella = cobroLocal.HuellaActivo;
              cobroLocal.HuellaActivo = true;
              const QString operador = app->state<EstadoVenta>().CodigoOperadorActual;
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              c.execute(QStringLiteral("UPDATE Operadores SET Huella1 = ? WHERE Codigo = ?"), {QByteArray("DEDO-BARRA"), operador});
              auto lector = std::make_shared<LectorHuellasRecorrido>();
              app->state<EstadoLectorHuellas>().Lector = lector;
@@ -115,14 +119,14 @@ TEST_F(RecorridoScreen, AtTheBarAWaiterIdentifiesByFinger)
 }
 
 // Notices between the till and the central office.
-TEST_F(RecorridoScreen, ANoticeGoesToTheCentralOfficeAndItsAnswerIsAsked)
+TEST_P(RecorridoDia, ANoticeGoesToTheCentralOfficeAndItsAnswerIsAsked)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
         {"«Crear aviso» de las opciones manda un mensaje a la central, y el reloj de la venta pregunta el aviso de la central hasta que se confirma",
          [&] {
              auto &v = ventas();
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              // The key is offered on a till of the server database that mails.
              auto &conexion = app->state<AjustesConexion>();
              auto &correo = app->state<DispositivosInicio>().EnvioEmailCarpeta;
@@ -176,7 +180,7 @@ TEST_F(RecorridoScreen, ANoticeGoesToTheCentralOfficeAndItsAnswerIsAsked)
 }
 
 // The drawer control: an open drawer covers the sales screen.
-TEST_F(RecorridoScreen, AnOpenDrawerCoversTheSaleUntilItsControlIsOff)
+TEST_P(RecorridoDia, AnOpenDrawerCoversTheSaleUntilItsControlIsOff)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
@@ -204,7 +208,7 @@ TEST_F(RecorridoScreen, AnOpenDrawerCoversTheSaleUntilItsControlIsOff)
 }
 
 // A reservation seated from the graphic floor plan of the Terrace.
-TEST_F(RecorridoScreen, AReservedTableOnTheTerraceIsSeated)
+TEST_P(RecorridoDia, AReservedTableOnTheTerraceIsSeated)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
@@ -213,7 +217,7 @@ TEST_F(RecorridoScreen, AReservedTableOnTheTerraceIsSeated)
              const QString reservada = QStringLiteral("17"), libre = QStringLiteral("16");
              // Begun five minutes ago (the day before, just after midnight).
              const QDateTime inicio = app->clock().now().addSecs(-5 * 60);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             db::Connection &c = base();
              c.execute(QStringLiteral("INSERT INTO Reservas (nReserva, mesa, fecha, hora, DuracionMin, nombre, pax, status) "
                                       "VALUES (901, ?, ?, ?, 90, 'Marta', 4, 1)"),
                        {reservada, inicio.date(), QTime(inicio.time().hour(), inicio.time().minute())});
@@ -263,7 +267,7 @@ TEST_F(RecorridoScreen, AReservedTableOnTheTerraceIsSeated)
 }
 
 // The way out of the program from the sales screen.
-TEST_F(RecorridoScreen, TheOperatorLeavesTheProgram)
+TEST_P(RecorridoDia, TheOperatorLeavesTheProgram)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
@@ -292,7 +296,10 @@ struct Camarero {
     const char *nombre;
 };
 
-class EntradaCamarero : public RecorridoScreen, public ::testing::WithParamInterface<Camarero>
+// A waiter's case prints as the waiter's name.
+[[maybe_unused]] void PrintTo(const Camarero &c, std::ostream *os) { *os << c.nombre; }
+
+class RecorridoPdf : public RecorridoScreen
 {
 protected:
     // The one PDF file of the document kind in the program folder's prints.
@@ -306,25 +313,37 @@ protected:
     }
 };
 
+// Each waiter on each engine.
+class EntradaCamarero : public RecorridoScreen, public ::testing::WithParamInterface<std::tuple<Camarero, db::Engine>>
+{
+protected:
+    EntradaCamarero() { motor = std::get<1>(GetParam()); }
+
+    const Camarero &camarero() const { return std::get<0>(GetParam()); }
+};
+
 TEST_P(EntradaCamarero, AWaiterLogsInToTheSalesScreen)
 {
     recorre({{"la entrada de un camarero",
               [&] {
-                  entra(QString::fromLatin1(GetParam().clave));
+                  entra(QString::fromLatin1(camarero().clave));
                   auto &v = ventas();
                   EXPECT_TRUE(v.isVisible());
-                  EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QString::fromLatin1(GetParam().codigo));
-                  EXPECT_EQ(v.Label2->text(), QString::fromLatin1(GetParam().nombre));
+                  EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QString::fromLatin1(camarero().codigo));
+                  EXPECT_EQ(v.Label2->text(), QString::fromLatin1(camarero().nombre));
               }}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, EntradaCamarero,
-                         ::testing::Values(Camarero{"3", "3", "MARTA"}, Camarero{"1002", "2", "LUIS"}));
+                         ::testing::Combine(::testing::Values(Camarero{"3", "3", "MARTA"}, Camarero{"1002", "2", "LUIS"}),
+                                            ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL)));
+
+using DiaCamarero = test::EnCadaMotor<RecorridoPdf>;
 
 // The demo till prints where a newcomer can look: a waiter's first sale
 // sends its tapa to the kitchen and is paid in cash, then the X; each
 // document is a readable PDF file in the program folder.
-TEST_F(EntradaCamarero, AWaitersDayLeavesReadablePdfFiles)
+TEST_P(DiaCamarero, AWaitersDayLeavesReadablePdfFiles)
 {
     QString total;
     recorre({
@@ -344,11 +363,7 @@ TEST_F(EntradaCamarero, AWaitersDayLeavesReadablePdfFiles)
              EXPECT_EQ(app->state<AjustesImpresoras>().PuertoTicket, kImpresoraPdf);
              total = ventas().LblTotal->text();
              ASSERT_FALSE(total.isEmpty());
-             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-                 auto &cobrar = static_cast<FrmCobrar &>(d);
-                 pulsa(cobrar.fpBilletes[3]);  // 50
-                 pulsa(cobrar.CmdCobrar);
-             });
+             esperaCobroCon50();
              pulsa(ventas().CmdF12);
              const QString ticket = textoPdf(pdfDe(QStringLiteral("Ticket")));
              EXPECT_TRUE(ticket.contains(QStringLiteral("Patatas bravas"), Qt::CaseInsensitive)) << ticket.toStdString();
@@ -366,6 +381,10 @@ TEST_F(EntradaCamarero, AWaitersDayLeavesReadablePdfFiles)
          }},
     });
 }
+
+// Every chapter of the day (recorrido_dia_*_test.cpp) on each engine.
+TPV_ENGINE_TEST_SUITE(RecorridoDia);
+TPV_ENGINE_TEST_SUITE(DiaCamarero);
 
 } // namespace
 } // namespace tpv

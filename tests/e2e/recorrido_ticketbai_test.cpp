@@ -43,16 +43,9 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoTicketBai : public test::RecorridoDemo
+class RecorridoTicketBai : public test::RecorridoConImpresora
 {
 protected:
-    void SetUp() override
-    {
-        RecorridoDemo::SetUp();
-        if (!HasFatalFailure())
-            impresoraEnCom1();
-    }
-
     void TearDown() override
     {
         if (inicio)
@@ -62,7 +55,7 @@ protected:
         RecorridoDemo::TearDown();
     }
 
-    db::Connection &c() { return app->state<DataEnvironment>().Connection1().session(); }
+    db::Connection &c() { return base(); }
 
     QString ultimoDocumento()
     {
@@ -87,27 +80,11 @@ protected:
     void tomaDeVuelta(const QString &ticket, bool completa)
     {
         const QString numero = QString::number(ticket.mid(2).toLongLong());
-        espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
-        espera(QStringLiteral("FrmOpcionesAnulacion"), [&](QDialog &d) {
-            auto &o = static_cast<FrmOpcionesAnulacion &>(d);
-            pulsa(completa ? o.CmdCompleto : o.CmdLineas);
-        });
-        espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
-        espera(QStringLiteral("FrmCambiaCantidad"), [numero](QDialog &d) {
-            auto &teclado = static_cast<FrmCambiaCantidad &>(d);
-            teclado.txtCantidad->setText(numero);
-            teclado.accept();
-        });
+        eligeAbono(numero, completa);
         if (completa) {
             espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
         } else {
-            espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &d) {
-                auto &lineas = static_cast<FrmSeleccionaLineasDarBaja &>(d);
-                ASSERT_GE(lineas.Lineas->rowCount(), 1);
-                lineas.MarcaFila(0);
-                pulsa(lineas.CmdAceptar);
-            });
-            esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"));
+            devuelveLinea(0);
         }
         pulsa(ventas().CmdOpciones);
     }
@@ -115,28 +92,18 @@ protected:
     std::unique_ptr<test::FirmaTicketBaiFalsa> firma;
 };
 
-TEST_F(RecorridoTicketBai, ARefundIsRectifiedAndAMistakenTicketIsCancelled)
+// On the desktop file and on the server.
+using RecorridoTicketBaiEnMotores = test::EnCadaMotor<RecorridoTicketBai>;
+
+TEST_P(RecorridoTicketBaiEnMotores, ARefundIsRectifiedAndAMistakenTicketIsCancelled)
 {
     QString primero, segundo;
     const std::vector<Paso> pasos = {
         {"la entrada de ANA en una caja con facturación certificada",
          [&] {
              entra();
-             const QString clave = QStringLiteral("tulvek3618");
-             c().execute(QStringLiteral("INSERT INTO FCertificada (Territorio, Cif, NombreComercial) VALUES ('Bizkaia', ?, ?)"),
-                         {EncriptaTexto(QStringLiteral("B12345674"), clave), EncriptaTexto(QStringLiteral("Bar Uno"), clave)});
-             auto &sw = app->state<ConfiguracionSoftwareTicketBai>();
-             sw.LicenciaBizkaia = QStringLiteral("TBAIBI00000000000001");
-             sw.NifDesarrollador = QStringLiteral("A39200019");
-             sw.NombreSoftware = QStringLiteral("tpv");
-             app->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+             facturacionCertificadaBizkaia();
              app->state<ParametrosDocumentos>().AnulacionOpciones = true;
-             QDir().mkpath(carpeta.filePath(QStringLiteral("fcertificada")));
-             LeerRutaFCertificada(*app);
-             auto &esperaFirma = app->state<EsperaFirma>();
-             esperaFirma.PausaFirmaMs = 20;
-             esperaFirma.PasadasFirma = 50;
-             esperaFirma.PausaReinicioMs = 0;
              auto &bloqueo = app->state<EstadoCadenaTicketBai>();
              bloqueo.PausaBloqueoMs = 5;
              firma = std::make_unique<test::FirmaTicketBaiFalsa>(*app, c());
@@ -194,6 +161,8 @@ TEST_F(RecorridoTicketBai, ARefundIsRectifiedAndAMistakenTicketIsCancelled)
     };
     recorre(pasos);
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoTicketBaiEnMotores);
 
 } // namespace
 } // namespace tpv

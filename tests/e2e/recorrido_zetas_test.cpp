@@ -38,16 +38,9 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-class RecorridoZetas : public test::RecorridoDemo
+class RecorridoZetas : public test::RecorridoConImpresora
 {
 protected:
-    void SetUp() override
-    {
-        RecorridoDemo::SetUp();
-        if (!HasFatalFailure())
-            impresoraEnCom1();
-    }
-
     // The closing key of the sales screen, the Z key of the cash screen and
     // the closing's password: `pantalla` then answers the closing screen.
     void abreCierre(const char *clave, const QString &pantalla, std::function<void(QDialog &)> respuesta)
@@ -67,7 +60,10 @@ protected:
     }
 };
 
-TEST_F(RecorridoZetas, TheOtherKeysOfTheClosingAndTheBlindClosingInColumns)
+// On the desktop file and on the server.
+using RecorridoZetasEnMotores = test::EnCadaMotor<RecorridoZetas>;
+
+TEST_P(RecorridoZetasEnMotores, TheOtherKeysOfTheClosingAndTheBlindClosingInColumns)
 {
     const std::vector<Paso> pasos = {
         {"la entrada de ANA",
@@ -77,12 +73,8 @@ TEST_F(RecorridoZetas, TheOtherKeysOfTheClosingAndTheBlindClosingInColumns)
          }},
         {"una tapa cobrada al contado",
          [&] {
-             auto &v = ventas();
-             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
-             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-             if (PreguntaParaLlevar(*app))
-                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
-             pulsa(v.FpContado);
+             tecleaEnBarra(QStringLiteral("0303"));
+             pulsa(ventas().FpContado);
              ASSERT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 1);
          }},
         {"las ventas de todas las cajas, las sesiones y los totales de caja en la pantalla del cierre",
@@ -151,6 +143,8 @@ TEST_F(RecorridoZetas, TheOtherKeysOfTheClosingAndTheBlindClosingInColumns)
     };
     recorre(pasos);
 }
+
+TPV_ENGINE_TEST_SUITE(RecorridoZetasEnMotores);
 
 } // namespace
 } // namespace tpv

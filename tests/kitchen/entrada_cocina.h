@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/connection.h"
 #include "support/golden.h"
 
 namespace tpv::test {
@@ -17,6 +18,18 @@ struct SlipCocina {
 inline SlipCocina LeeSlipCocina(const EntradaGolden &e)
 {
     return {e.texto("Lugar"), e.texto("Grupo"), e.texto("Cantidad"), e.texto("Producto")};
+}
+
+// The kitchen tests' till: table 5 ("Mesa 5", of order `pedido` unless 0)
+// at till 1 ("Caja uno"), and the qualifier 3 "Sin sal".
+inline void MesaCincoCajaUno(db::Connection &db, int pedido = 7)
+{
+    if (pedido)
+        db.execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido) VALUES ('5', 'Mesa 5', ?)"), {pedido});
+    else
+        db.execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion) VALUES ('5', 'Mesa 5')"));
+    db.execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
+    db.execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
 }
 
 } // namespace tpv::test

@@ -16,6 +16,7 @@
 #include "state/formato_factura.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "entrada_cocina.h"
 #include "support/golden.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -47,9 +48,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion) VALUES ('5', 'Mesa 5')"));
-        db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
-        db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
+        test::MesaCincoCajaUno(db(), 0);
         for (const auto &[codigo, tactil] : {std::pair{"A1", "TORTILLA"}, {"A2", "CHULETON"}, {"A3", "varios"},
                                              {"B1", "CAÑA"}, {"F1", "MENU BURGER"}})
             db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil) "

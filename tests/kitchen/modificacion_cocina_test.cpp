@@ -44,9 +44,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido) VALUES ('5', 'Mesa 5', 7)"));
-        db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
-        db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
+        test::MesaCincoCajaUno(db());
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('4', 'Poco hecho')"));
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<EstadoVenta>().MesaActual = QStringLiteral("5");

@@ -33,9 +33,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido) VALUES ('5', 'Mesa 5', 7)"));
-        db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
-        db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
+        test::MesaCincoCajaUno(db());
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
         t->state<CursoActual>().ListaTiposPlatos = {TipoPlato{}, TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), {}}};

@@ -2,6 +2,7 @@
 
 #include "platform/pg_connection.h"
 #include "platform/pg_connection_p.h"
+#include "support/error_de.h"
 #include "support/test_database.h"
 
 #include <QCoreApplication>
@@ -26,15 +27,7 @@
 namespace tpv::db {
 namespace {
 
-std::optional<DbError> errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DbError &e) {
-        return e;
-    }
-    return std::nullopt;
-}
+std::optional<DbError> errorOf(const std::function<void()> &action) { return test::ErrorDe<DbError>(action); }
 
 // Type and value in one readable string, so a failure shows both.
 std::string describePgConnection(const QVariant &v)

@@ -3,6 +3,7 @@
 
 #include "platform/schema.h"
 
+#include "support/error_de.h"
 #include "support/test_database.h"
 
 #include <QDate>
@@ -17,15 +18,7 @@
 namespace tpv::db {
 namespace {
 
-std::optional<SchemaError> schemaErrorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const SchemaError &e) {
-        return e;
-    }
-    return std::nullopt;
-}
+std::optional<SchemaError> schemaErrorOf(const std::function<void()> &action) { return test::ErrorDe<SchemaError>(action); }
 
 const SchemaTable &onlyTable(const std::vector<SchemaTable> &tables)
 {
@@ -387,15 +380,7 @@ TEST_P(SchemaApplyTest, DeclaredKeysDefaultsAndIndexesHoldOnTheEngine)
 }
 
 // The refusal of an over-long text, as the caller gets it.
-std::optional<DbError> refusalOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DbError &e) {
-        return e;
-    }
-    return std::nullopt;
-}
+std::optional<DbError> refusalOf(const std::function<void()> &action) { return test::ErrorDe<DbError>(action); }
 
 TEST_P(SchemaApplyTest, DeclaredTextLengthsHoldWithAClearRefusal)
 {

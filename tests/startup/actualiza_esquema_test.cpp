@@ -15,6 +15,8 @@
 
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
+#include "support/espera_bloqueo.h"
+#include "support/filas_texto.h"
 #include "support/test_database.h"
 
 #include <QElapsedTimer>
@@ -115,6 +117,19 @@ protected:
         t->state<ParametrosCierre>().VersionBaseDatos = 30;
     }
 
+    // The till's local settings file made in `dir` by `script` (an older
+    // form of its tables), open as Connection2.
+    DataConnection &localesAntiguos(const QTemporaryDir &dir, const QString &script)
+    {
+        auto cadena = db::ConnectionString::desktop(dir.filePath(QStringLiteral("ParametrosLocales.mdb")), QString());
+        cadena.setValue(QStringLiteral("Create"), QStringLiteral("True"));
+        db::openConnection(cadena)->executeScript(script);
+        DataConnection &c2 = t->state<DataEnvironment>().Connection2();
+        c2.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1").arg(cadena.path()));
+        c2.open();
+        return c2;
+    }
+
     bool tieneColumna(const QString &tabla, const QString &columna)
     {
         return db().columnNames(tabla).contains(columna, Qt::CaseInsensitive);
@@ -122,18 +137,7 @@ protected:
     QVariant valor(const QString &sql) { return db().query(sql).value(0); }
     int cuenta(const QString &sql) { return valor(sql).toInt(); }
     // The rows of a query as text, for comparison on both engines.
-    static std::vector<QStringList> filas(db::Connection &conn, const QString &sql)
-    {
-        std::vector<QStringList> out;
-        const db::Recordset rs = conn.query(sql);
-        for (int i = 0; i < rs.recordCount(); ++i) {
-            QStringList fila;
-            for (const QVariant &v : rs.row(i))
-                fila << v.toString();
-            out.push_back(fila);
-        }
-        return out;
-    }
+    static std::vector<QStringList> filas(db::Connection &conn, const QString &sql) { return test::FilasTexto(conn, sql); }
     std::vector<QStringList> filas(const QString &sql) { return filas(db(), sql); }
     QStringList columna(const QString &sql)
     {
@@ -485,20 +489,12 @@ TEST_P(ActualizaEsquemaTest, FamiliesWithoutParentGetXXAndAnEmptyParentIsKept)
 TEST_P(ActualizaEsquemaTest, RemotePrinterDefaultsComeFromTheTillsPrinterCodesOnce)
 {
     QTemporaryDir dir;
-    auto cadena = db::ConnectionString::desktop(dir.filePath(QStringLiteral("ParametrosLocales.mdb")), QString());
-    cadena.setValue(QStringLiteral("Create"), QStringLiteral("True"));
-    {
-        auto local = db::openConnection(cadena);
-        // An older local table: only its code and printer.
-        local->executeScript(QStringLiteral("CREATE TABLE ImpresorasCocina (Id INTEGER PRIMARY KEY AUTOINCREMENT, Codigo text, "
-                                            "Impresora text);"
-                                            "INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('COCINA', 'p1');"
-                                            "INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('COCINA', 'p2');"
-                                            "INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('BARRA', 'p3')"));
-    }
-    DataConnection &c2 = t->state<DataEnvironment>().Connection2();
-    c2.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1").arg(cadena.path()));
-    c2.open();
+    // An older local table: only its code and printer.
+    DataConnection &c2 = localesAntiguos(dir, QStringLiteral("CREATE TABLE ImpresorasCocina (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                                             "Codigo text, Impresora text);"
+                                                             "INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('COCINA', 'p1');"
+                                                             "INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('COCINA', 'p2');"
+                                                             "INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('BARRA', 'p3')"));
 
     ActualizaImpresorasRemotas(t.app(), false);
     EXPECT_EQ(filas(QStringLiteral("SELECT Descripcion, ImpresoraDefecto FROM ImpresorasRemotasDefecto ORDER BY id")),
@@ -522,20 +518,13 @@ TEST_P(ActualizaEsquemaTest, RemotePrinterDefaultsComeFromTheTillsPrinterCodesOn
 TEST_P(ActualizaEsquemaTest, AFailedPrinterGroupUpgradeLeavesTheOlderTableWhole)
 {
     QTemporaryDir dir;
-    auto cadena = db::ConnectionString::desktop(dir.filePath(QStringLiteral("ParametrosLocales.mdb")), QString());
-    cadena.setValue(QStringLiteral("Create"), QStringLiteral("True"));
-    {
-        auto local = db::openConnection(cadena);
-        // An older table whose rows refuse every change.
-        local->executeScript(QStringLiteral("CREATE TABLE ImpresorasCocina (Id INTEGER PRIMARY KEY AUTOINCREMENT, Codigo text, "
-                                            "Impresora text, OrdenadorRemoto text);"
-                                            "INSERT INTO ImpresorasCocina (Codigo, Impresora, OrdenadorRemoto) VALUES ('COCINA', 'p1', '');"
-                                            "CREATE TRIGGER bloquea BEFORE UPDATE ON ImpresorasCocina "
-                                            "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END"));
-    }
-    DataConnection &c2 = t->state<DataEnvironment>().Connection2();
-    c2.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1").arg(cadena.path()));
-    c2.open();
+    // An older table whose rows refuse every change.
+    DataConnection &c2 = localesAntiguos(
+        dir, QStringLiteral("CREATE TABLE ImpresorasCocina (Id INTEGER PRIMARY KEY AUTOINCREMENT, Codigo text, "
+                            "Impresora text, OrdenadorRemoto text);"
+                            "INSERT INTO ImpresorasCocina (Codigo, Impresora, OrdenadorRemoto) VALUES ('COCINA', 'p1', '');"
+                            "CREATE TRIGGER bloquea BEFORE UPDATE ON ImpresorasCocina "
+                            "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END"));
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
                   QStringLiteral("Error al actualizar las impresoras, el proceso tiene que realizarse manualmente"));
@@ -569,16 +558,7 @@ TEST_P(ActualizaEsquemaTest, TheSecondTillWaitsForTheFirstOnesChangeAndAddsNothi
 
     bool hecho = false;
     std::thread segunda([&] { hecho = CreaCampoResponsableAparcados(t.app()); });
-    auto mirador = db::openConnection(connectionString());
-    QElapsedTimer reloj;
-    reloj.start();
-    while (mirador->query(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                         "AND wait_event_type = 'Lock'"))
-                   .value(0)
-                   .toInt()
-               == 0
-           && reloj.elapsed() < 20000)
-        QThread::msleep(5);
+    test::EsperaSesionBloqueada(connectionString());
     primera.commit();
     segunda.join();
 

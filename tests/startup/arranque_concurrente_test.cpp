@@ -5,12 +5,14 @@
 
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
+#include "support/espera_bloqueo.h"
 #include "support/test_database.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 
 #include <exception>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,19 @@ protected:
     }
 };
 
+// What `hacer` threw (empty when it threw nothing).
+QString falloDe(const std::function<void()> &hacer)
+{
+    try {
+        hacer();
+    } catch (const db::DbError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromStdString(e.what()) + u' ';
+    }
+    return {};
+}
+
 TEST_P(ArranqueConcurrenteTest, TheSecondTillAddingADefaultParameterWaitsAndAddsNothing)
 {
     // The first till has added the row and not committed yet.
@@ -37,25 +52,12 @@ TEST_P(ArranqueConcurrenteTest, TheSecondTillAddingADefaultParameterWaitsAndAdds
     bool anadida = true;
     QString fallo;
     std::thread segunda([&] {
-        try {
+        fallo = falloDe([&] {
             anadida = AnadeParametroGlobal(t.app(), QStringLiteral("TPV_CARRERA"), QStringLiteral("d"), QStringLiteral("2"));
-        } catch (const db::DbError &e) {
-            fallo = e.message();
-        } catch (const std::exception &e) {
-            fallo = QString::fromStdString(e.what()) + u' ';
-        }
+        });
     });
     // Until the second till waits on the first one's row.
-    auto mirador = db::openConnection(connectionString());
-    QElapsedTimer reloj;
-    reloj.start();
-    while (mirador->query(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                         "AND wait_event_type = 'Lock'"))
-                   .value(0)
-                   .toInt()
-               == 0
-           && reloj.elapsed() < 20000)
-        QThread::msleep(5);
+    test::EsperaSesionBloqueada(connectionString());
     primera.commit();
     segunda.join();
 
@@ -73,26 +75,8 @@ TEST_P(ArranqueConcurrenteTest, TheSecondTillSeedingTheCashMovementTypesWaitsAnd
     otra->execute(QStringLiteral("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('INICIACAJA', 'De la primera')"));
 
     QString fallo;
-    std::thread segunda([&] {
-        try {
-            CreaTiposMovCaja(t.app());
-        } catch (const db::DbError &e) {
-            fallo = e.message();
-        } catch (const std::exception &e) {
-            fallo = QString::fromStdString(e.what()) + u' ';
-        }
-    });
-    auto mirador = db::openConnection(connectionString());
-    QElapsedTimer reloj;
-    reloj.start();
-    while (mirador->query(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                         "AND wait_event_type = 'Lock'"))
-                   .value(0)
-                   .toInt()
-               == 0
-           && reloj.elapsed() < 20000)
-        QThread::msleep(5);
-    EXPECT_LT(reloj.elapsed(), 20000) << "the second till never waited on the first one's row";
+    std::thread segunda([&] { fallo = falloDe([&] { CreaTiposMovCaja(t.app()); }); });
+    EXPECT_LT(test::EsperaSesionBloqueada(connectionString()), 20000) << "the second till never waited on the first one's row";
     primera.commit();
     segunda.join();
 

@@ -20,6 +20,7 @@
 #include "state/estado_inicio.h"
 #include "support/test_app.h"
 #include "support/imprime_qstring.h"
+#include "support/filas_texto.h"
 #include "support/test_database.h"
 
 #include "platform/pg_connection.h"
@@ -882,16 +883,9 @@ TEST_P(ServidorTest, ElServidorSePierdeEntreVentasSeSigueOfflineYAlVolverCadaVen
         const ResultadoConsolidacion r = ConsolidarVentas(t.app(), *offline, db());
         EXPECT_TRUE(r.completa()) << r.error.toStdString();
     }
-    const db::Recordset rs = db().query(
-        QStringLiteral("SELECT v.Documento, v.Importe, (SELECT COUNT(*) FROM LineasVentasSinZeta l WHERE l.Documento = v.Documento), "
-                       "(SELECT COUNT(*) FROM Cobros c WHERE c.NDocumento = v.Documento) FROM VentasSinZeta v ORDER BY v.Documento"));
-    QStringList vistas;
-    for (int i = 0; i < rs.recordCount(); ++i) {
-        QStringList f;
-        for (const QVariant &v : rs.row(i))
-            f << v.toString();
-        vistas << f.join(u' ');
-    }
+    const QStringList vistas = test::FilasUnidas(
+        db(), QStringLiteral("SELECT v.Documento, v.Importe, (SELECT COUNT(*) FROM LineasVentasSinZeta l WHERE l.Documento = v.Documento), "
+                             "(SELECT COUNT(*) FROM Cobros c WHERE c.NDocumento = v.Documento) FROM VentasSinZeta v ORDER BY v.Documento"));
     EXPECT_EQ(vistas, (QStringList{"T1 10 2 1", "T2 20 2 1", "T3 30 2 1"}));
     EXPECT_TRUE(OfflineEnBlanco(*offline));
 }

@@ -9,6 +9,7 @@
 
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
+#include "support/filas_texto.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -44,18 +45,7 @@ protected:
                      {numero, importe});
     }
 
-    static std::vector<QStringList> filas(db::Connection &conn, const QString &sql)
-    {
-        std::vector<QStringList> out;
-        const db::Recordset rs = conn.query(sql);
-        for (int i = 0; i < rs.recordCount(); ++i) {
-            QStringList fila;
-            for (const QVariant &v : rs.row(i))
-                fila << v.toString();
-            out.push_back(fila);
-        }
-        return out;
-    }
+    static std::vector<QStringList> filas(db::Connection &conn, const QString &sql) { return test::FilasTexto(conn, sql); }
     static int cuenta(db::Connection &conn, const QString &sql) { return conn.query(sql).value(0).toInt(); }
 
     // What the main database holds of the documents, their lines and payments.

@@ -35,6 +35,7 @@
 #include "support/servidor_propio.h"
 #include "support/sesion_cortada.h"
 #include "support/test_app.h"
+#include "support/filas_texto.h"
 #include "support/test_database.h"
 #include "ui/frm_mensaje.h"
 
@@ -222,6 +223,28 @@ protected:
         EXPECT_EQ(c.t->state<AjustesCaja>().SerieTerminal, c.serieOffline);
     }
 
+    // The till's table opened with two lines.
+    static void mesaConDosLineas(Caja &c)
+    {
+        abreMesa(c, c.caja);
+        ASSERT_TRUE(linea(c));
+        ASSERT_TRUE(linea(c));
+    }
+
+    // The table of two lines paid in cash while the server goes: the
+    // connection lost, the move onto the offline database with the table,
+    // and the sale stored there.
+    static void cobraAlPasarAOffline(Caja &c)
+    {
+        auto &d = c.t.dialogs();
+        d.expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        d.expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        esperaMensaje(c, QStringLiteral("No se encuentra la base de datos\r¿Quiere seguir vendiendo con la base de datos de OFFLINE?"));
+        esperaMensaje(c, QStringLiteral("Se ha perdido el servidor. La mesa %1 sigue abierta en OFFLINE con sus 2 líneas").arg(c.caja));
+        EXPECT_EQ(CobraContado(c.t.app()), FinCierre::Cobrada);
+        d.verifyAllShown();
+    }
+
     // The till's next start with the server back: Connection1 on its
     // offline database, Connection7 on the main one.
     bool sincroniza(Caja &c)
@@ -239,15 +262,7 @@ protected:
 
     QStringList filas(const QString &sql)
     {
-        QStringList out;
-        const db::Recordset rs = db::openConnection(principal.cadena(QStringLiteral("ventas")))->query(sql);
-        for (int i = 0; i < rs.recordCount(); ++i) {
-            QStringList fila;
-            for (const QVariant &v : rs.row(i))
-                fila << v.toString().trimmed();
-            out << fila.join(u' ');
-        }
-        return out;
+        return test::FilasUnidas(*db::openConnection(principal.cadena(QStringLiteral("ventas"))), sql, true);
     }
 
     // A trigger that ends its own server session at the n-th row of the
@@ -411,9 +426,7 @@ TEST_P(DosCajasOffline, ATableChargedOnBothSidesIsChargedOnceAndTheOtherChargeIs
 // the table held.
 TEST_P(DosCajasOffline, ASaleCutByTheServerGoingIsStoredOfflineInTheOfflineSeries)
 {
-    abreMesa(caja1, caja1.caja);
-    ASSERT_TRUE(linea(caja1));
-    ASSERT_TRUE(linea(caja1));
+    ASSERT_NO_FATAL_FAILURE(mesaConDosLineas(caja1));
     auto &cortada = test::SesionCortada::envuelve(caja1.t->state<DataEnvironment>().Connection1());
     bool parado = false;
     cortada.antesDePaso = [&](int paso) {
@@ -422,13 +435,7 @@ TEST_P(DosCajasOffline, ASaleCutByTheServerGoingIsStoredOfflineInTheOfflineSerie
             EXPECT_TRUE(principal.para());
         }
     };
-    auto &d = caja1.t.dialogs();
-    d.expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
-    d.expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
-    esperaMensaje(caja1, QStringLiteral("No se encuentra la base de datos\r¿Quiere seguir vendiendo con la base de datos de OFFLINE?"));
-    esperaMensaje(caja1, QStringLiteral("Se ha perdido el servidor. La mesa 1 sigue abierta en OFFLINE con sus 2 líneas"));
-    EXPECT_EQ(CobraContado(caja1.t.app()), FinCierre::Cobrada);
-    d.verifyAllShown();
+    cobraAlPasarAOffline(caja1);
     EXPECT_EQ(caja1.t->state<EstadoCierreVenta>().CodigoDocumento, QStringLiteral("TY0000000000001"));
     auto offline = db::openConnection(locales.cadena(caja1.baseOffline));
     const db::Recordset rs = offline->query(QStringLiteral(
@@ -446,19 +453,12 @@ TEST_P(DosCajasOffline, ASaleCutByTheServerGoingIsStoredOfflineInTheOfflineSerie
 // database: the offline copy is kept aside and named, never a second sale.
 TEST_P(DosCajasOffline, ASaleStoredAsTheServerWentIsNotBroughtBackASecondTime)
 {
-    abreMesa(caja1, caja1.caja);
-    ASSERT_TRUE(linea(caja1));
-    ASSERT_TRUE(linea(caja1));
+    ASSERT_NO_FATAL_FAILURE(mesaConDosLineas(caja1));
     auto &cortada = test::SesionCortada::envuelve(caja1.t->state<DataEnvironment>().Connection1());
     cortada.commitPerdido = true;
     cortada.trasCommitPerdido = [&] { EXPECT_TRUE(principal.para()); };
     auto &d = caja1.t.dialogs();
-    d.expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
-    d.expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
-    esperaMensaje(caja1, QStringLiteral("No se encuentra la base de datos\r¿Quiere seguir vendiendo con la base de datos de OFFLINE?"));
-    esperaMensaje(caja1, QStringLiteral("Se ha perdido el servidor. La mesa 1 sigue abierta en OFFLINE con sus 2 líneas"));
-    EXPECT_EQ(CobraContado(caja1.t.app()), FinCierre::Cobrada);
-    d.verifyAllShown();
+    cobraAlPasarAOffline(caja1);
 
     ASSERT_TRUE(principal.arranca());
     QString aviso;

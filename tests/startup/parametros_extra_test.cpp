@@ -7,6 +7,7 @@
 #include "startup/parametros_globales.h"
 #include "startup/puntos_valor.h"
 #include "core/sondas_base.h"
+#include "parametros_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -17,21 +18,9 @@ namespace {
 using tpv::ParametrosPuntos;
 using tpv::test::TestApp;
 
-class ParametrosExtraTest : public tpv::test::AppTest
+class ParametrosExtraTest : public tpv::test::ParametrosPrueba
 {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
-    }
-
-    void fila(const QString &codigo, const QVariant &valor)
-    {
-        db().execute(QStringLiteral("INSERT INTO Parametros (Codigo, Descripcion, Valor) VALUES (?, 'prueba', ?)"),
-                     {codigo, valor});
-    }
-
     int cuenta(const QString &sql) { return db().query(sql).value(0).toInt(); }
 
     QString diario() { return QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray())); }

@@ -14,6 +14,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/parametros_puntos.h"
 #include "startup/parametros_globales.h"
+#include "parametros_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -32,21 +33,9 @@ using tpv::ParametrosPantallaVentas;
 using tpv::ParametrosPuntos;
 using tpv::test::TestApp;
 
-class ParametrosGlobalesTest : public tpv::test::AppTest
+class ParametrosGlobalesTest : public tpv::test::ParametrosPrueba
 {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
-    }
-
-    void fila(const QString &codigo, const QVariant &valor)
-    {
-        db().execute(QStringLiteral("INSERT INTO Parametros (Codigo, Descripcion, Valor) VALUES (?, 'prueba', ?)"),
-                     {codigo, valor});
-    }
-
     int filas(const QString &codigo = {})
     {
         return codigo.isEmpty()
