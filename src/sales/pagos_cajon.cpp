@@ -118,7 +118,7 @@ void RegistraPagoCajon(App &app, int indice, const QString &codigo)
     try {
         for (const bool tarjeta : partes)
             AñadeCobroManual(app, codigo, d.EntregadoDocumento, d.CambioDocumento, d.ImporteManualCajon,
-                             NumeroDeTexto(d.EntregadoDocumento), tarjeta, QString());
+                             ACentimos(d.EntregadoDocumento), tarjeta, QString());
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error Pagos cajon al modificar ") + d.OperacionCajon + QStringLiteral(" por ")
                             + TextoError(e));

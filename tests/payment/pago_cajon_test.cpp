@@ -443,7 +443,7 @@ TEST_P(CajonTest, CommandsEndOnTheirAnswerAndUnknownMoneyStaysPending)
         double r = 0;
         switch (c.orden) {
         case Niveles: r = ConsultaNivelesCajon(t.app(), clave); break;
-        case Ingreso: r = IngresaFondosCajon(t.app(), clave); break;
+        case Ingreso: r = double(IngresaFondosCajon(t.app(), clave)); break;
         case Dispensa: r = DispensaImporteCajon(t.app(), clave, QStringLiteral("750")); break;
         case Devuelve: r = DevuelveImporteCajon(t.app(), QStringLiteral("7,50"), clave) ? 1 : -1; break;
         }
@@ -677,7 +677,7 @@ TEST_P(CajonTest, ExpectedCashCountsCashSalesMovementsAndCollections)
                                 "VALUES ('CON', 15, 'FA1', '1', 0)"));
     // Every movement counts, as in the X and Z, also one whose type has no
     // row in TiposMovCaja ("OTRO").
-    EXPECT_DOUBLE_EQ(CalculaContadoCaja(t.app()), 147);
+    EXPECT_EQ(CalculaContadoCaja(t.app()), 14700);
 }
 
 TEST_P(CajonTest, TheOpeningAdjustmentBooksTheDifferenceOnce)
@@ -722,7 +722,7 @@ TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
 {
     t->state<ParametrosMoneda>().ComaDecimal = false;
     GrabaCobroManual(t.app(), QStringLiteral("TA0000000000012"), QStringLiteral("12.50"), QStringLiteral("2.50"), true,
-                     3, false, QStringLiteral("x"));
+                     300, false, QStringLiteral("x"));
     EXPECT_EQ(DameCobroManualDocumento(t.app(), QStringLiteral("TA12")).replace(u'.', u','), QStringLiteral("12,50#2,50"));
     EXPECT_EQ(DameCobroManualDocumento(t.app(), QStringLiteral("TA13")), QStringLiteral("#"));
 
