@@ -531,7 +531,7 @@ void FrmCobrar::PreparaPantallaCobro()
         cliente.NombreClienteVenta = c.Nombre;
         cliente.DescuentoCliente = c.Descuento;
         cliente.PuntosCliente = c.Puntos;
-        cliente.SaldoCliente = c.SaldoActual;
+        cliente.SaldoCliente = DeCentimos(c.SaldoActual);
         venta.CodInternoCliente = c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo;
         venta.DescuentoActual = c.Descuento;
         muestraCliente();
@@ -1592,7 +1592,7 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
     numero = NormalizaNumeroVale(numero);
     bool aplicado = false;
-    double nuevoVale = 0;
+    Centimos nuevoVale = 0;
     try {
         const std::optional<ValeDevolucion> vale = tpv::BuscaValeDevolucion(m_app, numero);
         if (!vale || std::any_of(m_vales.cbegin(), m_vales.cend(),
@@ -1604,19 +1604,19 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
             && !Pregunta(m_app, QStringLiteral("Documento cadudacado. Ha caducado hace ") + QString::number(dias - limite)
                                     + QStringLiteral(" dias") + CRFrmCobrar + QStringLiteral("¿desea continuar?")))
             return false;
-        if (!Pregunta(m_app, QStringLiteral("Vale por valor de ") + FormateaDosDecimales(vale->Importe) + u' ' + moneda
+        if (!Pregunta(m_app, QStringLiteral("Vale por valor de ") + FormateaCentimos(vale->Importe) + u' ' + moneda
                                  + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?")))
             return false;
         // Redeemed when the sale is stored, in its transaction (once: another
         // till that redeems it first makes that store fail).
         aplicado = true;
-        m_vales << MovimientoVale{vale->Documento, -ACentimos(vale->Importe)};
+        m_vales << MovimientoVale{vale->Documento, -vale->Importe};
         const Centimos aPagar = m_sesion.TotalCentimos();
-        const Centimos valor = -ACentimos(vale->Importe);
+        const Centimos valor = -vale->Importe;
         if (valor > aPagar) {
-            nuevoVale = DeCentimos(aPagar - valor);
+            nuevoVale = aPagar - valor;
             AvisoTemporal(m_app, QStringLiteral("Se genera un nuevo vale por el valor de ")
-                                     + fmt::formatNumber(nuevoVale, QString()) + u' ' + moneda);
+                                     + fmt::formatNumber(DeCentimos(nuevoVale), QString()) + u' ' + moneda);
         }
         const QList<LineaTicket> lineas = LineasValeDevolucion(*vale, nuevoVale != 0, venta.CodigoOperadorActual);
         m_documentoBuscado = vale->Documento;
@@ -1722,7 +1722,7 @@ void FrmCobrar::AsignaClienteTarjeta(const QString &codigo)
     }
     m_clienteConTarjeta = true;
     PonClienteTarjeta(m_app, c, tarjeta);
-    cliente.SaldoCliente = c.SaldoActual;
+    cliente.SaldoCliente = DeCentimos(c.SaldoActual);
     const QString descuento = QStringLiteral("Descuento: ") + fmt::formatNumber(c.Descuento, QString()) + QStringLiteral(" %");
     const QString nombre = QStringLiteral("Nombre: ") + c.Nombre;
     if (tarjeta != u"9999-999")
@@ -1732,7 +1732,7 @@ void FrmCobrar::AsignaClienteTarjeta(const QString &codigo)
                                  .join(u'\n'));
     else
         LblClientes->setText(nombre + u'\n' + descuento);
-    const QString saldo = fmt::formatNumber(c.SaldoActual, QString());
+    const QString saldo = fmt::formatNumber(DeCentimos(c.SaldoActual), QString());
     LblTarjetaSaldo->setText(QStringLiteral("Saldo tarjeta ") + saldo + QStringLiteral("€"));
     fpBtn1->setProperty("Tag", saldo);
     // The card's vouchers take their lines; the sale can then no longer be

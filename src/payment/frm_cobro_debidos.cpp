@@ -179,9 +179,9 @@ void FrmCobroDebidos::CargaDocumentoDebido(const QString &documento)
         PonImporte(QString());
         return;
     }
-    Label6->setText(FormateaDosDecimales(m_doc.Base));
-    Label7->setText(FormateaDosDecimales(m_doc.Iva));
-    Label8->setText(FormateaDosDecimales(m_doc.Importe));
+    Label6->setText(FormateaCentimos(m_doc.Base));
+    Label7->setText(FormateaCentimos(m_doc.Iva));
+    Label8->setText(FormateaCentimos(m_doc.Importe));
     Label9->setText(FormateaCentimos(m_doc.Debido));
     Label2->setText(fmt::formatDateTime(QDateTime(m_doc.Fecha, QTime(0, 0)), QStringLiteral("dddd, d mmmm yyyy")));
     Label1->setText(m_doc.NombreCliente);
@@ -201,7 +201,7 @@ bool FrmCobroDebidos::MuestraRestoPrevision()
     }
     if (!plan)
         return true;
-    const Centimos total = ACentimos(m_doc.Importe);
+    const Centimos total = m_doc.Importe;
     if (total > *plan) {
         const QString resto = FormateaCentimos(total - *plan);
         Aviso(m_app, QStringLiteral("Queda pendiente ") + resto + QStringLiteral("€ el resto ya esta en prevision de pagos. "));
@@ -225,7 +225,7 @@ bool FrmCobroDebidos::PermiteCobroPrevision()
     }
     if (!plan)
         return true;
-    if (ACentimos(m_doc.Importe) > *plan) {
+    if (m_doc.Importe > *plan) {
         Text1->setEnabled(false);
         return true;
     }
@@ -279,7 +279,7 @@ void FrmCobroDebidos::CmdCobrar_Click()
         FrmAñadePagoInfreso plan(m_app, this);
         plan.DocumentoAFraccionar = m_doc.Documento;
         plan.ObservacionAFraccionar = Text3->caption();
-        plan.ImporteAFraccionar = DeCentimos(ACentimos(Label9->text()));
+        plan.ImporteAFraccionar = ACentimos(Label9->text());
         plan.NombreClienteAFraccionar = m_doc.NombreCliente.isEmpty() ? QStringLiteral("Clientes varios") : m_doc.NombreCliente;
         plan.ClienteAFraccionar = m_doc.Cliente.isEmpty() ? QStringLiteral("0") : m_doc.Cliente;
         plan.FormaPagoAFraccionar = FormaCobroElegida();
