@@ -141,22 +141,23 @@ void AjustaInicioCajaCajon(App &app)
     }
     if (diferencia == 0)
         return;
-    const double importe = DeCentimos(std::abs(diferencia));
+    const Centimos importe = std::abs(diferencia);
+    const QString textoImporte = TextoNumero(DeCentimos(importe));
     if (diferencia > 0)
-        EscribeLog(app, QStringLiteral("Ajuste INICIOCAJA  por movimiento de salida backoffice CG  ") + TextoNumero(importe)
+        EscribeLog(app, QStringLiteral("Ajuste INICIOCAJA  por movimiento de salida backoffice CG  ") + textoImporte
                             + u' ' + signo);
     else
-        EscribeLog(app, QStringLiteral("Ajuste  INICIOCAJA  por movimiento de entrada backoffice ") + TextoNumero(importe)
+        EscribeLog(app, QStringLiteral("Ajuste  INICIOCAJA  por movimiento de entrada backoffice ") + textoImporte
                             + u' ' + signo);
     const QDateTime ahora = app.clock().now();
     MovimientoCaja m;
     m.TMOVIMI = QStringLiteral("INICIACAJA");
     m.NCaja = caja;
-    m.Importe = importe;
+    m.Importe = DeCentimos(importe);
     m.ENTRADA = diferencia < 0;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();
-    m.Responsable = QStringLiteral("Inicio caja. Ajuste inicial ") + TextoNumero(importe) + u' ' + signo;
+    m.Responsable = QStringLiteral("Inicio caja. Ajuste inicial ") + textoImporte + u' ' + signo;
     GrabaMovimientoCaja(app, m);
 }
 

@@ -505,22 +505,23 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
     c.SaldoAntesCajon = c.SaldoAntesCajon - c.SaldoDespuesCajon;
     log(resumen);
     AvisoImportante(m_app, resumen);
-    const double importe = DeCentimos(std::abs(c.SaldoAntesCajon));
+    const Centimos importe = std::abs(c.SaldoAntesCajon);
+    const QString textoImporte = TextoNumero(DeCentimos(importe));
     const QString signo = m_app.state<ParametrosMoneda>().SimboloMoneda;
-    log(QStringLiteral("Recaudación a fondo de caja") + TextoNumero(importe) + u' ' + signo);
+    log(QStringLiteral("Recaudación a fondo de caja") + textoImporte + u' ' + signo);
     const QDateTime ahora = m_app.clock().now();
     MovimientoCaja m;
     m.TMOVIMI = QStringLiteral("MENU_CAJON");
     m.NCaja = m_app.state<AjustesCaja>().CajaDefecto;
-    m.Importe = importe;
+    m.Importe = DeCentimos(importe);
     m.ENTRADA = false;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();
-    m.Responsable = QStringLiteral("Recaudacion a fondo caja ") + TextoNumero(importe) + u' ' + signo;
+    m.Responsable = QStringLiteral("Recaudacion a fondo caja ") + textoImporte + u' ' + signo;
     try {
         GrabaMovimientoCaja(m_app, m);
     } catch (const std::exception &e) {
-        Aviso(m_app, QStringLiteral("No se ha podido registrar la recaudación a fondo de caja de ") + TextoNumero(importe) + u' '
+        Aviso(m_app, QStringLiteral("No se ha podido registrar la recaudación a fondo de caja de ") + textoImporte + u' '
                      + signo);
         log(QStringLiteral("Recaudacion a fondo caja ") + QString::fromUtf8(e.what()));
     }
