@@ -742,7 +742,7 @@ void FrmCobrar::aceptaDosCobros(const QList<MovimientoSaldo> &saldosEmpresa)
     m_resultado.Cambio = m_resultado.Entregado - m_resultado.Total;
     m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     m_resultado.Descuento = venta.DescuentoActual;
-    m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
+    m_resultado.ImporteDescuento = cobro.ImporteDescontado;
     Label10->clear();
     m_botonPulsado = false;
     QDialog::accept();
@@ -980,7 +980,7 @@ void FrmCobrar::CmdHotel_Click()
     m_resultado.Pagos = {PagoCobro{cobro.FormaPagoActual, m_resultado.Total}};
     m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     m_resultado.Descuento = venta.DescuentoActual;
-    m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
+    m_resultado.ImporteDescuento = cobro.ImporteDescontado;
     m_resultado.Hotel = cargo;
     Inicializar = false;
     Label10->clear();
@@ -1340,7 +1340,7 @@ void FrmCobrar::TerminaCobro()
     cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
     dialogos.DialogoCancelado = false;
     cobro.HayPropina = m_propinaElegida > 0;
-    cobro.ImportePropina = cobro.HayPropina ? DeCentimos(m_propinaElegida) : 0;
+    cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
     cobro.DosFormasPago = false;
     cobro.DevolucionEfectivo = 0;
     cobro.DevolucionCajonTrasTarjeta = false;
@@ -1361,7 +1361,7 @@ void FrmCobrar::TerminaCobro()
     } else if (NumeroDeTexto(doc.CambioDocumento) > 0 && cobro.FormaPagoActual != u"CON") {
         // A non-cash payment above the amount: the difference goes back in
         // cash when the operator says so, otherwise it is a tip.
-        const double diferencia = NumeroDeTexto(doc.CambioDocumento);
+        const Centimos diferencia = ACentimos(doc.CambioDocumento);
         bool devolver = false;
         if (m_app.state<ParametrosFilasCreadas>().DevolEfect)
             devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + doc.CambioDocumento + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda
@@ -1378,15 +1378,15 @@ void FrmCobrar::TerminaCobro()
         } else if (devolver) {
             cobro.DevolucionEfectivo = diferencia;
         } else {
-            m_propinaElegida = ACentimos(diferencia);
+            m_propinaElegida = diferencia;
             doc.CambioDocumento = QStringLiteral("0,00");
             cobro.HayPropina = m_propinaElegida > 0;
-            cobro.ImportePropina = cobro.HayPropina ? DeCentimos(m_propinaElegida) : 0;
+            cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
         }
     }
 
     // The document's amounts.
-    doc.ImporteDocumento = DeCentimos(m_sesion.TotalCentimos());
+    doc.ImporteDocumento = m_sesion.TotalCentimos();
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     cobro.DescripcionFormaPagoDocumento = m_descripcionFormaCobro;
     CalculaTotalesVenta(m_app, ComoTaIva);
@@ -1413,12 +1413,12 @@ void FrmCobrar::TerminaCobro()
     m_resultado.Pagos = {PagoCobro{cobro.FormaPagoActual, m_resultado.Total}};
     m_resultado.Entregado = m_sesion.EntregadoCentimos();
     m_resultado.Cambio = cobro.HayPropina ? 0 : ACentimos(doc.CambioDocumento);
-    m_resultado.Propina = cobro.HayPropina ? ACentimos(cobro.ImportePropina) : 0;
-    m_resultado.DevolucionEfectivo = ACentimos(cobro.DevolucionEfectivo);
+    m_resultado.Propina = cobro.HayPropina ? cobro.ImportePropina : 0;
+    m_resultado.DevolucionEfectivo = cobro.DevolucionEfectivo;
     m_resultado.DevolucionTrasTarjeta = cobro.DevolucionCajonTrasTarjeta;
     m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     m_resultado.Descuento = venta.DescuentoActual;
-    m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
+    m_resultado.ImporteDescuento = cobro.ImporteDescontado;
     if (cobro.DivisorCuenta > 1 && m_partes.size() > 1)
         m_resultado.Partes = m_partes;
     Inicializar = false;

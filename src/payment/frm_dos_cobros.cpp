@@ -463,13 +463,13 @@ void Frm2Cobros::CmdCobrar_Click()
     dialogos.ModoDialogo = m_sesion.Forma2().Descripcion;
     m_app.state<EstadoMesaAbierta>().ClienteDocumento =
         sinClienteDosCobros(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-    doc.Importe1Documento = DeCentimos(m_sesion.Importe1Centimos());
-    doc.Importe2Documento = DeCentimos(m_sesion.Importe2Centimos());
+    doc.Importe1Documento = m_sesion.Importe1Centimos();
+    doc.Importe2Documento = m_sesion.Importe2Centimos();
     doc.FormaPago1Documento = cobro.FormaPago1Venta;
     doc.FormaPago2Documento = cobro.FormaPago2Venta;
     doc.EntregadoDocumento = fmt::formatNumber(DeCentimos(m_sesion.TotalCentimos()), QString());
     doc.CambioDocumento = QStringLiteral("0,00");
-    doc.ImporteDocumento = DeCentimos(m_sesion.TotalCentimos());
+    doc.ImporteDocumento = m_sesion.TotalCentimos();
     doc.FormaPagoDocumento = QStringLiteral("XXX");
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
     cobro.DescripcionFormaPagoDocumento = m_sesion.Forma1().Descripcion + u' ' + LblCobradoA->caption() + moneda + u' '

@@ -250,7 +250,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         // payment works them out.
         CalculaTotalesVenta(app, preciosConIva);
         const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
-        doc.ImporteDescontado = cobro.ImporteDescontado;
+        doc.ImporteDescontado = DeCentimos(cobro.ImporteDescontado);
 
         // The document code, then the document and its lines.
         const CodigoPreticket codigo = codigoPreticket(app, fila.Norden);
