@@ -258,7 +258,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
 
         preparaDocumentoPreticket(app, mesa, codigo);
 
-        doc.ImporteDocumento = totales.Total;
+        doc.ImporteDocumento = DeCentimos(totales.Total);
         PeticionImpresion peticion;
         peticion.tipo = letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1);
         peticion.preciosConIva = preciosConIva;
