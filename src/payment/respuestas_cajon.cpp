@@ -130,8 +130,10 @@ void leeVenta(App &app)
         c.ImporteCambioCajon = QStringLiteral("0");
         return;
     }
-    c.ImporteEntregadoCajon = fmt::formatNumber(RedondeaDosDecimales(*entregado / 100), QString());
-    c.ImporteCambioCajon = fmt::formatNumber(RedondeaDosDecimales((*entregado - *venta) / 100), QString());
+    const Centimos cobradoCentimos = ACentimos(*entregado / 100);
+    const Centimos ventaCentimos = ACentimos(*venta / 100);
+    c.ImporteEntregadoCajon = fmt::formatNumber(DeCentimos(cobradoCentimos), QString());
+    c.ImporteCambioCajon = fmt::formatNumber(DeCentimos(cobradoCentimos - ventaCentimos), QString());
 }
 
 // Steps 1 to 3 common to the five readers; the value in cents.
