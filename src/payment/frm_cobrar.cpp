@@ -559,7 +559,7 @@ void FrmCobrar::PreparaPantallaCobro()
     const double comensales = NumeroDeTexto(venta.ComensalesActual);
     if (comensales > 1)
         Label10->setText(conSaltos(QStringLiteral("Importe unitario ") + CRFrmCobrar
-                                   + FormateaDosDecimales(RedondeaDosDecimales(DeCentimos(m_sesion.TotalCentimos()) / comensales)) + u' '
+                                   + FormateaCentimos(ACentimos(DeCentimos(m_sesion.TotalCentimos()) / comensales)) + u' '
                                    + m_app.state<ParametrosMoneda>().SimboloMoneda));
     else
         Label10->clear();
@@ -834,19 +834,14 @@ void FrmCobrar::CmdDivide_Click()
     auto &d = m_app.state<EstadoDialogos>();
     m_botonPulsado = true;
     m_partes.clear();
-    d.TextoMensaje = QStringLiteral("Nº de Documentos a imprimir");
-    d.ValorDevuelto = QStringLiteral("2");
-    d.ModoDialogo.clear();
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    EscribeLog(m_app, QStringLiteral("Dividir factura entre ") + d.ValorDevuelto);
-    if (d.DialogoCancelado) {
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Nº de Documentos a imprimir"), QStringLiteral("2"));
+    EscribeLog(m_app, QStringLiteral("Dividir factura entre ") + tecleado.Valor);
+    if (tecleado.Cancelado) {
         CmdDivide->setCaption(QStringLiteral("1"));
         return;
     }
-    const double valor = d.ValorDevuelto.trimmed().isEmpty() ? 1 : fmt::parseNumber(d.ValorDevuelto).value_or(1);
+    const double valor = tecleado.Valor.trimmed().isEmpty() ? 1 : fmt::parseNumber(tecleado.Valor).value_or(1);
     if (valor > 50) {
         Aviso(m_app, QStringLiteral("No se puede dividir un documento en mas de 50"));
         cobro.DivisorCuenta = 1;
@@ -859,7 +854,7 @@ void FrmCobrar::CmdDivide_Click()
         Label10->clear();
     else
         Label10->setText(conSaltos(QStringLiteral("Importe Unitario") + CRFrmCobrar
-                                   + FormateaDosDecimales(RedondeaDosDecimales(DeCentimos(m_sesion.TotalCentimos()) / divisor)) + u' '
+                                   + FormateaCentimos(ACentimos(DeCentimos(m_sesion.TotalCentimos()) / divisor)) + u' '
                                    + m_app.state<ParametrosMoneda>().SimboloMoneda));
     FrmDivFac division(m_app, this);
     division.ImporteTot = m_sesion.TotalCentimos();
@@ -906,20 +901,14 @@ void FrmCobrar::SonicClickUltra1_Click()
 void FrmCobrar::CmdPax_Click()
 {
     auto &venta = m_app.state<EstadoVenta>();
-    auto &d = m_app.state<EstadoDialogos>();
     m_botonPulsado = true;
-    d.ValorDevuelto = venta.ComensalesActual;
-    d.TextoMensaje = QStringLiteral("Cambio de comensales");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    const double comensales = fmt::parseNumber(d.ValorDevuelto).value_or(0);
+    const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
+        m_app, this, QStringLiteral("Cambio de comensales"), venta.ComensalesActual, QStringLiteral("NONEGATIVOSNOCANCELAR"));
+    const double comensales = fmt::parseNumber(tecleado.Valor).value_or(0);
     venta.ComensalesActual = comensales <= 0 ? QStringLiteral("0") : QString::number(std::floor(comensales));
     if (comensales > 1)
         Label10->setText(conSaltos(QStringLiteral("Importe unitario ") + CRFrmCobrar
-                                   + FormateaDosDecimales(RedondeaDosDecimales(DeCentimos(m_sesion.TotalCentimos()) / std::floor(comensales)))
+                                   + FormateaCentimos(ACentimos(DeCentimos(m_sesion.TotalCentimos()) / std::floor(comensales)))
                                    + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda));
     else
         Label10->clear();
@@ -1176,17 +1165,13 @@ void FrmCobrar::PonImporteEntregado(Centimos entregado)
 void FrmCobrar::Label1_Click()
 {
     m_botonPulsado = true;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("Cantidad pagada");
-    d.ValorDevuelto = Label1->caption();
-    d.ModoDialogo.clear();
-    FrmCambiaCantidad teclado(m_app, this);
-    m_app.dialogs().show(teclado);
-    if (d.DialogoCancelado)
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Cantidad pagada"), Label1->caption());
+    if (tecleado.Cancelado)
         return;
-    const std::optional<double> valor = fmt::parseNumber(d.ValorDevuelto);
+    const std::optional<double> valor = fmt::parseNumber(tecleado.Valor);
     if (!valor) {
-        Aviso(m_app, QStringLiteral("Importe no válido: ") + d.ValorDevuelto);
+        Aviso(m_app, QStringLiteral("Importe no válido: ") + tecleado.Valor);
         return;
     }
     PonImporteEntregado(ACentimos(*valor));
@@ -1241,20 +1226,14 @@ void FrmCobrar::SonicClickUltra2_Click()
     m_botonPulsado = true;
     auto &recever = m_app.state<EstadoRecever>().ClienteRecever;
     auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("Scanea QR Recever");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    d.ValorDevuelto = recever.trimmed() == u"0" ? QString() : recever.trimmed();
-    d.DialogoCancelado = false;
     SonicClickUltra2->setForeColor(kRojoFrmCobrar);
-    bool aceptado = false;
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        aceptado = m_app.dialogs().show(teclado) == QDialog::Accepted && !d.DialogoCancelado;
-    }
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Scanea QR Recever"),
+                                recever.trimmed() == u"0" ? QString() : recever.trimmed(), QStringLiteral("NONEGATIVOS"));
     d.ModoDialogo.clear();
-    const QString qr = d.ValorDevuelto.trimmed();
+    const QString qr = tecleado.Valor.trimmed();
     d.DialogoCancelado = false;
-    if (!aceptado) {
+    if (!tecleado.Aceptado) {
         SonicClickUltra2->setForeColor(kGrisOscuroFrmCobrar);
         return;
     }
@@ -1452,22 +1431,17 @@ void FrmCobrar::CmdSinDescuento_Click()
     m_botonPulsado = true;
     auto &venta = m_app.state<EstadoVenta>();
     auto &cobro = m_app.state<EstadoCobro>();
-    auto &d = m_app.state<EstadoDialogos>();
     const QString operador = venta.CodigoOperadorActual;
     if (DebePedirClave(m_app, operador, QStringLiteral("DESCUENTO"))
         && !PideClaveOperacion(m_app, operador, QStringLiteral("DESCUENTO"), QStringLiteral("Permisos DTO linea")))
         return;
-    d.TextoMensaje = QStringLiteral("Descuento a aplicar");
-    d.ValorDevuelto = fmt::formatNumber(venta.DescuentoActual, QString());
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Descuento a aplicar"),
+                                fmt::formatNumber(venta.DescuentoActual, QString()), QStringLiteral("NONEGATIVOS"));
+    if (tecleado.Cancelado)
         return;
     const std::optional<double> valor =
-        d.ValorDevuelto.trimmed().isEmpty() ? std::optional<double>(1) : fmt::parseNumber(d.ValorDevuelto);
+        tecleado.Valor.trimmed().isEmpty() ? std::optional<double>(1) : fmt::parseNumber(tecleado.Valor);
     if (!valor || *valor < 0 || *valor > 100) {
         Aviso(m_app, QStringLiteral("El descuento debe ser un número entre 0 y 100"));
         return;
@@ -1569,17 +1543,11 @@ bool FrmCobrar::CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centi
 
 void FrmCobrar::FpTarjetaRegalo_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     m_botonPulsado = true;
-    d.ValorDevuelto.clear();
-    d.TextoMensaje = QStringLiteral("Numero de documento");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (!d.DialogoCancelado) {
-        QString numero = d.ValorDevuelto;
+    const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
+        m_app, this, QStringLiteral("Numero de documento"), QString(), QStringLiteral("NONEGATIVOS"));
+    if (!tecleado.Cancelado) {
+        QString numero = tecleado.Valor;
         if (!BuscaValeDevolucion(numero))
             AvisoTemporal(m_app, QStringLiteral("Documento no encontrado"));
     }
@@ -1745,19 +1713,15 @@ void FrmCobrar::AsignaClienteTarjeta(const QString &codigo)
 void FrmCobrar::CmdPuntos_Click()
 {
     m_botonPulsado = true;
-    auto &d = m_app.state<EstadoDialogos>();
     const auto &impresion = m_app.state<AjustesImpresion>();
     txtTarjeta->clear();
     EnfocaTarjeta();
     if (impresion.ImprimeEntradas) {
-        d.ValorDevuelto.clear();
-        d.TextoMensaje = impresion.ImprimeEntradaNVal ? QStringLiteral("Numero de entradas") : QStringLiteral("Numero de documento");
-        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-        {
-            FrmCambiaCantidad teclado(m_app, this);
-            m_app.dialogs().show(teclado);
-        }
-        if (!d.DialogoCancelado) {
+        const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
+            m_app, this,
+            impresion.ImprimeEntradaNVal ? QStringLiteral("Numero de entradas") : QStringLiteral("Numero de documento"),
+            QString(), QStringLiteral("NONEGATIVOS"));
+        if (!tecleado.Cancelado) {
             const auto cuenta = [this] {
                 QApplication::beep();
                 NumeroEntradas = std::min(NumeroEntradas + 1, 32767);
@@ -1768,7 +1732,7 @@ void FrmCobrar::CmdPuntos_Click()
                 if (impresion.ImprimeEntradaNVal) {
                     // Entries counted without a document, each attaching the
                     // sundry customer at once.
-                    const std::optional<double> n = fmt::parseNumber(d.ValorDevuelto);
+                    const std::optional<double> n = fmt::parseNumber(tecleado.Valor);
                     const double veces = n ? std::nearbyint(*n) : 0;
                     for (int i = 0; i < veces && NumeroEntradas < 32767; ++i) {
                         txtTarjeta->setText(QStringLiteral("9999-999"));
@@ -1776,7 +1740,7 @@ void FrmCobrar::CmdPuntos_Click()
                         LeeTarjeta();
                     }
                 } else {
-                    QString numero = d.ValorDevuelto;
+                    QString numero = tecleado.Valor;
                     const QString entrada = ValidaEntradaDocumento(m_app, numero);
                     if (!entrada.isEmpty()) {
                         m_entradasValidadas << entrada;

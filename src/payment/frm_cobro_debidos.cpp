@@ -152,16 +152,12 @@ bool FrmCobroDebidos::preguntaDocumento()
         return true;  // an empty screen, left with Salir
     const QString letra = d.ValorDevuelto;
     const QString nombre = letra == u"T" ? QStringLiteral("Ticket") : letra == u"F" ? QStringLiteral("Factura") : QStringLiteral("Albaran");
-    d.ValorDevuelto.clear();
-    d.TextoMensaje = QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" que desea Cobrar?");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
+    const ResultadoCambiaCantidad numero =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" que desea Cobrar?"),
+                                QString(), QStringLiteral("NONEGATIVOS"));
+    if (numero.Cancelado)
         return false;
-    CargaDocumentoDebido(CodigoDocumentoDebido(letra, m_app.state<AjustesCaja>().SerieTerminal, d.ValorDevuelto));
+    CargaDocumentoDebido(CodigoDocumentoDebido(letra, m_app.state<AjustesCaja>().SerieTerminal, numero.Valor));
     return true;
 }
 
@@ -241,15 +237,8 @@ void FrmCobroDebidos::PonImporte(const QString &texto)
 
 void FrmCobroDebidos::Text1_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = Label9->text();
-    d.TextoMensaje = QStringLiteral("Dinero a ingresar");
-    d.ModoDialogo.clear();
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    const auto n = fmt::parseNumber(d.ValorDevuelto);
+    const auto n =
+        fmt::parseNumber(FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Dinero a ingresar"), Label9->text()).Valor);
     PonImporte(n ? FormateaDosDecimales(*n) : Label9->text());
 }
 

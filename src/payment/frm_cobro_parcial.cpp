@@ -179,19 +179,13 @@ void FrmCobroParcial::MarcaLineaParcial(int fila)
     const double cantidad = m_lineas[fila].l.Cantidad;
     QString elegida = QStringLiteral("1");
     if (cantidad != 1) {
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TextoMensaje = QStringLiteral("Seleciona la cantidad a Cobrar");
-        d.ValorDevuelto = textoCantidadParcial(cantidad);
-        d.DialogoCancelado = false;
-        {
-            FrmCambiaCantidad teclado(m_app, this);
-            m_app.dialogs().show(teclado);
-        }
-        if (d.DialogoCancelado) {
-            d.DialogoCancelado = false;
+        const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
+            m_app, this, QStringLiteral("Seleciona la cantidad a Cobrar"), textoCantidadParcial(cantidad));
+        if (tecleado.Cancelado) {
+            m_app.state<EstadoDialogos>().DialogoCancelado = false;
             return;
         }
-        elegida = d.ValorDevuelto.trimmed();
+        elegida = tecleado.Valor.trimmed();
     }
     const auto v = fmt::parseNumber(elegida);
     if (!v || !std::isfinite(*v) || *v <= 0)

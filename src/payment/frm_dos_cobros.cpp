@@ -262,17 +262,12 @@ void Frm2Cobros::EligePago2(int indice)
 
 bool Frm2Cobros::tecleaImporte(const QString &titulo, Centimos inicial, Centimos &importe)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = titulo;
-    d.ValorDevuelto = FormateaCentimos(inicial);
-    d.ModoDialogo.clear();
-    FrmCambiaCantidad teclado(m_app, this);
-    m_app.dialogs().show(teclado);
-    if (d.DialogoCancelado)
+    const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(m_app, this, titulo, FormateaCentimos(inicial));
+    if (tecleado.Cancelado)
         return false;
-    const std::optional<double> valor = fmt::parseNumber(d.ValorDevuelto);
+    const std::optional<double> valor = fmt::parseNumber(tecleado.Valor);
     if (!valor) {
-        Aviso(m_app, QStringLiteral("Importe no válido: ") + d.ValorDevuelto);
+        Aviso(m_app, QStringLiteral("Importe no válido: ") + tecleado.Valor);
         return false;
     }
     importe = ACentimos(*valor);
@@ -398,15 +393,11 @@ void Frm2Cobros::BuscaClienteTarjeta()
 
 void Frm2Cobros::CmdPax_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     auto &venta = m_app.state<EstadoVenta>();
-    d.ValorDevuelto = venta.ComensalesActual;
-    d.TextoMensaje = QStringLiteral("Cambio de comensales");
-    d.ModoDialogo.clear();
-    FrmCambiaCantidad teclado(m_app, this);
-    m_app.dialogs().show(teclado);
-    if (!d.DialogoCancelado && fmt::parseNumber(d.ValorDevuelto))
-        venta.ComensalesActual = d.ValorDevuelto;
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Cambio de comensales"), venta.ComensalesActual);
+    if (!tecleado.Cancelado && fmt::parseNumber(tecleado.Valor))
+        venta.ComensalesActual = tecleado.Valor;
 }
 
 void Frm2Cobros::CmdCobrar_Click()

@@ -146,15 +146,9 @@ bool FrmModificaPago::eventFilter(QObject *objeto, QEvent *evento)
 
 void FrmModificaPago::TecleaImporte()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = Text5->text();
-    d.TextoMensaje = ModoPorcentaje ? QStringLiteral("Porcentaje") : QStringLiteral("Importe");
-    d.ModoDialogo.clear();
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    Text5->setText(fmt::parseNumber(d.ValorDevuelto) ? d.ValorDevuelto : QStringLiteral("0"));
+    const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
+        m_app, this, ModoPorcentaje ? QStringLiteral("Porcentaje") : QStringLiteral("Importe"), Text5->text());
+    Text5->setText(fmt::parseNumber(tecleado.Valor) ? tecleado.Valor : QStringLiteral("0"));
 }
 
 void FrmModificaPago::TecleaObservacion()
