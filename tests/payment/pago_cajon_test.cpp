@@ -716,6 +716,23 @@ TEST_P(CajonTest, BalancingPaysBackWhatWasPutInAboveTheShortfall)
     EXPECT_TRUE(movimientos().isEmpty()) << "balancing books no movement";
 }
 
+TEST_P(CajonTest, BalancingPaysOutTheSurplusInWholeCents)
+{
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Caja, Tipo) "
+                                "VALUES ('TA1', 'CON', 100.1, '1', 'T')"));
+    // The machine holds 120,50 and can pay all of it out.
+    maquina->responde(u'I', QStringLiteral(".OK"), "12050");
+    maquina->responde(u'P', QStringLiteral(".OK"));
+    mensaje(QStringLiteral("Para cuadrar las cajas , tiene que sacar del cajon automatico 20,4 €"), true);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
+    EXPECT_TRUE(EliminaDescuadreCajon(t.app()));
+    ASSERT_FALSE(maquina->contenidos.isEmpty());
+    EXPECT_EQ(maquina->contenidos.last(), QByteArray("2040\r\n1\r\n"));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Cuadre cajon automatico, Sacando 20,4 €")));
+    EXPECT_TRUE(movimientos().isEmpty()) << "balancing books no movement";
+}
+
 // ------------------------------------------------------- control tables
 
 TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
