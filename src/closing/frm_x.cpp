@@ -151,7 +151,7 @@ void FrmX::Form_Load()
         estado.ClaveComandoCajon = clave;
         const double nivel = ConsultaNivelesCajon(m_app, clave);
         if (nivel != -1) {
-            estado.ImporteCajon = nivel;
+            estado.ImporteCajon = ACentimos(nivel);
             celdaFrmX(MSHCuadre, 0, 1, TextoNumeroComa(nivel));
             if (Xciega)
                 MSHCuadre->hide();

@@ -368,10 +368,10 @@ void FrmZeta::MSHCuadre_Click()
             Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
             return;
         }
-        estado.ImporteCajon = nivel;
-        DineroContado = TextoNumeroComa(estado.ImporteCajon);
+        estado.ImporteCajon = ACentimos(nivel);
+        DineroContado = TextoNumeroComa(nivel);
         celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
-        PonDescuadre(ACentimos(estado.ImporteCajon) - Cuadre.Teorico());
+        PonDescuadre(estado.ImporteCajon - Cuadre.Teorico());
         return;
     }
     CajonAbiertoZeta = true;

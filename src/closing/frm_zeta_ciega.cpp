@@ -271,7 +271,7 @@ void FrmZetaCiega::Cuenta_Click()
         if (nivel == -1) {
             Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
         } else {
-            estado.ImporteCajon = nivel;
+            estado.ImporteCajon = ACentimos(nivel);
             DineroContado = TextoNumeroComa(nivel);
             celdaCiega(Cuenta, 1, DineroContado);
         }

@@ -19,7 +19,7 @@ void CalculaRecargoGruposIva(App &app)
         GrupoIva &g = lista[i];
         g.BaseRecargo = g.Base;
         g.CodigoRecargo = std::fabs(g.CodigoRecargo);
-        g.CuotaRecargo = DeCentimos(ACentimos(g.CodigoRecargo / 100 * g.BaseRecargo));
+        g.CuotaRecargo = ACentimos(g.CodigoRecargo / 100 * DeCentimos(g.BaseRecargo));
         g.BaseMasRecargo = g.CuotaRecargo + g.BaseRecargo;
         totales.BaseRecargo += g.BaseRecargo;
         totales.CuotaRecargo += g.CuotaRecargo;

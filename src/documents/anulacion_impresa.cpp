@@ -92,9 +92,9 @@ void totalesAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, boo
     const auto desglose = [&] {
         for (qsizetype k = 1; k < tipos.size(); ++k)
             if (tipos[k].Base != 0) {
-                fila(QStringLiteral("Base     "), FormateaDosDecimales(tipos[k].Base));
+                fila(QStringLiteral("Base     "), FormateaCentimos(tipos[k].Base));
                 fila(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + QStringLiteral(" %  "),
-                     FormateaDosDecimales(tipos[k].Cuota));
+                     FormateaCentimos(tipos[k].Cuota));
             }
     };
     const auto reglaCorta = [&] { r.linea(AlineaDerecha(QString(10, u'_'), 42)); };
@@ -107,7 +107,7 @@ void totalesAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, boo
     const double descuento = -doc.ImporteDescontado;
     const QString etiquetaTotal = QStringLiteral("Total     ");
     if (tipo == u"F") {
-        const double total = app.state<EstadoTotalesVenta>().TotalesVenta.Total;
+        const double total = DeCentimos(app.state<EstadoTotalesVenta>().TotalesVenta.Total);
         desglose();
         reglaCorta();
         if (conDescuento) {

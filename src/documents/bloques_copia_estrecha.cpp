@@ -89,9 +89,9 @@ void DesgloseIvaCopiaEstrecha(App &app, TextoEnTrozos &r)
     const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
     for (qsizetype k = 1; k < tipos.size(); ++k)
         if (tipos[k].Base > 0) {
-            r.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
+            r.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaCentimos(tipos[k].Base), 11));
             r.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + QStringLiteral(" %  "), 29)
-                    + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
+                    + AlineaDerecha(FormateaCentimos(tipos[k].Cuota), 11));
         }
 }
 

@@ -150,7 +150,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
         PagosCopiaEstrecha(app, r, DameDescripcionFormaPago(app, doc.FormaPagoDocumento));
         // The stored breakdown of each rate; a document of no VAT prints its
         // total first and the short breakdown after it.
-        double iva = 0;
+        Centimos iva = 0;
         for (qsizetype k = 1; k < tipos.size(); ++k)
             iva += tipos[k].Cuota;
         const double descuento = doc.DescuentoDocumento;
@@ -164,9 +164,9 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
             r.linea();
             for (qsizetype k = 1; k < tipos.size(); ++k)
                 if (tipos[k].Base > 0) {
-                    r.linea(AlineaIzquierda(QStringLiteral("Base"), 9) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
+                    r.linea(AlineaIzquierda(QStringLiteral("Base"), 9) + AlineaDerecha(FormateaCentimos(tipos[k].Base), 11));
                     r.linea(AlineaIzquierda(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + u'%', 9)
-                            + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
+                            + AlineaDerecha(FormateaCentimos(tipos[k].Cuota), 11));
                 }
             r.linea();
         } else {

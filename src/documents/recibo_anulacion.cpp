@@ -78,8 +78,8 @@ QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cl
            << par(QStringLiteral("fecha"), cuando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     if (devolucion)
         partes << par(QStringLiteral("devolucion"), *devolucion);
-    double total = 0;
-    double subtotal = 0;
+    Centimos total = 0;
+    Centimos subtotal = 0;
     QStringList iva;
     const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
     for (qsizetype i = 1; i < tipos.size(); ++i) {
@@ -88,11 +88,11 @@ QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cl
             continue;
         subtotal += g.Base;
         total += g.Total;
-        iva << par(numero(app, g.CodigoIva), numero(app, g.Cuota));
+        iva << par(numero(app, g.CodigoIva), numero(app, DeCentimos(g.Cuota)));
     }
-    partes << par(QStringLiteral("total"), numero(app, RedondeaDosDecimales(total)))
+    partes << par(QStringLiteral("total"), numero(app, DeCentimos(total)))
            << par(QStringLiteral("recibido"), doc.EntregadoDocumento) << par(QStringLiteral("cambio"), doc.CambioDocumento)
-           << par(QStringLiteral("subtotal"), numero(app, RedondeaDosDecimales(subtotal)));
+           << par(QStringLiteral("subtotal"), numero(app, DeCentimos(subtotal)));
     partes << cadena(QStringLiteral("iva")) + QStringLiteral(":{") + iva.join(u',') + u'}';
     QStringList lineas;
     const auto &imprimir = app.state<EstadoLineasImpresion>().LineasImprimir;

@@ -148,7 +148,7 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
     }
     auto &cobro = app.state<EstadoCobro>();
     if (const auto total = fmt::parseNumber(cobro.TotalACobrar); total && venta.DescuentoActual != 0)
-        cobro.ImporteDescontado = *total * venta.DescuentoActual / 100;
+        cobro.ImporteDescontado = ACentimos(*total * venta.DescuentoActual / 100);
 
     const QString mesa = venta.MesaActual;
     QString numero;

@@ -34,7 +34,7 @@ bool CobraVentaCajonEnlace(App &app, const QString &importe, const QString &oper
 
 double ConsultaCirculanteCajonEnlace(App &app) { return ConsultaCirculanteCajon(app); }
 
-double DispensaImporteCajonEnlace(App &app, const QString &centimos)
+int DispensaImporteCajonEnlace(App &app, const QString &centimos)
 {
     auto &c = app.state<EstadoCajon>();
     c.ClaveComandoCajon = ClaveOperacionCajon(app);
@@ -45,13 +45,13 @@ bool DevuelveCambioCajon(App &app, Centimos importe)
 {
     auto &enlace = app.state<EnlaceCajonCobro>();
     const double circulante = enlace.ConsultaCirculanteCajon ? enlace.ConsultaCirculanteCajon(app) : 0;
-    if (DeCentimos(importe) > circulante) {
+    if (importe > ACentimos(circulante)) {
         Aviso(app, QStringLiteral("No hay dinero para devolver en el cajon") + CR
                        + QStringLiteral("no se puede hacer la devolución"));
         EscribeLog(app, QStringLiteral("No hay dinero para devolver en el cajon"));
         return false;
     }
-    const double r = enlace.DispensaImporteCajon ? enlace.DispensaImporteCajon(app, centimos(importe)) : -1;
+    const int r = enlace.DispensaImporteCajon ? enlace.DispensaImporteCajon(app, centimos(importe)) : -1;
     if (r == -1) {
         Aviso(app, QStringLiteral("Problema al devolver dinero del cajon") + CR
                        + QStringLiteral("no se puede hacer la devolución"));
@@ -67,7 +67,7 @@ bool DevuelvePagoCajon(App &app, Centimos importeDocumento, Centimos importe)
     EscribeLog(app, QStringLiteral("Anulando el pago nº 1."));
     AvisoTemporal(app, QStringLiteral("Anulando el pago nº 1. Contado ") + fmt::formatNumber(DeCentimos(importeDocumento), QString())
                            + QStringLiteral(" devolviendo ") + FormateaCentimos(importe));
-    const double r = enlace.DispensaImporteCajon ? enlace.DispensaImporteCajon(app, centimos(importe)) : -1;
+    const int r = enlace.DispensaImporteCajon ? enlace.DispensaImporteCajon(app, centimos(importe)) : -1;
     if (r == -1) {
         Aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
         EscribeLog(app, QStringLiteral("No se pudo devolver el pago: ") + FormateaCentimos(importe));

@@ -15,7 +15,7 @@ class App;
 bool CobraVentaCajonEnlace(App &app, const QString &importe, const QString &operacion, QString &entregado,
                            QString &cambio);
 double ConsultaCirculanteCajonEnlace(App &app);
-double DispensaImporteCajonEnlace(App &app, const QString &centimos);
+int DispensaImporteCajonEnlace(App &app, const QString &centimos);
 
 // Where the automatic cash machine takes part in a payment: the machine's
 // own steps unless a caller (a test) puts others in; while one is empty the
@@ -30,7 +30,7 @@ struct EnlaceCajonCobro {
     // The cash the machine can pay out, in currency units.
     std::function<double(App &)> ConsultaCirculanteCajon = ConsultaCirculanteCajonEnlace;
     // Pays the amount (in cents, as text) out of the machine: 1 done, -1 failed.
-    std::function<double(App &, const QString &centimos)> DispensaImporteCajon = DispensaImporteCajonEnlace;
+    std::function<int(App &, const QString &centimos)> DispensaImporteCajon = DispensaImporteCajonEnlace;
 };
 
 // Gives the difference of a non-cash payment back through the machine:

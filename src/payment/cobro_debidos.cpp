@@ -30,9 +30,9 @@ DocumentoDebido LeeDocumentoDebido(App &app, const QString &documento)
         return d;
     }
     d.Existe = true;
-    d.Base = rs.number(QStringLiteral("Base"));
-    d.Iva = rs.number(QStringLiteral("IVA"));
-    d.Importe = rs.number(QStringLiteral("Importe"));
+    d.Base = ACentimos(rs.number(QStringLiteral("Base")));
+    d.Iva = ACentimos(rs.number(QStringLiteral("IVA")));
+    d.Importe = ACentimos(rs.number(QStringLiteral("Importe")));
     const QVariant fecha = rs.value(QStringLiteral("Fecha"));
     d.Fecha = fecha.typeId() == QMetaType::QDateTime ? fecha.toDateTime().date() : fecha.toDate();
     d.DebidoLeido = rs.value(QStringLiteral("Devido"));

@@ -20,9 +20,9 @@ struct DocumentoDebido {
     bool Existe = false;
     bool Abierto = false;       // in the open period (VentasSinZeta), else in Ventas
     QString Documento;
-    double Base = 0;
-    double Iva = 0;
-    double Importe = 0;
+    Centimos Base = 0;
+    Centimos Iva = 0;
+    Centimos Importe = 0;
     QDate Fecha;
     Centimos Debido = 0;
     QVariant DebidoLeido;       // as stored, to change it only while it is unchanged

@@ -163,14 +163,14 @@ int pausaPolling(App &app) { return std::max(1, app.state<AjustesCajonAutomatico
 // waits for the answer; on ".OK" takes its result from `alOk`; with
 // `archiva` keeps a copy of the answer (".OK" or ".KO") in seg_CAJON. An
 // unknown outcome is kept pending. -1 unless the answer was ".OK".
-double esperaYArchivaCajon(App &app, const QString &letra, const QString &clave, qint64 centimos,
-                           const std::function<double(const Rutas &)> &alOk, bool archiva)
+qint64 esperaYArchivaCajon(App &app, const QString &letra, const QString &clave, qint64 centimos,
+                           const std::function<qint64(const Rutas &)> &alOk, bool archiva)
 {
     const Rutas r = rutas(app, letra, clave);
     EsperaComando e;
     e.pausa = pausaPolling(app);
     const Respuesta res = esperaComandosCajon(app, r, letra, e);
-    double resultado = -1;
+    qint64 resultado = -1;
     const QString carpeta = CarpetaRespuestaCajon(app);
     if (res == Respuesta::Ok) {
         resultado = alOk(r);
@@ -187,8 +187,8 @@ double esperaYArchivaCajon(App &app, const QString &letra, const QString &clave,
 }
 
 // The commands of one line that wait and may keep their answer in seg_CAJON.
-double conEspera(App &app, const QString &letra, const QString &clave, const QString &linea,
-                 const std::function<double(const Rutas &)> &alOk, bool archiva)
+qint64 conEspera(App &app, const QString &letra, const QString &clave, const QString &linea,
+                 const std::function<qint64(const Rutas &)> &alOk, bool archiva)
 {
     try {
         EscribeComandoCajon(app, letra, clave, {linea});
@@ -200,7 +200,7 @@ double conEspera(App &app, const QString &letra, const QString &clave, const QSt
     }
 }
 
-double sinEspera(App &app, const QString &letra, const QString &clave, const QString &linea = QStringLiteral("1"))
+int sinEspera(App &app, const QString &letra, const QString &clave, const QString &linea = QStringLiteral("1"))
 {
     try {
         EscribeComandoCajon(app, letra, clave, {linea});
@@ -311,7 +311,7 @@ double ConsultaCirculanteCajonSegunTipo(App &app)
     return PideNivelesCirculanteCajon(app, c.ClaveComandoCajon, t == u"5" || t == u"7");
 }
 
-double IngresaFondosCajon(App &app, const QString &clave)
+Centimos IngresaFondosCajon(App &app, const QString &clave)
 {
     try {
         EscribeComandoCajon(app, QStringLiteral("L"), clave, {QStringLiteral("1")});
@@ -324,7 +324,7 @@ double IngresaFondosCajon(App &app, const QString &clave)
         e.conValor = true;
         e.avisaTomado = true;
         const Respuesta res = esperaComandosCajon(app, r, QStringLiteral("L"), e);
-        double resultado = -1;
+        Centimos resultado = -1;
         if (res == Respuesta::Ok) {
             // The amount loaded must be whole cents: anything else is a
             // protocol error, kept pending with its answer, never a 0.
@@ -349,12 +349,12 @@ double IngresaFondosCajon(App &app, const QString &clave)
     }
 }
 
-double DispensaImporteCajon(App &app, const QString &clave, const QString &centimos)
+int DispensaImporteCajon(App &app, const QString &clave, const QString &centimos)
 {
     try {
         EscribeComandoCajon(app, QStringLiteral("P"), clave, {centimos, QStringLiteral("1")});
-        return esperaYArchivaCajon(app, QStringLiteral("P"), clave, CentimosCajonEstrictos(centimos).value_or(0),
-                                   [](const Rutas &) { return 1.0; }, true);
+        return int(esperaYArchivaCajon(app, QStringLiteral("P"), clave, CentimosCajonEstrictos(centimos).value_or(0),
+                                       [](const Rutas &) { return qint64(1); }, true));
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DispensaImporteCajon ") + TextoError(e));
         PonPunteroNormal();
@@ -364,12 +364,11 @@ double DispensaImporteCajon(App &app, const QString &clave, const QString &centi
 
 bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave)
 {
-    const double valor = fmt::parseNumber(importe.trimmed()).value_or(0.0);
-    if (valor == 0 || !app.state<EstadoCajon>().ConCajonAuto)
+    const Centimos centimos = std::abs(ACentimos(importe.trimmed()));
+    if (centimos == 0 || !app.state<EstadoCajon>().ConCajonAuto)
         return true;
     try {
-        const double centimos = fmt::roundHalfAway(std::abs(valor) * 100, 6);
-        EscribeComandoCajon(app, QStringLiteral("P"), clave, {TextoNumero(centimos), QStringLiteral("1")});
+        EscribeComandoCajon(app, QStringLiteral("P"), clave, {QString::number(centimos), QStringLiteral("1")});
         const Rutas r = rutas(app, QStringLiteral("P"), clave);
         EsperaComando e;
         e.pausa = pausaPolling(app);
@@ -380,7 +379,7 @@ bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave
         // command paid nothing, and an unknown one is kept pending rather
         // than paid twice.
         if (res == Respuesta::Desconocida)
-            anotaComandoDesconocido(app, QStringLiteral("P"), clave, qint64(centimos), kSinRespuesta);
+            anotaComandoDesconocido(app, QStringLiteral("P"), clave, centimos, kSinRespuesta);
         return res == Respuesta::Ok;
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DevuelveImporteCajon ") + TextoError(e));
@@ -389,7 +388,7 @@ bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave
     }
 }
 
-double SolicitaCambioCajon(App &app, const QString &clave)
+int SolicitaCambioCajon(App &app, const QString &clave)
 {
     if (tipo(app) == u"3")
         return 0;
@@ -410,38 +409,38 @@ void RecaudaFondoCajaCajon(App &app)
     EnviaRecaudacionCajon(app, ClaveLargaCajon(app));
 }
 
-double EnviaRecaudacionCajon(App &app, const QString &clave)
+int EnviaRecaudacionCajon(App &app, const QString &clave)
 {
-    return conEspera(app, QStringLiteral("Z"), clave, QStringLiteral("1"),
+    return int(conEspera(app, QStringLiteral("Z"), clave, QStringLiteral("1"),
                      [&](const Rutas &r) {
                          GrabaFondosZetaCajon(app, r.ok);
-                         return 1.0;
+                         return qint64(1);
                      },
-                     false);
+                     false));
 }
 
-double EnviaMonedasStaker(App &app, const QString &clave)
+int EnviaMonedasStaker(App &app, const QString &clave)
 {
-    return conEspera(app, QStringLiteral("J"), clave, QStringLiteral("1"), [](const Rutas &) { return 1.0; }, false);
+    return int(conEspera(app, QStringLiteral("J"), clave, QStringLiteral("1"), [](const Rutas &) { return qint64(1); }, false));
 }
 
-double EnviaBilletesCassette(App &app, const QString &clave, const QString &linea)
+int EnviaBilletesCassette(App &app, const QString &clave, const QString &linea)
 {
-    return conEspera(app, QStringLiteral("N"), clave, linea, [](const Rutas &) { return 1.0; }, false);
+    return int(conEspera(app, QStringLiteral("N"), clave, linea, [](const Rutas &) { return qint64(1); }, false));
 }
 
-double RetiraStakerMonedas(App &app, const QString &clave, bool desdeZ)
+Centimos RetiraStakerMonedas(App &app, const QString &clave, bool desdeZ)
 {
     return conEspera(app, QStringLiteral("Y"), clave, QStringLiteral("1"),
                      [&](const Rutas &r) { return LeeRetiradaStakerCajon(app, r.nombreOk, desdeZ, true); }, true);
 }
 
-double RetiraStakerMonedasSinEspera(App &app, const QString &clave)
+int RetiraStakerMonedasSinEspera(App &app, const QString &clave)
 {
     return sinEspera(app, QStringLiteral("Y"), clave);
 }
 
-double RetiraHopperMixto(App &app, const QString &clave)
+Centimos RetiraHopperMixto(App &app, const QString &clave)
 {
     return conEspera(app, QStringLiteral("H"), clave, QStringLiteral("1"),
                      [&](const Rutas &r) { return LeeRetiradaHopperCajon(app, r.nombreOk); }, true);
@@ -452,14 +451,14 @@ void AbreTapaBilletes(App &app, const QString &clave)
     sinEspera(app, QStringLiteral("H"), clave);
 }
 
-double RetiraCassette(App &app, const QString &clave, bool desdeZ)
+Centimos RetiraCassette(App &app, const QString &clave, bool desdeZ)
 {
     EscribeLog(app, QStringLiteral("Inicio retirada staker"));
     return conEspera(app, QStringLiteral("U"), clave, QStringLiteral("1"),
                      [&](const Rutas &r) { return LeeRetiradaStakerCajon(app, r.nombreOk, desdeZ, false); }, true);
 }
 
-double RetiraCassetteSinEspera(App &app, const QString &clave)
+int RetiraCassetteSinEspera(App &app, const QString &clave)
 {
     EscribeLog(app, QStringLiteral("Inicio retirada staker"));
     return sinEspera(app, QStringLiteral("U"), clave);
@@ -481,7 +480,7 @@ void AbreMenuCajon(App &app, const QString &clave)
     conEspera(app, QStringLiteral("M"), clave, QStringLiteral("1"),
               [&](const Rutas &r) {
                   GrabaFondosMenuCajon(app, r.ok);
-                  return 1.0;
+                  return qint64(1);
               },
               true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 namespace tpv {
@@ -29,7 +31,7 @@ QString ClaveSelloCajon(App &app);     // "_" + DDMMYY + day of the year + "_HHM
 // never meet in the exchange folder.
 QString ClaveOperacionCajon(App &app);
 
-// I: the total held, in euros (also in ImporteCajon); -1 on failure.
+// I: the total held, in euros (in cents in ImporteCajon); -1 on failure.
 double ConsultaNivelesCajon(App &app, const QString &clave);
 // G (flag on) or I: the cash available for paying out, in euros.
 double PideNivelesCirculanteCajon(App &app, const QString &clave, bool comandoG);
@@ -38,28 +40,29 @@ double ConsultaCirculanteCajon(App &app);
 double ConsultaCirculanteCajonSegunTipo(App &app);
 // L: the amount loaded, in whole cents; -1 on failure. An answer that is not
 // whole cents is kept pending as a protocol error.
-double IngresaFondosCajon(App &app, const QString &clave);
+Centimos IngresaFondosCajon(App &app, const QString &clave);
 // P: pays the amount (cents, as text); 1 done, -1 refused or error.
-double DispensaImporteCajon(App &app, const QString &clave, const QString &centimos);
+int DispensaImporteCajon(App &app, const QString &clave, const QString &centimos);
 // P for the absolute value of an amount in euros; true when nothing was to
 // be paid or the machine paid. Giving up, a refusal or an unknown outcome
 // give false, so no annulment goes on without its money paid back.
 bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave);
 // C without waiting (nothing for type "3"); 0, -1 on error.
-double SolicitaCambioCajon(App &app, const QString &clave);
+int SolicitaCambioCajon(App &app, const QString &clave);
 // Z: collects the cash down to the float and books what the machine reports.
 void RecaudaFondoCajaCajon(App &app);
-double EnviaRecaudacionCajon(App &app, const QString &clave);
+int EnviaRecaudacionCajon(App &app, const QString &clave);
 
-// J, N, Y, H, U, Q and M.
-double EnviaMonedasStaker(App &app, const QString &clave);
-double EnviaBilletesCassette(App &app, const QString &clave, const QString &linea);
-double RetiraStakerMonedas(App &app, const QString &clave, bool desdeZ);
-double RetiraStakerMonedasSinEspera(App &app, const QString &clave);
-double RetiraHopperMixto(App &app, const QString &clave);
+// J, N, Y, H, U, Q and M. The withdrawals that wait give the amount taken
+// out, in cents; the others 1 when done; all -1 on failure.
+int EnviaMonedasStaker(App &app, const QString &clave);
+int EnviaBilletesCassette(App &app, const QString &clave, const QString &linea);
+Centimos RetiraStakerMonedas(App &app, const QString &clave, bool desdeZ);
+int RetiraStakerMonedasSinEspera(App &app, const QString &clave);
+Centimos RetiraHopperMixto(App &app, const QString &clave);
 void AbreTapaBilletes(App &app, const QString &clave);
-double RetiraCassette(App &app, const QString &clave, bool desdeZ);
-double RetiraCassetteSinEspera(App &app, const QString &clave);
+Centimos RetiraCassette(App &app, const QString &clave, bool desdeZ);
+int RetiraCassetteSinEspera(App &app, const QString &clave);
 void ReiniciaCajon(App &app, const QString &clave);
 // M; types "2" and "4" to "9" wait and book the funds the menu reports.
 void AbreMenuCajon(App &app, const QString &clave);

@@ -22,7 +22,7 @@ ClienteCobro leeClienteCobro(const db::Recordset &rs)
     c.CodInterno = rs.text(QStringLiteral("CodInterno"));
     c.Nombre = rs.text(QStringLiteral("Nombre"));
     c.Dni = rs.text(QStringLiteral("Dni"));
-    c.SaldoActual = rs.value(QStringLiteral("SaldoActual")).toDouble();
+    c.SaldoActual = ACentimos(rs.value(QStringLiteral("SaldoActual")).toDouble());
     c.Descuento = rs.value(QStringLiteral("Descuento")).toDouble();
     c.Puntos = qint32(std::llround(rs.value(QStringLiteral("Puntos")).toDouble()));
     c.Codigo = rs.text(QStringLiteral("Codigo"));

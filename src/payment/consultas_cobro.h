@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 namespace tpv {
@@ -14,7 +16,7 @@ struct ClienteCobro {
     QString CodInterno;      // internal code
     QString Nombre;
     QString Dni;
-    double SaldoActual = 0;  // prepaid balance; 0 when none
+    Centimos SaldoActual = 0;  // prepaid balance; 0 when none
     double Descuento = 0;    // discount in percent
     qint32 Puntos = 0;       // loyalty points
     QString Codigo;          // card code

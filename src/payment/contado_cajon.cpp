@@ -45,27 +45,27 @@ const db::CommandDef kComandosContado[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosContado);
 
-double total(App &app, const char *comando, const QVariantList &parametros, const char *campo = "Total")
+Centimos total(App &app, const char *comando, const QVariantList &parametros, const char *campo = "Total")
 {
     auto &de = app.state<DataEnvironment>();
     const QString nombre = QLatin1String(comando);
     de.rs(nombre).close();
     de.run(nombre, parametros);
     db::Recordset &rs = de.rs(nombre);
-    double v = 0;
+    Centimos v = 0;
     if (!rs.eof() && !rs.isNull(QLatin1String(campo)))
-        v = rs.number(QLatin1String(campo));
+        v = ACentimos(rs.number(QLatin1String(campo)));
     rs.close();
     return v;
 }
 
 } // namespace
 
-double CalculaContadoCaja(App &app)
+Centimos CalculaContadoCaja(App &app)
 {
     auto &de = app.state<DataEnvironment>();
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
-    double ventas = 0;
+    Centimos ventas = 0;
     const bool hayContado =
         BasePrincipal(app)
             .execute(TPV_SQL("SELECT Codigo FROM FormasPago WHERE Codigo = 'CON'"))
@@ -75,12 +75,12 @@ double CalculaContadoCaja(App &app)
         for (const char *c : {"Totalzeta", "TotalZetaForma1", "TotalZetaForma2"})
             ventas += total(app, c, {QStringLiteral("CON"), caja});
     }
-    double entradas = 0, salidas = 0;
+    Centimos entradas = 0, salidas = 0;
     de.rs(QStringLiteral("TotalMovCaja")).close();
     de.run(QStringLiteral("TotalMovCaja"), {caja});
     db::Recordset &mov = de.rs(QStringLiteral("TotalMovCaja"));
     for (mov.moveFirst(); !mov.eof(); mov.moveNext()) {
-        const double importe = mov.number(QStringLiteral("Importe"));
+        const Centimos importe = ACentimos(mov.number(QStringLiteral("Importe")));
         if (!mov.isNull(QStringLiteral("ENTRADA")) && mov.yes(QStringLiteral("ENTRADA")))
             entradas += importe;
         else
@@ -91,9 +91,9 @@ double CalculaContadoCaja(App &app)
     de.run(QStringLiteral("SumaCobrosSegunTipo"), {0, QStringLiteral("CON"), caja});
     db::Recordset &cobros = de.rs(QStringLiteral("SumaCobrosSegunTipo"));
     if (!cobros.eof() && cobros.number(QStringLiteral("Ndocumentos")) > 0)
-        entradas += cobros.number(QStringLiteral("ImporteCobrado"));
+        entradas += ACentimos(cobros.number(QStringLiteral("ImporteCobrado")));
     cobros.close();
-    return RedondeaDosDecimales(entradas + ventas - salidas);
+    return entradas + ventas - salidas;
 }
 
 void AjustaInicioCajaCajon(App &app)
@@ -101,8 +101,10 @@ void AjustaInicioCajaCajon(App &app)
     auto &c = app.state<EstadoCajon>();
     const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
     EscribeLog(app, QStringLiteral("Calculo Contado Cg"));
-    const double contado = CalculaContadoCaja(app);
-    double niveles = 0;
+    const Centimos contado = CalculaContadoCaja(app);
+    // A machine that gave no levels reads as holding this much: no adjustment.
+    constexpr Centimos kSinNiveles = 99999900;
+    Centimos niveles = 0;
     if (c.ConCajonAuto) {
         c.ClaveComandoCajon = ClaveNivelesCajon(app);
         const double r = ConsultaNivelesCajon(app, c.ClaveComandoCajon);
@@ -117,20 +119,20 @@ void AjustaInicioCajaCajon(App &app)
         if (sinDatos) {
             EscribeLog(app, QStringLiteral("error al sacar datos del cajon"));
             EscribeLog(app, QStringLiteral("no se arranco a tiempo"));
-            niveles = 999999;
+            niveles = kSinNiveles;
         }
     }
-    double diferencia = 0;
-    if (niveles >= 999999)
+    Centimos diferencia = 0;
+    if (niveles >= kSinNiveles)
         EscribeLog(app, QStringLiteral("Intento ajustar y el cajon devuelve 999999"));
     else
-        diferencia = RedondeaDosDecimales(contado - niveles);
+        diferencia = contado - niveles;
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
     if (ExisteMovimientoCajaSinZeta(app, QStringLiteral("INICIACAJA"), caja))
         return;
     const QString textoPregunta = (diferencia > 0 ? QStringLiteral("¿Es correcto realizar una salida de ")
                                                   : QStringLiteral("¿Es correcto realizar una entrada de "))
-                                  + FormateaDosDecimales(std::abs(diferencia))
+                                  + FormateaCentimos(std::abs(diferencia))
                                   + QStringLiteral("€ como inicio de caja?");
     EscribeLog(app, textoPregunta);
     if (!Pregunta(app, textoPregunta, true)) {
@@ -139,22 +141,23 @@ void AjustaInicioCajaCajon(App &app)
     }
     if (diferencia == 0)
         return;
-    const double importe = std::abs(diferencia);
+    const Centimos importe = std::abs(diferencia);
+    const QString textoImporte = TextoNumero(DeCentimos(importe));
     if (diferencia > 0)
-        EscribeLog(app, QStringLiteral("Ajuste INICIOCAJA  por movimiento de salida backoffice CG  ") + TextoNumero(importe)
+        EscribeLog(app, QStringLiteral("Ajuste INICIOCAJA  por movimiento de salida backoffice CG  ") + textoImporte
                             + u' ' + signo);
     else
-        EscribeLog(app, QStringLiteral("Ajuste  INICIOCAJA  por movimiento de entrada backoffice ") + TextoNumero(importe)
+        EscribeLog(app, QStringLiteral("Ajuste  INICIOCAJA  por movimiento de entrada backoffice ") + textoImporte
                             + u' ' + signo);
     const QDateTime ahora = app.clock().now();
     MovimientoCaja m;
     m.TMOVIMI = QStringLiteral("INICIACAJA");
     m.NCaja = caja;
-    m.Importe = importe;
+    m.Importe = DeCentimos(importe);
     m.ENTRADA = diferencia < 0;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();
-    m.Responsable = QStringLiteral("Inicio caja. Ajuste inicial ") + TextoNumero(importe) + u' ' + signo;
+    m.Responsable = QStringLiteral("Inicio caja. Ajuste inicial ") + textoImporte + u' ' + signo;
     GrabaMovimientoCaja(app, m);
 }
 
@@ -162,8 +165,8 @@ bool EliminaDescuadreCajon(App &app)
 {
     auto &c = app.state<EstadoCajon>();
     const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
-    const double contado = CalculaContadoCaja(app);
-    double niveles = 0;
+    const Centimos contado = CalculaContadoCaja(app);
+    Centimos niveles = 0;
     if (c.ConCajonAuto) {
         c.ClaveComandoCajon = ClaveNivelesCajon(app);
         if (ConsultaNivelesCajon(app, c.ClaveComandoCajon) == -1) {
@@ -172,36 +175,37 @@ bool EliminaDescuadreCajon(App &app)
         }
         niveles = c.ImporteCajon;
     }
-    const double diferencia = RedondeaDosDecimales(contado - niveles);
+    const Centimos diferencia = contado - niveles;
     if (diferencia > 0) {
         if (Pregunta(app, QStringLiteral("Para cuadrar las cajas , tiene que introducir en el cajon automatico ")
-                              + TextoNumero(diferencia) + u' ' + signo)) {
-            EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Metiendo ") + TextoNumero(diferencia) + u' ' + signo);
+                              + TextoNumero(DeCentimos(diferencia)) + u' ' + signo)) {
+            EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Metiendo ") + TextoNumero(DeCentimos(diferencia)) + u' '
+                                + signo);
             return IngresaDineroCuadre(app, diferencia);
         }
         return true;
     }
     if (diferencia < 0) {
-        const double sobra = std::abs(diferencia);
+        const Centimos sobra = std::abs(diferencia);
         if (!Pregunta(app, QStringLiteral("Para cuadrar las cajas , tiene que sacar del cajon automatico ")
-                               + TextoNumero(sobra) + u' ' + signo))
+                               + TextoNumero(DeCentimos(sobra)) + u' ' + signo))
             return true;
         const double circulante = ConsultaCirculanteCajon(app);
-        if (circulante < 0 || sobra > circulante)
+        if (circulante < 0 || sobra > ACentimos(circulante))
             return true;
-        if (DispensaImporteCajon(app, c.ClaveComandoCajon, TextoNumero(fmt::roundHalfAway(sobra * 100, 6))) == -1) {
+        if (DispensaImporteCajon(app, c.ClaveComandoCajon, QString::number(sobra)) == -1) {
             Aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
             return false;
         }
         Aviso(app, QStringLiteral("Devolucion correcta"));
-        EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Sacando ") + TextoNumero(sobra) + u' ' + signo);
+        EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Sacando ") + TextoNumero(DeCentimos(sobra)) + u' ' + signo);
         return true;
     }
     Aviso(app, QStringLiteral("Las cajas estan ajustadas."));
     return true;
 }
 
-bool IngresaDineroCuadre(App &app, double necesario)
+bool IngresaDineroCuadre(App &app, Centimos necesario)
 {
     auto &c = app.state<EstadoCajon>();
     const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
@@ -212,32 +216,32 @@ bool IngresaDineroCuadre(App &app, double necesario)
         Aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
         return false;
     }
-    const double metido = RedondeaDosDecimales(c.ImporteCajon / 100);
-    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon ") + TextoNumero(metido));
+    const Centimos metido = c.ImporteCajon;
+    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon ") + TextoNumero(DeCentimos(metido)));
     if (metido <= necesario) {
         if (metido < necesario)
-            Aviso(app, QStringLiteral("El dinero introducido es menor que ") + TextoNumero(necesario)
+            Aviso(app, QStringLiteral("El dinero introducido es menor que ") + TextoNumero(DeCentimos(necesario))
                            + QStringLiteral(" sigue existiendo descuadre de ")
-                           + TextoNumero(RedondeaDosDecimales(metido - necesario)) + u' ' + signo);
+                           + TextoNumero(DeCentimos(metido - necesario)) + u' ' + signo);
         ImprimeEntradaCuadre(app, metido, 0);
         return true;
     }
     c.ClaveComandoCajon = ClaveCortaCajon(app);
     app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("0");
-    const double sobrante = RedondeaDosDecimales(metido - necesario);
-    if (DispensaImporteCajon(app, c.ClaveComandoCajon, TextoNumero(fmt::roundHalfAway(sobrante * 100, 6))) == -1) {
+    const Centimos sobrante = metido - necesario;
+    if (DispensaImporteCajon(app, c.ClaveComandoCajon, QString::number(sobrante)) == -1) {
         Aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
         return false;
     }
-    const double total = RedondeaDosDecimales(c.ImporteCajon / 100);
-    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon devolucion auto ") + TextoNumero(total));
+    const Centimos total = c.ImporteCajon;
+    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon devolucion auto ") + TextoNumero(DeCentimos(total)));
     ImprimeEntradaCuadre(app, 0, total);
     return true;
 }
 
-void ImprimeEntradaCuadre(App &app, double importe, double alternativo)
+void ImprimeEntradaCuadre(App &app, Centimos importe, Centimos alternativo)
 {
-    const QString t = FormateaDosDecimales(importe > 0 ? importe : alternativo);
+    const QString t = FormateaCentimos(importe > 0 ? importe : alternativo);
     try {
         ImprimeComprobanteCuadre(app, t, QStringLiteral("Entrada para cuadre caja "), QStringLiteral("Cuadre manual"),
                                  QStringLiteral("Ajuste cuadre caja "));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 namespace tpv {
 
 class App;
@@ -9,9 +11,8 @@ class App;
 
 // Cash sales ("CON", also the cash part of split payments; type "A" left
 // out) + entries − exits of the cash movements whose type is listed in
-// TiposMovCaja + cash collections, for till CajaDefecto, rounded to two
-// decimals.
-double CalculaContadoCaja(App &app);
+// TiposMovCaja + cash collections, for till CajaDefecto, in cents.
+Centimos CalculaContadoCaja(App &app);
 
 // The opening adjustment of the sales screen's load: while the till has no
 // "INICIACAJA" movement in the open period, the operator is asked to book
@@ -25,7 +26,7 @@ void AjustaInicioCajaCajon(App &app);
 // false when a deposit or payout failed (the menu then offers the stacker
 // withdrawal instead of the machine's own menu).
 bool EliminaDescuadreCajon(App &app);
-bool IngresaDineroCuadre(App &app, double necesario);
-void ImprimeEntradaCuadre(App &app, double importe, double alternativo);
+bool IngresaDineroCuadre(App &app, Centimos necesario);
+void ImprimeEntradaCuadre(App &app, Centimos importe, Centimos alternativo);
 
 } // namespace tpv

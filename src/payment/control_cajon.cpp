@@ -74,17 +74,17 @@ void RegistraDocumentoCajon(App &app, const QString &nombre)
 }
 
 void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
-                      bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos)
+                      bool importeManual, Centimos cobroManual, bool tarjetas, const QString &masDatos)
 {
     BasePrincipal(app).execute(
         TPV_SQL("INSERT INTO ControlTicketsCajonCobrosManuales (doc, cobrado, devolucion, Operadoractual, "
                 "importemanual, cobromanual, fecha, Tarjetas, MasDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {doc, numeroTill(app, cobrado), numeroTill(app, devolucion), app.state<EstadoVenta>().NombreOperadorActual,
-         importeManual, cobroManual, app.clock().now().date(), tarjetas, masDatos});
+         importeManual, DeCentimos(cobroManual), app.clock().now().date(), tarjetas, masDatos});
 }
 
 void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
-                      bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos)
+                      bool importeManual, Centimos cobroManual, bool tarjetas, const QString &masDatos)
 {
     try {
         AñadeCobroManual(app, doc, cobrado, devolucion, importeManual, cobroManual, tarjetas, masDatos);

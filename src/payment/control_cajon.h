@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 namespace tpv {
@@ -16,15 +18,15 @@ class App;
 void RegistraDocumentoCajon(App &app, const QString &nombre);
 
 // Records a collection: amounts as text in the till's decimal form
-// (ComaDecimal), the operator NombreOperadorActual and today's date. A
+// (ComaDecimal), the collected amount in cents, the operator NombreOperadorActual and today's date. A
 // failure is logged ("No puedo añadir ControlTicketsCajonCobrosManuales ")
 // and not raised.
 void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
-                      bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos);
+                      bool importeManual, Centimos cobroManual, bool tarjetas, const QString &masDatos);
 // The same row, raising its error: for a caller's transaction that must not
 // commit without it.
 void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
-                      bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos);
+                      bool importeManual, Centimos cobroManual, bool tarjetas, const QString &masDatos);
 
 bool ExisteDocumentoControlCajon(App &app, const QString &doc);
 // 1 when the document was paid through the machine, 2 otherwise or on error.

@@ -145,7 +145,7 @@ void FrmAnadePagoInfreso::showEvent(QShowEvent *event)
     DtFechaInicio->setDate(m_app.clock().today());
     Text3->setText(NombreClienteAFraccionar);
     Text1->setText(DocumentoAFraccionar);
-    Text2->setText(TextoNumero(ImporteAFraccionar));
+    Text2->setText(TextoNumero(DeCentimos(ImporteAFraccionar)));
     cabecera(0);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDialog>
 
 #include <array>
@@ -37,7 +39,7 @@ public:
     QString DocumentoAFraccionar;
     QString ClienteAFraccionar = QStringLiteral("0");
     QString NombreClienteAFraccionar;
-    double ImporteAFraccionar = 0;
+    Centimos ImporteAFraccionar = 0;
     QString ObservacionAFraccionar;
     QString FormaPagoAFraccionar;
     QString IdCobroAFraccionar;

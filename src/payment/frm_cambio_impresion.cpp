@@ -114,16 +114,10 @@ void FrmCambioImpresion::EligeModificador(int fila)
     if (fila < 1 || fila >= Imprimir->rowCount() || !Imprimir->item(fila, 1))
         return;
     const QString texto = Imprimir->item(fila, 1)->text();
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("Cantidad para ") + texto;
-    d.ValorDevuelto = QStringLiteral("1");
-    d.DialogoCancelado = false;
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
+    // The quantity typed stays in ValorDevuelto for the caller.
+    if (FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Cantidad para ") + texto, QStringLiteral("1")).Cancelado)
         return;
+    auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = texto;
     d.DialogoCancelado = false;
     accept();

@@ -531,7 +531,7 @@ void FrmCobrar::PreparaPantallaCobro()
         cliente.NombreClienteVenta = c.Nombre;
         cliente.DescuentoCliente = c.Descuento;
         cliente.PuntosCliente = c.Puntos;
-        cliente.SaldoCliente = c.SaldoActual;
+        cliente.SaldoCliente = DeCentimos(c.SaldoActual);
         venta.CodInternoCliente = c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo;
         venta.DescuentoActual = c.Descuento;
         muestraCliente();
@@ -559,7 +559,7 @@ void FrmCobrar::PreparaPantallaCobro()
     const double comensales = NumeroDeTexto(venta.ComensalesActual);
     if (comensales > 1)
         Label10->setText(conSaltos(QStringLiteral("Importe unitario ") + CRFrmCobrar
-                                   + FormateaDosDecimales(RedondeaDosDecimales(DeCentimos(m_sesion.TotalCentimos()) / comensales)) + u' '
+                                   + FormateaCentimos(ACentimos(DeCentimos(m_sesion.TotalCentimos()) / comensales)) + u' '
                                    + m_app.state<ParametrosMoneda>().SimboloMoneda));
     else
         Label10->clear();
@@ -742,7 +742,7 @@ void FrmCobrar::aceptaDosCobros(const QList<MovimientoSaldo> &saldosEmpresa)
     m_resultado.Cambio = m_resultado.Entregado - m_resultado.Total;
     m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     m_resultado.Descuento = venta.DescuentoActual;
-    m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
+    m_resultado.ImporteDescuento = cobro.ImporteDescontado;
     Label10->clear();
     m_botonPulsado = false;
     QDialog::accept();
@@ -834,19 +834,14 @@ void FrmCobrar::CmdDivide_Click()
     auto &d = m_app.state<EstadoDialogos>();
     m_botonPulsado = true;
     m_partes.clear();
-    d.TextoMensaje = QStringLiteral("Nº de Documentos a imprimir");
-    d.ValorDevuelto = QStringLiteral("2");
-    d.ModoDialogo.clear();
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    EscribeLog(m_app, QStringLiteral("Dividir factura entre ") + d.ValorDevuelto);
-    if (d.DialogoCancelado) {
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Nº de Documentos a imprimir"), QStringLiteral("2"));
+    EscribeLog(m_app, QStringLiteral("Dividir factura entre ") + tecleado.Valor);
+    if (tecleado.Cancelado) {
         CmdDivide->setCaption(QStringLiteral("1"));
         return;
     }
-    const double valor = d.ValorDevuelto.trimmed().isEmpty() ? 1 : fmt::parseNumber(d.ValorDevuelto).value_or(1);
+    const double valor = tecleado.Valor.trimmed().isEmpty() ? 1 : fmt::parseNumber(tecleado.Valor).value_or(1);
     if (valor > 50) {
         Aviso(m_app, QStringLiteral("No se puede dividir un documento en mas de 50"));
         cobro.DivisorCuenta = 1;
@@ -859,7 +854,7 @@ void FrmCobrar::CmdDivide_Click()
         Label10->clear();
     else
         Label10->setText(conSaltos(QStringLiteral("Importe Unitario") + CRFrmCobrar
-                                   + FormateaDosDecimales(RedondeaDosDecimales(DeCentimos(m_sesion.TotalCentimos()) / divisor)) + u' '
+                                   + FormateaCentimos(ACentimos(DeCentimos(m_sesion.TotalCentimos()) / divisor)) + u' '
                                    + m_app.state<ParametrosMoneda>().SimboloMoneda));
     FrmDivFac division(m_app, this);
     division.ImporteTot = m_sesion.TotalCentimos();
@@ -906,20 +901,14 @@ void FrmCobrar::SonicClickUltra1_Click()
 void FrmCobrar::CmdPax_Click()
 {
     auto &venta = m_app.state<EstadoVenta>();
-    auto &d = m_app.state<EstadoDialogos>();
     m_botonPulsado = true;
-    d.ValorDevuelto = venta.ComensalesActual;
-    d.TextoMensaje = QStringLiteral("Cambio de comensales");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    const double comensales = fmt::parseNumber(d.ValorDevuelto).value_or(0);
+    const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
+        m_app, this, QStringLiteral("Cambio de comensales"), venta.ComensalesActual, QStringLiteral("NONEGATIVOSNOCANCELAR"));
+    const double comensales = fmt::parseNumber(tecleado.Valor).value_or(0);
     venta.ComensalesActual = comensales <= 0 ? QStringLiteral("0") : QString::number(std::floor(comensales));
     if (comensales > 1)
         Label10->setText(conSaltos(QStringLiteral("Importe unitario ") + CRFrmCobrar
-                                   + FormateaDosDecimales(RedondeaDosDecimales(DeCentimos(m_sesion.TotalCentimos()) / std::floor(comensales)))
+                                   + FormateaCentimos(ACentimos(DeCentimos(m_sesion.TotalCentimos()) / std::floor(comensales)))
                                    + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda));
     else
         Label10->clear();
@@ -980,7 +969,7 @@ void FrmCobrar::CmdHotel_Click()
     m_resultado.Pagos = {PagoCobro{cobro.FormaPagoActual, m_resultado.Total}};
     m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     m_resultado.Descuento = venta.DescuentoActual;
-    m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
+    m_resultado.ImporteDescuento = cobro.ImporteDescontado;
     m_resultado.Hotel = cargo;
     Inicializar = false;
     Label10->clear();
@@ -1176,17 +1165,13 @@ void FrmCobrar::PonImporteEntregado(Centimos entregado)
 void FrmCobrar::Label1_Click()
 {
     m_botonPulsado = true;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("Cantidad pagada");
-    d.ValorDevuelto = Label1->caption();
-    d.ModoDialogo.clear();
-    FrmCambiaCantidad teclado(m_app, this);
-    m_app.dialogs().show(teclado);
-    if (d.DialogoCancelado)
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Cantidad pagada"), Label1->caption());
+    if (tecleado.Cancelado)
         return;
-    const std::optional<double> valor = fmt::parseNumber(d.ValorDevuelto);
+    const std::optional<double> valor = fmt::parseNumber(tecleado.Valor);
     if (!valor) {
-        Aviso(m_app, QStringLiteral("Importe no válido: ") + d.ValorDevuelto);
+        Aviso(m_app, QStringLiteral("Importe no válido: ") + tecleado.Valor);
         return;
     }
     PonImporteEntregado(ACentimos(*valor));
@@ -1241,20 +1226,14 @@ void FrmCobrar::SonicClickUltra2_Click()
     m_botonPulsado = true;
     auto &recever = m_app.state<EstadoRecever>().ClienteRecever;
     auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("Scanea QR Recever");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    d.ValorDevuelto = recever.trimmed() == u"0" ? QString() : recever.trimmed();
-    d.DialogoCancelado = false;
     SonicClickUltra2->setForeColor(kRojoFrmCobrar);
-    bool aceptado = false;
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        aceptado = m_app.dialogs().show(teclado) == QDialog::Accepted && !d.DialogoCancelado;
-    }
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Scanea QR Recever"),
+                                recever.trimmed() == u"0" ? QString() : recever.trimmed(), QStringLiteral("NONEGATIVOS"));
     d.ModoDialogo.clear();
-    const QString qr = d.ValorDevuelto.trimmed();
+    const QString qr = tecleado.Valor.trimmed();
     d.DialogoCancelado = false;
-    if (!aceptado) {
+    if (!tecleado.Aceptado) {
         SonicClickUltra2->setForeColor(kGrisOscuroFrmCobrar);
         return;
     }
@@ -1340,7 +1319,7 @@ void FrmCobrar::TerminaCobro()
     cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
     dialogos.DialogoCancelado = false;
     cobro.HayPropina = m_propinaElegida > 0;
-    cobro.ImportePropina = cobro.HayPropina ? DeCentimos(m_propinaElegida) : 0;
+    cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
     cobro.DosFormasPago = false;
     cobro.DevolucionEfectivo = 0;
     cobro.DevolucionCajonTrasTarjeta = false;
@@ -1361,7 +1340,7 @@ void FrmCobrar::TerminaCobro()
     } else if (NumeroDeTexto(doc.CambioDocumento) > 0 && cobro.FormaPagoActual != u"CON") {
         // A non-cash payment above the amount: the difference goes back in
         // cash when the operator says so, otherwise it is a tip.
-        const double diferencia = NumeroDeTexto(doc.CambioDocumento);
+        const Centimos diferencia = ACentimos(doc.CambioDocumento);
         bool devolver = false;
         if (m_app.state<ParametrosFilasCreadas>().DevolEfect)
             devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + doc.CambioDocumento + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda
@@ -1378,15 +1357,15 @@ void FrmCobrar::TerminaCobro()
         } else if (devolver) {
             cobro.DevolucionEfectivo = diferencia;
         } else {
-            m_propinaElegida = ACentimos(diferencia);
+            m_propinaElegida = diferencia;
             doc.CambioDocumento = QStringLiteral("0,00");
             cobro.HayPropina = m_propinaElegida > 0;
-            cobro.ImportePropina = cobro.HayPropina ? DeCentimos(m_propinaElegida) : 0;
+            cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
         }
     }
 
     // The document's amounts.
-    doc.ImporteDocumento = DeCentimos(m_sesion.TotalCentimos());
+    doc.ImporteDocumento = m_sesion.TotalCentimos();
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     cobro.DescripcionFormaPagoDocumento = m_descripcionFormaCobro;
     CalculaTotalesVenta(m_app, ComoTaIva);
@@ -1413,12 +1392,12 @@ void FrmCobrar::TerminaCobro()
     m_resultado.Pagos = {PagoCobro{cobro.FormaPagoActual, m_resultado.Total}};
     m_resultado.Entregado = m_sesion.EntregadoCentimos();
     m_resultado.Cambio = cobro.HayPropina ? 0 : ACentimos(doc.CambioDocumento);
-    m_resultado.Propina = cobro.HayPropina ? ACentimos(cobro.ImportePropina) : 0;
-    m_resultado.DevolucionEfectivo = ACentimos(cobro.DevolucionEfectivo);
+    m_resultado.Propina = cobro.HayPropina ? cobro.ImportePropina : 0;
+    m_resultado.DevolucionEfectivo = cobro.DevolucionEfectivo;
     m_resultado.DevolucionTrasTarjeta = cobro.DevolucionCajonTrasTarjeta;
     m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     m_resultado.Descuento = venta.DescuentoActual;
-    m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
+    m_resultado.ImporteDescuento = cobro.ImporteDescontado;
     if (cobro.DivisorCuenta > 1 && m_partes.size() > 1)
         m_resultado.Partes = m_partes;
     Inicializar = false;
@@ -1452,22 +1431,17 @@ void FrmCobrar::CmdSinDescuento_Click()
     m_botonPulsado = true;
     auto &venta = m_app.state<EstadoVenta>();
     auto &cobro = m_app.state<EstadoCobro>();
-    auto &d = m_app.state<EstadoDialogos>();
     const QString operador = venta.CodigoOperadorActual;
     if (DebePedirClave(m_app, operador, QStringLiteral("DESCUENTO"))
         && !PideClaveOperacion(m_app, operador, QStringLiteral("DESCUENTO"), QStringLiteral("Permisos DTO linea")))
         return;
-    d.TextoMensaje = QStringLiteral("Descuento a aplicar");
-    d.ValorDevuelto = fmt::formatNumber(venta.DescuentoActual, QString());
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Descuento a aplicar"),
+                                fmt::formatNumber(venta.DescuentoActual, QString()), QStringLiteral("NONEGATIVOS"));
+    if (tecleado.Cancelado)
         return;
     const std::optional<double> valor =
-        d.ValorDevuelto.trimmed().isEmpty() ? std::optional<double>(1) : fmt::parseNumber(d.ValorDevuelto);
+        tecleado.Valor.trimmed().isEmpty() ? std::optional<double>(1) : fmt::parseNumber(tecleado.Valor);
     if (!valor || *valor < 0 || *valor > 100) {
         Aviso(m_app, QStringLiteral("El descuento debe ser un número entre 0 y 100"));
         return;
@@ -1569,17 +1543,11 @@ bool FrmCobrar::CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centi
 
 void FrmCobrar::FpTarjetaRegalo_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     m_botonPulsado = true;
-    d.ValorDevuelto.clear();
-    d.TextoMensaje = QStringLiteral("Numero de documento");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (!d.DialogoCancelado) {
-        QString numero = d.ValorDevuelto;
+    const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
+        m_app, this, QStringLiteral("Numero de documento"), QString(), QStringLiteral("NONEGATIVOS"));
+    if (!tecleado.Cancelado) {
+        QString numero = tecleado.Valor;
         if (!BuscaValeDevolucion(numero))
             AvisoTemporal(m_app, QStringLiteral("Documento no encontrado"));
     }
@@ -1592,7 +1560,7 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
     numero = NormalizaNumeroVale(numero);
     bool aplicado = false;
-    double nuevoVale = 0;
+    Centimos nuevoVale = 0;
     try {
         const std::optional<ValeDevolucion> vale = tpv::BuscaValeDevolucion(m_app, numero);
         if (!vale || std::any_of(m_vales.cbegin(), m_vales.cend(),
@@ -1604,19 +1572,19 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
             && !Pregunta(m_app, QStringLiteral("Documento cadudacado. Ha caducado hace ") + QString::number(dias - limite)
                                     + QStringLiteral(" dias") + CRFrmCobrar + QStringLiteral("¿desea continuar?")))
             return false;
-        if (!Pregunta(m_app, QStringLiteral("Vale por valor de ") + FormateaDosDecimales(vale->Importe) + u' ' + moneda
+        if (!Pregunta(m_app, QStringLiteral("Vale por valor de ") + FormateaCentimos(vale->Importe) + u' ' + moneda
                                  + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?")))
             return false;
         // Redeemed when the sale is stored, in its transaction (once: another
         // till that redeems it first makes that store fail).
         aplicado = true;
-        m_vales << MovimientoVale{vale->Documento, -ACentimos(vale->Importe)};
+        m_vales << MovimientoVale{vale->Documento, -vale->Importe};
         const Centimos aPagar = m_sesion.TotalCentimos();
-        const Centimos valor = -ACentimos(vale->Importe);
+        const Centimos valor = -vale->Importe;
         if (valor > aPagar) {
-            nuevoVale = DeCentimos(aPagar - valor);
+            nuevoVale = aPagar - valor;
             AvisoTemporal(m_app, QStringLiteral("Se genera un nuevo vale por el valor de ")
-                                     + fmt::formatNumber(nuevoVale, QString()) + u' ' + moneda);
+                                     + fmt::formatNumber(DeCentimos(nuevoVale), QString()) + u' ' + moneda);
         }
         const QList<LineaTicket> lineas = LineasValeDevolucion(*vale, nuevoVale != 0, venta.CodigoOperadorActual);
         m_documentoBuscado = vale->Documento;
@@ -1722,7 +1690,7 @@ void FrmCobrar::AsignaClienteTarjeta(const QString &codigo)
     }
     m_clienteConTarjeta = true;
     PonClienteTarjeta(m_app, c, tarjeta);
-    cliente.SaldoCliente = c.SaldoActual;
+    cliente.SaldoCliente = DeCentimos(c.SaldoActual);
     const QString descuento = QStringLiteral("Descuento: ") + fmt::formatNumber(c.Descuento, QString()) + QStringLiteral(" %");
     const QString nombre = QStringLiteral("Nombre: ") + c.Nombre;
     if (tarjeta != u"9999-999")
@@ -1732,7 +1700,7 @@ void FrmCobrar::AsignaClienteTarjeta(const QString &codigo)
                                  .join(u'\n'));
     else
         LblClientes->setText(nombre + u'\n' + descuento);
-    const QString saldo = fmt::formatNumber(c.SaldoActual, QString());
+    const QString saldo = fmt::formatNumber(DeCentimos(c.SaldoActual), QString());
     LblTarjetaSaldo->setText(QStringLiteral("Saldo tarjeta ") + saldo + QStringLiteral("€"));
     fpBtn1->setProperty("Tag", saldo);
     // The card's vouchers take their lines; the sale can then no longer be
@@ -1745,19 +1713,15 @@ void FrmCobrar::AsignaClienteTarjeta(const QString &codigo)
 void FrmCobrar::CmdPuntos_Click()
 {
     m_botonPulsado = true;
-    auto &d = m_app.state<EstadoDialogos>();
     const auto &impresion = m_app.state<AjustesImpresion>();
     txtTarjeta->clear();
     EnfocaTarjeta();
     if (impresion.ImprimeEntradas) {
-        d.ValorDevuelto.clear();
-        d.TextoMensaje = impresion.ImprimeEntradaNVal ? QStringLiteral("Numero de entradas") : QStringLiteral("Numero de documento");
-        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-        {
-            FrmCambiaCantidad teclado(m_app, this);
-            m_app.dialogs().show(teclado);
-        }
-        if (!d.DialogoCancelado) {
+        const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
+            m_app, this,
+            impresion.ImprimeEntradaNVal ? QStringLiteral("Numero de entradas") : QStringLiteral("Numero de documento"),
+            QString(), QStringLiteral("NONEGATIVOS"));
+        if (!tecleado.Cancelado) {
             const auto cuenta = [this] {
                 QApplication::beep();
                 NumeroEntradas = std::min(NumeroEntradas + 1, 32767);
@@ -1768,7 +1732,7 @@ void FrmCobrar::CmdPuntos_Click()
                 if (impresion.ImprimeEntradaNVal) {
                     // Entries counted without a document, each attaching the
                     // sundry customer at once.
-                    const std::optional<double> n = fmt::parseNumber(d.ValorDevuelto);
+                    const std::optional<double> n = fmt::parseNumber(tecleado.Valor);
                     const double veces = n ? std::nearbyint(*n) : 0;
                     for (int i = 0; i < veces && NumeroEntradas < 32767; ++i) {
                         txtTarjeta->setText(QStringLiteral("9999-999"));
@@ -1776,7 +1740,7 @@ void FrmCobrar::CmdPuntos_Click()
                         LeeTarjeta();
                     }
                 } else {
-                    QString numero = d.ValorDevuelto;
+                    QString numero = tecleado.Valor;
                     const QString entrada = ValidaEntradaDocumento(m_app, numero);
                     if (!entrada.isEmpty()) {
                         m_entradasValidadas << entrada;

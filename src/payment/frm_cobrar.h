@@ -93,7 +93,7 @@ public:
     // Set by the caller before showing the screen.
     bool PAgoParcial = false;            // partial payment: no exit or split key
     bool TipoImpresionEsAlbaran = true;  // with "ESTAIMPRESO": the printed document is a delivery note
-    double ImporteSinIva = 0;            // base of the sale; set again by the closing step
+    Centimos ImporteSinIva = 0;          // base of the sale; set again by the closing step
     bool ComoTaIva = true;               // the sale's prices include VAT
     QString TicketAsignado;              // code already assigned to the table; "" none
     // False asks the screen to prepare itself for a new sale when it shows.

@@ -152,16 +152,12 @@ bool FrmCobroDebidos::preguntaDocumento()
         return true;  // an empty screen, left with Salir
     const QString letra = d.ValorDevuelto;
     const QString nombre = letra == u"T" ? QStringLiteral("Ticket") : letra == u"F" ? QStringLiteral("Factura") : QStringLiteral("Albaran");
-    d.ValorDevuelto.clear();
-    d.TextoMensaje = QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" que desea Cobrar?");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
+    const ResultadoCambiaCantidad numero =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" que desea Cobrar?"),
+                                QString(), QStringLiteral("NONEGATIVOS"));
+    if (numero.Cancelado)
         return false;
-    CargaDocumentoDebido(CodigoDocumentoDebido(letra, m_app.state<AjustesCaja>().SerieTerminal, d.ValorDevuelto));
+    CargaDocumentoDebido(CodigoDocumentoDebido(letra, m_app.state<AjustesCaja>().SerieTerminal, numero.Valor));
     return true;
 }
 
@@ -179,9 +175,9 @@ void FrmCobroDebidos::CargaDocumentoDebido(const QString &documento)
         PonImporte(QString());
         return;
     }
-    Label6->setText(FormateaDosDecimales(m_doc.Base));
-    Label7->setText(FormateaDosDecimales(m_doc.Iva));
-    Label8->setText(FormateaDosDecimales(m_doc.Importe));
+    Label6->setText(FormateaCentimos(m_doc.Base));
+    Label7->setText(FormateaCentimos(m_doc.Iva));
+    Label8->setText(FormateaCentimos(m_doc.Importe));
     Label9->setText(FormateaCentimos(m_doc.Debido));
     Label2->setText(fmt::formatDateTime(QDateTime(m_doc.Fecha, QTime(0, 0)), QStringLiteral("dddd, d mmmm yyyy")));
     Label1->setText(m_doc.NombreCliente);
@@ -201,7 +197,7 @@ bool FrmCobroDebidos::MuestraRestoPrevision()
     }
     if (!plan)
         return true;
-    const Centimos total = ACentimos(m_doc.Importe);
+    const Centimos total = m_doc.Importe;
     if (total > *plan) {
         const QString resto = FormateaCentimos(total - *plan);
         Aviso(m_app, QStringLiteral("Queda pendiente ") + resto + QStringLiteral("€ el resto ya esta en prevision de pagos. "));
@@ -225,7 +221,7 @@ bool FrmCobroDebidos::PermiteCobroPrevision()
     }
     if (!plan)
         return true;
-    if (ACentimos(m_doc.Importe) > *plan) {
+    if (m_doc.Importe > *plan) {
         Text1->setEnabled(false);
         return true;
     }
@@ -241,15 +237,8 @@ void FrmCobroDebidos::PonImporte(const QString &texto)
 
 void FrmCobroDebidos::Text1_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = Label9->text();
-    d.TextoMensaje = QStringLiteral("Dinero a ingresar");
-    d.ModoDialogo.clear();
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    const auto n = fmt::parseNumber(d.ValorDevuelto);
+    const auto n =
+        fmt::parseNumber(FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Dinero a ingresar"), Label9->text()).Valor);
     PonImporte(n ? FormateaDosDecimales(*n) : Label9->text());
 }
 
@@ -279,7 +268,7 @@ void FrmCobroDebidos::CmdCobrar_Click()
         FrmAñadePagoInfreso plan(m_app, this);
         plan.DocumentoAFraccionar = m_doc.Documento;
         plan.ObservacionAFraccionar = Text3->caption();
-        plan.ImporteAFraccionar = DeCentimos(ACentimos(Label9->text()));
+        plan.ImporteAFraccionar = ACentimos(Label9->text());
         plan.NombreClienteAFraccionar = m_doc.NombreCliente.isEmpty() ? QStringLiteral("Clientes varios") : m_doc.NombreCliente;
         plan.ClienteAFraccionar = m_doc.Cliente.isEmpty() ? QStringLiteral("0") : m_doc.Cliente;
         plan.FormaPagoAFraccionar = FormaCobroElegida();

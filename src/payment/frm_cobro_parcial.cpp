@@ -122,14 +122,14 @@ void FrmCobroParcial::CargaLineasParcial()
     for (const LineaTicket &l : LineasMesaCobroParcial(m_app, MesaParcial)) {
         Linea x;
         x.l = l;
-        x.Precio = l.Precio;
+        x.Precio = ACentimos(l.Precio);
         m_lineas << x;
     }
     Traspaso->setRowCount(int(m_lineas.size()));
     for (int i = 0; i < m_lineas.size(); ++i) {
         const Linea &x = m_lineas[i];
         const QString celdas[6] = {QString(), x.l.Nlinea, x.l.Descripcion, textoCantidadParcial(x.l.Cantidad),
-                                   FormateaDosDecimales(x.Precio), QStringLiteral("0")};
+                                   FormateaCentimos(x.Precio), QStringLiteral("0")};
         for (int c = 0; c < 6; ++c)
             Traspaso->setItem(i, c, new QTableWidgetItem(celdas[c]));
     }
@@ -179,19 +179,13 @@ void FrmCobroParcial::MarcaLineaParcial(int fila)
     const double cantidad = m_lineas[fila].l.Cantidad;
     QString elegida = QStringLiteral("1");
     if (cantidad != 1) {
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TextoMensaje = QStringLiteral("Seleciona la cantidad a Cobrar");
-        d.ValorDevuelto = textoCantidadParcial(cantidad);
-        d.DialogoCancelado = false;
-        {
-            FrmCambiaCantidad teclado(m_app, this);
-            m_app.dialogs().show(teclado);
-        }
-        if (d.DialogoCancelado) {
-            d.DialogoCancelado = false;
+        const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
+            m_app, this, QStringLiteral("Seleciona la cantidad a Cobrar"), textoCantidadParcial(cantidad));
+        if (tecleado.Cancelado) {
+            m_app.state<EstadoDialogos>().DialogoCancelado = false;
             return;
         }
-        elegida = d.ValorDevuelto.trimmed();
+        elegida = tecleado.Valor.trimmed();
     }
     const auto v = fmt::parseNumber(elegida);
     if (!v || !std::isfinite(*v) || *v <= 0)
@@ -236,7 +230,7 @@ void FrmCobroParcial::AceptaCobroParcial()
         LineaTicket l = x.l;
         l.Descripcion = sinLlaveParcial(x.l.Descripcion);
         l.Cantidad = elegida;
-        l.Precio = x.Precio != 0 ? RedondeaDosDecimales(elegida * x.l.Punitario) : 0;
+        l.Precio = x.Precio != 0 ? DeCentimos(ACentimos(elegida * x.l.Punitario)) : 0;
         l.ImporteParcial = l.Precio;
         if (l.Precio > 0)
             cobro.PuntosVenta += x.l.Puntos;

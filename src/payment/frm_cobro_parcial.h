@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/totales_documento.h"
 #include "state/linea_ticket.h"
 
 #include <QDialog>
@@ -55,7 +56,7 @@ protected:
 private:
     struct Linea {
         LineaTicket l;
-        double Precio = 0;            // the stored line's amount
+        Centimos Precio = 0;          // the stored line's amount
         QString CantidadTraspaso = QStringLiteral("0");
     };
     void CargaLineasParcial();

@@ -246,32 +246,31 @@ void FrmDivFac::PulsaCelda(int fila, int columna)
 
 void FrmDivFac::editaImporte(int fila)
 {
-    auto &d = m_app.state<EstadoDialogos>();
     const int ultima = Traspaso->rowCount() - 1;
-    d.ValorDevuelto = celda(fila, ColImporte);
+    QString inicial = celda(fila, ColImporte);
+    QString titulo;
     if (fila == ultima) {
         Centimos otras = 0;
         for (int r = 1; r < ultima; ++r)
             otras += importeFila(r);
         const Centimos resto = ImporteTot - otras;
-        d.ValorDevuelto = FormateaCentimos(resto);
+        inicial = FormateaCentimos(resto);
         if (resto < 0) {
             Aviso(m_app, QStringLiteral("No puede haber una division de documento en negativo.") + CRDivFac
                              + QStringLiteral("Modifique las cantidades"));
             return;
         }
-        d.TextoMensaje = QStringLiteral("Imp. Cobrar Resto ") + FormateaCentimos(resto);
+        titulo = QStringLiteral("Imp. Cobrar Resto ") + FormateaCentimos(resto);
     } else {
         ponCelda(ultima, ColImporte, QStringLiteral("0"));
-        d.TextoMensaje = QStringLiteral("Importe Cobrar");
+        titulo = QStringLiteral("Importe Cobrar");
     }
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    FrmCambiaCantidad teclado(m_app, this);
-    m_app.dialogs().show(teclado);
-    if (!d.DialogoCancelado) {
-        const std::optional<double> valor = fmt::parseNumber(d.ValorDevuelto);
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, titulo, inicial, QStringLiteral("NONEGATIVOS"));
+    if (!tecleado.Cancelado) {
+        const std::optional<double> valor = fmt::parseNumber(tecleado.Valor);
         if (!valor || *valor < 0)
-            Aviso(m_app, QStringLiteral("Importe no válido: ") + d.ValorDevuelto);
+            Aviso(m_app, QStringLiteral("Importe no válido: ") + tecleado.Valor);
         else
             ponCelda(fila, ColImporte, FormateaCentimos(ACentimos(*valor)));
     }

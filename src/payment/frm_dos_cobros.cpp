@@ -262,17 +262,12 @@ void Frm2Cobros::EligePago2(int indice)
 
 bool Frm2Cobros::tecleaImporte(const QString &titulo, Centimos inicial, Centimos &importe)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = titulo;
-    d.ValorDevuelto = FormateaCentimos(inicial);
-    d.ModoDialogo.clear();
-    FrmCambiaCantidad teclado(m_app, this);
-    m_app.dialogs().show(teclado);
-    if (d.DialogoCancelado)
+    const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(m_app, this, titulo, FormateaCentimos(inicial));
+    if (tecleado.Cancelado)
         return false;
-    const std::optional<double> valor = fmt::parseNumber(d.ValorDevuelto);
+    const std::optional<double> valor = fmt::parseNumber(tecleado.Valor);
     if (!valor) {
-        Aviso(m_app, QStringLiteral("Importe no válido: ") + d.ValorDevuelto);
+        Aviso(m_app, QStringLiteral("Importe no válido: ") + tecleado.Valor);
         return false;
     }
     importe = ACentimos(*valor);
@@ -398,15 +393,11 @@ void Frm2Cobros::BuscaClienteTarjeta()
 
 void Frm2Cobros::CmdPax_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     auto &venta = m_app.state<EstadoVenta>();
-    d.ValorDevuelto = venta.ComensalesActual;
-    d.TextoMensaje = QStringLiteral("Cambio de comensales");
-    d.ModoDialogo.clear();
-    FrmCambiaCantidad teclado(m_app, this);
-    m_app.dialogs().show(teclado);
-    if (!d.DialogoCancelado && fmt::parseNumber(d.ValorDevuelto))
-        venta.ComensalesActual = d.ValorDevuelto;
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Cambio de comensales"), venta.ComensalesActual);
+    if (!tecleado.Cancelado && fmt::parseNumber(tecleado.Valor))
+        venta.ComensalesActual = tecleado.Valor;
 }
 
 void Frm2Cobros::CmdCobrar_Click()
@@ -463,13 +454,13 @@ void Frm2Cobros::CmdCobrar_Click()
     dialogos.ModoDialogo = m_sesion.Forma2().Descripcion;
     m_app.state<EstadoMesaAbierta>().ClienteDocumento =
         sinClienteDosCobros(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-    doc.Importe1Documento = DeCentimos(m_sesion.Importe1Centimos());
-    doc.Importe2Documento = DeCentimos(m_sesion.Importe2Centimos());
+    doc.Importe1Documento = m_sesion.Importe1Centimos();
+    doc.Importe2Documento = m_sesion.Importe2Centimos();
     doc.FormaPago1Documento = cobro.FormaPago1Venta;
     doc.FormaPago2Documento = cobro.FormaPago2Venta;
     doc.EntregadoDocumento = fmt::formatNumber(DeCentimos(m_sesion.TotalCentimos()), QString());
     doc.CambioDocumento = QStringLiteral("0,00");
-    doc.ImporteDocumento = DeCentimos(m_sesion.TotalCentimos());
+    doc.ImporteDocumento = m_sesion.TotalCentimos();
     doc.FormaPagoDocumento = QStringLiteral("XXX");
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
     cobro.DescripcionFormaPagoDocumento = m_sesion.Forma1().Descripcion + u' ' + LblCobradoA->caption() + moneda + u' '

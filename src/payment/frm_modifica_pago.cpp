@@ -90,13 +90,12 @@ FrmModificaPago::FrmModificaPago(App &app, QWidget *parent)
             ModoPorcentaje = false;
             Text5->setFocus();
         }
-        const double inicial = fmt::parseNumber(m_inicial).value_or(0);
-        Text5->setText(TextoNumero(DeCentimos(ACentimos(inicial + m_resto))));
+        Text5->setText(TextoNumero(DeCentimos(ACentimos(m_inicial) + m_resto)));
     });
     connect(CmdCobrar, &QAbstractButton::clicked, this, [this] {
         GuardaAjuste(m_app, "ValoresDefecto", QStringLiteral("LetrasPorcentaje"),
                      ModoPorcentaje ? QStringLiteral("Si") : QStringLiteral("No"));
-        ImporteAuxiliar = fmt::formatNumber(DeCentimos(ACentimos(m_importe)), QStringLiteral("##,##0.0000"));
+        ImporteAuxiliar = fmt::formatNumber(DeCentimos(m_importe), QStringLiteral("##,##0.0000"));
         ValorDevuelto = MaskEdBox1->date();
         if (!Text1->text().trimmed().isEmpty())
             ObservacionVencimiento = Text1->text();
@@ -116,10 +115,10 @@ void FrmModificaPago::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     Aceptado = false;
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
-    m_resto = fmt::parseNumber(RestoVencimientos).value_or(0);
+    m_resto = ACentimos(RestoVencimientos);
     MaskEdBox1->setDate(ValorDevuelto.isValid() ? ValorDevuelto : m_app.clock().today());
     m_inicial = ImporteVencimiento;
-    m_importe = fmt::parseNumber(ImporteVencimiento).value_or(0);
+    m_importe = ACentimos(ImporteVencimiento);
     ModoPorcentaje = LeeAjuste(m_app, "ValoresDefecto", QStringLiteral("LetrasPorcentaje"), QStringLiteral("No")) == u"Si"
                      && !(m_importe > 0);
     {
@@ -147,15 +146,9 @@ bool FrmModificaPago::eventFilter(QObject *objeto, QEvent *evento)
 
 void FrmModificaPago::TecleaImporte()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = Text5->text();
-    d.TextoMensaje = ModoPorcentaje ? QStringLiteral("Porcentaje") : QStringLiteral("Importe");
-    d.ModoDialogo.clear();
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    Text5->setText(fmt::parseNumber(d.ValorDevuelto) ? d.ValorDevuelto : QStringLiteral("0"));
+    const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
+        m_app, this, ModoPorcentaje ? QStringLiteral("Porcentaje") : QStringLiteral("Importe"), Text5->text());
+    Text5->setText(fmt::parseNumber(tecleado.Valor) ? tecleado.Valor : QStringLiteral("0"));
 }
 
 void FrmModificaPago::TecleaObservacion()
@@ -191,7 +184,7 @@ void FrmModificaPago::cambiaImporte(const QString &texto)
         MuestraMensaje(m_app);
         return;
     }
-    m_importe = *n;
+    m_importe = ACentimos(*n);
     LblConfirma->setText(QStringLiteral("Se procede a Registrar ") + texto + u' ' + moneda);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -52,7 +54,8 @@ public:
     ui::TouchButton *CmdCobrar = nullptr;
     ui::TouchButton *cmdSalir = nullptr;
 
-    double ImporteARegistrar() const { return m_importe; }
+    // The amount typed, in cents (hundredths of a percent in ModoPorcentaje).
+    Centimos ImporteARegistrar() const { return m_importe; }
     bool ModoPorcentaje = false;
 
     // The keypad on the amount, the on-screen keyboard on the observation.
@@ -67,8 +70,8 @@ private:
     void cambiaImporte(const QString &texto);
 
     App &m_app;
-    double m_importe = 0;
-    double m_resto = 0;
+    Centimos m_importe = 0;
+    Centimos m_resto = 0;
     QString m_inicial;
 };
 

@@ -214,18 +214,18 @@ void FrmOpcionesCajon::ocultaSiempre(ui::TouchButton *b)
         ocultos.append(b->objectName());
 }
 
-double FrmOpcionesCajon::DameSaldoCajon()
+Centimos FrmOpcionesCajon::DameSaldoCajon()
 {
     return tpv::DameSaldoCajon(m_app);
 }
 
-double DameSaldoCajon(App &app)
+Centimos DameSaldoCajon(App &app)
 {
     auto &c = app.state<EstadoCajon>();
     c.ClaveComandoCajon = ClaveNivelesCajon(app);
     if (ConsultaNivelesCajon(app, c.ClaveComandoCajon) == -1) {
         Aviso(app, QStringLiteral("Problema en consulta niveles del cajon"));
-        return -9999;
+        return kSinSaldoCajon;
     }
     return c.ImporteCajon;
 }
@@ -483,7 +483,7 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
     auto &c = m_app.state<EstadoCajon>();
     c.SaldoAntesCajon = DameSaldoCajon();
     log(QStringLiteral("Iniciado fondo de caja"));
-    log(QStringLiteral("Saldo antes de recaudar fondo ") + TextoNumero(c.SaldoAntesCajon));
+    log(QStringLiteral("Saldo antes de recaudar fondo ") + TextoNumero(DeCentimos(c.SaldoAntesCajon)));
     IniciaProceso(m_app, DevuelveRuta(collect), {}, DameRutaPrograma(m_app));
     AvisoImportante(m_app, QStringLiteral("Pulse continuar cuando se termine de recaudar el fondo de caja"));
     PonPunteroEspera();
@@ -491,36 +491,37 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
     PonPunteroNormal();
     c.SaldoDespuesCajon = DameSaldoCajon();
     log(QStringLiteral("Fondo caja terminado"));
-    log(QStringLiteral("Saldo despues fondo ") + TextoNumero(c.SaldoDespuesCajon));
-    if (c.SaldoAntesCajon == -9999 || c.SaldoDespuesCajon == -9999)
+    log(QStringLiteral("Saldo despues fondo ") + TextoNumero(DeCentimos(c.SaldoDespuesCajon)));
+    if (c.SaldoAntesCajon == kSinSaldoCajon || c.SaldoDespuesCajon == kSinSaldoCajon)
         return;
     if (c.SaldoAntesCajon == c.SaldoDespuesCajon) {
         log(QStringLiteral("No hubo recaudación a fondo de caja"));
         Aviso(m_app, QStringLiteral("No hay retirada de fondo de caja o no ha terminado el proceso"));
         return;
     }
-    const QString resumen = QStringLiteral("Saldo antes ") + FormateaDosDecimales(c.SaldoAntesCajon) + u'€' + u'\r'
+    const QString resumen = QStringLiteral("Saldo antes ") + FormateaCentimos(c.SaldoAntesCajon) + u'€' + u'\r'
                             + QStringLiteral("Saldo al finalizar el fondo caja ")
-                            + FormateaDosDecimales(c.SaldoDespuesCajon) + u'€';
+                            + FormateaCentimos(c.SaldoDespuesCajon) + u'€';
     c.SaldoAntesCajon = c.SaldoAntesCajon - c.SaldoDespuesCajon;
     log(resumen);
     AvisoImportante(m_app, resumen);
-    const double importe = std::abs(c.SaldoAntesCajon);
+    const Centimos importe = std::abs(c.SaldoAntesCajon);
+    const QString textoImporte = TextoNumero(DeCentimos(importe));
     const QString signo = m_app.state<ParametrosMoneda>().SimboloMoneda;
-    log(QStringLiteral("Recaudación a fondo de caja") + TextoNumero(importe) + u' ' + signo);
+    log(QStringLiteral("Recaudación a fondo de caja") + textoImporte + u' ' + signo);
     const QDateTime ahora = m_app.clock().now();
     MovimientoCaja m;
     m.TMOVIMI = QStringLiteral("MENU_CAJON");
     m.NCaja = m_app.state<AjustesCaja>().CajaDefecto;
-    m.Importe = importe;
+    m.Importe = DeCentimos(importe);
     m.ENTRADA = false;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();
-    m.Responsable = QStringLiteral("Recaudacion a fondo caja ") + TextoNumero(importe) + u' ' + signo;
+    m.Responsable = QStringLiteral("Recaudacion a fondo caja ") + textoImporte + u' ' + signo;
     try {
         GrabaMovimientoCaja(m_app, m);
     } catch (const std::exception &e) {
-        Aviso(m_app, QStringLiteral("No se ha podido registrar la recaudación a fondo de caja de ") + TextoNumero(importe) + u' '
+        Aviso(m_app, QStringLiteral("No se ha podido registrar la recaudación a fondo de caja de ") + textoImporte + u' '
                      + signo);
         log(QStringLiteral("Recaudacion a fondo caja ") + QString::fromUtf8(e.what()));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -45,8 +47,8 @@ public:
     // The visible keys in layout order, as placed at the last activation.
     QList<ui::TouchButton *> BotonesVisibles;
 
-    // The total the machine holds; -9999 when the levels query failed.
-    double DameSaldoCajon();
+    // The total the machine holds; kSinSaldoCajon when the levels query failed.
+    Centimos DameSaldoCajon();
     void ColocaBotones();
     void OcultaOpciones();
 
@@ -92,9 +94,11 @@ void MuestraOpcionesCajon(App &app, QWidget *parent);
 void MenuCajonAutomatico(App &app, QWidget *parent);
 // Hides the menu if it is open.
 void OcultaOpciones(App &app);
-// The total the machine holds (levels query with the levels key); -9999
-// after the notice "Problema en consulta niveles del cajon".
-double DameSaldoCajon(App &app);
+// The total the machine holds (levels query with the levels key), in
+// cents; kSinSaldoCajon after the notice "Problema en consulta niveles del
+// cajon".
+constexpr Centimos kSinSaldoCajon = -999900;
+Centimos DameSaldoCajon(App &app);
 // Starts the on-screen keyboard of the program folder ("teclado.exe").
 void LanzaTecladoPantalla(App &app);
 

@@ -54,7 +54,8 @@ struct EsperaCajonAbierta {
     QPointer<FrmMensajeCajonEspera> Abierta;
 };
 
-double leeImporte(const QString &texto) { return fmt::parseNumber(texto.trimmed()).value_or(0.0); }
+// An amount the payment screen hands over as text, in cents.
+Centimos leeImporte(const QString &texto) { return ACentimos(texto.trimmed()); }
 
 QString carpetaPendientes(App &app) { return app.folder().file(QStringLiteral("seg_CAJON/pendientes")); }
 
@@ -75,14 +76,14 @@ void anotaPagoDesconocido(App &app, const QString &importe, const QString &clave
     op.Operacion = QStringLiteral("V");
     op.Referencia = clave;
     op.Mesa = mesa;
-    op.Centimos = std::llround(RedondeaDosDecimales(leeImporte(importe)) * 100);
+    op.Centimos = leeImporte(importe);
     op.Motivo = motivo;
     try {
         AnotaOperacionPendiente(app, op);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("No se pudo anotar el cobro pendiente del cajón ") + clave + u' ' + TextoError(e));
     }
-    Aviso(app, QStringLiteral("No se sabe si el cajón ha cobrado ") + FormateaDosDecimales(leeImporte(importe))
+    Aviso(app, QStringLiteral("No se sabe si el cajón ha cobrado ") + FormateaCentimos(leeImporte(importe))
                + QStringLiteral(" (") + motivo + QStringLiteral(").\rEl cobro queda pendiente: compruebe el cajón "
                "antes de volver a cobrar."));
 }
@@ -100,15 +101,15 @@ void muestraUltimaVenta(App &app, const QString &caption)
 
 } // namespace
 
-QString CentimosCajon(double importe)
+QString CentimosCajon(Centimos importe)
 {
-    return TextoNumero(fmt::roundHalfAway(importe * 100, 6));
+    return QString::number(importe);
 }
 
 bool CobraVentaCajon(App &app, const QString &importe, const QString &clave)
 {
     auto &c = app.state<EstadoCajon>();
-    if (RedondeaDosDecimales(leeImporte(importe)) == 0) {
+    if (leeImporte(importe) == 0) {
         c.ImporteEntregadoCajon = QStringLiteral("0");
         c.ImporteCambioCajon = QStringLiteral("0");
         return true;
@@ -208,7 +209,7 @@ bool CrearFicheroPagoCashDro(App &app, const QString &importe, QString clave)
     if (!app.state<EstadoCajon>().ConCajonAuto)
         return true;
     try {
-        const double valor = leeImporte(importe);
+        const Centimos valor = leeImporte(importe);
         if (valor != 0) {
             BloqueTemporalCajon(app, true);
             if (valor < 0) {
@@ -235,7 +236,7 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
         return true;
     EscribeLog(app, QStringLiteral("Entramos en  CrearFicheroPagoPedidosCashDro"));
     try {
-        const double valor = leeImporte(importe);
+        const Centimos valor = leeImporte(importe);
         if (valor != 0) {
             if (valor < 0) {
                 EscribeLog(app, QStringLiteral("Cobramos negativo al cajon . Raro raro"));
@@ -349,15 +350,15 @@ bool RespuestaVentaCompletaCajon(App &app, const QString &ruta)
 bool RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave)
 {
     auto &c = app.state<EstadoCajon>();
-    std::optional<double> extra = 0.0;
+    std::optional<Centimos> extra = 0;
     if (app.state<ParametrosCobro>().CajonTipo == u"1") {
         const auto venta = LeeVentaXmlCajon(ruta);
         if (!venta) {
             EscribeLog(app, QStringLiteral("Respuesta del cajón no válida ") + ruta);
             return false;
         }
-        c.ImporteEntregadoCajon = TextoNumero(double(venta->first) / 100);
-        c.ImporteCambioCajon = TextoNumero(double(venta->first - venta->second) / 100);
+        c.ImporteEntregadoCajon = TextoNumero(DeCentimos(venta->first));
+        c.ImporteCambioCajon = TextoNumero(DeCentimos(venta->first - venta->second));
     } else {
         extra = LeeRespuestaPagoCajon(app, ruta, clave);
     }
@@ -366,22 +367,22 @@ bool RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &cl
     if (*extra == 0)
         return true;
     try {
-        GrabaDescuadreCajon(app, ACentimos(*extra / 100), clave);
+        GrabaDescuadreCajon(app, *extra, clave);
     } catch (const std::exception &e) {
         // The machine holds the money: the booking is kept and tried again.
         const QString carpeta = carpetaPendientes(app);
         QDir().mkpath(carpeta);
         EscribeFicheroCompletoCajon(QDir(carpeta).filePath(QStringLiteral("descuadre_") + clave + QStringLiteral(".dat")),
-                                    QByteArray::number(qint64(*extra)) + "\r\n");
+                                    QByteArray::number(*extra) + "\r\n");
         EscribeLog(app, QStringLiteral("No se pudo registrar el descuadre del cajon ") + clave + u' ' + TextoError(e));
         Aviso(app, QStringLiteral("El cajón ha cobrado, pero no se pudo registrar el descuadre de ")
-                   + FormateaDosDecimales(std::abs(*extra / 100)) + u'\r'
+                   + FormateaCentimos(std::abs(*extra)) + u'\r'
                    + QStringLiteral("Se volverá a intentar más tarde"));
     }
     return true;
 }
 
-std::optional<double> LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave)
+std::optional<Centimos> LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave)
 {
     auto &c = app.state<EstadoCajon>();
     c.ImporteEntregadoCajon.clear();
@@ -389,7 +390,7 @@ std::optional<double> LeeRespuestaPagoCajon(App &app, const QString &ruta, const
     QString linea;
     const EstadoRespuestaCajon estado = LeeRespuestaCompletaCajon(ruta, linea);
     const QString original = linea;
-    auto falla = [&]() -> std::optional<double> {
+    auto falla = [&]() -> std::optional<Centimos> {
         c.EntregadoDocumento.clear();
         c.CambioDocumento.clear();
         return std::nullopt;
@@ -419,20 +420,20 @@ std::optional<double> LeeRespuestaPagoCajon(App &app, const QString &ruta, const
         EscribeLog(app, original);
         return falla();
     }
-    const double entregado = double(*v[0] + *v[2]) / 100;
-    const double cambio = double(*v[1] + *v[3]) / 100;
-    c.ImporteEntregadoCajon = TextoNumero(entregado);
-    c.ImporteCambioCajon = TextoNumero(cambio);
+    const Centimos entregado = *v[0] + *v[2];
+    const Centimos cambio = *v[1] + *v[3];
+    c.ImporteEntregadoCajon = TextoNumero(DeCentimos(entregado));
+    c.ImporteCambioCajon = TextoNumero(DeCentimos(cambio));
     (void)clave;
     const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
-    muestraUltimaVenta(app, QStringLiteral("Ult.") + FormateaDosDecimales(entregado - cambio) + u' ' + signo + u' '
-                                + u'\r' + QStringLiteral("Entregado ") + FormateaDosDecimales(entregado) + u' ' + signo
-                                + QStringLiteral("Devol ") + FormateaDosDecimales(cambio) + u' ' + signo + u' ');
-    ImprimeVisorTotales(app, QStringLiteral("Total ") + FormateaDosDecimales(entregado - cambio) + u' ' + signo + u' ',
-                        QStringLiteral("Devol.") + FormateaDosDecimales(cambio) + u' ' + signo + u' ');
+    muestraUltimaVenta(app, QStringLiteral("Ult.") + FormateaCentimos(entregado - cambio) + u' ' + signo + u' '
+                                + u'\r' + QStringLiteral("Entregado ") + FormateaCentimos(entregado) + u' ' + signo
+                                + QStringLiteral("Devol ") + FormateaCentimos(cambio) + u' ' + signo + u' ');
+    ImprimeVisorTotales(app, QStringLiteral("Total ") + FormateaCentimos(entregado - cambio) + u' ' + signo + u' ',
+                        QStringLiteral("Devol.") + FormateaCentimos(cambio) + u' ' + signo + u' ');
     c.EntregadoDocumento = c.ImporteEntregadoCajon;
     c.CambioDocumento = c.ImporteCambioCajon;
-    return double(*extra);
+    return *extra;
 }
 
 namespace {

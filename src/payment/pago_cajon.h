@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 #include <optional>
@@ -59,7 +61,7 @@ bool RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &cl
 // recorded by the sale closing with the stored document. A line that is not
 // whole cents is logged and gives nothing, leaving the document's delivered
 // and change empty.
-std::optional<double> LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave);
+std::optional<Centimos> LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave);
 // Books the imbalances whose booking failed earlier, each exactly once: a
 // file is claimed before it is booked and an imbalance already in MovCaja
 // is not booked again.
@@ -69,8 +71,7 @@ void ReintentaDescuadresPendientes(App &app);
 // its file archived; an answer that cannot be read stays for the next look.
 void AtiendeRespuestasTardiasCajon(App &app);
 
-// The payment command's first line: the amount times 100 as its shortest
-// decimal text (12,50 gives 1250).
-QString CentimosCajon(double importe);
+// The payment command's first line: the amount in cents (12,50 gives 1250).
+QString CentimosCajon(Centimos importe);
 
 } // namespace tpv

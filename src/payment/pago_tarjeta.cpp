@@ -41,14 +41,14 @@ enum class Operacion { Venta, Devolucion };
 // The movement row of an operation that went through. The charge is real
 // by now: a failure to write it is logged and told, never turned into a
 // failed payment.
-void anadeMovimiento(App &app, const QString &cliente, const QString &descripcion, double importe,
+void anadeMovimiento(App &app, const QString &cliente, const QString &descripcion, Centimos importe,
                      const QString &nombre, const QString &documento)
 {
     const QDateTime ahora = app.clock().now();
     const auto r = AtrapaPaso([&] {
         app.state<DataEnvironment>().run(QStringLiteral("AñadeMovTarjeta"),
                                          {cliente, descripcion, ahora.toString(QStringLiteral("dd/MM/yy")),
-                                          ahora.toString(QStringLiteral("HH:mm")), importe, nombre, documento});
+                                          ahora.toString(QStringLiteral("HH:mm")), DeCentimos(importe), nombre, documento});
     });
     if (!r) {
         EscribeLog(app, QStringLiteral("Error al grabar el movimiento de tarjeta ") + documento + QStringLiteral(": ")
@@ -223,7 +223,7 @@ void registraVenta(App &app, const QString &importe, const QString &referencia, 
         venta.ClienteActual = QStringLiteral("0");
     if (cliente.NombreClienteVenta.isEmpty())
         cliente.NombreClienteVenta = QStringLiteral(" ");
-    anadeMovimiento(app, venta.ClienteActual, QStringLiteral("VENTA PAY"), fmt::parseNumber(importe).value_or(0),
+    anadeMovimiento(app, venta.ClienteActual, QStringLiteral("VENTA PAY"), ACentimos(importe),
                     cliente.NombreClienteVenta, documento);
 }
 
@@ -250,7 +250,7 @@ bool DevuelveCargoTarjeta(App &app, const CargoTarjeta &cargo)
                                       app.state<EstadoVenta>().MesaActual);
     if (i.resultado == QLatin1String(kTarjetaOk)) {
         anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"),
-                        fmt::parseNumber(cargo.importe).value_or(0), QString(), cargo.referencia);
+                        ACentimos(cargo.importe), QString(), cargo.referencia);
         return true;
     }
     EscribeLog(app, QStringLiteral("No se pudo devolver el cobro con tarjeta ") + cargo.referencia);
@@ -291,7 +291,7 @@ QString DevuelveConTarjeta(App &app, const QString &importe, const QString &refe
     if (i.resultado != QLatin1String(kTarjetaOk))
         return i.resultado;
     registraPago(app, referencia, documento, i.respuesta, i.peticion, false);
-    anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"), fmt::parseNumber(importe).value_or(0),
+    anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"), ACentimos(importe),
                     QString(), documento);
     return i.resultado;
 }
@@ -416,7 +416,7 @@ QString ProcesaResultadoTarjeta(App &app, const QString &textoRespuesta, const Q
         return resultado;
     }
     registraPago(app, referencia, documento, respuesta, peticion, true);
-    anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("VENTA PAY"), double(cent) / 100.0, QStringLiteral(" "),
+    anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("VENTA PAY"), Centimos(cent), QStringLiteral(" "),
                     documento);
     return resultado;
 }
@@ -529,7 +529,7 @@ bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &impor
             const Intercambio i = intercambia(app, Operacion::Devolucion, importe, op.Referencia, mesa);
             devuelto = i.resultado == QLatin1String(kTarjetaOk);
             if (devuelto)
-                anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"), double(op.Centimos) / 100.0,
+                anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"), op.Centimos,
                                 QString(), op.Referencia);
         } else {
             devuelto = DevuelvePagoCajon(app, op.Centimos, op.Centimos);

@@ -108,24 +108,24 @@ void compruebaBackoffice(App &app)
     auto &c = app.state<EstadoCajon>();
     const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
     c.SaldoDespuesCajon = DameSaldoCajon(app);
-    if (c.SaldoDespuesCajon == -9999) {
+    if (c.SaldoDespuesCajon == kSinSaldoCajon) {
         EscribeLog(app, QStringLiteral("El cajon devolvio error a la hora de entrar tras visitar el backoffice"));
         return;
     }
-    if (c.SaldoAntesCajon == -9999)
+    if (c.SaldoAntesCajon == kSinSaldoCajon)
         return;
-    const double diferencia = c.SaldoAntesCajon - c.SaldoDespuesCajon;
-    if (RedondeaDosDecimales(diferencia) == 0)
+    const Centimos diferencia = c.SaldoAntesCajon - c.SaldoDespuesCajon;
+    if (diferencia == 0)
         return;
-    const double antes = c.SaldoAntesCajon;
+    const Centimos antes = c.SaldoAntesCajon;
     c.SaldoAntesCajon = diferencia;
     auto &d = app.state<EstadoDialogos>();
-    const QString texto = QStringLiteral("Saldo antes de salir del palvo ") + FormateaDosDecimales(antes) + u'€' + u'\r'
-                          + QStringLiteral("Saldo despues salir del cashguard ") + FormateaDosDecimales(c.SaldoDespuesCajon)
+    const QString texto = QStringLiteral("Saldo antes de salir del palvo ") + FormateaCentimos(antes) + u'€' + u'\r'
+                          + QStringLiteral("Saldo despues salir del cashguard ") + FormateaCentimos(c.SaldoDespuesCajon)
                           + u'€' + u'\r'
                           + (diferencia > 0 ? QStringLiteral("¿Es correcto salida de ")
                                             : QStringLiteral("¿Es correcto entrada de "))
-                          + FormateaDosDecimales(diferencia) + QStringLiteral("?)");
+                          + FormateaCentimos(diferencia) + QStringLiteral("?)");
     EscribeLog(app, texto);
     app.state<EstadoFrmMensaje>().EsImportante = true;
     d.TipoMensaje = 2;
@@ -135,7 +135,7 @@ void compruebaBackoffice(App &app)
         EscribeLog(app, QStringLiteral("Cancelador por operador"));
         return;
     }
-    const double a = std::abs(diferencia);
+    const double a = DeCentimos(std::abs(diferencia));
     const QString textoA = fmt::formatNumber(a, QString());
     const QDateTime ahora = app.clock().now();
     MovimientoCaja m;

@@ -69,7 +69,7 @@ bool recorreXml(const QString &ruta, const std::function<void(const QString &, c
 // Text2 of a levels document: " face=count#" per denomination, then
 // "$cassette$"; the recycler counts instead of the held ones when
 // circulating.
-double sumaNiveles(App &app, const QString &ruta, bool circulante)
+Centimos sumaNiveles(App &app, const QString &ruta, bool circulante)
 {
     QString texto2;
     const QString cuenta = circulante ? QStringLiteral("NIVELRECICLADOR") : QStringLiteral("CANTIDAD");
@@ -85,7 +85,7 @@ double sumaNiveles(App &app, const QString &ruta, bool circulante)
     const QString listaPiezas = texto2.section(u'$', 0, 0);
     const QStringList piezas = listaPiezas.split(u'#');
     c.PiezasNivelesCajon = QVector<QStringList>(piezas.size(), QStringList{QString(), QString(), QString()});
-    double total = 0;
+    Centimos total = 0;
     for (int i = 0; i < piezas.size(); ++i) {
         const QString pieza = piezas[i].trimmed();
         if (pieza.isEmpty() || !pieza.contains(u'='))
@@ -97,19 +97,20 @@ double sumaNiveles(App &app, const QString &ruta, bool circulante)
         const int fila = i + 1 < c.PiezasNivelesCajon.size() ? i + 1 : i;
         c.PiezasNivelesCajon[fila] = {QString(), fmt::formatNumber(*valor / 100, QString()),
                                       fmt::formatNumber(*cantidad, QString())};
-        total += *cantidad * (*valor / 100);
+        total += ACentimos(*cantidad * (*valor / 100));
     }
     return total;
 }
 
-double importeUnico(const QString &ruta, const QString &elementoBuscado)
+// The amount of the answer's one element, which the machine gives in cents.
+Centimos importeUnico(const QString &ruta, const QString &elementoBuscado)
 {
     QString texto2;
     recorreXml(ruta, [&](const QString &elemento, const QString &t) {
         if (elemento == elementoBuscado)
             texto2 = t;
     });
-    return numeroRespuestasCajon(texto2).value_or(0.0);
+    return ACentimos(numeroRespuestasCajon(texto2).value_or(0.0) / 100);
 }
 
 void leeVenta(App &app)
@@ -129,18 +130,20 @@ void leeVenta(App &app)
         c.ImporteCambioCajon = QStringLiteral("0");
         return;
     }
-    c.ImporteEntregadoCajon = fmt::formatNumber(RedondeaDosDecimales(*entregado / 100), QString());
-    c.ImporteCambioCajon = fmt::formatNumber(RedondeaDosDecimales((*entregado - *venta) / 100), QString());
+    const Centimos cobradoCentimos = ACentimos(*entregado / 100);
+    const Centimos ventaCentimos = ACentimos(*venta / 100);
+    c.ImporteEntregadoCajon = fmt::formatNumber(DeCentimos(cobradoCentimos), QString());
+    c.ImporteCambioCajon = fmt::formatNumber(DeCentimos(cobradoCentimos - ventaCentimos), QString());
 }
 
-// Steps 1 to 3 common to the five readers.
-double lee(App &app, const QString &nombre, const QString &tipo, double divisor, bool archiva)
+// Steps 1 to 3 common to the five readers; the value in cents.
+Centimos lee(App &app, const QString &nombre, const QString &tipo, bool archiva)
 {
     auto &c = app.state<EstadoCajon>();
     c.RutaXmlCajon = CarpetaRespuestaCajon(app) + nombre;
     c.TipoXmlCajon = tipo;
     if (tipoTexto(app)) {
-        c.ImporteCajon = DevuelveValorCajon(app, c.RutaXmlCajon) / divisor;
+        c.ImporteCajon = ACentimos(DevuelveValorCajon(app, c.RutaXmlCajon) / 100);
         if (archiva)
             GuardaCopiaCajon(app, nombre, CarpetaRespuestaCajon(app));
     } else {
@@ -208,28 +211,28 @@ void LeeXmlCajon(App &app)
 
 double LeeNivelesCajon(App &app, const QString &nombre)
 {
-    return lee(app, nombre, QStringLiteral("NIVELES"), 100, true);
+    return DeCentimos(lee(app, nombre, QStringLiteral("NIVELES"), true));
 }
 
 double LeeNivelesCirculanteCajon(App &app, const QString &nombre)
 {
-    return lee(app, nombre, QStringLiteral("NIVELESCIRCULANTE"), 100, true);
+    return DeCentimos(lee(app, nombre, QStringLiteral("NIVELESCIRCULANTE"), true));
 }
 
-double LeeIngresoCajon(App &app, const QString &nombre)
+Centimos LeeIngresoCajon(App &app, const QString &nombre)
 {
-    return lee(app, nombre, QStringLiteral("INGRESO"), 1, true);
+    return lee(app, nombre, QStringLiteral("INGRESO"), true);
 }
 
-double LeeRetiradaStakerCajon(App &app, const QString &nombre, bool desdeZ, bool monedas)
+Centimos LeeRetiradaStakerCajon(App &app, const QString &nombre, bool desdeZ, bool monedas)
 {
     try {
-        const double importe = lee(app, nombre, QStringLiteral("RETIRADACASSETTE"), 1, false);
+        const Centimos importe = lee(app, nombre, QStringLiteral("RETIRADACASSETTE"), false);
         if (importe > 0) {
             if (desdeZ)
                 EscribeLog(app, QStringLiteral("retirada de cajon desde la Z ")
-                                    + fmt::formatNumber(importe / 100, QString()));
-            GrabaRetiradaCassette(app, ACentimos(importe / 100), monedas);
+                                    + fmt::formatNumber(DeCentimos(importe), QString()));
+            GrabaRetiradaCassette(app, importe, monedas);
         }
         return importe;
     } catch (const std::exception &e) {
@@ -238,11 +241,11 @@ double LeeRetiradaStakerCajon(App &app, const QString &nombre, bool desdeZ, bool
     }
 }
 
-double LeeRetiradaHopperCajon(App &app, const QString &nombre)
+Centimos LeeRetiradaHopperCajon(App &app, const QString &nombre)
 {
-    const double importe = lee(app, nombre, QStringLiteral("RETIRADACASSETTE"), 1, false);
+    const Centimos importe = lee(app, nombre, QStringLiteral("RETIRADACASSETTE"), false);
     if (importe > 0)
-        GrabaRetiradaHopperMixto(app, ACentimos(importe / 100));
+        GrabaRetiradaHopperMixto(app, importe);
     return importe;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,7 +15,7 @@ class App;
 // answers with an XML document, the others with a text line whose first
 // "#"-field is the value in cents. Each reader points RutaXmlCajon at the
 // answer (answer folder + name), names its kind in TipoXmlCajon, reads it
-// and leaves the value in ImporteCajon as well as returning it.
+// and leaves the value in ImporteCajon (in cents) as well as returning it.
 
 // Levels: the total held, in euros. Types "2"-"9" move the answer into
 // seg_CAJON once read.
@@ -21,12 +23,12 @@ double LeeNivelesCajon(App &app, const QString &nombre);
 // Cash available for paying out, in euros.
 double LeeNivelesCirculanteCajon(App &app, const QString &nombre);
 // Amount loaded, in cents.
-double LeeIngresoCajon(App &app, const QString &nombre);
+Centimos LeeIngresoCajon(App &app, const QString &nombre);
 // Amount taken out of a stacker, in cents; books it as a stacker withdrawal
 // (coins or notes). Errors are logged and give 0.
-double LeeRetiradaStakerCajon(App &app, const QString &nombre, bool desdeZ, bool monedas);
+Centimos LeeRetiradaStakerCajon(App &app, const QString &nombre, bool desdeZ, bool monedas);
 // Amount taken out of the mixed hopper, in cents; books it.
-double LeeRetiradaHopperCajon(App &app, const QString &nombre);
+Centimos LeeRetiradaHopperCajon(App &app, const QString &nombre);
 
 // The value of a plain answer file: its first line's first "#"-field (a
 // leading "#" skipped) for types "2"-"9", the whole line for others; 0 when

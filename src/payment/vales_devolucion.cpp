@@ -48,7 +48,7 @@ std::optional<ValeDevolucion> BuscaValeDevolucion(App &app, const QString &numer
     v.Documento = rs.text(QStringLiteral("Documento"));
     const QVariant fecha = rs.value(QStringLiteral("Fecha"));
     v.Fecha = fecha.typeId() == QMetaType::QDateTime ? fecha.toDateTime().date() : fecha.toDate();
-    v.Importe = rs.number(QStringLiteral("Importe"));
+    v.Importe = ACentimos(rs.number(QStringLiteral("Importe")));
     for (; !rs.eof(); rs.moveNext())
         if (rs.text(QStringLiteral("Documento")) == v.Documento)
             ++v.FilasD;
@@ -99,7 +99,7 @@ QList<LineaTicket> LineasValeDevolucion(const ValeDevolucion &vale, bool nuevoVa
     base.TipoArticulo = nuevoVale ? QStringLiteral("D") : QStringLiteral("K");
     base.Operador = operador;
     const QList<double> tipos = vale.FilasD > 1 ? vale.TiposIva : QList<double>{vale.TiposIva.value(0)};
-    const Centimos total = ACentimos(vale.Importe);
+    const Centimos total = vale.Importe;
     const qsizetype partes = tipos.size();
     QList<LineaTicket> lineas;
     Centimos repartido = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/totales_documento.h"
 #include "state/linea_ticket.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ class App;
 struct ValeDevolucion {
     QString Documento;
     QDate Fecha;
-    double Importe = 0;         // negative
+    Centimos Importe = 0;       // negative
     int FilasD = 0;             // its lines of kind "D"
     QList<double> TiposIva;     // the VAT rates of its lines, one per rate
 };

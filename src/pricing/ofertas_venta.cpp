@@ -354,9 +354,9 @@ void CalculaTotalesVenta(App &app, bool ivaIncluido)
     app.state<EstadoTotalesVenta>().TotalesVenta = DameTotalesIva(app, ivaIncluido);
     cobro.TotalACobrar = FormateaCentimos(t.total);
     cobro.IvaACobrar = ivaIncluido ? QStringLiteral("0") : fmt::formatNumber(DeCentimos(t.cuota), QString());
-    cobro.ImporteSinIva = ivaIncluido ? DeCentimos(t.total) : DeCentimos(t.base);
+    cobro.ImporteSinIva = ivaIncluido ? t.total : t.base;
     if (venta.DescuentoActual != 0) {
-        cobro.ImporteDescontado = DeCentimos(t.descuento);
+        cobro.ImporteDescontado = t.descuento;
         cobro.DescuentoDocumento = venta.DescuentoActual;
         cobro.ImporteDescuentoDocumento = cobro.ImporteDescontado;
     } else {

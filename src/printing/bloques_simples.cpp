@@ -107,7 +107,7 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
     const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
     const double descuentoUnitario = app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario;
     const bool certificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
-    doc.ImporteDocumento = totales.Total;
+    doc.ImporteDocumento = DeCentimos(totales.Total);
     const auto numero = [](const QString &texto) { return fmt::parseNumber(texto).value_or(0); };
 
     for (const CampoFormato &c : app.state<FormatoFactura>().Factura.Pie) {
@@ -116,9 +116,9 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
         if (k == QLatin1String("TEXTO")) {
             ImprimeCampo(app, sup, c, t, c.Fila);
         } else if (k == QLatin1String("TOTAL")) {
-            ImprimeCampo(app, sup, c, TextoNumero(totales.Total), c.Fila);
+            ImprimeCampo(app, sup, c, TextoNumero(DeCentimos(totales.Total)), c.Fila);
         } else if (k == QLatin1String("IVA")) {
-            ImprimeCampo(app, sup, c, TextoNumero(totales.Cuota), c.Fila);
+            ImprimeCampo(app, sup, c, TextoNumero(DeCentimos(totales.Cuota)), c.Fila);
         } else if (k == QLatin1String("FORMAPAGO")) {
             if (!doc.FormaPagoDocumento.isEmpty())
                 ImprimeCampo(app, sup, c, doc.FormaPagoDocumento, c.Fila);
@@ -136,7 +136,7 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
                          QStringLiteral("Entregado ") + e + u' ' + t + QStringLiteral(" Devolución : ") + d + u' ' + t,
                          c.Fila);
         } else if (k == QLatin1String("BASE")) {
-            ImprimeCampo(app, sup, c, TextoNumero(totales.Base), c.Fila);
+            ImprimeCampo(app, sup, c, TextoNumero(DeCentimos(totales.Base)), c.Fila);
         } else if (k == QLatin1String("DTO_UNITARIO")) {
             if (!conIva && descuentoUnitario != 0) {
                 CampoFormato plano = c;

@@ -105,7 +105,7 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
     recargoVenta = recargoAntes;
     // The amount charged is the header's (the surcharge in it); the lines'
     // breakdown gives the same for every document stored in whole cents.
-    totales.Total = cabecera.Importe;
+    totales.Total = ACentimos(cabecera.Importe);
     app.state<EstadoTotalesVenta>().TotalesVenta = totales;
     const QString modificador = cabecera.CodImpresion.trimmed();
     if (!modificador.isEmpty() && modificador != u"0") {

@@ -140,7 +140,7 @@ double camposPiePresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato
             c.FormatoDecimal = false;
             int n = 0;
             for (qsizetype i = 1; i < tipos.size(); ++i) {
-                const QString texto = AlineaDerecha(FormateaDosDecimales(tipos[i].Cuota), 6) + QStringLiteral(" al ")
+                const QString texto = AlineaDerecha(FormateaCentimos(tipos[i].Cuota), 6) + QStringLiteral(" al ")
                                       + AlineaDerecha(numeroGeneral(tipos[i].CodigoIva) + u'%', 3);
                 // A VAT row wider than its field widens the field.
                 if (texto.size() > c.Alto)
@@ -156,7 +156,7 @@ double camposPiePresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato
             for (qsizetype i = 1; i < tipos.size(); ++i) {
                 if (tipos[i].Base <= 0)
                     continue;
-                ImprimeCampo(app, sup, campo, FormateaDosDecimales(tipos[i].Base), fila + 0.5 * n);
+                ImprimeCampo(app, sup, campo, FormateaCentimos(tipos[i].Base), fila + 0.5 * n);
                 ultima = std::max(ultima, fila + 0.5 * n);
                 ++n;
             }
@@ -318,9 +318,9 @@ struct LineasModo {
         for (qsizetype k = 1; k < tipos.size(); ++k) {
             if (tipos[k].Base <= 0)
                 continue;
-            plana(AlineaDerecha(QStringLiteral("Base     "), etiqueta) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
+            plana(AlineaDerecha(QStringLiteral("Base     "), etiqueta) + AlineaDerecha(FormateaCentimos(tipos[k].Base), 11));
             plana(AlineaDerecha(impuesto + u' ' + ceroDecimales(tipos[k].CodigoIva) + QStringLiteral(" %  "), etiqueta)
-                  + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
+                  + AlineaDerecha(FormateaCentimos(tipos[k].Cuota), 11));
         }
         plana(AlineaDerecha(RepiteCadena(QStringLiteral("_"), 10), etiqueta + 11));
         linea({{AlineaDerecha(QStringLiteral("Total    "), etiqueta), kModoSigue},

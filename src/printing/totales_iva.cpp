@@ -57,9 +57,9 @@ TotalesDocumento desglose(App &app, const QList<LineaTicket> &lineas, double Lin
             lista.append(nuevo);
             g = &lista.last();
         }
-        g->Base = DeCentimos(gt.base);
-        g->Cuota = DeCentimos(gt.cuota);
-        g->Total = DeCentimos(gt.total);
+        g->Base = gt.base;
+        g->Cuota = gt.cuota;
+        g->Total = gt.total;
     }
 
     if (venta.AplicaRecargoEquivalencia)

@@ -754,8 +754,6 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
         venta.ClienteActual = QStringLiteral("0");
         app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
     }
-    if (venta.DescuentoActual != 0)
-        cobro.ImporteDescontado = RedondeaDosDecimales(cobro.ImporteDescontado);
 
     CabeceraVenta &c = r.cabecera;
     c.Anio = ahora.toString(QStringLiteral("yy"));
@@ -776,7 +774,7 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
     c.CodImpresion = cobro.ModificadorImpresionVenta;
     c.NumImpresion = cobro.CantidadModificadorVenta;
     c.Descuento = venta.DescuentoActual;
-    c.ImporteDescuento = venta.DescuentoActual != 0 ? cobro.ImporteDescontado : 0;
+    c.ImporteDescuento = venta.DescuentoActual != 0 ? DeCentimos(cobro.ImporteDescontado) : 0;
     c.DocumentoAnula = QStringLiteral("0");
     c.FormaPago1 = cobro.FormaPago1Venta;
     c.FormaPago2 = cobro.FormaPago2Venta;
@@ -941,7 +939,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             cobro.ImportePago2 = QStringLiteral("0");
             cobro.ModificadorImpresionVenta = p.CodModif;
             cobro.CantidadModificadorVenta = p.CantidadModifica;
-            cobro.ImporteDescontado = DeCentimos(descuentos.at(i));
+            cobro.ImporteDescontado = descuentos.at(i);
             // Without VAT in the prices the header carries the part's VAT,
             // as a single document does.
             const CabeceraPreparada cabecera = preparaCabeceraDivision(
@@ -1069,7 +1067,7 @@ void anotaBoteVenta(App &app, DocumentoACerrar &d, const QString &codigo)
     // names the document it came with. A split bill shares it out equally
     // among its parts to the cent, one row per part with its method.
     if (cobro.ImporteBote > 0 && !d.codigosPartes.isEmpty()) {
-        const QList<Centimos> partes = RepartoProporcional(ACentimos(cobro.ImporteBote),
+        const QList<Centimos> partes = RepartoProporcional(cobro.ImporteBote,
                                                            QList<Centimos>(d.codigosPartes.size(), 1));
         for (qsizetype i = 0; i < d.codigosPartes.size() && i < d.partes.size(); ++i) {
             const QString &forma = d.partes.at(i).CodFPago;
@@ -1081,7 +1079,7 @@ void anotaBoteVenta(App &app, DocumentoACerrar &d, const QString &codigo)
         d.boteAnotado = true;
     } else if (cobro.ImporteBote > 0
                && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
-        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, cobro.ImporteBote,
+        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, DeCentimos(cobro.ImporteBote),
                                   app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0, codigo});
         d.boteAnotado = true;
     }
@@ -1200,7 +1198,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                 const QDateTime ahora = a.clock().now();
                 c.execute(TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {0, QStringLiteral("DEVOLUCION"), a.state<AjustesCaja>().CajaDefecto, cobro.DevolucionEfectivo,
+                          {0, QStringLiteral("DEVOLUCION"), a.state<AjustesCaja>().CajaDefecto, DeCentimos(cobro.DevolucionEfectivo),
                            false, ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss")),
                            (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + guardado.mid(1))
                                .left(100)});
@@ -1395,12 +1393,11 @@ void firmaVentaCierre(App &app)
 QString importeTarjetaCierre(App &app)
 {
     const auto &cobro = app.state<EstadoCobro>();
-    double importe = NumeroDeTexto(cobro.TotalACobrar) + cobro.ImporteBote + cobro.DevolucionEfectivo;
+    Centimos importe = ACentimos(cobro.TotalACobrar) + cobro.ImporteBote + cobro.DevolucionEfectivo;
     if (cobro.FormaPagoActual == u"XXX")
-        importe = cobro.FormaPago1Venta == u"TAR"
-                      ? NumeroDeTexto(cobro.ImportePago1) + cobro.ImporteBote
-                      : NumeroDeTexto(cobro.ImportePago2);
-    return FormateaDosDecimales(RedondeaDosDecimales(importe));
+        importe = cobro.FormaPago1Venta == u"TAR" ? ACentimos(cobro.ImportePago1) + cobro.ImporteBote
+                                                  : ACentimos(cobro.ImportePago2);
+    return FormateaCentimos(importe);
 }
 
 // The failure left the main connection without its server.
@@ -1522,7 +1519,7 @@ bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
         // One collection per part, each for its own amount and method.
         for (const ParteDivision &p : d.partes) {
             DatosDocumento parte = app.state<DatosDocumento>();
-            parte.ImporteDocumento = DeCentimos(p.ImporteParte);
+            parte.ImporteDocumento = p.ImporteParte;
             parte.BaseDocumento = parte.ImporteDocumento;
             parte.FormaPagoDocumento = p.CodFPago;
             parte.FormaPago1Documento = QStringLiteral("CON");
@@ -1569,7 +1566,7 @@ bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
         auto &cobro = app.state<EstadoCobro>();
         if (cobro.DevolucionCajonTrasTarjeta) {
             cobro.DevolucionCajonTrasTarjeta = false;
-            if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, ACentimos(cobro.DevolucionEfectivo))) {
+            if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, cobro.DevolucionEfectivo)) {
                 DevuelveTarjetaVenta(app);
                 DevuelvePagosCajon(app);
                 return false;
@@ -1587,11 +1584,11 @@ void devuelveCambioTrasGuardar(App &app)
     auto &cobro = app.state<EstadoCobro>();
     if (cobro.DevolucionCajonTrasGuardar) {
         cobro.DevolucionCajonTrasGuardar = false;
-        if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, ACentimos(cobro.DevolucionEfectivo))) {
+        if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, cobro.DevolucionEfectivo)) {
             EscribeLog(app, QStringLiteral("Devolución del cajón no hecha tras guardar la venta: ")
-                                + FormateaDosDecimales(cobro.DevolucionEfectivo));
+                                + FormateaCentimos(cobro.DevolucionEfectivo));
             Aviso(app, QStringLiteral("La venta está guardada. Entregue a mano ")
-                           + FormateaDosDecimales(cobro.DevolucionEfectivo) + QStringLiteral(" de cambio."));
+                           + FormateaCentimos(cobro.DevolucionEfectivo) + QStringLiteral(" de cambio."));
         }
     }
 }
@@ -1764,10 +1761,10 @@ void guardaResultadoCobro(App &app, const ResultadoCobro &r)
         cobro.ImportePago2 = FormateaCentimos(r.Pagos[1].Importe);
     }
     cobro.HayPropina = r.Propina > 0;
-    cobro.ImportePropina = DeCentimos(r.Propina);
-    cobro.DevolucionEfectivo = DeCentimos(r.DevolucionEfectivo);
+    cobro.ImportePropina = r.Propina;
+    cobro.DevolucionEfectivo = r.DevolucionEfectivo;
     cobro.DevolucionCajonTrasTarjeta = r.DevolucionTrasTarjeta;
-    doc.ImporteDocumento = DeCentimos(r.Total);
+    doc.ImporteDocumento = r.Total;
     doc.EntregadoDocumento = FormateaCentimos(r.Entregado);
     doc.CambioDocumento = FormateaCentimos(r.Cambio);
 }
@@ -1965,7 +1962,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     }
     cobro.DivisorCuenta = d.partes.isEmpty() ? 1 : int(d.partes.size());
     cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
-    doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);
+    doc.ImporteDocumento = ACentimos(cobro.TotalACobrar);
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     doc.BoteDocumento = cobro.ImporteBote;
     cobro.CambioVenta = doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento;
@@ -2073,7 +2070,7 @@ void pagoUnico(App &app, const QString &codigo, const QString &descripcion)
     cobro.ImportePropina = 0;
     cobro.DescripcionFormaPagoDocumento = descripcion;
     app.state<EstadoDialogos>().DialogoCancelado = false;
-    doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);
+    doc.ImporteDocumento = ACentimos(cobro.TotalACobrar);
     doc.FormaPagoDocumento = codigo;
     doc.FormaPago1Documento = codigo;
     doc.FormaPago2Documento = codigo;

@@ -34,7 +34,7 @@ PagoCajon *entradaPagosCajon(App &app, int indice)
 QString nombreOperacion(App &app) { return ClaveOperacionCajon(app); }
 
 // One collection; its outcome replaces an earlier one of the same entry.
-bool cobra(App &app, PagoCajon &p, double importe, const QString &nombre, bool &resultado)
+bool cobra(App &app, PagoCajon &p, Centimos importe, const QString &nombre, bool &resultado)
 {
     auto &enlace = app.state<EnlaceCajonCobro>();
     auto &estado = app.state<EstadoPagosCajon>();
@@ -46,7 +46,7 @@ bool cobra(App &app, PagoCajon &p, double importe, const QString &nombre, bool &
         return false;
     }
     QString entregado, cambio;
-    if (enlace.CobraVentaCajon(app, FormateaDosDecimales(importe), nombre, entregado, cambio)) {
+    if (enlace.CobraVentaCajon(app, FormateaCentimos(importe), nombre, entregado, cambio)) {
         estado.EntregadoCajon = entregado;
         estado.CambioCajon = cambio;
         p.Documento.EntregadoDocumento = entregado;
@@ -82,7 +82,7 @@ bool CobraDocumentoCajon(App &app, int indice)
         return true;
     DatosDocumento &d = p->Documento;
     // A part of a split bill is collected for its own base.
-    const double importe = d.BaseDocumento != 0 ? d.BaseDocumento : d.ImporteDocumento;
+    const Centimos importe = d.BaseDocumento != 0 ? d.BaseDocumento : d.ImporteDocumento;
     bool resultado = true;
     if (d.FormaPagoDocumento == u"CON") {
         cobra(app, *p, d.BoteDocumento + importe, nombreOperacion(app), resultado);
@@ -118,7 +118,7 @@ void RegistraPagoCajon(App &app, int indice, const QString &codigo)
     try {
         for (const bool tarjeta : partes)
             AñadeCobroManual(app, codigo, d.EntregadoDocumento, d.CambioDocumento, d.ImporteManualCajon,
-                             NumeroDeTexto(d.EntregadoDocumento), tarjeta, QString());
+                             ACentimos(d.EntregadoDocumento), tarjeta, QString());
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error Pagos cajon al modificar ") + d.OperacionCajon + QStringLiteral(" por ")
                             + TextoError(e));
@@ -164,7 +164,7 @@ void DevuelvePagosCajon(App &app)
             continue;
         const double importe = NumeroDeTexto(d.EntregadoDocumento) - NumeroDeTexto(d.CambioDocumento);
         if (importe > 0)
-            DevuelvePagoCajon(app, ACentimos(d.ImporteDocumento), ACentimos(importe));
+            DevuelvePagoCajon(app, d.ImporteDocumento, ACentimos(importe));
     }
 }
 

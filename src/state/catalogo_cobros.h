@@ -21,20 +21,20 @@ inline bool AdmiteFormaPago(const QString &tipoImpresion, const QString &codigo)
 }
 
 // A VAT rate (a VAT group) with the amounts of the last breakdown of a
-// document (CalculaDesgloseIva and its siblings, printing/totales_iva.h). The
-// start-up load fills the rate, its name and its surcharge rate; the
-// breakdowns rewrite only the amounts. The same record holds a document's
-// totals (TotalesVenta).
+// document (CalculaDesgloseIva and its siblings, printing/totales_iva.h), in
+// cents. The start-up load fills the rate, its name and its surcharge rate;
+// the breakdowns rewrite only the amounts. The same record holds a
+// document's totals (TotalesVenta).
 struct GrupoIva {
     double CodigoIva = 0;       // rate in percent, also the key
     QString Descripcion;
     double CodigoRecargo = 0;   // equivalence surcharge rate in percent
-    double Base = 0;            // taxable base of the lines at this rate
-    double Cuota = 0;           // VAT amount of those lines
-    double Total = 0;           // base plus VAT
-    double BaseRecargo = 0;     // base of the equivalence surcharge
-    double CuotaRecargo = 0;    // amount of the equivalence surcharge
-    double BaseMasRecargo = 0;  // surcharge base plus surcharge amount
+    qint64 Base = 0;            // taxable base of the lines at this rate
+    qint64 Cuota = 0;           // VAT amount of those lines
+    qint64 Total = 0;           // base plus VAT
+    qint64 BaseRecargo = 0;     // base of the equivalence surcharge
+    qint64 CuotaRecargo = 0;    // amount of the equivalence surcharge
+    qint64 BaseMasRecargo = 0;  // surcharge base plus surcharge amount
     // A rate TiposIva lacks, added by a breakdown so that its lines still
     // count; the next breakdown drops it before it starts.
     bool SinTipoIva = false;

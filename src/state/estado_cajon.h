@@ -22,9 +22,8 @@ struct EstadoCajon {
     QString ClaveComandoCajon;
     // This till's sequence of operation keys (ClaveOperacionCajon).
     int SecuenciaClaveCajon = 0;
-    // Value of the last answer read: euros after a levels answer, cents
-    // after a deposit or withdrawal answer.
-    double ImporteCajon = 0;
+    // Value of the last answer read (levels, deposit or withdrawal), in cents.
+    qint64 ImporteCajon = 0;
     // Path and kind ("VENTAS", "NIVELES", ...) of the answer being read.
     QString RutaXmlCajon;
     QString TipoXmlCajon;
@@ -52,9 +51,9 @@ struct EstadoCajon {
     // Tag of its relaunch key: "ESPERANDO POL CAJON" arms the relaunch.
     QString MarcaRelanzarCajon;
     // Machine totals before and after a float collection or a visit to the
-    // machine's own back office.
-    double SaldoAntesCajon = 0;
-    double SaldoDespuesCajon = 0;
+    // machine's own back office, in cents.
+    qint64 SaldoAntesCajon = 0;
+    qint64 SaldoDespuesCajon = 0;
     bool AccesoDesdeCaja = false;
     // Keys of the menu hidden until the program starts again.
     QStringList BotonesOcultosCajon;

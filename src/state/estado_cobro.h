@@ -7,7 +7,8 @@ namespace tpv {
 // What a payment hands on, from the pay keys of the sales screen through
 // the payment screen to the closing of the sale and its printing.
 // Amounts shown to the operator travel as the texts the payment screen
-// showed ("##,##0.00"); the closing reads them back locale-free.
+// showed ("##,##0.00"); the closing reads them back locale-free. The other
+// amounts are whole cents.
 // Reached through app.state<EstadoCobro>().
 struct EstadoCobro {
     QString TotalACobrar;                  // amount to pay
@@ -26,16 +27,16 @@ struct EstadoCobro {
     bool DocumentoSinValorar = false;      // print one more copy without prices
     bool ImprimeSinValorar = false;        // the copy being printed carries no prices
     bool HayPropina = false;               // the change is left as a tip
-    double ImportePropina = 0;
-    double ImporteBote = 0;                // tip the closing stores in the tips jar
+    qint64 ImportePropina = 0;
+    qint64 ImporteBote = 0;                // tip the closing stores in the tips jar
     qint32 PuntosVenta = 0;                // loyalty points the sale earns
     QString IvaACobrar = QStringLiteral("0");   // VAT of the sale; "0" when prices include it
     QString IvaVentaTexto = QStringLiteral("0");
-    double ImporteSinIva = 0;              // base of the sale (its total when prices include VAT)
+    qint64 ImporteSinIva = 0;              // base of the sale (its total when prices include VAT)
     QString CambioVenta = QStringLiteral("0");
-    double ImporteDescontado = 0;          // amount a sale discount took off
-    double DescuentoDocumento = 0;
-    double ImporteDescuentoDocumento = 0;
+    qint64 ImporteDescontado = 0;          // amount a sale discount took off
+    double DescuentoDocumento = 0;         // percent
+    qint64 ImporteDescuentoDocumento = 0;
     QString ImpresoraElegida;              // printer chosen for this document; "" the one of its type
     int DivisorCuenta = 1;                 // documents the bill is split into
     bool DosFormasPago = false;
@@ -43,7 +44,7 @@ struct EstadoCobro {
     QString CantidadModificadorVenta = QStringLiteral("0");
     // Cash given back for a non-cash payment's difference, to be recorded
     // as a till movement "DEVOLUCION" with the sale (0 none).
-    double DevolucionEfectivo = 0;
+    qint64 DevolucionEfectivo = 0;
     // That difference is still to be paid out by the automatic cash
     // machine: a card charged through the terminal is approved first.
     bool DevolucionCajonTrasTarjeta = false;
@@ -53,7 +54,7 @@ struct EstadoCobro {
 };
 
 // The document being closed and printed (its customer is
-// EstadoMesaAbierta::ClienteDocumento). Reached through
+// EstadoMesaAbierta::ClienteDocumento); amounts in cents. Reached through
 // app.state<DatosDocumento>().
 struct DatosDocumento {
     // Cash-machine bookkeeping of the document.
@@ -61,15 +62,15 @@ struct DatosDocumento {
     bool PendienteCajon = false;
     int ImporteManualCajon = 0;
     bool Cancelado = false;                // the machine collection was cancelled
-    double BoteDocumento = 0;              // tip
+    qint64 BoteDocumento = 0;              // tip
     QString CodigoDocumento;               // type letter + series + 13-digit number
-    double ImporteDocumento = 0;
-    double BaseDocumento = 0;
+    qint64 ImporteDocumento = 0;
+    qint64 BaseDocumento = 0;
     QString FormaPagoDocumento;
     QString FormaPago1Documento;
     QString FormaPago2Documento;
-    double Importe1Documento = 0;
-    double Importe2Documento = 0;
+    qint64 Importe1Documento = 0;
+    qint64 Importe2Documento = 0;
     QString EntregadoDocumento = QStringLiteral("0,00");
     QString CambioDocumento = QStringLiteral("0,00");
     QString DocumentoAnulado = QStringLiteral("0");

@@ -184,11 +184,11 @@ TEST_P(PedidoClienteTest, TheDiscountAmountFollowsANumericTotalOnly)
 {
     const struct {
         QString total;
-        double antes, despues;
+        Centimos antes, despues;
     } casos[] = {
-        {QStringLiteral("100"), 0, 12.5},
-        {QStringLiteral("100,00"), 0, 12.5},
-        {QStringLiteral("abc"), 3, 3},
+        {QStringLiteral("100"), 0, 1250},
+        {QStringLiteral("100,00"), 0, 1250},
+        {QStringLiteral("abc"), 300, 300},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.total.toStdString());
@@ -197,7 +197,7 @@ TEST_P(PedidoClienteTest, TheDiscountAmountFollowsANumericTotalOnly)
         eligeCliente(QStringLiteral("7"));
         confirma(true);
         ASSERT_TRUE(TomaPedidoCliente(t.app(), pasos));
-        EXPECT_DOUBLE_EQ(t->state<EstadoCobro>().ImporteDescontado, c.despues);
+        EXPECT_EQ(t->state<EstadoCobro>().ImporteDescontado, c.despues);
     }
 }
 

@@ -87,6 +87,9 @@ TEST_P(CobroDebidosTest, ACollectionLowersWhatIsOwedOnceWithItsRow)
     ASSERT_TRUE(d.Existe);
     EXPECT_TRUE(d.Abierto);
     EXPECT_EQ(d.Debido, 3000);
+    EXPECT_EQ(d.Importe, 3000);
+    EXPECT_EQ(d.Base, 2727);
+    EXPECT_EQ(d.Iva, 273);
     EXPECT_EQ(d.NombreCliente, QStringLiteral("Luis Deudor"));
     EXPECT_EQ(GrabaCobroDebido(t.app(), d, QStringLiteral("CON"), 1005, QStringLiteral("05032024100000")), ResultadoCobroDebido::Hecho);
     EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000005")), 19.95);

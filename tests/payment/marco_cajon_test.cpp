@@ -147,9 +147,10 @@ TEST_F(MarcoCajon, LevelsOfAPlainAnswerAreEurosAndTheAnswerIsArchived)
     t->state<ParametrosCobro>().CajonTipo = QStringLiteral("3");
     t.folder().write(QStringLiteral("cash/result/I1.OK"), "1250\r\n");
     EXPECT_DOUBLE_EQ(LeeNivelesCajon(t.app(), QStringLiteral("I1.OK")), 12.5);
+    EXPECT_EQ(t->state<EstadoCajon>().ImporteCajon, 1250) << "the state keeps cents";
     EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/I1.OK")));
     t.folder().write(QStringLiteral("cash/result/L1.OK"), "1250\r\n");
-    EXPECT_DOUBLE_EQ(LeeIngresoCajon(t.app(), QStringLiteral("L1.OK")), 1250);
+    EXPECT_EQ(LeeIngresoCajon(t.app(), QStringLiteral("L1.OK")), 1250);
 }
 
 const QByteArray kNiveles = "<?xml version=\"1.0\"?><respuesta><niveles>"
@@ -163,13 +164,14 @@ TEST_F(MarcoCajon, XmlAnswersOfTypeOneAreReadByElementNameInAnyCase)
     t->state<ParametrosCobro>().CajonTipo = QStringLiteral("1");
     t.folder().write(QStringLiteral("cash/result/I1.OK"), kNiveles);
     EXPECT_DOUBLE_EQ(LeeNivelesCajon(t.app(), QStringLiteral("I1.OK")), 35);
+    EXPECT_EQ(t->state<EstadoCajon>().ImporteCajon, 3500);
     EXPECT_DOUBLE_EQ(LeeNivelesCirculanteCajon(t.app(), QStringLiteral("I1.OK")), 5);
     EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/I1.OK"))) << "type 1 answers stay";
 
     t.folder().write(QStringLiteral("cash/result/L1.OK"), "<r><a><IMPORTECARGADO>4500</IMPORTECARGADO></a></r>");
-    EXPECT_DOUBLE_EQ(LeeIngresoCajon(t.app(), QStringLiteral("L1.OK")), 4500);
+    EXPECT_EQ(LeeIngresoCajon(t.app(), QStringLiteral("L1.OK")), 4500);
     t.folder().write(QStringLiteral("cash/result/M.OK"), "<r><ImporteCARGADO>45");
-    EXPECT_DOUBLE_EQ(LeeIngresoCajon(t.app(), QStringLiteral("M.OK")), 0) << "a broken document reads as 0";
+    EXPECT_EQ(LeeIngresoCajon(t.app(), QStringLiteral("M.OK")), 0) << "a broken document reads as 0";
 
     auto &c = t->state<EstadoCajon>();
     c.RutaXmlCajon = t.folder().file(QStringLiteral("cash/result/V1.OK"));

@@ -443,7 +443,7 @@ TEST_P(CajonTest, CommandsEndOnTheirAnswerAndUnknownMoneyStaysPending)
         double r = 0;
         switch (c.orden) {
         case Niveles: r = ConsultaNivelesCajon(t.app(), clave); break;
-        case Ingreso: r = IngresaFondosCajon(t.app(), clave); break;
+        case Ingreso: r = double(IngresaFondosCajon(t.app(), clave)); break;
         case Dispensa: r = DispensaImporteCajon(t.app(), clave, QStringLiteral("750")); break;
         case Devuelve: r = DevuelveImporteCajon(t.app(), QStringLiteral("7,50"), clave) ? 1 : -1; break;
         }
@@ -677,7 +677,7 @@ TEST_P(CajonTest, ExpectedCashCountsCashSalesMovementsAndCollections)
                                 "VALUES ('CON', 15, 'FA1', '1', 0)"));
     // Every movement counts, as in the X and Z, also one whose type has no
     // row in TiposMovCaja ("OTRO").
-    EXPECT_DOUBLE_EQ(CalculaContadoCaja(t.app()), 147);
+    EXPECT_EQ(CalculaContadoCaja(t.app()), 14700);
 }
 
 TEST_P(CajonTest, TheOpeningAdjustmentBooksTheDifferenceOnce)
@@ -716,13 +716,30 @@ TEST_P(CajonTest, BalancingPaysBackWhatWasPutInAboveTheShortfall)
     EXPECT_TRUE(movimientos().isEmpty()) << "balancing books no movement";
 }
 
+TEST_P(CajonTest, BalancingPaysOutTheSurplusInWholeCents)
+{
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Caja, Tipo) "
+                                "VALUES ('TA1', 'CON', 100.1, '1', 'T')"));
+    // The machine holds 120,50 and can pay all of it out.
+    maquina->responde(u'I', QStringLiteral(".OK"), "12050");
+    maquina->responde(u'P', QStringLiteral(".OK"));
+    mensaje(QStringLiteral("Para cuadrar las cajas , tiene que sacar del cajon automatico 20,4 €"), true);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
+    EXPECT_TRUE(EliminaDescuadreCajon(t.app()));
+    ASSERT_FALSE(maquina->contenidos.isEmpty());
+    EXPECT_EQ(maquina->contenidos.last(), QByteArray("2040\r\n1\r\n"));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Cuadre cajon automatico, Sacando 20,4 €")));
+    EXPECT_TRUE(movimientos().isEmpty()) << "balancing books no movement";
+}
+
 // ------------------------------------------------------- control tables
 
 TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
 {
     t->state<ParametrosMoneda>().ComaDecimal = false;
     GrabaCobroManual(t.app(), QStringLiteral("TA0000000000012"), QStringLiteral("12.50"), QStringLiteral("2.50"), true,
-                     3, false, QStringLiteral("x"));
+                     300, false, QStringLiteral("x"));
     EXPECT_EQ(DameCobroManualDocumento(t.app(), QStringLiteral("TA12")).replace(u'.', u','), QStringLiteral("12,50#2,50"));
     EXPECT_EQ(DameCobroManualDocumento(t.app(), QStringLiteral("TA13")), QStringLiteral("#"));
 

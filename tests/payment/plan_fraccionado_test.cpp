@@ -75,7 +75,7 @@ protected:
         });
         f.EditaApunte(fila, false);
     }
-    void plan(double importe, const std::function<void(FrmAnadePagoInfreso &)> &paso)
+    void plan(Centimos importe, const std::function<void(FrmAnadePagoInfreso &)> &paso)
     {
         FrmAñadePagoInfreso f(t.app());
         f.DocumentoAFraccionar = QStringLiteral("TA0000000000031");
@@ -94,7 +94,7 @@ protected:
 
 TEST_P(PlanFraccionadoTest, TheSchemesMakeMonthlyRowsAndTheRestClosesThePlan)
 {
-    plan(100, [&](FrmAnadePagoInfreso &f) {
+    plan(10000, [&](FrmAnadePagoInfreso &f) {
         f.DtFechaInicio->setDate(QDate(2024, 1, 31));
         f.ChPagos[0]->click();
         ASSERT_EQ(f.MSHFlexGrid1->rowCount(), 2);
@@ -177,7 +177,7 @@ TEST_P(PlanFraccionadoTest, TheEditorsBoxesTakeTheKeypadAndTheKeyboardOnTouch)
 
 TEST_P(PlanFraccionadoTest, APlanThatDoesNotAddUpToTheCentIsRefusedUntilARowIsMended)
 {
-    plan(100, [&](FrmAnadePagoInfreso &f) {
+    plan(10000, [&](FrmAnadePagoInfreso &f) {
         // Rows by count: undated until the editor dates them.
         f.ChPagos[3]->click();
         f.Text4->setText(QStringLiteral("3"));

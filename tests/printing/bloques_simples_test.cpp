@@ -176,9 +176,9 @@ TEST_F(BloquesSimples, LaPaginaSaltaConLaSumaQueSigue)
 TEST_F(BloquesSimples, LosTotalesSoloConocenSusCampos)
 {
     GrupoIva total;
-    total.Base = -5;
-    total.Cuota = -0.5;
-    total.Total = -5.5;
+    total.Base = -500;
+    total.Cuota = -50;
+    total.Total = -550;
     t->state<EstadoTotalesVenta>().TotalesVenta = total;
     auto &doc = t->state<DocumentoImpreso>();
     doc.FormaPagoDocumento = QStringLiteral("CON");

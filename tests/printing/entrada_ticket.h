@@ -139,9 +139,10 @@ inline ImpresionTicket CargaTicket(App &a, const EntradaGolden &e)
     iva = {GrupoIva{}};
     for (const QString &clave : e.numeradas("Iva")) {
         const QStringList c = e.campos(clave);
-        GrupoIva g{c.value(0).toDouble(), c.value(1), c.value(2).toDouble(), c.value(3).toDouble(),
-                   c.value(4).toDouble(), c.value(5).toDouble()};
-        g.CuotaRecargo = c.value(6).toDouble();
+        // The amounts are written in euros, as a document prints them.
+        GrupoIva g{c.value(0).toDouble(), c.value(1), c.value(2).toDouble(), ACentimos(c.value(3).toDouble()),
+                   ACentimos(c.value(4).toDouble()), ACentimos(c.value(5).toDouble())};
+        g.CuotaRecargo = ACentimos(c.value(6).toDouble());
         iva << g;
     }
 

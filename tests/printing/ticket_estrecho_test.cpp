@@ -347,8 +347,8 @@ TEST_P(TicketEstrechoTest, OneStoredDocumentPrintsTheSameFiguresOnEveryRoute)
     // What an earlier sale left behind: another total, another breakdown.
     t->state<DocumentoImpreso>().CodigoDocumento = d.Codigo();
     t->state<DocumentoImpreso>().TipoDocumentoImpreso = QStringLiteral("T");
-    t->state<EstadoTotalesVenta>().TotalesVenta.Total = 987.65;
-    t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{21, QStringLiteral("GENERAL"), 0, 816.24, 171.41, 987.65}};
+    t->state<EstadoTotalesVenta>().TotalesVenta.Total = 98765;
+    t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{21, QStringLiteral("GENERAL"), 0, 81624, 17141, 98765}};
     t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}};
 
     const QString spool = t.folder().file(QStringLiteral("spool.prn"));

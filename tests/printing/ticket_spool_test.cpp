@@ -206,7 +206,7 @@ TEST_P(DocumentoGuardadoSpoolTest, ATwoMethodSalePrintsBothMethodsAndItsBreakdow
     const auto &doc = a.state<DocumentoImpreso>();
     EXPECT_EQ(doc.FechaDocumento, QStringLiteral("05/03/24"));
     EXPECT_EQ(doc.NumeroDocumentoImpreso, QStringLiteral("0000000000009"));
-    EXPECT_NEAR(a.state<EstadoTotalesVenta>().TotalesVenta.Total, 11, 1e-9);
+    EXPECT_EQ(a.state<EstadoTotalesVenta>().TotalesVenta.Total, 1100);
     const QByteArray job = p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); });
     EXPECT_TRUE(job.contains("CONTADO                5,00\r\nTARJETA                6,00\r\n\r\n")) << job.constData();
     EXPECT_TRUE(job.contains("Base           10,00\r\nIVA 10%         1,00\r\n")) << job.constData();

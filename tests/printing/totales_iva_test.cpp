@@ -45,11 +45,12 @@ QList<LineaTicket> lineas(const std::vector<Linea> &datos)
     return l;
 }
 
+// The expected amounts in euros; the groups hold cents.
 void esperaImportes(const GrupoIva &g, const Importes &e, const std::string &que)
 {
-    EXPECT_NEAR(g.Base, e.base, 1e-9) << que;
-    EXPECT_NEAR(g.Cuota, e.cuota, 1e-9) << que;
-    EXPECT_NEAR(g.Total, e.total, 1e-9) << que;
+    EXPECT_EQ(g.Base, tpv::ACentimos(e.base)) << que;
+    EXPECT_EQ(g.Cuota, tpv::ACentimos(e.cuota)) << que;
+    EXPECT_EQ(g.Total, tpv::ACentimos(e.total)) << que;
 }
 
 struct CasoDesglose {
@@ -155,24 +156,24 @@ TEST_F(TotalesIvaTest, EquivalenceSurchargeIsAddedToTheTotal)
     tpv::CalculaDesgloseIva(t.app(), false);
 
     const GrupoIva &general = lista()[3];
-    EXPECT_DOUBLE_EQ(general.BaseRecargo, 100);
-    EXPECT_DOUBLE_EQ(general.CuotaRecargo, 5.2);
-    EXPECT_DOUBLE_EQ(general.BaseMasRecargo, 105.2);
+    EXPECT_EQ(general.BaseRecargo, 10000);
+    EXPECT_EQ(general.CuotaRecargo, 520);
+    EXPECT_EQ(general.BaseMasRecargo, 10520);
     EXPECT_DOUBLE_EQ(lista()[2].CodigoRecargo, 1.4);
-    EXPECT_DOUBLE_EQ(lista()[2].CuotaRecargo, 0.7);
+    EXPECT_EQ(lista()[2].CuotaRecargo, 70);
     const GrupoIva &acumulado = t->state<tpv::EstadoTotalesVenta>().TotalesVenta;
-    EXPECT_DOUBLE_EQ(acumulado.CuotaRecargo, 5.9);
-    EXPECT_DOUBLE_EQ(acumulado.BaseMasRecargo, 155.9);
+    EXPECT_EQ(acumulado.CuotaRecargo, 590);
+    EXPECT_EQ(acumulado.BaseMasRecargo, 15590);
 
     const GrupoIva totales = tpv::DameTotalesIva(t.app(), false);
-    EXPECT_DOUBLE_EQ(totales.BaseRecargo, 150);
-    EXPECT_DOUBLE_EQ(totales.CuotaRecargo, 5.9);
-    EXPECT_DOUBLE_EQ(totales.Total, 150 + 21 + 5 + 5.9);
+    EXPECT_EQ(totales.BaseRecargo, 15000);
+    EXPECT_EQ(totales.CuotaRecargo, 590);
+    EXPECT_EQ(totales.Total, 15000 + 2100 + 500 + 590);
 
     // Without the surcharge the totals leave it out even when groups still hold it.
     venta().AplicaRecargoEquivalencia = false;
     const GrupoIva sinRecargo = tpv::DameTotalesIva(t.app(), false);
-    EXPECT_DOUBLE_EQ(sinRecargo.Total, 176);
+    EXPECT_EQ(sinRecargo.Total, 17600);
     EXPECT_EQ(sinRecargo.CuotaRecargo, 0);
 }
 

@@ -32,7 +32,7 @@ protected:
         };
     }
 
-    DatosDocumento documento(const QString &forma, double importe, double bote = 0)
+    DatosDocumento documento(const QString &forma, Centimos importe, Centimos bote = 0)
     {
         DatosDocumento d;
         d.FormaPagoDocumento = forma;
@@ -50,7 +50,7 @@ protected:
 TEST_F(PagosCajonTest, CashIsCollectedWithItsTip)
 {
     IniciaPagosCajon(t.app());
-    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 20, 1.5), {});
+    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 2000, 150), {});
     EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("21,50")});
     const auto &p = t->state<EstadoPagosCajon>().PagosCajon.at(1);
@@ -62,21 +62,21 @@ TEST_F(PagosCajonTest, CashIsCollectedWithItsTip)
 TEST_F(PagosCajonTest, APartOfASplitBillIsCollectedForItsBase)
 {
     IniciaPagosCajon(t.app());
-    DatosDocumento d = documento(QStringLiteral("CON"), 40);
-    d.BaseDocumento = 15;
+    DatosDocumento d = documento(QStringLiteral("CON"), 4000);
+    d.BaseDocumento = 1500;
     AñadePagoCajon(t.app(), d, {});
     EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("15,00")});
-    EXPECT_DOUBLE_EQ(t->state<EstadoPagosCajon>().PagosCajon.at(1).Documento.ImporteDocumento, 40);
+    EXPECT_EQ(t->state<EstadoPagosCajon>().PagosCajon.at(1).Documento.ImporteDocumento, 4000);
 }
 
 TEST_F(PagosCajonTest, TwoCashMethodsAreCollectedTwice)
 {
     IniciaPagosCajon(t.app());
-    DatosDocumento d = documento(QStringLiteral("XXX"), 30, 1);
+    DatosDocumento d = documento(QStringLiteral("XXX"), 3000, 100);
     d.FormaPago1Documento = d.FormaPago2Documento = QStringLiteral("CON");
-    d.Importe1Documento = 10;
-    d.Importe2Documento = 20;
+    d.Importe1Documento = 1000;
+    d.Importe2Documento = 2000;
     AñadePagoCajon(t.app(), d, {});
     EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
     EXPECT_EQ(pedidos, (QStringList{QStringLiteral("11,00"), QStringLiteral("20,00")}));
@@ -85,7 +85,7 @@ TEST_F(PagosCajonTest, TwoCashMethodsAreCollectedTwice)
 TEST_F(PagosCajonTest, CardIsNotCollectedNorPaidBack)
 {
     IniciaPagosCajon(t.app());
-    AñadePagoCajon(t.app(), documento(QStringLiteral("TAR"), 20), {});
+    AñadePagoCajon(t.app(), documento(QStringLiteral("TAR"), 2000), {});
     EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
     DevuelvePagosCajon(t.app());
     EXPECT_TRUE(pedidos.isEmpty());
@@ -96,7 +96,7 @@ TEST_F(PagosCajonTest, ACancelledCollectionIsNotPaidBack)
 {
     cancela = true;
     IniciaPagosCajon(t.app());
-    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 20), {});
+    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 2000), {});
     EXPECT_FALSE(CobraDocumentoCajon(t.app(), 1));
     EXPECT_TRUE(t->state<EstadoPagosCajon>().PagosCajon.at(1).Documento.Cancelado);
     DevuelvePagosCajon(t.app());
@@ -106,7 +106,7 @@ TEST_F(PagosCajonTest, ACancelledCollectionIsNotPaidBack)
 TEST_F(PagosCajonTest, WhatWasCollectedIsPaidBackInCents)
 {
     IniciaPagosCajon(t.app());
-    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 20.5), {});
+    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 2050), {});
     ASSERT_TRUE(CobraDocumentoCajon(t.app(), 1));
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
     DevuelvePagosCajon(t.app());
@@ -117,7 +117,7 @@ TEST_F(PagosCajonTest, WithoutTheMachineNothingIsCollected)
 {
     t->state<EstadoCajon>().ConCajonAuto = false;
     IniciaPagosCajon(t.app());
-    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 20), {});
+    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 2000), {});
     EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
     EXPECT_TRUE(pedidos.isEmpty());
 }

@@ -40,7 +40,7 @@ TEST(ValeDevolucion, AVoucherOverSeveralRatesIsSharedOutToTheCent)
 {
     ValeDevolucion v;
     v.Documento = QStringLiteral("AA0000000000012");
-    v.Importe = -10;
+    v.Importe = -1000;
     v.FilasD = 3;
     v.TiposIva = {4, 10, 21};
     const QList<LineaTicket> l = LineasValeDevolucion(v, false, QStringLiteral("1"));
@@ -194,7 +194,7 @@ TEST_P(ValeDevolucionScreen, AVoucherWorthMoreThanTheSaleLeavesANewVoucherForThe
     // Stored as a delivery note with a "D" line, it is the new voucher.
     const auto nuevo = BuscaValeDevolucion(t.app(), QString::number(cab.text(QStringLiteral("Documento")).mid(2).toLongLong()));
     ASSERT_TRUE(nuevo.has_value());
-    EXPECT_EQ(ACentimos(nuevo->Importe), total - 10000);
+    EXPECT_EQ(nuevo->Importe, total - 10000);
 }
 
 // A voucher another till redeems while this payment is open makes the sale
