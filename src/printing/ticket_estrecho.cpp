@@ -20,7 +20,6 @@
 #include "state/documento_impreso.h"
 #include "state/estado_cajon.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/grupos_impresion.h"
 #include "state/estado_venta.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_cocina.h"
@@ -403,7 +402,6 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     o.clienteHotel = imp.ClienteHotel;
     o.apellidosClienteHotel = imp.ApellidosClienteHotel == u"0" ? QString() : imp.ApellidosClienteHotel;
     o.habitacionHotel = imp.HabitacionHotel;
-    o.gruposImpresion = app.state<EstadoGruposImpresion>().GruposImpresion;
     o.lineasVale = HayLineasVale(app);
     o.ticketRegalo = EsTicketRegalo(app);
     o.formaPagoDocumento = imp.FormaPagoDocumento;

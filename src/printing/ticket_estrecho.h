@@ -51,7 +51,6 @@ struct OpcionesTicketEstrecho {
     QString clienteHotel;
     QString apellidosClienteHotel;
     QString habitacionHotel;
-    QList<LineaTicket> gruposImpresion;  // the print groups' totals, from index 1
     bool lineasVale = false;       // a line is a voucher ("D" or "J")
     bool ticketRegalo = false;     // a line is the gift ticket's text
     // Entry tickets: the touch description of every line when a line is an
@@ -118,7 +117,7 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido);
 
 // The options of the print in progress (payment texts, amount handed over,
 // change, points of LineasImprimir, the table's place and order, the hotel
-// guest, the print groups, vouchers and entry tickets among the lines):
+// guest, vouchers and entry tickets among the lines):
 // the print request that goes with the document value.
 OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket);
 

@@ -277,12 +277,10 @@ void ReciboOpos::lineas()
     if (app.state<ParametrosDocumentos>().ImprimirGrupo && o.divisorCuenta == 1) {
         el(1, 1, kOposIzquierda, QString());
         el(1, 1, kOposIzquierda, QString());
-        const auto &grupos = o.gruposImpresion;
-        for (qsizetype k = 1; k < grupos.size(); ++k)
-            if (grupos[k].Cantidad > 0)
+        for (const GrupoImpresionDocumento &g : GruposImpresionDocumento(app, d))
+            if (g.cantidad > 0)
                 el(2, 1, kOposIzquierda,
-                   (ConvierteAcentos(grupos[k].Descripcion) + QString(42, u'_')).left(20)
-                       + FormateaDosDecimales(grupos[k].Precio));
+                   (ConvierteAcentos(g.descripcion) + QString(42, u'_')).left(20) + FormateaCentimos(g.importe));
     }
     el(9, 1, kOposCentrado, QStringLiteral("-"));
 }

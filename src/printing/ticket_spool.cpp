@@ -428,11 +428,10 @@ void TicketSpool::lineas()
     if (pd.ImprimirGrupo && o.divisorCuenta == 1) {
         w.blanca();
         w.blanca();
-        const auto &grupos = o.gruposImpresion;
-        for (qsizetype k = 1; k < grupos.size(); ++k)
-            if (grupos[k].Cantidad > 0)
-                w.compuesta(QStringLiteral("->") + (celdaSpool(grupos[k].Descripcion) + QString(42, u'_')).left(20)
-                                + FormateaDosDecimales(grupos[k].Precio),
+        for (const GrupoImpresionDocumento &g : GruposImpresionDocumento(app, d))
+            if (g.cantidad > 0)
+                w.compuesta(QStringLiteral("->") + (celdaSpool(g.descripcion) + QString(42, u'_')).left(20)
+                                + FormateaCentimos(g.importe),
                             QStringLiteral("0"), QStringLiteral("1"));
     }
     w.raya();

@@ -63,7 +63,7 @@ TEST_F(TicketOpos, UnTicketEnteroEnUnTrabajo)
 
 // The receipt prints from the document value and the request made at the
 // print alone: with the print state gone it is the golden job, and the
-// request keeps the guest charged, the print groups and the entry tickets.
+// request keeps the guest charged and the entry tickets.
 TEST_F(TicketOpos, ElReciboSaleDelDocumentoYDeSuPeticion)
 {
     const auto imprimeSinEstado = [&] {
