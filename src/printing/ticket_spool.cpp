@@ -100,6 +100,8 @@ public:
     void plana(const QString &texto) { m_doc.segmentos(segmentosDeFila(texto)); }
     void raya() { plana(RepiteCadena(QStringLiteral("-"), m_ancho)); }
     void blanca() { plana(QString()); }
+    // A line that only sets the print mode.
+    void modo(int n) { m_doc.lineas << CambioModo(n); }
 
     // A definition row in its own style: expanded, bold or normal, centred.
     void fila(const DefinicionTicket &d)
@@ -223,7 +225,7 @@ void TicketSpool::cabecera()
         if (forma != u"XXX" && forma != u"COS" && forma != u"CON")
             AbreCajonEnTicket(app);
     }
-    w.plana(escpos::printModeText(0));
+    w.modo(0);
 
     if (app.state<AjustesImpresion>().ImprimeLogo) {
         w.escribe();
