@@ -75,7 +75,7 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, co
                     const double p = conDescuento ? DamePorcentajeDescuento(l.Descripcion) : 0;
                     if (p != 0) {
                         precio = DamePrecioSinDescuento(p, l.Punitario);
-                        b.TotalDescuentoUnitario += precio - l.Punitario;
+                        b.TotalDescuentoUnitario += ACentimos(precio - l.Punitario);
                     }
                     ImprimeCampo(app, sup, c, TextoNumero(precio), fila);
                 }
@@ -87,13 +87,13 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, co
                 sumaYSigue = c;
             }
         }
-        b.ImporteSumaYSigue += l.Precio;
+        b.ImporteSumaYSigue += ACentimos(l.Precio);
         const double finCuerpo = f.AltoCabecera + f.AltoCuerpo;
         // The page is full when the next row would pass the body.
         if (i != n && f.AltoCuerpo > 0 && b.FilaImpresionActual + kFilaSimple > finCuerpo + kMargenSimple) {
             sup.saltoPagina();
             ImprimeCabeceraFactura(app, sup, d, false);
-            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(b.ImporteSumaYSigue), sumaYSigue.Fila);
+            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(DeCentimos(b.ImporteSumaYSigue)), sumaYSigue.Fila);
             b.FilaImpresionActual = f.AltoCabecera + kFilaSimple;
         } else {
             b.FilaImpresionActual += kFilaSimple;
@@ -105,7 +105,7 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
 {
     auto &doc = app.state<DocumentoImpreso>();
     const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
-    const double descuentoUnitario = app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario;
+    const Centimos descuentoUnitario = app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario;
     const bool certificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
     doc.ImporteDocumento = totales.Total;
     const auto numero = [](const QString &texto) { return fmt::parseNumber(texto).value_or(0); };
@@ -141,7 +141,7 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
             if (!conIva && descuentoUnitario != 0) {
                 CampoFormato plano = c;
                 plano.FormatoDecimal = false;
-                ImprimeCampo(app, sup, plano, t + u' ' + FormateaDosDecimales(descuentoUnitario), c.Fila);
+                ImprimeCampo(app, sup, plano, t + u' ' + FormateaCentimos(descuentoUnitario), c.Fila);
             }
         } else if (k == QLatin1String("QR")) {
             if (!certificada)

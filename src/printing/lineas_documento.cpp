@@ -118,7 +118,7 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const Me
         sup.saltoPagina();
         ImprimeCabeceraFactura(app, sup, d, o.esPreticket);
         if (conSuma)
-            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(b.ImporteSumaYSigue), sumaYSigue.Fila);
+            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(DeCentimos(b.ImporteSumaYSigue)), sumaYSigue.Fila);
         b.FilaImpresionActual = m.filaTrasSalto;
     };
     // The page is full when the row after this line would pass the body.
@@ -221,7 +221,7 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const Me
                         const double p = conDescuento ? DamePorcentajeDescuento(l.descripcion) : 0;
                         if (p != 0) {
                             precio = DamePrecioSinDescuento(p, unidad);
-                            b.TotalDescuentoUnitario += precio - unidad;
+                            b.TotalDescuentoUnitario += ACentimos(precio - unidad);
                         }
                         ImprimeCampo(app, sup, c, TextoNumero(precio), fila);
                     }
@@ -237,7 +237,7 @@ void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const Me
         }
         b.FilaImpresionActual += filasObservacion * kFilaLineas;
         suma += l.importe;
-        b.ImporteSumaYSigue = DeCentimos(suma);
+        b.ImporteSumaYSigue = suma;
         if (paginaLlena(i)) {
             saltaPagina(haySumaYSigue && sumaYSigue.Columna != 0 && sumaYSigue.Fila != 0);
             continue;

@@ -82,7 +82,7 @@ struct TotalesPagina {
     DocumentoImpreso &doc;
     const Documento &d;
     const TotalesDocumento tot;  // the value's own totals (CalculaTotales)
-    double descuentoUnitario;
+    Centimos descuentoUnitario;
     bool sinValorar;
     bool certificada;
     bool albaran;
@@ -370,7 +370,7 @@ void TotalesPagina::campo(CampoFormato &c)
         descuento(c);
     } else if (k == QLatin1String("DTO_UNITARIO")) {
         if (ivaIncluido && descuentoUnitario != 0)
-            ImprimeCampo(app, sup, plano(c), t + u' ' + FormateaDosDecimales(descuentoUnitario), c.Fila);
+            ImprimeCampo(app, sup, plano(c), t + u' ' + FormateaCentimos(descuentoUnitario), c.Fila);
     } else if (k == QLatin1String("TEXTO")) {
         ImprimeCampo(app, sup, c, t, c.Fila);
     } else if (k == QLatin1String("TOTAL")) {
