@@ -108,7 +108,6 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
     const Centimos descuentoUnitario = app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario;
     const bool certificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
     doc.ImporteDocumento = totales.Total;
-    const auto numero = [](const QString &texto) { return fmt::parseNumber(texto).value_or(0); };
 
     for (const CampoFormato &c : app.state<FormatoFactura>().Factura.Pie) {
         const QString &k = c.TipoDato;
@@ -126,12 +125,16 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
             if (!conIva)
                 ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, t);
         } else if (k == QLatin1String("ENTREGADO")) {
-            const double entregado = numero(doc.EntregadoDocumento);
+            const Centimos entregado = ACentimos(doc.EntregadoDocumento);
             if (entregado == 0)
                 continue;
-            const double cambio = numero(doc.CambioDocumento);
-            const QString e = conIva ? FormateaTextoDosDecimales(app, TextoNumero(entregado)) : TextoNumero(entregado);
-            const QString d = conIva ? FormateaTextoDosDecimales(app, TextoNumero(cambio)) : TextoNumero(cambio);
+            const Centimos cambio = ACentimos(doc.CambioDocumento);
+            const auto texto = [&](Centimos c) {
+                const QString numero = TextoNumero(DeCentimos(c));
+                return conIva ? FormateaTextoDosDecimales(app, numero) : numero;
+            };
+            const QString e = texto(entregado);
+            const QString d = texto(cambio);
             ImprimeCampo(app, sup, c,
                          QStringLiteral("Entregado ") + e + u' ' + t + QStringLiteral(" Devolución : ") + d + u' ' + t,
                          c.Fila);

@@ -108,17 +108,17 @@ void ImprimeListadoSpool(App &app)
         EscribeLineaSpool(app, ConvierteAcentos(pantalla.lblMesaActual + QLatin1Char(' ') + pantalla.LblZona));
         EscribeLineaSpool(app, QStringLiteral(" "));
         const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-        double total = 0;
+        Centimos total = 0;
         for (qsizetype i = 1; i < lineas.size(); ++i) {
             const LineaTicket &t = lineas.at(i);
             EscribeLineaSpool(app, AlineaDerecha(TextoNumero(t.Cantidad), 3) + QLatin1Char(' ')
                                        + AlineaIzquierda(ConvierteAcentos(t.Descripcion).left(30), 30) + QLatin1Char(' ')
                                        + AlineaDerecha(FormateaDosDecimales(t.Precio), 7));
-            total += t.Precio;
+            total += ACentimos(t.Precio);
             pausaListado(app, int(i));
         }
         EscribeLineaSpool(app, QString());
-        EscribeLineaSpool(app, QStringLiteral("Total ") + FormateaDosDecimales(total));
+        EscribeLineaSpool(app, QStringLiteral("Total ") + FormateaCentimos(total));
     }
     for (int i = 0; i < 2 + imp.LineasFinTicket; ++i)
         EscribeLineaSpool(app, QString());

@@ -145,9 +145,8 @@ void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, c
         const LineaDocumento &l = lineas.at(i);
         if (l.importe == 0 && !pd.ImprimirPlatosMenu)
             continue;
-        const double importe = DeCentimos(l.importe);
         QString cantidad = textoCantidad(l.cantidad);
-        const bool grande = importe >= 1000;
+        const bool grande = l.importe >= 100000;
         const int base = grande ? 26 : 29;
         const int anchoImporte = grande ? 9 : 6;
         int ancho = base;
@@ -158,7 +157,7 @@ void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, c
         }
         const QString descripcion = l.tipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.descripcion;
         t.linea(cantidad + u' ' + AlineaIzquierda(descripcion.left(ancho), ancho) + u' '
-                + AlineaDerecha(FormateaDosDecimales(importe), anchoImporte));
+                + AlineaDerecha(FormateaCentimos(l.importe), anchoImporte));
     }
 }
 

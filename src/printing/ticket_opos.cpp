@@ -253,19 +253,19 @@ void ReciboOpos::lineas()
         if (l.tipoArticulo == QLatin1String("W") && l.importe == 0)
             continue;
         const double punitario = sinValorar ? 0 : l.PrecioUnidad();
-        const double importe = sinValorar ? 0 : DeCentimos(l.importe);
+        const Centimos importe = sinValorar ? 0 : l.importe;
         if (l.tipoArticulo == QLatin1String("P") && importe == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
             continue;
         const QString cantidad = cantidadTextoOpos(app, l.cantidad);
         const QString precio = cantidadTextoOpos(app, punitario);
         const QString descripcion = ConvierteAcentos(l.descripcion);
         const bool invitada = l.descripcion.startsWith(app.state<ParametrosDocumentos>().TextoInvitacion) && importe == 0;
-        const QString final = invitada ? app.state<ParametrosDocumentos>().TextoInvitacion : (sinValorar ? QString() : FormateaDosDecimales(importe));
+        const QString final = invitada ? app.state<ParametrosDocumentos>().TextoInvitacion : (sinValorar ? QString() : FormateaCentimos(importe));
         if (l.tipoArticulo == QLatin1String("A") && !app.state<ParametrosDocumentos>().ConceptoTiempo.isEmpty()) {
             if (app.state<AjustesImpresion>().ImprimePUnitario)
-                el(1, 1, kOposVentaPunit, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + precio + u'|' + FormateaDosDecimales(importe));
+                el(1, 1, kOposVentaPunit, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + precio + u'|' + FormateaCentimos(importe));
             else
-                el(1, 1, kOposVenta, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + FormateaDosDecimales(importe));
+                el(1, 1, kOposVenta, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + FormateaCentimos(importe));
         } else if (app.state<AjustesImpresion>().ImprimePUnitario) {
             el(1, 1, kOposVentaPunit, cantidad + u'|' + descripcion + u'|' + precio + u'|' + final);
         } else {
@@ -366,9 +366,9 @@ void ReciboOpos::pagos()
     if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
         el(1, 1, kOposIzquierda, QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
     if (app.state<ParametrosCobro>().ConTarjetaPrepago && datosCliente) {
-        const double saldo = datosCliente->SaldoActual.toDouble();
+        const Centimos saldo = ACentimos(datosCliente->SaldoActual.toDouble());
         if (saldo != 0)
-            el(1, 1, kOposIzquierda, QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaDosDecimales(saldo) + QStringLiteral(" **"));
+            el(1, 1, kOposIzquierda, QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaCentimos(saldo) + QStringLiteral(" **"));
     }
 
     // Hotel or signature.

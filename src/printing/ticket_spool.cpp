@@ -395,7 +395,6 @@ void TicketSpool::lineas()
         }
         if (l.tipoArticulo == u"P" && l.importe == 0 && !pd.ImprimirPlatosMenu)
             continue;
-        const double precio = DeCentimos(l.importe);
         const double cantidad = o.divisorCuenta >= 2 ? RedondeaDosDecimales(l.cantidad) : l.cantidad;
         const QString cantidadTexto = TextoNumero(cantidad);
         QString descripcion;
@@ -409,7 +408,7 @@ void TicketSpool::lineas()
             importe = celdaSpool(pd.TextoInvitacion);
         } else {
             descripcion = l.descripcion;
-            importe = FormateaTextoDosDecimales(app, TextoNumero(precio));
+            importe = FormateaTextoDosDecimales(app, TextoNumero(DeCentimos(l.importe)));
             conDetalle = true;
         }
         w.compuesta(prefijo + AlineaDerecha(cantidadTexto, 3) + u' ' + celdaSpool(descripcion) + QStringLiteral("##")
@@ -421,7 +420,7 @@ void TicketSpool::lineas()
         if (porcentaje != 0) {
             const double sinDescuento = DamePrecioSinDescuento(porcentaje, l.PrecioUnidad());
             w.compuesta(QStringLiteral("Dto ") + cantidadTexto + QStringLiteral(" x ") + TextoNumero(sinDescuento)
-                            + QStringLiteral("€ Importe dto -") + TextoNumero(cantidad * sinDescuento - precio)
+                            + QStringLiteral("€ Importe dto -") + TextoNumero(cantidad * sinDescuento - DeCentimos(l.importe))
                             + QStringLiteral("€"),
                         QStringLiteral("1"), QStringLiteral("0"));
         }
@@ -531,10 +530,11 @@ void TicketSpool::pagos()
 
     if (puntos > 0 && caja.TarjetaPuntos)
         w.plana(QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
-    const double saldo = datosCliente && !datosCliente->SaldoActual.isNull() ? datosCliente->SaldoActual.toDouble() : 0;
+    const Centimos saldo =
+        datosCliente && !datosCliente->SaldoActual.isNull() ? ACentimos(datosCliente->SaldoActual.toDouble()) : 0;
     if (saldo != 0) {
         w.blanca();
-        w.plana(QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaDosDecimales(saldo) + QStringLiteral(" **"));
+        w.plana(QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaCentimos(saldo) + QStringLiteral(" **"));
     }
 
     if (app.state<AjustesConexion>().ConHotel) {
