@@ -67,8 +67,10 @@ struct ReciboOpos final : BloquesRecibo {
         , job(job)
         , tt(app.state<TextosTicket>())
         , sinValorar(o.sinValorar)
-        , descuento(d.descuento)
-        , etiquetaDescuento(descuento > 0 ? QStringLiteral("Dto ") : (descuento < 0 ? QStringLiteral("Spl ") : QString()))
+        , porcentajeDescuento(d.descuento)
+        , etiquetaDescuento(porcentajeDescuento > 0   ? QStringLiteral("Dto ")
+                 : porcentajeDescuento < 0 ? QStringLiteral("Spl ")
+                                           : QString())
         , puntos(puntos)
     {
     }
@@ -94,7 +96,7 @@ struct ReciboOpos final : BloquesRecibo {
     TrabajoOpos &job;
     const TextosTicket &tt;
     bool sinValorar;
-    double descuento;
+    double porcentajeDescuento;
     QString etiquetaDescuento;
     bool clienteImpreso = false;
     bool barrasVale = false;
@@ -303,10 +305,10 @@ void ReciboOpos::totales()
         }
     }
     const QString euro = DameCodigoEuro(app, 9);
-    const QString lineaDescuento = etiquetaDescuento + TextoNumero(descuento) + QStringLiteral("% ")
+    const QString lineaDescuento = etiquetaDescuento + TextoNumero(porcentajeDescuento) + QStringLiteral("% ")
                                    + FormateaCentimos(-tot.descuento);
     if (ivaIncluido) {
-        if (descuento != 0)
+        if (porcentajeDescuento != 0)
             el(2, 1, kOposIzquierda, lineaDescuento);
         el(4, 3, kOposDerecha, QStringLiteral("Total ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ' + FormateaCentimos(tot.total) + euro);
         el(1, 1, kOposCentrado, QString());
@@ -327,7 +329,7 @@ void ReciboOpos::totales()
                    AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 10)
                        + AlineaDerecha(FormateaCentimos(g.cuota), 11));
             }
-        if (descuento != 0)
+        if (porcentajeDescuento != 0)
             el(2, 1, kOposDerecha, lineaDescuento);
         el(4, 3, kOposDerecha, QStringLiteral("Total  ") + FormateaCentimos(tot.total) + euro);
     }

@@ -193,7 +193,7 @@ struct TicketSpool final : BloquesRecibo {
     QString impresora;
     EscritorTicketSpool &w;
     QString etiquetaDescuento{};
-    double descuento = 0;
+    double porcentajeDescuento = 0;
     QString codigoCliente{};
     std::optional<ClienteImpreso> datosCliente{};
     bool clienteImpreso = false;
@@ -460,8 +460,8 @@ void TicketSpool::totales()
     }
 
     auto lineaDescuento = [&](const QString &alineacion) {
-        if (descuento != 0)
-            w.compuesta(etiquetaDescuento + TextoNumero(descuento) + QStringLiteral("% ")
+        if (porcentajeDescuento != 0)
+            w.compuesta(etiquetaDescuento + TextoNumero(porcentajeDescuento) + QStringLiteral("% ")
                             + FormateaCentimos(-tot.descuento),
                         alineacion, QStringLiteral("1"));
     };
@@ -665,8 +665,9 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
     const int margen = qMax(0, enteroSpool(app.state<ParametrosDocumentos>().MargenTicket, 0));
     EscritorTicketSpool w(app, qMax(0, anchoDocumentoSpool(app, LetraClaseDocumento(d.clase)) - margen), margen);
     TicketSpool t{app, d, o, nombreImpresora, w};
-    t.descuento = d.descuento;
-    t.etiquetaDescuento = t.descuento > 0 ? QStringLiteral("Dto ") : (t.descuento < 0 ? QStringLiteral("Spl ") : QString());
+    t.porcentajeDescuento = d.descuento;
+    t.etiquetaDescuento = t.porcentajeDescuento > 0 ? QStringLiteral("Dto ")
+                          : (t.porcentajeDescuento < 0 ? QStringLiteral("Spl ") : QString());
     t.codigoCliente = d.cliente;
     t.puntos = puntos;
     try {
