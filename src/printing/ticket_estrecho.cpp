@@ -415,8 +415,11 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     o.desgloseIva = imp.DesgloseIvaSolicitado;
     o.preticketSinNumero = imp.PreticketSinNumero;
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-    for (qsizetype i = 1; i < lineas.size(); ++i)
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
         o.puntos += lineas.at(i).Puntos;
+        if (!imp.SinValorar)
+            o.puntosImporte += lineas.at(i).Puntos * lineas.at(i).Precio;
+    }
     if (HayLineasEntrada(app))
         for (qsizetype i = 1; i < lineas.size(); ++i)
             o.entradas << lineas.at(i).DescripcionTactil;

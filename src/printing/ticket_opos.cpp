@@ -56,7 +56,7 @@ namespace {
 // The receipt of a document value as the elements of one print job; the
 // options of this print, and the flags that live only for it.
 struct ReciboOpos final : BloquesRecibo {
-    ReciboOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, double puntos, TrabajoOpos &job)
+    ReciboOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, TrabajoOpos &job)
         : app(app)
         , d(d)
         , o(o)
@@ -71,7 +71,7 @@ struct ReciboOpos final : BloquesRecibo {
         , etiquetaDescuento(porcentajeDescuento > 0   ? QStringLiteral("Dto ")
                  : porcentajeDescuento < 0 ? QStringLiteral("Spl ")
                                            : QString())
-        , puntos(puntos)
+        , puntos(o.puntosImporte)
     {
     }
 
@@ -471,13 +471,12 @@ void ReciboOpos::qr()
 
 } // namespace
 
-bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &impresora,
-                       double puntos)
+bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &impresora)
 {
     // Printer error, job name, then the receipt's blocks.
     CompruebaErrorImpresora(app, app.state<RutasOpos>().RutaOposResultado, impresora);
     TrabajoOpos job(app);
-    ReciboOpos recibo(app, d, o, puntos, job);
+    ReciboOpos recibo(app, d, o, job);
     ImprimeBloquesRecibo(recibo);
     return job.envia();
 }
@@ -485,16 +484,14 @@ bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrech
 bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QString &impresora)
 {
     const bool sinValorar = app.state<DocumentoImpreso>().SinValorar;
-    // What the print leaves in the print lines, and the points they earn.
-    double puntos = 0;
+    // What the print leaves in the print lines.
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         LineaTicket &l = lineas[i];
         if (l.TipoArticulo == QLatin1String("W") && l.Precio == 0)
             continue;
-        const double importe = sinValorar ? 0 : l.Precio;
-        puntos += l.Puntos * importe;
-        if (l.TipoArticulo == QLatin1String("P") && (importe != 0 || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
+        if (l.TipoArticulo == QLatin1String("P")
+            && ((!sinValorar && l.Precio != 0) || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
             l.TipoArticulo = QStringLiteral("PP");
     }
     Documento d = DocumentoEnImpresion(app, ivaIncluido);
@@ -502,7 +499,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     const OpcionesTicketEstrecho o = OpcionesEnImpresion(app, esPreticket);
     // One document printed without amounts.
     app.state<DocumentoImpreso>().SinValorar = false;
-    return ImprimeTicketOpos(app, d, o, impresora, puntos);
+    return ImprimeTicketOpos(app, d, o, impresora);
 }
 
 } // namespace tpv

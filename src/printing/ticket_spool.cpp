@@ -658,8 +658,7 @@ void TicketSpool::qr()
 
 } // namespace
 
-void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora,
-                        double puntos)
+void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora)
 {
     app.state<AjustesImpresion>().ImprimePUnitario = true;
     const int margen = qMax(0, enteroSpool(app.state<ParametrosDocumentos>().MargenTicket, 0));
@@ -669,7 +668,7 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
     t.etiquetaDescuento = t.porcentajeDescuento > 0 ? QStringLiteral("Dto ")
                           : (t.porcentajeDescuento < 0 ? QStringLiteral("Spl ") : QString());
     t.codigoCliente = d.cliente;
-    t.puntos = puntos;
+    t.puntos = o.puntosImporte;
     try {
         ImprimeBloquesRecibo(t);
     } catch (...) {
@@ -685,8 +684,7 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
 void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QString &nombreImpresora)
 {
     const DocumentoImpreso &imp = app.state<DocumentoImpreso>();
-    // What the print leaves in the print lines, and the points they earn.
-    double puntos = 0;
+    // What the print leaves in the print lines.
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         LineaTicket &l = lineas[i];
@@ -696,7 +694,6 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
             l.Punitario = 0;
             l.Precio = 0;
         }
-        puntos += l.Puntos * l.Precio;
         if (!imp.SinValorar && l.TipoArticulo == u"P"
             && (l.Precio != 0 || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
             l.TipoArticulo = QStringLiteral("PP");
@@ -724,7 +721,7 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
         doc.ApellidosClienteHotel.clear();
         doc.HabitacionHotel.clear();
     }
-    ImprimeTicketSpool(app, d, o, nombreImpresora, puntos);
+    ImprimeTicketSpool(app, d, o, nombreImpresora);
 }
 
 bool ImprimeDocumentoSpool(App &app, const QString &nombreImpresora, bool ivaIncluido, bool esPreticket)

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "printing/definicion_ticket.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -152,8 +153,8 @@ inline ImpresionTicket CargaTicket(App &a, const EntradaGolden &e)
 }
 
 // What a print request carries besides the document: a hotel guest the
-// sale is charged to and an entry-ticket line, with the settings that
-// print them.
+// sale is charged to, the points a line earns and an entry-ticket line,
+// with the settings that print them.
 inline void CargaPeticionCompleta(App &a)
 {
     a.state<AjustesConexion>().ConHotel = true;
@@ -162,6 +163,9 @@ inline void CargaPeticionCompleta(App &a)
     doc.ApellidosClienteHotel = QStringLiteral("Ruiz");
     doc.HabitacionHotel = QStringLiteral("105");
     a.state<AjustesImpresion>().ImprimeEntradas = true;
+    // The first line (2,40) earns 2 points a euro.
+    a.state<AjustesCaja>().TarjetaPuntos = true;
+    a.state<EstadoLineasImpresion>().LineasImprimir[1].Puntos = 2;
     LineaTicket entrada;
     entrada.Cantidad = 1;
     entrada.TipoArticulo = QStringLiteral("G");
@@ -172,11 +176,12 @@ inline void CargaPeticionCompleta(App &a)
 }
 
 // The receipt printed what CargaPeticionCompleta put in its request: the
-// guest and the room, the entry ticket and its validity.
+// guest and the room, the points earned, the entry ticket and its validity.
 inline void CompruebaPeticionCompleta(const QByteArray &job)
 {
     EXPECT_TRUE(job.contains("Cliente   : Eva Ruiz")) << job.constData();
     EXPECT_TRUE(job.contains("Habitacion: 105"));
+    EXPECT_TRUE(job.contains("Ha obtenido 4,8 Puntos")) << job.constData();
     EXPECT_TRUE(job.contains("MUSEO ADULTO"));
     EXPECT_TRUE(job.contains("V A L I D O"));
 }

@@ -73,7 +73,7 @@ TEST_F(TicketOpos, ElReciboSaleDelDocumentoYDeSuPeticion)
         test::BorraEstadoImpresion(t.app());
         QDir(t->state<RutasOpos>().RutaOposTicket).removeRecursively();
         QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
-        EXPECT_TRUE(ImprimeTicketOpos(t.app(), d, o, QStringLiteral("OPOS1"), 0));
+        EXPECT_TRUE(ImprimeTicketOpos(t.app(), d, o, QStringLiteral("OPOS1")));
         return trabajo();
     };
     EXPECT_TRUE(test::matchesGolden(imprimeSinEstado(), QStringLiteral("ticket_opos/opos.txt")));

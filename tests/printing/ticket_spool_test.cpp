@@ -87,7 +87,7 @@ TEST_F(TicketSpoolTest, TheReceiptPrintsFromTheDocumentAndItsRequestAlone)
             AgrupaLineasDocumento(a, d);
             const OpcionesTicketEstrecho o = OpcionesEnImpresion(a, i.Preticket);
             test::BorraEstadoImpresion(a);
-            ImprimeTicketSpool(a, d, o, p.ruta(), 0);
+            ImprimeTicketSpool(a, d, o, p.ruta());
         });
     };
     EXPECT_TRUE(test::matchesGolden(imprimeSinEstado(carga("ticket_iva_incluido")),
