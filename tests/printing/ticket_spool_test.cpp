@@ -279,9 +279,9 @@ TEST_P(DocumentoGuardadoSpoolTest, PrintGroupsAddUpTheDocumentsLinesOnBothRawRou
                                 "('03', 'Tapas', 'TAPAS#2')"));
     a.state<ParametrosDocumentos>().ImprimirGrupo = true;
     auto &grupos = a.state<EstadoGruposImpresion>().GruposImpresion;
-    grupos = QList<LineaTicket>(3);
-    grupos[1].Descripcion = QStringLiteral("BEBIDAS");
-    grupos[2].Descripcion = QStringLiteral("COMIDAS");
+    grupos = QStringList(3);
+    grupos[1] = QStringLiteral("BEBIDAS");
+    grupos[2] = QStringLiteral("COMIDAS");
 
     ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
     const QByteArray spool = p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); });
@@ -301,8 +301,6 @@ TEST_P(DocumentoGuardadoSpoolTest, PrintGroupsAddUpTheDocumentsLinesOnBothRawRou
     const QByteArray opos = f.readAll();
     EXPECT_TRUE(opos.contains("COMIDAS_____________11,00")) << opos.constData();
     EXPECT_FALSE(opos.contains("BEBIDAS")) << opos.constData();
-    // Nothing is added up in the groups themselves.
-    EXPECT_EQ(grupos[2].Precio, 0);
 }
 
 TPV_ENGINE_TEST_SUITE(DocumentoGuardadoSpoolTest);
