@@ -69,8 +69,8 @@ struct ReciboOpos final : BloquesRecibo {
         , sinValorar(o.sinValorar)
         , porcentajeDescuento(d.descuento)
         , etiquetaDescuento(porcentajeDescuento > 0   ? QStringLiteral("Dto ")
-                 : porcentajeDescuento < 0 ? QStringLiteral("Spl ")
-                                           : QString())
+                            : porcentajeDescuento < 0 ? QStringLiteral("Spl ")
+                                                      : QString())
         , puntos(o.puntosImporte)
     {
     }

@@ -180,8 +180,8 @@ struct DocumentoPuerto final : BloquesRecibo {
         , tipo(LetraClaseDocumento(d.clase))
         , porcentajeDescuento(d.descuento)
         , palabraDescuento(porcentajeDescuento > 0   ? QStringLiteral("Dto ")
-                 : porcentajeDescuento < 0 ? QStringLiteral("Spl ")
-                                           : QString())
+                           : porcentajeDescuento < 0 ? QStringLiteral("Spl ")
+                                                     : QString())
         , hayCliente(HayCliente(d.cliente))
     {
         AgrupaLineasDocumento(app, agrupado);
