@@ -4,8 +4,6 @@
 #include "core/base_principal.h"
 #include "core/descripciones_codigos.h"
 #include "platform/statement_registry.h"
-#include "state/grupos_impresion.h"
-#include "state/lineas_impresion.h"
 
 #include <QSet>
 #include <QStringList>
@@ -81,15 +79,6 @@ QString DameFiltroSqlFamilias(App &app, QString &lista, bool primera, QVariantLi
     return enlace + QStringLiteral(" (") + partes.join(QStringLiteral(" OR ")) + u')';
 }
 
-void LimpiaGruposImpresion(App &app)
-{
-    auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
-    for (qsizetype g = 1; g <= 5 && g < grupos.size(); ++g) {
-        grupos[g].Cantidad = 0;
-        grupos[g].Precio = 0;
-    }
-}
-
 int GrupoImpresionFamilia(App &app, const QString &familia)
 {
     const QString texto = DameDescripcionTactilFamilia(app, familia);
@@ -100,26 +89,6 @@ int GrupoImpresionFamilia(App &app, const QString &familia)
     if (c < u'1' || c > u'5')
         return 0;
     return c.unicode() - u'0';
-}
-
-void AcumulaGrupoImpresion(App &app, double cantidad, const QString &familia, double importe)
-{
-    const qsizetype g = GrupoImpresionFamilia(app, familia);
-    auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
-    if (g == 0 || g >= grupos.size())
-        return;
-    grupos[g].Precio += importe;
-    grupos[g].Cantidad += cantidad;
-}
-
-void CalculaGruposImpresion(App &app)
-{
-    LimpiaGruposImpresion(app);
-    if (app.state<EstadoGruposImpresion>().GruposImpresion.isEmpty())
-        return;
-    const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-    for (qsizetype i = 1; i < lineas.size(); ++i)
-        AcumulaGrupoImpresion(app, lineas[i].Cantidad, lineas[i].CodigoFamilia, lineas[i].Precio);
 }
 
 } // namespace tpv

@@ -29,20 +29,9 @@ QString ExpandeFamilias(App &app, const QString &lista);
 // gives "codigofamilia = ?", several the parenthesised OR of the equalities.
 QString DameFiltroSqlFamilias(App &app, QString &lista, bool primera, QVariantList &valores);
 
-// Sets the quantity and amount of print groups 1 to 5 to 0; their texts
-// stay. Stops at the first group that was not made.
-void LimpiaGruposImpresion(App &app);
-
 // The print group a family's touch text names: the digit 1 to 5 right
 // after the text's first "#" ("PAN#2" is group 2); 0 for a text without
 // "#", or with anything else after it.
 int GrupoImpresionFamilia(App &app, const QString &familia);
-
-// Adds a line to the print group its family names (GrupoImpresionFamilia).
-void AcumulaGrupoImpresion(App &app, double cantidad, const QString &familia, double importe);
-
-// The print groups of the lines about to print (LineasImprimir, from 1):
-// cleared, then filled line by line.
-void CalculaGruposImpresion(App &app);
 
 } // namespace tpv

@@ -113,7 +113,7 @@ QList<GrupoImpresionDocumento> GruposImpresionDocumento(App &app, const Document
     const auto &hechos = app.state<EstadoGruposImpresion>().GruposImpresion;
     QList<GrupoImpresionDocumento> grupos;
     for (qsizetype g = 1; g <= 5 && g < hechos.size(); ++g)
-        grupos << GrupoImpresionDocumento{hechos.at(g).Descripcion};
+        grupos << GrupoImpresionDocumento{hechos.at(g)};
     if (grupos.isEmpty())
         return grupos;
     for (const LineaDocumento &l : d.lineas) {

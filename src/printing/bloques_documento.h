@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/totales_documento.h"
 #include "printing/agrupa_lineas.h"
 #include "state/formato_factura.h"
 
@@ -17,8 +18,8 @@ struct Documento;
 // Reached through app.state<EstadoBloquesImpresion>().
 struct EstadoBloquesImpresion {
     double FilaImpresionActual = 0;     // cm: the row after the last printed row
-    double ImporteSumaYSigue = 0;       // sum of the printed line amounts, carried onto each new page
-    double TotalDescuentoUnitario = 0;  // sum of the unit-price discounts of the printed lines
+    Centimos ImporteSumaYSigue = 0;       // sum of the printed line amounts, carried onto each new page
+    Centimos TotalDescuentoUnitario = 0;  // sum of the unit-price discounts of the printed lines
     double AltoCabeceraFactura = 0;     // cm: the ticket-size header's height, where its lines begin
     bool ImprimirCodigoBarras = false;  // the ticket-size totals end with the document's barcode
 };

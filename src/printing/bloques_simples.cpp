@@ -75,7 +75,7 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, co
                     const double p = conDescuento ? DamePorcentajeDescuento(l.Descripcion) : 0;
                     if (p != 0) {
                         precio = DamePrecioSinDescuento(p, l.Punitario);
-                        b.TotalDescuentoUnitario += precio - l.Punitario;
+                        b.TotalDescuentoUnitario += ACentimos(precio - l.Punitario);
                     }
                     ImprimeCampo(app, sup, c, TextoNumero(precio), fila);
                 }
@@ -87,13 +87,13 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, co
                 sumaYSigue = c;
             }
         }
-        b.ImporteSumaYSigue += l.Precio;
+        b.ImporteSumaYSigue += ACentimos(l.Precio);
         const double finCuerpo = f.AltoCabecera + f.AltoCuerpo;
         // The page is full when the next row would pass the body.
         if (i != n && f.AltoCuerpo > 0 && b.FilaImpresionActual + kFilaSimple > finCuerpo + kMargenSimple) {
             sup.saltoPagina();
             ImprimeCabeceraFactura(app, sup, d, false);
-            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(b.ImporteSumaYSigue), sumaYSigue.Fila);
+            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(DeCentimos(b.ImporteSumaYSigue)), sumaYSigue.Fila);
             b.FilaImpresionActual = f.AltoCabecera + kFilaSimple;
         } else {
             b.FilaImpresionActual += kFilaSimple;
@@ -105,10 +105,9 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
 {
     auto &doc = app.state<DocumentoImpreso>();
     const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
-    const double descuentoUnitario = app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario;
+    const Centimos descuentoUnitario = app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario;
     const bool certificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
     doc.ImporteDocumento = DeCentimos(totales.Total);
-    const auto numero = [](const QString &texto) { return fmt::parseNumber(texto).value_or(0); };
 
     for (const CampoFormato &c : app.state<FormatoFactura>().Factura.Pie) {
         const QString &k = c.TipoDato;
@@ -126,12 +125,16 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
             if (!conIva)
                 ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, t);
         } else if (k == QLatin1String("ENTREGADO")) {
-            const double entregado = numero(doc.EntregadoDocumento);
+            const Centimos entregado = ACentimos(doc.EntregadoDocumento);
             if (entregado == 0)
                 continue;
-            const double cambio = numero(doc.CambioDocumento);
-            const QString e = conIva ? FormateaTextoDosDecimales(app, TextoNumero(entregado)) : TextoNumero(entregado);
-            const QString d = conIva ? FormateaTextoDosDecimales(app, TextoNumero(cambio)) : TextoNumero(cambio);
+            const Centimos cambio = ACentimos(doc.CambioDocumento);
+            const auto texto = [&](Centimos c) {
+                const QString numero = TextoNumero(DeCentimos(c));
+                return conIva ? FormateaTextoDosDecimales(app, numero) : numero;
+            };
+            const QString e = texto(entregado);
+            const QString d = texto(cambio);
             ImprimeCampo(app, sup, c,
                          QStringLiteral("Entregado ") + e + u' ' + t + QStringLiteral(" Devolución : ") + d + u' ' + t,
                          c.Fila);
@@ -141,7 +144,7 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
             if (!conIva && descuentoUnitario != 0) {
                 CampoFormato plano = c;
                 plano.FormatoDecimal = false;
-                ImprimeCampo(app, sup, plano, t + u' ' + FormateaDosDecimales(descuentoUnitario), c.Fila);
+                ImprimeCampo(app, sup, plano, t + u' ' + FormateaCentimos(descuentoUnitario), c.Fila);
             }
         } else if (k == QLatin1String("QR")) {
             if (!certificada)

@@ -35,7 +35,7 @@ struct DatosCabecera {
     QString comensales;
     QString operador;       // the operator's name
     QString anulado = QStringLiteral("0");
-    double descuento = 0;          // the document's discount, percent
+    double porcentajeDescuento = 0; // the document's discount, percent
     Centimos importeDescuento = 0; // the amount it takes off
     bool vale = false;      // a voucher or gift line among the lines
     bool sinNumero = false; // a pre-ticket that is not yet numbered
@@ -68,7 +68,7 @@ DatosCabecera datosDeDocumento(const Documento &d)
     c.comensales = QString::number(d.comensales);
     c.operador = d.nombreOperador;
     c.anulado = d.EsAbono() ? d.anula : QStringLiteral("0");
-    c.descuento = d.descuento;
+    c.porcentajeDescuento = d.descuento;
     // A value whose discount is not yet shared out over its lines takes
     // the amount the totals give.
     if (d.descuento != 0)
@@ -83,7 +83,7 @@ DatosCabecera datosDeDocumento(const Documento &d)
 
 struct TextosClienteCabecera {
     QString Nombre, CodigoPostal, Direccion, Poblacion, Provincia, Telefono, Observaciones, Dni;
-    double Descuento = 0;  // the customer's discount; 0 without a value
+    double PorcentajeDescuento = 0;  // the customer's discount; 0 without a value
 };
 
 TextosClienteCabecera textosClienteCabecera(App &app, const DatosCabecera &d, bool huespedHotel = true)
@@ -113,7 +113,7 @@ TextosClienteCabecera textosClienteCabecera(App &app, const DatosCabecera &d, bo
     t.Telefono = c->Telefono;
     t.Provincia = c->Provincia;
     t.Observaciones = c->Observaciones;
-    t.Descuento = c->Descuento.isNull() ? 0 : c->Descuento.toDouble();
+    t.PorcentajeDescuento = c->Descuento.isNull() ? 0 : c->Descuento.toDouble();
     if (t.Observaciones.compare(QLatin1String("Sin Observaciones"), Qt::CaseInsensitive) == 0)
         t.Observaciones.clear();
     // A budget shows its own observations, never its customer's.
@@ -212,7 +212,7 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
         } else if (unaPasada && k == QLatin1String("LOGO")) {
             ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, c.Texto);
         } else if (guardada && k == QLatin1String("DESCUENTO")) {
-            ImprimeCampo(app, sup, c, etiqueta(fmt::formatNumber(cliente.Descuento, QString())), c.Fila);
+            ImprimeCampo(app, sup, c, etiqueta(fmt::formatNumber(cliente.PorcentajeDescuento, QString())), c.Fila);
         } else if (anulacion && k == QLatin1String("OBSERVACIONES")) {
         } else if (anulacion && k == QLatin1String("POBLACION")) {
             ImprimeCampo(app, sup, c4, etiqueta(cliente.Poblacion), c.Fila);
@@ -231,9 +231,9 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
         } else if (k == QLatin1String("LINEA")) {
             DibujaLinea(sup, true, c.Columna, c.Fila, c.Tamano, c.Alto, c.Color, c.Texto);
         } else if (k == QLatin1String("DESCUENTO")) {
-            if (d.descuento != 0)
+            if (d.porcentajeDescuento != 0)
                 ImprimeCampo(app, sup, c,
-                             etiqueta(fmt::formatNumber(d.descuento, QString()) + QStringLiteral("%  -")
+                             etiqueta(fmt::formatNumber(d.porcentajeDescuento, QString()) + QStringLiteral("%  -")
                                       + FormateaDosDecimales(DeCentimos(d.importeDescuento)) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda),
                              c.Fila);
         } else if (k == QLatin1String("OBSERVACIONES")) {

@@ -129,15 +129,16 @@ void LineaUnicaImpresion(App &app, const QString &descripcion, double cantidad)
     unica.Descripcion = descripcion;
     unica.DescripcionTactil = descripcion;
     unica.TipoArticulo = QStringLiteral("N");
+    Centimos total = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
-        unica.Precio += lineas[i].Precio;
+        total += ACentimos(lineas[i].Precio);
         if (i == 1)
             unica.IvaArticulo = lineas[i].IvaArticulo;
     }
-    unica.Precio = RedondeaDosDecimales(unica.Precio);
+    unica.Precio = DeCentimos(total);
     // A quantity that is no number, or none, counts as one.
     unica.Cantidad = cantidad > 0 ? cantidad : 1;
-    unica.Punitario = RedondeaDosDecimales(unica.Precio / unica.Cantidad);
+    unica.Punitario = DeCentimos(ACentimos(unica.Precio / unica.Cantidad));
     lineas = QList<LineaTicket>{LineaTicket{}, unica};
 }
 

@@ -127,9 +127,9 @@ RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDo
             EscribeLog(app, QStringLiteral("imprimir documento texto: ") + QString::fromUtf8(e.what()));
         }
     }
-    double descuento = d.descuento;
+    double porcentajeDescuento = d.descuento;
     if (cliente && !cliente->Descuento.isNull())
-        descuento = cliente->Descuento.toDouble();
+        porcentajeDescuento = cliente->Descuento.toDouble();
     const ClienteImpreso c = cliente.value_or(ClienteImpreso{});
 
     for (const CampoFormato &campo : formato.Cabecera) {
@@ -152,7 +152,7 @@ RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDo
         else if (tipo == u"COMENSALES")
             texto = QString::number(d.comensales);
         else if (tipo == u"DESCUENTO")
-            texto = formaFija(descuento);
+            texto = formaFija(porcentajeDescuento);
         else if (tipo == u"DIRECCION")
             texto = c.Direccion;
         else if (tipo == u"DNI")

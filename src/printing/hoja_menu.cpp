@@ -9,6 +9,7 @@
 #include "printing/definicion_ticket.h"
 #include "printing/esc_pos.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/lineas_estilo.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
@@ -132,15 +133,16 @@ bool dibujoHojaMenu(App &app, SuperficiePagina &sup, const CampoFormato &c, bool
 
 // ------------------------------------------------------------ the text card
 
-QString escMenu(int n) { return escpos::printModeText(n); }
-
-// Where the card's text goes: the raw job or the port.
+// Where the card's lines go, each as its route writes a styled line: the
+// raw job or the port.
 class SalidaCartaMenu
 {
 public:
     virtual ~SalidaCartaMenu() = default;
-    virtual void linea(const QString &texto = {}) = 0;
-    virtual void sinFin(const QString &texto) = 0;
+    virtual void linea(const LineaImpresa &l) = 0;
+    void linea(const QString &texto = {}) { linea(LineaImpresa{ClaseLineaImpresa::Texto, texto, {}, {}}); }
+    // The mode set with no line end after it.
+    virtual void sinFin(const LineaImpresa &l) = 0;
     virtual void logo() = 0;
     virtual void corte() = 0;
     virtual bool esPuerto() const = 0;
@@ -150,8 +152,9 @@ class SpoolCartaMenu : public SalidaCartaMenu
 {
 public:
     explicit SpoolCartaMenu(App &app) : m_app(app) {}
-    void linea(const QString &texto) override { EscribeLineaSpool(m_app, texto); }
-    void sinFin(const QString &texto) override { WritePrinter(m_app, escpos::ansi(texto)); }
+    using SalidaCartaMenu::linea;
+    void linea(const LineaImpresa &l) override { EscribeLineaSpool(m_app, LineaConModos(l)); }
+    void sinFin(const LineaImpresa &l) override { WritePrinter(m_app, escpos::ansi(LineaConModos(l))); }
     void logo() override { ImprimeLogoSpool(m_app, QStringLiteral("T")); }
     void corte() override { CortaPapelSpool(m_app); }
     bool esPuerto() const override { return false; }
@@ -164,8 +167,9 @@ class PuertoCartaMenu : public SalidaCartaMenu
 {
 public:
     PuertoCartaMenu(App &app, PuertoImpresora &p) : m_app(app), m_p(p) {}
-    void linea(const QString &texto) override { m_p.escribeLinea(texto); }
-    void sinFin(const QString &texto) override { m_p.escribe(texto); }
+    using SalidaCartaMenu::linea;
+    void linea(const LineaImpresa &l) override { m_p.escribeLinea(LineaConModos(l)); }
+    void sinFin(const LineaImpresa &l) override { m_p.escribe(LineaConModos(l)); }
     void logo() override { ImprimeLogoPuerto(m_app, m_p, QStringLiteral("T")); }
     void corte() override { CortaPapelPuerto(m_app, m_p); }
     bool esPuerto() const override { return true; }
@@ -187,7 +191,7 @@ public:
     void cabecera() override
     {
         if (m_s.esPuerto())
-            m_s.sinFin(escMenu(0));
+            m_s.sinFin(CambioModo(0));
         if (m_app.state<AjustesImpresion>().ImprimeLogo)
             m_s.logo();
         definiciones(0, 5);
@@ -206,7 +210,7 @@ public:
             m_s.linea();
             m_s.linea();
         }
-        m_s.linea(escMenu(140) + QStringLiteral("       Articulo                       PVP ") + escMenu(0));
+        m_s.linea(LineaEnModo(140, QStringLiteral("       Articulo                       PVP ")));
         const QString &menu = m_app.state<DocumentoImpreso>().NombreClienteDocumento;
         m_s.linea(QStringLiteral("    ") + AlineaIzquierda(ConvierteAcentos(menu.left(28)), 28) + u' '
                   + AlineaDerecha(FormateaTextoDosDecimales(m_app, m_precio), 9));
@@ -238,9 +242,9 @@ private:
                 continue;
             const QString texto = ConvierteAcentos(d.Texto);
             if (d.Expandido)
-                m_s.linea(escMenu(32) + texto + escMenu(0));
+                m_s.linea(LineaEnModo(32, texto));
             else if (d.Negrita)
-                m_s.linea(escMenu(8) + texto + escMenu(0));
+                m_s.linea(LineaEnModo(8, texto));
             else
                 m_s.linea(texto);
         }

@@ -1,6 +1,6 @@
 #include "printing/imprime_listado.h"
 
-#include "printing/esc_pos.h"
+#include "printing/lineas_estilo.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -31,8 +31,10 @@ namespace tpv {
 
 namespace {
 
-const QString kListadoPequena = escpos::printModeText(1);
-const QString kListadoNormal = escpos::printModeText(0);
+// The small print of a listing, the plain print, and a line in small
+// print that leaves the plain one in force, as the routes write them.
+QString modoListado(int modo) { return LineaConModos(CambioModo(modo)); }
+QString enPequena(const QString &linea) { return LineaConModos(LineaEnModo(1, linea, 0)); }
 constexpr double kCmListado = 567.0;
 
 const QStringList &lineasListado(App &app) { return app.state<PeticionImprimir>().LineasListado; }
@@ -50,7 +52,7 @@ void pausaListado(App &app, int escritas)
 bool ImprimeListadoOpos(App &app)
 {
     TrabajoOpos job(app);
-    job.linea(1, 3, 1, kListadoPequena);
+    job.linea(1, 3, 1, modoListado(1));
     const QStringList &l = lineasListado(app);
     for (int i = 1; i < l.size(); ++i)
         job.linea(1, 1, 1, ConvierteAcentos(l.at(i)));
@@ -58,7 +60,7 @@ bool ImprimeListadoOpos(App &app)
     job.linea(1, 3, 1, QString());
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         job.linea(1, 1, 1, QString());
-    job.linea(1, 3, 1, kListadoPequena);
+    job.linea(1, 3, 1, modoListado(1));
     job.linea(99, 1, 1, QString());
     return job.envia();
 }
@@ -70,7 +72,7 @@ bool ImprimeListadoPuerto(App &app, const QString &puerto)
         Aviso(app, TextoImpresoraNoDisponible(puerto.toUpper()));
         return false;
     }
-    p.escribe(kListadoPequena);
+    p.escribe(modoListado(1));
     const QStringList &l = lineasListado(app);
     for (int i = 1; i < l.size(); ++i) {
         p.escribeLinea(ConvierteAcentos(l.at(i)));
@@ -78,7 +80,7 @@ bool ImprimeListadoPuerto(App &app, const QString &puerto)
     }
     for (int i = 0; i < 2 + app.state<AjustesImpresion>().LineasFinTicket; ++i)
         p.escribeLinea();
-    p.escribe(kListadoPequena);
+    p.escribe(modoListado(1));
     CortaPapelPuerto(app, p);
     if (!p.cierra()) {
         const QString texto = TextoFalloImpresion(p.error());
@@ -93,12 +95,12 @@ void ImprimeListadoSpool(App &app)
 {
     const auto &imp = app.state<AjustesImpresion>();
     const auto &p = app.state<PeticionImprimir>();
-    EscribeLineaSpool(app, imp.TicketCorto ? kListadoPequena : kListadoNormal);
+    EscribeLineaSpool(app, modoListado(imp.TicketCorto ? 1 : 0));
     if (!p.listadomesa || p.Detallado) {
         const QStringList &l = lineasListado(app);
         for (int i = 1; i < l.size(); ++i) {
             const QString linea = ConvierteAcentos(l.at(i));
-            EscribeLineaSpool(app, !imp.TicketCorto && linea.size() > 40 ? kListadoPequena + linea + kListadoNormal : linea);
+            EscribeLineaSpool(app, !imp.TicketCorto && linea.size() > 40 ? enPequena(linea) : linea);
             pausaListado(app, i);
         }
     } else {
@@ -106,21 +108,21 @@ void ImprimeListadoSpool(App &app)
         EscribeLineaSpool(app, ConvierteAcentos(pantalla.lblMesaActual + QLatin1Char(' ') + pantalla.LblZona));
         EscribeLineaSpool(app, QStringLiteral(" "));
         const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-        double total = 0;
+        Centimos total = 0;
         for (qsizetype i = 1; i < lineas.size(); ++i) {
             const LineaTicket &t = lineas.at(i);
             EscribeLineaSpool(app, AlineaDerecha(TextoNumero(t.Cantidad), 3) + QLatin1Char(' ')
                                        + AlineaIzquierda(ConvierteAcentos(t.Descripcion).left(30), 30) + QLatin1Char(' ')
                                        + AlineaDerecha(FormateaDosDecimales(t.Precio), 7));
-            total += t.Precio;
+            total += ACentimos(t.Precio);
             pausaListado(app, int(i));
         }
         EscribeLineaSpool(app, QString());
-        EscribeLineaSpool(app, QStringLiteral("Total ") + FormateaDosDecimales(total));
+        EscribeLineaSpool(app, QStringLiteral("Total ") + FormateaCentimos(total));
     }
     for (int i = 0; i < 2 + imp.LineasFinTicket; ++i)
         EscribeLineaSpool(app, QString());
-    EscribeLineaSpool(app, kListadoPequena);
+    EscribeLineaSpool(app, modoListado(1));
     CortaPapelSpool(app);
 }
 

@@ -23,7 +23,6 @@
 #include "printing/ticket_spool.h"
 
 #include "core/documento.h"
-#include "core/familias_filtro.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/sistema.h"
@@ -149,9 +148,6 @@ SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIn
                                    const QString &tipo, const QString &propia,
                                    const std::shared_ptr<DocumentoDePeticion> &documento)
 {
-    // The print groups of the lines about to print, on every route.
-    if (app.state<ParametrosDocumentos>().ImprimirGrupo)
-        CalculaGruposImpresion(app);
     SalidasImpresion s;
     s.puerto = [&app, impresora, ivaIncluido, esPreticket, propia, documento] {
         // A short-receipt till prints the narrow receipt of the document

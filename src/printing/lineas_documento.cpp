@@ -84,191 +84,265 @@ struct MedidasLineas {
     bool pdf;
 };
 
-void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const MedidasLineas &m,
-                   const OpcionesLineasDocumento &o)
+// One lines block being laid out: where it goes, what the print shows, and
+// what its rows carry from one line to the next (the row, the sum carried
+// onto a new page, the "SUMAYSIGUE" field, the font of the amounts).
+class BloqueLineas
 {
-    const DisenoFormato &diseno = m.diseno;
-    const bool sinSaltoPagina = m.sinSaltoPagina;
-    auto &b = app.state<EstadoBloquesImpresion>();
-    const bool sinValorar = o.sinValorar;
-    const bool platosMenu = app.state<ParametrosDocumentos>().ImprimirPlatosMenu;
-    const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
-    // Equal lines print as one when the till groups them; the amounts and
-    // the totals stay those of the document.
-    Documento agrupado = d;
-    AgrupaLineasDocumento(app, agrupado);
-    const QList<LineaDocumento> &lineas = agrupado.lineas;
-    const qsizetype n = lineas.size();
-    const bool saltos = m.saltos;
-    const double finCuerpo = m.finCuerpo;
+public:
+    BloqueLineas(App &app, SuperficiePagina &sup, const Documento &d, const MedidasLineas &m,
+                 const OpcionesLineasDocumento &o)
+        : m_app(app)
+        , m_sup(sup)
+        , m_d(d)
+        , m_m(m)
+        , m_o(o)
+        , m_b(app.state<EstadoBloquesImpresion>())
+        , m_platosMenu(app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
+        , m_tienda(app.state<ParametrosPantallaVentas>().EsTienda)
+    {
+        for (const CampoFormato &c : m.diseno)
+            m_conDescuento = m_conDescuento || c.TipoDato == QLatin1String("DTO_UNITARIO");
+    }
 
-    b.FilaImpresionActual = m.filaInicio;
-    b.TotalDescuentoUnitario = 0;
-    b.ImporteSumaYSigue = 0;
-    Centimos suma = 0;
-    bool conDescuento = false;
-    for (const CampoFormato &c : diseno)
-        conDescuento = conDescuento || c.TipoDato == QLatin1String("DTO_UNITARIO");
-    CampoFormato sumaYSigue;
-    bool haySumaYSigue = false;
-    QString fuenteImporte;
+    void imprime()
+    {
+        // Equal lines print as one when the till groups them; the amounts and
+        // the totals stay those of the document.
+        Documento agrupado = m_d;
+        AgrupaLineasDocumento(m_app, agrupado);
+        const QList<LineaDocumento> &lineas = agrupado.lineas;
+        m_n = lineas.size();
+        m_b.FilaImpresionActual = m_m.filaInicio;
+        m_b.TotalDescuentoUnitario = 0;
+        m_b.ImporteSumaYSigue = 0;
+        for (qsizetype i = 0; i < m_n; ++i)
+            linea(i, lineas.at(i));
+        grupos();
+    }
 
-    // The next page: header, carried sum, first row of the body.
-    auto saltaPagina = [&](bool conSuma) {
-        sup.saltoPagina();
-        ImprimeCabeceraFactura(app, sup, d, o.esPreticket);
-        if (conSuma)
-            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(b.ImporteSumaYSigue), sumaYSigue.Fila);
-        b.FilaImpresionActual = m.filaTrasSalto;
-    };
-    // The page is full when the row after this line would pass the body.
-    auto paginaLlena = [&](qsizetype i) {
-        return saltos && i != n - 1 && b.FilaImpresionActual + kFilaLineas > finCuerpo + kMargenLineas;
-    };
-
-    for (qsizetype i = 0; i < n; ++i) {
-        const LineaDocumento &l = lineas.at(i);
+private:
+    // One line by its kind: weighed lines without amount and set-menu
+    // dishes the print leaves out take no row.
+    void linea(qsizetype i, const LineaDocumento &l)
+    {
         QString tipo = l.tipoArticulo;
         if (tipo == QLatin1String("W") && l.importe == 0)
-            continue;
-        if (tipo == QLatin1String("P") && (l.importe != 0 || (platosMenu && !m.pdf)))
+            return;
+        if (tipo == QLatin1String("P") && (l.importe != 0 || (m_platosMenu && !m_m.pdf)))
             tipo = QStringLiteral("PP");
-        if (tipo == QLatin1String("P") && !(platosMenu && m.pdf))
-            continue;
-
+        if (tipo == QLatin1String("P") && !(m_platosMenu && m_m.pdf))
+            return;
         if (tipo == QLatin1String("P")) {
-            // A dish of a set menu on the PDF invoice: what it is, never an amount.
-            for (const CampoFormato &c : diseno) {
-                const QString &k = c.TipoDato;
-                const double fila = b.FilaImpresionActual;
-                if (k == QLatin1String("TEXTO"))
-                    ImprimeCampo(app, sup, c, c.Texto, fila);
-                else if (k == QLatin1String("CANTIDAD"))
-                    ImprimeCampo(app, sup, c, TextoNumero(l.cantidad) + c.Texto, fila);
-                else if (k == QLatin1String("CODIGO"))
-                    ImprimeCampo(app, sup, c, l.codigo, fila);
-                else if (k == QLatin1String("DESCRIPCION"))
-                    ImprimeCampo(app, sup, c, l.descripcion, fila);
+            platoMenu(l);
+            filaSiguienteSinImporte(i);
+        } else if (tipo == QLatin1String("Z")) {
+            encabezado(l);
+            filaSiguienteSinImporte(i);
+        } else {
+            articulo(i, l, tipo);
+        }
+    }
+
+    // A dish of a set menu on the PDF invoice: what it is, never an amount.
+    void platoMenu(const LineaDocumento &l)
+    {
+        for (const CampoFormato &c : m_m.diseno) {
+            const QString &k = c.TipoDato;
+            const double fila = m_b.FilaImpresionActual;
+            if (k == QLatin1String("TEXTO"))
+                ImprimeCampo(m_app, m_sup, c, c.Texto, fila);
+            else if (k == QLatin1String("CANTIDAD"))
+                ImprimeCampo(m_app, m_sup, c, TextoNumero(l.cantidad) + c.Texto, fila);
+            else if (k == QLatin1String("CODIGO"))
+                ImprimeCampo(m_app, m_sup, c, l.codigo, fila);
+            else if (k == QLatin1String("DESCRIPCION"))
+                ImprimeCampo(m_app, m_sup, c, l.descripcion, fila);
+        }
+    }
+
+    // A heading of a grouped delivery note: its description, in bold.
+    void encabezado(const LineaDocumento &l)
+    {
+        for (const CampoFormato &c : m_m.diseno)
+            if (c.TipoDato == QLatin1String("DESCRIPCION")) {
+                CampoFormato negrita = c;
+                negrita.Negrita = true;
+                ImprimeCampo(m_app, m_sup, negrita, m_m.pdf ? l.descripcion : l.descripcion + c.Texto,
+                             m_b.FilaImpresionActual);
             }
-            if (paginaLlena(i))
-                saltaPagina(!sinValorar && haySumaYSigue);
-            else
-                b.FilaImpresionActual += kFilaLineas;
-            continue;
-        }
+    }
 
-        if (tipo == QLatin1String("Z")) {
-            // A heading of a grouped delivery note: its description, in bold.
-            for (const CampoFormato &c : diseno)
-                if (c.TipoDato == QLatin1String("DESCRIPCION")) {
-                    CampoFormato negrita = c;
-                    negrita.Negrita = true;
-                    ImprimeCampo(app, sup, negrita, m.pdf ? l.descripcion : l.descripcion + c.Texto, b.FilaImpresionActual);
-                }
-            if (paginaLlena(i))
-                saltaPagina(!sinValorar && haySumaYSigue);
-            else
-                b.FilaImpresionActual += kFilaLineas;
-            continue;
-        }
-
+    // An article line: its fields, its observations' rows, the sum carried
+    // on, and the row after it.
+    void articulo(qsizetype i, const LineaDocumento &l, QString tipo)
+    {
         // A delivery note's detail line ("0098", described "_...") prints
         // only when the till breaks the notes down.
-        if (!m.pdf && l.codigo == QLatin1String("0098") && l.descripcion.startsWith(u'_')
-            && !app.state<ParametrosDocumentos>().DesgloseAlbaImp)
+        if (!m_m.pdf && l.codigo == QLatin1String("0098") && l.descripcion.startsWith(u'_')
+            && !m_app.state<ParametrosDocumentos>().DesgloseAlbaImp)
             tipo = QStringLiteral("NO");
-        int filasObservacion = 0;
-        if (tipo != QLatin1String("NO")) {
-            for (const CampoFormato &c : diseno) {
-                const QString &k = c.TipoDato;
-                const double fila = b.FilaImpresionActual;
-                if (k == QLatin1String("TEXTO")) {
-                    ImprimeCampo(app, sup, c, c.Texto, fila);
-                } else if (k == QLatin1String("CANTIDAD")) {
-                    ImprimeCampo(app, sup, c, TextoNumero(l.cantidad) + c.Texto, fila, tienda);
-                } else if (k == QLatin1String("CODIGO")) {
-                    ImprimeCampo(app, sup, c, l.codigo, fila);
-                } else if (k == QLatin1String("DESCRIPCION")) {
-                    ImprimeCampo(app, sup, c, conDescuento ? DameTextoTrasDescuento(l.descripcion) : l.descripcion, fila);
-                    if (tienda && m.pdf && !l.observaciones.isEmpty()) {
-                        // One row more, the whole text; the fields after it share that row.
-                        CampoFormato obs = c;
-                        obs.Tamano = c.Tamano - 2;
-                        obs.Alto = 0;
-                        b.FilaImpresionActual += kFilaLineas;
-                        ImprimeCampo(app, sup, obs, l.observaciones, b.FilaImpresionActual);
-                    } else if (tienda && !l.observaciones.isEmpty()) {
-                        const QStringList piezas = PartirTextoEnLineas(l.observaciones, qRound(c.Alto));
-                        CampoFormato obs = c;
-                        obs.Tamano = c.Tamano - 2;
-                        obs.Alto = 100;
-                        for (qsizetype k2 = 1; k2 < piezas.size(); ++k2) {
-                            ++filasObservacion;
-                            ImprimeCampo(app, sup, obs, piezas[k2], fila + filasObservacion * kFilaLineas);
-                        }
-                    }
-                } else if (k == QLatin1String("IMPORTE")) {
-                    if (!sinValorar) {
-                        ImprimeCampo(app, sup, c, FormateaCentimos(l.importe), fila);
-                        fuenteImporte = c.Fuente;
-                    }
-                } else if (k == QLatin1String("PUNITARIO")) {
-                    if (!sinValorar) {
-                        // A stored price worked out as amount over quantity
-                        // prints to the thousandth, as a typed one.
-                        const double unidad = RedondeaTresDecimales(l.PrecioUnidad());
-                        double precio = unidad;
-                        const double p = conDescuento ? DamePorcentajeDescuento(l.descripcion) : 0;
-                        if (p != 0) {
-                            precio = DamePrecioSinDescuento(p, unidad);
-                            b.TotalDescuentoUnitario += precio - unidad;
-                        }
-                        ImprimeCampo(app, sup, c, TextoNumero(precio), fila);
-                    }
-                } else if (k == QLatin1String("DTO_UNITARIO")) {
-                    const double p = DamePorcentajeDescuento(l.descripcion);
-                    if (p != 0)
-                        ImprimeCampo(app, sup, c, TextoNumero(p), fila);
-                } else if (k == QLatin1String("SUMAYSIGUE")) {
-                    sumaYSigue = c;
-                    haySumaYSigue = true;
-                }
-            }
-        }
-        b.FilaImpresionActual += filasObservacion * kFilaLineas;
-        suma += l.importe;
-        b.ImporteSumaYSigue = DeCentimos(suma);
+        m_filasObservacion = 0;
+        if (tipo != QLatin1String("NO"))
+            for (const CampoFormato &c : m_m.diseno)
+                campoArticulo(c, l);
+        m_b.FilaImpresionActual += m_filasObservacion * kFilaLineas;
+        m_suma += l.importe;
+        m_b.ImporteSumaYSigue = m_suma;
         if (paginaLlena(i)) {
-            saltaPagina(haySumaYSigue && sumaYSigue.Columna != 0 && sumaYSigue.Fila != 0);
-            continue;
+            saltaPagina(m_haySumaYSigue && m_sumaYSigue.Columna != 0 && m_sumaYSigue.Fila != 0);
+            return;
         }
-        if (!sinSaltoPagina && tipo == QLatin1String("NO"))
-            continue;
-        b.FilaImpresionActual += kFilaLineas;
+        if (!m_m.sinSaltoPagina && tipo == QLatin1String("NO"))
+            return;
+        m_b.FilaImpresionActual += kFilaLineas;
+    }
+
+    // One body field of an article line.
+    void campoArticulo(const CampoFormato &c, const LineaDocumento &l)
+    {
+        const QString &k = c.TipoDato;
+        const double fila = m_b.FilaImpresionActual;
+        if (k == QLatin1String("TEXTO")) {
+            ImprimeCampo(m_app, m_sup, c, c.Texto, fila);
+        } else if (k == QLatin1String("CANTIDAD")) {
+            ImprimeCampo(m_app, m_sup, c, TextoNumero(l.cantidad) + c.Texto, fila, m_tienda);
+        } else if (k == QLatin1String("CODIGO")) {
+            ImprimeCampo(m_app, m_sup, c, l.codigo, fila);
+        } else if (k == QLatin1String("DESCRIPCION")) {
+            ImprimeCampo(m_app, m_sup, c, m_conDescuento ? DameTextoTrasDescuento(l.descripcion) : l.descripcion, fila);
+            observaciones(c, l, fila);
+        } else if (k == QLatin1String("IMPORTE")) {
+            if (!m_o.sinValorar) {
+                ImprimeCampo(m_app, m_sup, c, FormateaCentimos(l.importe), fila);
+                m_fuenteImporte = c.Fuente;
+            }
+        } else if (k == QLatin1String("PUNITARIO")) {
+            if (!m_o.sinValorar)
+                ImprimeCampo(m_app, m_sup, c, TextoNumero(precioUnidad(l)), fila);
+        } else if (k == QLatin1String("DTO_UNITARIO")) {
+            const double p = DamePorcentajeDescuento(l.descripcion);
+            if (p != 0)
+                ImprimeCampo(m_app, m_sup, c, TextoNumero(p), fila);
+        } else if (k == QLatin1String("SUMAYSIGUE")) {
+            m_sumaYSigue = c;
+            m_haySumaYSigue = true;
+        }
+    }
+
+    // A shop's line observations under the description: on the PDF invoice
+    // one row more, the whole text (the fields after it share that row);
+    // else word-wrapped to the field's width, one row a piece after the
+    // first, counted in the rows the line takes.
+    void observaciones(const CampoFormato &c, const LineaDocumento &l, double fila)
+    {
+        if (!m_tienda || l.observaciones.isEmpty())
+            return;
+        CampoFormato obs = c;
+        obs.Tamano = c.Tamano - 2;
+        if (m_m.pdf) {
+            obs.Alto = 0;
+            m_b.FilaImpresionActual += kFilaLineas;
+            ImprimeCampo(m_app, m_sup, obs, l.observaciones, m_b.FilaImpresionActual);
+            return;
+        }
+        const QStringList piezas = PartirTextoEnLineas(l.observaciones, qRound(c.Alto));
+        obs.Alto = 100;
+        for (qsizetype k = 1; k < piezas.size(); ++k) {
+            ++m_filasObservacion;
+            ImprimeCampo(m_app, m_sup, obs, piezas[k], fila + m_filasObservacion * kFilaLineas);
+        }
+    }
+
+    // The unit price printed: a stored price worked out as amount over
+    // quantity prints to the thousandth, as a typed one; a discount line's
+    // the price before its discount, the difference added to the unit-price
+    // discount total.
+    double precioUnidad(const LineaDocumento &l)
+    {
+        const double unidad = RedondeaTresDecimales(l.PrecioUnidad());
+        const double p = m_conDescuento ? DamePorcentajeDescuento(l.descripcion) : 0;
+        if (p == 0)
+            return unidad;
+        const double precio = DamePrecioSinDescuento(p, unidad);
+        m_b.TotalDescuentoUnitario += ACentimos(precio - unidad);
+        return precio;
     }
 
     // Print groups: one bold row each, 20 characters of text and the amount.
-    if (n >= 2 && app.state<ParametrosDocumentos>().ImprimirGrupo && o.divisorCuenta == 1) {
-        b.FilaImpresionActual += kFilaLineas;
+    void grupos()
+    {
+        if (m_n < 2 || !m_app.state<ParametrosDocumentos>().ImprimirGrupo || m_o.divisorCuenta != 1)
+            return;
+        m_b.FilaImpresionActual += kFilaLineas;
         const CampoFormato *descripcion = nullptr;
-        for (const CampoFormato &c : diseno)
+        for (const CampoFormato &c : m_m.diseno)
             if (!descripcion && c.TipoDato == QLatin1String("DESCRIPCION"))
                 descripcion = &c;
-        for (const GrupoImpresionDocumento &g : o.grupos) {
-            if (!descripcion)
-                break;
+        if (!descripcion)
+            return;
+        for (const GrupoImpresionDocumento &g : m_o.grupos) {
             if (g.cantidad <= 0)
                 continue;
-            if (fuenteImporte.isEmpty())
-                fuenteImporte = descripcion->Fuente;
+            if (m_fuenteImporte.isEmpty())
+                m_fuenteImporte = descripcion->Fuente;
             CampoFormato c = *descripcion;
             c.Negrita = true;
-            c.Fuente = fuenteImporte;
-            ImprimeCampo(app, sup, c, AlineaIzquierda(g.descripcion, 20).left(20) + FormateaCentimos(g.importe),
-                         b.FilaImpresionActual);
-            b.FilaImpresionActual += kFilaLineas;
+            c.Fuente = m_fuenteImporte;
+            ImprimeCampo(m_app, m_sup, c, AlineaIzquierda(g.descripcion, 20).left(20) + FormateaCentimos(g.importe),
+                         m_b.FilaImpresionActual);
+            m_b.FilaImpresionActual += kFilaLineas;
         }
     }
+
+    // The row after a line without amount: the next page (with the carried
+    // sum when the copy shows amounts) when this one is full.
+    void filaSiguienteSinImporte(qsizetype i)
+    {
+        if (paginaLlena(i))
+            saltaPagina(!m_o.sinValorar && m_haySumaYSigue);
+        else
+            m_b.FilaImpresionActual += kFilaLineas;
+    }
+
+    // The page is full when the row after this line would pass the body.
+    bool paginaLlena(qsizetype i) const
+    {
+        return m_m.saltos && i != m_n - 1 && m_b.FilaImpresionActual + kFilaLineas > m_m.finCuerpo + kMargenLineas;
+    }
+
+    // The next page: header, carried sum, first row of the body.
+    void saltaPagina(bool conSuma)
+    {
+        m_sup.saltoPagina();
+        ImprimeCabeceraFactura(m_app, m_sup, m_d, m_o.esPreticket);
+        if (conSuma)
+            ImprimeCampo(m_app, m_sup, m_sumaYSigue,
+                         m_sumaYSigue.Texto + u' ' + TextoNumero(DeCentimos(m_b.ImporteSumaYSigue)), m_sumaYSigue.Fila);
+        m_b.FilaImpresionActual = m_m.filaTrasSalto;
+    }
+
+    App &m_app;
+    SuperficiePagina &m_sup;
+    const Documento &m_d;
+    const MedidasLineas &m_m;
+    const OpcionesLineasDocumento &m_o;
+    EstadoBloquesImpresion &m_b;
+    const bool m_platosMenu;
+    const bool m_tienda;
+    bool m_conDescuento = false;
+    qsizetype m_n = 0;
+    Centimos m_suma = 0;
+    int m_filasObservacion = 0;  // rows the current line's observations take under it
+    CampoFormato m_sumaYSigue;
+    bool m_haySumaYSigue = false;
+    QString m_fuenteImporte;
+};
+
+void imprimeLineas(App &app, SuperficiePagina &sup, const Documento &d, const MedidasLineas &m,
+                   const OpcionesLineasDocumento &o)
+{
+    BloqueLineas(app, sup, d, m, o).imprime();
 }
 
 } // namespace

@@ -113,14 +113,26 @@ DocumentoEstilo &DocumentoEstilo::corte()
     return *this;
 }
 
-DocumentoEstilo &DocumentoEstilo::segmentos(const QList<SegmentoImpreso> &partes, AlineacionImpresa alineacion)
+LineaImpresa LineaSegmentos(const QList<SegmentoImpreso> &partes, AlineacionImpresa alineacion)
 {
     LineaImpresa l;
     for (const SegmentoImpreso &s : partes)
         l.texto += s.texto;
     l.estilo.alineacion = alineacion;
     l.segmentos = partes;
-    lineas << l;
+    return l;
+}
+
+LineaImpresa LineaEnModo(int modo, const QString &texto, int despues)
+{
+    return LineaSegmentos({{texto, modo}, {QString(), despues}});
+}
+
+LineaImpresa CambioModo(int modo) { return LineaSegmentos({{QString(), modo}}); }
+
+DocumentoEstilo &DocumentoEstilo::segmentos(const QList<SegmentoImpreso> &partes, AlineacionImpresa alineacion)
+{
+    lineas << LineaSegmentos(partes, alineacion);
     return *this;
 }
 
@@ -128,26 +140,27 @@ DocumentoEstilo &DocumentoEstilo::sigue(const QString &texto) { return segmentos
 
 DocumentoEstilo &DocumentoEstilo::enModo(int modo, const QString &texto, int despues)
 {
-    return segmentos({{texto, modo}, {QString(), despues}});
+    lineas << LineaEnModo(modo, texto, despues);
+    return *this;
+}
+
+QString LineaConModos(const LineaImpresa &l)
+{
+    if (l.clase != ClaseLineaImpresa::Texto)
+        return QString();
+    if (l.segmentos.isEmpty())
+        return l.texto;
+    QString texto;
+    for (const SegmentoImpreso &s : l.segmentos)
+        texto += (s.modo == kModoSigue ? QString() : escpos::printModeText(s.modo)) + s.texto;
+    return texto;
 }
 
 QStringList LineasConModos(const DocumentoEstilo &doc)
 {
     QStringList out;
-    for (const LineaImpresa &l : doc.lineas) {
-        if (l.clase != ClaseLineaImpresa::Texto) {
-            out << QString();
-            continue;
-        }
-        if (l.segmentos.isEmpty()) {
-            out << l.texto;
-            continue;
-        }
-        QString texto;
-        for (const SegmentoImpreso &s : l.segmentos)
-            texto += (s.modo == kModoSigue ? QString() : escpos::printModeText(s.modo)) + s.texto;
-        out << texto;
-    }
+    for (const LineaImpresa &l : doc.lineas)
+        out << LineaConModos(l);
     return out;
 }
 

@@ -84,6 +84,14 @@ struct DocumentoEstilo {
     bool operator==(const DocumentoEstilo &) const = default;
 };
 
+// Single text lines of segments, for the routes that write a print line
+// by line: a line of `segmentos` in `alineacion`; a line of `texto` in
+// `modo` that leaves `despues` in force; a line that only sets `modo`.
+LineaImpresa LineaSegmentos(const QList<SegmentoImpreso> &segmentos,
+                            AlineacionImpresa alineacion = AlineacionImpresa::Izquierda);
+LineaImpresa LineaEnModo(int modo, const QString &texto, int despues = 0);
+LineaImpresa CambioModo(int modo);
+
 // The texts of the lines, one a row (a QR as "[QR] " and its data, a
 // barcode as "[EAN] " and its code, a cut as "----- corte -----"), for
 // logs, screens and tests.
@@ -95,6 +103,8 @@ QStringList TextosImpreso(const DocumentoEstilo &doc);
 // segments its text alone; a QR, barcode or cut line nothing (an empty
 // row).
 QStringList LineasConModos(const DocumentoEstilo &doc);
+// One line as LineasConModos writes it.
+QString LineaConModos(const LineaImpresa &linea);
 
 // The lines as one text for a port that takes the receipt as text (one
 // character a byte): each row of LineasConModos ended by CR LF, but a QR

@@ -1,6 +1,6 @@
 #include "printing/listado_impreso.h"
 
-#include "printing/esc_pos.h"
+#include "printing/lineas_estilo.h"
 
 #include "backoffice/listados.h"
 #include "core/app.h"
@@ -35,7 +35,8 @@ namespace tpv {
 
 namespace {
 
-const QString kModo1 = escpos::printModeText(1);
+// The small print the listing is written in, as the routes write it.
+QString modoPequena() { return LineaConModos(CambioModo(1)); }
 constexpr double kCm = 567.0;
 constexpr int kLineasPagina = 48;
 
@@ -135,11 +136,11 @@ bool ImprimeVisorSpool(App &app, const ListadoVisor &visor, const QString &impre
     const ResultadoSpool r = ImprimeTrabajoSpool(
         app, impresora,
         [&] {
-            EscribeLineaSpool(app, kModo1);
+            EscribeLineaSpool(app, modoPequena());
             EscribeLineaSpool(app, ConvierteAcentos(listado.TituloListado));
             EscribeLineaSpool(app, QString());
             EscribeLineaSpool(app, QString());
-            EscribeLineaSpool(app, kModo1);
+            EscribeLineaSpool(app, modoPequena());
             for (int i = 0; i < listado.Lineas.size(); ++i) {
                 EscribeLineaSpool(app, lineaTexto(listado, i));
                 if (PausaTrasLineaVisor(i + 1, ai.TicketCorto, true))
@@ -147,7 +148,7 @@ bool ImprimeVisorSpool(App &app, const ListadoVisor &visor, const QString &impre
             }
             for (int i = 0; i < 4; ++i)
                 EscribeLineaSpool(app, QString());
-            EscribeLineaSpool(app, kModo1);
+            EscribeLineaSpool(app, modoPequena());
             CortaPapelSpool(app);
         },
         AvisoImpresora::Aviso, true);
@@ -162,11 +163,11 @@ bool ImprimeVisorPuerto(App &app, const ListadoVisor &visor, const QString &puer
         Aviso(app, TextoImpresoraNoDisponible(puerto.toUpper()));
         return false;
     }
-    p.escribe(kModo1);
+    p.escribe(modoPequena());
     p.escribeLinea(ConvierteAcentos(listado.TituloListado));
     p.escribeLinea();
     p.escribeLinea();
-    p.escribe(kModo1);
+    p.escribe(modoPequena());
     const auto &ai = app.state<AjustesImpresion>();
     for (int i = 0; i < listado.Lineas.size(); ++i) {
         p.escribeLinea(lineaTexto(listado, i));
@@ -175,7 +176,7 @@ bool ImprimeVisorPuerto(App &app, const ListadoVisor &visor, const QString &puer
     }
     for (int i = 0; i < 4; ++i)
         p.escribeLinea();
-    p.escribe(kModo1);
+    p.escribe(modoPequena());
     CortaPapelPuerto(app, p);
     if (!p.cierra()) {
         Aviso(app, TextoFalloImpresion(p.error()));

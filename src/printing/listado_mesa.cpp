@@ -123,7 +123,7 @@ void GeneraListadoMesa(App &app)
         escribe(pantalla.lblMesaActual + QLatin1Char(' ') + pantalla.LblZona);
         escribe(QString());
     }
-    double total = 0;
+    Centimos total = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &l = lineas.at(i);
         const QString importe = FormateaDosDecimales(l.Precio);
@@ -145,9 +145,9 @@ void GeneraListadoMesa(App &app)
                 if (c != 0)
                     escribe(kCalificadorListado + calificadorListado(app, c));
         }
-        total += l.Precio;
+        total += ACentimos(l.Precio);
     }
-    escribe(AlineaDerecha(FormateaDosDecimales(total), 53));
+    escribe(AlineaDerecha(FormateaCentimos(total), 53));
     if (!p.TextoAnadirImpresion.isEmpty())
         escribe(p.TextoAnadirImpresion);
     // The last entry stays empty.
@@ -175,7 +175,7 @@ void GeneraListadoPendiente(App &app, bool soloOperador)
 {
     QStringList &listado = app.state<PeticionImprimir>().LineasListado;
     listado = QStringList{QString()};
-    double total = 0;
+    Centimos total = 0;
     db::Recordset lugares;
     try {
         lugares = SesionPrincipal(app).query(TPV_SQL(
@@ -209,7 +209,7 @@ void GeneraListadoPendiente(App &app, bool soloOperador)
                                + nombreOperadorListado(app, mesas.text(QStringLiteral("Operador"))) + QStringLiteral(" a las ")
                                + mesas.text(QStringLiteral("Hora"));
             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
-                total += lineas.number(QStringLiteral("Precio"));
+                total += ACentimos(lineas.number(QStringLiteral("Precio")));
                 if (lineas.text(QStringLiteral("TipoArticulo")) == QLatin1String("P"))
                     continue;
                 // A line without quantity, description or amount leaves a blank entry.
@@ -232,7 +232,7 @@ void GeneraListadoPendiente(App &app, bool soloOperador)
                 }
             }
             listado << QString();
-            listado << AlineaDerecha(FormateaDosDecimales(total), 53);
+            listado << AlineaDerecha(FormateaCentimos(total), 53);
         }
     }
 }

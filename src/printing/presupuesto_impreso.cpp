@@ -60,7 +60,7 @@ void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoForma
                                             [](const CampoFormato &c) { return c.TipoDato == u"DTO_UNITARIO"; });
     const QList<LineaTicket> &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     double fila = filaInicio;
-    double suma = 0;
+    Centimos suma = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &t = lineas[i];
         bool conObservacion = false;
@@ -87,7 +87,7 @@ void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoForma
                     ImprimeCampo(app, sup, c, numeroGeneral(dto), fila);
             }
         }
-        suma += t.Precio;
+        suma += ACentimos(t.Precio);
         fila += conObservacion ? 1 : 0.5;
         // The body is full and lines remain: a new page with the header and
         // the sum so far, the lines going on under the header.
@@ -97,7 +97,7 @@ void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoForma
             if (cabecera)
                 cabecera();
             if (sumaYSigue.Columna != 0 && sumaYSigue.Fila != 0)
-                ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + numeroGeneral(suma), sumaYSigue.Fila);
+                ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + numeroGeneral(DeCentimos(suma)), sumaYSigue.Fila);
             fila = filaInicio + 0.5;
         }
     }

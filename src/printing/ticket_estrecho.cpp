@@ -20,7 +20,6 @@
 #include "state/documento_impreso.h"
 #include "state/estado_cajon.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/grupos_impresion.h"
 #include "state/estado_venta.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_cocina.h"
@@ -146,9 +145,8 @@ void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, c
         const LineaDocumento &l = lineas.at(i);
         if (l.importe == 0 && !pd.ImprimirPlatosMenu)
             continue;
-        const double importe = DeCentimos(l.importe);
         QString cantidad = textoCantidad(l.cantidad);
-        const bool grande = importe >= 1000;
+        const bool grande = l.importe >= 100000;
         const int base = grande ? 26 : 29;
         const int anchoImporte = grande ? 9 : 6;
         int ancho = base;
@@ -159,7 +157,7 @@ void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, c
         }
         const QString descripcion = l.tipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.descripcion;
         t.linea(cantidad + u' ' + AlineaIzquierda(descripcion.left(ancho), ancho) + u' '
-                + AlineaDerecha(FormateaDosDecimales(importe), anchoImporte));
+                + AlineaDerecha(FormateaCentimos(l.importe), anchoImporte));
     }
 }
 
@@ -403,7 +401,6 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     o.clienteHotel = imp.ClienteHotel;
     o.apellidosClienteHotel = imp.ApellidosClienteHotel == u"0" ? QString() : imp.ApellidosClienteHotel;
     o.habitacionHotel = imp.HabitacionHotel;
-    o.gruposImpresion = app.state<EstadoGruposImpresion>().GruposImpresion;
     o.lineasVale = HayLineasVale(app);
     o.ticketRegalo = EsTicketRegalo(app);
     o.formaPagoDocumento = imp.FormaPagoDocumento;
@@ -418,8 +415,11 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     o.desgloseIva = imp.DesgloseIvaSolicitado;
     o.preticketSinNumero = imp.PreticketSinNumero;
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-    for (qsizetype i = 1; i < lineas.size(); ++i)
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
         o.puntos += lineas.at(i).Puntos;
+        if (!imp.SinValorar)
+            o.puntosImporte += lineas.at(i).Puntos * lineas.at(i).Precio;
+    }
     if (HayLineasEntrada(app))
         for (qsizetype i = 1; i < lineas.size(); ++i)
             o.entradas << lineas.at(i).DescripcionTactil;

@@ -25,6 +25,9 @@ struct OpcionesTicketEstrecho {
     Centimos cambio = 0;
     bool propina = false;          // the change was left as a tip: no change row
     int puntos = 0;                // the points the lines earn
+    // The points the lines earn by their amount (each line's points times
+    // its amount; none on a copy without amounts), as the raw receipts print them.
+    double puntosImporte = 0;
     // How this print shows the document on the wider receipts.
     bool sinValorar = false;       // a copy without amounts (a gift ticket)
     int divisorCuenta = 1;         // the bill is split into that many documents
@@ -51,7 +54,6 @@ struct OpcionesTicketEstrecho {
     QString clienteHotel;
     QString apellidosClienteHotel;
     QString habitacionHotel;
-    QList<LineaTicket> gruposImpresion;  // the print groups' totals, from index 1
     bool lineasVale = false;       // a line is a voucher ("D" or "J")
     bool ticketRegalo = false;     // a line is the gift ticket's text
     // Entry tickets: the touch description of every line when a line is an
@@ -117,8 +119,8 @@ bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket);
 Documento DocumentoEnImpresion(App &app, bool ivaIncluido);
 
 // The options of the print in progress (payment texts, amount handed over,
-// change, points of LineasImprimir, the table's place and order, the hotel
-// guest, the print groups, vouchers and entry tickets among the lines):
+// change, points of LineasImprimir (by line and by amount), the table's place and order, the hotel
+// guest, vouchers and entry tickets among the lines):
 // the print request that goes with the document value.
 OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket);
 

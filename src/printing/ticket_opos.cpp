@@ -56,7 +56,7 @@ namespace {
 // The receipt of a document value as the elements of one print job; the
 // options of this print, and the flags that live only for it.
 struct ReciboOpos final : BloquesRecibo {
-    ReciboOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, double puntos, TrabajoOpos &job)
+    ReciboOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, TrabajoOpos &job)
         : app(app)
         , d(d)
         , o(o)
@@ -67,9 +67,11 @@ struct ReciboOpos final : BloquesRecibo {
         , job(job)
         , tt(app.state<TextosTicket>())
         , sinValorar(o.sinValorar)
-        , descuento(d.descuento)
-        , etiquetaDescuento(descuento > 0 ? QStringLiteral("Dto ") : (descuento < 0 ? QStringLiteral("Spl ") : QString()))
-        , puntos(puntos)
+        , porcentajeDescuento(d.descuento)
+        , etiquetaDescuento(porcentajeDescuento > 0   ? QStringLiteral("Dto ")
+                            : porcentajeDescuento < 0 ? QStringLiteral("Spl ")
+                                                      : QString())
+        , puntos(o.puntosImporte)
     {
     }
 
@@ -94,7 +96,7 @@ struct ReciboOpos final : BloquesRecibo {
     TrabajoOpos &job;
     const TextosTicket &tt;
     bool sinValorar;
-    double descuento;
+    double porcentajeDescuento;
     QString etiquetaDescuento;
     bool clienteImpreso = false;
     bool barrasVale = false;
@@ -253,19 +255,19 @@ void ReciboOpos::lineas()
         if (l.tipoArticulo == QLatin1String("W") && l.importe == 0)
             continue;
         const double punitario = sinValorar ? 0 : l.PrecioUnidad();
-        const double importe = sinValorar ? 0 : DeCentimos(l.importe);
+        const Centimos importe = sinValorar ? 0 : l.importe;
         if (l.tipoArticulo == QLatin1String("P") && importe == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
             continue;
         const QString cantidad = cantidadTextoOpos(app, l.cantidad);
         const QString precio = cantidadTextoOpos(app, punitario);
         const QString descripcion = ConvierteAcentos(l.descripcion);
         const bool invitada = l.descripcion.startsWith(app.state<ParametrosDocumentos>().TextoInvitacion) && importe == 0;
-        const QString final = invitada ? app.state<ParametrosDocumentos>().TextoInvitacion : (sinValorar ? QString() : FormateaDosDecimales(importe));
+        const QString final = invitada ? app.state<ParametrosDocumentos>().TextoInvitacion : (sinValorar ? QString() : FormateaCentimos(importe));
         if (l.tipoArticulo == QLatin1String("A") && !app.state<ParametrosDocumentos>().ConceptoTiempo.isEmpty()) {
             if (app.state<AjustesImpresion>().ImprimePUnitario)
-                el(1, 1, kOposVentaPunit, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + precio + u'|' + FormateaDosDecimales(importe));
+                el(1, 1, kOposVentaPunit, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + precio + u'|' + FormateaCentimos(importe));
             else
-                el(1, 1, kOposVenta, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + FormateaDosDecimales(importe));
+                el(1, 1, kOposVenta, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + FormateaCentimos(importe));
         } else if (app.state<AjustesImpresion>().ImprimePUnitario) {
             el(1, 1, kOposVentaPunit, cantidad + u'|' + descripcion + u'|' + precio + u'|' + final);
         } else {
@@ -277,12 +279,10 @@ void ReciboOpos::lineas()
     if (app.state<ParametrosDocumentos>().ImprimirGrupo && o.divisorCuenta == 1) {
         el(1, 1, kOposIzquierda, QString());
         el(1, 1, kOposIzquierda, QString());
-        const auto &grupos = o.gruposImpresion;
-        for (qsizetype k = 1; k < grupos.size(); ++k)
-            if (grupos[k].Cantidad > 0)
+        for (const GrupoImpresionDocumento &g : GruposImpresionDocumento(app, d))
+            if (g.cantidad > 0)
                 el(2, 1, kOposIzquierda,
-                   (ConvierteAcentos(grupos[k].Descripcion) + QString(42, u'_')).left(20)
-                       + FormateaDosDecimales(grupos[k].Precio));
+                   (ConvierteAcentos(g.descripcion) + QString(42, u'_')).left(20) + FormateaCentimos(g.importe));
     }
     el(9, 1, kOposCentrado, QStringLiteral("-"));
 }
@@ -305,10 +305,10 @@ void ReciboOpos::totales()
         }
     }
     const QString euro = DameCodigoEuro(app, 9);
-    const QString lineaDescuento = etiquetaDescuento + TextoNumero(descuento) + QStringLiteral("% ")
+    const QString lineaDescuento = etiquetaDescuento + TextoNumero(porcentajeDescuento) + QStringLiteral("% ")
                                    + FormateaCentimos(-tot.descuento);
     if (ivaIncluido) {
-        if (descuento != 0)
+        if (porcentajeDescuento != 0)
             el(2, 1, kOposIzquierda, lineaDescuento);
         el(4, 3, kOposDerecha, QStringLiteral("Total ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ' + FormateaCentimos(tot.total) + euro);
         el(1, 1, kOposCentrado, QString());
@@ -329,7 +329,7 @@ void ReciboOpos::totales()
                    AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 10)
                        + AlineaDerecha(FormateaCentimos(g.cuota), 11));
             }
-        if (descuento != 0)
+        if (porcentajeDescuento != 0)
             el(2, 1, kOposDerecha, lineaDescuento);
         el(4, 3, kOposDerecha, QStringLiteral("Total  ") + FormateaCentimos(tot.total) + euro);
     }
@@ -368,9 +368,9 @@ void ReciboOpos::pagos()
     if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
         el(1, 1, kOposIzquierda, QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
     if (app.state<ParametrosCobro>().ConTarjetaPrepago && datosCliente) {
-        const double saldo = datosCliente->SaldoActual.toDouble();
+        const Centimos saldo = ACentimos(datosCliente->SaldoActual.toDouble());
         if (saldo != 0)
-            el(1, 1, kOposIzquierda, QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaDosDecimales(saldo) + QStringLiteral(" **"));
+            el(1, 1, kOposIzquierda, QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaCentimos(saldo) + QStringLiteral(" **"));
     }
 
     // Hotel or signature.
@@ -471,13 +471,12 @@ void ReciboOpos::qr()
 
 } // namespace
 
-bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &impresora,
-                       double puntos)
+bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &impresora)
 {
     // Printer error, job name, then the receipt's blocks.
     CompruebaErrorImpresora(app, app.state<RutasOpos>().RutaOposResultado, impresora);
     TrabajoOpos job(app);
-    ReciboOpos recibo(app, d, o, puntos, job);
+    ReciboOpos recibo(app, d, o, job);
     ImprimeBloquesRecibo(recibo);
     return job.envia();
 }
@@ -485,16 +484,14 @@ bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrech
 bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QString &impresora)
 {
     const bool sinValorar = app.state<DocumentoImpreso>().SinValorar;
-    // What the print leaves in the print lines, and the points they earn.
-    double puntos = 0;
+    // What the print leaves in the print lines.
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         LineaTicket &l = lineas[i];
         if (l.TipoArticulo == QLatin1String("W") && l.Precio == 0)
             continue;
-        const double importe = sinValorar ? 0 : l.Precio;
-        puntos += l.Puntos * importe;
-        if (l.TipoArticulo == QLatin1String("P") && (importe != 0 || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
+        if (l.TipoArticulo == QLatin1String("P")
+            && ((!sinValorar && l.Precio != 0) || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
             l.TipoArticulo = QStringLiteral("PP");
     }
     Documento d = DocumentoEnImpresion(app, ivaIncluido);
@@ -502,7 +499,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     const OpcionesTicketEstrecho o = OpcionesEnImpresion(app, esPreticket);
     // One document printed without amounts.
     app.state<DocumentoImpreso>().SinValorar = false;
-    return ImprimeTicketOpos(app, d, o, impresora, puntos);
+    return ImprimeTicketOpos(app, d, o, impresora);
 }
 
 } // namespace tpv

@@ -22,11 +22,9 @@ struct OpcionesTicketEstrecho;
 // one totals calculation, TotalesImpresos; its VAT switch selects the totals
 // layout), `o` the print request (payment texts, amount handed over and
 // change, hotel guest, print groups, entry tickets, the sale's table and
-// order), `puntos` the points its lines earn: the job is made from these
-// alone. `impresora` is the printer's name for the error notice. True when
+// order, the points its lines earn): the job is made from these alone. `impresora` is the printer's name for the error notice. True when
 // the job was handed over.
-bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &impresora,
-                       double puntos = 0);
+bool ImprimeTicketOpos(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &impresora);
 
 // The same for the document being printed (DocumentoEnImpresion, equal
 // lines grouped as the till groups them, OpcionesEnImpresion); "P" lines

@@ -178,8 +178,10 @@ struct DocumentoPuerto final : BloquesRecibo {
         , tt(app.state<TextosTicket>())
         , tot(TotalesImpresos(d))
         , tipo(LetraClaseDocumento(d.clase))
-        , descuento(d.descuento)
-        , palabraDescuento(descuento > 0 ? QStringLiteral("Dto ") : (descuento < 0 ? QStringLiteral("Spl ") : QString()))
+        , porcentajeDescuento(d.descuento)
+        , palabraDescuento(porcentajeDescuento > 0   ? QStringLiteral("Dto ")
+                           : porcentajeDescuento < 0 ? QStringLiteral("Spl ")
+                                                     : QString())
         , hayCliente(HayCliente(d.cliente))
     {
         AgrupaLineasDocumento(app, agrupado);
@@ -203,7 +205,7 @@ struct DocumentoPuerto final : BloquesRecibo {
     const TextosTicket &tt;
     TotalesDocumento tot;
     QString tipo;  // the document's type letter
-    double descuento;
+    double porcentajeDescuento;
     QString palabraDescuento;
     bool hayCliente;
     bool clienteImpreso = false;
@@ -416,8 +418,8 @@ void DocumentoPuerto::totales()
         r.linea(AlineaDerecha(QString(10, u'_'), 42));
     };
     auto lineaDescuento = [&](int anchoEtiqueta, int anchoImporte) {
-        if (descuento != 0)
-            r.linea(AlineaDerecha(palabraDescuento + TextoNumero(descuento) + QStringLiteral("% "), anchoEtiqueta)
+        if (porcentajeDescuento != 0)
+            r.linea(AlineaDerecha(palabraDescuento + TextoNumero(porcentajeDescuento) + QStringLiteral("% "), anchoEtiqueta)
                     + AlineaDerecha(FormateaCentimos(-tot.descuento), anchoImporte));
     };
     auto lineaTotal = [&](const QString &etiqueta, bool negrita) {
@@ -430,7 +432,7 @@ void DocumentoPuerto::totales()
     const QString totalCon = QStringLiteral("Total     ");
     const QString totalSin = QStringLiteral("Total    ");
     const QString totalLargo = QStringLiteral("Total                 ");
-    const bool conDescuento = descuento != 0;
+    const bool conDescuento = porcentajeDescuento != 0;
     if (tipo == QLatin1String("F")) {
         desglose();
         lineaDescuento(preciosConIva ? 31 : 1, preciosConIva ? 11 : 1);

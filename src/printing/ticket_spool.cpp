@@ -100,6 +100,8 @@ public:
     void plana(const QString &texto) { m_doc.segmentos(segmentosDeFila(texto)); }
     void raya() { plana(RepiteCadena(QStringLiteral("-"), m_ancho)); }
     void blanca() { plana(QString()); }
+    // A line that only sets the print mode.
+    void modo(int n) { m_doc.lineas << CambioModo(n); }
 
     // A definition row in its own style: expanded, bold or normal, centred.
     void fila(const DefinicionTicket &d)
@@ -191,7 +193,7 @@ struct TicketSpool final : BloquesRecibo {
     QString impresora;
     EscritorTicketSpool &w;
     QString etiquetaDescuento{};
-    double descuento = 0;
+    double porcentajeDescuento = 0;
     QString codigoCliente{};
     std::optional<ClienteImpreso> datosCliente{};
     bool clienteImpreso = false;
@@ -223,7 +225,7 @@ void TicketSpool::cabecera()
         if (forma != u"XXX" && forma != u"COS" && forma != u"CON")
             AbreCajonEnTicket(app);
     }
-    w.plana(escpos::printModeText(0));
+    w.modo(0);
 
     if (app.state<AjustesImpresion>().ImprimeLogo) {
         w.escribe();
@@ -393,7 +395,6 @@ void TicketSpool::lineas()
         }
         if (l.tipoArticulo == u"P" && l.importe == 0 && !pd.ImprimirPlatosMenu)
             continue;
-        const double precio = DeCentimos(l.importe);
         const double cantidad = o.divisorCuenta >= 2 ? RedondeaDosDecimales(l.cantidad) : l.cantidad;
         const QString cantidadTexto = TextoNumero(cantidad);
         QString descripcion;
@@ -407,7 +408,7 @@ void TicketSpool::lineas()
             importe = celdaSpool(pd.TextoInvitacion);
         } else {
             descripcion = l.descripcion;
-            importe = FormateaTextoDosDecimales(app, TextoNumero(precio));
+            importe = FormateaTextoDosDecimales(app, TextoNumero(DeCentimos(l.importe)));
             conDetalle = true;
         }
         w.compuesta(prefijo + AlineaDerecha(cantidadTexto, 3) + u' ' + celdaSpool(descripcion) + QStringLiteral("##")
@@ -419,7 +420,7 @@ void TicketSpool::lineas()
         if (porcentaje != 0) {
             const double sinDescuento = DamePrecioSinDescuento(porcentaje, l.PrecioUnidad());
             w.compuesta(QStringLiteral("Dto ") + cantidadTexto + QStringLiteral(" x ") + TextoNumero(sinDescuento)
-                            + QStringLiteral("€ Importe dto -") + TextoNumero(cantidad * sinDescuento - precio)
+                            + QStringLiteral("€ Importe dto -") + TextoNumero(cantidad * sinDescuento - DeCentimos(l.importe))
                             + QStringLiteral("€"),
                         QStringLiteral("1"), QStringLiteral("0"));
         }
@@ -428,11 +429,10 @@ void TicketSpool::lineas()
     if (pd.ImprimirGrupo && o.divisorCuenta == 1) {
         w.blanca();
         w.blanca();
-        const auto &grupos = o.gruposImpresion;
-        for (qsizetype k = 1; k < grupos.size(); ++k)
-            if (grupos[k].Cantidad > 0)
-                w.compuesta(QStringLiteral("->") + (celdaSpool(grupos[k].Descripcion) + QString(42, u'_')).left(20)
-                                + FormateaDosDecimales(grupos[k].Precio),
+        for (const GrupoImpresionDocumento &g : GruposImpresionDocumento(app, d))
+            if (g.cantidad > 0)
+                w.compuesta(QStringLiteral("->") + (celdaSpool(g.descripcion) + QString(42, u'_')).left(20)
+                                + FormateaCentimos(g.importe),
                             QStringLiteral("0"), QStringLiteral("1"));
     }
     w.raya();
@@ -460,8 +460,8 @@ void TicketSpool::totales()
     }
 
     auto lineaDescuento = [&](const QString &alineacion) {
-        if (descuento != 0)
-            w.compuesta(etiquetaDescuento + TextoNumero(descuento) + QStringLiteral("% ")
+        if (porcentajeDescuento != 0)
+            w.compuesta(etiquetaDescuento + TextoNumero(porcentajeDescuento) + QStringLiteral("% ")
                             + FormateaCentimos(-tot.descuento),
                         alineacion, QStringLiteral("1"));
     };
@@ -530,10 +530,11 @@ void TicketSpool::pagos()
 
     if (puntos > 0 && caja.TarjetaPuntos)
         w.plana(QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
-    const double saldo = datosCliente && !datosCliente->SaldoActual.isNull() ? datosCliente->SaldoActual.toDouble() : 0;
+    const Centimos saldo =
+        datosCliente && !datosCliente->SaldoActual.isNull() ? ACentimos(datosCliente->SaldoActual.toDouble()) : 0;
     if (saldo != 0) {
         w.blanca();
-        w.plana(QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaDosDecimales(saldo) + QStringLiteral(" **"));
+        w.plana(QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaCentimos(saldo) + QStringLiteral(" **"));
     }
 
     if (app.state<AjustesConexion>().ConHotel) {
@@ -657,17 +658,17 @@ void TicketSpool::qr()
 
 } // namespace
 
-void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora,
-                        double puntos)
+void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora)
 {
     app.state<AjustesImpresion>().ImprimePUnitario = true;
     const int margen = qMax(0, enteroSpool(app.state<ParametrosDocumentos>().MargenTicket, 0));
     EscritorTicketSpool w(app, qMax(0, anchoDocumentoSpool(app, LetraClaseDocumento(d.clase)) - margen), margen);
     TicketSpool t{app, d, o, nombreImpresora, w};
-    t.descuento = d.descuento;
-    t.etiquetaDescuento = t.descuento > 0 ? QStringLiteral("Dto ") : (t.descuento < 0 ? QStringLiteral("Spl ") : QString());
+    t.porcentajeDescuento = d.descuento;
+    t.etiquetaDescuento = t.porcentajeDescuento > 0 ? QStringLiteral("Dto ")
+                          : (t.porcentajeDescuento < 0 ? QStringLiteral("Spl ") : QString());
     t.codigoCliente = d.cliente;
-    t.puntos = puntos;
+    t.puntos = o.puntosImporte;
     try {
         ImprimeBloquesRecibo(t);
     } catch (...) {
@@ -683,8 +684,7 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
 void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QString &nombreImpresora)
 {
     const DocumentoImpreso &imp = app.state<DocumentoImpreso>();
-    // What the print leaves in the print lines, and the points they earn.
-    double puntos = 0;
+    // What the print leaves in the print lines.
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         LineaTicket &l = lineas[i];
@@ -694,7 +694,6 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
             l.Punitario = 0;
             l.Precio = 0;
         }
-        puntos += l.Puntos * l.Precio;
         if (!imp.SinValorar && l.TipoArticulo == u"P"
             && (l.Precio != 0 || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
             l.TipoArticulo = QStringLiteral("PP");
@@ -722,7 +721,7 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
         doc.ApellidosClienteHotel.clear();
         doc.HabitacionHotel.clear();
     }
-    ImprimeTicketSpool(app, d, o, nombreImpresora, puntos);
+    ImprimeTicketSpool(app, d, o, nombreImpresora);
 }
 
 bool ImprimeDocumentoSpool(App &app, const QString &nombreImpresora, bool ivaIncluido, bool esPreticket)

@@ -36,8 +36,7 @@ struct OpcionesTicketEstrecho;
 // A failure (a database error reading the customer) ends the print where
 // it happens and is thrown to the caller; the lines made until then are
 // written and the job is closed first.
-void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora,
-                        double puntos = 0);
+void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &nombreImpresora);
 
 // The same for the document being printed: its value as
 // DocumentoEnImpresion gives it (the stored document of DocumentoImpreso's

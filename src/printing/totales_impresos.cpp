@@ -82,13 +82,13 @@ struct TotalesPagina {
     DocumentoImpreso &doc;
     const Documento &d;
     const TotalesDocumento tot;  // the value's own totals (CalculaTotales)
-    double descuentoUnitario;
+    Centimos descuentoUnitario;
     bool sinValorar;
     bool certificada;
     bool albaran;
     QString entregado;
     QString cambio;
-    double total;
+    Centimos total;
     QString qr;
     // The rates present in the document's breakdown, in the order of the
     // till's VAT list (rates it lacks after them, as the breakdown has them).
@@ -151,8 +151,8 @@ TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, const Documento &d
 {
     // The invoice page's document amount leaves the surcharge out; the
     // printed total always carries it.
-    total = DeCentimos(tot.total);
-    doc.ImporteDocumento = pdf || ticket ? total : DeCentimos(tot.total - tot.recargo);
+    total = tot.total;
+    doc.ImporteDocumento = DeCentimos(pdf || ticket ? total : tot.total - tot.recargo);
     qrDocumento();
     for (const GrupoTotales &g : tot.grupos)
         if (g.base != 0)
@@ -209,7 +209,7 @@ void TotalesPagina::campoCliente(CampoFormato &c)
             fila += kFilaTotales;
         }
     } else if (t == QLatin1String("*TOTAL")) {
-        const QString importe = FormateaTextoDosDecimales(app, TextoNumero(total));
+        const QString importe = FormateaTextoDosDecimales(app, TextoNumero(DeCentimos(total)));
         ImprimeCampo(app, sup, c, ivaIncluido ? importe + u' ' + t : importe, c.Fila);
     } else if (t == QLatin1String("*IVA")) {
         filasIva(c);
@@ -370,12 +370,12 @@ void TotalesPagina::campo(CampoFormato &c)
         descuento(c);
     } else if (k == QLatin1String("DTO_UNITARIO")) {
         if (ivaIncluido && descuentoUnitario != 0)
-            ImprimeCampo(app, sup, plano(c), t + u' ' + FormateaDosDecimales(descuentoUnitario), c.Fila);
+            ImprimeCampo(app, sup, plano(c), t + u' ' + FormateaCentimos(descuentoUnitario), c.Fila);
     } else if (k == QLatin1String("TEXTO")) {
         ImprimeCampo(app, sup, c, t, c.Fila);
     } else if (k == QLatin1String("TOTAL")) {
         if (!sinValorar)
-            ImprimeCampo(app, sup, c, FormateaTextoDosDecimales(app, TextoNumero(total)) + u' ' + t, c.Fila);
+            ImprimeCampo(app, sup, c, FormateaTextoDosDecimales(app, TextoNumero(DeCentimos(total))) + u' ' + t, c.Fila);
     } else if (k == QLatin1String("IVA")) {
         if (!sinValorar)
             filasIva(c);

@@ -87,11 +87,11 @@ void CalculaDesgloseIvaImprimir(App &app, bool ivaIncluido)
 }
 
 EntradaTotales EntradaTotalesLineas(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe,
-                                    bool ivaIncluido, double descuento)
+                                    bool ivaIncluido, double porcentajeDescuento)
 {
     EntradaTotales e;
     e.ivaIncluido = ivaIncluido;
-    e.descuento = descuento;
+    e.descuento = porcentajeDescuento;
     e.conRecargo = app.state<EstadoVenta>().AplicaRecargoEquivalencia;
     const auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
     e.tipos.reserve(lista.size());

@@ -39,10 +39,11 @@ void CalculaDesgloseIvaImprimir(App &app, bool ivaIncluido);
 void CalculaDesgloseIvaGuardado(App &app, bool ivaIncluido);
 
 // The input of the one totals calculation (CalculaTotales) for a line list
-// (from index 1, amount `importe` rounded to cents), the rates of
-// ListaTiposIva in their order and the surcharge when it applies.
+// (from index 1, amount `importe` rounded to cents, the document's discount
+// `porcentajeDescuento` percent), the rates of ListaTiposIva in their order
+// and the surcharge when it applies.
 EntradaTotales EntradaTotalesLineas(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe,
-                                    bool ivaIncluido, double descuento);
+                                    bool ivaIncluido, double porcentajeDescuento);
 // The totals of the open sale (LineasTicket, amount Precio, the sale's
 // discount DescuentoActual), in cents.
 TotalesDocumento TotalesVentaActual(App &app, bool ivaIncluido);

@@ -408,10 +408,10 @@ void AjustaParametrosDerivados(App &app)
                                          {QStringLiteral("SIGUI_PLATOSOFFICE"), QStringLiteral("IMP.SIGPLATOS"), QStringLiteral("N")});
     if (documentos.ImprimirGrupo) {
         auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
-        grupos = QList<LineaTicket>(6);
+        grupos = QStringList(6);
         const QString textos[] = {documentos.ImprimirGrupo1, documentos.ImprimirGrupo2, documentos.ImprimirGrupo3, documentos.ImprimirGrupo4, documentos.ImprimirGrupo5};
         for (int g = 1; g <= 5; ++g)
-            grupos[g].Descripcion = textos[g - 1];
+            grupos[g] = textos[g - 1];
     }
 }
 

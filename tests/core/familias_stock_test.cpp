@@ -3,8 +3,6 @@
 #include "core/articulos.h"
 #include "core/familias_filtro.h"
 #include "core/stock_articulos.h"
-#include "state/grupos_impresion.h"
-#include "state/lineas_impresion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -92,44 +90,20 @@ TEST_P(FamiliasStockTest, FamiliesExpandToTheirLeavesAndFilterTheSalesLines)
     EXPECT_EQ(suma(QStringLiteral("O'K")).first, 8);
 }
 
-TEST_P(FamiliasStockTest, PrintGroupsAddTheLinesOfTheFamilyTheTouchTextMarks)
+TEST_P(FamiliasStockTest, ThePrintGroupIsTheDigitAfterTheTouchTextsFirstHash)
 {
     const struct {
         const char *codigo;
         const char *tactil;
-    } familias[] = {{"P2", "PAN#2"}, {"P25", "PAN#2#5"}, {"P7", "PAN#7"}, {"PH", "PAN#"}, {"PN", "PAN"}};
+        int grupo;
+    } familias[] = {{"P2", "PAN#2", 2}, {"P25", "PAN#2#5", 2}, {"P5", "PAN#5", 5}, {"P0", "PAN#0", 0},
+                    {"P7", "PAN#7", 0}, {"PH", "PAN#", 0}, {"PN", "PAN", 0}};
     for (const auto &f : familias)
         familia(QString::fromLatin1(f.codigo), QStringLiteral("XX"), QString::fromLatin1(f.tactil));
-    auto &grupos = t->state<EstadoGruposImpresion>().GruposImpresion;
-    grupos = QList<LineaTicket>(6);
-    grupos[2].Descripcion = QStringLiteral("Panes");
-    grupos[3].Cantidad = 9;
-
-    auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
-    lineas = QList<LineaTicket>(1);
-    const struct {
-        const char *familia;
-        double cantidad;
-        double importe;
-    } vendidas[] = {{"P2", 1, 1.5}, {"P25", 2, 3.0}, {"P7", 1, 7}, {"PH", 1, 7}, {"PN", 1, 7}, {"NADA", 1, 7}};
-    for (const auto &v : vendidas) {
-        LineaTicket l;
-        l.CodigoFamilia = QString::fromLatin1(v.familia);
-        l.Cantidad = v.cantidad;
-        l.Precio = v.importe;
-        lineas << l;
-    }
-    CalculaGruposImpresion(t.app());
-    for (qsizetype g = 1; g <= 5; ++g) {
-        EXPECT_DOUBLE_EQ(grupos[g].Cantidad, g == 2 ? 3 : 0) << g;
-        EXPECT_DOUBLE_EQ(grupos[g].Precio, g == 2 ? 4.5 : 0) << g;
-    }
-    EXPECT_EQ(grupos[2].Descripcion, QStringLiteral("Panes"));
-
-    // Groups never made (printing by groups off) are left alone.
-    grupos.clear();
-    EXPECT_NO_THROW(CalculaGruposImpresion(t.app()));
-    EXPECT_NO_THROW(AcumulaGrupoImpresion(t.app(), 1, QStringLiteral("P2"), 1));
+    for (const auto &f : familias)
+        EXPECT_EQ(GrupoImpresionFamilia(t.app(), QString::fromLatin1(f.codigo)), f.grupo) << f.codigo;
+    // A family not coded names no group.
+    EXPECT_EQ(GrupoImpresionFamilia(t.app(), QStringLiteral("NADA")), 0);
 }
 
 TEST_P(FamiliasStockTest, TheSearchStockIsTheStoredStockLessTheOpenSalesBrokenIntoComponents)

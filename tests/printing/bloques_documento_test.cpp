@@ -89,7 +89,7 @@ TEST_F(BloquesDocumento, LasLineasBajanMedioCentimetroYLaPaginaSaltaAntesDeSalir
     EXPECT_EQ(p.saltos, 1);
     EXPECT_EQ(filas(QStringLiteral("Suma y sigue 15")), (QList<QPair<int, double>>{{2, 27}}));
     const auto &b = t->state<EstadoBloquesImpresion>();
-    EXPECT_EQ(b.ImporteSumaYSigue, 21);
+    EXPECT_EQ(b.ImporteSumaYSigue, 2100);
     EXPECT_DOUBLE_EQ(b.FilaImpresionActual, 9);
 }
 
@@ -124,7 +124,7 @@ TEST_F(BloquesDocumento, PesadosSinImporteMenusDescuentosYGrupos)
     EXPECT_TRUE(textos.contains(QStringLiteral("2 ud")));
     EXPECT_TRUE(textos.contains(QStringLiteral("10")));  // the price before the discount
     EXPECT_TRUE(textos.contains(QStringLiteral("20")));
-    EXPECT_EQ(t->state<EstadoBloquesImpresion>().TotalDescuentoUnitario, 2);
+    EXPECT_EQ(t->state<EstadoBloquesImpresion>().TotalDescuentoUnitario, 200);
     EXPECT_TRUE(textos.contains(QStringLiteral("BEBIDAS             3,00")));
     // A group its lines left empty prints no row.
     for (const QString &texto : textos)
@@ -185,7 +185,7 @@ TEST_F(BloquesDocumento, PrecioConTresDecimalesCopiaSinValorarYLineasIguales)
         EXPECT_EQ(hayPrecio, !c.sinValorar);
         EXPECT_EQ(pagina.texto(TextoNumero(0.514)) != nullptr, !c.sinValorar);
         // The carried sum is the lines' own, grouped or not.
-        EXPECT_DOUBLE_EQ(t->state<EstadoBloquesImpresion>().ImporteSumaYSigue, 21.79);
+        EXPECT_EQ(t->state<EstadoBloquesImpresion>().ImporteSumaYSigue, 2179);
     }
 }
 
@@ -252,7 +252,7 @@ TEST_F(BloquesDocumento, AlbaranesAgrupadosYObservacionesEnTienda)
     EXPECT_EQ(filas(QStringLiteral("iiii")), (QList<QPair<int, double>>{{1, 10}}));
     EXPECT_EQ(p.texto(QStringLiteral("iiii"))->fuente.pointSizeF(), 8);
     const auto &b = t->state<EstadoBloquesImpresion>();
-    EXPECT_EQ(b.ImporteSumaYSigue, 7);
+    EXPECT_EQ(b.ImporteSumaYSigue, 700);
     EXPECT_DOUBLE_EQ(b.FilaImpresionActual, 10.5);
 }
 
@@ -323,7 +323,7 @@ TEST_F(BloquesDocumento, LaFacturaPdfSigueSuDisenoYSaltaConElCuerpoDeLaFactura)
     EXPECT_EQ(p.saltos, 1);
     EXPECT_EQ(filas(QStringLiteral("FACTURA")), (QList<QPair<int, double>>{{2, 1}}));
     EXPECT_EQ(filas(QStringLiteral("PAN")), (QList<QPair<int, double>>{{2, 8.5}}));
-    EXPECT_EQ(t->state<EstadoBloquesImpresion>().ImporteSumaYSigue, 11.5);
+    EXPECT_EQ(t->state<EstadoBloquesImpresion>().ImporteSumaYSigue, 1150);
 }
 
 LineaDocumento lineaValor(const char *descripcion, Centimos importe, double tipoIva = 10, double tipoRecargo = 1.4)

@@ -105,8 +105,8 @@ TEST_F(BloquesSimples, CadaLineaPasaPorLosCamposYSuTipoNoCambia)
         for (qsizetype i = 0; i < c.filas.size(); ++i)
             EXPECT_EQ(fila(8 + 0.5 * double(i)), c.filas[i]) << i;
         const auto &b = t->state<EstadoBloquesImpresion>();
-        EXPECT_DOUBLE_EQ(b.TotalDescuentoUnitario, 2);
-        EXPECT_DOUBLE_EQ(b.ImporteSumaYSigue, -20.5);
+        EXPECT_EQ(b.TotalDescuentoUnitario, 200);
+        EXPECT_EQ(b.ImporteSumaYSigue, -2050);
         EXPECT_DOUBLE_EQ(b.FilaImpresionActual, 10.5);
         const auto &impresas = t->state<EstadoLineasImpresion>().LineasImprimir;
         EXPECT_EQ(impresas[3].TipoArticulo, QStringLiteral("W"));
@@ -184,7 +184,7 @@ TEST_F(BloquesSimples, LosTotalesSoloConocenSusCampos)
     doc.FormaPagoDocumento = QStringLiteral("CON");
     doc.EntregadoDocumento = QStringLiteral("10");
     doc.CambioDocumento = QStringLiteral("4,5");
-    t->state<EstadoBloquesImpresion>().TotalDescuentoUnitario = 2;
+    t->state<EstadoBloquesImpresion>().TotalDescuentoUnitario = 200;
     t->state<FormatoFactura>().Factura.Pie = {
         campoSimple("TEXTO", 1, "Gracias", 1),        campoSimple("TOTAL", 1, "EUR", 2),
         campoSimple("IVA", 1, "IVA", 3),              campoSimple("BASE", 1, "Base", 4),

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "printing/definicion_ticket.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -153,8 +154,8 @@ inline ImpresionTicket CargaTicket(App &a, const EntradaGolden &e)
 }
 
 // What a print request carries besides the document: a hotel guest the
-// sale is charged to, two print groups (one empty) and an entry-ticket
-// line, with the settings that print them.
+// sale is charged to, the points a line earns and an entry-ticket line,
+// with the settings that print them.
 inline void CargaPeticionCompleta(App &a)
 {
     a.state<AjustesConexion>().ConHotel = true;
@@ -162,15 +163,10 @@ inline void CargaPeticionCompleta(App &a)
     doc.ClienteHotel = QStringLiteral("Eva");
     doc.ApellidosClienteHotel = QStringLiteral("Ruiz");
     doc.HabitacionHotel = QStringLiteral("105");
-    a.state<ParametrosDocumentos>().ImprimirGrupo = true;
-    LineaTicket bebidas;
-    bebidas.Descripcion = QStringLiteral("BEBIDAS");
-    bebidas.Cantidad = 2;
-    bebidas.Precio = 2.4;
-    LineaTicket postres;
-    postres.Descripcion = QStringLiteral("POSTRES");
-    a.state<EstadoGruposImpresion>().GruposImpresion = {LineaTicket{}, bebidas, postres};
     a.state<AjustesImpresion>().ImprimeEntradas = true;
+    // The first line (2,40) earns 2 points a euro.
+    a.state<AjustesCaja>().TarjetaPuntos = true;
+    a.state<EstadoLineasImpresion>().LineasImprimir[1].Puntos = 2;
     LineaTicket entrada;
     entrada.Cantidad = 1;
     entrada.TipoArticulo = QStringLiteral("G");
@@ -181,14 +177,12 @@ inline void CargaPeticionCompleta(App &a)
 }
 
 // The receipt printed what CargaPeticionCompleta put in its request: the
-// guest and the room, the print group with amount (not the empty one), the
-// entry ticket and its validity.
+// guest and the room, the points earned, the entry ticket and its validity.
 inline void CompruebaPeticionCompleta(const QByteArray &job)
 {
     EXPECT_TRUE(job.contains("Cliente   : Eva Ruiz")) << job.constData();
     EXPECT_TRUE(job.contains("Habitacion: 105"));
-    EXPECT_TRUE(job.contains("BEBIDAS_____________2,40"));
-    EXPECT_FALSE(job.contains("POSTRES"));
+    EXPECT_TRUE(job.contains("Ha obtenido 4,8 Puntos")) << job.constData();
     EXPECT_TRUE(job.contains("MUSEO ADULTO"));
     EXPECT_TRUE(job.contains("V A L I D O"));
 }

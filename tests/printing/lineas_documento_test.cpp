@@ -104,9 +104,9 @@ protected:
                                     "('02', 'Menus', 'MENUS#1'), ('03', 'Bebidas', 'AGUAS#2')"));
         t->state<ParametrosDocumentos>().ImprimirGrupo = true;
         auto &grupos = t->state<EstadoGruposImpresion>().GruposImpresion;
-        grupos = QList<LineaTicket>(6);
-        grupos[1].Descripcion = QStringLiteral("COMIDAS");
-        grupos[2].Descripcion = QStringLiteral("BEBIDAS");
+        grupos = QStringList(6);
+        grupos[1] = QStringLiteral("COMIDAS");
+        grupos[2] = QStringLiteral("BEBIDAS");
         d.pagos = {PagoDocumento{QStringLiteral("CON"), d.Totales().total}};
         codigo = GrabaDocumento(t.app(), d).codigo;
     }

@@ -63,7 +63,7 @@ TEST_F(TicketOpos, UnTicketEnteroEnUnTrabajo)
 
 // The receipt prints from the document value and the request made at the
 // print alone: with the print state gone it is the golden job, and the
-// request keeps the guest charged, the print groups and the entry tickets.
+// request keeps the guest charged and the entry tickets.
 TEST_F(TicketOpos, ElReciboSaleDelDocumentoYDeSuPeticion)
 {
     const auto imprimeSinEstado = [&] {
@@ -73,7 +73,7 @@ TEST_F(TicketOpos, ElReciboSaleDelDocumentoYDeSuPeticion)
         test::BorraEstadoImpresion(t.app());
         QDir(t->state<RutasOpos>().RutaOposTicket).removeRecursively();
         QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
-        EXPECT_TRUE(ImprimeTicketOpos(t.app(), d, o, QStringLiteral("OPOS1"), 0));
+        EXPECT_TRUE(ImprimeTicketOpos(t.app(), d, o, QStringLiteral("OPOS1")));
         return trabajo();
     };
     EXPECT_TRUE(test::matchesGolden(imprimeSinEstado(), QStringLiteral("ticket_opos/opos.txt")));

@@ -1,5 +1,9 @@
 // The whole sales ticket as a raw spooler job, byte for byte.
 #include "printing/ticket_spool.h"
+#include "printing/fichero_opos.h"
+#include "printing/ticket_opos.h"
+#include "state/grupos_impresion.h"
+#include "state/rutas_opos.h"
 #include "printing/esc_pos.h"
 #include "printing/agrupa_lineas.h"
 #include "printing/ticket_estrecho.h"
@@ -74,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Golden, CasoTicketSpool, ::testing::Values("ticket_iva_
 
 // The receipt prints from the document value and the request made at the
 // print alone: with the print state gone it is the golden job, and the
-// request keeps the guest charged, the print groups and the entry tickets.
+// request keeps the guest charged and the entry tickets.
 TEST_F(TicketSpoolTest, TheReceiptPrintsFromTheDocumentAndItsRequestAlone)
 {
     const auto imprimeSinEstado = [&](const test::ImpresionTicket &i) {
@@ -83,7 +87,7 @@ TEST_F(TicketSpoolTest, TheReceiptPrintsFromTheDocumentAndItsRequestAlone)
             AgrupaLineasDocumento(a, d);
             const OpcionesTicketEstrecho o = OpcionesEnImpresion(a, i.Preticket);
             test::BorraEstadoImpresion(a);
-            ImprimeTicketSpool(a, d, o, p.ruta(), 0);
+            ImprimeTicketSpool(a, d, o, p.ruta());
         });
     };
     EXPECT_TRUE(test::matchesGolden(imprimeSinEstado(carga("ticket_iva_incluido")),
@@ -175,6 +179,7 @@ protected:
         v.Cantidad = 2;
         v.CodigoArticulo = QStringLiteral("0303");
         v.Descripcion = QStringLiteral("BRAVAS");
+        v.CodigoFamilia = QStringLiteral("03");
         v.Numerico = 11;
         v.PUnitario = 5.5;
         v.IvaArticulo = 10;
@@ -260,6 +265,42 @@ TEST_P(DocumentoGuardadoSpoolTest, ASignedDocumentEndsWithItsIdentifierAndQr)
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_FALSE(QFile::exists(imagen)) << "a printed picture is removed";
     EXPECT_EQ(a.state<DocumentoImpreso>().TicketBaiId, huella);
+}
+
+// The print groups' rows on both raw routes add up the document's own
+// lines of the families each names, to the cent; a group without lines
+// prints no row.
+TEST_P(DocumentoGuardadoSpoolTest, PrintGroupsAddUpTheDocumentsLinesOnBothRawRoutes)
+{
+    App &a = p.app();
+    const CabeceraVenta c = guardaTicket();
+    a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")}};
+    db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil) VALUES "
+                                "('03', 'Tapas', 'TAPAS#2')"));
+    a.state<ParametrosDocumentos>().ImprimirGrupo = true;
+    auto &grupos = a.state<EstadoGruposImpresion>().GruposImpresion;
+    grupos = QStringList(3);
+    grupos[1] = QStringLiteral("BEBIDAS");
+    grupos[2] = QStringLiteral("COMIDAS");
+
+    ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
+    const QByteArray spool = p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); });
+    EXPECT_TRUE(spool.contains("->COMIDAS_____________11,00")) << spool.constData();
+    EXPECT_FALSE(spool.contains("BEBIDAS")) << spool.constData();
+
+    a.state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS1");
+    EstableceRutasOpos(a);
+    const QDir carpeta(a.state<RutasOpos>().RutaOposTicket);
+    ASSERT_TRUE(QDir().mkpath(carpeta.path()));
+    ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
+    ASSERT_TRUE(ImprimeTicketOpos(a, true, false, QStringLiteral("OPOS1")));
+    const QStringList trabajos = carpeta.entryList(QDir::Files);
+    ASSERT_EQ(trabajos.size(), 1);
+    QFile f(carpeta.filePath(trabajos.at(0)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray opos = f.readAll();
+    EXPECT_TRUE(opos.contains("COMIDAS_____________11,00")) << opos.constData();
+    EXPECT_FALSE(opos.contains("BEBIDAS")) << opos.constData();
 }
 
 TPV_ENGINE_TEST_SUITE(DocumentoGuardadoSpoolTest);
