@@ -6,6 +6,7 @@
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "fiscal/impresion_ticketbai.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
@@ -78,21 +79,23 @@ QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cl
            << par(QStringLiteral("fecha"), cuando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     if (devolucion)
         partes << par(QStringLiteral("devolucion"), *devolucion);
-    double total = 0;
-    double subtotal = 0;
+    // The breakdown's amounts are added up in cents (double{}: a read that
+    // stops compiling should they be held in cents already).
+    Centimos total = 0;
+    Centimos subtotal = 0;
     QStringList iva;
     const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
     for (qsizetype i = 1; i < tipos.size(); ++i) {
         const GrupoIva &g = tipos.at(i);
         if (g.Base == 0)
             continue;
-        subtotal += g.Base;
-        total += g.Total;
+        subtotal += ACentimos(double{g.Base});
+        total += ACentimos(double{g.Total});
         iva << par(numero(app, g.CodigoIva), numero(app, g.Cuota));
     }
-    partes << par(QStringLiteral("total"), numero(app, RedondeaDosDecimales(total)))
+    partes << par(QStringLiteral("total"), numero(app, DeCentimos(total)))
            << par(QStringLiteral("recibido"), doc.EntregadoDocumento) << par(QStringLiteral("cambio"), doc.CambioDocumento)
-           << par(QStringLiteral("subtotal"), numero(app, RedondeaDosDecimales(subtotal)));
+           << par(QStringLiteral("subtotal"), numero(app, DeCentimos(subtotal)));
     partes << cadena(QStringLiteral("iva")) + QStringLiteral(":{") + iva.join(u',') + u'}';
     QStringList lineas;
     const auto &imprimir = app.state<EstadoLineasImpresion>().LineasImprimir;
