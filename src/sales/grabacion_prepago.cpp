@@ -96,7 +96,8 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
     IntentaPaso(app, QStringLiteral("Aviso de recarga "), [&] {
         const QString direccion = titular.Existe ? DameEmailValido(DameEmailCliente(app, cliente)) : QString();
         if (!direccion.isEmpty())
-            EnviaAvisoRecargaTarjeta(app, direccion, titular.Nombre, cargado, titular.SaldoActual);
+            EnviaAvisoRecargaTarjeta(app, direccion, titular.Nombre, ACentimos(double{cargado}),
+                                         ACentimos(double{titular.SaldoActual}));
     });
     return codigo;
 }
