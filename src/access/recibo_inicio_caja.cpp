@@ -236,13 +236,13 @@ void Imprimerecibo(App &app)
     }
 }
 
-void ImprimeInicioCaja(App &app, double importe, const QString &caja, const QString &observaciones)
+void ImprimeInicioCaja(App &app, Centimos importe, const QString &caja, const QString &observaciones)
 {
     const QString observacion = observaciones.isEmpty()
                                     ? QStringLiteral("Observaciones :  Inicio del Dia desde Cierre")
                                     : observaciones;
     const TextosReciboInicio t =
-        textosReciboInicio(app, caja, FormateaDosDecimalesSegunBase(app, importe), observacion);
+        textosReciboInicio(app, caja, FormateaDosDecimalesSegunBase(app, DeCentimos(importe)), observacion);
     imprimeReciboInicio(app, t, false);
 }
 

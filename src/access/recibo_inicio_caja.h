@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 namespace tpv {
@@ -23,6 +25,8 @@ void Imprimerecibo(App &app);
 // for the till closed; an empty observation prints the default
 // "Observaciones :  Inicio del Dia desde Cierre". A spooler printer that
 // cannot be opened shows its notice; other failures reach the caller.
-void ImprimeInicioCaja(App &app, double importe, const QString &caja, const QString &observaciones);
+void ImprimeInicioCaja(App &app, Centimos importe, const QString &caja, const QString &observaciones);
+// An amount in euros is refused: it would be taken for cents.
+void ImprimeInicioCaja(App &app, double importe, const QString &caja, const QString &observaciones) = delete;
 
 } // namespace tpv

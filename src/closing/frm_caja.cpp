@@ -66,9 +66,6 @@ QString leeReciboCaja(App &app)
     return kAjusteReciboCaja.lee(app);
 }
 
-// The cents the machine reports (a whole number, as a double).
-Centimos centimosCajon(double centimos) { return Centimos(std::llround(centimos)); }
-
 // A machine amount in cents as the screen shows it: units, no padding
 // (7000 gives "70", 1250 gives "12,5").
 QString textoImporteCajon(Centimos centimos)
@@ -463,12 +460,12 @@ void FrmCaja::entradaCajon()
     if (Check1->property("Tag").toString() != QLatin1String("SI")) {
         const QString clave = ClaveCortaCajon(m_app);
         FrameCentrado->hide();
-        const double centimos = IngresaFondosCajon(m_app, clave);
+        const Centimos centimos = IngresaFondosCajon(m_app, clave);
         if (centimos < 0) {
             ingresoFallido();
             return;
         }
-        Label2->setCaption(textoImporteCajon(centimosCajon(centimos)));
+        Label2->setCaption(textoImporteCajon(centimos));
         ImporteCajonOperacion = Label2->caption();
         Command2->hide();
         OpTipo[0]->hide();
@@ -489,12 +486,12 @@ void FrmCaja::entradaCajon()
     }
     AvisoTemporal(m_app, QStringLiteral("Indroduzca el dinero y se devolvera el sobrante"));
     FrameCentrado->hide();
-    const double centimos = IngresaFondosCajon(m_app, ClaveCortaCajon(m_app));
+    const Centimos centimos = IngresaFondosCajon(m_app, ClaveCortaCajon(m_app));
     if (centimos < 0) {
         ingresoFallido();
         return;
     }
-    const Centimos introducido = centimosCajon(centimos);
+    const Centimos introducido = centimos;
     Label2->setCaption(textoImporteCajon(introducido));
     Command2->hide();
     OpTipo[0]->hide();

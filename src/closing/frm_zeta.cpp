@@ -457,7 +457,7 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
         if (datos.DineroDejarCaja > 0
             && kAjusteReciboCaja.lee(m_app) == QLatin1String("SI"))
             IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
-                        [&] { ImprimeInicioCaja(m_app, DeCentimos(datos.DineroDejarCaja), datos.CajaZeta, QString()); });
+                        [&] { ImprimeInicioCaja(m_app, datos.DineroDejarCaja, datos.CajaZeta, QString()); });
         // The drawer opens for the cash withdrawn, unless it was opened for the count.
         if (!CajonAbiertoZeta) {
             CajonAbiertoZeta = true;

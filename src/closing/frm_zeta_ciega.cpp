@@ -418,7 +418,7 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
     if (recibo && datos.DineroADejar > 0
         && kAjusteReciboCaja.lee(m_app) == QLatin1String("SI"))
         IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
-                    [&] { ImprimeInicioCaja(m_app, DeCentimos(datos.DineroADejar), datos.Caja, QString()); });
+                    [&] { ImprimeInicioCaja(m_app, datos.DineroADejar, datos.Caja, QString()); });
     if (BuzonEmailActivo(m_app)) {
         auto lineas = IntentaPaso(m_app, QStringLiteral("GeneraResumenCierreCiego "), [&] {
             return QStringList{QString()} + GeneraResumenCierreCiego(m_app, datos, UltimoCierre) + UltimoCierre.Informe;

@@ -96,7 +96,7 @@ bool UsaBonoEnLinea(App &app, const Bono &bono, const QString &codigoTarjeta, co
     if (!UsaBono(app, bono.Id, linea.Cantidad, UsoBono{linea.Codigo, codigoTarjeta}))
         return false;
     CambiosLineaMesa cambios;
-    cambios.Punitario = linea.Punitario;
+    cambios.Punitario = DeCentimos(linea.Punitario);
     cambios.Precio = 0;
     cambios.Descripcion = QStringLiteral(".BONO. ") + linea.Producto;
     if (ModificaLineaMesa(app, linea.Mesa, linea.Linea, cambios) != 1)
@@ -115,12 +115,12 @@ std::optional<QString> NombreClienteCodigo(App &app, const QString &codInterno)
     return rs.text(QStringLiteral("Nombre"));
 }
 
-std::optional<double> SegundoPrecioArticulo(App &app, const QString &codigo)
+std::optional<Centimos> SegundoPrecioArticulo(App &app, const QString &codigo)
 {
     const db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT PVP2 FROM MaestroArticulos WHERE Codigo = ?"), {codigo});
     if (rs.isEmpty())
         return std::nullopt;
-    return rs.number(QStringLiteral("PVP2"));
+    return ACentimos(rs.number(QStringLiteral("PVP2")));
 }
 
 } // namespace tpv

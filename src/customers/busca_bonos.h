@@ -3,6 +3,7 @@
 // The data the voucher screens and the company card top-up screen read
 // and write.
 
+#include "core/totales_documento.h"
 #include "customers/bonos.h"
 
 #include <QDate>
@@ -56,7 +57,7 @@ struct LineaPagadaBono {
     QString Codigo;      // article code
     QString Producto;    // description
     double Cantidad = 0;
-    double Punitario = 0;
+    Centimos Punitario = 0;
 };
 bool UsaBonoEnLinea(App &app, const Bono &bono, const QString &codigoTarjeta, const LineaPagadaBono &linea);
 
@@ -66,6 +67,6 @@ std::optional<QString> NombreClienteCodigo(App &app, const QString &codInterno);
 
 // The second price (PVP2) of an article; nothing when the article is gone.
 // Throws db::DbError.
-std::optional<double> SegundoPrecioArticulo(App &app, const QString &codigo);
+std::optional<Centimos> SegundoPrecioArticulo(App &app, const QString &codigo);
 
 } // namespace tpv

@@ -26,10 +26,11 @@ std::optional<TarjetaPuntos> BuscaTarjetaPuntos(App &app, const QString &codigo)
     return t;
 }
 
-long long PuntosNecesarios(double punitario, double cantidad, int importePuntos)
+long long PuntosNecesarios(Centimos punitario, double cantidad, int importePuntos)
 {
-    // A tiny allowance keeps 0.1 x 3 x 10 at 3 rather than 2.999...
-    const double n = punitario * cantidad * importePuntos;
+    // A tiny allowance keeps a fractional quantity's product from falling
+    // just short of a whole point.
+    const double n = double(punitario * importePuntos) * cantidad / 100.0;
     return static_cast<long long>(n + (n >= 0 ? 1e-9 : -1e-9));
 }
 
@@ -43,20 +44,22 @@ bool CanjeaPuntosLinea(App &app, const CanjePuntosLinea &k)
             : c.query(TPV_SQL_ESCRITORIO("SELECT Puntos FROM Clientes WHERE CodInterno = ?"), {k.CodInterno});
     if (rs.isEmpty())
         return false;
-    const double saldo = rs.isNull(QStringLiteral("Puntos")) ? 0 : rs.number(QStringLiteral("Puntos"));
+    const double puntos = rs.isNull(QStringLiteral("Puntos")) ? 0 : rs.number(QStringLiteral("Puntos"));
     const long long necesarios = PuntosNecesarios(k.Punitario, k.Cantidad, k.ImportePuntos);
-    if (double(necesarios) > saldo)
+    if (double(necesarios) > puntos)
         return false;
     MarcaLineaTipoO(app, k.Mesa, k.Linea);
-    c.execute(TPV_SQL("UPDATE Clientes SET Puntos = ? WHERE CodInterno = ?"), {saldo - double(necesarios), k.CodInterno});
+    c.execute(TPV_SQL("UPDATE Clientes SET Puntos = ? WHERE CodInterno = ?"), {puntos - double(necesarios), k.CodInterno});
     const QDateTime ahora = app.clock().now();
-    const long long importe = static_cast<long long>(k.Punitario * k.Cantidad + (k.Punitario * k.Cantidad >= 0 ? 1e-9 : -1e-9));
+    // The line's amount in whole euros, the fraction dropped.
+    const double euros = double(k.Punitario) * k.Cantidad / 100.0;
+    const long long importe = static_cast<long long>(euros + (euros >= 0 ? 1e-9 : -1e-9));
     c.execute(TPV_SQL("INSERT INTO MovPuntos (DNI, Fecha, Hora, Observaciones, movpuntos, Tarjeta) VALUES (?, ?, ?, ?, ?, ?)"),
               {k.Tarjeta, ahora.toString(QStringLiteral("dd/MM/yyyy")), ahora.toString(QStringLiteral("hh:mm:ss")),
                (QStringLiteral("Canje puntos por ") + k.Producto + u' ' + QString::number(importe)).left(100),
                QString::number(necesarios), k.Tarjeta});
     CambiosLineaMesa cambios;
-    cambios.Punitario = k.Punitario;
+    cambios.Punitario = DeCentimos(k.Punitario);
     cambios.Precio = 0;
     cambios.Descripcion = (QStringLiteral(".BONO. ") + k.Producto).left(100);
     if (ModificaLineaMesa(app, k.Mesa, k.Linea, cambios) == 0)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/totales_documento.h"
+
 #include <optional>
 
 namespace tpv {
@@ -20,7 +22,7 @@ std::optional<TarjetaPuntos> BuscaTarjetaPuntos(App &app, const QString &codigo)
 
 // The points an order line needs: the whole part of unit price x quantity
 // x points per unit of currency, the fraction dropped towards zero.
-long long PuntosNecesarios(double punitario, double cantidad, int importePuntos);
+long long PuntosNecesarios(Centimos punitario, double cantidad, int importePuntos);
 
 // One order line of an open table paid with the points of a card.
 struct CanjePuntosLinea {
@@ -30,7 +32,7 @@ struct CanjePuntosLinea {
     QString Linea;       // the line's number within the table
     QString Producto;    // the line's description
     double Cantidad = 0;
-    double Punitario = 0;
+    Centimos Punitario = 0;
     int ImportePuntos = 0;
 };
 

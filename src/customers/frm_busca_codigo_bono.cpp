@@ -186,7 +186,7 @@ void FrmBuscaCodigoBono::TrataCodigoBono(const QString &codigo, bool aplica)
             Aviso(m_app, QStringLiteral("La tarjeta Nº ") + Text1->text() + QStringLiteral(" solo tiene ")
                              + TextoNumero(b.Restante()) + QStringLiteral(" bonos sin usar"));
     } else {
-        LineaPagadaBono l{Mesa, CodigoInterno, Codigo, Producto, Cantidad, fmt::parseNumber(Punitario).value_or(0)};
+        LineaPagadaBono l{Mesa, CodigoInterno, Codigo, Producto, Cantidad, ACentimos(Punitario)};
         try {
             // The count is checked by the update itself: a use another till
             // took meanwhile leaves this line unpaid.

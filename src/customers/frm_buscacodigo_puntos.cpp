@@ -73,7 +73,7 @@ FrmBuscacodigoPuntos::FrmBuscacodigoPuntos(App &app, QWidget *parent)
 
 void FrmBuscacodigoPuntos::showEvent(QShowEvent *event)
 {
-    PuntosNecesarios = tpv::PuntosNecesarios(NumeroDeTexto(Punitario), Cantidad, ImportePuntos);
+    PuntosNecesarios = tpv::PuntosNecesarios(ACentimos(Punitario), Cantidad, ImportePuntos);
     Label3->setText(QStringLiteral("Puntos necesarios ") + QString::number(PuntosNecesarios));
     QDialog::showEvent(event);
     Text1->setFocus();
@@ -136,7 +136,7 @@ void FrmBuscacodigoPuntos::Canjear()
         k.Linea = CodigoInterno;
         k.Producto = Producto;
         k.Cantidad = Cantidad;
-        k.Punitario = NumeroDeTexto(Punitario);
+        k.Punitario = ACentimos(Punitario);
         k.ImportePuntos = ImportePuntos;
         try {
             // Another till may have spent the points since the lookup.

@@ -26,14 +26,14 @@ namespace {
 // price when the article has none (or is gone).
 Centimos importeRecargaEmpresa(App &app, const QString &codigo, double cantidad, double pvp)
 {
-    double precio = pvp;
+    Centimos precio = ACentimos(pvp);
     try {
         if (const auto segundo = SegundoPrecioArticulo(app, codigo); segundo && *segundo != 0)
             precio = *segundo;
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("CalculaImporteRecarga ") + TextoError(e));
     }
-    return ACentimos(cantidad * precio);
+    return ACentimos(cantidad * DeCentimos(precio));
 }
 
 } // namespace

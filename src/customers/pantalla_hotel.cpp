@@ -65,13 +65,14 @@ void PantallaHotel::creaHabitacion(const QRect &caja, int yTeclas, const std::fu
 CargoHotel PantallaHotel::cargoDelImporte() const
 {
     const Centimos importe = ACentimos(Label1->text());
-    const double iva = m_app.state<EstadoVenta>().IvaDefecto;
+    const double tipoIva = m_app.state<EstadoVenta>().IvaDefecto;
     CargoHotel cargo;
     cargo.HabitacionHotel = Text1->text();
     cargo.CantidadHotel = 1;
     cargo.ImporteHotel = DeCentimos(importe);
-    cargo.BaseHotel = RedondeaDosDecimales(cargo.ImporteHotel / (1 + iva / 100));
-    cargo.IvaHotel = DeCentimos(importe - ACentimos(cargo.BaseHotel));
+    const Centimos base = ACentimos(DeCentimos(importe) / (1 + tipoIva / 100));
+    cargo.BaseHotel = DeCentimos(base);
+    cargo.IvaHotel = DeCentimos(importe - base);
     cargo.FechaServicioHotel = m_app.clock().now().date();
     return cargo;
 }

@@ -11,6 +11,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "core/totales_documento.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_caja.h"
@@ -162,11 +163,11 @@ FinAccionOpciones AnadeBoteOpciones(App &app, QWidget *parent)
     const auto texto = teclado(app, parent, QStringLiteral("Introduzca el Dinero a añadir al Bote. (Solo contado)"), QString());
     if (!texto)
         return {true, {}};
-    const double importe = fmt::parseNumber(*texto).value_or(0);
+    const Centimos importe = ACentimos(*texto);
     if (importe <= 0)
         return {};
     const auto r = IntentaPaso(app, QStringLiteral("GrabaBote "), [&] {
-        GrabaBote(app, ApunteBote{app.clock().now(), QStringLiteral("CON"), importe, app.state<AjustesCaja>().CajaDefecto,
+        GrabaBote(app, ApunteBote{app.clock().now(), QStringLiteral("CON"), DeCentimos(importe), app.state<AjustesCaja>().CajaDefecto,
                                   QStringLiteral("Propina ") + app.state<EstadoVenta>().NombreOperadorActual, 0, {}});
     });
     if (!r) {

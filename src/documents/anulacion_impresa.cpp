@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "core/numero_coma.h"
+#include "core/totales_documento.h"
 #include "documents/bloques_copia_estrecha.h"
 #include "documents/copia_puerto_estrecha.h"
 #include "documents/documentos_emitidos.h"
@@ -98,30 +99,32 @@ void totalesAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, boo
             }
     };
     const auto reglaCorta = [&] { r.linea(AlineaDerecha(QString(10, u'_'), 42)); };
-    const auto plano = [](double x) { return TextoNumeroComa(RedondeaDosDecimales(x)); };
+    const auto plano = [](Centimos x) { return TextoNumeroComa(DeCentimos(x)); };
 
     const QString &tipo = doc.TipoDocumentoImpreso;
     const bool conDescuento = doc.DescuentoDocumento != 0;
     // The stored discount amount carries the annulment's sign: negated, it
     // is what the discount gives back, and subtotal + discount = total.
-    const double descuento = -doc.ImporteDescontado;
+    // The stored amounts are read as cents once (double{}: a read that stops
+    // compiling should they be held in cents already).
+    const Centimos descuento = -ACentimos(double{doc.ImporteDescontado});
     const QString etiquetaTotal = QStringLiteral("Total     ");
     if (tipo == u"F") {
-        const double total = DeCentimos(app.state<EstadoTotalesVenta>().TotalesVenta.Total);
+        const Centimos total = app.state<EstadoTotalesVenta>().TotalesVenta.Total;
         desglose();
         reglaCorta();
         if (conDescuento) {
-            fila(QStringLiteral("SubTotal  "), FormateaDosDecimales(total - descuento));
-            fila(QStringLiteral("Descuento "), FormateaDosDecimales(descuento));
-            fila(etiquetaTotal, FormateaDosDecimales(total));
+            fila(QStringLiteral("SubTotal  "), FormateaCentimos(total - descuento));
+            fila(QStringLiteral("Descuento "), FormateaCentimos(descuento));
+            fila(etiquetaTotal, FormateaCentimos(total));
         } else {
-            filaTotal(QStringLiteral("Total    "), FormateaDosDecimales(total));
+            filaTotal(QStringLiteral("Total    "), FormateaCentimos(total));
         }
         return;
     }
     if (tipo != u"T" && tipo != u"A")
         return;
-    const double total = doc.ImporteDocumento;
+    const Centimos total = ACentimos(double{doc.ImporteDocumento});
     if (tipo == u"T" && ivaIncluido) {
         if (conDescuento) {
             fila(QStringLiteral("SubTotal ") + pd.TextoImpuestos + u' ', plano(total - descuento));

@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "core/numero_coma.h"
+#include "core/totales_documento.h"
 #include "documents/documentos_emitidos.h"
 #include "platform/statement_registry.h"
 #include "services/eventos_camaras.h"
@@ -122,7 +123,7 @@ EventoCamaras bloqueDocumentoCamaras(App &app, bool preticket)
         for (qsizetype i = 1; i < imprimir.size(); ++i) {
             const LineaTicket &l = imprimir.at(i);
             const QString texto = TextoNumeroComa(l.Cantidad) + u' ' + l.Descripcion + QString(52, u' ');
-            lineas << texto.left(25) + u' ' + TextoNumeroComa(RedondeaDosDecimales(l.Precio));
+            lineas << texto.left(25) + u' ' + TextoNumeroComa(DeCentimos(ACentimos(double{l.Precio})));
         }
         const PagoCamaras p = pagoCamaras(doc);
         if (p.credito) {
@@ -240,10 +241,10 @@ void EnviaLineasCamaras(App &app, const QString &codigo)
             return;
         const CabeceraVenta &c = doc->cabecera;
         for (const LineaVenta &l : doc->lineas) {
-            const double precio = l.Cantidad == 0 ? 0 : l.Numerico / l.Cantidad;
+            const Centimos precio = l.Cantidad == 0 ? 0 : ACentimos(double{l.Numerico} / l.Cantidad);
             EnviaEventoCamaras(app, 6,
                                {codigo, FormateaDosDecimales(l.Numerico), TextoNumeroComa(l.Cantidad),
-                                FormateaDosDecimales(precio), l.Descripcion, l.Operador, c.Mesa, c.Mesa, c.Caja,
+                                FormateaCentimos(precio), l.Descripcion, l.Operador, c.Mesa, c.Mesa, c.Caja,
                                 QString()});
         }
     });

@@ -11,6 +11,7 @@
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "core/numero_coma.h"
+#include "core/totales_documento.h"
 #include "core/registro_diario.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
@@ -113,7 +114,7 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
             const QString texto = l.TipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.Descripcion;
             r.linea(AlineaDerecha(TextoNumeroComa(l.Cantidad), 3) + u' '
                     + AlineaIzquierda(ConvierteAcentos(texto.left(29)), 29) + u' '
-                    + AlineaDerecha(FormateaDosDecimales(l.Precio), 6));
+                    + AlineaDerecha(FormateaCentimos(ACentimos(double{l.Precio})), 6));
         }
         if (++seguidas == 12) {
             r.pausa();
@@ -127,12 +128,14 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     PagosCopiaEstrecha(app, r, doc.FormaPagoDocumento);
     DesgloseIvaCopiaEstrecha(app, r);
     r.linea(AlineaDerecha(QString(10, u'_'), 40));
-    const double descuento = doc.DescuentoDocumento;
-    if (descuento != 0)
-        r.linea((descuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl ")) + TextoNumeroComa(descuento)
-                + QStringLiteral("% ") + FormateaDosDecimales(-doc.ImporteDescontado));
-    r.linea(AlineaDerecha(descuento != 0 ? QStringLiteral("Total     ") : QStringLiteral("Total    "), 27) + ModoImpresion(17)
-            + AlineaDerecha(FormateaDosDecimales(doc.ImporteDocumento), 11) + DameCodigoEuro(app, 1) + ModoImpresion(1));
+    const double porcentajeDescuento = doc.DescuentoDocumento;
+    // double{}: reads that stop compiling should the amounts be held in cents.
+    if (porcentajeDescuento != 0)
+        r.linea((porcentajeDescuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl ")) + TextoNumeroComa(porcentajeDescuento)
+                + QStringLiteral("% ") + FormateaCentimos(-ACentimos(double{doc.ImporteDescontado})));
+    r.linea(AlineaDerecha(porcentajeDescuento != 0 ? QStringLiteral("Total     ") : QStringLiteral("Total    "), 27)
+            + ModoImpresion(17) + AlineaDerecha(FormateaCentimos(ACentimos(double{doc.ImporteDocumento})), 11)
+            + DameCodigoEuro(app, 1) + ModoImpresion(1));
     r.linea();
     if (doc.FormaPagoDocumento == u"CRE")
         r.linea(QStringLiteral("Forma de cobro CREDITO"));

@@ -11,6 +11,7 @@
 #include "core/nombre_foto_operador.h"
 #include "core/numeracion.h"
 #include "core/numero_coma.h"
+#include "core/totales_documento.h"
 #include "platform/vb_format.h"
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
@@ -62,9 +63,9 @@ void clienteCopiaSpool(App &app, TextoEnTrozos &r, const DocumentoImpreso &doc)
 }
 
 // A total line: the label in the small font, the amount in double height.
-QString totalCopiaSpool(App &app, const QString &etiqueta, double importe)
+QString totalCopiaSpool(App &app, const QString &etiqueta, Centimos importe)
 {
-    return AlineaDerecha(etiqueta, 27) + ModoImpresion(17) + AlineaDerecha(FormateaDosDecimales(importe), 11)
+    return AlineaDerecha(etiqueta, 27) + ModoImpresion(17) + AlineaDerecha(FormateaCentimos(importe), 11)
            + DameCodigoEuro(app, 1) + ModoImpresion(1);
 }
 
@@ -121,14 +122,15 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
         const LineaTicket &l = lineas.at(i);
         if (l.TipoArticulo == u"W" && l.Precio == 0)
             continue;
-        const double importe = sinValorar ? 0 : l.Precio;
+        // double{}: a read that stops compiling should the price be held in cents.
+        const Centimos importe = sinValorar ? 0 : ACentimos(double{l.Precio});
         puntos += l.Puntos;
         const QString q = TextoNumeroComa(RedondeaDosDecimales(l.Cantidad));
         if (l.TipoArticulo == u"Z") {
             r.linea(u' ' + AlineaIzquierda(ConvierteAcentos(l.Descripcion.left(38)), 38));
         } else {
             QString texto = l.Descripcion;
-            QString cifra = FormateaDosDecimales(importe);
+            QString cifra = FormateaCentimos(importe);
             if (l.TipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty()) {
                 texto = pd.ConceptoTiempo;
             } else if (!pd.TextoInvitacion.isEmpty() && l.Descripcion.startsWith(pd.TextoInvitacion) && l.Precio == 0) {
@@ -153,14 +155,15 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
         Centimos iva = 0;
         for (qsizetype k = 1; k < tipos.size(); ++k)
             iva += tipos[k].Cuota;
-        const double descuento = doc.DescuentoDocumento;
-        const QString lineaDescuento = (descuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl "))
-                                       + TextoNumeroComa(descuento) + QStringLiteral("% ")
-                                       + FormateaDosDecimales(-doc.ImporteDescuentoDocumento);
+        const double porcentajeDescuento = doc.DescuentoDocumento;
+        const QString lineaDescuento = (porcentajeDescuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl "))
+                                       + TextoNumeroComa(porcentajeDescuento) + QStringLiteral("% ")
+                                       + FormateaCentimos(-ACentimos(double{doc.ImporteDescuentoDocumento}));
+        const Centimos total = ACentimos(double{doc.ImporteDocumento});
         if (iva == 0) {
-            if (descuento != 0)
+            if (porcentajeDescuento != 0)
                 r.linea(lineaDescuento);
-            r.linea(totalCopiaSpool(app, QStringLiteral("TOTAL ") + pd.TextoImpuestos + QStringLiteral("    "), doc.ImporteDocumento));
+            r.linea(totalCopiaSpool(app, QStringLiteral("TOTAL ") + pd.TextoImpuestos + QStringLiteral("    "), total));
             r.linea();
             for (qsizetype k = 1; k < tipos.size(); ++k)
                 if (tipos[k].Base > 0) {
@@ -172,10 +175,10 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
         } else {
             DesgloseIvaCopiaEstrecha(app, r);
             r.linea(AlineaDerecha(reglaCopiaSpool(10), 40));
-            if (descuento != 0)
+            if (porcentajeDescuento != 0)
                 r.linea(lineaDescuento);
-            r.linea(totalCopiaSpool(app, descuento != 0 ? QStringLiteral("Total     ") : QStringLiteral("Total    "),
-                               doc.ImporteDocumento));
+            r.linea(totalCopiaSpool(app, porcentajeDescuento != 0 ? QStringLiteral("Total     ") : QStringLiteral("Total    "),
+                                    total));
         }
         r.linea();
         if (doc.FormaPagoDocumento == u"CRE")

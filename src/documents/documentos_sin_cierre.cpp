@@ -70,10 +70,10 @@ QList<FilaDocumentoSinCierre> LeeDocumentosSinCierre(App &app, const QString &ca
         f.Fecha = fila.value(c->fecha).toDate();
         f.Hora = fila.value(c->hora).toTime();
         f.FormaPago = fila.text(c->formaPago).trimmed();
-        f.Importe = fila.number(c->importe);
+        f.Importe = ACentimos(fila.number(c->importe));
         f.Descripcion = fila.text(c->descripcion);
         f.Cantidad = fila.number(c->cantidad);
-        f.Numerico = fila.number(c->numerico);
+        f.Numerico = ACentimos(fila.number(c->numerico));
         f.Operador = fila.text(c->operador);
         f.Mesa = fila.text(c->mesa);
         f.DocumentoAnula = fila.isNull(c->documentoAnula) ? QStringLiteral("0") : fila.text(c->documentoAnula).trimmed();
@@ -161,10 +161,10 @@ ResultadoCorreccion CorrigeDocumento(App &app, const QString &codigo, const Corr
     const auto texto = [&](const char *col) { return rs.text(QLatin1String(col)).trimmed(); };
     if (cambio.FormaPago) {
         anade(QStringLiteral("FormaPago"), texto("FormaPago"), *cambio.FormaPago, *cambio.FormaPago);
-        const double importe = rs.number(QStringLiteral("Importe"));
-        const double devido = cambio.FormaPago->compare(u"CRE", Qt::CaseInsensitive) == 0 ? importe : 0.0;
-        anade(QStringLiteral("Devido"), FormateaDosDecimales(rs.number(QStringLiteral("Devido"))),
-              FormateaDosDecimales(devido), devido);
+        const Centimos importe = ACentimos(rs.number(QStringLiteral("Importe")));
+        const Centimos devido = cambio.FormaPago->compare(u"CRE", Qt::CaseInsensitive) == 0 ? importe : 0;
+        anade(QStringLiteral("Devido"), FormateaCentimos(ACentimos(rs.number(QStringLiteral("Devido")))),
+              FormateaCentimos(devido), DeCentimos(devido));
     }
     if (cambio.CodImpresion)
         anade(QStringLiteral("CodImpresion"), texto("CodImpresion"), *cambio.CodImpresion, *cambio.CodImpresion);

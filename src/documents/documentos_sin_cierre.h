@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include "core/totales_documento.h"
+
 #include <optional>
 
 namespace tpv {
@@ -22,10 +24,10 @@ struct FilaDocumentoSinCierre {
     QDate Fecha;
     QTime Hora;
     QString FormaPago;
-    double Importe = 0;
+    Centimos Importe = 0;     // the document's total
     QString Descripcion;
     double Cantidad = 0;
-    double Numerico = 0;
+    Centimos Numerico = 0;    // the line's amount
     QString Operador;
     QString Mesa;
     QString DocumentoAnula;

@@ -5,6 +5,7 @@
 #include "core/datos_operador_mesa.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
 #include "documents/documentos_sin_cierre.h"
@@ -103,17 +104,17 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
         Lineas->setColumnWidth(i, ui::twips(anchos[i]));
     Lineas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const double factor = c.Descuento != 0 && c.Descuento != 100 ? (100 - c.Descuento) / 100 : 1;
-    double recargo = 0;
+    Centimos recargo = 0;
     for (int i = 0; i < doc.lineas.size(); ++i) {
         const LineaVenta &l = doc.lineas.at(i);
         Lineas->setItem(i, 1, new QTableWidgetItem(TextoNumero(l.Cantidad).replace(u'.', u',')));
         Lineas->setItem(i, 2, new QTableWidgetItem(l.Descripcion));
-        Lineas->setItem(i, 3, new QTableWidgetItem(TextoNumero(RedondeaDosDecimales(l.PUnitario / factor)).replace(u'.', u',')));
-        Lineas->setItem(i, 4, new QTableWidgetItem(TextoNumero(RedondeaDosDecimales(l.Numerico / factor)).replace(u'.', u',')));
-        recargo += l.RecargoImporte;
+        Lineas->setItem(i, 3, new QTableWidgetItem(TextoNumero(DeCentimos(ACentimos(double{l.PUnitario} / factor))).replace(u'.', u',')));
+        Lineas->setItem(i, 4, new QTableWidgetItem(TextoNumero(DeCentimos(ACentimos(double{l.Numerico} / factor))).replace(u'.', u',')));
+        recargo += ACentimos(double{l.RecargoImporte});
     }
     etiqueta("CaptionRecargo", QStringLiteral("Recargo"), 150, 7950, 900);
-    Label4 = etiqueta("Label4", FormateaDosDecimales(recargo), 1100, 7950, 1200);
+    Label4 = etiqueta("Label4", FormateaCentimos(recargo), 1100, 7950, 1200);
 
     // An invoiced delivery note: the stamp and the invoice that holds it.
     Label10 = etiqueta("Label10", QStringLiteral("FACTURADO"), 3000, 7950, 2000);

@@ -124,7 +124,7 @@ QString ModeloVerDocumentos::texto(int fila, int columna) const
     if (r.total) {
         switch (columna) {
         case F::ColDescripcion: return QStringLiteral("Total ") + DescripcionFormaPago(m_app, f.FormaPago);
-        case F::ColPvp: return FormateaDosDecimales(f.Importe);
+        case F::ColPvp: return FormateaCentimos(f.Importe);
         case F::ColFormaPago: return f.FormaPago;
         default: return {};
         }
@@ -133,12 +133,12 @@ QString ModeloVerDocumentos::texto(int fila, int columna) const
     case F::ColDocumento: return f.Documento;
     case F::ColUnidades: return cantidadComoEsta(f.Cantidad);
     case F::ColDescripcion: return f.Descripcion;
-    case F::ColPvp: return FormateaDosDecimales(f.Numerico);
+    case F::ColPvp: return FormateaCentimos(f.Numerico);
     case F::ColFecha: return f.Fecha.toString(QStringLiteral("dd/MM/yy"));
     case F::ColHora: return f.Hora.toString(QStringLiteral("HH:mm"));
     case F::ColOperador: return DameNombreFotoOperador(m_app, f.OperLinea).Nombre;
     case F::ColMesa: return DameDescripcionMesa(m_app, f.Mesa);
-    case F::ColImporte: return TextoNumero(f.Importe);
+    case F::ColImporte: return TextoNumero(DeCentimos(f.Importe));
     case F::ColMarca: return r.marca;
     case F::ColMarcaCambiada: return r.cambiada ? QString(QChar::fromLatin1(r.cambiada)) : QString();
     case F::ColFormaPago: return f.FormaPago;

@@ -6,6 +6,7 @@
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "fiscal/impresion_ticketbai.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"

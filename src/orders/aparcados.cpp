@@ -213,7 +213,7 @@ QList<LineaAparcada> ListaAparcados(App &app, const QString &caja, const QString
         l.TipoArticulo = texto("TipoArticulo");
         l.Cantidad = numero("Cantidad");
         l.Precio = ACentimos(numero("Precio"));
-        l.Punitario = numero("Punitario");
+        l.Punitario = ACentimos(numero("Punitario"));
         l.IvaArticulo = numero("IvaArticulo");
         l.Npedido = TextoOCeroAparcado(rs, QStringLiteral("Npedido"));
         l.Impreso = VerdadAparcado(rs, QStringLiteral("Impreso"));

@@ -101,7 +101,7 @@ struct LineaAparcada {
     QString TipoArticulo;
     double Cantidad = 0;
     Centimos Precio = 0;      // the line's amount
-    double Punitario = 0;
+    Centimos Punitario = 0;   // the unit price
     double IvaArticulo = 0;
     QString Npedido = QStringLiteral("0");
     bool Impreso = false;

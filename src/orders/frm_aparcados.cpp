@@ -417,7 +417,7 @@ void FrmAparcados::visualiza(int aparcado)
     Centimos total = 0;
     for (const LineaAparcada &l : std::as_const(lineas)) {
         texto << AlineaDerecha(TextoNumero(l.Cantidad), 6) + u' ' + AlineaIzquierda(l.Descripcion, 24) + u' '
-                     + AlineaDerecha(FormateaDosDecimales(l.Punitario), 9) + u' '
+                     + AlineaDerecha(FormateaCentimos(l.Punitario), 9) + u' '
                      + AlineaDerecha(FormateaCentimos(l.Precio), 10);
         total += l.Precio;
     }

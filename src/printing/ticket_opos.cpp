@@ -461,7 +461,7 @@ void ReciboOpos::qr()
 {
     // The receipt QR made for this document, and the cut.
     if (tipo != QLatin1String("A") && tot.total > 0) {
-        const QString qr = generaDAtosFicheroQr(app, o.codigoDocumento, DeCentimos(tot.total), d.mesa,
+        const QString qr = generaDAtosFicheroQr(app, o.codigoDocumento, tot.total, d.mesa,
                                                 DameNombreFotoOperador(app, d.operador).Nombre);
         if (!qr.isEmpty())
             el(8, 4, kOposCentrado, qr);

@@ -640,7 +640,7 @@ void TicketSpool::qr()
 
     // End of the job: the receipt QR when its picture came, else feed and cut.
     if (tipo != u"A" && tot.total > 0) {
-        const QString imagen = generaDAtosFicheroQr(app, o.codigoDocumento, DeCentimos(tot.total), d.mesa,
+        const QString imagen = generaDAtosFicheroQr(app, o.codigoDocumento, tot.total, d.mesa,
                                                     DameNombreFotoOperador(app, d.operador).Nombre);
         if (!imagen.isEmpty() && QFile::exists(imagen)) {
             w.escribe();

@@ -180,7 +180,7 @@ void TotalesPagina::qrDocumento()
             doc.TicketBaiQr = app.state<EstadoFacturacionCertificada>().TicketBaiQr;
         }
     } else if (!albaran && doc.ImporteDocumento > 0)
-        qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
+        qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, ACentimos(double{doc.ImporteDocumento}), doc.MesaDocumento,
                                   DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
 }
 

@@ -96,7 +96,7 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
     IntentaPaso(app, QStringLiteral("Aviso de recarga "), [&] {
         const QString direccion = titular.Existe ? DameEmailValido(DameEmailCliente(app, cliente)) : QString();
         if (!direccion.isEmpty())
-            EnviaAvisoRecargaTarjeta(app, direccion, titular.Nombre, cargado, DeCentimos(titular.SaldoActual));
+            EnviaAvisoRecargaTarjeta(app, direccion, titular.Nombre, ACentimos(cargado), titular.SaldoActual);
     });
     return codigo;
 }

@@ -10,7 +10,7 @@
 
 namespace tpv {
 
-bool EnviaAvisoRecargaTarjeta(App &app, const QString &direccion, const QString &nombre, double cargado, double saldo)
+bool EnviaAvisoRecargaTarjeta(App &app, const QString &direccion, const QString &nombre, Centimos cargado, Centimos saldo)
 {
     // Element 0 is not written; the header lines come first, then three
     // empty lines.
@@ -20,8 +20,8 @@ bool EnviaAvisoRecargaTarjeta(App &app, const QString &direccion, const QString 
         QString(),
         QString(),
         QStringLiteral("Estimado ") + nombre + QStringLiteral(" le queremos informar que su tarjeta prepago a sido"),
-        QStringLiteral("recargada con ") + FormateaDosDecimales(cargado) + QStringLiteral("  con lo que su tarjeta tiene "),
-        QStringLiteral("un saldo total de  ") + FormateaDosDecimales(saldo) + QStringLiteral(" ."),
+        QStringLiteral("recargada con ") + FormateaCentimos(cargado) + QStringLiteral("  con lo que su tarjeta tiene "),
+        QStringLiteral("un saldo total de  ") + FormateaCentimos(saldo) + QStringLiteral(" ."),
         QString(),
         QStringLiteral("Esperamos volver a verle pronto"),
         QString(),

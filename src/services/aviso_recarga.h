@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 namespace tpv {
@@ -12,6 +14,8 @@ class App;
 // and the new balance (two decimals, no currency sign). Only while the
 // outbox is in use; a failed write is logged by the outbox and answered
 // false, and never undoes the top-up.
-bool EnviaAvisoRecargaTarjeta(App &app, const QString &direccion, const QString &nombre, double cargado, double saldo);
+bool EnviaAvisoRecargaTarjeta(App &app, const QString &direccion, const QString &nombre, Centimos cargado, Centimos saldo);
+// Amounts in euros are refused: they would be taken for cents.
+bool EnviaAvisoRecargaTarjeta(App &app, const QString &direccion, const QString &nombre, double cargado, double saldo) = delete;
 
 } // namespace tpv

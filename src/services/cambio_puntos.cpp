@@ -75,7 +75,7 @@ bool CambiaPuntosEurosCliente(App &app, const QString &tarjeta, const QString &e
     const QString direccion = DameEmailValido(email);
     if (!direccion.isEmpty())
         IntentaPaso(app, QStringLiteral("Aviso de recarga "),
-                    [&] { EnviaAvisoRecargaTarjeta(app, direccion, r.Nombre, DeCentimos(r.Importe), DeCentimos(r.SaldoNuevo)); });
+                    [&] { EnviaAvisoRecargaTarjeta(app, direccion, r.Nombre, r.Importe, r.SaldoNuevo); });
     return true;
 }
 

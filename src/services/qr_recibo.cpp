@@ -16,7 +16,7 @@
 
 namespace tpv {
 
-QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, double importe, const QString &mesa,
+QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, Centimos importe, const QString &mesa,
                              const QString &operador)
 {
     const QString carpeta = app.folder().file(QStringLiteral("qr"));
@@ -38,7 +38,7 @@ QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, double im
     const QString datos = QDir(carpeta).filePath(QStringLiteral("qr/doc.qr"));
     const auto &parametros = app.state<ParametrosDocumentos>();
     const QByteArray linea = QStringList{parametros.CodigoQrLocal, codigoDocumento,
-                                         QString::number(qRound64(fmt::roundHalfAway(importe * 100, 0))),
+                                         QString::number(importe),
                                          mesa + u'-' + DameDescripcionMesaConLugar(app, mesa), operador,
                                          QString::number(parametros.CodigoQrDimension)}
                                  .join(u'#')

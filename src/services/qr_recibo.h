@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 namespace tpv {
@@ -24,7 +26,10 @@ struct EstadoQrRecibo {
 // made for this document, or empty (no companion program, no picture in
 // time, a failure: logged with "Generar datos Fichero qr"), so a picture
 // left by another document is never printed.
-QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, double importe, const QString &mesa,
+QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, Centimos importe, const QString &mesa,
                              const QString &operador);
+// An amount in euros is refused: it would be taken for cents.
+QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, double importe, const QString &mesa,
+                             const QString &operador) = delete;
 
 } // namespace tpv

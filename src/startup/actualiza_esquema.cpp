@@ -6,6 +6,7 @@
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/registro_diario.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
@@ -284,9 +285,9 @@ int CorrigePrecioUnitarioLineas(App &app)
                 const QVariantList fila = FilaParametros(rs.row(i));
                 const double cantidad = fila.at(2).toDouble();
                 const double unitario = fila.at(3).toDouble();
-                const double importe = fila.at(4).toDouble();
-                const double esperado = cantidad == 0 ? 0 : importe / cantidad;
-                if (importe == 0 || RedondeaDosDecimales(unitario) == RedondeaDosDecimales(esperado))
+                const Centimos importe = ACentimos(fila.at(4).toDouble());
+                const double esperado = cantidad == 0 ? 0 : DeCentimos(importe) / cantidad;
+                if (importe == 0 || ACentimos(unitario) == ACentimos(esperado))
                     continue;
                 // Only the unit price: the line amount and the document's
                 // totals are what was charged and stay as stored.
@@ -347,7 +348,7 @@ bool RellenaPadreFamilias(App &app)
 bool CreaArticuloPrepago(App &app)
 {
     const QDate hoy = app.clock().today();
-    const double iva = app.state<EstadoVenta>().IvaDefecto;
+    const double tipoIva = app.state<EstadoVenta>().IvaDefecto;
     return PasoEsquema(app, QStringLiteral("Prepago"), [&](db::Connection &) {
         if (ExisteArticulo(app, QStringLiteral("0099")))
             return;
@@ -355,7 +356,7 @@ bool CreaArticuloPrepago(App &app)
         app.state<DataEnvironment>().run(
             QStringLiteral("NuevoArticuloPedido"),
             {QStringLiteral("0099"), QStringLiteral("00"), prepago, prepago, 0, 0, 0, 0, 0, 0, 0, 0, QStringLiteral("X"),
-             false, QStringLiteral(" "), false, iva, hoy, hoy, 0, 7, QStringLiteral("NINGUNO"), QStringLiteral("SINFOTO"),
+             false, QStringLiteral(" "), false, tipoIva, hoy, hoy, 0, 7, QStringLiteral("NINGUNO"), QStringLiteral("SINFOTO"),
              QStringLiteral("0"), 0, 0, false, QStringLiteral("SINPROVEEDOR"), false, 0, 0, 0, 0, 0,
              QStringLiteral("5237992"), QStringLiteral("0"), 0, QStringLiteral("0")});
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/totales_documento.h"
 #include "state/ofertas_cargadas.h"
 #include <QDateTime>
 #include <QList>
@@ -15,7 +16,7 @@ class App;
 struct HorarioDes {
     QTime HoraIni;
     QTime HoraFin;
-    double importe = 0;
+    Centimos importe = 0;
     int Dia = 0;  // 1 Monday .. 7 Sunday
 };
 

@@ -90,7 +90,7 @@ void CreaArticulosEspeciales(App &app)
         return;
     auto &de = app.state<DataEnvironment>();
     const QDate hoy = app.clock().today();
-    const double iva = app.state<EstadoVenta>().IvaDefecto;
+    const double tipoIva = app.state<EstadoVenta>().IvaDefecto;
     const struct {
         const char *codigo;
         const char *descripcion;
@@ -102,7 +102,7 @@ void CreaArticulosEspeciales(App &app)
         const QString descripcion = QString::fromLatin1(a.descripcion);
         de.run(QStringLiteral("NuevoArticuloPedido"),
                {codigo, QStringLiteral("00"), descripcion, descripcion, 0, 0, 0, 0, 0, 0, 0, 0, QStringLiteral("X"),
-                false, QStringLiteral(" "), false, iva, hoy, hoy, 0, 7, QStringLiteral("NINGUNO"),
+                false, QStringLiteral(" "), false, tipoIva, hoy, hoy, 0, 7, QStringLiteral("NINGUNO"),
                 QStringLiteral("SINFOTO"), QStringLiteral("0"), 0, 0, false, QStringLiteral("SINPROVEEDOR"), false, 0,
                 0, 0, 0, 0, QStringLiteral("5237992"), QStringLiteral("0"), 0, QStringLiteral("0")});
     }

@@ -52,7 +52,7 @@ void CargaHorariosDes(App &app)
             HorarioDes d;
             d.HoraIni = des.value(QStringLiteral("HoraIni")).toTime();
             d.HoraFin = des.value(QStringLiteral("HoraFin")).toTime();
-            d.importe = des.number(QStringLiteral("importe"));
+            d.importe = ACentimos(des.number(QStringLiteral("importe")));
             d.Dia = int(des.integer(QStringLiteral("Dia")));
             lista.append(d);
         }

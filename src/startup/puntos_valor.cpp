@@ -45,13 +45,15 @@ void LeerPuntosValor(App &app)
     }
 }
 
-double PuntosDeImporte(App &app, double importe)
+double PuntosDeImporte(App &app, Centimos importe)
 {
+    // The brackets' limits and factors are per euro.
     const auto &pg = app.state<ParametrosPuntos>();
+    const double euros = DeCentimos(importe);
     for (int i = 0; i < 9; ++i)
-        if (pg.LimitePuntos[i] >= importe)
-            return importe * pg.ValorPuntos[i];
-    return importe * pg.ValorPuntos[9];
+        if (pg.LimitePuntos[i] >= euros)
+            return euros * pg.ValorPuntos[i];
+    return euros * pg.ValorPuntos[9];
 }
 
 } // namespace tpv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 namespace tpv {
 
 class App;
@@ -13,6 +15,6 @@ void LeerPuntosValor(App &app);
 
 // The points a sale amount earns: the factor of the first bracket 1..9 whose
 // limit is not below the amount, else the tenth.
-double PuntosDeImporte(App &app, double importe);
+double PuntosDeImporte(App &app, Centimos importe);
 
 } // namespace tpv

@@ -408,7 +408,7 @@ TEST_P(ReciboInicioCajaTest, TheReceiptOnAPortAfterTheOpeningAndAfterAClosing)
     QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
     const test::EntradaGolden cierre(QStringLiteral("inicio_caja_cierre"));
     t->state<AjustesImpresion>().LineasFinTicket = quint8(cierre.numero("LineasFinTicket"));
-    ImprimeInicioCaja(t.app(), cierre.numero("Importe"), cierre.texto("Caja"), QString());
+    ImprimeInicioCaja(t.app(), ACentimos(cierre.numero("Importe")), cierre.texto("Caja"), QString());
     EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("inicio_caja_cierre/puerto.prn")));
     // A cash machine prints no opening receipt.
     QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);

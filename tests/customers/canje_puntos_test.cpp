@@ -41,7 +41,7 @@ protected:
         k.Linea = linea;
         k.Producto = QStringLiteral("Café d'Ana");
         k.Cantidad = 2;
-        k.Punitario = 2.4;
+        k.Punitario = 240;
         k.ImportePuntos = 5;  // 24 points
         return k;
     }
@@ -67,10 +67,12 @@ protected:
 TEST(PuntosNecesarios, TheFractionIsDroppedTowardsZero)
 {
     struct Caso {
-        double punitario, cantidad;
+        Centimos punitario;
+        double cantidad;
         int importe;
         long long esperado;
-    } const casos[] = {{12.75, 1, 1, 12}, {-3.5, 1, 1, -3}, {0, 4, 10, 0}, {0.1, 3, 10, 3}, {2.4, 2, 5, 24}};
+    } const casos[] = {{1275, 1, 1, 12}, {-350, 1, 1, -3}, {0, 4, 10, 0}, {10, 3, 10, 3}, {240, 2, 5, 24},
+                       {10, 0.3, 100, 3}, {333, 1.5, 2, 9}};
     for (const Caso &c : casos)
         EXPECT_EQ(PuntosNecesarios(c.punitario, c.cantidad, c.importe), c.esperado) << c.punitario;
 }

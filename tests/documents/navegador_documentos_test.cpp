@@ -111,6 +111,11 @@ TEST_P(NavegadorDocumentosTest, TheListingFollowsTheTillAndTypeFilters)
     ASSERT_EQ(filas.size(), 4);
     EXPECT_EQ(filas.first().Descripcion, QStringLiteral("Café"));
     EXPECT_EQ(filas.at(1).Descripcion, QStringLiteral("Tostada"));
+    // The amounts come in cents: the header's total on every line, each
+    // line's own amount.
+    EXPECT_EQ(filas.first().Importe, 550);
+    EXPECT_EQ(filas.first().Numerico, 300);
+    EXPECT_EQ(filas.at(1).Numerico, 250);
 }
 
 TEST_P(NavegadorDocumentosTest, ACorrectionChangesOnlyItsFieldsAndLeavesAnAuditRowPerChange)

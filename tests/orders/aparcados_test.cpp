@@ -58,8 +58,8 @@ protected:
     void aparcados(std::initializer_list<int> numeros, const QString &caja = QStringLiteral("2"))
     {
         for (int n : numeros)
-            db().execute(QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, Codigo, Precio, responsable) "
-                                        "VALUES (?, ?, 'X', 1, '3')"),
+            db().execute(QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, Codigo, Precio, Punitario, responsable) "
+                                        "VALUES (?, ?, 'X', 1, 2.5, '3')"),
                          {n, caja});
     }
 
@@ -241,6 +241,7 @@ TEST_P(AparcadosTest, CountsListsAndTicketChanges)
     const QList<LineaAparcada> dos = ListaAparcados(t.app(), QStringLiteral("2"), QStringLiteral("8"));
     ASSERT_EQ(dos.size(), 1);
     EXPECT_EQ(dos.first().Observaciones, QStringLiteral("o'clock"));
+    EXPECT_EQ(dos.first().Punitario, 250);  // the unit price in cents
 
     RefundeAparcados(t.app(), 2, 1);
     cocina.ParkingPorCaja = false;
@@ -258,7 +259,7 @@ LineaAparcada lineaVista(const char *codigo, const char *tipo, double cantidad, 
     l.TipoArticulo = QString::fromLatin1(tipo);
     l.Cantidad = cantidad;
     l.Precio = ACentimos(precio);
-    l.Punitario = cantidad ? precio / cantidad : 0;
+    l.Punitario = cantidad ? ACentimos(precio / cantidad) : 0;
     return l;
 }
 

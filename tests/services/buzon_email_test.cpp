@@ -206,7 +206,7 @@ TEST_F(BuzonEmailTest, TheTopUpNoticeIsAnAddressedFileOfTheOutbox)
 {
     t->state<ParametrosDocumentos>().CabListado1 = QStringLiteral("BAR DEMO");
     t->state<ParametrosDocumentos>().CabListado3 = QStringLiteral("C/ Mayor 1");
-    ASSERT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("pepa@correo.es"), QStringLiteral("Pepa"), 1250, 1275.5));
+    ASSERT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("pepa@correo.es"), QStringLiteral("Pepa"), Centimos{125000}, Centimos{127550}));
     const QByteArray aviso = "BAR7\r\nBAR DEMO\r\nC/ Mayor 1\r\n\r\n\r\n\r\n"
                              "Estimado Pepa le queremos informar que su tarjeta prepago a sido\r\n"
                              "recargada con 1.250,00  con lo que su tarjeta tiene \r\n"
@@ -214,11 +214,11 @@ TEST_F(BuzonEmailTest, TheTopUpNoticeIsAnAddressedFileOfTheOutbox)
                              "Esperamos volver a verle pronto\r\n\r\n";
     EXPECT_EQ(salida(), QStringList{QStringLiteral("pepa@correo.es#Aviso de recarga de tarjeta.txt")});
     EXPECT_EQ(lee(QStringLiteral("pepa@correo.es#Aviso de recarga de tarjeta.txt")), aviso);
-    ASSERT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("pepa@correo.es"), QStringLiteral("Pepa"), 1250, 1275.5));
+    ASSERT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("pepa@correo.es"), QStringLiteral("Pepa"), Centimos{125000}, Centimos{127550}));
     EXPECT_EQ(lee(QStringLiteral("pepa@correo.es#Aviso de recarga de tarjeta.txt")), aviso + aviso);
     // Without the outbox in use nothing is written.
     t->state<DispositivosInicio>().EnvioEmailCarpeta = false;
-    EXPECT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("luis@correo.es"), QStringLiteral("Luis"), 5, 5));
+    EXPECT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("luis@correo.es"), QStringLiteral("Luis"), Centimos{500}, Centimos{500}));
     EXPECT_EQ(salida().size(), 1);
 }
 

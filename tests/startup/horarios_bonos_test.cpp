@@ -79,7 +79,7 @@ TEST_P(HorariosBonosTest, SchedulesComeInTheirOrderAndEmptyTablesLeaveTheListsAl
     EXPECT_EQ(h.ListaHorarioDes.at(2).HoraIni, QTime(13, 0));
     EXPECT_EQ(h.ListaHorarioDes.at(2).HoraFin, QTime(16, 0));
     EXPECT_EQ(h.ListaHorarioDes.at(3).Dia, 2);
-    EXPECT_DOUBLE_EQ(h.ListaHorarioDes.at(3).importe, 300.5);
+    EXPECT_EQ(h.ListaHorarioDes.at(3).importe, 30050);
     ASSERT_TRUE(h.HayHorarioReutiliza);
     ASSERT_EQ(h.ListaHorarioReutiliza.size(), 3);
     EXPECT_EQ(h.ListaHorarioReutiliza.at(1).Caja, QStringLiteral("1"));

@@ -82,14 +82,15 @@ TEST(PuntosDeImporte, TakesTheFirstBracketNotBelowTheAmountElseTheTenth)
     for (int i = 0; i < 10; ++i)
         p.ValorPuntos[i] = i + 1;
     const struct {
-        double importe, puntos;
-    } casos[] = {{5, 5}, {10, 10}, {10.01, 20.02}, {50, 100}, {60, 600}};
+        Centimos importe;
+        double puntos;
+    } casos[] = {{500, 5}, {1000, 10}, {1001, 20.02}, {5000, 100}, {6000, 600}};
     for (const auto &c : casos)
         EXPECT_DOUBLE_EQ(tpv::PuntosDeImporte(*t.operator->(), c.importe), c.puntos) << c.importe;
 
     TestApp sinLimites;
     sinLimites->state<ParametrosPuntos>().ValorPuntos[9] = 2;
-    EXPECT_DOUBLE_EQ(tpv::PuntosDeImporte(*sinLimites.operator->(), 4), 8) << "missing limits fall to the tenth";
+    EXPECT_DOUBLE_EQ(tpv::PuntosDeImporte(*sinLimites.operator->(), 400), 8) << "missing limits fall to the tenth";
 }
 
 // ------------------------------------------------------ tables made at start
