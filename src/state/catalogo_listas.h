@@ -83,10 +83,10 @@ struct CatalogoInicio {
     QList<BotonCombinado> ListaCombinados;
     // Mixers, slots 0..N-1 (the last slot empty).
     QList<BotonCombinado> ListaRefrescos;
-    // Combined drinks by code, slots 0..N-1 (the last slot empty).
+    // Combined drinks by code, slots 0..N-1 (the last slot empty). The base
+    // articles are not listed: they are looked up in the catalogue in memory
+    // by code (DameArticuloBase).
     QList<BotonCombinado> ListaBebidasCombinadas;
-    // Articles that can be a base, by code, slots 0..N-1 (the last slot empty).
-    QList<BotonCombinado> ListaArticulosBase;
 };
 
 } // namespace tpv

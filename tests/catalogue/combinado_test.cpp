@@ -2,6 +2,7 @@
 #include "catalogue/frm_combinado.h"
 #include "catalogue/resultados_constructores.h"
 
+#include "core/articulos.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "platform/vb_format.h"
@@ -58,13 +59,8 @@ protected:
             b.Codigo = QString::fromLatin1(c);
             cat.ListaRefrescos << b;
         }
-        for (const auto &[c, d, p] : {std::tuple{"GIN", "GIN", 6.0}, {"VINO", "Vino", 2.0}}) {
-            BotonCombinado b;
-            b.Codigo = QString::fromLatin1(c);
-            b.DescripcionTactil = QString::fromLatin1(d);
-            b.Pvp1 = p;
-            cat.ListaArticulosBase << b;
-        }
+        // The base articles (GIN, VINO) are looked up in the catalogue in memory.
+        RecargaArticulos(t.app());
         t->state<ParametrosCobro>().UnionCombinado = QStringLiteral(" con ");
         t->state<ParametrosCobro>().UnionChupito = QStringLiteral("chupito de ");
         t->state<ParametrosCobro>().UnionCopaLicor = QStringLiteral("copa de ");
