@@ -503,8 +503,31 @@ CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql,
     CacheArticulos cache;
     cache.m_filas.reserve(size_t(std::max<qsizetype>(filas, 0)));
     Llenado llenado(cache, ordenPorTactil);
-    db::forEachTypedRow(conexion, sql, {},
-                        [&](const QStringList &columnas, const db::RowReader &fila) { llenado.fila(columnas, fila); });
+    const auto lee = [&](const QString &orden) {
+        int leidas = 0;
+        db::forEachTypedRow(conexion, orden, {}, [&](const QStringList &columnas, const db::RowReader &fila) {
+            llenado.fila(columnas, fila);
+            ++leidas;
+        });
+        return leidas;
+    };
+    // The server's reader holds a whole result's text while its rows are
+    // read: a large catalogue comes through a cursor in batches, in the
+    // statement's own order, so that only one batch is held beside the
+    // rows already kept.
+    constexpr int kFilasPorTanda = 25000;
+    if (conexion.engine() == db::Engine::PostgreSQL && filas > kFilasPorTanda) {
+        db::Transaction transaccion(conexion);
+        conexion.execute(TPV_SQL_SERVIDOR_PLANTILLA("DECLARE cache_articulos NO SCROLL CURSOR FOR %1",
+                                                    "SELECT Codigo, Descripcion FROM maestroarticulos")
+                             .arg(sql));
+        while (lee(TPV_SQL_SERVIDOR("FETCH 25000 FROM cache_articulos")) == kFilasPorTanda) {
+        }
+        conexion.execute(TPV_SQL_SERVIDOR("CLOSE cache_articulos"));
+        transaccion.commit();
+    } else {
+        lee(sql);
+    }
     llenado.termina();
     return cache;
 }
