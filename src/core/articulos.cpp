@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/puntero_raton.h"
+#include "core/totales_documento.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "platform/filas_consulta.h"
@@ -1031,9 +1032,9 @@ std::optional<BotonCombinado> DameArticuloBase(App &app, const QString &codigo)
         b.Foto = componente ? componente->Foto : QString();
     else if (QFileInfo(foto).isFile())
         b.Foto = foto;
-    double *precios[] = {&b.Pvp1, &b.Pvp2, &b.Pvp3, &b.Pvp4, &b.Pvp5, &b.Pvp6, &b.Pvp7, &b.Pvp8, &b.Pvp9, &b.Pvp10};
+    Centimos *precios[] = {&b.Pvp1, &b.Pvp2, &b.Pvp3, &b.Pvp4, &b.Pvp5, &b.Pvp6, &b.Pvp7, &b.Pvp8, &b.Pvp9, &b.Pvp10};
     for (int i = 1; i <= 10; ++i)
-        *precios[i - 1] = a->pvp(i);
+        *precios[i - 1] = ACentimos(a->pvp(i));
     return b;
 }
 

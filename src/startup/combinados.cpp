@@ -10,6 +10,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
+#include "core/totales_documento.h"
 #include "ui/mensajes_pantalla.h"
 
 #include <QFileInfo>
@@ -321,8 +322,9 @@ void anadeConPrecios(QList<BotonCombinado> &lista, const Articulo &a, const Indi
     const Componente &componente = componentes.de(a.Codigo);
     const bool sinFotoPropia = a.esNulo(Articulo::cFoto) || esSinFoto(a.foto());
     lista.emplaceBack(a.Codigo, QString(), a.DescripcionTactil, sinFotoPropia ? componente.Foto : fotos.de(a.foto()),
-                      qint16(0), componente.Color, componente.ColorTexto, a.PVP1, a.PVP2, a.PVP3, a.PVP4, a.PVP5,
-                      a.PVP6, a.PVP7, a.PVP8, a.PVP9, a.PVP10);
+                      qint16(0), componente.Color, componente.ColorTexto, ACentimos(a.PVP1), ACentimos(a.PVP2),
+                      ACentimos(a.PVP3), ACentimos(a.PVP4), ACentimos(a.PVP5), ACentimos(a.PVP6), ACentimos(a.PVP7),
+                      ACentimos(a.PVP8), ACentimos(a.PVP9), ACentimos(a.PVP10));
 }
 
 // A row picked for a list, with the quick key of its code.

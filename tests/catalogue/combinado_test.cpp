@@ -4,6 +4,7 @@
 
 #include "core/articulos.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/mensajes.h"
 #include "platform/vb_format.h"
 #include "state/catalogo_listas.h"
@@ -88,7 +89,7 @@ protected:
             EXPECT_FALSE(dlg.isVisible());
         });
         FrmCombinado f(t.app());
-        f.PrecioTarifa = [](const BotonCombinado &b) { return fmt::formatNumber(b.Pvp1, QString()); };
+        f.PrecioTarifa = [](const BotonCombinado &b) { return fmt::formatNumber(DeCentimos(b.Pvp1), QString()); };
         f.ModoMultiOperador = multi;
         t.app().dialogs().show(f);
         t.dialogs().verifyAllShown();

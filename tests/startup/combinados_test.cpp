@@ -1,4 +1,5 @@
 #include "core/articulos.h"
+#include "core/totales_documento.h"
 #include "startup/catalogo_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -116,7 +117,7 @@ TEST_P(CombinadosTest, AuxiliariesTakeTheirFixedSlotsAndMixersTheirOrder)
     EXPECT_EQ(c().ListaRefrescos.at(0).Foto, foto);
     EXPECT_EQ(c().ListaRefrescos.at(1).Foto, QString());
     EXPECT_EQ(c().ListaRefrescos.at(1).Color, QStringLiteral("210"));
-    EXPECT_DOUBLE_EQ(c().ListaRefrescos.at(0).Pvp1, 0);
+    EXPECT_EQ(c().ListaRefrescos.at(0).Pvp1, 0);
 }
 
 TEST_P(CombinadosTest, DrinksTakeTheirComponentsLookAndPrices)
@@ -164,7 +165,7 @@ TEST_P(CombinadosTest, DrinksTakeTheirComponentsLookAndPrices)
         EXPECT_EQ(b.Color, QLatin1String(caso.color));
         EXPECT_EQ(b.ColorTexto, QLatin1String(caso.colorTexto));
         EXPECT_EQ(b.DescripcionTactil, caso.articulo.tactil);
-        EXPECT_DOUBLE_EQ(b.Pvp1, caso.articulo.pvp1);
+        EXPECT_EQ(b.Pvp1, tpv::ACentimos(caso.articulo.pvp1));
     }
 
     // Bases: every priced article that is not a mixer, auxiliary, "O" or drink;
@@ -195,7 +196,7 @@ TEST_P(CombinadosTest, FromTheCatalogueInMemoryTheListsAreTheSame)
         for (const BotonCombinado &b : lista)
             out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                        .arg(b.Codigo, b.Descripcion, b.DescripcionTactil, b.Foto, b.Color, b.ColorTexto)
-                       .arg(b.Pvp1);
+                       .arg(tpv::DeCentimos(b.Pvp1));
         return out;
     };
     const auto todas = [&] {
@@ -232,7 +233,7 @@ TEST_P(CombinadosTest, TheBaseArticleIsLookedUpByItsCode)
         const std::optional<BotonCombinado> b = tpv::DameArticuloBase(t.app(), QString::fromUtf8(codigo));
         return b ? QStringLiteral("%1|%2|%3|%4|%5|%6")
                        .arg(b->Codigo, b->DescripcionTactil, b->Foto, b->Color, b->ColorTexto)
-                       .arg(b->Pvp1)
+                       .arg(tpv::DeCentimos(b->Pvp1))
                  : QStringLiteral("-");
     };
     EXPECT_EQ(buscado("GIN"), QStringLiteral("-"));  // the catalogue is not loaded yet
@@ -361,7 +362,7 @@ TEST_P(CombinadosTest, TheListsAreInCodeOrderWithTiesInTheCataloguesOrder)
             const bool componente = conComponente.contains(b.Codigo);
             EXPECT_EQ(b.Color, componente ? QStringLiteral("110") : QStringLiteral("5237992")) << b.Codigo.toStdString();
             EXPECT_EQ(b.ColorTexto, componente ? QStringLiteral("111") : QStringLiteral("0")) << b.Codigo.toStdString();
-            EXPECT_DOUBLE_EQ(b.Pvp1, componente ? 6 : 1.5) << b.Codigo.toStdString();
+            EXPECT_EQ(b.Pvp1, componente ? 600 : 150) << b.Codigo.toStdString();
         }
     }
 }
