@@ -165,7 +165,9 @@ public:
     // The rows of a query read one at a time into the cache, never held
     // whole as generic values. Throws db::DbError.
     // `filas`, when known, is how many rows to make room for at once, so
-    // the rows are not moved to a larger block as they arrive.
+    // the rows are not moved to a larger block as they arrive; on the
+    // server, more than 25,000 are read through a cursor in batches, inside
+    // a transaction of the session.
     // With `ordenPorTactil`, the sort keys of the text that ordena() with
     // that value orders by are worked out as each row arrives.
     static CacheArticulos lee(db::Connection &conexion, const QString &sql, qsizetype filas = 0,
