@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/totales_documento.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "state/parametros_filas_creadas.h"
@@ -27,9 +28,9 @@ BotonCombinado boton(const db::Recordset &rs, const QString &columnaFoto)
     b.Color = rs.text(QStringLiteral("Color"));
     b.ColorTexto = rs.text(QStringLiteral("ColorTexto"));
     if (rs.hasField(QStringLiteral("PVP1"))) {
-        double *precios[] = {&b.Pvp1, &b.Pvp2, &b.Pvp3, &b.Pvp4, &b.Pvp5, &b.Pvp6, &b.Pvp7, &b.Pvp8, &b.Pvp9, &b.Pvp10};
+        Centimos *precios[] = {&b.Pvp1, &b.Pvp2, &b.Pvp3, &b.Pvp4, &b.Pvp5, &b.Pvp6, &b.Pvp7, &b.Pvp8, &b.Pvp9, &b.Pvp10};
         for (int i = 0; i < 10; ++i)
-            *precios[i] = rs.number(QStringLiteral("PVP%1").arg(i + 1));
+            *precios[i] = ACentimos(rs.number(QStringLiteral("PVP%1").arg(i + 1)));
     }
     return b;
 }

@@ -31,9 +31,9 @@ void articulo(ElementoFastFood &e, const db::Recordset &rs)
     e.TipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
 }
 
-Centimos importeUnidades(double cantidad, double precio)
+Centimos importeUnidades(double cantidad, Centimos precio)
 {
-    return ACentimos(cantidad * DeCentimos(ACentimos(precio)));
+    return ACentimos(cantidad * DeCentimos(precio));
 }
 
 } // namespace
@@ -157,7 +157,7 @@ bool ConstructorFastFood::GeneraLineasFastFood(int porcion, MatrizLineas &lineas
             f.Codigo = e.Codigo;
             f.Descripcion = prefijo + e.DescripcionTactil;
             f.Cantidad = e.Cantidad;
-            f.Precio = numero > libres ? e.Precio : 0;
+            f.Precio = numero > libres ? DeCentimos(e.Precio) : 0;
             filas << f;
         }
     };
@@ -183,7 +183,7 @@ bool ConstructorFastFood::GeneraLineasFastFood(int porcion, MatrizLineas &lineas
             }
             if (e.Cantidad > gratis) {
                 f.Cantidad = e.Cantidad - gratis;
-                f.Precio = e.Precio;
+                f.Precio = DeCentimos(e.Precio);
                 filas << f;
             }
         }
@@ -231,7 +231,7 @@ void CargaOpcionesYExtras(App &app, const QString &codigo, ConstructorFastFood &
             ElementoFastFood e;
             articulo(e, r);
             e.Codigo = r.text(QStringLiteral("CodigoArticulo"));
-            e.Precio = -std::abs(r.number(QStringLiteral("PVP1")));
+            e.Precio = -std::abs(ACentimos(r.number(QStringLiteral("PVP1"))));
             c.OpcionesCompleta << e;
         }
     }
@@ -261,7 +261,7 @@ void CargaOpcionesYExtras(App &app, const QString &codigo, ConstructorFastFood &
                 articulo(x, e);
                 x.Codigo = e.text(QStringLiteral("Codigo"));
                 x.PedirCantidad = e.yes(QStringLiteral("PedirCantidad"));
-                x.Precio = e.number(QStringLiteral("pvp"));
+                x.Precio = ACentimos(e.number(QStringLiteral("pvp")));
                 x.CantidadMaxima = x.PedirCantidad ? (e.isNull(QStringLiteral("CantidadMaxima"))
                                                           ? short(5)
                                                           : short(e.integer(QStringLiteral("CantidadMaxima"))))

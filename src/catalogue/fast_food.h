@@ -18,7 +18,7 @@ struct ElementoFastFood {
     QString DescripcionTactil;
     QString Descripcion;
     double Cantidad = 0;  // option: 1 taken off; extra: units added
-    double Precio = 0;    // one unit; an option's is minus its article's price
+    Centimos Precio = 0;  // one unit; an option's is minus its article's price
     QString Foto;
     QString Color;
     QString ColorTexto;
@@ -26,7 +26,7 @@ struct ElementoFastFood {
     bool PedirCantidad = false;
     short CantidadMaxima = 0;
     QString TipoArticulo;
-    double PrecioMitad = 0;  // a fast-food extra's price under the larger-half rule
+    Centimos PrecioMitad = 0;  // a fast-food extra's price under the larger-half rule
 };
 
 // Element 0 is never used: element i is row i of its query.

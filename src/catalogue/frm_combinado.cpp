@@ -3,6 +3,7 @@
 #include "catalogue/combinaciones.h"
 #include "catalogue/resultados_constructores.h"
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
@@ -338,16 +339,12 @@ void FrmCombinado::CargaFilaOpciones(bool centrar, bool soloFormas)
             ArticulosOpciones << c;
     // The row holds six: the base article keeps the last place.
     const qsizetype conBase = kOpciones - 1;
-    for (const BotonCombinado &b : m_app.state<CatalogoInicio>().ListaArticulosBase) {
-        if (b.Codigo != CodigoBase)
-            continue;
-        BotonCombinado base = b;
-        base.Color.clear();
-        base.ColorTexto.clear();
+    if (std::optional<BotonCombinado> base = DameArticuloBase(m_app, CodigoBase)) {
+        base->Color.clear();
+        base->ColorTexto.clear();
         if (ArticulosOpciones.size() > conBase)
             ArticulosOpciones.resize(conBase);
-        ArticulosOpciones << base;
-        break;
+        ArticulosOpciones << *base;
     }
     if (ArticulosOpciones.size() > kOpciones)
         ArticulosOpciones.resize(kOpciones);

@@ -271,7 +271,7 @@ void FrmFastFood::MuestraPanelBotones()
             b->setCaption(QString());
             b->setPicture(QPixmap(e.Foto));
         }
-        LblPrecio[size_t(k)]->setText(FormateaDosDecimales(e.Precio));
+        LblPrecio[size_t(k)]->setText(FormateaDosDecimales(DeCentimos(e.Precio)));
         if (e.Cantidad != 0) {
             LblCantidades[size_t(k)]->setText(fmt::formatNumber(e.Cantidad, QString()));
             LblCantidades[size_t(k)]->show();

@@ -62,7 +62,7 @@ MatrizTallas CargaMatrizTallas(App &app, const QString &codigo, const QString &t
             c.ExisteVariante = true;
             c.StockVariante = rs.number(QStringLiteral("Stock")) - DameCantidadVendidaSinZeta(app, variante);
             if (k > 0)
-                c.PrecioVariante = rs.number(QStringLiteral("PVP%1").arg(k));
+                c.PrecioVariante = ACentimos(rs.number(QStringLiteral("PVP%1").arg(k)));
         }
     }
     return m;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,7 +19,7 @@ struct CeldaTallaColor {
     QString CodigoColumna;
     QString DescripcionFila;
     QString DescripcionColumna;
-    double PrecioVariante = 0;  // under the tariff asked for; 0 for none of "1" to "10"
+    Centimos PrecioVariante = 0;  // under the tariff asked for; 0 for none of "1" to "10"
     bool ExisteVariante = false;
     double UnidadesVariante = 0;
     double StockVariante = 0;  // stored stock less what the open period sold

@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/puntero_raton.h"
+#include "core/totales_documento.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "platform/filas_consulta.h"
@@ -19,6 +20,7 @@
 #include <iterator>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 
 namespace tpv {
 
@@ -173,13 +175,15 @@ FichaArticulo fichaDeFila(App &app, const Fila &a, const QString &codigo)
     QString *barras[] = {&f.CodigoBarras2, &f.CodigoBarras3, &f.CodigoBarras4, &f.CodigoBarras5, &f.CodigoBarras6};
     for (int n = 2; n <= 6; ++n)
         *barras[n - 2] = textoODefecto(a, Fila::cCodigoBarras << (n - 1), a.codigoBarras(n), QStringLiteral("0"));
+    const QString &foto = a.foto();
     f.ConStockMaximo = !a.esNulo(Fila::cStockMax) && a.StockMax != 0;
     obligatorio(a, Fila::cTieneLotes, QStringLiteral("TieneLotes"));
     f.TieneLotes = a.TieneLotes;
     f.RecargoEquivalencia = a.RecargoEquivalencia;
-    f.Foto = a.Foto.isEmpty() ? QString::fromLatin1(kSinFoto) : ValidaRutaFoto(a.Foto);
-    f.CalificadorObligatorio = textoODefecto(a, Fila::cCalificadorObligatorio, a.CalificadorObligatorio, QStringLiteral("0"));
-    f.CalificadorDefecto = textoODefecto(a, Fila::cCalificadorDefecto, a.CalificadorDefecto, QStringLiteral("0"));
+    f.Foto = foto.isEmpty() ? QString::fromLatin1(kSinFoto) : ValidaRutaFoto(foto);
+    f.CalificadorObligatorio =
+        textoODefecto(a, Fila::cCalificadorObligatorio, a.calificadorObligatorio(), QStringLiteral("0"));
+    f.CalificadorDefecto = textoODefecto(a, Fila::cCalificadorDefecto, a.calificadorDefecto(), QStringLiteral("0"));
     f.Stock = DameStockActualArticulo(app, codigo);
     return f;
 }
@@ -188,8 +192,17 @@ FichaArticulo fichaDeFila(App &app, const Fila &a, const QString &codigo)
 
 const QString &ArticuloEnMemoria::codigoBarras(int n) const
 {
-    const QString *barras[] = {&CodigoBarras, &CodigoBarras2, &CodigoBarras3, &CodigoBarras4, &CodigoBarras5, &CodigoBarras6};
-    return *barras[n >= 1 && n <= 6 ? n - 1 : 0];
+    if (n < 2 || n > 6)
+        return CodigoBarras;
+    const Raros &r = raros();
+    const QString *barras[] = {&r.CodigoBarras2, &r.CodigoBarras3, &r.CodigoBarras4, &r.CodigoBarras5, &r.CodigoBarras6};
+    return *barras[n - 2];
+}
+
+const ArticuloEnMemoria::Raros &ArticuloEnMemoria::raros() const
+{
+    static const Raros kNinguno;
+    return ConRaros ? *ConRaros : kNinguno;
 }
 
 // The texts of the columns with few distinct values (families, types,
@@ -343,25 +356,28 @@ private:
             db::textsFromUtf8(utf8, destinos, enBloque);
         };
         // A text often equal to the one above it (a barcode or its "0"),
-        // which then shares that row's string; one of few distinct values
-        // (comun) is also held once among all the rows.
-        const auto texto = [&](QString Fila::*campo, bool comun = false) {
+        // which then shares that row's string (`encima`: the same column
+        // of the row above, or none when it is null there); one of few
+        // distinct values (comun) is also held once among all the rows.
+        const auto texto = [&](QString &destino, const QString *encima, bool comun = false) {
             const int i = m_indices[k];
             const quint32 bit = kColumnasCache[k].bit;
+            if (anterior && anterior->esNulo(bit))
+                encima = nullptr;
             QByteArrayView utf8;
             if (i >= 0 && r.utf8Cell(i, utf8)) {
                 if (utf8.isEmpty())
-                    f.*campo = db::textFromUtf8(utf8);  // holds nothing to share
-                else if (anterior && !anterior->esNulo(bit) && db::sameText(anterior->*campo, utf8))
-                    f.*campo = QString(anterior->*campo);
+                    destino = db::textFromUtf8(utf8);  // holds nothing to share
+                else if (encima && db::sameText(*encima, utf8))
+                    destino = QString(*encima);
                 else if (comun)
-                    f.*campo = QString(m_textos.texto(utf8));
+                    destino = QString(m_textos.texto(utf8));
                 else
-                    f.*campo = db::textFromUtf8(utf8);
-            } else if (i < 0 || !r.textIfSet(i, f.*campo)) {
+                    destino = db::textFromUtf8(utf8);
+            } else if (i < 0 || !r.textIfSet(i, destino)) {
                 f.Nulos |= bit;
             } else if (comun) {
-                comparte(f.*campo, m_leidos[comunes], m_ultimos[comunes]);
+                comparte(destino, m_leidos[comunes], m_ultimos[comunes]);
             }
             comunes += comun ? 1 : 0;
             ++k;
@@ -380,25 +396,58 @@ private:
                 destino = siDe(r.value(i));
             ++k;
         };
+        const auto arriba = [&](QString Fila::*campo) { return anterior ? &(anterior->*campo) : nullptr; };
+        const Fila::Raros *rarosArriba = anterior ? &anterior->raros() : nullptr;
+        const auto rarosEncima = [&](QString Fila::Raros::*campo) {
+            return rarosArriba ? &(rarosArriba->*campo) : nullptr;
+        };
         propios({&Fila::Codigo, &Fila::Descripcion, &Fila::DescripcionTactil});
-        texto(&Fila::CodigoFamilia, true);
-        texto(&Fila::TipoArticulo, true);
+        texto(f.CodigoFamilia, arriba(&Fila::CodigoFamilia), true);
+        texto(f.TipoArticulo, arriba(&Fila::TipoArticulo), true);
         for (double *p : {&f.PVP1, &f.PVP2, &f.PVP3, &f.PVP4, &f.PVP5, &f.PVP6, &f.PVP7, &f.PVP8, &f.PVP9, &f.PVP10})
             numero(*p);
         numero(f.IVAarticulo);
         numero(f.Puntos);
         si(f.PararCantidad);
         si(f.EsCompra);
-        texto(&Fila::CodigoBarras);
-        for (QString Fila::*p : {&Fila::CodigoBarras2, &Fila::CodigoBarras3, &Fila::CodigoBarras4, &Fila::CodigoBarras5,
-                                 &Fila::CodigoBarras6})
-            texto(p, true);
+        texto(f.CodigoBarras, arriba(&Fila::CodigoBarras));
+        Fila::Raros &raros = m_raros;
+        for (QString Fila::Raros::*p : {&Fila::Raros::CodigoBarras2, &Fila::Raros::CodigoBarras3,
+                                        &Fila::Raros::CodigoBarras4, &Fila::Raros::CodigoBarras5,
+                                        &Fila::Raros::CodigoBarras6}) {
+            raros.*p = QString();
+            texto(raros.*p, rarosEncima(p), true);
+        }
         numero(f.StockMax);
         si(f.TieneLotes);
         numero(f.RecargoEquivalencia);
-        texto(&Fila::Foto, true);
-        texto(&Fila::CalificadorObligatorio, true);
-        texto(&Fila::CalificadorDefecto, true);
+        for (QString Fila::Raros::*p : {&Fila::Raros::Foto, &Fila::Raros::CalificadorObligatorio,
+                                        &Fila::Raros::CalificadorDefecto}) {
+            raros.*p = QString();
+            texto(raros.*p, rarosEncima(p), true);
+        }
+        f.ConRaros = rarosCompartidos(anterior);
+    }
+
+    // The shared set equal to m_raros: the row above's, or one kept
+    // before, or a new one; none when every text is empty.
+    QExplicitlySharedDataPointer<const Fila::Raros> rarosCompartidos(const Fila *anterior)
+    {
+        const Fila::Raros &r = m_raros;
+        if (r.CodigoBarras2.isEmpty() && r.CodigoBarras3.isEmpty() && r.CodigoBarras4.isEmpty()
+            && r.CodigoBarras5.isEmpty() && r.CodigoBarras6.isEmpty() && r.Foto.isEmpty()
+            && r.CalificadorObligatorio.isEmpty() && r.CalificadorDefecto.isEmpty())
+            return {};
+        if (anterior && anterior->ConRaros && *anterior->ConRaros == r)
+            return anterior->ConRaros;
+        const size_t h = qHashMulti(0, r.CodigoBarras2, r.CodigoBarras3, r.CodigoBarras4, r.CodigoBarras5,
+                                    r.CodigoBarras6, r.Foto, r.CalificadorObligatorio, r.CalificadorDefecto);
+        for (auto [it, fin] = m_rarosVistos.equal_range(h); it != fin; ++it)
+            if (*it->second == r)
+                return it->second;
+        QExplicitlySharedDataPointer<const Fila::Raros> nuevo(new Fila::Raros(r));
+        m_rarosVistos.emplace(h, nuevo);
+        return nuevo;
     }
 
     // Makes `texto` share the string of an equal text kept before. An empty
@@ -432,6 +481,9 @@ private:
     QSet<QString> m_comunes;  // and those read otherwise
     QString m_leidos[10];   // the shared fields as the reader last handed them
     QString m_ultimos[10];  // and as they were kept then
+    Fila::Raros m_raros;    // the row's shared columns as they are read
+    // The sets of shared columns kept so far, by their hash.
+    std::unordered_multimap<size_t, QExplicitlySharedDataPointer<const Fila::Raros>> m_rarosVistos;
 };
 
 CacheArticulos::CacheArticulos(const db::Recordset &rs)
@@ -452,8 +504,31 @@ CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql,
     CacheArticulos cache;
     cache.m_filas.reserve(size_t(std::max<qsizetype>(filas, 0)));
     Llenado llenado(cache, ordenPorTactil);
-    db::forEachTypedRow(conexion, sql, {},
-                        [&](const QStringList &columnas, const db::RowReader &fila) { llenado.fila(columnas, fila); });
+    const auto lee = [&](const QString &orden) {
+        int leidas = 0;
+        db::forEachTypedRow(conexion, orden, {}, [&](const QStringList &columnas, const db::RowReader &fila) {
+            llenado.fila(columnas, fila);
+            ++leidas;
+        });
+        return leidas;
+    };
+    // The server's reader holds a whole result's text while its rows are
+    // read: a large catalogue comes through a cursor in batches, in the
+    // statement's own order, so that only one batch is held beside the
+    // rows already kept.
+    constexpr int kFilasPorTanda = 25000;
+    if (conexion.engine() == db::Engine::PostgreSQL && filas > kFilasPorTanda) {
+        db::Transaction transaccion(conexion);
+        conexion.execute(TPV_SQL_SERVIDOR_PLANTILLA("DECLARE cache_articulos NO SCROLL CURSOR FOR %1",
+                                                    "SELECT Codigo, Descripcion FROM maestroarticulos")
+                             .arg(sql));
+        while (lee(TPV_SQL_SERVIDOR("FETCH 25000 FROM cache_articulos")) == kFilasPorTanda) {
+        }
+        conexion.execute(TPV_SQL_SERVIDOR("CLOSE cache_articulos"));
+        transaccion.commit();
+    } else {
+        lee(sql);
+    }
     llenado.termina();
     return cache;
 }
@@ -904,6 +979,63 @@ double FichaArticulo::pvp(int tarifa) const
 {
     const double precios[] = {Pvp1, Pvp2, Pvp3, Pvp4, Pvp5, Pvp6, Pvp7, Pvp8, Pvp9, Pvp10};
     return tarifa >= 1 && tarifa <= 10 ? precios[tarifa - 1] : 0;
+}
+
+const BotonCombinado *ComponenteCombinado(const CatalogoInicio &c, const QString &codigo)
+{
+    for (qsizetype i = 0; i + 1 < c.ListaCombinados.size(); ++i) {
+        const BotonCombinado &b = c.ListaCombinados.at(i);
+        if (b.Codigo.isEmpty())
+            break;
+        if (codigo.endsWith(b.Codigo))
+            return &b;
+    }
+    for (const BotonCombinado &b : c.ListaRefrescos)
+        if (!b.Codigo.isEmpty() && codigo.endsWith(b.Codigo))
+            return &b;
+    return nullptr;
+}
+
+bool EsArticuloBase(const ArticuloEnMemoria &a)
+{
+    if (a.esNulo(Fila::cTipoArticulo))
+        return false;
+    for (const char *letra : {"R", "X", "O", "C"})
+        if (a.TipoArticulo.compare(QLatin1String(letra), Qt::CaseInsensitive) == 0)
+            return false;
+    for (int i = 1; i <= 10; ++i)
+        if (i != 6 && !a.pvpNulo(i) && a.pvp(i) != 0)
+            return true;
+    return false;
+}
+
+std::optional<BotonCombinado> DameArticuloBase(App &app, const QString &codigo)
+{
+    const CacheArticulos &catalogo = app.state<CatalogoArticulos>().RsArticulos;
+    const Fila *a = catalogo.isOpen() ? catalogo.busca(codigo) : nullptr;
+    constexpr quint32 kRehusaNulo = Fila::cCodigo | Fila::cDescripcionTactil | (0x3FFu * Fila::cPVP1);
+    if (!a || (a->Nulos & kRehusaNulo) || !EsArticuloBase(*a))
+        return std::nullopt;
+    BotonCombinado b;
+    b.Codigo = a->Codigo;
+    b.DescripcionTactil = a->DescripcionTactil;
+    const BotonCombinado *componente = ComponenteCombinado(app.state<CatalogoInicio>(), a->Codigo);
+    if (componente) {
+        b.Color = componente->Color;
+        b.ColorTexto = componente->ColorTexto;
+    } else {
+        b.Color = QStringLiteral("5237992");
+        b.ColorTexto = QStringLiteral("0");
+    }
+    const QString &foto = a->foto();
+    if (a->esNulo(Fila::cFoto) || foto == QLatin1String(kSinFoto))
+        b.Foto = componente ? componente->Foto : QString();
+    else if (QFileInfo(foto).isFile())
+        b.Foto = foto;
+    Centimos *precios[] = {&b.Pvp1, &b.Pvp2, &b.Pvp3, &b.Pvp4, &b.Pvp5, &b.Pvp6, &b.Pvp7, &b.Pvp8, &b.Pvp9, &b.Pvp10};
+    for (int i = 1; i <= 10; ++i)
+        *precios[i - 1] = ACentimos(a->pvp(i));
+    return b;
 }
 
 QString SqlCacheArticulos(App &app)

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSharedData>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -76,15 +77,40 @@ struct ArticuloEnMemoria {
         cCalificadorObligatorio = 1u << 29, cCalificadorDefecto = 1u << 30,
     };
 
-    // Every member is a QString, a number or a flag: the cache's sort
-    // relocates rows by their bytes, which a member holding a pointer into
-    // itself (std::string) would not survive. A row read from a query
-    // holds its code and descriptions in one block (db::textsFromUtf8).
+    // The columns that most rows hold alike (the extra barcodes, the
+    // picture and the qualifiers), kept once for all the rows that share
+    // them: a row points at its set, or at none when every one of them is
+    // null or empty.
+    struct Raros : QSharedData {
+        QString CodigoBarras2;
+        QString CodigoBarras3;
+        QString CodigoBarras4;
+        QString CodigoBarras5;
+        QString CodigoBarras6;
+        QString Foto;
+        QString CalificadorObligatorio;
+        QString CalificadorDefecto;
+
+        bool operator==(const Raros &o) const
+        {
+            return CodigoBarras2 == o.CodigoBarras2 && CodigoBarras3 == o.CodigoBarras3
+                && CodigoBarras4 == o.CodigoBarras4 && CodigoBarras5 == o.CodigoBarras5
+                && CodigoBarras6 == o.CodigoBarras6 && Foto == o.Foto
+                && CalificadorObligatorio == o.CalificadorObligatorio && CalificadorDefecto == o.CalificadorDefecto;
+        }
+    };
+
+    // Every member is a QString, a number, a flag or a shared pointer: the
+    // cache's sort relocates rows by their bytes, which a member holding a
+    // pointer into itself (std::string) would not survive. A row read from
+    // a query holds its code and descriptions in one block
+    // (db::textsFromUtf8).
     QString Codigo;
     QString Descripcion;
     QString DescripcionTactil;
     QString CodigoFamilia;
     QString TipoArticulo;
+    QString CodigoBarras;
     double PVP1 = 0;
     double PVP2 = 0;
     double PVP3 = 0;
@@ -99,15 +125,7 @@ struct ArticuloEnMemoria {
     double Puntos = 0;
     double StockMax = 0;
     double RecargoEquivalencia = 0;
-    QString CodigoBarras;
-    QString CodigoBarras2;
-    QString CodigoBarras3;
-    QString CodigoBarras4;
-    QString CodigoBarras5;
-    QString CodigoBarras6;
-    QString Foto;
-    QString CalificadorObligatorio;
-    QString CalificadorDefecto;
+    QExplicitlySharedDataPointer<const Raros> ConRaros;
     bool PararCantidad = false;
     bool EsCompra = false;
     bool TieneLotes = false;
@@ -125,8 +143,13 @@ struct ArticuloEnMemoria {
         return tarifa >= 1 && tarifa <= 10 ? this->*kPrecios[tarifa - 1] : 0;
     }
     bool pvpNulo(int tarifa) const { return tarifa >= 1 && tarifa <= 10 && esNulo(cPVP1 << (tarifa - 1)); }
-    // CodigoBarras2..6 by number.
+    // CodigoBarras (1) and CodigoBarras2..6 by number; another number is 1.
     const QString &codigoBarras(int n) const;
+    const QString &foto() const { return raros().Foto; }
+    const QString &calificadorObligatorio() const { return raros().CalificadorObligatorio; }
+    const QString &calificadorDefecto() const { return raros().CalificadorDefecto; }
+    // The row's set of shared columns, or an empty one.
+    const Raros &raros() const;
 };
 
 // The in-memory article catalogue: the rows in the order the statement gave
@@ -142,7 +165,9 @@ public:
     // The rows of a query read one at a time into the cache, never held
     // whole as generic values. Throws db::DbError.
     // `filas`, when known, is how many rows to make room for at once, so
-    // the rows are not moved to a larger block as they arrive.
+    // the rows are not moved to a larger block as they arrive; on the
+    // server, more than 25,000 are read through a cursor in batches, inside
+    // a transaction of the session.
     // With `ordenPorTactil`, the sort keys of the text that ordena() with
     // that value orders by are worked out as each row arrives.
     static CacheArticulos lee(db::Connection &conexion, const QString &sql, qsizetype filas = 0,
@@ -213,6 +238,22 @@ private:
     QString m_clave;  // each unit case-folded, for a text beyond ASCII
     Forma m_forma = Forma::Texto;
 };
+
+// The component of the combined-drinks screen a code ends with: the
+// auxiliary slots of ListaCombinados first (up to the first empty one, the
+// last slot never), then the mixers of ListaRefrescos; null when none does.
+const BotonCombinado *ComponenteCombinado(const CatalogoInicio &c, const QString &codigo);
+// Whether an article of the catalogue in memory can be the base of a
+// combined drink: a type that is not null nor "R", "X", "O" or "C" (letter
+// case aside) and some price on levels 1 to 5 or 7 to 10.
+bool EsArticuloBase(const ArticuloEnMemoria &a);
+// The base article with exactly that code as the combined-drinks screen
+// shows it, from the catalogue in memory: its code, touch text and prices,
+// the colours of its component (ComponenteCombinado) and its picture when
+// the file is there, or the component's when it has none of its own. None
+// when the catalogue is not loaded, no article has the code, it is not a
+// base (EsArticuloBase) or its code, touch text or a price is null.
+std::optional<BotonCombinado> DameArticuloBase(App &app, const QString &codigo);
 
 // The statement that fills RsArticulos (the kept columns, unsorted).
 QString SqlCacheArticulos(App &app);

@@ -160,17 +160,19 @@ QByteArray desinflaFlujo(const QByteArray &datos) { return qCompress(datos).mid(
 // The height, in device units, a sign of the subset's page is drawn at.
 double alturaSigno(bool negrita, qsizetype i, qsizetype signos) { return 400 + 24.0 * double(i + (negrita ? signos : 0)); }
 
-// The engine writes every sign of `signos` in its own text after a letter,
-// regular and then bold; the subset is read back from what it wrote: the codes from the
-// page's texts in order, the fonts with every object they refer to.
-SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &signos)
-{
-    SubconjuntoFuente s;
-    s.clave = claveFuente(fuente);
-    s.signos = signos;
-    QList<char32_t> orden(signos.begin(), signos.end());
-    std::sort(orden.begin(), orden.end());
+// The texts of the subset's page by height: their font and codes. A sign
+// may come in two texts (a letter of another script than the 'M' before it).
+struct TextoLeido {
+    int fuente = 0;
+    QString codigos;
+};
+using TextosPorAltura = QHash<int, QList<TextoLeido>>;
 
+// The engine's PDF of every sign of `orden` in its own text after a letter,
+// regular and then bold, each on a height of its own; empty when the engine
+// fails.
+QByteArray dibujaSignos(const QFont &fuente, const QList<char32_t> &orden)
+{
     QBuffer salida;
     salida.open(QIODevice::WriteOnly);
     {
@@ -181,7 +183,7 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
                                   QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
         QPainter p;
         if (!p.begin(&pdf))
-            return s;
+            return {};
         for (const bool negrita : {false, true}) {
             QFont f = fuente;
             f.setPointSizeF(12);
@@ -194,15 +196,20 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
                            QLatin1Char('M') + QString::fromUcs4(&orden.at(i), 1));
         }
         if (!p.end())
-            return s;
+            return {};
     }
-    const LectorPdf lector(salida.data());
+    return salida.data();
+}
 
+// The page's texts by height, each with the number of its font object (-1
+// for a text in more than one); false when the page cannot be read.
+bool leeTextosPagina(const LectorPdf &lector, TextosPorAltura &porAltura)
+{
     // The page's contents and font resources.
     QByteArray dicPagina;
     const int pagina = lector.busca(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));
     if (!pagina || !lector.lee(pagina, dicPagina, nullptr, nullptr))
-        return s;
+        return false;
     const QString textoPagina = QString::fromLatin1(dicPagina);
     const int contenidos =
         QRegularExpression(QStringLiteral("/Contents\\s+(\\d+)\\s+0\\s+R")).match(textoPagina).captured(1).toInt();
@@ -212,27 +219,20 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
     bool conFlujo = false;
     if (!lector.lee(contenidos, dicContenidos, &flujo, &conFlujo) || !conFlujo
         || !lector.lee(recursos, dicRecursos, nullptr, nullptr))
-        return s;
+        return false;
     const QByteArray contenido = dicContenidos.contains("/FlateDecode") ? inflaFlujo(flujo) : flujo;
     QHash<QString, int> fuentes;
     const QRegularExpression nombreFuente(QStringLiteral("/(\\w+)\\s+(\\d+)\\s+0\\s+R"));
     const QString textoRecursos = QString::fromLatin1(dicRecursos);
     const qsizetype bloqueFuentes = textoRecursos.indexOf(QStringLiteral("/Font"));
     if (bloqueFuentes < 0)
-        return s;
+        return false;
     const QString fuentesTexto = textoRecursos.mid(bloqueFuentes, textoRecursos.indexOf(u'>', bloqueFuentes) - bloqueFuentes);
     for (auto it = nombreFuente.globalMatch(fuentesTexto); it.hasNext();) {
         const auto m = it.next();
         fuentes.insert(m.captured(1), m.captured(2).toInt());
     }
 
-    // The texts by height: their font and codes. A sign may come in two
-    // texts (a letter of another script than the 'M' before it).
-    struct TextoLeido {
-        int fuente = 0;
-        QString codigos;
-    };
-    QHash<int, QList<TextoLeido>> porAltura;
     const QRegularExpression bloque(QStringLiteral("\\bBT\\b(.*?)\\bET\\b"), QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpression tf(QStringLiteral("/(\\w+)\\s+[-0-9.]+\\s+Tf"));
     const QRegularExpression td(QStringLiteral("([-0-9.]+)\\s+([-0-9.]+)\\s+Td"));
@@ -241,7 +241,7 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
         const QString texto = it.next().captured(1);
         const QRegularExpressionMatch posicion = td.match(texto);
         if (!posicion.hasMatch())
-            return s;
+            return false;
         TextoLeido t;
         int tfs = 0;
         for (auto f = tf.globalMatch(texto); f.hasNext(); ++tfs)
@@ -252,7 +252,16 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
             t.codigos += c.next().captured(1);
         porAltura[qRound(-posicion.captured(2).toDouble())] << t;
     }
-    int fuenteDe[2] = {0, 0};
+    return true;
+}
+
+// Each sign's code in each weight from the texts of its height, and the
+// font object of each weight (`fuenteDe`). A sign drawn as no glyph or as
+// several (a soft hyphen), in another font, or in one weight only, is left
+// to the engine.
+void codigosDeSignos(SubconjuntoFuente &s, const QList<char32_t> &orden, const TextosPorAltura &porAltura,
+                     int (&fuenteDe)[2])
+{
     for (const bool negrita : {false, true}) {
         const int peso = negrita ? 1 : 0;
         for (qsizetype i = 0; i < orden.size(); ++i) {
@@ -267,8 +276,6 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
                 mismaFuente = mismaFuente && t.fuente == fuenteDe[peso];
             }
             const char32_t signo = orden.at(i);
-            // A sign drawn as no glyph or as several (a soft hyphen), or in
-            // another font, is left to the engine.
             if (codigos.size() != 8 || !mismaFuente) {
                 s.signos.remove(signo);
                 s.sinGlifo.insert(signo);
@@ -278,7 +285,7 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
         }
     }
     if (fuenteDe[0] <= 0 || fuenteDe[1] <= 0 || fuenteDe[0] == fuenteDe[1])
-        return s;
+        return;
     // A sign is kept when both weights have it.
     for (const char32_t c : orden)
         if (!s.codigos[0].contains(c) || !s.codigos[1].contains(c)) {
@@ -287,8 +294,12 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
             s.signos.remove(c);
             s.sinGlifo.insert(c);
         }
+}
 
-    // The fonts and everything they refer to, numbered anew.
+// The two fonts and every object they refer to, numbered anew from
+// kPrimerObjetoFuente into s.objetos; false when one cannot be read.
+bool copiaObjetosFuente(SubconjuntoFuente &s, const LectorPdf &lector, const int (&fuenteDe)[2])
+{
     QHash<int, int> nuevo;
     QList<int> cola{fuenteDe[0], fuenteDe[1]};
     const QRegularExpression referencia(QStringLiteral("(\\d+)\\s+0\\s+R"));
@@ -306,7 +317,7 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
         Leido l;
         QByteArray dic;
         if (!lector.lee(viejo, dic, &l.flujo, &l.conFlujo))
-            return s;
+            return false;
         l.dic = QString::fromLatin1(dic);
         if (l.conFlujo)
             l.dic.replace(largo, QStringLiteral("/Length ") + QString::number(l.flujo.size()));
@@ -334,7 +345,33 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
     }
     s.fuente[0] = nuevo.value(fuenteDe[0]);
     s.fuente[1] = nuevo.value(fuenteDe[1]);
-    s.valido = true;
+    return true;
+}
+
+// The engine writes every sign of `signos` in its own text after a letter,
+// regular and then bold; the subset is read back from what it wrote: the
+// codes from the page's texts in order, the fonts with every object they
+// refer to.
+SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &signos)
+{
+    SubconjuntoFuente s;
+    s.clave = claveFuente(fuente);
+    s.signos = signos;
+    QList<char32_t> orden(signos.begin(), signos.end());
+    std::sort(orden.begin(), orden.end());
+
+    const QByteArray dibujado = dibujaSignos(fuente, orden);
+    if (dibujado.isEmpty())
+        return s;
+    const LectorPdf lector(dibujado);
+    TextosPorAltura porAltura;
+    if (!leeTextosPagina(lector, porAltura))
+        return s;
+    int fuenteDe[2] = {0, 0};
+    codigosDeSignos(s, orden, porAltura, fuenteDe);
+    if (fuenteDe[0] <= 0 || fuenteDe[1] <= 0 || fuenteDe[0] == fuenteDe[1])
+        return s;
+    s.valido = copiaObjetosFuente(s, lector, fuenteDe);
     return s;
 }
 

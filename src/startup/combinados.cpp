@@ -10,6 +10,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
+#include "core/totales_documento.h"
 #include "ui/mensajes_pantalla.h"
 
 #include <QFileInfo>
@@ -131,25 +132,10 @@ private:
     QHash<QString, bool> m_existe;
 };
 
-bool terminaEn(const QString &codigo, const QString &componente)
-{
-    return codigo.endsWith(componente);
-}
-
 std::optional<Componente> buscaComponente(const CatalogoInicio &c, const QString &codigo)
 {
-    // The last auxiliary slot is never tried; the search stops at the first empty slot.
-    for (qsizetype i = 0; i + 1 < c.ListaCombinados.size(); ++i) {
-        const BotonCombinado &b = c.ListaCombinados.at(i);
-        if (b.Codigo.isEmpty())
-            break;
-        if (terminaEn(codigo, b.Codigo))
-            return Componente{b.Foto, b.Color, b.ColorTexto};
-    }
-    for (const BotonCombinado &b : c.ListaRefrescos) {
-        if (!b.Codigo.isEmpty() && terminaEn(codigo, b.Codigo))
-            return Componente{b.Foto, b.Color, b.ColorTexto};
-    }
+    if (const BotonCombinado *b = ComponenteCombinado(c, codigo))
+        return Componente{b->Foto, b->Color, b->ColorTexto};
     return std::nullopt;
 }
 
@@ -334,10 +320,11 @@ void anadeConPrecios(QList<BotonCombinado> &lista, const Articulo &a, const Indi
     if (a.Nulos & kRehusaNulo)
         faltaValor(a.Nulos & kRehusaNulo);
     const Componente &componente = componentes.de(a.Codigo);
-    const bool sinFotoPropia = a.esNulo(Articulo::cFoto) || esSinFoto(a.Foto);
-    lista.emplaceBack(a.Codigo, QString(), a.DescripcionTactil, sinFotoPropia ? componente.Foto : fotos.de(a.Foto),
-                      qint16(0), componente.Color, componente.ColorTexto, a.PVP1, a.PVP2, a.PVP3, a.PVP4, a.PVP5,
-                      a.PVP6, a.PVP7, a.PVP8, a.PVP9, a.PVP10);
+    const bool sinFotoPropia = a.esNulo(Articulo::cFoto) || esSinFoto(a.foto());
+    lista.emplaceBack(a.Codigo, QString(), a.DescripcionTactil, sinFotoPropia ? componente.Foto : fotos.de(a.foto()),
+                      qint16(0), componente.Color, componente.ColorTexto, ACentimos(a.PVP1), ACentimos(a.PVP2),
+                      ACentimos(a.PVP3), ACentimos(a.PVP4), ACentimos(a.PVP5), ACentimos(a.PVP6), ACentimos(a.PVP7),
+                      ACentimos(a.PVP8), ACentimos(a.PVP9), ACentimos(a.PVP10));
 }
 
 // A row picked for a list, with the quick key of its code.
@@ -519,8 +506,11 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
         // The rows are picked first and ordered by code; the buttons are
         // made in that order. Each list ends with one blank slot.
         std::vector<Elegido> bebidas;
-        std::vector<Elegido> bases;
-        bases.reserve(catalogo.filas().size());
+        // The base articles are looked up in the catalogue when the screen
+        // needs one (DameArticuloBase); the load still fails on one whose
+        // button would have a null value, as on any drink.
+        std::vector<Elegido> basesConNulos;
+        constexpr quint32 kRehusaNulo = Articulo::cCodigo | Articulo::cDescripcionTactil | (0x3FFu * Articulo::cPVP1);
         for (size_t i = 0; i < catalogo.filas().size(); ++i) {
             const Articulo &a = catalogo.filas()[i];
             const char tipo = tipos[i];
@@ -530,8 +520,8 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
                     tipo == 'c' || (tipo == 'f' && noNulo(a, Articulo::cCodigo, a.Codigo, "Codigo").size() >= 8);
                 bebidas.push_back({&a, tomada});
             }
-            if (esBase(a, tipo))
-                bases.push_back({&a, true});
+            if ((a.Nulos & kRehusaNulo) && esBase(a, tipo))
+                basesConNulos.push_back({&a, true});
         }
         const auto enLista = [&](const std::vector<Elegido> &elegidos) {
             QList<BotonCombinado> lista;
@@ -548,7 +538,7 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
                     __builtin_prefetch(&f->DescripcionTactil);
                     __builtin_prefetch(&f->PVP1);
                     __builtin_prefetch(&f->PVP9);
-                    __builtin_prefetch(&f->Foto);
+                    __builtin_prefetch(&f->ConRaros);
                     __builtin_prefetch(&f->Nulos);
                 }
                 if (k + kTextos < orden.size()) {
@@ -565,11 +555,14 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
             lista.emplaceBack();
             return lista;
         };
-        // Both made before either is kept: a failure leaves both as they were.
         QList<BotonCombinado> listaBebidas = enLista(bebidas);
-        QList<BotonCombinado> listaBases = enLista(bases);
+        // The first base by code that has a null value fails the load
+        // before the drinks are kept.
+        if (!basesConNulos.empty()) {
+            const Articulo &a = *basesConNulos[ordenPorCodigo(basesConNulos).front()].articulo;
+            faltaValor(a.Nulos & kRehusaNulo);
+        }
         c.ListaBebidasCombinadas = std::move(listaBebidas);
-        c.ListaArticulosBase = std::move(listaBases);
     } catch (const std::exception &e) {
         CajaSistema(app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea

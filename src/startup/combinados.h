@@ -10,9 +10,10 @@ class App;
 // ListaCombinados (the auxiliary articles "0003", "0001", "0006" and the free
 // slot "X"), ListaRefrescos (sellable mixers, type "R"), ListaBebidasCombinadas
 // (type "C", or type "F" with a code of 8 characters or more, with some price
-// other than tariff 6) and ListaArticulosBase (any other priced type). The
-// last two take the colours of the component their code ends with, and its
-// picture when they have none of their own. The articles are read afresh
+// other than tariff 6); the last takes the colours of the component its code
+// ends with, and its picture when it has none of its own. The base articles
+// (any other priced type) are looked up when needed (DameArticuloBase); one
+// with a null code, touch text or price fails the load as a drink does. The articles are read afresh
 // (the cache in place is left as it is). Any failure ends the load with
 // the system message "Fallo en Refrescos o Faltan auxiliares": the lists
 // done stay, the one being filled stays as far as it got, the later ones

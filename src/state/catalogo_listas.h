@@ -46,7 +46,8 @@ struct FranjaRapidos {
     QString Codigo;
 };
 
-// A button of the combined-drinks screen.
+// A button of the combined-drinks screen; its prices in cents (the same
+// integer as core's Centimos).
 struct BotonCombinado {
     QString Codigo;
     QString Descripcion;
@@ -55,16 +56,17 @@ struct BotonCombinado {
     qint16 Orden = 0;
     QString Color;
     QString ColorTexto;
-    double Pvp1 = 0;
-    double Pvp2 = 0;
-    double Pvp3 = 0;
-    double Pvp4 = 0;
-    double Pvp5 = 0;
-    double Pvp6 = 0;
-    double Pvp7 = 0;
-    double Pvp8 = 0;
-    double Pvp9 = 0;
-    double Pvp10 = 0;
+    // The prices of tariffs 1..10, in cents.
+    qint64 Pvp1 = 0;
+    qint64 Pvp2 = 0;
+    qint64 Pvp3 = 0;
+    qint64 Pvp4 = 0;
+    qint64 Pvp5 = 0;
+    qint64 Pvp6 = 0;
+    qint64 Pvp7 = 0;
+    qint64 Pvp8 = 0;
+    qint64 Pvp9 = 0;
+    qint64 Pvp10 = 0;
 };
 
 // Reached through app.state<CatalogoInicio>().
@@ -83,10 +85,10 @@ struct CatalogoInicio {
     QList<BotonCombinado> ListaCombinados;
     // Mixers, slots 0..N-1 (the last slot empty).
     QList<BotonCombinado> ListaRefrescos;
-    // Combined drinks by code, slots 0..N-1 (the last slot empty).
+    // Combined drinks by code, slots 0..N-1 (the last slot empty). The base
+    // articles are not listed: they are looked up in the catalogue in memory
+    // by code (DameArticuloBase).
     QList<BotonCombinado> ListaBebidasCombinadas;
-    // Articles that can be a base, by code, slots 0..N-1 (the last slot empty).
-    QList<BotonCombinado> ListaArticulosBase;
 };
 
 } // namespace tpv

@@ -2,7 +2,9 @@
 #include "catalogue/frm_combinado.h"
 #include "catalogue/resultados_constructores.h"
 
+#include "core/articulos.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/mensajes.h"
 #include "platform/vb_format.h"
 #include "state/catalogo_listas.h"
@@ -58,13 +60,8 @@ protected:
             b.Codigo = QString::fromLatin1(c);
             cat.ListaRefrescos << b;
         }
-        for (const auto &[c, d, p] : {std::tuple{"GIN", "GIN", 6.0}, {"VINO", "Vino", 2.0}}) {
-            BotonCombinado b;
-            b.Codigo = QString::fromLatin1(c);
-            b.DescripcionTactil = QString::fromLatin1(d);
-            b.Pvp1 = p;
-            cat.ListaArticulosBase << b;
-        }
+        // The base articles (GIN, VINO) are looked up in the catalogue in memory.
+        RecargaArticulos(t.app());
         t->state<ParametrosCobro>().UnionCombinado = QStringLiteral(" con ");
         t->state<ParametrosCobro>().UnionChupito = QStringLiteral("chupito de ");
         t->state<ParametrosCobro>().UnionCopaLicor = QStringLiteral("copa de ");
@@ -92,7 +89,7 @@ protected:
             EXPECT_FALSE(dlg.isVisible());
         });
         FrmCombinado f(t.app());
-        f.PrecioTarifa = [](const BotonCombinado &b) { return fmt::formatNumber(b.Pvp1, QString()); };
+        f.PrecioTarifa = [](const BotonCombinado &b) { return fmt::formatNumber(DeCentimos(b.Pvp1), QString()); };
         f.ModoMultiOperador = multi;
         t.app().dialogs().show(f);
         t.dialogs().verifyAllShown();

@@ -16,7 +16,7 @@ namespace {
 
 using namespace tpv;
 
-ElementoFastFood elemento(const char *codigo, double cantidad, double precio, const char *tipo = "N")
+ElementoFastFood elemento(const char *codigo, double cantidad, Centimos precio, const char *tipo = "N")
 {
     ElementoFastFood e;
     e.Codigo = QString::fromLatin1(codigo);
@@ -47,7 +47,7 @@ TEST(ConstructorFastFood, EachPressStepsTheQuantity)
         {7, 0, 1, 8},                                 // no maximum, no end
     };
     for (const auto &c : casos) {
-        ElementoFastFood e = elemento("X", c.cantidad, 1);
+        ElementoFastFood e = elemento("X", c.cantidad, 100);
         e.CantidadMaxima = short(c.maxima);
         ConstructorFastFood::CambiaCantidadElemento(e, c.paso);
         EXPECT_EQ(e.Cantidad, c.despues) << c.cantidad << " max " << c.maxima << " step " << c.paso;
@@ -67,23 +67,23 @@ TEST(ConstructorFastFood, RunningAmountInCentsWithFreeUnitsAndTheLargerHalf)
     const Caso casos[] = {
         {"nothing chosen", 0, false, 0, lista({}), lista({}), lista({}), lista({}), 0},
         {"two free units: A free, B pays two of three", 0, false, 2,
-         lista({elemento("A", 1, 1.5), elemento("B", 3, 1.0)}), lista({}), lista({}), lista({}), 200},
-        {"one free unit is never below zero", 0, false, 2, lista({elemento("A", 1, 1.5)}), lista({}), lista({}),
+         lista({elemento("A", 1, 150), elemento("B", 3, 100)}), lista({}), lista({}), lista({}), 200},
+        {"one free unit is never below zero", 0, false, 2, lista({elemento("A", 1, 150)}), lista({}), lista({}),
          lista({}), 0},
-        {"an option taken off lowers the amount", 0, false, 0, lista({}), lista({elemento("CEBOLLA", 1, -0.8)}),
+        {"an option taken off lowers the amount", 0, false, 0, lista({}), lista({elemento("CEBOLLA", 1, -80)}),
          lista({}), lista({}), -80},
-        {"cents are exact", 0, false, 0, lista({elemento("A", 3, 0.1), elemento("B", 1, 0.2)}), lista({}), lista({}),
+        {"cents are exact", 0, false, 0, lista({elemento("A", 3, 10), elemento("B", 1, 20)}), lista({}), lista({}),
          lista({}), 50},
         {"a fast-food extra of the whole article adds nothing", 0, true, 0,
-         lista({elemento("BURGER", 1, 9, "F")}), lista({}), lista({}), lista({}), 0},
+         lista({elemento("BURGER", 1, 900, "F")}), lista({}), lista({}), lista({}), 0},
         {"halves: only the dearer fast-food extra", 1, true, 0, lista({}), lista({}),
-         lista({elemento("X", 1, 9, "F")}), lista({elemento("Y", 1, 11, "F")}), 1100},
+         lista({elemento("X", 1, 900, "F")}), lista({elemento("Y", 1, 1100, "F")}), 1100},
         {"halves: equal prices, the first half's", 2, true, 0, lista({}), lista({}),
-         lista({elemento("X", 1, 9, "F"), elemento("Q", 1, 0.5)}), lista({elemento("Y", 1, 9, "F")}), 950},
+         lista({elemento("X", 1, 900, "F"), elemento("Q", 1, 50)}), lista({elemento("Y", 1, 900, "F")}), 950},
         {"halves without the setting: fast-food extras add nothing", 1, false, 0, lista({}), lista({}),
-         lista({elemento("X", 1, 9, "F")}), lista({elemento("Y", 1, 11, "F")}), 0},
+         lista({elemento("X", 1, 900, "F")}), lista({elemento("Y", 1, 1100, "F")}), 0},
         {"halves: each has its own free units", 1, false, 1, lista({}), lista({}),
-         lista({elemento("A", 2, 1)}), lista({elemento("B", 1, 1), elemento("C", 1, 0.5)}), 150},
+         lista({elemento("A", 2, 100)}), lista({elemento("B", 1, 100), elemento("C", 1, 50)}), 150},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -100,12 +100,12 @@ TEST(ConstructorFastFood, RunningAmountInCentsWithFreeUnitsAndTheLargerHalf)
 TEST(ConstructorFastFood, TheLargerHalfRuleNeedsAFastFoodExtraInBothHalves)
 {
     ConstructorFastFood f;
-    f.ExtrasMitad1 = lista({elemento("X", 1, 9, "F")});
-    f.ExtrasMitad2 = lista({elemento("Y", 1, 11, "F")});
+    f.ExtrasMitad1 = lista({elemento("X", 1, 900, "F")});
+    f.ExtrasMitad2 = lista({elemento("Y", 1, 1100, "F")});
     EXPECT_EQ(f.Importe(1, true), 1100);
     // The second half's is taken off: the prices of the earlier run stay.
     f.ExtrasMitad2[1].Cantidad = 0;
-    f.ExtrasMitad2[1].PrecioMitad = 11;
+    f.ExtrasMitad2[1].PrecioMitad = 1100;
     EXPECT_EQ(f.Importe(1, true), 0);
     EXPECT_EQ(f.ExtrasMitad1[1].PrecioMitad, 0);
 }
@@ -126,12 +126,12 @@ TEST(ConstructorFastFood, AcceptedRowsOfTheWholeArticleOrOfBothHalves)
 {
     ConstructorFastFood f;
     f.ExtrasSinCargo = 1;
-    f.OpcionesCompleta = lista({elemento("CEBOLLA", 1, -0.3), elemento("TOMATE", 0, -0.3)});
-    f.ExtrasCompleta = lista({elemento("HUEVO", 2, 0.7), elemento("QUESO", 0, 0.8)});
-    f.OpcionesMitad1 = lista({elemento("TOMATE", 1, -0.3)});
-    f.ExtrasMitad1 = lista({elemento("HUEVO", 3, 0.7), elemento("BACON", 1, 1)});
+    f.OpcionesCompleta = lista({elemento("CEBOLLA", 1, -30), elemento("TOMATE", 0, -30)});
+    f.ExtrasCompleta = lista({elemento("HUEVO", 2, 70), elemento("QUESO", 0, 80)});
+    f.OpcionesMitad1 = lista({elemento("TOMATE", 1, -30)});
+    f.ExtrasMitad1 = lista({elemento("HUEVO", 3, 70), elemento("BACON", 1, 100)});
     f.OpcionesMitad2 = lista({});
-    f.ExtrasMitad2 = lista({elemento("QUESO", 1, 0.8)});
+    f.ExtrasMitad2 = lista({elemento("QUESO", 1, 80)});
     const auto iva = [](const QString &codigo) { return codigo == u"HUEVO" ? 4.0 : 10.0; };
 
     MatrizLineas completa;
@@ -150,7 +150,7 @@ TEST(ConstructorFastFood, AcceptedRowsOfTheWholeArticleOrOfBothHalves)
     // More rows than the matrix holds: nothing is written.
     ConstructorFastFood muchos;
     for (int i = 0; i < 201; ++i)
-        muchos.ExtrasCompleta << elemento("E", 1, 1);
+        muchos.ExtrasCompleta << elemento("E", 1, 100);
     MatrizLineas nada;
     EXPECT_FALSE(muchos.GeneraLineasFastFood(0, nada, iva));
     EXPECT_TRUE(filas(nada).isEmpty());
@@ -198,14 +198,14 @@ TEST_P(CargaFastFoodTest, OptionsAndExtrasOfTheRecipe)
     CargaOpcionesYExtras(t.app(), QStringLiteral("BURGER"), f);
     ASSERT_EQ(f.OpcionesCompleta.size(), 3);
     EXPECT_EQ(f.OpcionesCompleta[1].Codigo, QStringLiteral("CEBOLLA"));  // by description
-    EXPECT_DOUBLE_EQ(f.OpcionesCompleta[1].Precio, -0.3);
-    EXPECT_DOUBLE_EQ(f.OpcionesCompleta[2].Precio, -0.5);
+    EXPECT_EQ(f.OpcionesCompleta[1].Precio, -30);
+    EXPECT_EQ(f.OpcionesCompleta[2].Precio, -50);
     ASSERT_EQ(f.ExtrasCompleta.size(), 3);
     EXPECT_EQ(f.ExtrasCompleta[1].Codigo, QStringLiteral("HUEVO"));  // by the group's order
     EXPECT_TRUE(f.ExtrasCompleta[1].PedirCantidad);
     EXPECT_EQ(f.ExtrasCompleta[1].CantidadMaxima, 5);
     EXPECT_EQ(f.ExtrasCompleta[2].CantidadMaxima, 1);
-    EXPECT_DOUBLE_EQ(f.ExtrasCompleta[2].Precio, 0.9);
+    EXPECT_EQ(f.ExtrasCompleta[2].Precio, 90);
     EXPECT_EQ(f.ExtrasSinCargo, 1);
     EXPECT_TRUE(f.HayEleccion);
     EXPECT_EQ(f.TextoEtiqueta, QStringLiteral("EXTRAS .1 es sin cargo"));

@@ -251,6 +251,77 @@ TEST_P(ArticulosTest, KeysMadeWhileReadingOrderAsTheSortItself)
     }
 }
 
+// The columns most rows hold alike are kept once per distinct set: rows
+// with the same extra barcodes, picture and qualifiers share one set, and
+// each row still reads its own values, whether the rows lie together or not.
+TEST_P(ArticulosTest, RowsWithTheSameRareColumnsShareOneSetAndKeepTheirValues)
+{
+    const struct {
+        const char *codigo;
+        QVariant barras2, foto, obligatorio;
+    } casos[] = {
+        {"R1", QStringLiteral("0"), QStringLiteral("SINFOTO"), QStringLiteral("0")},
+        {"R2", QStringLiteral("842"), QStringLiteral("/f/a.png"), QStringLiteral("0")},
+        {"R3", QStringLiteral("0"), QStringLiteral("SINFOTO"), QStringLiteral("0")},
+        {"R4", QStringLiteral("842"), QStringLiteral("/f/a.png"), QStringLiteral("0")},
+        {"R5", QStringLiteral("842"), QStringLiteral("/f/a.png"), QStringLiteral("1")},
+        {"R6", QVariant(), QVariant(), QVariant()},
+    };
+    for (const auto &c : casos) {
+        nuevoArticulo(QString::fromLatin1(c.codigo));
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoBarras2 = ?, Foto = ?, CalificadorObligatorio = ? "
+                                    "WHERE Codigo = ?"),
+                     {c.barras2, c.foto, c.obligatorio, QString::fromLatin1(c.codigo)});
+    }
+    tpv::RecargaArticulos(t.app());
+    const tpv::CacheArticulos &cache = t->state<tpv::CatalogoArticulos>().RsArticulos;
+    const auto fila = [&](const char *codigo) { return cache.busca(QString::fromLatin1(codigo)); };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const tpv::ArticuloEnMemoria *a = fila(c.codigo);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->codigoBarras(2), c.barras2.toString());
+        EXPECT_EQ(a->foto(), c.foto.toString());
+        EXPECT_EQ(a->calificadorObligatorio(), c.obligatorio.toString());
+        EXPECT_EQ(a->esNulo(tpv::ArticuloEnMemoria::cFoto), c.foto.isNull());
+    }
+    EXPECT_EQ(fila("R1")->ConRaros.data(), fila("R3")->ConRaros.data());
+    EXPECT_EQ(fila("R2")->ConRaros.data(), fila("R4")->ConRaros.data());
+    EXPECT_NE(fila("R2")->ConRaros.data(), fila("R5")->ConRaros.data());
+    EXPECT_NE(fila("R1")->ConRaros.data(), fila("R2")->ConRaros.data());
+    // The record of the sale reads them as before.
+    EXPECT_EQ(tpv::DameFichaArticulo(t.app(), QStringLiteral("R6")).CodigoBarras2, QStringLiteral("0"));
+    EXPECT_EQ(tpv::DameFichaArticulo(t.app(), QStringLiteral("R5")).CalificadorObligatorio, QStringLiteral("1"));
+}
+
+// A large catalogue is read in batches on the server: the same rows in the
+// statement's own order as one read of the whole result, and the session is
+// left outside any transaction.
+TEST_P(ArticulosTest, ALargeCatalogueIsReadWholeAndInTheStatementsOrder)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                "IVAarticulo, TipoArticulo, PVP1) "
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50010) "
+                                "SELECT 'L' || i, '01', 'Lote ' || i, 'LOTE', 10, 'N', i FROM n"));
+    const QString sql = tpv::SqlCacheArticulos(t.app());
+    const tpv::CacheArticulos entero(db().query(sql));
+    const tpv::CacheArticulos leido = tpv::CacheArticulos::lee(db(), sql, entero.recordCount());
+    EXPECT_FALSE(db().inTransaction());
+    ASSERT_GT(entero.recordCount(), 50010);
+    ASSERT_EQ(leido.recordCount(), entero.recordCount());
+    for (size_t i = 0; i < entero.filas().size(); ++i) {
+        const tpv::ArticuloEnMemoria &a = leido.filas()[i];
+        const tpv::ArticuloEnMemoria &b = entero.filas()[i];
+        if (a.Codigo != b.Codigo || a.PVP1 != b.PVP1 || a.Descripcion != b.Descripcion) {
+            ADD_FAILURE() << "row " << i << ": " << a.Codigo.toStdString() << " / " << b.Codigo.toStdString();
+            break;
+        }
+    }
+    EXPECT_DOUBLE_EQ(leido.busca(QStringLiteral("L50010"))->PVP1, 50010);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM MaestroArticulos")).integer(QStringLiteral("n")),
+              entero.recordCount());
+}
+
 TPV_ENGINE_TEST_SUITE(ArticulosTest);
 
 // The cache built from any result: only the columns it keeps, typed; a

@@ -1,4 +1,5 @@
 #include "core/articulos.h"
+#include "core/totales_documento.h"
 #include "startup/catalogo_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -75,6 +76,17 @@ protected:
         return out;
     }
     const CatalogoInicio &c() { return t->state<CatalogoInicio>(); }
+    // The codes of the catalogue in memory that the combined-drinks screen
+    // takes as a base article, in code order.
+    QStringList bases()
+    {
+        QStringList out;
+        for (const tpv::ArticuloEnMemoria &a : t->state<tpv::CatalogoArticulos>().RsArticulos.filas())
+            if (tpv::DameArticuloBase(t.app(), a.Codigo))
+                out << a.Codigo;
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 
     QString foto, fotoPropia;
     QStringList cajas;
@@ -105,7 +117,7 @@ TEST_P(CombinadosTest, AuxiliariesTakeTheirFixedSlotsAndMixersTheirOrder)
     EXPECT_EQ(c().ListaRefrescos.at(0).Foto, foto);
     EXPECT_EQ(c().ListaRefrescos.at(1).Foto, QString());
     EXPECT_EQ(c().ListaRefrescos.at(1).Color, QStringLiteral("210"));
-    EXPECT_DOUBLE_EQ(c().ListaRefrescos.at(0).Pvp1, 0);
+    EXPECT_EQ(c().ListaRefrescos.at(0).Pvp1, 0);
 }
 
 TEST_P(CombinadosTest, DrinksTakeTheirComponentsLookAndPrices)
@@ -153,13 +165,14 @@ TEST_P(CombinadosTest, DrinksTakeTheirComponentsLookAndPrices)
         EXPECT_EQ(b.Color, QLatin1String(caso.color));
         EXPECT_EQ(b.ColorTexto, QLatin1String(caso.colorTexto));
         EXPECT_EQ(b.DescripcionTactil, caso.articulo.tactil);
-        EXPECT_DOUBLE_EQ(b.Pvp1, caso.articulo.pvp1);
+        EXPECT_EQ(b.Pvp1, tpv::ACentimos(caso.articulo.pvp1));
     }
 
     // Bases: every priced article that is not a mixer, auxiliary, "O" or drink;
     // a price on level 6 alone does not count.
-    EXPECT_EQ(codigos(c().ListaArticulosBase), QStringList({"F123456", ""}));
-    EXPECT_EQ(c().ListaArticulosBase.at(0).Color, QStringLiteral("5237992"));
+    tpv::RecargaArticulos(t.app());
+    EXPECT_EQ(bases(), QStringList({"F123456"}));
+    EXPECT_EQ(tpv::DameArticuloBase(t.app(), QStringLiteral("F123456"))->Color, QStringLiteral("5237992"));
 }
 
 // The load builds the lists from the catalogue it has just read into
@@ -183,22 +196,65 @@ TEST_P(CombinadosTest, FromTheCatalogueInMemoryTheListsAreTheSame)
         for (const BotonCombinado &b : lista)
             out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                        .arg(b.Codigo, b.Descripcion, b.DescripcionTactil, b.Foto, b.Color, b.ColorTexto)
-                       .arg(b.Pvp1);
+                       .arg(tpv::DeCentimos(b.Pvp1));
         return out;
     };
     const auto todas = [&] {
         return QList<QStringList>{resumen(c().ListaCombinados), resumen(c().ListaRefrescos),
-                                  resumen(c().ListaBebidasCombinadas), resumen(c().ListaArticulosBase)};
+                                  resumen(c().ListaBebidasCombinadas)};
     };
     tpv::CargaCombinados(t.app());
     const QList<QStringList> desdeLaTabla = todas();
     EXPECT_EQ(codigos(c().ListaRefrescos), QStringList({"0011", "0013", "0010", ""}));
-    EXPECT_EQ(codigos(c().ListaArticulosBase), QStringList({"A124", "b123", ""}));
 
     t->state<CatalogoInicio>() = CatalogoInicio{};
     tpv::RecargaArticulos(t.app());
     tpv::CargaCombinadosDelCatalogo(t.app());
     EXPECT_EQ(todas(), desdeLaTabla);
+    EXPECT_EQ(bases(), QStringList({"A124", "b123"}));
+    EXPECT_EQ(resumen({*tpv::DameArticuloBase(t.app(), QStringLiteral("A124"))}),
+              QStringList({"A124||OTRA BASE||5237992|0|2"}));
+}
+
+// A base article is looked up by its exact code in the catalogue in memory
+// when the combined-drinks screen asks for it: its own picture when the file
+// is there, else its component's, and the component's colours.
+TEST_P(CombinadosTest, TheBaseArticleIsLookedUpByItsCode)
+{
+    tresAuxiliares();
+    refrescos();
+    alta({"GIN", "L", "GINEBRA", QStringLiteral("SINFOTO"), "9", "9", 6});
+    alta({"GIN0010", "N", "GIN DE COLA", QStringLiteral("SINFOTO"), "9", "9", 3});
+    alta({"GIN0011", "N", "GIN DE TONICA", fotoPropia, "9", "9", 3});
+    alta({"RON0010", "N", "RON", QStringLiteral("/no/existe.png"), "9", "9", 3});
+    alta({"CAFE", "Z", "CAFE", QVariant(), "9", "9", 0, 4});        // level 6 alone
+    alta({"OTRO", "o", "OTRO", QStringLiteral("SINFOTO"), "9", "9", 1});
+    const auto buscado = [&](const char *codigo) {
+        const std::optional<BotonCombinado> b = tpv::DameArticuloBase(t.app(), QString::fromUtf8(codigo));
+        return b ? QStringLiteral("%1|%2|%3|%4|%5|%6")
+                       .arg(b->Codigo, b->DescripcionTactil, b->Foto, b->Color, b->ColorTexto)
+                       .arg(tpv::DeCentimos(b->Pvp1))
+                 : QStringLiteral("-");
+    };
+    EXPECT_EQ(buscado("GIN"), QStringLiteral("-"));  // the catalogue is not loaded yet
+    tpv::RecargaArticulos(t.app());
+    tpv::CargaCombinadosDelCatalogo(t.app());
+    const struct {
+        const char *codigo;
+        QString esperado;
+    } casos[] = {
+        {"GIN", QStringLiteral("GIN|GINEBRA||5237992|0|6")},
+        {"gin", QStringLiteral("-")},  // the code exactly
+        {"GIN0010", QStringLiteral("GIN0010|GIN DE COLA|%1|200|201|3").arg(foto)},
+        {"GIN0011", QStringLiteral("GIN0011|GIN DE TONICA|%1|210|211|3").arg(fotoPropia)},
+        {"RON0010", QStringLiteral("RON0010|RON||200|201|3")},
+        {"CAFE", QStringLiteral("-")},
+        {"OTRO", QStringLiteral("-")},
+        {"0010", QStringLiteral("-")},  // a mixer
+        {"NADA", QStringLiteral("-")},
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(buscado(caso.codigo), caso.esperado) << caso.codigo;
 }
 
 TEST_P(CombinadosTest, TheLookUpStopsAtTheFirstEmptyAuxiliarySlot)
@@ -246,7 +302,6 @@ TEST_P(CombinadosTest, AFailureStopsTheLoadWithTheMessageAndKeepsWhatWasDone)
     EXPECT_EQ(codigos(c().ListaCombinados), QStringList({"0003", "0001", "0006", "X"}));
     EXPECT_EQ(codigos(c().ListaRefrescos), QStringList({"0010", "", ""}));  // as far as it got
     EXPECT_TRUE(c().ListaBebidasCombinadas.isEmpty());
-    EXPECT_TRUE(c().ListaArticulosBase.isEmpty());
 }
 
 TEST_P(CombinadosTest, TheFreeSlotNeedsThreeAuxiliaries)
@@ -263,7 +318,7 @@ TEST_P(CombinadosTest, TheFreeSlotNeedsThreeAuxiliaries)
     EXPECT_TRUE(c().ListaRefrescos.isEmpty());
 }
 
-// The drinks and bases are in code order, letter case aside: plain codes
+// The drinks are in code order, letter case aside: plain codes
 // of any length, codes sharing their first eight letters, and codes beyond
 // ASCII among them (the table refuses two codes that differ only in case). The component's colours follow each code, the
 // first auxiliary slot before a mixer of the same ending.
@@ -271,7 +326,7 @@ TEST_P(CombinadosTest, TheListsAreInCodeOrderWithTiesInTheCataloguesOrder)
 {
     const struct {
         const char *nombre;
-        QStringList codigos;  // bases, given captions in reverse order
+        QStringList codigos;  // drinks, given captions in reverse order
     } casos[] = {
         {"ascii",
          {"b2", "B1", "a10", "A1", "aB", "A00000019", "a00000002", "A000000021", "a0000000", "z", "_", "0", "A",
@@ -285,36 +340,34 @@ TEST_P(CombinadosTest, TheListsAreInCodeOrderWithTiesInTheCataloguesOrder)
         tresAuxiliares();
         alta({"10001", "R", "COLA", QStringLiteral("SINFOTO"), "200", "201"});  // ends as slot "0001" does
         for (qsizetype i = 0; i < caso.codigos.size(); ++i)
-            alta({caso.codigos.at(i), "N", QStringLiteral("T%1").arg(99 - i), QStringLiteral("SINFOTO"), "9", "9",
+            alta({caso.codigos.at(i), "C", QStringLiteral("T%1").arg(99 - i), QStringLiteral("SINFOTO"), "9", "9",
                   1.5});
         alta({"0110001", "C", "GIN HIELO", QStringLiteral("SINFOTO"), "9", "9", 6});
         alta({"0210001", "c", "RON HIELO", QStringLiteral("SINFOTO"), "9", "9", 6});
+        const QStringList conComponente{QStringLiteral("0110001"), QStringLiteral("0210001")};
         tpv::RecargaArticulos(t.app());
         tpv::CargaCombinadosDelCatalogo(t.app());
 
         // The expected order: the catalogue's rows, stably ordered by code.
         QStringList esperada;
         for (const tpv::ArticuloEnMemoria &a : t->state<tpv::CatalogoArticulos>().RsArticulos.filas())
-            if (caso.codigos.contains(a.Codigo))
+            if (caso.codigos.contains(a.Codigo) || conComponente.contains(a.Codigo))
                 esperada << a.Codigo;
-        ASSERT_EQ(esperada.size(), caso.codigos.size());
+        ASSERT_EQ(esperada.size(), caso.codigos.size() + 2);
         std::stable_sort(esperada.begin(), esperada.end(), [](const QString &x, const QString &y) {
             return x.compare(y, Qt::CaseInsensitive) < 0;
         });
-        EXPECT_EQ(codigos(c().ListaArticulosBase), esperada + QStringList{QString()});
-        EXPECT_EQ(codigos(c().ListaBebidasCombinadas), QStringList({"0110001", "0210001", ""}));
-        for (const BotonCombinado &b : c().ListaBebidasCombinadas.mid(0, 2)) {
-            EXPECT_EQ(b.Color, QStringLiteral("110"));
-            EXPECT_EQ(b.ColorTexto, QStringLiteral("111"));
-        }
-        for (const BotonCombinado &b : c().ListaArticulosBase.mid(0, esperada.size())) {
-            EXPECT_EQ(b.Color, QStringLiteral("5237992"));
-            EXPECT_DOUBLE_EQ(b.Pvp1, 1.5);
+        EXPECT_EQ(codigos(c().ListaBebidasCombinadas), esperada + QStringList{QString()});
+        for (const BotonCombinado &b : c().ListaBebidasCombinadas.mid(0, esperada.size())) {
+            const bool componente = conComponente.contains(b.Codigo);
+            EXPECT_EQ(b.Color, componente ? QStringLiteral("110") : QStringLiteral("5237992")) << b.Codigo.toStdString();
+            EXPECT_EQ(b.ColorTexto, componente ? QStringLiteral("111") : QStringLiteral("0")) << b.Codigo.toStdString();
+            EXPECT_EQ(b.Pvp1, componente ? 600 : 150) << b.Codigo.toStdString();
         }
     }
 }
 
-// A null price of a listed article fails the load naming the first such column.
+// A null price of a base article fails the load naming the first such column.
 TEST_P(CombinadosTest, ANullPriceOfAListedArticleIsNamed)
 {
     tresAuxiliares();
@@ -329,7 +382,8 @@ TEST_P(CombinadosTest, ANullPriceOfAListedArticleIsNamed)
     ASSERT_EQ(cajas.size(), 1);
     EXPECT_TRUE(cajas.first().contains(QStringLiteral("Valor nulo en el campo PVP4 de MaestroArticulos")))
         << cajas.first().toStdString();
-    EXPECT_TRUE(c().ListaArticulosBase.isEmpty());
+    EXPECT_TRUE(c().ListaBebidasCombinadas.isEmpty());
+    EXPECT_FALSE(tpv::DameArticuloBase(t.app(), QStringLiteral("A1")));
 }
 
 TPV_ENGINE_TEST_SUITE(CombinadosTest);
