@@ -6,6 +6,7 @@
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "payment/cobro_cajon.h"
@@ -34,7 +35,7 @@ PagoCajon *entradaPagosCajon(App &app, int indice)
 QString nombreOperacion(App &app) { return ClaveOperacionCajon(app); }
 
 // One collection; its outcome replaces an earlier one of the same entry.
-bool cobra(App &app, PagoCajon &p, double importe, const QString &nombre, bool &resultado)
+bool cobra(App &app, PagoCajon &p, Centimos importe, const QString &nombre, bool &resultado)
 {
     auto &enlace = app.state<EnlaceCajonCobro>();
     auto &estado = app.state<EstadoPagosCajon>();
@@ -46,7 +47,7 @@ bool cobra(App &app, PagoCajon &p, double importe, const QString &nombre, bool &
         return false;
     }
     QString entregado, cambio;
-    if (enlace.CobraVentaCajon(app, FormateaDosDecimales(importe), nombre, entregado, cambio)) {
+    if (enlace.CobraVentaCajon(app, FormateaCentimos(importe), nombre, entregado, cambio)) {
         estado.EntregadoCajon = entregado;
         estado.CambioCajon = cambio;
         p.Documento.EntregadoDocumento = entregado;
@@ -82,15 +83,16 @@ bool CobraDocumentoCajon(App &app, int indice)
         return true;
     DatosDocumento &d = p->Documento;
     // A part of a split bill is collected for its own base.
-    const double importe = d.BaseDocumento != 0 ? d.BaseDocumento : d.ImporteDocumento;
+    const Centimos importe = ACentimos(d.BaseDocumento != 0 ? d.BaseDocumento : d.ImporteDocumento);
+    const Centimos bote = ACentimos(d.BoteDocumento);
     bool resultado = true;
     if (d.FormaPagoDocumento == u"CON") {
-        cobra(app, *p, d.BoteDocumento + importe, nombreOperacion(app), resultado);
+        cobra(app, *p, bote + importe, nombreOperacion(app), resultado);
     } else if (d.FormaPagoDocumento == u"XXX") {
         if (d.FormaPago1Documento == u"CON")
-            cobra(app, *p, d.BoteDocumento + d.Importe1Documento, nombreOperacion(app), resultado);
+            cobra(app, *p, bote + ACentimos(d.Importe1Documento), nombreOperacion(app), resultado);
         if (d.FormaPago2Documento == u"CON")
-            cobra(app, *p, d.Importe2Documento, nombreOperacion(app), resultado);
+            cobra(app, *p, ACentimos(d.Importe2Documento), nombreOperacion(app), resultado);
     }
     return resultado;
 }
@@ -162,9 +164,9 @@ void DevuelvePagosCajon(App &app)
                                  || d.FormaPago2Documento == u"CON";
         if (d.Cancelado || !conEfectivo || d.OperacionCajon.isEmpty())
             continue;
-        const double importe = NumeroDeTexto(d.EntregadoDocumento) - NumeroDeTexto(d.CambioDocumento);
+        const Centimos importe = ACentimos(d.EntregadoDocumento) - ACentimos(d.CambioDocumento);
         if (importe > 0)
-            DevuelvePagoCajon(app, ACentimos(d.ImporteDocumento), ACentimos(importe));
+            DevuelvePagoCajon(app, ACentimos(d.ImporteDocumento), importe);
     }
 }
 
