@@ -677,7 +677,8 @@ FinAccionLinea InvitaTodo(App &app)
             QString textoCamara;
             if (invitada(palabra, descripcion, ACentimos(rs.number(QStringLiteral("Precio"))))) {
                 cambios.Descripcion = descripcion.mid(palabra.size());
-                cambios.Precio = punitario * cantidad;
+                // Charged again: quantity x unit price in whole cents, as it is stored.
+                cambios.Precio = DeCentimos(ACentimos(punitario * cantidad));
                 textoCamara = QStringLiteral("*** QUITA ") + palabra + QStringLiteral(" ") + descripcion;
             } else {
                 cambios.Descripcion = (palabra + descripcion).left(100);
