@@ -472,7 +472,7 @@ QList<LineaPresupuesto> LineasComponentesPresupuesto(App &app, const QString &ti
             const bool existe = !a.Codigo.isEmpty();
             const bool extra = plato.TipoArticulo == u"W";
             Centimos precio = 0;
-            Centimos precioMenu = ACentimos(plato.PrecioMenu);
+            Centimos precioMenu = plato.PrecioMenu;
             QString descripcion;
             if (extra) {
                 descripcion = plato.Descripcion;

@@ -10,6 +10,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "core/totales_documento.h"
 
 #include <cmath>
 
@@ -101,7 +102,7 @@ CartaMenu CargaCartaMenu(App &app, const QString &codigoMenu, bool conSuplemento
         l.Lugarpreparacion = lugar.isEmpty() ? QStringLiteral("0") : lugar;
         l.IvaArticulo = rs.number(QStringLiteral("IVAarticulo"));
         plato.Pvp10 = rs.number(QStringLiteral("PVP10"));
-        l.PrecioMenu = conSuplemento ? plato.Pvp10 : 0;
+        l.PrecioMenu = conSuplemento ? ACentimos(plato.Pvp10) : 0;
         plato.Foto = rs.text(QStringLiteral("Foto"));
         plato.Color = rs.text(QStringLiteral("Color"));
         plato.ColorTexto = rs.text(QStringLiteral("ColorTexto"));
@@ -186,7 +187,7 @@ void EleccionMenu::AnadePlatoElegido(int c, int p)
         l.TipoArticulo = plato.TipoArticulo;
         l.Lugarpreparacion = plato.Lugarpreparacion;
         l.IvaArticulo = plato.IvaArticulo;
-        l.PrecioMenu = Carta.EsMenuConSuplemento ? std::max(plato.PrecioMenu, plato.Precio) : 0;
+        l.PrecioMenu = Carta.EsMenuConSuplemento ? std::max(plato.PrecioMenu, ACentimos(plato.Precio)) : 0;
         l.Cocina = false;
         return;
     }

@@ -526,7 +526,7 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
         t.Operador = lv.Operador;
         t.TipoArticulo = lv.TipoArticulo;
         t.IvaArticulo = lv.IvaArticulo;
-        t.RecargoImporte = lv.RecargoImporte;
+        t.RecargoImporte = ACentimos(lv.RecargoImporte);
         d.Lineas.append(t);
     }
     return d;
@@ -563,8 +563,8 @@ QString DameResumenDocumento(App &app, const QString &tipo, const QString &serie
     for (qsizetype i = 1; i < d->Lineas.size(); ++i) {
         const LineaTicket &t = d->Lineas[i];
         // With VAT included a line's surcharge is part of its amount.
-        const double importe = e.ivaIncluido ? t.Precio - t.RecargoImporte : t.Precio;
-        e.lineas << LineaTotales{ACentimos(importe), t.IvaArticulo};
+        const Centimos importe = ACentimos(t.Precio) - (e.ivaIncluido ? t.RecargoImporte : 0);
+        e.lineas << LineaTotales{importe, t.IvaArticulo};
     }
     const TotalesDocumento tot = CalculaTotales(e);
     QString texto = RCiego(FormateaCentimos(tot.base), 6) + u' ' + RCiego(FormateaCentimos(tot.cuota), 6) + u' '

@@ -65,7 +65,7 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
         l.TipoArticulo = v.TipoArticulo;
         l.IvaArticulo = v.IvaArticulo;
         l.Recargo = v.Recargo;
-        l.RecargoImporte = v.RecargoImporte;
+        l.RecargoImporte = ACentimos(v.RecargoImporte);
         l.Observaciones = v.Observaciones;
         lineas << l;
     }

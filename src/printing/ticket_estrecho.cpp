@@ -371,7 +371,7 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
         n.importe = ACentimos(l.Precio);
         n.tipoIva = l.IvaArticulo;
         n.tipoRecargo = l.Recargo;
-        n.recargo = ACentimos(l.RecargoImporte);
+        n.recargo = l.RecargoImporte;
         // A line that carries a surcharge rate is charged it, as a stored one.
         d.conRecargo = d.conRecargo || n.tipoRecargo != 0;
         d.lineas << n;

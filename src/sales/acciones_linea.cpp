@@ -242,13 +242,13 @@ FinAccionLinea CambiaCantidadLineaSinProteger(App &app)
         d.Punitario = tecleo->precio;
     const double unitario = numero(d.Punitario);
     // An invited line (amount 0) stays free; any other keeps quantity x unit price.
-    const double precio = numero(d.PVP) != 0 ? RedondeaDosDecimales(RedondeaTresDecimales(cantidad) * unitario) : 0;
+    const Centimos precio = numero(d.PVP) != 0 ? ACentimos(RedondeaTresDecimales(cantidad) * unitario) : 0;
 
     CambiosLineaMesa cambios;
     if (!d.Punitario.isEmpty())
         cambios.Punitario = unitario;
     cambios.Cantidad = cantidad;
-    cambios.Precio = precio;
+    cambios.Precio = DeCentimos(precio);
     const FilaAnulacion cambio = filaCambio(
         app,
         QStringLiteral("*** CAMBIO ") + descripcionFila.left(30) + QStringLiteral(" ")
@@ -312,12 +312,12 @@ FinAccionLinea CambiaPrecioLineaSinProteger(App &app)
     const auto tecleo = pideTeclado(app, QStringLiteral("Introduzca el nuevo precio"), d.PVP, QString());
     if (!tecleo)
         return FinAccionLinea::Cierra;
-    const double precio = numero(tecleo->valor);
+    const Centimos precio = ACentimos(tecleo->valor);
     const double cantidad = numero(d.Cantidad);
-    const double unitario = cantidad == 0 ? 0 : precio / cantidad;
+    const double unitario = cantidad == 0 ? 0 : DeCentimos(precio) / cantidad;
     CambiosLineaMesa cambios;
     cambios.Punitario = unitario;
-    cambios.Precio = precio;
+    cambios.Precio = DeCentimos(precio);
     const QString descripcionFila = fila.text(QStringLiteral("Descripcion"));
     const FilaAnulacion cambio =
         filaCambio(app,
@@ -359,7 +359,8 @@ struct LineaBorrada {
     bool impreso = false;
     bool cocina = false;
     QString tipo, codigo, descripcion, lugar, grupo, familia;
-    double precio = 0, cantidad = 0, punitario = 0;
+    Centimos precio = 0;
+    double cantidad = 0, punitario = 0;
     short calificadores[5] = {0, 0, 0, 0, 0};
     std::optional<LineaPantallaCocina> pantalla;
 };
@@ -421,7 +422,7 @@ FinAccionLinea BorraTodo(App &app)
                 l.lugar = rs.text(QStringLiteral("Lugarpreparacion"));
                 l.grupo = rs.text(QStringLiteral("Grupo"));
                 l.familia = rs.text(QStringLiteral("CodigoFamilia"));
-                l.precio = rs.number(QStringLiteral("Precio"));
+                l.precio = ACentimos(rs.number(QStringLiteral("Precio")));
                 l.cantidad = rs.number(QStringLiteral("Cantidad"));
                 l.punitario = rs.number(QStringLiteral("Punitario"));
                 for (int i = 0; i < 5; ++i)
@@ -447,7 +448,7 @@ FinAccionLinea BorraTodo(App &app)
                     // record of cancelled items misses none.
                     GrabaAnulacion(app, ComponeFilaAnulacion(app, datos, l.descripcion,
                                                              l.cocina ? l.lugar : QStringLiteral("NO"), l.impreso,
-                                                             l.cocina, TextoNumero(l.precio),
+                                                             l.cocina, TextoNumero(DeCentimos(l.precio)),
                                                              DameDescripcionFamilia(app, l.familia)));
                     if (l.codigo == u"0097" && l.tipo == u"K") {
                         const QString vale = CodigoValeDeLinea(l.descripcion);
@@ -471,7 +472,7 @@ FinAccionLinea BorraTodo(App &app)
                     AvisoAnulacionNoImpresa(app);
                 for (const LineaBorrada &l : enviadas)
                     evento(app, 6,
-                           {QString(), TextoNumero(l.precio), TextoNumero(l.cantidad), TextoNumero(l.punitario),
+                           {QString(), TextoNumero(DeCentimos(l.precio)), TextoNumero(l.cantidad), TextoNumero(l.punitario),
                             l.descripcion, d.CamareroActualNombre, mesa, mesa,
                             app.state<AjustesCaja>().CajaDefecto, QStringLiteral("-")});
             }
@@ -506,18 +507,18 @@ LineaConDescuento AplicaDescuento(const QString &descripcion, double cantidad, d
     r.Descripcion = (QStringLiteral(".DTO.") + porcentaje + QStringLiteral("% ") + descripcion).left(50);
     r.Punitario = punitario - punitario * p / 100;
     // The line's amount in whole cents, as the totals round it.
-    r.Precio = DeCentimos(ACentimos(cantidad * r.Punitario));
+    r.Precio = ACentimos(cantidad * r.Punitario);
     return r;
 }
 
-LineaConDescuento QuitaDescuento(const QString &descripcion, double cantidad, double punitario, double precio)
+LineaConDescuento QuitaDescuento(const QString &descripcion, double cantidad, double punitario, Centimos precio)
 {
     const double p = DamePorcentajeDescuento(descripcion);
     LineaConDescuento r;
     // The price before the discount from the unit price, which keeps it
-    // unrounded; the amount again in whole cents.
-    r.Punitario = cantidad == 0 ? 0 : RedondeaDosDecimales(punitario / (1 - p / 100));
-    r.Precio = cantidad == 0 ? DeCentimos(ACentimos(precio / (1 - p / 100))) : DeCentimos(ACentimos(cantidad * r.Punitario));
+    // unrounded, to the cent; the amount again in whole cents.
+    r.Punitario = cantidad == 0 ? 0 : DeCentimos(ACentimos(punitario / (1 - p / 100)));
+    r.Precio = cantidad == 0 ? ACentimos(DeCentimos(precio) / (1 - p / 100)) : ACentimos(cantidad * r.Punitario);
     const qsizetype pos = descripcion.indexOf(u'%');
     r.Descripcion = (pos < 0 ? descripcion : descripcion.mid(pos + 1)).trimmed();
     return r;
@@ -548,7 +549,7 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
     const QString descripcion = fila.text(QStringLiteral("Descripcion"));
     const double cantidad = fila.number(QStringLiteral("Cantidad"));
     const double punitario = fila.number(QStringLiteral("Punitario"));
-    const double precio = fila.number(QStringLiteral("Precio"));
+    const Centimos precio = ACentimos(fila.number(QStringLiteral("Precio")));
 
     if (descripcion.startsWith(QLatin1String(".DTO."))) {
         if (!Pregunta(app, QStringLiteral("Descuento ya aplicado. ¿Eliminar el descuento?")))
@@ -562,7 +563,7 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
         const LineaConDescuento r = QuitaDescuento(descripcion, cantidad, punitario, precio);
         CambiosLineaMesa cambios;
         cambios.Descripcion = r.Descripcion;
-        cambios.Precio = r.Precio;
+        cambios.Precio = DeCentimos(r.Precio);
         cambios.Punitario = r.Punitario;
         escribeCambio(app, cambios, nullptr);
         return FinAccionLinea::Cierra;
@@ -587,7 +588,7 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
     const LineaConDescuento r = AplicaDescuento(descripcion, cantidad, punitario, tecleo->valor);
     CambiosLineaMesa cambios;
     cambios.Descripcion = r.Descripcion;
-    cambios.Precio = r.Precio;
+    cambios.Precio = DeCentimos(r.Precio);
     cambios.Punitario = r.Punitario;
     escribeCambio(app, cambios, nullptr);
     return FinAccionLinea::Cierra;
@@ -597,7 +598,7 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
 
 namespace {
 
-bool invitada(const QString &palabra, const QString &descripcion, double precio)
+bool invitada(const QString &palabra, const QString &descripcion, Centimos precio)
 {
     return descripcion.left(palabra.size()) == palabra && precio == 0;
 }
@@ -626,7 +627,7 @@ FinAccionLinea InvitaLinea(App &app)
         const QString antes = d.Producto;
         const QString pvpAntes = d.PVP;
         QString textoCamara;
-        if (invitada(palabra, d.Producto, numero(d.PVP))) {
+        if (invitada(palabra, d.Producto, ACentimos(d.PVP))) {
             d.Producto = d.Producto.mid(palabra.size());
             d.PVP = TextoNumero(numero(d.Cantidad) * numero(d.Punitario));
             textoCamara = QStringLiteral("Quita ") + palabra + QStringLiteral(" ") + d.Producto;
@@ -674,9 +675,10 @@ FinAccionLinea InvitaTodo(App &app)
             CambiosLineaMesa cambios;
             cambios.Punitario = punitario;
             QString textoCamara;
-            if (invitada(palabra, descripcion, rs.number(QStringLiteral("Precio")))) {
+            if (invitada(palabra, descripcion, ACentimos(rs.number(QStringLiteral("Precio"))))) {
                 cambios.Descripcion = descripcion.mid(palabra.size());
-                cambios.Precio = punitario * cantidad;
+                // Charged again: quantity x unit price in whole cents, as it is stored.
+                cambios.Precio = DeCentimos(ACentimos(punitario * cantidad));
                 textoCamara = QStringLiteral("*** QUITA ") + palabra + QStringLiteral(" ") + descripcion;
             } else {
                 cambios.Descripcion = (palabra + descripcion).left(100);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 namespace tpv {
@@ -66,12 +68,12 @@ void QuitaDatosLinea(App &app);
 // the number padded with zeros to 13; empty when the description names none.
 QString CodigoValeDeLinea(const QString &descripcion);
 
-// The description, prices and amount of a discount as they are stored on
-// the line.
+// The description, unit price and amount of a discount as they are stored
+// on the line. The unit price keeps its fractions of a cent.
 struct LineaConDescuento {
     QString Descripcion;
     double Punitario = 0;
-    double Precio = 0;
+    Centimos Precio = 0;
 };
 // p per cent off: the description marked and cut to 50 characters, the
 // amount in whole cents.
@@ -81,6 +83,6 @@ LineaConDescuento AplicaDescuento(const QString &descripcion, double cantidad, d
 // A 100 per cent discount or a quantity 0 cannot be undone; the caller
 // refuses them before. The price comes back from the discounted unit price
 // (`punitario`), the amount again in whole cents.
-LineaConDescuento QuitaDescuento(const QString &descripcion, double cantidad, double punitario, double precio);
+LineaConDescuento QuitaDescuento(const QString &descripcion, double cantidad, double punitario, Centimos precio);
 
 } // namespace tpv

@@ -15,6 +15,7 @@
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/sub_transaction.h"
+#include "core/totales_documento.h"
 #include "core/anulaciones.h"
 #include "core/matriz_lineas.h"
 #include "platform/db_error.h"
@@ -254,19 +255,20 @@ void QuitaUnidadLineaK(App &app, const QString &mesa, const QString &)
         if (l.TipoArticulo != u"K" || fmt::roundHalfAway(l.Cantidad, 0) <= 0)
             continue;
         const double cantidad = l.Cantidad - 1;
-        const double precio = l.Punitario * cantidad;
+        // The remaining amount in whole cents, as every stored line amount.
+        const Centimos precio = ACentimos(l.Punitario * cantidad);
         const qint64 n = numeroLinea(l.Nlinea);
         if (EsServidorSql(app))
             SesionPrincipal(app).execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
                                                  "WHERE nmesa = ? AND nlinea = ?"),
-                                  {cantidad, precio, l.TipoArticulo, mesa, n});
+                                  {cantidad, DeCentimos(precio), l.TipoArticulo, mesa, n});
         else
             SesionPrincipal(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?", "\"1\"")
                                       .arg(NombreTablaLineasMesa(mesa)),
-                                  {cantidad, precio, l.TipoArticulo, n});
+                                  {cantidad, DeCentimos(precio), l.TipoArticulo, n});
         // Memory follows the stored line only once it is written.
         l.Cantidad = cantidad;
-        l.Precio = precio;
+        l.Precio = DeCentimos(precio);
         return;
     }
 }

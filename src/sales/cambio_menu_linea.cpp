@@ -24,6 +24,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_curso_actual.h"
 #include "state/estado_venta.h"
+#include "core/totales_documento.h"
 
 namespace tpv {
 
@@ -83,7 +84,7 @@ void ModificaMenuLinea(App &app)
         if (TieneStockMaximo(app, d.Codigo))
             componentes.PlatosMenuElegidos.paraCada([&](LineaTicket &l) {
                 if (!l.Nlinea.isEmpty())
-                    l.PrecioMenu = DamePvp10Articulo(app, l.Codigo);
+                    l.PrecioMenu = ACentimos(DamePvp10Articulo(app, l.Codigo));
             });
 
         auto &revision = app.state<CambiosRevisionMenus>();
@@ -127,7 +128,7 @@ void ModificaMenuLinea(App &app)
                 FilaAnulacion fila = ComponeFilaAnulacion(app, datos, q.Descripcion, q.Lugarpreparacion, false, true,
                                                           QStringLiteral("0"), QStringLiteral("MENU"));
                 fila.Cantidad = QStringLiteral("1");
-                fila.Pvp = fmt::formatNumber(fmt::roundHalfAway(q.PrecioMenu, 2), QString());
+                fila.Pvp = fmt::formatNumber(DeCentimos(q.PrecioMenu), QString());
                 GrabaAnulacion(app, fila);
             }
             BorraLineaMesa(app, d.Mesa, cabeza.text(QStringLiteral("Nlinea")));
@@ -159,7 +160,7 @@ void ModificaMenuLinea(App &app)
                 if (p.PrecioMenu == 0 && p.Precio == 0) {
                     p.Punitario = 0;
                 } else {
-                    p.Punitario = p.PrecioMenu != 0 ? p.PrecioMenu : p.Precio;
+                    p.Punitario = p.PrecioMenu != 0 ? DeCentimos(p.PrecioMenu) : p.Precio;
                     p.Precio = p.Cantidad * p.Punitario;
                 }
                 if (p.IvaArticulo == 0)

@@ -10,6 +10,7 @@
 #include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/mensajes.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
@@ -82,16 +83,16 @@ CartaMenuCompuesta ComponeCartaMenu(const QList<PlatoComposicion> &platos, bool 
             curso.CodigoFamilia = cursoAnterior;
             c.Registros << curso;
         }
-        const double precio = suplementos && suplemento ? suplemento(p.CodigoArticulo) : 0;
+        const Centimos precio = suplementos && suplemento ? ACentimos(suplemento(p.CodigoArticulo)) : 0;
         if (precio != 0)
-            c.Lineas << ComponeLineaColumnas(QStringLiteral("     ") + p.Descripcion + u'#' + FormateaDosDecimales(precio),
+            c.Lineas << ComponeLineaColumnas(QStringLiteral("     ") + p.Descripcion + u'#' + FormateaCentimos(precio),
                                              QStringLiteral("0#2"), ancho, QStringLiteral("0"));
         else
             c.Lineas << ComponeLineaColumnas(QStringLiteral("     ") + p.Descripcion, QStringLiteral("0"), ancho,
                                              QStringLiteral("0"));
         LineaTicket plato;
         plato.Descripcion = p.Descripcion;
-        plato.Precio = RedondeaDosDecimales(precio);
+        plato.Precio = DeCentimos(precio);
         c.Registros << plato;
     }
     return c;

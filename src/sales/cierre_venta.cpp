@@ -590,8 +590,7 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
         ++n;
         const Centimos recargo = preparadas.totales.recargoLineas.value(n - 1);
         const Centimos centimos = preparadas.totales.lineas.at(n - 1) + (ivaIncluido ? recargo : 0);
-        const double importe = DeCentimos(centimos);
-        const double precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
+        const double precioUnidad = f.Cantidad != 0 ? DeCentimos(centimos) / f.Cantidad : 0;
         QString operador = f.Operador;
         if (operaCierre)
             operador = venta.CodigoOperadorActual;
@@ -603,7 +602,7 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
         l.CodigoFamilia = f.CodigoFamilia;
         l.Descripcion = f.Descripcion.left(100);
         l.Linea = n;
-        l.Numerico = importe;
+        l.Numerico = DeCentimos(centimos);
         l.Operador = operador;
         l.PUnitario = precioUnidad;
         l.TipoArticulo = f.TipoArticulo;
@@ -691,7 +690,7 @@ QTime horaApertura(const QString &texto)
 
 // `recargo`: the equivalence surcharge charged on top, which is no part of
 // the base of a sale whose prices exclude VAT.
-CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, const QString &tipo, bool marcaContado,
+CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, const QString &tipo, bool marcaContado,
                                   Centimos recargo = 0)
 {
     auto &venta = app.state<EstadoVenta>();
@@ -702,7 +701,7 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
     if (venta.ComensalesActual.isEmpty())
         venta.ComensalesActual = QStringLiteral("0");
 
-    const double total = NumeroDeTexto(cobro.TotalACobrar);
+    const Centimos total = ACentimos(cobro.TotalACobrar);
     // A delivery note is recorded as paid cash, on credit, or by COS.
     if (tipo == u"A") {
         const bool noImprime = [&] {
@@ -716,7 +715,7 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
                 CobroDocumento cobroAlbaran;
                 cobroAlbaran.Anio = ahora.toString(QStringLiteral("yy"));
                 cobroAlbaran.FormaCobro = cobro.FormaPagoActual;
-                cobroAlbaran.ImporteCobrado = total;
+                cobroAlbaran.ImporteCobrado = DeCentimos(total);
                 cobroAlbaran.Ncaja = app.state<AjustesCaja>().CajaDefecto;
                 cobroAlbaran.Serie = serie;
                 cobroAlbaran.IdCobroPrevision = QStringLiteral("0");
@@ -729,7 +728,7 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
     }
 
     // Credit: the amount stays owed.
-    double debido = cobro.FormaPagoActual == u"CRE" ? total : 0;
+    Centimos debido = cobro.FormaPagoActual == u"CRE" ? total : 0;
     if (cobro.FormaPago1Venta.isEmpty())
         cobro.FormaPago1Venta = QStringLiteral("CON");
     if (cobro.ImportePago1.isEmpty())
@@ -737,11 +736,11 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
     if (cobro.ImportePago2.isEmpty())
         cobro.ImportePago2 = QStringLiteral("0");
     if (cobro.FormaPago1Venta == u"CRE")
-        debido += NumeroDeTexto(cobro.ImportePago1);
+        debido += ACentimos(cobro.ImportePago1);
     if (cobro.FormaPago2Venta.isEmpty())
         cobro.FormaPago2Venta = QStringLiteral("CON");
     if (cobro.FormaPago2Venta == u"CRE")
-        debido += NumeroDeTexto(cobro.ImportePago2);
+        debido += ACentimos(cobro.ImportePago2);
 
     if (vacio(venta.CodigoOperadorActual))
         venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
@@ -749,7 +748,7 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
         venta.OperadorVenta = venta.CodigoOperadorActual;
     if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
         venta.OperadorVenta = venta.CodigoOperadorActual;
-    const double base = iva > 0 ? DeCentimos(ACentimos(total) - ACentimos(iva) - recargo) : total;
+    const Centimos base = iva > 0 ? total - iva - recargo : total;
     if (venta.ClienteActual.isEmpty()) {
         venta.ClienteActual = QStringLiteral("0");
         app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
@@ -757,13 +756,13 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
 
     CabeceraVenta &c = r.cabecera;
     c.Anio = ahora.toString(QStringLiteral("yy"));
-    c.Base = base;
+    c.Base = DeCentimos(base);
     c.Cliente = vacio(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     c.Fecha = ahora.date();
     c.FormaPago = cobro.FormaPagoActual;
     c.Hora = QTime(ahora.time().hour(), ahora.time().minute());
-    c.Importe = total;
-    c.IVA = iva;
+    c.Importe = DeCentimos(total);
+    c.IVA = DeCentimos(iva);
     c.Mesa = venta.MesaActual;
     c.nComensales = int(NumeroDeTexto(venta.ComensalesActual));
     c.Operador = venta.OperadorVenta;
@@ -782,7 +781,7 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
     c.Importe2 = NumeroDeTexto(cobro.ImportePago2);
     c.HoraInicio = horaApertura(app.state<EstadoPantallaVentas>().HoraAperturaMesa);
     c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
-    c.Devido = debido;
+    c.Devido = DeCentimos(debido);
     c.Marcado = marcaContado && cobro.FormaPagoActual == u"CON";
     return r;
 }
@@ -854,7 +853,7 @@ GrabacionDocumento grabacionVenta(App &)
 }
 
 // The header of one part: the sale's for the part's amount.
-CabeceraPreparada preparaCabeceraDivision(App &app, double iva, const QString &serie, const QString &tipo,
+CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString &serie, const QString &tipo,
                                           const QString &importeParte, Centimos recargo = 0)
 {
     auto &cobro = app.state<EstadoCobro>();
@@ -943,7 +942,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             // Without VAT in the prices the header carries the part's VAT,
             // as a single document does.
             const CabeceraPreparada cabecera = preparaCabeceraDivision(
-                app, conIva ? 0 : DeCentimos(parte.totales.cuota), d.serie, tipo, FormateaCentimos(p.ImporteParte));
+                app, conIva ? 0 : parte.totales.cuota, d.serie, tipo, FormateaCentimos(p.ImporteParte));
             Documento documento = documentoDeVenta(app, cabecera.cabecera, parte, conIva);
             if (conservaCodigo) {
                 documento.serie = d.impreso.Norden.mid(1, 1);
@@ -1041,8 +1040,8 @@ void retiraLineasCobradas(App &app, const DocumentoACerrar &d, const db::Records
             if (queda <= 0) {
                 BorraLineaMesa(app, d.mesa, l.Nlinea);
             } else {
-                const double precio = g->second == 0 ? 0 : RedondeaDosDecimales(l.Punitario * queda);
-                if (ModificaLineaMesa(app, d.mesa, l.Nlinea, queda, precio) != 1)
+                const Centimos precio = g->second == 0 ? 0 : ACentimos(l.Punitario * queda);
+                if (ModificaLineaMesa(app, d.mesa, l.Nlinea, queda, DeCentimos(precio)) != 1)
                     throw MesaCambiada();
             }
         }
@@ -1178,7 +1177,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                 venta.ComensalesActual = QStringLiteral("0");
             // A cash sale not printed keeps a mark.
             const bool marcaSinImprimir = !app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado;
-            cabecera = preparaCabecera(app, NumeroDeTexto(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir,
+            cabecera = preparaCabecera(app, ACentimos(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir,
                                        lineas.totales.recargo);
             venta.ComensalesActual = comensales;
         }

@@ -133,7 +133,7 @@ ResultadoCierreZapper cierraAparcado(App &app, const QString &referencia, Centim
     db::Recordset rs = t.pedidos
         ? c.query(TPV_SQL("SELECT * FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado})
         : c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Aparcado = ?"), {aparcado});
-    double descuento = 0;
+    double porcentajeDescuento = 0;  // the customer's discount in percent
     const auto &caja = app.state<AjustesCaja>();
     d->mesa = t.pedidos ? caja.PedidosMesa : caja.MesaDefecto;
     d->comensales = 1;
@@ -147,13 +147,13 @@ ResultadoCierreZapper cierraAparcado(App &app, const QString &referencia, Centim
                 const db::Recordset cli =
                     c.query(TPV_SQL("SELECT Descuento FROM Clientes WHERE CodInterno = ?"), {d->cliente});
                 if (!cli.isEmpty() && !cli.isNull(QStringLiteral("Descuento")))
-                    descuento = cli.number(QStringLiteral("Descuento"));
+                    porcentajeDescuento = cli.number(QStringLiteral("Descuento"));
             }
         }
         d->lineas << lineaDe(rs);
     }
-    if (descuento > 0)
-        d->AplicaDescuento(descuento);
+    if (porcentajeDescuento > 0)
+        d->AplicaDescuento(porcentajeDescuento);
     r.total = d->Totales().total;
     r.pagado = PagadoZapperCentimos(app, referencia);
     if (const auto fin = compruebaCobertura(r, facturado)) {
@@ -219,7 +219,7 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
         return r;
     }
     const QString cliente = fila.isNull(QStringLiteral("Cliente")) ? QString() : fila.text(QStringLiteral("Cliente"));
-    const double descuento = sinCodigo(cliente) || fila.isNull(QStringLiteral("Descuento"))
+    const double porcentajeDescuento = sinCodigo(cliente) || fila.isNull(QStringLiteral("Descuento"))
         ? 0 : fila.number(QStringLiteral("Descuento"));
     d->mesa = mesa;
     d->operador = fila.text(QStringLiteral("Operador"));
@@ -233,8 +233,8 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
         r.fin = FinCierreZapper::Cambiado;
         return r;
     }
-    if (descuento > 0)
-        d->AplicaDescuento(descuento);
+    if (porcentajeDescuento > 0)
+        d->AplicaDescuento(porcentajeDescuento);
     r.total = d->Totales().total;
     r.pagado = PagadoZapperCentimos(app, referencia);
     if (const auto fin = compruebaCobertura(r, facturado)) {

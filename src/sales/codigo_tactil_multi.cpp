@@ -26,8 +26,9 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
     const int n = int(operadores.size());
     const QString caja = pantalla.txtCantidad;
     const auto leida = fmt::parseNumber(caja);
-    const double total = caja.trimmed().isEmpty() || !leida ? 1 : *leida;
-    const double parte = RedondeaDosDecimales(total / n);
+    // The quantity typed, shared out among the operators.
+    const double cantidadTotal = caja.trimmed().isEmpty() || !leida ? 1 : *leida;
+    const double parte = RedondeaDosDecimales(cantidadTotal / n);
     // Combinations ask for their components once: the later operators get
     // lines for the same components. Set menus and fast food are built
     // for each operator.
@@ -48,8 +49,8 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
         paneles.ComponentesYaElegidos = combinacion && i > 0;
         venta.CodigoOperadorActual = operadores.at(i).Codigo;
         double cantidad = parte;
-        if (i == n - 1 && std::abs(parte * n - total) > 1e-9)
-            cantidad = RedondeaDosDecimales(total - parte * n + parte);
+        if (i == n - 1 && std::abs(parte * n - cantidadTotal) > 1e-9)
+            cantidad = RedondeaDosDecimales(cantidadTotal - parte * n + parte);
         pantalla.txtCantidad = FormateaDosDecimalesSegunBase(app, cantidad);
         DatosArticulo deEste = articulo;
         deEste.PararCantidad = false;

@@ -5,6 +5,7 @@
 #include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "sales/catalogo_panel.h"
@@ -88,22 +89,23 @@ std::optional<DatosArticulo> leeEtiqueta(App &app, const QString &texto)
         return std::nullopt;
     }
     const double numero = valor.toDouble();
-    double precio = 0;
+    Centimos importeEtiqueta = 0;  // a price label's amount
     QString cantidad;
     if (conPrecio) {
         const double peso = EsArticuloPeso(app, codigo5) ? numero / 1000 : numero;
         cantidad = FormateaTextoTresDecimales(app, fmt::formatNumber(peso, QStringLiteral("0.000")));
     } else {
-        precio = numero / 100;
+        importeEtiqueta = valor.toLongLong();
         cantidad = QStringLiteral("1");
     }
     db::Recordset rs;
     if (!buscaEtiqueta(app, codigo5, rs))
         return DatosArticulo{};
     DatosArticulo a = LeeArticuloBoton(app, rs);
-    if (conPrecio)
-        precio = a.Pvp[0];
-    a.Pvp.fill(precio);
+    // A weight label sells at the article's first price (per kilo, to any
+    // decimals); a price label at its amount.
+    const double pvp = conPrecio ? a.Pvp[0] : DeCentimos(importeEtiqueta);
+    a.Pvp.fill(pvp);
     a.SoloPeso = false;
     a.PararCantidad = false;
     app.state<EstadoPantallaVentas>().txtCantidad = cantidad;

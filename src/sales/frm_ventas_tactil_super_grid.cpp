@@ -667,7 +667,7 @@ void FrmVentasTactilSuper::Cargagrid()
     std::optional<QString> total;
     const auto dameTotal = [&] {
         if (!total)
-            total = FormateaDosDecimales(DameTotalMesa(app, venta.MesaActual));
+            total = FormateaCentimos(DameTotalMesa(app, venta.MesaActual));
         return *total;
     };
     pasoGrid([&] {
@@ -731,11 +731,11 @@ void FrmVentasTactilSuper::cargagrid2()
         pasoGrid([&] { escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Ligero); });
     pasoGrid([&] { Prueba->setUpdatesEnabled(true); });
     pasoGrid([&] {
-        const QString total = FormateaDosDecimales(DameTotalMesa(app, venta.MesaActual));
+        const QString total = FormateaCentimos(DameTotalMesa(app, venta.MesaActual));
         LblTotal->setText(total);
         app.state<TotalesPantallaVentas>().LblTotal = total;
     });
-    pasoGrid([&] { Label10->setText(FormateaDosDecimales(DameTotalMesa(app, venta.MesaActual))); });
+    pasoGrid([&] { Label10->setText(FormateaCentimos(DameTotalMesa(app, venta.MesaActual))); });
     try {
         ponFilaSuperior(Prueba, venta.SiguienteLinea - 1);
     } catch (const std::exception &) {
@@ -758,12 +758,12 @@ void FrmVentasTactilSuper::CargaLineaEnGrid()
     // Both labels show the one total, worked out once.
     QString total;
     IntentaPaso(m_app, lugar, [&] {
-        total = FormateaDosDecimales(DameTotalMesa(m_app, venta.MesaActual));
+        total = FormateaCentimos(DameTotalMesa(m_app, venta.MesaActual));
         LblTotal->setText(total);
         m_app.state<TotalesPantallaVentas>().LblTotal = total;
     });
     IntentaPaso(m_app, lugar, [&] {
-        Label10->setText(total.isNull() ? FormateaDosDecimales(DameTotalMesa(m_app, venta.MesaActual)) : total);
+        Label10->setText(total.isNull() ? FormateaCentimos(DameTotalMesa(m_app, venta.MesaActual)) : total);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/reconexion.h"
@@ -189,9 +190,10 @@ bool EsInvitacion(App &app, const QString &texto)
 QString TextoVisorLinea(const QString &cantidad, const QString &precio, const QString &descripcion,
                         const QString &tipoVisor)
 {
-    const double importe = numeroMeteLinea(cantidad) * numeroMeteLinea(precio);
+    // The amount rounded to the cent as the line's amount is (1,005 -> 1,01).
+    const Centimos importe = ACentimos(numeroMeteLinea(cantidad) * numeroMeteLinea(precio));
     const QString cabeza = numeroMeteLinea(cantidad) == 1 ? cantidad + u'=' : cantidad + u'x' + precio + u'=';
-    const QString primera = AlineaIzquierda(cabeza + FormateaDosDecimales(importe), 20);
+    const QString primera = AlineaIzquierda(cabeza + FormateaCentimos(importe), 20);
     const QString desc = ConvierteAcentos(descripcion);
     const bool larga = desc.size() > 20;
     const QString parteDesc = larga ? desc.left(20) : QString(20 - desc.size(), u' ') + desc;
@@ -241,7 +243,10 @@ struct LineaTecleada {
     QString tipo;
     QString grupo;
     double cantidad = 0;
-    double precio = 0;
+    double precio = 0;   // unit price, as typed
+    // The line amount: quantity x unit price in whole cents; a fuel line's
+    // as its dialog gives it (litres x price to four decimals with the
+    // discount per litre), which the totals round.
     double importe = 0;
     bool invitado = false;
     QDateTime ahora;
@@ -356,10 +361,9 @@ void muestraLineaGuardada(App &app, const LineaTecleada &t, const LineaMesaNueva
 
     if (app.state<EstadoCamaras>().ConCamaras) {
         pasoTrasGuardar(app, [&] {
-            const double importeCamara = t.invitado ? 0 : t.cantidad * t.precio;
-            const double unitario = t.cantidad != 0 ? importeCamara / t.cantidad : 0;
+            const double unitario = t.invitado || t.cantidad == 0 ? 0 : t.precio;
             EnviaEventoCamaras(app, 5,
-                               {QStringLiteral("0"), textoNumero(importeCamara), cantidadTexto,
+                               {QStringLiteral("0"), textoNumero(t.invitado ? 0 : t.cantidad * t.precio), cantidadTexto,
                                 FormateaDosDecimales(unitario), descripcion, venta.CodigoOperadorActual,
                                 venta.MesaActual, venta.MesaActual, app.state<AjustesCaja>().CajaDefecto,
                                 QStringLiteral("-")});
@@ -421,7 +425,7 @@ bool MeteLineaEnMesa(App &app)
         }
         t.cantidad = *cantidadLeida;
         t.precio = *precioLeido;
-        t.importe = RedondeaDosDecimales(t.precio * t.cantidad);
+        t.importe = DeCentimos(ACentimos(t.precio * t.cantidad));
         if (t.tipo == u"H")
             t.importe = fmt::parseNumber(d.TextoMensaje).value_or(t.cantidad * t.precio);
         else if (t.invitado)

@@ -6,6 +6,7 @@
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "payment/cobro_cajon.h"
@@ -83,12 +84,13 @@ bool CobraDocumentoCajon(App &app, int indice)
     DatosDocumento &d = p->Documento;
     // A part of a split bill is collected for its own base.
     const Centimos importe = d.BaseDocumento != 0 ? d.BaseDocumento : d.ImporteDocumento;
+    const Centimos bote = d.BoteDocumento;
     bool resultado = true;
     if (d.FormaPagoDocumento == u"CON") {
-        cobra(app, *p, d.BoteDocumento + importe, nombreOperacion(app), resultado);
+        cobra(app, *p, bote + importe, nombreOperacion(app), resultado);
     } else if (d.FormaPagoDocumento == u"XXX") {
         if (d.FormaPago1Documento == u"CON")
-            cobra(app, *p, d.BoteDocumento + d.Importe1Documento, nombreOperacion(app), resultado);
+            cobra(app, *p, bote + d.Importe1Documento, nombreOperacion(app), resultado);
         if (d.FormaPago2Documento == u"CON")
             cobra(app, *p, d.Importe2Documento, nombreOperacion(app), resultado);
     }
@@ -162,9 +164,9 @@ void DevuelvePagosCajon(App &app)
                                  || d.FormaPago2Documento == u"CON";
         if (d.Cancelado || !conEfectivo || d.OperacionCajon.isEmpty())
             continue;
-        const double importe = NumeroDeTexto(d.EntregadoDocumento) - NumeroDeTexto(d.CambioDocumento);
+        const Centimos importe = ACentimos(d.EntregadoDocumento) - ACentimos(d.CambioDocumento);
         if (importe > 0)
-            DevuelvePagoCajon(app, d.ImporteDocumento, ACentimos(importe));
+            DevuelvePagoCajon(app, d.ImporteDocumento, importe);
     }
 }
 

@@ -26,7 +26,7 @@ void pasoPreguntasLinea(App &app, const char *lugar, Paso &&f)
 
 } // namespace
 
-void PreguntaCanjePuntos(App &app, double importe, const QString &familia)
+void PreguntaCanjePuntos(App &app, Centimos importe, const QString &familia)
 {
     constexpr char kLugar[] = "GrabaSiguienteCodigo";
     auto &d = app.state<EstadoDialogos>();
@@ -46,7 +46,7 @@ void PreguntaCanjePuntos(App &app, double importe, const QString &familia)
     pasoPreguntasLinea(app, kLugar, [&] {
         frmRecargaTEmpresa f(app);
         f.RecargaConPuntos = !(importe > 0);
-        f.PVP = importe;
+        f.PVP = DeCentimos(importe);
         d.DialogoCancelado = true;
         app.dialogs().show(f);
         cancelado = d.DialogoCancelado;

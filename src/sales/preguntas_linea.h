@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 namespace tpv {
@@ -14,7 +16,7 @@ class App;
 // and, unless it was left, the prepaid top-up is stored as a delivery note
 // (GrabarImprimirPrepago). Errors are logged with
 // "GrabaSiguienteCodigo" and the next step runs.
-void PreguntaCanjePuntos(App &app, double importe, const QString &familia);
+void PreguntaCanjePuntos(App &app, Centimos importe, const QString &familia);
 
 // After a voucher card line: "¿Desea crear la tarjeta Bono?"; yes opens
 // FrmCreaBono for the description and code, no shows the timed reminder

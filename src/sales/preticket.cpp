@@ -233,13 +233,13 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         struct LineasSinOfertas {
             EstadoVenta &venta;
             QList<LineaTicket> lineas;
-            double descuento;
+            double porcentajeDescuento;
             bool activo;
             ~LineasSinOfertas()
             {
                 if (activo) {
                     venta.LineasTicket = lineas;
-                    venta.DescuentoActual = descuento;
+                    venta.DescuentoActual = porcentajeDescuento;
                 }
             }
         } sinOfertas{venta, venta.LineasTicket, venta.DescuentoActual,
@@ -282,7 +282,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
 
         if (sinOfertas.activo) {
             venta.LineasTicket = sinOfertas.lineas;
-            venta.DescuentoActual = sinOfertas.descuento;
+            venta.DescuentoActual = sinOfertas.porcentajeDescuento;
             sinOfertas.activo = false;
             if (ofertasEnLineas && acciones.Cargagrid)
                 acciones.Cargagrid();

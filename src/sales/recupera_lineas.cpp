@@ -5,6 +5,7 @@
 #include "core/consultas_articulos.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/registro_diario.h"
 #include "documents/documentos_emitidos.h"
 #include "sales/mete_linea.h"
@@ -32,7 +33,7 @@ int RecuperaLineasDocumento(App &app, const QList<LineaVenta> &lineas)
         p.TxtCodigo = codigo;
         p.TxtDescripcion = l.Descripcion;
         p.txtCantidad = TextoNumero(l.Cantidad).replace(u'.', u',');
-        p.txtPrecio = FormateaDosDecimales(RedondeaDosDecimales(l.PUnitario));
+        p.txtPrecio = FormateaCentimos(ACentimos(l.PUnitario));
         // A dish or component line stays one; any other takes its article's letter.
         p.TipoArticuloLinea = l.TipoArticulo == u"P" || l.TipoArticulo == u"W" ? l.TipoArticulo
                                                                                : rs.text(QStringLiteral("TipoArticulo"));

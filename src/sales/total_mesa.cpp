@@ -31,7 +31,7 @@ bool ivaIncluido(App &app, const QString &mesa)
 
 } // namespace
 
-double DameTotalMesa(App &app, const QString &mesa)
+Centimos DameTotalMesa(App &app, const QString &mesa)
 {
     auto &lineas = app.state<EstadoVenta>().LineasTicket;
     bool incluido = true;
@@ -46,15 +46,15 @@ double DameTotalMesa(App &app, const QString &mesa)
     }
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         LineaTicket &l = lineas[i];
-        l.Precio = RedondeaDosDecimales(l.Precio);
+        l.Precio = DeCentimos(ACentimos(l.Precio));
     }
     app.state<EstadoPantallaVentas>().LblTotalSubrayado = !incluido;
     // With VAT included and no surcharge no breakdown is worked out for it.
     if (incluido && !app.state<EstadoVenta>().AplicaRecargoEquivalencia)
-        return DeCentimos(TotalIvaIncluido(lineas.size() > 1 ? lineas.cbegin() + 1 : lineas.cend(), lineas.cend(),
-                                           [](const LineaTicket &l) { return l.Precio; }));
+        return TotalIvaIncluido(lineas.size() > 1 ? lineas.cbegin() + 1 : lineas.cend(), lineas.cend(),
+                                [](const LineaTicket &l) { return l.Precio; });
     // The same total the payment charges for these lines (before a discount).
-    return DeCentimos(CalculaTotales(EntradaTotalesLineas(app, lineas, &LineaTicket::Precio, incluido, 0)).total);
+    return CalculaTotales(EntradaTotalesLineas(app, lineas, &LineaTicket::Precio, incluido, 0)).total;
 }
 
 } // namespace tpv

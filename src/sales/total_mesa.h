@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/totales_documento.h"
 #include "printing/visor_totales.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ class App;
 // button shown after a payment.
 
 // The total of the in-memory lines (LineasTicket from 1, their amounts
-// Precio, each first rounded to two decimals in place), as the payment
+// Precio, each first rounded to whole cents in place), in cents, as the payment
 // charges it without a discount (CalculaTotales). When the table's prices
 // exclude VAT (its place's IvaIncluido, inverted by the table's
 // DesactivaIva) the VAT of each rate is added and the total label is marked
@@ -20,6 +21,6 @@ class App;
 // the table was opened or loaded decide without a read; otherwise the
 // table's row is read, and when it cannot be, the tables cache decides, a
 // table missing from it counting as VAT included.
-double DameTotalMesa(App &app, const QString &mesa);
+Centimos DameTotalMesa(App &app, const QString &mesa);
 
 } // namespace tpv

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QtGlobal>
 
 namespace tpv {
 
@@ -34,9 +35,9 @@ struct LineaTicket {
     bool MarcaOferta = false;   // an offer has been applied to the line
     bool Cocina = false;        // sent to the kitchen
     QString FechaHora;          // date and time the line was added, joined by "-"
-    double PrecioMenu = 0;
-    double RecargoImporte = 0;
-    double Recargo = 0;
+    qint64 PrecioMenu = 0;        // a set-menu dish's supplement, in cents (Centimos); 0 none
+    qint64 RecargoImporte = 0;    // the line's share of the equivalence surcharge, in cents (Centimos)
+    double Recargo = 0;           // equivalence surcharge rate in percent
     qint32 LineaOrigen = 0;
     QString Observaciones;
     QString TextoParcial;

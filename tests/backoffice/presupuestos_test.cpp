@@ -21,6 +21,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "backoffice/frm_buscar.h"
+#include "core/totales_documento.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -389,7 +390,7 @@ LineaTicket componente(const char *codigo, const char *descripcion, double canti
     l.Cantidad = cantidad;
     l.Precio = precio;
     l.TipoArticulo = QString::fromLatin1(tipo);
-    l.PrecioMenu = precioMenu;
+    l.PrecioMenu = ACentimos(precioMenu);
     l.IvaArticulo = 10;
     return l;
 }

@@ -17,6 +17,7 @@
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "core/totales_documento.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -123,7 +124,7 @@ TEST(EleccionMenu, ChosenLinesCarryTheDishAndItsCourse)
     MatrizLineas elegidos;
     CartaMenu c = carta({{"SOPA"}, {"POLLO"}});
     c.Cursos[1].Codigo = QStringLiteral("7");
-    c.Cursos[1].Platos[0].Linea.PrecioMenu = 2.5;
+    c.Cursos[1].Platos[0].Linea.PrecioMenu = 250;
     c.Cursos[1].Platos[0].Linea.IvaArticulo = 10;
     c.EsMenuConSuplemento = true;
     EleccionMenu e(c, elegidos, 1, false);
@@ -134,7 +135,7 @@ TEST(EleccionMenu, ChosenLinesCarryTheDishAndItsCourse)
     EXPECT_EQ(l.Grupo, QStringLiteral("7"));
     EXPECT_EQ(l.Lugarpreparacion, QStringLiteral("COCINA"));
     EXPECT_DOUBLE_EQ(l.IvaArticulo, 10);
-    EXPECT_DOUBLE_EQ(l.PrecioMenu, 2.5);
+    EXPECT_EQ(l.PrecioMenu, 250);
     EXPECT_FALSE(l.Cocina);
 }
 
@@ -455,7 +456,7 @@ protected:
             QStringList l;
             for (const PlatoCarta &p : curso.Platos)
                 l << QStringLiteral("%1:%2:%3:%4").arg(p.Linea.Codigo, p.Linea.Descripcion, p.Linea.TipoArticulo)
-                         .arg(p.Linea.PrecioMenu);
+                         .arg(DeCentimos(p.Linea.PrecioMenu));
             out << curso.Codigo + u' ' + curso.Descripcion + QStringLiteral(" = ") + l.join(u',');
         }
         return out;

@@ -504,6 +504,10 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("2x1,333=2,67        ") + QString(11, u' ') + QStringLiteral("Coca cola")},
         CasoVisor{"QuantityOne", "1", "2,5", "Cafe", "0",
                   QStringLiteral("1=2,50              ") + QString(16, u' ') + QStringLiteral("Cafe")},
+        // The amount rounds to the cent as the line's amount does, half away
+        // from zero on the decimal value: 1,005 shows 1,01.
+        CasoVisor{"HalfCentRoundsAsTheLine", "1", "1,005", "Cafe", "0",
+                  QStringLiteral("1=1,01              ") + QString(16, u' ') + QStringLiteral("Cafe")},
         CasoVisor{"LongDescriptionIsCut", "1", "2", "Descripcion muy larga XY", "0",
                   QStringLiteral("1=2,00              Descripcion muy larg")},
         CasoVisor{"TypeFourPutsTheDescriptionFirst", "1", "2", "Cafe", "4",

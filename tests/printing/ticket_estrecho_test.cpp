@@ -295,7 +295,7 @@ TEST_P(TicketEstrechoTest, GroupedLinesKeepTheirSums)
     // The lines being printed: points and surcharge stay in the sums; a
     // weighed line takes no later line; a fuel discount stops the grouping.
     auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
-    const auto lt = [](const char *codigo, const char *tipo, double precio, int puntos, double recargo) {
+    const auto lt = [](const char *codigo, const char *tipo, double precio, int puntos, Centimos recargo) {
         LineaTicket l;
         l.Codigo = QLatin1String(codigo);
         l.Descripcion = QStringLiteral("{1}") + QLatin1String(codigo);
@@ -307,7 +307,7 @@ TEST_P(TicketEstrechoTest, GroupedLinesKeepTheirSums)
         l.RecargoImporte = recargo;
         return l;
     };
-    lineas = {LineaTicket{}, lt("A", "N", 2, 3, 0.03), lt("B", "N", 1, 0, 0), lt("A", "N", 2, 4, 0.03),
+    lineas = {LineaTicket{}, lt("A", "N", 2, 3, 3), lt("B", "N", 1, 0, 0), lt("A", "N", 2, 4, 3),
               lt("P", "W", 5, 0, 0), lt("P", "W", 5, 0, 0)};
     ordenarparaimprimir1(t.app());
     ASSERT_EQ(lineas.size(), 5);
@@ -315,7 +315,7 @@ TEST_P(TicketEstrechoTest, GroupedLinesKeepTheirSums)
     EXPECT_EQ(lineas[1].Cantidad, 2);
     EXPECT_EQ(lineas[1].Precio, 4);
     EXPECT_EQ(lineas[1].Puntos, 7);
-    EXPECT_DOUBLE_EQ(lineas[1].RecargoImporte, 0.06);
+    EXPECT_EQ(lineas[1].RecargoImporte, 6);
     lineas = {LineaTicket{}, lt("A", "N", 2, 0, 0), lt("0098", "N", -1, 0, 0), lt("A", "N", 2, 0, 0)};
     ordenarparaimprimir1(t.app());
     EXPECT_EQ(lineas.size(), 4);

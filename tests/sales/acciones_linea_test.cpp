@@ -48,18 +48,19 @@ TEST(DescuentoLinea, MarksAndUndoesTheDiscountOnTheLine)
         double cantidad, punitario;
         const char *porcentaje;
         const char *marcada;
-        double unitarioConDto, precioConDto;
+        double unitarioConDto;
+        Centimos precioConDto;
     };
     const Caso casos[] = {
-        {"Cafe", 2, 1.5, "10", ".DTO.10% Cafe", 1.35, 2.70},
-        {"Cafe con leche", 1, 2, "12,5", ".DTO.12,5% Cafe con leche", 1.75, 1.75},
-        {"Tostada", 3, 1, "00", ".DTO.00% Tostada", 1, 3},
+        {"Cafe", 2, 1.5, "10", ".DTO.10% Cafe", 1.35, 270},
+        {"Cafe con leche", 1, 2, "12,5", ".DTO.12,5% Cafe con leche", 1.75, 175},
+        {"Tostada", 3, 1, "00", ".DTO.00% Tostada", 1, 300},
         // The amount in whole cents, as the totals take it: 1,235 is 1,24.
-        {"Pincho", 1, 1.3, "5", ".DTO.5% Pincho", 1.235, 1.24},
-        {"Zumo", 3, 0.99, "12,5", ".DTO.12,5% Zumo", 0.86625, 2.60},
+        {"Pincho", 1, 1.3, "5", ".DTO.5% Pincho", 1.235, 124},
+        {"Zumo", 3, 0.99, "12,5", ".DTO.12,5% Zumo", 0.86625, 260},
         // The marked description keeps 50 characters.
         {"Una descripcion de cuarenta y ocho caracteres xx", 1, 4, "50",
-         ".DTO.50% Una descripcion de cuarenta y ocho caract", 2, 2},
+         ".DTO.50% Una descripcion de cuarenta y ocho caract", 2, 200},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.descripcion);
@@ -67,16 +68,16 @@ TEST(DescuentoLinea, MarksAndUndoesTheDiscountOnTheLine)
             AplicaDescuento(QString::fromUtf8(c.descripcion), c.cantidad, c.punitario, QString::fromUtf8(c.porcentaje));
         EXPECT_EQ(con.Descripcion, QString::fromUtf8(c.marcada));
         EXPECT_NEAR(con.Punitario, c.unitarioConDto, 1e-9);
-        EXPECT_NEAR(con.Precio, c.precioConDto, 1e-9);
+        EXPECT_EQ(con.Precio, c.precioConDto);
         const LineaConDescuento sin = QuitaDescuento(con.Descripcion, c.cantidad, con.Punitario, con.Precio);
-        EXPECT_NEAR(sin.Precio, c.cantidad * c.punitario, 1e-9);
+        EXPECT_EQ(sin.Precio, ACentimos(c.cantidad * c.punitario));
         EXPECT_DOUBLE_EQ(sin.Punitario, c.punitario);
         EXPECT_EQ(sin.Descripcion, QString::fromUtf8(c.marcada).mid(QString::fromUtf8(c.marcada).indexOf(u'%') + 1).trimmed());
     }
     // A marker without a percentage: price kept, description whole.
-    const LineaConDescuento raro = QuitaDescuento(QStringLiteral(".DTO. Caña"), 2, 1.5, 3);
+    const LineaConDescuento raro = QuitaDescuento(QStringLiteral(".DTO. Caña"), 2, 1.5, 300);
     EXPECT_EQ(raro.Descripcion, QStringLiteral(".DTO. Caña"));
-    EXPECT_DOUBLE_EQ(raro.Precio, 3);
+    EXPECT_EQ(raro.Precio, 300);
     EXPECT_DOUBLE_EQ(raro.Punitario, 1.5);
 }
 

@@ -1,9 +1,11 @@
 #include "rights/operadores_huella.h"
 #include "core/articulos.h"
 #include "core/data_environment.h"
+#include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/matriz_lineas.h"
+#include "core/totales_documento.h"
 #include "platform/machine_settings.h"
 #include "platform/schema.h"
 #include "kitchen/anulacion_cocina.h"
@@ -324,26 +326,41 @@ TEST_P(BorraLineaTest, LastPrintedLineOfANumberedTable)
 
 TEST_P(BorraLineaTest, DeletedUnitLineTakesItsUnitsOffTheKLine)
 {
-    // K line with 5 units in memory and stored; an R line of quantity 3.
-    const QString k = linea(false, false, "K", 5);
-    auto &venta = t->state<EstadoVenta>();
-    LineaTicket lk;
-    lk.Nlinea = k;
-    lk.TipoArticulo = QStringLiteral("K");
-    lk.Cantidad = 5;
-    lk.Punitario = 1.5;
-    venta.LineasTicket = {LineaTicket{}, lk};
-    venta.HayLineasEscandallo = true;
-    linea(false, false, "R", 3);
-    auto &d = t->state<EstadoFrmModificarLinea>();
-    d.ElTipoArticulo = QStringLiteral("R");
-    d.Cantidad = QStringLiteral("3");
-    BorraLinea(t.app());
+    struct Caso {
+        const char *nombre;
+        double unidadesK, punitario, unidadesR, quedan;
+        Centimos precio;  // the K line's amount left, stored and in memory
+    };
+    const Caso casos[] = {
+        {"WholePrice", 5, 1.5, 3, 2, 300},
+        // A bottle of 4,00 shared in three keeps its unit price's fractions;
+        // the amount of the two units left is whole cents: 2,67, not 2,6666...
+        {"FractionalUnitPrice", 3, 4.0 / 3, 1, 2, 267},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // A K line in memory and stored; an R line of the units to take off.
+        const QString k = linea(false, false, "K", c.unidadesK);
+        auto &venta = t->state<EstadoVenta>();
+        LineaTicket lk;
+        lk.Nlinea = k;
+        lk.TipoArticulo = QStringLiteral("K");
+        lk.Cantidad = c.unidadesK;
+        lk.Punitario = c.punitario;
+        venta.LineasTicket = {LineaTicket{}, lk};
+        venta.HayLineasEscandallo = true;
+        linea(false, false, "R", c.unidadesR);
+        auto &d = t->state<EstadoFrmModificarLinea>();
+        d.ElTipoArticulo = QStringLiteral("R");
+        d.Cantidad = TextoNumero(c.unidadesR);
+        BorraLinea(t.app());
 
-    EXPECT_EQ(venta.LineasTicket.at(1).Cantidad, 2);
-    Recordset rs = DameLineaMesa(t.app(), QStringLiteral("5"), k);
-    EXPECT_EQ(rs.number(QStringLiteral("Cantidad")), 2);
-    EXPECT_EQ(rs.number(QStringLiteral("Precio")), 3);
+        EXPECT_EQ(venta.LineasTicket.at(1).Cantidad, c.quedan);
+        EXPECT_DOUBLE_EQ(venta.LineasTicket.at(1).Precio, DeCentimos(c.precio));
+        Recordset rs = DameLineaMesa(t.app(), QStringLiteral("5"), k);
+        EXPECT_EQ(rs.number(QStringLiteral("Cantidad")), c.quedan);
+        EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Precio")), DeCentimos(c.precio));
+    }
 }
 
 TEST_P(BorraLineaTest, UnsentFastFoodAndSetMenuGoWithTheirComponentsAndGiveTheirStockBack)

@@ -451,13 +451,13 @@ TEST_F(GridPedidoScreen, TheTablesTotalIsThePaymentsTotalOfItsLines)
         venta().MesaFlagsIva = venta().MesaActual;
         venta().IvaIncluidoLugarMesa = c.incluido;
         venta().AplicaRecargoEquivalencia = c.recargo;
-        const double total = tpv::DameTotalMesa(t.app(), venta().MesaActual);
+        const tpv::Centimos total = tpv::DameTotalMesa(t.app(), venta().MesaActual);
         const auto pago = tpv::CalculaTotales(
             tpv::EntradaTotalesLineas(t.app(), venta().LineasTicket, &LineaTicket::Precio, c.incluido, 0));
-        EXPECT_EQ(total, tpv::DeCentimos(pago.total));
+        EXPECT_EQ(total, pago.total);
         EXPECT_EQ(pantalla().LblTotalSubrayado, !c.incluido);
         if (c.incluido && !c.recargo) {
-            EXPECT_EQ(total, 15.99);
+            EXPECT_EQ(total, 1599);
         }
     }
 }
