@@ -256,7 +256,7 @@ void DineroInicioSesion(App &app)
             MovimientoCaja m;
             m.TMOVIMI = QStringLiteral("INICIACAJA");
             m.NCaja = caja;
-            m.Importe = RedondeaDosDecimales(importe);
+            m.Importe = ACentimos(importe);
             m.ENTRADA = true;
             m.Fecha = app.clock().today();
             m.Hora = app.clock().time();

@@ -207,8 +207,8 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
         CobroDocumento cobro;
         cobro.Anio = cabecera.Anio;
         cobro.FormaCobro = a.forma;
-        cobro.ImporteCobrado = DeCentimos(a.cobrado);
-        cobro.ImporteDebido = DeCentimos(a.debido);
+        cobro.ImporteCobrado = a.cobrado;
+        cobro.ImporteDebido = a.debido;
         cobro.NDocumento = r.codigo;
         cobro.Ncaja = d.caja;
         cobro.Observaciones = a.observaciones;

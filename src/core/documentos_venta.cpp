@@ -214,8 +214,8 @@ void GrabaCobroDocumento(App &app, const CobroDocumento &c)
 {
     const QString prevision = c.IdCobroPrevision == u"0" ? QStringLiteral("") : c.IdCobroPrevision;
     entorno(app).run(QStringLiteral("AñadeCobroDebido"),
-                     {c.Anio, c.FormaCobro, c.ImporteCobrado, c.ImporteDebido, c.NDocumento, c.Ncaja, c.Observaciones,
-                      c.Serie, c.Z, prevision});
+                     {c.Anio, c.FormaCobro, DeCentimos(c.ImporteCobrado), DeCentimos(c.ImporteDebido), c.NDocumento,
+                      c.Ncaja, c.Observaciones, c.Serie, c.Z, prevision});
 }
 
 void GrabaImporteTexto(App &app, const QString &documento, const QString &montoenletras, double impuesto,

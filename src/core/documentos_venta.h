@@ -102,8 +102,8 @@ Centimos ImporteSinRecargo(const LineaVenta &l, bool ivaIncluido);
 struct CobroDocumento {
     QString Anio;                          // two digits
     QString FormaCobro;
-    double ImporteCobrado = 0;
-    double ImporteDebido = 0;              // 0 for a plain payment
+    Centimos ImporteCobrado = 0;
+    Centimos ImporteDebido = 0;            // 0 for a plain payment
     QString NDocumento;
     QString Ncaja;
     QString Observaciones;

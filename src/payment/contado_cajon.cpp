@@ -150,7 +150,7 @@ void AjustaInicioCajaCajon(App &app)
     MovimientoCaja m;
     m.TMOVIMI = QStringLiteral("INICIACAJA");
     m.NCaja = caja;
-    m.Importe = importe;
+    m.Importe = ACentimos(importe);
     m.ENTRADA = diferencia < 0;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();

@@ -716,7 +716,7 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
                 CobroDocumento cobroAlbaran;
                 cobroAlbaran.Anio = ahora.toString(QStringLiteral("yy"));
                 cobroAlbaran.FormaCobro = cobro.FormaPagoActual;
-                cobroAlbaran.ImporteCobrado = total;
+                cobroAlbaran.ImporteCobrado = ACentimos(total);
                 cobroAlbaran.Ncaja = app.state<AjustesCaja>().CajaDefecto;
                 cobroAlbaran.Serie = serie;
                 cobroAlbaran.IdCobroPrevision = QStringLiteral("0");
@@ -1074,14 +1074,14 @@ void anotaBoteVenta(App &app, DocumentoACerrar &d, const QString &codigo)
         for (qsizetype i = 0; i < d.codigosPartes.size() && i < d.partes.size(); ++i) {
             const QString &forma = d.partes.at(i).CodFPago;
             if (partes.at(i) > 0 && !EsPagoTarjetaIntegrada(app, forma, QStringLiteral("CON"), QStringLiteral("CON")))
-                GrabaBote(app, ApunteBote{app.clock().now(), forma, DeCentimos(partes.at(i)),
+                GrabaBote(app, ApunteBote{app.clock().now(), forma, partes.at(i),
                                           app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0,
                                           d.codigosPartes.at(i)});
         }
         d.boteAnotado = true;
     } else if (cobro.ImporteBote > 0
                && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
-        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, cobro.ImporteBote,
+        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, ACentimos(cobro.ImporteBote),
                                   app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0, codigo});
         d.boteAnotado = true;
     }

@@ -72,8 +72,8 @@ CobroDocumento cobro(const QString &documento, const QString &prevision = {})
     CobroDocumento c;
     c.Anio = QStringLiteral("24");
     c.FormaCobro = QStringLiteral("CON");
-    c.ImporteCobrado = 12.25;
-    c.ImporteDebido = 0.25;
+    c.ImporteCobrado = 1225;
+    c.ImporteDebido = 25;
     c.NDocumento = documento;
     c.Ncaja = QStringLiteral("3");
     c.Observaciones = QStringLiteral("resto a cuenta");

@@ -362,7 +362,7 @@ TEST_P(NavegadorDocumentosTest, TheBrowserHandsBackTheDocumentToAnnulRepeatOrBri
     CobroDocumento cobro;
     cobro.NDocumento = doc;
     cobro.FormaCobro = QStringLiteral("CON");
-    cobro.ImporteCobrado = 5.5;
+    cobro.ImporteCobrado = 550;
     cobro.Ncaja = QStringLiteral("1");
     GrabaCobroDocumento(t.app(), cobro);
     {
