@@ -480,12 +480,12 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
     d.NumeroDocumentoImpreso = numero;
     d.CodigoDocumentoOrigen = codigo;
     d.TipoDocumentoImpreso = tipo;
-    d.BaseDocumento = v.Base;
-    d.IvaDocumento = v.IVA;
+    d.BaseDocumento = DeCentimos(v.Base);
+    d.IvaDocumento = DeCentimos(v.IVA);
     d.ClienteDocumento = v.Cliente.isEmpty() ? QStringLiteral("0") : v.Cliente;
-    d.PendienteDocumento = v.Devido;
-    d.ImporteDocumento = v.Importe;
-    d.ImporteDescuentoDocumento = v.ImporteDescuento;
+    d.PendienteDocumento = DeCentimos(v.Devido);
+    d.ImporteDocumento = DeCentimos(v.Importe);
+    d.ImporteDescuentoDocumento = DeCentimos(v.ImporteDescuento);
     d.DescuentoDocumento = v.Descuento;
     d.CajaDocumento = v.Caja;
     d.DocumentoAnulado = ReduceDocumentoAnulado(v.DocumentoAnula);
@@ -495,8 +495,8 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
     if (v.FormaPago == QLatin1String("XXX")) {
         d.FormaPago1Documento = v.FormaPago1;
         d.FormaPago2Documento = v.FormaPago2;
-        d.Importe1Documento = v.Importe1;
-        d.Importe2Documento = v.Importe2;
+        d.Importe1Documento = DeCentimos(v.Importe1);
+        d.Importe2Documento = DeCentimos(v.Importe2);
         d.DosFormasPago = true;
     }
 

@@ -759,13 +759,13 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
 
     CabeceraVenta &c = r.cabecera;
     c.Anio = ahora.toString(QStringLiteral("yy"));
-    c.Base = base;
+    c.Base = ACentimos(base);
     c.Cliente = vacio(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     c.Fecha = ahora.date();
     c.FormaPago = cobro.FormaPagoActual;
     c.Hora = QTime(ahora.time().hour(), ahora.time().minute());
-    c.Importe = total;
-    c.IVA = iva;
+    c.Importe = ACentimos(total);
+    c.IVA = ACentimos(iva);
     c.Mesa = venta.MesaActual;
     c.nComensales = int(NumeroDeTexto(venta.ComensalesActual));
     c.Operador = venta.OperadorVenta;
@@ -776,15 +776,15 @@ CabeceraPreparada preparaCabecera(App &app, double iva, const QString &serie, co
     c.CodImpresion = cobro.ModificadorImpresionVenta;
     c.NumImpresion = cobro.CantidadModificadorVenta;
     c.Descuento = venta.DescuentoActual;
-    c.ImporteDescuento = venta.DescuentoActual != 0 ? cobro.ImporteDescontado : 0;
+    c.ImporteDescuento = venta.DescuentoActual != 0 ? ACentimos(cobro.ImporteDescontado) : 0;
     c.DocumentoAnula = QStringLiteral("0");
     c.FormaPago1 = cobro.FormaPago1Venta;
     c.FormaPago2 = cobro.FormaPago2Venta;
-    c.Importe1 = NumeroDeTexto(cobro.ImportePago1);
-    c.Importe2 = NumeroDeTexto(cobro.ImportePago2);
+    c.Importe1 = ACentimos(cobro.ImportePago1);
+    c.Importe2 = ACentimos(cobro.ImportePago2);
     c.HoraInicio = horaApertura(app.state<EstadoPantallaVentas>().HoraAperturaMesa);
     c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
-    c.Devido = debido;
+    c.Devido = ACentimos(debido);
     c.Marcado = marcaContado && cobro.FormaPagoActual == u"CON";
     return r;
 }
@@ -817,7 +817,7 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
     d.tipos = preparadas.tipos;
     d.recargos = preparadas.recargos;
     d.descuento = c.Descuento;
-    d.importeDescuento = ACentimos(c.ImporteDescuento);
+    d.importeDescuento = c.ImporteDescuento;
     d.codImpresion = c.CodImpresion;
     d.numImpresion = c.NumImpresion;
     d.marcado = c.Marcado;
@@ -837,9 +837,9 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
         d.lineas << l;
     }
     if (c.FormaPago == u"XXX")
-        d.pagos = {{c.FormaPago1, ACentimos(c.Importe1)}, {c.FormaPago2, ACentimos(c.Importe2)}};
+        d.pagos = {{c.FormaPago1, c.Importe1}, {c.FormaPago2, c.Importe2}};
     else
-        d.pagos = {{c.FormaPago, ACentimos(c.Importe)}};
+        d.pagos = {{c.FormaPago, c.Importe}};
     return d;
 }
 
