@@ -69,9 +69,9 @@ CargoHotel PantallaHotel::cargoDelImporte() const
     CargoHotel cargo;
     cargo.HabitacionHotel = Text1->text();
     cargo.CantidadHotel = 1;
-    cargo.ImporteHotel = DeCentimos(importe);
-    cargo.BaseHotel = RedondeaDosDecimales(cargo.ImporteHotel / (1 + iva / 100));
-    cargo.IvaHotel = DeCentimos(importe - ACentimos(cargo.BaseHotel));
+    cargo.ImporteHotel = importe;
+    cargo.BaseHotel = ACentimos(DeCentimos(importe) / (1 + iva / 100));
+    cargo.IvaHotel = importe - cargo.BaseHotel;
     cargo.FechaServicioHotel = m_app.clock().now().date();
     return cargo;
 }
