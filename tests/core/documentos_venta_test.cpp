@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 // Readable failure messages.
 
 namespace {
@@ -136,13 +138,13 @@ TEST_P(DocumentosVentaTest, DocumentIsStoredWithTypedValuesAndReadsBackWhole)
     EXPECT_EQ(leida.Hora, escrita.Hora);
     EXPECT_EQ(leida.HoraInicio, escrita.HoraInicio);
     EXPECT_EQ(leida.DiaInicio, escrita.DiaInicio);
-    EXPECT_EQ(leida.Importe, 1250);
-    EXPECT_EQ(leida.Base, 1136);
-    EXPECT_EQ(leida.IVA, 114);
-    EXPECT_EQ(leida.ImporteDescuento, 139);
-    EXPECT_EQ(leida.Importe1, 500);
-    EXPECT_EQ(leida.Importe2, 750);
-    EXPECT_EQ(leida.Devido, 25);
+    // Read back in cents, each to the cent it was written with.
+    const std::pair<tpv::Centimos, tpv::Centimos> importes[] = {
+        {leida.Importe, 1250}, {leida.Base, 1136},    {leida.IVA, 114},   {leida.ImporteDescuento, 139},
+        {leida.Importe1, 500}, {leida.Importe2, 750}, {leida.Devido, 25},
+    };
+    for (const auto &[leido, esperado] : importes)
+        EXPECT_EQ(leido, esperado);
     EXPECT_EQ(leida.nComensales, 4);
     EXPECT_EQ(leida.Numero, QStringLiteral("123"));
     EXPECT_EQ(leida.Z, 0);
