@@ -48,7 +48,7 @@ bool PagaFacturaProveedor(App &app, const PagoFactura &p)
         MovimientoCaja m;
         m.TMOVIMI = QStringLiteral("PROVEEDOR");
         m.NCaja = app.state<AjustesCaja>().CajaDefecto;
-        m.Importe = DeCentimos(p.Total);
+        m.Importe = p.Total;
         m.ENTRADA = false;
         m.Fecha = ahora.date();
         m.Hora = QTime(ahora.time().hour(), ahora.time().minute());

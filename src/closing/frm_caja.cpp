@@ -674,7 +674,7 @@ void FrmCaja::Command1_Click()
             m.Z = LblZ->text().toInt();
             m.TMOVIMI = CodigoTipoMovimiento;
             m.NCaja = CajaMovimiento;
-            m.Importe = fmt::parseNumber(f.importe).value_or(0);
+            m.Importe = ACentimos(f.importe);
             m.ENTRADA = f.entrada;
             m.Fecha = hoy;
             m.Hora = hora;

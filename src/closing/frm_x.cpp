@@ -131,7 +131,7 @@ void FrmX::Form_Load()
     for (int c = 0; c < cabTotales.size(); ++c)
         celdaFrmX(MshTotales, 0, c, cabTotales[c], true);
     celdaFrmX(MSHCuadre, 0, 0, QStringLiteral("Dinero En caja"), true);
-    celdaFrmX(MSHCuadre, 0, 1, FormateaDosDecimales(0));
+    celdaFrmX(MSHCuadre, 0, 1, FormateaDosDecimales(Centimos(0)));
 
     if (elegida >= 0)
         Cajas_Click();

@@ -486,12 +486,12 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
     d.NumeroDocumentoImpreso = numero;
     d.CodigoDocumentoOrigen = codigo;
     d.TipoDocumentoImpreso = tipo;
-    d.BaseDocumento = ACentimos(v.Base);
-    d.IvaDocumento = ACentimos(v.IVA);
+    d.BaseDocumento = v.Base;
+    d.IvaDocumento = v.IVA;
     d.ClienteDocumento = v.Cliente.isEmpty() ? QStringLiteral("0") : v.Cliente;
-    d.PendienteDocumento = ACentimos(v.Devido);
-    d.ImporteDocumento = ACentimos(v.Importe);
-    d.ImporteDescuentoDocumento = ACentimos(v.ImporteDescuento);
+    d.PendienteDocumento = v.Devido;
+    d.ImporteDocumento = v.Importe;
+    d.ImporteDescuentoDocumento = v.ImporteDescuento;
     d.DescuentoDocumento = v.Descuento;
     d.CajaDocumento = v.Caja;
     d.DocumentoAnulado = ReduceDocumentoAnulado(v.DocumentoAnula);
@@ -501,8 +501,8 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
     if (v.FormaPago == QLatin1String("XXX")) {
         d.FormaPago1Documento = v.FormaPago1;
         d.FormaPago2Documento = v.FormaPago2;
-        d.Importe1Documento = ACentimos(v.Importe1);
-        d.Importe2Documento = ACentimos(v.Importe2);
+        d.Importe1Documento = v.Importe1;
+        d.Importe2Documento = v.Importe2;
         d.DosFormasPago = true;
     }
 

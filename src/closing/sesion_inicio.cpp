@@ -257,7 +257,7 @@ void DineroInicioSesion(App &app)
             MovimientoCaja m;
             m.TMOVIMI = QStringLiteral("INICIACAJA");
             m.NCaja = caja;
-            m.Importe = DeCentimos(importe);
+            m.Importe = importe;
             m.ENTRADA = true;
             m.Fecha = app.clock().today();
             m.Hora = app.clock().time();

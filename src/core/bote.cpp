@@ -12,7 +12,7 @@ void GrabaBote(App &app, const ApunteBote &bote)
     SesionPrincipal(app).execute(
         TPV_SQL("INSERT INTO bote (Fecha, FormaPago, Hora, Importe, NCaja, Responsable, Z, Documento) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {bote.Momento.date(), bote.FormaPago, bote.Momento.time().toString(QStringLiteral("HH:mm:ss")), bote.Importe,
+        {bote.Momento.date(), bote.FormaPago, bote.Momento.time().toString(QStringLiteral("HH:mm:ss")), DeCentimos(bote.Importe),
          bote.NCaja, bote.Responsable.left(50), bote.Z, bote.Documento.left(50)});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -13,7 +15,7 @@ class App;
 struct ApunteBote {
     QDateTime Momento;
     QString FormaPago;
-    double Importe = 0;
+    Centimos Importe = 0;
     QString NCaja;
     QString Responsable;
     qlonglong Z = 0;

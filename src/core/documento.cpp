@@ -57,13 +57,13 @@ CabeceraVenta cabeceraDe(const Documento &d, const TotalesDocumento &t)
 {
     CabeceraVenta c;
     c.Anio = d.fecha.toString(QStringLiteral("yy"));
-    c.Importe = DeCentimos(t.total);
+    c.Importe = t.total;
     // With VAT included the header carries none; the breakdown comes from
     // the lines.
-    c.IVA = d.ivaIncluido ? 0 : DeCentimos(t.cuota);
+    c.IVA = d.ivaIncluido ? 0 : t.cuota;
     // The surcharge goes on top of the base, as the VAT does (a credit
     // note's VAT is negative).
-    c.Base = c.IVA != 0 ? DeCentimos(t.total - t.cuota - t.recargo) : c.Importe;
+    c.Base = c.IVA != 0 ? t.total - t.cuota - t.recargo : c.Importe;
     c.Cliente = d.cliente.isEmpty() ? QStringLiteral("0") : d.cliente;
     c.Documento = d.Codigo();
     c.Fecha = d.fecha.date();
@@ -79,7 +79,7 @@ CabeceraVenta cabeceraDe(const Documento &d, const TotalesDocumento &t)
     c.CodImpresion = d.codImpresion;
     c.NumImpresion = d.numImpresion;
     c.Descuento = d.descuento;
-    c.ImporteDescuento = DeCentimos(d.importeDescuento);
+    c.ImporteDescuento = d.importeDescuento;
     c.DocumentoAnula = d.EsAbono() ? d.anula : QStringLiteral("0");
     c.Rectificacion = d.EsAbono() ? LetraCorreccion(d.correccion) : QString();
     // One method: the header names it; two: "XXX" and each with its amount.
@@ -91,14 +91,14 @@ CabeceraVenta cabeceraDe(const Documento &d, const TotalesDocumento &t)
         c.FormaPago = QStringLiteral("XXX");
         c.FormaPago1 = d.pagos.at(0).forma;
         c.FormaPago2 = d.pagos.at(1).forma;
-        c.Importe1 = DeCentimos(d.pagos.at(0).importe);
-        c.Importe2 = DeCentimos(d.pagos.at(1).importe);
+        c.Importe1 = d.pagos.at(0).importe;
+        c.Importe2 = d.pagos.at(1).importe;
     } else {
         c.FormaPago = QStringLiteral("CON");
     }
     c.HoraInicio = d.horaInicio;
     c.DiaInicio = d.diaInicio;
-    c.Devido = DeCentimos(d.Debido());
+    c.Devido = d.Debido();
     c.Marcado = d.marcado;
     return c;
 }
@@ -207,8 +207,8 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
         CobroDocumento cobro;
         cobro.Anio = cabecera.Anio;
         cobro.FormaCobro = a.forma;
-        cobro.ImporteCobrado = DeCentimos(a.cobrado);
-        cobro.ImporteDebido = DeCentimos(a.debido);
+        cobro.ImporteCobrado = a.cobrado;
+        cobro.ImporteDebido = a.debido;
         cobro.NDocumento = r.codigo;
         cobro.Ncaja = d.caja;
         cobro.Observaciones = a.observaciones;
@@ -373,7 +373,7 @@ Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &line
     // The header carries VAT only when the prices exclude it.
     d.ivaIncluido = h.IVA == 0;
     d.descuento = h.Descuento;
-    d.importeDescuento = ACentimos(h.ImporteDescuento);
+    d.importeDescuento = h.ImporteDescuento;
     d.anula = vacioOCero(h.DocumentoAnula) ? QString() : h.DocumentoAnula;
     if (d.EsAbono())
         d.correccion = h.Rectificacion == u"A" ? TipoRectificacion::Anulacion : TipoRectificacion::Devolucion;
@@ -381,9 +381,9 @@ Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &line
     d.numImpresion = h.NumImpresion;
     d.marcado = h.Marcado;
     if (h.FormaPago == u"XXX")
-        d.pagos = {{h.FormaPago1, ACentimos(h.Importe1)}, {h.FormaPago2, ACentimos(h.Importe2)}};
+        d.pagos = {{h.FormaPago1, h.Importe1}, {h.FormaPago2, h.Importe2}};
     else
-        d.pagos = {{h.FormaPago, ACentimos(h.Importe)}};
+        d.pagos = {{h.FormaPago, h.Importe}};
     for (const LineaVenta &f : lineas) {
         LineaDocumento l;
         l.codigo = f.CodigoArticulo;

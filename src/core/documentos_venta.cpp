@@ -86,14 +86,14 @@ CabeceraVenta CabeceraVenta::desdeRegistro(const db::Recordset &rs)
 {
     CabeceraVenta c;
     c.Anio = rs.text(QStringLiteral("Anio"));
-    c.Base = rs.number(QStringLiteral("Base"));
+    c.Base = ACentimos(rs.number(QStringLiteral("Base")));
     c.Cliente = rs.text(QStringLiteral("Cliente"));
     c.Documento = rs.text(QStringLiteral("Documento"));
     c.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
     c.FormaPago = rs.text(QStringLiteral("FormaPago"));
     c.Hora = rs.value(QStringLiteral("Hora")).toTime();
-    c.Importe = rs.number(QStringLiteral("Importe"));
-    c.IVA = rs.number(QStringLiteral("IVA"));
+    c.Importe = ACentimos(rs.number(QStringLiteral("Importe")));
+    c.IVA = ACentimos(rs.number(QStringLiteral("IVA")));
     c.Mesa = rs.text(QStringLiteral("Mesa"));
     c.nComensales = int(rs.integer(QStringLiteral("nComensales")));
     c.Numero = rs.text(QStringLiteral("Numero"));
@@ -105,18 +105,18 @@ CabeceraVenta CabeceraVenta::desdeRegistro(const db::Recordset &rs)
     c.CodImpresion = rs.text(QStringLiteral("CodImpresion"));
     c.NumImpresion = rs.text(QStringLiteral("NumImpresion"));
     c.Descuento = rs.number(QStringLiteral("Descuento"));
-    c.ImporteDescuento = rs.number(QStringLiteral("ImporteDescuento"));
+    c.ImporteDescuento = ACentimos(rs.number(QStringLiteral("ImporteDescuento")));
     c.DocumentoAnula = rs.text(QStringLiteral("DocumentoAnula"));
     // Rows of a database not brought up to date yet say nothing.
     if (const int col = rs.columnIndex(QStringLiteral("Rectificacion")); col >= 0)
         c.Rectificacion = rs.text(col).trimmed();
     c.FormaPago1 = rs.text(QStringLiteral("FormaPago1"));
     c.FormaPago2 = rs.text(QStringLiteral("FormaPago2"));
-    c.Importe1 = rs.number(QStringLiteral("Importe1"));
-    c.Importe2 = rs.number(QStringLiteral("Importe2"));
+    c.Importe1 = ACentimos(rs.number(QStringLiteral("Importe1")));
+    c.Importe2 = ACentimos(rs.number(QStringLiteral("Importe2")));
     c.HoraInicio = rs.value(QStringLiteral("HoraInicio")).toTime();
     c.DiaInicio = rs.value(QStringLiteral("DiaInicio")).toDate();
-    c.Devido = rs.number(QStringLiteral("Devido"));
+    c.Devido = ACentimos(rs.number(QStringLiteral("Devido")));
     c.Marcado = rs.yes(QStringLiteral("Marcado"));
     c.Procesado = rs.yes(QStringLiteral("Procesado"));
     return c;
@@ -147,20 +147,22 @@ LineaVenta LineaVenta::desdeRegistro(const db::Recordset &rs)
 void GrabaCabeceraVentaSinZeta(App &app, const CabeceraVenta &c)
 {
     entorno(app).run(QStringLiteral("CabeceraVentasSin"),
-                     valoresDe(c.Anio, c.Base, c.Cliente, c.Documento, c.Fecha, c.FormaPago, c.Hora, c.Importe, c.IVA,
-                               c.Mesa, c.nComensales, c.Numero, c.Operador, c.Serie, c.Tipo, c.Z, c.Caja,
-                               c.CodImpresion, c.NumImpresion, c.Descuento, c.ImporteDescuento, c.DocumentoAnula,
-                               c.FormaPago1, c.FormaPago2, c.Importe1, c.Importe2, c.HoraInicio, c.DiaInicio, c.Devido,
-                               c.Marcado, c.Rectificacion));
+                     valoresDe(c.Anio, DeCentimos(c.Base), c.Cliente, c.Documento, c.Fecha, c.FormaPago, c.Hora,
+                               DeCentimos(c.Importe), DeCentimos(c.IVA), c.Mesa, c.nComensales, c.Numero, c.Operador,
+                               c.Serie, c.Tipo, c.Z, c.Caja, c.CodImpresion, c.NumImpresion, c.Descuento,
+                               DeCentimos(c.ImporteDescuento), c.DocumentoAnula, c.FormaPago1, c.FormaPago2,
+                               DeCentimos(c.Importe1), DeCentimos(c.Importe2), c.HoraInicio, c.DiaInicio,
+                               DeCentimos(c.Devido), c.Marcado, c.Rectificacion));
 }
 
 void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c)
 {
     entorno(app).run(QStringLiteral("AgregaVentas"),
-                     {c.Anio, c.Base, c.Caja, c.Cliente, c.CodImpresion, c.Descuento, c.Devido, c.DiaInicio,
-                      c.Documento, c.DocumentoAnula, c.Fecha, c.FormaPago, c.FormaPago1, c.FormaPago2, c.Hora,
-                      c.HoraInicio, c.Importe, c.Importe1, c.Importe2, c.ImporteDescuento, c.IVA, c.Marcado, c.Mesa,
-                      c.nComensales, c.Numero, c.NumImpresion, c.Operador, c.Procesado, c.Serie, c.Tipo, c.Z, c.Rectificacion});
+                     {c.Anio, DeCentimos(c.Base), c.Caja, c.Cliente, c.CodImpresion, c.Descuento, DeCentimos(c.Devido),
+                      c.DiaInicio, c.Documento, c.DocumentoAnula, c.Fecha, c.FormaPago, c.FormaPago1, c.FormaPago2,
+                      c.Hora, c.HoraInicio, DeCentimos(c.Importe), DeCentimos(c.Importe1), DeCentimos(c.Importe2),
+                      DeCentimos(c.ImporteDescuento), DeCentimos(c.IVA), c.Marcado, c.Mesa, c.nComensales, c.Numero,
+                      c.NumImpresion, c.Operador, c.Procesado, c.Serie, c.Tipo, c.Z, c.Rectificacion});
 }
 
 void GrabaLineaVentaSinZeta(App &app, const LineaVenta &l)
@@ -214,8 +216,8 @@ void GrabaCobroDocumento(App &app, const CobroDocumento &c)
 {
     const QString prevision = c.IdCobroPrevision == u"0" ? QStringLiteral("") : c.IdCobroPrevision;
     entorno(app).run(QStringLiteral("AñadeCobroDebido"),
-                     {c.Anio, c.FormaCobro, c.ImporteCobrado, c.ImporteDebido, c.NDocumento, c.Ncaja, c.Observaciones,
-                      c.Serie, c.Z, prevision});
+                     {c.Anio, c.FormaCobro, DeCentimos(c.ImporteCobrado), DeCentimos(c.ImporteDebido), c.NDocumento,
+                      c.Ncaja, c.Observaciones, c.Serie, c.Z, prevision});
 }
 
 void GrabaImporteTexto(App &app, const QString &documento, const QString &montoenletras, double impuesto,

@@ -25,19 +25,19 @@ class Recordset;
 // whole or not at all. A failed statement throws db::DbError to the caller
 // (except GrabaImporteTexto, which traps its own failures).
 
-// One document header. Documento is the type letter, the series and the
+// One document header, its amounts in cents. Documento is the type letter, the series and the
 // number padded to 13 digits (ComponeNumeroDocumento, core/numeracion.h);
 // it joins the header to its lines, its Cobros rows and importetexto.
 struct CabeceraVenta {
     QString Anio;                          // year, two digits ("24"); the Año column of old databases
-    double Base = 0;                       // taxable base
+    Centimos Base = 0;                     // taxable base
     QString Cliente = QStringLiteral("0");  // "0": no customer
     QString Documento;
     QDate Fecha;
     QString FormaPago;                     // "CON", "TAR", ...; "XXX" for two methods
     QTime Hora;
-    double Importe = 0;                    // document total
-    double IVA = 0;                        // tax amount
+    Centimos Importe = 0;                  // document total
+    Centimos IVA = 0;                      // tax amount; 0: the prices include VAT
     QString Mesa;
     int nComensales = 0;
     QString Numero;                        // number part of Documento
@@ -49,16 +49,16 @@ struct CabeceraVenta {
     QString CodImpresion = QStringLiteral("0");    // print modifier, "0" none
     QString NumImpresion = QStringLiteral("0");    // its copies, "0" none
     double Descuento = 0;                  // sale discount, percent
-    double ImporteDescuento = 0;           // amount taken off before payment
+    Centimos ImporteDescuento = 0;         // amount taken off before payment
     QString DocumentoAnula = QStringLiteral("0");  // the document this one annuls; "0" none
     QString Rectificacion;                 // what it does to it: "D" refund, "A" annulment, "" none
     QString FormaPago1;                    // two-method payment
     QString FormaPago2;
-    double Importe1 = 0;
-    double Importe2 = 0;
+    Centimos Importe1 = 0;
+    Centimos Importe2 = 0;
     QTime HoraInicio;                      // when the sale was begun
     QDate DiaInicio;
-    double Devido = 0;                     // amount left owing
+    Centimos Devido = 0;                   // amount left owing
     bool Marcado = false;
     bool Procesado = false;                // written to Ventas only
 
@@ -102,8 +102,8 @@ Centimos ImporteSinRecargo(const LineaVenta &l, bool ivaIncluido);
 struct CobroDocumento {
     QString Anio;                          // two digits
     QString FormaCobro;
-    double ImporteCobrado = 0;
-    double ImporteDebido = 0;              // 0 for a plain payment
+    Centimos ImporteCobrado = 0;
+    Centimos ImporteDebido = 0;            // 0 for a plain payment
     QString NDocumento;
     QString Ncaja;
     QString Observaciones;

@@ -99,6 +99,7 @@ QString textoSegunBase(App &app, const QString &texto, const QString &servidor, 
 } // namespace
 
 QString FormateaDosDecimales(double x) { return fija(x, kDos, 2, true); }
+QString FormateaDosDecimales(Centimos c) { return fija(DeCentimos(c), kDos, 2, true); }
 QString TextoNumero(double x) { return fmt::formatNumber(x, QString()); }
 QString TextoNumeroComa(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
 double NumeroDeTexto(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
@@ -124,6 +125,10 @@ QString FormateaImportePunto(const QString &texto)
 }
 
 QString FormateaDosDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kDosServidor, kDos, 2); }
+QString FormateaDosDecimalesSegunBase(App &app, Centimos c)
+{
+    return segunBase(app, DeCentimos(c), kDosServidor, kDos, 2);
+}
 QString FormateaTresDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kTresServidor, kTres, 3); }
 QString FormateaTresDecimalesSegunBase2(App &app, double x) { return segunBase(app, x, kTresServidor, kTres, 3); }
 QString FormateaCuatroDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kCuatroServidor, kCuatro, 4); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 namespace tpv {
@@ -15,8 +17,11 @@ class App;
 // ("1.234,5", "3,5", "1234.5"); a text that is not a number comes back
 // unchanged and an empty text empty, unless said otherwise.
 
-// "##,##0.00": 1234567.891 -> "1.234.567,89".
+// "##,##0.00": 1234567.891 -> "1.234.567,89"; an amount in cents the same
+// way (123456789 -> "1.234.567,89"). The double form is for figures that
+// are not yet held in cents.
 QString FormateaDosDecimales(double x);
+QString FormateaDosDecimales(Centimos c);
 // A number as the system writes it without a pattern ("2.5", "3", "-0.25").
 QString TextoNumero(double x);
 // A number written as text in the system's form; 0 when it is none.
@@ -37,6 +42,7 @@ QString FormateaImportePunto(const QString &texto);
 // By the main database's dialect: without thousands grouping on the server
 // ("####0.00"), with it on the desktop database ("##,##0.00").
 QString FormateaDosDecimalesSegunBase(App &app, double x);
+QString FormateaDosDecimalesSegunBase(App &app, Centimos c);
 QString FormateaTresDecimalesSegunBase(App &app, double x);   // line quantities
 QString FormateaTresDecimalesSegunBase2(App &app, double x);  // computed quantities
 QString FormateaCuatroDecimalesSegunBase(App &app, double x);

@@ -33,14 +33,14 @@ bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m)
             TPV_SQL("SELECT Importe, TMOVIMI, Fecha, Hora FROM MovCaja WHERE Z = 0 AND NCaja = ? AND Responsable = ? "
                     "ORDER BY Fecha DESC, Hora DESC"),
             {m.NCaja, m.Responsable});
-        if (!ultimo.eof() && std::abs(ultimo.number(QStringLiteral("Importe")) - m.Importe) < 0.005
+        if (!ultimo.eof() && ACentimos(ultimo.number(QStringLiteral("Importe"))) == m.Importe
             && ultimo.text(QStringLiteral("TMOVIMI")) == m.TMOVIMI
             && ultimo.value(QStringLiteral("Fecha")).toDate() == m.Fecha
             && ultimo.value(QStringLiteral("Hora")).toTime().toString(QStringLiteral("HH:mm:ss"))
                    == m.Hora.toString(QStringLiteral("HH:mm:ss"))) {
             EscribeLog(app, QStringLiteral("Movimiento repetido %1 %2 %3 %4 %5 %6 %7 %8")
                                 .arg(m.Z)
-                                .arg(m.TMOVIMI, m.NCaja, fmt::formatNumber(m.Importe, QString()),
+                                .arg(m.TMOVIMI, m.NCaja, fmt::formatNumber(DeCentimos(m.Importe), QString()),
                                      m.ENTRADA ? QStringLiteral("-1") : QStringLiteral("0"),
                                      m.Fecha.toString(QStringLiteral("dd/MM/yyyy")),
                                      m.Hora.toString(QStringLiteral("HH:mm:ss")), m.Responsable));
@@ -49,7 +49,7 @@ bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m)
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("GrabaMovimientoCaja ") + TextoError(e));
     }
-    de.run(QStringLiteral("AñadeMovCaja"), {m.Z, m.TMOVIMI, m.NCaja, m.Importe, m.ENTRADA, m.Fecha,
+    de.run(QStringLiteral("AñadeMovCaja"), {m.Z, m.TMOVIMI, m.NCaja, DeCentimos(m.Importe), m.ENTRADA, m.Fecha,
                                             m.Hora.isValid() ? QVariant(m.Hora) : QVariant(), m.Responsable});
     return true;
 }

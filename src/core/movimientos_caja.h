@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -13,7 +15,7 @@ struct MovimientoCaja {
     int Z = 0;
     QString TMOVIMI;
     QString NCaja;
-    double Importe = 0;
+    Centimos Importe = 0;
     bool ENTRADA = false;  // true: money into the till
     QDate Fecha;
     QTime Hora;

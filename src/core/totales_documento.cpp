@@ -75,8 +75,7 @@ Centimos ACentimos(const QString &texto) { return redondeaEuros(fmt::parseNumber
 
 double DeCentimos(Centimos c) { return double(c) / 100; }
 
-// The pattern "##,##0.00", written the short way for every amount it takes.
-QString FormateaCentimos(Centimos c) { return FormateaDosDecimales(DeCentimos(c)); }
+QString FormateaCentimos(Centimos c) { return FormateaDosDecimales(c); }
 
 Centimos TotalesDocumento::sumaLineas() const { return std::accumulate(lineas.begin(), lineas.end(), Centimos(0)); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/centimos.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -10,8 +12,7 @@ namespace tpv {
 // discount, payment and change of a sale is worked out in cents by
 // CalculaTotales, the one totals calculation of the till; a double amount
 // becomes cents once, by the domain rounding (half away from zero on the
-// decimal value: 2.675 -> 2,68).
-using Centimos = qint64;
+// decimal value: 2.675 -> 2,68). Centimos is state/centimos.h's.
 
 // An amount in euros rounded to whole cents (1.005 -> 101, -1.005 -> -101).
 Centimos ACentimos(double importe);

@@ -656,8 +656,8 @@ Centimos CobraAlbaranes(App &app, const QStringList &documentos, Centimos import
         CobroDocumento cobro;
         cobro.Anio = anio;
         cobro.FormaCobro = formaCobro;
-        cobro.ImporteCobrado = DeCentimos(parte);
-        cobro.ImporteDebido = DeCentimos(resto);
+        cobro.ImporteCobrado = parte;
+        cobro.ImporteDebido = resto;
         cobro.NDocumento = doc;
         cobro.Ncaja = caja.CajaDefecto;
         cobro.Observaciones = QStringLiteral("Pago ALBARAN  ") + mostrado(doc);

@@ -457,7 +457,7 @@ void frmClientes::accept()
     cliente.NombreClienteVenta = texto(2);
     cliente.DescuentoCliente = descuento;
     cliente.PuntosCliente = qint32(NumeroDeTexto(texto(8)));
-    cliente.SaldoCliente = NumeroDeTexto(texto(10));
+    cliente.SaldoCliente = ACentimos(texto(10));
     cliente.TelefonoCliente = texto(4);
     const QString direccion = texto(3).section(u'.', 0, 0);
     cliente.DireccionCliente = direccion.isEmpty() ? QStringLiteral("-") : direccion;

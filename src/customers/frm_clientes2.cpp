@@ -191,7 +191,7 @@ void FrmClientes2::accept()
     cliente.NombreClienteVenta = c.Nombre;
     cliente.DescuentoCliente = c.Descuento;
     cliente.PuntosCliente = c.Puntos;
-    cliente.SaldoCliente = DeCentimos(c.SaldoActual);
+    cliente.SaldoCliente = c.SaldoActual;
     cliente.TelefonoCliente = c.Telefono;
     cliente.DireccionCliente = c.Direccion.isEmpty() ? QStringLiteral("-") : c.Direccion;
     m_app.state<EstadoDialogos>().DialogoCancelado = false;

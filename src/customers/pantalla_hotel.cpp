@@ -69,10 +69,9 @@ CargoHotel PantallaHotel::cargoDelImporte() const
     CargoHotel cargo;
     cargo.HabitacionHotel = Text1->text();
     cargo.CantidadHotel = 1;
-    cargo.ImporteHotel = DeCentimos(importe);
-    const Centimos base = ACentimos(DeCentimos(importe) / (1 + tipoIva / 100));
-    cargo.BaseHotel = DeCentimos(base);
-    cargo.IvaHotel = DeCentimos(importe - base);
+    cargo.ImporteHotel = importe;
+    cargo.BaseHotel = ACentimos(DeCentimos(importe) / (1 + tipoIva / 100));
+    cargo.IvaHotel = importe - cargo.BaseHotel;
     cargo.FechaServicioHotel = m_app.clock().now().date();
     return cargo;
 }

@@ -167,7 +167,7 @@ FinAccionOpciones AnadeBoteOpciones(App &app, QWidget *parent)
     if (importe <= 0)
         return {};
     const auto r = IntentaPaso(app, QStringLiteral("GrabaBote "), [&] {
-        GrabaBote(app, ApunteBote{app.clock().now(), QStringLiteral("CON"), DeCentimos(importe), app.state<AjustesCaja>().CajaDefecto,
+        GrabaBote(app, ApunteBote{app.clock().now(), QStringLiteral("CON"), importe, app.state<AjustesCaja>().CajaDefecto,
                                   QStringLiteral("Propina ") + app.state<EstadoVenta>().NombreOperadorActual, 0, {}});
     });
     if (!r) {

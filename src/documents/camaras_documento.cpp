@@ -201,7 +201,7 @@ void enviaDocumento(App &app, const QString &codigo, short tipo, const QString &
         if (!doc)
             return false;
         const CabeceraVenta &c = doc->cabecera;
-        const QString total = TextoNumeroComa(c.Importe);
+        const QString total = TextoNumeroComa(DeCentimos(c.Importe));
         EnviaEventoCamaras(app, tipo,
                            {codigo, total, QStringLiteral("1"), total, texto,
                             DameNombreFotoOperador(app, c.Operador).Nombre, c.Mesa, c.Mesa, c.Caja,

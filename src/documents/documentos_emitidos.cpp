@@ -113,13 +113,13 @@ QList<double> devolvibles(const DocumentoEmitido &doc, QHash<QString, qint64> de
 Centimos importePrepago(const CabeceraVenta &c)
 {
     if (c.FormaPago.trimmed() == u"TJE")
-        return ACentimos(c.Importe);
+        return c.Importe;
     if (c.FormaPago.trimmed() != u"XXX")
         return 0;
     if (c.FormaPago1.trimmed() == u"TJE")
-        return ACentimos(c.Importe1);
+        return c.Importe1;
     if (c.FormaPago2.trimmed() == u"TJE")
-        return ACentimos(c.Importe2);
+        return c.Importe2;
     return 0;
 }
 
@@ -473,9 +473,9 @@ Documento DocumentoRectificacion(const Documento &o, const Rectificacion &r, con
 Centimos ImporteTarjetaDocumento(const CabeceraVenta &c)
 {
     if (c.FormaPago == u"TAR")
-        return ACentimos(c.Importe);
+        return c.Importe;
     if (c.FormaPago == u"XXX")
-        return (c.FormaPago1 == u"TAR" ? ACentimos(c.Importe1) : 0) + (c.FormaPago2 == u"TAR" ? ACentimos(c.Importe2) : 0);
+        return (c.FormaPago1 == u"TAR" ? c.Importe1 : 0) + (c.FormaPago2 == u"TAR" ? c.Importe2 : 0);
     return 0;
 }
 
@@ -500,9 +500,9 @@ Centimos ImporteTarjetaRectificacion(App &app, const DocumentoEmitido &original,
 Centimos ImporteEfectivoDocumento(const CabeceraVenta &c)
 {
     if (c.FormaPago == u"CON")
-        return ACentimos(c.Importe);
+        return c.Importe;
     if (c.FormaPago == u"XXX")
-        return (c.FormaPago1 == u"CON" ? ACentimos(c.Importe1) : 0) + (c.FormaPago2 == u"CON" ? ACentimos(c.Importe2) : 0);
+        return (c.FormaPago1 == u"CON" ? c.Importe1 : 0) + (c.FormaPago2 == u"CON" ? c.Importe2 : 0);
     return 0;
 }
 

@@ -1,25 +1,27 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QList>
 
 namespace tpv {
 
 // One document line as the VAT breakdown reads it.
 struct LineaDesgloseTbai {
-    double importe = 0;         // the line amount (numerico)
-    double iva = 0;             // VAT rate in percent
-    double recargo = 0;         // equivalence-surcharge rate
-    double recargoImporte = 0;  // equivalence-surcharge amount
+    Centimos importe = 0;         // the line amount (numerico)
+    double tipoIva = 0;           // VAT rate in percent
+    double tipoRecargo = 0;       // equivalence-surcharge rate
+    Centimos recargoImporte = 0;  // equivalence-surcharge amount
 };
 
-// One VAT rate's breakdown.
+// One VAT rate's breakdown, its amounts in cents.
 struct TipoIvaTbai {
     double tipo = 0;
-    double base = 0;
-    double cuota = 0;
-    double total = 0;
-    double recargoImporte = 0;
-    double recargoTipo = 0;  // the surcharge rate of the rate's last line
+    Centimos base = 0;
+    Centimos cuota = 0;
+    Centimos total = 0;
+    Centimos recargoImporte = 0;
+    double tipoRecargo = 0;  // the surcharge rate of the rate's last line
 };
 
 // The breakdown per VAT rate of a group of document lines. `tipos` holds the

@@ -39,9 +39,10 @@ QString numero(double v)
     return QString::number(v, 'g', 15);
 }
 
-double redondeaDos(double v)
+// An amount in the plain number form, from its cents.
+QString importe(Centimos c)
 {
-    return std::round(v * 100) / 100;
+    return numero(DeCentimos(qAbs(c)));
 }
 
 QString textoFecha(const QVariant &v)
@@ -134,15 +135,15 @@ QList<QStringList> RegistrosFacturacionPeru(App &app, const QString &caja)
                 direccion = cl.text(QStringLiteral("Direccion"));
             }
         }
-        const double importe = docs.number(QStringLiteral("Importe"));
+        const Centimos total = ACentimos(docs.number(QStringLiteral("Importe")));
         db::Recordset lin = c.query(TPV_SQL("SELECT TipoArticulo, CodigoArticulo, IvaArticulo, Cantidad, PUnitario, Numerico, "
                                             "Descripcion FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"),
                                     {documento});
         for (lin.moveFirst(); !lin.eof(); lin.moveNext()) {
             const bool servicio = lin.text(QStringLiteral("TipoArticulo")) == u"8";
             const double tasa = lin.number(QStringLiteral("IvaArticulo")) / 100;
-            const double base = redondeaDos(importe / (1 + tasa));
-            const double numerico = lin.number(QStringLiteral("Numerico"));
+            const Centimos base = ACentimos(DeCentimos(total) / (1 + tasa));
+            const Centimos numerico = ACentimos(lin.number(QStringLiteral("Numerico")));
             registros << QStringList{tipoCp,
                                      ndvta,
                                      numInterno,
@@ -158,10 +159,10 @@ QList<QStringList> RegistrosFacturacionPeru(App &app, const QString &caja)
                                      docAfect,
                                      tipoNc,
                                      motivo,
-                                     numero(std::fabs(base)),
+                                     importe(base),
                                      numero(std::fabs(tasa)),
-                                     numero(std::fabs(importe - base)),
-                                     numero(std::fabs(importe)),
+                                     importe(total - base),
+                                     importe(total),
                                      QStringLiteral("0"),
                                      dato("Tipo_op"),
                                      dato("codanexo"),
@@ -169,14 +170,14 @@ QList<QStringList> RegistrosFacturacionPeru(App &app, const QString &caja)
                                      servicio ? dato("detraccion_ctaBN") : QStringLiteral("NA"),
                                      servicio ? dato("detraccion_cod") : QStringLiteral("NA"),
                                      servicio ? numero(std::trunc(porcentaje)) : QStringLiteral("0"),
-                                     servicio ? numero(std::fabs(importe) * porcentaje / 100) : QStringLiteral("0"),
+                                     servicio ? numero(DeCentimos(qAbs(total)) * porcentaje / 100) : QStringLiteral("0"),
                                      (servicio ? QStringLiteral("SERV|") : QStringLiteral("BIEN|"))
                                          + lin.text(QStringLiteral("CodigoArticulo")),
                                      numero(std::fabs(lin.number(QStringLiteral("Cantidad")))),
                                      QStringLiteral("UND"),
                                      lin.text(QStringLiteral("Descripcion")),
                                      numero(std::fabs(lin.number(QStringLiteral("PUnitario")))),
-                                     numero(std::fabs(numerico)),
+                                     importe(numerico),
                                      numerico == 0 ? QStringLiteral("9996") : QStringLiteral("1000")};
         }
     }

@@ -6,8 +6,6 @@
 #include "platform/statement_registry.h"
 #include "state/parametros_moneda.h"
 
-#include <cmath>
-
 namespace tpv {
 
 namespace {
@@ -61,17 +59,14 @@ QString palabrasGrupo(const QString &digitos, int grupo)
 
 } // namespace
 
-QString DameImporteEnLetras(double importe)
+QString DameImporteEnLetras(Centimos importe)
 {
-    if (!std::isfinite(importe))
-        return {};
     const bool negativo = !(importe > 0);
-    const double valor = std::fabs(importe);
-    if (valor >= 999999999.99)
+    const Centimos valor = qAbs(importe);
+    if (valor >= 99999999999)
         return {};
-    const double entero = std::trunc(valor);
-    const QString digitos = QString::number(qint64(entero)).rightJustified(9, u'0');
-    const double centimos = (valor - entero) * 100;
+    const QString digitos = QString::number(valor / 100).rightJustified(9, u'0');
+    const Centimos centimos = valor % 100;
     QString palabras;
     for (int grupo = 1; grupo <= 3; ++grupo)
         palabras += palabrasGrupo(digitos.mid((grupo - 1) * 3, 3), grupo);
@@ -80,8 +75,7 @@ QString DameImporteEnLetras(double importe)
     const QString prefijo = negativo ? QStringLiteral("SON: -") : QStringLiteral("SON: ");
     QString r;
     if (centimos != 0)
-        r = prefijo + palabras + QStringLiteral(" con ") + QString::number(qint64(std::nearbyint(centimos)))
-            + QStringLiteral("/100 soles");
+        r = prefijo + palabras + QStringLiteral(" con ") + QString::number(centimos) + QStringLiteral("/100 soles");
     else
         r = prefijo + palabras + QStringLiteral(" soles");
     return r.toUpper();
@@ -97,7 +91,7 @@ void GrabaImporteEnLetras(App &app, const QString &documento)
         return;
     const QString anula = rs.text(QStringLiteral("DocumentoAnula")).trimmed();
     const bool conAnula = !anula.isEmpty() && anula != u"0";
-    GrabaImporteTexto(app, documento, DameImporteEnLetras(rs.number(QStringLiteral("Importe"))), 0,
+    GrabaImporteTexto(app, documento, DameImporteEnLetras(ACentimos(rs.number(QStringLiteral("Importe")))), 0,
                       conAnula ? anula.left(1) : QString(), conAnula ? anula.mid(2) : QString(),
                       conAnula ? anula.mid(1, 1) : QString());
 }

@@ -160,9 +160,10 @@ double QuitaIvaPrecio(double precio, bool quitar, double iva)
     return quitar ? precio / (iva / 100.0 + 1.0) : precio;
 }
 
-double SumaIvaImporte(double importe, double iva)
+Centimos SumaIvaImporte(Centimos importe, double iva)
 {
-    return importe + iva / 100.0 * importe;
+    const double euros = DeCentimos(importe);
+    return ACentimos(euros + iva / 100.0 * euros);
 }
 
 QString FormateaDosDecimalesTbai(double valor)
@@ -180,6 +181,15 @@ QString FormateaNumeroXml(const QString &texto)
     QString r = texto;
     r.remove(u'.');
     r.replace(u',', u'.');
+    return r;
+}
+
+QString ImporteXmlTbai(Centimos importe)
+{
+    const Centimos absoluto = importe < 0 ? -importe : importe;
+    QString r = QString::number(absoluto / 100) + u'.' + QString::number(absoluto % 100).rightJustified(2, u'0');
+    if (importe < 0)
+        r.prepend(u'-');
     return r;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QString>
 
 namespace tpv {
@@ -52,8 +54,8 @@ QString EscapaTextoXml(const QString &texto);
 
 // price / (1 + rate / 100) when `quitar`, else the price; no rounding.
 double QuitaIvaPrecio(double precio, bool quitar, double iva);
-// amount + amount * rate / 100; no rounding.
-double SumaIvaImporte(double importe, double iva);
+// amount + amount * rate / 100, rounded to the cent.
+Centimos SumaIvaImporte(Centimos importe, double iva);
 
 // "##,##0.00" and "##,##0.00000000", halves away from zero.
 QString FormateaDosDecimalesTbai(double valor);
@@ -62,5 +64,8 @@ QString FormateaOchoDecimalesTbai(double valor);
 // decimal comma becomes a point ("1.234,56" -> "1234.56"), on either
 // database.
 QString FormateaNumeroXml(const QString &texto);
+// An amount as an XML decimal with two decimals, written from its cents
+// (123450 -> "1234.50", -5 -> "-0.05"), whatever the locale.
+QString ImporteXmlTbai(Centimos importe);
 
 } // namespace tpv

@@ -178,7 +178,7 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
     doc.fecha = comoFecha(cab.value(QStringLiteral("Fecha")));
     doc.hora = comoHora(cab.value(QStringLiteral("Hora")));
     doc.tipo = cab.text(QStringLiteral("Tipo"));
-    doc.importe = cab.number(QStringLiteral("Importe"));
+    doc.importe = ACentimos(cab.number(QStringLiteral("Importe")));
     doc.ivaIncluido = cab.number(QStringLiteral("IVA")) == 0;
     if (const auto corregido = leeCorregido(c, cab.text(QStringLiteral("DocumentoAnula")).trimmed(), documento)) {
         doc.rectificada = RectificadaTicketBai{corregido->serie, corregido->numero, corregido->fecha};
@@ -223,10 +223,10 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
         LineaTicketBai x;
         x.descripcion = l.text(QStringLiteral("Descripcion"));
         x.cantidad = l.number(QStringLiteral("Cantidad"));
-        x.numerico = l.number(QStringLiteral("Numerico"));
-        x.iva = l.number(QStringLiteral("IvaArticulo"));
-        x.recargo = l.number(QStringLiteral("Recargo"));
-        x.recargoImporte = l.number(QStringLiteral("RecargoImporte"));
+        x.numerico = ACentimos(l.number(QStringLiteral("Numerico")));
+        x.tipoIva = l.number(QStringLiteral("IvaArticulo"));
+        x.tipoRecargo = l.number(QStringLiteral("Recargo"));
+        x.recargoImporte = ACentimos(l.number(QStringLiteral("RecargoImporte")));
         doc.lineas << x;
     }
 

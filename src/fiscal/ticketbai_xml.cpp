@@ -12,6 +12,7 @@ namespace tpv {
 
 namespace {
 
+// A rate or a quantity with two decimals.
 QString dos(double v)
 {
     return FormateaNumeroXml(FormateaDosDecimalesTbai(v));
@@ -52,8 +53,8 @@ QList<double> tiposDe(const QList<LineaTicketBai> &lineas)
 {
     QList<double> tipos;
     for (const LineaTicketBai &l : lineas)
-        if (!tipos.contains(l.iva))
-            tipos << l.iva;
+        if (!tipos.contains(l.tipoIva))
+            tipos << l.tipoIva;
     std::sort(tipos.begin(), tipos.end());
     return tipos;
 }
@@ -68,7 +69,7 @@ QList<TipoIvaTbai> desgloseTicketbaiXml(const DocumentoTicketBai &doc, const QLi
     }
     QList<LineaDesgloseTbai> grupo;
     for (const LineaTicketBai &l : lineas)
-        grupo << LineaDesgloseTbai{l.numerico, l.iva, l.recargo, l.recargoImporte};
+        grupo << LineaDesgloseTbai{l.numerico, l.tipoIva, l.tipoRecargo, l.recargoImporte};
     CalculaDesgloseIvaTicketBai(doc.ivaIncluido, grupo, tipos);
     return tipos;
 }
@@ -152,18 +153,18 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
     QList<LineaTicketBai> exentas;
     QList<LineaTicketBai> noExentas;
     for (const LineaTicketBai &l : doc.lineas) {
-        (l.iva == 0 ? exentas : noExentas) << l;
+        (l.tipoIva == 0 ? exentas : noExentas) << l;
         const double unitario =
-            l.cantidad == 0 ? 0 : std::fabs((l.numerico - l.recargoImporte) / l.cantidad);
+            l.cantidad == 0 ? 0 : std::fabs(DeCentimos(l.numerico - l.recargoImporte) / l.cantidad);
         x.abre("IDDetalleFactura");
         x.elemento("DescripcionDetalle", textoTicketbaiXml(l.descripcion, 250));
         x.elemento("Cantidad", dos(l.cantidad));
-        x.elemento("ImporteUnitario", ocho(QuitaIvaPrecio(unitario, doc.ivaIncluido, l.iva)));
-        x.elemento("ImporteTotal", dos(doc.ivaIncluido ? l.numerico : SumaIvaImporte(l.numerico, l.iva)));
+        x.elemento("ImporteUnitario", ocho(QuitaIvaPrecio(unitario, doc.ivaIncluido, l.tipoIva)));
+        x.elemento("ImporteTotal", ImporteXmlTbai(doc.ivaIncluido ? l.numerico : SumaIvaImporte(l.numerico, l.tipoIva)));
         x.cierra("IDDetalleFactura");
     }
     x.cierra("DetallesFactura");
-    x.elemento("ImporteTotalFactura", dos(doc.importe));
+    x.elemento("ImporteTotalFactura", ImporteXmlTbai(doc.importe));
     x.abre("Claves");
     x.abre("IDClave");
     x.elemento("ClaveRegimenIvaOpTrascendencia", doc.claveRegimen);
@@ -182,7 +183,7 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         for (double tipo : tiposDe(exentas))
             for (const TipoIvaTbai &e : tipos)
                 if (e.tipo == tipo)
-                    x.elemento("BaseImponible", dos(e.base));
+                    x.elemento("BaseImponible", ImporteXmlTbai(e.base));
         x.cierra("DetalleExenta");
         x.cierra("Exenta");
     }
@@ -198,12 +199,12 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
                 if (e.tipo != tipo)
                     continue;
                 x.abre("DetalleIVA");
-                x.elemento("BaseImponible", dos(e.base));
+                x.elemento("BaseImponible", ImporteXmlTbai(e.base));
                 x.elemento("TipoImpositivo", dos(tipo));
-                x.elemento("CuotaImpuesto", dos(e.cuota));
+                x.elemento("CuotaImpuesto", ImporteXmlTbai(e.cuota));
                 if (!simplificado && e.recargoImporte != 0) {
-                    x.elemento("TipoRecargoEquivalencia", dos(std::fabs(e.recargoTipo)));
-                    x.elemento("CuotaRecargoEquivalencia", dos(e.recargoImporte));
+                    x.elemento("TipoRecargoEquivalencia", dos(std::fabs(e.tipoRecargo)));
+                    x.elemento("CuotaRecargoEquivalencia", ImporteXmlTbai(e.recargoImporte));
                 }
                 x.elemento("OperacionEnRecargoDeEquivalenciaORegimenSimplificado",
                            simplificado ? QStringLiteral("S") : QStringLiteral("N"));

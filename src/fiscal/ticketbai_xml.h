@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -14,10 +16,10 @@ namespace tpv {
 struct LineaTicketBai {
     QString descripcion;
     double cantidad = 0;
-    double numerico = 0;        // line amount
-    double iva = 0;             // VAT rate in percent
-    double recargo = 0;         // equivalence-surcharge rate
-    double recargoImporte = 0;  // equivalence-surcharge amount
+    Centimos numerico = 0;        // line amount
+    double tipoIva = 0;           // VAT rate in percent
+    double tipoRecargo = 0;       // equivalence-surcharge rate
+    Centimos recargoImporte = 0;  // equivalence-surcharge amount
 };
 
 struct DestinatarioTicketBai {
@@ -60,7 +62,7 @@ struct DocumentoTicketBai {
     QDate fecha;
     QString hora;       // "HH:MM:SS"
     QString tipo;       // "T" ticket, "F" invoice
-    double importe = 0;
+    Centimos importe = 0;
     bool ivaIncluido = true;  // stored line figures include VAT
     std::optional<DestinatarioTicketBai> destinatario;
     QList<LineaTicketBai> lineas;

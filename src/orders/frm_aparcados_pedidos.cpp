@@ -305,7 +305,7 @@ void FrmAparcadosPedidos::FiltraPedidos(int filtro)
     AlgoMarcado = false;
     ModoSeleccion = 0;
     m_totalMarcado = 0;
-    LblTotal->setText(FormateaDosDecimales(0));
+    LblTotal->setText(FormateaDosDecimales(Centimos(0)));
     Label6->hide();
     botonCierre();
 }

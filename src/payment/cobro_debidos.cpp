@@ -120,8 +120,8 @@ ResultadoCobroDebido GrabaCobroDebido(App &app, const DocumentoDebido &doc, cons
     CobroDocumento c;
     c.Anio = app.clock().today().toString(QStringLiteral("yy"));
     c.FormaCobro = formaCobro;
-    c.ImporteCobrado = DeCentimos(importe);
-    c.ImporteDebido = DeCentimos(doc.Debido);
+    c.ImporteCobrado = importe;
+    c.ImporteDebido = doc.Debido;
     c.NDocumento = doc.Documento;
     c.Ncaja = caja.CajaDefecto;
     c.Observaciones = QStringLiteral("Cobro desde el FrontOffice");

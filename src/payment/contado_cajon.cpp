@@ -153,7 +153,7 @@ void AjustaInicioCajaCajon(App &app)
     MovimientoCaja m;
     m.TMOVIMI = QStringLiteral("INICIACAJA");
     m.NCaja = caja;
-    m.Importe = DeCentimos(importe);
+    m.Importe = importe;
     m.ENTRADA = diferencia < 0;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();

@@ -531,7 +531,7 @@ void FrmCobrar::PreparaPantallaCobro()
         cliente.NombreClienteVenta = c.Nombre;
         cliente.DescuentoCliente = c.Descuento;
         cliente.PuntosCliente = c.Puntos;
-        cliente.SaldoCliente = DeCentimos(c.SaldoActual);
+        cliente.SaldoCliente = c.SaldoActual;
         venta.CodInternoCliente = c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo;
         venta.DescuentoActual = c.Descuento;
         muestraCliente();
@@ -1690,7 +1690,7 @@ void FrmCobrar::AsignaClienteTarjeta(const QString &codigo)
     }
     m_clienteConTarjeta = true;
     PonClienteTarjeta(m_app, c, tarjeta);
-    cliente.SaldoCliente = DeCentimos(c.SaldoActual);
+    cliente.SaldoCliente = c.SaldoActual;
     const QString descuento = QStringLiteral("Descuento: ") + fmt::formatNumber(c.Descuento, QString()) + QStringLiteral(" %");
     const QString nombre = QStringLiteral("Nombre: ") + c.Nombre;
     if (tarjeta != u"9999-999")

@@ -513,7 +513,7 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
     MovimientoCaja m;
     m.TMOVIMI = QStringLiteral("MENU_CAJON");
     m.NCaja = m_app.state<AjustesCaja>().CajaDefecto;
-    m.Importe = DeCentimos(importe);
+    m.Importe = importe;
     m.ENTRADA = false;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();

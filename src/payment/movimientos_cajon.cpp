@@ -40,7 +40,7 @@ void graba(App &app, const QString &tipo, Centimos importe, bool entrada, const 
     m.Z = 0;
     m.TMOVIMI = tipo;
     m.NCaja = app.state<AjustesCaja>().CajaDefecto;
-    m.Importe = DeCentimos(std::abs(importe));
+    m.Importe = std::abs(importe);
     m.ENTRADA = entrada;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();

@@ -140,7 +140,7 @@ void compruebaBackoffice(App &app)
     const QDateTime ahora = app.clock().now();
     MovimientoCaja m;
     m.NCaja = app.state<AjustesCaja>().CajaDefecto;
-    m.Importe = a;
+    m.Importe = ACentimos(a);
     m.Fecha = ahora.date();
     m.Hora = ahora.time();
     if (diferencia > 0) {

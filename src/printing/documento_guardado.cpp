@@ -83,9 +83,9 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
     doc.OperadorDocumento = cabecera.Operador;
     doc.ClienteDocumento = cabecera.Cliente.isEmpty() ? QStringLiteral("0") : cabecera.Cliente;
     doc.DocumentoAnulado = cabecera.DocumentoAnula.isEmpty() ? QStringLiteral("0") : cabecera.DocumentoAnula;
-    doc.ImporteDocumento = cabecera.Importe;
+    doc.ImporteDocumento = DeCentimos(cabecera.Importe);
     doc.DescuentoDocumento = cabecera.Descuento;
-    doc.ImporteDescontado = cabecera.ImporteDescuento;
+    doc.ImporteDescontado = DeCentimos(cabecera.ImporteDescuento);
     doc.FormaPagoActual = cabecera.FormaPago;
     // A sale paid by two methods shows both, by name, with their amounts.
     doc.DosFormasPago = cabecera.FormaPago == u"XXX";
@@ -105,7 +105,7 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
     recargoVenta = recargoAntes;
     // The amount charged is the header's (the surcharge in it); the lines'
     // breakdown gives the same for every document stored in whole cents.
-    totales.Total = ACentimos(cabecera.Importe);
+    totales.Total = cabecera.Importe;
     app.state<EstadoTotalesVenta>().TotalesVenta = totales;
     const QString modificador = cabecera.CodImpresion.trimmed();
     if (!modificador.isEmpty() && modificador != u"0") {

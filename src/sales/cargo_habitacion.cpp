@@ -42,11 +42,11 @@ void GrabaCargoHabitacion(App &app, const CargoHotel &cargo, const QString &docu
                                  "DTO, facturado, FECHASERVICIO, grupo, HABITACION, IMPDTO, IMPORTE, IVA, MARCA, MARPAX, "
                                  "NUMERO, NUMEROFAC, NUMEROFACPRO, PRECIO, \"TIPO-SERV\", VAGENCIA, VTITULAR) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {cargo.BaseHotel, cargo.CantidadHotel, cargo.DniClienteHotel, QStringLiteral("0"), QStringLiteral("001"),
+                  {DeCentimos(cargo.BaseHotel), cargo.CantidadHotel, cargo.DniClienteHotel, QStringLiteral("0"), QStringLiteral("001"),
                    cargo.DepartamentoHotel, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                    app.clock().now().toString(QStringLiteral("dd/MM/yy")), cargo.GrupoHotel, cargo.HabitacionHotel,
-                   QStringLiteral("0"), cargo.ImporteHotel, iva / 100, QStringLiteral("F"), QStringLiteral("0"),
-                   cargo.NumeroEntradaHotel, QStringLiteral("0"), QStringLiteral("0"), cargo.BaseHotel,
+                   QStringLiteral("0"), DeCentimos(cargo.ImporteHotel), iva / 100, QStringLiteral("F"), QStringLiteral("0"),
+                   cargo.NumeroEntradaHotel, QStringLiteral("0"), QStringLiteral("0"), DeCentimos(cargo.BaseHotel),
                    cargo.TipoServicioHotel, QStringLiteral("0"), QStringLiteral("-1")});
         return;
     }
@@ -57,7 +57,7 @@ void GrabaCargoHabitacion(App &app, const CargoHotel &cargo, const QString &docu
                                ahoraHotel(app),
                                cargo.HabitacionHotel.trimmed().toLongLong(),
                                cargo.DepartamentoHotel,
-                               cargo.BaseHotel,
+                               DeCentimos(cargo.BaseHotel),
                                iva,
                                cargo.PosicionHotel.toLongLong()};
     // Both rows or neither.

@@ -715,7 +715,7 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
                 CobroDocumento cobroAlbaran;
                 cobroAlbaran.Anio = ahora.toString(QStringLiteral("yy"));
                 cobroAlbaran.FormaCobro = cobro.FormaPagoActual;
-                cobroAlbaran.ImporteCobrado = DeCentimos(total);
+                cobroAlbaran.ImporteCobrado = total;
                 cobroAlbaran.Ncaja = app.state<AjustesCaja>().CajaDefecto;
                 cobroAlbaran.Serie = serie;
                 cobroAlbaran.IdCobroPrevision = QStringLiteral("0");
@@ -756,13 +756,13 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
 
     CabeceraVenta &c = r.cabecera;
     c.Anio = ahora.toString(QStringLiteral("yy"));
-    c.Base = DeCentimos(base);
+    c.Base = base;
     c.Cliente = vacio(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     c.Fecha = ahora.date();
     c.FormaPago = cobro.FormaPagoActual;
     c.Hora = QTime(ahora.time().hour(), ahora.time().minute());
-    c.Importe = DeCentimos(total);
-    c.IVA = DeCentimos(iva);
+    c.Importe = total;
+    c.IVA = iva;
     c.Mesa = venta.MesaActual;
     c.nComensales = int(NumeroDeTexto(venta.ComensalesActual));
     c.Operador = venta.OperadorVenta;
@@ -773,15 +773,15 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     c.CodImpresion = cobro.ModificadorImpresionVenta;
     c.NumImpresion = cobro.CantidadModificadorVenta;
     c.Descuento = venta.DescuentoActual;
-    c.ImporteDescuento = venta.DescuentoActual != 0 ? DeCentimos(cobro.ImporteDescontado) : 0;
+    c.ImporteDescuento = venta.DescuentoActual != 0 ? cobro.ImporteDescontado : 0;
     c.DocumentoAnula = QStringLiteral("0");
     c.FormaPago1 = cobro.FormaPago1Venta;
     c.FormaPago2 = cobro.FormaPago2Venta;
-    c.Importe1 = NumeroDeTexto(cobro.ImportePago1);
-    c.Importe2 = NumeroDeTexto(cobro.ImportePago2);
+    c.Importe1 = ACentimos(cobro.ImportePago1);
+    c.Importe2 = ACentimos(cobro.ImportePago2);
     c.HoraInicio = horaApertura(app.state<EstadoPantallaVentas>().HoraAperturaMesa);
     c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
-    c.Devido = DeCentimos(debido);
+    c.Devido = debido;
     c.Marcado = marcaContado && cobro.FormaPagoActual == u"CON";
     return r;
 }
@@ -814,7 +814,7 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
     d.tipos = preparadas.tipos;
     d.recargos = preparadas.recargos;
     d.descuento = c.Descuento;
-    d.importeDescuento = ACentimos(c.ImporteDescuento);
+    d.importeDescuento = c.ImporteDescuento;
     d.codImpresion = c.CodImpresion;
     d.numImpresion = c.NumImpresion;
     d.marcado = c.Marcado;
@@ -834,9 +834,9 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
         d.lineas << l;
     }
     if (c.FormaPago == u"XXX")
-        d.pagos = {{c.FormaPago1, ACentimos(c.Importe1)}, {c.FormaPago2, ACentimos(c.Importe2)}};
+        d.pagos = {{c.FormaPago1, c.Importe1}, {c.FormaPago2, c.Importe2}};
     else
-        d.pagos = {{c.FormaPago, ACentimos(c.Importe)}};
+        d.pagos = {{c.FormaPago, c.Importe}};
     return d;
 }
 
@@ -1071,14 +1071,14 @@ void anotaBoteVenta(App &app, DocumentoACerrar &d, const QString &codigo)
         for (qsizetype i = 0; i < d.codigosPartes.size() && i < d.partes.size(); ++i) {
             const QString &forma = d.partes.at(i).CodFPago;
             if (partes.at(i) > 0 && !EsPagoTarjetaIntegrada(app, forma, QStringLiteral("CON"), QStringLiteral("CON")))
-                GrabaBote(app, ApunteBote{app.clock().now(), forma, DeCentimos(partes.at(i)),
+                GrabaBote(app, ApunteBote{app.clock().now(), forma, partes.at(i),
                                           app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0,
                                           d.codigosPartes.at(i)});
         }
         d.boteAnotado = true;
     } else if (cobro.ImporteBote > 0
                && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
-        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, DeCentimos(cobro.ImporteBote),
+        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, cobro.ImporteBote,
                                   app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0, codigo});
         d.boteAnotado = true;
     }

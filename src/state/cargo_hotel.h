@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/centimos.h"
+
 #include <QDate>
 #include <QString>
 
@@ -20,9 +22,9 @@ struct CargoHotel {
     QString TipoServicioHotel;                      // service code of the concept charged
     QString DepartamentoHotel;                      // its department or description
     double CantidadHotel = 1;
-    double ImporteHotel = 0;                        // VAT included
-    double BaseHotel = 0;
-    double IvaHotel = 0;
+    Centimos ImporteHotel = 0;                      // VAT included
+    Centimos BaseHotel = 0;
+    Centimos IvaHotel = 0;                          // ImporteHotel - BaseHotel
     QDate FechaServicioHotel;
 };
 

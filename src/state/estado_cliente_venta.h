@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/centimos.h"
+
 #include <QString>
 
 namespace tpv {
@@ -15,7 +17,7 @@ struct EstadoClienteVenta {
     QString NombreClienteVenta;                        // name of the sale's customer; "" none
     double DescuentoCliente = 0;   // the customer's discount in percent
     qint32 PuntosCliente = 0;      // the customer's points before this sale
-    double SaldoCliente = 0;       // prepaid balance
+    Centimos SaldoCliente = 0;     // prepaid balance
     QString TelefonoCliente;
     QString DireccionCliente;      // address; "-" none
 

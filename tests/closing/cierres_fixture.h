@@ -57,12 +57,12 @@ protected:
         c.Operador = operador;
         c.Mesa = mesa;
         c.FormaPago = forma;
-        c.Importe = importe;
+        c.Importe = ACentimos(importe);
         c.FormaPago1 = forma1;
-        c.Importe1 = importe1;
+        c.Importe1 = ACentimos(importe1);
         c.FormaPago2 = forma2;
-        c.Importe2 = importe2;
-        c.IVA = iva;
+        c.Importe2 = ACentimos(importe2);
+        c.IVA = ACentimos(iva);
         c.nComensales = 2;
         GrabaCabeceraVentaSinZeta(t.app(), c);
         LineaVenta l;

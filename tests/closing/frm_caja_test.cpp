@@ -303,7 +303,7 @@ TEST_P(FrmCajaTest, TheRecordKeyListsTheTillsCollectionsMovementsAndTotals)
         r.Z = m.z;
         r.TMOVIMI = QString::fromLatin1(m.tipo);
         r.NCaja = QString::fromLatin1(m.caja);
-        r.Importe = m.importe;
+        r.Importe = ACentimos(m.importe);
         r.ENTRADA = m.entrada;
         r.Fecha = QDate(2024, 3, 5);
         r.Hora = QTime(10, m.minuto);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 // Readable failure messages.
 
 namespace {
@@ -20,13 +22,13 @@ CabeceraVenta cabecera(const QString &documento)
 {
     CabeceraVenta c;
     c.Anio = QStringLiteral("24");
-    c.Base = 11.36;
+    c.Base = 1136;
     c.Documento = documento;
     c.Fecha = QDate(2024, 3, 5);
     c.FormaPago = QStringLiteral("XXX");
     c.Hora = QTime(10, 15);
-    c.Importe = 12.5;
-    c.IVA = 1.14;
+    c.Importe = 1250;
+    c.IVA = 114;
     c.Mesa = QStringLiteral("12");
     c.nComensales = 4;
     c.Numero = QString::number(documento.mid(2).toLongLong());
@@ -35,14 +37,14 @@ CabeceraVenta cabecera(const QString &documento)
     c.Tipo = documento.left(1);
     c.Caja = QStringLiteral("3");
     c.Descuento = 10;
-    c.ImporteDescuento = 1.39;
+    c.ImporteDescuento = 139;
     c.FormaPago1 = QStringLiteral("CON");
     c.FormaPago2 = QStringLiteral("TAR");
-    c.Importe1 = 5;
-    c.Importe2 = 7.5;
+    c.Importe1 = 500;
+    c.Importe2 = 750;
     c.HoraInicio = QTime(9, 50);
     c.DiaInicio = QDate(2024, 3, 5);
-    c.Devido = 0.25;
+    c.Devido = 25;
     return c;
 }
 
@@ -72,8 +74,8 @@ CobroDocumento cobro(const QString &documento, const QString &prevision = {})
     CobroDocumento c;
     c.Anio = QStringLiteral("24");
     c.FormaCobro = QStringLiteral("CON");
-    c.ImporteCobrado = 12.25;
-    c.ImporteDebido = 0.25;
+    c.ImporteCobrado = 1225;
+    c.ImporteDebido = 25;
     c.NDocumento = documento;
     c.Ncaja = QStringLiteral("3");
     c.Observaciones = QStringLiteral("resto a cuenta");
@@ -122,6 +124,11 @@ TEST_P(DocumentosVentaTest, DocumentIsStoredWithTypedValuesAndReadsBackWhole)
     EXPECT_FALSE(rs.yes(QStringLiteral("EstoyAnulado")));
     EXPECT_FALSE(rs.yes(QStringLiteral("Marcado")));
     EXPECT_FALSE(rs.yes(QStringLiteral("Procesado")));
+    // The amounts held in cents are stored as euros.
+    EXPECT_EQ(rs.number(QStringLiteral("Importe")), 12.5);
+    EXPECT_EQ(rs.number(QStringLiteral("Base")), 11.36);
+    EXPECT_EQ(rs.number(QStringLiteral("Importe2")), 7.5);
+    EXPECT_EQ(rs.number(QStringLiteral("Devido")), 0.25);
 
     const CabeceraVenta leida = CabeceraVenta::desdeRegistro(rs);
     const CabeceraVenta escrita = cabecera(doc);
@@ -131,13 +138,13 @@ TEST_P(DocumentosVentaTest, DocumentIsStoredWithTypedValuesAndReadsBackWhole)
     EXPECT_EQ(leida.Hora, escrita.Hora);
     EXPECT_EQ(leida.HoraInicio, escrita.HoraInicio);
     EXPECT_EQ(leida.DiaInicio, escrita.DiaInicio);
-    EXPECT_EQ(leida.Importe, 12.5);
-    EXPECT_EQ(leida.Base, 11.36);
-    EXPECT_EQ(leida.IVA, 1.14);
-    EXPECT_EQ(leida.ImporteDescuento, 1.39);
-    EXPECT_EQ(leida.Importe1, 5);
-    EXPECT_EQ(leida.Importe2, 7.5);
-    EXPECT_EQ(leida.Devido, 0.25);
+    // Read back in cents, each to the cent it was written with.
+    const std::pair<tpv::Centimos, tpv::Centimos> importes[] = {
+        {leida.Importe, 1250}, {leida.Base, 1136},    {leida.IVA, 114},   {leida.ImporteDescuento, 139},
+        {leida.Importe1, 500}, {leida.Importe2, 750}, {leida.Devido, 25},
+    };
+    for (const auto &[leido, esperado] : importes)
+        EXPECT_EQ(leido, esperado);
     EXPECT_EQ(leida.nComensales, 4);
     EXPECT_EQ(leida.Numero, QStringLiteral("123"));
     EXPECT_EQ(leida.Z, 0);
@@ -224,7 +231,7 @@ TEST_P(DocumentosVentaTest, ClosingCopiesTheDocumentIntoTheClosedPeriodOncePerZ)
     EXPECT_EQ(copia.Z, 5);
     EXPECT_TRUE(copia.Marcado);
     EXPECT_FALSE(copia.Procesado);
-    EXPECT_EQ(copia.Importe, 12.5);
+    EXPECT_EQ(copia.Importe, 1250);
     EXPECT_EQ(copia.Fecha, QDate(2024, 3, 5));
     EXPECT_EQ(copia.Tipo, QStringLiteral("F"));
     const LineaVenta copiaLinea = LineaVenta::desdeRegistro(db().query(QStringLiteral("SELECT * FROM LineasVentas")));
@@ -245,7 +252,7 @@ TEST_P(DocumentosVentaTest, SecondDocumentWithTheSameNumberIsRefused)
     const QString doc = QStringLiteral("TA0000000000001");
     tpv::GrabaCabeceraVentaSinZeta(app(), cabecera(doc));
     CabeceraVenta otra = cabecera(doc);
-    otra.Importe = 99;
+    otra.Importe = 9900;
     try {
         tpv::GrabaCabeceraVentaSinZeta(app(), otra);
         ADD_FAILURE() << "a second document took the same number";

@@ -89,6 +89,7 @@ TEST(Formato, DialectFormattersGroupThousandsOnlyOnTheDesktopDatabase)
         SCOPED_TRACE(c.servidor ? "server" : "desktop");
         ajustes.EsSqlServer = c.servidor;
         EXPECT_EQ(tpv::FormateaDosDecimalesSegunBase(t.app(), 1234.5), c.dos);
+        EXPECT_EQ(tpv::FormateaDosDecimalesSegunBase(t.app(), tpv::Centimos(123450)), c.dos);
         EXPECT_EQ(tpv::FormateaTresDecimalesSegunBase(t.app(), 1234.5), c.tres);
         EXPECT_EQ(tpv::FormateaTresDecimalesSegunBase2(t.app(), 1234.5), c.tres);
         EXPECT_EQ(tpv::FormateaCuatroDecimalesSegunBase(t.app(), 1234.5), c.cuatro);
@@ -254,6 +255,25 @@ TEST(ComaDecimalLocale, AmountsFormatTruncateAndNormaliseAsUnderTheCLocale)
     EXPECT_DOUBLE_EQ(tpv::TruncaDecimales(0.29, 2), 0.29);
     EXPECT_DOUBLE_EQ(tpv::RedondeaDosDecimales(2.675), 2.68);
     EXPECT_DOUBLE_EQ(tpv::DamePrecioSinDescuento(50, 2.5), 5);
+}
+
+// An amount in cents shows as the same amount in euros does, on a Spanish
+// till too.
+TEST(ComaDecimalLocale, AmountsInCentsFormatAsTheirEuros)
+{
+    tpv::test::CommaDecimalLocale locale;
+    TPV_REQUIRE_COMMA_LOCALE(locale);
+    struct Caso {
+        tpv::Centimos centimos;
+        const char *texto;
+    };
+    for (const Caso &c : {Caso{0, "0,00"}, Caso{5, "0,05"}, Caso{-5, "-0,05"}, Caso{250, "2,50"},
+                          Caso{-123456, "-1.234,56"}, Caso{123456789, "1.234.567,89"},
+                          Caso{123456789012, "1.234.567.890,12"}}) {
+        EXPECT_EQ(tpv::FormateaDosDecimales(c.centimos), QString::fromLatin1(c.texto)) << c.centimos;
+        EXPECT_EQ(tpv::FormateaDosDecimales(c.centimos), tpv::FormateaDosDecimales(tpv::DeCentimos(c.centimos)));
+        EXPECT_EQ(tpv::FormateaCentimos(c.centimos), QString::fromLatin1(c.texto));
+    }
 }
 
 TEST(ComaDecimalLocale, FixedFormattersWriteWhatTheirPatternWrites)

@@ -62,8 +62,8 @@ protected:
         h.Operador = QStringLiteral("1");
         h.Mesa = QStringLiteral("4");
         h.FormaPago = QStringLiteral("TAR");
-        h.Importe = 15.5;
-        h.Base = 15.5;
+        h.Importe = 1550;
+        h.Base = 1550;
         GrabaCabeceraVentaSinZeta(t.app(), h);
         grabaLineas(h, {{"CAFE", "Café", "N", 2, 3, 10}, {"TOSTA", "Tostada", "N", 1, 2.5, 10}, {"0902", "Vale regalo", "U", 1, 10, 21}});
         return h.Documento;

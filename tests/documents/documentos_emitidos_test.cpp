@@ -94,9 +94,9 @@ TEST_P(DocumentosEmitidosTest, APartialRefundIsWorkedOutFromTheStoredDocument)
         h.Operador = QStringLiteral("1");
         h.Mesa = QStringLiteral("1");
         h.FormaPago = QStringLiteral("CON");
-        h.Importe = importe;
-        h.IVA = iva;
-        h.Base = base;
+        h.Importe = ACentimos(importe);
+        h.IVA = ACentimos(iva);
+        h.Base = ACentimos(base);
         GrabaCabeceraVentaSinZeta(t.app(), h);
         grabaLineas(h, lineas);
         return h.Documento;

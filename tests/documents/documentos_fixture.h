@@ -48,8 +48,8 @@ protected:
         h.Operador = QStringLiteral("1");
         h.Mesa = QStringLiteral("1");
         h.FormaPago = forma;
-        h.Importe = 5.5;
-        h.Base = 5;
+        h.Importe = 550;
+        h.Base = 500;
         h.IVA = 0;
         h.nComensales = 2;
         h.Z = cerrado ? 7 : 0;

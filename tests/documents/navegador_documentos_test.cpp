@@ -367,7 +367,7 @@ TEST_P(NavegadorDocumentosTest, TheBrowserHandsBackTheDocumentToAnnulRepeatOrBri
     CobroDocumento cobro;
     cobro.NDocumento = doc;
     cobro.FormaCobro = QStringLiteral("CON");
-    cobro.ImporteCobrado = 5.5;
+    cobro.ImporteCobrado = 550;
     cobro.Ncaja = QStringLiteral("1");
     GrabaCobroDocumento(t.app(), cobro);
     {
@@ -447,7 +447,7 @@ TEST_P(NavegadorDocumentosTest, TheDocumentViewShowsPaymentDiscountAndTaxAsStore
     {
         DocumentoEmitido d = *doc;
         d.cabecera.Descuento = 10;
-        d.cabecera.ImporteDescuento = 2.2;
+        d.cabecera.ImporteDescuento = 220;
         d.lineas[0].PUnitario = 9;
         d.lineas[0].Numerico = 18;
         const auto v = vista(d);
@@ -469,11 +469,11 @@ TEST_P(NavegadorDocumentosTest, TheDocumentViewShowsPaymentDiscountAndTaxAsStore
         DocumentoEmitido d = *doc;
         d.cabecera.FormaPago = QStringLiteral("XXX");
         d.cabecera.FormaPago1 = QStringLiteral("CON");
-        d.cabecera.Importe1 = 2;
+        d.cabecera.Importe1 = 200;
         d.cabecera.FormaPago2 = QStringLiteral("TAR");
-        d.cabecera.Importe2 = 3.5;
-        d.cabecera.IVA = 0.5;
-        d.cabecera.Devido = 3;
+        d.cabecera.Importe2 = 350;
+        d.cabecera.IVA = 50;
+        d.cabecera.Devido = 300;
         d.lineas.clear();
         const auto v = vista(d);
         EXPECT_EQ(v->CmdFormaPago1->text() + u' ' + v->LblPvp1->text() + u' ' + v->CmdFormaPago2->text() + u' ' + v->LblPvp2->text(),

@@ -38,8 +38,8 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
                  c.Operador = kCodigoDemo;
                  c.Mesa = QString::number(numero);
                  c.FormaPago = QString::fromLatin1(forma);
-                 c.Importe = importe;
-                 c.IVA = 10;
+                 c.Importe = ACentimos(importe);
+                 c.IVA = 1000;
                  GrabaCabeceraVentaSinZeta(*app, c);
                  LineaVenta l;
                  l.Documento = c.Documento;

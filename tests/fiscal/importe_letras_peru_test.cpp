@@ -10,39 +10,38 @@ namespace {
 TEST(ImporteEnLetras, WordsOfTheSolFramedAsTheDocumentsWriteThem)
 {
     struct Caso {
-        double importe;
+        Centimos importe;
         const char *texto;
     };
     const Caso casos[] = {
         {0, "SON: -CERO  SOLES"},
-        {1, "SON: UNO SOLES"},
-        {1000, "SON: UN MIL  SOLES"},
-        {1001, "SON: UN MIL UNO SOLES"},
-        {21000, "SON: VEINTIUN MIL  SOLES"},
-        {31000, "SON: TREINTA Y UN MIL  SOLES"},
-        {101000, "SON: CIENTO UN MIL  SOLES"},
-        {1000000, "SON: UN MILLON  SOLES"},
-        {2500000, "SON: DOS MILLONES QUINIENTOS  MIL  SOLES"},
-        {100, "SON: CIEN  SOLES"},
-        {101, "SON: CIENTO UNO SOLES"},
-        {115, "SON: CIENTO QUINCE SOLES"},
-        {121, "SON: CIENTO VEINTIUNO SOLES"},
-        {400, "SON: CUATROCIENTOS  SOLES"},
-        {16, "SON: DIECISEIS SOLES"},
-        {20, "SON: VEINTE  SOLES"},
-        {21, "SON: VEINTIUNO SOLES"},
-        {30, "SON: TREINTA  SOLES"},
-        {31, "SON: TREINTA Y UNO SOLES"},
-        {1.05, "SON: UNO CON 5/100 SOLES"},
-        {0.50, "SON: CERO  CON 50/100 SOLES"},
-        {-12.50, "SON: -DOCE CON 50/100 SOLES"},
-        {1.001, "SON: UNO CON 0/100 SOLES"},
-        {999999999.99, ""},
-        {-1e12, ""},
+        {100, "SON: UNO SOLES"},
+        {100000, "SON: UN MIL  SOLES"},
+        {100100, "SON: UN MIL UNO SOLES"},
+        {2100000, "SON: VEINTIUN MIL  SOLES"},
+        {3100000, "SON: TREINTA Y UN MIL  SOLES"},
+        {10100000, "SON: CIENTO UN MIL  SOLES"},
+        {100000000, "SON: UN MILLON  SOLES"},
+        {250000000, "SON: DOS MILLONES QUINIENTOS  MIL  SOLES"},
+        {10000, "SON: CIEN  SOLES"},
+        {10100, "SON: CIENTO UNO SOLES"},
+        {11500, "SON: CIENTO QUINCE SOLES"},
+        {12100, "SON: CIENTO VEINTIUNO SOLES"},
+        {40000, "SON: CUATROCIENTOS  SOLES"},
+        {1600, "SON: DIECISEIS SOLES"},
+        {2000, "SON: VEINTE  SOLES"},
+        {2100, "SON: VEINTIUNO SOLES"},
+        {3000, "SON: TREINTA  SOLES"},
+        {3100, "SON: TREINTA Y UNO SOLES"},
+        {105, "SON: UNO CON 5/100 SOLES"},
+        {50, "SON: CERO  CON 50/100 SOLES"},
+        {-1250, "SON: -DOCE CON 50/100 SOLES"},
+        {99999999999, ""},
+        {-100000000000000, ""},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(DameImporteEnLetras(c.importe), QString::fromUtf8(c.texto)) << c.importe;
-    EXPECT_TRUE(DameImporteEnLetras(999999999.98).startsWith(
+    EXPECT_TRUE(DameImporteEnLetras(99999999998).startsWith(
         QStringLiteral("SON: NOVECIENTOS NOVENTA Y NUEVE MILLONES NOVECIENTOS NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE")));
 }
 
@@ -74,6 +73,13 @@ TEST_P(ImporteLetrasTest, TheRowIsWrittenOnlyWhereTheCurrencyIsTheSol)
     EXPECT_EQ(rs.text(QStringLiteral("tipoanulacion")), QStringLiteral("T"));
     EXPECT_EQ(rs.text(QStringLiteral("numeroanulacion")), QStringLiteral("0000000000005"));
     EXPECT_EQ(rs.text(QStringLiteral("serieanulacion")), QStringLiteral("A"));
+
+    // A stored amount is read to the cent: 1,004 is one sol, no "con 0/100".
+    const QString redondeada = guarda(QStringLiteral("T"), 7, {{QStringLiteral("Agua"), 1, 1.004, 10}});
+    GrabaImporteEnLetras(t.app(), redondeada);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT montoenletras FROM importetexto WHERE documento = ?"), {redondeada})
+                  .text(QStringLiteral("montoenletras")),
+              QStringLiteral("SON: UNO SOLES"));
 }
 
 TPV_ENGINE_TEST_SUITE(ImporteLetrasTest);

@@ -3,6 +3,7 @@
 #include "fiscal/desglose_iva_ticketbai.h"
 #include "fiscal/encriptado.h"
 #include "fiscal/reglas_ticketbai.h"
+#include "support/comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -87,14 +88,37 @@ TEST(ReglasTicketBai, TextFormsOfTheRecord)
     EXPECT_EQ(FormateaOchoDecimalesTbai(10), QStringLiteral("10,00000000"));
     EXPECT_NEAR(QuitaIvaPrecio(12.1, true, 21), 10.0, 1e-12);
     EXPECT_DOUBLE_EQ(QuitaIvaPrecio(12.1, false, 21), 12.1);
-    EXPECT_NEAR(SumaIvaImporte(10, 21), 12.1, 1e-12);
+}
+
+TEST(ReglasTicketBai, AmountsAreWrittenFromTheirCentsWhateverTheLocale)
+{
+    const test::CommaDecimalLocale coma;
+    TPV_REQUIRE_COMMA_LOCALE(coma);
+    struct Caso {
+        Centimos importe;
+        const char *xml;
+    };
+    for (const Caso &c : {Caso{0, "0.00"}, Caso{5, "0.05"}, Caso{-5, "-0.05"}, Caso{1210, "12.10"},
+                          Caso{-1210, "-12.10"}, Caso{123456789, "1234567.89"}, Caso{100, "1.00"}})
+        EXPECT_EQ(ImporteXmlTbai(c.importe), QString::fromLatin1(c.xml)) << c.importe;
+    // The VAT added to a net amount is rounded to the cent, halves away
+    // from zero.
+    struct Suma {
+        Centimos importe;
+        double tipo;
+        Centimos conIva;
+    };
+    for (const Suma &c : {Suma{1000, 21, 1210}, Suma{250, 21, 303}, Suma{-250, 21, -303}, Suma{1, 10, 1},
+                          Suma{5, 10, 6}, Suma{0, 21, 0}})
+        EXPECT_EQ(SumaIvaImporte(c.importe, c.tipo), c.conIva) << c.importe;
 }
 
 struct CasoDesglose {
     const char *nombre;
     bool ivaIncluido;
     QList<LineaDesgloseTbai> lineas;
-    double tipo, base, cuota, total, recargo;
+    double tipo;
+    Centimos base, cuota, total, recargo;
 };
 
 class DesgloseIvaTest : public ::testing::TestWithParam<CasoDesglose>
@@ -108,16 +132,16 @@ TEST_P(DesgloseIvaTest, BaseVatAndTotalPerRate)
     for (double t : {0.0, 10.0, 21.0}) {
         TipoIvaTbai e;
         e.tipo = t;
-        e.base = 99;  // left over from an earlier breakdown
+        e.base = 9900;  // left over from an earlier breakdown
         tipos << e;
     }
     CalculaDesgloseIvaTicketBai(c.ivaIncluido, c.lineas, tipos);
     const auto it = std::find_if(tipos.begin(), tipos.end(), [&](const TipoIvaTbai &e) { return e.tipo == c.tipo; });
     ASSERT_NE(it, tipos.end());
-    EXPECT_NEAR(it->base, c.base, 1e-9);
-    EXPECT_NEAR(it->cuota, c.cuota, 1e-9);
-    EXPECT_NEAR(it->total, c.total, 1e-9);
-    EXPECT_NEAR(it->recargoImporte, c.recargo, 1e-9);
+    EXPECT_EQ(it->base, c.base);
+    EXPECT_EQ(it->cuota, c.cuota);
+    EXPECT_EQ(it->total, c.total);
+    EXPECT_EQ(it->recargoImporte, c.recargo);
     for (const TipoIvaTbai &e : tipos) {
         if (e.tipo != c.tipo) {
             EXPECT_EQ(e.base, 0);
@@ -127,14 +151,18 @@ TEST_P(DesgloseIvaTest, BaseVatAndTotalPerRate)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DesgloseIvaTest,
-    ::testing::Values(CasoDesglose{"incl10", true, {{5.5, 10, 0, 0}, {5.5, 10, 0, 0}}, 10, 10.00, 1.00, 11.00, 0},
-                      CasoDesglose{"inclSurcharge", true, {{12.2, 21, 5.2, 0.52}}, 21, 9.65, 2.03, 12.20, 0.52},
-                      CasoDesglose{"net21", false, {{10, 21, 0, 0}, {10, 21, 0, 0}}, 21, 20.00, 4.20, 24.20, 0},
+    ::testing::Values(CasoDesglose{"incl10", true, {{550, 10, 0, 0}, {550, 10, 0, 0}}, 10, 1000, 100, 1100, 0},
+                      CasoDesglose{"inclSurcharge", true, {{1220, 21, 5.2, 52}}, 21, 965, 203, 1220, 52},
+                      CasoDesglose{"net21", false, {{1000, 21, 0, 0}, {1000, 21, 0, 0}}, 21, 2000, 420, 2420, 0},
                       // The surcharge of a net line is no part of its base.
-                      CasoDesglose{"netSurcharge", false, {{10, 21, 5.2, 0.52}}, 21, 10.00, 2.10, 12.62, 0.52},
-                      CasoDesglose{"zeroRate", true, {{7.35, 0, 0, 0}}, 0, 7.35, 0, 7.35, 0},
-                      CasoDesglose{"rateGoneFromCatalogue", true, {{10.4, 4, 0, 0}}, 4, 10.00, 0.40, 10.40, 0},
-                      CasoDesglose{"refund", true, {{-12.1, 21, 0, 0}}, 21, -10.00, -2.10, -12.10, 0}),
+                      CasoDesglose{"netSurcharge", false, {{1000, 21, 5.2, 52}}, 21, 1000, 210, 1262, 52},
+                      CasoDesglose{"zeroRate", true, {{735, 0, 0, 0}}, 0, 735, 0, 735, 0},
+                      CasoDesglose{"rateGoneFromCatalogue", true, {{1040, 4, 0, 0}}, 4, 1000, 40, 1040, 0},
+                      CasoDesglose{"refund", true, {{-1210, 21, 0, 0}}, 21, -1000, -210, -1210, 0},
+                      // A VAT of half a cent rounds away from zero: 10 % of 0,55 is 0,06;
+                      // with VAT included the base is rounded and the VAT the rest.
+                      CasoDesglose{"inclRounded", true, {{105, 10, 0, 0}}, 10, 95, 10, 105, 0},
+                      CasoDesglose{"netHalfCent", false, {{55, 10, 0, 0}}, 10, 55, 6, 61, 0}),
     [](const ::testing::TestParamInfo<CasoDesglose> &i) { return std::string(i.param.nombre); });
 
 } // namespace

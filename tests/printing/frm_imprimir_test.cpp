@@ -140,7 +140,7 @@ TEST_P(ListadoMesaTest, DocumentLinesLaidOutPlainAndDetailed)
     const LineaTicket sinImporte = lineaImprimir(QStringLiteral("0098"), QStringLiteral("Aviso"), 1, 0);
     const LineaTicket plato = lineaImprimir(QStringLiteral("20"), QStringLiteral("Plato menú"), 1, 2, QStringLiteral("P"));
     t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, cana, descuento, sinImporte, plato};
-    const QString q1 = AlineaDerecha(FormateaDosDecimales(1), 5);
+    const QString q1 = AlineaDerecha(FormateaDosDecimales(1.0), 5);
     const QStringList combustible{q1 + u' ' + AlineaIzquierda(QStringLiteral("Descuento carburante"), 30) + u' ' + QStringLiteral(" 5,00"),
                                   q1 + u' ' + AlineaIzquierda(QStringLiteral("Aviso"), 40)};
 

@@ -164,7 +164,7 @@ protected:
         c.Fecha = QDate(2024, 3, 5);
         c.Hora = QTime(21, 15);
         c.FormaPago = QStringLiteral("CON");
-        c.Importe = 11;
+        c.Importe = 1100;
         c.Mesa = QStringLiteral("5");
         c.Numero = QStringLiteral("9");
         c.Serie = QStringLiteral("A");
@@ -198,8 +198,8 @@ TEST_P(DocumentoGuardadoSpoolTest, ATwoMethodSalePrintsBothMethodsAndItsBreakdow
         c.FormaPago = QStringLiteral("XXX");
         c.FormaPago1 = QStringLiteral("CON");
         c.FormaPago2 = QStringLiteral("TAR");
-        c.Importe1 = 5;
-        c.Importe2 = 6;
+        c.Importe1 = 500;
+        c.Importe2 = 600;
     });
     a.state<CatalogoCobros>().ListaFormasPago = {FormaPagoLista{}, FormaPagoLista{QStringLiteral("CON"), QStringLiteral("CONTADO")},
                                                 FormaPagoLista{QStringLiteral("TAR"), QStringLiteral("TARJETA")}};

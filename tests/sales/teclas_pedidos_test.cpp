@@ -247,7 +247,7 @@ TEST_P(TeclasPedidosTest, AStoredDocumentsLinesComeIntoTheOpenTable)
     h.Operador = QStringLiteral("1");
     h.Mesa = QStringLiteral("1");
     h.FormaPago = QStringLiteral("CON");
-    h.Importe = 3;
+    h.Importe = 300;
     GrabaCabeceraVentaSinZeta(t.app(), h);
     LineaVenta l;
     l.Documento = h.Documento;
