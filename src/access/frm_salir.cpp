@@ -124,26 +124,27 @@ bool FrmSalir::PermisoSalida()
     m_app.state<EstadoFrmAperturaSesion>().OcultaSalir = false;
     dialogos.TextoMensaje = QStringLiteral("Introduzca las credenciales validas para salir a Windows");
     QString credencial;
+    bool vuelta = false;
     // The credential screen only asks: its own exit key and countdown must
     // not power the machine off past the check below.
     if (ModoHuella(m_app)) {
         FrmAperturaSesionHuella pantalla(m_app);
         pantalla.SoloCredencial = true;
         m_app.dialogs().show(pantalla);
-        credencial = dialogos.ValorDevuelto;
+        vuelta = pantalla.Resultado().EsSalida();
+        credencial = pantalla.Resultado().Respuesta;
     } else {
+        QString codigo;
         {
             FrmAperturaSesion pantalla(m_app);
             pantalla.SoloCredencial = true;
             m_app.dialogs().show(pantalla);
+            vuelta = pantalla.Resultado().EsSalida();
+            codigo = pantalla.Resultado().Respuesta;
         }
-        const QString codigo = dialogos.ValorDevuelto;
         const QString grupo = DameGrupoOperador(m_app, codigo);
         credencial = grupo.isEmpty() ? codigo : grupo;
     }
-    // The credential may be a password: it does not stay in the shared value.
-    const bool vuelta = dialogos.ValorDevuelto == QLatin1String("SALIR");
-    dialogos.ValorDevuelto.clear();
     if (vuelta) {
         // The credential screen's way back: nothing was tried.
         EscribeLog(m_app, QStringLiteral("salida"));
@@ -181,12 +182,12 @@ void FrmSalir::Command2_Click()
         dialogos.TextoMensaje =
             QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para desbloquear el equipo");
         m_app.state<EstadoFrmAperturaSesion>().OcultaSalir = true;
+        QString codigo;
         {
             FrmAperturaSesion pantalla(m_app);
             m_app.dialogs().show(pantalla);
+            codigo = pantalla.Resultado().Respuesta;
         }
-        const QString codigo = dialogos.ValorDevuelto;
-        dialogos.ValorDevuelto.clear();
         if (EsUsuarioPrivilegiado(m_app, codigo))
             break;
         RegistraAccesoFallido(m_app, QStringLiteral("código"), QStringLiteral("el desbloqueo del equipo"));
