@@ -192,7 +192,6 @@ void FrmSalir::Command2_Click()
             break;
         RegistraAccesoFallido(m_app, QStringLiteral("código"), QStringLiteral("el desbloqueo del equipo"));
     }
-    dialogos.DialogoCancelado = true;
     escribeVisor(m_app, kBlancosVisor);
     done(QDialog::Rejected);
 }
@@ -222,7 +221,6 @@ void FrmSalir::SonicClickUltra1_Click()
 
 void FrmSalir::Command3_Click()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     done(QDialog::Rejected);
 }
 
@@ -230,11 +228,11 @@ void FrmSalir::PasosSalida(const QString &tipo)
 {
     kAjusteMuereBalanza.guarda(m_app, QStringLiteral("SI"));
     CierraMesasVacias();
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
     DescargaPantallasAuxiliares();
     BorraPuertosRed(m_app);
     IntentaPaso(m_app, QStringLiteral("No se puede borrar el equipo en linea "), [&] { BorraEquipoOnline(m_app); });
     m_app.state<EstadoSalida>().TipoSalida = tipo;
+    m_salida = tipo;
     done(QDialog::Accepted);
 }
 
