@@ -27,13 +27,12 @@ bool PideClaveAdministrador(App &app, const QString &texto)
     auto &dialogos = app.state<EstadoDialogos>();
     dialogos.TextoMensaje = texto;
     int resultado = 0;
+    QString codigo;
     {
         FrmAperturaSesion teclado(app);
         resultado = app.dialogs().show(teclado);
+        codigo = teclado.Resultado().Respuesta;
     }
-    // The code is a secret: taken out of the shared value at once.
-    const QString codigo = dialogos.ValorDevuelto;
-    dialogos.ValorDevuelto.clear();
     if (resultado != QDialog::Accepted || codigo.isEmpty())
         return false;
 

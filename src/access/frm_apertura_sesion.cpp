@@ -84,7 +84,6 @@ FrmAperturaSesion::FrmAperturaSesion(App &app, BanderasAperturaSesion &banderas,
     setWindowTitle(QStringLiteral("Apertura de sesión"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    app.state<EstadoDialogos>().ValorDevuelto.clear();
     construye();
 }
 
@@ -335,7 +334,7 @@ void FrmAperturaSesion::AceptarAperturaSesion()
         txtCantidad->setFocus();
         return;
     }
-    m_app.state<EstadoDialogos>().ValorDevuelto = entrada;
+    m_resultado.Respuesta = entrada;
     Timer1->stop();
     cierra(QDialog::Accepted, true);
 }
@@ -355,7 +354,7 @@ void FrmAperturaSesion::salir()
     Timer1->stop();
     auto &dialogos = m_app.state<EstadoDialogos>();
     if (SoloCredencial) {
-        dialogos.ValorDevuelto = QStringLiteral("SALIR");
+        m_resultado.Respuesta = QStringLiteral("SALIR");
         cierra(QDialog::Rejected, false);
         return;
     }
@@ -367,7 +366,7 @@ void FrmAperturaSesion::salir()
         entregaApagado(false);
         return;
     }
-    dialogos.ValorDevuelto = QStringLiteral("SALIR");
+    m_resultado.Respuesta = QStringLiteral("SALIR");
     borraEquipoOnline();
     cierra(QDialog::Rejected, false);
 }
@@ -425,7 +424,7 @@ void FrmAperturaSesion::entregaApagado(bool desdeCuenta)
     if (!entregaPermitida())
         return;
     Timer1->stop();
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_resultado.Apagado = true;
     cierra(QDialog::Rejected, desdeCuenta);
     borraEquipoOnline();
     FrmApagar apagado(m_app);
@@ -446,28 +445,31 @@ void FrmAperturaSesion::entregaTransferencia()
     m_app.dialogs().show(apagado);
 }
 
-void MuestraAperturaSesion(App &app, bool ocultaSalir, bool cerrando, bool comunicar, const QString &mensaje)
+ResultadoAperturaSesion MuestraAperturaSesion(App &app, bool ocultaSalir, bool cerrando, bool comunicar,
+                                              const QString &mensaje)
 {
-    auto &dialogos = app.state<EstadoDialogos>();
-    dialogos.TextoMensaje = mensaje;
+    app.state<EstadoDialogos>().TextoMensaje = mensaje;
     if (ModoHuella(app)) {
         FrmAperturaSesionHuella pantalla(app);
         pantalla.OcultaSalir = ocultaSalir;
         pantalla.ESTOYENZETA = cerrando;
         pantalla.PoderComunicar = comunicar;
         app.dialogs().show(pantalla);
-        return;
+        return pantalla.Resultado();
     }
+    ResultadoAperturaSesion resultado;
     {
         FrmAperturaSesion pantalla(app);
         pantalla.OcultaSalir = ocultaSalir;
         pantalla.ESTOYENZETA = cerrando;
         pantalla.PoderComunicar = comunicar;
         app.dialogs().show(pantalla);
+        resultado = pantalla.Resultado();
     }
-    const QString grupo = DameGrupoOperador(app, dialogos.ValorDevuelto);
+    const QString grupo = DameGrupoOperador(app, resultado.Respuesta);
     if (!grupo.isEmpty())
-        dialogos.ValorDevuelto = grupo;
+        resultado.Respuesta = grupo;
+    return resultado;
 }
 
 } // namespace tpv

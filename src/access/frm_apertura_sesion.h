@@ -24,12 +24,20 @@ class TouchEdit;
 // transfer key starts the data transfer first, and a countdown of about 40
 // seconds does one or the other by itself.
 //
+// What the session-opening screen answered.
+struct ResultadoAperturaSesion {
+    // The accepted entry as typed (never judged by the screen: the caller
+    // decides what it allows; the fingerprint screen answers a group),
+    // "SALIR" after the exit key answered no, else empty.
+    QString Respuesta;
+    bool Apagado = false;  // the screen handed over to the shutdown
+    bool EsSalida() const { return Respuesta == QLatin1String("SALIR"); }
+};
+
 // The caller puts the title in TextoMensaje, sets the flags and shows it
-// modally; afterwards ValorDevuelto holds the accepted entry as typed
-// (never judged here: the caller decides what it allows), "SALIR" after the
-// exit key answered no, and nothing else: it is cleared when the screen
-// opens, so no earlier answer is ever handed back. DialogoCancelado is true
-// when the screen handed over to the shutdown. The entry is masked.
+// modally; afterwards Resultado() holds its answer, which starts empty with
+// each screen, so no earlier answer is ever handed back. The entry is
+// masked.
 //
 // The screen loads when first shown; tests drive its timers through
 // Timer1_Timer and Timer2_Timer.
@@ -64,7 +72,7 @@ public:
 
     // Set before showing when the screen only asks for a credential (the
     // exit dialog's check of the right to leave): no countdown runs, the
-    // exit key goes back (ValorDevuelto "SALIR") without asking anything,
+    // exit key goes back (the answer "SALIR") without asking anything,
     // and the screen never hands over to the shutdown or the transfer, so
     // the right cannot be passed by.
     bool SoloCredencial = false;
@@ -81,6 +89,8 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
 
+    const ResultadoAperturaSesion &Resultado() const { return m_resultado; }
+
 protected:
     FrmAperturaSesion(App &app, BanderasAperturaSesion &banderas, const QString &nombre, QWidget *parent);
 
@@ -95,6 +105,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     App &m_app;
+    ResultadoAperturaSesion m_resultado;
 
 private:
     void construye();
@@ -114,10 +125,11 @@ private:
 // The opener of the sales screen's session checks: puts the message in
 // TextoMensaje, sets the three flags (exit hidden, closing after a Z,
 // may communicate) on the fingerprint screen in fingerprint mode
-// (ModoHuella), else on the keypad, and shows it. Afterwards ValorDevuelto
-// holds the group of whoever opened the screen when it is known (the
-// keypad's code is replaced by its user's group when it has one).
-void MuestraAperturaSesion(App &app, bool ocultaSalir, bool cerrando, bool comunicar, const QString &mensaje);
+// (ModoHuella), else on the keypad, and shows it. Returns its answer, with
+// the group of whoever opened the screen when it is known (the keypad's
+// code is replaced by its user's group when it has one).
+ResultadoAperturaSesion MuestraAperturaSesion(App &app, bool ocultaSalir, bool cerrando, bool comunicar,
+                                              const QString &mensaje);
 
 // A typed or read entry the keypads accept: digits with an optional
 // decimal comma.

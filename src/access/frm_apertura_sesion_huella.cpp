@@ -80,9 +80,8 @@ void FrmAperturaSesionHuella::capturaCompleta(const QByteArray &muestra, int *es
 
 void FrmAperturaSesionHuella::AceptarAperturaSesion()
 {
-    auto &dialogos = m_app.state<EstadoDialogos>();
     if (!m_resultadoHuella.isEmpty()) {
-        dialogos.ValorDevuelto = m_resultadoHuella;
+        m_resultado.Respuesta = m_resultadoHuella;
     } else {
         const QString grupo = DameGrupoCredenciales(m_app, txtCantidad->text());
         if (grupo.isEmpty()) {
@@ -92,9 +91,8 @@ void FrmAperturaSesionHuella::AceptarAperturaSesion()
             txtCantidad->setFocus();
             return;
         }
-        dialogos.ValorDevuelto = grupo;
+        m_resultado.Respuesta = grupo;
     }
-    dialogos.DialogoCancelado = false;
     Timer1->stop();
     cierra(QDialog::Accepted, false);
 }

@@ -146,12 +146,11 @@ FrmControlPresencia::FrmControlPresencia(App &app, QWidget *parent)
     });
     connect(Command1, &QAbstractButton::clicked, this, &FrmControlPresencia::Command1_Click);
     connect(Command2, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        m_fichado = false;
         reject();
     });
 
     PonPunteroNormal();
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     Combo1->addItems(TiposMovimientoPresencia());
     sinOperador();
     Text1->setFocus();
@@ -285,7 +284,6 @@ void FrmControlPresencia::EnviaFichajeWeb()
 void FrmControlPresencia::Command1_Click()
 {
     auto &d = m_app.state<EstadoDialogos>();
-    d.DialogoCancelado = false;
     const QString codigo = operadorIdentificado();
     Fichaje f;
     f.Operador = codigo;
@@ -317,7 +315,7 @@ void FrmControlPresencia::Command1_Click()
             m_app.dialogs().show(apagar);
         }
     }
-    d.DialogoCancelado = false;
+    m_fichado = true;
     accept();
 }
 

@@ -22,8 +22,8 @@ class TouchButton;
 // (an entry when outside or never clocked, an exit when inside) with its
 // type, and "Acpetar" stores it (GrabaFichaje), prints the slip when
 // ReciboPresencia is "SI" and, when nobody is left clocked in, offers to
-// power the station off. DialogoCancelado is false after a movement, true
-// after "Cancelar".
+// power the station off. Resultado() is true after a movement, false after
+// "Cancelar" or any other way out.
 class FrmControlPresencia : public QDialog
 {
     Q_OBJECT
@@ -57,6 +57,9 @@ public:
     // The operator identified ("0" none).
     QString operadorIdentificado() const;
 
+    // True once the movement key has run (the movement stored or told).
+    bool Resultado() const { return m_fichado; }
+
 protected:
     void IdentificaOperador();
 
@@ -69,6 +72,7 @@ private:
     void CargaIncidencias(bool incidencias);
     void EnviaFichajeWeb();
     QStringList m_idsIncidencias;  // parallel to Combo1 (List1)
+    bool m_fichado = false;
     void Numeros_Click(int indice);
     void Aceptarr_Click(int indice);
     void sinOperador();

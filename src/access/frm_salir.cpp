@@ -124,26 +124,27 @@ bool FrmSalir::PermisoSalida()
     m_app.state<EstadoFrmAperturaSesion>().OcultaSalir = false;
     dialogos.TextoMensaje = QStringLiteral("Introduzca las credenciales validas para salir a Windows");
     QString credencial;
+    bool vuelta = false;
     // The credential screen only asks: its own exit key and countdown must
     // not power the machine off past the check below.
     if (ModoHuella(m_app)) {
         FrmAperturaSesionHuella pantalla(m_app);
         pantalla.SoloCredencial = true;
         m_app.dialogs().show(pantalla);
-        credencial = dialogos.ValorDevuelto;
+        vuelta = pantalla.Resultado().EsSalida();
+        credencial = pantalla.Resultado().Respuesta;
     } else {
+        QString codigo;
         {
             FrmAperturaSesion pantalla(m_app);
             pantalla.SoloCredencial = true;
             m_app.dialogs().show(pantalla);
+            vuelta = pantalla.Resultado().EsSalida();
+            codigo = pantalla.Resultado().Respuesta;
         }
-        const QString codigo = dialogos.ValorDevuelto;
         const QString grupo = DameGrupoOperador(m_app, codigo);
         credencial = grupo.isEmpty() ? codigo : grupo;
     }
-    // The credential may be a password: it does not stay in the shared value.
-    const bool vuelta = dialogos.ValorDevuelto == QLatin1String("SALIR");
-    dialogos.ValorDevuelto.clear();
     if (vuelta) {
         // The credential screen's way back: nothing was tried.
         EscribeLog(m_app, QStringLiteral("salida"));
@@ -181,17 +182,16 @@ void FrmSalir::Command2_Click()
         dialogos.TextoMensaje =
             QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para desbloquear el equipo");
         m_app.state<EstadoFrmAperturaSesion>().OcultaSalir = true;
+        QString codigo;
         {
             FrmAperturaSesion pantalla(m_app);
             m_app.dialogs().show(pantalla);
+            codigo = pantalla.Resultado().Respuesta;
         }
-        const QString codigo = dialogos.ValorDevuelto;
-        dialogos.ValorDevuelto.clear();
         if (EsUsuarioPrivilegiado(m_app, codigo))
             break;
         RegistraAccesoFallido(m_app, QStringLiteral("código"), QStringLiteral("el desbloqueo del equipo"));
     }
-    dialogos.DialogoCancelado = true;
     escribeVisor(m_app, kBlancosVisor);
     done(QDialog::Rejected);
 }
@@ -221,7 +221,6 @@ void FrmSalir::SonicClickUltra1_Click()
 
 void FrmSalir::Command3_Click()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     done(QDialog::Rejected);
 }
 
@@ -229,11 +228,11 @@ void FrmSalir::PasosSalida(const QString &tipo)
 {
     kAjusteMuereBalanza.guarda(m_app, QStringLiteral("SI"));
     CierraMesasVacias();
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
     DescargaPantallasAuxiliares();
     BorraPuertosRed(m_app);
     IntentaPaso(m_app, QStringLiteral("No se puede borrar el equipo en linea "), [&] { BorraEquipoOnline(m_app); });
     m_app.state<EstadoSalida>().TipoSalida = tipo;
+    m_salida = tipo;
     done(QDialog::Accepted);
 }
 

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QFrame;
 class QLabel;
 
@@ -24,6 +26,9 @@ class TouchButton;
 // itself. "Bloquear" holds the till on the lock screen until a user of
 // AVANZADOS, ADMINISTRADORES or FRANQUICIADOS unlocks it, and then reads as
 // cancelled. A refused credential or a "no" leaves the dialog open.
+// Resultado() is the way out granted, as TipoSalida ("APAGAR" or
+// "WINDOWS"), once the leaving steps are done; nothing when it was
+// cancelled, locked or closed any other way.
 class FrmSalir : public QDialog
 {
     Q_OBJECT
@@ -43,6 +48,8 @@ public:
     void SonicClickUltra1_Click();
     void Command3_Click();
 
+    const std::optional<QString> &Resultado() const { return m_salida; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -55,6 +62,7 @@ private:
     void DescargaPantallasAuxiliares();
 
     App &m_app;
+    std::optional<QString> m_salida;
 };
 
 } // namespace tpv

@@ -173,7 +173,7 @@ void FrmSeleccionaCamar::acepta()
     if (SoloActivos) {
         const int fila = Calificadores->currentRow();
         const QTableWidgetItem *codigo = fila >= 0 ? Calificadores->item(fila, ColCodigo) : nullptr;
-        m_app.state<EstadoDialogos>().ValorDevuelto = codigo ? codigo->text() : QString();
+        m_elegido = codigo ? codigo->text() : QString();
     } else {
         ActivaOperadoresMarcados();
     }
@@ -195,13 +195,9 @@ void MuestraActivaOperadores(App &app)
 
 QString EligeOperadorActivo(App &app)
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.ValorDevuelto.clear();
     FrmSeleccionaCamar dialogo(app, true);
     app.dialogs().show(dialogo);
-    const QString codigo = d.ValorDevuelto.trimmed();
-    d.ValorDevuelto.clear();
-    return codigo;
+    return dialogo.Resultado().trimmed();
 }
 
 } // namespace tpv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QFrame;
 class QLabel;
@@ -17,7 +18,7 @@ namespace ui { class TouchButton; }
 // made active by the accept key. Unmarking never deactivates anyone.
 // Pick (SoloActivos true): the active operators only, titled
 // "Selecciona operador cambio"; a touch shows the mark on that row alone;
-// the accept key leaves the code of the current row in ValorDevuelto (empty
+// the accept key leaves the code of the current row in Resultado() (empty
 // when the list is empty); Enter toggles the current row's picture without
 // clearing the others.
 // The screen ends only through the accept key, which sets SoloActivos back
@@ -47,6 +48,10 @@ public:
 
     void reject() override;
 
+    // Pick mode, after the accept key: the code of the operator chosen,
+    // empty when the list was empty.
+    const QString &Resultado() const { return m_elegido; }
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
@@ -56,6 +61,7 @@ private:
     void acepta();
     void alternaMarca(int fila);
     App &m_app;
+    QString m_elegido;
 };
 
 // Shows FrmSeleccionaCamar modally in activation mode, then reads the

@@ -78,7 +78,7 @@ bool fichar(App &app, QWidget *padre)
     std::unique_ptr<FrmControlPresencia> presencia = huella ? std::make_unique<FrmControlPresenciaHuella>(app, padre)
                                                             : std::make_unique<FrmControlPresencia>(app, padre);
     app.dialogs().show(*presencia);
-    if (app.state<EstadoDialogos>().DialogoCancelado)
+    if (!presencia->Resultado())
         return false;
     IntentaPaso(app, QStringLiteral("ReiniciaServidor "), [&] { ReiniciaServidor(app); });
     IntentaPaso(app, QStringLiteral("CargaOperadores "), [&] { CargaOperadores(app); });

@@ -142,15 +142,11 @@ QString FrmMovCaja::Credencial(const QString &prompt, const QString &principal, 
     }
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = prompt;
-    d.ValorDevuelto = QStringLiteral("1");
-    d.DialogoCancelado = false;
-    MuestraPantallaClave(m_app);
-    cancelado = d.DialogoCancelado;
-    // The answer may be a password: it does not stay in the shared value.
-    const QString respuesta = d.ValorDevuelto;
-    d.ValorDevuelto.clear();
+    const std::optional<QString> clave = MuestraPantallaClave(m_app);
+    cancelado = !clave;
     if (cancelado)
         return {};
+    const QString &respuesta = *clave;
     const QString ciega = QStringLiteral("ZCIEGA");
     const auto &pg = m_app.state<ParametrosCobro>();
     if (pg.HuellaActivo && m_app.state<AjustesConexion>().EsSqlServer && respuesta.contains(u'#')) {

@@ -163,7 +163,6 @@ void CalculaestadoSesionSalir(App &app)
     const QString texto = QStringLiteral("Sesión cerrada en ") + descripcion
                           + QStringLiteral("\r Fecha de ultimo Cierre ") + fila.FechaCierre.toString(QStringLiteral("dd/MM/yyyy"))
                           + QStringLiteral("\r Clave para abrirla");
-    auto &dialogos = app.state<EstadoDialogos>();
     int fallos = 0;
     for (;;) {
         if (app.state<EstadoEnergia>().Terminando)
@@ -174,10 +173,9 @@ void CalculaestadoSesionSalir(App &app)
             return;
         // Automatic transfers are not kept on this till: the lock offers
         // no transfer.
-        MuestraAperturaSesion(app, false, false, false, texto);
-        const QString respuesta = dialogos.ValorDevuelto;
-        dialogos.ValorDevuelto.clear();  // a credential does not stay in the shared value
-        if (respuesta == QLatin1String("SALIR")) {
+        const ResultadoAperturaSesion apertura = MuestraAperturaSesion(app, false, false, false, texto);
+        const QString &respuesta = apertura.Respuesta;
+        if (apertura.EsSalida()) {
             // With the sales screen loaded, it asks and ends the session of
             // this computer; staying comes back to the closed session.
             if (const auto pregunta = app.state<EstadoSalida>().PreguntaApagarOSalir) {
@@ -194,7 +192,7 @@ void CalculaestadoSesionSalir(App &app)
             continue;
         }
         // The screen handed over to the shutdown itself and it came back.
-        if (respuesta.isEmpty() && dialogos.DialogoCancelado)
+        if (respuesta.isEmpty() && apertura.Apagado)
             continue;
         // Without the rights nothing opens the lock, not even the opening
         // password; the try is not counted towards the shutdown.

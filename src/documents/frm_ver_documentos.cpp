@@ -802,15 +802,13 @@ void FrmVerDocumentos::Anula()
     auto &d = m_app.state<EstadoDialogos>();
     if (m_app.state<AjustesRestricciones>().ClaveAnulaciones) {
         d.TextoMensaje = QStringLiteral("Introduzca la clave para anular documentos");
-        d.ValorDevuelto.clear();
+        QString tecleado;
         {
             FrmAperturaSesion clave(m_app, this);
             clave.OcultaSalir = true;
             m_app.dialogs().show(clave);
+            tecleado = clave.Resultado().Respuesta;
         }
-        // The typed code is a secret: out of the shared value at once.
-        const QString tecleado = d.ValorDevuelto;
-        d.ValorDevuelto.clear();
         if (tecleado.isEmpty() || !EsClaveCorrecta(m_app, QStringLiteral("C_ANULA"), tecleado))
             return;
     }

@@ -143,7 +143,6 @@ FrmAparcados::FrmAparcados(App &app, QWidget *parent) : QDialog(parent), m_app(a
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
 
-    auto &d = m_app.state<EstadoDialogos>();
     connect(Command1, &QAbstractButton::clicked, this, &FrmAparcados::salir);
     connect(Timer1, &QTimer::timeout, this, &FrmAparcados::salir);
     const auto pregunta = [this](const QString &texto) {
@@ -182,8 +181,6 @@ FrmAparcados::FrmAparcados(App &app, QWidget *parent) : QDialog(parent), m_app(a
             Aparcados->setCurrentCell(fila, kColNumeroAparcado);
     });
 
-    d.DialogoCancelado = true;
-    d.ValorDevuelto.clear();
     CargaAparcados();
 }
 
@@ -199,7 +196,7 @@ void FrmAparcados::keyPressEvent(QKeyEvent *event)
 void FrmAparcados::salir()
 {
     Timer1->stop();
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_elegido.reset();
     reject();
 }
 
@@ -475,13 +472,11 @@ void FrmAparcados::SeleccionaAparcado(int fila)
     }
     if (m_visualiza) {
         visualiza(aparcado);
-        d.DialogoCancelado = true;
         m_primero = m_segundo = 0;
         m_visualiza = false;
         return;
     }
-    d.DialogoCancelado = false;
-    d.ValorDevuelto = QString::number(aparcado);
+    m_elegido = aparcado;
     accept();
 }
 

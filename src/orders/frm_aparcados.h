@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QTableWidget;
 class QTimer;
@@ -19,12 +21,12 @@ namespace ui { class TouchButton; }
 // this till's with PARKING_SEPARA2_CAJA, or the current operator's with
 // PARKING_OPERADOR), a row per line under a heading row, the values a
 // ticket's lines share drawn once. Choosing a row opens its ticket:
-// ValorDevuelto takes the number and DialogoCancelado is false. The keys arm
+// Resultado() takes its number. The keys arm
 // a mode for the next choice: "Visualiza" previews the ticket, "Fusion"
 // joins the first ticket chosen into the second, "Cambia responsable
 // documento" hands the ticket to another operator. A press on the notes
-// column edits the ticket's note. Every other way out leaves
-// DialogoCancelado true.
+// column edits the ticket's note. Every other way out leaves Resultado()
+// empty.
 class FrmAparcados : public QDialog
 {
     Q_OBJECT
@@ -48,6 +50,9 @@ public:
     // "TA0000000000012" -> "TA 12": the first two characters, a blank and
     // the number of the rest without leading zeros.
     static QString FormateaNumeroDocumento(const QString &texto);
+
+    // The parked ticket chosen to open; nothing when none was.
+    std::optional<int> Resultado() const { return m_elegido; }
 
     QTableWidget *Aparcados = nullptr;
     ui::TouchButton *Command1 = nullptr;         // "Salir"
@@ -79,6 +84,7 @@ private:
     bool m_cambioResponsable = false;
     bool m_fusion = false;
     bool m_visualiza = false;
+    std::optional<int> m_elegido;
 };
 
 // Equal preview lines joined, as the ticket print groups them: nothing is

@@ -236,11 +236,10 @@ void FrmOpcionesCajon::Command1_Click()
         return;
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("Introduzca las credenciales validas para acceso cajon");
-    d.ValorDevuelto = QStringLiteral("1");
-    MuestraPantallaClave(m_app);
-    if (d.DialogoCancelado)
+    const std::optional<QString> clave = MuestraPantallaClave(m_app);
+    if (!clave)
         return;
-    const QString respuesta = d.ValorDevuelto;
+    const QString &respuesta = *clave;
     const char *derechos[] = {"C_CAJON", "C_CAJON_2", "C_CAJON_3"};
     const char *niveles[] = {"", "NIVEL2", "NIVEL3"};
     std::optional<QString> nivel;

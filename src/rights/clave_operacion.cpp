@@ -53,23 +53,11 @@ bool PermisosLeidos(App &app)
     return !app.state<EstadoOperadoresHuella>().CargaFallida;
 }
 
-// Shows the password dialog with a fresh answer: anything but an accept
-// counts as cancelled, and no earlier answer is handed back.
-void PreguntaClave(App &app, const QString &texto)
+// Shows the password dialog titled `texto` and returns its answer.
+std::optional<QString> PreguntaClave(App &app, const QString &texto)
 {
-    auto &dialogos = app.state<EstadoDialogos>();
-    dialogos.TextoMensaje = texto;
-    dialogos.ValorDevuelto.clear();
-    MuestraPantallaClave(app);
-}
-
-// The answer is a secret: it leaves the shared value once read.
-QString TomaRespuesta(App &app)
-{
-    auto &dialogos = app.state<EstadoDialogos>();
-    QString respuesta = dialogos.ValorDevuelto;
-    dialogos.ValorDevuelto.clear();
-    return respuesta;
+    app.state<EstadoDialogos>().TextoMensaje = texto;
+    return MuestraPantallaClave(app);
 }
 
 // True when the group is one of the list's '#'-ended names (whole names).
@@ -147,12 +135,10 @@ bool PideClaveOperacion(App &app, const QString &codigoOperador, const QString &
 {
     if (!CompruebaPrivilegio(app, codigoOperador, permiso))
         return false;
-    PreguntaClave(app, texto);
-    if (app.state<EstadoDialogos>().DialogoCancelado) {
-        TomaRespuesta(app);
+    const std::optional<QString> clave = PreguntaClave(app, texto);
+    if (!clave)
         return false;
-    }
-    const QString respuesta = TomaRespuesta(app);
+    const QString &respuesta = *clave;
     const bool modoHuella = ModoHuella(app);
 
     if (modoHuella && respuesta.contains(u'#')) {
@@ -179,11 +165,10 @@ bool PideClaveOperacion(App &app, const QString &codigoOperador, const QString &
 
 bool PideClaveGrupo(App &app, const QString &texto, const QString &grupos)
 {
-    PreguntaClave(app, texto);
-    const bool cancelado = app.state<EstadoDialogos>().DialogoCancelado;
-    const QString respuesta = TomaRespuesta(app);
-    if (cancelado)
+    const std::optional<QString> clave = PreguntaClave(app, texto);
+    if (!clave)
         return false;
+    const QString &respuesta = *clave;
     QString grupo;
     if (ModoHuella(app)) {
         if (!respuesta.contains(u'#'))
@@ -195,17 +180,16 @@ bool PideClaveGrupo(App &app, const QString &texto, const QString &grupos)
     return GrupoEnLista(grupo, grupos);
 }
 
-void MuestraPantallaClave(App &app)
+std::optional<QString> MuestraPantallaClave(App &app)
 {
-    // Closed any other way than by its accept step, the dialog counts as cancelled.
-    app.state<EstadoDialogos>().DialogoCancelado = true;
     if (ModoHuella(app)) {
         FrmClaveHuella dialogo(app);
         app.dialogs().show(dialogo);
-    } else {
-        FrmClave dialogo(app);
-        app.dialogs().show(dialogo);
+        return dialogo.Respuesta();
     }
+    FrmClave dialogo(app);
+    app.dialogs().show(dialogo);
+    return dialogo.Respuesta();
 }
 
 } // namespace tpv

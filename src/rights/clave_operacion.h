@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -60,8 +62,9 @@ bool PermisosDisponibles(App &app, const QString &accion);
 bool EsValorDeClave(App &app, const QString &permiso, const QString &credencial);
 
 // Shows the password dialog modally: FrmClaveHuella in fingerprint mode,
-// else FrmClave. The caller sets TextoMensaje before and reads
-// DialogoCancelado and ValorDevuelto after.
-void MuestraPantallaClave(App &app);
+// else FrmClave. The caller sets TextoMensaje before; the answer is the
+// entry accepted, or nothing when the dialog was closed any other way than
+// by its accept step.
+std::optional<QString> MuestraPantallaClave(App &app);
 
 } // namespace tpv

@@ -135,15 +135,13 @@ void FrmClave::pasoAceptar()
         txtCantidad->selectAll();
         return;
     }
-    auto &dialogos = m_app.state<EstadoDialogos>();
-    dialogos.ValorDevuelto = entrada;
-    dialogos.DialogoCancelado = false;
+    m_respuesta = entrada;
     QDialog::done(QDialog::Accepted);
 }
 
 void FrmClave::pasoSalir()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_respuesta.reset();
     QDialog::done(QDialog::Rejected);
 }
 

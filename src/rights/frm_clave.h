@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -14,9 +16,9 @@ class TouchEdit;
 } // namespace ui
 
 // The password keypad. The caller sets TextoMensaje (the title) and shows it
-// modally; afterwards DialogoCancelado tells whether it was left with the
-// exit key, and otherwise ValorDevuelto holds the entry accepted. The
-// dialog only collects the answer: the caller judges it. Only a number
+// modally; afterwards Respuesta() holds the entry accepted, or nothing when
+// it was left with the exit key or closed any other way. The dialog only
+// collects the answer: the caller judges it. Only a number
 // (digits with an optional decimal comma) is accepted; anything else is
 // selected so that the next digit replaces it. The entry is masked.
 //
@@ -43,6 +45,9 @@ public:
     void accept() override;
     void reject() override;
 
+    // The entry accepted; nothing when it was not accepted.
+    const std::optional<QString> &Respuesta() const { return m_respuesta; }
+
     // A number as the till types it: digits with an optional decimal comma.
     static bool EsNumerico(const QString &texto);
 
@@ -63,6 +68,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     App &m_app;
+    std::optional<QString> m_respuesta;  // set by the accept step
 
 private:
     void construye(int altoExtra);

@@ -96,9 +96,7 @@ void FrmClaveHuella::pasoAceptar()
         txtCantidad->selectAll();
         return;
     }
-    auto &dialogos = m_app.state<EstadoDialogos>();
-    dialogos.ValorDevuelto = HuellaPendiente.isEmpty() ? entrada : HuellaPendiente;
-    dialogos.DialogoCancelado = false;
+    m_respuesta = HuellaPendiente.isEmpty() ? entrada : HuellaPendiente;
     cierraTrasPausa(QDialog::Accepted);
 }
 
@@ -106,7 +104,7 @@ void FrmClaveHuella::pasoSalir()
 {
     if (TmrSalida->isActive())
         return;
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_respuesta.reset();
     cierraTrasPausa(QDialog::Rejected);
 }
 

@@ -11,7 +11,7 @@ namespace tpv {
 
 // The password keypad with the fingerprint reader: an operator may answer
 // with a finger instead of typing. A recognised finger answers
-// "<operator code>#<group>" in ValorDevuelto (a typed answer never holds
+// "<operator code>#<group>" in Respuesta() (a typed answer never holds
 // '#'). It closes 200 ms after an accept or the exit key (TmrSalida).
 // The reader is the one attached in EstadoLectorHuellas; its captures
 // arrive in HuellaCapturada.

@@ -531,14 +531,13 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
         return FinAccionLinea::Queda;
     if (app.state<AjustesRestricciones>().ClaveNuevoPrecio) {
         dialogos.TextoMensaje = QStringLiteral("Introduzca la clave para poder aplicar descuento");
+        QString tecleado;
         {
             FrmAperturaSesion clave(app);
             clave.OcultaSalir = true;
             app.dialogs().show(clave);
+            tecleado = clave.Resultado().Respuesta;
         }
-        // The typed code is a secret: out of the shared value at once.
-        const QString tecleado = dialogos.ValorDevuelto;
-        dialogos.ValorDevuelto.clear();
         if (tecleado.isEmpty() || !EsClaveCorrecta(app, QStringLiteral("DESCUENTO"), tecleado))
             return FinAccionLinea::Queda;
     }

@@ -108,13 +108,15 @@ void SonicClickUltra2_Click(App &app, FrmVentasTactilSuper &pantalla)
 {
     auto &d = app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para desactivar control de cajon");
+    QString codigo;
     {
         FrmAperturaSesion clave(app, &pantalla);
         clave.OcultaSalir = true;
         clave.SoloCredencial = true;
         app.dialogs().show(clave);
+        codigo = clave.Resultado().Respuesta;
     }
-    if (!EsUsuarioPrivilegiado(app, d.ValorDevuelto))
+    if (!EsUsuarioPrivilegiado(app, codigo))
         return;
     if (!Pregunta(app, QStringLiteral("¿Desea desactivar el control de la apertura de cajon? ")))
         return;

@@ -162,17 +162,15 @@ std::optional<QString> FrmGasolina::teclado(const QString &titulo, const QString
 
 bool FrmGasolina::clavePrivilegiada(const QString &titulo)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto.clear();
-    d.TextoMensaje = titulo;
+    m_app.state<EstadoDialogos>().TextoMensaje = titulo;
+    QString codigo;
     {
         FrmAperturaSesion clave(m_app, this);
         clave.OcultaSalir = true;
         clave.SoloCredencial = true;
         m_app.dialogs().show(clave);
+        codigo = clave.Resultado().Respuesta;
     }
-    const QString codigo = d.ValorDevuelto;
-    d.ValorDevuelto.clear();
     if (codigo.trimmed().isEmpty())
         return false;
     const auto privilegiado = IntentaPaso(m_app, QStringLiteral("FrmGasolina "), [&] { return EsUsuarioPrivilegiado(m_app, codigo); });

@@ -120,15 +120,16 @@ void FrmVentasTactilSuper::devuelveAparcado()
     auto &venta = app.state<EstadoVenta>();
     auto &d = app.state<EstadoDialogos>();
     unsetCursor();
+    std::optional<int> elegido;
     {
         FrmAparcados ventana(app, this);
         app.dialogs().show(ventana);
+        elegido = ventana.Resultado();
     }
     setCursor(Qt::WaitCursor);
-    const QString numero = d.ValorDevuelto.trimmed();
-    if (!numero.isEmpty() && !d.DialogoCancelado) {
+    if (elegido) {
         const TicketDevuelto t =
-            DevuelveAparcadoAMesa(app, numero.toInt(), venta.MesaActual, app.state<AjustesCaja>().CajaDefecto,
+            DevuelveAparcadoAMesa(app, *elegido, venta.MesaActual, app.state<AjustesCaja>().CajaDefecto,
                                   venta.ComensalesActual.trimmed().toInt(), venta.DescuentoActual);
         venta.MesaImpresa = t.ImpresoUltima;
         venta.ClienteActual = t.Clientes;

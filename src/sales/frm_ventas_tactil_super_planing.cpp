@@ -81,7 +81,7 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
             clave.OcultaSalir = true;
             clave.SoloCredencial = true;
             app.dialogs().show(clave);
-            permitido = EsUsuarioPrivilegiado(app, d.ValorDevuelto);
+            permitido = EsUsuarioPrivilegiado(app, clave.Resultado().Respuesta);
         }
         bool reabre = false;
         if (permitido) {

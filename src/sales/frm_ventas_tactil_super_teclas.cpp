@@ -358,9 +358,9 @@ void FrmVentasTactilSuper::SalirAplicacion()
             FrmSalir salir(m_app, this);
             respuesta = m_app.dialogs().show(salir);
         }
-        // Only a way out the dialog granted leaves: it accepts after its
+        // Only a way out the dialog granted leaves: it accepts only after its
         // leaving steps; closed any other way it counts as cancelled.
-        if (respuesta != QDialog::Accepted || m_app.state<EstadoDialogos>().DialogoCancelado) {
+        if (respuesta != QDialog::Accepted) {
             PonerFocoCodigo(m_app);
             return;
         }

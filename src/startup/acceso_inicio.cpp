@@ -303,7 +303,7 @@ void Aceptarr_Click(App &app, FrmInicio &form, short Index)
     case 2: {
         FrmSalir salir(app, &form);
         app.dialogs().show(salir);
-        if (app.state<EstadoDialogos>().DialogoCancelado)
+        if (!salir.Resultado())
             return;
         if (app.state<EstadoSalida>().TipoSalida == QLatin1String("APAGAR")) {
             EscribeLog(app, QStringLiteral("apagado"));

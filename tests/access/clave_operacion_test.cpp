@@ -194,9 +194,7 @@ TEST_P(ClaveOperacionTest, HuellaConBaseDeEscritorioUsaElTecladoSimple)
     t->state<ParametrosCobro>().HuellaActivo = true;
     t->state<AjustesConexion>().EsSqlServer = false;
     responde(QStringLiteral("4321"));
-    MuestraPantallaClave(app());
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("4321"));
+    EXPECT_EQ(MuestraPantallaClave(app()), QStringLiteral("4321"));
 }
 
 TPV_ENGINE_TEST_SUITE(ClaveOperacionTest);

@@ -39,22 +39,24 @@ protected:
         // An installation that powers its machine off at the end of the day.
         kAjusteApagarEquipo.guarda(t.app(), QStringLiteral("SI"));
     }
-    // Shows the keypad with a stale answer left by an earlier screen; the
-    // screens it opens itself are expected by `antes`.
+    // Shows the keypad; the screens it opens itself are expected by
+    // `antes`. Its answer is left in `resultado`.
     int muestra(std::function<void(FrmAperturaSesion &)> pasos, std::function<void()> antes = {})
     {
-        t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("1111");
         t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [&](QDialog &d) {
             auto &f = static_cast<FrmAperturaSesion &>(d);
-            EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
+            EXPECT_TRUE(f.Resultado().Respuesta.isEmpty());
             f.Timer2_Timer();
             pasos(f);
         });
         if (antes)
             antes();
         FrmAperturaSesion f(t.app());
-        return t->dialogs().show(f);
+        const int r = t->dialogs().show(f);
+        resultado = f.Resultado();
+        return r;
     }
+    ResultadoAperturaSesion resultado;
     void preguntaApagar(bool si, const QString &pregunta = QStringLiteral("¿Desea apagar el equipo?"))
     {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, si, pregunta](QDialog &d) {
@@ -113,7 +115,7 @@ TEST_F(AperturaSesionScreen, OnlyANumericEntryIsAccepted)
             }
         });
         EXPECT_EQ(r, c.aceptada ? QDialog::Accepted : QDialog::Rejected) << c.entrada;
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, c.aceptada ? entrada : QString()) << c.entrada;
+        EXPECT_EQ(resultado.Respuesta, c.aceptada ? entrada : QString()) << c.entrada;
     }
 }
 
@@ -130,28 +132,26 @@ TEST_F(AperturaSesionScreen, AfterARefusedEntryADigitReplacesIt)
         EXPECT_EQ(f.txtCantidad->text(), QStringLiteral("7"));
         f.Aceptarr[0]->click();
     });
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("7"));
+    EXPECT_EQ(resultado.Respuesta, QStringLiteral("7"));
 }
 
 TEST_F(AperturaSesionScreen, ExitAnsweredNoLeavesSalir)
 {
-    t->state<EstadoDialogos>().DialogoCancelado = false;
     const int r = muestra([](FrmAperturaSesion &f) { f.cmdSalir->click(); }, [this] { preguntaApagar(false); });
     EXPECT_EQ(r, QDialog::Rejected);
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("SALIR"));
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(resultado.Respuesta, QStringLiteral("SALIR"));
+    EXPECT_FALSE(resultado.Apagado);
 }
 
 TEST_F(AperturaSesionScreen, ExitAnsweredYesHandsOverToTheShutdown)
 {
-    t->state<EstadoDialogos>().DialogoCancelado = false;
     const int r = muestra([](FrmAperturaSesion &f) { f.cmdSalir->click(); }, [this] {
         preguntaApagar(true);
         esperaApagado(false);
     });
     EXPECT_EQ(r, QDialog::Rejected);
-    EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(resultado.Respuesta.isEmpty());
+    EXPECT_TRUE(resultado.Apagado);
 }
 
 TEST_F(AperturaSesionScreen, HiddenExitWithoutTransfersLeavesOnlyACredential)
@@ -173,7 +173,6 @@ TEST_F(AperturaSesionScreen, HiddenExitWithoutTransfersLeavesOnlyACredential)
 
 TEST_F(AperturaSesionScreen, TheCountdownHandsOverOnItsTwentiethTick)
 {
-    t->state<EstadoDialogos>().DialogoCancelado = false;
     const int r = muestra([](FrmAperturaSesion &f) {
         EXPECT_TRUE(f.Timer1->isActive());
         EXPECT_EQ(f.Timer1->interval(), 2000);
@@ -189,7 +188,7 @@ TEST_F(AperturaSesionScreen, TheCountdownHandsOverOnItsTwentiethTick)
         EXPECT_FALSE(f.Timer1->isActive());
     }, [this] { esperaApagado(false); });
     EXPECT_EQ(r, QDialog::Rejected);
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(resultado.Apagado);
 }
 
 // Where the installation does not power its machine off, nothing counts down
@@ -197,7 +196,6 @@ TEST_F(AperturaSesionScreen, TheCountdownHandsOverOnItsTwentiethTick)
 TEST_F(AperturaSesionScreen, WithoutThePowerOffSettingNothingCountsDown)
 {
     kAjusteApagarEquipo.guarda(t.app(), QStringLiteral("NO"));
-    t->state<EstadoDialogos>().DialogoCancelado = false;
     const int r = muestra([](FrmAperturaSesion &f) {
         EXPECT_FALSE(f.Timer1->isActive());
         EXPECT_TRUE(f.Label2->text().isEmpty());
@@ -208,7 +206,7 @@ TEST_F(AperturaSesionScreen, WithoutThePowerOffSettingNothingCountsDown)
         esperaApagado(false);
     });
     EXPECT_EQ(r, QDialog::Rejected);
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(resultado.Apagado);
 }
 
 TEST_F(AperturaSesionScreen, WithoutInternetTheTransferIsNotOfferedAndTheSatIsWarned)
@@ -252,7 +250,6 @@ TEST_F(AperturaSesionScreen, AfterAZClosingWithQuickShutdownItHandsOverWhileLoad
 {
     t->state<ParametrosCierre>().ApagadoRapido = true;
     t->state<EstadoFrmAperturaSesion>().ESTOYENZETA = true;
-    t->state<EstadoDialogos>().DialogoCancelado = false;
     // The hand-over comes from the load, before the script's answer.
     t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
         auto &lock = static_cast<FrmAperturaSesion &>(d);
@@ -263,7 +260,7 @@ TEST_F(AperturaSesionScreen, AfterAZClosingWithQuickShutdownItHandsOverWhileLoad
     esperaApagado(false);
     FrmAperturaSesion f(t.app());
     EXPECT_EQ(t->dialogs().show(f), QDialog::Rejected);
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(f.Resultado().Apagado);
     EXPECT_FALSE(t->state<EstadoFrmAperturaSesion>().ESTOYENZETA);
 }
 
@@ -319,8 +316,8 @@ TEST_F(AperturaSesionScreen, TheOpenerHandsBackTheGroupOfAKnownUser)
             f.txtCantidad->setText(QString::fromUtf8(codigo));
             f.AceptarAperturaSesion();
         });
-        MuestraAperturaSesion(t.app(), true, false, false, QStringLiteral("Abra la sesión"));
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QString::fromUtf8(esperado));
+        EXPECT_EQ(MuestraAperturaSesion(t.app(), true, false, false, QStringLiteral("Abra la sesión")).Respuesta,
+                  QString::fromUtf8(esperado));
     }
 }
 
@@ -381,14 +378,15 @@ protected:
         if (antes)
             antes();
         FrmAperturaSesionHuella f(t.app());
-        return t->dialogs().show(f);
+        const int r = t->dialogs().show(f);
+        resultado = f.Resultado();
+        return r;
     }
     std::shared_ptr<LectorFalso> lector = std::make_shared<LectorFalso>();
 };
 
 TEST_F(AperturaSesionHuellaScreen, ALaterTemplateOfAnOperatorStillRecognisesTheFinger)
 {
-    t->state<EstadoDialogos>().DialogoCancelado = true;
     const int r = muestraHuella([this](FrmAperturaSesionHuella &f) {
         int estado = 0;
         emit lector->capturaCompleta(QByteArrayLiteral("eva-3"), &estado);
@@ -399,8 +397,8 @@ TEST_F(AperturaSesionHuellaScreen, ALaterTemplateOfAnOperatorStillRecognisesTheF
         f.TmrSalida_Timer();
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("AVANZADOS"));
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(resultado.Respuesta, QStringLiteral("AVANZADOS"));
+    EXPECT_FALSE(resultado.Apagado);
     EXPECT_EQ(t->state<EstadoOperadoresHuella>().OperadorIdentificado.Nombre, QStringLiteral("EVA"));
 }
 
@@ -420,7 +418,7 @@ TEST_F(AperturaSesionHuellaScreen, AnUnknownFingerOrCredentialIsRefusedAndACardG
         f.TmrSalida_Timer();
     }, [this] { t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept()); });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("AVANZADOS"));
+    EXPECT_EQ(resultado.Respuesta, QStringLiteral("AVANZADOS"));
 }
 
 } // namespace

@@ -25,16 +25,18 @@ protected:
         auto &d = t->state<EstadoDialogos>();
         d.TextoMensaje = QStringLiteral("Clave de cajón");
         d.ValorDevuelto = QStringLiteral("anterior");
-        d.DialogoCancelado = true;
     }
 
-    // Shows the dialog and runs the steps while it is on screen.
+    // Shows the dialog and runs the steps while it is on screen; its
+    // answer is left in `respuesta`.
     template<class Dialogo>
     int muestra(std::function<void(Dialogo &)> pasos)
     {
         Dialogo dialogo(t.app());
         t.dialogs().expect(dialogo.objectName(), [&](QDialog &d) { pasos(static_cast<Dialogo &>(d)); });
-        return t->dialogs().show(dialogo);
+        const int r = t->dialogs().show(dialogo);
+        respuesta = dialogo.Respuesta();
+        return r;
     }
 
     static void teclea(FrmClave &f, const QString &digitos)
@@ -45,6 +47,7 @@ protected:
 
     EstadoDialogos &dialogos() { return t->state<EstadoDialogos>(); }
     test::TestApp t;
+    std::optional<QString> respuesta;
 };
 
 TEST_F(FrmClaveScreen, TecladoEnmascaradoYSoloNumeros)
@@ -78,20 +81,19 @@ TEST_F(FrmClaveScreen, TecladoEnmascaradoYSoloNumeros)
         QTest::keyClick(f.txtCantidad, Qt::Key_Return);
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_EQ(dialogos().ValorDevuelto, QStringLiteral("43,5"));
-    EXPECT_FALSE(dialogos().DialogoCancelado);
+    EXPECT_EQ(respuesta, QStringLiteral("43,5"));
+    // The entry is a secret: it never reaches the shared dialog value.
+    EXPECT_EQ(dialogos().ValorDevuelto, QStringLiteral("anterior"));
 }
 
-TEST_F(FrmClaveScreen, SalirDejaLaRespuestaAnterior)
+TEST_F(FrmClaveScreen, SalirNoDevuelveNada)
 {
-    dialogos().DialogoCancelado = false;
     const int r = muestra<FrmClave>([](FrmClave &f) {
         teclea(f, QStringLiteral("12"));
         f.cmdSalir->click();
     });
     EXPECT_EQ(r, QDialog::Rejected);
-    EXPECT_TRUE(dialogos().DialogoCancelado);
-    EXPECT_EQ(dialogos().ValorDevuelto, QStringLiteral("anterior"));
+    EXPECT_EQ(respuesta, std::nullopt);
 }
 
 TEST_F(FrmClaveScreen, EntradasAceptadas)
@@ -150,8 +152,7 @@ TEST_F(FrmClaveHuellaScreen, DedoReconocidoDevuelveCodigoYGrupo)
         esperaCierre(f);
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_EQ(dialogos().ValorDevuelto, QStringLiteral("7#ADMINISTRADORES"));
-    EXPECT_FALSE(dialogos().DialogoCancelado);
+    EXPECT_EQ(respuesta, QStringLiteral("7#ADMINISTRADORES"));
 }
 
 TEST_F(FrmClaveHuellaScreen, TecladoYSalidaCierranTrasLaPausa)
@@ -162,15 +163,14 @@ TEST_F(FrmClaveHuellaScreen, TecladoYSalidaCierranTrasLaPausa)
         esperaCierre(f);
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_EQ(dialogos().ValorDevuelto, QStringLiteral("1234"));
+    EXPECT_EQ(respuesta, QStringLiteral("1234"));
 
     r = muestra<FrmClaveHuella>([](FrmClaveHuella &f) {
         f.cmdSalir->click();
         esperaCierre(f);
     });
     EXPECT_EQ(r, QDialog::Rejected);
-    EXPECT_TRUE(dialogos().DialogoCancelado);
-    EXPECT_EQ(dialogos().ValorDevuelto, QStringLiteral("1234"));
+    EXPECT_EQ(respuesta, std::nullopt);
 }
 
 } // namespace

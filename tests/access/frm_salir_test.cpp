@@ -93,6 +93,7 @@ protected:
         guion.clear();
         FrmSalir f(t.app());
         resultado = t->dialogs().show(f);
+        salida = f.Resultado();
         return quedaAbierto;
     }
     QString tipoSalida() { return t->state<EstadoSalida>().TipoSalida; }
@@ -106,6 +107,7 @@ protected:
     QStringList titulos;
     QList<bool> ocultaSalir;
     int resultado = -1;
+    std::optional<QString> salida;  // the dialog's answer
     std::vector<std::function<void()>> guion;
 };
 
@@ -118,7 +120,7 @@ TEST_F(FrmSalirScreen, CancelLeavesTheChoiceAsItWas)
 {
     EXPECT_FALSE(pulsa(&FrmSalir::Command3));
     EXPECT_EQ(resultado, QDialog::Rejected);
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(salida, std::nullopt);
     EXPECT_EQ(tipoSalida(), QStringLiteral("ANTES"));
 }
 
@@ -129,7 +131,7 @@ TEST_F(FrmSalirScreen, ShutdownWithTheRightLeavesApagar)
     EXPECT_FALSE(pulsa(&FrmSalir::Command1));
     EXPECT_EQ(resultado, QDialog::Accepted);
     EXPECT_EQ(tipoSalida(), QStringLiteral("APAGAR"));
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(salida, QStringLiteral("APAGAR"));
     EXPECT_EQ(titulos, QStringList{kTituloCredencial});
     EXPECT_EQ(ocultaSalir, QList<bool>{false});
     EXPECT_TRUE(log().contains(QStringLiteral("salida")));
@@ -225,7 +227,7 @@ TEST_F(FrmSalirScreen, LeavingToWindowsNeedsTheRightToo)
     credencial(QStringLiteral("1"));
     EXPECT_FALSE(pulsa(&FrmSalir::SonicClickUltra1));
     EXPECT_EQ(tipoSalida(), QStringLiteral("WINDOWS"));
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(salida, QStringLiteral("WINDOWS"));
 }
 
 // The fingerprint lock screen only with the server database.
@@ -243,14 +245,13 @@ TEST_F(FrmSalirScreen, TheFingerprintScreenAsksOnlyWithTheServerDatabase)
 
 TEST_F(FrmSalirScreen, OnlyAPrivilegedUserUnlocks)
 {
-    t->state<EstadoDialogos>().DialogoCancelado = false;
     mensaje(QStringLiteral("¿Desea bloquear el equipo?"), true);
     credencial(QStringLiteral("2"));
     credencial(QStringLiteral("1234"));
     credencial(QStringLiteral("7"));
     EXPECT_FALSE(pulsa(&FrmSalir::Command2));
     EXPECT_EQ(resultado, QDialog::Rejected);
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(salida, std::nullopt);
     EXPECT_EQ(titulos.size(), 3);
     for (const QString &titulo : titulos)
         EXPECT_EQ(titulo, QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para desbloquear el equipo"));

@@ -89,7 +89,6 @@ TEST_P(SeleccionaCamarTest, ActivationListsEveryoneAndActivatesTheMarkedOnly)
 
 TEST_P(SeleccionaCamarTest, PickingHandsBackTheCurrentActiveOperator)
 {
-    auto &d = t->state<EstadoDialogos>();
     {
         FrmSeleccionaCamar f(app(), true);
         EXPECT_EQ(f.LblNombre->text(), QStringLiteral("Selecciona operador cambio"));
@@ -97,7 +96,7 @@ TEST_P(SeleccionaCamarTest, PickingHandsBackTheCurrentActiveOperator)
         EXPECT_TRUE(f.Calificadores->isColumnHidden(FrmSeleccionaCamar::ColActivo));
         // Untouched: the first by name.
         f.Command1->click();
-        EXPECT_EQ(d.ValorDevuelto, QStringLiteral("1"));
+        EXPECT_EQ(f.Resultado(), QStringLiteral("1"));
         EXPECT_FALSE(f.SoloActivos);
     }
     {
@@ -115,7 +114,7 @@ TEST_P(SeleccionaCamarTest, PickingHandsBackTheCurrentActiveOperator)
         EXPECT_TRUE(f.FilaMarcada(0));
         EXPECT_TRUE(f.FilaMarcada(1));
         f.Command1->click();
-        EXPECT_EQ(d.ValorDevuelto, QStringLiteral("1"));
+        EXPECT_EQ(f.Resultado(), QStringLiteral("1"));
         EXPECT_EQ(activos(), (QStringList{"1", "3"}));  // picking writes nothing
     }
     {
@@ -129,9 +128,8 @@ TEST_P(SeleccionaCamarTest, PickingHandsBackTheCurrentActiveOperator)
     db().execute(QStringLiteral("UPDATE Operadores SET Activo = ?"), {false});
     FrmSeleccionaCamar vacia(app(), true);
     EXPECT_EQ(vacia.Calificadores->rowCount(), 0);
-    d.ValorDevuelto = QStringLiteral("9");
     vacia.Command1->click();
-    EXPECT_TRUE(d.ValorDevuelto.isEmpty());
+    EXPECT_TRUE(vacia.Resultado().isEmpty());
 }
 
 TEST_P(SeleccionaCamarTest, ThePictureGridAddsAnOperatorThroughTheActivationGrid)

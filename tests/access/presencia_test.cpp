@@ -122,7 +122,7 @@ TEST_P(PresenciaTest, ClockingInAndOutStoresTheMovementTheFlagAndTheSlip)
         EXPECT_FALSE(f.TxtObserva->isHidden());
         f.TxtObserva->setText(QStringLiteral("médico"));
         f.Command1->click();
-        EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+        EXPECT_TRUE(f.Resultado());
     }
     EXPECT_EQ(filas(), QStringList{QStringLiteral("2|LUIS|1|Barra|PAUSA|entra|médico")});
     EXPECT_TRUE(activo("2"));

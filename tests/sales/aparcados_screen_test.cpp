@@ -195,7 +195,7 @@ TEST_P(AparcadosScreen, TheWindowMergesTicketsWithoutDocumentsOnly)
     esperaAviso(QStringLiteral("No se puede realizar el fundido, alguno de los 2 tiene documento asignado"));
     f.SeleccionaAparcado(f.FilaDeAparcado(1));
     f.SeleccionaAparcado(f.FilaDeAparcado(3));
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(f.Resultado(), std::nullopt);
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(HayAlgoEnParking(t.app()), 2);
 }
@@ -222,11 +222,9 @@ TEST_P(AparcadosScreen, TheWindowEditsNotesPreviewsAndHandsTicketsOver)
     t.dialogs().expect(QStringLiteral("FrmImprimir"), [](QDialog &d) { d.reject(); });
     f.SeleccionaAparcado(f.FilaDeAparcado(2));
     // The window stays open: a choice now opens the ticket.
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
-    EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
+    EXPECT_EQ(f.Resultado(), std::nullopt);
     f.SeleccionaAparcado(f.FilaDeAparcado(2));
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("2"));
+    EXPECT_EQ(f.Resultado(), 2);
 }
 
 TEST_P(AparcadosScreen, PerOperatorTheWindowClosesWhenTheOperatorHasNoTicket)
@@ -239,7 +237,7 @@ TEST_P(AparcadosScreen, PerOperatorTheWindowClosesWhenTheOperatorHasNoTicket)
     f.show();
     EXPECT_TRUE(f.SonicClickUltra1->isVisibleTo(&f));
     EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible(); }, 5000));
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(f.Resultado(), std::nullopt);
 }
 
 TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarSwapsTheirOwnTickets)
