@@ -568,49 +568,6 @@ bool lugarEnviado(App &app, const QString &lugar)
 
 } // namespace
 
-bool ImprimeAnulacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                  const QString &producto, const QString &impresora, const QString &,
-                                  const QString &puertoVirtual)
-{
-    return imprimePuerto(app, Forma::CocinaPuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual);
-}
-
-bool ImprimeAnulacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora, const QString &,
-                                     const QString &)
-{
-    cantidadImpresa(cantidad);
-    if (!lugarEnviado(app, lugar))
-        return true;
-    return imprimeSpool(app, Forma::CocinaSpool, lugar, grupo, cantidad, producto, impresora);
-}
-
-bool ImprimeAnulacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                   const QString &producto)
-{
-    return dibuja(app, false, lugar, grupo, cantidad, producto);
-}
-
-bool ImprimeAnulacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                  const QString &producto, const QString &impresora, const QString &,
-                                  const QString &puertoVirtual)
-{
-    return imprimePuerto(app, Forma::OfficePuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual);
-}
-
-bool ImprimeAnulacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora, const QString &,
-                                     const QString &)
-{
-    return imprimeSpool(app, Forma::OfficeSpool, lugar, grupo, cantidad, producto, impresora);
-}
-
-bool ImprimeAnulacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                   const QString &producto)
-{
-    return dibuja(app, true, lugar, grupo, cantidad, producto);
-}
-
 // ------------------------------------------------------------ change slips
 
 void DibujaModificacion(App &app, SuperficiePagina &p, bool office, const QString &lugar, QString &grupo,
@@ -715,44 +672,29 @@ bool dibujaModificacion(App &app, bool office, const QString &lugar, QString &gr
 
 } // namespace
 
-bool ImprimeModificacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora, const QString &,
-                                     const QString &puertoVirtual)
+bool ImprimeAvisoLinea(App &app, AvisoLinea aviso, SalidaAviso salida, const QString &lugar, QString &grupo,
+                       const QString &cantidad, const QString &producto, const QString &impresora, const QString &,
+                       const QString &puertoVirtual)
 {
-    return imprimePuerto(app, Forma::CocinaPuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual, true);
-}
-
-bool ImprimeModificacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                        const QString &producto, const QString &impresora, const QString &,
-                                        const QString &)
-{
-    return imprimeSpool(app, Forma::CocinaSpool, lugar, grupo, cantidad, producto, impresora, true);
-}
-
-bool ImprimeModificacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                      const QString &producto)
-{
-    return dibujaModificacion(app, false, lugar, grupo, cantidad, producto);
-}
-
-bool ImprimeModificacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora, const QString &,
-                                     const QString &puertoVirtual)
-{
-    return imprimePuerto(app, Forma::OfficePuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual, true);
-}
-
-bool ImprimeModificacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                        const QString &producto, const QString &impresora, const QString &,
-                                        const QString &)
-{
-    return imprimeSpool(app, Forma::OfficeSpool, lugar, grupo, cantidad, producto, impresora, true);
-}
-
-bool ImprimeModificacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                      const QString &producto)
-{
-    return dibujaModificacion(app, true, lugar, grupo, cantidad, producto);
+    const bool office = aviso == AvisoLinea::AnulacionOffice || aviso == AvisoLinea::ModificacionOffice;
+    const bool modificacion = aviso == AvisoLinea::ModificacionCocina || aviso == AvisoLinea::ModificacionOffice;
+    switch (salida) {
+    case SalidaAviso::Puerto:
+        return imprimePuerto(app, office ? Forma::OfficePuerto : Forma::CocinaPuerto, lugar, grupo, cantidad, producto,
+                             impresora, puertoVirtual, modificacion);
+    case SalidaAviso::Impresora:
+        if (aviso == AvisoLinea::AnulacionCocina) {
+            cantidadImpresa(cantidad);
+            if (!lugarEnviado(app, lugar))
+                return true;
+        }
+        return imprimeSpool(app, office ? Forma::OfficeSpool : Forma::CocinaSpool, lugar, grupo, cantidad, producto,
+                            impresora, modificacion);
+    case SalidaAviso::Pagina:
+        return modificacion ? dibujaModificacion(app, office, lugar, grupo, cantidad, producto)
+                            : dibuja(app, office, lugar, grupo, cantidad, producto);
+    }
+    return false;
 }
 
 } // namespace tpv
