@@ -31,6 +31,12 @@ void CeldaCierre(QTableWidget *r, int fila, int columna, const QString &texto, Q
     r->setItem(fila, columna, item);
 }
 
+void CeldaNombreCifra(QTableWidget *r, int fila, int columna, const QString &texto)
+{
+    CeldaCierre(r, fila, columna, texto,
+                columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+}
+
 PanelDetalleCierre::PanelDetalleCierre(QWidget *padre, const QRect &donde)
     : QFrame(padre)
 {

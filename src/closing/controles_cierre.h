@@ -20,6 +20,9 @@ QTableWidget *RejillaCierre(QWidget *padre, const char *nombre, int filas, int c
                             int puntos);
 // Puts a text in a cell with its alignment.
 void CeldaCierre(QTableWidget *rejilla, int fila, int columna, const QString &texto, Qt::Alignment alineacion);
+// A cell of a grid of names and figures: column 0 at the left, the others
+// at the right, all centred in height.
+void CeldaNombreCifra(QTableWidget *rejilla, int fila, int columna, const QString &texto);
 
 // The detail panel: fixed-width lines in a fixed-pitch font (List2) and its
 // close key (Command3, "Cerrar"). Hidden until shown with its lines.

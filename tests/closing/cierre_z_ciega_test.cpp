@@ -54,11 +54,7 @@ protected:
     void SetUp() override
     {
         CierresTest::SetUp();
-        ruta = t.folder().file(QStringLiteral("puerto.prn"));
-        QFile(ruta).open(QIODevice::WriteOnly);
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                         QStringLiteral("COM1"), ruta);
-        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        ticketEnFichero();
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                          QStringLiteral("Dinero"), QStringLiteral("NO"));
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(22, 15, 30)));
@@ -189,8 +185,6 @@ protected:
         QFile f(ruta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    QString ruta;
 };
 
 TEST_P(ZetaCiegaTest, BothTillsCloseMovingEveryDocumentAndLineOnceWithTheFiguresOfSql)

@@ -6,9 +6,11 @@
 #include "core/lineas_mesa.h"
 #include "core/operadores.h"
 #include "platform/recordset.h"
+#include "state/ajustes_impresoras.h"
 #include "support/till_test.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTime>
 
 namespace tpv::test {
@@ -30,6 +32,16 @@ protected:
         exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('Z2', 0)");
         exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('INV', 'INVITACION', 'N', 3)");
         exec("UPDATE Operadores SET Comision = 10 WHERE Codigo = '2'");
+    }
+
+    // Receipts on port COM1, which stands for a file that exists (empty) at `ruta`.
+    void ticketEnFichero()
+    {
+        ruta = t.folder().file(QStringLiteral("puerto.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("COM1"), ruta);
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
     }
 
     void exec(const char *sql, const QVariantList &params = {})
@@ -147,6 +159,8 @@ protected:
     {
         return de().Connection1().session().query(sql, params).number(QStringLiteral("s"));
     }
+
+    QString ruta;  // the file standing for the receipt port (ticketEnFichero)
 };
 
 } // namespace tpv::test

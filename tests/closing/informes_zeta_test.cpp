@@ -40,11 +40,7 @@ protected:
     void SetUp() override
     {
         CierresTest::SetUp();
-        ruta = t.folder().file(QStringLiteral("puerto.prn"));
-        QFile(ruta).open(QIODevice::WriteOnly);
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                         QStringLiteral("COM1"), ruta);
-        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        ticketEnFichero();
         t->state<AjustesImpresion>().ImprimeLogo = false;
         t->state<AjustesImpresion>().LineasFinTicket = 2;
         auto &pg = t->state<ParametrosDocumentos>();
@@ -105,8 +101,6 @@ protected:
         QDir().mkpath(carpeta);
         return carpeta;
     }
-
-    QString ruta;
 };
 
 // A figure as the forms print it, after its label.
