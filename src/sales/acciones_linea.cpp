@@ -248,13 +248,10 @@ FinAccionLinea AplicaDescuentoLinea(App &app)
 FinAccionLinea CambiaCantidadLineaSinProteger(App &app)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
-    const InicioCambio inicio =
+    const auto [fin, fila, impreso, cocina] =
         iniciaCambio(app, QStringLiteral("C_M_CANT"), QStringLiteral("Permisos modificar cantidad"));
-    if (inicio.fin)
-        return *inicio.fin;
-    const db::Recordset &fila = inicio.fila;
-    const bool impreso = inicio.impreso;
-    const bool cocina = inicio.cocina;
+    if (fin)
+        return *fin;
     const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
     const QString descripcionFila = fila.text(QStringLiteral("Descripcion"));
     const QString grupoFila = fila.text(QStringLiteral("Grupo"));
@@ -325,13 +322,10 @@ FinAccionLinea CambiaCantidadLineaSinProteger(App &app)
 FinAccionLinea CambiaPrecioLineaSinProteger(App &app)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
-    const InicioCambio inicio =
+    const auto [fin, fila, impreso, cocina] =
         iniciaCambio(app, QStringLiteral("NUEVO_PVP"), QStringLiteral("Permisos Modificar Pvp"));
-    if (inicio.fin)
-        return *inicio.fin;
-    const db::Recordset &fila = inicio.fila;
-    const bool impreso = inicio.impreso;
-    const bool cocina = inicio.cocina;
+    if (fin)
+        return *fin;
 
     const auto tecleo = pideTeclado(app, QStringLiteral("Introduzca el nuevo precio"), d.PVP, QString());
     if (!tecleo)

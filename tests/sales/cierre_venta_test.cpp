@@ -88,6 +88,18 @@
 namespace tpv {
 namespace {
 
+// The row (from 1) of the payment method on the payment screen; 0 when it
+// is not listed.
+int filaForma(FrmCobrar &cobrar, QStringView codigo)
+{
+    const auto &formas = cobrar.sesion().Formas();
+    int fila = 0;
+    for (int i = 0; i < formas.size(); ++i)
+        if (formas.at(i).Codigo == codigo)
+            fila = i + 1;
+    return fila;
+}
+
 using DialogsCierreVenta = platform::ScriptedDialogs;
 
 class CierreVentaScreen : public test::TillTest
@@ -1218,11 +1230,7 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
     const double total = totalMostrado();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
-        const auto &formas = cobrar.sesion().Formas();
-        int fila = 0;
-        for (int i = 0; i < formas.size(); ++i)
-            if (formas.at(i).Codigo == u"TAR")
-                fila = i + 1;
+        const int fila = filaForma(cobrar, u"TAR");
         ASSERT_GT(fila, 0);
         cobrar.SeleccionaFila(fila);
         cobrar.PonImporteEntregado(ACentimos(total + 5));
@@ -1269,10 +1277,9 @@ TEST_P(CierreVentaScreen, TheMachinePaysTheDifferenceOutAfterTheSaleIsStored)
         const double total = totalMostrado();
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
             auto &cobrar = static_cast<FrmCobrar &>(d);
-            const auto &formas = cobrar.sesion().Formas();
-            for (int i = 0; i < formas.size(); ++i)
-                if (formas.at(i).Codigo == u"TAR")
-                    cobrar.SeleccionaFila(i + 1);
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
             cobrar.PonImporteEntregado(ACentimos(total + 5));
             t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
             if (falla) {
@@ -1308,10 +1315,9 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
     const double total = totalMostrado();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
-        const auto &formas = cobrar.sesion().Formas();
-        for (int i = 0; i < formas.size(); ++i)
-            if (formas.at(i).Codigo == u"TAR")
-                cobrar.SeleccionaFila(i + 1);
+        const int fila = filaForma(cobrar, u"TAR");
+        ASSERT_GT(fila, 0);
+        cobrar.SeleccionaFila(fila);
         cobrar.PonImporteEntregado(ACentimos(total + 5));
         t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command2")));
         cobrar.CmdCobrar->click();
@@ -1414,10 +1420,9 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
         st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
             auto &cobrar = static_cast<FrmCobrar &>(d);
-            const auto &formas = cobrar.sesion().Formas();
-            for (int i = 0; i < formas.size(); ++i)
-                if (formas.at(i).Codigo == u"TAR")
-                    cobrar.SeleccionaFila(i + 1);
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
             cobrar.CmdCobrar->click();
         });
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
@@ -1559,10 +1564,9 @@ TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)
         st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [&, rechazada](QDialog &d) {
             auto &cobrar = static_cast<FrmCobrar &>(d);
-            const auto &formas = cobrar.sesion().Formas();
-            for (int i = 0; i < formas.size(); ++i)
-                if (formas.at(i).Codigo == u"TAR")
-                    cobrar.SeleccionaFila(i + 1);
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
             cobrar.PonImporteEntregado(ACentimos(total + 5));
             t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
             t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
@@ -1861,11 +1865,7 @@ TEST_P(CobroClientesScreen, EnterInTheMethodGridChoosesTheMethod)
     dosLineas();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
-        const auto &formas = cobrar.sesion().Formas();
-        int fila = 0;
-        for (int i = 0; i < formas.size(); ++i)
-            if (formas.at(i).Codigo == u"TAR")
-                fila = i + 1;
+        const int fila = filaForma(cobrar, u"TAR");
         ASSERT_GT(fila, 1);
         cobrar.FormasCobro->setFocus();
         cobrar.FormasCobro->setCurrentCell(fila, 1);
@@ -1973,11 +1973,7 @@ TEST_P(CobroClientesScreen, CreditAsksForTheCustomerAndStaysOwed)
     const double total = totalMostrado();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
-        const auto &formas = cobrar.sesion().Formas();
-        int fila = 0;
-        for (int i = 0; i < formas.size(); ++i)
-            if (formas.at(i).Codigo == u"CRE")
-                fila = i + 1;
+        const int fila = filaForma(cobrar, u"CRE");
         ASSERT_GT(fila, 0);
         eligeAna();
         cobrar.SeleccionaFila(fila);
