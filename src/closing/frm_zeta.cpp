@@ -372,17 +372,12 @@ void FrmZeta::MSHCuadre_Click()
         return;  // no till to balance
     if (m_app.state<EstadoCajon>().ConCajonAuto) {
         // The machine states what it holds.
-        auto &estado = m_app.state<EstadoCajon>();
-        estado.ClaveComandoCajon = ClaveCortaCajon(m_app);
-        const double nivel = ConsultaNivelesCajon(m_app, estado.ClaveComandoCajon);
-        if (nivel == -1) {
-            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
+        const auto nivel = NivelCajonAutomatico(m_app);
+        if (!nivel)
             return;
-        }
-        estado.ImporteCajon = ACentimos(nivel);
-        DineroContado = TextoNumeroComa(nivel);
+        DineroContado = TextoNumeroComa(*nivel);
         CeldaNombreCifra(MSHCuadre, 0, 1, DineroContado);
-        PonDescuadre(estado.ImporteCajon - Cuadre.Teorico());
+        PonDescuadre(m_app.state<EstadoCajon>().ImporteCajon - Cuadre.Teorico());
         return;
     }
     CajonAbiertoZeta = true;

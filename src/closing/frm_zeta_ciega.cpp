@@ -259,14 +259,8 @@ void FrmZetaCiega::Cuenta_Click()
 {
     auto &d = m_app.state<EstadoDialogos>();
     if (m_app.state<EstadoCajon>().ConCajonAuto) {
-        auto &estado = m_app.state<EstadoCajon>();
-        estado.ClaveComandoCajon = ClaveCortaCajon(m_app);
-        const double nivel = ConsultaNivelesCajon(m_app, estado.ClaveComandoCajon);
-        if (nivel == -1) {
-            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
-        } else {
-            estado.ImporteCajon = ACentimos(nivel);
-            DineroContado = TextoNumeroComa(nivel);
+        if (const auto nivel = NivelCajonAutomatico(m_app)) {
+            DineroContado = TextoNumeroComa(*nivel);
             CeldaNombreCifra(Cuenta, 0, 1, DineroContado);
         }
         // The machine's whole content is taken out.

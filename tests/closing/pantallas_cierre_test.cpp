@@ -280,12 +280,7 @@ TEST_P(CierresScreen, AnXIsNotMailedWhenEmailXIsOff)
 TEST_P(CierresScreen, TheBlindXTakesTheCashTheMachineHolds)
 {
     periodo();
-    auto &aj = t->state<AjustesCajonAutomatico>();
-    aj.CajonRuta = QStringLiteral("cash");
-    aj.CajonRutaResult = QStringLiteral("cash/result");
-    aj.IntervaloCajon = 5;
-    t->state<EstadoCajon>().ConCajonAuto = true;
-    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    test::ConCajonAutomatico(t.app());
     test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
     maquina.responde(u'I', QStringLiteral(".OK"), "7550");
     {
@@ -459,12 +454,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
 TEST_P(CierresScreen, TheZTakesTheCountedCashFromTheMachine)
 {
     periodo();
-    auto &aj = t->state<AjustesCajonAutomatico>();
-    aj.CajonRuta = QStringLiteral("cash");
-    aj.CajonRutaResult = QStringLiteral("cash/result");
-    aj.IntervaloCajon = 5;
-    t->state<EstadoCajon>().ConCajonAuto = true;
-    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    test::ConCajonAutomatico(t.app());
     test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
     maquina.responde(u'I', QStringLiteral(".OK"), "8000");
     maquina.responde(u'M', QStringLiteral(".KO"));
