@@ -1,5 +1,6 @@
 #pragma once
 
+#include "closing/cierre_z_ciega.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
@@ -32,6 +33,27 @@ protected:
         exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('Z2', 0)");
         exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('INV', 'INVITACION', 'N', 3)");
         exec("UPDATE Operadores SET Comision = 10 WHERE Codigo = '2'");
+    }
+
+    // A blind closing of the till (or of all tills) of the usual period, on
+    // 5 March 2024: 80,00 counted, 60,00 withdrawn, 20,00 left, the session
+    // opened at 8:00 and closed on that till.
+    static DatosCierreCiego datosCierreCiego(const QString &caja, bool todas)
+    {
+        DatosCierreCiego d;
+        d.Caja = caja;
+        d.TodasCajas = todas;
+        d.NombreEntrada = todas ? QStringLiteral("Todas Cajas") : QStringLiteral("TPV1");
+        d.TituloZeta = QStringLiteral("Cierre Caja Numero 1");
+        d.Fecha = QStringLiteral("05/03/24");
+        d.Contado = QStringLiteral("80,00");
+        d.Retirado = QStringLiteral("60,00");
+        d.DineroContado = QStringLiteral("80,00");
+        d.DineroADejar = 2000;
+        d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+        d.CajaSesionCerrada = caja;
+        d.TotalEfectivo = 2150;
+        return d;
     }
 
     // Receipts on port COM1, which stands for a file that exists (empty) at `ruta`.
