@@ -72,6 +72,23 @@ bool antesEnLista(const Presupuesto &a, const Presupuesto &b)
     return a.NombreCliente.compare(b.NombreCliente, Qt::CaseInsensitive) < 0;
 }
 
+// The budget's own fields and where its document keeps them, a pair at a
+// time: `f(budget field, document field)`, for either direction.
+template <class P, class B, class F> void datosPropios(P &p, B &b, F &&f)
+{
+    f(p.NombreCliente, b.nombreCliente);
+    f(p.Telefono, b.telefono);
+    f(p.Fecha, b.dia);
+    f(p.Hora, b.hora);
+    f(p.Observaciones, b.observaciones);
+    f(p.SeRepite, b.seRepite);
+    f(p.Cerrado, b.cerrado);
+    f(p.impreso, b.impreso);
+    f(p.DocAsociado, b.docAsociado);
+    f(p.PreparadoFacturar, b.preparadoFacturar);
+    f(p.Revision, b.revision);
+}
+
 } // namespace
 
 Centimos CalculaLineaPresupuesto(double cantidad, Centimos punitario, double descuento)
@@ -195,18 +212,7 @@ Documento DocumentoDePresupuesto(const Presupuesto &p)
     d.fecha = p.FechaHora;
     d.operador = p.Operador;
     d.ivaIncluido = p.IvaIncluido;
-    DatosPresupuesto &b = d.presupuesto;
-    b.nombreCliente = p.NombreCliente;
-    b.telefono = p.Telefono;
-    b.dia = p.Fecha;
-    b.hora = p.Hora;
-    b.observaciones = p.Observaciones;
-    b.seRepite = p.SeRepite;
-    b.cerrado = p.Cerrado;
-    b.impreso = p.impreso;
-    b.docAsociado = p.DocAsociado;
-    b.preparadoFacturar = p.PreparadoFacturar;
-    b.revision = p.Revision;
+    datosPropios(p, d.presupuesto, [](const auto &de, auto &a) { a = de; });
     for (const LineaPresupuesto &l : p.lineas) {
         LineaDocumento x;
         x.posicion = l.linea;
@@ -232,18 +238,7 @@ Presupuesto PresupuestoDeDocumento(const Documento &d)
     p.FechaHora = d.fecha;
     p.Operador = d.operador;
     p.IvaIncluido = d.ivaIncluido;
-    const DatosPresupuesto &b = d.presupuesto;
-    p.NombreCliente = b.nombreCliente;
-    p.Telefono = b.telefono;
-    p.Fecha = b.dia;
-    p.Hora = b.hora;
-    p.Observaciones = b.observaciones;
-    p.SeRepite = b.seRepite;
-    p.Cerrado = b.cerrado;
-    p.impreso = b.impreso;
-    p.DocAsociado = b.docAsociado;
-    p.PreparadoFacturar = b.preparadoFacturar;
-    p.Revision = b.revision;
+    datosPropios(p, d.presupuesto, [](auto &a, const auto &de) { a = de; });
     for (const LineaDocumento &x : d.lineas) {
         LineaPresupuesto l;
         l.linea = x.posicion;

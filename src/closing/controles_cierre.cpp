@@ -1,5 +1,10 @@
 #include "closing/controles_cierre.h"
 
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/totales_documento.h"
+#include "payment/comandos_cajon.h"
+#include "state/estado_cajon.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -29,6 +34,25 @@ void CeldaCierre(QTableWidget *r, int fila, int columna, const QString &texto, Q
     auto *item = new QTableWidgetItem(texto);
     item->setTextAlignment(alineacion);
     r->setItem(fila, columna, item);
+}
+
+void CeldaNombreCifra(QTableWidget *r, int fila, int columna, const QString &texto)
+{
+    CeldaCierre(r, fila, columna, texto,
+                columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+}
+
+std::optional<double> NivelCajonAutomatico(App &app)
+{
+    auto &estado = app.state<EstadoCajon>();
+    estado.ClaveComandoCajon = ClaveCortaCajon(app);
+    const double nivel = ConsultaNivelesCajon(app, estado.ClaveComandoCajon);
+    if (nivel == -1) {
+        Aviso(app, QStringLiteral("Problema en consulta niveles del cajon"));
+        return std::nullopt;
+    }
+    estado.ImporteCajon = ACentimos(nivel);
+    return nivel;
 }
 
 PanelDetalleCierre::PanelDetalleCierre(QWidget *padre, const QRect &donde)

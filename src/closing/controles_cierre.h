@@ -3,10 +3,14 @@
 #include <QFrame>
 #include <QStringList>
 
+#include <optional>
+
 class QListWidget;
 class QTableWidget;
 
 namespace tpv {
+
+class App;
 
 namespace ui {
 class TouchButton;
@@ -20,6 +24,14 @@ QTableWidget *RejillaCierre(QWidget *padre, const char *nombre, int filas, int c
                             int puntos);
 // Puts a text in a cell with its alignment.
 void CeldaCierre(QTableWidget *rejilla, int fila, int columna, const QString &texto, Qt::Alignment alineacion);
+// A cell of a grid of names and figures: column 0 at the left, the others
+// at the right, all centred in height.
+void CeldaNombreCifra(QTableWidget *rejilla, int fila, int columna, const QString &texto);
+
+// What the automatic cash machine says it holds, asked under a new short
+// command key (ClaveComandoCajon) and noted as ImporteCajon; nullopt, told,
+// when it does not answer.
+std::optional<double> NivelCajonAutomatico(App &app);
 
 // The detail panel: fixed-width lines in a fixed-pitch font (List2) and its
 // close key (Command3, "Cerrar"). Hidden until shown with its lines.

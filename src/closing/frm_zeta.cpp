@@ -56,6 +56,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <optional>
+
 namespace tpv {
 
 namespace {
@@ -68,10 +70,19 @@ QTableWidget *rejillaFrmZeta(QWidget *padre, const char *nombre, int filas, cons
     return r;
 }
 
-void celdaFrmZeta(QTableWidget *r, int fila, int columna, const QString &texto)
+// The till's cash as the count shows it, to split into what stays and what
+// is withdrawn; nullopt when there is no till to balance or all tills are
+// chosen (told: the computer splits it then).
+std::optional<Centimos> dineroARepartir(App &app, const FrmZeta &z)
 {
-    CeldaCierre(r, fila, columna, texto,
-                columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    if (!z.MSHCuadre->item(0, 1))
+        return std::nullopt;
+    if (z.CajaElegidaZeta == kTodasCajas) {
+        Aviso(app, QStringLiteral(
+                       "Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
+        return std::nullopt;
+    }
+    return ACentimos(z.MSHCuadre->item(0, 1)->text());
 }
 
 } // namespace
@@ -196,7 +207,7 @@ void FrmZeta::Form_Load()
     BorraConteoCaja(m_app);
 
     CargaCajas(List1, {ajCaja.CajaDefecto, 0, true, recordada == kTodasCajas, QStringLiteral("FrmZeta Form_Load ")});
-    celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    CeldaNombreCifra(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
     if (!List1.isEmpty())
         Cajas_Click();
     MarcaCargado(true);
@@ -283,26 +294,26 @@ void FrmZeta::Cajas_Click()
 void FrmZeta::MuestraCuadre()
 {
     const Centimos teorico = Cuadre.Teorico();
-    celdaFrmZeta(TotalVentas, 0, 1, QStringLiteral("Movimientos de caja"));
+    CeldaNombreCifra(TotalVentas, 0, 1, QStringLiteral("Movimientos de caja"));
     const QStringList etiquetas{QStringLiteral("Total Ventas Contado"), QStringLiteral("+ Total ventas"),
                                 QStringLiteral("+ Total entradas          "), QStringLiteral("+ Total salidas"),
                                 QStringLiteral("TOTAL teórico")};
     const Centimos importes[] = {Cuadre.TotalVentasContadoCaja, Cuadre.TotalVentasCaja, Cuadre.TotalEntradasCaja,
                                Cuadre.TotalSalidasCaja, teorico};
     for (int f = 0; f < 5; ++f) {
-        celdaFrmZeta(TotalVentas, f + 1, 0, etiquetas[f]);
-        celdaFrmZeta(TotalVentas, f + 1, 1, FormateaCentimos(importes[f]));
+        CeldaNombreCifra(TotalVentas, f + 1, 0, etiquetas[f]);
+        CeldaNombreCifra(TotalVentas, f + 1, 1, FormateaCentimos(importes[f]));
     }
     Command1->setVisible(Cuadre.TotalVentasCaja > 0 || Cuadre.HayDocumentos);
     Label3->setText(QStringLiteral("Comisiones  ") + FormateaCentimos(Cuadre.TotalComisionesCaja) + QStringLiteral(" € "));
     Label3->setVisible(Cuadre.TotalComisionesCaja > 0);
-    celdaFrmZeta(Total, 0, 0, QStringLiteral("Dinero a retirar"));
-    celdaFrmZeta(Total, 0, 1, FormateaCentimos(teorico));
-    celdaFrmZeta(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
-    celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
-    celdaFrmZeta(MSHCuadre, 0, 0, QStringLiteral("Cuadre de caja"));
-    celdaFrmZeta(MSHCuadre, 0, 1, FormateaCentimos(teorico));
-    celdaFrmZeta(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
+    CeldaNombreCifra(Total, 0, 0, QStringLiteral("Dinero a retirar"));
+    CeldaNombreCifra(Total, 0, 1, FormateaCentimos(teorico));
+    CeldaNombreCifra(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
+    CeldaNombreCifra(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    CeldaNombreCifra(MSHCuadre, 0, 0, QStringLiteral("Cuadre de caja"));
+    CeldaNombreCifra(MSHCuadre, 0, 1, FormateaCentimos(teorico));
+    CeldaNombreCifra(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
     PonDescuadre(0);
     DineroRetirar = teorico;
     DineroDejarCaja = 0;
@@ -311,7 +322,7 @@ void FrmZeta::MuestraCuadre()
 
 void FrmZeta::PonDescuadre(Centimos diferencia)
 {
-    celdaFrmZeta(MSHDescuadre, 0, 1, FormateaCentimos(diferencia));
+    CeldaNombreCifra(MSHDescuadre, 0, 1, FormateaCentimos(diferencia));
     MSHDescuadre->item(0, 1)->setForeground(diferencia >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
 }
 
@@ -361,17 +372,12 @@ void FrmZeta::MSHCuadre_Click()
         return;  // no till to balance
     if (m_app.state<EstadoCajon>().ConCajonAuto) {
         // The machine states what it holds.
-        auto &estado = m_app.state<EstadoCajon>();
-        estado.ClaveComandoCajon = ClaveCortaCajon(m_app);
-        const double nivel = ConsultaNivelesCajon(m_app, estado.ClaveComandoCajon);
-        if (nivel == -1) {
-            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
+        const auto nivel = NivelCajonAutomatico(m_app);
+        if (!nivel)
             return;
-        }
-        estado.ImporteCajon = ACentimos(nivel);
-        DineroContado = TextoNumeroComa(nivel);
-        celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
-        PonDescuadre(estado.ImporteCajon - Cuadre.Teorico());
+        DineroContado = TextoNumeroComa(*nivel);
+        CeldaNombreCifra(MSHCuadre, 0, 1, DineroContado);
+        PonDescuadre(m_app.state<EstadoCajon>().ImporteCajon - Cuadre.Teorico());
         return;
     }
     CajonAbiertoZeta = true;
@@ -380,9 +386,9 @@ void FrmZeta::MSHCuadre_Click()
     if (!PideImporte(QStringLiteral("Total Dinero"), ACentimos(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
         return;
     DineroContado = FormateaTextoDosDecimales(m_app, FormateaCentimos(contado));
-    celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
-    celdaFrmZeta(Total, 0, 1, DineroContado);
-    celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    CeldaNombreCifra(MSHCuadre, 0, 1, DineroContado);
+    CeldaNombreCifra(Total, 0, 1, DineroContado);
+    CeldaNombreCifra(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
     if (CajaElegidaZeta != kTodasCajas) {
         DineroRetirar = contado;
         DineroDejarCaja = 0;
@@ -392,13 +398,10 @@ void FrmZeta::MSHCuadre_Click()
 
 void FrmZeta::MshTotalCaja_Click()
 {
-    if (!MSHCuadre->item(0, 1))
-        return;  // no till to balance
-    if (CajaElegidaZeta == kTodasCajas) {
-        Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
+    const auto enCaja = dineroARepartir(m_app, *this);
+    if (!enCaja)
         return;
-    }
-    const Centimos k = ACentimos(MSHCuadre->item(0, 1)->text());
+    const Centimos k = *enCaja;
     Label4->show();
     Centimos dejar = 0;
     if (!PideImporte(QStringLiteral("Dinero a dejar en caja"), k, true, dejar, TipoCuadre::DejaCaja))
@@ -409,19 +412,16 @@ void FrmZeta::MshTotalCaja_Click()
     }
     DineroDejarCaja = dejar;
     DineroRetirar = k - DineroDejarCaja;
-    celdaFrmZeta(MshTotalCaja, 0, 1, FormateaCentimos(DineroDejarCaja));
-    celdaFrmZeta(Total, 0, 1, FormateaCentimos(DineroRetirar));
+    CeldaNombreCifra(MshTotalCaja, 0, 1, FormateaCentimos(DineroDejarCaja));
+    CeldaNombreCifra(Total, 0, 1, FormateaCentimos(DineroRetirar));
 }
 
 void FrmZeta::Total_Click()
 {
-    if (!MSHCuadre->item(0, 1))
-        return;  // no till to balance
-    if (CajaElegidaZeta == kTodasCajas) {
-        Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
+    const auto enCaja = dineroARepartir(m_app, *this);
+    if (!enCaja)
         return;
-    }
-    const Centimos k = ACentimos(MSHCuadre->item(0, 1)->text());
+    const Centimos k = *enCaja;
     Centimos retirar = 0;
     const bool aceptado = PideImporte(QStringLiteral("Total Dinero a retirar"), k, true, retirar, TipoCuadre::Retirado);
     Label5->show();
@@ -433,8 +433,8 @@ void FrmZeta::Total_Click()
     }
     DineroRetirar = retirar;
     DineroDejarCaja = k - DineroRetirar;
-    celdaFrmZeta(Total, 0, 1, FormateaCentimos(DineroRetirar));
-    celdaFrmZeta(MshTotalCaja, 0, 1, FormateaCentimos(DineroDejarCaja));
+    CeldaNombreCifra(Total, 0, 1, FormateaCentimos(DineroRetirar));
+    CeldaNombreCifra(MshTotalCaja, 0, 1, FormateaCentimos(DineroDejarCaja));
 }
 
 bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
@@ -661,18 +661,18 @@ void FrmZeta::CargaTotalesCaja(const QString &caja)
     const TotalesCajaCierre &t = r.valor();
     const Centimos teorico = t.Teorico();
     Command1->setVisible(t.VentasTotales > 0);
-    celdaFrmZeta(TotalVentas, 3, 0, QStringLiteral("+ Total entradas"));
-    celdaFrmZeta(TotalVentas, 3, 1, FormateaCentimos(t.EntradasCaja));
-    celdaFrmZeta(TotalVentas, 4, 0, QStringLiteral("+ Total Salidas"));
-    celdaFrmZeta(TotalVentas, 4, 1, FormateaCentimos(t.SalidasCaja));
-    celdaFrmZeta(TotalVentas, 5, 0, QStringLiteral("TOTAL teórico"));
-    celdaFrmZeta(TotalVentas, 5, 1, FormateaCentimos(teorico));
-    celdaFrmZeta(TotalVentas, 0, 1, QStringLiteral("Movimientos de Caja"));
-    celdaFrmZeta(Total, 0, 0, QStringLiteral("Total Retirado"));
-    celdaFrmZeta(Total, 0, 1, FormateaCentimos(teorico));
-    celdaFrmZeta(MSHCuadre, 0, 0, QStringLiteral("Cuadre de Caja"));
-    celdaFrmZeta(MSHCuadre, 0, 1, QStringLiteral("0,00"));
-    celdaFrmZeta(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
+    CeldaNombreCifra(TotalVentas, 3, 0, QStringLiteral("+ Total entradas"));
+    CeldaNombreCifra(TotalVentas, 3, 1, FormateaCentimos(t.EntradasCaja));
+    CeldaNombreCifra(TotalVentas, 4, 0, QStringLiteral("+ Total Salidas"));
+    CeldaNombreCifra(TotalVentas, 4, 1, FormateaCentimos(t.SalidasCaja));
+    CeldaNombreCifra(TotalVentas, 5, 0, QStringLiteral("TOTAL teórico"));
+    CeldaNombreCifra(TotalVentas, 5, 1, FormateaCentimos(teorico));
+    CeldaNombreCifra(TotalVentas, 0, 1, QStringLiteral("Movimientos de Caja"));
+    CeldaNombreCifra(Total, 0, 0, QStringLiteral("Total Retirado"));
+    CeldaNombreCifra(Total, 0, 1, FormateaCentimos(teorico));
+    CeldaNombreCifra(MSHCuadre, 0, 0, QStringLiteral("Cuadre de Caja"));
+    CeldaNombreCifra(MSHCuadre, 0, 1, QStringLiteral("0,00"));
+    CeldaNombreCifra(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
     PonDescuadre(0);
     // The closing takes these figures, not the texts of the grids.
     DineroRetirar = teorico;

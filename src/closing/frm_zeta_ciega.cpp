@@ -62,12 +62,6 @@ namespace {
 
 const QString kCeroCiega = QStringLiteral("0,00");
 
-void celdaCiega(QTableWidget *r, int columna, const QString &texto)
-{
-    CeldaCierre(r, 0, columna, texto,
-                columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-}
-
 } // namespace
 
 FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
@@ -162,11 +156,11 @@ void FrmZetaCiega::Form_Load()
     OptRecibo->setCaption(ModoContar ? QStringLiteral("Contar") : QStringLiteral("Escribir"));
     OptRecibo->setPicture(ui::FrmDibujosMesas::ImageList128(ModoContar ? 12 : 19));
 
-    celdaCiega(Cuenta, 0, QStringLiteral("Cuadre de Caja"));
-    celdaCiega(Total, 0, QStringLiteral("Dinero a Retirar"));
-    celdaCiega(MshTotalCaja, 0, QStringLiteral("Dinero en caja"));
+    CeldaNombreCifra(Cuenta, 0, 0, QStringLiteral("Cuadre de Caja"));
+    CeldaNombreCifra(Total, 0, 0, QStringLiteral("Dinero a Retirar"));
+    CeldaNombreCifra(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
     for (QTableWidget *r : {Cuenta, Total, MshTotalCaja})
-        celdaCiega(r, 1, kCeroCiega);
+        CeldaNombreCifra(r, 0, 1, kCeroCiega);
     BorraConteoCaja(m_app);
 
     CargaCajas(List1, {m_app.state<AjustesCaja>().CajaDefecto, 0, true, recordada == kTodasCajas,
@@ -249,35 +243,29 @@ void FrmZetaCiega::MuestraTotales(bool unaCaja)
     const QString teorico = FormateaCentimos(Totales.EfectivoTeorico());
     if (m_app.state<AjustesPantallaVentas>().MostrarCajaZCiega) {
         Label2->setText(QStringLiteral("Total de Efectivo en caja \r") + teorico);
-        celdaCiega(Cuenta, 1, teorico);
-        celdaCiega(Total, 1, teorico);
+        CeldaNombreCifra(Cuenta, 0, 1, teorico);
+        CeldaNombreCifra(Total, 0, 1, teorico);
         Label3->setText(QStringLiteral("Descuadre en caja 0,00"));
     } else {
         Label2->clear();
-        celdaCiega(Cuenta, 1, kCeroCiega);
-        celdaCiega(Total, 1, kCeroCiega);
+        CeldaNombreCifra(Cuenta, 0, 1, kCeroCiega);
+        CeldaNombreCifra(Total, 0, 1, kCeroCiega);
     }
     if (unaCaja)
-        celdaCiega(MshTotalCaja, 1, kCeroCiega);
+        CeldaNombreCifra(MshTotalCaja, 0, 1, kCeroCiega);
 }
 
 void FrmZetaCiega::Cuenta_Click()
 {
     auto &d = m_app.state<EstadoDialogos>();
     if (m_app.state<EstadoCajon>().ConCajonAuto) {
-        auto &estado = m_app.state<EstadoCajon>();
-        estado.ClaveComandoCajon = ClaveCortaCajon(m_app);
-        const double nivel = ConsultaNivelesCajon(m_app, estado.ClaveComandoCajon);
-        if (nivel == -1) {
-            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
-        } else {
-            estado.ImporteCajon = ACentimos(nivel);
-            DineroContado = TextoNumeroComa(nivel);
-            celdaCiega(Cuenta, 1, DineroContado);
+        if (const auto nivel = NivelCajonAutomatico(m_app)) {
+            DineroContado = TextoNumeroComa(*nivel);
+            CeldaNombreCifra(Cuenta, 0, 1, DineroContado);
         }
         // The machine's whole content is taken out.
-        celdaCiega(Total, 1, FormateaTextoDosDecimales(m_app, DineroContado));
-        celdaCiega(MshTotalCaja, 1, kCeroCiega);
+        CeldaNombreCifra(Total, 0, 1, FormateaTextoDosDecimales(m_app, DineroContado));
+        CeldaNombreCifra(MshTotalCaja, 0, 1, kCeroCiega);
         return;
     }
     d.ValorDevuelto = Celda(Cuenta);
@@ -296,18 +284,18 @@ void FrmZetaCiega::Cuenta_Click()
     // A cancelled count hands back its starting value, taken again.
     DineroContado = d.ValorDevuelto;
     const QString importe = FormateaTextoDosDecimales(m_app, DineroContado);
-    celdaCiega(Cuenta, 1, importe);
+    CeldaNombreCifra(Cuenta, 0, 1, importe);
     if (m_app.state<ParametrosCierre>().ZCiegaRetiraDinero
         && Pregunta(m_app, QStringLiteral("¿Desea dejar los ") + d.ValorDevuelto
                                + m_app.state<ParametrosMoneda>().SimboloMoneda
                                + QStringLiteral(" en la caja para el proximo cierre? "))) {
         // All the counted cash stays for the next closing.
-        celdaCiega(Total, 1, kCeroCiega);
-        celdaCiega(MshTotalCaja, 1, importe);
+        CeldaNombreCifra(Total, 0, 1, kCeroCiega);
+        CeldaNombreCifra(MshTotalCaja, 0, 1, importe);
         DineroADejar = ACentimos(importe);
     } else {
-        celdaCiega(Total, 1, importe);
-        celdaCiega(MshTotalCaja, 1, kCeroCiega);
+        CeldaNombreCifra(Total, 0, 1, importe);
+        CeldaNombreCifra(MshTotalCaja, 0, 1, kCeroCiega);
         DineroADejar = 0;
     }
     if (m_app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
@@ -333,9 +321,9 @@ void FrmZetaCiega::Total_Click()
         Aviso(m_app, QStringLiteral("El total a retirar no puede ser mayor que el dinero en caja"));
         return;
     }
-    celdaCiega(Total, 1, FormateaCentimos(retirar));
+    CeldaNombreCifra(Total, 0, 1, FormateaCentimos(retirar));
     DineroADejar = cuenta - retirar;
-    celdaCiega(MshTotalCaja, 1, FormateaCentimos(DineroADejar));
+    CeldaNombreCifra(MshTotalCaja, 0, 1, FormateaCentimos(DineroADejar));
 }
 
 void FrmZetaCiega::MshTotalCaja_Click()
@@ -360,9 +348,9 @@ void FrmZetaCiega::MshTotalCaja_Click()
         Aviso(m_app, QStringLiteral("El dinero a dejar en caja no puede ser mayor que el dinero en caja"));
         return;
     }
-    celdaCiega(MshTotalCaja, 1, FormateaCentimos(dejar));
+    CeldaNombreCifra(MshTotalCaja, 0, 1, FormateaCentimos(dejar));
     DineroADejar = dejar;
-    celdaCiega(Total, 1, FormateaCentimos(cuenta - dejar));
+    CeldaNombreCifra(Total, 0, 1, FormateaCentimos(cuenta - dejar));
 }
 
 void FrmZetaCiega::OptRecibo_Click()

@@ -113,26 +113,26 @@ CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c)
     return q;
 }
 
+QString BloquesX::T(Centimos x) const
+{
+    return FormateaTextoDosDecimales(app, MImpresionX(x));
+}
+
 namespace {
 
 // The port report, block by block; the short layout has texts of its own,
 // no covers and one empty line less before the cut.
-struct XPuerto final : BloquesRecibo {
-    App &app;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
+struct XPuerto final : BloquesX {
     const bool corto;
     QStringList l;
 
     XPuerto(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCorto)
-        : app(a), m(modelo), c(conteo), corto(esCorto)
+        : BloquesX(a, modelo, conteo)
+        , corto(esCorto)
     {
     }
-    QString T(Centimos x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
 
     void cabecera() override { encabezado(app, m, l); }
-    void cliente() override {}
-    void titulo() override {}
     void lineas() override;
     void totales() override;
     void pagos() override;
@@ -293,17 +293,12 @@ namespace {
 // The blind port report, block by block: the heading, the count (the
 // difference itself only where ZCIEGA_DESCUADRE allows it), the covers and
 // the feed; no sales.
-struct XCiegaPuerto final : BloquesRecibo {
-    App &app;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
+struct XCiegaPuerto final : BloquesX {
     QStringList l;
 
-    XCiegaPuerto(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo) {}
+    using BloquesX::BloquesX;
 
     void cabecera() override { encabezado(app, m, l); }
-    void cliente() override {}
-    void titulo() override {}
     void lineas() override {}
     void totales() override { cuadre(m, c, app.state<AjustesImpresion>().ZCiegaDescuadre, l); }
     void pagos() override {}
@@ -329,16 +324,14 @@ namespace {
 // A raw printer known by name: the heading, the sales by operator and the
 // cash totals in columns over the receipt width, the other sections as on
 // a port.
-struct XSpool final : BloquesRecibo {
-    App &app;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
+struct XSpool final : BloquesX {
     QStringList l;
     int m0 = 0;
     int ancho = 40;
     QString sep;
 
-    XSpool(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo)
+    XSpool(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo)
+        : BloquesX(a, modelo, conteo)
     {
         const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
         const auto anchoTicket = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
@@ -347,7 +340,6 @@ struct XSpool final : BloquesRecibo {
         ancho = (anchoTicket && *anchoTicket > m0 ? int(*anchoTicket) : 40) - m0;
         sep = RepiteCadena(QStringLiteral("_"), m0 + ancho);
     }
-    QString T(Centimos x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
     QString col(const QString &t, const char *a, const char *z) const
     {
         return ComponeLineaColumnas(t, QLatin1String(a), ancho, QLatin1String(z), m0);
@@ -360,8 +352,6 @@ struct XSpool final : BloquesRecibo {
                  "1#1", "1#1")
           << sep;
     }
-    void cliente() override {}
-    void titulo() override {}
     void lineas() override;
     void totales() override;
     void pagos() override;
@@ -506,18 +496,15 @@ void XSpool::pie()
 // The print-job elements of an OPOS receipt printer: the sections of the
 // port layout without separators, empty lines or print modes, or, blind,
 // the heading and the count centred.
-struct XOpos final : BloquesRecibo {
-    App &app;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
+struct XOpos final : BloquesX {
     const bool ciega;
     QList<ElementoOpos> e;
 
     XOpos(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCiega)
-        : app(a), m(modelo), c(conteo), ciega(esCiega)
+        : BloquesX(a, modelo, conteo)
+        , ciega(esCiega)
     {
     }
-    QString T(Centimos x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
     void linea(const QString &texto) { e.append({1, 1, ciega ? 1 : 2, texto}); }
 
     void cabecera() override
@@ -528,8 +515,6 @@ struct XOpos final : BloquesRecibo {
         linea(ciega ? fecha : A(fecha));
         linea(QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja);
     }
-    void cliente() override {}
-    void titulo() override {}
     void lineas() override;
     void totales() override;
     void pagos() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closing/informe_x.h"
+#include "printing/bloques_recibo.h"
 #include "printing/lineas_impresora.h"
 
 #include <QString>
@@ -20,6 +21,24 @@ struct ConteoPantallaX {
     bool PorMonedas = false;    // by denomination (else one amount)
     ConteoDinero Conteo{};      // the denominations, when by denomination
     Centimos DineroEnCaja = 0;  // the cash cell: the expected cash until counted
+};
+
+// The X report's blocks on one route: the model, the screen's count, and
+// no customer or title block. T is an amount in the printer's decimals.
+struct BloquesX : BloquesRecibo {
+    App &app;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
+
+    BloquesX(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo)
+        : app(a)
+        , m(modelo)
+        , c(conteo)
+    {
+    }
+    QString T(Centimos x) const;
+    void cliente() override {}
+    void titulo() override {}
 };
 
 // The cash count the report prints and stores, as the printed report reads

@@ -30,14 +30,10 @@ namespace {
 
 // The summary the outbox sends: the port report's texts, an empty line for
 // each separator.
-struct XEmail final : BloquesRecibo {
-    App &app;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
+struct XEmail final : BloquesX {
     QStringList l;
 
-    XEmail(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo) {}
-    QString T(Centimos x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
+    using BloquesX::BloquesX;
 
     void cabecera() override
     {
@@ -47,8 +43,6 @@ struct XEmail final : BloquesRecibo {
           << QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja
           << QString();
     }
-    void cliente() override {}
-    void titulo() override {}
     void lineas() override;
     void totales() override;
     void pagos() override;
@@ -167,19 +161,17 @@ void XEmail::pie()
 
 // The page: every line at the left edge at its height in centimetres; the
 // blind page leaves the figures out.
-struct XPagina final : BloquesRecibo {
-    App &app;
+struct XPagina final : BloquesX {
     SuperficiePagina &p;
-    const ModeloX &m;
-    const ConteoPantallaX &c;
     const bool ciega;
     double y = 3;
 
     XPagina(App &a, SuperficiePagina &pagina, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCiega)
-        : app(a), p(pagina), m(modelo), c(conteo), ciega(esCiega)
+        : BloquesX(a, modelo, conteo)
+        , p(pagina)
+        , ciega(esCiega)
     {
     }
-    QString T(Centimos x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
     // Moves down by avance centimetres and writes the text there.
     void linea(double avance, const QString &texto)
     {
@@ -197,8 +189,6 @@ struct XPagina final : BloquesRecibo {
                      + QStringLiteral(" a las ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")));
         linea(0.5, QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja);
     }
-    void cliente() override {}
-    void titulo() override {}
     void lineas() override;
     void totales() override;
     void pagos() override;

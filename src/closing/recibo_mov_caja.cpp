@@ -1,6 +1,5 @@
 #include "closing/recibo_mov_caja.h"
 
-#include "core/fuente_impresion.h"
 #include "printing/esc_pos.h"
 
 #include "core/app.h"
@@ -11,16 +10,14 @@
 #include "core/sistema.h"
 #include "platform/vb_format.h"
 #include "printing/lineas_impresora.h"
+#include "printing/pagina_recibo.h"
 #include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
-#include "printing/impresoras_sistema.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QPrinter>
+#include <tuple>
 
 #include <stdexcept>
 
@@ -62,33 +59,20 @@ QString modoReciboMov(int n) { return escpos::printModeText(n); }
 
 void dibujaReciboMov(App &app, const TextosReciboMov &t, const ReciboMovimiento &r)
 {
-    auto &sistema = app.state<ImpresorasSistema>();
-    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
-    if (sistema.EstaInstalada(nombre.toUpper()))
-        sistema.ImpresoraActual = nombre.toUpper();
-    platform::PageOutput salida;
-    if (auto res = sistema.Comienza(salida, sistema.ImpresoraActual); !res)
-        falloReciboMov(res.error);
-    QPainter &p = salida.painter();
-    QFont f = FuenteImpresion(QString(), 12);
-    f.setBold(true);
-    p.setFont(f);
-    const double escala = salida.printer().resolution() / 1440.0;
-    const double alto = p.fontMetrics().height() / escala;
-    // Twips from the top; the title alone is indented.
-    const QList<std::tuple<double, double, QString>> textos{
-        {567, 567, kTituloReciboMov},
-        {0, 850.5, t.caja},
-        {0, 1134, t.fecha + QStringLiteral(" a las ") + t.hora},
-        {0, 1417.5, r.concepto + QStringLiteral(" de ") + t.importe},
-        {0, 1417.5 + alto, r.tipo},
-        {0, 1984.5, QStringLiteral("Operador actual ") + t.operador},
-        {0, 2268, QStringLiteral("Observaciones : ") + r.observaciones},
-    };
-    for (const auto &[x, y, texto] : textos)
-        p.drawText(QPointF(x * escala, y * escala + p.fontMetrics().ascent()), texto);
-    if (auto res = salida.end(); !res)
-        falloReciboMov(res.error);
+    DibujaPaginaRecibo(app, app.state<AjustesImpresoras>().PuertoTicket, [&](const EscribeEnTwips &en, double alto) {
+        // Twips from the top; the title alone is indented.
+        const QList<std::tuple<double, double, QString>> textos{
+            {567, 567, kTituloReciboMov},
+            {0, 850.5, t.caja},
+            {0, 1134, t.fecha + QStringLiteral(" a las ") + t.hora},
+            {0, 1417.5, r.concepto + QStringLiteral(" de ") + t.importe},
+            {0, 1417.5 + alto, r.tipo},
+            {0, 1984.5, QStringLiteral("Operador actual ") + t.operador},
+            {0, 2268, QStringLiteral("Observaciones : ") + r.observaciones},
+        };
+        for (const auto &[x, y, texto] : textos)
+            en(x, y, texto);
+    });
 }
 
 } // namespace

@@ -74,6 +74,25 @@ QList<TipoIvaTbai> desgloseTicketbaiXml(const DocumentoTicketBai &doc, const QLi
     return tipos;
 }
 
+// The declaration, the root element opened (its tag with the namespace, then
+// the schema location) and the version heading.
+void escribeInicio(Xml &x, const QString &raiz, const QString &esquema)
+{
+    x.crudo(QStringLiteral("<?xml version='1.0' encoding='UTF-8' standalone='no'?>") + raiz
+            + QStringLiteral("xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' ") + esquema);
+    x.abre("Cabecera");
+    x.elemento("IDVersionTBAI", QStringLiteral("1.2"));
+    x.cierra("Cabecera");
+}
+
+void escribeEmisor(Xml &x, const DocumentoTicketBai &doc)
+{
+    x.abre("Emisor");
+    x.elemento("NIF", doc.nifEmisor);
+    x.elemento("ApellidosNombreRazonSocial", textoTicketbaiXml(doc.nombreEmisor, 120));
+    x.cierra("Emisor");
+}
+
 void escribeSoftware(Xml &x, const SoftwareTicketBai &software)
 {
     x.abre("Software");
@@ -91,19 +110,11 @@ void escribeSoftware(Xml &x, const SoftwareTicketBai &software)
 QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTicketBai &software)
 {
     Xml x;
-    x.crudo(QStringLiteral("<?xml version='1.0' encoding='UTF-8' standalone='no'?>"
-                           "<T:TicketBai xmlns:T='urn:ticketbai:emision' "
-                           "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
-                           "xsi:schemaLocation='urn:ticketbai:emision ticketBaiV12.xsd'>"));
-    x.abre("Cabecera");
-    x.elemento("IDVersionTBAI", QStringLiteral("1.2"));
-    x.cierra("Cabecera");
+    escribeInicio(x, QStringLiteral("<T:TicketBai xmlns:T='urn:ticketbai:emision' "),
+                  QStringLiteral("xsi:schemaLocation='urn:ticketbai:emision ticketBaiV12.xsd'>"));
 
     x.abre("Sujetos");
-    x.abre("Emisor");
-    x.elemento("NIF", doc.nifEmisor);
-    x.elemento("ApellidosNombreRazonSocial", textoTicketbaiXml(doc.nombreEmisor, 120));
-    x.cierra("Emisor");
+    escribeEmisor(x, doc);
     if (doc.destinatario && !doc.destinatario->nif.isEmpty()) {
         const DestinatarioTicketBai &d = *doc.destinatario;
         x.abre("Destinatarios");
@@ -239,18 +250,10 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
 QByteArray ComponeXmlAnulacionTicketBai(const DocumentoTicketBai &anulado, const SoftwareTicketBai &software)
 {
     Xml x;
-    x.crudo(QStringLiteral("<?xml version='1.0' encoding='UTF-8' standalone='no'?>"
-                           "<T:AnulaTicketBai xmlns:T='urn:ticketbai:anulacion' "
-                           "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
-                           "xsi:schemaLocation='urn:ticketbai:anulacion Anula_ticketBaiV1-2.xsd'>"));
-    x.abre("Cabecera");
-    x.elemento("IDVersionTBAI", QStringLiteral("1.2"));
-    x.cierra("Cabecera");
+    escribeInicio(x, QStringLiteral("<T:AnulaTicketBai xmlns:T='urn:ticketbai:anulacion' "),
+                  QStringLiteral("xsi:schemaLocation='urn:ticketbai:anulacion Anula_ticketBaiV1-2.xsd'>"));
     x.abre("IDFactura");
-    x.abre("Emisor");
-    x.elemento("NIF", anulado.nifEmisor);
-    x.elemento("ApellidosNombreRazonSocial", textoTicketbaiXml(anulado.nombreEmisor, 120));
-    x.cierra("Emisor");
+    escribeEmisor(x, anulado);
     x.abre("CabeceraFactura");
     x.elemento("SerieFactura", textoTicketbaiXml(anulado.serie, 20));
     x.elemento("NumFactura", textoTicketbaiXml(anulado.numero, 20));

@@ -45,7 +45,8 @@ bool slipInstalada(App &app, const QString &impresora, const QString &cabecera, 
 {
     SalidasImpresion s;
     s.pagina = [&] {
-        if (!ImprimeAnulacionCocinaWindows(app, cabecera, grupo, cantidad, producto))
+        if (!ImprimeAvisoLinea(app, AvisoLinea::AnulacionCocina, SalidaAviso::Pagina, cabecera, grupo, cantidad,
+                               producto))
             return false;
         CortaYAbreCajonSpool(app, impresora.toUpper());
         return true;
@@ -181,8 +182,8 @@ bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
                                                                          : place;
             const QString destino = ruta == RutaAnulacion::LineaImpresa ? DameImpresoraLugar(app, lugar) : e.impresora;
             todos &= slip(app, [&] {
-                return ImprimeAnulacionCocinaPuerto(app, cabecera, grupo, cantidad, producto, destino,
-                                                    e.OrdenadorRemoto, e.PuertoVirtual);
+                return ImprimeAvisoLinea(app, AvisoLinea::AnulacionCocina, SalidaAviso::Puerto, cabecera, grupo,
+                                         cantidad, producto, destino, e.OrdenadorRemoto, e.PuertoVirtual);
             });
             break;
         }
@@ -203,8 +204,8 @@ bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
                                             || ruta == RutaAnulacion::Mesa
                                         ? e.impresora
                                         : DameImpresoraLugar(app, lugar);
-            return ImprimeAnulacionCocinaImpresora(app, cabecera, grupo, cantidad, producto, destino,
-                                                   e.OrdenadorRemoto, e.PuertoVirtual);
+            return ImprimeAvisoLinea(app, AvisoLinea::AnulacionCocina, SalidaAviso::Impresora, cabecera, grupo,
+                                     cantidad, producto, destino, e.OrdenadorRemoto, e.PuertoVirtual);
         });
     }
     todos &= EnviaCopiasOffice(app, lugar, grupo, cantidad, producto);
@@ -220,16 +221,16 @@ bool EnviaAvisoComponente(App &app, const QString &lugar, QString &grupo, const 
     for (const ImpresoraRemota &e : lista) {
         if (EstaConfiguradaImpresora(impresoraLugar, e.OrdenadorRemoto, e.PuertoVirtual)) {
             todos &= slip(app, [&] {
-                return ImprimeAnulacionCocinaPuerto(app, lugar.toUpper(), grupo, cantidad, producto, impresoraLugar,
-                                                    e.OrdenadorRemoto, e.PuertoVirtual);
+                return ImprimeAvisoLinea(app, AvisoLinea::AnulacionCocina, SalidaAviso::Puerto, lugar.toUpper(), grupo,
+                                         cantidad, producto, impresoraLugar, e.OrdenadorRemoto, e.PuertoVirtual);
             });
             break;
         }
         if (e.Codigo.toUpper() != impresoraLugar.toUpper())
             continue;
         todos &= slipInstalada(app, e.impresora, e.Codigo, grupo, cantidad, producto, [&] {
-            return ImprimeAnulacionCocinaImpresora(app, e.Codigo, grupo, cantidad, producto, impresoraLugar,
-                                                   e.OrdenadorRemoto, e.PuertoVirtual);
+            return ImprimeAvisoLinea(app, AvisoLinea::AnulacionCocina, SalidaAviso::Impresora, e.Codigo, grupo,
+                                     cantidad, producto, impresoraLugar, e.OrdenadorRemoto, e.PuertoVirtual);
         });
     }
     todos &= EnviaCopiasOffice(app, lugar, grupo, cantidad, producto);
@@ -247,9 +248,18 @@ bool EnviaCopiasOffice(App &app, const QString &lugar, QString &grupo, const QSt
     bool todos = true;
     for (const QString &o : office) {
         SalidasImpresion s;
-        s.puerto = [&] { return ImprimeAnulacionOfficePuerto(app, place, grupo, cantidad, producto, o, o, o); };
-        s.pagina = [&] { return ImprimeAnulacionOfficeWindows(app, place, grupo, cantidad, producto); };
-        s.trabajo = [&] { return ImprimeAnulacionOfficeImpresora(app, place, grupo, cantidad, producto, o, o, o); };
+        s.puerto = [&] {
+            return ImprimeAvisoLinea(app, AvisoLinea::AnulacionOffice, SalidaAviso::Puerto, place, grupo, cantidad,
+                                     producto, o, o, o);
+        };
+        s.pagina = [&] {
+            return ImprimeAvisoLinea(app, AvisoLinea::AnulacionOffice, SalidaAviso::Pagina, place, grupo, cantidad,
+                                     producto);
+        };
+        s.trabajo = [&] {
+            return ImprimeAvisoLinea(app, AvisoLinea::AnulacionOffice, SalidaAviso::Impresora, place, grupo, cantidad,
+                                     producto, o, o, o);
+        };
         todos &= slip(app, [&] { return ImprimeEnRutaCocina(app, RutaImpresoraCocina(app, o), o, s).value_or(true); });
     }
     return todos;

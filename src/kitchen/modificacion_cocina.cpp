@@ -141,8 +141,8 @@ bool EnviaModificacionLinea(App &app)
         // A port printer of the line's place ends the kitchen routing.
         if (lugarLinea.contains(code) && EstaConfiguradaImpresora(e.impresora, e.OrdenadorRemoto, e.PuertoVirtual)) {
             todos &= slipModificacion(app, [&] {
-                return ImprimeModificacionCocinaPuerto(app, e.impresora, grupo, d.Cantidad, d.Producto, e.impresora,
-                                                       e.OrdenadorRemoto, e.PuertoVirtual);
+                return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Puerto, e.impresora, grupo,
+                                         d.Cantidad, d.Producto, e.impresora, e.OrdenadorRemoto, e.PuertoVirtual);
             });
             break;
         }
@@ -154,14 +154,15 @@ bool EnviaModificacionLinea(App &app)
         }
         SalidasImpresion s;
         s.pagina = [&] {
-            if (!ImprimeModificacionCocinaWindows(app, code, grupo, d.Cantidad, d.Producto))
+            if (!ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Pagina, code, grupo, d.Cantidad,
+                                   d.Producto))
                 return false;
             CortaYAbreCajonSpool(app, e.impresora.toUpper());
             return true;
         };
         s.trabajo = [&] {
-            return ImprimeModificacionCocinaImpresora(app, code, grupo, d.Cantidad, d.Producto, e.impresora,
-                                                      e.OrdenadorRemoto, e.PuertoVirtual);
+            return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Impresora, code, grupo,
+                                     d.Cantidad, d.Producto, e.impresora, e.OrdenadorRemoto, e.PuertoVirtual);
         };
         todos &= slipModificacion(app, [&] {
             return ImprimeEnRutaCocina(app, RutaImpresoraInstaladaCocina(app, e.impresora), e.impresora, s).value_or(true);
@@ -171,10 +172,17 @@ bool EnviaModificacionLinea(App &app)
     if (!EstaEnListaLugares(app, d.AuxCocina) && app.state<ParametrosCocina>().ImprimeModifOffice && place != u"0") {
         for (const QString &o : app.state<AjustesCocina>().ImpresorasOffice) {
             SalidasImpresion s;
-            s.puerto = [&] { return ImprimeModificacionOfficePuerto(app, place, grupo, d.Cantidad, d.Producto, o, o, o); };
-            s.pagina = [&] { return ImprimeModificacionOfficeWindows(app, place, grupo, d.Cantidad, d.Producto); };
+            s.puerto = [&] {
+                return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Puerto, place, grupo,
+                                         d.Cantidad, d.Producto, o, o, o);
+            };
+            s.pagina = [&] {
+                return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Pagina, place, grupo,
+                                         d.Cantidad, d.Producto);
+            };
             s.trabajo = [&] {
-                return ImprimeModificacionOfficeImpresora(app, place, grupo, d.Cantidad, d.Producto, o, o, o);
+                return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Impresora, place, grupo,
+                                         d.Cantidad, d.Producto, o, o, o);
             };
             todos &= slipModificacion(
                 app, [&] { return ImprimeEnRutaCocina(app, RutaImpresoraCocina(app, o), o, s).value_or(true); });
@@ -211,8 +219,8 @@ bool EnviaModificacionCantidad(App &app, bool impresa, const QString &grupoLinea
         const bool puertoDelLugar = impresa ? code == place : place.contains(code);
         if (puertoDelLugar && EstaConfiguradaImpresora(e.impresora, e.OrdenadorRemoto, e.PuertoVirtual)) {
             todos &= slipModificacion(app, [&] {
-                return ImprimeModificacionCocinaPuerto(app, cabecera, grupo, cantidadNueva, d.Producto, e.impresora,
-                                                       e.OrdenadorRemoto, e.PuertoVirtual);
+                return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Puerto, cabecera, grupo,
+                                         cantidadNueva, d.Producto, e.impresora, e.OrdenadorRemoto, e.PuertoVirtual);
             });
             break;
         }
@@ -229,15 +237,16 @@ bool EnviaModificacionCantidad(App &app, bool impresa, const QString &grupoLinea
         if (cocinaWindows) {
             sistema.ImpresoraActual = e.impresora;
             todos &= slipModificacion(app, [&] {
-                if (!ImprimeModificacionCocinaWindows(app, cabecera, grupo, cantidadNueva, d.Producto))
+                if (!ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Pagina, cabecera, grupo,
+                                       cantidadNueva, d.Producto))
                     return false;
                 CortaYAbreCajonSpool(app, e.impresora.toUpper());
                 return true;
             });
         } else {
             todos &= slipModificacion(app, [&] {
-                return ImprimeModificacionCocinaImpresora(app, cabecera, grupo, cantidadNueva, d.Producto,
-                                                          e.impresora, e.OrdenadorRemoto, e.PuertoVirtual);
+                return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Impresora, cabecera, grupo,
+                                         cantidadNueva, d.Producto, e.impresora, e.OrdenadorRemoto, e.PuertoVirtual);
             });
         }
     }
@@ -246,15 +255,19 @@ bool EnviaModificacionCantidad(App &app, bool impresa, const QString &grupoLinea
             const auto ruta = RutaImpresoraCocina(app, o);
             if (ruta == RutaImpresion::Puerto)
                 todos &= slipModificacion(app, [&] {
-                    return ImprimeModificacionOfficePuerto(app, place, grupo, cantidadNueva, d.Producto, o, o, o);
+                    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Puerto, place, grupo,
+                                             cantidadNueva, d.Producto, o, o, o);
                 });
             else if (ruta == RutaImpresion::Pagina) {
                 sistema.ImpresoraActual = o;
-                todos &= slipModificacion(
-                    app, [&] { return ImprimeModificacionOfficeWindows(app, place, grupo, cantidadNueva, d.Producto); });
+                todos &= slipModificacion(app, [&] {
+                    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Pagina, place, grupo,
+                                             cantidadNueva, d.Producto);
+                });
             } else if (ruta == RutaImpresion::Spool) {
                 todos &= slipModificacion(app, [&] {
-                    return ImprimeModificacionOfficeImpresora(app, place, grupo, cantidadNueva, d.Producto, o, o, o);
+                    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Impresora, place, grupo,
+                                             cantidadNueva, d.Producto, o, o, o);
                 });
             }
         }

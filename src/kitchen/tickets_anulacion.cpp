@@ -40,6 +40,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace tpv {
@@ -441,82 +442,22 @@ private:
     QFont m_fuente;
 };
 
-bool dibuja(App &app, bool office, const QString &lugar, QString &grupo, const QString &cantidad,
-            const QString &producto)
+// A drawn slip on the current printer object, told with `lugarLog` and
+// false when it fails: `prepara` runs before the page is begun, `dibuja`
+// draws on it.
+bool enPagina(App &app, const QString &lugarLog, const std::function<void()> &prepara,
+              const std::function<void(platform::PageOutput &)> &dibuja)
 {
-    cantidadImpresa(cantidad);
-    if (!office && lugar.contains(QStringLiteral("OFFICE")))
-        return true;
-    const QString lugarLog = QStringLiteral("Imprimir anulacion Windows ");
     auto &sistema = app.state<ImpresorasSistema>();
     platform::PageOutput salida;
     try {
-        const Contenido c = contenido(app, grupo, cantidad, producto);
-        const auto &pg = app.state<ParametrosCocina>();
-        const auto &pantallaLocal = app.state<AjustesPantallaVentas>();
-        const auto &cocinaLocal = app.state<AjustesCocina>();
+        if (prepara)
+            prepara();
         if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
             informaFallo(app, lugarLog, r.error);
             return false;
         }
-        Lienzo l(salida);
-        constexpr double cm = 567;
-        double fila;
-        if (!office) {
-            l.negrita(true);
-            l.texto(567, 0, lugar);
-            l.tamano(11);
-            l.texto(0, 283.5, kTitulo);
-            l.raya(567);
-            fila = 0.5;
-        } else {
-            l.negrita(true);
-            l.tamano(11);
-            l.texto(0, 0, kTitulo);
-            l.raya(283.5);
-            fila = 0;
-        }
-        double x = 0;
-        if (pg.ModoPedidos) {
-            fila += 0.6;
-            l.negrita(true);
-            if (office)
-                l.tamano(12);
-            l.texto(1, fila * cm, QStringLiteral("      Nº pedido ") + c.pedido);
-        }
-        if (!pantallaLocal.ActivarParaLlevar) {
-            fila += 0.5;
-            l.texto(x, fila * cm, c.mesa);
-        }
-        fila += 0.5;
-        l.texto(x, fila * cm, c.operador);
-        fila += 0.5;
-        l.texto(x, fila * cm, c.horaFecha);
-        l.negrita(false);
-        if (office)
-            l.tamano(10);
-        fila += 0.5;
-        l.texto(x, fila * cm, QStringLiteral("Enviado desde ") + c.caja);
-        fila += 0.5;
-        if (c.hayCurso) {
-            l.negrita(true);
-            if (office)
-                l.tamano(11);
-            l.texto(283.5, fila * cm, c.curso);
-            fila += 1;
-        }
-        l.negrita(false);
-        if (office)
-            l.tamano(cocinaLocal.OfficeGrande);
-        l.texto(0, fila * cm, c.cantidad + QStringLiteral(" ") + c.producto);
-        for (int i = 1; i <= 5; ++i) {
-            if (!c.hayCalificador[i])
-                continue;
-            fila += 0.5;
-            l.tamano(office ? cocinaLocal.OfficeGrande : pg.TamanoCocina);
-            l.negrita(false);
-            l.texto(567, fila * cm, QStringLiteral("- ") + c.calificadores[i]);
-        }
+        dibuja(salida);
     } catch (const std::exception &ex) {
         if (salida.isActive())
             salida.end();
@@ -528,6 +469,83 @@ bool dibuja(App &app, bool office, const QString &lugar, QString &grupo, const Q
         return false;
     }
     return true;
+}
+
+void dibujaAnulacion(App &app, platform::PageOutput &salida, bool office, const QString &lugar, const Contenido &c)
+{
+    const auto &pg = app.state<ParametrosCocina>();
+    const auto &pantallaLocal = app.state<AjustesPantallaVentas>();
+    const auto &cocinaLocal = app.state<AjustesCocina>();
+    Lienzo l(salida);
+    constexpr double cm = 567;
+    double fila;
+    if (!office) {
+        l.negrita(true);
+        l.texto(567, 0, lugar);
+        l.tamano(11);
+        l.texto(0, 283.5, kTitulo);
+        l.raya(567);
+        fila = 0.5;
+    } else {
+        l.negrita(true);
+        l.tamano(11);
+        l.texto(0, 0, kTitulo);
+        l.raya(283.5);
+        fila = 0;
+    }
+    double x = 0;
+    if (pg.ModoPedidos) {
+        fila += 0.6;
+        l.negrita(true);
+        if (office)
+            l.tamano(12);
+        l.texto(1, fila * cm, QStringLiteral("      Nº pedido ") + c.pedido);
+    }
+    if (!pantallaLocal.ActivarParaLlevar) {
+        fila += 0.5;
+        l.texto(x, fila * cm, c.mesa);
+    }
+    fila += 0.5;
+    l.texto(x, fila * cm, c.operador);
+    fila += 0.5;
+    l.texto(x, fila * cm, c.horaFecha);
+    l.negrita(false);
+    if (office)
+        l.tamano(10);
+    fila += 0.5;
+    l.texto(x, fila * cm, QStringLiteral("Enviado desde ") + c.caja);
+    fila += 0.5;
+    if (c.hayCurso) {
+        l.negrita(true);
+        if (office)
+            l.tamano(11);
+        l.texto(283.5, fila * cm, c.curso);
+        fila += 1;
+    }
+    l.negrita(false);
+    if (office)
+        l.tamano(cocinaLocal.OfficeGrande);
+    l.texto(0, fila * cm, c.cantidad + QStringLiteral(" ") + c.producto);
+    for (int i = 1; i <= 5; ++i) {
+        if (!c.hayCalificador[i])
+            continue;
+        fila += 0.5;
+        l.tamano(office ? cocinaLocal.OfficeGrande : pg.TamanoCocina);
+        l.negrita(false);
+        l.texto(567, fila * cm, QStringLiteral("- ") + c.calificadores[i]);
+    }
+}
+
+bool dibuja(App &app, bool office, const QString &lugar, QString &grupo, const QString &cantidad,
+            const QString &producto)
+{
+    cantidadImpresa(cantidad);
+    if (!office && lugar.contains(QStringLiteral("OFFICE")))
+        return true;
+    Contenido c;
+    return enPagina(
+        app, QStringLiteral("Imprimir anulacion Windows "), [&] { c = contenido(app, grupo, cantidad, producto); },
+        [&](platform::PageOutput &salida) { dibujaAnulacion(app, salida, office, lugar, c); });
 }
 
 // Some line of the open table stands for this place and is sent. The
@@ -567,49 +585,6 @@ bool lugarEnviado(App &app, const QString &lugar)
 }
 
 } // namespace
-
-bool ImprimeAnulacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                  const QString &producto, const QString &impresora, const QString &,
-                                  const QString &puertoVirtual)
-{
-    return imprimePuerto(app, Forma::CocinaPuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual);
-}
-
-bool ImprimeAnulacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora, const QString &,
-                                     const QString &)
-{
-    cantidadImpresa(cantidad);
-    if (!lugarEnviado(app, lugar))
-        return true;
-    return imprimeSpool(app, Forma::CocinaSpool, lugar, grupo, cantidad, producto, impresora);
-}
-
-bool ImprimeAnulacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                   const QString &producto)
-{
-    return dibuja(app, false, lugar, grupo, cantidad, producto);
-}
-
-bool ImprimeAnulacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                  const QString &producto, const QString &impresora, const QString &,
-                                  const QString &puertoVirtual)
-{
-    return imprimePuerto(app, Forma::OfficePuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual);
-}
-
-bool ImprimeAnulacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora, const QString &,
-                                     const QString &)
-{
-    return imprimeSpool(app, Forma::OfficeSpool, lugar, grupo, cantidad, producto, impresora);
-}
-
-bool ImprimeAnulacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                   const QString &producto)
-{
-    return dibuja(app, true, lugar, grupo, cantidad, producto);
-}
 
 // ------------------------------------------------------------ change slips
 
@@ -691,68 +666,37 @@ bool dibujaModificacion(App &app, bool office, const QString &lugar, QString &gr
     cantidadImpresa(cantidad);
     const QString lugarLog =
         office ? QStringLiteral("Imprimir Office modificacion ") : QStringLiteral("Imprimir cocina modificacion ");
-    auto &sistema = app.state<ImpresorasSistema>();
-    platform::PageOutput salida;
-    try {
-        if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
-            informaFallo(app, lugarLog, r.error);
-            return false;
-        }
+    return enPagina(app, lugarLog, {}, [&](platform::PageOutput &salida) {
         SuperficiePagina pagina(salida.painter());
         DibujaModificacion(app, pagina, office, lugar, grupo, cantidad, producto);
-    } catch (const std::exception &ex) {
-        if (salida.isActive())
-            salida.end();
-        informaFallo(app, lugarLog, TextoError(ex));
-        return false;
-    }
-    if (auto r = salida.end(); !r) {
-        informaFallo(app, lugarLog, r.error);
-        return false;
-    }
-    return true;
+    });
 }
 
 } // namespace
 
-bool ImprimeModificacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora, const QString &,
-                                     const QString &puertoVirtual)
+bool ImprimeAvisoLinea(App &app, AvisoLinea aviso, SalidaAviso salida, const QString &lugar, QString &grupo,
+                       const QString &cantidad, const QString &producto, const QString &impresora, const QString &,
+                       const QString &puertoVirtual)
 {
-    return imprimePuerto(app, Forma::CocinaPuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual, true);
-}
-
-bool ImprimeModificacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                        const QString &producto, const QString &impresora, const QString &,
-                                        const QString &)
-{
-    return imprimeSpool(app, Forma::CocinaSpool, lugar, grupo, cantidad, producto, impresora, true);
-}
-
-bool ImprimeModificacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                      const QString &producto)
-{
-    return dibujaModificacion(app, false, lugar, grupo, cantidad, producto);
-}
-
-bool ImprimeModificacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora, const QString &,
-                                     const QString &puertoVirtual)
-{
-    return imprimePuerto(app, Forma::OfficePuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual, true);
-}
-
-bool ImprimeModificacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                        const QString &producto, const QString &impresora, const QString &,
-                                        const QString &)
-{
-    return imprimeSpool(app, Forma::OfficeSpool, lugar, grupo, cantidad, producto, impresora, true);
-}
-
-bool ImprimeModificacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                      const QString &producto)
-{
-    return dibujaModificacion(app, true, lugar, grupo, cantidad, producto);
+    const bool office = aviso == AvisoLinea::AnulacionOffice || aviso == AvisoLinea::ModificacionOffice;
+    const bool modificacion = aviso == AvisoLinea::ModificacionCocina || aviso == AvisoLinea::ModificacionOffice;
+    switch (salida) {
+    case SalidaAviso::Puerto:
+        return imprimePuerto(app, office ? Forma::OfficePuerto : Forma::CocinaPuerto, lugar, grupo, cantidad, producto,
+                             impresora, puertoVirtual, modificacion);
+    case SalidaAviso::Impresora:
+        if (aviso == AvisoLinea::AnulacionCocina) {
+            cantidadImpresa(cantidad);
+            if (!lugarEnviado(app, lugar))
+                return true;
+        }
+        return imprimeSpool(app, office ? Forma::OfficeSpool : Forma::CocinaSpool, lugar, grupo, cantidad, producto,
+                            impresora, modificacion);
+    case SalidaAviso::Pagina:
+        return modificacion ? dibujaModificacion(app, office, lugar, grupo, cantidad, producto)
+                            : dibuja(app, office, lugar, grupo, cantidad, producto);
+    }
+    return false;
 }
 
 } // namespace tpv

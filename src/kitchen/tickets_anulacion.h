@@ -23,58 +23,41 @@ class SuperficiePagina;
 // with the reason and a day-log line) and the routine answers false; true
 // when the slip went out or had nothing to print.
 
-// Text to a port (LPTn, COMn or a device path): the virtual port when it
-// begins with "LPT", else the printer name. Day log on failure:
-// "err imprimircodinaAnulacion puerto" and the reason.
-bool ImprimeAnulacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                  const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
-                                  const QString &puertoVirtual);
-// Raw text through the spooler to the named printer. Prints nothing, and
-// says nothing, unless some line of LineasTicket has exactly this place and
-// all its table lines are sent (EstaEnCocina). A printer that cannot be
-// opened gives "La impresora <name> no esta reconocida O DISPONIBLE".
-bool ImprimeAnulacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora,
-                                     const QString &ordenadorRemoto, const QString &puertoVirtual);
-// Drawn on the current printer object; nothing for a place containing "OFFICE".
-bool ImprimeAnulacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                   const QString &producto);
-// Office layout to a port. Day log on failure: "Imprimir Office anulacion "
-// and the reason.
-bool ImprimeAnulacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                  const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
-                                  const QString &puertoVirtual);
-// Office layout through the spooler.
-bool ImprimeAnulacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora,
-                                     const QString &ordenadorRemoto, const QString &puertoVirtual);
-// Office layout drawn on the current printer object.
-bool ImprimeAnulacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                   const QString &producto);
-
-// The change slips that tell a preparation place (kitchen layout) or the
-// office (office layout) that a line already sent to it was changed: the
-// line as it is now under "Modificación del siguiente Producto" (the course
+// What a slip tells and in which layout.
+//
+// Cancellation slips tell a preparation place (kitchen layout) or the office
+// (office layout) that a line already sent to it was cancelled.
+//
+// Change slips tell it that a line already sent to it was changed: the line
+// as it is now under "Modificación del siguiente Producto" (the course
 // argument, the quantity argument, the qualifiers CalificadoresPendientes)
 // and, under "Articulo Original", the line as the line editor found it
-// (EstadoFrmModificarLinea::LineaAviso). Arguments, outputs and failures as
-// the cancellation slips above; none has a gate of its own.
-bool ImprimeModificacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora,
-                                     const QString &ordenadorRemoto, const QString &puertoVirtual);
-bool ImprimeModificacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                        const QString &producto, const QString &impresora,
-                                        const QString &ordenadorRemoto, const QString &puertoVirtual);
-bool ImprimeModificacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                      const QString &producto);
-bool ImprimeModificacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                     const QString &producto, const QString &impresora,
-                                     const QString &ordenadorRemoto, const QString &puertoVirtual);
-bool ImprimeModificacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                        const QString &producto, const QString &impresora,
-                                        const QString &ordenadorRemoto, const QString &puertoVirtual);
-bool ImprimeModificacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                      const QString &producto);
+// (EstadoFrmModificarLinea::LineaAviso).
+enum class AvisoLinea { AnulacionCocina, AnulacionOffice, ModificacionCocina, ModificacionOffice };
+
+// Where a slip goes.
+//
+// Puerto: text to a port (LPTn, COMn or a device path): the virtual port
+// when it begins with "LPT", else the printer name. Day log on failure:
+// "err imprimircodinaAnulacion puerto" (kitchen cancellation), "Imprimir
+// Office anulacion " (office cancellation) and the reason.
+//
+// Impresora: raw text through the spooler to the named printer. A printer
+// that cannot be opened gives "La impresora <name> no esta reconocida O
+// DISPONIBLE". A kitchen cancellation prints nothing, and says nothing,
+// unless some line of LineasTicket has exactly this place and all its table
+// lines are sent (EstaEnCocina).
+//
+// Pagina: drawn on the current printer object; a kitchen cancellation draws
+// nothing for a place containing "OFFICE". The printer name, remote
+// computer and virtual port are not used.
+enum class SalidaAviso { Puerto, Impresora, Pagina };
+
+// One slip to one destination. The remote computer is not used.
+bool ImprimeAvisoLinea(App &app, AvisoLinea aviso, SalidaAviso salida, const QString &lugar, QString &grupo,
+                       const QString &cantidad, const QString &producto, const QString &impresora = {},
+                       const QString &ordenadorRemoto = {}, const QString &puertoVirtual = {});
+
 // The drawn change slip on a page the caller has begun and ends. A quantity
 // that is not a number throws ErrorPrograma 13 before anything is drawn.
 void DibujaModificacion(App &app, SuperficiePagina &pagina, bool office, const QString &lugar, QString &grupo,

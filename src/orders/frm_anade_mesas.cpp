@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -45,15 +44,9 @@ FrmAnadeMesas::FrmAnadeMesas(App &app, QWidget *parent) : QDialog(parent), m_app
     Calificadores->setSelectionBehavior(QAbstractItemView::SelectRows);
     Calificadores->installEventFilter(this);
     centro->addWidget(Calificadores, 1);
-    auto *flechas = new QVBoxLayout;
     cmdArriba = new ui::TouchButton(QStringLiteral("▲"), this);
     cmdabajo = new ui::TouchButton(QStringLiteral("▼"), this);
-    cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
-    cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
-    flechas->addWidget(cmdArriba);
-    flechas->addStretch();
-    flechas->addWidget(cmdabajo);
-    centro->addLayout(flechas);
+    ui::ColumnaFlechas(*centro, *Calificadores, *cmdArriba, *cmdabajo);
     layout->addLayout(centro, 1);
     Command1 = new ui::TouchButton(QStringLiteral("Aceptar"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -65,12 +58,6 @@ FrmAnadeMesas::FrmAnadeMesas(App &app, QWidget *parent) : QDialog(parent), m_app
     Command1->setPicture(D::ImageList48(45));
 
     connect(Calificadores, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaMesaVisible(fila + 1); });
-    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
-        Calificadores->verticalScrollBar()->setValue(Calificadores->verticalScrollBar()->value() - 2);
-    });
-    connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
-        Calificadores->verticalScrollBar()->setValue(Calificadores->verticalScrollBar()->value() + 2);
-    });
     connect(Command1, &QAbstractButton::clicked, this, [this] {
         GrabaMesasVisibles();
         accept();

@@ -33,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -43,6 +44,13 @@
 namespace tpv {
 
 namespace {
+
+// Marks an action of the screen's own under way until the end of the scope.
+auto ocupaMientras(bool &ocupado)
+{
+    ocupado = true;
+    return qScopeGuard([&ocupado] { ocupado = false; });
+}
 
 const QColor kAmarilloClaro(255, 255, 192);
 const QColor kAmarilloLlevar(255, 255, 128);
@@ -668,11 +676,7 @@ void FrmAparcadosPedidos::command4_Click()
 
 void FrmAparcadosPedidos::CambiaRepartidor()
 {
-    m_ocupado = true;
-    struct Libre {
-        bool &b;
-        ~Libre() { b = false; }
-    } libre{m_ocupado};
+    const auto libre = ocupaMientras(m_ocupado);
     if (!Pregunta(m_app, QStringLiteral("¿Desea cambiar el repartidor del pedido seleccionado?")))
         return;
     auto &d = m_app.state<EstadoDialogos>();
@@ -707,11 +711,7 @@ void FrmAparcadosPedidos::CambiaHora()
         return;
     }
     const int aparcado = celda(fila, ColPedidos::Aparcado).toInt();
-    m_ocupado = true;
-    struct Libre {
-        bool &b;
-        ~Libre() { b = false; }
-    } libre{m_ocupado};
+    const auto libre = ocupaMientras(m_ocupado);
     if (!Pregunta(m_app, QStringLiteral("¿ Quiere modificar la hora de envio del pedido ") + QString::number(aparcado)
                              + QStringLiteral(" ?")))
         return;
@@ -770,11 +770,7 @@ void FrmAparcadosPedidos::MarcaPedidoListo()
     if (fila < 0)
         return;
     const QString id = celda(fila, ColPedidos::CodigoOnline).trimmed();
-    m_ocupado = true;
-    struct Libre {
-        bool &b;
-        ~Libre() { b = false; }
-    } libre{m_ocupado};
+    const auto libre = ocupaMientras(m_ocupado);
     if (!Pregunta(m_app, QStringLiteral("¿ Marcar el pedido numero ") + celda(fila, ColPedidos::NPedido).trimmed()
                              + QStringLiteral(" como preparado ?")))
         return;
@@ -809,11 +805,7 @@ void FrmAparcadosPedidos::CancelaPedidoSeleccionado()
     if (fila < 0)
         return;
     const QString id = celda(fila, ColPedidos::CodigoOnline).trimmed();
-    m_ocupado = true;
-    struct Libre {
-        bool &b;
-        ~Libre() { b = false; }
-    } libre{m_ocupado};
+    const auto libre = ocupaMientras(m_ocupado);
     if (!Pregunta(m_app, QStringLiteral("¿ Cancelar pedido numero ") + celda(fila, ColPedidos::NPedido).trimmed()
                              + QStringLiteral(" ?"))) {
         d.ValorDevuelto.clear();

@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -59,15 +58,9 @@ FrmTraspasoMesa::FrmTraspasoMesa(App &app, QWidget *parent) : QDialog(parent), m
     g.setPointSize(14);
     Traspaso->setFont(g);
     centro->addWidget(Traspaso, 1);
-    auto *flechas = new QVBoxLayout;
     cmdArriba = new ui::TouchButton(QString(), this);
     cmdabajo = new ui::TouchButton(QString(), this);
-    cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
-    cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
-    flechas->addWidget(cmdArriba);
-    flechas->addStretch();
-    flechas->addWidget(cmdabajo);
-    centro->addLayout(flechas);
+    ui::ColumnaFlechas(*centro, *Traspaso, *cmdArriba, *cmdabajo);
     layout->addLayout(centro, 1);
     auto *botones = new QHBoxLayout;
     Command1 = new ui::TouchButton(QStringLiteral("Aceptar"), this);
@@ -89,12 +82,6 @@ FrmTraspasoMesa::FrmTraspasoMesa(App &app, QWidget *parent) : QDialog(parent), m
     connect(Command1, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command1_Click);
     connect(Command2, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command2_Click);
     connect(Command3, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command3_Click);
-    const auto pagina = [this](int paso) {
-        QScrollBar *b = Traspaso->verticalScrollBar();
-        b->setValue(b->value() + paso);  // clamps at either end
-    };
-    connect(cmdArriba, &QAbstractButton::clicked, this, [pagina] { pagina(-2); });
-    connect(cmdabajo, &QAbstractButton::clicked, this, [pagina] { pagina(2); });
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { eligeFila(fila + 1, true); });
     connect(Traspaso, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
         if (fila >= 0 && columna != 2)

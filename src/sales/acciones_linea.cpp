@@ -175,6 +175,38 @@ std::optional<db::Recordset> leeLinea(App &app)
     return fila;
 }
 
+// Where a change of the line's quantity or price starts: the operator's
+// right, the line as stored now with its printed and kitchen marks (the
+// kitchen mark noted in CocinaLinea) and the printed-line check. `fin` is
+// set when the action ends there.
+struct InicioCambio {
+    std::optional<FinAccionLinea> fin;
+    db::Recordset fila;
+    bool impreso = false;
+    bool cocina = false;
+};
+
+InicioCambio iniciaCambio(App &app, const QString &clave, const QString &texto)
+{
+    InicioCambio r;
+    if (!derecho(app, clave, texto)) {
+        r.fin = FinAccionLinea::Queda;
+        return r;
+    }
+    auto filaLeida = leeLinea(app);
+    if (!filaLeida) {
+        r.fin = FinAccionLinea::Cierra;
+        return r;
+    }
+    r.fila = std::move(*filaLeida);
+    r.impreso = r.fila.yes(QStringLiteral("Impreso"));
+    r.cocina = r.fila.yes(QStringLiteral("COCINA"));
+    app.state<EstadoFrmModificarLinea>().CocinaLinea = r.cocina ? QStringLiteral("-1") : QStringLiteral("0");
+    if (!lineaImpresaPermitida(app, r.impreso))
+        r.fin = FinAccionLinea::Queda;
+    return r;
+}
+
 // A database failure of an action is told and closes the dialog; the
 // steps already committed stay.
 FinAccionLinea protegida(App &app, const char *nombre, FinAccionLinea (*accion)(App &))
@@ -216,21 +248,14 @@ FinAccionLinea AplicaDescuentoLinea(App &app)
 FinAccionLinea CambiaCantidadLineaSinProteger(App &app)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
-    if (!derecho(app, QStringLiteral("C_M_CANT"), QStringLiteral("Permisos modificar cantidad")))
-        return FinAccionLinea::Queda;
-    const auto filaLeida = leeLinea(app);
-    if (!filaLeida)
-        return FinAccionLinea::Cierra;
-    const db::Recordset &fila = *filaLeida;
-    const bool impreso = fila.yes(QStringLiteral("Impreso"));
-    const bool cocina = fila.yes(QStringLiteral("COCINA"));
-    d.CocinaLinea = cocina ? QStringLiteral("-1") : QStringLiteral("0");
+    const auto [fin, fila, impreso, cocina] =
+        iniciaCambio(app, QStringLiteral("C_M_CANT"), QStringLiteral("Permisos modificar cantidad"));
+    if (fin)
+        return *fin;
     const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
     const QString descripcionFila = fila.text(QStringLiteral("Descripcion"));
     const QString grupoFila = fila.text(QStringLiteral("Grupo"));
     const QString unitarioAntes = d.Punitario;
-    if (!lineaImpresaPermitida(app, impreso))
-        return FinAccionLinea::Queda;
 
     const auto tecleo = pideTeclado(app, QStringLiteral("Introduzca la nueva cantidad"), d.Cantidad,
                                     QStringLiteral("cantidad"), d.Punitario);
@@ -297,17 +322,10 @@ FinAccionLinea CambiaCantidadLineaSinProteger(App &app)
 FinAccionLinea CambiaPrecioLineaSinProteger(App &app)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
-    if (!derecho(app, QStringLiteral("NUEVO_PVP"), QStringLiteral("Permisos Modificar Pvp")))
-        return FinAccionLinea::Queda;
-    const auto filaLeida = leeLinea(app);
-    if (!filaLeida)
-        return FinAccionLinea::Cierra;
-    const db::Recordset &fila = *filaLeida;
-    const bool impreso = fila.yes(QStringLiteral("Impreso"));
-    const bool cocina = fila.yes(QStringLiteral("COCINA"));
-    d.CocinaLinea = cocina ? QStringLiteral("-1") : QStringLiteral("0");
-    if (!lineaImpresaPermitida(app, impreso))
-        return FinAccionLinea::Queda;
+    const auto [fin, fila, impreso, cocina] =
+        iniciaCambio(app, QStringLiteral("NUEVO_PVP"), QStringLiteral("Permisos Modificar Pvp"));
+    if (fin)
+        return *fin;
 
     const auto tecleo = pideTeclado(app, QStringLiteral("Introduzca el nuevo precio"), d.PVP, QString());
     if (!tecleo)

@@ -350,14 +350,43 @@ std::function<void()> decrementoK(App &app, bool aplica)
     };
 }
 
+// What the removal of a stored row reads from it.
+struct MarcasFila {
+    bool impreso = false;
+    bool cocina = false;
+    double cantidad = 0;
+    QString grupo;
+};
+
+MarcasFila marcasFila(const db::Recordset &fila)
+{
+    return {fila.yes(QStringLiteral("Impreso")), fila.yes(QStringLiteral("COCINA")),
+            fila.number(QStringLiteral("Cantidad")), fila.text(QStringLiteral("Grupo"))};
+}
+
+// The dialog's line as it is removed: description, place, price and line
+// number from the dialog, the article and quantity given back from the row.
+RetiradaLinea retiradaDelDialogo(const EstadoFrmModificarLinea &d, const db::Recordset &fila, bool impreso,
+                                 bool enviado, const QString &familia)
+{
+    RetiradaLinea r;
+    r.descripcion = d.Producto;
+    r.lugar = d.AuxCocina;
+    r.impreso = impreso;
+    r.enviado = enviado;
+    r.pvp = d.PVP;
+    r.familia = familia;
+    r.nlinea = d.CodigoInterno;
+    r.codigo = fila.text(QStringLiteral("Codigo"));
+    r.cantidad = fila.number(QStringLiteral("Cantidad"));
+    return r;
+}
+
 Borrado borraOrdinaria(App &app, const db::Recordset &fila)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
     Borrado b;
-    const bool impreso = fila.yes(QStringLiteral("Impreso"));
-    const bool cocina = fila.yes(QStringLiteral("COCINA"));
-    const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
-    QString grupo = fila.text(QStringLiteral("Grupo"));
+    auto [impreso, cocina, cantidadFila, grupo] = marcasFila(fila);
 
     if (cocina && !impreso) {
         if (!PermisoLineaImpresa(app)) {
@@ -381,16 +410,8 @@ Borrado borraOrdinaria(App &app, const db::Recordset &fila)
             return b;
         }
     }
-    RetiradaLinea r;
-    r.descripcion = d.Producto;
-    r.lugar = d.AuxCocina;
-    r.impreso = impreso;
-    r.enviado = cocina;
-    r.pvp = d.PVP;
-    r.familia = DameDescripcionFamilia(app, fila.text(QStringLiteral("CodigoFamilia")));
-    r.nlinea = d.CodigoInterno;
-    r.codigo = fila.text(QStringLiteral("Codigo"));
-    r.cantidad = cantidadFila;
+    const RetiradaLinea r = retiradaDelDialogo(d, fila, impreso, cocina,
+                                               DameDescripcionFamilia(app, fila.text(QStringLiteral("CodigoFamilia"))));
     if (RetiraLineas(app, d.Mesa, {r}, decrementoK(app, true)) != ResultadoRetirada::Hecha) {
         b.refusado = true;
         return b;
@@ -414,10 +435,7 @@ Borrado borraFastFood(App &app, const db::Recordset &fila)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
     Borrado b;
-    const bool impreso = fila.yes(QStringLiteral("Impreso"));
-    const bool cocina = fila.yes(QStringLiteral("COCINA"));
-    const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
-    QString grupo = fila.text(QStringLiteral("Grupo"));
+    auto [impreso, cocina, cantidadFila, grupo] = marcasFila(fila);
     if (impreso && (!PermisoLineaImpresa(app) || !CompruebaUltimaImpresa(app, d.Mesa))) {
         rehusa(app, b, kYaImpresa);
         return b;
@@ -429,17 +447,7 @@ Borrado borraFastFood(App &app, const db::Recordset &fila)
     if (enviadaSinImprimir)
         pantalla = LeeLineaPantallaCocina(app, numeroLinea(d.CodigoInterno));
 
-    RetiradaLinea cabeza;
-    cabeza.descripcion = d.Producto;
-    cabeza.lugar = d.AuxCocina;
-    cabeza.impreso = impreso;
-    cabeza.enviado = impreso ? cocina : enviadaSinImprimir;
-    cabeza.pvp = d.PVP;
-    cabeza.familia = familia;
-    cabeza.nlinea = d.CodigoInterno;
-    cabeza.codigo = fila.text(QStringLiteral("Codigo"));
-    cabeza.cantidad = cantidadFila;
-    QList<RetiradaLinea> items{cabeza};
+    QList<RetiradaLinea> items{retiradaDelDialogo(d, fila, impreso, impreso ? cocina : enviadaSinImprimir, familia)};
     QList<EventoCamara> eventos;
     eventos << (impreso || enviadaSinImprimir ? EventoCamara{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), d.Producto}
                                               : eventoFila(d.PVP, cantidadFila, d.Producto));
@@ -474,25 +482,13 @@ Borrado borraMenu(App &app, const db::Recordset &fila)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
     Borrado b;
-    const bool impreso = fila.yes(QStringLiteral("Impreso"));
-    const bool cocina = fila.yes(QStringLiteral("COCINA"));
-    const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
-    QString grupo = fila.text(QStringLiteral("Grupo"));
+    auto [impreso, cocina, cantidadFila, grupo] = marcasFila(fila);
     if (impreso && !app.state<AjustesRestricciones>().PermiteBorrado) {
         rehusa(app, b, kYaImpresa);
         return b;
     }
-    RetiradaLinea cabeza;
-    cabeza.descripcion = d.Producto;
-    cabeza.lugar = d.AuxCocina;
-    cabeza.impreso = false;  // a set menu is recorded as not printed
-    cabeza.enviado = cocina;
-    cabeza.pvp = d.PVP;
-    cabeza.familia = QStringLiteral("MENU");
-    cabeza.nlinea = d.CodigoInterno;
-    cabeza.codigo = fila.text(QStringLiteral("Codigo"));
-    cabeza.cantidad = cantidadFila;
-    QList<RetiradaLinea> items{cabeza};
+    // A set menu is recorded as not printed.
+    QList<RetiradaLinea> items{retiradaDelDialogo(d, fila, false, cocina, QStringLiteral("MENU"))};
     QList<EventoCamara> eventos{eventoFila(d.PVP, cantidadFila, d.Producto)};
     const QList<LineaTicket> platos = componentes(app, false);
     for (const LineaTicket &l : platos) {

@@ -1,7 +1,9 @@
 #include "ui/rejilla.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace tpv::ui {
@@ -49,6 +51,23 @@ void ConectaDesplazamientoFilas(QTableWidget &rejilla, QAbstractButton &arriba, 
     };
     QObject::connect(&arriba, &QAbstractButton::clicked, &rejilla, [desplaza] { desplaza(-1); });
     QObject::connect(&abajo, &QAbstractButton::clicked, &rejilla, [desplaza] { desplaza(1); });
+}
+
+void ColumnaFlechas(QBoxLayout &fila, QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo)
+{
+    arriba.setObjectName(QStringLiteral("cmdArriba"));
+    abajo.setObjectName(QStringLiteral("cmdabajo"));
+    auto *flechas = new QVBoxLayout;
+    flechas->addWidget(&arriba);
+    flechas->addStretch();
+    flechas->addWidget(&abajo);
+    fila.addLayout(flechas);
+    const auto pagina = [&rejilla](int paso) {
+        QScrollBar *b = rejilla.verticalScrollBar();
+        b->setValue(b->value() + paso);
+    };
+    QObject::connect(&arriba, &QAbstractButton::clicked, &rejilla, [pagina] { pagina(-2); });
+    QObject::connect(&abajo, &QAbstractButton::clicked, &rejilla, [pagina] { pagina(2); });
 }
 
 } // namespace tpv::ui

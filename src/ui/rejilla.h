@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QBoxLayout;
 class QTableWidget;
 class QWidget;
 
@@ -25,5 +26,10 @@ void LlenaFilaMarcable(QTableWidget &rejilla, int fila, const QStringList &celda
 // The two keys scroll the grid one row up and down, its top row first; a
 // scroll past either end is ignored.
 void ConectaDesplazamientoFilas(QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo);
+
+// The arrow keys beside a grid, "cmdArriba" at the top and "cmdabajo" at
+// the bottom of a column added to `fila`: each moves the grid's scroll bar
+// two steps (clamped at either end).
+void ColumnaFlechas(QBoxLayout &fila, QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo);
 
 } // namespace tpv::ui

@@ -54,32 +54,10 @@ protected:
     void SetUp() override
     {
         CierresTest::SetUp();
-        ruta = t.folder().file(QStringLiteral("puerto.prn"));
-        QFile(ruta).open(QIODevice::WriteOnly);
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                         QStringLiteral("COM1"), ruta);
-        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        ticketEnFichero();
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                          QStringLiteral("Dinero"), QStringLiteral("NO"));
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(22, 15, 30)));
-    }
-
-    DatosCierreCiego datos(const QString &caja, bool todas)
-    {
-        DatosCierreCiego d;
-        d.Caja = caja;
-        d.TodasCajas = todas;
-        d.NombreEntrada = todas ? QStringLiteral("Todas Cajas") : QStringLiteral("TPV1");
-        d.TituloZeta = QStringLiteral("Cierre Caja Numero 1");
-        d.Fecha = QStringLiteral("05/03/24");
-        d.Contado = QStringLiteral("80,00");
-        d.Retirado = QStringLiteral("60,00");
-        d.DineroContado = QStringLiteral("80,00");
-        d.DineroADejar = 2000;
-        d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
-        d.CajaSesionCerrada = caja;
-        d.TotalEfectivo = 2150;
-        return d;
     }
 
     // The sales and cash sales of a till's open period, recomputed in SQL:
@@ -153,7 +131,7 @@ protected:
             t->state<AjustesImpresion>().LineasFinTicket = int(e.numero("LineasFinTicket"));
         t->state<AjustesImpresion>().ZCiegaDescuadre = e.siNo("ZCiegaDescuadre");
         t->state<AjustesPantallaVentas>().MostrarCajaZCiega = e.siNo("MostrarCajaZCiega");
-        DatosCierreCiego d = datos(e.texto("Caja"), e.siNo("TodasCajas"));
+        DatosCierreCiego d = datosCierreCiego(e.texto("Caja"), e.siNo("TodasCajas"));
         d.Contado = e.texto("Contado");
         d.Retirado = e.texto("Retirado");
         d.DineroContado = e.texto("DineroContado");
@@ -189,8 +167,6 @@ protected:
         QFile f(ruta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    QString ruta;
 };
 
 TEST_P(ZetaCiegaTest, BothTillsCloseMovingEveryDocumentAndLineOnceWithTheFiguresOfSql)
@@ -203,8 +179,8 @@ TEST_P(ZetaCiegaTest, BothTillsCloseMovingEveryDocumentAndLineOnceWithTheFigures
     const double lineas = suma(QStringLiteral("SELECT SUM(Numerico) AS s FROM LineasVentasSinZeta"));
     const double stock = suma(QStringLiteral("SELECT SUM(Cantidad) AS s FROM LineasVentasSinZeta"));
 
-    const ResultadoCierreCiego r1 = RealizaCierreCiego(t.app(), datos(QStringLiteral("1"), true));
-    const ResultadoCierreCiego r2 = RealizaCierreCiego(t.app(), datos(QStringLiteral("2"), true));
+    const ResultadoCierreCiego r1 = RealizaCierreCiego(t.app(), datosCierreCiego(QStringLiteral("1"), true));
+    const ResultadoCierreCiego r2 = RealizaCierreCiego(t.app(), datosCierreCiego(QStringLiteral("2"), true));
     EXPECT_EQ(r1.NumeroZeta, 1);
     EXPECT_EQ(r2.NumeroZeta, 1);
     EXPECT_EQ(r1.Documentos + r2.Documentos, 7);
@@ -250,7 +226,7 @@ TEST_P(ZetaCiegaTest, OneTillTakesOutTheCashCarriesTheRestAndMarksItsSession)
 {
     periodo();
     sesiones();
-    DatosCierreCiego d = datos(QStringLiteral("1"), false);
+    DatosCierreCiego d = datosCierreCiego(QStringLiteral("1"), false);
     d.MarcaSesion = true;
     t->state<DispositivosInicio>().EnvioEmailCarpeta = true;  // the full report is built for the outbox
     const ResultadoCierreCiego r = RealizaCierreCiego(t.app(), d);
@@ -281,12 +257,12 @@ TEST_P(ZetaCiegaTest, AFailedClosingLeavesTheDatabaseAndTheSessionAsTheyWere)
     // takes: the copy breaks the history's key and everything rolls back.
     exec("INSERT INTO Ventas (Documento, Caja, Z, Importe) VALUES ('TA0000000000001', '1', 1, 12.5)");
     const QStringList antes = volcado();
-    DatosCierreCiego d = datos(QStringLiteral("1"), false);
+    DatosCierreCiego d = datosCierreCiego(QStringLiteral("1"), false);
     d.MarcaSesion = true;
     EXPECT_ANY_THROW(RealizaCierreCiego(t.app(), d));
     EXPECT_EQ(volcado(), antes);
     // A counted cell that is no amount stops the closing before it writes.
-    d = datos(QStringLiteral("2"), false);
+    d = datosCierreCiego(QStringLiteral("2"), false);
     d.Contado = QStringLiteral("ochenta");
     EXPECT_ANY_THROW(RealizaCierreCiego(t.app(), d));
     EXPECT_EQ(volcado(), antes);

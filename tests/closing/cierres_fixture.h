@@ -1,14 +1,17 @@
 #pragma once
 
+#include "closing/cierre_z_ciega.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
 #include "core/lineas_mesa.h"
 #include "core/operadores.h"
 #include "platform/recordset.h"
+#include "state/ajustes_impresoras.h"
 #include "support/till_test.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTime>
 
 namespace tpv::test {
@@ -30,6 +33,37 @@ protected:
         exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('Z2', 0)");
         exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('INV', 'INVITACION', 'N', 3)");
         exec("UPDATE Operadores SET Comision = 10 WHERE Codigo = '2'");
+    }
+
+    // A blind closing of the till (or of all tills) of the usual period, on
+    // 5 March 2024: 80,00 counted, 60,00 withdrawn, 20,00 left, the session
+    // opened at 8:00 and closed on that till.
+    static DatosCierreCiego datosCierreCiego(const QString &caja, bool todas)
+    {
+        DatosCierreCiego d;
+        d.Caja = caja;
+        d.TodasCajas = todas;
+        d.NombreEntrada = todas ? QStringLiteral("Todas Cajas") : QStringLiteral("TPV1");
+        d.TituloZeta = QStringLiteral("Cierre Caja Numero 1");
+        d.Fecha = QStringLiteral("05/03/24");
+        d.Contado = QStringLiteral("80,00");
+        d.Retirado = QStringLiteral("60,00");
+        d.DineroContado = QStringLiteral("80,00");
+        d.DineroADejar = 2000;
+        d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+        d.CajaSesionCerrada = caja;
+        d.TotalEfectivo = 2150;
+        return d;
+    }
+
+    // Receipts on port COM1, which stands for a file that exists (empty) at `ruta`.
+    void ticketEnFichero()
+    {
+        ruta = t.folder().file(QStringLiteral("puerto.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("COM1"), ruta);
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
     }
 
     void exec(const char *sql, const QVariantList &params = {})
@@ -147,6 +181,8 @@ protected:
     {
         return de().Connection1().session().query(sql, params).number(QStringLiteral("s"));
     }
+
+    QString ruta;  // the file standing for the receipt port (ticketEnFichero)
 };
 
 } // namespace tpv::test

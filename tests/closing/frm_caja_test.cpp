@@ -239,12 +239,7 @@ TEST_P(FrmCajaTest, TheClosingMenuKeyOpensTheScreen)
 
 TEST_P(FrmCajaTest, AStatedDepositThroughTheMachinePaysTheExcessBackAndRecordsTwoRows)
 {
-    auto &aj = t->state<AjustesCajonAutomatico>();
-    aj.CajonRuta = QStringLiteral("cash");
-    aj.CajonRutaResult = QStringLiteral("cash/result");
-    aj.IntervaloCajon = 5;
-    t->state<EstadoCajon>().ConCajonAuto = true;
-    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    test::ConCajonAutomatico(t.app());
     test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
     FrmCaja caja(t.app());
     caja.show();
@@ -368,12 +363,7 @@ TEST_P(FrmCajaTest, AWithdrawalThroughTheMachineIsPaidOutOnlyWhenItHoldsTheChang
     const Caso casos[] = {{"5000", ".OK", "", true},
                           {"1000", ".OK", "El cajon no dispone de tanto dinero para retirar", false},
                           {"5000", ".KO", "Problema en consulta INGRESO del cajon", false}};
-    auto &aj = t->state<AjustesCajonAutomatico>();
-    aj.CajonRuta = QStringLiteral("cash");
-    aj.CajonRutaResult = QStringLiteral("cash/result");
-    aj.IntervaloCajon = 5;
-    t->state<EstadoCajon>().ConCajonAuto = true;
-    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    test::ConCajonAutomatico(t.app());
     int filas = 0;
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.aviso);

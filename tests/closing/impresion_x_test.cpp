@@ -40,8 +40,6 @@ protected:
         QFile f(ruta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    QString ruta;
 };
 
 TEST_P(ImpresionXTest, FullReportWithEverySection)

@@ -40,11 +40,7 @@ protected:
     void SetUp() override
     {
         CierresTest::SetUp();
-        ruta = t.folder().file(QStringLiteral("puerto.prn"));
-        QFile(ruta).open(QIODevice::WriteOnly);
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                         QStringLiteral("COM1"), ruta);
-        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        ticketEnFichero();
         t->state<AjustesImpresion>().ImprimeLogo = false;
         t->state<AjustesImpresion>().LineasFinTicket = 2;
         auto &pg = t->state<ParametrosDocumentos>();
@@ -105,8 +101,6 @@ protected:
         QDir().mkpath(carpeta);
         return carpeta;
     }
-
-    QString ruta;
 };
 
 // A figure as the forms print it, after its label.
@@ -401,17 +395,8 @@ TEST_P(InformesZetaTest, TheBlindColumnClosingClosesOnceAndPrintsItsSummary)
     QFile(impresora).open(QIODevice::WriteOnly);
     t->state<AjustesImpresoras>().PuertoTicket = impresora;
     t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
-    DatosCierreCiego d;
-    d.Caja = QStringLiteral("1");
-    d.NombreEntrada = QStringLiteral("TPV1");
-    d.TituloZeta = QStringLiteral("Cierre Caja Numero 1");
-    d.Fecha = QStringLiteral("05/03/24");
-    d.Contado = QStringLiteral("80,00");
-    d.Retirado = QStringLiteral("60,00");
-    d.DineroContado = QStringLiteral("80,00");
-    d.DineroADejar = 2000;
-    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
-    d.TotalEfectivo = 2150;
+    DatosCierreCiego d = datosCierreCiego(QStringLiteral("1"), false);
+    d.CajaSesionCerrada.clear(); // no open session ends here
     const TotalesCajaCiega antes = CalculaTotalesCajaCiega(t.app(), QStringLiteral("1"));
     const CierreCiegoColumnas c = ImprimeCierreCiegoColumnas(t.app(), d);
     ASSERT_TRUE(c.Cierre.Hecho) << c.Error.toStdString();

@@ -55,11 +55,7 @@ protected:
     void SetUp() override
     {
         CierresTest::SetUp();
-        ruta = t.folder().file(QStringLiteral("puerto.prn"));
-        QFile(ruta).open(QIODevice::WriteOnly);
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
-                                         QStringLiteral("COM1"), ruta);
-        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        ticketEnFichero();
         // Counted cash typed as one amount on the keypad.
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                          QStringLiteral("Dinero"), QStringLiteral("NO"));
@@ -71,6 +67,18 @@ protected:
             static_cast<FrmClave &>(d).txtCantidad->setText(texto);
             d.accept();
         });
+    }
+
+    // The listing the key sends to the print preview, without its first line.
+    QStringList listadoAlPulsar(QAbstractButton &tecla)
+    {
+        QStringList listado;
+        t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+            listado << t->state<PeticionImprimir>().LineasListado.mid(1);
+            d.accept();
+        });
+        tecla.click();
+        return listado;
     }
 
     void mensaje(QString *texto)
@@ -105,8 +113,6 @@ protected:
         QFile f(ruta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    QString ruta;
 };
 
 TEST_P(CierresScreen, ThePasswordOfTheXOpensTheFullReportWhichPrintsAndRecordsIt)
@@ -274,12 +280,7 @@ TEST_P(CierresScreen, AnXIsNotMailedWhenEmailXIsOff)
 TEST_P(CierresScreen, TheBlindXTakesTheCashTheMachineHolds)
 {
     periodo();
-    auto &aj = t->state<AjustesCajonAutomatico>();
-    aj.CajonRuta = QStringLiteral("cash");
-    aj.CajonRutaResult = QStringLiteral("cash/result");
-    aj.IntervaloCajon = 5;
-    t->state<EstadoCajon>().ConCajonAuto = true;
-    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    test::ConCajonAutomatico(t.app());
     test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
     maquina.responde(u'I', QStringLiteral(".OK"), "7550");
     {
@@ -329,12 +330,7 @@ TEST_P(CierresScreen, TheFiguresOpenTheirDetailPanel)
     x.TotalVentas_Click(1, 1);  // another column does nothing
     EXPECT_TRUE(x.List2->item(0)->text().contains(QStringLiteral(" por operador ")));
     // "Por familias" shows the listing in the print preview.
-    QStringList listado;
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
-        listado << t->state<PeticionImprimir>().LineasListado.mid(1);
-        d.accept();
-    });
-    x.command4->click();
+    const QStringList listado = listadoAlPulsar(*x.command4);
     ASSERT_FALSE(listado.isEmpty());
     EXPECT_EQ(listado[0].trimmed(), QStringLiteral("Listado Ventas por familias"));
 }
@@ -458,12 +454,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
 TEST_P(CierresScreen, TheZTakesTheCountedCashFromTheMachine)
 {
     periodo();
-    auto &aj = t->state<AjustesCajonAutomatico>();
-    aj.CajonRuta = QStringLiteral("cash");
-    aj.CajonRutaResult = QStringLiteral("cash/result");
-    aj.IntervaloCajon = 5;
-    t->state<EstadoCajon>().ConCajonAuto = true;
-    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    test::ConCajonAutomatico(t.app());
     test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
     maquina.responde(u'I', QStringLiteral(".OK"), "8000");
     maquina.responde(u'M', QStringLiteral(".KO"));
@@ -500,12 +491,7 @@ TEST_P(CierresScreen, TheBalanceOpensItsDetailList)
     EXPECT_TRUE(z.Frame1->isVisible());
     EXPECT_EQ(z.List2->item(z.List2->count() - 1)->text(), QStringLiteral(" -Cobros pendientes      30,00"));
     // "Ventas": the sales by family in the print preview.
-    QStringList listado;
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
-        listado << t->state<PeticionImprimir>().LineasListado.mid(1);
-        d.accept();
-    });
-    z.command4->click();
+    const QStringList listado = listadoAlPulsar(*z.command4);
     ASSERT_FALSE(listado.isEmpty());
     EXPECT_EQ(listado[0].trimmed(), QStringLiteral("Listado Ventas por familias"));
 }

@@ -111,20 +111,23 @@ TEST_P(ModificacionCocinaTest, TextSlipBytes)
     const QMap<QString, Slip> slips{
         {QStringLiteral("modificacion_cocina/puerto.prn"),
          [&](App &app, const test::SlipCocina &s, QString &grupo) {
-             return ImprimeModificacionCocinaPuerto(app, s.Lugar, grupo, s.Cantidad, s.Producto, ruta,
-                                                    QStringLiteral("-"), QStringLiteral("-"));
+             return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Puerto, s.Lugar, grupo,
+                                      s.Cantidad, s.Producto, ruta, QStringLiteral("-"), QStringLiteral("-"));
          }},
         {QStringLiteral("modificacion_cocina/spool.prn"),
          [&](App &app, const test::SlipCocina &s, QString &grupo) {
-             return ImprimeModificacionCocinaImpresora(app, s.Lugar, grupo, s.Cantidad, s.Producto, ruta, ruta, ruta);
+             return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Impresora, s.Lugar, grupo,
+                                      s.Cantidad, s.Producto, ruta, ruta, ruta);
          }},
         {QStringLiteral("modificacion_office/puerto.prn"),
          [&](App &app, const test::SlipCocina &s, QString &grupo) {
-             return ImprimeModificacionOfficePuerto(app, s.Lugar, grupo, s.Cantidad, s.Producto, ruta, ruta, ruta);
+             return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Puerto, s.Lugar, grupo,
+                                      s.Cantidad, s.Producto, ruta, ruta, ruta);
          }},
         {QStringLiteral("modificacion_office/spool.prn"),
          [&](App &app, const test::SlipCocina &s, QString &grupo) {
-             return ImprimeModificacionOfficeImpresora(app, s.Lugar, grupo, s.Cantidad, s.Producto, ruta, ruta, ruta);
+             return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Impresora, s.Lugar, grupo,
+                                      s.Cantidad, s.Producto, ruta, ruta, ruta);
          }},
     };
     QStringList esperados;
@@ -147,9 +150,9 @@ TEST_P(ModificacionCocinaTest, TextSlipBytes)
 TEST_P(ModificacionCocinaTest, AQuantityThatIsNotANumberPrintsNothing)
 {
     QString grupo = QStringLiteral("2");
-    EXPECT_ANY_THROW(ImprimeModificacionCocinaPuerto(t.app(), QStringLiteral("COCINA"), grupo, QStringLiteral("dos"),
-                                                     QStringLiteral("Chuletón"), ruta, QStringLiteral("-"),
-                                                     QStringLiteral("-")));
+    EXPECT_ANY_THROW(ImprimeAvisoLinea(t.app(), AvisoLinea::ModificacionCocina, SalidaAviso::Puerto,
+                                       QStringLiteral("COCINA"), grupo, QStringLiteral("dos"),
+                                       QStringLiteral("Chuletón"), ruta, QStringLiteral("-"), QStringLiteral("-")));
     EXPECT_TRUE(impreso(ruta).isEmpty());
 }
 

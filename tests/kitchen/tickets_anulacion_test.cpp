@@ -61,8 +61,8 @@ TEST_P(TicketsAnulacionTest, KitchenPortSlipBytes)
 {
     const test::SlipCocina s = test::LeeSlipCocina(test::EntradaGolden(QStringLiteral("anulacion_cocina")));
     QString grupo = s.Grupo;
-    ASSERT_TRUE(ImprimeAnulacionCocinaPuerto(t.app(), s.Lugar, grupo, s.Cantidad, s.Producto, ruta, QStringLiteral("-"),
-                                             QStringLiteral("-")));
+    ASSERT_TRUE(ImprimeAvisoLinea(t.app(), AvisoLinea::AnulacionCocina, SalidaAviso::Puerto, s.Lugar, grupo, s.Cantidad,
+                                  s.Producto, ruta, QStringLiteral("-"), QStringLiteral("-")));
     EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("anulacion_cocina/puerto.prn")));
 }
 
@@ -74,8 +74,8 @@ TEST_P(TicketsAnulacionTest, StoredTextsPrintWithoutTheirControlBytes)
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
         t->state<EstadoFrmModificarLinea>().CamareroActualNombre = camarero;
         QString grupo = QStringLiteral("2");
-        EXPECT_TRUE(ImprimeAnulacionCocinaPuerto(t.app(), lugar, grupo, QStringLiteral("1"), producto, ruta,
-                                                 QStringLiteral("-"), QStringLiteral("-")));
+        EXPECT_TRUE(ImprimeAvisoLinea(t.app(), AvisoLinea::AnulacionCocina, SalidaAviso::Puerto, lugar, grupo,
+                                      QStringLiteral("1"), producto, ruta, QStringLiteral("-"), QStringLiteral("-")));
         return impreso();
     };
     const QByteArray limpio = imprime(QStringLiteral("Ca@ñaV  x"), QStringLiteral("ANA"), QStringLiteral("COCINA1 "));
@@ -90,7 +90,8 @@ TEST_P(TicketsAnulacionTest, OfficeSpoolSlipBytes)
 {
     const test::SlipCocina s = test::LeeSlipCocina(test::EntradaGolden(QStringLiteral("anulacion_office")));
     QString grupo = s.Grupo;
-    ASSERT_TRUE(ImprimeAnulacionOfficeImpresora(t.app(), s.Lugar, grupo, s.Cantidad, s.Producto, ruta, ruta, ruta));
+    ASSERT_TRUE(ImprimeAvisoLinea(t.app(), AvisoLinea::AnulacionOffice, SalidaAviso::Impresora, s.Lugar, grupo,
+                                  s.Cantidad, s.Producto, ruta, ruta, ruta));
     EXPECT_EQ(grupo, QStringLiteral("0"));  // an empty course comes back as "0"
     EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("anulacion_office/spool.prn")));
 }
@@ -98,8 +99,9 @@ TEST_P(TicketsAnulacionTest, OfficeSpoolSlipBytes)
 TEST_P(TicketsAnulacionTest, KitchenSpoolSlipOnlyForAPlaceWhoseLinesAreSent)
 {
     QString grupo = QStringLiteral("0");
-    EXPECT_TRUE(ImprimeAnulacionCocinaImpresora(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
-                                                QStringLiteral("Caña"), ruta, ruta, ruta));
+    EXPECT_TRUE(ImprimeAvisoLinea(t.app(), AvisoLinea::AnulacionCocina, SalidaAviso::Impresora,
+                                  QStringLiteral("COCINA1"), grupo, QStringLiteral("1"), QStringLiteral("Caña"), ruta,
+                                  ruta, ruta));
     EXPECT_TRUE(impreso().isEmpty());
 }
 
@@ -137,16 +139,18 @@ TEST_P(TicketsAnulacionTest, KitchenSpoolSlipReadsTheKitchenStateOfAllLinesInOne
     };
 
     QString grupo = QStringLiteral("0");
-    EXPECT_TRUE(ImprimeAnulacionCocinaImpresora(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
-                                                QStringLiteral("Caña"), ruta, ruta, ruta));
+    EXPECT_TRUE(ImprimeAvisoLinea(t.app(), AvisoLinea::AnulacionCocina, SalidaAviso::Impresora,
+                                  QStringLiteral("COCINA1"), grupo, QStringLiteral("1"), QStringLiteral("Caña"), ruta,
+                                  ruta, ruta));
     EXPECT_TRUE(impreso().isEmpty());  // no line of the place was sent
     EXPECT_EQ(lecturasLineas(), 1);
 
     linea(QStringLiteral("COCINA1"), false);
     linea(QStringLiteral("COCINA1"), true);
     sesion.sentencias.clear();
-    EXPECT_TRUE(ImprimeAnulacionCocinaImpresora(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
-                                                QStringLiteral("Caña"), ruta, ruta, ruta));
+    EXPECT_TRUE(ImprimeAvisoLinea(t.app(), AvisoLinea::AnulacionCocina, SalidaAviso::Impresora,
+                                  QStringLiteral("COCINA1"), grupo, QStringLiteral("1"), QStringLiteral("Caña"), ruta,
+                                  ruta, ruta));
     EXPECT_TRUE(impreso().contains("Anulaci\xa2n del siguiente Producto"));
     EXPECT_EQ(lecturasLineas(), 1);
 }
@@ -162,11 +166,12 @@ TEST_P(TicketsAnulacionTest, ASlipThatCannotBePrintedIsReported)
     };
     t.dialogs().expect(QStringLiteral("FrmMensaje"), anota);
     t.dialogs().expect(QStringLiteral("FrmMensaje"), anota);
-    EXPECT_FALSE(ImprimeAnulacionCocinaPuerto(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
-                                              QStringLiteral("Caña"), sinDispositivo, QStringLiteral("-"),
-                                              QStringLiteral("-")));
-    EXPECT_FALSE(ImprimeAnulacionOfficeImpresora(t.app(), QStringLiteral("X"), grupo, QStringLiteral("1"),
-                                                 QStringLiteral("Caña"), sinDispositivo, sinDispositivo, sinDispositivo));
+    EXPECT_FALSE(ImprimeAvisoLinea(t.app(), AvisoLinea::AnulacionCocina, SalidaAviso::Puerto, QStringLiteral("COCINA1"),
+                                   grupo, QStringLiteral("1"), QStringLiteral("Caña"), sinDispositivo,
+                                   QStringLiteral("-"), QStringLiteral("-")));
+    EXPECT_FALSE(ImprimeAvisoLinea(t.app(), AvisoLinea::AnulacionOffice, SalidaAviso::Impresora, QStringLiteral("X"),
+                                   grupo, QStringLiteral("1"), QStringLiteral("Caña"), sinDispositivo, sinDispositivo,
+                                   sinDispositivo));
     ASSERT_EQ(avisos.size(), 2);
     EXPECT_FALSE(avisos.at(0).isEmpty());
     EXPECT_EQ(avisos.at(1), QStringLiteral("La impresora ") + sinDispositivo + QStringLiteral(" no esta reconocida O DISPONIBLE"));
@@ -182,11 +187,11 @@ TEST_P(TicketsAnulacionTest, DrawnKitchenSlipSkipsTheOfficePlace)
         return salida.beginPdf(pdf, QStringLiteral("TICKET"));
     };
     QString grupo = QStringLiteral("2");
-    EXPECT_TRUE(ImprimeAnulacionCocinaWindows(t.app(), QStringLiteral("OFFICE"), grupo, QStringLiteral("1"),
-                                              QStringLiteral("Caña")));
+    EXPECT_TRUE(ImprimeAvisoLinea(t.app(), AvisoLinea::AnulacionCocina, SalidaAviso::Pagina, QStringLiteral("OFFICE"),
+                                  grupo, QStringLiteral("1"), QStringLiteral("Caña")));
     EXPECT_EQ(abiertos, 0);
-    EXPECT_TRUE(ImprimeAnulacionCocinaWindows(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
-                                              QStringLiteral("Caña")));
+    EXPECT_TRUE(ImprimeAvisoLinea(t.app(), AvisoLinea::AnulacionCocina, SalidaAviso::Pagina, QStringLiteral("COCINA1"),
+                                  grupo, QStringLiteral("1"), QStringLiteral("Caña")));
     EXPECT_EQ(abiertos, 1);
     EXPECT_GT(QFile(pdf).size(), 0);
 }

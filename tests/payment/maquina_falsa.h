@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/app.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_cobro.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -7,6 +12,19 @@
 #include <QTimer>
 
 namespace tpv::test {
+
+// The till works with a cash machine of the file exchange kind (type 2)
+// through the folders "cash" (commands) and "cash/result" (answers), asked
+// every 5 ms.
+inline void ConCajonAutomatico(App &app)
+{
+    auto &aj = app.state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash/result");
+    aj.IntervaloCajon = 5;
+    app.state<EstadoCajon>().ConCajonAuto = true;
+    app.state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+}
 
 // A fake cash-machine control program: a timer on the UI thread that takes
 // each command file of the exchange folder (removes it, as the control

@@ -83,10 +83,24 @@
 #include "support/firma_falsa.h"
 #include "support/golden.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace tpv {
 namespace {
+
+// The row (from 1) of the payment method on the payment screen; 0 when it
+// is not listed.
+int filaForma(FrmCobrar &cobrar, QStringView codigo)
+{
+    const auto &formas = cobrar.sesion().Formas();
+    int fila = 0;
+    for (int i = 0; i < formas.size(); ++i)
+        if (formas.at(i).Codigo == codigo)
+            fila = i + 1;
+    return fila;
+}
 
 using DialogsCierreVenta = platform::ScriptedDialogs;
 
@@ -103,6 +117,20 @@ protected:
         ASSERT_FALSE(impresora.isEmpty());
         screen = openSalesScreen();
         mesa = t->state<EstadoVenta>().MesaActual;
+    }
+
+    // F12 on the sales screen: `antes` on the payment screen, then its
+    // "Cobrar" key; every dialog expected so far has been shown.
+    void cobraEnPantalla(const std::function<void(FrmCobrar &)> &antes)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            antes(cobrar);
+            if (!::testing::Test::HasFatalFailure())
+                cobrar.CmdCobrar->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
     }
 
     // Two article lines on the open table; their total as shown.
@@ -466,13 +494,9 @@ TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDo
     t->state<AjustesImpresion>().NFacturasEmitir = 2;
     t->state<AjustesImpresion>().NTicketEmitir = 1;
     dosLineas();
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
         cobrar.PulsaBillete(1);  // 200
-        cobrar.CmdCobrar->click();
     });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
 
     QFile f(raw);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -506,13 +530,9 @@ TEST_P(CierreVentaScreen, APagePrinterGetsTheStoredDocumentDrawn)
         return salida.beginPdf(pdf, QStringLiteral("TICKET"));
     };
     dosLineas();
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
         cobrar.PulsaBillete(1);  // 200
-        cobrar.CmdCobrar->click();
     });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
     EXPECT_EQ(documentos().recordCount(), 1);
     EXPECT_EQ(impresoras, QStringList{QStringLiteral("HP CAJA")});
     EXPECT_GT(QFileInfo(pdf).size(), 0);
@@ -523,8 +543,7 @@ TEST_P(CierreVentaScreen, TypedAmountGivesTheChange)
 {
     dosLineas();
     const double total = totalMostrado();
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
             auto &teclado = static_cast<FrmCambiaCantidad &>(k);
             teclado.txtCantidad->setText(QStringLiteral("50,5"));
@@ -533,10 +552,7 @@ TEST_P(CierreVentaScreen, TypedAmountGivesTheChange)
         cobrar.Label1->click();
         EXPECT_EQ(cobrar.lblTotalCobrado->text(), QStringLiteral("50,50"));
         EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(ACentimos(50.5 - total)));
-        cobrar.CmdCobrar->click();
     });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
     ASSERT_EQ(documentos().recordCount(), 1);
     EXPECT_TRUE(impreso().contains("50,50"));
 }
@@ -780,8 +796,7 @@ TEST_P(CierreVentaScreen, TheReceverKeySendsTheSaleInsteadOfPrintingIt)
     t.dialogs().verifyAllShown();
     EXPECT_EQ(recever, QString());
 
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
         teclado(QStringLiteral("778899"));
         teclado(QString());
         cobrar.SonicClickUltra2->click();
@@ -791,10 +806,7 @@ TEST_P(CierreVentaScreen, TheReceverKeySendsTheSaleInsteadOfPrintingIt)
         EXPECT_FALSE(t->state<AjustesImpresion>().ImprimeTicket);
         cobrar.PulsaBillete(1);
         t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), DialogsCierreVenta::accept());
-        cobrar.CmdCobrar->click();
     });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
     EXPECT_EQ(recever, QString());
     db::Recordset rs = documentos();
     ASSERT_EQ(rs.recordCount(), 1);
@@ -1216,13 +1228,8 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
     t->state<EstadoTarjeta>().ConPagoTarjetas = false;
     dosLineas();
     const double total = totalMostrado();
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
-        const auto &formas = cobrar.sesion().Formas();
-        int fila = 0;
-        for (int i = 0; i < formas.size(); ++i)
-            if (formas.at(i).Codigo == u"TAR")
-                fila = i + 1;
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
+        const int fila = filaForma(cobrar, u"TAR");
         ASSERT_GT(fila, 0);
         cobrar.SeleccionaFila(fila);
         cobrar.PonImporteEntregado(ACentimos(total + 5));
@@ -1230,10 +1237,7 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolver 5,00 € en efectivo ?"));
             DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(m);
         });
-        cobrar.CmdCobrar->click();
     });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
     db::Recordset rs = documentos();
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
@@ -1269,10 +1273,9 @@ TEST_P(CierreVentaScreen, TheMachinePaysTheDifferenceOutAfterTheSaleIsStored)
         const double total = totalMostrado();
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
             auto &cobrar = static_cast<FrmCobrar &>(d);
-            const auto &formas = cobrar.sesion().Formas();
-            for (int i = 0; i < formas.size(); ++i)
-                if (formas.at(i).Codigo == u"TAR")
-                    cobrar.SeleccionaFila(i + 1);
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
             cobrar.PonImporteEntregado(ACentimos(total + 5));
             t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
             if (falla) {
@@ -1306,18 +1309,13 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
               {t->state<AjustesCaja>().CajaDefecto});
     dosLineas();
     const double total = totalMostrado();
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
-        const auto &formas = cobrar.sesion().Formas();
-        for (int i = 0; i < formas.size(); ++i)
-            if (formas.at(i).Codigo == u"TAR")
-                cobrar.SeleccionaFila(i + 1);
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
+        const int fila = filaForma(cobrar, u"TAR");
+        ASSERT_GT(fila, 0);
+        cobrar.SeleccionaFila(fila);
         cobrar.PonImporteEntregado(ACentimos(total + 5));
         t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command2")));
-        cobrar.CmdCobrar->click();
     });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
     ASSERT_EQ(documentos().recordCount(), 1);
     // The tip names the document it came with.
     const db::Recordset bote = c.query(QStringLiteral("SELECT Importe, FormaPago, Documento FROM bote WHERE Importe > 1"));
@@ -1414,10 +1412,9 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
         st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
             auto &cobrar = static_cast<FrmCobrar &>(d);
-            const auto &formas = cobrar.sesion().Formas();
-            for (int i = 0; i < formas.size(); ++i)
-                if (formas.at(i).Codigo == u"TAR")
-                    cobrar.SeleccionaFila(i + 1);
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
             cobrar.CmdCobrar->click();
         });
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
@@ -1559,10 +1556,9 @@ TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)
         st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [&, rechazada](QDialog &d) {
             auto &cobrar = static_cast<FrmCobrar &>(d);
-            const auto &formas = cobrar.sesion().Formas();
-            for (int i = 0; i < formas.size(); ++i)
-                if (formas.at(i).Codigo == u"TAR")
-                    cobrar.SeleccionaFila(i + 1);
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
             cobrar.PonImporteEntregado(ACentimos(total + 5));
             t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
             t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
@@ -1716,16 +1712,12 @@ TEST_P(CobroClientesScreen, CustomerOnlyOffersNeedTheCustomer)
     screen->panelArticulos->BtArticulo[0]->click();
     const double unidad = t->state<EstadoVenta>().LineasTicket.at(1).Punitario;
     double aPagar = 0;
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
         EXPECT_NEAR(DeCentimos(cobrar.sesion().TotalCentimos()), 2 * unidad, 0.001);  // no customer, no offer
         eligeAna();
         cobrar.CmdClientes->click();
         aPagar = DeCentimos(cobrar.sesion().TotalCentimos());
-        cobrar.CmdCobrar->click();
     });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
     // Her offer, then her discount of 10 %.
     EXPECT_NEAR(aPagar, RedondeaDosDecimales(unidad * 0.9), 0.001);
     db::Recordset rs = documentos();
@@ -1769,16 +1761,12 @@ TEST_P(CobroClientesScreen, TheInvoiceOnThePortCarriesTheStoredCustomerAndDiscou
     CargaOperadores(t.app());
     clienteAna();
     dosLineas();
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
         cobrar.SeleccionaTipoPorLetra(QStringLiteral("F"));
         eligeAna();
         cobrar.CmdClientes->click();
         cobrar.PulsaBillete(1);  // 200
-        cobrar.CmdCobrar->click();
     });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
     db::Recordset rs = documentos();
     ASSERT_EQ(rs.recordCount(), 1);
     const QByteArray bytes = impreso();
@@ -1812,14 +1800,10 @@ TEST_P(CobroClientesScreen, PointsAreStoredWithTheSaleOnly)
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
     EXPECT_TRUE(conexion().query(QStringLiteral("SELECT id FROM MovPuntos")).isEmpty());
 
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
         eligeAna();
         cobrar.CmdClientes->click();
-        cobrar.CmdCobrar->click();
     });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
     ASSERT_EQ(documentos().recordCount(), 1);
     EXPECT_DOUBLE_EQ(conexion().query(QStringLiteral("SELECT Puntos FROM Clientes WHERE CodInterno = 'C1'")).number(QStringLiteral("Puntos")),
                      5 + puntos);
@@ -1836,8 +1820,7 @@ TEST_P(CobroClientesScreen, LeavingThePickerCanTakeTheCustomerOff)
     clienteAna();
     dosLineas();
     const double total = totalMostrado();
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
         eligeAna();
         cobrar.CmdClientes->click();
         ASSERT_FALSE(cobrar.LblClientes->text().isEmpty());
@@ -1846,10 +1829,7 @@ TEST_P(CobroClientesScreen, LeavingThePickerCanTakeTheCustomerOff)
         cobrar.CmdClientes->click();
         EXPECT_TRUE(cobrar.LblClientes->text().isEmpty());
         EXPECT_EQ(cobrar.Label1->caption(), FormateaDosDecimales(total));
-        cobrar.CmdCobrar->click();
     });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
     db::Recordset rs = documentos();
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("0"));
@@ -1861,11 +1841,7 @@ TEST_P(CobroClientesScreen, EnterInTheMethodGridChoosesTheMethod)
     dosLineas();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
-        const auto &formas = cobrar.sesion().Formas();
-        int fila = 0;
-        for (int i = 0; i < formas.size(); ++i)
-            if (formas.at(i).Codigo == u"TAR")
-                fila = i + 1;
+        const int fila = filaForma(cobrar, u"TAR");
         ASSERT_GT(fila, 1);
         cobrar.FormasCobro->setFocus();
         cobrar.FormasCobro->setCurrentCell(fila, 1);
@@ -1971,21 +1947,13 @@ TEST_P(CobroClientesScreen, CreditAsksForTheCustomerAndStaysOwed)
     CargaFormasCobro(t.app());
     dosLineas();
     const double total = totalMostrado();
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
-        const auto &formas = cobrar.sesion().Formas();
-        int fila = 0;
-        for (int i = 0; i < formas.size(); ++i)
-            if (formas.at(i).Codigo == u"CRE")
-                fila = i + 1;
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
+        const int fila = filaForma(cobrar, u"CRE");
         ASSERT_GT(fila, 0);
         eligeAna();
         cobrar.SeleccionaFila(fila);
         EXPECT_FALSE(cobrar.LblClientes->text().isEmpty());
-        cobrar.CmdCobrar->click();
     });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
     db::Recordset rs = documentos();
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("CRE"));
