@@ -513,7 +513,7 @@ void FrmCobrar::PreparaPantallaCobro()
     Label6->setText(QStringLiteral("Contado"));
 
     m_sesion.ConfiguraMonedasBilletes(m_app.state<ParametrosMoneda>().TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0);
-    m_sesion.Prepara(ACentimos(cobro.TotalACobrar), m_sesion.Formas());
+    m_sesion.Prepara(cobro.TotalACobrar, m_sesion.Formas());
 
     // The type of a printed ticket or invoice can no longer change.
     if (dialogos.TextoMensaje != u"ESTAIMPRESO")
@@ -584,7 +584,7 @@ void FrmCobrar::calculaImporteVenta()
     venta.DescuentoActual = descuento;
     AplicaRecargoCliente();
     CalculaTotalesVenta(m_app, ComoTaIva);
-    m_sesion.CambiaTotal(ACentimos(cobro.TotalACobrar));
+    m_sesion.CambiaTotal(cobro.TotalACobrar);
     m_sesion.Limpia();
     CmdSinDescuento->setCaption(fmt::formatNumber(descuento, QString()) + QStringLiteral(" %"));
     lblPuntos->setText(QStringLiteral("Puntos : ") + QString::number(cobro.PuntosVenta));
@@ -689,7 +689,7 @@ void FrmCobrar::CmdCobro2_Click()
     Inicializar = false;
     m_botonPulsado = true;
     const bool tipoVisible = Tipo->isVisible();
-    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
     Frm2Cobros dos(m_app, this);
     // A card read there changes the customer: the amount is worked out
     // again from the sale's lines, as here.
@@ -759,7 +759,7 @@ void FrmCobrar::Timer2_Timer()
         b->hide();
     Inicializar = false;
     m_botonPulsado = true;
-    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
     dialogos.DialogoCancelado = true;
     FRm2CobrosZapper qr(m_app, this);
     qr.PagadoZapper = ImportePagadoZapper;
@@ -954,7 +954,7 @@ void FrmCobrar::CmdHotel_Click()
     cobro.HayPropina = false;
     cobro.ImportePropina = 0;
     cobro.DevolucionEfectivo = 0;
-    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
     m_resultado = ResultadoCobro{};
     m_resultado.LineasAnadidas = m_lineasVale;
     m_resultado.Vales = m_vales;
@@ -1130,7 +1130,7 @@ void FrmCobrar::muestraImportes()
         fpMonedas[size_t(i)]->setCaption(fmt::formatNumber(DeCentimos(t.Valor), QString())
                                          + (t.Piezas ? QStringLiteral(" x") + QString::number(t.Piezas) : QString()));
     }
-    cobro.TotalACobrar = Label1->caption();
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
     cobro.ImporteEntregado = lblTotalCobrado->text();
     cobro.ImporteDevolucion = Label3->text();
 }
@@ -1316,7 +1316,7 @@ void FrmCobrar::TerminaCobro()
     cmdSalir->hide();
     cobro.ImporteEntregado = FormateaCentimos(m_sesion.EntregadoCentimos());
     cobro.ImporteDevolucion = SesionCobro::TextoCambio(m_sesion.CambioCentimos());
-    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
     dialogos.DialogoCancelado = false;
     cobro.HayPropina = m_propinaElegida > 0;
     cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;

@@ -144,7 +144,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     // The amount and the methods the payment screen hands over.
     auto &cobro = m_app.state<EstadoCobro>();
     const QList<FormaCobroPantalla> formas = SesionDosCobros::FormasOfrecidas(m_app.state<CatalogoCobros>().ListaFormasPago);
-    m_sesion.Prepara(ACentimos(cobro.TotalACobrar), formas);
+    m_sesion.Prepara(cobro.TotalACobrar, formas);
     for (const FormaCobroPantalla &forma : formas) {
         CmdPago1->addItem(forma.Descripcion, forma.Codigo);
         CmdPago2->addItem(forma.Descripcion, forma.Codigo);
@@ -216,7 +216,7 @@ void Frm2Cobros::muestraImportes()
     LblCobradoB->setCaption(FormateaCentimos(m_sesion.Importe2Centimos()));
     LblDevuelto->setText(QStringLiteral("0"));
     auto &cobro = m_app.state<EstadoCobro>();
-    cobro.TotalACobrar = Label1->caption();
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
     cobro.ImportePago1 = LblCobradoA->caption();
     cobro.ImportePago2 = LblCobradoB->caption();
     cobro.ImporteDevolucion = QStringLiteral("0");

@@ -563,10 +563,10 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     for (const FuenteLineaDocumento &f : lineas)
         entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
     r.totales = CalculaTotales(entrada);
-    if (!CompruebaTotalDocumento(r, ACentimos(cobro.TotalACobrar))) {
+    if (!CompruebaTotalDocumento(r, cobro.TotalACobrar)) {
         EscribeLog(app, lineasVenta
                             ? QStringLiteral("Lineas cobro parcial borrado desde otro equipo")
-                            : QStringLiteral("Las lineas no suman lo cobrado ") + cobro.TotalACobrar);
+                            : QStringLiteral("Las lineas no suman lo cobrado ") + FormateaCentimos(cobro.TotalACobrar));
         throw MesaCambiada();
     }
     return r;
@@ -701,7 +701,7 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     if (venta.ComensalesActual.isEmpty())
         venta.ComensalesActual = QStringLiteral("0");
 
-    const Centimos total = ACentimos(cobro.TotalACobrar);
+    const Centimos total = cobro.TotalACobrar;
     // A delivery note is recorded as paid cash, on credit, or by COS.
     if (tipo == u"A") {
         const bool noImprime = [&] {
@@ -854,10 +854,10 @@ GrabacionDocumento grabacionVenta(App &)
 
 // The header of one part: the sale's for the part's amount.
 CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString &serie, const QString &tipo,
-                                          const QString &importeParte, Centimos recargo = 0)
+                                          Centimos importeParte, Centimos recargo = 0)
 {
     auto &cobro = app.state<EstadoCobro>();
-    const QString total = cobro.TotalACobrar;
+    const Centimos total = cobro.TotalACobrar;
     const QString forma = cobro.FormaPagoActual;
     const QString forma1 = cobro.FormaPago1Venta;
     const QString forma2 = cobro.FormaPago2Venta;
@@ -942,7 +942,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             // Without VAT in the prices the header carries the part's VAT,
             // as a single document does.
             const CabeceraPreparada cabecera = preparaCabeceraDivision(
-                app, conIva ? 0 : parte.totales.cuota, d.serie, tipo, FormateaCentimos(p.ImporteParte));
+                app, conIva ? 0 : parte.totales.cuota, d.serie, tipo, p.ImporteParte);
             Documento documento = documentoDeVenta(app, cabecera.cabecera, parte, conIva);
             if (conservaCodigo) {
                 documento.serie = d.impreso.Norden.mid(1, 1);
@@ -1316,7 +1316,7 @@ void despuesDeGuardar(App &app, const QString &mesa)
 
     if (cobro.CambioVenta.isEmpty())
         cobro.CambioVenta = QStringLiteral("0");
-    const QString total = FormateaDosDecimales(NumeroDeTexto(cobro.TotalACobrar));
+    const QString total = FormateaCentimos(cobro.TotalACobrar);
     const QString cambio = FormateaDosDecimales(NumeroDeTexto(cobro.CambioVenta));
     const QString lugar = DameDescripcionMesa(app, mesa);
     const QString &moneda = app.state<ParametrosMoneda>().SimboloMoneda;
@@ -1392,7 +1392,7 @@ void firmaVentaCierre(App &app)
 QString importeTarjetaCierre(App &app)
 {
     const auto &cobro = app.state<EstadoCobro>();
-    Centimos importe = ACentimos(cobro.TotalACobrar) + cobro.ImporteBote + cobro.DevolucionEfectivo;
+    Centimos importe = cobro.TotalACobrar + cobro.ImporteBote + cobro.DevolucionEfectivo;
     if (cobro.FormaPagoActual == u"XXX")
         importe = cobro.FormaPago1Venta == u"TAR" ? ACentimos(cobro.ImportePago1) + cobro.ImporteBote
                                                   : ACentimos(cobro.ImportePago2);
@@ -1750,7 +1750,7 @@ void guardaResultadoCobro(App &app, const ResultadoCobro &r)
 {
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
-    cobro.TotalACobrar = FormateaCentimos(r.Total);
+    cobro.TotalACobrar = r.Total;
     cobro.FormaPagoActual = r.FormaPago;
     cobro.DescripcionFormaPagoDocumento = r.DescripcionFormaPago;
     if (r.Pagos.size() == 2) {
@@ -1961,7 +1961,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     }
     cobro.DivisorCuenta = d.partes.isEmpty() ? 1 : int(d.partes.size());
     cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
-    doc.ImporteDocumento = ACentimos(cobro.TotalACobrar);
+    doc.ImporteDocumento = cobro.TotalACobrar;
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     doc.BoteDocumento = cobro.ImporteBote;
     cobro.CambioVenta = doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento;
@@ -1979,7 +1979,7 @@ std::optional<FinCierre> cobraMesaUnaVez(App &app, const QString &aviso)
         if (auto fin = preparaCierre(app, d))
             return *fin;
         if (!aviso.isEmpty())
-            Aviso(app, aviso + cobro.TotalACobrar + u' ' + app.state<ParametrosMoneda>().SimboloMoneda);
+            Aviso(app, aviso + FormateaCentimos(cobro.TotalACobrar) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda);
 
         if (const auto fin = pantallaCobro(app, d))
             return *fin;
@@ -2069,13 +2069,13 @@ void pagoUnico(App &app, const QString &codigo, const QString &descripcion)
     cobro.ImportePropina = 0;
     cobro.DescripcionFormaPagoDocumento = descripcion;
     app.state<EstadoDialogos>().DialogoCancelado = false;
-    doc.ImporteDocumento = ACentimos(cobro.TotalACobrar);
+    doc.ImporteDocumento = cobro.TotalACobrar;
     doc.FormaPagoDocumento = codigo;
     doc.FormaPago1Documento = codigo;
     doc.FormaPago2Documento = codigo;
-    doc.EntregadoDocumento = cobro.TotalACobrar;
+    doc.EntregadoDocumento = FormateaCentimos(cobro.TotalACobrar);
     doc.CambioDocumento = QStringLiteral("0");
-    cobro.ImporteEntregado = cobro.TotalACobrar;
+    cobro.ImporteEntregado = FormateaCentimos(cobro.TotalACobrar);
     cobro.ImporteDevolucion = QStringLiteral("0");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/centimos.h"
+
 #include <QString>
 
 namespace tpv {
@@ -11,7 +13,7 @@ namespace tpv {
 // amounts are whole cents.
 // Reached through app.state<EstadoCobro>().
 struct EstadoCobro {
-    QString TotalACobrar;                  // amount to pay
+    Centimos TotalACobrar = 0;             // amount to pay
     QString ImporteEntregado;              // amount tendered, as shown
     QString ImporteDevolucion;             // change, as shown
     QString FormaPagoActual;               // method code: "CON", "TAR", "CRE", ...; "XXX" two methods

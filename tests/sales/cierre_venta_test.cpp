@@ -1943,11 +1943,11 @@ TEST_P(CobroClientesScreen, LeavingThePaymentScreenTakesTheOffersBack)
     screen->panelArticulos->BtArticulo[0]->click();
     const QList<LineaTicket> antes = t->state<EstadoVenta>().LineasTicket;
     const double unidad = antes.at(1).Punitario;
-    QString total;
+    Centimos total = 0;
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         EXPECT_NEAR(DeCentimos(cobrar.sesion().TotalCentimos()), unidad, 0.001);
-        total = FormateaDosDecimales(2 * unidad);
+        total = 2 * ACentimos(unidad);
         cobrar.cmdSalir->click();
     });
     screen->CmdF12->click();
