@@ -499,8 +499,8 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.FormaPago1Venta.clear();
     cobro.FormaPago2Venta.clear();
     cobro.ImporteEntregado.clear();
-    cobro.ImportePago1.clear();
-    cobro.ImportePago2.clear();
+    cobro.ImportePago1 = 0;
+    cobro.ImportePago2 = 0;
     cobro.ImporteDevolucion.clear();
     cobro.ModificadorImpresionVenta = QStringLiteral("0");
     cobro.CantidadModificadorVenta = QStringLiteral("0");
@@ -711,8 +711,8 @@ void FrmCobrar::CmdCobro2_Click()
     cobro.FormaPagoActual = m_sesion.Forma().Codigo;
     cobro.FormaPago1Venta.clear();
     cobro.FormaPago2Venta.clear();
-    cobro.ImportePago1.clear();
-    cobro.ImportePago2.clear();
+    cobro.ImportePago1 = 0;
+    cobro.ImportePago2 = 0;
     cobro.DosFormasPago = false;
     m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
     if (!tipoVisible)
@@ -736,8 +736,8 @@ void FrmCobrar::aceptaDosCobros(const QList<MovimientoSaldo> &saldosEmpresa)
     m_resultado.FormaPago = cobro.FormaPagoActual;
     m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
     m_resultado.Total = m_sesion.TotalCentimos();
-    m_resultado.Pagos = {PagoCobro{cobro.FormaPago1Venta, ACentimos(cobro.ImportePago1)},
-                         PagoCobro{cobro.FormaPago2Venta, ACentimos(cobro.ImportePago2)}};
+    m_resultado.Pagos = {PagoCobro{cobro.FormaPago1Venta, cobro.ImportePago1},
+                         PagoCobro{cobro.FormaPago2Venta, cobro.ImportePago2}};
     m_resultado.Entregado = m_resultado.Pagos[0].Importe + m_resultado.Pagos[1].Importe;
     m_resultado.Cambio = m_resultado.Entregado - m_resultado.Total;
     m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;

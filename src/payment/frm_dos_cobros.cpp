@@ -217,8 +217,8 @@ void Frm2Cobros::muestraImportes()
     LblDevuelto->setText(QStringLiteral("0"));
     auto &cobro = m_app.state<EstadoCobro>();
     cobro.TotalACobrar = m_sesion.TotalCentimos();
-    cobro.ImportePago1 = LblCobradoA->caption();
-    cobro.ImportePago2 = LblCobradoB->caption();
+    cobro.ImportePago1 = m_sesion.Importe1Centimos();
+    cobro.ImportePago2 = m_sesion.Importe2Centimos();
     cobro.ImporteDevolucion = QStringLiteral("0");
 }
 

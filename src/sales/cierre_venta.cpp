@@ -731,16 +731,12 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     Centimos debido = cobro.FormaPagoActual == u"CRE" ? total : 0;
     if (cobro.FormaPago1Venta.isEmpty())
         cobro.FormaPago1Venta = QStringLiteral("CON");
-    if (cobro.ImportePago1.isEmpty())
-        cobro.ImportePago1 = QStringLiteral("0");
-    if (cobro.ImportePago2.isEmpty())
-        cobro.ImportePago2 = QStringLiteral("0");
     if (cobro.FormaPago1Venta == u"CRE")
-        debido += ACentimos(cobro.ImportePago1);
+        debido += cobro.ImportePago1;
     if (cobro.FormaPago2Venta.isEmpty())
         cobro.FormaPago2Venta = QStringLiteral("CON");
     if (cobro.FormaPago2Venta == u"CRE")
-        debido += ACentimos(cobro.ImportePago2);
+        debido += cobro.ImportePago2;
 
     if (vacio(venta.CodigoOperadorActual))
         venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
@@ -777,8 +773,8 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     c.DocumentoAnula = QStringLiteral("0");
     c.FormaPago1 = cobro.FormaPago1Venta;
     c.FormaPago2 = cobro.FormaPago2Venta;
-    c.Importe1 = ACentimos(cobro.ImportePago1);
-    c.Importe2 = ACentimos(cobro.ImportePago2);
+    c.Importe1 = cobro.ImportePago1;
+    c.Importe2 = cobro.ImportePago2;
     c.HoraInicio = horaApertura(app.state<EstadoPantallaVentas>().HoraAperturaMesa);
     c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
     c.Devido = debido;
@@ -934,8 +930,8 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             cobro.FormaPagoActual = p.CodFPago;
             cobro.FormaPago1Venta = QStringLiteral("CON");
             cobro.FormaPago2Venta = QStringLiteral("CON");
-            cobro.ImportePago1 = QStringLiteral("0");
-            cobro.ImportePago2 = QStringLiteral("0");
+            cobro.ImportePago1 = 0;
+            cobro.ImportePago2 = 0;
             cobro.ModificadorImpresionVenta = p.CodModif;
             cobro.CantidadModificadorVenta = p.CantidadModifica;
             cobro.ImporteDescontado = descuentos.at(i);
@@ -1394,8 +1390,8 @@ QString importeTarjetaCierre(App &app)
     const auto &cobro = app.state<EstadoCobro>();
     Centimos importe = cobro.TotalACobrar + cobro.ImporteBote + cobro.DevolucionEfectivo;
     if (cobro.FormaPagoActual == u"XXX")
-        importe = cobro.FormaPago1Venta == u"TAR" ? ACentimos(cobro.ImportePago1) + cobro.ImporteBote
-                                                  : ACentimos(cobro.ImportePago2);
+        importe = cobro.FormaPago1Venta == u"TAR" ? cobro.ImportePago1 + cobro.ImporteBote
+                                                  : cobro.ImportePago2;
     return FormateaCentimos(importe);
 }
 
@@ -1756,8 +1752,8 @@ void guardaResultadoCobro(App &app, const ResultadoCobro &r)
     if (r.Pagos.size() == 2) {
         cobro.FormaPago1Venta = r.Pagos[0].Forma;
         cobro.FormaPago2Venta = r.Pagos[1].Forma;
-        cobro.ImportePago1 = FormateaCentimos(r.Pagos[0].Importe);
-        cobro.ImportePago2 = FormateaCentimos(r.Pagos[1].Importe);
+        cobro.ImportePago1 = r.Pagos[0].Importe;
+        cobro.ImportePago2 = r.Pagos[1].Importe;
     }
     cobro.HayPropina = r.Propina > 0;
     cobro.ImportePropina = r.Propina;
@@ -2060,8 +2056,8 @@ void pagoUnico(App &app, const QString &codigo, const QString &descripcion)
     cobro.FormaPagoActual = codigo;
     cobro.FormaPago1Venta = codigo;
     cobro.FormaPago2Venta = codigo;
-    cobro.ImportePago1.clear();
-    cobro.ImportePago2.clear();
+    cobro.ImportePago1 = 0;
+    cobro.ImportePago2 = 0;
     cobro.CambioVenta = QStringLiteral("0");
     cobro.ModificadorImpresionVenta = QStringLiteral("0");
     cobro.CantidadModificadorVenta = QStringLiteral("0");

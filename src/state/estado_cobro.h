@@ -19,8 +19,8 @@ struct EstadoCobro {
     QString FormaPagoActual;               // method code: "CON", "TAR", "CRE", ...; "XXX" two methods
     QString FormaPago1Venta;               // the two methods of a two-method payment
     QString FormaPago2Venta;
-    QString ImportePago1;
-    QString ImportePago2;
+    Centimos ImportePago1 = 0;
+    Centimos ImportePago2 = 0;
     QString TipoDocumentoElegido;          // type letter proposed to the payment screen
     QString TicketAsignado;                // code already assigned to the table; "" none
     QString DescripcionFormaPagoDocumento; // the method's name as printed
