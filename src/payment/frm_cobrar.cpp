@@ -498,10 +498,10 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.FormaPagoActual.clear();
     cobro.FormaPago1Venta.clear();
     cobro.FormaPago2Venta.clear();
-    cobro.ImporteEntregado.clear();
+    cobro.ImporteEntregado = 0;
     cobro.ImportePago1 = 0;
     cobro.ImportePago2 = 0;
-    cobro.ImporteDevolucion.clear();
+    cobro.ImporteDevolucion = 0;
     cobro.ModificadorImpresionVenta = QStringLiteral("0");
     cobro.CantidadModificadorVenta = QStringLiteral("0");
     cobro.HayPropina = false;
@@ -1131,8 +1131,8 @@ void FrmCobrar::muestraImportes()
                                          + (t.Piezas ? QStringLiteral(" x") + QString::number(t.Piezas) : QString()));
     }
     cobro.TotalACobrar = m_sesion.TotalCentimos();
-    cobro.ImporteEntregado = lblTotalCobrado->text();
-    cobro.ImporteDevolucion = Label3->text();
+    cobro.ImporteEntregado = m_sesion.EntregadoCentimos();
+    cobro.ImporteDevolucion = m_sesion.CambioCentimos();
 }
 
 void FrmCobrar::PulsaBillete(int indice)
@@ -1314,8 +1314,8 @@ void FrmCobrar::TerminaCobro()
     m_botonPulsado = true;
     CmdCobrar->hide();
     cmdSalir->hide();
-    cobro.ImporteEntregado = FormateaCentimos(m_sesion.EntregadoCentimos());
-    cobro.ImporteDevolucion = SesionCobro::TextoCambio(m_sesion.CambioCentimos());
+    cobro.ImporteEntregado = m_sesion.EntregadoCentimos();
+    cobro.ImporteDevolucion = m_sesion.CambioCentimos();
     cobro.TotalACobrar = m_sesion.TotalCentimos();
     dialogos.DialogoCancelado = false;
     cobro.HayPropina = m_propinaElegida > 0;

@@ -219,7 +219,7 @@ void Frm2Cobros::muestraImportes()
     cobro.TotalACobrar = m_sesion.TotalCentimos();
     cobro.ImportePago1 = m_sesion.Importe1Centimos();
     cobro.ImportePago2 = m_sesion.Importe2Centimos();
-    cobro.ImporteDevolucion = QStringLiteral("0");
+    cobro.ImporteDevolucion = 0;
 }
 
 void Frm2Cobros::muestraCliente()
@@ -448,8 +448,8 @@ void Frm2Cobros::CmdCobrar_Click()
     cobro.FormaPago2Venta = m_sesion.Forma2().Codigo;
     cobro.FormaPagoActual = m_sesion.FormaPagoVenta();
     cobro.DosFormasPago = m_sesion.DosFormasPago();
-    cobro.ImporteEntregado = fmt::formatNumber(DeCentimos(m_sesion.Importe1Centimos() + m_sesion.Importe2Centimos()), QString());
-    cobro.ImporteDevolucion = QStringLiteral("0");
+    cobro.ImporteEntregado = m_sesion.Importe1Centimos() + m_sesion.Importe2Centimos();
+    cobro.ImporteDevolucion = 0;
     dialogos.TextoMensaje = m_sesion.Forma1().Descripcion;
     dialogos.ModoDialogo = m_sesion.Forma2().Descripcion;
     m_app.state<EstadoMesaAbierta>().ClienteDocumento =

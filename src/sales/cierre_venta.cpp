@@ -2071,8 +2071,8 @@ void pagoUnico(App &app, const QString &codigo, const QString &descripcion)
     doc.FormaPago2Documento = codigo;
     doc.EntregadoDocumento = FormateaCentimos(cobro.TotalACobrar);
     doc.CambioDocumento = QStringLiteral("0");
-    cobro.ImporteEntregado = FormateaCentimos(cobro.TotalACobrar);
-    cobro.ImporteDevolucion = QStringLiteral("0");
+    cobro.ImporteEntregado = cobro.TotalACobrar;
+    cobro.ImporteDevolucion = 0;
 }
 
 } // namespace

@@ -14,8 +14,8 @@ namespace tpv {
 // Reached through app.state<EstadoCobro>().
 struct EstadoCobro {
     Centimos TotalACobrar = 0;             // amount to pay
-    QString ImporteEntregado;              // amount tendered, as shown
-    QString ImporteDevolucion;             // change, as shown
+    Centimos ImporteEntregado = 0;         // amount tendered
+    Centimos ImporteDevolucion = 0;        // change
     QString FormaPagoActual;               // method code: "CON", "TAR", "CRE", ...; "XXX" two methods
     QString FormaPago1Venta;               // the two methods of a two-method payment
     QString FormaPago2Venta;
