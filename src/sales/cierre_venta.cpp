@@ -1310,10 +1310,8 @@ void despuesDeGuardar(App &app, const QString &mesa)
     if (venta.MesaFlagsIva == mesa)
         venta.DesactivaIvaMesa = false;
 
-    if (cobro.CambioVenta.isEmpty())
-        cobro.CambioVenta = QStringLiteral("0");
     const QString total = FormateaCentimos(cobro.TotalACobrar);
-    const QString cambio = FormateaDosDecimales(NumeroDeTexto(cobro.CambioVenta));
+    const QString cambio = FormateaCentimos(cobro.CambioVenta);
     const QString lugar = DameDescripcionMesa(app, mesa);
     const QString &moneda = app.state<ParametrosMoneda>().SimboloMoneda;
     const QChar espacio(u' ');
@@ -1960,7 +1958,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     doc.ImporteDocumento = cobro.TotalACobrar;
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     doc.BoteDocumento = cobro.ImporteBote;
-    cobro.CambioVenta = doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento;
+    cobro.CambioVenta = ACentimos(doc.CambioDocumento);
     return std::nullopt;
 }
 
@@ -2058,7 +2056,7 @@ void pagoUnico(App &app, const QString &codigo, const QString &descripcion)
     cobro.FormaPago2Venta = codigo;
     cobro.ImportePago1 = 0;
     cobro.ImportePago2 = 0;
-    cobro.CambioVenta = QStringLiteral("0");
+    cobro.CambioVenta = 0;
     cobro.ModificadorImpresionVenta = QStringLiteral("0");
     cobro.CantidadModificadorVenta = QStringLiteral("0");
     cobro.HayPropina = false;

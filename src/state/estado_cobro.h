@@ -8,9 +8,7 @@ namespace tpv {
 
 // What a payment hands on, from the pay keys of the sales screen through
 // the payment screen to the closing of the sale and its printing.
-// Amounts shown to the operator travel as the texts the payment screen
-// showed ("##,##0.00"); the closing reads them back locale-free. The other
-// amounts are whole cents.
+// Amounts are whole cents; the screens and the printouts make their texts.
 // Reached through app.state<EstadoCobro>().
 struct EstadoCobro {
     Centimos TotalACobrar = 0;             // amount to pay
@@ -35,7 +33,7 @@ struct EstadoCobro {
     QString IvaACobrar = QStringLiteral("0");   // VAT of the sale; "0" when prices include it
     QString IvaVentaTexto = QStringLiteral("0");
     qint64 ImporteSinIva = 0;              // base of the sale (its total when prices include VAT)
-    QString CambioVenta = QStringLiteral("0");
+    Centimos CambioVenta = 0;              // change of the sale, shown with the last sale
     qint64 ImporteDescontado = 0;          // amount a sale discount took off
     double DescuentoDocumento = 0;         // percent
     qint64 ImporteDescuentoDocumento = 0;
