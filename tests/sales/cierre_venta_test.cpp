@@ -57,7 +57,9 @@
 #include "state/ajustes_impresion.h"
 #include "state/catalogo_cobros.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 #include "state/ajustes_impresoras.h"
+#include "state/estado_cierre_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_recever.h"
 #include "state/estado_venta.h"
@@ -116,6 +118,17 @@ protected:
     double totalMostrado()
     {
         return fmt::parseNumber(screen->LblTotal->text()).value_or(-1);
+    }
+
+    // The last sale's total and change as the sales screen shows them.
+    void esperaUltimaVenta(Centimos total, Centimos cambio)
+    {
+        const QString moneda = t->state<ParametrosMoneda>().SimboloMoneda;
+        const QString esperado = QStringLiteral("Ult.") + FormateaCentimos(total) + u' ' + moneda
+                                 + QStringLiteral(" devol. ") + FormateaCentimos(cambio) + u' ' + moneda;
+        EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(esperado)) << screen->LblUltimaVenta->text().toStdString();
+        EXPECT_TRUE(t->state<EstadoCierreVenta>().TextoBotonTotal.endsWith(QStringLiteral("Devol. ") + FormateaCentimos(cambio)
+                                                                           + u' ' + moneda));
     }
 
     db::Recordset documentos()
@@ -454,6 +467,7 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
     EXPECT_TRUE(bytes.contains("Pagado"));
     EXPECT_TRUE(bytes.contains("200,00"));
     EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("cobro_ticket/puerto.prn")));
+    esperaUltimaVenta(ACentimos(total), 20000 - ACentimos(total));
 }
 
 TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
@@ -539,6 +553,7 @@ TEST_P(CierreVentaScreen, TypedAmountGivesTheChange)
     t.dialogs().verifyAllShown();
     ASSERT_EQ(documentos().recordCount(), 1);
     EXPECT_TRUE(impreso().contains("50,50"));
+    esperaUltimaVenta(ACentimos(total), 5050 - ACentimos(total));
 }
 
 // A partial payment: the picked quantities become a document of their own,
