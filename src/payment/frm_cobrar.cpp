@@ -544,8 +544,8 @@ void FrmCobrar::PreparaPantallaCobro()
         venta.DescuentoActual = DescuentoMesa(m_app, venta.MesaActual);
     }
     calculaImporteVenta();
-    doc.EntregadoDocumento = QStringLiteral("0,00");
-    doc.CambioDocumento = QStringLiteral("0,00");
+    doc.EntregadoDocumento = 0;
+    doc.CambioDocumento = 0;
 
     // The first method is in force.
     cobro.CobroDesdePantalla = true;
@@ -1332,18 +1332,18 @@ void FrmCobrar::TerminaCobro()
     cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
     cliente.TarjetaPuntos = cliente.ApuntaPuntos ? venta.CodInternoCliente : QString();
 
-    doc.EntregadoDocumento = FormateaCentimos(m_sesion.EntregadoCentimos());
-    doc.CambioDocumento = cobro.HayPropina ? QStringLiteral("0,00") : SesionCobro::TextoCambio(m_sesion.CambioCentimos());
+    doc.EntregadoDocumento = m_sesion.EntregadoCentimos();
+    doc.CambioDocumento = cobro.HayPropina ? 0 : m_sesion.CambioCentimos();
 
     if (forma.TipoImpresion == u"N") {
         cobro.CierraComoAlbaran = true;
-    } else if (NumeroDeTexto(doc.CambioDocumento) > 0 && cobro.FormaPagoActual != u"CON") {
+    } else if (doc.CambioDocumento > 0 && cobro.FormaPagoActual != u"CON") {
         // A non-cash payment above the amount: the difference goes back in
         // cash when the operator says so, otherwise it is a tip.
-        const Centimos diferencia = ACentimos(doc.CambioDocumento);
+        const Centimos diferencia = doc.CambioDocumento;
         bool devolver = false;
         if (m_app.state<ParametrosFilasCreadas>().DevolEfect)
-            devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + doc.CambioDocumento + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda
+            devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + SesionCobro::TextoCambio(doc.CambioDocumento) + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda
                                            + QStringLiteral(" en efectivo ?"));
         if (devolver && m_app.state<EstadoCajon>().ConCajonAuto
             && EsPagoTarjetaIntegrada(m_app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
@@ -1358,7 +1358,7 @@ void FrmCobrar::TerminaCobro()
             cobro.DevolucionEfectivo = diferencia;
         } else {
             m_propinaElegida = diferencia;
-            doc.CambioDocumento = QStringLiteral("0,00");
+            doc.CambioDocumento = 0;
             cobro.HayPropina = m_propinaElegida > 0;
             cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
         }
@@ -1391,7 +1391,7 @@ void FrmCobrar::TerminaCobro()
     m_resultado.Total = m_sesion.TotalCentimos();
     m_resultado.Pagos = {PagoCobro{cobro.FormaPagoActual, m_resultado.Total}};
     m_resultado.Entregado = m_sesion.EntregadoCentimos();
-    m_resultado.Cambio = cobro.HayPropina ? 0 : ACentimos(doc.CambioDocumento);
+    m_resultado.Cambio = cobro.HayPropina ? 0 : doc.CambioDocumento;
     m_resultado.Propina = cobro.HayPropina ? cobro.ImportePropina : 0;
     m_resultado.DevolucionEfectivo = cobro.DevolucionEfectivo;
     m_resultado.DevolucionTrasTarjeta = cobro.DevolucionCajonTrasTarjeta;

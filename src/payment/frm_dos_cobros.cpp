@@ -458,8 +458,8 @@ void Frm2Cobros::CmdCobrar_Click()
     doc.Importe2Documento = m_sesion.Importe2Centimos();
     doc.FormaPago1Documento = cobro.FormaPago1Venta;
     doc.FormaPago2Documento = cobro.FormaPago2Venta;
-    doc.EntregadoDocumento = fmt::formatNumber(DeCentimos(m_sesion.TotalCentimos()), QString());
-    doc.CambioDocumento = QStringLiteral("0,00");
+    doc.EntregadoDocumento = m_sesion.TotalCentimos();
+    doc.CambioDocumento = 0;
     doc.ImporteDocumento = m_sesion.TotalCentimos();
     doc.FormaPagoDocumento = QStringLiteral("XXX");
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;

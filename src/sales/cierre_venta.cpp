@@ -1454,8 +1454,8 @@ void salidaPartes(App &app, const DocumentoACerrar &d)
         cobro.FormaPagoActual = p.CodFPago;
         cobro.DescripcionFormaPagoDocumento = p.DescripcionFPago;
         cobro.HayPropina = false;
-        datos.EntregadoDocumento = FormateaCentimos(p.ImporteParte);
-        datos.CambioDocumento = QStringLiteral("0,00");
+        datos.EntregadoDocumento = p.ImporteParte;
+        datos.CambioDocumento = 0;
         SalidaTrasCobro(app);
         if (++seguidos > 3 && i + 1 < d.partes.size()) {
             // The rest comes between the prints, wherever they run.
@@ -1610,8 +1610,8 @@ void enviaRecibosElectronicos(App &app, const DocumentoACerrar &d, QString impor
                 if (i + 1 < pagos.size() && !pagos.at(i + 1).Documento.OperacionCajon.isEmpty())
                     continue;
                 const QString documento = codigos.at(i);
-                QString pagado = app.state<DatosDocumento>().EntregadoDocumento;
-                QString cambio = app.state<DatosDocumento>().CambioDocumento;
+                QString pagado = FormateaCentimos(app.state<DatosDocumento>().EntregadoDocumento);
+                QString cambio = FormateaCentimos(app.state<DatosDocumento>().CambioDocumento);
                 IntentaPaso(app, QStringLiteral("Recibo electronico "), [&] {
                     EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), pagado, cambio);
                 });
@@ -1758,8 +1758,8 @@ void guardaResultadoCobro(App &app, const ResultadoCobro &r)
     cobro.DevolucionEfectivo = r.DevolucionEfectivo;
     cobro.DevolucionCajonTrasTarjeta = r.DevolucionTrasTarjeta;
     doc.ImporteDocumento = r.Total;
-    doc.EntregadoDocumento = FormateaCentimos(r.Entregado);
-    doc.CambioDocumento = FormateaCentimos(r.Cambio);
+    doc.EntregadoDocumento = r.Entregado;
+    doc.CambioDocumento = r.Cambio;
 }
 
 // Steps shared by both keys before the payment: the table still holds its
@@ -1958,7 +1958,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     doc.ImporteDocumento = cobro.TotalACobrar;
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     doc.BoteDocumento = cobro.ImporteBote;
-    cobro.CambioVenta = ACentimos(doc.CambioDocumento);
+    cobro.CambioVenta = doc.CambioDocumento;
     return std::nullopt;
 }
 
@@ -2067,8 +2067,8 @@ void pagoUnico(App &app, const QString &codigo, const QString &descripcion)
     doc.FormaPagoDocumento = codigo;
     doc.FormaPago1Documento = codigo;
     doc.FormaPago2Documento = codigo;
-    doc.EntregadoDocumento = FormateaCentimos(cobro.TotalACobrar);
-    doc.CambioDocumento = QStringLiteral("0");
+    doc.EntregadoDocumento = cobro.TotalACobrar;
+    doc.CambioDocumento = 0;
     cobro.ImporteEntregado = cobro.TotalACobrar;
     cobro.ImporteDevolucion = 0;
 }

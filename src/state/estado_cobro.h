@@ -71,8 +71,8 @@ struct DatosDocumento {
     QString FormaPago2Documento;
     qint64 Importe1Documento = 0;
     qint64 Importe2Documento = 0;
-    QString EntregadoDocumento = QStringLiteral("0,00");
-    QString CambioDocumento = QStringLiteral("0,00");
+    Centimos EntregadoDocumento = 0;       // amount handed over
+    Centimos CambioDocumento = 0;          // change
     QString DocumentoAnulado = QStringLiteral("0");
 };
 

@@ -59,6 +59,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/ajustes_impresoras.h"
+#include "state/documento_impreso.h"
 #include "state/estado_cierre_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_recever.h"
@@ -1907,11 +1908,13 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
     lineas[1].Puntos = lineas[2].Puntos = 1;
     const qint32 puntos = CalculaPuntosLineas(lineas);
     const double total = totalMostrado();
+    Centimos cobrado = 0;
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         eligeAna();
         cobrar.CmdClientes->click();
         const double aPagar = DeCentimos(cobrar.sesion().TotalCentimos());
+        cobrado = cobrar.sesion().TotalCentimos();
         // Left once: the payment screen stays with its amount.
         t.dialogs().expect(QStringLiteral("Frm2Cobros"), [](QDialog &s) { static_cast<Frm2Cobros &>(s).cmdSalir->click(); });
         cobrar.CmdCobro2->click();
@@ -1943,6 +1946,9 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
     EXPECT_EQ(rs.text(QStringLiteral("FormaPago2")), QStringLiteral("TAR"));
     EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Importe1")), 5);
     EXPECT_NEAR(rs.number(QStringLiteral("Importe2")), total * 0.9 - 5, 0.011);
+    // The printed document hands over the whole amount, no change.
+    EXPECT_EQ(t->state<DocumentoImpreso>().EntregadoDocumento, FormateaCentimos(cobrado));
+    EXPECT_EQ(t->state<DocumentoImpreso>().CambioDocumento, QStringLiteral("0,00"));
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total * 0.9, 0.011);
     EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
     const db::Recordset mov = conexion().query(QStringLiteral("SELECT movpuntos, Tarjeta FROM MovPuntos"));
