@@ -225,8 +225,7 @@ FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent)
     app.state<EstadoMesaAbierta>().ClienteDocumento = venta.ClienteActual;
     auto &cobro = app.state<EstadoCobro>();
     if (venta.DescuentoActual != 0) {
-        const double total = fmt::parseNumber(cobro.TotalACobrar).value_or(0);
-        cobro.ImporteDescontado = ACentimos(total * venta.DescuentoActual / 100);
+        cobro.ImporteDescontado = ACentimos(DeCentimos(cobro.TotalACobrar) * venta.DescuentoActual / 100);
     }
     const auto r = IntentaPaso(app, QStringLiteral("CambiaClienteMesa "), [&] {
         SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),

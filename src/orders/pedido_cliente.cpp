@@ -147,8 +147,8 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
         return false;
     }
     auto &cobro = app.state<EstadoCobro>();
-    if (const auto total = fmt::parseNumber(cobro.TotalACobrar); total && venta.DescuentoActual != 0)
-        cobro.ImporteDescontado = ACentimos(*total * venta.DescuentoActual / 100);
+    if (venta.DescuentoActual != 0)
+        cobro.ImporteDescontado = ACentimos(DeCentimos(cobro.TotalACobrar) * venta.DescuentoActual / 100);
 
     const QString mesa = venta.MesaActual;
     QString numero;

@@ -498,10 +498,10 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.FormaPagoActual.clear();
     cobro.FormaPago1Venta.clear();
     cobro.FormaPago2Venta.clear();
-    cobro.ImporteEntregado.clear();
-    cobro.ImportePago1.clear();
-    cobro.ImportePago2.clear();
-    cobro.ImporteDevolucion.clear();
+    cobro.ImporteEntregado = 0;
+    cobro.ImportePago1 = 0;
+    cobro.ImportePago2 = 0;
+    cobro.ImporteDevolucion = 0;
     cobro.ModificadorImpresionVenta = QStringLiteral("0");
     cobro.CantidadModificadorVenta = QStringLiteral("0");
     cobro.HayPropina = false;
@@ -513,7 +513,7 @@ void FrmCobrar::PreparaPantallaCobro()
     Label6->setText(QStringLiteral("Contado"));
 
     m_sesion.ConfiguraMonedasBilletes(m_app.state<ParametrosMoneda>().TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0);
-    m_sesion.Prepara(ACentimos(cobro.TotalACobrar), m_sesion.Formas());
+    m_sesion.Prepara(cobro.TotalACobrar, m_sesion.Formas());
 
     // The type of a printed ticket or invoice can no longer change.
     if (dialogos.TextoMensaje != u"ESTAIMPRESO")
@@ -544,8 +544,8 @@ void FrmCobrar::PreparaPantallaCobro()
         venta.DescuentoActual = DescuentoMesa(m_app, venta.MesaActual);
     }
     calculaImporteVenta();
-    doc.EntregadoDocumento = QStringLiteral("0,00");
-    doc.CambioDocumento = QStringLiteral("0,00");
+    doc.EntregadoDocumento = 0;
+    doc.CambioDocumento = 0;
 
     // The first method is in force.
     cobro.CobroDesdePantalla = true;
@@ -584,7 +584,7 @@ void FrmCobrar::calculaImporteVenta()
     venta.DescuentoActual = descuento;
     AplicaRecargoCliente();
     CalculaTotalesVenta(m_app, ComoTaIva);
-    m_sesion.CambiaTotal(ACentimos(cobro.TotalACobrar));
+    m_sesion.CambiaTotal(cobro.TotalACobrar);
     m_sesion.Limpia();
     CmdSinDescuento->setCaption(fmt::formatNumber(descuento, QString()) + QStringLiteral(" %"));
     lblPuntos->setText(QStringLiteral("Puntos : ") + QString::number(cobro.PuntosVenta));
@@ -689,7 +689,7 @@ void FrmCobrar::CmdCobro2_Click()
     Inicializar = false;
     m_botonPulsado = true;
     const bool tipoVisible = Tipo->isVisible();
-    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
     Frm2Cobros dos(m_app, this);
     // A card read there changes the customer: the amount is worked out
     // again from the sale's lines, as here.
@@ -711,8 +711,8 @@ void FrmCobrar::CmdCobro2_Click()
     cobro.FormaPagoActual = m_sesion.Forma().Codigo;
     cobro.FormaPago1Venta.clear();
     cobro.FormaPago2Venta.clear();
-    cobro.ImportePago1.clear();
-    cobro.ImportePago2.clear();
+    cobro.ImportePago1 = 0;
+    cobro.ImportePago2 = 0;
     cobro.DosFormasPago = false;
     m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
     if (!tipoVisible)
@@ -736,8 +736,8 @@ void FrmCobrar::aceptaDosCobros(const QList<MovimientoSaldo> &saldosEmpresa)
     m_resultado.FormaPago = cobro.FormaPagoActual;
     m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
     m_resultado.Total = m_sesion.TotalCentimos();
-    m_resultado.Pagos = {PagoCobro{cobro.FormaPago1Venta, ACentimos(cobro.ImportePago1)},
-                         PagoCobro{cobro.FormaPago2Venta, ACentimos(cobro.ImportePago2)}};
+    m_resultado.Pagos = {PagoCobro{cobro.FormaPago1Venta, cobro.ImportePago1},
+                         PagoCobro{cobro.FormaPago2Venta, cobro.ImportePago2}};
     m_resultado.Entregado = m_resultado.Pagos[0].Importe + m_resultado.Pagos[1].Importe;
     m_resultado.Cambio = m_resultado.Entregado - m_resultado.Total;
     m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
@@ -759,7 +759,7 @@ void FrmCobrar::Timer2_Timer()
         b->hide();
     Inicializar = false;
     m_botonPulsado = true;
-    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
     dialogos.DialogoCancelado = true;
     FRm2CobrosZapper qr(m_app, this);
     qr.PagadoZapper = ImportePagadoZapper;
@@ -954,7 +954,7 @@ void FrmCobrar::CmdHotel_Click()
     cobro.HayPropina = false;
     cobro.ImportePropina = 0;
     cobro.DevolucionEfectivo = 0;
-    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
     m_resultado = ResultadoCobro{};
     m_resultado.LineasAnadidas = m_lineasVale;
     m_resultado.Vales = m_vales;
@@ -1130,9 +1130,9 @@ void FrmCobrar::muestraImportes()
         fpMonedas[size_t(i)]->setCaption(fmt::formatNumber(DeCentimos(t.Valor), QString())
                                          + (t.Piezas ? QStringLiteral(" x") + QString::number(t.Piezas) : QString()));
     }
-    cobro.TotalACobrar = Label1->caption();
-    cobro.ImporteEntregado = lblTotalCobrado->text();
-    cobro.ImporteDevolucion = Label3->text();
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
+    cobro.ImporteEntregado = m_sesion.EntregadoCentimos();
+    cobro.ImporteDevolucion = m_sesion.CambioCentimos();
 }
 
 void FrmCobrar::PulsaBillete(int indice)
@@ -1314,9 +1314,9 @@ void FrmCobrar::TerminaCobro()
     m_botonPulsado = true;
     CmdCobrar->hide();
     cmdSalir->hide();
-    cobro.ImporteEntregado = FormateaCentimos(m_sesion.EntregadoCentimos());
-    cobro.ImporteDevolucion = SesionCobro::TextoCambio(m_sesion.CambioCentimos());
-    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
+    cobro.ImporteEntregado = m_sesion.EntregadoCentimos();
+    cobro.ImporteDevolucion = m_sesion.CambioCentimos();
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
     dialogos.DialogoCancelado = false;
     cobro.HayPropina = m_propinaElegida > 0;
     cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
@@ -1332,18 +1332,18 @@ void FrmCobrar::TerminaCobro()
     cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
     cliente.TarjetaPuntos = cliente.ApuntaPuntos ? venta.CodInternoCliente : QString();
 
-    doc.EntregadoDocumento = FormateaCentimos(m_sesion.EntregadoCentimos());
-    doc.CambioDocumento = cobro.HayPropina ? QStringLiteral("0,00") : SesionCobro::TextoCambio(m_sesion.CambioCentimos());
+    doc.EntregadoDocumento = m_sesion.EntregadoCentimos();
+    doc.CambioDocumento = cobro.HayPropina ? 0 : m_sesion.CambioCentimos();
 
     if (forma.TipoImpresion == u"N") {
         cobro.CierraComoAlbaran = true;
-    } else if (NumeroDeTexto(doc.CambioDocumento) > 0 && cobro.FormaPagoActual != u"CON") {
+    } else if (doc.CambioDocumento > 0 && cobro.FormaPagoActual != u"CON") {
         // A non-cash payment above the amount: the difference goes back in
         // cash when the operator says so, otherwise it is a tip.
-        const Centimos diferencia = ACentimos(doc.CambioDocumento);
+        const Centimos diferencia = doc.CambioDocumento;
         bool devolver = false;
         if (m_app.state<ParametrosFilasCreadas>().DevolEfect)
-            devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + doc.CambioDocumento + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda
+            devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + SesionCobro::TextoCambio(doc.CambioDocumento) + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda
                                            + QStringLiteral(" en efectivo ?"));
         if (devolver && m_app.state<EstadoCajon>().ConCajonAuto
             && EsPagoTarjetaIntegrada(m_app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
@@ -1358,7 +1358,7 @@ void FrmCobrar::TerminaCobro()
             cobro.DevolucionEfectivo = diferencia;
         } else {
             m_propinaElegida = diferencia;
-            doc.CambioDocumento = QStringLiteral("0,00");
+            doc.CambioDocumento = 0;
             cobro.HayPropina = m_propinaElegida > 0;
             cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
         }
@@ -1391,7 +1391,7 @@ void FrmCobrar::TerminaCobro()
     m_resultado.Total = m_sesion.TotalCentimos();
     m_resultado.Pagos = {PagoCobro{cobro.FormaPagoActual, m_resultado.Total}};
     m_resultado.Entregado = m_sesion.EntregadoCentimos();
-    m_resultado.Cambio = cobro.HayPropina ? 0 : ACentimos(doc.CambioDocumento);
+    m_resultado.Cambio = cobro.HayPropina ? 0 : doc.CambioDocumento;
     m_resultado.Propina = cobro.HayPropina ? cobro.ImportePropina : 0;
     m_resultado.DevolucionEfectivo = cobro.DevolucionEfectivo;
     m_resultado.DevolucionTrasTarjeta = cobro.DevolucionCajonTrasTarjeta;

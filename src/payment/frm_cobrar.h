@@ -287,7 +287,7 @@ private:
     bool m_botonPulsado = false;
     QString m_descripcionFormaCobro;
     Centimos m_propinaElegida = 0;
-    QString m_importeInicial;
+    Centimos m_importeInicial = 0;
     bool m_clienteConTarjeta = false;
     bool m_clienteConOferta = false;
     // The sale as it was when the screen was prepared, put back on exit.

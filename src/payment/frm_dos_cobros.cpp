@@ -144,7 +144,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     // The amount and the methods the payment screen hands over.
     auto &cobro = m_app.state<EstadoCobro>();
     const QList<FormaCobroPantalla> formas = SesionDosCobros::FormasOfrecidas(m_app.state<CatalogoCobros>().ListaFormasPago);
-    m_sesion.Prepara(ACentimos(cobro.TotalACobrar), formas);
+    m_sesion.Prepara(cobro.TotalACobrar, formas);
     for (const FormaCobroPantalla &forma : formas) {
         CmdPago1->addItem(forma.Descripcion, forma.Codigo);
         CmdPago2->addItem(forma.Descripcion, forma.Codigo);
@@ -216,10 +216,10 @@ void Frm2Cobros::muestraImportes()
     LblCobradoB->setCaption(FormateaCentimos(m_sesion.Importe2Centimos()));
     LblDevuelto->setText(QStringLiteral("0"));
     auto &cobro = m_app.state<EstadoCobro>();
-    cobro.TotalACobrar = Label1->caption();
-    cobro.ImportePago1 = LblCobradoA->caption();
-    cobro.ImportePago2 = LblCobradoB->caption();
-    cobro.ImporteDevolucion = QStringLiteral("0");
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
+    cobro.ImportePago1 = m_sesion.Importe1Centimos();
+    cobro.ImportePago2 = m_sesion.Importe2Centimos();
+    cobro.ImporteDevolucion = 0;
 }
 
 void Frm2Cobros::muestraCliente()
@@ -448,8 +448,8 @@ void Frm2Cobros::CmdCobrar_Click()
     cobro.FormaPago2Venta = m_sesion.Forma2().Codigo;
     cobro.FormaPagoActual = m_sesion.FormaPagoVenta();
     cobro.DosFormasPago = m_sesion.DosFormasPago();
-    cobro.ImporteEntregado = fmt::formatNumber(DeCentimos(m_sesion.Importe1Centimos() + m_sesion.Importe2Centimos()), QString());
-    cobro.ImporteDevolucion = QStringLiteral("0");
+    cobro.ImporteEntregado = m_sesion.Importe1Centimos() + m_sesion.Importe2Centimos();
+    cobro.ImporteDevolucion = 0;
     dialogos.TextoMensaje = m_sesion.Forma1().Descripcion;
     dialogos.ModoDialogo = m_sesion.Forma2().Descripcion;
     m_app.state<EstadoMesaAbierta>().ClienteDocumento =
@@ -458,8 +458,8 @@ void Frm2Cobros::CmdCobrar_Click()
     doc.Importe2Documento = m_sesion.Importe2Centimos();
     doc.FormaPago1Documento = cobro.FormaPago1Venta;
     doc.FormaPago2Documento = cobro.FormaPago2Venta;
-    doc.EntregadoDocumento = fmt::formatNumber(DeCentimos(m_sesion.TotalCentimos()), QString());
-    doc.CambioDocumento = QStringLiteral("0,00");
+    doc.EntregadoDocumento = m_sesion.TotalCentimos();
+    doc.CambioDocumento = 0;
     doc.ImporteDocumento = m_sesion.TotalCentimos();
     doc.FormaPagoDocumento = QStringLiteral("XXX");
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;

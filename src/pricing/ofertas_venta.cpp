@@ -352,7 +352,7 @@ void CalculaTotalesVenta(App &app, bool ivaIncluido)
     // The breakdown's totals are the sale's: one calculation for both.
     const TotalesDocumento t = CalculaDesgloseIva(app, ivaIncluido);
     app.state<EstadoTotalesVenta>().TotalesVenta = DameTotalesIva(app, ivaIncluido);
-    cobro.TotalACobrar = FormateaCentimos(t.total);
+    cobro.TotalACobrar = t.total;
     cobro.IvaACobrar = ivaIncluido ? QStringLiteral("0") : fmt::formatNumber(DeCentimos(t.cuota), QString());
     cobro.ImporteSinIva = ivaIncluido ? t.total : t.base;
     if (venta.DescuentoActual != 0) {

@@ -563,10 +563,10 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     for (const FuenteLineaDocumento &f : lineas)
         entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
     r.totales = CalculaTotales(entrada);
-    if (!CompruebaTotalDocumento(r, ACentimos(cobro.TotalACobrar))) {
+    if (!CompruebaTotalDocumento(r, cobro.TotalACobrar)) {
         EscribeLog(app, lineasVenta
                             ? QStringLiteral("Lineas cobro parcial borrado desde otro equipo")
-                            : QStringLiteral("Las lineas no suman lo cobrado ") + cobro.TotalACobrar);
+                            : QStringLiteral("Las lineas no suman lo cobrado ") + FormateaCentimos(cobro.TotalACobrar));
         throw MesaCambiada();
     }
     return r;
@@ -701,7 +701,7 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     if (venta.ComensalesActual.isEmpty())
         venta.ComensalesActual = QStringLiteral("0");
 
-    const Centimos total = ACentimos(cobro.TotalACobrar);
+    const Centimos total = cobro.TotalACobrar;
     // A delivery note is recorded as paid cash, on credit, or by COS.
     if (tipo == u"A") {
         const bool noImprime = [&] {
@@ -731,16 +731,12 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     Centimos debido = cobro.FormaPagoActual == u"CRE" ? total : 0;
     if (cobro.FormaPago1Venta.isEmpty())
         cobro.FormaPago1Venta = QStringLiteral("CON");
-    if (cobro.ImportePago1.isEmpty())
-        cobro.ImportePago1 = QStringLiteral("0");
-    if (cobro.ImportePago2.isEmpty())
-        cobro.ImportePago2 = QStringLiteral("0");
     if (cobro.FormaPago1Venta == u"CRE")
-        debido += ACentimos(cobro.ImportePago1);
+        debido += cobro.ImportePago1;
     if (cobro.FormaPago2Venta.isEmpty())
         cobro.FormaPago2Venta = QStringLiteral("CON");
     if (cobro.FormaPago2Venta == u"CRE")
-        debido += ACentimos(cobro.ImportePago2);
+        debido += cobro.ImportePago2;
 
     if (vacio(venta.CodigoOperadorActual))
         venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
@@ -777,8 +773,8 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     c.DocumentoAnula = QStringLiteral("0");
     c.FormaPago1 = cobro.FormaPago1Venta;
     c.FormaPago2 = cobro.FormaPago2Venta;
-    c.Importe1 = ACentimos(cobro.ImportePago1);
-    c.Importe2 = ACentimos(cobro.ImportePago2);
+    c.Importe1 = cobro.ImportePago1;
+    c.Importe2 = cobro.ImportePago2;
     c.HoraInicio = horaApertura(app.state<EstadoPantallaVentas>().HoraAperturaMesa);
     c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
     c.Devido = debido;
@@ -854,10 +850,10 @@ GrabacionDocumento grabacionVenta(App &)
 
 // The header of one part: the sale's for the part's amount.
 CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString &serie, const QString &tipo,
-                                          const QString &importeParte, Centimos recargo = 0)
+                                          Centimos importeParte, Centimos recargo = 0)
 {
     auto &cobro = app.state<EstadoCobro>();
-    const QString total = cobro.TotalACobrar;
+    const Centimos total = cobro.TotalACobrar;
     const QString forma = cobro.FormaPagoActual;
     const QString forma1 = cobro.FormaPago1Venta;
     const QString forma2 = cobro.FormaPago2Venta;
@@ -934,15 +930,15 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             cobro.FormaPagoActual = p.CodFPago;
             cobro.FormaPago1Venta = QStringLiteral("CON");
             cobro.FormaPago2Venta = QStringLiteral("CON");
-            cobro.ImportePago1 = QStringLiteral("0");
-            cobro.ImportePago2 = QStringLiteral("0");
+            cobro.ImportePago1 = 0;
+            cobro.ImportePago2 = 0;
             cobro.ModificadorImpresionVenta = p.CodModif;
             cobro.CantidadModificadorVenta = p.CantidadModifica;
             cobro.ImporteDescontado = descuentos.at(i);
             // Without VAT in the prices the header carries the part's VAT,
             // as a single document does.
             const CabeceraPreparada cabecera = preparaCabeceraDivision(
-                app, conIva ? 0 : parte.totales.cuota, d.serie, tipo, FormateaCentimos(p.ImporteParte));
+                app, conIva ? 0 : parte.totales.cuota, d.serie, tipo, p.ImporteParte);
             Documento documento = documentoDeVenta(app, cabecera.cabecera, parte, conIva);
             if (conservaCodigo) {
                 documento.serie = d.impreso.Norden.mid(1, 1);
@@ -1314,10 +1310,8 @@ void despuesDeGuardar(App &app, const QString &mesa)
     if (venta.MesaFlagsIva == mesa)
         venta.DesactivaIvaMesa = false;
 
-    if (cobro.CambioVenta.isEmpty())
-        cobro.CambioVenta = QStringLiteral("0");
-    const QString total = FormateaDosDecimales(NumeroDeTexto(cobro.TotalACobrar));
-    const QString cambio = FormateaDosDecimales(NumeroDeTexto(cobro.CambioVenta));
+    const QString total = FormateaCentimos(cobro.TotalACobrar);
+    const QString cambio = FormateaCentimos(cobro.CambioVenta);
     const QString lugar = DameDescripcionMesa(app, mesa);
     const QString &moneda = app.state<ParametrosMoneda>().SimboloMoneda;
     const QChar espacio(u' ');
@@ -1392,10 +1386,10 @@ void firmaVentaCierre(App &app)
 QString importeTarjetaCierre(App &app)
 {
     const auto &cobro = app.state<EstadoCobro>();
-    Centimos importe = ACentimos(cobro.TotalACobrar) + cobro.ImporteBote + cobro.DevolucionEfectivo;
+    Centimos importe = cobro.TotalACobrar + cobro.ImporteBote + cobro.DevolucionEfectivo;
     if (cobro.FormaPagoActual == u"XXX")
-        importe = cobro.FormaPago1Venta == u"TAR" ? ACentimos(cobro.ImportePago1) + cobro.ImporteBote
-                                                  : ACentimos(cobro.ImportePago2);
+        importe = cobro.FormaPago1Venta == u"TAR" ? cobro.ImportePago1 + cobro.ImporteBote
+                                                  : cobro.ImportePago2;
     return FormateaCentimos(importe);
 }
 
@@ -1460,8 +1454,8 @@ void salidaPartes(App &app, const DocumentoACerrar &d)
         cobro.FormaPagoActual = p.CodFPago;
         cobro.DescripcionFormaPagoDocumento = p.DescripcionFPago;
         cobro.HayPropina = false;
-        datos.EntregadoDocumento = FormateaCentimos(p.ImporteParte);
-        datos.CambioDocumento = QStringLiteral("0,00");
+        datos.EntregadoDocumento = p.ImporteParte;
+        datos.CambioDocumento = 0;
         SalidaTrasCobro(app);
         if (++seguidos > 3 && i + 1 < d.partes.size()) {
             // The rest comes between the prints, wherever they run.
@@ -1616,8 +1610,8 @@ void enviaRecibosElectronicos(App &app, const DocumentoACerrar &d, QString impor
                 if (i + 1 < pagos.size() && !pagos.at(i + 1).Documento.OperacionCajon.isEmpty())
                     continue;
                 const QString documento = codigos.at(i);
-                QString pagado = app.state<DatosDocumento>().EntregadoDocumento;
-                QString cambio = app.state<DatosDocumento>().CambioDocumento;
+                QString pagado = FormateaCentimos(app.state<DatosDocumento>().EntregadoDocumento);
+                QString cambio = FormateaCentimos(app.state<DatosDocumento>().CambioDocumento);
                 IntentaPaso(app, QStringLiteral("Recibo electronico "), [&] {
                     EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), pagado, cambio);
                 });
@@ -1750,22 +1744,22 @@ void guardaResultadoCobro(App &app, const ResultadoCobro &r)
 {
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
-    cobro.TotalACobrar = FormateaCentimos(r.Total);
+    cobro.TotalACobrar = r.Total;
     cobro.FormaPagoActual = r.FormaPago;
     cobro.DescripcionFormaPagoDocumento = r.DescripcionFormaPago;
     if (r.Pagos.size() == 2) {
         cobro.FormaPago1Venta = r.Pagos[0].Forma;
         cobro.FormaPago2Venta = r.Pagos[1].Forma;
-        cobro.ImportePago1 = FormateaCentimos(r.Pagos[0].Importe);
-        cobro.ImportePago2 = FormateaCentimos(r.Pagos[1].Importe);
+        cobro.ImportePago1 = r.Pagos[0].Importe;
+        cobro.ImportePago2 = r.Pagos[1].Importe;
     }
     cobro.HayPropina = r.Propina > 0;
     cobro.ImportePropina = r.Propina;
     cobro.DevolucionEfectivo = r.DevolucionEfectivo;
     cobro.DevolucionCajonTrasTarjeta = r.DevolucionTrasTarjeta;
     doc.ImporteDocumento = r.Total;
-    doc.EntregadoDocumento = FormateaCentimos(r.Entregado);
-    doc.CambioDocumento = FormateaCentimos(r.Cambio);
+    doc.EntregadoDocumento = r.Entregado;
+    doc.CambioDocumento = r.Cambio;
 }
 
 // Steps shared by both keys before the payment: the table still holds its
@@ -1961,10 +1955,10 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     }
     cobro.DivisorCuenta = d.partes.isEmpty() ? 1 : int(d.partes.size());
     cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
-    doc.ImporteDocumento = ACentimos(cobro.TotalACobrar);
+    doc.ImporteDocumento = cobro.TotalACobrar;
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     doc.BoteDocumento = cobro.ImporteBote;
-    cobro.CambioVenta = doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento;
+    cobro.CambioVenta = doc.CambioDocumento;
     return std::nullopt;
 }
 
@@ -1979,7 +1973,7 @@ std::optional<FinCierre> cobraMesaUnaVez(App &app, const QString &aviso)
         if (auto fin = preparaCierre(app, d))
             return *fin;
         if (!aviso.isEmpty())
-            Aviso(app, aviso + cobro.TotalACobrar + u' ' + app.state<ParametrosMoneda>().SimboloMoneda);
+            Aviso(app, aviso + FormateaCentimos(cobro.TotalACobrar) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda);
 
         if (const auto fin = pantallaCobro(app, d))
             return *fin;
@@ -2060,23 +2054,23 @@ void pagoUnico(App &app, const QString &codigo, const QString &descripcion)
     cobro.FormaPagoActual = codigo;
     cobro.FormaPago1Venta = codigo;
     cobro.FormaPago2Venta = codigo;
-    cobro.ImportePago1.clear();
-    cobro.ImportePago2.clear();
-    cobro.CambioVenta = QStringLiteral("0");
+    cobro.ImportePago1 = 0;
+    cobro.ImportePago2 = 0;
+    cobro.CambioVenta = 0;
     cobro.ModificadorImpresionVenta = QStringLiteral("0");
     cobro.CantidadModificadorVenta = QStringLiteral("0");
     cobro.HayPropina = false;
     cobro.ImportePropina = 0;
     cobro.DescripcionFormaPagoDocumento = descripcion;
     app.state<EstadoDialogos>().DialogoCancelado = false;
-    doc.ImporteDocumento = ACentimos(cobro.TotalACobrar);
+    doc.ImporteDocumento = cobro.TotalACobrar;
     doc.FormaPagoDocumento = codigo;
     doc.FormaPago1Documento = codigo;
     doc.FormaPago2Documento = codigo;
     doc.EntregadoDocumento = cobro.TotalACobrar;
-    doc.CambioDocumento = QStringLiteral("0");
+    doc.CambioDocumento = 0;
     cobro.ImporteEntregado = cobro.TotalACobrar;
-    cobro.ImporteDevolucion = QStringLiteral("0");
+    cobro.ImporteDevolucion = 0;
 }
 
 } // namespace

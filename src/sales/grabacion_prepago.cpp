@@ -42,9 +42,9 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
     const QString forma = tipoCobro.trimmed().isEmpty() ? QStringLiteral("CON") : tipoCobro.trimmed();
     venta.TipoDocumentoVenta = QStringLiteral("A");
     cobro.TipoDocumentoElegido = QStringLiteral("A");
-    cobro.TotalACobrar = p.txtPrecio;
-    cobro.IvaACobrar = QStringLiteral("0");
     const Centimos importe = ACentimos(p.txtPrecio);
+    cobro.TotalACobrar = importe;
+    cobro.IvaACobrar = QStringLiteral("0");
     const QString cliente = venta.ClienteActual.trimmed().isEmpty() ? QStringLiteral("0") : venta.ClienteActual;
 
     QString codigo;

@@ -50,8 +50,8 @@ bool cobra(App &app, PagoCajon &p, Centimos importe, const QString &nombre, bool
     if (enlace.CobraVentaCajon(app, FormateaCentimos(importe), nombre, entregado, cambio)) {
         estado.EntregadoCajon = entregado;
         estado.CambioCajon = cambio;
-        p.Documento.EntregadoDocumento = entregado;
-        p.Documento.CambioDocumento = cambio;
+        p.Documento.EntregadoDocumento = ACentimos(entregado);
+        p.Documento.CambioDocumento = ACentimos(cambio);
         p.Documento.Cancelado = false;
         resultado = true;
         return true;
@@ -119,8 +119,8 @@ void RegistraPagoCajon(App &app, int indice, const QString &codigo)
     }
     try {
         for (const bool tarjeta : partes)
-            AñadeCobroManual(app, codigo, d.EntregadoDocumento, d.CambioDocumento, d.ImporteManualCajon,
-                             ACentimos(d.EntregadoDocumento), tarjeta, QString());
+            AñadeCobroManual(app, codigo, FormateaCentimos(d.EntregadoDocumento), FormateaCentimos(d.CambioDocumento),
+                             d.ImporteManualCajon, d.EntregadoDocumento, tarjeta, QString());
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error Pagos cajon al modificar ") + d.OperacionCajon + QStringLiteral(" por ")
                             + TextoError(e));
@@ -138,8 +138,8 @@ void AnotaPagoCajon(App &app, int indice)
     // The electronic receipt of the sale the machine collected; the stored
     // sale stands whatever happens to it.
     const QString documento = p->Documento.CodigoDocumento;
-    QString pagado = p->Documento.EntregadoDocumento;
-    QString cambio = p->Documento.CambioDocumento;
+    QString pagado = FormateaCentimos(p->Documento.EntregadoDocumento);
+    QString cambio = FormateaCentimos(p->Documento.CambioDocumento);
     try {
         EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), pagado, cambio);
     } catch (const std::exception &e) {
@@ -164,7 +164,7 @@ void DevuelvePagosCajon(App &app)
                                  || d.FormaPago2Documento == u"CON";
         if (d.Cancelado || !conEfectivo || d.OperacionCajon.isEmpty())
             continue;
-        const Centimos importe = ACentimos(d.EntregadoDocumento) - ACentimos(d.CambioDocumento);
+        const Centimos importe = d.EntregadoDocumento - d.CambioDocumento;
         if (importe > 0)
             DevuelvePagoCajon(app, d.ImporteDocumento, importe);
     }

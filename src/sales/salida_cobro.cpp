@@ -12,6 +12,7 @@
 #include "platform/statement_registry.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "printing/cajon_dinero.h"
 #include "platform/db_error.h"
 #include "printing/documento_guardado.h"
@@ -50,8 +51,8 @@ void preparaGuardadoSalidaCobro(App &app)
                                  ? QString()
                                  : QStringLiteral("Forma de cobro ") + cobro.DescripcionFormaPagoDocumento;
     doc.ImprimirEntregado = cobro.FormaPagoActual == u"CON";
-    doc.EntregadoDocumento = datos.EntregadoDocumento;
-    doc.CambioDocumento = datos.CambioDocumento;
+    doc.EntregadoDocumento = FormateaCentimos(datos.EntregadoDocumento);
+    doc.CambioDocumento = FormateaCentimos(datos.CambioDocumento);
     doc.CambioNoDevuelto = cobro.HayPropina;
 }
 

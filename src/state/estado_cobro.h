@@ -1,24 +1,24 @@
 #pragma once
 
+#include "state/centimos.h"
+
 #include <QString>
 
 namespace tpv {
 
 // What a payment hands on, from the pay keys of the sales screen through
 // the payment screen to the closing of the sale and its printing.
-// Amounts shown to the operator travel as the texts the payment screen
-// showed ("##,##0.00"); the closing reads them back locale-free. The other
-// amounts are whole cents.
+// Amounts are whole cents; the screens and the printouts make their texts.
 // Reached through app.state<EstadoCobro>().
 struct EstadoCobro {
-    QString TotalACobrar;                  // amount to pay
-    QString ImporteEntregado;              // amount tendered, as shown
-    QString ImporteDevolucion;             // change, as shown
+    Centimos TotalACobrar = 0;             // amount to pay
+    Centimos ImporteEntregado = 0;         // amount tendered
+    Centimos ImporteDevolucion = 0;        // change
     QString FormaPagoActual;               // method code: "CON", "TAR", "CRE", ...; "XXX" two methods
     QString FormaPago1Venta;               // the two methods of a two-method payment
     QString FormaPago2Venta;
-    QString ImportePago1;
-    QString ImportePago2;
+    Centimos ImportePago1 = 0;
+    Centimos ImportePago2 = 0;
     QString TipoDocumentoElegido;          // type letter proposed to the payment screen
     QString TicketAsignado;                // code already assigned to the table; "" none
     QString DescripcionFormaPagoDocumento; // the method's name as printed
@@ -33,7 +33,7 @@ struct EstadoCobro {
     QString IvaACobrar = QStringLiteral("0");   // VAT of the sale; "0" when prices include it
     QString IvaVentaTexto = QStringLiteral("0");
     qint64 ImporteSinIva = 0;              // base of the sale (its total when prices include VAT)
-    QString CambioVenta = QStringLiteral("0");
+    Centimos CambioVenta = 0;              // change of the sale, shown with the last sale
     qint64 ImporteDescontado = 0;          // amount a sale discount took off
     double DescuentoDocumento = 0;         // percent
     qint64 ImporteDescuentoDocumento = 0;
@@ -71,8 +71,8 @@ struct DatosDocumento {
     QString FormaPago2Documento;
     qint64 Importe1Documento = 0;
     qint64 Importe2Documento = 0;
-    QString EntregadoDocumento = QStringLiteral("0,00");
-    QString CambioDocumento = QStringLiteral("0,00");
+    Centimos EntregadoDocumento = 0;       // amount handed over
+    Centimos CambioDocumento = 0;          // change
     QString DocumentoAnulado = QStringLiteral("0");
 };
 

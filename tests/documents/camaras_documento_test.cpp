@@ -224,8 +224,8 @@ TEST_P(CamarasDocumentoTest, ASettledSaleReachesTheCameraQueue)
     auto &cobro = t->state<EstadoCobro>();
     cobro.FormaPagoActual = QStringLiteral("CON");
     cobro.DescripcionFormaPagoDocumento = QStringLiteral("CONTADO");
-    t->state<DatosDocumento>().EntregadoDocumento = QStringLiteral("20,00");
-    t->state<DatosDocumento>().CambioDocumento = QStringLiteral("14,50");
+    t->state<DatosDocumento>().EntregadoDocumento = 2000;
+    t->state<DatosDocumento>().CambioDocumento = 1450;
     FIFOStack &cola = ColaCamaras(t.app()).cola();
     SalidaTrasCobro(t.app());
     EXPECT_TRUE(cola.Pop().isNull());

@@ -180,18 +180,18 @@ TEST_P(PedidoClienteTest, AnExistingOrderNumberIsKeptAndImprimirReservesOneDeliv
     }
 }
 
-TEST_P(PedidoClienteTest, TheDiscountAmountFollowsANumericTotalOnly)
+TEST_P(PedidoClienteTest, TheDiscountAmountIsThePercentOfTheTotal)
 {
     const struct {
-        QString total;
+        Centimos total;
         Centimos antes, despues;
     } casos[] = {
-        {QStringLiteral("100"), 0, 1250},
-        {QStringLiteral("100,00"), 0, 1250},
-        {QStringLiteral("abc"), 300, 300},
+        {10000, 0, 1250},
+        {1999, 0, 250},
+        {0, 300, 0},
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.total.toStdString());
+        SCOPED_TRACE(c.total);
         t->state<EstadoCobro>().TotalACobrar = c.total;
         t->state<EstadoCobro>().ImporteDescontado = c.antes;
         eligeCliente(QStringLiteral("7"));

@@ -57,7 +57,10 @@
 #include "state/ajustes_impresion.h"
 #include "state/catalogo_cobros.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 #include "state/ajustes_impresoras.h"
+#include "state/documento_impreso.h"
+#include "state/estado_cierre_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_recever.h"
 #include "state/estado_venta.h"
@@ -144,6 +147,17 @@ protected:
     double totalMostrado()
     {
         return fmt::parseNumber(screen->LblTotal->text()).value_or(-1);
+    }
+
+    // The last sale's total and change as the sales screen shows them.
+    void esperaUltimaVenta(Centimos total, Centimos cambio)
+    {
+        const QString moneda = t->state<ParametrosMoneda>().SimboloMoneda;
+        const QString esperado = QStringLiteral("Ult.") + FormateaCentimos(total) + u' ' + moneda
+                                 + QStringLiteral(" devol. ") + FormateaCentimos(cambio) + u' ' + moneda;
+        EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(esperado)) << screen->LblUltimaVenta->text().toStdString();
+        EXPECT_TRUE(t->state<EstadoCierreVenta>().TextoBotonTotal.endsWith(QStringLiteral("Devol. ") + FormateaCentimos(cambio)
+                                                                           + u' ' + moneda));
     }
 
     db::Recordset documentos()
@@ -482,6 +496,7 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
     EXPECT_TRUE(bytes.contains("Pagado"));
     EXPECT_TRUE(bytes.contains("200,00"));
     EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("cobro_ticket/puerto.prn")));
+    esperaUltimaVenta(ACentimos(total), 20000 - ACentimos(total));
 }
 
 TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
@@ -555,6 +570,7 @@ TEST_P(CierreVentaScreen, TypedAmountGivesTheChange)
     });
     ASSERT_EQ(documentos().recordCount(), 1);
     EXPECT_TRUE(impreso().contains("50,50"));
+    esperaUltimaVenta(ACentimos(total), 5050 - ACentimos(total));
 }
 
 // A partial payment: the picked quantities become a document of their own,
@@ -1868,11 +1884,13 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
     lineas[1].Puntos = lineas[2].Puntos = 1;
     const qint32 puntos = CalculaPuntosLineas(lineas);
     const double total = totalMostrado();
+    Centimos cobrado = 0;
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         eligeAna();
         cobrar.CmdClientes->click();
         const double aPagar = DeCentimos(cobrar.sesion().TotalCentimos());
+        cobrado = cobrar.sesion().TotalCentimos();
         // Left once: the payment screen stays with its amount.
         t.dialogs().expect(QStringLiteral("Frm2Cobros"), [](QDialog &s) { static_cast<Frm2Cobros &>(s).cmdSalir->click(); });
         cobrar.CmdCobro2->click();
@@ -1904,6 +1922,9 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
     EXPECT_EQ(rs.text(QStringLiteral("FormaPago2")), QStringLiteral("TAR"));
     EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Importe1")), 5);
     EXPECT_NEAR(rs.number(QStringLiteral("Importe2")), total * 0.9 - 5, 0.011);
+    // The printed document hands over the whole amount, no change.
+    EXPECT_EQ(t->state<DocumentoImpreso>().EntregadoDocumento, FormateaCentimos(cobrado));
+    EXPECT_EQ(t->state<DocumentoImpreso>().CambioDocumento, QStringLiteral("0,00"));
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total * 0.9, 0.011);
     EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
     const db::Recordset mov = conexion().query(QStringLiteral("SELECT movpuntos, Tarjeta FROM MovPuntos"));
@@ -1919,11 +1940,11 @@ TEST_P(CobroClientesScreen, LeavingThePaymentScreenTakesTheOffersBack)
     screen->panelArticulos->BtArticulo[0]->click();
     const QList<LineaTicket> antes = t->state<EstadoVenta>().LineasTicket;
     const double unidad = antes.at(1).Punitario;
-    QString total;
+    Centimos total = 0;
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         EXPECT_NEAR(DeCentimos(cobrar.sesion().TotalCentimos()), unidad, 0.001);
-        total = FormateaDosDecimales(2 * unidad);
+        total = 2 * ACentimos(unidad);
         cobrar.cmdSalir->click();
     });
     screen->CmdF12->click();

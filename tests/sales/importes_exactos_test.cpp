@@ -621,7 +621,7 @@ TEST_P(ImportesExactos, ALineChangedInTheLineEditorIsPaidAsShown)
         Cobrado cobrado;
         if (caso.cobro == Contado) {
             ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada) << que;
-            cobrado.total = ACentimos(t->state<EstadoCobro>().TotalACobrar);
+            cobrado.total = t->state<EstadoCobro>().TotalACobrar;
         } else {
             Pago p;
             if (caso.cobro == DosFormas) {
@@ -774,7 +774,7 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
         bool dosVeces = false;
         if (rapido) {
             ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada) << que;
-            cobrado.total = ACentimos(t->state<EstadoCobro>().TotalACobrar);
+            cobrado.total = t->state<EstadoCobro>().TotalACobrar;
             ++contado;
         } else {
             Pago p;

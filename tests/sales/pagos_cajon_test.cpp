@@ -54,8 +54,8 @@ TEST_F(PagosCajonTest, CashIsCollectedWithItsTip)
     EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("21,50")});
     const auto &p = t->state<EstadoPagosCajon>().PagosCajon.at(1);
-    EXPECT_EQ(p.Documento.EntregadoDocumento, QStringLiteral("50,00"));
-    EXPECT_EQ(p.Documento.CambioDocumento, QStringLiteral("29,50"));
+    EXPECT_EQ(p.Documento.EntregadoDocumento, 5000);
+    EXPECT_EQ(p.Documento.CambioDocumento, 2950);
     EXPECT_FALSE(p.Documento.OperacionCajon.isEmpty());
 }
 
