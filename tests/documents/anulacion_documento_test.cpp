@@ -935,7 +935,6 @@ TEST_P(AnulacionDocumentoTest, ACopyIsEMailedThroughTheOutbox)
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Direccion email"));
             static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QString::fromLatin1(texto));
-            t->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(texto);
             d.accept();
         });
         respuesta(QStringLiteral("¿Es correcto ") + QString::fromLatin1(texto) + QStringLiteral(" ?"), true);
@@ -993,7 +992,6 @@ TEST_P(AnulacionDocumentoTest, TheAnnulmentChooserFindsADocumentByItsScannedRece
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Escanea doc a anular"));
             static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QString::fromLatin1(caso.escaneado));
-            t->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(caso.escaneado);
             d.accept();
         });
         if (caso.documento.isEmpty())
@@ -1596,13 +1594,10 @@ TEST_P(AnulacionDocumentoTest, TheInformationNoticeAndQrPaymentKeys)
                 EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Escriba el mensaje a enviar"));
                 auto &p = static_cast<FrmNuevoCliente &>(d);
                 p.txtTexto->setText(caso.texto);
-                if (caso.cancela) {
-                    t->state<EstadoDialogos>().DialogoCancelado = true;
+                if (caso.cancela)
                     d.reject();
-                } else {
-                    t->state<EstadoDialogos>().ValorDevuelto = caso.texto;
+                else
                     d.accept();
-                }
             });
         EnviaMensajeWeb(t.app(), nullptr);
         t.dialogs().verifyAllShown();
@@ -1629,7 +1624,6 @@ TEST_P(AnulacionDocumentoTest, TheInformationNoticeAndQrPaymentKeys)
     respuesta(QStringLiteral("¿Enviar nuevo mensaje?"), true);
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &d) {
         static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QStringLiteral("Falta cambio"));
-        t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("Falta cambio");
         d.accept();
     });
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
