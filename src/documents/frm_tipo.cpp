@@ -141,7 +141,7 @@ void FrmTipo::EscaneaDocumentoRecever()
 
 void FrmTipo::elige(const QString &tipo)
 {
-    m_app.state<EstadoDialogos>().ValorDevuelto = tipo;
+    m_resultado = tipo;
     accept();
 }
 

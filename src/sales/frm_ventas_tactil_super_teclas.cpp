@@ -444,14 +444,13 @@ void FrmVentasTactilSuper::RepiteUltimoDocumento()
         auto &d = app.state<EstadoDialogos>();
         d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Repetir?");
         d.ModoDialogo.clear();
-        d.ValorDevuelto.clear();
-        d.DialogoCancelado = false;
+        QString clase;
         {
             FrmTipo tipo(app, false, QString(), this);
             app.dialogs().show(tipo);
+            clase = tipo.Resultado().value_or(QString());
         }
-        const QString clase = d.ValorDevuelto;
-        if (!d.DialogoCancelado && (clase == u"T" || clase == u"F" || clase == u"A")) {
+        if (clase == u"T" || clase == u"F" || clase == u"A") {
             const auto &pd = app.state<ParametrosDocumentos>();
             const QString serie = app.state<AjustesCaja>().SerieTerminal;
             const auto numero = IntentaPaso(app, QStringLiteral("Repetir doc "), [&] { return UltimoNumeroDocumento(app, clase, serie); });

@@ -818,6 +818,27 @@ TEST_P(AnulacionDocumentoTest, AGiftTicketAndAPrintModifierPrintOneLine)
     }
 }
 
+// The kind chooser answers the kind of the key pressed; "Salir" or any other
+// close answers nothing.
+TEST_P(AnulacionDocumentoTest, TheKindChooserAnswersTheKeyPressedOrNothing)
+{
+    struct Caso {
+        const char *tecla;
+        std::optional<QString> tipo;
+    } const casos[] = {{"CmdTicket", QStringLiteral("T")}, {"CmdFactura", QStringLiteral("F")},
+                       {"cMDaLBARAN", QStringLiteral("A")}, {"Command1", QStringLiteral("U")},
+                       {"cmdCancelar", std::nullopt}, {nullptr, std::nullopt}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tecla ? caso.tecla : "reject");
+        FrmTipo tipo(t.app(), false, QStringLiteral("TA7"));
+        t.dialogs().expect(QStringLiteral("FrmTipo"), caso.tecla ? ScriptedDialogs::clickButton(QString::fromLatin1(caso.tecla))
+                                                                 : ScriptedDialogs::reject());
+        t->dialogs().show(tipo);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(tipo.Resultado(), caso.tipo);
+    }
+}
+
 // The copy chooser's gift ticket, offered in shop mode: it asks for a copy
 // without prices; turned off again, the copy stays without prices.
 TEST_P(AnulacionDocumentoTest, TheGiftTicketChoiceAsksForACopyWithoutPrices)
@@ -1003,9 +1024,7 @@ TEST_P(AnulacionDocumentoTest, TheAnnulmentChooserFindsADocumentByItsScannedRece
         tipo.SonicClickUltra2->click();
         t.dialogs().verifyAllShown();
         EXPECT_EQ(tipo.result() == QDialog::Accepted, !caso.documento.isEmpty());
-        if (!caso.documento.isEmpty()) {
-            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, caso.documento);
-        }
+        EXPECT_EQ(tipo.Resultado(), caso.documento.isEmpty() ? std::nullopt : std::optional<QString>(caso.documento));
         EXPECT_EQ(tipo.ReceverQrAnulacion, QString::fromLatin1(caso.escaneado));
     }
 }
