@@ -330,22 +330,13 @@ void FrmCaja::EligeTipoMovimiento(int indice)
 
 bool FrmCaja::pideConcepto()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = TxtObserva->text();
-    d.TextoMensaje = QStringLiteral("Observaciones");
-    d.ModoNuevoCliente = 4;
-    d.DialogoCancelado = false;
-    FrmNuevoCliente teclado(m_app, this);
-    teclado.LargoMaximo = 255;
-    teclado.txtTexto->setText(TxtObserva->text());
-    const bool aceptado = m_app.dialogs().show(teclado) == QDialog::Accepted;
-    d.DialogoCancelado = !aceptado;
-    if (aceptado) {
-        TxtObserva->setText(d.ValorDevuelto);
+    const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Observaciones"), TxtObserva->text(), 255, 4);
+    if (texto) {
+        TxtObserva->setText(*texto);
         TxtObserva->setFocus();
         TxtObserva->selectAll();
     }
-    return aceptado;
+    return texto.has_value();
 }
 
 void FrmCaja::CmdTeclado_Click() { pideConcepto(); }

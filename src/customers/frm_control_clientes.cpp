@@ -667,24 +667,24 @@ void FrmControlClientes::Buscar()
 {
     auto &d = m_app.state<EstadoDialogos>();
     d.ModoNuevoCliente = 6;
-    d.ValorDevuelto.clear();
     d.TextoMensaje = QStringLiteral("buscar nombre cliente");
-    d.DialogoCancelado = true;
+    QString texto, condicion;
     {
         FrmNuevoCliente prompt(m_app, this);
         m_app.dialogs().show(prompt);
+        if (!prompt.Resultado())
+            return;
+        texto = prompt.Resultado()->trimmed();
+        condicion = prompt.CondicionBusqueda();
     }
-    if (d.DialogoCancelado)
-        return;
-    const QString texto = d.ValorDevuelto.trimmed();
     BusquedaCliente tipo = BusquedaCliente::Nombre;
-    if (d.TextoMensaje == u"TARJETA")
+    if (condicion == u"TARJETA")
         tipo = BusquedaCliente::Tarjeta;
-    else if (d.TextoMensaje == u"DIRECCION")
+    else if (condicion == u"DIRECCION")
         tipo = BusquedaCliente::Direccion;
-    else if (d.TextoMensaje == u"TELEFONO")
+    else if (condicion == u"TELEFONO")
         tipo = BusquedaCliente::Telefono;
-    else if (d.TextoMensaje == u"DNI")
+    else if (condicion == u"DNI")
         tipo = BusquedaCliente::Dni;
     BuscaClientes(texto, tipo);
 }

@@ -83,6 +83,19 @@ FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent)
     layout->addWidget(Teclado);
 }
 
+std::optional<QString> FrmNuevoCliente::pide(App &app, QWidget *parent, const QString &titulo, const QString &inicial,
+                                             int largo, short modo)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.TextoMensaje = titulo;
+    d.ModoNuevoCliente = modo;
+    FrmNuevoCliente prompt(app, parent);
+    prompt.Inicial = inicial;
+    prompt.LargoMaximo = largo;
+    app.dialogs().show(prompt);
+    return prompt.Resultado();
+}
+
 FrmNuevoCliente::~FrmNuevoCliente()
 {
     // The prompt is what callers that name no mode get.
@@ -366,7 +379,7 @@ void FrmNuevoCliente::showEvent(QShowEvent *event)
             txtNombre[CampoActual]->selectAll();
         } else {
             QString titulo = d.TextoMensaje;
-            QString inicial = d.ValorDevuelto;
+            QString inicial = Inicial;
             if (m_modo == 4)
                 titulo = QStringLiteral("Observaciones");
             else if (m_modo == 5)
@@ -679,7 +692,6 @@ void FrmNuevoCliente::PulsaEnter()
 
 void FrmNuevoCliente::accept()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     if (esFicha()) {
         if (!ValidaDatosCliente() || !grabaFicha())
             return;
@@ -690,7 +702,7 @@ void FrmNuevoCliente::accept()
         int condicion = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("BusquedaCliente"), QStringLiteral("1")).toInt();
         if (condicion < 1 || condicion > 5)
             condicion = 1;
-        d.TextoMensaje = QString::fromLatin1(kPalabrasBusqueda[condicion - 1]);
+        m_condicion = QString::fromLatin1(kPalabrasBusqueda[condicion - 1]);
         GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("BusquedaCliente"), QString::number(condicion));
     }
     if (m_modo == 3) {
@@ -716,13 +728,14 @@ void FrmNuevoCliente::accept()
         DialogoConstructor::accept();
         return;
     }
-    d.ValorDevuelto = txtTexto->text();
+    m_resultado = txtTexto->text();
     DialogoConstructor::accept();
 }
 
 void FrmNuevoCliente::reject()
 {
     Eltelefono.clear();
+    m_resultado.reset();
     DialogoConstructor::reject();
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -29,10 +30,10 @@ class TouchButton;
 //   EstadoClienteVenta);
 // - 2 edit the customer EstadoVenta ClienteActual; "Grabar" stores it;
 // - 3 new line modifier (see GrupoCalificador);
-// - 6 search text: the stored search condition comes back in TextoMensaje
-//   ("NOMBRE", ...) and the text in ValorDevuelto;
+// - 6 search text: the stored search condition comes back in
+//   CondicionBusqueda() ("NOMBRE", ...) and the text in Resultado();
 // - any other mode: TextoMensaje is the question; accepting hands the typed
-//   text back in ValorDevuelto.
+//   text back in Resultado().
 // Leaving sets DialogoCancelado and changes nothing else. Touching a line of
 // the live search list (typing three characters in the tax id, name or
 // phone box) makes that customer the customer of the sale and closes.
@@ -44,8 +45,24 @@ public:
     explicit FrmNuevoCliente(App &app, QWidget *parent = nullptr);
     ~FrmNuevoCliente() override;
 
+    // Shows the text prompt asking `titulo` in mode `modo` (10 the plain
+    // prompt, 4 observations, 5 customer name, 6 search text, 99 new print
+    // modifier), starting at `inicial` where the mode shows it, taking at
+    // most `largo` characters (0: the mode's own limit), and returns the
+    // text accepted; nothing when it was left.
+    static std::optional<QString> pide(App &app, QWidget *parent, const QString &titulo,
+                                       const QString &inicial = QString(), int largo = 0, short modo = 10);
+    // The text the prompt accepted at its last showing; nothing when it was
+    // left or has not closed.
+    const std::optional<QString> &Resultado() const { return m_resultado; }
+    // Mode 6: the search condition the accepted text is for ("NOMBRE",
+    // "TARJETA", "DIRECCION", "TELEFONO" or "DNI").
+    const QString &CondicionBusqueda() const { return m_condicion; }
+
     // The most characters the prompt's answer may have; 0: no limit.
     int LargoMaximo = 0;
+    // The text the prompt starts with in modes 4, 5 and 6.
+    QString Inicial;
     // Highest customer number so far, for mode 0 ("0" none).
     QString MiMaximoCliente = QStringLiteral("0");
     // A phone number to start with in orders mode.
@@ -137,6 +154,8 @@ private:
     struct Recogidos {
         QString dni, nombre, descuento;
     } m_recogidos;
+    std::optional<QString> m_resultado;
+    QString m_condicion;
 };
 
 } // namespace tpv

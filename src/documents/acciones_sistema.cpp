@@ -89,19 +89,10 @@ void EnviaMensajeWeb(App &app, QWidget *parent)
 {
     if (!Pregunta(app, QStringLiteral("¿Enviar nuevo mensaje?")))
         return;
-    auto &d = app.state<EstadoDialogos>();
-    d.ValorDevuelto.clear();
-    d.TextoMensaje = QStringLiteral("Escriba el mensaje a enviar");
-    d.ModoNuevoCliente = 10;
-    d.DialogoCancelado = false;
-    {
-        FrmNuevoCliente prompt(app, parent);
-        app.dialogs().show(prompt);
-    }
-    const QString texto = d.ValorDevuelto;
-    if (d.DialogoCancelado || texto.trimmed().isEmpty())
+    const auto texto = FrmNuevoCliente::pide(app, parent, QStringLiteral("Escriba el mensaje a enviar"));
+    if (!texto || texto->trimmed().isEmpty())
         return;
-    if (!GrabaMensajeWeb(app, texto))
+    if (!GrabaMensajeWeb(app, *texto))
         AvisoImportante(app, QStringLiteral("No se ha podido guardar el aviso. Vuelva a introducirlo"));
 }
 

@@ -473,10 +473,10 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
         {
             FrmTipo elige(app, true, QString(), parent);
             app.dialogs().show(elige);
-            if (d.DialogoCancelado)
+            if (!elige.Resultado())
                 return;
+            tipo = *elige.Resultado();
         }
-        tipo = d.ValorDevuelto;
         // Found by its scanned receipt: the whole code.
         if (tipo.size() > 1) {
             serie = tipo.mid(1, 1);
@@ -595,13 +595,14 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
         return;
     }
     d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Anular?");
+    QString tipo;
     {
         FrmTipo elige(app, true, QString(), parent);
         app.dialogs().show(elige);
-        if (d.DialogoCancelado)
+        if (!elige.Resultado())
             return;
+        tipo = *elige.Resultado();
     }
-    const QString tipo = d.ValorDevuelto;
     // Found by its scanned receipt: the whole code.
     if (tipo.size() > 1) {
         anulaCompleta(app, parent, tipo, true);

@@ -39,16 +39,9 @@ QString PideDireccionesEmail(App &app, QWidget *parent)
     QStringList aceptadas;
     bool todasValidas = true;
     do {
-        d.ModoNuevoCliente = 10;
-        d.TextoMensaje = QStringLiteral("Direccion email");
-        d.ValorDevuelto = propuesta;
-        d.DialogoCancelado = false;
-        {
-            FrmNuevoCliente teclado(app, parent);
-            app.dialogs().show(teclado);
-        }
-        const QString tecleada = d.ValorDevuelto.trimmed();
-        if (!d.DialogoCancelado && !tecleada.isEmpty()
+        const auto texto = FrmNuevoCliente::pide(app, parent, QStringLiteral("Direccion email"), propuesta);
+        const QString tecleada = texto.value_or(QString()).trimmed();
+        if (texto && !tecleada.isEmpty()
             && Pregunta(app, QStringLiteral("¿Es correcto ") + tecleada + QStringLiteral(" ?"))) {
             aceptadas << tecleada;
             todasValidas = todasValidas && direccionValida(tecleada);

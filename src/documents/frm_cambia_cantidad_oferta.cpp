@@ -196,6 +196,7 @@ void FrmCambiaCantidadOferta::Command3_Click()
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento ?");
     d.ModoDialogo.clear();
+    QString eleccion;
     {
         FrmTipo tipo(m_app, false, m_ultimoDocumento, this);
         // Only the kind is asked: the keys of a copy (printer, prices,
@@ -205,12 +206,12 @@ void FrmCambiaCantidadOferta::Command3_Click()
                                static_cast<QWidget *>(tipo.SonicClickUltra2), static_cast<QWidget *>(tipo.BtnEmail)})
             tecla->hide();
         m_app.dialogs().show(tipo);
+        if (!tipo.Resultado()) {
+            d.DialogoCancelado = false;
+            return;
+        }
+        eleccion = *tipo.Resultado();
     }
-    if (d.DialogoCancelado) {
-        d.DialogoCancelado = false;
-        return;
-    }
-    const QString eleccion = d.ValorDevuelto;
     if (eleccion == u"U" && !m_ultimoDocumento.isEmpty()) {
         CargaImporteDocumento(QStringLiteral("SINZETA"), m_ultimoDocumento.left(1), m_ultimoDocumento.mid(1, 1),
                               QString::number(m_ultimoDocumento.mid(2).toLongLong()));

@@ -120,20 +120,11 @@ void FrmTipo::EscaneaDocumentoRecever()
 {
     auto &d = m_app.state<EstadoDialogos>();
     const QString pregunta = d.TextoMensaje;
-    d.ValorDevuelto.clear();
-    d.TextoMensaje = QStringLiteral("Escanea doc a anular");
-    d.ModoNuevoCliente = 10;
-    d.DialogoCancelado = false;
-    {
-        FrmNuevoCliente prompt(m_app, this);
-        m_app.dialogs().show(prompt);
-    }
-    const bool cancelado = d.DialogoCancelado;
-    const QString escaneado = d.ValorDevuelto.trimmed();
+    const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Escanea doc a anular"));
+    const QString escaneado = texto.value_or(QString()).trimmed();
     d.TextoMensaje = pregunta;
     d.DialogoCancelado = false;
-    d.ValorDevuelto.clear();
-    if (cancelado || escaneado.isEmpty())
+    if (!texto || escaneado.isEmpty())
         return;
     ReceverQrAnulacion = escaneado;
     try {
@@ -150,7 +141,7 @@ void FrmTipo::EscaneaDocumentoRecever()
 
 void FrmTipo::elige(const QString &tipo)
 {
-    m_app.state<EstadoDialogos>().ValorDevuelto = tipo;
+    m_resultado = tipo;
     accept();
 }
 

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 
 namespace tpv {
@@ -16,9 +18,9 @@ class TouchButton;
 // ticket, invoice, delivery note or (for a copy) the last document closed
 // at this till. For a copy it also offers the destination (ticket or
 // invoice printer) and a copy without prices; for an annulment those are
-// hidden. The question is TextoMensaje; the answer is ValorDevuelto ("T",
-// "F", "A", "U", or a whole document code found by its receipt) and
-// DialogoCancelado after "Salir".
+// hidden. The question is TextoMensaje; the answer is Resultado() ("T",
+// "F", "A", "U", or a whole document code found by its receipt), nothing
+// after "Salir" (which also sets DialogoCancelado) or any other close.
 class FrmTipo : public QDialog
 {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
     // `anulacion`: the annulment mode; `ultimoDocumento`: the last document
     // closed here, "" hides its button.
     FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidget *parent = nullptr);
+
+    // The kind chosen, once the screen has closed with one.
+    const std::optional<QString> &Resultado() const { return m_resultado; }
 
     QString ImpresoraElegida;  // "" the printer of the document's kind
     bool CopiaSinValorar = false;
@@ -40,7 +45,7 @@ public:
     // identifier; the copy of a ticket or invoice then goes to it instead of
     // the printer. For an annulment it asks for the scanned receipt code
     // and, when a stored document has it, closes with that document's
-    // whole code in ValorDevuelto.
+    // whole code as the answer.
     ui::TouchButton *SonicClickUltra2;
     void PideIdentificadorRecever();
     void EscaneaDocumentoRecever();
@@ -52,6 +57,7 @@ public:
 
 private:
     bool m_anulacion = false;
+    std::optional<QString> m_resultado;
     void elige(const QString &tipo);
     App &m_app;
 };

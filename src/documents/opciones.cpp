@@ -163,16 +163,18 @@ ResultadoOpciones TraerDatosDocumento(App &app, QWidget *parent, const QString &
 {
     auto &d = app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Recuperar?");
+    QString eleccion;
     {
         FrmTipo tipo(app, false, ultimoDocumento, parent);
         tipo.CmdPuerto->hide();
         tipo.cmdImpresora->hide();
         tipo.Check2->hide();
         app.dialogs().show(tipo);
-        if (d.DialogoCancelado)
+        if (!tipo.Resultado())
             return {};
+        eleccion = *tipo.Resultado();
     }
-    const QString tipo = d.ValorDevuelto;
+    const QString tipo = eleccion;
     QString codigo;
     if (tipo == u"U") {
         codigo = ultimoDocumento;
@@ -413,11 +415,13 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
     bool sinValorar = false;
     bool regalo = false;
     QString email;
+    QString eleccion;
     {
         FrmTipo tipo(app, false, ultimoDocumento, parent);
         app.dialogs().show(tipo);
-        if (d.DialogoCancelado)
+        if (!tipo.Resultado())
             return;
+        eleccion = *tipo.Resultado();
         impresora = tipo.ImpresoraElegida;
         sinValorar = tipo.CopiaSinValorar;
         regalo = tipo.CopiaTicketRegalo;
@@ -429,7 +433,7 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
         if (!email.isEmpty())
             EnviaCopiaEmail(app, codigo, email);
     };
-    const QString tipo = d.ValorDevuelto;
+    const QString tipo = eleccion;
     if (tipo == u"U") {
         copia(ultimoDocumento);
         return;

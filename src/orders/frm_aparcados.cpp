@@ -369,6 +369,7 @@ void FrmAparcados::editaObservaciones(int fila)
     d.ValorDevuelto = Aparcados->item(fila, kColObservacionesAparcado)->text().trimmed();
     d.TextoMensaje = QStringLiteral("Observaciones aparcado ") + QString::number(aparcado);
     d.DialogoCancelado = true;
+    std::optional<QString> observaciones;
     {
         FrmNuevoCliente nota(m_app, this);
         // The table's parking note holds 50 characters; the ticket's note
@@ -378,10 +379,11 @@ void FrmAparcados::editaObservaciones(int fila)
         connect(&nota, &QDialog::rejected, this, [&d] { d.DialogoCancelado = true; });
         connect(&nota, &QDialog::accepted, this, [&d] { d.DialogoCancelado = false; });
         m_app.dialogs().show(nota);
+        observaciones = nota.Resultado();
     }
-    if (!d.DialogoCancelado) {
+    if (observaciones) {
         try {
-            CambiaObservacionesAparcado(m_app, aparcado, d.ValorDevuelto);
+            CambiaObservacionesAparcado(m_app, aparcado, *observaciones);
         } catch (const std::exception &e) {
             EscribeLog(m_app, QStringLiteral("Observaciones aparcado") + TextoError(e));
         }

@@ -821,8 +821,8 @@ void FrmAparcadosPedidos::CancelaPedidoSeleccionado()
             FrmNuevoCliente prompt(m_app, this);
             connect(&prompt, &QDialog::accepted, this, [&d] { d.DialogoCancelado = false; });
             m_app.dialogs().show(prompt);
+            motivo = prompt.Resultado().value_or(QString());
         }
-        motivo = d.ValorDevuelto;
         if (!motivo.trimmed().isEmpty())
             break;
         if (d.DialogoCancelado) {

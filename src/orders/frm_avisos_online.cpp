@@ -292,6 +292,7 @@ void FrmAvisosOnline::FpCancelar_Click(int fila)
                           || !QFileInfo::exists(carpeta.file(QStringLiteral("queleden.dat")));
     d.ValorDevuelto.clear();
     for (;;) {
+        QString razon = QStringLiteral("Auto");
         if (pregunta) {
             d.ValorDevuelto.clear();
             d.TextoMensaje = QStringLiteral("Motivo de la cancelación");
@@ -300,11 +301,11 @@ void FrmAvisosOnline::FpCancelar_Click(int fila)
             FrmNuevoCliente motivo(m_app, this);
             connect(&motivo, &QDialog::accepted, this, [&d] { d.DialogoCancelado = false; });
             m_app.dialogs().show(motivo);
+            razon = motivo.Resultado().value_or(QString()).trimmed();
         } else {
             d.ValorDevuelto = QStringLiteral("Auto");
             d.DialogoCancelado = false;
         }
-        const QString razon = d.ValorDevuelto.trimmed();
         if (!razon.isEmpty()) {
             int respuesta = -1;
             try {

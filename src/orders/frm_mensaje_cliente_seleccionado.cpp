@@ -239,14 +239,15 @@ void FrmMensajeClienteSeleccionado::CampoCliente_Click(int indice)
     d.TextoMensaje = QStringLiteral("Modificar ") + Label3[indice]->text();
     d.ValorDevuelto = lblCliente[indice]->text();
     d.ModoNuevoCliente = 10;
-    bool aceptado = false;
+    std::optional<QString> tecleado;
     {
         FrmNuevoCliente teclado(m_app, this);
         teclado.txtTexto->setText(d.ValorDevuelto);
-        aceptado = m_app.dialogs().show(teclado) == QDialog::Accepted;
+        m_app.dialogs().show(teclado);
+        tecleado = teclado.Resultado();
     }
-    if (aceptado)
-        lblCliente[indice]->setText(d.ValorDevuelto);
+    if (tecleado)
+        lblCliente[indice]->setText(*tecleado);
 }
 
 void FrmMensajeClienteSeleccionado::AceptarCliente_Click()

@@ -125,19 +125,12 @@ void FrmCambioImpresion::EligeModificador(int fila)
 
 void FrmCambioImpresion::NuevoModificador()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ModoNuevoCliente = 99;
-    d.TextoMensaje = QStringLiteral("Texto del nuevo modificador de impresión");
-    d.ValorDevuelto.clear();
-    d.DialogoCancelado = false;
-    {
-        FrmNuevoCliente teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
+    const auto texto =
+        FrmNuevoCliente::pide(m_app, this, QStringLiteral("Texto del nuevo modificador de impresión"), QString(), 0, 99);
+    if (!texto)
         return;
     try {
-        if (!NuevoModificadorImpresion(m_app, d.ValorDevuelto))
+        if (!NuevoModificadorImpresion(m_app, *texto))
             Aviso(m_app, QStringLiteral("No se pueden crear más modificadores de impresión"));
     } catch (const std::exception &e) {
         Aviso(m_app, TextoError(e));

@@ -788,7 +788,6 @@ void FrmCobrar::BtnEmail_Click()
 {
     m_botonPulsado = true;
     auto &email = m_app.state<EmailDocumento>().EmailCliente;
-    auto &d = m_app.state<EstadoDialogos>();
     if (!email.isEmpty()) {
         AvisoTemporal(m_app, QStringLiteral("Aun esta procesandose el envio un emails de ") + CRFrmCobrar + email + CRFrmCobrar
                                  + QStringLiteral("Espere por favor ..."),
@@ -806,16 +805,8 @@ void FrmCobrar::BtnEmail_Click()
     }
     QString lista;
     do {
-        d.ModoNuevoCliente = 10;
-        d.TextoMensaje = QStringLiteral("Direccion email");
-        d.ValorDevuelto = email;
-        d.DialogoCancelado = false;
-        {
-            FrmNuevoCliente prompt(m_app, this);
-            m_app.dialogs().show(prompt);
-        }
-        if (!d.DialogoCancelado) {
-            const QString tecleada = d.ValorDevuelto.trimmed();
+        if (const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Direccion email"), email)) {
+            const QString tecleada = texto->trimmed();
             if (Pregunta(m_app, QStringLiteral("¿Es correcto ") + tecleada + QStringLiteral(" ?")))
                 lista += (lista.isEmpty() ? QString() : QStringLiteral("#")) + tecleada;
         }

@@ -244,15 +244,13 @@ void FrmCobroDebidos::Text1_Click()
 
 void FrmCobroDebidos::Text3_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = Text3->caption();
-    d.TextoMensaje = QStringLiteral("Observaciones");
+    m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Observaciones");
     FrmNuevoCliente texto(m_app, this);
     texto.LargoMaximo = 50;
     texto.txtTexto->setText(Text3->caption());
     m_app.dialogs().show(texto);
-    if (!d.DialogoCancelado && !d.ValorDevuelto.isEmpty())
-        Text3->setCaption(d.ValorDevuelto.left(50));
+    if (texto.Resultado() && !texto.Resultado()->isEmpty())
+        Text3->setCaption(texto.Resultado()->left(50));
 }
 
 void FrmCobroDebidos::CmdCobrar_Click()

@@ -153,19 +153,11 @@ void FrmModificaPago::TecleaImporte()
 
 void FrmModificaPago::TecleaObservacion()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = Text1->text();
-    d.TextoMensaje = QStringLiteral("Observaciones");
-    d.ModoNuevoCliente = 10;
-    d.DialogoCancelado = false;
-    {
-        FrmNuevoCliente prompt(m_app, this);
-        m_app.dialogs().show(prompt);
-    }
-    if (!d.ValorDevuelto.isEmpty() && !d.DialogoCancelado)
-        Text1->setText(d.ValorDevuelto);
+    const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Observaciones"), Text1->text());
+    if (texto && !texto->isEmpty())
+        Text1->setText(*texto);
     // The editor itself stays open.
-    d.DialogoCancelado = true;
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
 void FrmModificaPago::cambiaImporte(const QString &texto)

@@ -244,18 +244,10 @@ namespace {
 // it, nothing when cancelled.
 std::optional<QString> pideDireccion(App &app, const QString &pregunta, const QString &propuesta = {})
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.ModoNuevoCliente = 10;
-    d.TextoMensaje = pregunta;
-    d.ValorDevuelto = propuesta;
-    d.DialogoCancelado = false;
-    {
-        FrmNuevoCliente prompt(app);
-        app.dialogs().show(prompt);
-    }
-    if (d.DialogoCancelado)
+    const auto texto = FrmNuevoCliente::pide(app, nullptr, pregunta, propuesta);
+    if (!texto)
         return std::nullopt;
-    return d.ValorDevuelto.trimmed();
+    return texto->trimmed();
 }
 
 } // namespace

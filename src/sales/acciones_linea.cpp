@@ -720,17 +720,9 @@ FinAccionLinea InvitaTodo(App &app)
 void AnadeDatosLinea(App &app)
 {
     const auto &d = app.state<EstadoFrmModificarLinea>();
-    auto &dialogos = app.state<EstadoDialogos>();
-    dialogos.ValorDevuelto.clear();
-    dialogos.TextoMensaje = QStringLiteral("Obserevaciones para ") + d.Producto;
-    dialogos.ModoNuevoCliente = 10;
-    dialogos.DialogoCancelado = false;
-    {
-        FrmNuevoCliente prompt(app);
-        app.dialogs().show(prompt);
-    }
-    const QString texto = dialogos.ValorDevuelto.trimmed();
-    if (dialogos.DialogoCancelado || texto.isEmpty())
+    const auto tecleado = FrmNuevoCliente::pide(app, nullptr, QStringLiteral("Obserevaciones para ") + d.Producto);
+    const QString texto = tecleado.value_or(QString()).trimmed();
+    if (!tecleado || texto.isEmpty())
         return;
     try {
         const auto codigo = CreaCalificadorTemporal(app, texto);

@@ -39,18 +39,10 @@ void InstalaAccionesReservas(App &app)
         return !d.DialogoCancelado;
     };
     a.PideTexto = [](App &app, QWidget *parent, const QString &titulo, QString &texto) {
-        auto &d = app.state<EstadoDialogos>();
-        d.TextoMensaje = titulo;
-        d.ValorDevuelto = texto;
-        d.ModoNuevoCliente = 10;
-        d.DialogoCancelado = false;
-        {
-            FrmNuevoCliente prompt(app, parent);
-            app.dialogs().show(prompt);
-        }
-        if (d.DialogoCancelado)
+        const auto tecleado = FrmNuevoCliente::pide(app, parent, titulo, texto);
+        if (!tecleado)
             return false;
-        texto = d.ValorDevuelto;
+        texto = *tecleado;
         return true;
     };
     // The budget search of the options screen; "Preparar" on one budget

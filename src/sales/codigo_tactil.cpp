@@ -324,19 +324,16 @@ void LookupTactil::combustible()
 
 void LookupTactil::varios()
 {
-    d.ValorDevuelto.clear();
-    d.TextoMensaje = QStringLiteral("Modifique el concepto varios");
-    d.ModoNuevoCliente = 10;
-    d.DialogoCancelado = false;
+    std::optional<QString> concepto;
     paso([&] {
-        FrmNuevoCliente f(m_app);
-        f.LargoMaximo = kLargoConceptoVarios;
-        muestra(f);
+        RefrescaPantallaVentas(m_app);
+        concepto = FrmNuevoCliente::pide(m_app, nullptr, QStringLiteral("Modifique el concepto varios"), QString(),
+                                         kLargoConceptoVarios);
     });
-    if (d.ValorDevuelto.isEmpty() || d.DialogoCancelado)
+    if (!concepto || concepto->isEmpty())
         p.TxtDescripcion = a.Descripcion;
     else
-        p.TxtDescripcion = d.ValorDevuelto.left(kLargoConceptoVarios);
+        p.TxtDescripcion = concepto->left(kLargoConceptoVarios);
 }
 
 void LookupTactil::fin()

@@ -270,18 +270,9 @@ void FrmGasolina::Check1_Click()
 
 void FrmGasolina::Text3_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto.clear();
-    d.TextoMensaje = QStringLiteral("Introduzca matricula");
-    d.ModoNuevoCliente = 10;
-    d.DialogoCancelado = false;
-    {
-        FrmNuevoCliente f(m_app, this);
-        m_app.dialogs().show(f);
-    }
-    if (!d.DialogoCancelado && !d.ValorDevuelto.isEmpty())
-        Text3->setText(d.ValorDevuelto.trimmed().left(10));
-    d.ValorDevuelto.clear();
+    const auto matricula = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Introduzca matricula"));
+    if (matricula && !matricula->isEmpty())
+        Text3->setText(matricula->trimmed().left(10));
 }
 
 void FrmGasolina::Command1_Click() { Text3->clear(); }

@@ -259,21 +259,14 @@ void FrmModificaciones::modoBorrar()
 
 void FrmModificaciones::nuevoCalificador()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     const ui::TouchButton *botones[3] = {CmdCalifica1, CmdCalifica2, CmdCalifica3};
     const int indice = m_grupo == u"2" ? 1 : m_grupo == u"3" ? 2 : 0;
-    d.TextoMensaje = QStringLiteral("Crear nuevo calificador en la familia ") + botones[indice]->caption();
-    d.ModoNuevoCliente = 10;
-    d.DialogoCancelado = false;
-    {
-        FrmNuevoCliente prompt(m_app, this);
-        prompt.LargoMaximo = 50;
-        m_app.dialogs().show(prompt);
-    }
-    if (!d.DialogoCancelado) {
+    const auto texto = FrmNuevoCliente::pide(
+        m_app, this, QStringLiteral("Crear nuevo calificador en la familia ") + botones[indice]->caption(), QString(), 50);
+    if (texto) {
         QString motivo;
         try {
-            if (!CreaCalificador(m_app, m_grupo, d.ValorDevuelto, motivo))
+            if (!CreaCalificador(m_app, m_grupo, *texto, motivo))
                 Aviso(m_app, motivo);
         } catch (const db::DbError &e) {
             Aviso(m_app, e.message());

@@ -801,9 +801,9 @@ void FrmVentasTactilSuper::comprobacionFecha()
         Aviso(m_app, QStringLiteral("Si persiste este error, Contacte con su distribuidor, posible error en la pila del equipo"));
     FrmSeleccionaFecha selector(m_app, this);
     m_app.dialogs().show(selector);
-    if (dialogos.DialogoCancelado)
+    if (!selector.Resultado())
         return;
-    const QDate elegida = QDate::fromString(dialogos.ValorDevuelto, QStringLiteral("dd/MM/yyyy"));
+    const QDate elegida = *selector.Resultado();
     if (elegida.isValid()) {
         // The till's clock stands in for the computer's date: the programs
         // around it keep the operating system's own.

@@ -186,19 +186,16 @@ void FrmVentasTactilSuper::fpBtn2_Click()
 
 void FrmVentasTactilSuper::AlbaranesPresupuestos(const QList<qint64> &presupuestos)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto.clear();
+    std::optional<QDateTime> elegido;
     {
         FRmCambioFechaHora fecha(m_app, this);
         m_app.dialogs().show(fecha);
+        elegido = fecha.Resultado();
     }
-    // "dd/MM/yyyy#HH:MM": the day and the hour of every delivery note.
-    const QStringList partes = d.ValorDevuelto.split(u'#');
-    const QDate dia = QDate::fromString(partes.value(0), QStringLiteral("dd/MM/yyyy"));
-    const QTime hora = HoraDelDia(partes.value(1));
-    if (!dia.isValid() || !hora.isValid())
+    // The day and the hour of every delivery note.
+    if (!elegido || !elegido->date().isValid() || !elegido->time().isValid())
         return;
-    const QDateTime momento(dia, hora);
+    const QDateTime momento = *elegido;
     for (const qint64 npre : presupuestos) {
         QString cliente;
         const auto lineas = IntentaPaso(m_app, QStringLiteral("TraePresupuesto "),
@@ -444,14 +441,13 @@ void FrmVentasTactilSuper::RepiteUltimoDocumento()
         auto &d = app.state<EstadoDialogos>();
         d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Repetir?");
         d.ModoDialogo.clear();
-        d.ValorDevuelto.clear();
-        d.DialogoCancelado = false;
+        QString clase;
         {
             FrmTipo tipo(app, false, QString(), this);
             app.dialogs().show(tipo);
+            clase = tipo.Resultado().value_or(QString());
         }
-        const QString clase = d.ValorDevuelto;
-        if (!d.DialogoCancelado && (clase == u"T" || clase == u"F" || clase == u"A")) {
+        if (clase == u"T" || clase == u"F" || clase == u"A") {
             const auto &pd = app.state<ParametrosDocumentos>();
             const QString serie = app.state<AjustesCaja>().SerieTerminal;
             const auto numero = IntentaPaso(app, QStringLiteral("Repetir doc "), [&] { return UltimoNumeroDocumento(app, clase, serie); });

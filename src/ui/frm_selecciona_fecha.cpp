@@ -51,20 +51,17 @@ FrmSeleccionaFecha::FrmSeleccionaFecha(App &app, QWidget *parent) : QDialog(pare
     layout->addWidget(Aceptar, 2, 0, 1, 2);
     layout->addWidget(Cancelar, 2, 2);
 
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     connect(Aceptar, &QAbstractButton::clicked, this, [this] {
         const QDate fecha(Anio->value(), Mes->value(), Dia->value());
-        auto &d = m_app.state<EstadoDialogos>();
         if (!fecha.isValid()) {
             Aviso(m_app, QStringLiteral("FECHA INCORRECTA"));
             return;
         }
-        d.ValorDevuelto = fecha.toString(QStringLiteral("dd/MM/yyyy"));
-        d.DialogoCancelado = false;
+        m_resultado = fecha;
         accept();
     });
     connect(Cancelar, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        m_resultado.reset();
         reject();
     });
 }
@@ -136,9 +133,7 @@ void FRmCambioFechaHora::Command1_Click()
         Aviso(m_app, QStringLiteral("Hora incorrecta"));
         return;
     }
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = dtPicker->date().toString(QStringLiteral("dd/MM/yyyy")) + u'#' + Label1->caption();
-    d.DialogoCancelado = false;
+    m_resultado = QDateTime(dtPicker->date(), HoraDelDia(Label1->caption()));
     QDialog::accept();
 }
 

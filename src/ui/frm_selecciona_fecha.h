@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 #include <QTime>
+
+#include <optional>
 
 class QDateEdit;
 class QLabel;
@@ -13,15 +16,18 @@ class App;
 namespace ui { class TouchButton; }
 
 // Picks a date by day, month and year, starting at the till's today.
-// Aceptar leaves the date as "dd/mm/yyyy" in ValorDevuelto and closes only
-// when it is a real date (else the notice "FECHA INCORRECTA"); Cancelar sets
-// DialogoCancelado. Shown modally through the dialog service.
+// Aceptar closes with the date as Resultado() only when it is a real date
+// (else the notice "FECHA INCORRECTA"); Cancelar closes without one. Shown
+// modally through the dialog service.
 class FrmSeleccionaFecha : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FrmSeleccionaFecha(App &app, QWidget *parent = nullptr);
+
+    // The date accepted; nothing when cancelled.
+    const std::optional<QDate> &Resultado() const { return m_resultado; }
 
     QSpinBox *Dia = nullptr;
     QSpinBox *Mes = nullptr;
@@ -31,6 +37,7 @@ public:
 
 private:
     App &m_app;
+    std::optional<QDate> m_resultado;
 };
 
 // "H:M" with whole hours and minutes as a time of day; invalid otherwise
@@ -40,14 +47,17 @@ QTime HoraDelDia(const QString &texto);
 // Asks the day and hour of the delivery notes made from budgets: a date
 // picker (today) and the time label (now, "HH:MM"), whose tap asks the
 // hours and then the minutes on the numeric keypad. There is no cancel
-// key: "Aceptar" leaves "dd/MM/yyyy#HH:MM" in ValorDevuelto and closes,
-// unless the hour typed is no time of day (the notice "Hora incorrecta").
+// key: "Aceptar" closes with the day at that hour as Resultado(), unless
+// the hour typed is no time of day (the notice "Hora incorrecta").
 class FRmCambioFechaHora : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FRmCambioFechaHora(App &app, QWidget *parent = nullptr);
+
+    // The day and hour accepted; nothing while the screen has not closed.
+    const std::optional<QDateTime> &Resultado() const { return m_resultado; }
 
     QLabel *Label2 = nullptr;
     QDateEdit *dtPicker = nullptr;
@@ -60,6 +70,7 @@ public:
 
 private:
     App &m_app;
+    std::optional<QDateTime> m_resultado;
 };
 
 } // namespace tpv

@@ -319,15 +319,46 @@ TEST_P(FichaClienteScreen, TouchingALineOfTheLiveSearchChoosesThatCustomer)
 TEST_P(FichaClienteScreen, TheSearchPromptHandsBackTheStoredCondition)
 {
     t->state<EstadoDialogos>().ModoNuevoCliente = 6;
-    t->state<EstadoDialogos>().ValorDevuelto.clear();
     FrmNuevoCliente f(t.app());
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &) {
         f.txtTexto->setText(QStringLiteral("pepe"));
         f.PulsaEnter();
     });
     t->dialogs().show(f);
-    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("NOMBRE"));
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("pepe"));
+    EXPECT_EQ(f.CondicionBusqueda(), QStringLiteral("NOMBRE"));
+    EXPECT_EQ(f.Resultado(), std::optional<QString>(QStringLiteral("pepe")));
+}
+
+TEST_P(FichaClienteScreen, ThePromptReturnsTheTextAcceptedOrNothingWhenLeft)
+{
+    // Observations mode: its own title, the text handed in and the text
+    // typed cut to the length asked.
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &d) {
+        auto &f = static_cast<FrmNuevoCliente &>(d);
+        EXPECT_EQ(f.Modo(), 4);
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Nota"));
+        EXPECT_EQ(f.lblTitulo->text(), QStringLiteral("Observaciones"));
+        EXPECT_EQ(f.txtTexto->text(), QStringLiteral("abc"));
+        f.txtTexto->setText(QStringLiteral("nota nueva"));
+        d.accept();
+    });
+    EXPECT_EQ(FrmNuevoCliente::pide(t.app(), nullptr, QStringLiteral("Nota"), QStringLiteral("abcdef"), 3, 4),
+              std::optional<QString>(QStringLiteral("not")));
+    EXPECT_EQ(t->state<EstadoDialogos>().ModoNuevoCliente, 10);
+
+    // The plain prompt: an empty answer is an answer; leaving gives none.
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) {
+        EXPECT_EQ(static_cast<FrmNuevoCliente &>(d).lblTitulo->text(), QStringLiteral("Matricula"));
+        d.accept();
+    });
+    EXPECT_EQ(FrmNuevoCliente::pide(t.app(), nullptr, QStringLiteral("Matricula")), std::optional<QString>(QString()));
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) {
+        static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QStringLiteral("no vale"));
+        d.reject();
+    });
+    EXPECT_EQ(FrmNuevoCliente::pide(t.app(), nullptr, QStringLiteral("Matricula")), std::nullopt);
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)

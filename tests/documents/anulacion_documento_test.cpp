@@ -818,6 +818,27 @@ TEST_P(AnulacionDocumentoTest, AGiftTicketAndAPrintModifierPrintOneLine)
     }
 }
 
+// The kind chooser answers the kind of the key pressed; "Salir" or any other
+// close answers nothing.
+TEST_P(AnulacionDocumentoTest, TheKindChooserAnswersTheKeyPressedOrNothing)
+{
+    struct Caso {
+        const char *tecla;
+        std::optional<QString> tipo;
+    } const casos[] = {{"CmdTicket", QStringLiteral("T")}, {"CmdFactura", QStringLiteral("F")},
+                       {"cMDaLBARAN", QStringLiteral("A")}, {"Command1", QStringLiteral("U")},
+                       {"cmdCancelar", std::nullopt}, {nullptr, std::nullopt}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tecla ? caso.tecla : "reject");
+        FrmTipo tipo(t.app(), false, QStringLiteral("TA7"));
+        t.dialogs().expect(QStringLiteral("FrmTipo"), caso.tecla ? ScriptedDialogs::clickButton(QString::fromLatin1(caso.tecla))
+                                                                 : ScriptedDialogs::reject());
+        t->dialogs().show(tipo);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(tipo.Resultado(), caso.tipo);
+    }
+}
+
 // The copy chooser's gift ticket, offered in shop mode: it asks for a copy
 // without prices; turned off again, the copy stays without prices.
 TEST_P(AnulacionDocumentoTest, TheGiftTicketChoiceAsksForACopyWithoutPrices)
@@ -935,7 +956,6 @@ TEST_P(AnulacionDocumentoTest, ACopyIsEMailedThroughTheOutbox)
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Direccion email"));
             static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QString::fromLatin1(texto));
-            t->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(texto);
             d.accept();
         });
         respuesta(QStringLiteral("¿Es correcto ") + QString::fromLatin1(texto) + QStringLiteral(" ?"), true);
@@ -993,7 +1013,6 @@ TEST_P(AnulacionDocumentoTest, TheAnnulmentChooserFindsADocumentByItsScannedRece
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Escanea doc a anular"));
             static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QString::fromLatin1(caso.escaneado));
-            t->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(caso.escaneado);
             d.accept();
         });
         if (caso.documento.isEmpty())
@@ -1005,9 +1024,7 @@ TEST_P(AnulacionDocumentoTest, TheAnnulmentChooserFindsADocumentByItsScannedRece
         tipo.SonicClickUltra2->click();
         t.dialogs().verifyAllShown();
         EXPECT_EQ(tipo.result() == QDialog::Accepted, !caso.documento.isEmpty());
-        if (!caso.documento.isEmpty()) {
-            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, caso.documento);
-        }
+        EXPECT_EQ(tipo.Resultado(), caso.documento.isEmpty() ? std::nullopt : std::optional<QString>(caso.documento));
         EXPECT_EQ(tipo.ReceverQrAnulacion, QString::fromLatin1(caso.escaneado));
     }
 }
@@ -1596,13 +1613,10 @@ TEST_P(AnulacionDocumentoTest, TheInformationNoticeAndQrPaymentKeys)
                 EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Escriba el mensaje a enviar"));
                 auto &p = static_cast<FrmNuevoCliente &>(d);
                 p.txtTexto->setText(caso.texto);
-                if (caso.cancela) {
-                    t->state<EstadoDialogos>().DialogoCancelado = true;
+                if (caso.cancela)
                     d.reject();
-                } else {
-                    t->state<EstadoDialogos>().ValorDevuelto = caso.texto;
+                else
                     d.accept();
-                }
             });
         EnviaMensajeWeb(t.app(), nullptr);
         t.dialogs().verifyAllShown();
@@ -1629,7 +1643,6 @@ TEST_P(AnulacionDocumentoTest, TheInformationNoticeAndQrPaymentKeys)
     respuesta(QStringLiteral("¿Enviar nuevo mensaje?"), true);
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &d) {
         static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QStringLiteral("Falta cambio"));
-        t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("Falta cambio");
         d.accept();
     });
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {

@@ -98,7 +98,6 @@ protected:
         t->dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
             EXPECT_EQ(t->app().state<EstadoDialogos>().TextoMensaje, QStringLiteral("Direccion email"));
             static_cast<FrmNuevoCliente &>(d).txtTexto->setText(texto);
-            t->app().state<EstadoDialogos>().ValorDevuelto = texto;
             d.accept();
         });
         respuesta(QStringLiteral("¿Es correcto ") + texto + QStringLiteral(" ?"), true);

@@ -345,7 +345,6 @@ protected:
             pregunta = t->state<EstadoDialogos>().TextoMensaje;
             if (!texto) {
                 d.reject();
-                t->state<EstadoDialogos>().DialogoCancelado = true;
                 return;
             }
             static_cast<FrmNuevoCliente &>(d).txtTexto->setText(*texto);

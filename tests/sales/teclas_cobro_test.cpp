@@ -78,7 +78,7 @@ public:
     {
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, propuesta, tecleada](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Direccion email"));
-            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, propuesta);
+            EXPECT_EQ(static_cast<FrmNuevoCliente &>(d).Inicial, propuesta);
             if (tecleada.isEmpty())
                 return d.reject();
             static_cast<FrmNuevoCliente &>(d).txtTexto->setText(tecleada);

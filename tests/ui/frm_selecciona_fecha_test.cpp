@@ -9,6 +9,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@ namespace {
 TEST(FRmCambioFechaHoraScreen, TheDayAndTheHourTypedOnTheKeypad)
 {
     test::TestApp t;
-    auto &d = t->state<EstadoDialogos>();
     const auto teclado = [&t](const char *titulo, const char *valor, bool acepta) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&t, titulo, valor, acepta](QDialog &k) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromLatin1(titulo));
@@ -58,10 +58,41 @@ TEST(FRmCambioFechaHoraScreen, TheDayAndTheHourTypedOnTheKeypad)
     FRmCambioFechaHora fecha(t.app());
     t->dialogs().show(fecha);
     t.dialogs().verifyAllShown();
-    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("15/01/2024#9:5"));
+    EXPECT_EQ(fecha.Resultado(), std::optional<QDateTime>(QDateTime(QDate(2024, 1, 15), QTime(9, 5))));
     EXPECT_EQ(HoraDelDia(QStringLiteral("9:5")), QTime(9, 5));
     for (const char *mala : {"25:00", "9:75", "9", "a:b", ""})
         EXPECT_FALSE(HoraDelDia(QString::fromLatin1(mala)).isValid()) << mala;
+}
+
+// The date picker answers the real date accepted, or nothing when cancelled.
+TEST(FrmSeleccionaFechaScreen, AnswersTheRealDateAcceptedOrNothing)
+{
+    test::TestApp t;
+    t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), [&t](QDialog &dialogo) {
+        auto &f = static_cast<FrmSeleccionaFecha &>(dialogo);
+        f.Dia->setValue(31);
+        f.Mes->setValue(2);
+        f.Anio->setValue(2024);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&t](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("FECHA INCORRECTA"));
+            m.accept();
+        });
+        f.Aceptar->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.Resultado(), std::nullopt);
+        f.Dia->setValue(29);
+        f.Aceptar->click();
+    });
+    FrmSeleccionaFecha fecha(t.app());
+    t->dialogs().show(fecha);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(fecha.Resultado(), std::optional<QDate>(QDate(2024, 2, 29)));
+
+    FrmSeleccionaFecha cancelada(t.app());
+    t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), platform::ScriptedDialogs::clickButton(QStringLiteral("Cancelar")));
+    t->dialogs().show(cancelada);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(cancelada.Resultado(), std::nullopt);
 }
 
 } // namespace
