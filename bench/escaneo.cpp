@@ -6,7 +6,8 @@
 // prepared, indexed look-up of the barcode column that holds it). The
 // barcodes lie in all six barcode columns, a tenth of them stored with
 // leading zeros and scanned without. The three sides take turns, a hundred
-// scans each, for ten rounds.
+// scans each, for ten rounds; the statements the raw side replays are
+// recorded off the clock, in a second scan of the same codes.
 // SQLite runs on an encrypted file; PostgreSQL when PGHOST or PGPORT is set.
 //
 //   bench_escaneo [--articulos=N] [--benchmark_filter=...]
@@ -115,14 +116,23 @@ void MideEscaneo(benchmark::State &state, Engine engine)
             for (int n = 0; ok && n < kEscaneosRonda; ++n) {
                 const int i = articulo(azar);
                 QString codigo = escaneado(i);
-                bench::empiezaGrabacion();
                 const auto desde = bench::Reloj::now();
                 const tpv::DatosArticulo a = tpv::VerificaEtiquetaPeso(*t.app, codigo);
                 delPrograma.push_back(bench::msDesde(desde));
-                vistas.push_back(bench::terminaGrabacion());
-                sentencias = int(vistas.back().size());
                 escaneos.push_back(i);
                 ok = a.Codigo == QStringLiteral("T%1").arg(i, 6, 10, QChar(u'0'));
+            }
+        };
+        // The statements of each scan, recorded off the clock in a scan of
+        // its own: taking a statement's text with its values costs about a
+        // fifth of a scan, which is the recording's and not the program's.
+        const auto graba = [&] {
+            for (int i : escaneos) {
+                QString codigo = escaneado(i);
+                bench::empiezaGrabacion();
+                benchmark::DoNotOptimize(tpv::VerificaEtiquetaPeso(*t.app, codigo));
+                vistas.push_back(bench::terminaGrabacion());
+                sentencias = int(vistas.back().size());
             }
         };
         const auto replay = [&] {
@@ -144,6 +154,7 @@ void MideEscaneo(benchmark::State &state, Engine engine)
         // The program first in every round: the raw side replays what it ran.
         for (int r = 0; ok && r < kRondas; ++r) {
             programa();
+            graba();
             replay();
         }
         if (!ok) {

@@ -748,6 +748,8 @@ public:
     }
 
     const std::vector<Clave> &claves() const { return m_claves; }
+    // The keys handed over; the block of units stays for ordena().
+    std::vector<Clave> tomaClaves() { return std::move(m_claves); }
 
 private:
     // Room for `mas` units more, at least twice the block.
@@ -931,11 +933,19 @@ void CacheArticulos::ordena(bool porTactil)
         claves = std::move(nuevas);
     }
     std::vector<Claves::Clave> todas;
-    todas.reserve(n);
-    for (const int i : porRango) {
-        todas.push_back(claves->claves()[size_t(i)]);
-        todas.back().texto = &texto(m_filas[size_t(i)]);
+    if (claves.use_count() == 1) {
+        // Kept by no one else: its keys are laid out in place, with no
+        // second copy of them.
+        todas = std::const_pointer_cast<Claves>(claves)->tomaClaves();
+        std::vector<int> disposicion = porRango;
+        permutaEnSitio(todas.data(), disposicion);
+    } else {
+        todas.reserve(n);
+        for (const int i : porRango)
+            todas.push_back(claves->claves()[size_t(i)]);
     }
+    for (size_t j = 0; j < n; ++j)
+        todas[j].texto = &texto(m_filas[size_t(porRango[j])]);
     for (size_t r = 0; r + 1 < inicio.size(); ++r)
         if (inicio[r + 1] - inicio[r] > 1)
             claves->ordena(todas.begin() + qsizetype(inicio[r]), todas.begin() + qsizetype(inicio[r + 1]));

@@ -16,19 +16,67 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 namespace tpv {
 
 namespace {
 
 constexpr int kPorPagina = 30;
 
-// Null when the column is missing, so a missing column takes its null rule.
-// The cell of that column, null when the result has none: one look-up of
-// the name, which is made once (a literal) rather than at every read.
-QVariant columna(const db::Recordset &rs, const QString &nombre)
+// The columns LeeArticuloBoton reads.
+enum ColumnaBoton {
+    cStockMax, cColor, cColorTexto, cFoto, cDescripcion, cDescripcionTactil, cCodigo, cCodigoFamilia,
+    cTipoArticulo, cCalificador, cPararCantidad, cPerecedero, cTieneLotes, cLugarPreparacion, cPvp1,
+    cIvaArticulo = cPvp1 + 10, cStockDia, cCantidadRestarDia, cMinimoDia, cStockActualDia, cPuntos, kColumnasBoton
+};
+
+QStringList nombresColumnasBoton()
 {
-    const int i = rs.columnIndex(nombre);
-    return i >= 0 ? rs.value(i) : QVariant();
+    QStringList n{QStringLiteral("stockmax"), QStringLiteral("Color"), QStringLiteral("ColorTexto"),
+                  QStringLiteral("fOTO"), QStringLiteral("Descripcion"), QStringLiteral("DescripcionTactil"),
+                  QStringLiteral("Codigo"), QStringLiteral("CodigoFamilia"), QStringLiteral("TipoArticulo"),
+                  QStringLiteral("Calificador"), QStringLiteral("PararCantidad"), QStringLiteral("Perecedero"),
+                  QStringLiteral("TieneLotes"), QStringLiteral("Lugarpreparacion")};
+    for (int i = 1; i <= 10; ++i)
+        n << QStringLiteral("Pvp%1").arg(i);
+    n << QStringLiteral("IvaArticulo") << QStringLiteral("StockDia") << QStringLiteral("CantidadRestarDia")
+      << QStringLiteral("MinimoDia") << QStringLiteral("StockActualDia") << QStringLiteral("Puntos");
+    return n;
+}
+
+using ColumnasBoton = std::array<int, kColumnasBoton>;
+
+// Where each column LeeArticuloBoton reads is in the result (-1 where it
+// has none), found once for all the results of a statement: they share one
+// list of column names, and the copy of it kept here keeps its characters
+// alive, so a list at the same characters is the same list.
+const ColumnasBoton &columnasBoton(const db::Recordset &rs)
+{
+    thread_local QStringList nombres;
+    thread_local ColumnasBoton indices{};
+    const QStringList actuales = rs.columns();
+    if (nombres.isEmpty() || actuales.constData() != nombres.constData() || actuales.size() != nombres.size()) {
+        static const QStringList buscados = nombresColumnasBoton();
+        for (int c = 0; c < kColumnasBoton; ++c)
+            indices[size_t(c)] = rs.columnIndex(buscados.at(c));
+        nombres = actuales;
+    }
+    return indices;
+}
+
+// The cell of the current row in that column, null when the result has
+// none, so a missing column takes its null rule.
+const QVariant &celda(const db::Recordset &rs, const ColumnasBoton &columnas, ColumnaBoton c)
+{
+    static const QVariant nula;
+    const int i = columnas[size_t(c)];
+    if (i < 0)
+        return nula;
+    const int fila = rs.position();
+    if (fila < 0 || fila >= rs.recordCount())
+        (void)rs.value(i);  // throws, as any read with no current row
+    return rs.row(fila).at(size_t(i));
 }
 
 QString textoCatalogoPanel(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
@@ -87,40 +135,38 @@ void CatalogoArticulosPanel::llena(const QList<ArticuloBoton> &entradas)
 ArticuloBoton LeeArticuloBoton(App &app, const db::Recordset &rs, bool conPerecedero)
 {
     ArticuloBoton a;
-    const QVariant stockmax = columna(rs, QStringLiteral("stockmax"));
+    const ColumnasBoton &columnas = columnasBoton(rs);
+    const auto columna = [&](ColumnaBoton c) -> const QVariant & { return celda(rs, columnas, c); };
+    const QVariant &stockmax = columna(cStockMax);
     a.SoloPeso = !stockmax.isNull() && numeroCatalogoPanel(stockmax) == 1;
-    const QVariant color = columna(rs, QStringLiteral("Color"));
+    const QVariant &color = columna(cColor);
     a.Color = color.isNull() ? QString::fromLatin1(kColorArticuloDefecto) : textoCatalogoPanel(color);
-    const QVariant colorTexto = columna(rs, QStringLiteral("ColorTexto"));
+    const QVariant &colorTexto = columna(cColorTexto);
     a.ColorTexto = colorTexto.isNull() ? QStringLiteral("0") : textoCatalogoPanel(colorTexto);
-    const QString foto = textoCatalogoPanel(columna(rs, QStringLiteral("fOTO")));
+    const QString foto = textoCatalogoPanel(columna(cFoto));
     a.Foto = (foto.isEmpty() || foto == u"SINFOTO" || !QFileInfo::exists(foto)) ? QStringLiteral("SINFOTO") : foto;
-    a.Descripcion = textoCatalogoPanel(columna(rs, QStringLiteral("Descripcion")));
-    a.DescripcionTactil = textoCatalogoPanel(columna(rs, QStringLiteral("DescripcionTactil")));
-    a.Codigo = textoCatalogoPanel(columna(rs, QStringLiteral("Codigo")));
-    a.CodigoFamilia = textoCatalogoPanel(columna(rs, QStringLiteral("CodigoFamilia")));
-    a.TipoArticulo = textoCatalogoPanel(columna(rs, QStringLiteral("TipoArticulo")));
-    a.Calificador = siNoCatalogoPanel(columna(rs, QStringLiteral("Calificador")));
-    a.PararCantidad = siNoCatalogoPanel(columna(rs, QStringLiteral("PararCantidad")));
+    a.Descripcion = textoCatalogoPanel(columna(cDescripcion));
+    a.DescripcionTactil = textoCatalogoPanel(columna(cDescripcionTactil));
+    a.Codigo = textoCatalogoPanel(columna(cCodigo));
+    a.CodigoFamilia = textoCatalogoPanel(columna(cCodigoFamilia));
+    a.TipoArticulo = textoCatalogoPanel(columna(cTipoArticulo));
+    a.Calificador = siNoCatalogoPanel(columna(cCalificador));
+    a.PararCantidad = siNoCatalogoPanel(columna(cPararCantidad));
     if (conPerecedero)
-        a.Perecedero = siNoCatalogoPanel(columna(rs, QStringLiteral("Perecedero")));
-    a.TieneLotes = siNoCatalogoPanel(columna(rs, QStringLiteral("TieneLotes")));
-    const QVariant lugar = columna(rs, QStringLiteral("Lugarpreparacion"));
+        a.Perecedero = siNoCatalogoPanel(columna(cPerecedero));
+    a.TieneLotes = siNoCatalogoPanel(columna(cTieneLotes));
+    const QVariant &lugar = columna(cLugarPreparacion);
     a.LugarPreparacion = lugar.isNull() ? QStringLiteral("0") : textoCatalogoPanel(lugar);
-    static const QString kPrecios[] = {QStringLiteral("Pvp1"), QStringLiteral("Pvp2"), QStringLiteral("Pvp3"),
-                                       QStringLiteral("Pvp4"), QStringLiteral("Pvp5"), QStringLiteral("Pvp6"),
-                                       QStringLiteral("Pvp7"), QStringLiteral("Pvp8"), QStringLiteral("Pvp9"),
-                                       QStringLiteral("Pvp10")};
     for (int i = 0; i < 10; ++i)
-        a.Pvp[size_t(i)] = numeroCatalogoPanel(columna(rs, kPrecios[i]));
-    a.IvaArticulo = numeroCatalogoPanel(columna(rs, QStringLiteral("IvaArticulo")));
-    if (app.state<ParametrosPantallaVentas>().ControlStockDia && !columna(rs, QStringLiteral("StockDia")).isNull()) {
-        a.StockDia = numeroCatalogoPanel(columna(rs, QStringLiteral("StockDia")));
-        a.CantidadRestarDia = numeroCatalogoPanel(columna(rs, QStringLiteral("CantidadRestarDia")));
-        a.MinimoDia = numeroCatalogoPanel(columna(rs, QStringLiteral("MinimoDia")));
-        a.StockActualDia = numeroCatalogoPanel(columna(rs, QStringLiteral("StockActualDia")));
+        a.Pvp[size_t(i)] = numeroCatalogoPanel(columna(ColumnaBoton(cPvp1 + i)));
+    a.IvaArticulo = numeroCatalogoPanel(columna(cIvaArticulo));
+    if (app.state<ParametrosPantallaVentas>().ControlStockDia && !columna(cStockDia).isNull()) {
+        a.StockDia = numeroCatalogoPanel(columna(cStockDia));
+        a.CantidadRestarDia = numeroCatalogoPanel(columna(cCantidadRestarDia));
+        a.MinimoDia = numeroCatalogoPanel(columna(cMinimoDia));
+        a.StockActualDia = numeroCatalogoPanel(columna(cStockActualDia));
     }
-    a.Puntos = qint32(numeroCatalogoPanel(columna(rs, QStringLiteral("Puntos"))));
+    a.Puntos = qint32(numeroCatalogoPanel(columna(cPuntos)));
     return a;
 }
 

@@ -14,6 +14,7 @@
 #include "state/estado_dispositivos_inicio.h"
 #include "state/destino_email.h"
 #include "support/test_app.h"
+#include "support/texto_pdf.h"
 #include "ui/touch_button.h"
 
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QSet>
 
 #include <optional>
 
@@ -297,6 +299,43 @@ TEST_F(ListadoImpreso, ThePdfPrinterKeepsTheListingAsText)
     const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
     EXPECT_TRUE(leido.contains(QStringLiteral("Sesión"))) << leido.toStdString();
     EXPECT_TRUE(leido.contains(QStringLiteral("Total 20,50"))) << leido.toStdString();
+}
+
+// A listing of several pages on the PDF printer is one file whose pages
+// share each font: every face is embedded (as a subset) once for the whole
+// document, not once a page, and every page keeps its text.
+TEST_F(ListadoImpreso, ThePdfPrinterEmbedsEachFontOnceForAllThePages)
+{
+    auto &s = t->state<ImpresorasSistema>();
+    s.EstaInstalada = [](const QString &) { return false; };
+    InstalaImpresoraPdf(t.app());
+    listado = PreparaListadoVisor(numeradas(120), QStringLiteral("Titulo"));
+    listado.Lineas[1].Negrita = true;
+    ASSERT_TRUE(ImprimeListadoVisor(t.app(), listado, kImpresoraPdf));
+    const QStringList pdfs = QDir(CarpetaImpresionesPdf(t.app())).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString ruta = QDir(CarpetaImpresionesPdf(t.app())).filePath(pdfs.first());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+
+    QProcess fuentes;
+    fuentes.start(QStringLiteral("pdffonts"), {ruta});
+    ASSERT_TRUE(fuentes.waitForFinished(30000));
+    ASSERT_EQ(fuentes.exitCode(), 0);
+    // Two heading lines, then a line per font object.
+    const QStringList filas = QString::fromUtf8(fuentes.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    QStringList nombres;
+    for (const QString &fila : filas)
+        nombres << fila.section(u' ', 0, 0);
+    ASSERT_GE(nombres.size(), 2) << filas.join(u'\n').toStdString();  // regular and bold
+    EXPECT_EQ(QSet<QString>(nombres.begin(), nombres.end()).size(), nombres.size()) << filas.join(u'\n').toStdString();
+    EXPECT_EQ(pdf.count("/FontFile"), nombres.size());
+
+    const QString leido = test::TextoPdf(ruta);
+    EXPECT_EQ(leido.count(u'\f'), 3);  // pdftotext ends each page with a form feed
+    for (const char *linea : {"linea 1", "linea 48", "linea 49", "linea 96", "linea 97", "linea 120"})
+        EXPECT_TRUE(leido.contains(QString::fromLatin1(linea))) << linea;
 }
 
 // The viewer's keys: print through what the printing layer installed,

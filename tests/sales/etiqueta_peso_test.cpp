@@ -1,5 +1,6 @@
 #include "core/mensajes.h"
 #include "platform/schema.h"
+#include "sales/catalogo_panel.h"
 #include "sales/etiqueta_peso.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_documentos.h"
@@ -234,6 +235,42 @@ TEST_P(EtiquetaPesoTest, AScannedArticleIsTheRecordOfItsWholeRow)
     EXPECT_EQ(esperado.Pvp[9], 10.5);
     EXPECT_EQ(esperado.StockActualDia, 7);
     EXPECT_EQ(esperado.Puntos, 42);
+}
+
+// A record is read by its own result's columns, whatever columns, letter
+// case and order the result read before had; a column the result lacks
+// takes its null rule, and a result with no current row cannot be read.
+TEST_P(EtiquetaPesoTest, EachResultIsReadByItsOwnColumns)
+{
+    using tpv::db::Recordset;
+    const Recordset porUnOrden(QStringList{QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("PVP1")},
+                               {{QVariant(QStringLiteral("A")), QVariant(QStringLiteral("Uno")), QVariant(1.5)}});
+    const Recordset porOtro(QStringList{QStringLiteral("pvp1"), QStringLiteral("CODIGO"), QStringLiteral("Color")},
+                            {{QVariant(2.5), QVariant(QStringLiteral("B")), QVariant(QStringLiteral("77"))}});
+    const struct {
+        const Recordset &filas;
+        const char *codigo;
+        const char *descripcion;
+        double pvp;
+        const char *color;
+    } casos[] = {
+        {porUnOrden, "A", "Uno", 1.5, tpv::kColorArticuloDefecto},
+        {porOtro, "B", "", 2.5, "77"},
+        {porUnOrden, "A", "Uno", 1.5, tpv::kColorArticuloDefecto},
+        {porOtro, "B", "", 2.5, "77"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const tpv::DatosArticulo a = tpv::LeeArticuloBoton(t.app(), c.filas);
+        EXPECT_EQ(a.Codigo, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(a.Descripcion, QString::fromLatin1(c.descripcion));
+        EXPECT_EQ(a.Pvp[0], c.pvp);
+        EXPECT_EQ(a.Color, QString::fromLatin1(c.color));
+        EXPECT_EQ(a.ColorTexto, QStringLiteral("0"));
+        EXPECT_EQ(a.LugarPreparacion, QStringLiteral("0"));
+    }
+    const Recordset sinFila(QStringList{QStringLiteral("Codigo")}, {});
+    EXPECT_ANY_THROW(tpv::LeeArticuloBoton(t.app(), sinFila));
 }
 
 // A database of an older program: its articles are there before the table
