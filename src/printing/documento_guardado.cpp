@@ -83,9 +83,9 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
     doc.OperadorDocumento = cabecera.Operador;
     doc.ClienteDocumento = cabecera.Cliente.isEmpty() ? QStringLiteral("0") : cabecera.Cliente;
     doc.DocumentoAnulado = cabecera.DocumentoAnula.isEmpty() ? QStringLiteral("0") : cabecera.DocumentoAnula;
-    doc.ImporteDocumento = DeCentimos(cabecera.Importe);
+    doc.ImporteDocumento = cabecera.Importe;
     doc.DescuentoDocumento = cabecera.Descuento;
-    doc.ImporteDescontado = DeCentimos(cabecera.ImporteDescuento);
+    doc.ImporteDescontado = cabecera.ImporteDescuento;
     doc.FormaPagoActual = cabecera.FormaPago;
     // A sale paid by two methods shows both, by name, with their amounts.
     doc.DosFormasPago = cabecera.FormaPago == u"XXX";
