@@ -91,8 +91,8 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
     doc.DosFormasPago = cabecera.FormaPago == u"XXX";
     doc.TextoPago1 = doc.DosFormasPago ? nombreFormaPagoGuardada(app, cabecera.FormaPago1) : QString();
     doc.TextoPago2 = doc.DosFormasPago ? nombreFormaPagoGuardada(app, cabecera.FormaPago2) : QString();
-    doc.ImportePago1 = doc.DosFormasPago ? FormateaDosDecimales(cabecera.Importe1) : QString();
-    doc.ImportePago2 = doc.DosFormasPago ? FormateaDosDecimales(cabecera.Importe2) : QString();
+    doc.ImportePago1 = doc.DosFormasPago ? cabecera.Importe1 : 0;
+    doc.ImportePago2 = doc.DosFormasPago ? cabecera.Importe2 : 0;
     doc.SinValorar = false;
 
     // The document's surcharge is the one its lines carry, whatever the sale

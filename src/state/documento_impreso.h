@@ -42,8 +42,8 @@ struct DocumentoImpreso {
     bool DosFormasPago = false;
     QString TextoPago1;
     QString TextoPago2;
-    QString ImportePago1;
-    QString ImportePago2;
+    Centimos ImportePago1 = 0;
+    Centimos ImportePago2 = 0;
     QString FormaPagoActual;         // payment method code of the sale ("CON" cash, "COS", "XXX" two methods)
     int DivisorCuenta = 1;           // documents the bill is split into; 1 not split
     bool ImprimirEntregado = false;  // the payment screen recorded an amount handed over
