@@ -32,10 +32,10 @@
 
 namespace tpv {
 
-QString ComponeLineaColumnas(const QString &textos, const QString &alineaciones, int ancho, const QString &tamanos,
-                             int margen)
+QList<CeldaColumna> CeldasLineaColumnas(const QString &textos, const QString &alineaciones, int ancho,
+                                        const QString &tamanos, int margen)
 {
-    QString linea(qMax(margen, 0), u' ');
+    QList<CeldaColumna> linea{CeldaColumna{QString(qMax(margen, 0), u' ')}};
     if (textos.isEmpty())
         return linea;
     const QStringList celdas = textos.split(u'#');
@@ -58,9 +58,18 @@ QString ComponeLineaColumnas(const QString &textos, const QString &alineaciones,
         const int anchoCelda = ultima ? qMax(ancho - posicion, 0) : columnas * columna;
         QString texto = celdas[i];
         const int a = alin[i].isEmpty() ? 1 : alin[i].toInt();
-        linea += FormateaColumna(texto, a, anchoCelda, tam[i]);
+        linea << CeldaFormateada(texto, a, anchoCelda, tam[i]);
         posicion += columnas * columna;
     }
+    return linea;
+}
+
+QString ComponeLineaColumnas(const QString &textos, const QString &alineaciones, int ancho, const QString &tamanos,
+                             int margen)
+{
+    QString linea;
+    for (const CeldaColumna &c : CeldasLineaColumnas(textos, alineaciones, ancho, tamanos, margen))
+        linea += TextoCeldaColumna(c);
     return linea;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include "core/celda_columna.h"
 #include "state/listado_visor.h"
 
 class QComboBox;
@@ -23,8 +25,14 @@ class TouchButton;
 // The line starts with `margen` blanks; the width is split into one column
 // per cell (rounded half to even); an empty cell adds nothing and widens the
 // cell before it by one column; the last cell takes what is left.
+// The line is the texts of CeldasLineaColumnas in a row, each cell in its
+// printer text (TextoCeldaColumna).
 QString ComponeLineaColumnas(const QString &textos, const QString &alineaciones, int ancho,
                              const QString &tamanos, int margen = 0);
+// The same line as its cells: the margin's blanks first (no mode), then
+// each cell in its own print mode.
+QList<CeldaColumna> CeldasLineaColumnas(const QString &textos, const QString &alineaciones, int ancho,
+                                        const QString &tamanos, int margen = 0);
 
 // The listing viewer: a finished listing shown 25 lines a page in a
 // fixed-pitch font, bold where the report asked for it, with page keys,

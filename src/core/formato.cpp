@@ -1,4 +1,5 @@
 #include "core/formato.h"
+#include "core/celda_columna.h"
 
 #include "core/base_principal.h"
 #include "core/app.h"
@@ -206,7 +207,7 @@ QString AlineaDerecha(const QString &texto, int ancho)
     return texto.size() >= ancho ? texto : QString(ancho - texto.size(), u' ') + texto;
 }
 
-QString FormateaColumna(QString &texto, int alineacion, int ancho, const QString &tamano)
+CeldaColumna CeldaFormateada(QString &texto, int alineacion, int ancho, const QString &tamano)
 {
     if (ancho < 0)
         throw ErrorPrograma(ErrorPrograma::kArgumentoNoValido, QStringLiteral("Llamada a procedimiento o argumento no válido"));
@@ -238,10 +239,20 @@ QString FormateaColumna(QString &texto, int alineacion, int ancho, const QString
         modo = 0x14;
     else if (tamano == u"3")
         modo = 0x80;
-    if (modo < 0)
-        return celda;
+    return CeldaColumna{celda, modo};
+}
+
+QString TextoCeldaColumna(const CeldaColumna &celda)
+{
+    if (celda.modo < 0)
+        return celda.texto;
     const QString esc = QString(QChar(27)) + QChar(33);
-    return esc + QChar(modo) + celda + esc + QChar(0);
+    return esc + QChar(celda.modo) + celda.texto + esc + QChar(0);
+}
+
+QString FormateaColumna(QString &texto, int alineacion, int ancho, const QString &tamano)
+{
+    return TextoCeldaColumna(CeldaFormateada(texto, alineacion, ancho, tamano));
 }
 
 QString DuplicaComillas(const QString &texto)

@@ -107,7 +107,7 @@ void totalesAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, boo
     // is what the discount gives back, and subtotal + discount = total.
     // The stored amounts are read as cents once (double{}: a read that stops
     // compiling should they be held in cents already).
-    const Centimos descuento = -ACentimos(double{doc.ImporteDescontado});
+    const Centimos descuento = -doc.ImporteDescontado;
     const QString etiquetaTotal = QStringLiteral("Total     ");
     if (tipo == u"F") {
         const Centimos total = app.state<EstadoTotalesVenta>().TotalesVenta.Total;
@@ -124,7 +124,7 @@ void totalesAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, boo
     }
     if (tipo != u"T" && tipo != u"A")
         return;
-    const Centimos total = ACentimos(double{doc.ImporteDocumento});
+    const Centimos total = doc.ImporteDocumento;
     if (tipo == u"T" && ivaIncluido) {
         if (conDescuento) {
             fila(QStringLiteral("SubTotal ") + pd.TextoImpuestos + u' ', plano(total - descuento));

@@ -76,8 +76,8 @@ void PagosCopiaEstrecha(App &app, TextoEnTrozos &r, const QString &formaPago)
 {
     const auto &doc = app.state<DocumentoImpreso>();
     if (doc.DosFormasPago) {
-        r.linea(AlineaIzquierda(doc.TextoPago1, 16) + AlineaDerecha(FormateaDosDecimales(NumeroDeTexto(doc.ImportePago1)), 11));
-        r.linea(AlineaIzquierda(doc.TextoPago2, 16) + AlineaDerecha(FormateaDosDecimales(NumeroDeTexto(doc.ImportePago2)), 11));
+        r.linea(AlineaIzquierda(doc.TextoPago1, 16) + AlineaDerecha(FormateaDosDecimales(doc.ImportePago1), 11));
+        r.linea(AlineaIzquierda(doc.TextoPago2, 16) + AlineaDerecha(FormateaDosDecimales(doc.ImportePago2), 11));
     } else if (app.state<AjustesImpresion>().ImprimirFcobro) {
         r.linea(AlineaIzquierda(formaPago, 16));
     }

@@ -166,7 +166,7 @@ QList<EventoCamaras> eventosSueltosCamaras(App &app, bool preticket)
         const QString nombre = tipo == u"A" ? QStringLiteral("Albaran:") : tipo == u"T" ? QStringLiteral("Ticket:")
                                                                                         : QStringLiteral("Factura:");
         eventos.append({2,
-                        {doc.CodigoDocumento, TextoNumeroComa(doc.ImporteDocumento), guion, guion,
+                        {doc.CodigoDocumento, TextoNumeroComa(DeCentimos(doc.ImporteDocumento)), guion, guion,
                          (preticket ? QStringLiteral("PRE ") : QString()) + nombre + numeroCortoCamaras(doc.CodigoDocumento),
                          op, mesa, mesa, caja, guion}});
     } else {

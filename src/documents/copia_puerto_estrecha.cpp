@@ -132,9 +132,9 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     // double{}: reads that stop compiling should the amounts be held in cents.
     if (porcentajeDescuento != 0)
         r.linea((porcentajeDescuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl ")) + TextoNumeroComa(porcentajeDescuento)
-                + QStringLiteral("% ") + FormateaCentimos(-ACentimos(double{doc.ImporteDescontado})));
+                + QStringLiteral("% ") + FormateaCentimos(-doc.ImporteDescontado));
     r.linea(AlineaDerecha(porcentajeDescuento != 0 ? QStringLiteral("Total     ") : QStringLiteral("Total    "), 27)
-            + ModoImpresion(17) + AlineaDerecha(FormateaCentimos(ACentimos(double{doc.ImporteDocumento})), 11)
+            + ModoImpresion(17) + AlineaDerecha(FormateaCentimos(doc.ImporteDocumento), 11)
             + DameCodigoEuro(app, 1) + ModoImpresion(1));
     r.linea();
     if (doc.FormaPagoDocumento == u"CRE")

@@ -158,8 +158,8 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
         const double porcentajeDescuento = doc.DescuentoDocumento;
         const QString lineaDescuento = (porcentajeDescuento > 0 ? QStringLiteral("Dto ") : QStringLiteral("Spl "))
                                        + TextoNumeroComa(porcentajeDescuento) + QStringLiteral("% ")
-                                       + FormateaCentimos(-ACentimos(double{doc.ImporteDescuentoDocumento}));
-        const Centimos total = ACentimos(double{doc.ImporteDocumento});
+                                       + FormateaCentimos(-doc.ImporteDescuentoDocumento);
+        const Centimos total = doc.ImporteDocumento;
         if (iva == 0) {
             if (porcentajeDescuento != 0)
                 r.linea(lineaDescuento);

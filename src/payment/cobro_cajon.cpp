@@ -4,6 +4,7 @@
 #include "core/avisos.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "payment/comandos_cajon.h"
 #include "payment/pago_cajon.h"
 #include "state/estado_cajon.h"
@@ -27,8 +28,8 @@ bool CobraVentaCajonEnlace(App &app, const QString &importe, const QString &oper
     if (!CobraVentaCajon(app, importe, operacion))
         return false;
     const auto &c = app.state<EstadoCajon>();
-    entregado = c.ImporteEntregadoCajon;
-    cambio = c.ImporteCambioCajon;
+    entregado = TextoNumero(DeCentimos(c.ImporteEntregadoCajon));
+    cambio = TextoNumero(DeCentimos(c.ImporteCambioCajon));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "payment/tarjetas_tratadas.h"
 #include "platform/command_catalog.h"
 #include "platform/statement_registry.h"
@@ -141,12 +142,12 @@ void CargaCobroManualDocumento(App &app, const QString &doc)
     auto &c = app.state<EstadoCajon>();
     db::Recordset rs = cobrosManuales(app, doc);
     if (rs.eof()) {
-        c.ImporteEntregadoCajon.clear();
-        c.ImporteCambioCajon.clear();
+        c.ImporteEntregadoCajon = 0;
+        c.ImporteCambioCajon = 0;
         return;
     }
-    c.ImporteEntregadoCajon = TextoNumero(rs.number(QStringLiteral("cobrado")));
-    c.ImporteCambioCajon = TextoNumero(rs.number(QStringLiteral("devolucion")));
+    c.ImporteEntregadoCajon = ACentimos(rs.number(QStringLiteral("cobrado")));
+    c.ImporteCambioCajon = ACentimos(rs.number(QStringLiteral("devolucion")));
 }
 
 QString DameImporteCobradoDocumento(App &app, const QString &doc)

@@ -2,8 +2,10 @@
 
 #include "core/app.h"
 #include "core/errores.h"
+#include "core/formato.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "core/totales_documento.h"
 #include "payment/marco_cajon.h"
 #include "payment/movimientos_cajon.h"
 #include "payment/pago_cajon.h"
@@ -198,14 +200,16 @@ void Frm_ControlCajonAuto::TrataCobroSinEspera(const QFileInfo &fichero)
     try {
         if (!RegistraRespuestaPagoCajon(m_app, archivada, clave))
             return;
-        GrabaCobroManual(m_app, documento, c.ImporteEntregadoCajon, c.ImporteCambioCajon, false, 0, false, QString());
+        GrabaCobroManual(m_app, documento, TextoNumero(DeCentimos(c.ImporteEntregadoCajon)),
+                         TextoNumero(DeCentimos(c.ImporteCambioCajon)), false, 0, false, QString());
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Erro al registrar el cobro del doc ") + documento + u' ' + TextoError(e));
         return;
     }
     const auto &avisa = m_app.state<AccionesPantallaVentas>().DocumentoCobradoCajon;
     if (m_app.state<ParametrosFilasCreadas>().CajonImpCobro && avisa)
-        avisa(m_app, documento, c.ImporteEntregadoCajon, c.ImporteCambioCajon);
+        avisa(m_app, documento, TextoNumero(DeCentimos(c.ImporteEntregadoCajon)),
+              TextoNumero(DeCentimos(c.ImporteCambioCajon)));
 }
 
 void MuestraMonitorCajon(App &app, QWidget *)

@@ -110,8 +110,8 @@ bool CobraVentaCajon(App &app, const QString &importe, const QString &clave)
 {
     auto &c = app.state<EstadoCajon>();
     if (leeImporte(importe) == 0) {
-        c.ImporteEntregadoCajon = QStringLiteral("0");
-        c.ImporteCambioCajon = QStringLiteral("0");
+        c.ImporteEntregadoCajon = 0;
+        c.ImporteCambioCajon = 0;
         return true;
     }
     FrmMensajeCajonEspera espera(app);
@@ -357,8 +357,8 @@ bool RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &cl
             EscribeLog(app, QStringLiteral("Respuesta del cajón no válida ") + ruta);
             return false;
         }
-        c.ImporteEntregadoCajon = TextoNumero(DeCentimos(venta->first));
-        c.ImporteCambioCajon = TextoNumero(DeCentimos(venta->first - venta->second));
+        c.ImporteEntregadoCajon = venta->first;
+        c.ImporteCambioCajon = venta->first - venta->second;
     } else {
         extra = LeeRespuestaPagoCajon(app, ruta, clave);
     }
@@ -385,14 +385,14 @@ bool RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &cl
 std::optional<Centimos> LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave)
 {
     auto &c = app.state<EstadoCajon>();
-    c.ImporteEntregadoCajon.clear();
-    c.ImporteCambioCajon.clear();
+    c.ImporteEntregadoCajon = 0;
+    c.ImporteCambioCajon = 0;
     QString linea;
     const EstadoRespuestaCajon estado = LeeRespuestaCompletaCajon(ruta, linea);
     const QString original = linea;
     auto falla = [&]() -> std::optional<Centimos> {
-        c.EntregadoDocumento.clear();
-        c.CambioDocumento.clear();
+        c.EntregadoDocumento = 0;
+        c.CambioDocumento = 0;
         return std::nullopt;
     };
     if (estado != EstadoRespuestaCajon::Completa) {
@@ -422,8 +422,8 @@ std::optional<Centimos> LeeRespuestaPagoCajon(App &app, const QString &ruta, con
     }
     const Centimos entregado = *v[0] + *v[2];
     const Centimos cambio = *v[1] + *v[3];
-    c.ImporteEntregadoCajon = TextoNumero(DeCentimos(entregado));
-    c.ImporteCambioCajon = TextoNumero(DeCentimos(cambio));
+    c.ImporteEntregadoCajon = entregado;
+    c.ImporteCambioCajon = cambio;
     (void)clave;
     const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
     muestraUltimaVenta(app, QStringLiteral("Ult.") + FormateaCentimos(entregado - cambio) + u' ' + signo + u' '

@@ -126,14 +126,14 @@ void leeVenta(App &app)
     const auto entregado = numeroRespuestasCajon(cobrado);
     const auto venta = numeroRespuestasCajon(transaccion);
     if (!leido || !entregado || !venta) {
-        c.ImporteEntregadoCajon = QStringLiteral("0");
-        c.ImporteCambioCajon = QStringLiteral("0");
+        c.ImporteEntregadoCajon = 0;
+        c.ImporteCambioCajon = 0;
         return;
     }
     const Centimos cobradoCentimos = ACentimos(*entregado / 100);
     const Centimos ventaCentimos = ACentimos(*venta / 100);
-    c.ImporteEntregadoCajon = fmt::formatNumber(DeCentimos(cobradoCentimos), QString());
-    c.ImporteCambioCajon = fmt::formatNumber(DeCentimos(cobradoCentimos - ventaCentimos), QString());
+    c.ImporteEntregadoCajon = cobradoCentimos;
+    c.ImporteCambioCajon = cobradoCentimos - ventaCentimos;
 }
 
 // Steps 1 to 3 common to the five readers; the value in cents.

@@ -107,7 +107,7 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
     const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
     const Centimos descuentoUnitario = app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario;
     const bool certificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
-    doc.ImporteDocumento = DeCentimos(totales.Total);
+    doc.ImporteDocumento = totales.Total;
 
     for (const CampoFormato &c : app.state<FormatoFactura>().Factura.Pie) {
         const QString &k = c.TipoDato;

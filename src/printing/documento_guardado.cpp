@@ -83,16 +83,16 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
     doc.OperadorDocumento = cabecera.Operador;
     doc.ClienteDocumento = cabecera.Cliente.isEmpty() ? QStringLiteral("0") : cabecera.Cliente;
     doc.DocumentoAnulado = cabecera.DocumentoAnula.isEmpty() ? QStringLiteral("0") : cabecera.DocumentoAnula;
-    doc.ImporteDocumento = DeCentimos(cabecera.Importe);
+    doc.ImporteDocumento = cabecera.Importe;
     doc.DescuentoDocumento = cabecera.Descuento;
-    doc.ImporteDescontado = DeCentimos(cabecera.ImporteDescuento);
+    doc.ImporteDescontado = cabecera.ImporteDescuento;
     doc.FormaPagoActual = cabecera.FormaPago;
     // A sale paid by two methods shows both, by name, with their amounts.
     doc.DosFormasPago = cabecera.FormaPago == u"XXX";
     doc.TextoPago1 = doc.DosFormasPago ? nombreFormaPagoGuardada(app, cabecera.FormaPago1) : QString();
     doc.TextoPago2 = doc.DosFormasPago ? nombreFormaPagoGuardada(app, cabecera.FormaPago2) : QString();
-    doc.ImportePago1 = doc.DosFormasPago ? FormateaDosDecimales(cabecera.Importe1) : QString();
-    doc.ImportePago2 = doc.DosFormasPago ? FormateaDosDecimales(cabecera.Importe2) : QString();
+    doc.ImportePago1 = doc.DosFormasPago ? cabecera.Importe1 : 0;
+    doc.ImportePago2 = doc.DosFormasPago ? cabecera.Importe2 : 0;
     doc.SinValorar = false;
 
     // The document's surcharge is the one its lines carry, whatever the sale

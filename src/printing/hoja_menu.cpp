@@ -413,7 +413,7 @@ void ImprimePieMenu(App &app, SuperficiePagina &sup)
         if (c.TipoDato == u"TEXTO")
             ImprimeCampo(app, sup, c, c.Texto, c.Fila);
         else if (c.TipoDato == u"IMPORTE")
-            ImprimeCampo(app, sup, c, numeroHojaMenu(doc.ImporteDocumento) + u' ' + c.Texto, c.Fila);
+            ImprimeCampo(app, sup, c, numeroHojaMenu(DeCentimos(doc.ImporteDocumento)) + u' ' + c.Texto, c.Fila);
     }
 }
 

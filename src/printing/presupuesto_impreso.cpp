@@ -233,7 +233,7 @@ std::optional<Documento> CargaPresupuestoImprimir(App &app, qint64 npre)
     doc.FechaDocumento = p.Fecha.toString(QStringLiteral("dd/MM/yyyy"));
     doc.HoraDocumento = p.Hora.left(5);
     doc.NombreOperadorDocumento = p.Operador;
-    doc.ImporteDocumento = DeCentimos(p.total);
+    doc.ImporteDocumento = p.total;
     doc.DocumentoAnulado = QStringLiteral("0");
     doc.SinValorar = false;
     doc.MesaDocumento.clear();

@@ -83,6 +83,25 @@ QList<SegmentoImpreso> segmentosDeFila(const QString &fila)
     return out;
 }
 
+// A composed row's cells as segments: a cell in a mode of its own is a
+// segment in that mode followed by the plain mode; cells without one go on
+// in the segment before them.
+QList<SegmentoImpreso> segmentosDeCeldas(const QList<CeldaColumna> &celdas)
+{
+    QList<SegmentoImpreso> out{SegmentoImpreso{}};
+    for (const CeldaColumna &c : celdas) {
+        if (c.modo < 0) {
+            out.last().texto += c.texto;
+        } else {
+            out << SegmentoImpreso{c.texto, c.modo};
+            out << SegmentoImpreso{QString(), 0};
+        }
+    }
+    if (out.size() > 1 && out.first().texto.isEmpty())
+        out.removeFirst();
+    return out;
+}
+
 // The lines of one print as styled lines, written to the job when
 // something else is written to it (the logo, the cut, the end of the job)
 // and when the print stops.
@@ -95,7 +114,7 @@ public:
 
     void compuesta(const QString &celdas, const QString &alineaciones, const QString &tamanos)
     {
-        plana(ComponeLineaColumnas(celdas, alineaciones, m_ancho, tamanos, m_margen));
+        m_doc.segmentos(segmentosDeCeldas(CeldasLineaColumnas(celdas, alineaciones, m_ancho, tamanos, m_margen)));
     }
     void plana(const QString &texto) { m_doc.segmentos(segmentosDeFila(texto)); }
     void raya() { plana(RepiteCadena(QStringLiteral("-"), m_ancho)); }

@@ -152,7 +152,7 @@ TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, const Documento &d
     // The invoice page's document amount leaves the surcharge out; the
     // printed total always carries it.
     total = tot.total;
-    doc.ImporteDocumento = DeCentimos(pdf || ticket ? total : tot.total - tot.recargo);
+    doc.ImporteDocumento = pdf || ticket ? total : tot.total - tot.recargo;
     qrDocumento();
     for (const GrupoTotales &g : tot.grupos)
         if (g.base != 0)
@@ -180,7 +180,7 @@ void TotalesPagina::qrDocumento()
             doc.TicketBaiQr = app.state<EstadoFacturacionCertificada>().TicketBaiQr;
         }
     } else if (!albaran && doc.ImporteDocumento > 0)
-        qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, ACentimos(double{doc.ImporteDocumento}), doc.MesaDocumento,
+        qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
                                   DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
 }
 
@@ -225,7 +225,7 @@ void TotalesPagina::subtotal(CampoFormato &c)
         return;
     // The document amount before its discount (or supplement).
     if (d.descuento != 0)
-        ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento + DeCentimos(tot.descuento)) + u' ' + t, c.Fila);
+        ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento + tot.descuento) + u' ' + t, c.Fila);
     else
         ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento), c.Fila);
 }

@@ -121,7 +121,7 @@ void ImprimeCartaMenu(App &app, const QString &menu, const QList<PlatoComposicio
                                  [&app](const QString &codigo) { return DamePvp10Articulo(app, codigo); }, ancho);
         auto &doc = app.state<DocumentoImpreso>();
         doc.NombreClienteDocumento = articulo->Descripcion;
-        doc.ImporteDocumento = NumeroDeTexto(precio);
+        doc.ImporteDocumento = ACentimos(NumeroDeTexto(precio));
         doc.FechaDocumento = fmt::formatDateTime(app.clock().now(), QStringLiteral("dd/mm/yy"));
         imprimir = true;
     });

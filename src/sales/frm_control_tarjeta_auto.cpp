@@ -45,6 +45,10 @@ QString carpetaResultados(App &app)
     return r == u"-99" ? QString() : r;
 }
 
+// The amount a card payment took, as the card answer's record and receipt
+// write it: two decimals in the desktop's number format.
+QString textoCobradoTarjeta(Centimos centimos) { return QLocale().toString(double(centimos) / 100.0, 'f', 2); }
+
 } // namespace
 
 Frm_ControlTarjetaAuto::Frm_ControlTarjetaAuto(App &app)
@@ -151,10 +155,9 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
         }
         auto &cajon = m_app.state<EstadoCajon>();
         const qlonglong centimos = linea2.split(u'#').value(4).trimmed().toLongLong();
-        cajon.ImporteEntregadoCajon = QLocale().toString(double(centimos) / 100.0, 'f', 2);
-        cajon.ImporteCambioCajon = QStringLiteral("0");
-        GrabaCobroManual(m_app, codigo, cajon.ImporteEntregadoCajon, cajon.ImporteCambioCajon, false, 0, true,
-                         QString());
+        cajon.ImporteEntregadoCajon = centimos;
+        cajon.ImporteCambioCajon = 0;
+        GrabaCobroManual(m_app, codigo, textoCobradoTarjeta(centimos), QStringLiteral("0"), false, 0, true, QString());
         QuitaTarjetaTratada(m_app, codigo);
     } catch (const std::exception &e) {
         // Not taken up again: the operator checks the payment by hand.
@@ -169,7 +172,8 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
     if (!m_app.state<ParametrosFilasCreadas>().CajonImpCobro)
         return;
     try {
-        ImprimeDocumentoCobrado(m_app, codigo, m_app.state<EstadoCajon>().ImporteEntregadoCajon, QStringLiteral("0"));
+        ImprimeDocumentoCobrado(m_app, codigo, textoCobradoTarjeta(m_app.state<EstadoCajon>().ImporteEntregadoCajon),
+                                QStringLiteral("0"));
         EscribeLog(m_app, QStringLiteral("doc cerrado Tarjeta Ok"));
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("doc cerrado Tarjeta Ok, sin imprimir ") + TextoError(e));

@@ -250,7 +250,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         // payment works them out.
         CalculaTotalesVenta(app, preciosConIva);
         const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
-        doc.ImporteDescontado = DeCentimos(cobro.ImporteDescontado);
+        doc.ImporteDescontado = cobro.ImporteDescontado;
 
         // The document code, then the document and its lines.
         const CodigoPreticket codigo = codigoPreticket(app, fila.Norden);
@@ -258,7 +258,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
 
         preparaDocumentoPreticket(app, mesa, codigo);
 
-        doc.ImporteDocumento = DeCentimos(totales.Total);
+        doc.ImporteDocumento = totales.Total;
         PeticionImpresion peticion;
         peticion.tipo = letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1);
         peticion.preciosConIva = preciosConIva;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/centimos.h"
+
 #include <QString>
 
 namespace tpv {
@@ -27,9 +29,9 @@ struct DocumentoImpreso {
     QString ClienteDocumento = QStringLiteral("0");  // customer code of the document
     QString DocumentoAnulado = QStringLiteral("0");  // the document this one annuls; "0" none
     double DescuentoDocumento = 0;   // percent; negative a supplement
-    double ImporteDescuentoDocumento = 0;
-    double ImporteDescontado = 0;    // amount the sale's discount takes off
-    double ImporteDocumento = 0;
+    Centimos ImporteDescuentoDocumento = 0;
+    Centimos ImporteDescontado = 0;  // amount the sale's discount takes off
+    Centimos ImporteDocumento = 0;
     QString NombreClienteDocumento;  // the name the document is printed for (a menu card: the menu)
     QString FormaPagoDocumento;      // payment method code or text
     QString EntregadoDocumento;      // amount handed over, as text
@@ -40,8 +42,8 @@ struct DocumentoImpreso {
     bool DosFormasPago = false;
     QString TextoPago1;
     QString TextoPago2;
-    QString ImportePago1;
-    QString ImportePago2;
+    Centimos ImportePago1 = 0;
+    Centimos ImportePago2 = 0;
     QString FormaPagoActual;         // payment method code of the sale ("CON" cash, "COS", "XXX" two methods)
     int DivisorCuenta = 1;           // documents the bill is split into; 1 not split
     bool ImprimirEntregado = false;  // the payment screen recorded an amount handed over

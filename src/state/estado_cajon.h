@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/centimos.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -27,12 +29,13 @@ struct EstadoCajon {
     // Path and kind ("VENTAS", "NIVELES", ...) of the answer being read.
     QString RutaXmlCajon;
     QString TipoXmlCajon;
-    // Delivered and change of the last sale answer, in currency units.
-    QString ImporteEntregadoCajon;
-    QString ImporteCambioCajon;
+    // Delivered and change of the last sale answer, in cents; 0 when none
+    // was read.
+    Centimos ImporteEntregadoCajon = 0;
+    Centimos ImporteCambioCajon = 0;
     // Copies of the two above for the printed document.
-    QString EntregadoDocumento;
-    QString CambioDocumento;
+    Centimos EntregadoDocumento = 0;
+    Centimos CambioDocumento = 0;
     // The operator confirmed the cancellation of the payment in progress.
     bool CancelaPagoCajon = false;
     // State of an order payment: "Tratando", "SI" or "NO".

@@ -249,5 +249,22 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoColumnas{"Tasa#Total#Sin", "", 12, "TasaTotaSin "},      // cut to the column, last takes the rest
                       CasoColumnas{"", "", 10, ""}));
 
+// The cells carry the size's print mode; the byte form wraps exactly those
+// cells in ESC ! n ... ESC ! 0.
+TEST(CeldasLineaColumnas, MarginThenEachCellInItsMode)
+{
+    const QList<CeldaColumna> celdas =
+        CeldasLineaColumnas(QStringLiteral("Total#12,50#x"), QStringLiteral("0#2#0"), 21, QStringLiteral("1##3"), 2);
+    EXPECT_EQ(celdas, (QList<CeldaColumna>{{QStringLiteral("  "), -1},
+                                           {QStringLiteral("Total  "), 8},
+                                           {QStringLiteral("  12,50"), -1},
+                                           {QStringLiteral("x      "), 0x80}}));
+    const QString esc = QString(QChar(27)) + QChar(33);
+    EXPECT_EQ(ComponeLineaColumnas(QStringLiteral("Total#12,50#x"), QStringLiteral("0#2#0"), 21, QStringLiteral("1##3"), 2),
+              QStringLiteral("  ") + esc + QChar(8) + QStringLiteral("Total  ") + esc + QChar(0) + QStringLiteral("  12,50")
+                  + esc + QChar(0x80) + QStringLiteral("x      ") + esc + QChar(0));
+    EXPECT_EQ(CeldasLineaColumnas(QString(), QString(), 10, QString(), 3), (QList<CeldaColumna>{{QStringLiteral("   "), -1}}));
+}
+
 } // namespace
 } // namespace tpv

@@ -73,7 +73,7 @@ protected:
         doc().NombreOperadorDocumento = QStringLiteral("ANA");
         doc().MesaDocumento = QStringLiteral("3");
         doc().ComensalesDocumento = QStringLiteral("1");
-        doc().ImporteDocumento = 3.4;
+        doc().ImporteDocumento = 340;
         doc().FormaPagoDocumento = QStringLiteral("Forma de cobro CONTADO");
         doc().ImprimirEntregado = true;
         doc().EntregadoDocumento = QStringLiteral("10,00");

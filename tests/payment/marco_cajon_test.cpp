@@ -179,12 +179,12 @@ TEST_F(MarcoCajon, XmlAnswersOfTypeOneAreReadByElementNameInAnyCase)
     t.folder().write(QStringLiteral("cash/result/V1.OK"),
                      "<r><importecobrado>2000</importecobrado><importetransaccion>1250</importetransaccion></r>");
     LeeXmlCajon(t.app());
-    EXPECT_EQ(c.ImporteEntregadoCajon, QStringLiteral("20"));
-    EXPECT_EQ(c.ImporteCambioCajon, QStringLiteral("7,5"));
+    EXPECT_EQ(c.ImporteEntregadoCajon, 2000);
+    EXPECT_EQ(c.ImporteCambioCajon, 750);
     t.folder().write(QStringLiteral("cash/result/V1.OK"), "<r><importecobrado>2000</importecobrado></r>");
     LeeXmlCajon(t.app());
-    EXPECT_EQ(c.ImporteEntregadoCajon, QStringLiteral("0"));
-    EXPECT_EQ(c.ImporteCambioCajon, QStringLiteral("0"));
+    EXPECT_EQ(c.ImporteEntregadoCajon, 0);
+    EXPECT_EQ(c.ImporteCambioCajon, 0);
 }
 
 } // namespace

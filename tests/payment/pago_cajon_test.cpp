@@ -113,9 +113,9 @@ TEST_P(CajonTest, ASalePaidThroughTheMachineRecordsDeliveredAndChange)
     ASSERT_EQ(maquina->contenidos.size(), 1);
     EXPECT_EQ(maquina->contenidos[0], QByteArray("1250\r\n1\r\n"));
     const auto &c = t->state<EstadoCajon>();
-    EXPECT_EQ(c.ImporteEntregadoCajon, QStringLiteral("15"));
-    EXPECT_EQ(c.ImporteCambioCajon, QStringLiteral("2,5"));
-    EXPECT_EQ(c.EntregadoDocumento, QStringLiteral("15"));
+    EXPECT_EQ(c.ImporteEntregadoCajon, 1500);
+    EXPECT_EQ(c.ImporteCambioCajon, 250);
+    EXPECT_EQ(c.EntregadoDocumento, 1500);
     EXPECT_EQ(c.UltimaVentaCajon, QStringLiteral("Ult.12,50 € \rEntregado 15,00 €Devol 2,50 € "));
     // The collection row is the sale closing's, under the stored document:
     // one per machine payment.
@@ -198,7 +198,7 @@ TEST_P(CajonTest, EveryAnswerKindIsPaidRefusedOrKeptPending)
         const QString mesa = QStringLiteral("M%1").arg(++n);
         t->state<EstadoVenta>().MesaActual = mesa;
         maquina->responde(u'V', QLatin1String(c.final), c.linea, c.retardoMs, c.terminada);
-        t->state<EstadoCajon>().EntregadoDocumento.clear();
+        t->state<EstadoCajon>().EntregadoDocumento = 0;
         esperaPago();
         QString visto;
         if (*c.aviso)
@@ -223,7 +223,7 @@ TEST_P(CajonTest, EveryAnswerKindIsPaidRefusedOrKeptPending)
         }
         // Nothing unpaid is ever handed on as delivered.
         if (!c.pagado) {
-            EXPECT_TRUE(t->state<EstadoCajon>().EntregadoDocumento.isEmpty());
+            EXPECT_EQ(t->state<EstadoCajon>().EntregadoDocumento, 0);
         }
     }
 }
@@ -324,7 +324,7 @@ TEST(ClaveCajon, OperationKeysAreUniquePerTillAndNeverWrittenOver)
 TEST_P(CajonTest, NothingToCollectSendsNothing)
 {
     EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("0,001"), QStringLiteral("TA9")));
-    EXPECT_EQ(t->state<EstadoCajon>().ImporteEntregadoCajon, QStringLiteral("0"));
+    EXPECT_EQ(t->state<EstadoCajon>().ImporteEntregadoCajon, 0);
     EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/VTA9.txt")));
 }
 
@@ -363,7 +363,7 @@ TEST_P(CajonTest, CancellingAPaymentTheMachineTookKeepsWaitingForItsAnswer)
         d.accept();
     });
     EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TA11")));
-    EXPECT_EQ(t->state<EstadoCajon>().EntregadoDocumento, QStringLiteral("8"));
+    EXPECT_EQ(t->state<EstadoCajon>().EntregadoDocumento, 800);
 }
 
 TEST_P(CajonTest, WithTheMachineOffAPaymentWithWaitFails)

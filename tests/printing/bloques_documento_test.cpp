@@ -366,7 +366,7 @@ TEST_F(TotalesDocumento, DesgloseDelDocumentoYSusImportes)
     EXPECT_EQ(p.sup().textos(), (QStringList{QStringLiteral("  4,09 al 10%"), QStringLiteral("40,91 Base"),
                                              QStringLiteral("50,00 Subtotal"), QStringLiteral("Dto 10%  -5,00 €"),
                                              QStringLiteral("45,00 EUR"), QStringLiteral("CON")}));
-    EXPECT_EQ(doc.ImporteDocumento, 45);
+    EXPECT_EQ(doc.ImporteDocumento, 4500);
 }
 
 TEST_F(TotalesDocumento, SinIvaIncluidoLasCifrasSonLasDelDesgloseNoDeUnTipoPorDefecto)
@@ -416,7 +416,7 @@ TEST_F(TotalesDocumento, ElRecargoSaleUnaVezPorTipoYElTotalEsElDelDocumento)
                                              QStringLiteral("Recargo   0,52 al 5,2%"), QStringLiteral("23,76 EUR")}));
     EXPECT_EQ(ACentimos(QStringLiteral("23,76")), d.Totales().total);
     // The invoice's document amount leaves the surcharge out.
-    EXPECT_EQ(t->state<DocumentoImpreso>().ImporteDocumento, 23.1);
+    EXPECT_EQ(t->state<DocumentoImpreso>().ImporteDocumento, 2310);
 }
 
 // The PDF invoice's totals come from its own footer; the amount handed
@@ -451,7 +451,7 @@ TEST_F(TotalesDocumento, LaFacturaPdfImprimeSuPieYLoEntregadoConLaDevolucion)
         EXPECT_EQ(pagina.sup().textos(), esperado);
         EXPECT_FALSE(doc.SinValorar);
         // The document's total, the surcharge not taken off.
-        EXPECT_EQ(doc.ImporteDocumento, 45.57);
+        EXPECT_EQ(doc.ImporteDocumento, 4557);
     }
     EXPECT_EQ(f.Factura.Pie.size(), pieFactura.size());
 }

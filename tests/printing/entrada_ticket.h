@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app.h"
+#include "core/totales_documento.h"
 #include "printing/definicion_ticket.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -49,6 +50,11 @@ inline ImpresionTicket CargaTicket(App &a, const EntradaGolden &e)
         if (e.tiene(clave))
             destino = static_cast<std::remove_reference_t<decltype(destino)>>(e.numero(clave));
     };
+    // Amounts are written in euros in the case files and held in cents.
+    const auto importe = [&](const char *clave, Centimos &destino) {
+        if (e.tiene(clave))
+            destino = ACentimos(e.numero(clave));
+    };
     const auto definicion = [&](const QString &lugar, const QString &t, const QString &estilo) {
         EXPECT_TRUE(QStringList({QStringLiteral("normal"), QStringLiteral("negrita"), QStringLiteral("expandido"),
                                  QStringLiteral("oculta")})
@@ -67,11 +73,11 @@ inline ImpresionTicket CargaTicket(App &a, const EntradaGolden &e)
     texto("Mesa", doc.MesaDocumento);
     texto("Comensales", doc.ComensalesDocumento);
     texto("Operador", doc.OperadorDocumento);
-    numero("Importe", doc.ImporteDocumento);
+    importe("Importe", doc.ImporteDocumento);
     texto("FormaPago", doc.FormaPagoDocumento);
     texto("FormaPagoActual", doc.FormaPagoActual);
     numero("Descuento", doc.DescuentoDocumento);
-    numero("ImporteDescontado", doc.ImporteDescontado);
+    importe("ImporteDescontado", doc.ImporteDescontado);
     if (e.tiene("Entregado")) {
         doc.ImprimirEntregado = true;
         doc.EntregadoDocumento = e.texto("Entregado");

@@ -185,7 +185,7 @@ TEST_F(FormatoTicket, ElPieFlotaBajoLasLineasConLaBaseDeCadaTipo)
     ASSERT_EQ(filas(QStringLiteral("sin linea")).size(), 1);
     EXPECT_GT(filas(QStringLiteral("sin linea"))[0], 14.5);
     EXPECT_GT(fin, 14);
-    EXPECT_EQ(doc.ImporteDocumento, 35.2);
+    EXPECT_EQ(doc.ImporteDocumento, 3520);
 }
 
 TEST_F(FormatoTicket, UnPreticketQuedaPendienteDePagoYSinEntregadoNoHayDevolucion)

@@ -112,7 +112,7 @@ TEST(HojaMenu, TheSheetFlowsTheCoursesAndDishesBelowTheHeader)
     f.DisenoPieMenu = {campoHoja("IMPORTE", 25, 10, "euros"), campoHoja("TEXTO", 26, 1, "Gracias")};
     auto &doc = t->state<DocumentoImpreso>();
     doc.NombreClienteDocumento = QStringLiteral("Menú del día");
-    doc.ImporteDocumento = 12.5;
+    doc.ImporteDocumento = 1250;
     doc.FechaDocumento = QStringLiteral("05/03/24");
     t->state<EstadoLineasImpresion>().LineasImprimir = {registroHoja("Primeros", "", 0), registroHoja("", "Sopa", 0),
                                                         registroHoja("", "Paella", 3)};

@@ -167,7 +167,7 @@ TEST_P(CartaMenuImpresaTest, TheReceiptPrinterGetsTheCardOnceACopy)
     ASSERT_EQ(dos.size() % 2, 0);
     EXPECT_EQ(dos.left(dos.size() / 2), dos.mid(dos.size() / 2));
     EXPECT_TRUE(test::matchesGolden(dos.left(dos.size() / 2), QStringLiteral("carta_menu/puerto.prn")));
-    EXPECT_EQ(t->state<DocumentoImpreso>().ImporteDocumento, 10);
+    EXPECT_EQ(t->state<DocumentoImpreso>().ImporteDocumento, 1000);
     EXPECT_EQ(t->state<EstadoLineasImpresion>().LineasImprimir.size(), 1);
 
     // A raw queue (here a device path) gets the job's form of the card.
@@ -182,8 +182,8 @@ TEST_P(CartaMenuImpresaTest, TheTariffCaptionChoosesThePrice)
 {
     const struct {
         const char *caption;
-        double precio;
-    } casos[] = {{"Normal", 10}, {"Festivo", 12.5}, {"Nocturna", 0}};
+        Centimos precio;
+    } casos[] = {{"Normal", 1000}, {"Festivo", 1250}, {"Nocturna", 0}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caption);
         t->state<EstadoPantallaVentas>().LblTarifa = QString::fromLatin1(c.caption);
@@ -198,7 +198,7 @@ TEST_P(CartaMenuImpresaTest, TheTariffCaptionChoosesThePrice)
     t->state<EstadoPantallaVentas>().LblTarifa = QStringLiteral("Festivo");
     responde(true, "1");
     ImprimeCartaMenu(t.app(), QStringLiteral("MENU"), platos, QStringLiteral("TICKET"));
-    EXPECT_EQ(t->state<DocumentoImpreso>().ImporteDocumento, 9);
+    EXPECT_EQ(t->state<DocumentoImpreso>().ImporteDocumento, 900);
 }
 
 TEST_P(CartaMenuImpresaTest, APagePrinterGetsTheSheetOncePerCopy)
