@@ -58,6 +58,85 @@ bool ImprimeAvisoLinea(App &app, AvisoLinea aviso, SalidaAviso salida, const QSt
                        const QString &cantidad, const QString &producto, const QString &impresora = {},
                        const QString &ordenadorRemoto = {}, const QString &puertoVirtual = {});
 
+// Each slip by its own name: the kind and destination fixed, the rest as
+// ImprimeAvisoLinea.
+inline bool ImprimeAnulacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                         const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
+                                         const QString &puertoVirtual)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionCocina, SalidaAviso::Puerto, lugar, grupo, cantidad, producto, impresora,
+                             ordenadorRemoto, puertoVirtual);
+}
+inline bool ImprimeAnulacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                            const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
+                                            const QString &puertoVirtual)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionCocina, SalidaAviso::Impresora, lugar, grupo, cantidad, producto, impresora,
+                             ordenadorRemoto, puertoVirtual);
+}
+inline bool ImprimeAnulacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                          const QString &producto)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionCocina, SalidaAviso::Pagina, lugar, grupo, cantidad, producto);
+}
+inline bool ImprimeAnulacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                         const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
+                                         const QString &puertoVirtual)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionOffice, SalidaAviso::Puerto, lugar, grupo, cantidad, producto, impresora,
+                             ordenadorRemoto, puertoVirtual);
+}
+inline bool ImprimeAnulacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                            const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
+                                            const QString &puertoVirtual)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionOffice, SalidaAviso::Impresora, lugar, grupo, cantidad, producto, impresora,
+                             ordenadorRemoto, puertoVirtual);
+}
+inline bool ImprimeAnulacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                          const QString &producto)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionOffice, SalidaAviso::Pagina, lugar, grupo, cantidad, producto);
+}
+inline bool ImprimeModificacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                            const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
+                                            const QString &puertoVirtual)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Puerto, lugar, grupo, cantidad, producto, impresora,
+                             ordenadorRemoto, puertoVirtual);
+}
+inline bool ImprimeModificacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                               const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
+                                               const QString &puertoVirtual)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Impresora, lugar, grupo, cantidad, producto, impresora,
+                             ordenadorRemoto, puertoVirtual);
+}
+inline bool ImprimeModificacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                             const QString &producto)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Pagina, lugar, grupo, cantidad, producto);
+}
+inline bool ImprimeModificacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                            const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
+                                            const QString &puertoVirtual)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Puerto, lugar, grupo, cantidad, producto, impresora,
+                             ordenadorRemoto, puertoVirtual);
+}
+inline bool ImprimeModificacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                               const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
+                                               const QString &puertoVirtual)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Impresora, lugar, grupo, cantidad, producto, impresora,
+                             ordenadorRemoto, puertoVirtual);
+}
+inline bool ImprimeModificacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                             const QString &producto)
+{
+    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Pagina, lugar, grupo, cantidad, producto);
+}
+
 // The drawn change slip on a page the caller has begun and ends. A quantity
 // that is not a number throws ErrorPrograma 13 before anything is drawn.
 void DibujaModificacion(App &app, SuperficiePagina &pagina, bool office, const QString &lugar, QString &grupo,
