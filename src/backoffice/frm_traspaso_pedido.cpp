@@ -45,7 +45,7 @@ FrmTraspasoPedido::FrmTraspasoPedido(App &app, const QList<LineaVenta> &lineas, 
     Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < lineas.size(); ++i) {
         const QStringList celdas{QString(), QString::number(i + 1), lineas[i].Descripcion, textoTraspaso(lineas[i].Cantidad),
-                                 textoTraspaso(lineas[i].Numerico), QStringLiteral("0")};
+                                 textoTraspaso(DeCentimos(lineas[i].Numerico)), QStringLiteral("0")};
         for (int c = 0; c < celdas.size(); ++c)
             Traspaso->setItem(i, c, new QTableWidgetItem(celdas[c]));
     }
@@ -104,7 +104,7 @@ QList<LineaVenta> FrmTraspasoPedido::Elegidas() const
             continue;
         LineaVenta l = m_lineas[i];
         if (l.Cantidad != 0 && m_cantidades[i] != l.Cantidad)
-            l.Numerico = fmt::roundHalfAway(l.Numerico * m_cantidades[i] / l.Cantidad, 2);
+            l.Numerico = ACentimos(DeCentimos(l.Numerico) * m_cantidades[i] / l.Cantidad);
         l.Cantidad = m_cantidades[i];
         r << l;
     }

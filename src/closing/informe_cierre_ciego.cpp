@@ -522,11 +522,11 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
         t.DescripcionTactil = lv.Descripcion;
         t.CodigoFamilia = lv.CodigoFamilia;
         t.Punitario = sinDescuento ? RedondeaDosDecimales(lv.PUnitario / factor) : lv.PUnitario;
-        t.Precio = sinDescuento ? RedondeaDosDecimales(lv.Numerico / factor) : lv.Numerico;
+        t.Precio = sinDescuento ? RedondeaDosDecimales(DeCentimos(lv.Numerico) / factor) : DeCentimos(lv.Numerico);
         t.Operador = lv.Operador;
         t.TipoArticulo = lv.TipoArticulo;
         t.IvaArticulo = lv.IvaArticulo;
-        t.RecargoImporte = ACentimos(lv.RecargoImporte);
+        t.RecargoImporte = lv.RecargoImporte;
         d.Lineas.append(t);
     }
     return d;

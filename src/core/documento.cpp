@@ -122,14 +122,14 @@ QList<LineaVenta> filasDe(const Documento &d, const TotalesDocumento &t)
         f.Documento = d.Codigo();
         f.Linea = ++n;
         const Centimos recargo = d.conRecargo ? t.recargoLineas.at(n - 1) : l.recargo;
-        f.Numerico = DeCentimos(t.lineas.at(n - 1) + (dentro ? recargo : 0));
+        f.Numerico = t.lineas.at(n - 1) + (dentro ? recargo : 0);
         f.Operador = l.operador;
         f.PUnitario = l.PrecioUnidad();
         f.TipoArticulo = l.tipoArticulo;
         f.IvaArticulo = l.tipoIva;
         f.Caja = d.caja;
         f.Recargo = d.conRecargo ? t.tipoRecargoLineas.at(n - 1) : l.tipoRecargo;
-        f.RecargoImporte = DeCentimos(recargo);
+        f.RecargoImporte = recargo;
         f.Observaciones = l.observaciones.left(200);
         filas << std::move(f);
     }
@@ -395,10 +395,10 @@ Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &line
         l.cantidad = f.Cantidad;
         l.tipoIva = f.IvaArticulo;
         l.tipoRecargo = f.Recargo;
-        l.recargo = ACentimos(f.RecargoImporte);
+        l.recargo = f.RecargoImporte;
         // The line's amount without its surcharge share, which it holds when
         // the header carries no VAT and the line a surcharge rate.
-        l.importe = ACentimos(f.Numerico) - (d.ivaIncluido && l.tipoRecargo != 0 ? l.recargo : 0);
+        l.importe = f.Numerico - (d.ivaIncluido && l.tipoRecargo != 0 ? l.recargo : 0);
         if (f.PUnitario != l.PrecioUnidad())
             l.FijaPrecio(f.PUnitario);
         d.conRecargo = d.conRecargo || l.tipoRecargo != 0;

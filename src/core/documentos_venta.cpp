@@ -131,14 +131,14 @@ LineaVenta LineaVenta::desdeRegistro(const db::Recordset &rs)
     l.Descripcion = rs.text(QStringLiteral("Descripcion"));
     l.Documento = rs.text(QStringLiteral("Documento"));
     l.Linea = int(rs.integer(QStringLiteral("Linea")));
-    l.Numerico = rs.number(QStringLiteral("Numerico"));
+    l.Numerico = ACentimos(rs.number(QStringLiteral("Numerico")));
     l.Operador = rs.text(QStringLiteral("Operador"));
     l.PUnitario = rs.number(QStringLiteral("PUnitario"));
     l.TipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
     l.IvaArticulo = rs.number(QStringLiteral("IvaArticulo"));
     l.Caja = rs.text(QStringLiteral("Caja"));
     l.Recargo = rs.number(QStringLiteral("Recargo"));
-    l.RecargoImporte = rs.number(QStringLiteral("RecargoImporte"));
+    l.RecargoImporte = ACentimos(rs.number(QStringLiteral("RecargoImporte")));
     l.Observaciones = rs.text(QStringLiteral("Observaciones"));
     l.Z = int(rs.integer(QStringLiteral("Z")));
     return l;
@@ -169,8 +169,8 @@ void GrabaLineaVentaSinZeta(App &app, const LineaVenta &l)
 {
     entorno(app).run(QStringLiteral("LineasVentasSin"),
                      valoresDe(l.Cantidad, l.CodigoArticulo, l.CodigoFamilia, l.Descripcion, l.Documento, l.Linea,
-                               l.Numerico, l.Operador, l.PUnitario, l.TipoArticulo, l.IvaArticulo, l.Caja, l.Recargo,
-                               l.RecargoImporte, l.Observaciones));
+                               DeCentimos(l.Numerico), l.Operador, l.PUnitario, l.TipoArticulo, l.IvaArticulo, l.Caja,
+                               l.Recargo, DeCentimos(l.RecargoImporte), l.Observaciones));
 }
 
 void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas)
@@ -189,8 +189,8 @@ void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas)
         for (qsizetype i = desde; i < desde + n; ++i) {
             const LineaVenta &l = lineas.at(i);
             anade(valores, l.Cantidad, l.CodigoArticulo, l.CodigoFamilia, l.Descripcion, l.Documento, l.Linea,
-                  l.Numerico, l.Operador, l.PUnitario, l.TipoArticulo, l.IvaArticulo, l.Caja, l.Recargo,
-                  l.RecargoImporte, l.Observaciones);
+                  DeCentimos(l.Numerico), l.Operador, l.PUnitario, l.TipoArticulo, l.IvaArticulo, l.Caja, l.Recargo,
+                  DeCentimos(l.RecargoImporte), l.Observaciones);
         }
         QString &sql = sentencias[size_t(n)];
         if (sql.isEmpty())
@@ -208,8 +208,8 @@ void GrabaLineaVentaZeta(App &app, const LineaVenta &l)
 {
     entorno(app).run(QStringLiteral("AgregaLineasVenta"),
                      {l.Caja, l.Cantidad, l.CodigoArticulo, l.CodigoFamilia, l.Descripcion, l.Documento,
-                      l.IvaArticulo, l.Linea, l.Numerico, l.Operador, l.PUnitario, l.TipoArticulo, l.Z, l.Recargo,
-                      l.RecargoImporte, l.Observaciones});
+                      l.IvaArticulo, l.Linea, DeCentimos(l.Numerico), l.Operador, l.PUnitario, l.TipoArticulo, l.Z,
+                      l.Recargo, DeCentimos(l.RecargoImporte), l.Observaciones});
 }
 
 void GrabaCobroDocumento(App &app, const CobroDocumento &c)
@@ -272,13 +272,13 @@ TotalesDocumento TotalesLineasVenta(QList<LineaVenta> &lineas, bool ivaIncluido)
         }
     e.lineas.reserve(lineas.size());
     for (const LineaVenta &l : lineas)
-        e.lineas << LineaTotales{ACentimos(l.Numerico), l.IvaArticulo};
+        e.lineas << LineaTotales{l.Numerico, l.IvaArticulo};
     const TotalesDocumento t = CalculaTotales(e);
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         LineaVenta &l = lineas[i];
         const Centimos recargo = t.recargoLineas.at(i);
-        l.Numerico = DeCentimos(t.lineas.at(i) + (ivaIncluido ? recargo : 0));
-        l.RecargoImporte = DeCentimos(recargo);
+        l.Numerico = t.lineas.at(i) + (ivaIncluido ? recargo : 0);
+        l.RecargoImporte = recargo;
         if (e.conRecargo)
             l.Recargo = t.tipoRecargoLineas.at(i);
     }
@@ -287,7 +287,7 @@ TotalesDocumento TotalesLineasVenta(QList<LineaVenta> &lineas, bool ivaIncluido)
 
 Centimos ImporteSinRecargo(const LineaVenta &l, bool ivaIncluido)
 {
-    return ACentimos(l.Numerico) - (ivaIncluido ? ACentimos(l.RecargoImporte) : 0);
+    return l.Numerico - (ivaIncluido ? l.RecargoImporte : 0);
 }
 
 } // namespace tpv

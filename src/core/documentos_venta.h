@@ -74,14 +74,14 @@ struct LineaVenta {
     QString Descripcion;                   // invited lines begin with "Invita."
     QString Documento;
     int Linea = 0;                         // line number within the document
-    double Numerico = 0;                   // line amount
+    Centimos Numerico = 0;                 // line amount
     QString Operador;
     double PUnitario = 0;
     QString TipoArticulo;
     double IvaArticulo = 0;                // tax rate, percent
     QString Caja;
     double Recargo = 0;                    // surcharge rate
-    double RecargoImporte = 0;             // surcharge amount
+    Centimos RecargoImporte = 0;           // surcharge amount
     QString Observaciones;                 // at most 200 characters
     int Z = 0;                             // written to LineasVentas only
 

@@ -166,11 +166,11 @@ double TruncaDecimales(double x, int n)
     return std::floor(cut) / p + 0.0;
 }
 
-double DamePrecioSinDescuento(double descuento, double precio)
+Centimos DamePrecioSinDescuento(double descuento, double precio)
 {
     if (100 - descuento == 0)
         throw ErrorPrograma(ErrorPrograma::kDivisionPorCero, QStringLiteral("División por cero"));
-    return RedondeaDosDecimales(precio * 100 / (100 - descuento));
+    return ACentimos(precio * 100 / (100 - descuento));
 }
 
 QString NormalizaDecimalTexto(App &app, const QString &texto)

@@ -54,9 +54,9 @@ QString FormateaTextoPeso(App &app, const QString &texto);  // scale weights
 // x rounded down (toward minus infinity) to n decimals. Throws ErrorPrograma
 // (overflow) for n outside 0..9.
 double TruncaDecimales(double x, int n);
-// The price before a percentage discount, to two decimals. Throws
+// The price before a percentage discount, in whole cents. Throws
 // ErrorPrograma (division by zero) for a discount of 100.
-double DamePrecioSinDescuento(double descuento, double precio);
+Centimos DamePrecioSinDescuento(double descuento, double precio);
 // A typed amount with the decimal separator of the currency mode (ComaDecimal),
 // or "0" when it is not a number.
 QString NormalizaDecimalTexto(App &app, const QString &texto);

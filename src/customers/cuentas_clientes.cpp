@@ -324,10 +324,10 @@ LineaVenta lineaFactura(const LineaVenta &g, bool ivaIncluido, const QString &de
     l.Descripcion = descripcion;
     l.TipoArticulo = tipo;
     l.IvaArticulo = g.IvaArticulo;
-    l.Numerico = RedondeaDosDecimales(g.Numerico);
+    l.Numerico = g.Numerico;
     l.Recargo = ivaIncluido ? g.Recargo : RedondeaDosDecimales(g.Recargo);
-    l.RecargoImporte = ivaIncluido ? g.RecargoImporte : RedondeaDosDecimales(g.RecargoImporte);
-    l.PUnitario = l.Cantidad != 0 ? RedondeaDosDecimales(l.Numerico / l.Cantidad) : 0;
+    l.RecargoImporte = g.RecargoImporte;
+    l.PUnitario = l.Cantidad != 0 ? RedondeaDosDecimales(DeCentimos(l.Numerico) / l.Cantidad) : 0;
     return l;
 }
 
@@ -360,7 +360,7 @@ QList<LineaVenta> lineasDeNota(App &app, db::Connection &c, const NotaFactura &n
     if (guardadas.isEmpty()) {
         // A note without lines: its amount at the default rate.
         LineaVenta l;
-        l.Numerico = DeCentimos(incluido ? n.importe : n.importe - n.iva);
+        l.Numerico = incluido ? n.importe : n.importe - n.iva;
         l.IvaArticulo = app.state<EstadoVenta>().IvaDefecto;
         guardadas << l;
     }
@@ -527,7 +527,8 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
         l.CodigoArticulo = QStringLiteral("0098");
         l.CodigoFamilia = QStringLiteral("00");
         l.Descripcion = gasoleo.Descripcion;
-        l.PUnitario = l.Numerico = DeCentimos(gasoleo.Importe);
+        l.Numerico = gasoleo.Importe;
+        l.PUnitario = DeCentimos(gasoleo.Importe);
         l.TipoArticulo = QStringLiteral("O");
         l.IvaArticulo = tipo;
         lineas << l;
@@ -568,10 +569,10 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
         l.observaciones = v.Observaciones;
         l.cantidad = v.Cantidad;
         l.precio = ACentimos(v.PUnitario);
-        l.importe = ACentimos(v.Numerico);
+        l.importe = v.Numerico;
         l.tipoIva = v.IvaArticulo;
         l.tipoRecargo = v.Recargo;
-        l.recargo = ACentimos(v.RecargoImporte);
+        l.recargo = v.RecargoImporte;
         // Without VAT in the prices the surcharge goes on top, at the rates
         // of the VAT types (with VAT included the line amount holds it).
         d.conRecargo = d.conRecargo || (!d.ivaIncluido && l.recargo != 0);

@@ -241,9 +241,9 @@ void EnviaLineasCamaras(App &app, const QString &codigo)
             return;
         const CabeceraVenta &c = doc->cabecera;
         for (const LineaVenta &l : doc->lineas) {
-            const Centimos precio = l.Cantidad == 0 ? 0 : ACentimos(double{l.Numerico} / l.Cantidad);
+            const Centimos precio = l.Cantidad == 0 ? 0 : ACentimos(DeCentimos(l.Numerico) / l.Cantidad);
             EnviaEventoCamaras(app, 6,
-                               {codigo, FormateaDosDecimales(l.Numerico), TextoNumeroComa(l.Cantidad),
+                               {codigo, FormateaCentimos(l.Numerico), TextoNumeroComa(l.Cantidad),
                                 FormateaCentimos(precio), l.Descripcion, l.Operador, c.Mesa, c.Mesa, c.Caja,
                                 QString()});
         }

@@ -110,8 +110,8 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
         Lineas->setItem(i, 1, new QTableWidgetItem(TextoNumero(l.Cantidad).replace(u'.', u',')));
         Lineas->setItem(i, 2, new QTableWidgetItem(l.Descripcion));
         Lineas->setItem(i, 3, new QTableWidgetItem(TextoNumero(DeCentimos(ACentimos(double{l.PUnitario} / factor))).replace(u'.', u',')));
-        Lineas->setItem(i, 4, new QTableWidgetItem(TextoNumero(DeCentimos(ACentimos(double{l.Numerico} / factor))).replace(u'.', u',')));
-        recargo += ACentimos(double{l.RecargoImporte});
+        Lineas->setItem(i, 4, new QTableWidgetItem(TextoNumero(DeCentimos(ACentimos(DeCentimos(l.Numerico) / factor))).replace(u'.', u',')));
+        recargo += l.RecargoImporte;
     }
     etiqueta("CaptionRecargo", QStringLiteral("Recargo"), 150, 7950, 900);
     Label4 = etiqueta("Label4", FormateaCentimos(recargo), 1100, 7950, 1200);

@@ -239,7 +239,7 @@ QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente
         // The sale charges what the budget asks: a discounted line's unit
         // price is its amount over its quantity.
         v.PUnitario = l.DescuentoLinea != 0 && l.cantidad != 0 ? DeCentimos(l.Precio) / l.cantidad : DeCentimos(l.Punitario);
-        v.Numerico = DeCentimos(l.Precio);
+        v.Numerico = l.Precio;
         // A set menu's dishes and a fast-food article's components keep
         // their letters, so the sale treats them as its own.
         v.TipoArticulo = l.TipoArticulo.isEmpty() ? QStringLiteral("N") : l.TipoArticulo;

@@ -74,7 +74,7 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, co
                     double precio = l.Punitario;
                     const double p = conDescuento ? DamePorcentajeDescuento(l.Descripcion) : 0;
                     if (p != 0) {
-                        precio = DamePrecioSinDescuento(p, l.Punitario);
+                        precio = DeCentimos(DamePrecioSinDescuento(p, l.Punitario));
                         b.TotalDescuentoUnitario += ACentimos(precio - l.Punitario);
                     }
                     ImprimeCampo(app, sup, c, TextoNumero(precio), fila);

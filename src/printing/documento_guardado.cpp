@@ -60,12 +60,12 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
         l.Punitario = v.PUnitario;
         // With VAT in the prices a line's amount holds its surcharge share,
         // which the breakdown adds on its own.
-        l.Precio = ivaIncluido ? DeCentimos(ACentimos(v.Numerico) - ACentimos(v.RecargoImporte)) : v.Numerico;
+        l.Precio = DeCentimos(ivaIncluido ? v.Numerico - v.RecargoImporte : v.Numerico);
         l.Operador = v.Operador;
         l.TipoArticulo = v.TipoArticulo;
         l.IvaArticulo = v.IvaArticulo;
         l.Recargo = v.Recargo;
-        l.RecargoImporte = ACentimos(v.RecargoImporte);
+        l.RecargoImporte = v.RecargoImporte;
         l.Observaciones = v.Observaciones;
         lineas << l;
     }

@@ -264,7 +264,7 @@ private:
         const double p = m_conDescuento ? DamePorcentajeDescuento(l.descripcion) : 0;
         if (p == 0)
             return unidad;
-        const double precio = DamePrecioSinDescuento(p, unidad);
+        const double precio = DeCentimos(DamePrecioSinDescuento(p, unidad));
         m_b.TotalDescuentoUnitario += ACentimos(precio - unidad);
         return precio;
     }

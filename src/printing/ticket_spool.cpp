@@ -437,7 +437,7 @@ void TicketSpool::lineas()
             w.compuesta(celdaSpool(l.observaciones), QStringLiteral("1"), QStringLiteral("0"));
         const double porcentaje = conDetalle ? DamePorcentajeDescuento(descripcion) : 0;
         if (porcentaje != 0) {
-            const double sinDescuento = DamePrecioSinDescuento(porcentaje, l.PrecioUnidad());
+            const double sinDescuento = DeCentimos(DamePrecioSinDescuento(porcentaje, l.PrecioUnidad()));
             w.compuesta(QStringLiteral("Dto ") + cantidadTexto + QStringLiteral(" x ") + TextoNumero(sinDescuento)
                             + QStringLiteral("€ Importe dto -") + TextoNumero(cantidad * sinDescuento - DeCentimos(l.importe))
                             + QStringLiteral("€"),

@@ -602,14 +602,14 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
         l.CodigoFamilia = f.CodigoFamilia;
         l.Descripcion = f.Descripcion.left(100);
         l.Linea = n;
-        l.Numerico = DeCentimos(centimos);
+        l.Numerico = centimos;
         l.Operador = operador;
         l.PUnitario = precioUnidad;
         l.TipoArticulo = f.TipoArticulo;
         l.IvaArticulo = f.IvaArticulo;
         l.Caja = caja;
         l.Recargo = preparadas.conRecargo ? preparadas.totales.tipoRecargoLineas.value(n - 1) : 0;
-        l.RecargoImporte = DeCentimos(recargo);
+        l.RecargoImporte = recargo;
         filas << std::move(l);
     }
     return filas;

@@ -517,7 +517,7 @@ TEST_P(PresupuestosTest, TheEditorPutsAMenusDishesBelowItAndTheSaleKeepsThem)
     const QList<LineaVenta> venta = LineasPresupuestoVenta(t.app(), 1, cliente);
     ASSERT_EQ(venta.size(), 2);
     EXPECT_EQ(venta[0].TipoArticulo, QStringLiteral("M"));
-    EXPECT_EQ(venta[0].Numerico, 24);
+    EXPECT_EQ(venta[0].Numerico, 2400);
     EXPECT_EQ(venta[1].TipoArticulo, QStringLiteral("P"));
     EXPECT_EQ(venta[1].Cantidad, 2);
     EXPECT_EQ(venta[1].PUnitario, 0);

@@ -106,7 +106,7 @@ protected:
         l.CodigoArticulo = QStringLiteral("0101");
         l.CodigoFamilia = QStringLiteral("01");
         l.Descripcion = QStringLiteral("CAFE");
-        l.Numerico = importe;
+        l.Numerico = ACentimos(importe);
         l.PUnitario = importe;
         l.IvaArticulo = 10;
         l.Operador = operador;

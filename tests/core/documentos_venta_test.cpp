@@ -57,14 +57,14 @@ LineaVenta linea(const QString &documento, int n)
     l.Descripcion = QStringLiteral("Café con leche");
     l.Documento = documento;
     l.Linea = n;
-    l.Numerico = 3.75;
+    l.Numerico = 375;
     l.Operador = QStringLiteral("2");
     l.PUnitario = 1.5;
     l.TipoArticulo = QStringLiteral("N");
     l.IvaArticulo = 10;
     l.Caja = QStringLiteral("3");
     l.Recargo = 1.4;
-    l.RecargoImporte = 0.05;
+    l.RecargoImporte = 5;
     l.Observaciones = QStringLiteral("sin azúcar");
     return l;
 }
@@ -158,7 +158,7 @@ TEST_P(DocumentosVentaTest, DocumentIsStoredWithTypedValuesAndReadsBackWhole)
     EXPECT_EQ(l.Linea, 1);
     EXPECT_EQ(l.Cantidad, 2.5);
     EXPECT_EQ(l.Recargo, 1.4);
-    EXPECT_EQ(l.RecargoImporte, 0.05);
+    EXPECT_EQ(l.RecargoImporte, 5);
     EXPECT_EQ(l.Descripcion, QStringLiteral("Café con leche"));
     EXPECT_EQ(l.Observaciones, QStringLiteral("sin azúcar"));
     EXPECT_EQ(l.Z, 0);
@@ -184,7 +184,7 @@ TEST_P(DocumentosVentaTest, LinesWrittenTogetherAreTheRowsWrittenOneByOne)
         for (int i = 1; i <= n; ++i) {
             LineaVenta l = linea(doc, i);
             l.Cantidad = i;
-            l.Numerico = 0.01 * i;
+            l.Numerico = i;
             l.Descripcion = QStringLiteral("Línea %1").arg(i);
             lineas << l;
         }
@@ -202,10 +202,13 @@ TEST_P(DocumentosVentaTest, LinesWrittenTogetherAreTheRowsWrittenOneByOne)
             EXPECT_EQ(l.Linea, i);
             EXPECT_EQ(l.Documento, doc);
             EXPECT_EQ(l.Cantidad, double(i));
-            EXPECT_NEAR(l.Numerico, 0.01 * i, 1e-9);
+            EXPECT_EQ(l.Numerico, i);
+            // The decimal columns hold euros.
+            EXPECT_NEAR(rs.number(QStringLiteral("Numerico")), 0.01 * i, 1e-9);
+            EXPECT_NEAR(rs.number(QStringLiteral("RecargoImporte")), 0.05, 1e-9);
             EXPECT_EQ(l.Descripcion, QStringLiteral("Línea %1").arg(i));
             EXPECT_EQ(l.Observaciones, QStringLiteral("sin azúcar"));
-            EXPECT_EQ(l.RecargoImporte, 0.05);
+            EXPECT_EQ(l.RecargoImporte, 5);
             EXPECT_EQ(l.Caja, QStringLiteral("3"));
         }
     }
@@ -236,7 +239,9 @@ TEST_P(DocumentosVentaTest, ClosingCopiesTheDocumentIntoTheClosedPeriodOncePerZ)
     EXPECT_EQ(copia.Tipo, QStringLiteral("F"));
     const LineaVenta copiaLinea = LineaVenta::desdeRegistro(db().query(QStringLiteral("SELECT * FROM LineasVentas")));
     EXPECT_EQ(copiaLinea.Z, 5);
-    EXPECT_EQ(copiaLinea.Numerico, 3.75);
+    EXPECT_EQ(copiaLinea.Numerico, 375);
+    EXPECT_EQ(copiaLinea.RecargoImporte, 5);
+    EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT Numerico FROM LineasVentas")).number(QStringLiteral("Numerico")), 3.75);
     EXPECT_EQ(copiaLinea.Documento, doc);
 
     try {

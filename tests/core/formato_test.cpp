@@ -14,6 +14,7 @@
 #include <iomanip>
 #include <limits>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -169,8 +170,15 @@ TEST(Formato, TruncationAndDiscountRecovery)
     EXPECT_EQ(tpv::TruncaDecimales(7.5, 0), 7);
     EXPECT_THROW(tpv::TruncaDecimales(1, 10), tpv::ErrorPrograma);
 
-    EXPECT_EQ(tpv::DamePrecioSinDescuento(10, 90), 100);
-    EXPECT_EQ(tpv::DamePrecioSinDescuento(15, 10), 11.76);
+    EXPECT_EQ(tpv::DamePrecioSinDescuento(10, 90), 10000);
+    EXPECT_EQ(tpv::DamePrecioSinDescuento(15, 10), 1176);
+    // Halves of a cent round away from zero, as the printed price did.
+    EXPECT_EQ(tpv::DamePrecioSinDescuento(50, 0.0125), 3);
+    EXPECT_EQ(tpv::DamePrecioSinDescuento(50, -0.0125), -3);
+    for (const auto &[descuento, precio] : {std::pair{10.0, 1.005}, {33.0, 2.675}, {12.5, 0.29}, {-10.0, 7.77}})
+        EXPECT_EQ(tpv::DeCentimos(tpv::DamePrecioSinDescuento(descuento, precio)),
+                  tpv::RedondeaDosDecimales(precio * 100 / (100 - descuento)))
+            << descuento << ' ' << precio;
     EXPECT_THROW(tpv::DamePrecioSinDescuento(100, 90), tpv::ErrorPrograma);
 }
 
@@ -254,7 +262,7 @@ TEST(ComaDecimalLocale, AmountsFormatTruncateAndNormaliseAsUnderTheCLocale)
     EXPECT_DOUBLE_EQ(tpv::TruncaDecimales(2.759, 2), 2.75);
     EXPECT_DOUBLE_EQ(tpv::TruncaDecimales(0.29, 2), 0.29);
     EXPECT_DOUBLE_EQ(tpv::RedondeaDosDecimales(2.675), 2.68);
-    EXPECT_DOUBLE_EQ(tpv::DamePrecioSinDescuento(50, 2.5), 5);
+    EXPECT_EQ(tpv::DamePrecioSinDescuento(50, 2.5), 500);
 }
 
 // An amount in cents shows as the same amount in euros does, on a Spanish

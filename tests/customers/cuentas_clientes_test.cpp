@@ -817,7 +817,7 @@ protected:
         QMap<double, Centimos> r;
         for (const LineaVenta &l : ls)
             if (l.Numerico != 0)
-                r[l.IvaArticulo] += ACentimos(l.Numerico);
+                r[l.IvaArticulo] += l.Numerico;
         return r;
     }
 };
@@ -893,7 +893,7 @@ TEST_P(LineasFacturaTest, TheBakeryMergesLinesOfTheSameDescription)
         const QList<LineaVenta> ls = LineasFacturaAlbaranes(t.app(), {QStringLiteral("AA0000000000011")}, c.modo);
         EXPECT_EQ(texto(ls), c.esperado);
         ASSERT_EQ(ls.size(), c.esperado.size());
-        EXPECT_DOUBLE_EQ(ls.at(ls.size() - 2).RecargoImporte, 0.3);
+        EXPECT_EQ(ls.at(ls.size() - 2).RecargoImporte, 30);
         EXPECT_DOUBLE_EQ(ls.at(ls.size() - 2).PUnitario, 3);
     }
     // A combination code of 5 characters is cut 2 + 3, then 3 + 2.

@@ -168,7 +168,7 @@ TEST_P(AnulacionDocumentoTest, AShortTicketTillPrintsACopyInTheNarrowLayout)
         l.CodigoFamilia = QStringLiteral("01");
         l.Descripcion = QString::fromUtf8(descripcion);
         l.Cantidad = 1;
-        l.Numerico = importe;
+        l.Numerico = ACentimos(importe);
         l.PUnitario = importe;
         l.Operador = QStringLiteral("1");
         l.TipoArticulo = QString::fromLatin1(tipo);

@@ -75,7 +75,7 @@ protected:
             l.CodigoFamilia = QStringLiteral("01");
             l.Descripcion = QString::fromUtf8(d.descripcion);
             l.Cantidad = d.cantidad;
-            l.Numerico = d.importe;
+            l.Numerico = ACentimos(d.importe);
             l.PUnitario = d.importe / d.cantidad;
             l.Operador = QStringLiteral("1");
             l.TipoArticulo = QString::fromUtf8(d.tipo);

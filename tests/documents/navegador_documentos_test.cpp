@@ -449,7 +449,7 @@ TEST_P(NavegadorDocumentosTest, TheDocumentViewShowsPaymentDiscountAndTaxAsStore
         d.cabecera.Descuento = 10;
         d.cabecera.ImporteDescuento = 220;
         d.lineas[0].PUnitario = 9;
-        d.lineas[0].Numerico = 18;
+        d.lineas[0].Numerico = 1800;
         const auto v = vista(d);
         EXPECT_EQ(v->Lineas->item(0, 3)->text(), QStringLiteral("10"));
         EXPECT_EQ(v->Lineas->item(0, 4)->text(), QStringLiteral("20"));

@@ -47,7 +47,7 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
                  l.Cantidad = 1;
                  l.CodigoArticulo = QStringLiteral("0201");
                  l.CodigoFamilia = QStringLiteral("02");
-                 l.Numerico = importe;
+                 l.Numerico = ACentimos(importe);
                  l.PUnitario = importe;
                  l.IvaArticulo = 10;
                  l.Operador = kCodigoDemo;

@@ -180,7 +180,7 @@ protected:
         v.CodigoArticulo = QStringLiteral("0303");
         v.Descripcion = QStringLiteral("BRAVAS");
         v.CodigoFamilia = QStringLiteral("03");
-        v.Numerico = 11;
+        v.Numerico = 1100;
         v.PUnitario = 5.5;
         v.IvaArticulo = 10;
         v.Caja = QStringLiteral("1");

@@ -255,7 +255,7 @@ TEST_P(TeclasPedidosTest, AStoredDocumentsLinesComeIntoTheOpenTable)
     l.CodigoArticulo = QStringLiteral("0201");
     l.Descripcion = QStringLiteral("Café solo");
     l.Cantidad = 2;
-    l.Numerico = 3;
+    l.Numerico = 300;
     l.PUnitario = 1.5;
     l.Operador = QStringLiteral("1");
     l.Caja = QStringLiteral("1");
