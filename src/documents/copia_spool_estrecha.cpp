@@ -69,6 +69,30 @@ QString totalCopiaSpool(App &app, const QString &etiqueta, Centimos importe)
            + DameCodigoEuro(app, 1) + ModoImpresion(1);
 }
 
+// Entry tickets: what they admit to, the day they are valid, the barcode.
+void entradasCopiaSpool(App &app, TextoEnTrozos &r, const DocumentoImpreso &doc, const QList<LineaTicket> &lineas)
+{
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const QString &tipo = doc.TipoDocumentoImpreso;
+    r.linea();
+    r.linea(reglaCopiaSpool());
+    r.linea();
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        r.linea(ModoImpresion(29) + ConvierteAcentos(lineas.at(i).DescripcionTactil) + ModoImpresion(0));
+    r.linea();
+    r.linea();
+    r.linea(ModoImpresion(29) + QStringLiteral("V A L I D O") + ModoImpresion(0));
+    QDate valido = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate();
+    if (EsHoraDiaAnterior(app, QTime::fromString(doc.HoraDocumento.left(5), QStringLiteral("HH:mm"))))
+        valido = valido.addDays(-1);
+    r.linea(ModoImpresion(29) + ConvierteAcentos(fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy")))
+            + ModoImpresion(0));
+    if (doc.NumeroDocumentoImpreso != u"0" && pd.ImprimeEntradasCod) {
+        QString numero = doc.NumeroDocumentoImpreso;
+        r.linea(escpos::ean13Text(DameCodigoBarrasDocumento(app, tipo, app.state<AjustesCaja>().SerieTerminal, numero)));
+    }
+}
+
 } // namespace
 
 QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
@@ -197,26 +221,8 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     r.linea();
     PieTicketCopiaEstrecha(app, r);
 
-    // Entry tickets: what they admit to, the day they are valid, the barcode.
-    if (impresion.ImprimeEntradas && HayLineasEntrada(app)) {
-        r.linea();
-        r.linea(reglaCopiaSpool());
-        r.linea();
-        for (qsizetype i = 1; i < lineas.size(); ++i)
-            r.linea(ModoImpresion(29) + ConvierteAcentos(lineas.at(i).DescripcionTactil) + ModoImpresion(0));
-        r.linea();
-        r.linea();
-        r.linea(ModoImpresion(29) + QStringLiteral("V A L I D O") + ModoImpresion(0));
-        QDate valido = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate();
-        if (EsHoraDiaAnterior(app, QTime::fromString(doc.HoraDocumento.left(5), QStringLiteral("HH:mm"))))
-            valido = valido.addDays(-1);
-        r.linea(ModoImpresion(29) + ConvierteAcentos(fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy")))
-                + ModoImpresion(0));
-        if (doc.NumeroDocumentoImpreso != u"0" && pd.ImprimeEntradasCod) {
-            QString numero = doc.NumeroDocumentoImpreso;
-            r.linea(escpos::ean13Text(DameCodigoBarrasDocumento(app, tipo, app.state<AjustesCaja>().SerieTerminal, numero)));
-        }
-    }
+    if (impresion.ImprimeEntradas && HayLineasEntrada(app))
+        entradasCopiaSpool(app, r, doc, lineas);
     PieLugarClienteCopiaEstrecha(app, r, lugar);
     ClaveWifiCopiaEstrecha(app, r);
     for (int k = 0; k < impresion.LineasFinTicket; ++k)
