@@ -42,7 +42,7 @@ void CeldaNombreCifra(QTableWidget *r, int fila, int columna, const QString &tex
                 columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
 }
 
-std::optional<double> NivelCajonAutomatico(App &app)
+std::optional<Centimos> NivelCajonAutomatico(App &app)
 {
     auto &estado = app.state<EstadoCajon>();
     estado.ClaveComandoCajon = ClaveCortaCajon(app);
@@ -52,7 +52,7 @@ std::optional<double> NivelCajonAutomatico(App &app)
         return std::nullopt;
     }
     estado.ImporteCajon = ACentimos(nivel);
-    return nivel;
+    return estado.ImporteCajon;
 }
 
 PanelDetalleCierre::PanelDetalleCierre(QWidget *padre, const QRect &donde)

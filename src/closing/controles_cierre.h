@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totales_documento.h"
+
 #include <QFrame>
 #include <QStringList>
 
@@ -29,9 +31,9 @@ void CeldaCierre(QTableWidget *rejilla, int fila, int columna, const QString &te
 void CeldaNombreCifra(QTableWidget *rejilla, int fila, int columna, const QString &texto);
 
 // What the automatic cash machine says it holds, asked under a new short
-// command key (ClaveComandoCajon) and noted as ImporteCajon; nullopt, told,
+// command key (ClaveComandoCajon) and noted as ImporteCajon, in cents; nullopt, told,
 // when it does not answer.
-std::optional<double> NivelCajonAutomatico(App &app);
+std::optional<Centimos> NivelCajonAutomatico(App &app);
 
 // The detail panel: fixed-width lines in a fixed-pitch font (List2) and its
 // close key (Command3, "Cerrar"). Hidden until shown with its lines.

@@ -375,7 +375,7 @@ void FrmZeta::MSHCuadre_Click()
         const auto nivel = NivelCajonAutomatico(m_app);
         if (!nivel)
             return;
-        DineroContado = TextoNumeroComa(*nivel);
+        DineroContado = TextoNumeroComa(DeCentimos(*nivel));
         CeldaNombreCifra(MSHCuadre, 0, 1, DineroContado);
         PonDescuadre(m_app.state<EstadoCajon>().ImporteCajon - Cuadre.Teorico());
         return;

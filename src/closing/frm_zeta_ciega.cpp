@@ -260,7 +260,7 @@ void FrmZetaCiega::Cuenta_Click()
     auto &d = m_app.state<EstadoDialogos>();
     if (m_app.state<EstadoCajon>().ConCajonAuto) {
         if (const auto nivel = NivelCajonAutomatico(m_app)) {
-            DineroContado = TextoNumeroComa(*nivel);
+            DineroContado = TextoNumeroComa(DeCentimos(*nivel));
             CeldaNombreCifra(Cuenta, 0, 1, DineroContado);
         }
         // The machine's whole content is taken out.
