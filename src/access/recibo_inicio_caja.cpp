@@ -221,14 +221,14 @@ void imprimeReciboInicio(App &app, const TextosReciboInicio &t, bool atrapa)
 
 } // namespace
 
-void Imprimerecibo(App &app)
+void Imprimerecibo(App &app, Centimos importe)
 {
     if (app.state<EstadoCajon>().ConCajonAuto)
         return;
     try {
         const TextosReciboInicio t =
             textosReciboInicio(app, app.state<AjustesCaja>().CajaDefecto,
-                               FormateaTextoDosDecimales(app, app.state<EstadoDialogos>().ValorDevuelto),
+                               FormateaDosDecimalesSegunBase(app, importe),
                                QStringLiteral("Observaciones :  Inicio del Dia "));
         imprimeReciboInicio(app, t, true);
     } catch (const std::exception &e) {

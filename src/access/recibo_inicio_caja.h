@@ -17,9 +17,9 @@ class App;
 // written to the day log ("Imprimerecibo ...") and the receipt goes on;
 // nothing reaches the caller.
 
-// The session-opening receipt of this till (CajaDefecto): the amount is
-// the opening cash in ValorDevuelto, with the observation "Inicio del Dia ".
-void Imprimerecibo(App &app);
+// The session-opening receipt of this till (CajaDefecto): `importe` is the
+// opening cash, with the observation "Inicio del Dia ".
+void Imprimerecibo(App &app, Centimos importe);
 
 // The till-start receipt after a Z closing: the cash left in the till,
 // for the till closed; an empty observation prints the default

@@ -381,7 +381,6 @@ void FrmCaja::Label2_Click()
     }
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral(" ") + SentidoMovimiento + QStringLiteral(" de fondos");
-    d.ValorDevuelto = QStringLiteral("0");
     Label2->setCaption(QStringLiteral("0"));
     const bool valido = SentidoMovimiento == QLatin1String("entrada") || SentidoMovimiento == QLatin1String("salida");
 
@@ -496,9 +495,7 @@ void FrmCaja::entradaCajon()
     }
     if (introducido > importeDeclarado) {
         const QString clave = ClaveCortaCajon(m_app);
-        d.ValorDevuelto = QString::number(DeCentimos(introducido - importeDeclarado), 'f', 2).replace(u'.', u',');
-        Label2->setCaption(FormateaTextoDosDecimales(m_app, d.ValorDevuelto));
-        d.DialogoCancelado = false;
+        Label2->setCaption(FormateaDosDecimalesSegunBase(m_app, introducido - importeDeclarado));
         FrameCentrado->hide();
         if (DispensaImporteCajon(m_app, clave, centimosFrmCaja(Label2->caption())) == -1) {
             Aviso(m_app, kFalloCajonFrmCaja);

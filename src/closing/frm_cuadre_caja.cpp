@@ -83,19 +83,19 @@ void BorraConteoCaja(App &app)
     app.state<EstadoConteoCaja>().ConteoCaja = ConteoDinero{};
 }
 
-FrmCuadreCaja::FrmCuadreCaja(App &app, QWidget *parent, TipoCuadre tipo)
+FrmCuadreCaja::FrmCuadreCaja(App &app, Centimos inicial, const QString &titulo, QWidget *parent, TipoCuadre tipo)
     : QDialog(parent)
     , m_app(app)
     , m_tipo(tipo)
+    , ImporteInicial(inicial)
 {
+    m_resultado.Importe = inicial;
     setObjectName(QStringLiteral("FrmCuadreCaja"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     ui::applyDialogStyle(*this);
     resize(640, 470);
 
-    auto &d = app.state<EstadoDialogos>();
-    ImporteInicial = ACentimos(d.ValorDevuelto);
     const bool sol = app.state<ParametrosMoneda>().TipoMoneda == QLatin1String("SOL");
 
     Label2 = new QLabel(this);
@@ -103,8 +103,8 @@ FrmCuadreCaja::FrmCuadreCaja(App &app, QWidget *parent, TipoCuadre tipo)
     Label2->setGeometry(10, 5, 620, 48);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(ui::dialogFont(16, true));
-    if (tipo != TipoCuadre::Caja || d.TextoMensaje.startsWith(QLatin1String("Dinero para")))
-        Label2->setText(d.TextoMensaje);
+    if (tipo != TipoCuadre::Caja || titulo.startsWith(QLatin1String("Dinero para")))
+        Label2->setText(titulo);
     else
         Label2->setText(QStringLiteral("Cuadre de caja"));
 
@@ -236,13 +236,11 @@ void FrmCuadreCaja::command4_Click()
         propio[size_t(i)].Cantidad = 0;
     SumaConteo = 0;
     LblTotal->setText(QStringLiteral("0,00"));
-    m_app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("0,00");
+    m_resultado.Importe = 0;
 }
 
 void FrmCuadreCaja::Command1_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = LblTotal->text();
     ConteoDinero &propio = conteoPropio();
     size_t k = 0;
     for (const QTableWidget *r : {MshBilletes, MshMonedas})
@@ -252,16 +250,14 @@ void FrmCuadreCaja::Command1_Click()
             m.Cantidad = piezasCuadre(r->item(f, 1)->text());
             m.Valor = ACentimos(m.Texto);
         }
-    d.DialogoCancelado = false;
+    m_resultado = ResultadoCuadre{true, false, SumaConteo};
     accept();
 }
 
 void FrmCuadreCaja::Command2_Click()
 {
     conteoPropio()[0].Texto.clear();
-    auto &d = m_app.state<EstadoDialogos>();
-    d.DialogoCancelado = true;
-    d.ValorDevuelto = TextoNumeroComa(DeCentimos(ImporteInicial));
+    m_resultado = ResultadoCuadre{false, true, ImporteInicial};
     reject();
 }
 
@@ -298,14 +294,36 @@ void FrmCuadreCaja::fpBtn1_Click()
     MuestraListadoPreparado(m_app, LineasCuadre(), this);
 }
 
-FrmCuadreCajaRetirado::FrmCuadreCajaRetirado(App &app, QWidget *parent)
-    : FrmCuadreCaja(app, parent, TipoCuadre::Retirado)
+ResultadoCuadre FrmCuadreCaja::pide(App &app, QWidget *parent, TipoCuadre tipo, Centimos inicial,
+                                    const QString &titulo)
+{
+    switch (tipo) {
+    case TipoCuadre::Retirado: {
+        FrmCuadreCajaRetirado pantalla(app, inicial, titulo, parent);
+        app.dialogs().show(pantalla);
+        return pantalla.Resultado();
+    }
+    case TipoCuadre::DejaCaja: {
+        FrmCuadreDejaCaja pantalla(app, inicial, titulo, parent);
+        app.dialogs().show(pantalla);
+        return pantalla.Resultado();
+    }
+    case TipoCuadre::Caja:
+        break;
+    }
+    FrmCuadreCaja pantalla(app, inicial, titulo, parent);
+    app.dialogs().show(pantalla);
+    return pantalla.Resultado();
+}
+
+FrmCuadreCajaRetirado::FrmCuadreCajaRetirado(App &app, Centimos inicial, const QString &titulo, QWidget *parent)
+    : FrmCuadreCaja(app, inicial, titulo, parent, TipoCuadre::Retirado)
 {
     setObjectName(QStringLiteral("FrmCuadreCajaRetirado"));
 }
 
-FrmCuadreDejaCaja::FrmCuadreDejaCaja(App &app, QWidget *parent)
-    : FrmCuadreCaja(app, parent, TipoCuadre::DejaCaja)
+FrmCuadreDejaCaja::FrmCuadreDejaCaja(App &app, Centimos inicial, const QString &titulo, QWidget *parent)
+    : FrmCuadreCaja(app, inicial, titulo, parent, TipoCuadre::DejaCaja)
 {
     setObjectName(QStringLiteral("FrmCuadreDejaCaja"));
 }

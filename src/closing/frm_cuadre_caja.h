@@ -36,21 +36,35 @@ enum class TipoCuadre {
     DejaCaja,  // the money left for the next period (FrmCuadreDejaCaja)
 };
 
+// What a count screen answered. Neither flag set: it was closed without
+// its keys, and Importe is the starting amount (0 once the clear key was
+// pressed).
+struct ResultadoCuadre {
+    bool Aceptado = false;   // the accept key closed it; Importe is the total counted
+    bool Cancelado = false;  // the cancel key closed it; Importe is the starting amount
+    Centimos Importe = 0;
+};
+
 // A count screen: the number of pieces per note and coin, and the total.
-// It starts from the amount in ValorDevuelto and from the last accepted
-// count (the money-out and money-left screens start from the till count when
-// one is present); a tap on a row asks the number on the keypad. Accepting
-// hands the total back in ValorDevuelto ("##,##0.00") and the pieces in the
-// screen's own count, with DialogoCancelado false; cancelling hands back the
-// starting amount as plain number text ("1234,5") and sets
-// DialogoCancelado. The title is "Cuadre de caja" (TextoMensaje when that
-// begins with "Dinero para") on the till count, TextoMensaje on the others.
+// It starts from `inicial` and from the last accepted count (the money-out
+// and money-left screens start from the till count when one is present); a
+// tap on a row asks the number on the keypad. Accepting leaves the pieces
+// in the screen's own count; cancelling marks that count absent. Resultado()
+// holds the answer. The title is "Cuadre de caja" on the till count (or
+// `titulo` when that begins with "Dinero para"), `titulo` on the others.
 class FrmCuadreCaja : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit FrmCuadreCaja(App &app, QWidget *parent = nullptr, TipoCuadre tipo = TipoCuadre::Caja);
+    FrmCuadreCaja(App &app, Centimos inicial, const QString &titulo, QWidget *parent = nullptr,
+                  TipoCuadre tipo = TipoCuadre::Caja);
+
+    // Shows the count of kind `tipo` starting at `inicial` and returns its answer.
+    static ResultadoCuadre pide(App &app, QWidget *parent, TipoCuadre tipo, Centimos inicial,
+                                const QString &titulo = QString());
+    // The answer of the last showing.
+    const ResultadoCuadre &Resultado() const { return m_resultado; }
 
     QLabel *Label2;             // title
     QLabel *Label1;             // currency sign
@@ -88,6 +102,7 @@ private:
     TipoCuadre m_tipo;
     Centimos ImporteInicial = 0;
     Centimos SumaConteo = 0;
+    ResultadoCuadre m_resultado;
 };
 
 // The money taken out of the till at the Z closing, counted.
@@ -96,7 +111,7 @@ class FrmCuadreCajaRetirado : public FrmCuadreCaja
     Q_OBJECT
 
 public:
-    explicit FrmCuadreCajaRetirado(App &app, QWidget *parent = nullptr);
+    FrmCuadreCajaRetirado(App &app, Centimos inicial, const QString &titulo, QWidget *parent = nullptr);
 };
 
 // The money left in the till for the next period, counted.
@@ -105,7 +120,7 @@ class FrmCuadreDejaCaja : public FrmCuadreCaja
     Q_OBJECT
 
 public:
-    explicit FrmCuadreDejaCaja(App &app, QWidget *parent = nullptr);
+    FrmCuadreDejaCaja(App &app, Centimos inicial, const QString &titulo, QWidget *parent = nullptr);
 };
 
 } // namespace tpv

@@ -211,22 +211,22 @@ void FrmX::MuestraModelo()
 
 void FrmX::MSHCuadre_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = Xciega ? QStringLiteral("0") : MSHCuadre->item(0, 1)->text();
-    d.DialogoCancelado = false;
+    const QString inicial = Xciega ? QStringLiteral("0") : MSHCuadre->item(0, 1)->text();
+    // A count or keypad left without an answer keeps the starting amount.
+    Centimos contado = 0;
     if (ContarPorMonedas) {
-        FrmCuadreCaja cuenta(m_app, this);
-        m_app.dialogs().show(cuenta);
+        contado = FrmCuadreCaja::pide(m_app, this, TipoCuadre::Caja, ACentimos(inicial)).Importe;
+        celdaFrmX(MSHCuadre, 0, 1, FormateaDosDecimalesSegunBase(m_app, contado));
     } else {
-        d.TextoMensaje = QStringLiteral("Total Dinero");
-        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
+        const QString tecleado =
+            FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Total Dinero"), inicial, QStringLiteral("NONEGATIVOS"))
+                .Valor;
+        contado = ACentimos(tecleado);
+        celdaFrmX(MSHCuadre, 0, 1, FormateaTextoDosDecimales(m_app, tecleado));
     }
     ConteoIntroducido = true;
-    celdaFrmX(MSHCuadre, 0, 1, FormateaTextoDosDecimales(m_app, d.ValorDevuelto));
     if (Xciega)
-        Command1->setVisible(ACentimos(d.ValorDevuelto) > 0);
+        Command1->setVisible(contado > 0);
 }
 
 void FrmX::OptRecibo_Click()

@@ -342,27 +342,18 @@ void FrmZeta::OptRecibo_Click()
 
 bool FrmZeta::PideImporte(const QString &titulo, Centimos inicial, bool porMonedas, Centimos &importe, TipoCuadre cuenta)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = FormateaCentimos(inicial);
-    d.TextoMensaje = titulo;
-    d.DialogoCancelado = false;
-    if (porMonedas && cuenta == TipoCuadre::Retirado) {
-        FrmCuadreCajaRetirado pantalla(m_app, this);
-        m_app.dialogs().show(pantalla);
-    } else if (porMonedas && cuenta == TipoCuadre::DejaCaja) {
-        FrmCuadreDejaCaja pantalla(m_app, this);
-        m_app.dialogs().show(pantalla);
-    } else if (porMonedas) {
-        FrmCuadreCaja pantalla(m_app, this);
-        m_app.dialogs().show(pantalla);
-    } else {
-        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
+    if (porMonedas) {
+        const ResultadoCuadre r = FrmCuadreCaja::pide(m_app, this, cuenta, inicial, titulo);
+        if (r.Cancelado)
+            return false;
+        importe = r.Importe;
+        return true;
     }
-    if (d.DialogoCancelado)
+    const ResultadoCambiaCantidad r =
+        FrmCambiaCantidad::pide(m_app, this, titulo, FormateaCentimos(inicial), QStringLiteral("NONEGATIVOS"));
+    if (r.Cancelado)
         return false;
-    importe = ACentimos(d.ValorDevuelto);
+    importe = ACentimos(r.Valor);
     return true;
 }
 
@@ -467,9 +458,7 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
         EnviaInformesZeta(datos);
         // The cash the machine keeps opens the next closing of this screen.
         if (m_app.state<EstadoCajon>().ConCajonAuto && m_app.state<ParametrosCobro>().CajonTipo.toInt() >= 2) {
-            const double nivel = ConsultaNivelesCajon(m_app, ClaveLargaCajon(m_app));
-            m_app.state<EstadoDialogos>().ValorDevuelto = QString::number(nivel, 'g', 15);
-            DineroDejarCaja = ACentimos(nivel);
+            DineroDejarCaja = ACentimos(ConsultaNivelesCajon(m_app, ClaveLargaCajon(m_app)));
         }
         Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)
                          + QStringLiteral("\r¡Se ha realizado correctamente!"));

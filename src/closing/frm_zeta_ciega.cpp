@@ -257,7 +257,6 @@ void FrmZetaCiega::MuestraTotales(bool unaCaja)
 
 void FrmZetaCiega::Cuenta_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     if (m_app.state<EstadoCajon>().ConCajonAuto) {
         if (const auto nivel = NivelCajonAutomatico(m_app)) {
             DineroContado = TextoNumeroComa(DeCentimos(*nivel));
@@ -268,25 +267,21 @@ void FrmZetaCiega::Cuenta_Click()
         CeldaNombreCifra(MshTotalCaja, 0, 1, kCeroCiega);
         return;
     }
-    d.ValorDevuelto = Celda(Cuenta);
-    d.DialogoCancelado = false;
+    const QString inicial = Celda(Cuenta);
     AbreCajonDinero(m_app);
+    // A cancelled count or keypad hands back its starting value, taken again.
     if (ModoContar) {
-        d.TextoMensaje.clear();
-        FrmCuadreCaja cuenta(m_app, this);
-        m_app.dialogs().show(cuenta);
+        const ResultadoCuadre r = FrmCuadreCaja::pide(m_app, this, TipoCuadre::Caja, ACentimos(inicial));
+        DineroContado = r.Cancelado ? TextoNumeroComa(DeCentimos(r.Importe)) : FormateaCentimos(r.Importe);
     } else {
-        d.TextoMensaje = QStringLiteral("Total Dinero");
-        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
+        DineroContado =
+            FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Total Dinero"), inicial, QStringLiteral("NONEGATIVOS"))
+                .Valor;
     }
-    // A cancelled count hands back its starting value, taken again.
-    DineroContado = d.ValorDevuelto;
     const QString importe = FormateaTextoDosDecimales(m_app, DineroContado);
     CeldaNombreCifra(Cuenta, 0, 1, importe);
     if (m_app.state<ParametrosCierre>().ZCiegaRetiraDinero
-        && Pregunta(m_app, QStringLiteral("¿Desea dejar los ") + d.ValorDevuelto
+        && Pregunta(m_app, QStringLiteral("¿Desea dejar los ") + DineroContado
                                + m_app.state<ParametrosMoneda>().SimboloMoneda
                                + QStringLiteral(" en la caja para el proximo cierre? "))) {
         // All the counted cash stays for the next closing.
@@ -306,17 +301,13 @@ void FrmZetaCiega::Cuenta_Click()
 void FrmZetaCiega::Total_Click()
 {
     DineroADejar = 0;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = Celda(Total);
-    d.TextoMensaje = QStringLiteral("Total Dinero a Retirar");
-    d.DialogoCancelado = false;
-    FrmCuadreCajaRetirado conteo(m_app, this);
-    m_app.dialogs().show(conteo);
+    const ResultadoCuadre conteo = FrmCuadreCaja::pide(m_app, this, TipoCuadre::Retirado, ACentimos(Celda(Total)),
+                                                       QStringLiteral("Total Dinero a Retirar"));
     Label5->show();
-    if (d.DialogoCancelado)
+    if (conteo.Cancelado)
         return;
     const Centimos cuenta = ACentimos(Celda(Cuenta));
-    const Centimos retirar = ACentimos(d.ValorDevuelto);
+    const Centimos retirar = conteo.Importe;
     if (retirar > cuenta) {
         Aviso(m_app, QStringLiteral("El total a retirar no puede ser mayor que el dinero en caja"));
         return;
@@ -334,16 +325,12 @@ void FrmZetaCiega::MshTotalCaja_Click()
         return;
     }
     Label4->show();
-    auto &d = m_app.state<EstadoDialogos>();
     const Centimos cuenta = ACentimos(Celda(Cuenta));
-    d.ValorDevuelto = FormateaCentimos(cuenta);
-    d.TextoMensaje = QStringLiteral("Dinero a dejar en caja");
-    d.DialogoCancelado = false;
-    FrmCuadreDejaCaja conteo(m_app, this);
-    m_app.dialogs().show(conteo);
-    if (d.DialogoCancelado)
+    const ResultadoCuadre conteo =
+        FrmCuadreCaja::pide(m_app, this, TipoCuadre::DejaCaja, cuenta, QStringLiteral("Dinero a dejar en caja"));
+    if (conteo.Cancelado)
         return;
-    const Centimos dejar = ACentimos(d.ValorDevuelto);
+    const Centimos dejar = conteo.Importe;
     if (cuenta < dejar) {
         Aviso(m_app, QStringLiteral("El dinero a dejar en caja no puede ser mayor que el dinero en caja"));
         return;

@@ -221,14 +221,11 @@ void CalculaestadoSesionSalir(App &app)
 void DineroInicioSesion(App &app)
 {
     const QString caja = cajaSesion(app);
-    auto &dialogos = app.state<EstadoDialogos>();
     try {
         const QString dinero = kAjusteDinero.lee(app);
         const QString recibo = kAjusteReciboCaja.lee(app);
-        dialogos.DialogoCancelado = false;
-        dialogos.TextoMensaje = QStringLiteral("Dinero para iniciar la sesión en ") + DameDescripcionCaja(app, caja);
-        dialogos.ModoDialogo = QStringLiteral("NONEGATIVOS");
-        dialogos.ValorDevuelto = QStringLiteral("0");
+        const QString titulo = QStringLiteral("Dinero para iniciar la sesión en ") + DameDescripcionCaja(app, caja);
+        const QString modo = QStringLiteral("NONEGATIVOS");
         Centimos importe = 0;
         if (app.state<EstadoCajon>().ConCajonAuto) {
             importe = ACentimos(ConsultaNivelesCajon(app, ClaveLargaCajon(app)));
@@ -238,19 +235,20 @@ void DineroInicioSesion(App &app)
                 Aviso(app, QStringLiteral("El cajon no dispone de dinero para dar cambios"));
                 mensaje.EsImportante = false;
             }
-            dialogos.ValorDevuelto = FormateaCentimos(qMax(importe, Centimos(0)));
         } else if (dinero == QLatin1String("SI")) {
             BorraConteoCaja(app);
-            FrmCuadreCaja cuenta(app);
-            app.dialogs().show(cuenta);
-            importe = ACentimos(dialogos.ValorDevuelto);
+            // The keypad of each row takes no negative number.
+            app.state<EstadoDialogos>().ModoDialogo = modo;
+            const ResultadoCuadre cuenta = FrmCuadreCaja::pide(app, nullptr, TipoCuadre::Caja, 0, titulo);
+            if (cuenta.Cancelado)
+                return;
+            importe = cuenta.Importe;
         } else {
-            FrmCambiaCantidad teclado(app);
-            app.dialogs().show(teclado);
-            importe = ACentimos(dialogos.ValorDevuelto);
+            const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(app, nullptr, titulo, QStringLiteral("0"), modo);
+            if (tecleado.Cancelado)
+                return;
+            importe = ACentimos(tecleado.Valor);
         }
-        if (dialogos.DialogoCancelado)
-            return;
         if (importe > 0) {
             MovimientoCaja m;
             m.TMOVIMI = QStringLiteral("INICIACAJA");
@@ -263,7 +261,7 @@ void DineroInicioSesion(App &app)
             GrabaMovimientoCaja(app, m);
         }
         if (recibo == QLatin1String("SI"))
-            Imprimerecibo(app);
+            Imprimerecibo(app, importe);
     } catch (const std::exception &e) {
         Aviso(app, QStringLiteral("Error al inicio de sesiòn ") + TextoError(e));
         EscribeLog(app, QStringLiteral("DineroInicioSesion ") + TextoError(e));

@@ -402,8 +402,7 @@ TEST_P(ReciboInicioCajaTest, TheReceiptOnAPortAfterTheOpeningAndAfterAClosing)
 {
     const auto e = test::EntradaGolden::deRuta(QStringLiteral("recibo_inicio_caja"), QStringLiteral("puerto"));
     t->state<AjustesImpresion>().LineasFinTicket = quint8(e.numero("LineasFinTicket"));
-    t->state<EstadoDialogos>().ValorDevuelto = e.texto("Importe");
-    Imprimerecibo(t.app());
+    Imprimerecibo(t.app(), ACentimos(e.texto("Importe")));
     EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("recibo_inicio_caja/puerto.prn")));
     QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
     const test::EntradaGolden cierre(QStringLiteral("inicio_caja_cierre"));
@@ -413,7 +412,7 @@ TEST_P(ReciboInicioCajaTest, TheReceiptOnAPortAfterTheOpeningAndAfterAClosing)
     // A cash machine prints no opening receipt.
     QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
     t->state<EstadoCajon>().ConCajonAuto = true;
-    Imprimerecibo(t.app());
+    Imprimerecibo(t.app(), ACentimos(e.texto("Importe")));
     EXPECT_TRUE(impreso().isEmpty());
 }
 
@@ -423,9 +422,9 @@ TEST_P(ReciboInicioCajaTest, APrintJobPrinterGetsTheReceiptAsAJobFile)
     const QString carpeta = t.folder().file(QStringLiteral("opos_ticket"));
     QDir().mkpath(carpeta);
     t->state<RutasOpos>().RutaOposTicket = carpeta;
-    t->state<EstadoDialogos>().ValorDevuelto =
-        test::EntradaGolden::deRuta(QStringLiteral("recibo_inicio_caja"), QStringLiteral("opos")).texto("Importe");
-    Imprimerecibo(t.app());
+    Imprimerecibo(t.app(), ACentimos(test::EntradaGolden::deRuta(QStringLiteral("recibo_inicio_caja"),
+                                                                 QStringLiteral("opos"))
+                                          .texto("Importe")));
     const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")}, QDir::Files);
     ASSERT_EQ(trabajos.size(), 1);
     QFile f(carpeta + u'/' + trabajos[0]);

@@ -25,12 +25,6 @@ using platform::ScriptedDialogs;
 class FrmCuadreCajaTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        d().ValorDevuelto = QStringLiteral("0");
-        d().TextoMensaje = QString();
-    }
-
     EstadoDialogos &d() { return t->state<EstadoDialogos>(); }
     EstadoConteoCaja &conteos() { return t->state<EstadoConteoCaja>(); }
 
@@ -49,18 +43,17 @@ protected:
         c.Rejilla_Click(rejilla, fila);
     }
 
-    std::unique_ptr<FrmCuadreCaja> abre(TipoCuadre tipo, const QString &inicial = QStringLiteral("0"))
+    std::unique_ptr<FrmCuadreCaja> abre(TipoCuadre tipo, Centimos inicial = 0, const QString &titulo = QString())
     {
-        d().ValorDevuelto = inicial;
         switch (tipo) {
         case TipoCuadre::Retirado:
-            return std::make_unique<FrmCuadreCajaRetirado>(t.app());
+            return std::make_unique<FrmCuadreCajaRetirado>(t.app(), inicial, titulo);
         case TipoCuadre::DejaCaja:
-            return std::make_unique<FrmCuadreDejaCaja>(t.app());
+            return std::make_unique<FrmCuadreDejaCaja>(t.app(), inicial, titulo);
         case TipoCuadre::Caja:
             break;
         }
-        return std::make_unique<FrmCuadreCaja>(t.app());
+        return std::make_unique<FrmCuadreCaja>(t.app(), inicial, titulo);
     }
 
     test::TestApp t;
@@ -69,8 +62,9 @@ protected:
 TEST_F(FrmCuadreCajaTest, TheTillCountTotalsThePiecesAndIsKeptForTheNextOpening)
 {
     BorraConteoCaja(t.app());
+    ResultadoCuadre r;
     {
-        auto c = abre(TipoCuadre::Caja);
+        auto c = abre(TipoCuadre::Caja, 700);
         EXPECT_EQ(c->Label2->text(), QStringLiteral("Cuadre de caja"));
         EXPECT_EQ(c->LblTotal->text(), QStringLiteral("0,00"));
         piezas(*c, c->MshBilletes, 0, QStringLiteral("3"));
@@ -80,9 +74,11 @@ TEST_F(FrmCuadreCajaTest, TheTillCountTotalsThePiecesAndIsKeptForTheNextOpening)
         EXPECT_EQ(c->MshMonedas->item(0, 1)->text(), QStringLiteral("0"));
         EXPECT_EQ(c->LblTotal->text(), QStringLiteral("1.500,12"));
         c->Command1_Click();
+        r = c->Resultado();
     }
-    EXPECT_FALSE(d().DialogoCancelado);
-    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("1.500,12"));
+    EXPECT_TRUE(r.Aceptado);
+    EXPECT_FALSE(r.Cancelado);
+    EXPECT_EQ(r.Importe, 150012);
     const ConteoDinero &k = conteos().ConteoCaja;
     EXPECT_EQ(k[0].Cantidad, 3);
     EXPECT_EQ(k[0].Texto, QStringLiteral("500"));
@@ -98,12 +94,76 @@ TEST_F(FrmCuadreCajaTest, TheTillCountTotalsThePiecesAndIsKeptForTheNextOpening)
 TEST_F(FrmCuadreCajaTest, CancelHandsBackTheStartingAmountAndMarksTheCountAbsent)
 {
     conteos().ConteoCaja[0] = {1, QStringLiteral("500"), 50000};
-    auto c = abre(TipoCuadre::Caja, QStringLiteral("1.234,50"));
+    auto c = abre(TipoCuadre::Caja, 123450);
+    c->PonCantidad(2, QStringLiteral("4"));
     c->Command2_Click();
-    EXPECT_TRUE(d().DialogoCancelado);
-    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("1234,5"));
+    EXPECT_TRUE(c->Resultado().Cancelado);
+    EXPECT_FALSE(c->Resultado().Aceptado);
+    EXPECT_EQ(c->Resultado().Importe, 123450);
     EXPECT_TRUE(conteos().ConteoCaja[0].Texto.isEmpty());
     EXPECT_EQ(conteos().ConteoCaja[0].Cantidad, 1);
+}
+
+// pide() shows the count and hands back its answer; what an earlier screen
+// left in the shared dialog values (a title, a cancel mark, an amount)
+// decides nothing.
+TEST_F(FrmCuadreCajaTest, PideHandsBackTheCountsAnswerWhateverTheSharedValuesHold)
+{
+    enum class Cierra { Acepta, Cancela, SinTecla, BorraYSinTecla };
+    struct Caso {
+        TipoCuadre tipo;
+        const char *titulo;
+        const char *rotulo;  // the title shown
+        Cierra cierra;
+        bool aceptado, cancelado;
+        Centimos importe;
+    };
+    const Caso casos[] = {
+        {TipoCuadre::Caja, "", "Cuadre de caja", Cierra::Acepta, true, false, 2000},
+        {TipoCuadre::Caja, "Total Dinero", "Cuadre de caja", Cierra::Cancela, false, true, 4550},
+        {TipoCuadre::Caja, "Dinero para iniciar la sesión en TPV1", "Dinero para iniciar la sesión en TPV1",
+         Cierra::SinTecla, false, false, 4550},
+        {TipoCuadre::Retirado, "Total Dinero a retirar", "Total Dinero a retirar", Cierra::BorraYSinTecla, false, false, 0},
+        {TipoCuadre::DejaCaja, "Dinero a dejar en caja", "Dinero a dejar en caja", Cierra::Acepta, true, false, 2000},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.rotulo);
+        BorraConteoCaja(t.app());
+        conteos().ConteoCajaRetirado = ConteoDinero{};
+        conteos().ConteoDejaCaja = ConteoDinero{};
+        d().TextoMensaje = QStringLiteral("Dinero para otra caja");
+        d().ValorDevuelto = QStringLiteral("999");
+        d().DialogoCancelado = true;
+        QString rotulo;
+        const char *pantalla = caso.tipo == TipoCuadre::Retirado   ? "FrmCuadreCajaRetirado"
+                               : caso.tipo == TipoCuadre::DejaCaja ? "FrmCuadreDejaCaja"
+                                                                   : "FrmCuadreCaja";
+        t.dialogs().expect(QString::fromLatin1(pantalla), [&](QDialog &k) {
+            auto &c = static_cast<FrmCuadreCaja &>(k);
+            rotulo = c.Label2->text();
+            c.PonCantidad(4, QStringLiteral("1"));  // one note of 20
+            switch (caso.cierra) {
+            case Cierra::Acepta:
+                c.Command1_Click();
+                break;
+            case Cierra::Cancela:
+                c.Command2_Click();
+                break;
+            case Cierra::BorraYSinTecla:
+                c.command4_Click();
+                [[fallthrough]];
+            case Cierra::SinTecla:
+                k.reject();
+                break;
+            }
+        });
+        const ResultadoCuadre r = FrmCuadreCaja::pide(t.app(), nullptr, caso.tipo, 4550, QString::fromUtf8(caso.titulo));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(rotulo, QString::fromUtf8(caso.rotulo));
+        EXPECT_EQ(r.Aceptado, caso.aceptado);
+        EXPECT_EQ(r.Cancelado, caso.cancelado);
+        EXPECT_EQ(r.Importe, caso.importe);
+    }
 }
 
 TEST_F(FrmCuadreCajaTest, MoneyOutAndMoneyLeftStartFromTheTillCountWhenOneIsPresent)
@@ -147,10 +207,10 @@ TEST_F(FrmCuadreCajaTest, DoubleClickEmptiesARowOnlyWhereTheScreenAllowsIt)
 TEST_F(FrmCuadreCajaTest, ClearZeroesTheCountAndTheListingShowsEveryRow)
 {
     conteos().ConteoCaja[4] = {3, QStringLiteral("20"), 2000};
-    auto c = abre(TipoCuadre::Caja, QStringLiteral("60"));
+    auto c = abre(TipoCuadre::Caja, 6000);
     c->command4_Click();
     EXPECT_EQ(c->LblTotal->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("0,00"));
+    EXPECT_EQ(c->Resultado().Importe, 0);
     EXPECT_EQ(conteos().ConteoCaja[4].Cantidad, 0);
     const QStringList l = c->LineasCuadre();
     ASSERT_EQ(l.size(), 25);
@@ -161,7 +221,8 @@ TEST_F(FrmCuadreCajaTest, ClearZeroesTheCountAndTheListingShowsEveryRow)
     EXPECT_EQ(l[21], QStringLiteral("  1 Cent   0 = 0,00"));
     EXPECT_EQ(l[22], QStringLiteral("TOTAL = 0,00 €"));
     c->Command1_Click();
-    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("0,00"));
+    EXPECT_TRUE(c->Resultado().Aceptado);
+    EXPECT_EQ(c->Resultado().Importe, 0);
 }
 
 TEST_F(FrmCuadreCajaTest, TheSolHasTwelveDenominationsAndLeavesTheLastRecordsAlone)
