@@ -132,8 +132,6 @@ FrmCambiaCantidadOferta::FrmCambiaCantidadOferta(App &app, const QString &ultimo
     // The window opens empty.
     auto &d = app.state<EstadoDialogos>();
     d.TextoMensaje.clear();
-    d.ModoDialogo.clear();
-    d.DialogoCancelado = false;
     PonPunteroNormal();
 }
 
@@ -179,23 +177,20 @@ void FrmCambiaCantidadOferta::AceptaOferta()
         return;
     }
     CalculaImporteOferta();
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = Label4->text();
-    d.DialogoCancelado = false;
+    m_resultado = ResultadoOferta{ACentimos(Label4->text()), m_documento};
     QDialog::accept();
 }
 
 void FrmCambiaCantidadOferta::CancelaOferta()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_resultado.reset();
     QDialog::reject();
 }
 
 void FrmCambiaCantidadOferta::Command3_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento ?");
-    d.ModoDialogo.clear();
+    m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("¿Qué Tipo de documento ?");
+    m_documento.clear();
     QString eleccion;
     {
         FrmTipo tipo(m_app, false, m_ultimoDocumento, this);
@@ -206,10 +201,8 @@ void FrmCambiaCantidadOferta::Command3_Click()
                                static_cast<QWidget *>(tipo.SonicClickUltra2), static_cast<QWidget *>(tipo.BtnEmail)})
             tecla->hide();
         m_app.dialogs().show(tipo);
-        if (!tipo.Resultado()) {
-            d.DialogoCancelado = false;
+        if (!tipo.Resultado())
             return;
-        }
         eleccion = *tipo.Resultado();
     }
     if (eleccion == u"U" && !m_ultimoDocumento.isEmpty()) {
@@ -227,13 +220,11 @@ void FrmCambiaCantidadOferta::Command3_Click()
 
 void FrmCambiaCantidadOferta::pideNumero(const QString &tipo, const QString &nombre, const QString &noExiste)
 {
-    auto &d = m_app.state<EstadoDialogos>();
     const QString serie = m_app.state<AjustesCaja>().SerieTerminal;
     const auto ultimo = IntentaPaso(m_app, QStringLiteral("UltimoDocumento "), [&] { return UltimoNumeroDocumento(m_app, tipo, serie); });
     const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" desea Repetir?"),
                                            QString::number(ultimo.valorO(0)), QStringLiteral("NONEGATIVOS"));
-    d.ModoDialogo.clear();
-    d.DialogoCancelado = false;
+    m_documento.clear();
     if (!r.Aceptado)
         return;
     const QString numero = r.Valor.trimmed();
@@ -255,7 +246,6 @@ void FrmCambiaCantidadOferta::pideNumero(const QString &tipo, const QString &nom
 void FrmCambiaCantidadOferta::CargaImporteDocumento(const QString &donde, const QString &tipo, const QString &serie,
                                                      const QString &numero)
 {
-    auto &d = m_app.state<EstadoDialogos>();
     const auto importe = IntentaPaso(m_app, QStringLiteral("CargaImporteDocumento "), [&] {
         return ImporteDocumentoEmitido(m_app, donde, CodigoDocumentoEmitido(tipo, serie, numero));
     });
@@ -263,7 +253,7 @@ void FrmCambiaCantidadOferta::CargaImporteDocumento(const QString &donde, const 
         Aviso(m_app, QStringLiteral("No se puede leer el importe del documento: ") + importe.error());
         return;
     }
-    d.ModoDialogo = tipo + serie + numero;
+    m_documento = tipo + serie + numero;
     txtCantidad[0]->setText(importe.valor() ? FormateaDosDecimales(*importe.valor()) : QStringLiteral("0"));
     CalculaImporteOferta();
 }

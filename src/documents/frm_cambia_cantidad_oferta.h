@@ -1,9 +1,12 @@
 #pragma once
 
+#include "state/centimos.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -21,9 +24,13 @@ class TouchEdit;
 // or as an amount of at most it. "Documento" picks the document (kind, then
 // number) and fills in its amount; the keypad types into the box last
 // touched. A percentage decides over an amount.
-// After it closes: DialogoCancelado; on accept ValorDevuelto holds the
-// offer amount as shown in Label4 ("1.234,56") and ModoDialogo the code of
-// the document last picked (kind, series, number without zeros), "" none.
+// Resultado() holds the answer once the accept key closed it.
+// What the offer screen answered on accept.
+struct ResultadoOferta {
+    Centimos Importe = 0;  // the offer amount, as Label4 shows it
+    QString Documento;     // the code of the document picked, as Documento()
+};
+
 class FrmCambiaCantidadOferta : public QDialog
 {
     Q_OBJECT
@@ -44,6 +51,12 @@ public:
 
     int CampoActivo = 0;  // the box the keypad writes into
 
+    // The answer: empty unless the accept key closed the screen.
+    const std::optional<ResultadoOferta> &Resultado() const { return m_resultado; }
+    // The code of the document last picked (kind, series, number without
+    // zeros); "" when none, or once the kind chooser is opened again.
+    const QString &Documento() const { return m_documento; }
+
     void AceptaOferta();
     void CancelaOferta();
     void CalculaImporteOferta();
@@ -62,6 +75,8 @@ private:
 
     App &m_app;
     QString m_ultimoDocumento;
+    QString m_documento;
+    std::optional<ResultadoOferta> m_resultado;
 };
 
 } // namespace tpv

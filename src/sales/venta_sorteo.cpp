@@ -7,6 +7,7 @@
 #include "documents/frm_cambia_cantidad_oferta.h"
 #include "documents/opciones.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "sales/refresca_pantalla_ventas.h"
 #include "sales/cierre_venta.h"
 #include "state/estado_pantalla_ventas.h"
@@ -16,21 +17,21 @@ namespace tpv {
 void VendeArticuloSorteo(App &app, const FichaArticulo &articulo)
 {
     auto &p = app.state<EstadoPantallaVentas>();
-    auto &d = app.state<EstadoDialogos>();
     RefrescaPantallaVentas(app);
-    bool cancelado = true;
+    std::optional<ResultadoOferta> oferta;
     {
-        FrmCambiaCantidadOferta oferta(app, app.state<EstadoCierreVenta>().CodigoDocumento);
+        FrmCambiaCantidadOferta pantalla(app, app.state<EstadoCierreVenta>().CodigoDocumento);
         // Closed any other way than by its accept key, it gives nothing.
-        cancelado = app.dialogs().show(oferta) != QDialog::Accepted || d.DialogoCancelado;
+        if (app.dialogs().show(pantalla) == QDialog::Accepted)
+            oferta = pantalla.Resultado();
     }
     std::optional<QString> vale;
-    if (!cancelado) {
+    if (oferta) {
         QString descripcion = articulo.Descripcion;
-        if (!d.ModoDialogo.isEmpty())
-            descripcion += u' ' + d.ModoDialogo;
-        vale = CmdAbonotiendaEnAuto_ParaSorteo(app, d.ValorDevuelto, descripcion, TextoNumero(articulo.IvaArticulo),
-                                               articulo.Codigo, articulo.CodigoFamilia);
+        if (!oferta->Documento.isEmpty())
+            descripcion += u' ' + oferta->Documento;
+        vale = CmdAbonotiendaEnAuto_ParaSorteo(app, FormateaCentimos(oferta->Importe), descripcion,
+                                               TextoNumero(articulo.IvaArticulo), articulo.Codigo, articulo.CodigoFamilia);
     }
     p.txtCantidad = QStringLiteral("1");
     p.TxtDescripcion.clear();

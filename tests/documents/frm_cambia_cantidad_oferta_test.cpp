@@ -4,6 +4,7 @@
 #include "core/mensajes.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_cambia_cantidad_oferta.h"
+#include "core/totales_documento.h"
 #include "documents/frm_tipo.h"
 #include "state/parametros_documentos.h"
 #include "support/dialog_script.h"
@@ -111,14 +112,14 @@ TEST_P(FrmCambiaCantidadOfertaScreen, APercentageOrAnAmountOfAtMostTheDocument)
         }
         f.Aceptarr[0]->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
-        EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QString::fromLatin1(caso.oferta));
+        ASSERT_TRUE(f.Resultado());
+        EXPECT_EQ(FormateaCentimos(f.Resultado()->Importe), QString::fromLatin1(caso.oferta));
+        EXPECT_EQ(f.Resultado()->Documento, QString());
     }
 }
 
 TEST_P(FrmCambiaCantidadOfertaScreen, TheDocumentIsPickedByKindAndNumber)
 {
-    auto &d = t->state<EstadoDialogos>();
     const QString ultimo = ticket(41);
     ticket(9);
     FrmCambiaCantidadOferta f(t.app(), ultimo);
@@ -129,12 +130,12 @@ TEST_P(FrmCambiaCantidadOfertaScreen, TheDocumentIsPickedByKindAndNumber)
     numero(QStringLiteral("41"), QStringLiteral("9"), QStringLiteral("¿Qué nº de Ticket desea Repetir?"));
     f.Command3->click();
     EXPECT_EQ(f.txtCantidad[0]->text(), QStringLiteral("5,50"));
-    EXPECT_EQ(d.ModoDialogo, QStringLiteral("TA9"));
+    EXPECT_EQ(f.Documento(), QStringLiteral("TA9"));
 
     // The last document of the till, without asking its number.
     eligeTipo("Command1");
     f.Command3->click();
-    EXPECT_EQ(d.ModoDialogo, QStringLiteral("TA41"));
+    EXPECT_EQ(f.Documento(), QStringLiteral("TA41"));
     teclea(f, 1, QStringLiteral("20"));
     EXPECT_EQ(f.Label4->text(), QStringLiteral("1,10"));
 
@@ -142,7 +143,7 @@ TEST_P(FrmCambiaCantidadOfertaScreen, TheDocumentIsPickedByKindAndNumber)
     eligeTipo("cMDaLBARAN");
     aviso(QStringLiteral("No se pueden usar ") + t->state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" para esta oferta promociòn"));
     f.Command3->click();
-    EXPECT_EQ(d.ModoDialogo, QString());
+    EXPECT_EQ(f.Documento(), QString());
     eligeTipo("CmdFactura");
     numero(QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("¿Qué nº de Factura desea Repetir?"));
     aviso(QStringLiteral("No existe la Factura, en el resumen de Ventas"));
@@ -150,36 +151,34 @@ TEST_P(FrmCambiaCantidadOfertaScreen, TheDocumentIsPickedByKindAndNumber)
     eligeTipo("cmdCancelar");
     f.Command3->click();
     EXPECT_EQ(f.txtCantidad[0]->text(), QStringLiteral("5,50"));
-    EXPECT_EQ(d.ModoDialogo, QString());
+    EXPECT_EQ(f.Documento(), QString());
     EXPECT_TRUE(f.isVisible());
 
     eligeTipo("CmdTicket");
     numero(QStringLiteral("41"), QStringLiteral("41"), QStringLiteral("¿Qué nº de Ticket desea Repetir?"));
     f.Command3->click();
     f.Aceptarr[0]->click();
-    EXPECT_FALSE(d.DialogoCancelado);
-    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("1,10"));
-    EXPECT_EQ(d.ModoDialogo, QStringLiteral("TA41"));
+    ASSERT_TRUE(f.Resultado());
+    EXPECT_EQ(f.Resultado()->Importe, 110);
+    EXPECT_EQ(f.Resultado()->Documento, QStringLiteral("TA41"));
 }
 
 TEST_P(FrmCambiaCantidadOfertaScreen, NoDocumentAmountNoAcceptAndCancelGivesNothing)
 {
-    auto &d = t->state<EstadoDialogos>();
-    d.ValorDevuelto = QStringLiteral("7");
     FrmCambiaCantidadOferta f(t.app(), QString());
     f.show();
     teclea(f, 2, QStringLiteral("5"));
     EXPECT_EQ(f.Label4->text(), QStringLiteral("5,00"));
     f.Aceptarr[0]->click();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("7"));
+    EXPECT_FALSE(f.Resultado());
     // The back key, then the cancel key.
     f.Aceptarr[1]->click();
     EXPECT_EQ(f.txtCantidad[2]->text(), QString());
     f.Aceptarr[3]->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Rejected);
-    EXPECT_TRUE(d.DialogoCancelado);
+    EXPECT_FALSE(f.Resultado());
 }
 
 TPV_ENGINE_TEST_SUITE(FrmCambiaCantidadOfertaScreen);

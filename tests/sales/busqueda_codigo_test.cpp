@@ -15,6 +15,7 @@
 #include "orders/curso_actual.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "sales/busqueda_codigo.h"
+#include "state/estado_cierre_venta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/horarios_tarifa.h"
@@ -592,9 +593,11 @@ TEST_P(VerificaCodigoTest, DrawArticleWithoutPriceIsSoldAtTheAmountAsked)
                 f.Aceptarr[3]->click();
                 return;
             }
+            // The winning document: the till's last one, picked on the screen.
+            t.dialogs().expect(QStringLiteral("FrmTipo"), tpv::platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+            f.Command3->click();
             f.txtCantidad[0]->setText(QStringLiteral("40,00"));
             f.txtCantidad[1]->setText(QStringLiteral("25"));
-            t->state<EstadoDialogos>().ModoDialogo = QStringLiteral("TA12");
             f.Aceptarr[0]->click();
         });
     };
@@ -606,6 +609,7 @@ TEST_P(VerificaCodigoTest, DrawArticleWithoutPriceIsSoldAtTheAmountAsked)
     EXPECT_EQ(vales(), 0);
     EXPECT_TRUE(p().TxtCodigo.isEmpty());
 
+    t->state<EstadoCierreVenta>().CodigoDocumento = QStringLiteral("TA0000000000012");
     oferta(true);
     busca(QStringLiteral("RIFA"));
     EXPECT_TRUE(lineas().isEmpty());
