@@ -319,7 +319,7 @@ void anulaCompleta(App &app, QWidget *parent, const QString &codigo, bool pregun
     {
         FrmVerDocumento ver(app, *doc.valor(), parent);
         app.dialogs().show(ver);
-        if (app.state<EstadoDialogos>().DialogoCancelado)
+        if (!ver.Resultado())
             return;
     }
     ProcesoAnulacionDocumentoCompleto(app, codigo);
@@ -522,8 +522,7 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     {
         FrmSeleccionaLineasDarBaja selector(app, doc, quedan.valor(), parent);
         selector.Origen = codigoCorto(codigo);
-        app.dialogs().show(selector);
-        if (d.DialogoCancelado || selector.Elegidas.isEmpty())
+        if (app.dialogs().show(selector) != QDialog::Accepted || selector.Elegidas.isEmpty())
             return;
         elegidas = selector.Elegidas;
     }

@@ -62,7 +62,6 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
     CmdCantidad = boton("CmdCantidad", QStringLiteral("Cantidad"), 150);
     CmdAceptar = boton("CmdAceptar", QStringLiteral("Aceptar"), 3600);
     cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 7050);
-    app.state<EstadoDialogos>().DialogoCancelado = true;
 
     connect(CmdCantidad, &QAbstractButton::clicked, this, [this] {
         const int fila = Lineas->currentRow();
@@ -72,7 +71,6 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
         }
         const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("¿Cuántas unidades desea devolver?"),
                                                TextoNumero(m_cantidades.at(fila)), QStringLiteral("NONEGATIVOS"));
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
         if (!r.Aceptado)
             return;
         const auto cantidad = fmt::parseNumber(r.Valor);
@@ -89,7 +87,6 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
             reject();
             return;
         }
-        m_app.state<EstadoDialogos>().DialogoCancelado = false;
         accept();
     });
     connect(cmdCancelar, &QAbstractButton::clicked, this, [this] {

@@ -19,7 +19,8 @@ class TouchButton;
 // still refundable of each; the operator marks lines (a marked line is
 // taken back whole, what is left of it) and may type a smaller quantity for
 // the line chosen with "Cantidad". "Aceptar" with nothing marked, or
-// "Salir", cancels (DialogoCancelado). The choice is in `Elegidas`.
+// "Salir", cancels. The choice is in `Elegidas`, empty unless "Aceptar"
+// closed the screen.
 class FrmSeleccionaLineasDarBaja : public QDialog
 {
     Q_OBJECT

@@ -147,17 +147,16 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     cmdCancelar->setGeometry(ui::twipsRect(6450, 8800, 2400, 1200));
     cmdCancelar->setPicture(ui::FrmDibujosMesas::ImageList48(46));
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     connect(CmdAceptar, &QAbstractButton::clicked, this, [this] {
         if (Label10->isVisibleTo(this)) {
             Aviso(m_app, QStringLiteral("Documento facturado, no se puede anular"));
             return;
         }
-        m_app.state<EstadoDialogos>().DialogoCancelado = false;
+        m_confirmado = true;
         accept();
     });
     connect(cmdCancelar, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        m_confirmado = false;
         reject();
     });
     // A QR payment is not annulled here.

@@ -16,8 +16,8 @@ class TouchButton;
 }
 
 // One stored document (header, payment, totals and lines), read only,
-// ending with "¿Es correcto el documento seleccionado?": "Aceptar" clears
-// DialogoCancelado, "Cancelar" sets it. Opened to confirm an annulment
+// ending with "¿Es correcto el documento seleccionado?", answered in
+// Resultado(): true once "Aceptar" closed it. Opened to confirm an annulment
 // (`seTrataAnulacion`), a QR-paid document is refused and only "Cancelar"
 // stays; an invoiced delivery note is stamped "FACTURADO" and "Aceptar"
 // then refuses to close.
@@ -37,8 +37,12 @@ public:
     QTableWidget *Lineas;
     ui::TouchButton *CmdAceptar, *cmdCancelar;
 
+    // The document was confirmed ("Aceptar").
+    bool Resultado() const { return m_confirmado; }
+
 private:
     App &m_app;
+    bool m_confirmado = false;
 };
 
 // The QR payments of the open period (FrmAvisosZapper); a touch on one shows

@@ -814,13 +814,13 @@ void FrmVerDocumentos::Anula()
     }
     if (!Pregunta(m_app, QStringLiteral("¿Desea anular el documento ") + codigo + QStringLiteral(" ?")))
         return;
-    cierra(SalidaVerDocumentos::Anulacion, CodigoCorto(codigo), QStringLiteral("ANULACION"));
+    cierra(SalidaVerDocumentos::Anulacion, CodigoCorto(codigo));
 }
 
 void FrmVerDocumentos::Repite()
 {
     const QString codigo = DocumentoActual();
-    cierra(SalidaVerDocumentos::Repeticion, codigo, QStringLiteral("REPETICION"));
+    cierra(SalidaVerDocumentos::Repeticion, codigo);
 }
 
 void FrmVerDocumentos::TraeDatos()
@@ -859,8 +859,7 @@ void FrmVerDocumentos::TraeDatos()
             return;
         }
     }
-    m_app.state<EstadoDialogos>().ModoDialogo = codigo;
-    cierra(SalidaVerDocumentos::TraerDatos, codigo, QStringLiteral("TRAERDATOS"));
+    cierra(SalidaVerDocumentos::TraerDatos, codigo);
 }
 
 void FrmVerDocumentos::Salir()
@@ -876,15 +875,13 @@ void FrmVerDocumentos::Salir()
         if (!hecho)
             Aviso(m_app, QStringLiteral("Error al grabar las marcas: ") + hecho.error());
     }
-    cierra(SalidaVerDocumentos::Salir, QString(), m_app.state<EstadoDialogos>().TextoMensaje);
+    cierra(SalidaVerDocumentos::Salir, QString());
 }
 
-void FrmVerDocumentos::cierra(SalidaVerDocumentos salida, const QString &valor, const QString &texto)
+void FrmVerDocumentos::cierra(SalidaVerDocumentos salida, const QString &documento)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    Salida = valor.isEmpty() ? SalidaVerDocumentos::Salir : salida;
-    d.ValorDevuelto = valor;
-    d.TextoMensaje = texto;
+    m_resultado = documento.isEmpty() ? ResultadoVerDocumentos{}
+                                      : ResultadoVerDocumentos{salida, documento};
     accept();
 }
 

@@ -83,13 +83,19 @@ private:
 };
 
 // What the documents browser was closed for; the options menu acts on it
-// once the browser is gone. The same is left in the shared dialog values
-// (ValorDevuelto, TextoMensaje, ModoDialogo).
+// once the browser is gone.
 enum class SalidaVerDocumentos {
     Salir,
-    Anulacion,   // ValorDevuelto: the short code
-    Repeticion,  // ValorDevuelto: the document code
-    TraerDatos,  // ValorDevuelto and ModoDialogo: the document code
+    Anulacion,   // the document handed back by its short code
+    Repeticion,  // by its document code
+    TraerDatos,  // by its document code
+};
+
+// The browser's answer: Salir, with no document, unless a document was
+// handed back.
+struct ResultadoVerDocumentos {
+    SalidaVerDocumentos Salida = SalidaVerDocumentos::Salir;
+    QString Documento;
 };
 
 // The documents browser: the open-period documents of one till (or of all)
@@ -110,7 +116,7 @@ public:
         ColImporte, ColMarca, ColMarcaCambiada, ColFormaPago, ColOperadorDocumento, NumColumnas
     };
 
-    SalidaVerDocumentos Salida = SalidaVerDocumentos::Salir;
+    const ResultadoVerDocumentos &Resultado() const { return m_resultado; }
 
     QString CajaElegida;
     QString FormaPagoElegida;
@@ -171,11 +177,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void cierra(SalidaVerDocumentos salida, const QString &valor, const QString &texto);
+    void cierra(SalidaVerDocumentos salida, const QString &documento);
     QString celda(int fila, int columna) const;
     void conecta();
     void ponColumnas();
     App &m_app;
+    ResultadoVerDocumentos m_resultado;
 };
 
 } // namespace tpv

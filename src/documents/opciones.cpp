@@ -204,17 +204,15 @@ ResultadoOpciones TraerDatosDocumento(App &app, QWidget *parent, const QString &
 
 ResultadoOpciones DocumentosSinCierre(App &app, QWidget *parent)
 {
-    auto &d = app.state<EstadoDialogos>();
     for (;;) {
-        SalidaVerDocumentos salida = SalidaVerDocumentos::Salir;
-        QString codigo;
+        ResultadoVerDocumentos elegido;
         {
             FrmVerDocumentos navegador(app, parent);
             app.dialogs().show(navegador);
-            salida = navegador.Salida;
-            codigo = d.ValorDevuelto;
+            elegido = navegador.Resultado();
         }
-        switch (salida) {
+        const QString &codigo = elegido.Documento;
+        switch (elegido.Salida) {
         case SalidaVerDocumentos::Salir:
             return {};
         case SalidaVerDocumentos::Anulacion:

@@ -220,8 +220,8 @@ TEST_P(NavegadorDocumentosTest, TheBrowserShowsMarksAndAnnulledDocumentsAndWrite
     b.CambiaMarca();
     EXPECT_TRUE(b.MarcasCambiadas);
     b.Salir();
-    EXPECT_EQ(b.Salida, SalidaVerDocumentos::Salir);
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QString());
+    EXPECT_EQ(b.Resultado().Salida, SalidaVerDocumentos::Salir);
+    EXPECT_EQ(b.Resultado().Documento, QString());
     EXPECT_FALSE(c().query(QStringLiteral("SELECT Marcado FROM VentasSinZeta WHERE Documento = ?"), {marcado}).yes(QStringLiteral("Marcado")));
 }
 
@@ -336,32 +336,31 @@ TEST_P(NavegadorDocumentosTest, TheBrowserHandsBackTheDocumentToAnnulRepeatOrBri
         b.ClickRejilla(1, 2);
         yes();
         b.Anula();
-        EXPECT_EQ(b.Salida, SalidaVerDocumentos::Anulacion);
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("TA123"));
-        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("ANULACION"));
+        EXPECT_EQ(b.Resultado().Salida, SalidaVerDocumentos::Anulacion);
+        EXPECT_EQ(b.Resultado().Documento, QStringLiteral("TA123"));
     }
     {
         FrmVerDocumentos b(t.app());
         b.ClickRejilla(1, 2);
         b.Repite();
-        EXPECT_EQ(b.Salida, SalidaVerDocumentos::Repeticion);
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, doc);
+        EXPECT_EQ(b.Resultado().Salida, SalidaVerDocumentos::Repeticion);
+        EXPECT_EQ(b.Resultado().Documento, doc);
     }
     {
         // A repeat from a total row hands back nothing.
         FrmVerDocumentos b(t.app());
         b.ClickRejilla(3, 2);
         b.Repite();
-        EXPECT_EQ(b.Salida, SalidaVerDocumentos::Salir);
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QString());
+        EXPECT_EQ(b.Resultado().Salida, SalidaVerDocumentos::Salir);
+        EXPECT_EQ(b.Resultado().Documento, QString());
     }
     {
         FrmVerDocumentos b(t.app());
         b.ClickRejilla(1, 2);
         yes();
         b.TraeDatos();
-        EXPECT_EQ(b.Salida, SalidaVerDocumentos::TraerDatos);
-        EXPECT_EQ(t->state<EstadoDialogos>().ModoDialogo, doc);
+        EXPECT_EQ(b.Resultado().Salida, SalidaVerDocumentos::TraerDatos);
+        EXPECT_EQ(b.Resultado().Documento, doc);
     }
     // A document with open collections stays, and so do its collections.
     CobroDocumento cobro;
@@ -376,7 +375,7 @@ TEST_P(NavegadorDocumentosTest, TheBrowserHandsBackTheDocumentToAnnulRepeatOrBri
         yes();
         t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
         b.TraeDatos();
-        EXPECT_EQ(b.Salida, SalidaVerDocumentos::Salir);
+        EXPECT_EQ(b.Resultado().Salida, SalidaVerDocumentos::Salir);
         EXPECT_EQ(b.result(), 0);
     }
     EXPECT_TRUE(TieneCobrosAbiertos(t.app(), doc));
@@ -524,7 +523,7 @@ TEST_P(NavegadorDocumentosTest, AnInvoicedDeliveryNoteIsStampedAndNotAnnulled)
         m.accept();
     });
     v.CmdAceptar->click();
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_FALSE(v.Resultado());
     EXPECT_EQ(v.result(), 0);
 }
 
