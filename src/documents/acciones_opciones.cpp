@@ -190,18 +190,12 @@ bool DesactivaPagoTarjetas(App &app)
 
 FinAccionOpciones OpcionesClientes(App &app, QWidget *parent)
 {
-    auto &d = app.state<EstadoDialogos>();
-    {
-        FrmAsociaAlbaranCliente chooser(app, parent);
-        if (app.dialogs().show(chooser) != QDialog::Accepted || d.DialogoCancelado)
-            return {};
-    }
-    const QString eleccion = d.ValorDevuelto;
-    if (eleccion == u"1")
+    const std::optional<OpcionClientes> eleccion = FrmAsociaAlbaranCliente::pide(app, parent);
+    if (eleccion == OpcionClientes::AlbaranMesa)
         return AsignaClienteAlbaranMesa(app, parent);
-    if (eleccion == u"2")
+    if (eleccion == OpcionClientes::ClienteVenta)
         return AsociaClienteVenta(app, parent);
-    if (eleccion == u"3") {
+    if (eleccion == OpcionClientes::OtrasOperaciones) {
         FrmClientes2 picker(app, parent);
         app.dialogs().show(picker);
     }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -9,9 +11,16 @@ namespace ui {
 class TouchButton;
 }
 
-// "Opciones con clientes": the customer of the table's delivery note (1),
-// the customer of the sale (2), the other customer operations (3); the
-// answer is left in ValorDevuelto, "Salir" sets DialogoCancelado.
+// What "Opciones con clientes" is asked for.
+enum class OpcionClientes {
+    AlbaranMesa = 1,   // the customer of the table's delivery note
+    ClienteVenta,      // the customer of the sale
+    OtrasOperaciones,  // the other customer operations
+};
+
+// "Opciones con clientes": one key per OpcionClientes and "Salir".
+// Resultado() holds the option whose key closed it; nothing after "Salir"
+// or any other close.
 class FrmAsociaAlbaranCliente : public QDialog
 {
     Q_OBJECT
@@ -19,10 +28,14 @@ class FrmAsociaAlbaranCliente : public QDialog
 public:
     explicit FrmAsociaAlbaranCliente(App &app, QWidget *parent = nullptr);
 
+    // Shows the chooser and returns the option chosen.
+    static std::optional<OpcionClientes> pide(App &app, QWidget *parent);
+    const std::optional<OpcionClientes> &Resultado() const { return m_resultado; }
+
     ui::TouchButton *Command1, *Command2, *Command3, *cmdCancelar;
 
 private:
-    App &m_app;
+    std::optional<OpcionClientes> m_resultado;
 };
 
 } // namespace tpv
