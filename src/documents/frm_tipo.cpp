@@ -76,16 +76,12 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     }
     m_anulacion = anulacion;
     d.ModoDialogo.clear();
-    d.DialogoCancelado = false;
 
     connect(CmdTicket, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("T")); });
     connect(CmdFactura, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("F")); });
     connect(cMDaLBARAN, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("A")); });
     connect(Command1, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("U")); });
-    connect(cmdCancelar, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
-        reject();
-    });
+    connect(cmdCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(CmdPuerto, &QAbstractButton::clicked, this,
             [this] { ImpresoraElegida = m_app.state<AjustesImpresoras>().PuertoTicket; });
     connect(cmdImpresora, &QAbstractButton::clicked, this,
@@ -113,7 +109,6 @@ void FrmTipo::PideIdentificadorRecever()
     // A cancelled prompt leaves the choice of the kind open.
     d.TextoMensaje = pregunta;
     d.ModoDialogo.clear();
-    d.DialogoCancelado = false;
 }
 
 void FrmTipo::EscaneaDocumentoRecever()
@@ -123,7 +118,6 @@ void FrmTipo::EscaneaDocumentoRecever()
     const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Escanea doc a anular"));
     const QString escaneado = texto.value_or(QString()).trimmed();
     d.TextoMensaje = pregunta;
-    d.DialogoCancelado = false;
     if (!texto || escaneado.isEmpty())
         return;
     ReceverQrAnulacion = escaneado;

@@ -20,7 +20,7 @@ class TouchButton;
 // invoice printer) and a copy without prices; for an annulment those are
 // hidden. The question is TextoMensaje; the answer is Resultado() ("T",
 // "F", "A", "U", or a whole document code found by its receipt), nothing
-// after "Salir" (which also sets DialogoCancelado) or any other close.
+// after "Salir" or any other close.
 class FrmTipo : public QDialog
 {
     Q_OBJECT
