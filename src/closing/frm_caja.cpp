@@ -379,8 +379,7 @@ void FrmCaja::Label2_Click()
         finImporte(false);
         return;
     }
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral(" ") + SentidoMovimiento + QStringLiteral(" de fondos");
+    const QString titulo = QStringLiteral(" ") + SentidoMovimiento + QStringLiteral(" de fondos");
     Label2->setCaption(QStringLiteral("0"));
     const bool valido = SentidoMovimiento == QLatin1String("entrada") || SentidoMovimiento == QLatin1String("salida");
 
@@ -392,8 +391,7 @@ void FrmCaja::Label2_Click()
         }
         m_app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
         const QString tecleado =
-            FrmCambiaCantidad::pide(m_app, this, QStringLiteral(" ") + SentidoMovimiento + QStringLiteral(" de fondos"),
-                                    QStringLiteral("0"), QStringLiteral("NONEGATIVOS"))
+            FrmCambiaCantidad::pide(m_app, this, titulo, QStringLiteral("0"), QStringLiteral("NONEGATIVOS"))
                 .Valor;
         const std::optional<double> importe = fmt::parseNumber(tecleado);
         if (!importe || *importe < 0) {
@@ -425,15 +423,13 @@ void FrmCaja::Label2_Click()
         return;
     }
     if (SentidoMovimiento == QLatin1String("entrada"))
-        entradaCajon();
+        entradaCajon(titulo);
     else
-        salidaCajon();
+        salidaCajon(titulo);
 }
 
-void FrmCaja::entradaCajon()
+void FrmCaja::entradaCajon(const QString &titulo)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    const QString titulo = d.TextoMensaje;
     ArrancaVigilanciaCajon();
     Command2->hide();
     Combo1->setEnabled(false);
@@ -466,7 +462,7 @@ void FrmCaja::entradaCajon()
 
     // Stated amount: the machine pays back what goes in beyond it.
     m_app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
-    const auto tecleado = FrmCambiaCantidad::pide(m_app, this, titulo, QStringLiteral("0"), d.ModoDialogo);
+    const auto tecleado = FrmCambiaCantidad::pide(m_app, this, titulo, QStringLiteral("0"), QStringLiteral("NONEGATIVOS"));
     const bool aceptado = tecleado.Aceptado;
     const QString declarado = tecleado.Valor;
     const Centimos importeDeclarado = ACentimos(declarado);
@@ -513,10 +509,8 @@ void FrmCaja::entradaCajon()
     finImporte(exito);
 }
 
-void FrmCaja::salidaCajon()
+void FrmCaja::salidaCajon(const QString &titulo)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    const QString titulo = d.TextoMensaje;
     if (TxtObserva->text().isEmpty() && !pideConcepto()) {
         Command1->hide();
         Command2->show();
@@ -530,7 +524,7 @@ void FrmCaja::salidaCajon()
     const QString clave = ClaveCortaCajon(m_app);
     Label2->setCaption(QStringLiteral("0"));
     m_app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
-    const auto tecleado = FrmCambiaCantidad::pide(m_app, this, titulo, QStringLiteral("0"), d.ModoDialogo);
+    const auto tecleado = FrmCambiaCantidad::pide(m_app, this, titulo, QStringLiteral("0"), QStringLiteral("NONEGATIVOS"));
     const Centimos importe = ACentimos(tecleado.Valor);
     if (!tecleado.Aceptado || importe <= 0) {
         finImporte(false);

@@ -90,8 +90,9 @@ private:
     void cargaCajas();
     void ponDibujoRecibo();
     bool permisoMovimiento();
-    void entradaCajon();
-    void salidaCajon();
+    // The machine's deposit and withdrawal; `titulo` heads the keypad.
+    void entradaCajon(const QString &titulo);
+    void salidaCajon(const QString &titulo);
     // Runs the concept keyboard; false when it was cancelled.
     bool pideConcepto();
     void finImporte(bool cajonOk);

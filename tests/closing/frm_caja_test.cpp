@@ -352,6 +352,44 @@ TEST_P(FrmCajaTest, TheRecordKeyListsTheTillsCollectionsMovementsAndTotals)
     EXPECT_TRUE(visto.join(u'\n').contains(QStringLiteral("** Listado de movimientos de caja **")));
 }
 
+// On a till with a cash machine the keypad of a deposit or withdrawal is
+// headed by the movement and can be cancelled, whatever title and mode an
+// earlier screen left in the shared dialog values.
+TEST_P(FrmCajaTest, TheMachinesKeypadIsHeadedByTheMovementWhateverWasLeftBefore)
+{
+    test::ConCajonAutomatico(t.app());
+    const struct {
+        int sentido;  // OpTipo: 0 withdrawal, 1 deposit
+        const char *titulo;
+    } casos[] = {{0, " salida de fondos"}, {1, " entrada de fondos"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+        FrmCaja caja(t.app());
+        caja.show();
+        caja.OptRecibo_Click();
+        caja.TxtObserva->setText(QStringLiteral("banco"));
+        caja.OpTipo_Click(caso.sentido);
+        if (caso.sentido == 1)
+            caja.Check1_Click();  // a stated deposit asks its amount
+        t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("Otra pregunta");
+        t->state<EstadoDialogos>().ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+        QString titulo;
+        bool cancelable = false;
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+            auto &k = static_cast<FrmCambiaCantidad &>(d);
+            titulo = k.lblTitulo->text();
+            cancelable = !k.Aceptarr[3]->isHidden();
+            k.reject();
+        });
+        eligeTipo(caja, caso.sentido == 0 ? QStringLiteral("Pago a proveedor") : QStringLiteral("Cambio"));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(titulo, QString::fromLatin1(caso.titulo));
+        EXPECT_TRUE(cancelable);
+        EXPECT_TRUE(movimientos().isEmpty());
+    }
+}
+
 TEST_P(FrmCajaTest, AWithdrawalThroughTheMachineIsPaidOutOnlyWhenItHoldsTheChange)
 {
     struct Caso {
