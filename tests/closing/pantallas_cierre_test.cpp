@@ -208,6 +208,39 @@ TEST_P(CierresScreen, TheBlindXHidesTheFiguresUntilTheCashIsCounted)
     EXPECT_FALSE(impreso().contains("78,50"));
 }
 
+// Counted by denomination, the X's count is headed as a count whatever
+// title an earlier screen left; a cancelled count keeps the amount the cell
+// started from.
+TEST_P(CierresScreen, TheBlindXCountedByPiecesTakesTheCountsAnswer)
+{
+    periodo();
+    FrmX x(t.app());
+    x.Xciega = true;
+    x.show();
+    x.ContarPorMonedas = true;
+    t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("Dinero para iniciar la sesión en TPV1");
+    const struct {
+        bool acepta;
+        const char *celda;
+        bool imprime;  // the X's key is offered
+    } casos[] = {{true, "40,00", true}, {false, "0,00", false}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.celda);
+        QString titulo;
+        t.dialogs().expect(QStringLiteral("FrmCuadreCaja"), [&](QDialog &d) {
+            auto &c = static_cast<FrmCuadreCaja &>(d);
+            titulo = c.Label2->text();
+            c.PonCantidad(4, caso.acepta ? QStringLiteral("2") : QStringLiteral("5"));  // notes of 20
+            caso.acepta ? c.Command1_Click() : c.Command2_Click();
+        });
+        x.MSHCuadre_Click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(titulo, QStringLiteral("Cuadre de caja"));
+        EXPECT_EQ(x.MSHCuadre->item(0, 1)->text(), QString::fromLatin1(caso.celda));
+        EXPECT_EQ(x.Command1->isVisible(), caso.imprime);
+    }
+}
+
 TEST_P(CierresScreen, AnXThatCannotBePrintedIsRecordedOnlyWhenTheOperatorSaysSo)
 {
     t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("IMPRESORA");
