@@ -125,10 +125,10 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
             if (!conIva)
                 ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, t);
         } else if (k == QLatin1String("ENTREGADO")) {
-            const Centimos entregado = ACentimos(doc.EntregadoDocumento);
+            const Centimos entregado = doc.EntregadoDocumento.value_or(0);
             if (entregado == 0)
                 continue;
-            const Centimos cambio = ACentimos(doc.CambioDocumento);
+            const Centimos cambio = doc.CambioDocumento.value_or(0);
             const auto texto = [&](Centimos c) {
                 const QString numero = TextoNumero(DeCentimos(c));
                 return conIva ? FormateaTextoDosDecimales(app, numero) : numero;
