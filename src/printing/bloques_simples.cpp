@@ -71,13 +71,16 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, co
                 ImprimeCampo(app, sup, c, TextoNumero(l.Precio), fila);
             } else if (k == QLatin1String("PUNITARIO")) {
                 if (!sinValorar) {
-                    double precio = l.Punitario;
+                    // A discount line prints the price before its discount,
+                    // the difference added to the unit-price discounts.
                     const double p = conDescuento ? DamePorcentajeDescuento(l.Descripcion) : 0;
-                    if (p != 0) {
-                        precio = DeCentimos(DamePrecioSinDescuento(p, l.Punitario));
-                        b.TotalDescuentoUnitario += ACentimos(precio - l.Punitario);
+                    if (p == 0) {
+                        ImprimeCampo(app, sup, c, TextoNumero(l.Punitario), fila);
+                    } else {
+                        const Centimos antes = DamePrecioSinDescuento(p, l.Punitario);
+                        b.TotalDescuentoUnitario += ACentimos(DeCentimos(antes) - l.Punitario);
+                        ImprimeCampo(app, sup, c, TextoNumero(DeCentimos(antes)), fila);
                     }
-                    ImprimeCampo(app, sup, c, TextoNumero(precio), fila);
                 }
             } else if (k == QLatin1String("DTO_UNITARIO")) {
                 const double p = DamePorcentajeDescuento(l.Descripcion);
