@@ -41,7 +41,10 @@ int digitoTipo(const QString &tipo, int posicion)
 bool esDescuentoGlobal(const Oferta &o) { return o.Tipo.trimmed().compare(u"DTO GLOBAL", Qt::CaseInsensitive) == 0; }
 
 // A line's amount less an offer's discount percentage, to the cent.
-Centimos importeConDescuento(double importe, double porcentaje) { return ACentimos(importe - importe * porcentaje / 100); }
+Centimos importeConDescuento(const LineaTicket &l, double porcentaje)
+{
+    return ACentimos(l.Precio - l.Precio * porcentaje / 100);
+}
 
 // One group of an offer over the lines that pass the filter, from the given
 // line on.
@@ -55,7 +58,7 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
         LineaTicket &l = lineas[linea];
         if (l.Precio <= 0 || l.MarcaOferta || !admite(l))
             return false;
-        l.Precio = DeCentimos(importeConDescuento(l.Precio, oferta.DTo));
+        l.Precio = DeCentimos(importeConDescuento(l, oferta.DTo));
         l.Descripcion = (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
         l.MarcaOferta = true;
         return true;
@@ -84,7 +87,7 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
         }
     } else {
         LineaTicket &l = lineas[grupo.last()];
-        l.Precio = DeCentimos(importeConDescuento(l.Precio, oferta.DTo));
+        l.Precio = DeCentimos(importeConDescuento(l, oferta.DTo));
         l.Descripcion = (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
     }
     for (int i : grupo)
