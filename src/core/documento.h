@@ -171,6 +171,16 @@ struct HuespedDocumento {
     bool operator==(const HuespedDocumento &) const = default;
 };
 
+// The loyalty points a sale earns, as its receipts state them. The sales
+// rows do not hold them: the lines being printed give them to the value.
+struct PuntosDocumento {
+    int lineas = 0;          // the sum of the lines' own points
+    // The sum of each line's points times its amount in euros: a count of
+    // points, fractional when an amount has cents.
+    double ponderados = 0;
+    bool operator==(const PuntosDocumento &) const = default;
+};
+
 // What a credit note is (column Rectificacion of the sales rows: "D", "A",
 // "" for a document that takes nothing back).
 enum class TipoRectificacion {
@@ -241,6 +251,7 @@ struct Documento {
     QString nombreOperador;
     QString cliente = QStringLiteral("0");  // "0": no customer
     HuespedDocumento huesped;               // a room charge's guest; not stored
+    PuntosDocumento puntos;                 // the points the sale earns; not stored
     QString mesa;
     int comensales = 0;
     bool ivaIncluido = true;                // the line amounts include VAT

@@ -150,8 +150,8 @@ void frmRecargaTEmpresa::Aceptar()
     if (!m_tarjeta || !Pregunta(m_app, QStringLiteral("Se procede a recargar el saldo ¿Esta todo correcto? ")))
         return;
     auto &impreso = m_app.state<DocumentoImpreso>();
-    impreso.EntregadoDocumento = QStringLiteral("0");
-    impreso.CambioDocumento = QStringLiteral("0");
+    impreso.EntregadoDocumento = 0;
+    impreso.CambioDocumento = 0;
     try {
         const QString simbolo = m_app.state<ParametrosMoneda>().SimboloMoneda;
         const RecargaTarjeta r =
@@ -160,7 +160,7 @@ void frmRecargaTEmpresa::Aceptar()
                 : RecargaSaldoTarjeta(m_app, m_numero, ACentimos(PVP),
                                       QStringLiteral("Recarga de ") + m_app.state<EstadoPantallaVentas>().txtCantidad);
         PVP = DeCentimos(r.Importe);
-        impreso.EntregadoDocumento = TextoNumero(PVP);
+        impreso.EntregadoDocumento = r.Importe;
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error en la recarga. Intentelo otra vez. ") + TextoError(e));
         m_app.state<EstadoDialogos>().DialogoCancelado = true;

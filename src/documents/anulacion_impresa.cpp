@@ -302,8 +302,8 @@ bool ImprimeDocumentoAnulacion(App &app, const QString &codigo)
         auto &doc = app.state<DocumentoImpreso>();
         doc.CodigoDocumentoOrigen = codigo;
         doc.FormaPagoDocumento.clear();
-        doc.EntregadoDocumento.clear();
-        doc.CambioDocumento.clear();
+        doc.EntregadoDocumento.reset();
+        doc.CambioDocumento.reset();
         doc.SinValorar = false;
         return ImprimeAnulacionImpresora(app, impresora, ivaIncluido);
     });

@@ -55,12 +55,12 @@ PagoCamaras pagoCamaras(const DocumentoImpreso &doc)
 {
     PagoCamaras p;
     p.credito = doc.FormaPagoDocumento == kCreditoCamaras;
-    const bool registrado = doc.ImprimirEntregado && !doc.EntregadoDocumento.trimmed().isEmpty();
+    const bool registrado = doc.ImprimirEntregado && doc.EntregadoDocumento.has_value();
     if (!p.credito && !doc.FormaPagoDocumento.contains(QLatin1String("CREDITO")) && doc.TipoDocumentoImpreso != u"A") {
         p.cobrado = registrado;
         p.devolucion = registrado && !doc.CambioNoDevuelto;
-        p.cobradoTexto = QStringLiteral("COBRADO ") + FormateaDosDecimales(NumeroDeTexto(doc.EntregadoDocumento));
-        p.devolucionTexto = QStringLiteral("DEVOLUCION ") + FormateaDosDecimales(NumeroDeTexto(doc.CambioDocumento));
+        p.cobradoTexto = QStringLiteral("COBRADO ") + FormateaDosDecimales(doc.EntregadoDocumento.value_or(0));
+        p.devolucionTexto = QStringLiteral("DEVOLUCION ") + FormateaDosDecimales(doc.CambioDocumento.value_or(0));
     }
     return p;
 }

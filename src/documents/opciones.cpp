@@ -296,8 +296,8 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         d.FormaPagoActual.clear();
         d.FormaPagoDocumento.clear();
         d.ImprimirEntregado = false;
-        d.EntregadoDocumento.clear();
-        d.CambioDocumento.clear();
+        d.EntregadoDocumento.reset();
+        d.CambioDocumento.reset();
         d.CambioNoDevuelto = false;
         d.SinValorar = sinValorar || regalo;
         if (regalo)
@@ -363,12 +363,8 @@ bool RepiteDocumentoCajonCobro(App &app, const QString &Tipodocumento, const QSt
         d.SinValorar = false;
         // Handed over and change as the device's collection recorded them.
         const QString cobro = DameCobroManualDocumento(app, codigo);
-        const qsizetype almohadilla = cobro.indexOf(u'#');
-        d.EntregadoDocumento = cobro.left(almohadilla);
-        d.CambioDocumento = cobro.mid(almohadilla + 1);
-        if (d.CambioDocumento.isEmpty())
-            d.CambioDocumento = QStringLiteral("0");
-        d.ImprimirEntregado = !d.EntregadoDocumento.isEmpty();
+        AnotaCobroGuardado(d, cobro);
+        d.ImprimirEntregado = d.EntregadoDocumento.has_value();
         // The document's own printer, unless one was chosen for the sale.
         const bool impreso = imprimeDocumentoPreparado(app, Tipodocumento.left(1), ivaIncluido);
         MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);

@@ -51,6 +51,13 @@ QString numero(App &app, double valor)
 
 QString par(const QString &clave, const QString &valor) { return cadena(clave) + u':' + cadena(valor); }
 
+// An amount of the collection as the stored collection reads: two decimals,
+// thousands grouped on the desktop database only; empty when none was noted.
+QString importeAnotado(App &app, const std::optional<Centimos> &importe)
+{
+    return importe ? FormateaDosDecimalesSegunBase(app, *importe) : QString();
+}
+
 void preparaRecever(App &app, const QString &codigo)
 {
     const auto cab = SesionPrincipal(app).query(TPV_SQL("SELECT IVA FROM VentasSinZeta WHERE Documento = ?"), {codigo});
@@ -92,7 +99,8 @@ QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cl
         iva << par(numero(app, g.CodigoIva), numero(app, DeCentimos(g.Cuota)));
     }
     partes << par(QStringLiteral("total"), numero(app, DeCentimos(total)))
-           << par(QStringLiteral("recibido"), doc.EntregadoDocumento) << par(QStringLiteral("cambio"), doc.CambioDocumento)
+           << par(QStringLiteral("recibido"), importeAnotado(app, doc.EntregadoDocumento))
+           << par(QStringLiteral("cambio"), importeAnotado(app, doc.CambioDocumento))
            << par(QStringLiteral("subtotal"), numero(app, DeCentimos(subtotal)));
     partes << cadena(QStringLiteral("iva")) + QStringLiteral(":{") + iva.join(u',') + u'}';
     QStringList lineas;

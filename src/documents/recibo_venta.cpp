@@ -86,10 +86,7 @@ void EnviarReceverSiProcede(App &app, const QString &tipo, const QString &serie,
         return;
     auto &doc = app.state<DocumentoImpreso>();
     const QString cobro = DameCobroManualDocumento(app, tipo + serie + numero);
-    doc.EntregadoDocumento = cobro.section(u'#', 0, 0);
-    doc.CambioDocumento = cobro.section(u'#', 1);
-    if (doc.CambioDocumento.isEmpty())
-        doc.CambioDocumento = QStringLiteral("0");
+    AnotaCobroGuardado(doc, cobro);
     MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
     if (tipo != u"T" && tipo != u"F")
         return;

@@ -8,6 +8,7 @@
 #include "core/franja_horaria.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "core/totales_documento.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "pricing/tarifas.h"
@@ -39,6 +40,12 @@ int digitoTipo(const QString &tipo, int posicion)
 
 bool esDescuentoGlobal(const Oferta &o) { return o.Tipo.trimmed().compare(u"DTO GLOBAL", Qt::CaseInsensitive) == 0; }
 
+// A line's amount less an offer's discount percentage, to the cent.
+Centimos importeConDescuento(const LineaTicket &l, double porcentaje)
+{
+    return ACentimos(l.Precio - l.Precio * porcentaje / 100);
+}
+
 // One group of an offer over the lines that pass the filter, from the given
 // line on.
 template <typename Filtro>
@@ -51,7 +58,7 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
         LineaTicket &l = lineas[linea];
         if (l.Precio <= 0 || l.MarcaOferta || !admite(l))
             return false;
-        l.Precio = RedondeaDosDecimales(l.Precio - l.Precio * oferta.DTo / 100);
+        l.Precio = DeCentimos(importeConDescuento(l, oferta.DTo));
         l.Descripcion = (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
         l.MarcaOferta = true;
         return true;
@@ -80,7 +87,7 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
         }
     } else {
         LineaTicket &l = lineas[grupo.last()];
-        l.Precio = RedondeaDosDecimales(l.Precio - l.Precio * oferta.DTo / 100);
+        l.Precio = DeCentimos(importeConDescuento(l, oferta.DTo));
         l.Descripcion = (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
     }
     for (int i : grupo)

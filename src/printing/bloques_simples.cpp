@@ -71,13 +71,16 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, co
                 ImprimeCampo(app, sup, c, TextoNumero(l.Precio), fila);
             } else if (k == QLatin1String("PUNITARIO")) {
                 if (!sinValorar) {
-                    double precio = l.Punitario;
+                    // A discount line prints the price before its discount,
+                    // the difference added to the unit-price discounts.
                     const double p = conDescuento ? DamePorcentajeDescuento(l.Descripcion) : 0;
-                    if (p != 0) {
-                        precio = DeCentimos(DamePrecioSinDescuento(p, l.Punitario));
-                        b.TotalDescuentoUnitario += ACentimos(precio - l.Punitario);
+                    if (p == 0) {
+                        ImprimeCampo(app, sup, c, TextoNumero(l.Punitario), fila);
+                    } else {
+                        const Centimos antes = DamePrecioSinDescuento(p, l.Punitario);
+                        b.TotalDescuentoUnitario += ACentimos(DeCentimos(antes) - l.Punitario);
+                        ImprimeCampo(app, sup, c, TextoNumero(DeCentimos(antes)), fila);
                     }
-                    ImprimeCampo(app, sup, c, TextoNumero(precio), fila);
                 }
             } else if (k == QLatin1String("DTO_UNITARIO")) {
                 const double p = DamePorcentajeDescuento(l.Descripcion);
@@ -125,10 +128,10 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
             if (!conIva)
                 ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, t);
         } else if (k == QLatin1String("ENTREGADO")) {
-            const Centimos entregado = ACentimos(doc.EntregadoDocumento);
+            const Centimos entregado = doc.EntregadoDocumento.value_or(0);
             if (entregado == 0)
                 continue;
-            const Centimos cambio = ACentimos(doc.CambioDocumento);
+            const Centimos cambio = doc.CambioDocumento.value_or(0);
             const auto texto = [&](Centimos c) {
                 const QString numero = TextoNumero(DeCentimos(c));
                 return conIva ? FormateaTextoDosDecimales(app, numero) : numero;

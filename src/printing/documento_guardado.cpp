@@ -35,6 +35,17 @@ QString nombreFormaPagoGuardada(App &app, const QString &codigo)
 
 } // namespace
 
+void AnotaCobroGuardado(DocumentoImpreso &doc, const QString &cobro)
+{
+    const qsizetype almohadilla = cobro.indexOf(u'#');
+    const auto entregado = fmt::parseNumber(cobro.left(almohadilla).trimmed());
+    const auto cambio = fmt::parseNumber(almohadilla < 0 ? QString() : cobro.mid(almohadilla + 1).trimmed());
+    doc.EntregadoDocumento.reset();
+    if (entregado)
+        doc.EntregadoDocumento = ACentimos(*entregado);
+    doc.CambioDocumento = ACentimos(cambio.value_or(0));
+}
+
 bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado)
 {
     db::Connection &c = BasePrincipal(app).session();

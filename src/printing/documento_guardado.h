@@ -5,6 +5,7 @@
 namespace tpv {
 
 class App;
+struct DocumentoImpreso;
 
 // Prepares a stored document (VentasSinZeta and its LineasVentasSinZeta)
 // for the document printers, so that what is printed is what was stored:
@@ -23,6 +24,11 @@ class App;
 // prints one line with the modifier's text and quantity (NumImpresion) in
 // place of its lines; the totals stay those of its lines.
 bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado = false);
+
+// The amount handed over and the change of a stored collection, from its
+// "handed over#change" text: no amount handed over when the text before the
+// '#' is empty or no number; a change missing is 0.
+void AnotaCobroGuardado(DocumentoImpreso &doc, const QString &cobro);
 
 // Replaces the lines being printed by one line of that text and quantity
 // that carries their whole amount (the gift ticket, a print modifier).

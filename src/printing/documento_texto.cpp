@@ -26,6 +26,12 @@ namespace tpv {
 
 namespace {
 
+// An amount of the collection with two decimals; empty when none was noted.
+QString importeAnotado(const std::optional<Centimos> &importe)
+{
+    return importe ? FormateaCentimos(*importe) : QString();
+}
+
 // A blank for a number that is not negative, a minus sign for one that is,
 // then its shortest decimal form with "." and no zero before the point.
 QString formaFija(double x)
@@ -213,9 +219,9 @@ RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDo
         else if (tipo == u"FORMAPAGO" && !datos.formaPago.isEmpty())
             texto = datos.formaPago;
         else if (tipo == u"ENTREGADO")
-            texto = datos.entregado;
+            texto = importeAnotado(datos.entregado);
         else if (tipo == u"DEVOLUCION")
-            texto = datos.cambio;
+            texto = importeAnotado(datos.cambio);
         if (texto)
             coloca(r.RejillaPie, MedidaTexto(campo.Fila), campo, &*texto);
     }

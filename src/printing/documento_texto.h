@@ -2,10 +2,13 @@
 
 #include "core/documento.h"
 #include "printing/lineas_estilo.h"
+#include "state/centimos.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace tpv {
 
@@ -57,8 +60,8 @@ struct FilaTexto {
 // decides these.
 struct DatosDocumentoTexto {
     QString formaPago;   // FORMAPAGO; empty leaves its cell as it was
-    QString entregado;   // ENTREGADO, as typed
-    QString cambio;      // DEVOLUCION, as typed
+    std::optional<Centimos> entregado;  // ENTREGADO; none leaves its cell empty
+    std::optional<Centimos> cambio;     // DEVOLUCION; none leaves its cell empty
     bool sinValorar = false;  // no amounts: no prices, totals or payment
     QString impresora;        // the printer it goes to; "" the invoice printer ImpresoraFactura
 };

@@ -264,9 +264,9 @@ private:
         const double p = m_conDescuento ? DamePorcentajeDescuento(l.descripcion) : 0;
         if (p == 0)
             return unidad;
-        const double precio = DeCentimos(DamePrecioSinDescuento(p, unidad));
-        m_b.TotalDescuentoUnitario += ACentimos(precio - unidad);
-        return precio;
+        const Centimos antes = DamePrecioSinDescuento(p, unidad);
+        m_b.TotalDescuentoUnitario += ACentimos(DeCentimos(antes) - unidad);
+        return DeCentimos(antes);
     }
 
     // Print groups: one bold row each, 20 characters of text and the amount.

@@ -269,8 +269,8 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
                 t.linea(QStringLiteral("Devolución ") + AlineaDerecha(FormateaCentimos(o.cambio), 8));
         }
     }
-    if (o.puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
-        t.linea(QStringLiteral("Ha obtenido ") + QString::number(o.puntos) + QStringLiteral(" Puntos"));
+    if (d.puntos.lineas > 0 && app.state<AjustesCaja>().TarjetaPuntos)
+        t.linea(QStringLiteral("Ha obtenido ") + QString::number(d.puntos.lineas) + QStringLiteral(" Puntos"));
     if (d.clase == ClaseDocumento::Albaran && pd.ImprimeFirmaAlb) {
         t.linea(QStringLiteral("FIRMA ") + regla(33));
         for (int i = 0; i < 4; ++i)
@@ -318,16 +318,29 @@ TotalesDocumento TotalesImpresos(const Documento &d)
     return CalculaTotales(e);
 }
 
+PuntosDocumento PuntosDeLineas(const QList<LineaTicket> &lineas)
+{
+    PuntosDocumento p;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        p.lineas += lineas.at(i).Puntos;
+        p.ponderados += lineas.at(i).Puntos * lineas.at(i).Precio;
+    }
+    return p;
+}
+
 Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
 {
     const auto &imp = app.state<DocumentoImpreso>();
     // What the store does not hold comes from the print in progress: the
-    // guest of a room charge, and whether a pre-ticket goes without number.
-    const auto conImpresion = [&imp](Documento d) {
+    // guest of a room charge, whether a pre-ticket goes without number, and
+    // the points its lines earn.
+    const auto &impresas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    const auto conImpresion = [&imp, &impresas](Documento d) {
         if (!imp.DniClienteHotel.isEmpty())
             d.huesped = HuespedDocumento{imp.HabitacionHotel, imp.ClienteHotel, imp.ApellidosClienteHotel,
                                          imp.DniClienteHotel};
         d.preticketSinNumero = imp.PreticketSinNumero;
+        d.puntos = PuntosDeLineas(impresas);
         return d;
     };
     // A till whose database is not open (lost after the sale) prints the
@@ -395,7 +408,7 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     o.horaPreparacion = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
     o.codigoDocumento = imp.CodigoDocumento;
     o.formaPagoActual = imp.FormaPagoActual;
-    o.entregadoAnotado = !imp.EntregadoDocumento.isEmpty();
+    o.entregadoAnotado = imp.EntregadoDocumento.has_value();
     o.cajonAutomatico = app.state<EstadoCajon>().ConCajonAuto;
     o.abreCajon = !esPreticket && CajonParaCobro(app);
     o.clienteHotel = imp.ClienteHotel;
@@ -407,19 +420,14 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     if (imp.DosFormasPago)
         o.nombresPago = {imp.TextoPago1, imp.TextoPago2};
     o.cobroDesdePantalla = imp.ImprimirEntregado;
-    o.entregado = ACentimos(imp.EntregadoDocumento);
-    o.cambio = ACentimos(imp.CambioDocumento);
+    o.entregado = imp.EntregadoDocumento.value_or(0);
+    o.cambio = imp.CambioDocumento.value_or(0);
     o.propina = imp.CambioNoDevuelto;
     o.sinValorar = imp.SinValorar;
     o.divisorCuenta = imp.DivisorCuenta;
     o.desgloseIva = imp.DesgloseIvaSolicitado;
     o.preticketSinNumero = imp.PreticketSinNumero;
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        o.puntos += lineas.at(i).Puntos;
-        if (!imp.SinValorar)
-            o.puntosImporte += lineas.at(i).Puntos * lineas.at(i).Precio;
-    }
     if (HayLineasEntrada(app))
         for (qsizetype i = 1; i < lineas.size(); ++i)
             o.entradas << lineas.at(i).DescripcionTactil;

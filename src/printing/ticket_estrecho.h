@@ -24,10 +24,6 @@ struct OpcionesTicketEstrecho {
     Centimos entregado = 0;
     Centimos cambio = 0;
     bool propina = false;          // the change was left as a tip: no change row
-    int puntos = 0;                // the points the lines earn
-    // The points the lines earn by their amount (each line's points times
-    // its amount; none on a copy without amounts), as the raw receipts print them.
-    double puntosImporte = 0;
     // How this print shows the document on the wider receipts.
     bool sinValorar = false;       // a copy without amounts (a gift ticket)
     int divisorCuenta = 1;         // the bill is split into that many documents
@@ -118,8 +114,12 @@ bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket);
 // no-number mark of the print in progress.
 Documento DocumentoEnImpresion(App &app, bool ivaIncluido);
 
+// The points the lines being printed earn (from index 1): their own points,
+// and each one's points times its amount.
+PuntosDocumento PuntosDeLineas(const QList<LineaTicket> &lineas);
+
 // The options of the print in progress (payment texts, amount handed over,
-// change, points of LineasImprimir (by line and by amount), the table's place and order, the hotel
+// change, the table's place and order, the hotel
 // guest, vouchers and entry tickets among the lines):
 // the print request that goes with the document value.
 OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket);

@@ -71,7 +71,7 @@ struct ReciboOpos final : BloquesRecibo {
         , etiquetaDescuento(porcentajeDescuento > 0   ? QStringLiteral("Dto ")
                             : porcentajeDescuento < 0 ? QStringLiteral("Spl ")
                                                       : QString())
-        , puntos(o.puntosImporte)
+        , puntos(o.sinValorar ? 0 : d.puntos.ponderados)
     {
     }
 

@@ -437,9 +437,12 @@ void TicketSpool::lineas()
             w.compuesta(celdaSpool(l.observaciones), QStringLiteral("1"), QStringLiteral("0"));
         const double porcentaje = conDetalle ? DamePorcentajeDescuento(descripcion) : 0;
         if (porcentaje != 0) {
-            const double sinDescuento = DeCentimos(DamePrecioSinDescuento(porcentaje, l.PrecioUnidad()));
-            w.compuesta(QStringLiteral("Dto ") + cantidadTexto + QStringLiteral(" x ") + TextoNumero(sinDescuento)
-                            + QStringLiteral("€ Importe dto -") + TextoNumero(cantidad * sinDescuento - DeCentimos(l.importe))
+            // The unit price before the discount, and what the discount took
+            // off the line, in the general number form.
+            const Centimos sinDescuento = DamePrecioSinDescuento(porcentaje, l.PrecioUnidad());
+            w.compuesta(QStringLiteral("Dto ") + cantidadTexto + QStringLiteral(" x ") + TextoNumero(DeCentimos(sinDescuento))
+                            + QStringLiteral("€ Importe dto -")
+                            + TextoNumero(cantidad * DeCentimos(sinDescuento) - DeCentimos(l.importe))
                             + QStringLiteral("€"),
                         QStringLiteral("1"), QStringLiteral("0"));
         }
@@ -687,7 +690,7 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
     t.etiquetaDescuento = t.porcentajeDescuento > 0 ? QStringLiteral("Dto ")
                           : (t.porcentajeDescuento < 0 ? QStringLiteral("Spl ") : QString());
     t.codigoCliente = d.cliente;
-    t.puntos = o.puntosImporte;
+    t.puntos = o.sinValorar ? 0 : d.puntos.ponderados;
     try {
         ImprimeBloquesRecibo(t);
     } catch (...) {

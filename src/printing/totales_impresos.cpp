@@ -86,8 +86,8 @@ struct TotalesPagina {
     bool sinValorar;
     bool certificada;
     bool albaran;
-    QString entregado;
-    QString cambio;
+    std::optional<Centimos> entregado;  // the ticket layout keeps "none noted"; the page reads it as 0
+    Centimos cambio;
     Centimos total;
     QString qr;
     // The rates present in the document's breakdown, in the order of the
@@ -146,8 +146,8 @@ TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, const Documento &d
     , sinValorar(sinValorar)
     , certificada(app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
     , albaran(d.clase == ClaseDocumento::Albaran)
-    , entregado(doc.EntregadoDocumento.isEmpty() && !ticket ? QStringLiteral("0") : doc.EntregadoDocumento)
-    , cambio(doc.CambioDocumento.isEmpty() && !ticket ? QStringLiteral("0") : doc.CambioDocumento)
+    , entregado(ticket ? doc.EntregadoDocumento : doc.EntregadoDocumento.value_or(0))
+    , cambio(doc.CambioDocumento.value_or(0))
 {
     // The invoice page's document amount leaves the surcharge out; the
     // printed total always carries it.
@@ -296,30 +296,28 @@ void TotalesPagina::entregadoCampo(CampoFormato &c)
     const QString &t = c.Texto;
     if (sinValorar)
         return;
-    const auto e = fmt::parseNumber(entregado);
+    const std::optional<Centimos> &e = entregado;
+    const auto dosDecimales = [&] {
+        return QStringLiteral("Entregado ") + FormateaDosDecimalesSegunBase(app, *e) + u' ' + t
+               + QStringLiteral(" Devolución : ") + FormateaDosDecimalesSegunBase(app, cambio) + u' ' + t;
+    };
     if (ticket) {
         // Both modes give what was handed over and the change: with the
         // breakdown in general number form, else with two decimals.
-        if (ivaIncluido && !entregado.isEmpty() && e.value_or(0) != 0)
+        if (ivaIncluido && e.value_or(0) != 0)
             ImprimeCampo(app, sup, c,
-                         QStringLiteral("Entregado ") + TextoNumeroComa(*e) + u' ' + t + QStringLiteral(" Devolución : ")
-                             + TextoNumeroComa(fmt::parseNumber(cambio).value_or(0)) + u' ' + t,
+                         QStringLiteral("Entregado ") + TextoNumeroComa(DeCentimos(*e)) + u' ' + t
+                             + QStringLiteral(" Devolución : ") + TextoNumeroComa(DeCentimos(cambio)) + u' ' + t,
                          c.Fila);
         else if (!ivaIncluido && e)
-            ImprimeCampo(app, sup, c,
-                         QStringLiteral("Entregado ") + FormateaTextoDosDecimales(app, entregado) + u' ' + t
-                             + QStringLiteral(" Devolución : ") + FormateaTextoDosDecimales(app, cambio) + u' ' + t,
-                         c.Fila);
+            ImprimeCampo(app, sup, c, dosDecimales(), c.Fila);
         return;
     }
     // The PDF shows the change in both modes.
     if ((ivaIncluido || pdf) && e.value_or(0) != 0)
-        ImprimeCampo(app, sup, c,
-                     QStringLiteral("Entregado ") + FormateaTextoDosDecimales(app, entregado) + u' ' + t
-                         + QStringLiteral(" Devolución : ") + FormateaTextoDosDecimales(app, cambio) + u' ' + t,
-                     c.Fila);
+        ImprimeCampo(app, sup, c, dosDecimales(), c.Fila);
     else if (!ivaIncluido && !pdf && e)
-        ImprimeCampo(app, sup, c, TextoNumero(*e) + u' ' + t, c.Fila);
+        ImprimeCampo(app, sup, c, TextoNumero(DeCentimos(*e)) + u' ' + t, c.Fila);
 }
 
 void TotalesPagina::identificador(CampoFormato &c)

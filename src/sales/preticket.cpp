@@ -165,8 +165,8 @@ void preparaDocumentoPreticket(App &app, const QString &mesa, const CodigoPretic
     }
     doc.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
     doc.FormaPagoDocumento.clear();
-    doc.EntregadoDocumento.clear();
-    doc.CambioDocumento.clear();
+    doc.EntregadoDocumento.reset();
+    doc.CambioDocumento.reset();
     doc.DescuentoDocumento = venta.DescuentoActual;
     doc.ImporteDescuentoDocumento = doc.ImporteDescontado;
     doc.TicketBaiId.clear();

@@ -51,8 +51,8 @@ void preparaGuardadoSalidaCobro(App &app)
                                  ? QString()
                                  : QStringLiteral("Forma de cobro ") + cobro.DescripcionFormaPagoDocumento;
     doc.ImprimirEntregado = cobro.FormaPagoActual == u"CON";
-    doc.EntregadoDocumento = FormateaCentimos(datos.EntregadoDocumento);
-    doc.CambioDocumento = FormateaCentimos(datos.CambioDocumento);
+    doc.EntregadoDocumento = datos.EntregadoDocumento;
+    doc.CambioDocumento = datos.CambioDocumento;
     doc.CambioNoDevuelto = cobro.HayPropina;
 }
 
@@ -165,8 +165,8 @@ void imprimeDocumentoFirmado(App &app, const QString &documento, const QString &
         doc.FormaPagoActual.clear();
         doc.FormaPagoDocumento.clear();
         doc.ImprimirEntregado = false;
-        doc.EntregadoDocumento.clear();
-        doc.CambioDocumento.clear();
+        doc.EntregadoDocumento.reset();
+        doc.CambioDocumento.reset();
         doc.CambioNoDevuelto = false;
         return ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
     });

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tpv {
 
 // What the printed document says of itself: set by whoever prepares a
@@ -34,8 +36,10 @@ struct DocumentoImpreso {
     Centimos ImporteDocumento = 0;
     QString NombreClienteDocumento;  // the name the document is printed for (a menu card: the menu)
     QString FormaPagoDocumento;      // payment method code or text
-    QString EntregadoDocumento;      // amount handed over, as text
-    QString CambioDocumento;         // change, as text
+    // Amount handed over and change; none when the document records no
+    // collection (a document re-issued without it, a pre-ticket).
+    std::optional<Centimos> EntregadoDocumento;
+    std::optional<Centimos> CambioDocumento;
     QString TicketBaiId;
     QString TicketBaiQr;
     // Two-method payment: the method labels and amounts.

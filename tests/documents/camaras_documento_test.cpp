@@ -76,8 +76,8 @@ protected:
         doc().ImporteDocumento = 340;
         doc().FormaPagoDocumento = QStringLiteral("Forma de cobro CONTADO");
         doc().ImprimirEntregado = true;
-        doc().EntregadoDocumento = QStringLiteral("10,00");
-        doc().CambioDocumento = QStringLiteral("6,60");
+        doc().EntregadoDocumento = 1000;
+        doc().CambioDocumento = 660;
     }
 
     DocumentoImpreso &doc() { return t->state<DocumentoImpreso>(); }

@@ -431,17 +431,22 @@ TEST_F(TotalesDocumento, LaFacturaPdfImprimeSuPieYLoEntregadoConLaDevolucion)
     const QString conCambio = QStringLiteral("Entregado 20,00 € Devolución : 4,50 €");
     const struct {
         bool ivaIncluido;
-        const char *entregado;
+        std::optional<Centimos> entregado;
         bool sinValorar;
         QString fila;  // empty: no row
-    } casos[] = {{false, "20", false, conCambio}, {true, "20", false, conCambio}, {false, "0", false, {}},
-                 {false, "", false, {}},          {false, "veinte", false, {}},   {false, "20", true, {}}};
+    } casos[] = {{false, 2000, false, conCambio},
+                 {true, 2000, false, conCambio},
+                 {false, 0, false, {}},
+                 {false, std::nullopt, false, {}},
+                 {true, std::nullopt, false, {}},
+                 {false, 2000, true, {}}};
     for (const auto &c : casos) {
-        SCOPED_TRACE(std::string(c.entregado) + (c.ivaIncluido ? " con iva" : " sin iva") + (c.sinValorar ? " sin valorar" : ""));
+        SCOPED_TRACE((c.entregado ? std::to_string(*c.entregado) : std::string("sin entregado"))
+                     + (c.ivaIncluido ? " con iva" : " sin iva") + (c.sinValorar ? " sin valorar" : ""));
         test::PaginaPrueba pagina;
         auto &doc = t->state<DocumentoImpreso>();
-        doc.EntregadoDocumento = QString::fromUtf8(c.entregado);
-        doc.CambioDocumento = QStringLiteral("4,5");
+        doc.EntregadoDocumento = c.entregado;
+        doc.CambioDocumento = 450;
         ImprimeTotalesFacturaPdf(t.app(), pagina.sup(), d, c.ivaIncluido, c.sinValorar);
         QStringList esperado;
         if (!c.sinValorar)

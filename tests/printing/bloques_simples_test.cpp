@@ -182,8 +182,8 @@ TEST_F(BloquesSimples, LosTotalesSoloConocenSusCampos)
     t->state<EstadoTotalesVenta>().TotalesVenta = total;
     auto &doc = t->state<DocumentoImpreso>();
     doc.FormaPagoDocumento = QStringLiteral("CON");
-    doc.EntregadoDocumento = QStringLiteral("10");
-    doc.CambioDocumento = QStringLiteral("4,5");
+    doc.EntregadoDocumento = 1000;
+    doc.CambioDocumento = 450;
     t->state<EstadoBloquesImpresion>().TotalDescuentoUnitario = 200;
     t->state<FormatoFactura>().Factura.Pie = {
         campoSimple("TEXTO", 1, "Gracias", 1),        campoSimple("TOTAL", 1, "EUR", 2),

@@ -197,6 +197,31 @@ TEST_P(DocumentoTextoTest, AnInvoiceFillsOneSlip)
     EXPECT_TRUE(lee(ticket).isEmpty());
 }
 
+// The amount handed over and the change print with two decimals and
+// thousands grouped, whichever database the collection was read from; a
+// document that noted none leaves both cells empty.
+TEST_P(DocumentoTextoTest, HandedOverAndChangePrintWithTwoDecimals)
+{
+    t->state<FormatoFactura>().Factura.Pie
+        << campo("ENTREGADO", 1, 0, 10, false, true) << campo("DEVOLUCION", 1, 12, 8, false, true);
+    const struct {
+        std::optional<Centimos> entregado, cambio;
+        const char *fila;
+    } casos[] = {{123456, 44, "  1.234,56      0,44"}, {2000, 0, "     20,00      0,00"}, {std::nullopt, std::nullopt, ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fila);
+        DatosDocumentoTexto datos;
+        datos.entregado = c.entregado;
+        datos.cambio = c.cambio;
+        const QList<DocumentoEstilo> paginas =
+            PaginasDocumentoTexto(RellenaRejillasTexto(t.app(), documento(1), t->state<FormatoFactura>().Factura, datos));
+        ASSERT_EQ(paginas.size(), 1);
+        const QStringList textos = TextosImpreso(paginas[0]);
+        ASSERT_EQ(textos.size(), 10);
+        EXPECT_EQ(textos[8].trimmed(), QString::fromUtf8(c.fila).trimmed());
+    }
+}
+
 // Pages: CuerpoAlto body rows each, the last padded, the footer on the
 // last only, and every page on the invoice port.
 TEST_P(DocumentoTextoTest, LongDocumentsContinueOnTheSlipPort)

@@ -80,8 +80,8 @@ inline ImpresionTicket CargaTicket(App &a, const EntradaGolden &e)
     importe("ImporteDescontado", doc.ImporteDescontado);
     if (e.tiene("Entregado")) {
         doc.ImprimirEntregado = true;
-        doc.EntregadoDocumento = e.texto("Entregado");
-        doc.CambioDocumento = e.texto("Cambio");
+        doc.EntregadoDocumento = ACentimos(e.texto("Entregado"));
+        doc.CambioDocumento = ACentimos(e.texto("Cambio"));
     }
 
     auto &venta = a.state<EstadoVenta>();

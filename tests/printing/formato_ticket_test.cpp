@@ -171,8 +171,8 @@ TEST_F(FormatoTicket, ElPieFlotaBajoLasLineasConLaBaseDeCadaTipo)
 {
     auto &doc = t->state<DocumentoImpreso>();
     doc.FormaPagoDocumento = QStringLiteral("CON");
-    doc.EntregadoDocumento = QStringLiteral("50");
-    doc.CambioDocumento = QStringLiteral("14.8");
+    doc.EntregadoDocumento = 5000;
+    doc.CambioDocumento = 1480;
     t->state<EstadoBloquesImpresion>().FilaImpresionActual = 10;
     const double fin = ImprimeTotalesTicket(t.app(), p.sup(), d, true, false);
 
@@ -192,7 +192,7 @@ TEST_F(FormatoTicket, UnPreticketQuedaPendienteDePagoYSinEntregadoNoHayDevolucio
 {
     auto &doc = t->state<DocumentoImpreso>();
     doc.FormaPagoDocumento = QStringLiteral("CON");
-    doc.EntregadoDocumento.clear();
+    doc.EntregadoDocumento.reset();
     t->state<TextosTicket>().DefinicionesTicket[1].Texto.clear();
     ImprimeTotalesTicket(t.app(), p.sup(), d, true, true);
     const QStringList textos = p.sup().textos();
@@ -252,8 +252,8 @@ TEST_F(FormatoTicket, ElDocumentoEnteroEnLaImpresoraDeTamanoTicket)
 
     auto &doc = t->state<DocumentoImpreso>();
     doc.FormaPagoDocumento = QStringLiteral("CON");
-    doc.EntregadoDocumento = QStringLiteral("40");
-    doc.CambioDocumento = QStringLiteral("5.8");
+    doc.EntregadoDocumento = 4000;
+    doc.CambioDocumento = 580;
     t->state<FormatoFactura>().Ticket.Documento = {campoTicket("CANTIDAD", 0, "", 0.2), campoTicket("DESCRIPCION", 0, "", 1),
                                                    campoTicket("IMPORTE", 0, "", 5)};
     t->state<FormatoFactura>().Ticket.AltoCuerpo = 1;

@@ -23,6 +23,7 @@
 #include "core/formato.h"
 #include "printing/definicion_ticket.h"
 #include "pagina_prueba.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/despacho_cocina.h"
@@ -261,6 +262,49 @@ TEST_P(TicketEstrechoTest, AStoredTicketReadBackPrintsTheNarrowReceipt)
     ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), *leido, o));
     EXPECT_TRUE(impreso().startsWith(escpos::jobStart()));
     EXPECT_TRUE(impreso().contains("20,07"));
+}
+
+// The points the lines being printed earn go with the document value, a
+// stored one read back included (the store does not hold them): the narrow
+// and the port receipts print the lines' own points when the till uses
+// loyalty cards, and a value without points prints no points line.
+TEST_P(TicketEstrechoTest, ThePointsTheLinesEarnTravelWithTheDocumentValue)
+{
+    Documento d = documento();
+    GrabaDocumento(t.app(), d);
+    auto &imp = t->state<DocumentoImpreso>();
+    imp.CodigoDocumento = d.Codigo();
+    imp.TipoDocumentoImpreso = QStringLiteral("T");
+    const auto lt = [](double precio, int puntos) {
+        LineaTicket l;
+        l.Cantidad = 1;
+        l.Precio = precio;
+        l.Puntos = puntos;
+        return l;
+    };
+    t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, lt(2.5, 3), lt(9, 0), lt(-1, 4)};
+    const Documento valor = DocumentoEnImpresion(t.app(), true);
+    ASSERT_EQ(valor.Codigo(), d.Codigo());
+    // 3 + 0 + 4 points; 3 x 2,50 + 4 x -1,00 by amount.
+    EXPECT_EQ(valor.puntos, (PuntosDocumento{7, 3.5}));
+    EXPECT_EQ(LeeDocumento(t.app(), d.Codigo())->puntos, PuntosDocumento{});
+
+    Documento sinPuntos = valor;
+    sinPuntos.puntos = {};
+    const struct {
+        const Documento *valor;
+        bool tarjetaPuntos;
+        bool lineaPuntos;
+    } casos[] = {{&valor, true, true}, {&valor, false, false}, {&sinPuntos, true, false}};
+    const QString linea = QStringLiteral("Ha obtenido 7 Puntos");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.valor == &valor ? "con puntos" : "sin puntos") + (c.tarjetaPuntos ? ", tarjeta" : ""));
+        t->state<AjustesCaja>().TarjetaPuntos = c.tarjetaPuntos;
+        const OpcionesTicketEstrecho o;
+        EXPECT_EQ(TextosImpreso(DisenoTicketEstrecho(t.app(), *c.valor, o)).contains(linea), c.lineaPuntos);
+        EXPECT_EQ(TextoReciboPuerto(t.app(), *c.valor, o).contains(linea), c.lineaPuntos);
+        EXPECT_EQ(TextoReciboPuerto(t.app(), *c.valor, o).contains(QStringLiteral("Ha obtenido")), c.lineaPuntos);
+    }
 }
 
 // Equal lines fold into the first of them with their quantity, amount and

@@ -50,8 +50,8 @@ protected:
         auto &doc = t->state<DocumentoImpreso>();
         doc.FormaPagoDocumento = QStringLiteral("EFECTIVO");
         doc.ImprimirEntregado = true;
-        doc.EntregadoDocumento = QStringLiteral("1210");
-        doc.CambioDocumento = QStringLiteral("6,6");
+        doc.EntregadoDocumento = 121000;
+        doc.CambioDocumento = 660;
         t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");
     }
 

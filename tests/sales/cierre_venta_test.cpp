@@ -1923,8 +1923,8 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
     EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Importe1")), 5);
     EXPECT_NEAR(rs.number(QStringLiteral("Importe2")), total * 0.9 - 5, 0.011);
     // The printed document hands over the whole amount, no change.
-    EXPECT_EQ(t->state<DocumentoImpreso>().EntregadoDocumento, FormateaCentimos(cobrado));
-    EXPECT_EQ(t->state<DocumentoImpreso>().CambioDocumento, QStringLiteral("0,00"));
+    EXPECT_EQ(t->state<DocumentoImpreso>().EntregadoDocumento, cobrado);
+    EXPECT_EQ(t->state<DocumentoImpreso>().CambioDocumento, 0);
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total * 0.9, 0.011);
     EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
     const db::Recordset mov = conexion().query(QStringLiteral("SELECT movpuntos, Tarjeta FROM MovPuntos"));
