@@ -1037,7 +1037,7 @@ void retiraLineasCobradas(App &app, const DocumentoACerrar &d, const db::Records
                 BorraLineaMesa(app, d.mesa, l.Nlinea);
             } else {
                 const Centimos precio = g->second == 0 ? 0 : ACentimos(l.Punitario * queda);
-                if (ModificaLineaMesa(app, d.mesa, l.Nlinea, queda, DeCentimos(precio)) != 1)
+                if (ModificaLineaMesa(app, d.mesa, l.Nlinea, queda, precio) != 1)
                     throw MesaCambiada();
             }
         }
