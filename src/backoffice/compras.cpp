@@ -303,16 +303,14 @@ QList<LineaInventario> InventarioAlmacen(App &app, const OpcionesInventario &o)
         const QString almacen = o.SeparadoPorAlmacenes ? rs.text(QStringLiteral("CodigoAlmacen")) : o.Almacen;
         const QString codigo = rs.text(QStringLiteral("CodigoProducto"));
         if (l.isEmpty() || l.last().Codigo != codigo || l.last().Almacen != almacen)
-            l.append({almacen, codigo, rs.text(QStringLiteral("Descripcion")), 0, 0});
+            l.append({almacen, codigo, rs.text(QStringLiteral("Descripcion")), 0, rs.number(QStringLiteral("Costo")), 0});
         l.last().Stock += rs.number(QStringLiteral("Stock"));
-        l.last().Valor = l.last().Stock * rs.number(QStringLiteral("Costo"));
     }
     if (o.VentasSinCierre && !o.SeparadoPorAlmacenes)
-        for (LineaInventario &i : l) {
-            const double costo = i.Stock != 0 ? i.Valor / i.Stock : 0;
+        for (LineaInventario &i : l)
             i.Stock -= DameCantidadVendidaSinZeta(app, i.Codigo);
-            i.Valor = i.Stock * costo;
-        }
+    for (LineaInventario &i : l)
+        i.Valor = ACentimos(i.Stock * i.Costo);
     if (o.SoloPositivo)
         l.removeIf([](const LineaInventario &i) { return i.Stock <= 0; });
     return l;

@@ -172,7 +172,8 @@ struct LineaInventario {
     QString Codigo;
     QString Descripcion;
     double Stock = 0;
-    double Valor = 0;  // stock x cost, without taxes
+    double Costo = 0;   // the article's unit cost without taxes, as stored
+    Centimos Valor = 0; // stock x cost, rounded to the cent
 };
 
 // What the inventory counts.
@@ -186,7 +187,8 @@ struct OpcionesInventario {
 };
 
 // The stock of the warehouse's articles by code (summed over the
-// warehouses unless they are to be kept apart). Throws db::DbError.
+// warehouses unless they are to be kept apart), each valued at its cost
+// once the stock is known. Throws db::DbError.
 QList<LineaInventario> InventarioAlmacen(App &app, const OpcionesInventario &o);
 
 } // namespace tpv

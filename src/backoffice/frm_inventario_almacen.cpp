@@ -142,7 +142,7 @@ void FrmInventarioAlmacen::Inventario()
         Aviso(m_app, QStringLiteral("No se puede sacar el inventario: ") + r.error());
         return;
     }
-    double total = 0;
+    Centimos total = 0;
     for (const LineaInventario &l : r.valor()) {
         QString t = (o.SeparadoPorAlmacenes ? l.Almacen + QStringLiteral("  ") : QString()) + l.Codigo + QStringLiteral("  ")
                     + l.Descripcion + QStringLiteral("  ") + TextoNumero(l.Stock).replace(u'.', u',');

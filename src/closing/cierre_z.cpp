@@ -132,10 +132,13 @@ QList<DesgloseIva> desgloseIva(App &app, const QString &caja, db::Recordset &lin
             documento = base;
             documento.ivaIncluido = lineas.number(QStringLiteral("IVA")) == 0;
         }
-        const double numerico = lineas.number(QStringLiteral("Numerico"));
-        const double importe =
-            documento.ivaIncluido ? numerico - lineas.number(QStringLiteral("RecargoImporte")) : numerico;
-        documento.lineas << LineaTotales{ACentimos(importe), lineas.number(QStringLiteral("IvaArticulo"))};
+        // With VAT in the prices the stored amount holds the line's surcharge
+        // share, which the breakdown's rate groups leave out.
+        const Centimos numerico = ACentimos(lineas.number(QStringLiteral("Numerico")));
+        const Centimos importe = documento.ivaIncluido
+                                     ? numerico - ACentimos(lineas.number(QStringLiteral("RecargoImporte")))
+                                     : numerico;
+        documento.lineas << LineaTotales{importe, lineas.number(QStringLiteral("IvaArticulo"))};
     }
     if (!actual.isEmpty())
         suma(documento);

@@ -85,17 +85,18 @@ void CargaLugaresServicios(App &app, ModeloX &m)
 
 Centimos DameSaldoMesa(App &app, const QString &mesa, const QString &caja, bool ivaIncluido)
 {
+    // What closing the sale charges for the lines: each line's amount in
+    // cents and, with prices without VAT, each rate's VAT on its base.
     db::Recordset rs = DameLineasMesa(app, mesa);
-    double suma = 0;
+    EntradaTotales lineas;
+    lineas.ivaIncluido = ivaIncluido;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (!caja.isEmpty() && rs.text(QStringLiteral("caja")) != caja)
             continue;
-        const double precio = rs.number(QStringLiteral("Precio"));
-        // Prices without VAT take each line's own rate.
-        suma += ivaIncluido ? precio : precio + precio * rs.number(QStringLiteral("IvaArticulo")) / 100;
+        lineas.lineas << LineaTotales{ACentimos(rs.number(QStringLiteral("Precio"))),
+                                      rs.number(QStringLiteral("IvaArticulo"))};
     }
-    // The lines' VAT is added unrounded; the table's balance rounds once.
-    return ACentimos(suma);
+    return CalculaTotales(lineas).total;
 }
 
 Centimos DameImporteAparcado(App &app, const QString &caja)

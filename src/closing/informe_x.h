@@ -169,8 +169,9 @@ void CargaLugaresServicios(App &app, ModeloX &m);
 // The X counter of a till (code "X" + till); 0 when it has no row.
 int LeeContadorX(App &app, const QString &caja);
 
-// What one open table owes: its lines (of the till, when one is given), each
-// with its own VAT added where the place's prices exclude it.
+// What one open table owes: its lines (of the till, when one is given) as
+// the sale charges them, VAT worked out per rate on its base where the
+// place's prices exclude it.
 Centimos DameSaldoMesa(App &app, const QString &mesa, const QString &caja, bool ivaIncluido);
 // The parked tickets of a till; 0 when none.
 Centimos DameImporteAparcado(App &app, const QString &caja);

@@ -92,10 +92,12 @@ QHash<QString, QList<LineaVendida>> lineasPeriodo(App &app, const QString &caja)
         l.Cantidad = rs.number(QStringLiteral("Cantidad"));
         l.Descripcion = rs.text(QStringLiteral("Descripcion"));
         l.CodigoArticulo = rs.text(QStringLiteral("CodigoArticulo"));
-        const double numerico = rs.number(QStringLiteral("Numerico"));
-        l.Importe = ACentimos(rs.number(QStringLiteral("IVA")) > 0
-                                  ? numerico + numerico * rs.number(QStringLiteral("IvaArticulo")) / 100
-                                  : numerico);
+        // The stored amount, with the line's own VAT added where the sale's
+        // prices exclude it.
+        const Centimos numerico = ACentimos(rs.number(QStringLiteral("Numerico")));
+        l.Importe = rs.number(QStringLiteral("IVA")) > 0
+                        ? numerico + ACentimos(DeCentimos(numerico) * rs.number(QStringLiteral("IvaArticulo")) / 100)
+                        : numerico;
         porFamilia[rs.text(QStringLiteral("CodigoFamilia")).toLower()] << l;
     }
     return porFamilia;

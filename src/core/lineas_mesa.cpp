@@ -10,6 +10,7 @@
 #include "core/data_environment.h"
 #include "core/estado_mesas.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "platform/command_catalog.h"
 #include "platform/schema.h"
 #include "platform/vb_format.h"
@@ -594,10 +595,10 @@ void BorraLineaMesa(App &app, const QString &mesa, const QString &linea)
     borra(app, almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {n}));
 }
 
-int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, double cantidad, double precio)
+int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, double cantidad, Centimos importe)
 {
     Almacen a = almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(linea)});
-    QVariantList parametros{cantidad, precio};
+    QVariantList parametros{cantidad, DeCentimos(importe)};
     parametros << a.parametros;
     const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?%2",
                                           "mesas| WHERE nmesa = ? AND nlinea = ?")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/recordset.h"
+#include "state/centimos.h"
 
 #include <QHash>
 #include <QSet>
@@ -92,9 +93,9 @@ bool EstaEnCocina(App &app, const QString &lineas);
 // ---------------------------------------------------------------- deletes
 
 void BorraLineaMesa(App &app, const QString &mesa, const QString &linea);
-// Sets a line's quantity and amount, leaving every other field; answers how
-// many lines changed (0 when the line is gone).
-int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, double cantidad, double precio);
+// Sets a line's quantity and amount (in cents), leaving every other field;
+// answers how many lines changed (0 when the line is gone).
+int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, double cantidad, Centimos importe);
 // Takes `cantidad` off the table's line, but only while the line still holds
 // the quantity `esperada` the caller read: all of it deletes the line, part
 // of it leaves the rest at rest x `punitario` (two decimals). One

@@ -51,9 +51,9 @@ bool CanjeaPuntosLinea(App &app, const CanjePuntosLinea &k)
     MarcaLineaTipoO(app, k.Mesa, k.Linea);
     c.execute(TPV_SQL("UPDATE Clientes SET Puntos = ? WHERE CodInterno = ?"), {puntos - double(necesarios), k.CodInterno});
     const QDateTime ahora = app.clock().now();
-    // The line's amount in whole euros, the fraction dropped.
-    const double euros = double(k.Punitario) * k.Cantidad / 100.0;
-    const long long importe = static_cast<long long>(euros + (euros >= 0 ? 1e-9 : -1e-9));
+    // The line's amount in whole euros, the fraction dropped: the points it
+    // takes at one point a euro.
+    const long long importe = PuntosNecesarios(k.Punitario, k.Cantidad, 1);
     c.execute(TPV_SQL("INSERT INTO MovPuntos (DNI, Fecha, Hora, Observaciones, movpuntos, Tarjeta) VALUES (?, ?, ?, ?, ?, ?)"),
               {k.Tarjeta, ahora.toString(QStringLiteral("dd/MM/yyyy")), ahora.toString(QStringLiteral("hh:mm:ss")),
                (QStringLiteral("Canje puntos por ") + k.Producto + u' ' + QString::number(importe)).left(100),

@@ -74,17 +74,21 @@ QList<AvisoMesaCarta> DameAvisosMesas(App &app)
         const bool ivaIncluido = !rs.isNull(QStringLiteral("IvaIncluido")) && rs.yes(QStringLiteral("IvaIncluido"));
         db::Recordset lineas = c.query(
             TPV_SQL_SERVIDOR("SELECT Precio, IvaArticulo, sesion FROM mesas WHERE nmesa = CAST(? AS INTEGER)"), {a.NMesa});
+        // Every line and the new ones, each charged as the sale charges them.
+        EntradaTotales todas, nuevas;
+        todas.ivaIncluido = nuevas.ivaIncluido = ivaIncluido;
         for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
-            const double precio = lineas.isNull(QStringLiteral("Precio")) ? 0 : lineas.number(QStringLiteral("Precio"));
-            const double iva =
-                lineas.isNull(QStringLiteral("IvaArticulo")) ? 0 : lineas.number(QStringLiteral("IvaArticulo"));
-            const Centimos importe = ACentimos(ivaIncluido ? precio : precio + precio * iva / 100);
-            a.Total += importe;
+            const LineaTotales linea{
+                lineas.isNull(QStringLiteral("Precio")) ? 0 : ACentimos(lineas.number(QStringLiteral("Precio"))),
+                lineas.isNull(QStringLiteral("IvaArticulo")) ? 0 : lineas.number(QStringLiteral("IvaArticulo"))};
+            todas.lineas << linea;
             const QString sesion =
                 lineas.isNull(QStringLiteral("sesion")) ? QString() : lineas.text(QStringLiteral("sesion"));
             if (sesion.size() > 3)
-                a.Nuevo += importe;
+                nuevas.lineas << linea;
         }
+        a.Total = CalculaTotales(todas).total;
+        a.Nuevo = CalculaTotales(nuevas).total;
         lista << a;
     }
     return lista;

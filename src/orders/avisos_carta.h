@@ -34,8 +34,10 @@ struct AvisoMesaCarta {
     QString Operador;        // code of the operator holding the table
     QString Flags;
     QDateTime FechaHora;     // when the notice was raised
-    Centimos Total = 0;      // every line, VAT added where prices exclude it
-    Centimos Nuevo = 0;      // the lines not yet confirmed
+    // What the sale would charge (VAT per rate on its base where prices
+    // exclude it) for every line, and for the lines not yet confirmed.
+    Centimos Total = 0;
+    Centimos Nuevo = 0;
 };
 
 // The tables with notices, with their amounts. Throws db::DbError.

@@ -114,19 +114,17 @@ bool TavaciaMesa(App &app, QString &mesa)
     db::Recordset rs;
     if (!paso([&] { rs = SumaLineasMesa(app, mesa); }))
         return false;
-    bool nulo = true;
-    double importe = 0;
+    std::optional<Centimos> importe;
     if (!paso([&] {
             rs.moveFirst();
-            nulo = rs.isEmpty() || rs.isNull(QStringLiteral("Importe"));
-            if (!nulo)
-                importe = rs.number(QStringLiteral("Importe"));
+            if (!rs.isEmpty() && !rs.isNull(QStringLiteral("Importe")))
+                importe = ACentimos(rs.number(QStringLiteral("Importe")));
         }))
         return true;  // the stored total could not be read: counts as empty
-    return TavaciaMesaConImporte(app, mesa, nulo ? std::nullopt : std::optional<double>(importe));
+    return TavaciaMesaConImporte(app, mesa, importe);
 }
 
-bool ImporteMesaAlDia(App &app, std::optional<double> importe)
+bool ImporteMesaAlDia(App &app, std::optional<Centimos> importe)
 {
     if (!importe)
         return false;
@@ -134,10 +132,10 @@ bool ImporteMesaAlDia(App &app, std::optional<double> importe)
     Centimos total = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i)
         total += ACentimos(lineas[i].Precio);
-    return ACentimos(*importe) == total;
+    return *importe == total;
 }
 
-bool TavaciaMesaConImporte(App &app, QString &mesa, std::optional<double> importe, bool *recargada)
+bool TavaciaMesaConImporte(App &app, QString &mesa, std::optional<Centimos> importe, bool *recargada)
 {
     auto &venta = app.state<EstadoVenta>();
     const auto paso = [&](const std::function<void()> &cuerpo) { return pasoTavaciaMesa(app, cuerpo); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/centimos.h"
 #include "state/estado_mesa_abierta.h"
 
 #include <QString>
@@ -27,13 +28,13 @@ void AñadeCalificadores2(App &app);
 // logged ("TavaciaMesa"), shown, and answers false (true when the stored
 // total could not be read).
 bool TavaciaMesa(App &app, QString &mesa);
-// The same with the stored total already read (empty: the table has no
-// line), as the sale closing reads it together with the table's row;
-// recargada, when given, tells whether the table was loaded again.
-bool TavaciaMesaConImporte(App &app, QString &mesa, std::optional<double> importe, bool *recargada = nullptr);
+// The same with the stored total already read, in cents (empty: the table
+// has no line), as the sale closing reads it together with the table's
+// row; recargada, when given, tells whether the table was loaded again.
+bool TavaciaMesaConImporte(App &app, QString &mesa, std::optional<Centimos> importe, bool *recargada = nullptr);
 // Whether the stored total is the one of the lines in memory: then
 // TavaciaMesaConImporte neither counts the table emptied nor loads it again.
-bool ImporteMesaAlDia(App &app, std::optional<double> importe);
+bool ImporteMesaAlDia(App &app, std::optional<Centimos> importe);
 
 // True when LineasTicket holds no line.
 bool estalamesavacia(App &app);

@@ -283,7 +283,7 @@ bool tieneCodigo(const EstadoImpreso &e) { return e.Norden != u"0" && e.Norden.s
 // desktop engine.
 struct MesaYTotal {
     EstadoImpreso impreso;
-    std::optional<double> importe;  // empty: no line stored
+    std::optional<Centimos> importe;  // empty: no line stored
     bool pendientes = true;         // a payment of the table awaits confirmation
 };
 
@@ -299,11 +299,11 @@ const QString &sqlMesaYTotal()
 }
 QVariantList valoresMesaYTotal(const QString &mesa) { return {mesa, mesa.left(50), mesa}; }
 
-std::optional<double> importeDe(db::Recordset &rs)
+std::optional<Centimos> importeDe(db::Recordset &rs)
 {
     if (rs.isNull(QStringLiteral("ImporteLineasMesa")))
         return std::nullopt;
-    return rs.number(QStringLiteral("ImporteLineasMesa"));
+    return ACentimos(rs.number(QStringLiteral("ImporteLineasMesa")));
 }
 
 MesaYTotal mesaYTotalDe(App &app, const QString &mesa, db::Recordset &rs)
@@ -350,9 +350,9 @@ const QString &sqlBloqueaYLeeMesa()
                             "AND Operacion IN ('V', 'D') AND Resolucion = '') THEN 1 ELSE 0 END AS PendientesPagoMesa");
 }
 
-// The lines' prices added up as SUM(Precio) adds them: empty when no line
-// has one.
-std::optional<double> sumaPrecios(db::Recordset lineas)
+// The lines' prices added up as SUM(Precio) adds them, then rounded to
+// cents: empty when no line has one.
+std::optional<Centimos> sumaPrecios(db::Recordset lineas)
 {
     if (lineas.isEmpty())
         return std::nullopt;
@@ -361,7 +361,7 @@ std::optional<double> sumaPrecios(db::Recordset lineas)
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
         if (!lineas.isNull(precio))
             suma = suma.value_or(0) + lineas.number(precio);
-    return suma;
+    return suma ? std::optional<Centimos>(ACentimos(*suma)) : std::nullopt;
 }
 
 // The transaction of a sale opened with the table's row locked and read
@@ -412,7 +412,7 @@ std::unique_ptr<AperturaCierre> leeMesaYTotal(App &app, const QString &mesa, Abr
         if (fila.isEmpty() || abierta->guardadas.isEmpty())
             return nullptr;
         fila.moveFirst();
-        const std::optional<double> importe = sumaPrecios(abierta->guardadas);
+        const std::optional<Centimos> importe = sumaPrecios(abierta->guardadas);
         if (fila.number(QStringLiteral("PendientesPagoMesa")) != 0 || !ImporteMesaAlDia(app, importe)
             || albaranPorPantalla(app, filaImpreso(fila)))
             return nullptr;
@@ -1037,7 +1037,7 @@ void retiraLineasCobradas(App &app, const DocumentoACerrar &d, const db::Records
                 BorraLineaMesa(app, d.mesa, l.Nlinea);
             } else {
                 const Centimos precio = g->second == 0 ? 0 : ACentimos(l.Punitario * queda);
-                if (ModificaLineaMesa(app, d.mesa, l.Nlinea, queda, DeCentimos(precio)) != 1)
+                if (ModificaLineaMesa(app, d.mesa, l.Nlinea, queda, precio) != 1)
                     throw MesaCambiada();
             }
         }

@@ -47,13 +47,13 @@ void LeerPuntosValor(App &app)
 
 double PuntosDeImporte(App &app, Centimos importe)
 {
-    // The brackets' limits and factors are per euro.
+    // The brackets' limits are amounts in euros, their factors points per
+    // euro.
     const auto &pg = app.state<ParametrosPuntos>();
-    const double euros = DeCentimos(importe);
-    for (int i = 0; i < 9; ++i)
-        if (pg.LimitePuntos[i] >= euros)
-            return euros * pg.ValorPuntos[i];
-    return euros * pg.ValorPuntos[9];
+    int i = 0;
+    while (i < 9 && ACentimos(pg.LimitePuntos[i]) < importe)
+        ++i;
+    return DeCentimos(importe) * pg.ValorPuntos[i];
 }
 
 } // namespace tpv

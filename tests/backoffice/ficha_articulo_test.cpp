@@ -136,7 +136,7 @@ TEST_P(FichaArticuloTest, TheInventoryCountsAWarehouseOrEachApart)
     QList<LineaInventario> l = InventarioAlmacen(t.app(), o);
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l[0].Stock, 7);
-    EXPECT_DOUBLE_EQ(l[0].Valor, 3.5);
+    EXPECT_EQ(l[0].Valor, 350);
     o.SeparadoPorAlmacenes = true;
     EXPECT_EQ(InventarioAlmacen(t.app(), o).size(), 3);
     o = {};
@@ -180,6 +180,55 @@ TEST_P(FichaArticuloTest, TheInventoryCountsAWarehouseOrEachApart)
     f.Text3->setText(QStringLiteral("zz"));
     f.btnBuscarFamilia->click();
     EXPECT_EQ(f.Text3->text(), QStringLiteral("zz"));
+}
+
+TEST_P(FichaArticuloTest, TheInventoryValuesTheStockLeftAtTheArticlesCost)
+{
+    // Per case: the article's cost, its stock in two warehouses, what the
+    // open period sold; the stock and value counted less the open sales.
+    struct Caso {
+        const char *costo;
+        double central, bar, vendido;
+        double stock;
+        Centimos valor;
+    };
+    const Caso casos[] = {
+        {"0.5", 5, -5, 2, -2, -100},     // no stock in the warehouses: the cost still values what was sold
+        {"0.3333", 2, 1, 0, 3, 100},     // a cost to four decimals: the value is rounded once
+        {"0.335", 1, 0, 0, 1, 34},       // half a cent rounds away from zero
+        {"1.25", 4, 0, 1.5, 2.5, 313},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.costo);
+        db().execute(QStringLiteral("DELETE FROM AlmacenProductos"));
+        db().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET Costo = ? WHERE Codigo = 'A'"), {QString::fromLatin1(c.costo).toDouble()});
+        db().execute(QStringLiteral("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('CENTRAL', 'A', ?), ('BAR', 'A', ?)"),
+                     {c.central, c.bar});
+        if (c.vendido != 0)
+            db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Cantidad) VALUES ('T1', 1, 'A', ?)"),
+                         {c.vendido});
+        OpcionesInventario o;
+        o.VentasSinCierre = true;
+        const QList<LineaInventario> l = InventarioAlmacen(t.app(), o);
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_DOUBLE_EQ(l[0].Stock, c.stock);
+        EXPECT_EQ(l[0].Valor, c.valor);
+    }
+}
+
+TEST_P(FichaArticuloTest, TheValuedInventorysTotalIsTheSumOfTheLinesShown)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Costo = 0.335"));
+    db().execute(QStringLiteral("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('CENTRAL', 'A', 1), ('CENTRAL', 'B', 1)"));
+    FrmInventarioAlmacen f(t.app());
+    f.show();
+    f.Check1->setChecked(true);
+    f.Command1->click();
+    ASSERT_EQ(f.List2->count(), 3);
+    EXPECT_EQ(f.List2->item(0)->text(), QStringLiteral("A  Agua  1  0,34"));
+    EXPECT_EQ(f.List2->item(1)->text(), QStringLiteral("B  Bravas  1  0,34"));
+    EXPECT_EQ(f.List2->item(2)->text(), QStringLiteral("Total valorado  0,68"));
 }
 
 TPV_ENGINE_TEST_SUITE(FichaArticuloTest);

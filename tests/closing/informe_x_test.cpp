@@ -117,6 +117,33 @@ TEST_P(InformeXTest, PendingBalancesUseEachLinesOwnVatWherePricesExcludeIt)
     EXPECT_EQ(m.TotalSaldos, 2205);
 }
 
+TEST_P(InformeXTest, AnOpenTablesBalanceIsWhatTheSaleWillCharge)
+{
+    // Per case: the lines (amount, VAT rate) of a table and what it owes.
+    // Without VAT in the prices each rate's VAT is rounded on its base, as
+    // the sale's total is: 0,50 at 21 % owes 0,61 and 0,05 at 10 % 0,06,
+    // 0,67 together, where the lines' unrounded VAT would come to 0,66.
+    struct Caso {
+        bool ivaIncluido;
+        QList<QPair<double, double>> lineas;
+        Centimos saldo;
+    };
+    const Caso casos[] = {
+        {false, {{0.5, 21}, {0.05, 10}}, 67},
+        {false, {{0.05, 10}, {0.05, 10}}, 11},
+        {false, {{10, 10}, {5, 21}}, 1705},
+        {true, {{0.5, 21}, {0.05, 10}}, 55},
+    };
+    int mesa = 60;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.saldo);
+        const QString numero = QString::number(++mesa);
+        for (const auto &l : c.lineas)
+            lineaMesa(numero, l.first, l.second);
+        EXPECT_EQ(DameSaldoMesa(t.app(), numero, QString(), c.ivaIncluido), c.saldo);
+    }
+}
+
 TEST_P(InformeXTest, AnotherTillSeesOnlyItsOwnOpenPeriod)
 {
     periodo();

@@ -104,6 +104,13 @@ TEST_P(AvisosCartaTest, NoticesAreListedAndClearedOnTheServerOnly)
     EXPECT_EQ(avisos.at(1).NMesa, QStringLiteral("12"));
     EXPECT_EQ(avisos.at(1).Total, 1815);
     EXPECT_EQ(avisos.at(1).Nuevo, 1210);
+    // Two new lines of 0,05 at 10 %: 0,10 of base and 0,01 of VAT, as the
+    // sale charges them (not 0,06 twice).
+    db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, Precio, IvaArticulo, sesion, Operador) VALUES "
+                                "(12, 'C', 0.05, 10, 'x9f3k', 'C'), (12, 'C', 0.05, 10, 'x9f3k', 'C')"));
+    EXPECT_EQ(DameAvisosMesas(t.app()).at(1).Total, 1826);
+    EXPECT_EQ(DameAvisosMesas(t.app()).at(1).Nuevo, 1221);
+    db().execute(QStringLiteral("DELETE FROM mesas WHERE nmesa = 12 AND codigo = 'C'"));
 
     // The web menu raises the payment meanwhile: taking the order keeps it.
     db().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '11100000' WHERE nMesa = '12'"));

@@ -582,7 +582,7 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
     // The first line holds three units.
     const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
     const LineaTicket segunda = t->state<EstadoVenta>().LineasTicket.at(2);
-    ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, primera.Nlinea, 3, RedondeaDosDecimales(3 * primera.Punitario)), 1);
+    ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, primera.Nlinea, 3, ACentimos(3 * primera.Punitario)), 1);
     QString m = mesa;
     RecargaMesa(t.app(), m);
     const double antes = RedondeaDosDecimales(3 * primera.Punitario + segunda.Precio);
