@@ -181,7 +181,10 @@ TEST_P(RecorridoOperadoresEnMotores, OperatorsAreActivatedPickedAndTheDayClosesI
     pulsa(v.FpContado);
     ASSERT_EQ(valor("SELECT COUNT(*) FROM Zetas"), QStringLiteral("0"));
     app->state<ParametrosCierre>().ZetaCiegaAuto = true;
-    const QTime ahora = QTime::currentTime();
+    // A window of an hour each side of the till's time, never across
+    // midnight (such a window leaves out 23:59 and 00:00).
+    const qint64 desplazamiento = test::HoraDeServicio(*app);
+    const QTime ahora = app->clock().time();
     app->state<AjustesPantallaVentas>().ZCiegaAutoHorario =
         ahora.addSecs(-3600).toString(QStringLiteral("HH:mm")) + u'-' + ahora.addSecs(3600).toString(QStringLiteral("HH:mm"));
     espera(QStringLiteral("FrmZetaCiega"), [](QDialog &d) {
@@ -202,6 +205,7 @@ TEST_P(RecorridoOperadoresEnMotores, OperatorsAreActivatedPickedAndTheDayClosesI
         cuenta.Command1_Click();
     });
     v.ApagaFinDeDia();
+    app->clock().advance(-desplazamiento);
     dialogos->verifyAllShown();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Zetas"), QStringLiteral("1"));
     EXPECT_TRUE(app->state<ParametrosCierre>().ZetaCiegaRealizada);
