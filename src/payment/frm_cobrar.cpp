@@ -821,7 +821,6 @@ void FrmCobrar::BtnEmail_Click()
 void FrmCobrar::CmdDivide_Click()
 {
     auto &cobro = m_app.state<EstadoCobro>();
-    auto &d = m_app.state<EstadoDialogos>();
     m_botonPulsado = true;
     m_partes.clear();
     const ResultadoCambiaCantidad tecleado =
@@ -852,7 +851,7 @@ void FrmCobrar::CmdDivide_Click()
     division.TotalDoc = divisor;
     division.TicketAsignado = TicketAsignado;
     m_app.dialogs().show(division);
-    if (d.DialogoCancelado || division.result() != QDialog::Accepted) {
+    if (!division.Resultado()) {
         CmdDivide->setCaption(QStringLiteral("1"));
         cobro.DivisorCuenta = 1;
         Label10->clear();
@@ -860,7 +859,7 @@ void FrmCobrar::CmdDivide_Click()
     }
     // Each part pays with its own method: the screen's amount counts as
     // handed; a tip chosen before (m_propinaElegida) goes with the parts.
-    m_partes = division.PartesDivision();
+    m_partes = *division.Resultado();
     Inicializar = false;
     PonImporteEntregado(m_sesion.TotalCentimos());
     CmdCobrar_Click();
