@@ -1996,7 +1996,6 @@ FinCierre cobraMesa(App &app, QString aviso)
 FinCierre CobraParcial(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
-    auto &dialogos = app.state<EstadoDialogos>();
     DocumentoACerrar d;
     d.parcial = true;
     QList<LineaTicket> tabla;
@@ -2008,17 +2007,18 @@ FinCierre CobraParcial(App &app)
         if (auto fin = preparaCierre(app, d))
             return *fin;
         tabla = venta.LineasTicket;
-        dialogos.ValorDevuelto = d.mesa;
+        QList<LineaTicket> elegidas;
         {
-            FrmCobroParcial picker(app);
+            FrmCobroParcial picker(app, d.mesa);
             app.dialogs().show(picker);
-            if (dialogos.DialogoCancelado || picker.result() != QDialog::Accepted)
+            if (!picker.Resultado())
                 return FinCierre::Cancelada;
+            elegidas = *picker.Resultado();
         }
         // The picked lines are the sale; it takes a number of its own.
         d.codigoGuardado = false;
         app.state<EstadoCobro>().TicketAsignado.clear();
-        venta.LineasTicket = app.state<EstadoCobroParcial>().LineasCobroParcial;
+        venta.LineasTicket = elegidas;
         venta.TipoDocumentoVenta = d.impreso.F12;
         CalculaTotalesVenta(app, d.impreso.IvaIncluido);
         if (const auto fin = pantallaCobro(app, d)) {
