@@ -721,28 +721,37 @@ void FrmCobrar::CmdCobro2_Click()
     muestraImportes();
 }
 
+ResultadoCobro &FrmCobrar::empiezaResultado()
+{
+    const auto &venta = m_app.state<EstadoVenta>();
+    const auto &cobro = m_app.state<EstadoCobro>();
+    ResultadoCobro &r = m_resultado.emplace();
+    r.LineasAnadidas = m_lineasVale;
+    r.Vales = m_vales;
+    r.Bonos = m_bonos;
+    r.Saldos = m_saldos;
+    r.LineasCambiadas = m_lineasBono;
+    r.TipoDocumento = venta.TipoDocumentoVenta;
+    r.FormaPago = cobro.FormaPagoActual;
+    r.Total = m_sesion.TotalCentimos();
+    r.Pagos = {PagoCobro{cobro.FormaPagoActual, r.Total}};
+    r.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    r.Descuento = venta.DescuentoActual;
+    r.ImporteDescuento = cobro.ImporteDescontado;
+    return r;
+}
+
 void FrmCobrar::aceptaDosCobros(const ResultadoDosCobros &dos)
 {
     auto &cobro = m_app.state<EstadoCobro>();
     cobro.CierraComoAlbaran = false;
     cobro.CobroDesdePantalla = true;
-    const auto &venta = m_app.state<EstadoVenta>();
-    ResultadoCobro &r = m_resultado.emplace();
-    r.LineasAnadidas = m_lineasVale;
-    r.Vales = m_vales;
-    r.Bonos = m_bonos;
-    r.Saldos = m_saldos + dos.SaldosTarjetaEmpresa;
-    r.LineasCambiadas = m_lineasBono;
-    r.TipoDocumento = venta.TipoDocumentoVenta;
-    r.FormaPago = cobro.FormaPagoActual;
+    ResultadoCobro &r = empiezaResultado();
+    r.Saldos += dos.SaldosTarjetaEmpresa;
     r.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
-    r.Total = m_sesion.TotalCentimos();
     r.Pagos = {PagoCobro{dos.Forma1, dos.Importe1}, PagoCobro{dos.Forma2, dos.Importe2}};
     r.Entregado = r.Pagos[0].Importe + r.Pagos[1].Importe;
     r.Cambio = r.Entregado - r.Total;
-    r.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-    r.Descuento = venta.DescuentoActual;
-    r.ImporteDescuento = cobro.ImporteDescontado;
     Label10->clear();
     m_botonPulsado = false;
     QDialog::accept();
@@ -936,7 +945,6 @@ void FrmCobrar::CmdHotel_Click()
         cargo = hotel.Resultado();
     }
     // The room owes the amount: a delivery note on credit to the hotel.
-    const auto &venta = m_app.state<EstadoVenta>();
     cobro.FormaPagoActual = QStringLiteral("CRE");
     cobro.DescripcionFormaPagoDocumento = QStringLiteral("Traspaso Habitación");
     cobro.CierraComoAlbaran = true;
@@ -944,21 +952,10 @@ void FrmCobrar::CmdHotel_Click()
     cobro.ImportePropina = 0;
     cobro.DevolucionEfectivo = 0;
     cobro.TotalACobrar = m_sesion.TotalCentimos();
-    ResultadoCobro &r = m_resultado.emplace();
-    r.LineasAnadidas = m_lineasVale;
-    r.Vales = m_vales;
-    r.Bonos = m_bonos;
-    r.Saldos = m_saldos;
-    r.LineasCambiadas = m_lineasBono;
+    ResultadoCobro &r = empiezaResultado();
     r.TipoDocumento = QStringLiteral("A");
     r.CierraComoAlbaran = true;
-    r.FormaPago = cobro.FormaPagoActual;
     r.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
-    r.Total = m_sesion.TotalCentimos();
-    r.Pagos = {PagoCobro{cobro.FormaPagoActual, r.Total}};
-    r.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-    r.Descuento = venta.DescuentoActual;
-    r.ImporteDescuento = cobro.ImporteDescontado;
     r.Hotel = cargo;
     Inicializar = false;
     Label10->clear();
@@ -1363,26 +1360,14 @@ void FrmCobrar::TerminaCobro()
         m_botonPulsado = false;
         return;
     }
-    ResultadoCobro &r = m_resultado.emplace();
-    r.LineasAnadidas = m_lineasVale;
-    r.Vales = m_vales;
-    r.Bonos = m_bonos;
-    r.Saldos = m_saldos;
-    r.LineasCambiadas = m_lineasBono;
-    r.TipoDocumento = venta.TipoDocumentoVenta;
+    ResultadoCobro &r = empiezaResultado();
     r.CierraComoAlbaran = cobro.CierraComoAlbaran;
-    r.FormaPago = cobro.FormaPagoActual;
     r.DescripcionFormaPago = m_descripcionFormaCobro;
-    r.Total = m_sesion.TotalCentimos();
-    r.Pagos = {PagoCobro{cobro.FormaPagoActual, r.Total}};
     r.Entregado = m_sesion.EntregadoCentimos();
     r.Cambio = cobro.HayPropina ? 0 : doc.CambioDocumento;
     r.Propina = cobro.HayPropina ? cobro.ImportePropina : 0;
     r.DevolucionEfectivo = cobro.DevolucionEfectivo;
     r.DevolucionTrasTarjeta = cobro.DevolucionCajonTrasTarjeta;
-    r.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-    r.Descuento = venta.DescuentoActual;
-    r.ImporteDescuento = cobro.ImporteDescontado;
     if (cobro.DivisorCuenta > 1 && m_partes.size() > 1)
         r.Partes = m_partes;
     Inicializar = false;

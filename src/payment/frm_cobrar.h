@@ -284,6 +284,10 @@ private:
     // The two-method screen settled the sale: its result (with the company
     // card's charges it chose), and the screen closes.
     void aceptaDosCobros(const ResultadoDosCobros &dos);
+    // A new result with what every way of settling shares: the lines and
+    // the balances the screen took, the sale's type, method, total paid by
+    // that one method, customer and discount.
+    ResultadoCobro &empiezaResultado();
 
     App &m_app;
     SesionCobro m_sesion;
