@@ -141,7 +141,6 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
 void FrmAnadePagoInfreso::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     DtFechaInicio->setDate(m_app.clock().today());
     Text3->setText(NombreClienteAFraccionar);
     Text1->setText(DocumentoAFraccionar);
@@ -282,7 +281,7 @@ void FrmAnadePagoInfreso::EditaApunte(int fila, bool porTeclado)
         return;
     FrmModificaPago editor(m_app, this);
     const QString fecha = celda(MSHFlexGrid1, fila, 1);
-    editor.ValorDevuelto = !fecha.isEmpty() ? QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy"))
+    editor.FechaVencimiento = !fecha.isEmpty() ? QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy"))
                            : porTeclado     ? m_app.clock().today()
                                             : DtFechaInicio->date();
     const QString importe = celda(MSHFlexGrid1, fila, 2);
@@ -291,14 +290,14 @@ void FrmAnadePagoInfreso::EditaApunte(int fila, bool porTeclado)
     editor.RestoVencimientos = CalculaRestoVencimientos();
     editor.ObservacionVencimiento = celda(MSHFlexGrid1, fila, 4);
     m_app.dialogs().show(editor);
-    if (!editor.Aceptado)
+    const std::optional<VencimientoEditado> &r = editor.Resultado();
+    if (!r)
         return;
-    if (editor.ValorDevuelto.isValid())
-        ponCelda(MSHFlexGrid1, fila, 1, textoFechaPlan(editor.ValorDevuelto));
-    if (!editor.ImporteAuxiliar.isEmpty())
-        ponCelda(MSHFlexGrid1, fila, 2, editor.ImporteAuxiliar);
-    if (!editor.ObservacionVencimiento.isEmpty())
-        ponCelda(MSHFlexGrid1, fila, 4, editor.ObservacionVencimiento);
+    if (r->Fecha.isValid())
+        ponCelda(MSHFlexGrid1, fila, 1, textoFechaPlan(r->Fecha));
+    ponCelda(MSHFlexGrid1, fila, 2, fmt::formatNumber(DeCentimos(r->Importe), QStringLiteral("##,##0.0000")));
+    if (!r->Observacion.isEmpty())
+        ponCelda(MSHFlexGrid1, fila, 4, r->Observacion);
 }
 
 void FrmAnadePagoInfreso::Aceptar()
@@ -350,7 +349,6 @@ void FrmAnadePagoInfreso::Aceptar()
     }
     if (!apuntes.isEmpty())
         notifica(QStringLiteral("Se han grabado %1 apuntes").arg(apuntes.size()));
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
     accept();
 }
 

@@ -67,7 +67,7 @@ FrmCambioImpresion::FrmCambioImpresion(App &app, QWidget *parent)
     connect(Imprimir, &QTableWidget::cellClicked, this, [this](int fila, int) { EligeModificador(fila); });
     connect(Command2, &QAbstractButton::clicked, this, &FrmCambioImpresion::NuevoModificador);
     connect(Command1, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        m_elegido.reset();
         accept();
     });
     // The rows scroll two at a time.
@@ -114,13 +114,19 @@ void FrmCambioImpresion::EligeModificador(int fila)
     if (fila < 1 || fila >= Imprimir->rowCount() || !Imprimir->item(fila, 1))
         return;
     const QString texto = Imprimir->item(fila, 1)->text();
-    // The quantity typed stays in ValorDevuelto for the caller.
-    if (FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Cantidad para ") + texto, QStringLiteral("1")).Cancelado)
+    const ResultadoCambiaCantidad cantidad =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Cantidad para ") + texto, QStringLiteral("1"));
+    if (cantidad.Cancelado)
         return;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = texto;
-    d.DialogoCancelado = false;
+    m_elegido = ModificadorElegido{texto, cantidad.Valor};
     accept();
+}
+
+std::optional<ModificadorElegido> FrmCambioImpresion::pide(App &app, QWidget *parent)
+{
+    FrmCambioImpresion f(app, parent);
+    app.dialogs().show(f);
+    return f.Resultado();
 }
 
 void FrmCambioImpresion::NuevoModificador()
@@ -140,24 +146,19 @@ void FrmCambioImpresion::NuevoModificador()
 
 bool EligeModificadorImpresion(App &app, Centimos importe, QWidget *parent)
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.DialogoCancelado = true;
-    {
-        FrmCambioImpresion f(app, parent);
-        app.dialogs().show(f);
-    }
-    if (d.DialogoCancelado)
+    const std::optional<ModificadorElegido> m = FrmCambioImpresion::pide(app, parent);
+    if (!m)
         return false;
-    const double cantidad = NumeroDeTexto(d.ValorDevuelto);
+    const double cantidad = NumeroDeTexto(m->Cantidad);
     LineaTicket l;
-    l.Descripcion = d.TextoMensaje;
+    l.Descripcion = m->Texto;
     l.Cantidad = cantidad;
     l.Precio = DeCentimos(importe);
     l.Punitario = cantidad != 0 ? RedondeaDosDecimales(DeCentimos(importe) / cantidad) : 0;
     app.state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, l};
     auto &cobro = app.state<EstadoCobro>();
-    cobro.ModificadorImpresionVenta = d.TextoMensaje;
-    cobro.CantidadModificadorVenta = d.ValorDevuelto;
+    cobro.ModificadorImpresionVenta = m->Texto;
+    cobro.CantidadModificadorVenta = m->Cantidad;
     return true;
 }
 

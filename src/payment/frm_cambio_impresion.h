@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QTableWidget;
 
@@ -14,16 +16,26 @@ namespace ui {
 class TouchButton;
 }
 
+// A print modifier chosen: its text and the quantity typed for it.
+struct ModificadorElegido {
+    QString Texto;
+    QString Cantidad;
+};
+
 // The print modifier picker: touching a modifier asks its quantity and
-// closes with DialogoCancelado false, the modifier's text in TextoMensaje
-// and the quantity in ValorDevuelto; "Nuevo" adds a modifier typed on the
-// on-screen keyboard; "Aceptar" closes with DialogoCancelado true.
+// closes with the modifier and the quantity in Resultado(); "Nuevo" adds a
+// modifier typed on the on-screen keyboard; "Aceptar" closes without a
+// choice (Resultado() empty).
 class FrmCambioImpresion : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FrmCambioImpresion(App &app, QWidget *parent = nullptr);
+
+    // Shows the picker and returns the modifier chosen; empty when none was.
+    static std::optional<ModificadorElegido> pide(App &app, QWidget *parent = nullptr);
+    const std::optional<ModificadorElegido> &Resultado() const { return m_elegido; }
 
     QTableWidget *Imprimir;
     ui::TouchButton *Command1, *Command2, *cmdArriba, *cmdabajo;
@@ -36,6 +48,7 @@ public:
 
 private:
     App &m_app;
+    std::optional<ModificadorElegido> m_elegido;
 };
 
 // The payment screens' "Modifica" key: shows the picker and, on a choice,

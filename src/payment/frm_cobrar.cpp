@@ -388,7 +388,6 @@ bool FrmCobrar::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto == FormasCobro) {
         if (intro) {
             SeleccionaFila(FormasCobro->currentRow());
-            m_app.state<EstadoDialogos>().DialogoCancelado = false;
             return true;
         }
         if (tecla == Qt::Key_Right) {
@@ -453,11 +452,12 @@ void FrmCobrar::PreparaPantallaCobro()
     auto &cobro = m_app.state<EstadoCobro>();
     auto &venta = m_app.state<EstadoVenta>();
     auto &doc = m_app.state<DatosDocumento>();
-    auto &dialogos = m_app.state<EstadoDialogos>();
 
     Inicializar = true;
     EstaCargado = false;
     m_botonPulsado = false;
+    m_tipoFijo = false;
+    m_resultado.reset();
     Frame1->setVisible(!m_app.state<EstadoCajon>().ConCajonAuto);
     if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
         CmdModifica->hide();
@@ -516,7 +516,7 @@ void FrmCobrar::PreparaPantallaCobro()
     m_sesion.Prepara(cobro.TotalACobrar, m_sesion.Formas());
 
     // The type of a printed ticket or invoice can no longer change.
-    if (dialogos.TextoMensaje != u"ESTAIMPRESO")
+    if (!Impreso)
         Tipo->show();
     else if (!TipoImpresionEsAlbaran)
         Tipo->hide();
@@ -685,12 +685,12 @@ void FrmCobrar::CmdClientes_Click()
 void FrmCobrar::CmdCobro2_Click()
 {
     auto &cobro = m_app.state<EstadoCobro>();
-    auto &dialogos = m_app.state<EstadoDialogos>();
     Inicializar = false;
     m_botonPulsado = true;
     const bool tipoVisible = Tipo->isVisible();
     cobro.TotalACobrar = m_sesion.TotalCentimos();
     Frm2Cobros dos(m_app, this);
+    dos.Impreso = Impreso || m_tipoFijo;
     // A card read there changes the customer: the amount is worked out
     // again from the sale's lines, as here.
     dos.RecalculaTotal = [this] {
@@ -698,8 +698,8 @@ void FrmCobrar::CmdCobro2_Click()
         return m_sesion.TotalCentimos();
     };
     m_app.dialogs().show(dos);
-    if (!dialogos.DialogoCancelado && dos.result() == QDialog::Accepted) {
-        aceptaDosCobros(dos.SaldosTarjetaEmpresa);
+    if (dos.Resultado()) {
+        aceptaDosCobros(*dos.Resultado());
         return;
     }
     // Left: the payment goes on here with one method, for the customer
@@ -715,34 +715,43 @@ void FrmCobrar::CmdCobro2_Click()
     cobro.ImportePago2 = 0;
     cobro.DosFormasPago = false;
     m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
+    // A type list hidden here stays hidden on the two-method screen.
     if (!tipoVisible)
-        dialogos.TextoMensaje = QStringLiteral("ESTAIMPRESO");
+        m_tipoFijo = true;
     muestraImportes();
 }
 
-void FrmCobrar::aceptaDosCobros(const QList<MovimientoSaldo> &saldosEmpresa)
+ResultadoCobro &FrmCobrar::empiezaResultado()
+{
+    const auto &venta = m_app.state<EstadoVenta>();
+    const auto &cobro = m_app.state<EstadoCobro>();
+    ResultadoCobro &r = m_resultado.emplace();
+    r.LineasAnadidas = m_lineasVale;
+    r.Vales = m_vales;
+    r.Bonos = m_bonos;
+    r.Saldos = m_saldos;
+    r.LineasCambiadas = m_lineasBono;
+    r.TipoDocumento = venta.TipoDocumentoVenta;
+    r.FormaPago = cobro.FormaPagoActual;
+    r.Total = m_sesion.TotalCentimos();
+    r.Pagos = {PagoCobro{cobro.FormaPagoActual, r.Total}};
+    r.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    r.Descuento = venta.DescuentoActual;
+    r.ImporteDescuento = cobro.ImporteDescontado;
+    return r;
+}
+
+void FrmCobrar::aceptaDosCobros(const ResultadoDosCobros &dos)
 {
     auto &cobro = m_app.state<EstadoCobro>();
     cobro.CierraComoAlbaran = false;
     cobro.CobroDesdePantalla = true;
-    const auto &venta = m_app.state<EstadoVenta>();
-    m_resultado = ResultadoCobro{};
-    m_resultado.LineasAnadidas = m_lineasVale;
-    m_resultado.Vales = m_vales;
-    m_resultado.Bonos = m_bonos;
-    m_resultado.Saldos = m_saldos + saldosEmpresa;
-    m_resultado.LineasCambiadas = m_lineasBono;
-    m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
-    m_resultado.FormaPago = cobro.FormaPagoActual;
-    m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
-    m_resultado.Total = m_sesion.TotalCentimos();
-    m_resultado.Pagos = {PagoCobro{cobro.FormaPago1Venta, cobro.ImportePago1},
-                         PagoCobro{cobro.FormaPago2Venta, cobro.ImportePago2}};
-    m_resultado.Entregado = m_resultado.Pagos[0].Importe + m_resultado.Pagos[1].Importe;
-    m_resultado.Cambio = m_resultado.Entregado - m_resultado.Total;
-    m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-    m_resultado.Descuento = venta.DescuentoActual;
-    m_resultado.ImporteDescuento = cobro.ImporteDescontado;
+    ResultadoCobro &r = empiezaResultado();
+    r.Saldos += dos.SaldosTarjetaEmpresa;
+    r.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
+    r.Pagos = {PagoCobro{dos.Forma1, dos.Importe1}, PagoCobro{dos.Forma2, dos.Importe2}};
+    r.Entregado = r.Pagos[0].Importe + r.Pagos[1].Importe;
+    r.Cambio = r.Entregado - r.Total;
     Label10->clear();
     m_botonPulsado = false;
     QDialog::accept();
@@ -752,7 +761,6 @@ void FrmCobrar::Timer2_Timer()
 {
     Timer2->stop();
     auto &cobro = m_app.state<EstadoCobro>();
-    auto &dialogos = m_app.state<EstadoDialogos>();
     Aviso(m_app, QStringLiteral("Se ha realizado uno o varios cobros por importe de ")
                      + FormateaCentimos(ImportePagadoZapper) + m_app.state<ParametrosMoneda>().SimboloMoneda);
     for (ui::TouchButton *b : {CmdCobro2, CmdDivide, CmdModifica, CmdSinDescuento})
@@ -760,11 +768,11 @@ void FrmCobrar::Timer2_Timer()
     Inicializar = false;
     m_botonPulsado = true;
     cobro.TotalACobrar = m_sesion.TotalCentimos();
-    dialogos.DialogoCancelado = true;
     FRm2CobrosZapper qr(m_app, this);
+    qr.Impreso = Impreso || m_tipoFijo;
     qr.PagadoZapper = ImportePagadoZapper;
     m_app.dialogs().show(qr);
-    if (dialogos.DialogoCancelado || qr.result() != QDialog::Accepted) {
+    if (!qr.Resultado()) {
         // Leaving the QR screen leaves the payment: the sale is as it was.
         quitaVales();
         quitaEntradas();
@@ -773,9 +781,9 @@ void FrmCobrar::Timer2_Timer()
         QDialog::reject();
         return;
     }
-    aceptaDosCobros();
+    aceptaDosCobros(*qr.Resultado());
     // The QR payments are marked as handled once the sale is stored.
-    m_resultado.PagosQrDe = TicketAsignado;
+    m_resultado->PagosQrDe = TicketAsignado;
 }
 
 void FrmCobrar::CmdPreVisualizar_Click()
@@ -822,7 +830,6 @@ void FrmCobrar::BtnEmail_Click()
 void FrmCobrar::CmdDivide_Click()
 {
     auto &cobro = m_app.state<EstadoCobro>();
-    auto &d = m_app.state<EstadoDialogos>();
     m_botonPulsado = true;
     m_partes.clear();
     const ResultadoCambiaCantidad tecleado =
@@ -853,7 +860,7 @@ void FrmCobrar::CmdDivide_Click()
     division.TotalDoc = divisor;
     division.TicketAsignado = TicketAsignado;
     m_app.dialogs().show(division);
-    if (d.DialogoCancelado || division.result() != QDialog::Accepted) {
+    if (!division.Resultado()) {
         CmdDivide->setCaption(QStringLiteral("1"));
         cobro.DivisorCuenta = 1;
         Label10->clear();
@@ -861,7 +868,7 @@ void FrmCobrar::CmdDivide_Click()
     }
     // Each part pays with its own method: the screen's amount counts as
     // handed; a tip chosen before (m_propinaElegida) goes with the parts.
-    m_partes = division.PartesDivision();
+    m_partes = *division.Resultado();
     Inicializar = false;
     PonImporteEntregado(m_sesion.TotalCentimos());
     CmdCobrar_Click();
@@ -938,7 +945,6 @@ void FrmCobrar::CmdHotel_Click()
         cargo = hotel.Resultado();
     }
     // The room owes the amount: a delivery note on credit to the hotel.
-    const auto &venta = m_app.state<EstadoVenta>();
     cobro.FormaPagoActual = QStringLiteral("CRE");
     cobro.DescripcionFormaPagoDocumento = QStringLiteral("Traspaso Habitación");
     cobro.CierraComoAlbaran = true;
@@ -946,26 +952,14 @@ void FrmCobrar::CmdHotel_Click()
     cobro.ImportePropina = 0;
     cobro.DevolucionEfectivo = 0;
     cobro.TotalACobrar = m_sesion.TotalCentimos();
-    m_resultado = ResultadoCobro{};
-    m_resultado.LineasAnadidas = m_lineasVale;
-    m_resultado.Vales = m_vales;
-    m_resultado.Bonos = m_bonos;
-    m_resultado.Saldos = m_saldos;
-    m_resultado.LineasCambiadas = m_lineasBono;
-    m_resultado.TipoDocumento = QStringLiteral("A");
-    m_resultado.CierraComoAlbaran = true;
-    m_resultado.FormaPago = cobro.FormaPagoActual;
-    m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
-    m_resultado.Total = m_sesion.TotalCentimos();
-    m_resultado.Pagos = {PagoCobro{cobro.FormaPagoActual, m_resultado.Total}};
-    m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-    m_resultado.Descuento = venta.DescuentoActual;
-    m_resultado.ImporteDescuento = cobro.ImporteDescontado;
-    m_resultado.Hotel = cargo;
+    ResultadoCobro &r = empiezaResultado();
+    r.TipoDocumento = QStringLiteral("A");
+    r.CierraComoAlbaran = true;
+    r.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
+    r.Hotel = cargo;
     Inicializar = false;
     Label10->clear();
     m_botonPulsado = false;
-    d.DialogoCancelado = false;
     QDialog::accept();
 }
 
@@ -994,7 +988,7 @@ void FrmCobrar::RestauraCobro()
     venta.DescuentoActual = 0;
     m_app.state<EstadoCobro>().TotalACobrar = m_importeInicial;
     m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_resultado.reset();
 }
 
 void FrmCobrar::MarcaTipoYFormaCobro()
@@ -1223,7 +1217,6 @@ void FrmCobrar::SonicClickUltra2_Click()
                                 recever.trimmed() == u"0" ? QString() : recever.trimmed(), QStringLiteral("NONEGATIVOS"));
     d.ModoDialogo.clear();
     const QString qr = tecleado.Valor.trimmed();
-    d.DialogoCancelado = false;
     if (!tecleado.Aceptado) {
         SonicClickUltra2->setForeColor(kGrisOscuroFrmCobrar);
         return;
@@ -1299,7 +1292,6 @@ void FrmCobrar::TerminaCobro()
 {
     auto &cobro = m_app.state<EstadoCobro>();
     auto &doc = m_app.state<DatosDocumento>();
-    auto &dialogos = m_app.state<EstadoDialogos>();
     const FormaCobroPantalla forma = m_sesion.Forma();
 
     m_botonPulsado = true;
@@ -1308,7 +1300,6 @@ void FrmCobrar::TerminaCobro()
     cobro.ImporteEntregado = m_sesion.EntregadoCentimos();
     cobro.ImporteDevolucion = m_sesion.CambioCentimos();
     cobro.TotalACobrar = m_sesion.TotalCentimos();
-    dialogos.DialogoCancelado = false;
     cobro.HayPropina = m_propinaElegida > 0;
     cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
     cobro.DosFormasPago = false;
@@ -1369,28 +1360,16 @@ void FrmCobrar::TerminaCobro()
         m_botonPulsado = false;
         return;
     }
-    m_resultado = ResultadoCobro{};
-    m_resultado.LineasAnadidas = m_lineasVale;
-    m_resultado.Vales = m_vales;
-    m_resultado.Bonos = m_bonos;
-    m_resultado.Saldos = m_saldos;
-    m_resultado.LineasCambiadas = m_lineasBono;
-    m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
-    m_resultado.CierraComoAlbaran = cobro.CierraComoAlbaran;
-    m_resultado.FormaPago = cobro.FormaPagoActual;
-    m_resultado.DescripcionFormaPago = m_descripcionFormaCobro;
-    m_resultado.Total = m_sesion.TotalCentimos();
-    m_resultado.Pagos = {PagoCobro{cobro.FormaPagoActual, m_resultado.Total}};
-    m_resultado.Entregado = m_sesion.EntregadoCentimos();
-    m_resultado.Cambio = cobro.HayPropina ? 0 : doc.CambioDocumento;
-    m_resultado.Propina = cobro.HayPropina ? cobro.ImportePropina : 0;
-    m_resultado.DevolucionEfectivo = cobro.DevolucionEfectivo;
-    m_resultado.DevolucionTrasTarjeta = cobro.DevolucionCajonTrasTarjeta;
-    m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
-    m_resultado.Descuento = venta.DescuentoActual;
-    m_resultado.ImporteDescuento = cobro.ImporteDescontado;
+    ResultadoCobro &r = empiezaResultado();
+    r.CierraComoAlbaran = cobro.CierraComoAlbaran;
+    r.DescripcionFormaPago = m_descripcionFormaCobro;
+    r.Entregado = m_sesion.EntregadoCentimos();
+    r.Cambio = cobro.HayPropina ? 0 : doc.CambioDocumento;
+    r.Propina = cobro.HayPropina ? cobro.ImportePropina : 0;
+    r.DevolucionEfectivo = cobro.DevolucionEfectivo;
+    r.DevolucionTrasTarjeta = cobro.DevolucionCajonTrasTarjeta;
     if (cobro.DivisorCuenta > 1 && m_partes.size() > 1)
-        m_resultado.Partes = m_partes;
+        r.Partes = m_partes;
     Inicializar = false;
     Label10->clear();
     m_botonPulsado = false;
@@ -1401,7 +1380,6 @@ void FrmCobrar::cmdSalir_Click()
 {
     auto &venta = m_app.state<EstadoVenta>();
     venta.AplicaRecargoEquivalencia = false;
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     if (m_app.state<AjustesDispositivos>().VisorActivo) {
         QString blancos(40, u' ');
         EscribeVisor(m_app, blancos);

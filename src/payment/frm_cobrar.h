@@ -4,12 +4,14 @@
 #include "customers/bonos.h"
 #include "core/totales_documento.h"
 #include "payment/frm_div_fac.h"
+#include "payment/frm_dos_cobros.h"
 #include "payment/sesion_cobro.h"
 #include "state/cargo_hotel.h"
 #include "state/linea_ticket.h"
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -73,11 +75,11 @@ struct ResultadoCobro {
 };
 
 // The payment screen: settles the sale of the open table. The caller sets
-// the shared sale values (EstadoCobro, EstadoVenta, EstadoDialogos) and the
-// public members below and shows it through the dialog service:
-// DialogoCancelado is true when it was left with the exit key; otherwise
-// Resultado() holds the payment, worked out from the payment session (never
-// read back from the labels), and the caller stores it.
+// the shared sale values (EstadoCobro, EstadoVenta) and the public members
+// below and shows it through the dialog service: Resultado() is empty when
+// it was left with the exit key; otherwise it holds the payment, worked out
+// from the payment session (never read back from the labels), and the
+// caller stores it.
 //
 // The screen decides and writes nothing to the database: what the payment
 // leaves to record (a cash refund, a tip) is handed to the closing of the
@@ -92,7 +94,8 @@ public:
 
     // Set by the caller before showing the screen.
     bool PAgoParcial = false;            // partial payment: no exit or split key
-    bool TipoImpresionEsAlbaran = true;  // with "ESTAIMPRESO": the printed document is a delivery note
+    bool Impreso = false;                // the sale's document is printed already: its type stays
+    bool TipoImpresionEsAlbaran = true;  // with Impreso: the printed document is a delivery note
     Centimos ImporteSinIva = 0;          // base of the sale; set again by the closing step
     bool ComoTaIva = true;               // the sale's prices include VAT
     QString TicketAsignado;              // code already assigned to the table; "" none
@@ -101,8 +104,9 @@ public:
     bool EstaCargado = false;            // false while the preparation runs
 
     SesionCobro &sesion() { return m_sesion; }
-    // The payment settled by the pay key or the two-method screen.
-    const ResultadoCobro &Resultado() const { return m_resultado; }
+    // The payment settled by the pay key, the two-method or the hotel
+    // screen; empty while none is (the screen left or still open).
+    const std::optional<ResultadoCobro> &Resultado() const { return m_resultado; }
 
     QFrame *FrameCentrado = nullptr;
     QFrame *Frame1 = nullptr;                         // coin and note keys
@@ -279,12 +283,17 @@ private:
     void RestauraCobro();
     // The two-method screen settled the sale: its result (with the company
     // card's charges it chose), and the screen closes.
-    void aceptaDosCobros(const QList<MovimientoSaldo> &saldosEmpresa = {});
+    void aceptaDosCobros(const ResultadoDosCobros &dos);
+    // A new result with what every way of settling shares: the lines and
+    // the balances the screen took, the sale's type, method, total paid by
+    // that one method, customer and discount.
+    ResultadoCobro &empiezaResultado();
 
     App &m_app;
     SesionCobro m_sesion;
-    ResultadoCobro m_resultado;
+    std::optional<ResultadoCobro> m_resultado;
     bool m_botonPulsado = false;
+    bool m_tipoFijo = false;  // the type list was hidden when the two-method screen was left
     QString m_descripcionFormaCobro;
     Centimos m_propinaElegida = 0;
     Centimos m_importeInicial = 0;

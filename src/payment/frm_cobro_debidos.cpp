@@ -48,28 +48,34 @@ ui::TouchButton *tecla(QWidget *padre, const char *nombre, const QString &texto,
     return b;
 }
 
-// The document type chooser of the screen: ticket, invoice or delivery note.
+// The document type chooser of the screen: ticket, invoice or delivery
+// note; Resultado() holds the letter chosen, empty when it is closed
+// without one.
 class FrmTipoDebido : public QDialog
 {
 public:
-    FrmTipoDebido(App &app, QWidget *padre)
+    FrmTipoDebido(const QString &titulo, QWidget *padre)
         : QDialog(padre)
     {
         setObjectName(QStringLiteral("FrmTipoDebido"));
-        setWindowTitle(app.state<EstadoDialogos>().TextoMensaje);
+        setWindowTitle(titulo);
         ui::applyDialogStyle(*this);
         resize(480, 120);
         const std::pair<const char *, const char *> tipos[] = {{"T", "Ticket"}, {"F", "Factura"}, {"A", "Albarán"}};
         int n = 0;
         for (const auto &[letra, texto] : tipos) {
             auto *b = tecla(this, letra, QString::fromUtf8(texto), {10 + n++ * 155, 20, 150, 80});
-            connect(b, &QAbstractButton::clicked, this, [this, &app, l = QString::fromLatin1(letra)] {
-                app.state<EstadoDialogos>().ValorDevuelto = l;
-                app.state<EstadoDialogos>().DialogoCancelado = false;
+            connect(b, &QAbstractButton::clicked, this, [this, l = QString::fromLatin1(letra)] {
+                m_letra = l;
                 accept();
             });
         }
     }
+
+    const std::optional<QString> &Resultado() const { return m_letra; }
+
+private:
+    std::optional<QString> m_letra;
 };
 
 } // namespace
@@ -141,16 +147,11 @@ void FrmCobroDebidos::showEvent(QShowEvent *event)
 
 bool FrmCobroDebidos::preguntaDocumento()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Cobrar?");
-    d.DialogoCancelado = true;
-    {
-        FrmTipoDebido tipo(m_app, this);
-        m_app.dialogs().show(tipo);
-    }
-    if (d.DialogoCancelado)
+    FrmTipoDebido tipo(QStringLiteral("¿Qué Tipo de documento desea Cobrar?"), this);
+    m_app.dialogs().show(tipo);
+    if (!tipo.Resultado())
         return true;  // an empty screen, left with Salir
-    const QString letra = d.ValorDevuelto;
+    const QString letra = *tipo.Resultado();
     const QString nombre = letra == u"T" ? QStringLiteral("Ticket") : letra == u"F" ? QStringLiteral("Factura") : QStringLiteral("Albaran");
     const ResultadoCambiaCantidad numero =
         FrmCambiaCantidad::pide(m_app, this, QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" que desea Cobrar?"),

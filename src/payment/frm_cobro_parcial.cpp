@@ -48,8 +48,9 @@ void avisoParcial(App &app, const QString &texto)
 
 } // namespace
 
-FrmCobroParcial::FrmCobroParcial(App &app, QWidget *parent)
+FrmCobroParcial::FrmCobroParcial(App &app, const QString &mesa, QWidget *parent)
     : QDialog(parent)
+    , MesaParcial(mesa)
     , m_app(app)
 {
     setObjectName(QStringLiteral("FrmCobroParcial"));
@@ -99,7 +100,7 @@ FrmCobroParcial::FrmCobroParcial(App &app, QWidget *parent)
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaLineaParcial(fila); });
     connect(Command1, &QAbstractButton::clicked, this, &FrmCobroParcial::AceptaCobroParcial);
     connect(Command3, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        m_elegidas.reset();
         reject();
     });
     CargaLineasParcial();
@@ -114,10 +115,7 @@ void FrmCobroParcial::resizeEvent(QResizeEvent *event)
 
 void FrmCobroParcial::CargaLineasParcial()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     m_app.state<EstadoCobro>().PuntosVenta = 0;
-    d.DialogoCancelado = false;
-    MesaParcial = d.ValorDevuelto;
     m_lineas.clear();
     for (const LineaTicket &l : LineasMesaCobroParcial(m_app, MesaParcial)) {
         Linea x;
@@ -181,10 +179,8 @@ void FrmCobroParcial::MarcaLineaParcial(int fila)
     if (cantidad != 1) {
         const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
             m_app, this, QStringLiteral("Seleciona la cantidad a Cobrar"), textoCantidadParcial(cantidad));
-        if (tecleado.Cancelado) {
-            m_app.state<EstadoDialogos>().DialogoCancelado = false;
+        if (tecleado.Cancelado)
             return;
-        }
         elegida = tecleado.Valor.trimmed();
     }
     const auto v = fmt::parseNumber(elegida);
@@ -236,12 +232,13 @@ void FrmCobroParcial::AceptaCobroParcial()
             cobro.PuntosVenta += x.l.Puntos;
         lista << l;
     }
-    const bool nada = lista.size() == 1;
-    m_app.state<EstadoDialogos>().DialogoCancelado = nada;
-    if (nada)
+    if (lista.size() == 1) {
+        m_elegidas.reset();
         reject();
-    else
+    } else {
+        m_elegidas = lista;
         accept();
+    }
 }
 
 } // namespace tpv

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <optional>
+
 class QFrame;
 class QLabel;
 class QTableWidget;
@@ -18,12 +20,12 @@ namespace ui {
 class TouchButton;
 }
 
-// The partial-payment line picker: lists the stored lines of the table whose
-// number is in ValorDevuelto and lets the operator choose, line by line, the
-// quantity to pay now. Accepting hands the chosen lines back in
+// The partial-payment line picker: lists the stored lines of the table
+// given and lets the operator choose, line by line, the quantity to pay
+// now. Accepting hands the chosen lines back in Resultado(), also left in
 // LineasCobroParcial (from index 1; Nlinea names the stored line each comes
-// from) and DialogoCancelado false; leaving, or accepting with nothing
-// chosen, leaves DialogoCancelado true. It writes nothing: the chosen
+// from); leaving, or accepting with nothing chosen, leaves Resultado()
+// empty. It writes nothing: the chosen
 // quantities leave the table only in the transaction that stores their
 // document, so a payment abandoned or failed leaves the table as it was.
 class FrmCobroParcial : public QDialog
@@ -31,7 +33,11 @@ class FrmCobroParcial : public QDialog
     Q_OBJECT
 
 public:
-    explicit FrmCobroParcial(App &app, QWidget *parent = nullptr);
+    FrmCobroParcial(App &app, const QString &mesa, QWidget *parent = nullptr);
+
+    // The lines chosen, from index 1 as LineasCobroParcial; empty while
+    // none are (left, or still open).
+    const std::optional<QList<LineaTicket>> &Resultado() const { return m_elegidas; }
 
     QFrame *FrameCentrado = nullptr;
     QLabel *Label2 = nullptr;              // "Cobro parcial"
@@ -66,6 +72,7 @@ private:
 
     App &m_app;
     QList<Linea> m_lineas;
+    std::optional<QList<LineaTicket>> m_elegidas;
 };
 
 } // namespace tpv

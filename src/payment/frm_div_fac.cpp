@@ -300,34 +300,28 @@ void FrmDivFac::eligeCliente(int fila)
 
 void FrmDivFac::eligeModificador(int fila)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.DialogoCancelado = true;
-    {
-        FrmCambioImpresion modificadores(m_app, this);
-        m_app.dialogs().show(modificadores);
-    }
-    if (d.DialogoCancelado)
+    const std::optional<ModificadorElegido> m = FrmCambioImpresion::pide(m_app, this);
+    if (!m)
         return;
-    ponCelda(fila, ColModifica, d.ValorDevuelto + u' ' + d.TextoMensaje);
-    ponCelda(fila, ColCodModif, d.TextoMensaje);
-    ponCelda(fila, ColCantidadModifica, d.ValorDevuelto);
+    ponCelda(fila, ColModifica, m->Cantidad + u' ' + m->Texto);
+    ponCelda(fila, ColCodModif, m->Texto);
+    ponCelda(fila, ColCantidadModifica, m->Cantidad);
 }
 
 void FrmDivFac::eligeForma(int fila)
 {
-    auto &d = m_app.state<EstadoDialogos>();
     FrmDevForma formas(m_app, this);
     m_app.dialogs().show(formas);
-    if (d.DialogoCancelado)
+    if (!formas.Resultado())
         return;
-    const QString codigo = d.ValorDevuelto;
+    const QString codigo = formas.Resultado()->Codigo;
     // A company card or the card terminal pays one part at a time only on
     // the ordinary payment: not offered for a part of a split bill.
     if (codigo == u"TJE" || EsPagoTarjetaIntegrada(m_app, codigo, codigo, codigo)) {
         Aviso(m_app, QStringLiteral("Opción no disponible"));
         return;
     }
-    ponCelda(fila, ColFormaPago, d.TextoMensaje);
+    ponCelda(fila, ColFormaPago, formas.Resultado()->Descripcion);
     ponCelda(fila, ColCodFPago, codigo);
 }
 
@@ -350,7 +344,7 @@ void FrmDivFac::fpBtn1_Click()
             return;
         }
     }
-    m_partes.clear();
+    QList<ParteDivision> elegidas;
     for (int r = 1; r <= partes; ++r) {
         ParteDivision p;
         p.CodCli = celda(r, ColCodCli);
@@ -363,16 +357,15 @@ void FrmDivFac::fpBtn1_Click()
         p.ImporteParte = importeFila(r);
         p.ImporteInicialParte = ACentimos(celda(r, ColImporteInicial));
         p.ImporteTotalDivision = ImporteTot;
-        m_partes << p;
+        elegidas << p;
     }
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_partes = elegidas;
     accept();
 }
 
 void FrmDivFac::FpSalir_Click()
 {
-    m_partes.clear();
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_partes.reset();
     QDialog::reject();
 }
 
@@ -428,16 +421,13 @@ void FrmDevForma::EligeFila(int fila)
 {
     if (fila < 1 || fila >= FormasCobro->rowCount())
         return;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.DialogoCancelado = false;
-    d.ValorDevuelto = FormasCobro->item(fila, 0)->text();
-    d.TextoMensaje = FormasCobro->item(fila, 1)->text();
+    m_forma = FormaElegida{FormasCobro->item(fila, 0)->text(), FormasCobro->item(fila, 1)->text()};
     accept();
 }
 
 void FrmDevForma::Command1_Click()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_forma.reset();
     QDialog::reject();
 }
 

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QFrame;
 class QLabel;
 class QTableWidget;
@@ -36,8 +38,8 @@ struct ParteDivision {
 // shares (the last one taking the odd cents). The operator changes a
 // part's amount, customer, print descriptor or payment method; "Cobrar" is
 // enabled only while the parts add up exactly to the total. It writes
-// nothing: accepting hands the parts back in PartesDivision() and
-// DialogoCancelado false.
+// nothing: accepting hands the parts back in Resultado(), empty when the
+// screen is left.
 class FrmDivFac : public QDialog
 {
     Q_OBJECT
@@ -72,8 +74,9 @@ public:
     void FpSalir_Click();
     void SonicClickUltra1_Click();
 
-    // The parts accepted, in grid order.
-    const QList<ParteDivision> &PartesDivision() const { return m_partes; }
+    // The parts accepted, in grid order; empty while none are (left, or
+    // still open).
+    const std::optional<QList<ParteDivision>> &Resultado() const { return m_partes; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -90,12 +93,18 @@ private:
     void eligeForma(int fila);
 
     App &m_app;
-    QList<ParteDivision> m_partes;
+    std::optional<QList<ParteDivision>> m_partes;
+};
+
+// A payment method picked: its code and its name.
+struct FormaElegida {
+    QString Codigo;
+    QString Descripcion;
 };
 
 // The payment-method picker of the split screen: every method but "COS".
-// A click on a row sets ValorDevuelto (code), TextoMensaje (name) and
-// DialogoCancelado false; "Cancelar" sets DialogoCancelado.
+// A click on a row closes it with that method in Resultado(); "Cancelar"
+// leaves Resultado() empty.
 class FrmDevForma : public QDialog
 {
     Q_OBJECT
@@ -109,11 +118,14 @@ public:
     void EligeFila(int fila);             // 1 = first method
     void Command1_Click();
 
+    const std::optional<FormaElegida> &Resultado() const { return m_forma; }
+
 protected:
     void reject() override;
 
 private:
     App &m_app;
+    std::optional<FormaElegida> m_forma;
 };
 
 } // namespace tpv

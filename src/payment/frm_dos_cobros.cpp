@@ -136,10 +136,6 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     CmdClientes = teclaDosCobros(f, QStringLiteral("CmdClientes"), QStringLiteral("Clientes"), {650, 300, 115, 60});
     if (m_app.state<ParametrosPantallaVentas>().EsTienda)
         CmdPax->hide();
-    if (m_app.state<EstadoDialogos>().ValorDevuelto == u"Cobrar") {
-        CmdModifica->hide();
-        CmdClientes->hide();
-    }
 
     // The amount and the methods the payment screen hands over.
     auto &cobro = m_app.state<EstadoCobro>();
@@ -157,7 +153,6 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     cobro.CantidadModificadorVenta = QStringLiteral("0");
 
     // The document type: the one the payment screen has chosen.
-    Tipo->setVisible(m_app.state<EstadoDialogos>().TextoMensaje != u"ESTAIMPRESO");
     const QString tipo = m_app.state<EstadoVenta>().TipoDocumentoVenta;
     eligeTipo(tipo == u"T" ? 1 : tipo == u"F" ? 2 : 0);
 
@@ -404,7 +399,6 @@ void Frm2Cobros::CmdCobrar_Click()
 {
     auto &cobro = m_app.state<EstadoCobro>();
     auto &doc = m_app.state<DatosDocumento>();
-    auto &dialogos = m_app.state<EstadoDialogos>();
     const auto &venta = m_app.state<EstadoVenta>();
     const QString rechazo = m_sesion.Rechazo();
     if (!rechazo.isEmpty()) {
@@ -423,7 +417,6 @@ void Frm2Cobros::CmdCobrar_Click()
         if (sinClienteDosCobros(venta.ClienteActual)) {
             Aviso(m_app, QStringLiteral("Para usar la tarjeta PREPAGO, tiene que pasar la tarjeta (en la pantalla anterior) "
                                         "antes de pulsar las dos formas de pago"));
-            dialogos.DialogoCancelado = true;
             return;
         }
         frmTEmpresa tarjeta(m_app, this);
@@ -435,14 +428,11 @@ void Frm2Cobros::CmdCobrar_Click()
         m_app.dialogs().show(tarjeta);
         resultadoTarjetaEmpresa = tarjeta.Transaccion_bien;
         if (!resultadoTarjetaEmpresa) {
-            dialogos.DialogoCancelado = true;
             return;
         }
         SaldosTarjetaEmpresa << tarjeta.Movimiento();
     }
     muestraImportes();
-    dialogos.RespuestaDialogo = true;
-    dialogos.DialogoCancelado = false;
     cobro.HayPropina = false;
     cobro.FormaPago1Venta = m_sesion.Forma1().Codigo;
     cobro.FormaPago2Venta = m_sesion.Forma2().Codigo;
@@ -450,8 +440,6 @@ void Frm2Cobros::CmdCobrar_Click()
     cobro.DosFormasPago = m_sesion.DosFormasPago();
     cobro.ImporteEntregado = m_sesion.Importe1Centimos() + m_sesion.Importe2Centimos();
     cobro.ImporteDevolucion = 0;
-    dialogos.TextoMensaje = m_sesion.Forma1().Descripcion;
-    dialogos.ModoDialogo = m_sesion.Forma2().Descripcion;
     m_app.state<EstadoMesaAbierta>().ClienteDocumento =
         sinClienteDosCobros(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     doc.Importe1Documento = m_sesion.Importe1Centimos();
@@ -470,13 +458,21 @@ void Frm2Cobros::CmdCobrar_Click()
     cliente.ApuntaPuntos = !sinClienteDosCobros(venta.ClienteActual);
     cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
     cliente.TarjetaPuntos = cliente.ApuntaPuntos && ClientePorTarjeta ? venta.CodInternoCliente : QString();
+    m_resultado = ResultadoDosCobros{cobro.FormaPago1Venta, doc.Importe1Documento, cobro.FormaPago2Venta,
+                                     doc.Importe2Documento, SaldosTarjetaEmpresa};
     QDialog::accept();
 }
 
 void Frm2Cobros::reject()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_resultado.reset();
     QDialog::reject();
+}
+
+void Frm2Cobros::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Tipo->setVisible(!Impreso);
 }
 
 } // namespace tpv

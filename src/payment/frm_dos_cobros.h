@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -22,13 +23,23 @@ namespace ui {
 class TouchButton;
 }
 
+// What the two-method screen settled: the two methods, what each pays, in
+// cents, and the company card's charges it chose.
+struct ResultadoDosCobros {
+    QString Forma1;
+    Centimos Importe1 = 0;
+    QString Forma2;
+    Centimos Importe2 = 0;
+    QList<MovimientoSaldo> SaldosTarjetaEmpresa;
+};
+
 // The screen for paying with two payment methods, opened by the payment
 // screen's "2 Cobros" key with the amount to collect in TotalACobrar. The
 // operator picks a method in each list and splits the amount between them;
 // confirming leaves the two methods and amounts in EstadoCobro
 // (FormaPagoActual "XXX", FormaPago1Venta, FormaPago2Venta, ImportePago1,
-// ImportePago2, DosFormasPago), the document fields in DatosDocumento and
-// DialogoCancelado false; the exit key leaves DialogoCancelado true. Like
+// ImportePago2, DosFormasPago) and the document fields in DatosDocumento,
+// and Resultado() holds them; the exit key leaves Resultado() empty. Like
 // the payment screen it writes nothing to the database: the points it books
 // are stored by the sale closing.
 class Frm2Cobros : public QDialog
@@ -39,6 +50,11 @@ public:
     explicit Frm2Cobros(App &app, QWidget *parent = nullptr);
 
     SesionDosCobros &sesion() { return m_sesion; }
+    // Set by the opener: the sale's document is printed already, its type
+    // stays (the type list is hidden).
+    bool Impreso = false;
+    // The payment confirmed; empty while none is (left, or still open).
+    const std::optional<ResultadoDosCobros> &Resultado() const { return m_resultado; }
     // False while a company card's charge started by the pay key did not go through.
     bool resultadoTarjetaEmpresa = true;
     // The company card's charges the payment chose (one a method paid by
@@ -93,6 +109,7 @@ public:
     void reject() override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // Method 1 becomes the QR payment with the amount already received,
     // neither of which can be changed; method 2 pays the rest.
@@ -106,6 +123,7 @@ private:
 
     App &m_app;
     SesionDosCobros m_sesion;
+    std::optional<ResultadoDosCobros> m_resultado;
 };
 
 // The two-method screen for a sale whose QR payments were received

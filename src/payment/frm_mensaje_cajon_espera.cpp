@@ -117,9 +117,7 @@ void FrmMensajeCajonEspera::RealizaPagoEspera()
     m_pagando = false;
     Pagado = pagado;
     Command2->hide();
-    auto &d = m_app.state<EstadoDialogos>();
     EscribeLog(m_app, pagado ? QStringLiteral("Pago aceptado") : QStringLiteral("Pago cancelado"));
-    d.DialogoCancelado = !pagado;
     Timer2->stop();
     Timer3->stop();
     if (isVisible())

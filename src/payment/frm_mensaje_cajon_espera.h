@@ -17,8 +17,7 @@ class TouchButton;
 // public texts, then show it modally: Timer1 starts the payment 50 ms after
 // the screen opens. It stays invisible for about half a minute, then shows
 // "Si el cajón automatico no responde, pulse cancelar" and the "Cancelar"
-// key. When it has closed, DialogoCancelado is false for a paid payment and
-// true otherwise.
+// key. When it has closed, Pagado tells whether the payment went through.
 class FrmMensajeCajonEspera : public QDialog
 {
     Q_OBJECT

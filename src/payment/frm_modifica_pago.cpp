@@ -95,17 +95,12 @@ FrmModificaPago::FrmModificaPago(App &app, QWidget *parent)
     connect(CmdCobrar, &QAbstractButton::clicked, this, [this] {
         GuardaAjuste(m_app, "ValoresDefecto", QStringLiteral("LetrasPorcentaje"),
                      ModoPorcentaje ? QStringLiteral("Si") : QStringLiteral("No"));
-        ImporteAuxiliar = fmt::formatNumber(DeCentimos(m_importe), QStringLiteral("##,##0.0000"));
-        ValorDevuelto = MaskEdBox1->date();
-        if (!Text1->text().trimmed().isEmpty())
-            ObservacionVencimiento = Text1->text();
-        Aceptado = true;
-        m_app.state<EstadoDialogos>().DialogoCancelado = false;
+        m_resultado = VencimientoEditado{MaskEdBox1->date(), m_importe,
+                                         Text1->text().trimmed().isEmpty() ? QString() : Text1->text()};
         accept();
     });
     connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
-        Aceptado = false;
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        m_resultado.reset();
         reject();
     });
 }
@@ -113,10 +108,9 @@ FrmModificaPago::FrmModificaPago(App &app, QWidget *parent)
 void FrmModificaPago::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    Aceptado = false;
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_resultado.reset();
     m_resto = ACentimos(RestoVencimientos);
-    MaskEdBox1->setDate(ValorDevuelto.isValid() ? ValorDevuelto : m_app.clock().today());
+    MaskEdBox1->setDate(FechaVencimiento.isValid() ? FechaVencimiento : m_app.clock().today());
     m_inicial = ImporteVencimiento;
     m_importe = ACentimos(ImporteVencimiento);
     ModoPorcentaje = LeeAjuste(m_app, "ValoresDefecto", QStringLiteral("LetrasPorcentaje"), QStringLiteral("No")) == u"Si"
@@ -156,8 +150,6 @@ void FrmModificaPago::TecleaObservacion()
     const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Observaciones"), Text1->text());
     if (texto && !texto->isEmpty())
         Text1->setText(*texto);
-    // The editor itself stays open.
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
 void FrmModificaPago::cambiaImporte(const QString &texto)

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDialog>
 
+#include <optional>
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -17,15 +19,22 @@ namespace ui {
 class TouchButton;
 }
 
+// An instalment as the editor leaves it: the date chosen, the amount in
+// cents and the observation typed (empty: the one it had stays).
+struct VencimientoEditado {
+    QDate Fecha;
+    Centimos Importe = 0;
+    QString Observacion;
+};
+
 // The instalment editor ("Importe y Fechas de vencimientos"): the due date,
 // the amount and the observation of one instalment of a debt's plan. In:
-// ValorDevuelto (the date), ImporteVencimiento (its amount, "0" when none),
+// FechaVencimiento, ImporteVencimiento (its amount, "0" when none),
 // ImporteAuxiliar (the plan's total), RestoVencimientos (the part of the
 // total not yet given to any instalment), ObservacionVencimiento. "Resto"
-// gives the instalment that part on top of its own amount. Accepted
-// (Aceptado true): ValorDevuelto holds the date chosen, ImporteAuxiliar
-// the amount rounded to cents as "##,##0.0000", ObservacionVencimiento
-// the observation typed when it is not blank. A touch on the amount opens
+// gives the instalment that part on top of its own amount. Accepted,
+// Resultado() holds the instalment (the observation only when it is not
+// blank); left, it is empty. A touch on the amount opens
 // the keypad ("Importe", or "Porcentaje" in the percentage mode kept in
 // the machine settings, LetrasPorcentaje; the number is money either way),
 // a touch on the observation the on-screen keyboard. Writes nothing but
@@ -37,12 +46,13 @@ class FrmModificaPago : public QDialog
 public:
     explicit FrmModificaPago(App &app, QWidget *parent = nullptr);
 
-    QDate ValorDevuelto;
+    QDate FechaVencimiento;
     QString ImporteVencimiento = QStringLiteral("0");
     QString ImporteAuxiliar;
     QString RestoVencimientos = QStringLiteral("0");
     QString ObservacionVencimiento;
-    bool Aceptado = false;
+
+    const std::optional<VencimientoEditado> &Resultado() const { return m_resultado; }
 
     QDateEdit *MaskEdBox1 = nullptr;
     QLabel *LblFechaLarga = nullptr;
@@ -73,6 +83,7 @@ private:
     Centimos m_importe = 0;
     Centimos m_resto = 0;
     QString m_inicial;
+    std::optional<VencimientoEditado> m_resultado;
 };
 
 } // namespace tpv

@@ -287,7 +287,6 @@ void FrmOpcionesCajon::Command1_Click()
 void FrmOpcionesCajon::CmdRepetir_Click()
 {
     const QString t = m_app.state<ParametrosCobro>().CajonTipo;
-    auto &d = m_app.state<EstadoDialogos>();
     if (t == u"8") {
         if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para retirar staker")))
             return;
@@ -301,12 +300,11 @@ void FrmOpcionesCajon::CmdRepetir_Click()
     if (t == u"6") {
         if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para envio billetes staker")))
             return;
-        d.DialogoCancelado = false;
         FrmOpcionesCajonStaker picker(m_app, this);
         m_app.dialogs().show(picker);
-        if (d.DialogoCancelado)
+        if (!picker.Resultado())
             return;
-        const QString opcion = d.ValorDevuelto;
+        const QString opcion = *picker.Resultado();
         if (EnviaBilletesCassette(m_app, ClaveLargaCajon(m_app), opcion) > 0)
             log(QStringLiteral("TraspasoCasseteCashDro. opcion ") + opcion);
         return;
@@ -561,9 +559,8 @@ void LanzaTecladoPantalla(App &app)
                + QStringLiteral("/teclado.exe"));
 }
 
-FrmOpcionesCajonStaker::FrmOpcionesCajonStaker(App &app, QWidget *parent)
+FrmOpcionesCajonStaker::FrmOpcionesCajonStaker(App &, QWidget *parent)
     : QDialog(parent)
-    , m_app(app)
 {
     setObjectName(QStringLiteral("FrmOpcionesCajonStaker"));
     setModal(true);
@@ -590,11 +587,10 @@ FrmOpcionesCajonStaker::FrmOpcionesCajonStaker(App &app, QWidget *parent)
         l->addWidget(*o.boton);
         const char *valor = o.valor;
         connect(*o.boton, &QAbstractButton::clicked, this, [this, valor] {
-            auto &d = m_app.state<EstadoDialogos>();
             if (valor)
-                d.ValorDevuelto = QLatin1String(valor);
+                m_opcion = QString::fromLatin1(valor);
             else
-                d.DialogoCancelado = true;
+                m_opcion.reset();
             valor ? accept() : reject();
         });
     }

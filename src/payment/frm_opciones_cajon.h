@@ -3,6 +3,8 @@
 #include "core/totales_documento.h"
 
 #include <QDialog>
+
+#include <optional>
 #include <QList>
 
 class QFrame;
@@ -104,13 +106,15 @@ void LanzaTecladoPantalla(App &app);
 
 // The banknote-moves picker of machine type "6": "1" all notes, "2" to the
 // base level, "3" to the working level, "4" to a quantity, handed back in
-// ValorDevuelto; "Cancelar" sets DialogoCancelado.
+// Resultado(); "Cancelar", or closing it, leaves Resultado() empty.
 class FrmOpcionesCajonStaker : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FrmOpcionesCajonStaker(App &app, QWidget *parent = nullptr);
+
+    const std::optional<QString> &Resultado() const { return m_opcion; }
 
     QLabel *Label1;
     ui::TouchButton *CmdRepetir;
@@ -120,7 +124,7 @@ public:
     ui::TouchButton *SonicClickUltra3;
 
 private:
-    App &m_app;
+    std::optional<QString> m_opcion;
 };
 
 } // namespace tpv

@@ -120,13 +120,10 @@ bool CobraVentaCajon(App &app, const QString &importe, const QString &clave)
     espera.ImporteOperacion = importe;
     espera.TipoOperacion = QStringLiteral("Venta");
     espera.RutaFicheroATratar = RutaComandoCajon(app, QStringLiteral("V"), clave);
-    auto &d = app.state<EstadoDialogos>();
     // Only a payment that reports itself paid counts as paid.
-    d.DialogoCancelado = true;
     app.state<EsperaCajonAbierta>().Abierta = &espera;
     app.dialogs().show(espera);
     app.state<EsperaCajonAbierta>().Abierta = nullptr;
-    d.DialogoCancelado = !espera.Pagado;
     return espera.Pagado;
 }
 

@@ -1893,27 +1893,26 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
-    auto &dialogos = app.state<EstadoDialogos>();
     // The payment screen.
     const bool impresa = d.codigoGuardado && d.impreso.Impreso;
-    dialogos.TextoMensaje = impresa ? QStringLiteral("ESTAIMPRESO") : QStringLiteral("NOESTAIMPRESO");
-    dialogos.ValorDevuelto = QStringLiteral("NoCobrar");
     app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
     // What the screen does may leave a payment pending: it is read again.
     d.pendientes.reset();
     FrmCobrar pantalla(app);
     pantalla.Inicializar = false;
     pantalla.TicketAsignado = cobro.TicketAsignado;
+    pantalla.Impreso = impresa;
     pantalla.TipoImpresionEsAlbaran = impresa ? d.impreso.Norden.startsWith(u'A') : true;
     pantalla.ImporteSinIva = cobro.ImporteSinIva;
     pantalla.ComoTaIva = d.impreso.IvaIncluido;
     pantalla.PAgoParcial = d.parcial;
     RefrescaPantallaVentas(app);
     app.dialogs().show(pantalla);
-    if (dialogos.DialogoCancelado || pantalla.result() != QDialog::Accepted) {
+    if (!pantalla.Resultado()) {
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
         return FinCierre::Cancelada;
     }
+    const ResultadoCobro &resultado = *pantalla.Resultado();
     // A type change on the screen drops the table's code unless the
     // document stays a delivery note.
     if (d.codigoGuardado && venta.TipoDocumentoVenta != u"A" && pantalla.TipoImpresionEsAlbaran)
@@ -1927,17 +1926,17 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     // the payment the screen settled; the lines stored must add up to
     // its amount.
     CalculaTotalesVenta(app, d.impreso.IvaIncluido);
-    guardaResultadoCobro(app, pantalla.Resultado());
-    d.cobradas = conLineasAnadidas(d.cobradas, {}, pantalla.Resultado().LineasCambiadas);
-    d.anadidas = pantalla.Resultado().LineasAnadidas;
-    d.vales = pantalla.Resultado().Vales;
-    d.saldos = pantalla.Resultado().Saldos;
-    d.bonos = pantalla.Resultado().Bonos;
-    d.partes = pantalla.Resultado().Partes;
-    d.hotel = pantalla.Resultado().Hotel;
-    d.pagosQr = pantalla.Resultado().PagosQrDe;
+    guardaResultadoCobro(app, resultado);
+    d.cobradas = conLineasAnadidas(d.cobradas, {}, resultado.LineasCambiadas);
+    d.anadidas = resultado.LineasAnadidas;
+    d.vales = resultado.Vales;
+    d.saldos = resultado.Saldos;
+    d.bonos = resultado.Bonos;
+    d.partes = resultado.Partes;
+    d.hotel = resultado.Hotel;
+    d.pagosQr = resultado.PagosQrDe;
     if (d.partes.isEmpty() && d.hotel.HabitacionHotel.isEmpty())
-        d.partes = partesEntradas(app, d, pantalla.Resultado());
+        d.partes = partesEntradas(app, d, resultado);
     // Prices without VAT, or a customer paying the equivalence surcharge:
     // each part pays its own document's total, known before anything is
     // collected.
@@ -1997,7 +1996,6 @@ FinCierre cobraMesa(App &app, QString aviso)
 FinCierre CobraParcial(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
-    auto &dialogos = app.state<EstadoDialogos>();
     DocumentoACerrar d;
     d.parcial = true;
     QList<LineaTicket> tabla;
@@ -2009,17 +2007,18 @@ FinCierre CobraParcial(App &app)
         if (auto fin = preparaCierre(app, d))
             return *fin;
         tabla = venta.LineasTicket;
-        dialogos.ValorDevuelto = d.mesa;
+        QList<LineaTicket> elegidas;
         {
-            FrmCobroParcial picker(app);
+            FrmCobroParcial picker(app, d.mesa);
             app.dialogs().show(picker);
-            if (dialogos.DialogoCancelado || picker.result() != QDialog::Accepted)
+            if (!picker.Resultado())
                 return FinCierre::Cancelada;
+            elegidas = *picker.Resultado();
         }
         // The picked lines are the sale; it takes a number of its own.
         d.codigoGuardado = false;
         app.state<EstadoCobro>().TicketAsignado.clear();
-        venta.LineasTicket = app.state<EstadoCobroParcial>().LineasCobroParcial;
+        venta.LineasTicket = elegidas;
         venta.TipoDocumentoVenta = d.impreso.F12;
         CalculaTotalesVenta(app, d.impreso.IvaIncluido);
         if (const auto fin = pantallaCobro(app, d)) {

@@ -6,6 +6,8 @@
 #include "state/estado_cobro.h"
 #include "state/lineas_impresion.h"
 #include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_edit.h"
 #include "ui/touch_button.h"
 
 #include <QLineEdit>
@@ -93,7 +95,6 @@ TEST_P(FrmCambioImpresionTest, ANewModifierTakesTheNextNumberAndShowsAtOnce)
 TEST_P(FrmCambioImpresionTest, AChoiceHandsBackTheTextAndQuantityAndThePaymentKeepsIt)
 {
     inserta(1, QStringLiteral("Consumición"));
-    auto &d = t->state<EstadoDialogos>();
     t.dialogs().expect(QStringLiteral("FrmCambioImpresion"), [this](QDialog &dlg) {
         auto &f = static_cast<FrmCambioImpresion &>(dlg);
         // A cancelled keypad leaves the picker open.
@@ -104,9 +105,6 @@ TEST_P(FrmCambioImpresionTest, AChoiceHandsBackTheTextAndQuantityAndThePaymentKe
         f.EligeModificador(1);
     });
     ASSERT_TRUE(EligeModificadorImpresion(t.app(), 1000, nullptr));
-    EXPECT_FALSE(d.DialogoCancelado);
-    EXPECT_EQ(d.TextoMensaje, QStringLiteral("Consumición"));
-    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("3"));
     const auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
     ASSERT_EQ(lineas.size(), 2);
     EXPECT_EQ(lineas.at(1).Descripcion, QStringLiteral("Consumición"));
@@ -121,9 +119,59 @@ TEST_P(FrmCambioImpresionTest, AChoiceHandsBackTheTextAndQuantityAndThePaymentKe
     t.dialogs().expect(QStringLiteral("FrmCambioImpresion"),
                        [](QDialog &dlg) { static_cast<FrmCambioImpresion &>(dlg).Command1->click(); });
     EXPECT_FALSE(EligeModificadorImpresion(t.app(), 1000, nullptr));
-    EXPECT_TRUE(d.DialogoCancelado);
     EXPECT_EQ(t->state<EstadoCobro>().ModificadorImpresionVenta, QStringLiteral("0"));
     t.dialogs().verifyAllShown();
+}
+
+// The picker's own answer: the modifier and quantity chosen, or none when
+// it is closed without a choice, whatever an earlier screen left in the
+// shared dialog values.
+TEST_P(FrmCambioImpresionTest, ThePickerAnswersTheChoiceOrNothing)
+{
+    inserta(1, QStringLiteral("Consumición"));
+    inserta(2, QStringLiteral("Menú"));
+    enum class Cierre { Elige, Aceptar, Ventana };
+    const struct {
+        const char *caso;
+        Cierre cierre;
+        int fila;
+        const char *cantidad;
+        std::optional<ModificadorElegido> esperado;
+    } casos[] = {
+        {"second row, 4", Cierre::Elige, 2, "4", ModificadorElegido{QStringLiteral("Menú"), QStringLiteral("4")}},
+        {"first row, 12", Cierre::Elige, 1, "12", ModificadorElegido{QStringLiteral("Consumición"), QStringLiteral("12")}},
+        {"Aceptar", Cierre::Aceptar, 0, "", std::nullopt},
+        {"window closed", Cierre::Ventana, 0, "", std::nullopt},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        // What an earlier screen left must not be taken for an answer.
+        auto &d = t->state<EstadoDialogos>();
+        d.DialogoCancelado = false;
+        d.ValorDevuelto = QStringLiteral("9");
+        d.TextoMensaje = QStringLiteral("Otro");
+        t.dialogs().expect(QStringLiteral("FrmCambioImpresion"), [this, &c](QDialog &dlg) {
+            auto &f = static_cast<FrmCambioImpresion &>(dlg);
+            if (c.cierre == Cierre::Elige) {
+                t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&c](QDialog &k) {
+                    static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::fromUtf8(c.cantidad));
+                    k.accept();
+                });
+                f.EligeModificador(c.fila);
+            } else if (c.cierre == Cierre::Aceptar) {
+                f.Command1->click();
+            } else {
+                f.reject();
+            }
+        });
+        const std::optional<ModificadorElegido> r = FrmCambioImpresion::pide(t.app());
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(r.has_value(), c.esperado.has_value());
+        if (r) {
+            EXPECT_EQ(r->Texto, c.esperado->Texto);
+            EXPECT_EQ(r->Cantidad, c.esperado->Cantidad);
+        }
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(FrmCambioImpresionTest);

@@ -107,14 +107,30 @@ TEST_F(OpcionesCajonScreen, TheRelaunchKeyAsksForTheRightFirst)
 
 TEST_F(OpcionesCajonScreen, TheBanknotePickerHandsBackTheChoiceOrTheCancel)
 {
-    auto &d = t->state<EstadoDialogos>();
-    FrmOpcionesCajonStaker picker(t.app());
-    picker.SonicClickUltra4->click();
-    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("4"));
-    FrmOpcionesCajonStaker otro(t.app());
-    otro.SonicClickUltra3->click();
-    EXPECT_TRUE(d.DialogoCancelado);
-    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("4"));
+    using Tecla = ui::TouchButton *FrmOpcionesCajonStaker::*;
+    const struct {
+        Tecla tecla;  // nullptr: the window is closed without a key
+        std::optional<QString> opcion;
+    } casos[] = {
+        {&FrmOpcionesCajonStaker::CmdRepetir, QStringLiteral("1")},
+        {&FrmOpcionesCajonStaker::SonicClickUltra1, QStringLiteral("2")},
+        {&FrmOpcionesCajonStaker::SonicClickUltra2, QStringLiteral("3")},
+        {&FrmOpcionesCajonStaker::SonicClickUltra4, QStringLiteral("4")},
+        {&FrmOpcionesCajonStaker::SonicClickUltra3, std::nullopt},
+        {nullptr, std::nullopt},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.opcion.value_or(QStringLiteral("ninguna")).toStdString());
+        // What an earlier screen left is no choice of this one.
+        t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("2");
+        t->state<EstadoDialogos>().DialogoCancelado = false;
+        FrmOpcionesCajonStaker picker(t.app());
+        if (c.tecla)
+            (picker.*c.tecla)->click();
+        else
+            picker.reject();
+        EXPECT_EQ(picker.Resultado(), c.opcion);
+    }
 }
 
 // ---------------------------------------------------------------- monitor

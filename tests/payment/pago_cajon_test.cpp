@@ -155,7 +155,6 @@ TEST_P(CajonTest, ARefusedPaymentLeavesTheSaleUnpaidAndRecordsNothing)
     maquina->responde(u'V', QStringLiteral(".KO"));
     esperaPago();
     EXPECT_FALSE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TA7")));
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
     EXPECT_EQ(cobros(), 0);
     EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/result/VTA7.KO")));
 }

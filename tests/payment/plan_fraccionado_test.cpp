@@ -169,8 +169,9 @@ TEST_P(PlanFraccionadoTest, TheEditorsBoxesTakeTheKeypadAndTheKeyboardOnTouch)
             e.CmdCobrar->click();
         });
         t->dialogs().show(e);
-        EXPECT_TRUE(e.Aceptado);
-        EXPECT_EQ(e.ObservacionVencimiento, QStringLiteral("a cuenta"));
+        ASSERT_TRUE(e.Resultado());
+        EXPECT_EQ(e.Resultado()->Observacion, QStringLiteral("a cuenta"));
+        EXPECT_EQ(e.Resultado()->Importe, ACentimos(QString::fromLatin1(c.queda)));
         EXPECT_EQ(LeeAjuste(t.app(), "ValoresDefecto", QStringLiteral("LetrasPorcentaje")), QString::fromLatin1(c.escrito));
     }
 }

@@ -1,0 +1,105 @@
+// The two-method screen's answer: the two methods and amounts confirmed, or
+// none when it is left; and its type list, hidden for a document printed
+// already, whatever text an earlier screen left behind.
+#include "core/mensajes.h"
+#include "payment/frm_dos_cobros.h"
+#include "startup/formas_pago_iva.h"
+#include "state/catalogo_cobros.h"
+#include "state/estado_cobro.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class FrmDosCobrosTest : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        t->state<EstadoCobro>().TotalACobrar = 1250;
+    }
+
+    static int indice(Frm2Cobros &dos, QStringView codigo)
+    {
+        for (int i = 0; i < dos.sesion().Formas().size(); ++i)
+            if (dos.sesion().Formas().at(i).Codigo == codigo)
+                return i;
+        return -1;
+    }
+};
+
+TEST_P(FrmDosCobrosTest, TheTypeListIsHiddenForAPrintedDocumentOnly)
+{
+    const struct {
+        bool impreso;
+        const char *textoPrevio;  // what an earlier screen left in the shared message
+        bool visible;
+    } casos[] = {
+        {false, "", true},
+        {false, "ESTAIMPRESO", true},
+        {true, "ESTAIMPRESO", false},
+        {true, "Cliente asignado", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.textoPrevio) + (c.impreso ? " impreso" : ""));
+        t->state<EstadoDialogos>().TextoMensaje = QString::fromUtf8(c.textoPrevio);
+        Frm2Cobros dos(t.app());
+        dos.Impreso = c.impreso;
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &) {
+            EXPECT_EQ(dos.Tipo->isVisibleTo(&dos), c.visible);
+            dos.cmdSalir->click();
+        });
+        t->dialogs().show(dos);
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(dos.Resultado());
+    }
+}
+
+TEST_P(FrmDosCobrosTest, ConfirmingHandsBackBothMethodsAndLeavingNothing)
+{
+    enum class Cierre { Cobrar, Salir, Ventana };
+    for (const Cierre cierre : {Cierre::Cobrar, Cierre::Salir, Cierre::Ventana}) {
+        SCOPED_TRACE(int(cierre));
+        // A stale "not cancelled" left by an earlier screen decides nothing.
+        t->state<EstadoDialogos>().DialogoCancelado = false;
+        Frm2Cobros dos(t.app());
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &) {
+            const int tarjeta = indice(dos, u"TAR");
+            ASSERT_GE(tarjeta, 0);
+            dos.EligePago2(tarjeta);
+            dos.PonImportePago1(500);
+            if (cierre == Cierre::Cobrar)
+                dos.CmdCobrar->click();
+            else if (cierre == Cierre::Salir)
+                dos.cmdSalir->click();
+            else
+                dos.reject();
+        });
+        t->dialogs().show(dos);
+        t.dialogs().verifyAllShown();
+        if (cierre != Cierre::Cobrar) {
+            EXPECT_FALSE(dos.Resultado());
+            continue;
+        }
+        ASSERT_TRUE(dos.Resultado());
+        const ResultadoDosCobros &r = *dos.Resultado();
+        EXPECT_EQ(r.Forma1, QStringLiteral("CON"));
+        EXPECT_EQ(r.Importe1, 500);
+        EXPECT_EQ(r.Forma2, QStringLiteral("TAR"));
+        EXPECT_EQ(r.Importe2, 750);
+        EXPECT_TRUE(r.SaldosTarjetaEmpresa.isEmpty());
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(FrmDosCobrosTest);
+
+} // namespace
+} // namespace tpv
