@@ -201,6 +201,17 @@ inline double percentil(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
+// A figure measured several times: its median as `clave`, its least and
+// greatest as `clave.min` and `clave.max`.
+inline void cifras(const std::string &clave, const std::vector<double> &veces)
+{
+    if (veces.empty())
+        return;
+    cifra(clave, percentil(veces, 0.5));
+    cifra(clave + ".min", *std::min_element(veces.begin(), veces.end()));
+    cifra(clave + ".max", *std::max_element(veces.begin(), veces.end()));
+}
+
 // Runs `a` and `b` once a round for `rondas` rounds, who goes first
 // alternating, so that both sides of a comparison see the same load of the
 // machine and the same disk.
