@@ -4,7 +4,7 @@
 // recording of the statements the program runs, the raw counterparts (the
 // same statements through the sqlite3 C API or libpq, every cell read) and
 // the figures file that scripts/bench turns into one table. Include it in
-// one source file per program: it stands in for three libpq functions.
+// one source file per program: it stands in for five libpq functions.
 
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -246,7 +246,8 @@ struct SentenciaCruda {
 
 // Statements the program runs while a recording is on, seen from below it:
 // SQLite through a trace on every connection, libpq by standing in for
-// PQexecParams, PQprepare, PQsendPrepare and PQexecPrepared in this program.
+// PQexecParams, PQprepare, PQsendPrepare, PQexecPrepared and PQsendQueryPrepared
+// in this program.
 struct Grabacion {
     std::mutex cerrojo;
     std::atomic<bool> activa{false};
@@ -538,6 +539,27 @@ PGresult *PQexecPrepared(PGconn *conn, const char *stmtName, int nParams, const 
 {
     using Fn = PGresult *(*)(PGconn *, const char *, int, const char *const *, const int *, const int *, int);
     static const Fn real = bench::siguiente<Fn>("PQexecPrepared");
+    if (bench::grabacion().activa) {
+        bench::SentenciaCruda s;
+        {
+            bench::Grabacion &g = bench::grabacion();
+            std::lock_guard<std::mutex> guarda(g.cerrojo);
+            s.texto = g.preparadas[{conn, stmtName ? stmtName : ""}];
+        }
+        s.valores = bench::valoresPg(nParams, paramValues, paramLengths, paramFormats);
+        s.consulta = bench::esConsulta(s.texto);
+        bench::anota(std::move(s));
+    }
+    return real(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
+}
+
+// A prepared statement sent among others in one exchange (pipelined
+// reads): noted as PQexecPrepared notes it.
+int PQsendQueryPrepared(PGconn *conn, const char *stmtName, int nParams, const char *const *paramValues,
+                        const int *paramLengths, const int *paramFormats, int resultFormat)
+{
+    using Fn = int (*)(PGconn *, const char *, int, const char *const *, const int *, const int *, int);
+    static const Fn real = bench::siguiente<Fn>("PQsendQueryPrepared");
     if (bench::grabacion().activa) {
         bench::SentenciaCruda s;
         {

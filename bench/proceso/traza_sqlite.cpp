@@ -312,4 +312,26 @@ PGresult *PQexecPrepared(PGconn *conn, const char *nombre, int n, const char *co
     return real(conn, nombre, n, valores, largos, formatos, formatoResultado);
 }
 
+// A prepared statement sent among others in one exchange (pipelined
+// reads): noted as PQexecPrepared notes it.
+int PQsendQueryPrepared(PGconn *conn, const char *nombre, int n, const char *const *valores, const int *largos,
+                        const int *formatos, int formatoResultado)
+{
+    using Fn = int (*)(PGconn *, const char *, int, const char *const *, const int *, const int *, int);
+    static const Fn real = siguiente<Fn>("PQsendQueryPrepared");
+    const Dentro d;
+    if (salida) {
+        std::string texto;
+        {
+            std::lock_guard<std::mutex> guarda(cerrojo);
+            const auto p = preparadas.find({conn, nombre ? nombre : ""});
+            if (p != preparadas.end())
+                texto = p->second;
+        }
+        if (!texto.empty())
+            anotaLectura(conn, texto.c_str(), n, valores, largos, formatos);
+    }
+    return real(conn, nombre, n, valores, largos, formatos, formatoResultado);
+}
+
 } // extern "C"
