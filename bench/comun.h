@@ -334,6 +334,35 @@ inline std::vector<ValorCrudo> valoresPg(int n, const char *const *valores, cons
     return out;
 }
 
+// Calls into libpq this program stands in for, on this thread: one made
+// from inside another (libpq calling its own functions) is not noted again.
+inline thread_local int tLlamadasLibpq = 0;
+struct DentroDeLibpq {
+    DentroDeLibpq() { ++tLlamadasLibpq; }
+    ~DentroDeLibpq() { --tLlamadasLibpq; }
+    DentroDeLibpq(const DentroDeLibpq &) = delete;
+    DentroDeLibpq &operator=(const DentroDeLibpq &) = delete;
+    bool anidada() const { return tLlamadasLibpq > 1; }
+};
+
+// A run of the statement prepared under `nombre` on the session, noted
+// while a recording is on.
+inline void anotaPreparada(const void *conn, const char *nombre, int n, const char *const *valores, const int *largos,
+                           const int *formatos)
+{
+    Grabacion &g = grabacion();
+    if (!g.activa)
+        return;
+    SentenciaCruda s;
+    {
+        std::lock_guard<std::mutex> guarda(g.cerrojo);
+        s.texto = g.preparadas[{conn, nombre ? nombre : ""}];
+    }
+    s.valores = valoresPg(n, valores, largos, formatos);
+    s.consulta = esConsulta(s.texto);
+    anota(std::move(s));
+}
+
 template<class F>
 F siguiente(const char *nombre)
 {
@@ -539,17 +568,8 @@ PGresult *PQexecPrepared(PGconn *conn, const char *stmtName, int nParams, const 
 {
     using Fn = PGresult *(*)(PGconn *, const char *, int, const char *const *, const int *, const int *, int);
     static const Fn real = bench::siguiente<Fn>("PQexecPrepared");
-    if (bench::grabacion().activa) {
-        bench::SentenciaCruda s;
-        {
-            bench::Grabacion &g = bench::grabacion();
-            std::lock_guard<std::mutex> guarda(g.cerrojo);
-            s.texto = g.preparadas[{conn, stmtName ? stmtName : ""}];
-        }
-        s.valores = bench::valoresPg(nParams, paramValues, paramLengths, paramFormats);
-        s.consulta = bench::esConsulta(s.texto);
-        bench::anota(std::move(s));
-    }
+    const bench::DentroDeLibpq dentro;
+    bench::anotaPreparada(conn, stmtName, nParams, paramValues, paramLengths, paramFormats);
     return real(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
 }
 
@@ -560,17 +580,10 @@ int PQsendQueryPrepared(PGconn *conn, const char *stmtName, int nParams, const c
 {
     using Fn = int (*)(PGconn *, const char *, int, const char *const *, const int *, const int *, int);
     static const Fn real = bench::siguiente<Fn>("PQsendQueryPrepared");
-    if (bench::grabacion().activa) {
-        bench::SentenciaCruda s;
-        {
-            bench::Grabacion &g = bench::grabacion();
-            std::lock_guard<std::mutex> guarda(g.cerrojo);
-            s.texto = g.preparadas[{conn, stmtName ? stmtName : ""}];
-        }
-        s.valores = bench::valoresPg(nParams, paramValues, paramLengths, paramFormats);
-        s.consulta = bench::esConsulta(s.texto);
-        bench::anota(std::move(s));
-    }
+    // libpq's own PQexecPrepared sends through here: noted there, not again.
+    const bench::DentroDeLibpq dentro;
+    if (!dentro.anidada())
+        bench::anotaPreparada(conn, stmtName, nParams, paramValues, paramLengths, paramFormats);
     return real(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
 }
 
