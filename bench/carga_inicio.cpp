@@ -292,8 +292,9 @@ int mideProceso(const QString &tpv, Engine engine)
                 nombreMotor(engine), kArticulos, p50, p50Crudo);
     std::fprintf(stderr, "hasta el final de cada proceso (%s): programa %.0f ms; proceso crudo %.0f ms\n",
                  nombreMotor(engine), bench::percentil(tiemposSalida, 0.5), bench::percentil(crudosSalida, 0.5));
-    bench::cifra(std::string("proceso_ms.") + nombreMotor(engine), p50);
-    bench::cifra(std::string("proceso_ms.crudo.") + nombreMotor(engine), p50Crudo);
+    const std::string tamano = std::to_string(kArticulos / 1000) + "k.";
+    bench::cifras("proceso_ms." + tamano + nombreMotor(engine), tiempos);
+    bench::cifras("proceso_ms.crudo." + tamano + nombreMotor(engine), crudos);
     return 0;
 }
 
@@ -426,12 +427,13 @@ void MideArranque(benchmark::State &state, Engine engine, bool conCrudo)
     state.counters["articulos"] = caja.app->state<tpv::CatalogoArticulos>().RsArticulos.recordCount();
     state.counters["consultas"] = caja.consultas;
     state.counters["ordenes"] = caja.ordenes;
-    bench::cifra(std::string("arranque_ms.") + nombreMotor(engine), bench::percentil(tiempos, 0.5));
+    const std::string tamano = std::to_string(kArticulos / 1000) + "k.";
+    bench::cifras("arranque_ms." + tamano + nombreMotor(engine), tiempos);
     if (conCrudo) {
         state.counters["p50_ms"] = bench::percentil(tiempos, 0.5);
         state.counters["p50_ms_crudo"] = bench::percentil(crudos, 0.5);
         state.counters["consultas_crudo"] = double(caja.crudas.size());
-        bench::cifra(std::string("arranque_ms.crudo.") + nombreMotor(engine), bench::percentil(crudos, 0.5));
+        bench::cifras("arranque_ms.crudo." + tamano + nombreMotor(engine), crudos);
     }
 }
 

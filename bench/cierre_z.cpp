@@ -2,9 +2,9 @@
 // over 2,000 articles (300 of them recipes, some holding other recipes),
 // returns among them, articles in four warehouses and the default one, on
 // SQLite (an encrypted file, as the tills keep it) and, when PGHOST or
-// PGPORT is set, on PostgreSQL. Each closing runs once on a fresh copy of
+// PGPORT is set, on PostgreSQL. Each closing runs on a fresh copy of
 // the day (RealizaCierreCaja: report, stamps, stock by recipe, copy to the
-// history). Beside the 5,000- and 20,000-document closings, their raw counterparts: the same
+// history), five times (three at 20,000). Beside each, its raw counterpart: the same
 // day's moves written set-based by hand in one transaction through the
 // sqlite3 C API or libpq (stamps, the stock lowered by the lines and the
 // recipes' components grouped by article and warehouse, the totals, the
@@ -35,6 +35,8 @@ using tpv::db::Engine;
 constexpr int kArticulos = 2000;
 constexpr int kRecetas = 300;  // the last ones of the catalogue
 constexpr int kLineasPorDocumento = 10;
+constexpr int kVeces = 5;        // closings of each size
+constexpr int kVecesGrande = 3;  // of the 20,000-document day, whose copy takes longest to write
 const char *const kAlmacenes[] = {"CENTRAL", "BARRA", "COCINA", "CAMARA"};
 
 using bench::nombreMotor;
@@ -236,6 +238,7 @@ void MideCierre(benchmark::State &state, Engine engine, int documentos, bool cru
 {
     const std::string clave = std::string(crudo ? "z_ms.crudo." : "z_ms.") + std::to_string(documentos) + "."
                               + nombreMotor(engine);
+    std::vector<double> veces;
     for (auto _ : state) {
         state.PauseTiming();
         Dia dia(engine, documentos);
@@ -244,12 +247,13 @@ void MideCierre(benchmark::State &state, Engine engine, int documentos, bool cru
         const double ms = crudo ? cierraCrudo(engine, dia.cadena)
                                 : cierra(engine, dia.cadena, dia.carpeta.path(), dia.registro.path(), movidos);
         state.SetIterationTime(ms / 1000.0);
-        state.counters["ms"] = ms;
+        veces.push_back(ms);
         state.counters["documentos"] = movidos;
-        bench::cifra(clave, ms);
         if (movidos != documentos)
             std::fprintf(stderr, "%s: %d documentos movidos de %d\n", clave.c_str(), movidos, documentos);
     }
+    state.counters["ms"] = bench::percentil(veces, 0.5);
+    bench::cifras(clave, veces);
 }
 
 } // namespace
@@ -259,12 +263,17 @@ int main(int argc, char **argv)
     return bench::ejecuta(argc, argv, [] {
         bench::porMotor([](Engine engine) {
             const std::string nombre = std::string("CierreZ/") + nombreMotor(engine);
-            for (int documentos : {500, 5000, 20000})
+            // Each closing on a fresh copy of its day, several times: the
+            // program's and the raw moves' median, least and greatest.
+            for (int documentos : {500, 5000, 20000}) {
+                const int veces = documentos >= 20000 ? kVecesGrande : kVeces;
                 bench::registraMedida(nombre + "/" + std::to_string(documentos),
-                                      [=](benchmark::State &s) { MideCierre(s, engine, documentos, false); });
-            for (int documentos : {5000, 20000})
+                                      [=](benchmark::State &s) { MideCierre(s, engine, documentos, false); })
+                    ->Iterations(veces);
                 bench::registraMedida(nombre + "/" + std::to_string(documentos) + "/crudo",
-                                      [=](benchmark::State &s) { MideCierre(s, engine, documentos, true); });
+                                      [=](benchmark::State &s) { MideCierre(s, engine, documentos, true); })
+                    ->Iterations(veces);
+            }
         });
     });
 }

@@ -323,7 +323,7 @@ void publica(benchmark::State &state, const Rondas &r, const std::string &sufijo
     state.counters["rapida_sobre_lenta" + sufijo] = reparto;
     state.counters["errores" + sufijo] = double(r.errores);
     state.counters["p99_ms" + sufijo] = bench::percentil(r.ms, 0.99);
-    bench::cifra("ventas_s." + clave, porSegundo);
+    bench::cifras("ventas_s." + clave, r.porSegundo);
     bench::cifra("rapida_sobre_lenta." + clave, reparto);
     bench::cifra("errores_venta." + clave, double(r.errores));
     bench::cifra("venta_p99_ms." + clave, bench::percentil(r.ms, 0.99));
@@ -457,8 +457,8 @@ void MideContado(benchmark::State &state)
         state.counters["cpu_ms_crudo"] = bench::percentil(cpuCrudo, 0.5);
         state.counters["fallos"] = double(fallos);
         state.counters["fallos_crudo"] = double(fallosCrudo);
-        bench::cifra("contado_p50_ms.PostgreSQL", p50);
-        bench::cifra("contado_p50_ms.crudo.PostgreSQL", p50Crudo);
+        bench::cifras("contado_p50_ms.PostgreSQL", programa);
+        bench::cifras("contado_p50_ms.crudo.PostgreSQL", crudo);
     }
 }
 

@@ -4,7 +4,7 @@
 // recording of the statements the program runs, the raw counterparts (the
 // same statements through the sqlite3 C API or libpq, every cell read) and
 // the figures file that scripts/bench turns into one table. Include it in
-// one source file per program: it stands in for three libpq functions.
+// one source file per program: it stands in for five libpq functions.
 
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -201,6 +201,17 @@ inline double percentil(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
+// A figure measured several times: its median as `clave`, its least and
+// greatest as `clave.min` and `clave.max`.
+inline void cifras(const std::string &clave, const std::vector<double> &veces)
+{
+    if (veces.empty())
+        return;
+    cifra(clave, percentil(veces, 0.5));
+    cifra(clave + ".min", *std::min_element(veces.begin(), veces.end()));
+    cifra(clave + ".max", *std::max_element(veces.begin(), veces.end()));
+}
+
 // Runs `a` and `b` once a round for `rondas` rounds, who goes first
 // alternating, so that both sides of a comparison see the same load of the
 // machine and the same disk.
@@ -235,7 +246,8 @@ struct SentenciaCruda {
 
 // Statements the program runs while a recording is on, seen from below it:
 // SQLite through a trace on every connection, libpq by standing in for
-// PQexecParams, PQprepare, PQsendPrepare and PQexecPrepared in this program.
+// PQexecParams, PQprepare, PQsendPrepare, PQexecPrepared and PQsendQueryPrepared
+// in this program.
 struct Grabacion {
     std::mutex cerrojo;
     std::atomic<bool> activa{false};
@@ -320,6 +332,35 @@ inline std::vector<ValorCrudo> valoresPg(int n, const char *const *valores, cons
         out[size_t(i)].bytes = binario ? QByteArray(valores[i], largos[i]) : QByteArray(valores[i]);
     }
     return out;
+}
+
+// Calls into libpq this program stands in for, on this thread: one made
+// from inside another (libpq calling its own functions) is not noted again.
+inline thread_local int tLlamadasLibpq = 0;
+struct DentroDeLibpq {
+    DentroDeLibpq() { ++tLlamadasLibpq; }
+    ~DentroDeLibpq() { --tLlamadasLibpq; }
+    DentroDeLibpq(const DentroDeLibpq &) = delete;
+    DentroDeLibpq &operator=(const DentroDeLibpq &) = delete;
+    bool anidada() const { return tLlamadasLibpq > 1; }
+};
+
+// A run of the statement prepared under `nombre` on the session, noted
+// while a recording is on.
+inline void anotaPreparada(const void *conn, const char *nombre, int n, const char *const *valores, const int *largos,
+                           const int *formatos)
+{
+    Grabacion &g = grabacion();
+    if (!g.activa)
+        return;
+    SentenciaCruda s;
+    {
+        std::lock_guard<std::mutex> guarda(g.cerrojo);
+        s.texto = g.preparadas[{conn, nombre ? nombre : ""}];
+    }
+    s.valores = valoresPg(n, valores, largos, formatos);
+    s.consulta = esConsulta(s.texto);
+    anota(std::move(s));
 }
 
 template<class F>
@@ -527,17 +568,22 @@ PGresult *PQexecPrepared(PGconn *conn, const char *stmtName, int nParams, const 
 {
     using Fn = PGresult *(*)(PGconn *, const char *, int, const char *const *, const int *, const int *, int);
     static const Fn real = bench::siguiente<Fn>("PQexecPrepared");
-    if (bench::grabacion().activa) {
-        bench::SentenciaCruda s;
-        {
-            bench::Grabacion &g = bench::grabacion();
-            std::lock_guard<std::mutex> guarda(g.cerrojo);
-            s.texto = g.preparadas[{conn, stmtName ? stmtName : ""}];
-        }
-        s.valores = bench::valoresPg(nParams, paramValues, paramLengths, paramFormats);
-        s.consulta = bench::esConsulta(s.texto);
-        bench::anota(std::move(s));
-    }
+    const bench::DentroDeLibpq dentro;
+    bench::anotaPreparada(conn, stmtName, nParams, paramValues, paramLengths, paramFormats);
+    return real(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
+}
+
+// A prepared statement sent among others in one exchange (pipelined
+// reads): noted as PQexecPrepared notes it.
+int PQsendQueryPrepared(PGconn *conn, const char *stmtName, int nParams, const char *const *paramValues,
+                        const int *paramLengths, const int *paramFormats, int resultFormat)
+{
+    using Fn = int (*)(PGconn *, const char *, int, const char *const *, const int *, const int *, int);
+    static const Fn real = bench::siguiente<Fn>("PQsendQueryPrepared");
+    // libpq's own PQexecPrepared sends through here: noted there, not again.
+    const bench::DentroDeLibpq dentro;
+    if (!dentro.anidada())
+        bench::anotaPreparada(conn, stmtName, nParams, paramValues, paramLengths, paramFormats);
     return real(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
 }
 

@@ -110,6 +110,8 @@ void MideEscaneo(benchmark::State &state, Engine engine)
     int sentencias = 0;
     for (auto _ : state) {
         std::vector<double> delPrograma, delCrudo, mejor;
+        // Each round's p50 of the three sides, for their least and greatest.
+        std::vector<double> rondaPrograma, rondaCrudo, rondaMejor;
         std::vector<std::vector<bench::SentenciaCruda>> vistas;
         std::vector<int> escaneos;
         const auto programa = [&] {
@@ -153,9 +155,16 @@ void MideEscaneo(benchmark::State &state, Engine engine)
         };
         // The program first in every round: the raw side replays what it ran.
         for (int r = 0; ok && r < kRondas; ++r) {
+            const size_t desde = delPrograma.size();
             programa();
             graba();
             replay();
+            const auto p50Ronda = [desde](const std::vector<double> &v) {
+                return bench::percentil(std::vector<double>(v.begin() + std::ptrdiff_t(desde), v.end()), 0.5);
+            };
+            rondaPrograma.push_back(p50Ronda(delPrograma));
+            rondaCrudo.push_back(p50Ronda(delCrudo));
+            rondaMejor.push_back(p50Ronda(mejor));
         }
         if (!ok) {
             state.SkipWithError("el código escaneado no dio su artículo");
@@ -170,9 +179,15 @@ void MideEscaneo(benchmark::State &state, Engine engine)
         state.counters["p50_ms_mejor"] = p50Mejor;
         state.counters["sobre_mejor"] = p50Mejor > 0 ? p50 / p50Mejor : 0;
         const std::string clave = "escaneo_" + std::to_string(kArticulos / 1000) + "k_p50_ms";
-        bench::cifra(clave + "." + nombreMotor(engine), p50);
-        bench::cifra(clave + ".crudo." + nombreMotor(engine), p50Crudo);
-        bench::cifra(clave + ".mejor." + nombreMotor(engine), p50Mejor);
+        // The p50 over every scan; beside it the rounds' least and greatest p50.
+        const auto publica = [&](const std::string &k, double p50Todos, const std::vector<double> &rondas) {
+            bench::cifra(k, p50Todos);
+            bench::cifra(k + ".min", *std::min_element(rondas.begin(), rondas.end()));
+            bench::cifra(k + ".max", *std::max_element(rondas.begin(), rondas.end()));
+        };
+        publica(clave + "." + nombreMotor(engine), p50, rondaPrograma);
+        publica(clave + ".crudo." + nombreMotor(engine), p50Crudo, rondaCrudo);
+        publica(clave + ".mejor." + nombreMotor(engine), p50Mejor, rondaMejor);
     }
     state.counters["sentencias"] = sentencias;
 }

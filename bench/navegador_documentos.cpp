@@ -6,14 +6,19 @@
 // counterpart (the statements the press ran, replayed through the sqlite3
 // C API or libpq, every cell read) and the read alone of the rows it shows
 // (the browser's one query, replayed raw); and, for "Todas", the program's
-// own read of those rows (LeeDocumentosSinCierre). Five rounds, p50 in
-// milliseconds; the program first in each round.
+// own read of those rows (LeeDocumentosSinCierre). On the same month, the
+// closing screen's "Por familias" key: the listing of every till's sales by
+// family (ListadoVentasFamilias, as the key runs it before its screen shows
+// the lines), beside its statements replayed raw and the one raw read of
+// the period's lines in family order. Five rounds, p50 in milliseconds
+// (min and max beside it); the program first in each round.
 // SQLite runs on an encrypted file; PostgreSQL when PGHOST or PGPORT is set.
 //
 //   bench_navegador_documentos [--documentos=N] [--benchmark_filter=...]
 //   pg_virtualenv -t bench_navegador_documentos
 #include "comun.h"
 #include "programa.h"
+#include "closing/listados_cierre.h"
 #include "documents/documentos_sin_cierre.h"
 #include "documents/frm_ver_documentos.h"
 #include "state/ajustes_caja.h"
@@ -93,8 +98,8 @@ struct Mes : bench::Puesto {
 
 };
 
-enum Paso { Abre, Caja, Filtro, NumPasos };
-const char *const kPasos[NumPasos] = {"abre", "caja", "filtro"};
+enum Paso { Abre, Caja, Filtro, Familias, NumPasos };
+const char *const kPasos[NumPasos] = {"abre", "caja", "filtro", "familias"};
 
 // The browser's own read among a press's statements: the one that joins the
 // lines to their documents.
@@ -145,6 +150,14 @@ void MideNavegador(benchmark::State &state, Engine engine)
             mide(Filtro, [&] { b->CambiaFiltroTipo(); }, b);
             guarda.reset();
             {
+                bench::empiezaGrabacion();
+                const auto desde = bench::Reloj::now();
+                const QStringList listado = tpv::ListadoVentasFamilias(*m.app, QStringLiteral("T"), false);
+                programa[Familias].push_back(bench::msDesde(desde));
+                vistas[Familias] = bench::terminaGrabacion();
+                filas[Familias] = int(listado.size());
+            }
+            {
                 const auto desde = bench::Reloj::now();
                 benchmark::DoNotOptimize(tpv::LeeDocumentosSinCierre(*m.app, QStringLiteral("TODAS"), QString()));
                 leePrograma.push_back(bench::msDesde(desde));
@@ -167,23 +180,22 @@ void MideNavegador(benchmark::State &state, Engine engine)
             const double p50Crudo = bench::percentil(todo[p], 0.5);
             const double p50Lectura = bench::percentil(lectura[p], 0.5);
             total += p50;
-            const std::string clave = std::string("navegador_") + kPasos[p] + "_ms";
+            const std::string clave =
+                p == Familias ? std::string("familias_ms") : std::string("navegador_") + kPasos[p] + "_ms";
             state.counters[std::string(kPasos[p]) + "_ms"] = p50;
             state.counters[std::string(kPasos[p]) + "_ms_crudo"] = p50Crudo;
             state.counters[std::string(kPasos[p]) + "_ms_lectura"] = p50Lectura;
             state.counters[std::string(kPasos[p]) + "_filas"] = filas[p];
-            bench::cifra(clave + "." + nombreMotor(engine), p50);
-            bench::cifra(clave + ".crudo." + nombreMotor(engine), p50Crudo);
-            bench::cifra(clave + ".lectura." + nombreMotor(engine), p50Lectura);
-            bench::cifra(clave + ".max." + nombreMotor(engine),
-                         *std::max_element(programa[p].begin(), programa[p].end()));
-            bench::cifra(clave + ".min." + nombreMotor(engine),
-                         *std::min_element(programa[p].begin(), programa[p].end()));
+            bench::cifras(clave + "." + nombreMotor(engine), programa[p]);
+            bench::cifras(clave + ".crudo." + nombreMotor(engine), todo[p]);
+            bench::cifras(clave + ".lectura." + nombreMotor(engine), lectura[p]);
         }
         const double p50Lee = bench::percentil(leePrograma, 0.5);
         state.counters["lee_programa_ms"] = p50Lee;
         bench::cifra(std::string("navegador_caja_ms.programa.") + nombreMotor(engine), p50Lee);
         state.SetIterationTime(total / 1000.0);
+        if (filas[Familias] < 4)
+            std::fprintf(stderr, "el listado por familias salió vacío\n");
     }
 }
 

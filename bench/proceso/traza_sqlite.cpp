@@ -156,6 +156,24 @@ void anotaLectura(const PGconn *conn, const char *texto, int n, const char *cons
     std::fflush(salida);
 }
 
+// A run of the statement prepared under `nombre` on the session, noted as
+// a read when its text is one.
+void anotaPreparada(const PGconn *conn, const char *nombre, int n, const char *const *valores, const int *largos,
+                    const int *formatos)
+{
+    if (!salida)
+        return;
+    std::string texto;
+    {
+        std::lock_guard<std::mutex> guarda(cerrojo);
+        const auto p = preparadas.find({conn, nombre ? nombre : ""});
+        if (p != preparadas.end())
+            texto = p->second;
+    }
+    if (!texto.empty())
+        anotaLectura(conn, texto.c_str(), n, valores, largos, formatos);
+}
+
 } // namespace
 
 // Stands in for SQLCipher's own, to note the key before handing it on.
@@ -298,17 +316,19 @@ PGresult *PQexecPrepared(PGconn *conn, const char *nombre, int n, const char *co
     using Fn = PGresult *(*)(PGconn *, const char *, int, const char *const *, const int *, const int *, int);
     static const Fn real = siguiente<Fn>("PQexecPrepared");
     const Dentro d;
-    if (salida) {
-        std::string texto;
-        {
-            std::lock_guard<std::mutex> guarda(cerrojo);
-            const auto p = preparadas.find({conn, nombre ? nombre : ""});
-            if (p != preparadas.end())
-                texto = p->second;
-        }
-        if (!texto.empty())
-            anotaLectura(conn, texto.c_str(), n, valores, largos, formatos);
-    }
+    anotaPreparada(conn, nombre, n, valores, largos, formatos);
+    return real(conn, nombre, n, valores, largos, formatos, formatoResultado);
+}
+
+// A prepared statement sent among others in one exchange (pipelined
+// reads): noted as PQexecPrepared notes it.
+int PQsendQueryPrepared(PGconn *conn, const char *nombre, int n, const char *const *valores, const int *largos,
+                        const int *formatos, int formatoResultado)
+{
+    using Fn = int (*)(PGconn *, const char *, int, const char *const *, const int *, const int *, int);
+    static const Fn real = siguiente<Fn>("PQsendQueryPrepared");
+    const Dentro d;
+    anotaPreparada(conn, nombre, n, valores, largos, formatos);
     return real(conn, nombre, n, valores, largos, formatos, formatoResultado);
 }
 

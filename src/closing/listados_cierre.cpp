@@ -7,6 +7,7 @@
 #include "core/descripcion_caja.h"
 #include "core/formato.h"
 #include "core/totales_documento.h"
+#include "platform/filas_consulta.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
@@ -18,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace tpv {
 
@@ -66,40 +68,58 @@ QStringList codigosFamilia(const QHash<QString, QStringList> &hijasDe, const QSt
 
 // The open period's lines of one till or of every till ("T") by family
 // code (letter case aside), each family's in description order: the period
-// read once for the whole listing.
+// read once for the whole listing, each row taken in place into its line as
+// the statement steps (a month holds hundreds of thousands of lines).
 QHash<QString, QList<LineaVendida>> lineasPeriodo(App &app, const QString &caja)
 {
-    db::Recordset rs =
-        caja == QLatin1String("T")
-            ? BasePrincipal(app).execute(
-                  TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
-                          "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
-                          "LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.CodigoFamilia, VentasSinZeta.IVA "
-                          "FROM LineasVentasSinZeta, VentasSinZeta "
-                          "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                          "ORDER BY LineasVentasSinZeta.CodigoFamilia, LineasVentasSinZeta.Descripcion"))
-            : BasePrincipal(app).execute(
-                  TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
-                          "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
-                          "LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.CodigoFamilia, VentasSinZeta.IVA "
-                          "FROM LineasVentasSinZeta, VentasSinZeta "
-                          "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND LineasVentasSinZeta.Caja = ? "
-                          "ORDER BY LineasVentasSinZeta.CodigoFamilia, LineasVentasSinZeta.Descripcion"),
-                  {caja});
+    const bool todas = caja == QLatin1String("T");
+    const QString &sql =
+        todas ? TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
+                        "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
+                        "LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.CodigoFamilia, VentasSinZeta.IVA "
+                        "FROM LineasVentasSinZeta, VentasSinZeta "
+                        "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                        "ORDER BY LineasVentasSinZeta.CodigoFamilia, LineasVentasSinZeta.Descripcion")
+              : TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
+                        "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
+                        "LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.CodigoFamilia, VentasSinZeta.IVA "
+                        "FROM LineasVentasSinZeta, VentasSinZeta "
+                        "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND LineasVentasSinZeta.Caja = ? "
+                        "ORDER BY LineasVentasSinZeta.CodigoFamilia, LineasVentasSinZeta.Descripcion");
+    struct Columnas {
+        int cantidad, descripcion, ivaArticulo, numerico, codigoArticulo, codigoFamilia, iva;
+    };
+    std::optional<Columnas> c;
     QHash<QString, QList<LineaVendida>> porFamilia;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        LineaVendida l;
-        l.Cantidad = rs.number(QStringLiteral("Cantidad"));
-        l.Descripcion = rs.text(QStringLiteral("Descripcion"));
-        l.CodigoArticulo = rs.text(QStringLiteral("CodigoArticulo"));
+    // The rows come family by family: the list of the family being read is
+    // looked up again only when the code changes.
+    QString familia;
+    QList<LineaVendida> *lista = nullptr;
+    db::forEachTypedRow(SesionPrincipal(app), sql, todas ? QVariantList{} : QVariantList{caja},
+                        [&](const QStringList &nombres, const db::RowReader &fila) {
+        if (!c) {
+            const db::ColumnsByName columna(nombres);
+            c = Columnas{columna(QStringLiteral("Cantidad")),       columna(QStringLiteral("Descripcion")),
+                         columna(QStringLiteral("IvaArticulo")),    columna(QStringLiteral("Numerico")),
+                         columna(QStringLiteral("CodigoArticulo")), columna(QStringLiteral("CodigoFamilia")),
+                         columna(QStringLiteral("IVA"))};
+        }
+        const QString codigo = fila.text(c->codigoFamilia);
+        if (!lista || codigo != familia) {
+            familia = codigo;
+            lista = &porFamilia[codigo.toLower()];
+        }
+        LineaVendida &l = lista->emplace_back();
+        l.Cantidad = fila.number(c->cantidad);
+        l.Descripcion = fila.text(c->descripcion);
+        l.CodigoArticulo = fila.text(c->codigoArticulo);
         // The stored amount, with the line's own VAT added where the sale's
         // prices exclude it.
-        const Centimos numerico = ACentimos(rs.number(QStringLiteral("Numerico")));
-        l.Importe = rs.number(QStringLiteral("IVA")) > 0
-                        ? numerico + ACentimos(DeCentimos(numerico) * rs.number(QStringLiteral("IvaArticulo")) / 100)
+        const Centimos numerico = ACentimos(fila.number(c->numerico));
+        l.Importe = fila.number(c->iva) > 0
+                        ? numerico + ACentimos(DeCentimos(numerico) * fila.number(c->ivaArticulo) / 100)
                         : numerico;
-        porFamilia[rs.text(QStringLiteral("CodigoFamilia")).toLower()] << l;
-    }
+    });
     return porFamilia;
 }
 
@@ -108,8 +128,11 @@ QList<LineaVendida> lineasFamilia(const QHash<QString, QList<LineaVendida>> &per
     QList<LineaVendida> lineas;
     for (const QString &codigo : codigos)
         lineas << periodo.value(codigo.toLower());
-    std::stable_sort(lineas.begin(), lineas.end(),
-                     [](const LineaVendida &a, const LineaVendida &b) { return a.Descripcion < b.Descripcion; });
+    const auto antes = [](const LineaVendida &a, const LineaVendida &b) { return a.Descripcion < b.Descripcion; };
+    // The lines of one code come from the engine already in this order,
+    // most often: they are then kept as read, shared with the period's.
+    if (!std::is_sorted(lineas.cbegin(), lineas.cend(), antes))
+        std::stable_sort(lineas.begin(), lineas.end(), antes);
     return lineas;
 }
 

@@ -158,12 +158,19 @@ public:
         }
         case SQLITE_TEXT: {
             if (m_date) {
+                // A date or time equal to the one above it (a document's on
+                // each of its lines, a day's on each of its documents) takes
+                // that one's value, parsed once.
                 const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(cell));
-                const QUtf8StringView utf8(p, sqlite3_value_bytes(cell));
-                const QVariant when = fmt::parseIsoDateTime(utf8.toString());
-                if (when.isValid())
-                    return when;
-                return QVariant(utf8.toString());
+                const QByteArrayView bytes(p ? p : "", sqlite3_value_bytes(cell));
+                if (!m_haveDate || bytes != QByteArrayView(m_dateText)) {
+                    const QString text = QUtf8StringView(bytes.data(), bytes.size()).toString();
+                    const QVariant when = fmt::parseIsoDateTime(text);
+                    m_dateValue = when.isValid() ? when : QVariant(text);
+                    m_dateText = bytes.toByteArray();
+                    m_haveDate = true;
+                }
+                return m_dateValue;
             }
             return QVariant(sharedText(cell));
         }
@@ -184,6 +191,9 @@ private:
     QString m_intText;
     qint64 m_lastInt = 0;
     bool m_haveInt = false;
+    QByteArray m_dateText;
+    QVariant m_dateValue;
+    bool m_haveDate = false;
 };
 
 // A statement's result columns, made once and shared by its results while

@@ -20,6 +20,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -235,6 +237,44 @@ TEST_P(InformesXOtrosTest, AFamilyWithSubFamiliesStandsForThemWhateverTheLetterC
                                         QStringLiteral("   6                                63,25")}))
         << l.join(u'\n').toStdString();
     EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("AGUA")));
+}
+
+TEST_P(InformesXOtrosTest, TheFamilyListingOrdersEachFamilysArticlesByDescriptionWhateverTheEngineSortsFirst)
+{
+    // One sub-family recorded under three letter cases of its code, on two
+    // tills; descriptions whose order by letter code (capitals first) is
+    // not every engine's own.
+    documento(QStringLiteral("1"), "1", "1", "1", "CON", 1.0);
+    documento(QStringLiteral("2"), "2", "1", "1", "CON", 1.0);
+    documento(QStringLiteral("3"), "1", "1", "1", "CON", 1.0);
+    exec("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil, Padre, MostrarEnZeta) VALUES ('SUB', 'Cafes', 'CAFES', '01', ?)",
+         {false});
+    exec("UPDATE MaestroFamilia SET DesgloseZeta = ? WHERE Codigo = '01'", {true});
+    for (const auto &[numero, descripcion, familia] : {std::tuple{"1", "agua", "sub"}, std::tuple{"2", "Zumo", "SUB"},
+                                                       std::tuple{"3", "CAFE", "Sub"}})
+        exec("UPDATE LineasVentasSinZeta SET Descripcion = ?, CodigoFamilia = ? WHERE Documento = ? AND Linea = 1",
+             {QString::fromUtf8(descripcion), QString::fromUtf8(familia),
+              QStringLiteral("TA") + QString::fromUtf8(numero).rightJustified(13, u'0')});
+    const QString cafe = QStringLiteral("   1 CAFE                            1,10");
+    const QString zumo = QStringLiteral("   1 Zumo                            1,10");
+    const QString agua = QStringLiteral("   1 agua                            1,10");
+    const struct {
+        const char *caja;
+        QStringList lineas;
+        const char *total;
+    } casos[] = {
+        {"T", {cafe, zumo, agua, QStringLiteral("   3                                 3,30")}, " Total      3,30"},
+        {"1", {cafe, agua, QStringLiteral("   2                                 2,20")}, " Total      2,20"},
+        {"2", {zumo, QStringLiteral("   1                                 1,10")}, " Total      1,10"},
+    };
+    for (const auto &c : casos) {
+        const QStringList l = ListadoVentasFamilias(t.app(), QString::fromUtf8(c.caja), false);
+        // The lines under the family's own code are not the family's.
+        const QStringList esperado = QStringList{QStringLiteral("     - Bebidas                ")} + c.lineas
+                                     + QStringList{QString(), QString::fromUtf8(c.total)};
+        EXPECT_EQ(l.mid(3), esperado)
+            << c.caja << '\n' << l.join(u'\n').toStdString();
+    }
 }
 
 TEST_P(InformesXOtrosTest, TheOutboxWritesTheReportUnderItsSubjectInsideItsFolder)

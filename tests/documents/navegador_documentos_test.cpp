@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
+#include <QHash>
 #include <QTableWidget>
 
 #include <functional>
@@ -116,6 +117,37 @@ TEST_P(NavegadorDocumentosTest, TheListingFollowsTheTillAndTypeFilters)
     EXPECT_EQ(filas.first().Importe, 550);
     EXPECT_EQ(filas.first().Numerico, 300);
     EXPECT_EQ(filas.at(1).Numerico, 250);
+}
+
+TEST_P(NavegadorDocumentosTest, EachLineCarriesItsDocumentsDateAndTimeWhereverTheyRepeatOrChange)
+{
+    // Documents sharing their date and time, their date only, their time
+    // only, and one without a time, each of two lines.
+    const struct {
+        int numero;
+        QDate fecha;
+        QTime hora;
+    } casos[] = {
+        {1, QDate(2024, 3, 4), QTime(9, 30)},
+        {2, QDate(2024, 3, 4), QTime(9, 30)},
+        {3, QDate(2024, 3, 4), QTime(10, 15)},
+        {4, QDate(2024, 3, 5), QTime(10, 15)},
+        {5, QDate(2024, 3, 5), QTime()},
+        {6, QDate(2024, 3, 6), QTime(10, 15, 30)},
+    };
+    QHash<QString, std::pair<QDate, QTime>> esperado;
+    for (const auto &caso : casos) {
+        const QString codigo = ticket(caso.numero);
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET Fecha = ?, Hora = ? WHERE Documento = ?"),
+                    {caso.fecha, caso.hora.isValid() ? QVariant(caso.hora) : QVariant(), codigo});
+        esperado[codigo] = {caso.fecha, caso.hora};
+    }
+    const auto filas = LeeDocumentosSinCierre(t.app(), QStringLiteral("TODAS"), QString());
+    ASSERT_EQ(filas.size(), 12);
+    for (const auto &f : filas) {
+        EXPECT_EQ(f.Fecha, esperado.value(f.Documento).first) << f.Documento.toStdString();
+        EXPECT_EQ(f.Hora, esperado.value(f.Documento).second) << f.Documento.toStdString();
+    }
 }
 
 TEST_P(NavegadorDocumentosTest, ACorrectionChangesOnlyItsFieldsAndLeavesAnAuditRowPerChange)
