@@ -1,4 +1,5 @@
 #include "core/data_environment.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "orders/aparcados_pedidos.h"
 #include "orders/frm_avisos_online.h"
 #include "orders/pedidos_online.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -291,7 +293,8 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     pregunta();
     inbox.FpAceptar.at(1)->click();
     EXPECT_EQ(inbox.ListaPedidosAdmitidos, QStringLiteral("#5"));
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(inbox.Resultado().Decidido);
+    EXPECT_EQ(inbox.Resultado().Admitidos, QStringLiteral("#5"));
     EXPECT_EQ(inbox.result(), QDialog::Accepted);
 
     // An order shown cancelled is removed for good.
@@ -299,6 +302,54 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     otra.FpCancelar.at(1)->click();
     EXPECT_EQ(otra.ListaPedidosDefinitivos, QStringLiteral("7"));
+    EXPECT_TRUE(otra.Resultado().Decidido);
+    EXPECT_EQ(otra.Resultado().Definitivos, QStringLiteral("7"));
+}
+
+// A cancellation the connector refuses, or whose reason is left, decides
+// nothing: the inbox closed afterwards hands no decision back, though the
+// reason prompt was accepted.
+TEST_P(PedidosOnlineTest, ACancellationNotDoneLeavesTheInboxUndecided)
+{
+    pedido(QStringLiteral("5"), QStringLiteral("NEW"));
+    ConectorFalso conector(carpeta(), QStringLiteral("-ko"));
+    // A message or question: its text, and the answer.
+    const auto mensaje = [this](const QString &pantalla, const QString &texto, bool si = true) {
+        t.dialogs().expect(pantalla, [this, texto, si](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            t->state<EstadoDialogos>().RespuestaDialogo = si;
+            if (si)
+                d.accept();
+            else
+                d.reject();
+        });
+    };
+    for (const bool dejado : {false, true}) {
+        SCOPED_TRACE(dejado);
+        FrmAvisosOnline inbox(t.app(), QStringLiteral("#5"));
+        mensaje(QStringLiteral("FrmMensaje"), QStringLiteral("¿ Cancelar pedido numero 5 de Ana Ruiz?"));
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [dejado](QDialog &d) {
+            if (dejado) {
+                d.reject();
+                return;
+            }
+            static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QStringLiteral("Sin existencias"));
+            d.accept();
+        });
+        if (dejado) {
+            mensaje(QStringLiteral("FrmMensajeTiempo"), QStringLiteral("Se anula la cancelación"));
+        } else {
+            mensaje(QStringLiteral("FrmMensaje"),
+                    QStringLiteral("No puede cancelar el pedido, intentelo mas tarde o envie un email para anular"));
+            mensaje(QStringLiteral("FrmMensaje"), QStringLiteral("¿Quieres eliminar el documento definitivamente?"), false);
+        }
+        inbox.FpCancelar.at(1)->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_NE(inbox.result(), QDialog::Accepted);
+        inbox.reject();
+        EXPECT_FALSE(inbox.Resultado().Decidido);
+        EXPECT_TRUE(inbox.Resultado().Cancelados.isEmpty());
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(PedidosOnlineTest);
