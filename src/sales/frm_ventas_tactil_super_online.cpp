@@ -216,22 +216,20 @@ void FrmVentasTactilSuper::FpPedidosMesas_Click()
     if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
         parpadeo->stop();
     DetenSonidos(app);
-    auto &d = app.state<EstadoDialogos>();
-    d.DialogoCancelado = true;
-    QString mesa;
+    std::optional<QString> mesa;
     {
         FrmAvisosMesas avisos(app, this);
         avisos.QuePedidosHayPendientes = app.state<AvisosPedidosOnline>().Tag;
         app.dialogs().show(avisos);
-        mesa = avisos.ListaMesasAbrir;
+        mesa = avisos.Resultado();
     }
     FpPedidosMesas->setProperty("Tag", QString());
     app.state<EstadoPantallaVentas>().VisibleAvisosMesas = false;
     app.state<EstadoPlanoGrafico>().TagAvisosMesas.clear();
-    if (d.DialogoCancelado || mesa.isEmpty())
+    if (!mesa)
         return;
     FpPedidosMesas->hide();
-    abreMesa(mesa, true);
+    abreMesa(*mesa, true);
 }
 
 } // namespace tpv
