@@ -15,6 +15,7 @@
 #include "state/secuencia_teclado.h"
 #include "platform/machine_settings.h"
 #include "startup/mesas_lugares_zonas.h"
+#include "support/responde_mensaje.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -94,14 +95,7 @@ protected:
     // The next question or notice: its text, and the answer.
     void responde(const QString &texto, bool si = true)
     {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            t->state<EstadoDialogos>().RespuestaDialogo = si;
-            if (si)
-                d.accept();
-            else
-                d.reject();
-        });
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), texto, si);
     }
     // The next reservation window: seat the reservation or leave.
     void ventanaReserva(const QString &numero, bool sentar)

@@ -7,6 +7,7 @@
 #include "services/conector_pedidos_online.h"
 #include "state/ajustes_caja.h"
 #include "state/espera_conector_pedidos.h"
+#include "support/responde_mensaje.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -313,21 +314,11 @@ TEST_P(PedidosOnlineTest, ACancellationNotDoneLeavesTheInboxUndecided)
 {
     pedido(QStringLiteral("5"), QStringLiteral("NEW"));
     ConectorFalso conector(carpeta(), QStringLiteral("-ko"));
-    // A message or question: its text, and the answer.
-    const auto mensaje = [this](const QString &pantalla, const QString &texto, bool si = true) {
-        t.dialogs().expect(pantalla, [this, texto, si](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            t->state<EstadoDialogos>().RespuestaDialogo = si;
-            if (si)
-                d.accept();
-            else
-                d.reject();
-        });
-    };
     for (const bool dejado : {false, true}) {
         SCOPED_TRACE(dejado);
         FrmAvisosOnline inbox(t.app(), QStringLiteral("#5"));
-        mensaje(QStringLiteral("FrmMensaje"), QStringLiteral("¿ Cancelar pedido numero 5 de Ana Ruiz?"));
+        const QString pregunta = QStringLiteral("¿ Cancelar pedido numero 5 de Ana Ruiz?");
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), pregunta);
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [dejado](QDialog &d) {
             if (dejado) {
                 d.reject();
@@ -337,11 +328,12 @@ TEST_P(PedidosOnlineTest, ACancellationNotDoneLeavesTheInboxUndecided)
             d.accept();
         });
         if (dejado) {
-            mensaje(QStringLiteral("FrmMensajeTiempo"), QStringLiteral("Se anula la cancelación"));
+            test::RespondeMensaje(t, QStringLiteral("FrmMensajeTiempo"), QStringLiteral("Se anula la cancelación"));
         } else {
-            mensaje(QStringLiteral("FrmMensaje"),
-                    QStringLiteral("No puede cancelar el pedido, intentelo mas tarde o envie un email para anular"));
-            mensaje(QStringLiteral("FrmMensaje"), QStringLiteral("¿Quieres eliminar el documento definitivamente?"), false);
+            test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                                  QStringLiteral("No puede cancelar el pedido, intentelo mas tarde o envie un email para anular"));
+            test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                                  QStringLiteral("¿Quieres eliminar el documento definitivamente?"), false);
         }
         inbox.FpCancelar.at(1)->click();
         t.dialogs().verifyAllShown();
