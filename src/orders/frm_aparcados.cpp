@@ -366,19 +366,14 @@ void FrmAparcados::editaObservaciones(int fila)
     const int aparcado = numeroFila(fila);
     if (aparcado == 0)
         return;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = Aparcados->item(fila, kColObservacionesAparcado)->text().trimmed();
-    d.TextoMensaje = QStringLiteral("Observaciones aparcado ") + QString::number(aparcado);
-    d.DialogoCancelado = true;
+    m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Observaciones aparcado ") + QString::number(aparcado);
     std::optional<QString> observaciones;
     {
         FrmNuevoCliente nota(m_app, this);
         // The table's parking note holds 50 characters; the ticket's note
         // goes back there when the ticket is brought back.
         nota.LargoMaximo = 50;
-        nota.txtTexto->setText(d.ValorDevuelto);
-        connect(&nota, &QDialog::rejected, this, [&d] { d.DialogoCancelado = true; });
-        connect(&nota, &QDialog::accepted, this, [&d] { d.DialogoCancelado = false; });
+        nota.txtTexto->setText(Aparcados->item(fila, kColObservacionesAparcado)->text().trimmed());
         m_app.dialogs().show(nota);
         observaciones = nota.Resultado();
     }
@@ -390,8 +385,6 @@ void FrmAparcados::editaObservaciones(int fila)
         }
         CargaAparcados();
     }
-    d.ValorDevuelto.clear();
-    d.DialogoCancelado = true;
 }
 
 void FrmAparcados::visualiza(int aparcado)

@@ -201,9 +201,6 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
 
     conecta();
 
-
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto.clear();
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     connect(Timer3, &QTimer::timeout, this, &FrmAparcadosPedidos::Timer3_Timer);
@@ -545,15 +542,13 @@ void FrmAparcadosPedidos::CargaFormasPagoCierre()
 
 void FrmAparcadosPedidos::cierraSinNada()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto.clear();
+    m_resultado = {};
     reject();
 }
 
 void FrmAparcadosPedidos::Command1_Click()
 {
     EscribeLog(m_app, QStringLiteral("Command1_Click Reparto"));
-    auto &d = m_app.state<EstadoDialogos>();
     if (!AlgoMarcado || !Pregunta(m_app, QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"))) {
         cierraSinNada();
         return;
@@ -602,9 +597,7 @@ void FrmAparcadosPedidos::Command1_Click()
     }
     for (QWidget *w : acciones)
         w->setEnabled(true);
-    d.TextoMensaje = QStringLiteral("¿Desea cerrar los pedidos seleccionados ?");
-    d.ValorDevuelto = cobrado ? lista : QString();
-    d.ModoDialogo = FormaPagoCierre;
+    m_resultado = cobrado ? ResultadoPedidos{ResultadoPedidos::Accion::Cerrar, lista, FormaPagoCierre} : ResultadoPedidos{};
     accept();
 }
 
@@ -626,18 +619,19 @@ void FrmAparcadosPedidos::Command2_Click()
         return;
     }
     devuelvePedidoMarcado(QStringLiteral("Seleccione una pedido para poder modificarlo"), QStringLiteral("modificar"),
-                          QStringLiteral("DEVUELVEPEDIDO"));
+                          ResultadoPedidos::Accion::Modificar);
 }
 
 void FrmAparcadosPedidos::Command3_Click()
 {
     devuelvePedidoMarcado(QStringLiteral("Seleccione un pedido para poder imprimirlo"), QStringLiteral("imprimir"),
-                          QStringLiteral("IMPRIMEPEDIDO_ONLINE"));
+                          ResultadoPedidos::Accion::Imprimir);
 }
 
-// The first marked order goes back to the caller with `orden` once the
+// The first marked order goes back to the caller for `orden` once the
 // operator confirms `accion` on it; with none marked, `sinMarca` is told.
-void FrmAparcadosPedidos::devuelvePedidoMarcado(const QString &sinMarca, const QString &accion, const QString &orden)
+void FrmAparcadosPedidos::devuelvePedidoMarcado(const QString &sinMarca, const QString &accion,
+                                                ResultadoPedidos::Accion orden)
 {
     auto &d = m_app.state<EstadoDialogos>();
     const int fila = primeraMarcada();
@@ -652,8 +646,7 @@ void FrmAparcadosPedidos::devuelvePedidoMarcado(const QString &sinMarca, const Q
     m_ocupado = false;
     if (!si)
         return;
-    d.ValorDevuelto = n;
-    d.TextoMensaje = orden;
+    m_resultado = {orden, n, {}};
     accept();
 }
 
@@ -679,13 +672,11 @@ void FrmAparcadosPedidos::CambiaRepartidor()
     const auto libre = ocupaMientras(m_ocupado);
     if (!Pregunta(m_app, QStringLiteral("¿Desea cambiar el repartidor del pedido seleccionado?")))
         return;
-    auto &d = m_app.state<EstadoDialogos>();
     // Leaving the picker without a choice changes nothing.
     const QString antes = m_app.state<EstadoVenta>().CodigoOperadorActual;
     m_app.state<EstadoVenta>().CodigoOperadorActual.clear();
     const QString codigo = eligeOperador(fpBtn1);
     m_app.state<EstadoVenta>().CodigoOperadorActual = antes;
-    d.ValorDevuelto.clear();
     if (codigo.isEmpty() || codigo == u"-99")
         return;
     RepartidorNuevo = codigo;
@@ -807,25 +798,15 @@ void FrmAparcadosPedidos::CancelaPedidoSeleccionado()
     const QString id = celda(fila, ColPedidos::CodigoOnline).trimmed();
     const auto libre = ocupaMientras(m_ocupado);
     if (!Pregunta(m_app, QStringLiteral("¿ Cancelar pedido numero ") + celda(fila, ColPedidos::NPedido).trimmed()
-                             + QStringLiteral(" ?"))) {
-        d.ValorDevuelto.clear();
+                             + QStringLiteral(" ?")))
         return;
-    }
     QString motivo;
     for (;;) {
-        d.ValorDevuelto.clear();
-        d.TextoMensaje = QStringLiteral("Motivo de la cancelación");
-        d.ModoNuevoCliente = 10;
-        d.DialogoCancelado = true;
-        {
-            FrmNuevoCliente prompt(m_app, this);
-            connect(&prompt, &QDialog::accepted, this, [&d] { d.DialogoCancelado = false; });
-            m_app.dialogs().show(prompt);
-            motivo = prompt.Resultado().value_or(QString());
-        }
+        const std::optional<QString> tecleado = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Motivo de la cancelación"));
+        motivo = tecleado.value_or(QString());
         if (!motivo.trimmed().isEmpty())
             break;
-        if (d.DialogoCancelado) {
+        if (!tecleado) {
             d.TextoMensaje = QStringLiteral("Se anula la cancelación");
             frmmensajetiemposhow(m_app);
             return;
@@ -838,10 +819,8 @@ void FrmAparcadosPedidos::CancelaPedidoSeleccionado()
         respuesta = EnviaEstadoPedidoOnline(m_app, id, 4, motivo.trimmed(), {});
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("No se ha podido avisar al conector de pedidos. ") + TextoError(e));
-        d.ValorDevuelto.clear();
         return;
     }
-    d.ValorDevuelto.clear();
     if (respuesta == 0) {
         Aparcados->item(fila, ColPedidos::Estado)->setText(QStringLiteral("CANCEL_BY_SP"));
         MuestraDatosPedido();

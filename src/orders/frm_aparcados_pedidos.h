@@ -22,22 +22,30 @@ namespace ui { class TouchButton; }
 // its total, number, time, customer, delivery company, reference, payment
 // and delivery type merged over its lines. A touch on a line marks (or
 // unmarks) its whole order; online and till orders are never marked
-// together. What it hands back on closing, in the dialog values:
+// together. What it answers on closing, in Resultado():
 //  - "Cerrar Doc" after "¿Desea cerrar los pedidos seleccionados ?": the
-//    marked orders joined by "," in ValorDevuelto, the payment method in
-//    ModoDialogo (cash through the cash machine first, when it is on);
-//  - "Modifica PEDIDO": TextoMensaje "DEVUELVEPEDIDO", the order in
-//    ValorDevuelto;
-//  - "Imprime Pedido": TextoMensaje "IMPRIMEPEDIDO_ONLINE", the order in
-//    ValorDevuelto;
+//    marked orders joined by "," and the payment method (cash through the
+//    cash machine first, when it is on; nothing when that was not paid);
+//  - "Modifica PEDIDO": the order to bring back to the orders table;
+//  - "Imprime Pedido": the order to print;
 //  - any other way (Salir, an empty list, a new online notice, a key):
-//    ValorDevuelto empty.
+//    nothing.
+struct ResultadoPedidos {
+    enum class Accion { Ninguna, Cerrar, Modificar, Imprimir };
+    Accion Eleccion = Accion::Ninguna;
+    QString Pedidos;    // Cerrar: the orders joined by ","; else the one order
+    QString FormaPago;  // Cerrar: the payment method's code
+};
+
 class FrmAparcadosPedidos : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FrmAparcadosPedidos(App &app, QWidget *parent = nullptr);
+
+    // The answer, read after the list closed.
+    const ResultadoPedidos &Resultado() const { return m_resultado; }
 
     QTableWidget *Aparcados = nullptr;  // the grid
     QLabel *Label5 = nullptr;           // the customer panel
@@ -114,7 +122,7 @@ private:
     void marca(int fila, bool marcada);
     void botonCierre();
     int primeraMarcada() const;
-    void devuelvePedidoMarcado(const QString &sinMarca, const QString &accion, const QString &orden);
+    void devuelvePedidoMarcado(const QString &sinMarca, const QString &accion, ResultadoPedidos::Accion orden);
     QString eligeOperador(ui::TouchButton *boton);
     void cierraSinNada();
     App &m_app;
@@ -122,6 +130,7 @@ private:
     bool m_ocupado = false;  // an action of its own is under way
     bool m_cambiandoCelda = false;
     Centimos m_totalMarcado = 0;
+    ResultadoPedidos m_resultado;
 };
 
 } // namespace tpv

@@ -42,10 +42,7 @@ FrmAvisosMesas::FrmAvisosMesas(App &app, QWidget *parent) : QDialog(parent), m_a
     Timer2->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &FrmAvisosMesas::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &QDialog::reject);
-    connect(Command1, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
-        reject();
-    });
+    connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { Traspaso_Click(fila); });
     connect(this, &QDialog::finished, this, [this] {
         Timer1->stop();
@@ -178,7 +175,6 @@ void FrmAvisosMesas::FpAceptar_Click(int fila)
             Timer1->start(15000);
             return;
         }
-        m_app.state<EstadoDialogos>().DialogoCancelado = false;
         ListaMesasAbrir = a.NMesa;
         cierra();
         return;
@@ -204,7 +200,6 @@ void FrmAvisosMesas::FpCancelar_Click(int fila)
         if (tag.mid(1, 1) == u"1"
             && Pregunta(m_app, QStringLiteral("¿ Abrir la  mesa ") + donde + QStringLiteral(" para gestionar el cobro?"))) {
             QuitaAvisosMesa(m_app, a.NMesa);
-            m_app.state<EstadoDialogos>().DialogoCancelado = false;
             ListaMesasAbrir = a.NMesa;
             cierra();
             return;

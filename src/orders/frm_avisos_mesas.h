@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QTableWidget;
 class QTimer;
@@ -19,9 +21,9 @@ namespace ui { class TouchButton; }
 // name, place, operator, total, amount of the lines not yet confirmed,
 // waiting time) with an order key ("Pedido terminado") and a notice key
 // ("S O S", "P A G O", "P A G O- S O S"). Taking the order in, or opening
-// the table to collect, leaves the table in ListaMesasAbrir with
-// DialogoCancelado false and closes the screen; "Salir" closes it with
-// DialogoCancelado true. With no notice left it closes by itself.
+// the table to collect, leaves the table in ListaMesasAbrir and closes the
+// screen with it as Resultado(); "Salir", or any other close, answers
+// nothing. With no notice left it closes by itself.
 class FrmAvisosMesas : public QDialog
 {
     Q_OBJECT
@@ -40,6 +42,12 @@ public:
 
     QString QuePedidosHayPendientes;
     QString ListaMesasAbrir;
+
+    // The table to open, read after the screen closed.
+    std::optional<QString> Resultado() const
+    {
+        return ListaMesasAbrir.isEmpty() ? std::nullopt : std::optional<QString>(ListaMesasAbrir);
+    }
 
     QTableWidget *Traspaso = nullptr;
     QList<ui::TouchButton *> FpAceptar;   // index = grid row; element 0 unused

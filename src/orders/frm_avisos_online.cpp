@@ -212,8 +212,20 @@ void FrmAvisosOnline::Timer1_Timer()
 
 void FrmAvisosOnline::cierraConDecision()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
     accept();
+}
+
+void FrmAvisosOnline::done(int r)
+{
+    // Only a key's decision accepts; any other close decides nothing.
+    m_decidido = r == QDialog::Accepted;
+    QDialog::done(r);
+}
+
+ResultadoAvisosOnline FrmAvisosOnline::Resultado() const
+{
+    return {m_decidido, ListaPedidosAdmitidos, ListaPedidosAdmitidosWooCommerce, ListaPedidosCancelados,
+            ListaPedidosDefinitivos};
 }
 
 void FrmAvisosOnline::FpAceptar_Click(int fila)
@@ -290,21 +302,14 @@ void FrmAvisosOnline::FpCancelar_Click(int fila)
     const auto &carpeta = m_app.folder();
     const bool pregunta = QFileInfo::exists(carpeta.file(QStringLiteral("qld.dat")))
                           || !QFileInfo::exists(carpeta.file(QStringLiteral("queleden.dat")));
-    d.ValorDevuelto.clear();
     for (;;) {
         QString razon = QStringLiteral("Auto");
+        bool dejado = false;
         if (pregunta) {
-            d.ValorDevuelto.clear();
-            d.TextoMensaje = QStringLiteral("Motivo de la cancelación");
-            d.ModoNuevoCliente = 10;
-            d.DialogoCancelado = true;
-            FrmNuevoCliente motivo(m_app, this);
-            connect(&motivo, &QDialog::accepted, this, [&d] { d.DialogoCancelado = false; });
-            m_app.dialogs().show(motivo);
-            razon = motivo.Resultado().value_or(QString()).trimmed();
-        } else {
-            d.ValorDevuelto = QStringLiteral("Auto");
-            d.DialogoCancelado = false;
+            const std::optional<QString> tecleado =
+                FrmNuevoCliente::pide(m_app, this, QStringLiteral("Motivo de la cancelación"));
+            dejado = !tecleado;
+            razon = tecleado.value_or(QString()).trimmed();
         }
         if (!razon.isEmpty()) {
             int respuesta = -1;
@@ -333,8 +338,7 @@ void FrmAvisosOnline::FpCancelar_Click(int fila)
             }
             return;
         }
-        if (d.DialogoCancelado) {
-            d.ValorDevuelto = QStringLiteral(".");
+        if (dejado) {
             d.TextoMensaje = QStringLiteral("Se anula la cancelación");
             frmmensajetiemposhow(m_app);
             return;
@@ -346,7 +350,6 @@ void FrmAvisosOnline::FpCancelar_Click(int fila)
 void FrmAvisosOnline::salir()
 {
     MarcaPedidosTratados(m_app, m_tratados);
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                         QStringLiteral("ALGO_ZAPPER"), QStringLiteral("NO"));
     reject();

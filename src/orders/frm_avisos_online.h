@@ -20,15 +20,26 @@ namespace ui { class TouchButton; }
 // time) under a heading row, with an accept and a cancel key in the last
 // two cells whose captions follow the order's state. A key whose decision
 // the connector confirmed adds the order to one of the result lists and
-// closes the inbox with DialogoCancelado false; "Salir" closes it with
-// DialogoCancelado true (the orders shown in preparation or ready are
-// marked handled). A list with no order closes the inbox by itself.
+// closes the inbox with a decision in Resultado(); "Salir" closes it with
+// none (the orders shown in preparation or ready are marked handled), as
+// does any other close. A list with no order closes the inbox by itself.
+struct ResultadoAvisosOnline {
+    bool Decidido = false;   // closed by a key's decision
+    QString Admitidos;       // "#" and each order accepted
+    QString AdmitidosTienda; // the same, of the web shop
+    QString Cancelados;      // "#" order "|" reason, each cancelled
+    QString Definitivos;     // the order shown cancelled, removed for good
+};
+
 class FrmAvisosOnline : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FrmAvisosOnline(App &app, const QString &pendientes, QWidget *parent = nullptr);
+
+    // The answer, read after the inbox closed.
+    ResultadoAvisosOnline Resultado() const;
 
     // Builds the rows again from QuePedidosHayPendientes (its repeats dropped).
     void CargaPedidosOnline();
@@ -56,6 +67,9 @@ public:
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
 
+protected:
+    void done(int r) override;
+
 private:
     void salir();
     void cierraConDecision();
@@ -63,6 +77,7 @@ private:
     QString cliente(int fila) const;
     bool esTiendaWeb(int fila) const;
     QString m_tratados;
+    bool m_decidido = false;
     App &m_app;
 };
 

@@ -183,7 +183,6 @@ FrmMensajeClienteSeleccionado::FrmMensajeClienteSeleccionado(App &app, QWidget *
     lblCliente[5]->setText(QString::number(cliente.PuntosCliente));
     lblCliente[6]->setText(ficha.Observaciones);
     lblCliente[7]->setText(FormateaCentimos(ficha.Saldo));
-    d.DialogoCancelado = false;
     d.TipoMensaje = 2;
 
     connect(Command1, &QAbstractButton::clicked, this, &FrmMensajeClienteSeleccionado::AceptarCliente_Click);
@@ -237,12 +236,11 @@ void FrmMensajeClienteSeleccionado::CampoCliente_Click(int indice)
         return;
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("Modificar ") + Label3[indice]->text();
-    d.ValorDevuelto = lblCliente[indice]->text();
     d.ModoNuevoCliente = 10;
     std::optional<QString> tecleado;
     {
         FrmNuevoCliente teclado(m_app, this);
-        teclado.txtTexto->setText(d.ValorDevuelto);
+        teclado.txtTexto->setText(lblCliente[indice]->text());
         m_app.dialogs().show(teclado);
         tecleado = teclado.Resultado();
     }
@@ -288,7 +286,7 @@ void FrmMensajeClienteSeleccionado::AceptarCliente_Click()
         venta.CodInternoCliente = datos.Codigo;
         m_app.state<EstadoPedidoCliente>().ObservacionesCliente = datos.Observaciones;
     }
-    d.RespuestaDialogo = true;
+    m_aceptado = true;
     EsImportante = false;
     Texto2.clear();
     QDialog::accept();
@@ -296,7 +294,7 @@ void FrmMensajeClienteSeleccionado::AceptarCliente_Click()
 
 void FrmMensajeClienteSeleccionado::CancelarCliente_Click()
 {
-    m_app.state<EstadoDialogos>().RespuestaDialogo = false;
+    m_aceptado = false;
     EsImportante = false;
     Texto2.clear();
     QDialog::reject();

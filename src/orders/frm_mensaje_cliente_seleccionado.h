@@ -22,7 +22,7 @@ class TouchButton;
 // "Cancelar". "Editar nombre" unlocks the name, address, phone, discount,
 // card code and remarks; "Aceptar" then stores them on the customer's row
 // and in the sale's customer values (a field left empty keeps its value).
-// RespuestaDialogo answers "Aceptar". The toggles: the order receipt
+// Resultado() answers whether it closed on "Aceptar". The toggles: the order receipt
 // (ImprimirReciboCliente, kept in the settings), "Imprimir" (a delivery-note
 // number for this order, off at each showing), the preparation time asked
 // when the order is finished (EnvioHoraPedir, kept); "Hora pedido" sets the
@@ -33,6 +33,9 @@ class FrmMensajeClienteSeleccionado : public QDialog
 
 public:
     explicit FrmMensajeClienteSeleccionado(App &app, QWidget *parent = nullptr);
+
+    // Whether the customer was confirmed, read after the dialog closed.
+    bool Resultado() const { return m_aceptado; }
 
     bool EsImportante = false;
     QString Texto2;
@@ -74,6 +77,7 @@ protected:
 
 private:
     App &m_app;
+    bool m_aceptado = false;
 };
 
 // Asks the order's time on the keypad, hour then minutes, from `inicial`

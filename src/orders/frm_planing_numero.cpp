@@ -98,10 +98,7 @@ FrmPlaningNumero::FrmPlaningNumero(App &app, QWidget *parent) : FrmPlaning(app, 
         if (!texto.isEmpty())
             txtCantidad->setText(texto.left(texto.size() - 1));
     });
-    connect(Aceptarr[3], &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
-        done(QDialog::Rejected);
-    });
+    connect(Aceptarr[3], &QAbstractButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(LugarServicioNumero, &QTableWidget::cellClicked, this, [this](int fila, int) { LugarServicio_Click(fila); });
 
     // The entry remembered, else the first row.
@@ -164,14 +161,13 @@ void FrmPlaningNumero::pulsaNumero(int digito)
 
 void FrmPlaningNumero::Aceptar_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     const QString numero = txtCantidad->text();
-    d.ValorDevuelto = DameNumeroMesa(m_app, numero, CodigoElegido);
-    if (d.ValorDevuelto != u"X") {
-        d.DialogoCancelado = false;
-        done(QDialog::Accepted);
+    const QString mesa = DameNumeroMesa(m_app, numero, CodigoElegido);
+    if (mesa != u"X") {
+        cierraCon(ResultadoMesa::mesa(mesa));
         return;
     }
+    auto &d = m_app.state<EstadoDialogos>();
     d.TipoMensaje = 1;
     d.TextoMensaje = QStringLiteral("La mesa ") + numero + QStringLiteral(" no existe en ")
                      + DameNombreLugar(m_app, CodigoElegido);

@@ -20,10 +20,9 @@ class TouchEdit;
 // The table chooser by number (PLANING_NUMERO): a list of the zones, or of
 // the service places when there is no zone, a keypad and the number the
 // table carries inside its place. Accepting a number that a table of the
-// chosen entry carries leaves that table's number in ValorDevuelto and
-// clears DialogoCancelado; any other number is told ("La mesa 7 no existe
-// en Comedor"), leaves "X" in ValorDevuelto and the window open. The close
-// key sets DialogoCancelado. The entry chosen is kept in the machine
+// chosen entry carries closes with that table as Resultado(); any other
+// number is told ("La mesa 7 no existe en Comedor") and leaves the window
+// open. The close key answers nothing. The entry chosen is kept in the machine
 // setting LugarServicio, which the table plans share.
 class FrmPlaningNumero : public FrmPlaning
 {

@@ -470,7 +470,7 @@ void frmPlanoGrafico::ArrancaTimer1()
     if (m_app.state<EstadoPantallaVentas>().VisibleAvisos) {
         // Online orders are waiting: back to the counter table to take them.
         EscribeLog(m_app, QStringLiteral("Hay pedidos y estoy en planing"));
-        cierraCon(m_app.state<AjustesCaja>().MesaDefecto);
+        cierraCon(ResultadoMesa::mesa(m_app.state<AjustesCaja>().MesaDefecto));
         return;
     }
     if (!Check1->isChecked() && !voydeReservas)
@@ -739,7 +739,7 @@ bool frmPlanoGrafico::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::MouseButtonRelease) {
         const QString mesa = objeto->property("Mesa").toString();
         if (objeto->objectName().startsWith(u"LBlAvisos_")) {
-            cierraCon(QStringLiteral("-1") + mesa);
+            cierraCon({ResultadoMesa::Tipo::Avisos, mesa, {}});
             return true;
         }
         if (objeto->objectName().startsWith(u"LblTotal_")) {
@@ -835,14 +835,6 @@ void frmPlanoGrafico::keyPressEvent(QKeyEvent *event)
     FrmPlaning::keyPressEvent(event);
 }
 
-void frmPlanoGrafico::cierraCon(const QString &valor)
-{
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = valor;
-    d.DialogoCancelado = false;
-    accept();
-}
-
 // The reservation checks before a table is opened: the reservation it shows
 // (seat it, or open the table anyway), or one beginning within the hour.
 // True when the press ends here, closed or not.
@@ -857,14 +849,14 @@ bool frmPlanoGrafico::preguntaReserva(const QString &mesa, const QString &claveR
     };
     if (!claveReserva.isEmpty()) {
         if (muestra(claveReserva)) {
-            cierraCon(QStringLiteral("R") + mesa);
-            d.TextoMensaje = claveReserva;
+            d.TextoMensaje.clear();
+            cierraCon({ResultadoMesa::Tipo::Reserva, mesa, claveReserva});
             return true;
         }
         if (Pregunta(m_app, enPieza ? QStringLiteral("¿Desea abrir la mesa ?")
                                     : QStringLiteral("¿Desea abrir la mesa de todas formas?"))) {
-            cierraCon(mesa);
             d.TextoMensaje.clear();
+            cierraCon(ResultadoMesa::mesa(mesa));
         }
         return true;
     }
@@ -875,14 +867,14 @@ bool frmPlanoGrafico::preguntaReserva(const QString &mesa, const QString &claveR
                  QStringLiteral("Esta mesa esta reservada a las ") + proxima.section(u'#', 1, 1) +
                      QStringLiteral(". ¿Desea abrir la mesa de todas formas?"),
                  true)) {
-        cierraCon(mesa);
         d.TextoMensaje.clear();
+        cierraCon(ResultadoMesa::mesa(mesa));
         return true;
     }
     // On a drawn table a no shows the reservation, which may be seated.
     if (enPieza && muestra(proxima.section(u'#', 0, 0))) {
-        cierraCon(QStringLiteral("R") + mesa);
-        d.TextoMensaje = proxima.section(u'#', 0, 0);
+        d.TextoMensaje.clear();
+        cierraCon({ResultadoMesa::Tipo::Reserva, mesa, proxima.section(u'#', 0, 0)});
     }
     return true;
 }
@@ -906,7 +898,7 @@ void frmPlanoGrafico::Mesitas_Click(const QString &mesa)
     }
     if (voydeReservas) {
         if (EsMesaReservable(m_app, mesa))
-            cierraCon(mesa);
+            cierraCon(ResultadoMesa::mesa(mesa));
         else
             Aviso(m_app, kNoPuedeReservarse);
         return;
@@ -916,7 +908,7 @@ void frmPlanoGrafico::Mesitas_Click(const QString &mesa)
     if (preguntaReserva(mesa, clave, true))
         return;
     d.TextoMensaje.clear();
-    cierraCon(TieneAvisoCarta(m_app, mesa) ? QStringLiteral("-1") + mesa : mesa);
+    cierraCon({TieneAvisoCarta(m_app, mesa) ? ResultadoMesa::Tipo::Avisos : ResultadoMesa::Tipo::Mesa, mesa, {}});
 }
 
 void frmPlanoGrafico::Mesas_Click(int fila, int columna)
@@ -933,7 +925,7 @@ void frmPlanoGrafico::Mesas_Click(int fila, int columna)
     m_app.state<EstadoDialogos>().TextoMensaje.clear();
     if (voydeReservas) {
         if (EsMesaReservable(m_app, mesa))
-            cierraCon(mesa);
+            cierraCon(ResultadoMesa::mesa(mesa));
         else
             Aviso(m_app, kNoPuedeReservarse);
         return;
@@ -941,7 +933,7 @@ void frmPlanoGrafico::Mesas_Click(int fila, int columna)
     const bool reservada = Mesas->item(fila, columna)->data(kReservada).toBool();
     if (preguntaReserva(mesa, reservada ? ParteCodigoCelda(codigo, QStringLiteral("RESERVA")) : QString(), false))
         return;
-    cierraCon(mesa);
+    cierraCon(ResultadoMesa::mesa(mesa));
 }
 
 void frmPlanoGrafico::SonicClickUltra1_Click()
@@ -954,17 +946,16 @@ void frmPlanoGrafico::SonicClickUltra1_Click()
     m_app.dialogs().show(editor);
     // A saved reservation reopens the plan to show it.
     if (!d.DialogoCancelado) {
-        cierraCon(QStringLiteral("REABRE"));
+        cierraCon({ResultadoMesa::Tipo::Reabre, {}, {}});
         return;
     }
-    d.DialogoCancelado = true;
     reject();
 }
 
 void frmPlanoGrafico::FpBarra_Click()
 {
     SalidaOculta();
-    cierraCon(m_app.state<AjustesCaja>().MesaDefecto);
+    cierraCon(ResultadoMesa::mesa(m_app.state<AjustesCaja>().MesaDefecto));
 }
 
 void frmPlanoGrafico::fpBtn1_Click()
@@ -979,7 +970,7 @@ void frmPlanoGrafico::fpBtn1_Click()
             nombreLugar = l.Descripcion;
     const QString mesa = PideMesaPorNumero(LugarSeleccionado, nombreLugar);
     if (!mesa.isEmpty())
-        cierraCon(mesa);
+        cierraCon(ResultadoMesa::mesa(mesa));
 }
 
 } // namespace tpv

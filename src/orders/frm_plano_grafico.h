@@ -27,9 +27,8 @@ namespace ui { class TouchButton; }
 // for its amount (LblTotal_n, below), kitchen sends (LBLImpresoveces_n, top
 // right), the reservation at the chosen moment (LBlReserva_n, bottom) and a
 // web-menu notice (LBlAvisos_n, "*" top left); the entry "X" shows every
-// table as a list of cells instead. Touching a table hands it back in
-// ValorDevuelto with DialogoCancelado false ("R" + table to seat a
-// reservation, "-1" + table for its notices).
+// table as a list of cells instead. Touching a table closes with it as
+// Resultado(): a table to open, a reservation seated at it, or its notices.
 // The drawing of a table: the shape numbered by `foto` (its leading digits;
 // "SINFOTO", empty or a number no list holds draw shape 1) in the list of
 // its state, flat when the drawing style `tipoMesas` is 2.
@@ -98,7 +97,7 @@ public:
     void Mesitas_Click(const QString &mesa);
     void Mesas_Click(int fila, int columna);
     // "Reservas": the reservation editor on the plan's time; after a save
-    // the plan closes with "REABRE" to be opened again.
+    // the plan closes asking to be opened again.
     void SonicClickUltra1_Click();
 
 protected:
@@ -121,7 +120,6 @@ private:
     void ActivaVistaReservas(bool activa);
     void MuestraOcupacion();
     void ponPieza(const MesaPlano &m);
-    void cierraCon(const QString &valor);
     bool preguntaReserva(const QString &mesa, const QString &claveReserva, bool enPieza);
     void fpBtn1_Click();
     void FpBarra_Click();

@@ -87,7 +87,6 @@ FrmTraspasoMesa::FrmTraspasoMesa(App &app, QWidget *parent) : QDialog(parent), m
         if (fila >= 0 && columna != 2)
             Traspaso->setCurrentCell(fila, 2);
     });
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
 void FrmTraspasoMesa::showEvent(QShowEvent *event)
@@ -119,7 +118,6 @@ void FrmTraspasoMesa::Form_Load()
     cmdabajo->setPicture(D::ImageList48(25));
     Command3->setPicture(D::ImageList48(46));
     Command2->setPicture(D::NuevosimagenBotones128(2));
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
 
     Traspaso->setColumnCount(6);
     Traspaso->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Descripción"), QStringLiteral("Cant."),
@@ -182,16 +180,13 @@ QList<int> FrmTraspasoMesa::corrida(int fila) const
 
 std::optional<QString> FrmTraspasoMesa::pideCantidad(const LineaTraspaso &l)
 {
-    auto &d = m_app.state<EstadoDialogos>();
     QString cantidad = QStringLiteral("1");
     if (std::abs(l.Cantidad - 1) > 0.000001) {
         m_app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
         const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Seleciona la cantidad a traspasar"),
                                                numeroTraspaso(l.Cantidad), QStringLiteral("NONEGATIVOS"));
-        if (r.Cancelado) {
-            d.DialogoCancelado = false;
+        if (r.Cancelado)
             return std::nullopt;
-        }
         cantidad = r.Valor.trimmed();
     }
     const auto q = fmt::parseNumber(cantidad);
@@ -287,13 +282,12 @@ void FrmTraspasoMesa::Command1_Click()
             cargaLineas();
         return;
     }
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_traspasado = true;
     accept();
 }
 
 void FrmTraspasoMesa::Command3_Click()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     reject();
 }
 

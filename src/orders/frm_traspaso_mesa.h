@@ -15,8 +15,9 @@ namespace ui { class TouchButton; }
 // "Traspaso de mesas": the operator marks which lines of the origin table
 // move to the destination and how much of each. The caller sets Origen,
 // Destino, CajaOrigen, EstaImpresoOrigen, EstaImpresoDestino (and
-// CambiarPvpTraspaso, TipoDia) and shows it; afterwards DialogoCancelado
-// is false when the lines moved, true when the operator cancelled.
+// CambiarPvpTraspaso, TipoDia) and shows it; afterwards Resultado() is
+// true when the lines moved, false when the operator cancelled or the
+// window was closed otherwise.
 //
 // A set menu line ("M") is followed by its dishes ("P"), a combination
 // ("F") by its parts ("W"); such a run is chosen and released with its
@@ -27,6 +28,9 @@ class FrmTraspasoMesa : public QDialog
 
 public:
     explicit FrmTraspasoMesa(App &app, QWidget *parent = nullptr);
+
+    // Whether the lines moved, read after the window closed.
+    bool Resultado() const { return m_traspasado; }
 
     QString Origen;
     QString Destino;
@@ -73,6 +77,7 @@ private:
 
     App &m_app;
     bool m_cargada = false;
+    bool m_traspasado = false;
 };
 
 } // namespace tpv

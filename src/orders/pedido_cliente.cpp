@@ -137,12 +137,13 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
     }
     d.TipoMensaje = 2;
     d.TextoMensaje = QStringLiteral("¿Es correcto el Cliente ?");
-    d.RespuestaDialogo = false;
+    bool confirmado = false;
     {
         FrmMensajeClienteSeleccionado dialogo(app);
         app.dialogs().show(dialogo);
+        confirmado = dialogo.Resultado();
     }
-    if (!d.RespuestaDialogo) {
+    if (!confirmado) {
         abandonaPedido(app, pasos);
         return false;
     }

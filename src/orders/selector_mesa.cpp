@@ -123,25 +123,16 @@ void FrmPlaning::construye(bool soloBase)
     Cancelar->setObjectName(QStringLiteral("Cancelar"));
     Aceptar->setMinimumHeight(60);
     Cancelar->setMinimumHeight(60);
-    auto &dialogos = m_app.state<EstadoDialogos>();
-    dialogos.DialogoCancelado = true;
     connect(Aceptar, &QAbstractButton::clicked, this, [this] {
-        auto &d = m_app.state<EstadoDialogos>();
         const QTableWidgetItem *item = Mesas ? Mesas->currentItem() : nullptr;
         const QString mesa = item ? item->data(Qt::UserRole).toString() : QString();
         if (mesa.isEmpty()) {
-            d.DialogoCancelado = true;
             reject();
             return;
         }
-        d.ValorDevuelto = mesa;
-        d.DialogoCancelado = false;
-        accept();
+        cierraCon(ResultadoMesa::mesa(mesa));
     });
-    connect(Cancelar, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
-        reject();
-    });
+    connect(Cancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     if (!m_lista) {
         botones->addWidget(Aceptar);
         botones->addWidget(Cancelar);
@@ -238,8 +229,17 @@ void FrmPlaning::construye(bool soloBase)
     Timer2->start();
 }
 
+void FrmPlaning::cierraCon(const ResultadoMesa &resultado)
+{
+    m_resultado = resultado;
+    accept();
+}
+
 void FrmPlaning::done(int r)
 {
+    // Any close but a choice answers nothing.
+    if (r != QDialog::Accepted)
+        m_resultado = {};
     if (m_lista) {
         Timer1->stop();
         Timer2->stop();
@@ -338,10 +338,7 @@ void FrmPlaning::Mesas_Click(int fila, int columna)
         Timer1_Timer();
         return;
     }
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = mesa;
-    d.DialogoCancelado = false;
-    accept();
+    cierraCon(ResultadoMesa::mesa(mesa));
 }
 
 void FrmPlaning::Timer1_Timer()
@@ -378,7 +375,7 @@ bool FrmPlaning::SalidaOculta()
     if (!EsSecuenciaSalida(m_app, secuencia))
         return false;
     secuencia = QStringLiteral("salida por patas");
-    // Closed without a choice: the opener's values stay as it left them.
+    // Closed without a choice.
     done(QDialog::Rejected);
     return true;
 }
@@ -418,10 +415,7 @@ void FrmPlaning::fpBtn1_Click()
     const QString mesa = PideMesaPorNumero(LugarSeleccionado, nombreLugar(LugarSeleccionado));
     if (mesa.isEmpty())
         return;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = mesa;
-    d.DialogoCancelado = false;
-    accept();
+    cierraCon(ResultadoMesa::mesa(mesa));
 }
 
 } // namespace tpv

@@ -34,13 +34,28 @@ void LlenaRejillaMesas(QTableWidget &rejilla, const QList<CeldaMesa> &celdas, bo
 // Scrolls a list or grid by whole rows; past either end nothing happens.
 void DesplazaFilas(QAbstractItemView &vista, int filas);
 
+// What a table chooser answers: nothing (closed without a choice), a table
+// to open, a reservation seated at a table, a table's web-menu notices, or
+// "show the plan again" after a reservation was saved.
+struct ResultadoMesa {
+    enum class Tipo { Ninguna, Mesa, Reserva, Avisos, Reabre };
+    Tipo Eleccion = Tipo::Ninguna;
+    QString Mesa;     // the table, but for Ninguna and Reabre
+    QString Reserva;  // the reservation's number, with Reserva
+
+    bool elegida() const { return Eleccion != Tipo::Ninguna; }
+    // A table was touched, whatever for.
+    bool conMesa() const { return elegida() && Eleccion != Tipo::Reabre; }
+    static ResultadoMesa mesa(const QString &mesa) { return {Tipo::Mesa, mesa, {}}; }
+};
+
 // The table list window: a grid of the service places on top ("Todas
 // Zonas" first, key "X"), a grid of the tables of the chosen one below,
 // ten a row, coloured by state (bill printed red, open yellow, any other
 // green); with "Todas Zonas" every table, hidden ones too, each place on a
-// new row. A touch on a table, or Aceptar on the selected one, leaves it in
-// ValorDevuelto and clears DialogoCancelado; Cancelar (or Aceptar with
-// nothing chosen) sets DialogoCancelado. "Buscar" finds a table by the
+// new row. A touch on a table, or Aceptar on the selected one, closes with
+// that table as Resultado(); Cancelar (or Aceptar with nothing chosen), or
+// any other close, answers nothing. "Buscar" finds a table by the
 // number in its name within the place; the add and remove keys give tables
 // back to the list or take the next one touched off it, and with Dallas
 // keys both first check the hidden exit. The tables are read again every
@@ -53,6 +68,9 @@ class FrmPlaning : public QDialog
 
 public:
     explicit FrmPlaning(App &app, QWidget *parent = nullptr);
+
+    // The answer, read after the window closed.
+    const ResultadoMesa &Resultado() const { return m_resultado; }
 
     QTableWidget *LugarServicio = nullptr;  // cells carry the place key
     QTableWidget *Mesas = nullptr;          // cells carry the table number
@@ -92,6 +110,8 @@ protected:
     // The bare chooser the graphic plan builds on: no grids, no timers.
     FrmPlaning(App &app, QWidget *parent, bool soloBase);
     void done(int r) override;
+    // Closes with that answer.
+    void cierraCon(const ResultadoMesa &resultado);
 
     // With Dallas keys, the exit code among the keys typed closes the
     // window without a choice and leaves "salida por patas". True when it
@@ -116,6 +136,7 @@ private:
     QString nombreLugar(const QString &clave) const;
 
     bool m_lista = false;  // the full window, not the plan's base
+    ResultadoMesa m_resultado;
 };
 
 } // namespace tpv

@@ -294,12 +294,13 @@ private:
             id.OperadorDesdePedidos = false;
             muestraLogin(true);
             venta.CodigoOperadorActual = d.ValorDevuelto;
-            d.ValorDevuelto = mesa;
             std::unique_ptr<FrmPlaning> selector = pgPantallaVentas.PlaningGrafico ? std::make_unique<frmPlanoGrafico>(app)
                                                                                    : std::make_unique<FrmPlaning>(app);
             selector->seleccionaMesa(mesa);
             app.dialogs().show(*selector);
-            mesa = d.ValorDevuelto;
+            // Nothing chosen: the same table is tried again.
+            if (const ResultadoMesa &r = selector->Resultado(); r.conMesa())
+                mesa = r.Mesa;
         }
     }
 

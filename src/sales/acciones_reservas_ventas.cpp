@@ -21,15 +21,14 @@ void InstalaAccionesReservas(App &app)
 {
     auto &a = app.state<AccionesReservas>();
     a.EligeMesa = [](App &app, QWidget *parent, const QDate &dia, const QTime &hora) {
-        auto &d = app.state<EstadoDialogos>();
         frmPlanoGrafico plano(app, parent);
         plano.voydeReservas = true;
         plano.ReservaDia = dia.toString(QStringLiteral("dd/MM/yyyy"));
         plano.ReservaHora = hora.toString(QStringLiteral("HH:mm"));
-        d.ValorDevuelto.clear();
-        d.DialogoCancelado = true;
         app.dialogs().show(plano);
-        return d.DialogoCancelado ? QString() : d.ValorDevuelto;
+        // Only a table: the plan's other answers are no place to book.
+        const ResultadoMesa &r = plano.Resultado();
+        return r.Eleccion == ResultadoMesa::Tipo::Mesa ? r.Mesa : QString();
     };
     a.EligeCliente = [](App &app, QWidget *parent) {
         auto &d = app.state<EstadoDialogos>();

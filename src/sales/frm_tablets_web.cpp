@@ -243,16 +243,14 @@ void FrmTabletsWeb::CargaImpresorasQr(const QStringList &impresoras)
 
 QString FrmTabletsWeb::eligeMesa()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto.clear();
-    if (m_app.state<ParametrosPantallaVentas>().PlaningGrafico) {
-        frmPlanoGrafico plano(m_app, this);
-        m_app.dialogs().show(plano);
-    } else {
-        FrmPlaning plano(m_app, this);
-        m_app.dialogs().show(plano);
-    }
-    return d.ValorDevuelto.trimmed();
+    std::unique_ptr<FrmPlaning> plano;
+    if (m_app.state<ParametrosPantallaVentas>().PlaningGrafico)
+        plano = std::make_unique<frmPlanoGrafico>(m_app, this);
+    else
+        plano = std::make_unique<FrmPlaning>(m_app, this);
+    m_app.dialogs().show(*plano);
+    const ResultadoMesa &r = plano->Resultado();
+    return r.conMesa() ? r.Mesa.trimmed() : QString();
 }
 
 void FrmTabletsWeb::reinicia(const QString &registro, bool impresoras)

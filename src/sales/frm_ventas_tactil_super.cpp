@@ -924,16 +924,17 @@ void FrmVentasTactilSuper::primeraMesa()
         return;
     }
     TmrTarifa->stop();
-    dialogos.ValorDevuelto = venta.MesaActual;
     if (pg.PlaningNumero)
         setCursor(Qt::WaitCursor);
     std::unique_ptr<FrmPlaning> selector = creaSelectorMesa();
     selector->seleccionaMesa(venta.MesaActual);
     unsetCursor();
     m_app.dialogs().show(*selector);
+    const ResultadoMesa elegida = selector->Resultado();
     selector.reset();
-    pantalla.MesaCambio = dialogos.ValorDevuelto;
-    if (dialogos.DialogoCancelado) {
+    // A reservation seated, or a table's notices, open that table.
+    pantalla.MesaCambio = elegida.conMesa() ? elegida.Mesa : venta.MesaActual;
+    if (!elegida.conMesa()) {
         abreMesa(ajCaja.MesaDefecto, true);
     } else {
         abreMesa(pantalla.MesaCambio, true);

@@ -156,23 +156,18 @@ void FrmVentasTactilSuper::FpPedidosOnline_Click()
     if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
         parpadeo->stop();
     DetenSonidos(app);
-    auto &d = app.state<EstadoDialogos>();
-    d.DialogoCancelado = true;
-    QString admitidos, tienda, cancelados, definitivos;
+    ResultadoAvisosOnline r;
     {
         FrmAvisosOnline inbox(app, pendientes, this);
         app.dialogs().show(inbox);
-        admitidos = inbox.ListaPedidosAdmitidos;
-        tienda = inbox.ListaPedidosAdmitidosWooCommerce;
-        cancelados = inbox.ListaPedidosCancelados;
-        definitivos = inbox.ListaPedidosDefinitivos;
+        r = inbox.Resultado();
     }
-    if (d.DialogoCancelado)
+    if (!r.Decidido)
         return;
-    AceptaPedidosOnline(app, admitidos);
-    AceptaPedidosWooCommerce(app, tienda);
-    CancelaPedidoOnline(app, cancelados);
-    ProcesarCanceladosDefinitivos(app, definitivos);
+    AceptaPedidosOnline(app, r.Admitidos);
+    AceptaPedidosWooCommerce(app, r.AdmitidosTienda);
+    CancelaPedidoOnline(app, r.Cancelados);
+    ProcesarCanceladosDefinitivos(app, r.Definitivos);
     command3_click();
 }
 
@@ -221,22 +216,20 @@ void FrmVentasTactilSuper::FpPedidosMesas_Click()
     if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
         parpadeo->stop();
     DetenSonidos(app);
-    auto &d = app.state<EstadoDialogos>();
-    d.DialogoCancelado = true;
-    QString mesa;
+    std::optional<QString> mesa;
     {
         FrmAvisosMesas avisos(app, this);
         avisos.QuePedidosHayPendientes = app.state<AvisosPedidosOnline>().Tag;
         app.dialogs().show(avisos);
-        mesa = avisos.ListaMesasAbrir;
+        mesa = avisos.Resultado();
     }
     FpPedidosMesas->setProperty("Tag", QString());
     app.state<EstadoPantallaVentas>().VisibleAvisosMesas = false;
     app.state<EstadoPlanoGrafico>().TagAvisosMesas.clear();
-    if (d.DialogoCancelado || mesa.isEmpty())
+    if (!mesa)
         return;
     FpPedidosMesas->hide();
-    abreMesa(mesa, true);
+    abreMesa(*mesa, true);
 }
 
 } // namespace tpv

@@ -132,20 +132,21 @@ void FrmVentasTactilSuper::command3_click()
         AvisoTemporal(app, QStringLiteral("Parking pedidos no activo en esta mesa, Seleccione Preticket"));
         return;
     }
-    d.ValorDevuelto.clear();
     RefrescaControles();
+    ResultadoPedidos elegido;
     {
         FrmAparcadosPedidos pedidos(app, this);
         pedidos.CobroPedidosCajon = [&app](const QString &importe, const QString &descripcion) {
             return CrearFicheroPagoPedidosCashDro(app, importe, descripcion);
         };
         app.dialogs().show(pedidos);
+        elegido = pedidos.Resultado();
     }
-    const QString numero = d.ValorDevuelto.trimmed();
-    const QString accion = d.TextoMensaje;
-    if (accion == u"DEVUELVEPEDIDO" && !numero.isEmpty()) {
+    using Accion = ResultadoPedidos::Accion;
+    const QString numero = elegido.Pedidos.trimmed();
+    if (elegido.Eleccion == Accion::Modificar && !numero.isEmpty()) {
         AparcaDesaparcapedido(numero, true);
-    } else if (accion == u"IMPRIMEPEDIDO_ONLINE" && !numero.isEmpty()) {
+    } else if (elegido.Eleccion == Accion::Imprimir && !numero.isEmpty()) {
         auto &doc = app.state<DocumentoImpreso>();
         const bool sinNumero = doc.PreticketSinNumero;
         paso([&] { AparcaDesaparcapedido(numero, false); });
@@ -172,8 +173,8 @@ void FrmVentasTactilSuper::command3_click()
         d.TextoMensaje.clear();
         command3_click();
         return;
-    } else if (!numero.isEmpty()) {
-        QString forma = d.ModoDialogo;
+    } else if (elegido.Eleccion == Accion::Cerrar && !numero.isEmpty()) {
+        QString forma = elegido.FormaPago;
         FacturaLosSiguientesTickets(numero, forma);
     }
     d.TextoMensaje.clear();

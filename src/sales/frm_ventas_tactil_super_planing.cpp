@@ -89,33 +89,32 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
             TmrTarifa->stop();
             const bool conSelector = !(pg.EsTienda || pg.EsHospital) || pg.NumeroMesasTienda > 1;
             if (conSelector) {
-                d.ValorDevuelto = venta.MesaActual;
-                d.DialogoCancelado = false;
                 // The graphic plan marks the tables with web-menu notices.
                 if (!(pg.EsTienda || pg.EsHospital) && pg.PlaningGrafico && !pg.PlaningNumero)
                     ActualizaPedidosCartaMesas();
+                ResultadoMesa elegida;
                 {
                     std::unique_ptr<FrmPlaning> selector = creaSelectorMesa();
                     selector->seleccionaMesa(venta.MesaActual);
                     app.dialogs().show(*selector);
+                    elegida = selector->Resultado();
                 }
                 CuentaComensales();
-                const QString valor = d.ValorDevuelto.trimmed();
+                const QString valor = elegida.Mesa.trimmed();
                 const bool restaurante = !(pg.EsTienda || pg.EsHospital);
-                if (d.DialogoCancelado || valor.isEmpty()) {
+                using Tipo = ResultadoMesa::Tipo;
+                if (elegida.Eleccion == Tipo::Reabre) {
+                    reabre = true;
+                } else if (!elegida.elegida() || valor.isEmpty()) {
                     // Nothing chosen: the current table is reloaded.
                     pantalla.MesaCambio = venta.MesaActual;
-                } else if (restaurante && valor.startsWith(u'-')) {
+                } else if (restaurante && elegida.Eleccion == Tipo::Avisos) {
                     // A table's web-menu notices: their screen.
                     pantalla.MesaCambio = venta.MesaActual;
                     FpPedidosMesas_Click();
                     TmrTarifa->start();
                     PonerFocoCodigo(app);
                     return;
-                } else if (restaurante && valor == QLatin1String("REABRE")) {
-                    reabre = true;
-                } else if (restaurante && valor.startsWith(u'R')) {
-                    pantalla.MesaCambio = valor.mid(1);
                 } else {
                     pantalla.MesaCambio = valor;
                 }
@@ -141,10 +140,8 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
             }
             TmrTarifa->start();
         }
-        if (d.ValorDevuelto == QLatin1String("REABRE")) {
-            d.ValorDevuelto.clear();
+        if (reabre)
             CmdPlaning_Click();
-        }
     });
     Q_UNUSED(r);
     unsetCursor();

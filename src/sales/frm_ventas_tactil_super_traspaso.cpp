@@ -28,7 +28,6 @@ void FrmVentasTactilSuper::Command2_Click()
 {
     auto &app = m_app;
     auto &venta = app.state<EstadoVenta>();
-    auto &d = app.state<EstadoDialogos>();
     const auto &caja = app.state<AjustesCaja>();
     IntentaPaso(app, QStringLiteral("Error traspaso "), [&] {
         EnvioAutococinaPantalla(app, *this);
@@ -48,15 +47,15 @@ void FrmVentasTactilSuper::Command2_Click()
             Aviso(app, QStringLiteral("No hay nada que traspasar"));
             return;
         }
-        d.ValorDevuelto = origen;
-        d.DialogoCancelado = false;
+        ResultadoMesa elegida;
         {
             std::unique_ptr<FrmPlaning> selector = creaSelectorMesa();
             selector->seleccionaMesa(origen);
             app.dialogs().show(*selector);
+            elegida = selector->Resultado();
         }
-        QString destino = d.ValorDevuelto.trimmed();
-        if (d.DialogoCancelado || destino.isEmpty())
+        QString destino = elegida.Mesa.trimmed();
+        if (!elegida.conMesa() || destino.isEmpty())
             return;
         if (destino == origen) {
             Aviso(app, QStringLiteral("La mesa Destino y Origen es la misma"));

@@ -234,7 +234,6 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
                      dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
                      lista.Command1->click();
                  });
-                 app->state<EstadoDialogos>().DialogoCancelado = false;
                  d.accept();
              });
              pulsa(v.FpPedidosOnline);

@@ -17,6 +17,7 @@
 #include "startup/mesas_lugares_zonas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/touch_button.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>
@@ -29,6 +30,16 @@ using tpv::EstadoMesaAbierta;
 using tpv::EstadoPantallaVentas;
 using tpv::EstadoVenta;
 using tpv::test::TestApp;
+
+// The table list chooser picks table `mesa` as the operator would.
+tpv::platform::DialogAnswer ListaEligeMesa(const QString &mesa)
+{
+    return [mesa](QDialog &d) {
+        auto &lista = static_cast<tpv::FrmPlaning &>(d);
+        lista.seleccionaMesa(mesa);
+        lista.Aceptar->click();
+    };
+}
 
 class AbrirMesaTest : public tpv::test::EngineTest
 {
@@ -315,10 +326,7 @@ TEST_P(AbrirMesaTest, ATableHeldByAnotherOperatorIsRefusedOnTheServer)
             d.accept();
         });
         t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });
-        t.dialogs().expect(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-            t->state<tpv::EstadoDialogos>().ValorDevuelto = QStringLiteral("13");
-            d.accept();
-        });
+        t.dialogs().expect(QStringLiteral("FrmPlaning"), ListaEligeMesa(QStringLiteral("13")));
     }
     QString mesa = QStringLiteral("12");
     tpv::AbrirMesa(t.app(), mesa, false);
@@ -368,10 +376,7 @@ TEST_P(AbrirMesaTest, TwoTillsRacingForOneTableNeverBothHoldIt)
         d.accept();
     });
     t2.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });
-    t2.dialogs().expect(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-        t2->state<tpv::EstadoDialogos>().ValorDevuelto = QStringLiteral("13");
-        d.accept();
-    });
+    t2.dialogs().expect(QStringLiteral("FrmPlaning"), ListaEligeMesa(QStringLiteral("13")));
     t2.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) { d.done(QDialog::Accepted); });
     QString otra = QStringLiteral("12");
     t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
@@ -402,10 +407,7 @@ TEST_P(AbrirMesaTest, ASecondTillCannotOpenATableTheFirstHolds)
     if (isServer()) {
         t2.dialogs().expect(QStringLiteral("FrmMensaje"), tpv::platform::ScriptedDialogs::accept());
         t2.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });
-        t2.dialogs().expect(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-            t2->state<tpv::EstadoDialogos>().ValorDevuelto = QStringLiteral("13");
-            d.accept();
-        });
+        t2.dialogs().expect(QStringLiteral("FrmPlaning"), ListaEligeMesa(QStringLiteral("13")));
     }
     QString otra = QStringLiteral("12");
     tpv::AbrirMesa(t2.app(), otra, false);

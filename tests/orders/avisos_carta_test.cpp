@@ -146,15 +146,19 @@ TEST_P(AvisosCartaTest, TheScreenShowsTheKeysOfEachNoticeAndHandsTheTableBack)
     });
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     f.FpCancelar.at(1)->click();
-    EXPECT_EQ(f.ListaMesasAbrir, QStringLiteral("1"));
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(f.Resultado(), QStringLiteral("1"));
     EXPECT_EQ(flags(QStringLiteral("1")), QStringLiteral("00000000"));
 
     FrmAvisosMesas g(t.app());
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     g.FpAceptar.at(1)->click();
-    EXPECT_EQ(g.ListaMesasAbrir, QStringLiteral("12"));
+    EXPECT_EQ(g.Resultado(), QStringLiteral("12"));
     EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM mesas WHERE Operador = '7'")).recordCount(), 1);
+
+    // "Salir" hands no table back.
+    FrmAvisosMesas h(t.app());
+    h.Command1->click();
+    EXPECT_EQ(h.Resultado(), std::nullopt);
 }
 
 TPV_ENGINE_TEST_SUITE(AvisosCartaTest);

@@ -65,7 +65,8 @@ TEST_F(FrmPlaningNumeroScreen, TheNumberInsideThePlaceGivesTheTable)
             m.accept();
         });
         f.Aceptarr[0]->click();
-        EXPECT_EQ(d().ValorDevuelto, QStringLiteral("X"));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(f.Resultado().elegida());
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
             EXPECT_EQ(d().TextoMensaje, QStringLiteral("La mesa 05 no existe en Comedor"));
             m.accept();
@@ -84,8 +85,8 @@ TEST_F(FrmPlaningNumeroScreen, TheNumberInsideThePlaceGivesTheTable)
     FrmPlaningNumero f(t.app());
     t->dialogs().show(f);
     t.dialogs().verifyAllShown();
-    EXPECT_FALSE(d().DialogoCancelado);
-    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("6"));
+    EXPECT_EQ(f.Resultado().Eleccion, ResultadoMesa::Tipo::Mesa);
+    EXPECT_EQ(f.Resultado().Mesa, QStringLiteral("6"));
     // The place chosen is remembered for the next chooser and plan.
     EXPECT_EQ(kAjusteLugarServicio.lee(t.app()), QStringLiteral("TER"));
 
@@ -94,9 +95,12 @@ TEST_F(FrmPlaningNumeroScreen, TheNumberInsideThePlaceGivesTheTable)
         EXPECT_EQ(f.CodigoElegido, QStringLiteral("TER"));
         f.Aceptarr[3]->click();
     });
+    // A value another screen left behind answers nothing here.
+    d().ValorDevuelto = QStringLiteral("6");
+    d().DialogoCancelado = false;
     FrmPlaningNumero otra(t.app());
     t->dialogs().show(otra);
-    EXPECT_TRUE(d().DialogoCancelado);
+    EXPECT_FALSE(otra.Resultado().elegida());
 }
 
 TEST_F(FrmPlaningNumeroScreen, TheLookUpIsExactTextLowestTableFirst)

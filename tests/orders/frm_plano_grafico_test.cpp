@@ -2,6 +2,7 @@
 #include "core/mensajes.h"
 #include "orders/frm_anade_mesas.h"
 #include "backoffice/frm_mostrar_reservas.h"
+#include "backoffice/frm_reserva.h"
 #include "orders/frm_plano_grafico.h"
 #include "orders/plano_grafico_datos.h"
 #include "state/ajustes_caja.h"
@@ -14,6 +15,7 @@
 #include "state/secuencia_teclado.h"
 #include "platform/machine_settings.h"
 #include "startup/mesas_lugares_zonas.h"
+#include "support/responde_mensaje.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -93,14 +95,7 @@ protected:
     // The next question or notice: its text, and the answer.
     void responde(const QString &texto, bool si = true)
     {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            t->state<EstadoDialogos>().RespuestaDialogo = si;
-            if (si)
-                d.accept();
-            else
-                d.reject();
-        });
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), texto, si);
     }
     // The next reservation window: seat the reservation or leave.
     void ventanaReserva(const QString &numero, bool sentar)
@@ -126,6 +121,19 @@ protected:
     {
         return int(db().query(QStringLiteral("SELECT status FROM Reservas WHERE nReserva = ?"), {n}).value(0).toInt());
     }
+
+    // A chooser's answer in words: its kind, the table, the reservation.
+    static QString dicho(const ResultadoMesa &r)
+    {
+        static const char *const tipos[] = {"Ninguna", "Mesa", "Reserva", "Avisos", "Reabre"};
+        QString s = QString::fromLatin1(tipos[int(r.Eleccion)]);
+        if (!r.Mesa.isEmpty())
+            s += u' ' + r.Mesa;
+        if (!r.Reserva.isEmpty())
+            s += QStringLiteral(" #") + r.Reserva;
+        return s;
+    }
+    QString dicho() const { return dicho(plano->Resultado()); }
 
     std::unique_ptr<frmPlanoGrafico> plano;
 };
@@ -186,8 +194,7 @@ TEST_P(FrmPlanoGraficoScreen, ATouchedTableIsHandedBackAndThePlaceRemembered)
     EXPECT_EQ(plano->pieza(QStringLiteral("1")), nullptr);
     plano->pieza(QStringLiteral("11"))->click();
     EXPECT_FALSE(plano->isVisible());
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("11"));
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(dicho(), QStringLiteral("Mesa 11"));
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                               QStringLiteral("LugarServicio"), QString()),
               QStringLiteral("TER"));
@@ -215,7 +222,7 @@ TEST_P(FrmPlanoGraficoScreen, AllPlacesShowTenTablesARowAndEachPlaceOnANewRow)
     const QRect celda = plano->Mesas->visualItemRect(plano->Mesas->item(0, 1));
     emit plano->Mesas->cellClicked(0, 1);
     Q_UNUSED(celda);
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
+    EXPECT_EQ(dicho(), QStringLiteral("Mesa 3"));
 }
 
 TEST_P(FrmPlanoGraficoScreen, ATableTakenOffThePlanComesBackThroughTheVisibleTables)
@@ -281,7 +288,7 @@ TEST_P(FrmPlanoGraficoScreen, ATableIsFoundByItsNumberWithinThePlace)
     teclea(QStringLiteral("3"));
     plano->fpBtn1->click();
     EXPECT_FALSE(plano->isVisible());
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
+    EXPECT_EQ(dicho(), QStringLiteral("Mesa 3"));
 }
 
 // The clock stands at 5 March 2024 10:00.
@@ -299,12 +306,11 @@ TEST_P(FrmPlanoGraficoScreen, AReservationAtTheMomentIsMarkedAndSeatedFromItsTab
     responde(QStringLiteral("¿Desea abrir la mesa ?"), false);
     plano->pieza(QStringLiteral("1"))->click();
     EXPECT_TRUE(plano->isVisible());
-    // Seated: "R" and the table, the reservation in TextoMensaje.
+    // Seated: the reservation at its table.
     ventanaReserva(QStringLiteral("25"), true);
     plano->pieza(QStringLiteral("1"))->click();
     EXPECT_FALSE(plano->isVisible());
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("R1"));
-    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("25"));
+    EXPECT_EQ(dicho(), QStringLiteral("Reserva 1 #25"));
     EXPECT_EQ(estadoReserva(25), 3);
 }
 
@@ -321,7 +327,7 @@ TEST_P(FrmPlanoGraficoScreen, AReservationWithinTheHourIsAskedAboutAndTheListMar
     EXPECT_TRUE(plano->isVisible());
     responde(pregunta, true);
     plano->pieza(QStringLiteral("11"))->click();
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("11"));
+    EXPECT_EQ(dicho(), QStringLiteral("Mesa 11"));
 
     abre(QStringLiteral("X"));
     EXPECT_EQ(plano->ClaveCelda(0, 1), QStringLiteral("2{31"));
@@ -330,7 +336,7 @@ TEST_P(FrmPlanoGraficoScreen, AReservationWithinTheHourIsAskedAboutAndTheListMar
     ventanaReserva(QStringLiteral("31"), false);
     responde(QStringLiteral("¿Desea abrir la mesa de todas formas?"));
     plano->Mesas_Click(0, 1);
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("2"));
+    EXPECT_EQ(dicho(), QStringLiteral("Mesa 2"));
 }
 
 TEST_P(FrmPlanoGraficoScreen, TheReservationMomentIsChosenByHandOrFollowsTheClock)
@@ -376,7 +382,7 @@ TEST_P(FrmPlanoGraficoScreen, WebMenuNoticesAreMarkedAndHandedBackWithTheirTable
     EXPECT_TRUE(plano->ModoBajaMesa);
     plano->ModoBajaMesa = false;
     plano->pieza(QStringLiteral("2"))->click();
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("-12"));
+    EXPECT_EQ(dicho(), QStringLiteral("Avisos 2"));
 }
 
 TEST_P(FrmPlanoGraficoScreen, TheHiddenExitClosesWithoutAChoiceOnlyWithDallasKeys)
@@ -392,13 +398,37 @@ TEST_P(FrmPlanoGraficoScreen, TheHiddenExitClosesWithoutAChoiceOnlyWithDallasKey
 
     t->state<AjustesDispositivos>().LlaveDallas = true;
     secuencia.clear();
+    // A value another screen left behind answers nothing here.
     d.ValorDevuelto = QStringLiteral("7");
+    d.DialogoCancelado = false;
     QTest::keyClicks(plano.get(), QStringLiteral("xqHTbx"));
     EXPECT_EQ(secuencia, QStringLiteral("xqHTbx"));
     plano->Command5->click();  // asks nothing
     EXPECT_FALSE(plano->isVisible());
     EXPECT_EQ(secuencia, QStringLiteral("salida por patas"));
-    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("7"));
+    EXPECT_EQ(dicho(), QStringLiteral("Ninguna"));
+}
+
+// The "Reservas" key opens the editor on the plan's time; the plan then
+// closes, asking to be shown again only when a reservation was saved.
+TEST_P(FrmPlanoGraficoScreen, TheReservationKeyClosesThePlanToBeShownAgainOnlyAfterASave)
+{
+    t->state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
+    for (const bool grabada : {false, true}) {
+        abre(QStringLiteral("SAL"));
+        t.dialogs().expect(QStringLiteral("frmReserva"), [this, grabada](QDialog &d) {
+            EXPECT_EQ(static_cast<frmReserva &>(d).forzarhora, QStringLiteral("10:00"));
+            t->state<EstadoDialogos>().DialogoCancelado = !grabada;
+            if (grabada)
+                d.accept();
+            else
+                d.reject();
+        });
+        plano->SonicClickUltra1->click();
+        EXPECT_FALSE(plano->isVisible()) << grabada;
+        EXPECT_EQ(dicho(), grabada ? QStringLiteral("Reabre") : QStringLiteral("Ninguna"));
+    }
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(FrmPlanoGraficoScreen, WaitingOnlineOrdersCloseThePlanOnTheCounterTable)
@@ -410,7 +440,7 @@ TEST_P(FrmPlanoGraficoScreen, WaitingOnlineOrdersCloseThePlanOnTheCounterTable)
     t->state<EstadoPantallaVentas>().VisibleAvisos = true;
     plano->ArrancaTimer1();
     EXPECT_FALSE(plano->isVisible());
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("0"));
+    EXPECT_EQ(dicho(), QStringLiteral("Mesa 0"));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Hay pedidos y estoy en planing")));
 }
 
@@ -493,11 +523,24 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListWindowListsByPlaceAndChoosesATableByTo
     EXPECT_EQ(lista.Mesas->currentColumn(), 0);
     emit lista.Mesas->cellClicked(0, 1);
     EXPECT_FALSE(lista.isVisible());
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("2"));
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(dicho(lista.Resultado()), QStringLiteral("Mesa 2"));
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                               QStringLiteral("LugarServicio"), QString()),
               QStringLiteral("X"));
+    // Shown again: Aceptar on the selected table answers it; Cancelar, or
+    // Aceptar with no table selected, answers nothing, whatever came before.
+    lista.show();
+    lista.Mesas->setCurrentCell(0, 2);
+    lista.Aceptar->click();
+    EXPECT_EQ(dicho(lista.Resultado()), QStringLiteral("Mesa 3"));
+    lista.show();
+    lista.Cancelar->click();
+    EXPECT_EQ(dicho(lista.Resultado()), QStringLiteral("Ninguna"));
+    lista.show();
+    lista.Mesas->setCurrentCell(1, 5);
+    lista.Aceptar->click();
+    EXPECT_FALSE(lista.isVisible());
+    EXPECT_EQ(dicho(lista.Resultado()), QStringLiteral("Ninguna"));
 
     // The place is kept; the hidden exit closes it without a choice.
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
@@ -511,6 +554,7 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListWindowListsByPlaceAndChoosesATableByTo
     otra.Command5->click();
     EXPECT_FALSE(otra.isVisible());
     EXPECT_EQ(t->state<SecuenciaTeclado>().SecuenciaTeclas, QStringLiteral("salida por patas"));
+    EXPECT_EQ(dicho(otra.Resultado()), QStringLiteral("Ninguna"));
 }
 
 // Ten tables a row; with every place each place starts a row of its own.

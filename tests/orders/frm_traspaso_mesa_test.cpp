@@ -121,10 +121,20 @@ TEST_P(FrmTraspasoMesaScreen, EverythingMovesWithTodoAndAccept)
     ventana.Command2->click();
     EXPECT_TRUE(EstaTodoSeleccionado(ventana.LineasTraspaso));
     ventana.Command1->click();
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(ventana.Resultado());
     EXPECT_FALSE(ventana.isVisible());
     EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("1")).isEmpty());
     EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("2")).recordCount(), 4);
+}
+
+TEST_P(FrmTraspasoMesaScreen, CancellingAfterChoosingMovesNothing)
+{
+    ventana.Command2->click();
+    ventana.Command3->click();
+    EXPECT_FALSE(ventana.Resultado());
+    EXPECT_FALSE(ventana.isVisible());
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), 4);
+    EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("2")).isEmpty());
 }
 
 TPV_ENGINE_TEST_SUITE(FrmTraspasoMesaScreen);

@@ -240,9 +240,10 @@ TEST_P(HojasQrTest, TheControlScreenPrintsTheSheetItsTicksChoose)
 
     // One table chosen on the plan; then no table, and columns that are no number.
     tablets.Check5->setChecked(false);
-    t.dialogs().expect(QStringLiteral("FrmPlaning"), [this](QDialog &d) {
-        t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("3");
-        d.accept();
+    t.dialogs().expect(QStringLiteral("FrmPlaning"), [](QDialog &d) {
+        auto &lista = static_cast<FrmPlaning &>(d);
+        lista.seleccionaMesa(QStringLiteral("3"));
+        lista.Aceptar->click();
     });
     tablets.SonicClickUltra9->click();
     EXPECT_EQ(trabajos.size(), 3);

@@ -400,15 +400,19 @@ TEST_P(ListaPedidosTest, ClosingWithCashCollectsThroughTheMachineFirst)
             });
         lista.Command1->click();
         EXPECT_EQ(cobrado, c.cobra ? QStringLiteral("4,00") : QString());
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, c.lista);
-        EXPECT_EQ(t->state<EstadoDialogos>().ModoDialogo, c.forma);
+        // Not paid: nothing to close.
+        const ResultadoPedidos &r = lista.Resultado();
+        EXPECT_EQ(r.Eleccion, c.lista.isEmpty() ? ResultadoPedidos::Accion::Ninguna : ResultadoPedidos::Accion::Cerrar);
+        EXPECT_EQ(r.Pedidos, c.lista);
+        EXPECT_EQ(r.FormaPago, c.lista.isEmpty() ? QString() : c.forma);
     }
     // Declining the question hands nothing back.
     FrmAparcadosPedidos lista(t.app());
     lista.SeleccionaPedido(2);
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
     lista.Command1->click();
-    EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
+    EXPECT_EQ(lista.Resultado().Eleccion, ResultadoPedidos::Accion::Ninguna);
+    EXPECT_TRUE(lista.Resultado().Pedidos.isEmpty());
 }
 
 TEST_P(ListaPedidosTest, ModifyPrintAndTheListingActOnTheFirstMarkedOrder)
@@ -434,16 +438,16 @@ TEST_P(ListaPedidosTest, ModifyPrintAndTheListingActOnTheFirstMarkedOrder)
             platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
         });
         lista.Command2->click();
-        EXPECT_EQ(d.TextoMensaje, QStringLiteral("DEVUELVEPEDIDO"));
-        EXPECT_EQ(d.ValorDevuelto, QStringLiteral("1"));
+        EXPECT_EQ(lista.Resultado().Eleccion, ResultadoPedidos::Accion::Modificar);
+        EXPECT_EQ(lista.Resultado().Pedidos, QStringLiteral("1"));
     }
     {
         FrmAparcadosPedidos lista(t.app());
         lista.SeleccionaPedido(3);
         si();
         lista.Command3->click();
-        EXPECT_EQ(d.TextoMensaje, QStringLiteral("IMPRIMEPEDIDO_ONLINE"));
-        EXPECT_EQ(d.ValorDevuelto, QStringLiteral("3"));
+        EXPECT_EQ(lista.Resultado().Eleccion, ResultadoPedidos::Accion::Imprimir);
+        EXPECT_EQ(lista.Resultado().Pedidos, QStringLiteral("3"));
     }
     FrmAparcadosPedidos lista(t.app());
     QStringList listado;
@@ -474,7 +478,7 @@ TEST_P(ListaPedidosTest, AKeyReachingTheScreenClosesItHandingNothingBack)
     QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QCoreApplication::sendEvent(&lista, &tecla);
     EXPECT_TRUE(cerrada);
-    EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
+    EXPECT_EQ(lista.Resultado().Eleccion, ResultadoPedidos::Accion::Ninguna);
 }
 
 TPV_ENGINE_TEST_SUITE(ListaPedidosTest);

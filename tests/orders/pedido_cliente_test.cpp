@@ -250,7 +250,6 @@ protected:
     void teclea(const QString &texto)
     {
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
-            t->state<EstadoDialogos>().ValorDevuelto = texto;
             static_cast<FrmNuevoCliente &>(d).txtTexto->setText(texto);
             d.accept();
         });
@@ -271,7 +270,7 @@ TEST_P(ClienteSeleccionadoTest, ItShowsTheCustomerAndAcceptingWithoutEditingChan
     // A locked field ignores a touch.
     dlg.CampoCliente_Click(0);
     dlg.Command1->click();
-    EXPECT_TRUE(t->state<EstadoDialogos>().RespuestaDialogo);
+    EXPECT_TRUE(dlg.Resultado());
     EXPECT_EQ(fila().text(QStringLiteral("Nombre")), QStringLiteral("ANA"));
     EXPECT_DOUBLE_EQ(fila().number(QStringLiteral("Descuento")), 12.5);
 }
@@ -294,7 +293,7 @@ TEST_P(ClienteSeleccionadoTest, EditedFieldsAreStoredAndAnEmptiedOneKeepsItsValu
     teclea(QStringLiteral("Llamar antes"));
     dlg.CampoCliente_Click(6);
     dlg.Command1->click();
-    EXPECT_TRUE(t->state<EstadoDialogos>().RespuestaDialogo);
+    EXPECT_TRUE(dlg.Resultado());
     const db::Recordset r = fila();
     EXPECT_EQ(r.text(QStringLiteral("Nombre")), QStringLiteral("ANA"));
     EXPECT_EQ(r.text(QStringLiteral("Direccion")), QStringLiteral("Calle Nueva 2'); DROP TABLE Clientes; --"));
@@ -317,7 +316,7 @@ TEST_P(ClienteSeleccionadoTest, CancellingAfterEditingOrABadDiscountWritesNothin
         dlg.CampoCliente_Click(cancela ? 0 : 3);
         if (cancela) {
             dlg.Command2->click();
-            EXPECT_FALSE(t->state<EstadoDialogos>().RespuestaDialogo);
+            EXPECT_FALSE(dlg.Resultado());
         } else {
             t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
                 EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
@@ -326,6 +325,7 @@ TEST_P(ClienteSeleccionadoTest, CancellingAfterEditingOrABadDiscountWritesNothin
             });
             dlg.Command1->click();
             EXPECT_NE(dlg.result(), QDialog::Accepted);
+            EXPECT_FALSE(dlg.Resultado());
             EXPECT_EQ(dlg.lblCliente[3]->text(), QStringLiteral("diez"));
         }
         EXPECT_EQ(fila().text(QStringLiteral("Nombre")), QStringLiteral("ANA"));

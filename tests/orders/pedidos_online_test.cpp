@@ -1,4 +1,5 @@
 #include "core/data_environment.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "orders/aparcados_pedidos.h"
 #include "orders/frm_avisos_online.h"
 #include "orders/pedidos_online.h"
@@ -6,6 +7,7 @@
 #include "services/conector_pedidos_online.h"
 #include "state/ajustes_caja.h"
 #include "state/espera_conector_pedidos.h"
+#include "support/responde_mensaje.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -291,7 +294,8 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     pregunta();
     inbox.FpAceptar.at(1)->click();
     EXPECT_EQ(inbox.ListaPedidosAdmitidos, QStringLiteral("#5"));
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(inbox.Resultado().Decidido);
+    EXPECT_EQ(inbox.Resultado().Admitidos, QStringLiteral("#5"));
     EXPECT_EQ(inbox.result(), QDialog::Accepted);
 
     // An order shown cancelled is removed for good.
@@ -299,6 +303,45 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     otra.FpCancelar.at(1)->click();
     EXPECT_EQ(otra.ListaPedidosDefinitivos, QStringLiteral("7"));
+    EXPECT_TRUE(otra.Resultado().Decidido);
+    EXPECT_EQ(otra.Resultado().Definitivos, QStringLiteral("7"));
+}
+
+// A cancellation the connector refuses, or whose reason is left, decides
+// nothing: the inbox closed afterwards hands no decision back, though the
+// reason prompt was accepted.
+TEST_P(PedidosOnlineTest, ACancellationNotDoneLeavesTheInboxUndecided)
+{
+    pedido(QStringLiteral("5"), QStringLiteral("NEW"));
+    ConectorFalso conector(carpeta(), QStringLiteral("-ko"));
+    for (const bool dejado : {false, true}) {
+        SCOPED_TRACE(dejado);
+        FrmAvisosOnline inbox(t.app(), QStringLiteral("#5"));
+        const QString pregunta = QStringLiteral("¿ Cancelar pedido numero 5 de Ana Ruiz?");
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), pregunta);
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [dejado](QDialog &d) {
+            if (dejado) {
+                d.reject();
+                return;
+            }
+            static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QStringLiteral("Sin existencias"));
+            d.accept();
+        });
+        if (dejado) {
+            test::RespondeMensaje(t, QStringLiteral("FrmMensajeTiempo"), QStringLiteral("Se anula la cancelación"));
+        } else {
+            test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                                  QStringLiteral("No puede cancelar el pedido, intentelo mas tarde o envie un email para anular"));
+            test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                                  QStringLiteral("¿Quieres eliminar el documento definitivamente?"), false);
+        }
+        inbox.FpCancelar.at(1)->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_NE(inbox.result(), QDialog::Accepted);
+        inbox.reject();
+        EXPECT_FALSE(inbox.Resultado().Decidido);
+        EXPECT_TRUE(inbox.Resultado().Cancelados.isEmpty());
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(PedidosOnlineTest);

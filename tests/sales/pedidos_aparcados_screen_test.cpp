@@ -18,7 +18,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -161,15 +163,31 @@ TEST_P(PedidosAparcadosScreen, APrintedOrderStaysParkedAndTheScreenOpensAgain)
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
 }
 
-TEST_P(PedidosAparcadosScreen, LeavingTheScreenChangesNoTable)
+TEST_P(PedidosAparcadosScreen, LeavingTheScreenChangesNoTableAndClosesNoOrder)
 {
-    aparca(QStringLiteral("0201"), QStringLiteral("1"));
+    const int aparcado = aparca(QStringLiteral("0201"), QStringLiteral("1"));
     screen->ContarAparcadosPedidos();
     const QString antes = t->state<EstadoVenta>().MesaActual;
-    esperaPedidos([](FrmAparcadosPedidos &f) { f.Command1->click(); });
-    screen->Command3->click();
-    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, antes);
-    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
+    // Salir; or Escape on a marked order, with the order's number left in
+    // the shared dialog value by an earlier screen (a driver picker's code).
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape);
+        esperaPedidos([&](FrmAparcadosPedidos &f) {
+            if (!escape) {
+                f.Command1->click();
+                return;
+            }
+            f.SeleccionaPedido(aparcado);
+            t->state<EstadoDialogos>().ValorDevuelto = QString::number(aparcado);
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&f, &tecla);
+        });
+        screen->Command3->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(t->state<EstadoVenta>().MesaActual, antes);
+        EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesaPedidos()).isEmpty());
+    }
 }
 
 TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhenPaidOnline)
