@@ -275,51 +275,42 @@ void LookupTactil::combustible()
 {
     QString precio;
     paso([&] { precio = precioTarifa(); });
-    d.TextoMensaje = p.TxtDescripcion;
-    d.ModoDialogo = p.TxtCodigo;
-    d.ValorDevuelto = precio;
-    d.PrecioDevuelto.clear();
-    d.DialogoCancelado = false;
+    ResultadoGasolina r;
     paso([&] {
-        FrmGasolina f(m_app);
-        muestra(f);
+        RefrescaPantallaVentas(m_app);
+        r = FrmGasolina::pide(m_app, nullptr, p.TxtDescripcion, p.TxtCodigo, precio);
     });
-    if (d.DialogoCancelado) {
-        // A price change in the dialog comes back as a cancel with the new price.
-        if (!d.ValorDevuelto.isEmpty()) {
-            if (const auto nuevo = fmt::parseNumber(d.ValorDevuelto))
-                a.Pvp[0] = *nuevo;
-            d.ValorDevuelto.clear();
-        }
-    } else {
-        const QString litros = d.ValorDevuelto;
-        if (!d.ModoDialogo.isEmpty())
-            p.TxtDescripcion = a.Descripcion + QStringLiteral("  ") + d.ModoDialogo;
-        p.txtCantidad = litros;
-        p.txtPrecio = precio;
-        p.PuntosLinea = a.Puntos;
-        p.LugarPreparacionLinea = lugar();
-        p.IvaLinea = a.IvaArticulo;
-        p.FamiliaLinea = a.CodigoFamilia;
-        bool anadida = false;
-        paso([&] { anadida = MeteLineaEnMesa(m_app); });
-        // The discount goes with its fuel line, never alone.
-        if (anadida && !d.PrecioDevuelto.isEmpty()) {
-            p.TxtCodigo = QStringLiteral("0098");
-            p.TxtDescripcion = QStringLiteral("Dto RDL 6/2022 29-03");
-            p.txtCantidad = litros;
-            p.txtPrecio = d.PrecioDevuelto;
-            p.PuntosLinea = 0;
-            p.LugarPreparacionLinea = QStringLiteral("0");
-            p.FamiliaLinea = QStringLiteral("00");
-            p.TipoArticuloLinea = QStringLiteral("O");
-            p.IvaLinea = 0;
-            d.TextoMensaje.clear();
-            paso([&] { MeteLineaEnMesa(m_app); });
-        }
+    if (r.NuevoPrecio) {
+        if (const auto nuevo = fmt::parseNumber(*r.NuevoPrecio))
+            a.Pvp[0] = *nuevo;
+        return;
     }
-    d.TextoMensaje.clear();
-    d.ModoDialogo.clear();
+    if (!r.Venta)
+        return;
+    const VentaGasolina &v = *r.Venta;
+    if (!v.Matricula.isEmpty())
+        p.TxtDescripcion = a.Descripcion + QStringLiteral("  ") + v.Matricula;
+    p.txtCantidad = v.Litros;
+    p.txtPrecio = precio;
+    p.PuntosLinea = a.Puntos;
+    p.LugarPreparacionLinea = lugar();
+    p.IvaLinea = a.IvaArticulo;
+    p.FamiliaLinea = a.CodigoFamilia;
+    bool anadida = false;
+    paso([&] { anadida = MeteLineaEnMesa(m_app, fmt::parseNumber(v.Importe)); });
+    // The discount goes with its fuel line, never alone.
+    if (anadida && !v.Descuento.isEmpty()) {
+        p.TxtCodigo = QStringLiteral("0098");
+        p.TxtDescripcion = QStringLiteral("Dto RDL 6/2022 29-03");
+        p.txtCantidad = v.Litros;
+        p.txtPrecio = v.Descuento;
+        p.PuntosLinea = 0;
+        p.LugarPreparacionLinea = QStringLiteral("0");
+        p.FamiliaLinea = QStringLiteral("00");
+        p.TipoArticuloLinea = QStringLiteral("O");
+        p.IvaLinea = 0;
+        paso([&] { MeteLineaEnMesa(m_app); });
+    }
 }
 
 void LookupTactil::varios()
