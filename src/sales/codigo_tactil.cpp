@@ -43,7 +43,6 @@ public:
         : m_app(app)
         , a(a)
         , p(app.state<EstadoPantallaVentas>())
-        , d(app.state<EstadoDialogos>())
     {
     }
 
@@ -56,18 +55,11 @@ private:
         IntentaPaso(m_app, QString::fromLatin1(kLugar), std::forward<Paso>(f));
     }
 
-    int muestra(QDialog &dialogo)
+    // The keypad titled `titulo` starting at `inicial`, over the sales screen.
+    ResultadoCambiaCantidad teclado(const QString &titulo, const QString &inicial, const QString &modo = QString())
     {
         RefrescaPantallaVentas(m_app);
-        return m_app.dialogs().show(dialogo);
-    }
-    // The keypad; true when it was cancelled.
-    bool teclado()
-    {
-        d.DialogoCancelado = false;
-        FrmCambiaCantidad f(m_app);
-        muestra(f);
-        return d.DialogoCancelado;
+        return FrmCambiaCantidad::pide(m_app, nullptr, titulo, inicial, modo);
     }
 
     std::array<QString, 10> precios() const
@@ -100,7 +92,6 @@ private:
     App &m_app;
     DatosArticulo &a;
     EstadoPantallaVentas &p;
-    EstadoDialogos &d;
     bool PulsarPreticket = false;
     bool PesoSinLeer = false;
 };
@@ -195,14 +186,11 @@ void LookupTactil::pesa(bool alEmpezar)
 
 bool LookupTactil::cantidad(bool conPrecio)
 {
-    d.TextoMensaje = QStringLiteral("Cambio de cantidad");
-    d.ValorDevuelto = QStringLiteral("1");
-    d.ModoDialogo = QStringLiteral("cantidad");
-    const bool cancelado = teclado();
-    p.txtCantidad = d.ValorDevuelto;
-    if (conPrecio && fmt::parseNumber(d.ModoDialogo))
-        p.txtPrecio = d.ModoDialogo;
-    return cancelado;
+    const auto r = teclado(QStringLiteral("Cambio de cantidad"), QStringLiteral("1"), QStringLiteral("cantidad"));
+    p.txtCantidad = r.Valor;
+    if (conPrecio && fmt::parseNumber(r.PrecioUnitario))
+        p.txtPrecio = r.PrecioUnitario;
+    return r.Cancelado;
 }
 
 void LookupTactil::calificadores()
@@ -210,7 +198,7 @@ void LookupTactil::calificadores()
     if (!a.Calificador)
         return;
     paso([&] { BorraCalificadores(m_app); });
-    d.ValorDevuelto = QStringLiteral("NOGRABAR");
+    m_app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("NOGRABAR");
     paso([&] {
         RefrescaPantallaVentas(m_app);
         MuestraModificadores(m_app);
@@ -255,16 +243,14 @@ bool LookupTactil::precioYMete()
         paso([&] { MeteLineaEnMesa(m_app); });
         return true;
     }
-    d.ValorDevuelto = QStringLiteral("0");
     if (a.TipoArticulo == QString(QChar(kTipoSorteo))) {
         paso([&] { AbonoSorteo(m_app, a); });
         return false;
     }
-    d.TextoMensaje = QStringLiteral("Introduzca el Precio");
-    const bool cancelado = teclado();
-    p.txtPrecio = d.ValorDevuelto;
+    const auto r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
+    p.txtPrecio = r.Valor;
     p.txtCantidad = DameCantidadBalanza(m_app, a.SoloPeso, p.txtCantidad);
-    if (cancelado)
+    if (r.Cancelado)
         paso([&] { borrarlinea(m_app); });
     else
         paso([&] { MeteLineaEnMesa(m_app); });
