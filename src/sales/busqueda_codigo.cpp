@@ -536,10 +536,8 @@ void Busqueda::botellaVip(const Fila &actual, bool elegida)
     if (m_app.state<ParametrosFilasCreadas>().BotellasVip == 0)
         return;
     paso([&] {
-        d.DialogoCancelado = false;
-        FRmCreaBonoVip f(m_app);
-        muestra(f);
-        if (!d.DialogoCancelado)
+        RefrescaPantallaVentas(m_app);
+        if (FRmCreaBonoVip::pide(m_app))
             PreticketAlFinal = true;
     });
 }
