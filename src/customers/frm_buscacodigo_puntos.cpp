@@ -104,11 +104,7 @@ void FrmBuscacodigoPuntos::Consulta()
     Text1->clear();
     Label1->clear();
     CodInternoEncontrado.clear();
-    {
-        FrmClientes2 selector(m_app, this);
-        m_app.dialogs().show(selector);
-    }
-    if (m_app.state<EstadoDialogos>().DialogoCancelado)
+    if (!FrmClientes2::pide(m_app, this).Elegido)
         return;
     const QString tarjeta = m_app.state<EstadoVenta>().CodInternoCliente;
     Text1->setText(tarjeta);

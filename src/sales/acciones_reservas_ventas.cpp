@@ -31,13 +31,7 @@ void InstalaAccionesReservas(App &app)
         app.dialogs().show(plano);
         return d.DialogoCancelado ? QString() : d.ValorDevuelto;
     };
-    a.EligeCliente = [](App &app, QWidget *parent) {
-        auto &d = app.state<EstadoDialogos>();
-        d.DialogoCancelado = true;
-        FrmClientes2 picker(app, parent);
-        app.dialogs().show(picker);
-        return !d.DialogoCancelado;
-    };
+    a.EligeCliente = [](App &app, QWidget *parent) { return FrmClientes2::pide(app, parent).Elegido; };
     a.PideTexto = [](App &app, QWidget *parent, const QString &titulo, QString &texto) {
         const auto tecleado = FrmNuevoCliente::pide(app, parent, titulo, texto);
         if (!tecleado)
