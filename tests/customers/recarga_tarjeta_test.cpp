@@ -116,7 +116,7 @@ TEST_P(RecargaTarjetaTest, TheScreenFindsTheCardAndTopsItUp)
         f.cmdAceptar->click();
     });
     t->dialogs().show(f);
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(f.Resultado());
     EXPECT_EQ(f.TipoCobro1, QString());
     EXPECT_DOUBLE_EQ(saldo("7"), 12.86);
 }
@@ -161,7 +161,7 @@ TEST_P(RecargaTarjetaTest, TheQueryScreenShowsACardAndWritesNothing)
     });
     t->dialogs().show(f);
     t.dialogs().verifyAllShown();
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_FALSE(f.Resultado());
     EXPECT_DOUBLE_EQ(saldo("7"), 10.456);
     EXPECT_EQ(filas("Movimiento"), 0);
 }
