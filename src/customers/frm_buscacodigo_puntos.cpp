@@ -65,10 +65,7 @@ FrmBuscacodigoPuntos::FrmBuscacodigoPuntos(App &app, QWidget *parent)
     });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmBuscacodigoPuntos::Canjear);
     connect(Command2, &QAbstractButton::clicked, this, &FrmBuscacodigoPuntos::Consulta);
-    connect(Command1, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
-        reject();
-    });
+    connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void FrmBuscacodigoPuntos::showEvent(QShowEvent *event)
@@ -96,7 +93,6 @@ void FrmBuscacodigoPuntos::BuscaTarjetaPuntos(const QString &codigo)
         if (HayPuntosSuficientes())
             SonicClickUltra1->show();
     }
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
 void FrmBuscacodigoPuntos::Consulta()
