@@ -923,17 +923,17 @@ void FrmCobrar::CmdHotel_Click()
     if (fmt::parseNumber(m_app.state<ParametrosCobro>().HotelTipo).value_or(0) == 0) {
         FrmHotel hotel(m_app, this);
         m_app.dialogs().show(hotel);
-        if (d.DialogoCancelado || hotel.result() != QDialog::Accepted)
+        if (!hotel.Resultado())
             return;
-        cargo = hotel.Resultado();
+        cargo = *hotel.Resultado();
         // The sale's customer names the room.
         m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("HH") + cargo.HabitacionHotel;
     } else {
         FrmHotel2 hotel(m_app, this);
         m_app.dialogs().show(hotel);
-        if (d.DialogoCancelado || hotel.result() != QDialog::Accepted)
+        if (!hotel.Resultado())
             return;
-        cargo = hotel.Resultado();
+        cargo = *hotel.Resultado();
     }
     // The room owes the amount: a delivery note on credit to the hotel.
     const auto &venta = m_app.state<EstadoVenta>();
