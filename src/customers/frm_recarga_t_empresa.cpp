@@ -164,6 +164,11 @@ void frmRecargaTEmpresa::Aceptar()
         Aviso(m_app, QStringLiteral("Error en la recarga. Intentelo otra vez. ") + TextoError(e));
         return;
     }
+    accept();
+}
+
+void frmRecargaTEmpresa::accept()
+{
     m_recargada = true;
     DialogoConstructor::accept();
 }

@@ -33,6 +33,9 @@ public:
 
     // True once a top-up was stored.
     bool Resultado() const { return m_recargada; }
+    // Closes the screen with the top-up done, as Aceptar does once it is
+    // stored.
+    void accept() override;
 
     bool RecargaConPuntos = false;
     double PVP = 0;
