@@ -27,11 +27,7 @@ TarjetaElegida EligeTarjetaRecarga(App &app, QWidget *padre, QLineEdit *caja, bo
 {
     if (!sinTarjeta(caja->text().trimmed()))
         return TarjetaElegida::Escrita;
-    {
-        FrmClientes2 selector(app, padre);
-        app.dialogs().show(selector);
-    }
-    if (app.state<EstadoDialogos>().DialogoCancelado)
+    if (!FrmClientes2::pide(app, padre).Elegido)
         return TarjetaElegida::Cancelada;
     caja->setText(app.state<EstadoVenta>().CodInternoCliente);
     if (!sinTarjeta(caja->text().trimmed()))

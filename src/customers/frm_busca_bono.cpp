@@ -109,7 +109,7 @@ FrmBuscaBono::FrmBuscaBono(App &app, QWidget *parent)
     connect(cmdArriba, &QAbstractButton::clicked, this, [this] { Mueve(-1); });
     connect(CmdAbajo, &QAbstractButton::clicked, this, [this] { Mueve(1); });
     connect(Command1, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        m_resultado.reset();
         reject();
     });
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString &texto) {
@@ -206,9 +206,7 @@ void FrmBuscaBono::Elige()
 {
     const int fila = Buscar->currentRow();
     const QTableWidgetItem *item = fila >= 1 ? Buscar->item(fila, 1) : nullptr;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = item ? item->text() : QString();
-    d.DialogoCancelado = false;
+    m_resultado = item ? item->text() : QString();
     accept();
 }
 

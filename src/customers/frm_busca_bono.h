@@ -23,9 +23,8 @@ class TouchButton;
 // The voucher picker ("Busca Bono"): lists the live vouchers with their
 // holders, sorted by name; a typed text (on its own keyboard or the
 // physical one) searches every voucher by the holder's DNI, phone or name
-// or by its article; the sort box sorts the list. Choosing a row hands its
-// card code back in ValorDevuelto with DialogoCancelado false; leaving sets
-// DialogoCancelado true. It writes nothing.
+// or by its article; the sort box sorts the list. Choosing a row answers its
+// card code in Resultado(); leaving answers nothing. It writes nothing.
 class FrmBuscaBono : public QDialog
 {
     Q_OBJECT
@@ -47,6 +46,7 @@ public:
     ui::TouchButton *fpBtn3 = nullptr;    // "<--"
 
     const QList<FilaBono> &Lista() const { return m_lista; }
+    const std::optional<QString> &Resultado() const { return m_resultado; }
     void Elige();
     void Mueve(int paso);
 
@@ -64,6 +64,7 @@ private:
     std::optional<QString> m_texto;  // the search in force; none: the live vouchers
     OrdenBonos m_orden = OrdenBonos::Descripcion;
     QList<FilaBono> m_lista;
+    std::optional<QString> m_resultado;
 };
 
 } // namespace tpv

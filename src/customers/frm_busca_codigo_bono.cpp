@@ -83,10 +83,7 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     });
     connect(Command2, &QAbstractButton::clicked, this, &FrmBuscaCodigoBono::Consulta);
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmBuscaCodigoBono::Aplicar);
-    connect(Command1, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
-        reject();
-    });
+    connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void FrmBuscaCodigoBono::showEvent(QShowEvent *event)
@@ -155,17 +152,14 @@ bool FrmBuscaCodigoBono::CompruebaBono(const Bono &b)
 
 void FrmBuscaCodigoBono::TrataCodigoBono(const QString &codigo, bool aplica)
 {
-    auto &d = m_app.state<EstadoDialogos>();
     QList<Bono> bonos;
     try {
         bonos = ExisteBono(m_app, codigo.left(50));
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("TrataCodigoBono ") + TextoError(e));
     }
-    if (bonos.isEmpty()) {
-        d.DialogoCancelado = true;
+    if (bonos.isEmpty())
         return;
-    }
     const Bono &b = bonos.first();
     Label11->setText(DameNombreClienteBono(b.CodigoCliente, b.NombreCliente));
     Label1->setText(TextoNumero(b.Restante()));
@@ -199,7 +193,6 @@ void FrmBuscaCodigoBono::TrataCodigoBono(const QString &codigo, bool aplica)
             Aviso(m_app, QStringLiteral("Error al usar el bono ") + TextoError(e));
         }
     }
-    d.DialogoCancelado = true;
 }
 
 void FrmBuscaCodigoBono::porLineas(const std::function<void()> &paso)
@@ -230,7 +223,6 @@ void FrmBuscaCodigoBono::Aplicar()
 {
     Timer1->stop();
     if (SoloConsulta) {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
         reject();
         return;
     }
@@ -243,17 +235,17 @@ void FrmBuscaCodigoBono::Aplicar()
 
 void FrmBuscaCodigoBono::Consulta()
 {
-    auto &d = m_app.state<EstadoDialogos>();
+    std::optional<QString> codigo;
     {
         FrmBuscaBono busca(m_app, this);
-        d.DialogoCancelado = true;
         m_app.dialogs().show(busca);
+        codigo = busca.Resultado();
     }
-    if (d.DialogoCancelado) {
+    if (!codigo) {
         reject();
         return;
     }
-    Text1->setText(d.ValorDevuelto);
+    Text1->setText(*codigo);
 }
 
 } // namespace tpv

@@ -65,10 +65,7 @@ FrmBuscacodigoPuntos::FrmBuscacodigoPuntos(App &app, QWidget *parent)
     });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmBuscacodigoPuntos::Canjear);
     connect(Command2, &QAbstractButton::clicked, this, &FrmBuscacodigoPuntos::Consulta);
-    connect(Command1, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
-        reject();
-    });
+    connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void FrmBuscacodigoPuntos::showEvent(QShowEvent *event)
@@ -96,7 +93,6 @@ void FrmBuscacodigoPuntos::BuscaTarjetaPuntos(const QString &codigo)
         if (HayPuntosSuficientes())
             SonicClickUltra1->show();
     }
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
 void FrmBuscacodigoPuntos::Consulta()
@@ -104,11 +100,7 @@ void FrmBuscacodigoPuntos::Consulta()
     Text1->clear();
     Label1->clear();
     CodInternoEncontrado.clear();
-    {
-        FrmClientes2 selector(m_app, this);
-        m_app.dialogs().show(selector);
-    }
-    if (m_app.state<EstadoDialogos>().DialogoCancelado)
+    if (!FrmClientes2::pide(m_app, this).Elegido)
         return;
     const QString tarjeta = m_app.state<EstadoVenta>().CodInternoCliente;
     Text1->setText(tarjeta);

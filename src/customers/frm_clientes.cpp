@@ -176,10 +176,16 @@ frmClientes::frmClientes(App &app, QWidget *parent)
     });
 
     ActualizaEstructuraClientes(m_app);
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
 frmClientes::~frmClientes() = default;
+
+std::optional<QString> frmClientes::pide(App &app, QWidget *parent)
+{
+    frmClientes f(app, parent);
+    app.dialogs().show(f);
+    return f.Resultado();
+}
 
 void frmClientes::showEvent(QShowEvent *event)
 {
@@ -344,8 +350,8 @@ void frmClientes::AltaClienteDirecta()
         FrmNuevoCliente ficha(m_app, this);
         ficha.MiMaximoCliente = MaximoCliente;
         m_app.dialogs().show(ficha);
+        m_resultado = ficha.Resultado();
     }
-    d.ValorDevuelto.clear();
     guardaOrden();
     QDialog::accept();
 }
@@ -356,23 +362,24 @@ void frmClientes::Nuevo()
     if (!leeMaximoCliente())
         return;
     d.ModoNuevoCliente = 0;
-    d.DialogoCancelado = true;
+    std::optional<QString> nuevo;
     {
         FrmNuevoCliente ficha(m_app, this);
         ficha.MiMaximoCliente = MaximoCliente;
         m_app.dialogs().show(ficha);
+        nuevo = ficha.Resultado();
     }
-    d.ValorDevuelto.clear();
     if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
         cargaLista();
         return;
     }
     guardaOrden();
     // A new customer entered here is already the customer of the sale.
-    if (d.DialogoCancelado)
-        QDialog::reject();
-    else
+    m_resultado = nuevo;
+    if (nuevo)
         QDialog::accept();
+    else
+        QDialog::reject();
 }
 
 void frmClientes::Editar()
@@ -394,7 +401,6 @@ void frmClientes::Editar()
     venta.ClienteActual = clienteVenta;
     CambiaOrden(CmbOrdenar->currentIndex());
     Rejilla->setFocus();
-    d.DialogoCancelado = false;
 }
 
 void frmClientes::Mostrar()
@@ -404,18 +410,16 @@ void frmClientes::Mostrar()
         Aviso(m_app, QStringLiteral("Seleccione un cliente"));
         return;
     }
-    auto &d = m_app.state<EstadoDialogos>();
+    QString traido;
     {
         FrmConsumos consumos(m_app, this);
         consumos.DniTratar = Rejilla->item(fila, kColumnaCodInterno)->text();
         consumos.myCLIENTE = Rejilla->item(fila, 2)->text() + QStringLiteral(" Tlf: ") + Rejilla->item(fila, 4)->text();
         m_app.dialogs().show(consumos);
+        traido = consumos.Resultado().value_or(QString());
     }
-    if (!d.DialogoCancelado && !d.ValorDevuelto.isEmpty()) {
+    if (!traido.isEmpty())
         accept();
-        return;
-    }
-    d.DialogoCancelado = true;
 }
 
 void frmClientes::CambiaOrden(int indice)
@@ -461,14 +465,14 @@ void frmClientes::accept()
     cliente.TelefonoCliente = texto(4);
     const QString direccion = texto(3).section(u'.', 0, 0);
     cliente.DireccionCliente = direccion.isEmpty() ? QStringLiteral("-") : direccion;
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_resultado = venta.ClienteActual;
     guardaOrden();
     QDialog::accept();
 }
 
 void frmClientes::reject()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_resultado.reset();
     guardaOrden();
     QDialog::reject();
 }

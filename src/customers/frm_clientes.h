@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -25,8 +27,9 @@ class TouchEdit;
 // The customer list screen: like the customer picker, but it loads every
 // customer when it opens and its search only moves the selection to the
 // first row that starts with the typed text in the column of the sort.
-// Choosing a row and accepting sets the sale's customer and clears
-// DialogoCancelado; "Salir" sets DialogoCancelado.
+// Choosing a row and accepting sets the sale's customer; Resultado() is then
+// its internal code (also for a new customer entered here, or one whose past
+// sale was taken over in its history); "Salir" answers nothing.
 class frmClientes : public QDialog
 {
     Q_OBJECT
@@ -34,6 +37,9 @@ class frmClientes : public QDialog
 public:
     explicit frmClientes(App &app, QWidget *parent = nullptr);
     ~frmClientes() override;
+
+    static std::optional<QString> pide(App &app, QWidget *parent = nullptr);
+    const std::optional<QString> &Resultado() const { return m_resultado; }
 
     ui::TouchEdit *TxtBuscar = nullptr;
     QLabel *Label5 = nullptr;       // the search countdown
@@ -98,6 +104,7 @@ private:
     bool m_cargando = true;
     bool m_activada = false;
     int m_cuenta = 0;
+    std::optional<QString> m_resultado;
 };
 
 } // namespace tpv

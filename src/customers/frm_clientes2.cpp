@@ -80,8 +80,14 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
 
     ActualizaEstructuraClientes(m_app);
 
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     Buscar(QString());
+}
+
+ResultadoClientes2 FrmClientes2::pide(App &app, QWidget *parent)
+{
+    FrmClientes2 f(app, parent);
+    app.dialogs().show(f);
+    return f.Resultado();
 }
 
 void FrmClientes2::Buscar(const QString &texto)
@@ -111,15 +117,15 @@ void FrmClientes2::Nuevo()
         return;
     }
     dialogos.ModoNuevoCliente = 0;
-    dialogos.DialogoCancelado = true;
     {
         FrmNuevoCliente ficha(m_app, this);
         ficha.MiMaximoCliente = maximo;
         m_app.dialogs().show(ficha);
+        if (!ficha.Resultado())
+            return;
     }
-    if (dialogos.DialogoCancelado)
-        return;
     // The new customer is already the customer of the sale.
+    m_resultado = ResultadoClientes2{true, {}};
     QDialog::accept();
 }
 
@@ -140,7 +146,6 @@ void FrmClientes2::Editar()
         m_app.dialogs().show(ficha);
     }
     venta.ClienteActual = clienteVenta;
-    dialogos.DialogoCancelado = true;
     Buscar(TxtBuscar->text());
 }
 
@@ -152,18 +157,19 @@ void FrmClientes2::Mostrar()
         return;
     }
     const ClienteElegible &c = m_clientes.at(fila);
-    auto &d = m_app.state<EstadoDialogos>();
+    QString traido;
     {
         FrmConsumos consumos(m_app, this);
         consumos.DniTratar = c.CodInterno;
         consumos.myCLIENTE = c.Nombre + QStringLiteral(" Tlf: ") + c.Telefono;
         m_app.dialogs().show(consumos);
+        traido = consumos.Resultado().value_or(QString());
     }
-    if (!d.DialogoCancelado && !d.ValorDevuelto.isEmpty()) {
-        EligeCliente(fila);
+    if (traido.isEmpty())
         return;
-    }
-    d.DialogoCancelado = true;
+    EligeCliente(fila);
+    if (m_resultado.Elegido)
+        m_resultado.DocumentoTraido = traido;
 }
 
 void FrmClientes2::EligeCliente(int fila)
@@ -194,13 +200,13 @@ void FrmClientes2::accept()
     cliente.SaldoCliente = c.SaldoActual;
     cliente.TelefonoCliente = c.Telefono;
     cliente.DireccionCliente = c.Direccion.isEmpty() ? QStringLiteral("-") : c.Direccion;
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_resultado = ResultadoClientes2{true, {}};
     QDialog::accept();
 }
 
 void FrmClientes2::reject()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_resultado = ResultadoClientes2{};
     QDialog::reject();
 }
 

@@ -15,16 +15,28 @@ class TouchButton;
 class TouchEdit;
 }
 
+// What the customer picker answered.
+struct ResultadoClientes2 {
+    // A customer was chosen (or entered new): it is the sale's customer now.
+    bool Elegido = false;
+    // The stored code of a past sale of the customer's taken over in its
+    // consumption history, for its lines to go into the sale; "" none.
+    QString DocumentoTraido;
+};
+
 // The customer picker of the payment screens. Choosing a row and accepting
 // sets the sale's customer (EstadoVenta ClienteActual and CodInternoCliente,
-// EstadoClienteVenta) and clears DialogoCancelado; the exit key sets
-// DialogoCancelado and changes nothing.
+// EstadoClienteVenta); the exit key changes nothing. Resultado() is read
+// after it has closed; pide() shows it and returns that.
 class FrmClientes2 : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FrmClientes2(App &app, QWidget *parent = nullptr);
+
+    static ResultadoClientes2 pide(App &app, QWidget *parent = nullptr);
+    const ResultadoClientes2 &Resultado() const { return m_resultado; }
 
     ui::TouchEdit *TxtBuscar = nullptr;
     ui::TouchButton *CmdBuscar = nullptr;
@@ -54,6 +66,7 @@ public:
 private:
     App &m_app;
     QList<ClienteElegible> m_clientes;
+    ResultadoClientes2 m_resultado;
 };
 
 } // namespace tpv

@@ -114,11 +114,6 @@ FrmConsumos::FrmConsumos(App &app, QWidget *parent)
     });
     connect(CmdTranspaso, &QAbstractButton::clicked, this, &FrmConsumos::CmdTranspaso_Click);
     connect(CmdSalir, &QAbstractButton::clicked, this, &QDialog::reject);
-
-    auto &d = m_app.state<EstadoDialogos>();
-    d.DialogoCancelado = true;
-    d.TextoMensaje.clear();
-    d.ModoDialogo.clear();
 }
 
 void FrmConsumos::showEvent(QShowEvent *event)
@@ -213,11 +208,7 @@ void FrmConsumos::CmdTranspaso_Click()
 {
     if (m_consumos.Ventas.isEmpty())
         return;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("TRAERDATOSOLD");
-    d.ModoDialogo = QStringLiteral("TRAERDATOSOLD");
-    d.ValorDevuelto = DocumentoDeCodigoCorto(Label1->text());
-    d.DialogoCancelado = false;
+    m_resultado = DocumentoDeCodigoCorto(Label1->text());
     accept();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QTableWidget;
 
@@ -19,11 +21,10 @@ class TouchButton;
 // first, with the last sale's amount, the month's and the overall totals,
 // counts and averages, and the lines of the chosen sale. Set DniTratar (the
 // customer's internal code) and myCLIENTE (the heading) before showing it.
-// "Traspasar" closes it with DialogoCancelado false, TextoMensaje and
-// ModoDialogo "TRAERDATOSOLD" and ValorDevuelto the chosen sale's stored
-// code, for the caller to bring its lines into the sale; "Salir", or a
-// customer without sales (the screen closes at once), leaves
-// DialogoCancelado true. It writes nothing.
+// "Traspasar" closes it answering the chosen sale's stored code in
+// Resultado(), for the caller to bring its lines into the sale; "Salir", or
+// a customer without sales (the screen closes at once), answers nothing.
+// It writes nothing.
 class FrmConsumos : public QDialog
 {
     Q_OBJECT
@@ -47,6 +48,8 @@ public:
     void ponerColorines();
     void CmdTranspaso_Click();
     const ConsumosCliente &Consumos() const { return m_consumos; }
+    // The stored code of the sale taken over with "Traspasar".
+    const std::optional<QString> &Resultado() const { return m_resultado; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -56,6 +59,7 @@ private:
     App &m_app;
     ConsumosCliente m_consumos;
     bool m_cargado = false;
+    std::optional<QString> m_resultado;
 };
 
 } // namespace tpv

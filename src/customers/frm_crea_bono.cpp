@@ -410,11 +410,7 @@ void FrmCreaBono::BuscaCliente()
     auto &venta = m_app.state<EstadoVenta>();
     const EstadoVenta ventaAntes = venta;
     const EstadoClienteVenta clienteAntes = m_app.state<EstadoClienteVenta>();
-    {
-        FrmClientes2 picker(m_app, this);
-        m_app.dialogs().show(picker);
-    }
-    if (!m_app.state<EstadoDialogos>().DialogoCancelado) {
+    if (FrmClientes2::pide(m_app, this).Elegido) {
         m_codCliente = venta.ClienteActual;
         Text4->setText(m_app.state<EstadoClienteVenta>().NombreClienteVenta);
     }

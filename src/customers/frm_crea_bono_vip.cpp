@@ -129,9 +129,16 @@ FRmCreaBonoVip::FRmCreaBonoVip(App &app, QWidget *parent)
     connect(TxtCodigo[0], &QLineEdit::returnPressed, this, &FRmCreaBonoVip::ConfirmaTarjeta);
     connect(Command1, &QAbstractButton::clicked, this, &FRmCreaBonoVip::Grabar);
     connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        m_cancelado = true;
         reject();
     });
+}
+
+bool FRmCreaBonoVip::pide(App &app, QWidget *parent)
+{
+    FRmCreaBonoVip f(app, parent);
+    app.dialogs().show(f);
+    return !f.Cancelado();
 }
 
 void FRmCreaBonoVip::showEvent(QShowEvent *event)
@@ -242,7 +249,7 @@ bool FRmCreaBonoVip::ValidaDatosBono()
 void FRmCreaBonoVip::Grabar()
 {
     auto &dl = m_app.state<EstadoDialogos>();
-    dl.DialogoCancelado = true;
+    m_cancelado = true;
     const QString codigo = TxtCodigo[0]->text().trimmed();
     bool tenia = false;
     try {
@@ -271,8 +278,7 @@ void FRmCreaBonoVip::Grabar()
         dl.TextoMensaje = QStringLiteral("Error al crear el bono") + u'\r' + TextoError(e);
         MuestraMensaje(m_app);
     }
-    if (tenia)
-        dl.DialogoCancelado = false;
+    m_cancelado = !tenia;
     reject();
 }
 

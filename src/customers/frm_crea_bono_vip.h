@@ -21,15 +21,20 @@ class TouchButton;
 // BotellasVip units of the bottles' family (BOTELLAS_FAM). The card code,
 // typed or read, shows its customer; Enter confirms the customer (an
 // unknown card is refused). "Grabar" stores one more voucher row for the
-// card and closes; DialogoCancelado is false only when the card already
-// had vouchers. A family setting that names no family closes the screen
-// with a notice.
+// card and closes. It answers "cancelled" after "Salir" and after a store
+// for a card that had no voucher yet; closed any other way, or after a
+// store for a card that had one, it is not cancelled. A family setting that
+// names no family closes the screen with a notice.
 class FRmCreaBonoVip : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FRmCreaBonoVip(App &app, QWidget *parent = nullptr);
+
+    // Shows the screen; true when it was not cancelled.
+    static bool pide(App &app, QWidget *parent = nullptr);
+    bool Cancelado() const { return m_cancelado; }
 
     // 0 card code, 1 name, 2 maximum (hidden), 3 observations, 4 day, 5 year.
     std::array<QLineEdit *, 6> TxtCodigo{};
@@ -62,6 +67,7 @@ private:
     QString m_codCliente = QStringLiteral("0");
     QString m_familia;
     int CampoActual = 0;
+    bool m_cancelado = false;
 };
 
 } // namespace tpv

@@ -63,7 +63,6 @@ FrmHotel::FrmHotel(App &app, QWidget *parent) : PantallaHotel(app, parent, 12)
     }
     if (Combo1->count() > 0)
         Combo1->setCurrentIndex(0);
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
 bool FrmHotel::BuscaReservaHabitacion()
@@ -145,7 +144,7 @@ void FrmHotel::CmdCobrar_Click()
             return;
         }
     }
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_aceptado = true;
     accept();
 }
 

@@ -14,8 +14,7 @@ namespace tpv {
 // covers today; the guest, the stay's dates and its board type are shown,
 // and "Cobrar" accepts the charge (checking the room again when the lookup
 // is more than a minute old). It writes nothing: accepting hands the
-// charge back in Resultado() and DialogoCancelado false. TextoMensaje
-// holds the amount.
+// charge back in Resultado(). TextoMensaje holds the amount.
 class FrmHotel : public PantallaHotel
 {
     Q_OBJECT

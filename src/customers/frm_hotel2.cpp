@@ -63,7 +63,6 @@ FrmHotel2::FrmHotel2(App &app, QWidget *parent) : PantallaHotel(app, parent, 13)
     }
     if (Combo1->count() > 0)
         Combo1->setCurrentIndex(0);
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
 std::optional<int> FrmHotel2::compruebaHabitacion(QStringList *huespedes)
@@ -132,7 +131,7 @@ void FrmHotel2::CmdCobrar_Click()
             return;
         }
     }
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_aceptado = true;
     accept();
 }
 

@@ -16,7 +16,7 @@ namespace tpv {
 // with exactly one occupied row offers its guests, and "Traspasar" accepts
 // the charge (looking the room up again when the lookup is more than a
 // minute old). It writes nothing: accepting hands the charge back in
-// Resultado() and DialogoCancelado false. TextoMensaje holds the amount.
+// Resultado(). TextoMensaje holds the amount.
 class FrmHotel2 : public PantallaHotel
 {
     Q_OBJECT

@@ -60,7 +60,6 @@ FrmMuestraPrepago::FrmMuestraPrepago(App &app, QWidget *parent)
     connect(MSHfacturas, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaFila(fila); });
     connect(Command1, &QAbstractButton::clicked, this, &FrmMuestraPrepago::Command1_Click);
     connect(Command3, &QAbstractButton::clicked, this, &FrmMuestraPrepago::Command3_Click);
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
     CargaFacturasPrepago();
 }
 
@@ -98,15 +97,13 @@ void FrmMuestraPrepago::Command1_Click()
             marcada = r;
     if (marcada < 0) {
         Aviso(m_app, QStringLiteral("No se ha señalado ninguna Factura") + QChar(13) + QStringLiteral("se cancela la operación"));
-        d.DialogoCancelado = true;
+        m_resultado.reset();
         reject();
         return;
     }
     d.TextoMensaje = QStringLiteral("Asignación realizada correctamente.");
     frmmensajetiemposhow(m_app);
-    d.TextoMensaje = MSHfacturas->item(marcada, 1)->text();
-    d.ModoDialogo = MSHfacturas->item(marcada, 4)->text();
-    d.DialogoCancelado = false;
+    m_resultado = ResultadoMuestraPrepago{MSHfacturas->item(marcada, 1)->text(), MSHfacturas->item(marcada, 4)->text()};
     accept();
 }
 
@@ -115,7 +112,7 @@ void FrmMuestraPrepago::Command3_Click()
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("El pedido de esta mesa se a anulado su asignación.");
     frmmensajetiemposhow(m_app);
-    d.DialogoCancelado = true;
+    m_resultado.reset();
     reject();
 }
 

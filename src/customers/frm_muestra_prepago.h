@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QTableWidget;
 
 namespace tpv {
@@ -14,11 +16,16 @@ namespace ui {
 class TouchButton;
 }
 
+// The prepaid invoice the picker answered.
+struct ResultadoMuestraPrepago {
+    QString Cliente;    // the invoice's customer code
+    QString Documento;  // its document number
+};
+
 // The prepaid invoice picker: every prepaid invoice with its limit and what
 // the delivery notes charged to it consumed. The operator ticks one and
-// accepts: DialogoCancelado false, TextoMensaje the invoice's customer code
-// and ModoDialogo its document number. "Cancelar", or accepting with none
-// ticked, leaves DialogoCancelado true. It writes nothing.
+// accepts: Resultado() is that invoice. "Cancelar", or accepting with none
+// ticked, answers nothing. It writes nothing.
 class FrmMuestraPrepago : public QDialog
 {
     Q_OBJECT
@@ -35,10 +42,12 @@ public:
     void Command1_Click();
     void Command3_Click();
     const QList<FacturaPrepago> &Facturas() const { return m_facturas; }
+    const std::optional<ResultadoMuestraPrepago> &Resultado() const { return m_resultado; }
 
 private:
     App &m_app;
     QList<FacturaPrepago> m_facturas;
+    std::optional<ResultadoMuestraPrepago> m_resultado;
 };
 
 } // namespace tpv

@@ -548,6 +548,7 @@ void FrmNuevoCliente::EligeDeLista(int fila)
     if (fila < 0 || fila >= List2.size())
         return;
     AsignaClienteVenta(List2.at(fila));
+    m_resultado = List2.at(fila);
     DialogoConstructor::accept();
 }
 
@@ -695,6 +696,7 @@ void FrmNuevoCliente::accept()
     if (esFicha()) {
         if (!ValidaDatosCliente() || !grabaFicha())
             return;
+        m_resultado = Label10->text();
         DialogoConstructor::accept();
         return;
     }

@@ -36,7 +36,9 @@ class TouchButton;
 //   text back in Resultado().
 // Leaving sets DialogoCancelado and changes nothing else. Touching a line of
 // the live search list (typing three characters in the tax id, name or
-// phone box) makes that customer the customer of the sale and closes.
+// phone box) makes that customer the customer of the sale and closes. In
+// modes 0 and 2 Resultado() is the internal code of the customer stored or
+// picked from the list.
 class FrmNuevoCliente : public DialogoConstructor
 {
     Q_OBJECT
@@ -52,8 +54,8 @@ public:
     // text accepted; nothing when it was left.
     static std::optional<QString> pide(App &app, QWidget *parent, const QString &titulo,
                                        const QString &inicial = QString(), int largo = 0, short modo = 10);
-    // The text the prompt accepted at its last showing; nothing when it was
-    // left or has not closed.
+    // The text the prompt accepted at its last showing (modes 0 and 2: the
+    // customer's internal code); nothing when it was left or has not closed.
     const std::optional<QString> &Resultado() const { return m_resultado; }
     // Mode 6: the search condition the accepted text is for ("NOMBRE",
     // "TARJETA", "DIRECCION", "TELEFONO" or "DNI").

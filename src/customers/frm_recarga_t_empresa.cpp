@@ -118,7 +118,6 @@ void frmRecargaTEmpresa::showEvent(QShowEvent *event)
                                             : QStringLiteral("Recarga de tarjeta ") + FormateaDosDecimales(PVP));
     if (!RecargaConPuntos && !m_consulta)
         lblRecarga->setText(TextoNumero(PVP));
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     DialogoConstructor::showEvent(event);
 }
 
@@ -163,9 +162,14 @@ void frmRecargaTEmpresa::Aceptar()
         impreso.EntregadoDocumento = r.Importe;
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error en la recarga. Intentelo otra vez. ") + TextoError(e));
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
         return;
     }
+    accept();
+}
+
+void frmRecargaTEmpresa::accept()
+{
+    m_recargada = true;
     DialogoConstructor::accept();
 }
 

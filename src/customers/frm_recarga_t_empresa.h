@@ -22,14 +22,20 @@ class TouchButton;
 // The operator finds the card (typed, read or picked: "Buscar"), chooses
 // the payment method and confirms; the balance, its movement and, with
 // points, the points reset are stored in one transaction and the screen
-// closes with DialogoCancelado false and TipoCobro1 the method chosen.
-// Leaving sets DialogoCancelado true.
+// closes with Resultado() true and TipoCobro1 the method chosen. Leaving
+// answers false.
 class frmRecargaTEmpresa : public DialogoConstructor
 {
     Q_OBJECT
 
 public:
     explicit frmRecargaTEmpresa(App &app, QWidget *parent = nullptr);
+
+    // True once a top-up was stored.
+    bool Resultado() const { return m_recargada; }
+    // Closes the screen with the top-up done, as Aceptar does once it is
+    // stored.
+    void accept() override;
 
     bool RecargaConPuntos = false;
     double PVP = 0;
@@ -63,6 +69,7 @@ protected:
 private:
     std::optional<RecargaTarjeta> m_tarjeta;
     QString m_numero;
+    bool m_recargada = false;
 };
 
 // The card balance query: the customer, balance and points of a card (or

@@ -78,7 +78,6 @@ void frmRecargaTEmpresa2::showEvent(QShowEvent *event)
         if (!m_conPuntos)
             lblRecarga->setText(TextoNumero(DeCentimos(m_importe)) + QStringLiteral("€ Pagado ")
                                 + TextoNumero(DeCentimos(ACentimos(cantidad * PVP))) + u'€');
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
     }
     DialogoConstructor::showEvent(event);
 }
@@ -126,16 +125,16 @@ void frmRecargaTEmpresa2::Aceptar()
             RecargaSaldoTarjeta(m_app, m_numero, m_importe, QStringLiteral("Recarga ") + DescripcionArticulo);
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error en la recarga. Intentelo otra vez. ") + TextoError(e));
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
         return;
     }
+    m_recargada = true;
     DialogoConstructor::accept();
 }
 
 void RecargaTarjetaEmpresa(App &app, const QString &codigo, double cantidad, double pvp, const QString &descripcion,
                            const QString &cliente)
 {
-    auto &d = app.state<EstadoDialogos>();
+    bool recargada = false;
     {
         frmRecargaTEmpresa2 f(app);
         f.NifCliente = cliente;
@@ -143,10 +142,10 @@ void RecargaTarjetaEmpresa(App &app, const QString &codigo, double cantidad, dou
         f.DescripcionArticulo = descripcion;
         f.CodigoArticulo = codigo;
         f.LaCantidad = TextoNumero(cantidad);
-        d.DialogoCancelado = true;
         app.dialogs().show(f);
+        recargada = f.Resultado();
     }
-    if (d.DialogoCancelado)
+    if (!recargada)
         Aviso(app, QStringLiteral("recarga cancelada"));
 }
 

@@ -22,13 +22,15 @@ class TouchButton;
 // price (Pvp2), or times the line's price when it has none. A line priced
 // 0 exchanges the holder's points for balance. Set before it is shown:
 // PVP, CodigoArticulo, LaCantidad, NifCliente, DescripcionArticulo.
-// DialogoCancelado is false after a credited top-up, true otherwise.
+// Resultado() is true after a credited top-up, false otherwise.
 class frmRecargaTEmpresa2 : public DialogoConstructor
 {
     Q_OBJECT
 
 public:
     explicit frmRecargaTEmpresa2(App &app, QWidget *parent = nullptr);
+
+    bool Resultado() const { return m_recargada; }
 
     double PVP = 0;
     QString CodigoArticulo;
@@ -60,6 +62,7 @@ private:
     bool m_cargada = false;
     bool m_conPuntos = false;
     Centimos m_importe = 0;
+    bool m_recargada = false;
     std::optional<RecargaTarjeta> m_tarjeta;
     QString m_numero;
 };

@@ -78,7 +78,7 @@ CargoHotel PantallaHotel::cargoDelImporte() const
 
 void PantallaHotel::cmdSalir_Click()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_aceptado = false;
     QDialog::reject();
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 
@@ -20,7 +21,8 @@ class TouchEdit;
 
 // What the two room charge screens share: the amount to charge, the room
 // typed on a keypad, the outcome of the lookup, and the keys that hand the
-// charge back or leave. Leaving sets DialogoCancelado.
+// charge back or leave. Resultado() is the charge accepted; leaving, or
+// closing any other way, answers nothing.
 class PantallaHotel : public QDialog
 {
     Q_OBJECT
@@ -38,7 +40,10 @@ public:
 
     void cmdSalir_Click();
 
-    const CargoHotel &Resultado() const { return m_cargo; }
+    std::optional<CargoHotel> Resultado() const
+    {
+        return m_aceptado ? std::optional<CargoHotel>(m_cargo) : std::nullopt;
+    }
 
 protected:
     // `puntos` is the size of the captions' letters.
@@ -61,6 +66,7 @@ protected:
 
     App &m_app;
     CargoHotel m_cargo;
+    bool m_aceptado = false;  // the charge was accepted
     QDateTime m_horaBusqueda;
 
 private:

@@ -87,14 +87,7 @@ void sinCliente(App &app)
     app.state<EstadoClienteVenta>().NombreClienteVenta.clear();
 }
 
-// The customer picker; false when it was left without a choice.
-bool eligeCliente(App &app, QWidget *parent)
-{
-    auto &d = app.state<EstadoDialogos>();
-    d.DialogoCancelado = false;
-    FrmClientes2 picker(app, parent);
-    return app.dialogs().show(picker) == QDialog::Accepted && !d.DialogoCancelado;
-}
+
 
 // Under certified invoicing the customer's tax id must pass; refused, the
 // sale is left without customer.
@@ -204,10 +197,10 @@ FinAccionOpciones OpcionesClientes(App &app, QWidget *parent)
 
 FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent)
 {
-    const bool elegido = eligeCliente(app, parent);
+    const ResultadoClientes2 eleccion = FrmClientes2::pide(app, parent);
+    const bool elegido = eleccion.Elegido;
     // A past sale taken over in the customer's consumption history.
-    auto &d = app.state<EstadoDialogos>();
-    const QString traer = d.ModoDialogo == u"TRAERDATOSOLD" ? d.ValorDevuelto.trimmed() : QString();
+    const QString traer = eleccion.DocumentoTraido.trimmed();
     if (elegido && !nifAceptado(app))
         return {};
     if (!elegido || !Pregunta(app, QStringLiteral("¿Es correcto el Cliente ?"))) {
@@ -228,8 +221,7 @@ FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent)
     if (!r)
         Aviso(app, QStringLiteral("No se ha podido asignar el cliente a la mesa: ") + r.error());
     if (!traer.isEmpty()) {
-        d.ModoDialogo.clear();
-        d.TextoMensaje = QStringLiteral("TRAERDATOSOLD");
+        app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("TRAERDATOSOLD");
         return {true, QStringLiteral("TRAERDATOSOLD"), traer};
     }
     return {true, {}};
@@ -254,7 +246,7 @@ FinAccionOpciones AsignaClienteAlbaranMesa(App &app, QWidget *parent)
             SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Impreso = ?, Norden = ? WHERE nMesa = ?"),
                                          {cliente, impreso, numero, mesa});
         };
-        const bool elegido = eligeCliente(app, parent);
+        const bool elegido = FrmClientes2::pide(app, parent).Elegido;
         if (elegido && !nifAceptado(app))
             return;
         if (!elegido) {

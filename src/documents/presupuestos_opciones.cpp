@@ -60,12 +60,9 @@ std::optional<ClientePresupuesto> eligeClientePresupuesto(App &app, QWidget *par
     // The picker writes the sale's customer; the sale keeps its own.
     const EstadoVenta venta = app.state<EstadoVenta>();
     const EstadoClienteVenta cliente = app.state<EstadoClienteVenta>();
-    {
-        FrmClientes2 picker(app, parent);
-        app.dialogs().show(picker);
-    }
+    const bool escogido = FrmClientes2::pide(app, parent).Elegido;
     std::optional<ClientePresupuesto> elegido;
-    if (!app.state<EstadoDialogos>().DialogoCancelado) {
+    if (escogido) {
         const QString codigo = app.state<EstadoVenta>().ClienteActual;
         const db::Recordset rs = SesionPrincipal(app).query(
             TPV_SQL("SELECT Nombre, Telefono, Descuento, TarifaPresupuesto FROM Clientes WHERE CodInterno = ?"), {codigo});

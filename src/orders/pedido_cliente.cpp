@@ -121,14 +121,10 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
     if (pasos.cambiomesa)
         paso([&] { pasos.cambiomesa(caja.PedidosMesa); });
     for (;;) {
-        d.DialogoCancelado = true;
-        {
-            FrmClientes2 picker(app);
-            app.dialogs().show(picker);
-        }
+        const bool elegido = FrmClientes2::pide(app).Elegido;
         if (venta.ClienteActual == u"0")
             EscribeLog(app, QStringLiteral("Seleccionado cliente varios para pedidos"));
-        if (d.DialogoCancelado) {
+        if (!elegido) {
             abandonaPedido(app, pasos);
             return false;
         }

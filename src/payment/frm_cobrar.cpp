@@ -643,7 +643,6 @@ void FrmCobrar::CmdClientes_Click()
     m_botonPulsado = true;
     auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
-    auto &dialogos = m_app.state<EstadoDialogos>();
     venta.AplicaRecargoEquivalencia = false;
     if (m_clienteConOferta) {
         // The customer's offers have taken the lines: a change starts over.
@@ -658,13 +657,12 @@ void FrmCobrar::CmdClientes_Click()
     }
     try {
         venta.DescuentoActual = 0;
-        FrmClientes2 selector(m_app, this);
-        m_app.dialogs().show(selector);
-        if (!dialogos.DialogoCancelado && m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+        const bool elegido = FrmClientes2::pide(m_app, this).Elegido;
+        if (elegido && m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada
             && !CompruebaNifCliente(m_app, cliente.CodigoClienteVenta, venta.ClienteActual)) {
             Aviso(m_app, QStringLiteral("No se puede usar este cliente el CIF/NIF no cumple los requisitos. Modifique el CIF/NIF en la ficha"));
             quitaCliente();
-        } else if (dialogos.DialogoCancelado) {
+        } else if (!elegido) {
             if (Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?")))
                 quitaCliente();
         } else {
@@ -932,17 +930,17 @@ void FrmCobrar::CmdHotel_Click()
     if (fmt::parseNumber(m_app.state<ParametrosCobro>().HotelTipo).value_or(0) == 0) {
         FrmHotel hotel(m_app, this);
         m_app.dialogs().show(hotel);
-        if (d.DialogoCancelado || hotel.result() != QDialog::Accepted)
+        if (!hotel.Resultado())
             return;
-        cargo = hotel.Resultado();
+        cargo = *hotel.Resultado();
         // The sale's customer names the room.
         m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("HH") + cargo.HabitacionHotel;
     } else {
         FrmHotel2 hotel(m_app, this);
         m_app.dialogs().show(hotel);
-        if (d.DialogoCancelado || hotel.result() != QDialog::Accepted)
+        if (!hotel.Resultado())
             return;
-        cargo = hotel.Resultado();
+        cargo = *hotel.Resultado();
     }
     // The room owes the amount: a delivery note on credit to the hotel.
     cobro.FormaPagoActual = QStringLiteral("CRE");

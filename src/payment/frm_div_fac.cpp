@@ -285,9 +285,7 @@ void FrmDivFac::eligeCliente(int fila)
     const QString cliente = venta.ClienteActual;
     const QString codigo = venta.CodInternoCliente;
     const double descuento = venta.DescuentoActual;
-    FrmClientes2 selector(m_app, this);
-    m_app.dialogs().show(selector);
-    if (!m_app.state<EstadoDialogos>().DialogoCancelado && selector.result() == QDialog::Accepted) {
+    if (FrmClientes2::pide(m_app, this).Elegido) {
         ponCelda(fila, ColCliente, nombreClienteDivFac(m_app, venta.ClienteActual));
         ponCelda(fila, ColCodCli, sinClienteDivFac(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual);
         ponCelda(fila, ColDescuento, fmt::formatNumber(venta.DescuentoActual, QString()));

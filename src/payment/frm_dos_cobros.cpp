@@ -343,11 +343,10 @@ void Frm2Cobros::CmdClientes_Click()
 {
     auto &venta = m_app.state<EstadoVenta>();
     const double descuento = venta.DescuentoActual;
-    FrmClientes2 selector(m_app, this);
-    m_app.dialogs().show(selector);
+    const bool elegido = FrmClientes2::pide(m_app, this).Elegido;
     // The amount was settled on the payment screen: the discount stays as it was.
     venta.DescuentoActual = descuento;
-    if (m_app.state<EstadoDialogos>().DialogoCancelado
+    if (!elegido
         && Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?"))) {
         venta.ClienteActual.clear();
         venta.CodInternoCliente = QStringLiteral("0");

@@ -30,13 +30,7 @@ void InstalaAccionesReservas(App &app)
         const ResultadoMesa &r = plano.Resultado();
         return r.Eleccion == ResultadoMesa::Tipo::Mesa ? r.Mesa : QString();
     };
-    a.EligeCliente = [](App &app, QWidget *parent) {
-        auto &d = app.state<EstadoDialogos>();
-        d.DialogoCancelado = true;
-        FrmClientes2 picker(app, parent);
-        app.dialogs().show(picker);
-        return !d.DialogoCancelado;
-    };
+    a.EligeCliente = [](App &app, QWidget *parent) { return FrmClientes2::pide(app, parent).Elegido; };
     a.PideTexto = [](App &app, QWidget *parent, const QString &titulo, QString &texto) {
         const auto tecleado = FrmNuevoCliente::pide(app, parent, titulo, texto);
         if (!tecleado)

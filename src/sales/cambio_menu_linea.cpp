@@ -68,17 +68,18 @@ double DamePvp10Articulo(App &app, const QString &codigo)
     return rs.isEmpty() ? 0 : rs.number(QStringLiteral("Pvp10"));
 }
 
-void ModificaMenuLinea(App &app)
+bool ModificaMenuLinea(App &app)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
     auto &componentes = app.state<ComponentesMenu>();
     auto &dialogos = app.state<EstadoDialogos>();
     const CursoActual curso = app.state<CursoActual>();
+    bool reescrito = false;
     try {
         const db::Recordset cabeza = DameLineaMesa(app, d.Mesa, d.CodigoInterno);
         if (cabeza.isEmpty()) {
             Aviso(app, QStringLiteral("Este producto ya ha sido borrado por otro usuario"));
-            return;
+            return false;
         }
         const QList<LineaTicket> originales = menuGuardados(componentes.PlatosMenuElegidos);
         if (TieneStockMaximo(app, d.Codigo))
@@ -101,7 +102,7 @@ void ModificaMenuLinea(App &app)
             app.dialogs().show(menus);
         }
         if (dialogos.DialogoCancelado)
-            return;
+            return false;
 
         const QList<LineaTicket> nuevos = menuElegidos(componentes.PlatosMenuElegidos);
         // Sent dishes no longer chosen: recorded as cancelled, one each.
@@ -194,7 +195,7 @@ void ModificaMenuLinea(App &app)
             t.commit();
         }
         enlaces = enlacesAntes;
-        dialogos.ValorDevuelto = QStringLiteral("MENUMODIFICADO");
+        reescrito = true;
         // The kitchen hears of the change once it is stored.
         AvisaCambiosMenu(app, originales, componentes.PlatosMenuElegidos, cambios);
     } catch (const db::DbError &e) {
@@ -204,6 +205,7 @@ void ModificaMenuLinea(App &app)
         Aviso(app, e.descripcion());
     }
     app.state<CursoActual>() = curso;
+    return reescrito;
 }
 
 int CambiaCursoLinea(App &app, const QString &grupo)

@@ -12,10 +12,9 @@ class App;
 // line and its old dishes are replaced by the head line and the chosen
 // dishes (GrabaMenuLinea). A kept dish keeps its sent flag; a dish that had
 // been sent to its preparation place and is no longer chosen is recorded in
-// Anulaciones. A cancelled choice changes nothing. Leaves "MENUMODIFICADO"
-// in ValorDevuelto when the menu was rewritten. The course assignment
-// (CursoActual) is left as it was.
-void ModificaMenuLinea(App &app);
+// Anulaciones. A cancelled choice changes nothing. True when the menu was
+// rewritten. The course assignment (CursoActual) is left as it was.
+bool ModificaMenuLinea(App &app);
 
 // Pvp10 of the article; 0 when there is no such article.
 double DamePvp10Articulo(App &app, const QString &codigo);

@@ -43,7 +43,6 @@ public:
         : m_app(app)
         , a(a)
         , p(app.state<EstadoPantallaVentas>())
-        , d(app.state<EstadoDialogos>())
     {
     }
 
@@ -56,18 +55,11 @@ private:
         IntentaPaso(m_app, QString::fromLatin1(kLugar), std::forward<Paso>(f));
     }
 
-    int muestra(QDialog &dialogo)
+    // The keypad titled `titulo` starting at `inicial`, over the sales screen.
+    ResultadoCambiaCantidad teclado(const QString &titulo, const QString &inicial, const QString &modo = QString())
     {
         RefrescaPantallaVentas(m_app);
-        return m_app.dialogs().show(dialogo);
-    }
-    // The keypad; true when it was cancelled.
-    bool teclado()
-    {
-        d.DialogoCancelado = false;
-        FrmCambiaCantidad f(m_app);
-        muestra(f);
-        return d.DialogoCancelado;
+        return FrmCambiaCantidad::pide(m_app, nullptr, titulo, inicial, modo);
     }
 
     std::array<QString, 10> precios() const
@@ -100,7 +92,6 @@ private:
     App &m_app;
     DatosArticulo &a;
     EstadoPantallaVentas &p;
-    EstadoDialogos &d;
     bool PulsarPreticket = false;
     bool PesoSinLeer = false;
 };
@@ -195,14 +186,11 @@ void LookupTactil::pesa(bool alEmpezar)
 
 bool LookupTactil::cantidad(bool conPrecio)
 {
-    d.TextoMensaje = QStringLiteral("Cambio de cantidad");
-    d.ValorDevuelto = QStringLiteral("1");
-    d.ModoDialogo = QStringLiteral("cantidad");
-    const bool cancelado = teclado();
-    p.txtCantidad = d.ValorDevuelto;
-    if (conPrecio && fmt::parseNumber(d.ModoDialogo))
-        p.txtPrecio = d.ModoDialogo;
-    return cancelado;
+    const auto r = teclado(QStringLiteral("Cambio de cantidad"), QStringLiteral("1"), QStringLiteral("cantidad"));
+    p.txtCantidad = r.Valor;
+    if (conPrecio && fmt::parseNumber(r.PrecioUnitario))
+        p.txtPrecio = r.PrecioUnitario;
+    return r.Cancelado;
 }
 
 void LookupTactil::calificadores()
@@ -210,7 +198,7 @@ void LookupTactil::calificadores()
     if (!a.Calificador)
         return;
     paso([&] { BorraCalificadores(m_app); });
-    d.ValorDevuelto = QStringLiteral("NOGRABAR");
+    m_app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("NOGRABAR");
     paso([&] {
         RefrescaPantallaVentas(m_app);
         MuestraModificadores(m_app);
@@ -255,16 +243,14 @@ bool LookupTactil::precioYMete()
         paso([&] { MeteLineaEnMesa(m_app); });
         return true;
     }
-    d.ValorDevuelto = QStringLiteral("0");
     if (a.TipoArticulo == QString(QChar(kTipoSorteo))) {
         paso([&] { AbonoSorteo(m_app, a); });
         return false;
     }
-    d.TextoMensaje = QStringLiteral("Introduzca el Precio");
-    const bool cancelado = teclado();
-    p.txtPrecio = d.ValorDevuelto;
+    const auto r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
+    p.txtPrecio = r.Valor;
     p.txtCantidad = DameCantidadBalanza(m_app, a.SoloPeso, p.txtCantidad);
-    if (cancelado)
+    if (r.Cancelado)
         paso([&] { borrarlinea(m_app); });
     else
         paso([&] { MeteLineaEnMesa(m_app); });
@@ -275,51 +261,42 @@ void LookupTactil::combustible()
 {
     QString precio;
     paso([&] { precio = precioTarifa(); });
-    d.TextoMensaje = p.TxtDescripcion;
-    d.ModoDialogo = p.TxtCodigo;
-    d.ValorDevuelto = precio;
-    d.PrecioDevuelto.clear();
-    d.DialogoCancelado = false;
+    ResultadoGasolina r;
     paso([&] {
-        FrmGasolina f(m_app);
-        muestra(f);
+        RefrescaPantallaVentas(m_app);
+        r = FrmGasolina::pide(m_app, nullptr, p.TxtDescripcion, p.TxtCodigo, precio);
     });
-    if (d.DialogoCancelado) {
-        // A price change in the dialog comes back as a cancel with the new price.
-        if (!d.ValorDevuelto.isEmpty()) {
-            if (const auto nuevo = fmt::parseNumber(d.ValorDevuelto))
-                a.Pvp[0] = *nuevo;
-            d.ValorDevuelto.clear();
-        }
-    } else {
-        const QString litros = d.ValorDevuelto;
-        if (!d.ModoDialogo.isEmpty())
-            p.TxtDescripcion = a.Descripcion + QStringLiteral("  ") + d.ModoDialogo;
-        p.txtCantidad = litros;
-        p.txtPrecio = precio;
-        p.PuntosLinea = a.Puntos;
-        p.LugarPreparacionLinea = lugar();
-        p.IvaLinea = a.IvaArticulo;
-        p.FamiliaLinea = a.CodigoFamilia;
-        bool anadida = false;
-        paso([&] { anadida = MeteLineaEnMesa(m_app); });
-        // The discount goes with its fuel line, never alone.
-        if (anadida && !d.PrecioDevuelto.isEmpty()) {
-            p.TxtCodigo = QStringLiteral("0098");
-            p.TxtDescripcion = QStringLiteral("Dto RDL 6/2022 29-03");
-            p.txtCantidad = litros;
-            p.txtPrecio = d.PrecioDevuelto;
-            p.PuntosLinea = 0;
-            p.LugarPreparacionLinea = QStringLiteral("0");
-            p.FamiliaLinea = QStringLiteral("00");
-            p.TipoArticuloLinea = QStringLiteral("O");
-            p.IvaLinea = 0;
-            d.TextoMensaje.clear();
-            paso([&] { MeteLineaEnMesa(m_app); });
-        }
+    if (r.NuevoPrecio) {
+        if (const auto nuevo = fmt::parseNumber(*r.NuevoPrecio))
+            a.Pvp[0] = *nuevo;
+        return;
     }
-    d.TextoMensaje.clear();
-    d.ModoDialogo.clear();
+    if (!r.Venta)
+        return;
+    const VentaGasolina &v = *r.Venta;
+    if (!v.Matricula.isEmpty())
+        p.TxtDescripcion = a.Descripcion + QStringLiteral("  ") + v.Matricula;
+    p.txtCantidad = v.Litros;
+    p.txtPrecio = precio;
+    p.PuntosLinea = a.Puntos;
+    p.LugarPreparacionLinea = lugar();
+    p.IvaLinea = a.IvaArticulo;
+    p.FamiliaLinea = a.CodigoFamilia;
+    bool anadida = false;
+    paso([&] { anadida = MeteLineaEnMesa(m_app, fmt::parseNumber(v.Importe)); });
+    // The discount goes with its fuel line, never alone.
+    if (anadida && !v.Descuento.isEmpty()) {
+        p.TxtCodigo = QStringLiteral("0098");
+        p.TxtDescripcion = QStringLiteral("Dto RDL 6/2022 29-03");
+        p.txtCantidad = v.Litros;
+        p.txtPrecio = v.Descuento;
+        p.PuntosLinea = 0;
+        p.LugarPreparacionLinea = QStringLiteral("0");
+        p.FamiliaLinea = QStringLiteral("00");
+        p.TipoArticuloLinea = QStringLiteral("O");
+        p.IvaLinea = 0;
+        paso([&] { MeteLineaEnMesa(m_app); });
+    }
 }
 
 void LookupTactil::varios()

@@ -46,9 +46,13 @@ void ponFondo(QLineEdit *e, QRgb color)
 
 } // namespace
 
-FrmGasolina::FrmGasolina(App &app, QWidget *parent)
+FrmGasolina::FrmGasolina(App &app, const QString &titulo, const QString &codigo, const QString &precio,
+                         QWidget *parent)
     : DialogoConstructor(app, QStringLiteral("FrmGasolina"), QString(), parent)
     , Label1(lblTitulo)
+    , CodigoArticulo(codigo)
+    , m_titulo(titulo)
+    , m_precio(precio)
 {
     auto *rejilla = new QGridLayout(Area);
     txtCantidad = campo(Area, "txtCantidad");
@@ -88,6 +92,14 @@ FrmGasolina::FrmGasolina(App &app, QWidget *parent)
     connect(Command1, &QAbstractButton::clicked, this, &FrmGasolina::Command1_Click);
 }
 
+ResultadoGasolina FrmGasolina::pide(App &app, QWidget *parent, const QString &titulo, const QString &codigo,
+                                    const QString &precio)
+{
+    FrmGasolina f(app, titulo, codigo, precio, parent);
+    app.dialogs().show(f);
+    return f.Resultado();
+}
+
 void FrmGasolina::showEvent(QShowEvent *event)
 {
     if (!m_cargado) {
@@ -100,10 +112,8 @@ void FrmGasolina::showEvent(QShowEvent *event)
 void FrmGasolina::carga()
 {
     Cargando = true;
-    const auto &d = m_app.state<EstadoDialogos>();
-    Label1->setText(d.TextoMensaje);
-    CodigoArticulo = d.ModoDialogo;
-    Text1->setText(d.ValorDevuelto);
+    Label1->setText(m_titulo);
+    Text1->setText(m_precio);
     Text3->clear();
     txtCantidad->clear();
     Text2->clear();
@@ -218,7 +228,6 @@ void FrmGasolina::Text2_Click()
 
 void FrmGasolina::Text1_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     muestraBotones(false);
     const bool permitido = clavePrivilegiada(
         QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para cambiar el precio"));
@@ -240,8 +249,8 @@ void FrmGasolina::Text1_Click()
     txtCantidad->clear();
     Text2->clear();
     Text1->setText(*valor);
-    d.ModoDialogo = *valor;
-    d.ValorDevuelto = *valor;
+    m_resultado = ResultadoGasolina{};
+    m_resultado.NuevoPrecio = *valor;
     DialogoConstructor::reject();
 }
 
@@ -279,28 +288,22 @@ void FrmGasolina::Command1_Click() { Text3->clear(); }
 
 void FrmGasolina::accept()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     const auto litros = fmt::parseNumber(txtCantidad->text());
     if (!litros || *litros <= 0) {
         Aviso(m_app, QStringLiteral("Introduzca los litros o el importe pagado."));
         return;
     }
-    d.ValorDevuelto = fmt::formatNumber(TruncaDecimales(*litros, 2), QString());
-    d.TextoMensaje = Text2->text();
-    d.ModoDialogo = Text3->text();
+    VentaGasolina v;
+    v.Litros = fmt::formatNumber(TruncaDecimales(*litros, 2), QString());
+    v.Importe = Text2->text();
+    v.Matricula = Text3->text();
     if (Check1->isChecked()) {
-        d.TextoMensaje = FormateaCuatroDecimalesSegunBase(m_app, *litros * precioLitro());
-        d.PrecioDevuelto = Text4->text();
-    } else {
-        d.PrecioDevuelto.clear();
+        v.Importe = FormateaCuatroDecimalesSegunBase(m_app, *litros * precioLitro());
+        v.Descuento = Text4->text();
     }
+    m_resultado = ResultadoGasolina{};
+    m_resultado.Venta = std::move(v);
     DialogoConstructor::accept();
-}
-
-void FrmGasolina::reject()
-{
-    m_app.state<EstadoDialogos>().ValorDevuelto.clear();
-    DialogoConstructor::reject();
 }
 
 } // namespace tpv

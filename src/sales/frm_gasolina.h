@@ -26,28 +26,41 @@ inline const Ajuste<QString> kDescuentoGasolinaActivo{"ValoresDefecto", "Descuen
 // db::DbError.
 void CambiaPvpGasolina(App &app, const QString &codigo, double precio);
 
-// The fuel sale dialog. Before it is shown: TextoMensaje the article's name
-// (its title), ModoDialogo the article code, ValorDevuelto the price per
-// litre. The litres (txtCantidad), amount paid (Text2), price (Text1) and
-// plate (Text3) boxes are touch fields: a press opens the keypad or the
-// keyboard. The litres and the amount are coupled, the one entered last
-// decides the other (the amount less the discount per litre when it is
-// applied). "Aplicar descuento" (Check1) and the price need the code of a
-// privileged user.
+// What the fuel dialog answered. A sale (Venta) when it was accepted; a new
+// price (NuevoPrecio) when a price change was completed, which closes it
+// without a sale; neither when it was cancelled or closed otherwise.
+struct VentaGasolina {
+    QString Litros;     // the litres cut (not rounded) to two decimals
+    QString Importe;    // the amount box, or litres x price with four decimals when the discount is applied
+    QString Matricula;  // the plate, "" when none
+    QString Descuento;  // the discount box when applied, else ""
+};
+struct ResultadoGasolina {
+    std::optional<VentaGasolina> Venta;
+    std::optional<QString> NuevoPrecio;  // as typed; already stored as the article's price
+};
+
+// The fuel sale dialog for the article `codigo` titled with its name, at
+// the price per litre `precio`. The litres (txtCantidad), amount paid
+// (Text2), price (Text1) and plate (Text3) boxes are touch fields: a press
+// opens the keypad or the keyboard. The litres and the amount are coupled,
+// the one entered last decides the other (the amount less the discount per
+// litre when it is applied). "Aplicar descuento" (Check1) and the price
+// need the code of a privileged user.
 //
-// Accept: ValorDevuelto the litres cut (not rounded) to two decimals;
-// TextoMensaje the amount box, or litres x price with four decimals when
-// the discount is applied; ModoDialogo the plate; PrecioDevuelto the
-// discount box when applied, else ""; DialogoCancelado false. Without
-// litres it says so and stays open. Cancel: ValorDevuelto "",
-// DialogoCancelado true. A completed price change: the price is stored,
-// DialogoCancelado true, ValorDevuelto and ModoDialogo the new price.
+// Accept without litres says so and stays open. Resultado() is read after
+// it has closed; pide() shows it and returns that.
 class FrmGasolina : public DialogoConstructor
 {
     Q_OBJECT
 
 public:
-    explicit FrmGasolina(App &app, QWidget *parent = nullptr);
+    FrmGasolina(App &app, const QString &titulo, const QString &codigo, const QString &precio,
+                QWidget *parent = nullptr);
+
+    static ResultadoGasolina pide(App &app, QWidget *parent, const QString &titulo, const QString &codigo,
+                                  const QString &precio);
+    const ResultadoGasolina &Resultado() const { return m_resultado; }
 
     QLabel *Label1;          // the title
     QLineEdit *txtCantidad;  // "Cantidad": litres
@@ -70,7 +83,6 @@ public:
     void Command1_Click();
 
     void accept() override;
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -87,7 +99,10 @@ private:
     bool clavePrivilegiada(const QString &titulo);
     void muestraBotones(bool visibles);
 
+    QString m_titulo;
+    QString m_precio;
     bool m_cargado = false;
+    ResultadoGasolina m_resultado;
 };
 
 } // namespace tpv

@@ -403,7 +403,6 @@ ResultadoModificadores2 MuestraModificadores2(App &app, const std::array<short, 
         d.TextoMensaje = QStringLiteral("Crear nuevo calificador en la familia ") + caption;
         d.ModoDialogo = grupo;
         d.ModoNuevoCliente = 3;
-        d.DialogoCancelado = false;
         FrmNuevoCliente prompt(app, &pantalla);
         for (const GrupoModificadores &g : pantalla.ListaGruposModificadores)
             for (const CalificadorDeGrupo &q : g.Calificadores)

@@ -69,7 +69,7 @@ void LlenaGridPlatos(QTableWidget *grid, const QList<QStringList> &filas)
     grid->setFixedSize(ui::twips(3975) + 2 * grid->frameWidth(), alto);
 }
 
-FrmPlatos::FrmPlatos(App &app, QWidget *parent)
+FrmPlatos::FrmPlatos(App &app, QWidget *parent, bool desdeMenus)
     : QDialog(parent)
     , m_app(app)
 {
@@ -92,12 +92,8 @@ FrmPlatos::FrmPlatos(App &app, QWidget *parent)
     LlenaGridPlatos(MSHPlatos, filas);
     Command1->setFixedSize(MSHPlatos->width(), ui::twips(900));
 
-    auto &d = app.state<EstadoDialogos>();
-    const bool desdeMenus = d.ValorDevuelto == u"DESDEMENUS";
-    if (desdeMenus) {
+    if (desdeMenus)
         Command1->hide();
-        d.ValorDevuelto.clear();
-    }
     adjustSize();
     setFixedSize(sizeHint());
     if (desdeMenus) {

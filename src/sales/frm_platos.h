@@ -17,15 +17,14 @@ class TouchButton;
 // colour. A row pressed makes that course current (GrupoPlatoActual,
 // DescripcionPlatoActual, ColorPlatoActual) and closes the form; "ANULAR
 // ASIGNACIÓN" (Command1) switches the course assignment off
-// (AsignaGrupoPlatos) and leaves the current course as it was. With
-// ValorDevuelto "DESDEMENUS" (opened from a set menu) the form is centred
-// without Command1, and ValorDevuelto is cleared.
+// (AsignaGrupoPlatos) and leaves the current course as it was. Opened from
+// a set menu (`desdeMenus`) the form is centred without Command1.
 class FrmPlatos : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit FrmPlatos(App &app, QWidget *parent = nullptr);
+    explicit FrmPlatos(App &app, QWidget *parent = nullptr, bool desdeMenus = false);
 
     QTableWidget *MSHPlatos;
     ui::TouchButton *Command1;

@@ -390,11 +390,10 @@ void muestraLineaGuardada(App &app, const LineaTecleada &t, const LineaMesaNueva
 
 } // namespace
 
-bool MeteLineaEnMesa(App &app)
+bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible)
 {
     auto &p = app.state<EstadoPantallaVentas>();
     auto &venta = app.state<EstadoVenta>();
-    auto &d = app.state<EstadoDialogos>();
     const auto &pg = app.state<ParametrosPantallaVentas>();
     const auto &curso = app.state<CursoActual>();
 
@@ -427,7 +426,7 @@ bool MeteLineaEnMesa(App &app)
         t.precio = *precioLeido;
         t.importe = DeCentimos(ACentimos(t.precio * t.cantidad));
         if (t.tipo == u"H")
-            t.importe = fmt::parseNumber(d.TextoMensaje).value_or(t.cantidad * t.precio);
+            t.importe = importeCombustible.value_or(t.cantidad * t.precio);
         else if (t.invitado)
             t.importe = 0;
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -23,8 +25,9 @@ class App;
 // (ModificaStockDia, with ControlStockDia) are written in one transaction.
 //
 // The line amount is quantity x unit price rounded to two decimals; 0 for an
-// invited line (EsInvitacion); for a fuel line ("H") the amount the fuel
-// dialog left in TextoMensaje when it is a number. With UsarOfertas a
+// invited line (EsInvitacion); for a fuel line ("H") `importeCombustible`,
+// the amount the fuel dialog gave, when there is one (else quantity x price
+// unrounded). With UsarOfertas a
 // weight-tariff offer for the quantity replaces the unit price first.
 // Type "E" (card top-up): with a price the notice "Para realizar la recarga,
 // cierre la cuenta y introduzca la tarjeta" and the line goes on; without
@@ -37,7 +40,7 @@ class App;
 // keep the line for another try. A lost connection is recovered
 // (ReconectaBaseDatos) and the store tried again. Returns true when the line
 // was added.
-bool MeteLineaEnMesa(App &app);
+bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible = std::nullopt);
 
 // Puts the order grid's row marker on the last line (LineaActual =
 // SiguienteLinea - 1, then Colocacursor).

@@ -47,9 +47,8 @@ void PreguntaCanjePuntos(App &app, Centimos importe, const QString &familia)
         frmRecargaTEmpresa f(app);
         f.RecargaConPuntos = !(importe > 0);
         f.PVP = DeCentimos(importe);
-        d.DialogoCancelado = true;
         app.dialogs().show(f);
-        cancelado = d.DialogoCancelado;
+        cancelado = !f.Resultado();
         tipoCobro = f.TipoCobro1;
         cargado = f.PVP;  // what the screen credited
     });

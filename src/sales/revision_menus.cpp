@@ -17,7 +17,6 @@ PreguntasRevisionMenus PreguntasRevisionPlatos(App &app)
         auto &d = app.state<EstadoDialogos>();
         auto &actual = app.state<CursoActual>();
         const CursoActual antes = actual;
-        d.ValorDevuelto = QStringLiteral("DESDEMENUS");
         d.TextoMensaje = plato;
         d.ModoDialogo = curso;
         int resultado = QDialog::Rejected;

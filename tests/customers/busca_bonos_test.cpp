@@ -168,19 +168,58 @@ TEST_P(BuscaBonosTest, TheSearchScreenHandsBackTheChosenCodeOrNothing)
     {
         FrmBuscaBono f(t.app());
         t->dialogs().show(f);
+        ASSERT_TRUE(f.Resultado());
+        EXPECT_FALSE(f.Resultado()->isEmpty());
     }
-    EXPECT_FALSE(d.DialogoCancelado);
-    EXPECT_FALSE(d.ValorDevuelto.isEmpty());
 
+    // Left without a choice it answers nothing, whatever an earlier screen
+    // left in the shared values.
     d.ValorDevuelto = QStringLiteral("antes");
+    d.DialogoCancelado = false;
     t.dialogs().expect(QStringLiteral("FrmBuscaBono"), [](QDialog &dlg) { static_cast<FrmBuscaBono &>(dlg).Command1->click(); });
     {
         FrmBuscaBono f(t.app());
         t->dialogs().show(f);
+        EXPECT_EQ(f.Resultado(), std::nullopt);
     }
-    EXPECT_TRUE(d.DialogoCancelado);
     EXPECT_EQ(d.ValorDevuelto, QStringLiteral("antes"));
     t.dialogs().verifyAllShown();
+}
+
+TEST_P(BuscaBonosTest, TheConsultKeyTakesTheCodeChosenInTheSearchOrCloses)
+{
+    cuatroBonos();
+    auto &d = t->state<EstadoDialogos>();
+    for (const bool elige : {true, false}) {
+        SCOPED_TRACE(elige);
+        // An earlier screen's answer decides nothing.
+        d.DialogoCancelado = false;
+        d.ValorDevuelto = QStringLiteral("antes");
+        QString elegido;
+        t.dialogs().expect(QStringLiteral("FrmBuscaCodigoBono"), [&](QDialog &dlg) {
+            auto &f = static_cast<FrmBuscaCodigoBono &>(dlg);
+            t.dialogs().expect(QStringLiteral("FrmBuscaBono"), [&](QDialog &b) {
+                auto &busca = static_cast<FrmBuscaBono &>(b);
+                if (!elige) {
+                    busca.Command1->click();
+                    return;
+                }
+                elegido = busca.Buscar->item(1, 1)->text();
+                busca.Buscar->cellClicked(1, 2);
+            });
+            f.Command2->click();
+            EXPECT_EQ(f.isVisible(), elige);
+            if (elige) {
+                EXPECT_FALSE(elegido.isEmpty());
+                EXPECT_EQ(f.Text1->text(), elegido);
+                f.Command1->click();
+            }
+        });
+        FrmBuscaCodigoBono f(t.app());
+        f.SoloConsulta = true;
+        t->dialogs().show(f);
+        t.dialogs().verifyAllShown();
+    }
 }
 
 TEST_P(BuscaBonosTest, TheWholeTableIsPaidLineByLineWhileUsesRemain)

@@ -91,7 +91,7 @@ TEST_P(ConsumosClienteTest, TheScreenShowsTheSalesAndTheChosenSalesLines)
     f.myCLIENTE = QStringLiteral("Luisa Habitual Tlf: 600111222");
     t.app().dialogs().show(f);
     t.dialogs().verifyAllShown();
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_FALSE(f.Resultado());
 }
 
 TEST_P(ConsumosClienteTest, ASaleTakenOverChoosesTheCustomerAndACustomerWithoutSalesCancels)
@@ -115,15 +115,19 @@ TEST_P(ConsumosClienteTest, ASaleTakenOverChoosesTheCustomerAndACustomerWithoutS
             if (!conVentas)
                 picker.cmdSalir->click();
         });
-        FrmClientes2 picker(t.app());
-        t.app().dialogs().show(picker);
+        // What an earlier screen left in the shared values decides nothing.
+        auto &d = t->state<EstadoDialogos>();
+        d.DialogoCancelado = conVentas;
+        d.ModoDialogo = QStringLiteral("TRAERDATOSOLD");
+        d.ValorDevuelto = QStringLiteral("TA0000000000099");
+        const ResultadoClientes2 r = FrmClientes2::pide(t.app());
         t.dialogs().verifyAllShown();
-        const auto &d = t->state<EstadoDialogos>();
-        EXPECT_EQ(d.DialogoCancelado, !conVentas);
+        EXPECT_EQ(r.Elegido, conVentas);
         if (conVentas) {
             EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("C30"));
-            EXPECT_EQ(d.ModoDialogo, QStringLiteral("TRAERDATOSOLD"));
-            EXPECT_EQ(d.ValorDevuelto, QStringLiteral("TA0000000000100"));
+            EXPECT_EQ(r.DocumentoTraido, QStringLiteral("TA0000000000100"));
+        } else {
+            EXPECT_TRUE(r.DocumentoTraido.isEmpty());
         }
     }
 }

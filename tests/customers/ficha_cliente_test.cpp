@@ -255,7 +255,7 @@ TEST_P(FichaClienteScreen, ANewCustomerIsStoredAndBecomesTheSalesCustomer)
         f.FpGrabar->click();
     });
     t->dialogs().show(picker);
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(picker.Resultado().Elegido);
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("42"));
     EXPECT_EQ(t->state<EstadoClienteVenta>().NombreClienteVenta, QStringLiteral("Talleres Sur"));
     EXPECT_EQ(t->state<EstadoClienteVenta>().CodigoClienteVenta, QStringLiteral("12345678Z"));
@@ -311,6 +311,7 @@ TEST_P(FichaClienteScreen, TouchingALineOfTheLiveSearchChoosesThatCustomer)
     });
     t->dialogs().show(f);
     EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(f.Resultado(), std::optional<QString>(QStringLiteral("1")));
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("1"));
     EXPECT_EQ(t->state<EstadoClienteVenta>().NombreClienteVenta, QStringLiteral("Mariana"));
     EXPECT_TRUE(LeeCliente(t.app(), QStringLiteral("2")) == std::nullopt);

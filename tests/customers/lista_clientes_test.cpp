@@ -99,8 +99,9 @@ TEST_P(ListaClientesScreen, OpensWithEveryCustomerButTheSundryOneAndSearchesOnly
         EXPECT_EQ(lista.Rejilla->currentColumn(), 1);
         d.accept();
     });
+    t->state<EstadoDialogos>().DialogoCancelado = true;
     t->dialogs().show(lista);
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(lista.Resultado(), std::optional<QString>(QStringLiteral("3")));
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("3"));
     EXPECT_EQ(t->state<EstadoClienteVenta>().NombreClienteVenta, QStringLiteral("Garaje Norte"));
     EXPECT_EQ(t->state<EstadoClienteVenta>().DireccionCliente, QStringLiteral("Calle"));
@@ -136,8 +137,9 @@ TEST_P(ListaClientesScreen, InOrdersModeAPhoneIsFoundInTheNotesOrOfferedAsNew)
         EXPECT_TRUE(lista.isVisible());
         d.reject();
     });
+    t->state<EstadoDialogos>().DialogoCancelado = false;
     t->dialogs().show(lista);
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(lista.Resultado(), std::nullopt);
     t.dialogs().verifyAllShown();
 }
 

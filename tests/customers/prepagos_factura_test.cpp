@@ -78,10 +78,9 @@ TEST_P(PrepagosFacturaTest, TheTickedInvoiceIsHandedBackAndNoneTickedCancels)
         });
         picker.Command1->click();
         t.dialogs().verifyAllShown();
-        const auto &d = t->state<EstadoDialogos>();
-        EXPECT_FALSE(d.DialogoCancelado);
-        EXPECT_EQ(d.TextoMensaje, QStringLiteral("C40"));
-        EXPECT_EQ(d.ModoDialogo, QStringLiteral("FA0000000000010"));
+        ASSERT_TRUE(picker.Resultado());
+        EXPECT_EQ(picker.Resultado()->Cliente, QStringLiteral("C40"));
+        EXPECT_EQ(picker.Resultado()->Documento, QStringLiteral("FA0000000000010"));
     }
     FrmMuestraPrepago picker(t.app());
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
@@ -90,7 +89,15 @@ TEST_P(PrepagosFacturaTest, TheTickedInvoiceIsHandedBackAndNoneTickedCancels)
     });
     picker.Command1->click();
     t.dialogs().verifyAllShown();
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_FALSE(picker.Resultado());
+
+    // "Cancelar" answers nothing.
+    FrmMuestraPrepago otro(t.app());
+    otro.MarcaFila(0);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    otro.Command3->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(otro.Resultado());
 }
 
 TPV_ENGINE_TEST_SUITE(PrepagosFacturaTest);

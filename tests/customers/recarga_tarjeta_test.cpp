@@ -1,5 +1,6 @@
 // Company-card top-ups on both engines: exact cents, the balance read again
 // inside the transaction, points exchanged once, unknown cards untouched.
+#include "customers/frm_clientes2.h"
 #include "customers/frm_recarga_t_empresa.h"
 #include "customers/recarga_tarjeta.h"
 #include "core/mensajes.h"
@@ -115,7 +116,7 @@ TEST_P(RecargaTarjetaTest, TheScreenFindsTheCardAndTopsItUp)
         f.cmdAceptar->click();
     });
     t->dialogs().show(f);
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(f.Resultado());
     EXPECT_EQ(f.TipoCobro1, QString());
     EXPECT_DOUBLE_EQ(saldo("7"), 12.86);
 }
@@ -138,11 +139,11 @@ TEST_P(RecargaTarjetaTest, TheQueryScreenShowsACardAndWritesNothing)
         EXPECT_EQ(f.lblRecarga->text(), QStringLiteral("0,0"));
         // Picked without a card: found by its internal code, no message.
         f.txtCodigoTarjeta->clear();
-        t.dialogs().expect(QStringLiteral("FrmClientes2"), [this](QDialog &d) {
-            t->state<EstadoVenta>().ClienteActual = QStringLiteral("9");
-            t->state<EstadoVenta>().CodInternoCliente = QStringLiteral("0");
-            t->state<EstadoDialogos>().DialogoCancelado = false;
-            d.QDialog::accept();
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+            auto &picker = static_cast<FrmClientes2 &>(d);
+            picker.Buscar(QStringLiteral("Sin Tarjeta"));
+            ASSERT_EQ(picker.Clientes().size(), 1);
+            picker.EligeCliente(0);
         });
         f.Command1->click();
         EXPECT_EQ(f.txtCodigoTarjeta->text(), QStringLiteral("0"));
@@ -160,7 +161,7 @@ TEST_P(RecargaTarjetaTest, TheQueryScreenShowsACardAndWritesNothing)
     });
     t->dialogs().show(f);
     t.dialogs().verifyAllShown();
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_FALSE(f.Resultado());
     EXPECT_DOUBLE_EQ(saldo("7"), 10.456);
     EXPECT_EQ(filas("Movimiento"), 0);
 }

@@ -23,6 +23,7 @@
 #include "documents/frm_tipo.h"
 #include "documents/frm_asocia_albaran_cliente.h"
 #include "customers/frm_clientes2.h"
+#include "customers/frm_consumos.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_avisos_web.h"
 #include "documents/opciones.h"
@@ -1077,7 +1078,7 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
 // a No brings nothing.
 TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
 {
-    const QString pasado = ticket(41);
+    const QString pasado = ticket(41, QStringLiteral("CON"), true);
     t->state<EstadoVenta>().MesaActual = QStringLiteral("1");
     for (const bool confirma : {false, true}) {
         SCOPED_TRACE(confirma);
@@ -1089,11 +1090,14 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
             auto &picker = static_cast<FrmClientes2 &>(d);
             picker.Buscar(QString());
             ASSERT_FALSE(picker.Clientes().isEmpty());
-            // What the history's transfer key leaves.
-            t->state<EstadoDialogos>().ModoDialogo = QStringLiteral("TRAERDATOSOLD");
-            t->state<EstadoDialogos>().ValorDevuelto = pasado;
-            picker.EligeCliente(0);
+            // The past sale is the first customer's; its history's transfer key
+            // takes it over.
+            c().execute(QStringLiteral("UPDATE Ventas SET Cliente = ? WHERE Documento = ?"),
+                        {picker.Clientes().at(0).CodInterno, pasado});
+            picker.Command3->click();
         });
+        t.dialogs().expect(QStringLiteral("FrmConsumos"),
+                           [](QDialog &h) { static_cast<FrmConsumos &>(h).CmdTranspaso->click(); });
         respuesta(QStringLiteral("¿Es correcto el Cliente ?"), confirma);
         if (!confirma)
             t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
@@ -1103,9 +1107,27 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
         EXPECT_EQ(r.LineasTraer.size(), confirma ? 2 : 0);
         if (confirma) {
             EXPECT_EQ(r.DocumentoTraido, pasado);
-            EXPECT_EQ(t->state<EstadoDialogos>().ModoDialogo, QString());
         }
     }
+
+    // A customer chosen straight from the list brings nothing, whatever an
+    // earlier history left in the shared values.
+    t->state<EstadoDialogos>().ModoDialogo = QStringLiteral("TRAERDATOSOLD");
+    t->state<EstadoDialogos>().ValorDevuelto = pasado;
+    t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
+    t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
+                       [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
+    t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+        auto &picker = static_cast<FrmClientes2 &>(d);
+        picker.Buscar(QString());
+        picker.EligeCliente(0);
+    });
+    respuesta(QStringLiteral("¿Es correcto el Cliente ?"), true);
+    const ResultadoOpciones r = MuestraOpciones(t.app(), nullptr, QString());
+    t.dialogs().verifyAllShown();
+    EXPECT_NE(r.Codigo, QStringLiteral("TRAERDATOSOLD"));
+    EXPECT_TRUE(r.LineasTraer.isEmpty());
+    EXPECT_TRUE(r.DocumentoTraido.isEmpty());
 }
 
 // The customer of the table's delivery note: a table not printed takes the

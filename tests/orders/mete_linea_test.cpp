@@ -256,12 +256,19 @@ TEST_P(MeteLineaEnMesaTest, InvitedLineIsStoredAtZero)
 
 TEST_P(MeteLineaEnMesaTest, FuelLineTakesTheAmountTheDialogGave)
 {
-    t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("30");
-    pendiente(QStringLiteral("GASOIL"), QStringLiteral("Gasoil"), QStringLiteral("20,13"), QStringLiteral("1,49"),
-              QStringLiteral("H"));
-    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    // A text an earlier dialog left behind decides nothing.
+    t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("7");
+    struct Caso {
+        std::optional<double> importe;
+        double precio;
+    };
+    for (const Caso &c : {Caso{30, 30}, Caso{std::nullopt, 20.13 * 1.49}}) {
+        pendiente(QStringLiteral("GASOIL"), QStringLiteral("Gasoil"), QStringLiteral("20,13"), QStringLiteral("1,49"),
+                  QStringLiteral("H"));
+        ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app(), c.importe));
+        EXPECT_NEAR(venta().LineasTicket.last().Precio, c.precio, 1e-9);
+    }
     EXPECT_DOUBLE_EQ(filas().number(QStringLiteral("Precio")), 30);
-    EXPECT_DOUBLE_EQ(venta().LineasTicket.at(1).Precio, 30);
 }
 
 TEST_P(MeteLineaEnMesaTest, WeightTariffReplacesThePriceBeforeTheAmount)

@@ -666,12 +666,11 @@ TEST_P(CambioMenuTest, TheChosenDishesReplaceTheOldOnesAndASentDishTakenOffIsRec
         e(1, 1) = dato(QString(), "FLAN", "Flan", "1", false);
         d.accept();
     });
-    ModificaMenuLinea(t.app());
+    EXPECT_TRUE(ModificaMenuLinea(t.app()));
     t.dialogs().verifyAllShown();
     EXPECT_EQ(lineasMesa(), (QStringList{QStringLiteral("MENU|M|1|10|10|0"), QStringLiteral("FLAN|P|1|0|0|0"),
                                          QStringLiteral("FILETE|P|1|0|0|0")}));
     EXPECT_EQ(registros(), QStringList{QStringLiteral("Sopa")});
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("MENUMODIFICADO"));
     EXPECT_EQ(t->state<CursoActual>().GrupoPlatoActual, antes.GrupoPlatoActual);
 }
 
@@ -679,7 +678,7 @@ TEST_P(CambioMenuTest, SupplementsPriceTheDishesAndACancelChangesNothing)
 {
     const QStringList antes = lineasMesa();
     t.dialogs().expect(QStringLiteral("FrmMenus"), ScriptedDialogs::reject());
-    ModificaMenuLinea(t.app());
+    EXPECT_FALSE(ModificaMenuLinea(t.app()));
     EXPECT_EQ(lineasMesa(), antes);
     EXPECT_TRUE(registros().isEmpty());
     // A menu with supplements: the steak's Pvp10 prices it, twice over for two.

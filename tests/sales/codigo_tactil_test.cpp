@@ -1,6 +1,9 @@
 #include "sales/codigo_tactil.h"
 
 #include "ui/frm_cambia_cantidad.h"
+#include "access/frm_apertura_sesion.h"
+#include "core/carga_grupos_usuarios.h"
+#include "platform/recordset.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -16,6 +19,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -165,21 +171,43 @@ TEST_P(VerificaCodigoTactilTest, FuelWithDiscountAddsTheFuelAndTheDiscountLines)
 
 TEST_P(VerificaCodigoTactilTest, FuelPriceChangeOrCancelAddsNoLine)
 {
-    // The dialog's price change comes back as a cancel with the new price.
+    // An administrator's code and the new price close the dialog with it.
+    tpv::CargaGruposUsuarios(t.app(), tpv::db::Recordset({QStringLiteral("Usuario"), QStringLiteral("Grupo")},
+                                                         {{QStringLiteral("1"), QStringLiteral("ADMINISTRADORES")}}));
     t.dialogs().expect(QStringLiteral("FrmGasolina"), [this](QDialog &d) {
-        d.reject();
-        t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("1,6");
+        t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [](QDialog &c) {
+            auto &s = static_cast<tpv::FrmAperturaSesion &>(c);
+            s.txtCantidad->setText(QStringLiteral("1"));
+            s.AceptarAperturaSesion();
+        });
+        teclado(QStringLiteral("1,6"));
+        static_cast<tpv::FrmGasolina &>(d).Text1_Click();
     });
     DatosArticulo a = articulo(QStringLiteral("GASOIL"), QStringLiteral("Gasoil"), 1.5, QStringLiteral("H"));
     tpv::VerificaCodigoTactil(t.app(), a);
+    t.dialogs().verifyAllShown();
     EXPECT_DOUBLE_EQ(a.Pvp[0], 1.6);
     EXPECT_TRUE(lineas().isEmpty());
 
-    t.dialogs().expect(QStringLiteral("FrmGasolina"), [](QDialog &d) { d.reject(); });
-    tpv::VerificaCodigoTactil(t.app(), a);
-    EXPECT_DOUBLE_EQ(a.Pvp[0], 1.6);
-    EXPECT_TRUE(lineas().isEmpty());
-    EXPECT_EQ(filas(), 0);
+    // Cancelled, or closed without a key while the shared values still hold
+    // an earlier dialog's answer: no line and the price stays.
+    const std::vector<std::function<void(QDialog &)>> cierres = {
+        [](QDialog &d) { d.reject(); },
+        [this](QDialog &d) {
+            auto &e = t->state<EstadoDialogos>();
+            e.DialogoCancelado = false;
+            e.ValorDevuelto = QStringLiteral("5");
+            e.TextoMensaje = QStringLiteral("7,5");
+            d.done(QDialog::Rejected);
+        },
+    };
+    for (const auto &cierre : cierres) {
+        t.dialogs().expect(QStringLiteral("FrmGasolina"), cierre);
+        tpv::VerificaCodigoTactil(t.app(), a);
+        EXPECT_DOUBLE_EQ(a.Pvp[0], 1.6);
+        EXPECT_TRUE(lineas().isEmpty());
+        EXPECT_EQ(filas(), 0);
+    }
 }
 
 TEST_P(VerificaCodigoTactilTest, LowerCaseFuelLetterIsAnOrdinaryArticle)

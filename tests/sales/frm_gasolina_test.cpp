@@ -38,21 +38,17 @@ protected:
     }
 
     // Shows the dialog for the article at the price; `dentro` drives it.
-    void abre(const QString &precio, std::function<void(FrmGasolina &)> dentro)
+    // Returns what it answered.
+    ResultadoGasolina abre(const QString &precio, std::function<void(FrmGasolina &)> dentro)
     {
-        auto &d = t->state<EstadoDialogos>();
-        d.TextoMensaje = QStringLiteral("Gasoil");
-        d.ModoDialogo = articulo;
-        d.ValorDevuelto = precio;
-        d.PrecioDevuelto.clear();
         t.dialogs().expect(QStringLiteral("FrmGasolina"), [dentro](QDialog &dlg) { dentro(static_cast<FrmGasolina &>(dlg)); });
         // The screens the dialog opens come after it.
         for (const auto &p : pendientes)
             p();
         pendientes.clear();
-        FrmGasolina f(t.app());
-        t.dialogs().show(f);
+        const ResultadoGasolina r = FrmGasolina::pide(t.app(), nullptr, QStringLiteral("Gasoil"), articulo, precio);
         t.dialogs().verifyAllShown();
+        return r;
     }
 
     // The next numeric keypad: checks its prompt, types the value (null
@@ -92,8 +88,6 @@ protected:
         pendientes.push_back([this] { t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { m.accept(); }); });
     }
 
-    EstadoDialogos &d() { return t->state<EstadoDialogos>(); }
-
     QString articulo;
     std::vector<std::function<void()>> pendientes;
 };
@@ -107,7 +101,7 @@ TEST_P(FrmGasolinaScreen, LitresGiveTheAmountAndComeBackCutToTwoDecimals)
     };
     for (const Caso &c : {Caso{"12,345", 12.34, "18,52"}, Caso{"12", 12, "18,00"}, Caso{"10", 10, "15,00"}}) {
         teclado(QStringLiteral("Litros"), QString::fromLatin1(c.litros));
-        abre(QStringLiteral("1,5"), [&](FrmGasolina &g) {
+        const auto r = abre(QStringLiteral("1,5"), [&](FrmGasolina &g) {
             EXPECT_EQ(g.Label1->text(), QStringLiteral("Gasoil"));
             EXPECT_FALSE(g.Check1->isChecked());
             EXPECT_EQ(g.Text4->text(), QStringLiteral("0,00"));
@@ -116,22 +110,26 @@ TEST_P(FrmGasolinaScreen, LitresGiveTheAmountAndComeBackCutToTwoDecimals)
             EXPECT_TRUE(g.Aceptarr[0]->isVisibleTo(&g));
             g.Aceptarr[0]->click();
         });
-        EXPECT_FALSE(d().DialogoCancelado);
-        EXPECT_EQ(d().ValorDevuelto, fmt::formatNumber(c.devueltos, QString())) << c.litros;
-        EXPECT_EQ(d().TextoMensaje, QString::fromLatin1(c.importe));
-        EXPECT_TRUE(d().PrecioDevuelto.isEmpty());
+        ASSERT_TRUE(r.Venta) << c.litros;
+        EXPECT_FALSE(r.NuevoPrecio);
+        EXPECT_EQ(r.Venta->Litros, fmt::formatNumber(c.devueltos, QString())) << c.litros;
+        EXPECT_EQ(r.Venta->Importe, QString::fromLatin1(c.importe));
+        EXPECT_TRUE(r.Venta->Descuento.isEmpty());
+        EXPECT_TRUE(r.Venta->Matricula.isEmpty());
     }
-    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("10"));
 
-    // Without litres the dialog says so and stays.
+    // Without litres the dialog says so and stays; cancelled it answers
+    // nothing, whatever an earlier dialog left in the shared values.
+    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("10");
+    t->state<EstadoDialogos>().DialogoCancelado = false;
     aviso();
-    abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
+    const auto r = abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
         g.accept();
         EXPECT_TRUE(g.isVisible());
         g.Aceptarr[3]->click();
     });
-    EXPECT_TRUE(d().DialogoCancelado);
-    EXPECT_TRUE(d().ValorDevuelto.isEmpty());
+    EXPECT_FALSE(r.Venta);
+    EXPECT_FALSE(r.NuevoPrecio);
 }
 
 TEST_P(FrmGasolinaScreen, TheDiscountComesOffTheAmountPaidAndComesBackApart)
@@ -139,29 +137,31 @@ TEST_P(FrmGasolinaScreen, TheDiscountComesOffTheAmountPaidAndComesBackApart)
     kDescuentoGasolina.guarda(t.app(), QStringLiteral("-0,2"));
     kDescuentoGasolinaActivo.guarda(t.app(), QStringLiteral("SI"));
     teclado(QStringLiteral("Pagado"), QStringLiteral("21"));
-    abre(QStringLiteral("1,6"), [](FrmGasolina &g) {
+    auto r = abre(QStringLiteral("1,6"), [](FrmGasolina &g) {
         EXPECT_TRUE(g.Check1->isChecked());
         g.Text2_Click();
         EXPECT_EQ(g.txtCantidad->text(), QStringLiteral("15,0000"));
         g.Text3->setText(QStringLiteral("1234ABC"));
         g.accept();
     });
-    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("15"));
-    EXPECT_EQ(d().TextoMensaje, QStringLiteral("24,0000"));
-    EXPECT_EQ(d().PrecioDevuelto, QStringLiteral("-0,2"));
-    EXPECT_EQ(d().ModoDialogo, QStringLiteral("1234ABC"));
+    ASSERT_TRUE(r.Venta);
+    EXPECT_EQ(r.Venta->Litros, QStringLiteral("15"));
+    EXPECT_EQ(r.Venta->Importe, QStringLiteral("24,0000"));
+    EXPECT_EQ(r.Venta->Descuento, QStringLiteral("-0,2"));
+    EXPECT_EQ(r.Venta->Matricula, QStringLiteral("1234ABC"));
 
     // Entering the litres shows the amount before the discount; a "0,00"
     // discount loaded is handed back as it is.
     kDescuentoGasolina.guarda(t.app(), QStringLiteral("0,00"));
     teclado(QStringLiteral("Litros"), QStringLiteral("10"));
-    abre(QStringLiteral("1,6"), [](FrmGasolina &g) {
+    r = abre(QStringLiteral("1,6"), [](FrmGasolina &g) {
         g.txtCantidad_Click();
         EXPECT_EQ(g.Text2->text(), QStringLiteral("16,00"));
         g.accept();
     });
-    EXPECT_EQ(d().PrecioDevuelto, QStringLiteral("0,00"));
-    EXPECT_EQ(d().TextoMensaje, QStringLiteral("16,0000"));
+    ASSERT_TRUE(r.Venta);
+    EXPECT_EQ(r.Venta->Descuento, QStringLiteral("0,00"));
+    EXPECT_EQ(r.Venta->Importe, QStringLiteral("16,0000"));
 
     // A price the discount cancels out gives no litres.
     kDescuentoGasolina.guarda(t.app(), QStringLiteral("-1,6"));
@@ -211,19 +211,20 @@ TEST_P(FrmGasolinaScreen, APrivilegedCodeChangesThePriceAndClosesWithoutASale)
 {
     // Refused code: stays open, price as it was.
     clave(QStringLiteral("2"));
-    abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
+    auto r = abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
         g.Text1_Click();
         EXPECT_TRUE(g.isVisible());
         EXPECT_EQ(g.Text1->text(), QStringLiteral("1,5"));
         g.reject();
     });
+    EXPECT_FALSE(r.NuevoPrecio);
+    EXPECT_FALSE(r.Venta);
 
     clave(QStringLiteral("1"));
     teclado(QStringLiteral("nuevo precio"), QStringLiteral("1,7"));
-    abre(QStringLiteral("1,5"), [](FrmGasolina &g) { g.Text1_Click(); });
-    EXPECT_TRUE(d().DialogoCancelado);
-    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("1,7"));
-    EXPECT_EQ(d().ModoDialogo, QStringLiteral("1,7"));
+    r = abre(QStringLiteral("1,5"), [](FrmGasolina &g) { g.Text1_Click(); });
+    EXPECT_EQ(r.NuevoPrecio, QStringLiteral("1,7"));
+    EXPECT_FALSE(r.Venta);
     EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT PVP1 FROM MaestroArticulos WHERE Codigo = ?"), {articulo})
                          .number(QStringLiteral("PVP1")),
                      1.7);
@@ -233,7 +234,7 @@ TEST_P(FrmGasolinaScreen, APlateKeepsItsFirstTenCharacters)
 {
     pendientes.push_back([this] {
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &dlg) {
-            EXPECT_EQ(d().TextoMensaje, QStringLiteral("Introduzca matricula"));
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Introduzca matricula"));
             static_cast<FrmNuevoCliente &>(dlg).txtTexto->setText(QStringLiteral(" 1234ABCDEFGH"));
             dlg.accept();
         });

@@ -94,10 +94,12 @@ TEST_P(PlatosScreen, TheCourseKeyGivesNewLinesTheCourseUntilItsAssignmentIsCance
 TEST_P(PlatosScreen, FromASetMenuThePickerIsCentredWithoutCancel)
 {
     cargagrupoplatos(t.app());
+    // What an earlier screen left in the shared values decides nothing.
     t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("DESDEMENUS");
-    FrmPlatos f(t.app());
-    EXPECT_FALSE(f.Command1->isVisibleTo(&f));
-    EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
+    for (const bool desdeMenus : {true, false}) {
+        FrmPlatos f(t.app(), nullptr, desdeMenus);
+        EXPECT_EQ(f.Command1->isVisibleTo(&f), !desdeMenus);
+    }
 }
 
 TEST_P(PlatosScreen, ChangingADishCourseOrTakingItsCourseAway)
