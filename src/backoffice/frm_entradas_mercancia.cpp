@@ -609,14 +609,14 @@ void FrmEntradasMercancia::buscaArticuloEnFila(bool soloCompras)
     const int r = MshEntrada->currentRow();
     if (r < 1)
         return;
-    MuestraBuscar(m_app, this, [soloCompras](FrmBuscar &b) {
+    const std::optional<QString> elegido = MuestraBuscar(m_app, this, [soloCompras](FrmBuscar &b) {
         b.EstamosBuscarArticulos = true;
         b.EstamosCompras = soloCompras;
         // A shop's dialog shows again as it was left.
         if (!b.EsTienda)
             b.Busca();
     });
-    if (m_app.state<EstadoDialogos>().DialogoCancelado)
+    if (!elegido)
         return;
     const auto &res = m_app.state<ResultadosBusqueda>();
     ponCelda(r, ColDescripcion, res.DescripcionBuscada);

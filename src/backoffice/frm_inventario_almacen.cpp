@@ -93,8 +93,7 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     connect(Command1, &QAbstractButton::clicked, this, &FrmInventarioAlmacen::Inventario);
     connect(cmdSalir, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(btnBuscar, &QAbstractButton::clicked, this, [this] {
-        MuestraBuscar(m_app, this, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
-        if (!m_app.state<EstadoDialogos>().DialogoCancelado) {
+        if (MuestraBuscar(m_app, this, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; })) {
             m_articulo = m_app.state<ResultadosBusqueda>().CodigoBuscado;
             Text1->setText(m_app.state<ResultadosBusqueda>().DescripcionBuscada);
         }

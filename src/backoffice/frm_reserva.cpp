@@ -1157,12 +1157,12 @@ void frmReserva::PideTexto(QLineEdit *campo, const QString &titulo)
 
 void frmReserva::PideArticulo()
 {
-    MuestraBuscar(m_app, this, [](FrmBuscar &b) {
+    const std::optional<QString> elegido = MuestraBuscar(m_app, this, [](FrmBuscar &b) {
         b.EstamosBuscarArticulos = true;
         b.EstamosCompras = false;
         b.EstamosBuscandoVentas = true;
     });
-    if (!m_app.state<EstadoDialogos>().DialogoCancelado) {
+    if (elegido) {
         const auto &r = m_app.state<ResultadosBusqueda>();
         Text6->setText(r.DescripcionBuscada);
         TagArticulo = r.CodigoBuscado;

@@ -110,7 +110,7 @@ TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
     ficha.txtOrden->setText(QStringLiteral("x"));
     ficha.Check1->setChecked(true);
     ficha.CmdCobrar->click();
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(ficha.Resultado());
     const FichaEdicion f = *CargaFichaArticulo(t.app(), QStringLiteral("B"));
     EXPECT_EQ(f.Pvp[1], 2.5);
     EXPECT_EQ(f.CodigosBarrasExtra[0], QStringLiteral("0"));
@@ -121,7 +121,7 @@ TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
     otra.show();
     otra.Text1->setText(QStringLiteral("no se graba"));
     otra.cmdSalir->click();
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_FALSE(otra.Resultado());
     EXPECT_EQ(CargaFichaArticulo(t.app(), QStringLiteral("C"))->Descripcion, QStringLiteral("Café"));
 }
 
