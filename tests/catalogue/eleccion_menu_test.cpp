@@ -241,10 +241,7 @@ TEST(FrmModificaCanMenu, KeysEditTheNumberAndAcceptTakesItsWholePart)
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.inicial) + " / " + c.teclas);
         test::TestApp t;
-        auto &d = t->state<EstadoDialogos>();
-        d.ValorDevuelto = QString::fromLatin1(c.inicial);
-        d.TextoMensaje = QStringLiteral("Numero de Platos del Menu");
-        FrmModificaCanMenu k(t.app());
+        FrmModificaCanMenu k(t.app(), QStringLiteral("Numero de Platos del Menu"), QString::fromLatin1(c.inicial));
         EXPECT_EQ(k.lblTitulo->text(), QStringLiteral("Numero de Platos del Menu"));
         for (const char *tecla = c.teclas; *tecla; ++tecla) {
             if (*tecla == '+')
@@ -257,25 +254,23 @@ TEST(FrmModificaCanMenu, KeysEditTheNumberAndAcceptTakesItsWholePart)
                 k.Numeros[size_t(*tecla - '0')]->click();
         }
         EXPECT_EQ(k.txtCantidad->text(), QString::fromLatin1(c.caja));
-        d.DialogoCancelado = true;
         k.Aceptar2->click();
         if (c.devuelto) {
-            EXPECT_EQ(d.ValorDevuelto, QString::fromLatin1(c.devuelto));
-            EXPECT_FALSE(d.DialogoCancelado);
+            EXPECT_EQ(k.Resultado(), QString::fromLatin1(c.devuelto).toLongLong());
+            EXPECT_EQ(k.result(), QDialog::Accepted);
         } else {
-            EXPECT_EQ(d.ValorDevuelto, QString::fromLatin1(c.inicial));
-            EXPECT_TRUE(d.DialogoCancelado);
+            EXPECT_FALSE(k.Resultado());
             EXPECT_EQ(k.txtCantidad->selectedText(), k.txtCantidad->text());
         }
     }
-    // Cancel leaves the value the caller set.
+    // Cancel hands nothing back, after a number accepted too.
     test::TestApp t;
-    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("3");
-    FrmModificaCanMenu k(t.app());
+    FrmModificaCanMenu k(t.app(), QString(), QStringLiteral("3"));
     k.Numeros[8]->click();
+    k.Aceptar2->click();
+    ASSERT_EQ(k.Resultado(), 8);  // the starting value was selected
     k.Cancelar->click();
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
+    EXPECT_FALSE(k.Resultado());
 }
 
 // ---------------------------------------------------------------- the dishes review
