@@ -459,13 +459,13 @@ void FrmMenus::platoEnviado(int c, int p)
 
 void FrmMenus::accept()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_cancelado = false;
     QDialog::accept();
 }
 
 void FrmMenus::reject()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_cancelado = true;
     QDialog::reject();
 }
 

@@ -707,13 +707,12 @@ void Busqueda::menu(const Fila &articulo)
     d.TextoMensaje = menus.isEmpty() ? QStringLiteral("1") : menus;
     d.ModoDialogo = fila.Descripcion;
     d.ValorDevuelto = codigo;
-    d.DialogoCancelado = false;
     builder.PlatosPendientes = false;
     builder.Preguntas = PreguntasRevisionPlatos(m_app);
     bool cancelado = true;
     paso([&] {
         muestra(builder);
-        cancelado = d.DialogoCancelado;
+        cancelado = !builder.Resultado();
     });
     if (cancelado) {
         borrarlinea(m_app);

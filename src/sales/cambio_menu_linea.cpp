@@ -92,16 +92,15 @@ void ModificaMenuLinea(App &app)
         dialogos.ValorDevuelto = d.Codigo;
         dialogos.TextoMensaje = d.Cantidad;
         dialogos.ModoDialogo = d.Producto;
-        dialogos.DialogoCancelado = false;
         {
             const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(app);
             FrmMenus &menus = *pantalla;
             menus.PlatosPendientes = true;
             menus.Preguntas = PreguntasRevisionPlatos(app);
             app.dialogs().show(menus);
+            if (!menus.Resultado())
+                return;
         }
-        if (dialogos.DialogoCancelado)
-            return;
 
         const QList<LineaTicket> nuevos = menuElegidos(componentes.PlatosMenuElegidos);
         // Sent dishes no longer chosen: recorded as cancelled, one each.
