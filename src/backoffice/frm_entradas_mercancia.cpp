@@ -647,11 +647,9 @@ void FrmEntradasMercancia::FpBuscar_Click()
     if (c == ColDescripcion) {
         buscaArticuloEnFila(true);
     } else if (c == ColFactor && r >= 1) {
-        {
-            FrmFactorConversion factores(m_app, this);
-            m_app.dialogs().show(factores);
-        }
-        if (!m_app.state<EstadoDialogos>().DialogoCancelado) {
+        FrmFactorConversion factores(m_app, this);
+        m_app.dialogs().show(factores);
+        if (factores.Resultado()) {
             const auto &res = m_app.state<ResultadosBusqueda>();
             ponCelda(r, ColFactor, res.DescripcionBuscada);
             ponCelda(r, ColCodigoFactor, res.CodigoBuscado);

@@ -106,8 +106,8 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
         if (familias.Lista->count() == 0)
             familias.TxtBuscar->clear();
         m_app.dialogs().show(familias);
-        if (!m_app.state<EstadoDialogos>().DialogoCancelado)
-            Text3->setText(familias.CodigoElegido);
+        if (familias.Resultado())
+            Text3->setText(*familias.Resultado());
     });
     connect(Check3, &QCheckBox::clicked, this, [this](bool marcada) {
         if (marcada) {
