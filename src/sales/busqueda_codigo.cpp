@@ -169,13 +169,12 @@ private:
         RefrescaPantallaVentas(m_app);
         return m_app.dialogs().show(dialogo);
     }
-    // The keypad; true when it was cancelled.
-    bool teclado()
+    // The keypad titled `titulo`, starting at `inicial`, over the sales
+    // screen shown first; its answer.
+    ResultadoCambiaCantidad teclado(const QString &titulo, const QString &inicial, const QString &modo = QString())
     {
-        d.DialogoCancelado = false;
-        FrmCambiaCantidad f(m_app);
-        muestra(f);
-        return d.DialogoCancelado;
+        RefrescaPantallaVentas(m_app);
+        return FrmCambiaCantidad::pide(m_app, nullptr, titulo, inicial, modo);
     }
     // The sales screen is repainted before the notice covers it.
     void mensaje(const QString &textoMensaje)
@@ -207,14 +206,13 @@ private:
     {
         bool cancelado = false;
         if (si([&] { return !esNumero(p.txtCantidad) || p.txtCantidad == u"1"; })) {
-            d.TextoMensaje = QStringLiteral("Cambio de cantidad");
-            d.ModoDialogo = QStringLiteral("cantidad");
-            d.ValorDevuelto = QStringLiteral("1");
-            cancelado = teclado();
-            p.txtCantidad = d.ValorDevuelto;
-            // The keypad's unit-price key leaves the price in ModoDialogo.
-            if (precioDesdeTeclado && esNumero(d.ModoDialogo))
-                p.txtPrecio = d.ModoDialogo;
+            const ResultadoCambiaCantidad r =
+                teclado(QStringLiteral("Cambio de cantidad"), QStringLiteral("1"), QStringLiteral("cantidad"));
+            cancelado = r.Cancelado;
+            p.txtCantidad = r.Valor;
+            // The price typed after the keypad's unit-price key.
+            if (precioDesdeTeclado && esNumero(r.PrecioUnitario))
+                p.txtPrecio = r.PrecioUnitario;
         }
         if (cancelado)
             borrarlinea(m_app);
@@ -237,11 +235,9 @@ private:
     bool precioAbiertoYMete(const std::function<void()> &alEntrarPrecio = {})
     {
         if (p.txtPrecio == u"0") {
-            d.ValorDevuelto = QStringLiteral("0");
-            d.TextoMensaje = QStringLiteral("Introduzca el Precio");
-            const bool cancelado = teclado();
-            p.txtPrecio = d.ValorDevuelto;
-            if (cancelado) {
+            const ResultadoCambiaCantidad r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
+            p.txtPrecio = r.Valor;
+            if (r.Cancelado) {
                 borrarlinea(m_app);
                 return false;
             }
@@ -690,11 +686,9 @@ void Busqueda::menu(const Fila &articulo)
         return;
     }
     if (p.txtPrecio == u"0") {
-        d.ValorDevuelto = QStringLiteral("0");
-        d.TextoMensaje = QStringLiteral("Introduzca el Precio");
-        const bool cancelado = teclado();
-        p.txtPrecio = d.ValorDevuelto;
-        if (cancelado) {
+        const ResultadoCambiaCantidad r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
+        p.txtPrecio = r.Valor;
+        if (r.Cancelado) {
             borrarlinea(m_app);
             fin();
             return;

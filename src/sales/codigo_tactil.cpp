@@ -61,13 +61,12 @@ private:
         RefrescaPantallaVentas(m_app);
         return m_app.dialogs().show(dialogo);
     }
-    // The keypad; true when it was cancelled.
-    bool teclado()
+    // The keypad titled `titulo`, starting at `inicial`, over the sales
+    // screen shown first; its answer.
+    ResultadoCambiaCantidad teclado(const QString &titulo, const QString &inicial, const QString &modo = QString())
     {
-        d.DialogoCancelado = false;
-        FrmCambiaCantidad f(m_app);
-        muestra(f);
-        return d.DialogoCancelado;
+        RefrescaPantallaVentas(m_app);
+        return FrmCambiaCantidad::pide(m_app, nullptr, titulo, inicial, modo);
     }
 
     std::array<QString, 10> precios() const
@@ -195,14 +194,12 @@ void LookupTactil::pesa(bool alEmpezar)
 
 bool LookupTactil::cantidad(bool conPrecio)
 {
-    d.TextoMensaje = QStringLiteral("Cambio de cantidad");
-    d.ValorDevuelto = QStringLiteral("1");
-    d.ModoDialogo = QStringLiteral("cantidad");
-    const bool cancelado = teclado();
-    p.txtCantidad = d.ValorDevuelto;
-    if (conPrecio && fmt::parseNumber(d.ModoDialogo))
-        p.txtPrecio = d.ModoDialogo;
-    return cancelado;
+    const ResultadoCambiaCantidad r =
+        teclado(QStringLiteral("Cambio de cantidad"), QStringLiteral("1"), QStringLiteral("cantidad"));
+    p.txtCantidad = r.Valor;
+    if (conPrecio && fmt::parseNumber(r.PrecioUnitario))
+        p.txtPrecio = r.PrecioUnitario;
+    return r.Cancelado;
 }
 
 void LookupTactil::calificadores()
@@ -260,11 +257,10 @@ bool LookupTactil::precioYMete()
         paso([&] { AbonoSorteo(m_app, a); });
         return false;
     }
-    d.TextoMensaje = QStringLiteral("Introduzca el Precio");
-    const bool cancelado = teclado();
-    p.txtPrecio = d.ValorDevuelto;
+    const ResultadoCambiaCantidad r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
+    p.txtPrecio = r.Valor;
     p.txtCantidad = DameCantidadBalanza(m_app, a.SoloPeso, p.txtCantidad);
-    if (cancelado)
+    if (r.Cancelado)
         paso([&] { borrarlinea(m_app); });
     else
         paso([&] { MeteLineaEnMesa(m_app); });
