@@ -181,7 +181,7 @@ void frmReserva::conecta()
     connect(Command3, &QAbstractButton::clicked, this, [mueve] { mueve(1); });
     connect(command4, &QAbstractButton::clicked, this, [mueve] { mueve(-1); });
     connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = !m_grabada;
+        m_entregada = m_grabada;
         if (m_grabada)
             accept();
         else
@@ -350,8 +350,6 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
         e->installEventFilter(this);
 
     conecta();
-
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
 frmReserva::~frmReserva()

@@ -953,7 +953,7 @@ void frmPlanoGrafico::SonicClickUltra1_Click()
     editor.forzarhora = DTPicker1->time().toString(QStringLiteral("HH:mm"));
     m_app.dialogs().show(editor);
     // A saved reservation reopens the plan to show it.
-    if (!d.DialogoCancelado) {
+    if (editor.Resultado()) {
         cierraCon(QStringLiteral("REABRE"));
         return;
     }
