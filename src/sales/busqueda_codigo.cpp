@@ -608,9 +608,8 @@ void Busqueda::fastFood(const Fila &articulo)
     builder.CodigoArticuloEscandallar = codigo;
     bool cancelado = false;
     paso([&] {
-        d.DialogoCancelado = false;
         muestra(builder);
-        cancelado = d.DialogoCancelado;
+        cancelado = !builder.Resultado();
     });
     if (cancelado) {
         pasosFinales();

@@ -160,9 +160,8 @@ void InstalaCompletaArticulosBuscados(App &app)
         builder.CodigoArticuloEscandallar = codigo;
         auto &d = app.state<EstadoDialogos>();
         d.ValorDevuelto = codigo;
-        d.DialogoCancelado = false;
         app.dialogs().show(builder);
-        return !d.DialogoCancelado;
+        return builder.Resultado();
     };
     b.PasameElcodigoARticulo = [](App &app, QString &codigo) { PasameElcodigoARticulo(app, codigo); };
 }
