@@ -379,7 +379,8 @@ void FrmCamareroHuella::IdentificaOperador()
             return;
         }
         eventoCamaras(m_app, QStringLiteral("Soy ") + o.Nombre);
-        m_app.state<EstadoDialogos>().ValorDevuelto = o.Codigo;
+        // Listing his consumption or answering the switch-off notice, the
+        // operator is not the screen's answer.
         if (VerConsumosPendientes) {
             VerConsumosPendientes = false;
             // The listing shows the operator just identified.
@@ -407,6 +408,7 @@ void FrmCamareroHuella::IdentificaOperador()
                 aviso->accept();
             return;
         }
+        m_operador = o.Codigo;
         TmrSalida->start();
     } catch (const std::exception &e) {
         Aviso(m_app, TextoError(e));
@@ -450,6 +452,7 @@ void FrmCamareroHuella::DesactivaPulseras(const QString &codigo)
     {
         FrmCamareroGrafico grafico(m_app, this);
         m_app.dialogs().show(grafico);
+        m_operador = grafico.Resultado();
     }
     m_enDialogo = false;
     QDialog::accept();

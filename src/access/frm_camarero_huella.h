@@ -19,15 +19,16 @@ namespace tpv {
 // never with their operator codes; a recognised finger hands its
 // operator's code over instead. An operator not clocked in is refused with
 // "Operador no activo" and the operators are read again. A successful
-// identification leaves the code in ValorDevuelto and closes the screen
-// 200 ms later (TmrSalida), unless:
+// identification makes the code the screen's Resultado() and closes the
+// screen 200 ms later (TmrSalida), unless:
 // - "Ventas pendientes operador" was answered yes: the identified
-//   operator's pending consumption is listed and the screen stays open;
+//   operator's pending consumption is listed, the screen stays open and
+//   he is not its answer;
 // - "Desactivar pulseras operador" is asking, on its notice, for the
 //   operator: an operator recognised by finger with the right "CLAVE_OFF"
 //   switches wristband identification off at this till (first card codes
 //   blanked in memory, the picture picker from then on) and the picture
-//   picker takes the screen's place.
+//   picker takes the screen's place, its choice the screen's answer.
 // While it waits the screen shows the time, the last sale, the support
 // texts (LineasPubli, one every 8 s) and, with VisorPubli, the customer
 // display's advert lines.

@@ -82,9 +82,7 @@ void FrmClave2::showEvent(QShowEvent *event)
         m_cargado = true;
         ui::CargaImagenesTeclado(*this);
         Aceptarr[3]->setPicture(ui::FrmDibujosMesas::numeros(13));
-        auto &d = m_app.state<EstadoDialogos>();
-        d.ValorDevuelto.clear();
-        Label2->setText(d.TextoMensaje);
+        Label2->setText(m_app.state<EstadoDialogos>().TextoMensaje);
         setWindowState(windowState() | Qt::WindowMaximized);
         Text1->setFocus();
     }
@@ -116,13 +114,13 @@ void FrmClave2::MarcaOperadorTarjetas()
 
 void FrmClave2::accept()
 {
-    m_app.state<EstadoDialogos>().ValorDevuelto = Text1->text();
+    m_codigo = Text1->text();
     QDialog::done(QDialog::Accepted);
 }
 
 void FrmClave2::reject()
 {
-    m_app.state<EstadoDialogos>().ValorDevuelto.clear();
+    m_codigo.reset();
     QDialog::done(QDialog::Rejected);
 }
 

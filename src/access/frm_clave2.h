@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -15,9 +17,10 @@ class TouchEdit;
 } // namespace ui
 
 // The full-screen keypad for an operator's code. The caller sets
-// TextoMensaje (the prompt) and shows it modally; afterwards ValorDevuelto
-// holds the code typed or read from a card, or "" when the keypad was
-// cancelled or an empty entry accepted. It judges nothing: the caller
+// TextoMensaje (the prompt) and shows it modally; afterwards Resultado()
+// holds the code typed or read from a card ("" for an empty entry
+// accepted), and nothing when the keypad was cancelled or closed otherwise.
+// It judges nothing: the caller
 // compares the code. The entry shows "#" for every character and takes at
 // most 50; Enter does not accept.
 //
@@ -40,6 +43,7 @@ public:
     void MarcaOperadorTarjetas();
     void accept() override;
     void reject() override;
+    const std::optional<QString> &Resultado() const { return m_codigo; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -51,6 +55,7 @@ private:
 
     App &m_app;
     bool m_cargado = false;
+    std::optional<QString> m_codigo;
 };
 
 } // namespace tpv

@@ -123,7 +123,7 @@ void FrmLoginCamarero::accept()
             return;
         }
         auto &id = m_app.state<EstadoIdentificacionOperador>();
-        m_app.state<EstadoDialogos>().ValorDevuelto = o->Codigo;
+        m_operador = o->Codigo;
         id.CodigoOperadorIdentificado = o->Codigo;
         id.NombreOperadorIdentificado = o->Nombre;
         id.FotoOperadorIdentificado = o->Foto;
@@ -225,23 +225,25 @@ void FrmCamareroGrafico::accept()
 {
     m_app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
     if (QListWidgetItem *item = Lista->currentItem())
-        m_app.state<EstadoDialogos>().ValorDevuelto = item->data(Qt::UserRole).toString();
+        m_operador = item->data(Qt::UserRole).toString();
     QDialog::accept();
 }
 
-void MuestraLoginCamarero(App &app)
+std::optional<QString> MuestraLoginCamarero(App &app)
 {
     std::unique_ptr<FrmLoginCamarero> dialogo =
         ModoHuella(app) ? std::make_unique<FrmCamareroHuella>(app) : std::make_unique<FrmCamareroPulsera>(app);
     app.dialogs().show(*dialogo);
     app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
+    return dialogo->Resultado();
 }
 
-void MuestraCamareroGrafico(App &app)
+std::optional<QString> MuestraCamareroGrafico(App &app)
 {
     FrmCamareroGrafico dialogo(app);
     app.dialogs().show(dialogo);
     app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
+    return dialogo.Resultado();
 }
 
 } // namespace tpv

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -38,8 +40,12 @@ public:
 
     void accept() override;
 
+    // The identified operator's code; empty while nobody identified.
+    const std::optional<QString> &Resultado() const { return m_operador; }
+
 protected:
     App &m_app;
+    std::optional<QString> m_operador;
 };
 
 // An operator's picture in the picker: his photo file when it loads, else
@@ -47,8 +53,8 @@ protected:
 QIcon FotoOperadorLista(const DatosOperador &operador, QSize tamano);
 
 // The operator picture grid: the active operators; Aceptar with one chosen
-// leaves its code in ValorDevuelto (left as it was when none is chosen)
-// and resets TicksInactividad.
+// makes its code the screen's Resultado() (none when none is chosen) and
+// resets TicksInactividad.
 class FrmCamareroGrafico : public QDialog
 {
     Q_OBJECT
@@ -68,18 +74,21 @@ public:
     void seleccionaOperador(const QString &codigo);
     void accept() override;
 
+    // The chosen operator's code; empty while none was chosen.
+    const std::optional<QString> &Resultado() const { return m_operador; }
+
 private:
     void cargaLista();
     App &m_app;
+    std::optional<QString> m_operador;
 };
 
 // Shows the identification screen modally (FrmCamareroHuella in fingerprint
-// mode, else FrmCamareroPulsera); the identified operator's code is
-// left in ValorDevuelto (as it was when nobody identifies) and
-// TicksInactividad is reset to 0.
-void MuestraLoginCamarero(App &app);
+// mode, else FrmCamareroPulsera) and resets TicksInactividad to 0; returns
+// the identified operator's code, empty when nobody identified.
+std::optional<QString> MuestraLoginCamarero(App &app);
 
-// Shows FrmCamareroGrafico modally (same hand-over as MuestraLoginCamarero).
-void MuestraCamareroGrafico(App &app);
+// Shows FrmCamareroGrafico modally; returns as MuestraLoginCamarero does.
+std::optional<QString> MuestraCamareroGrafico(App &app);
 
 } // namespace tpv

@@ -1,7 +1,6 @@
 #include "backoffice/frm_busca_familia.h"
 
 #include "core/app.h"
-#include "core/mensajes.h"
 #include "state/catalogo_listas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -51,7 +50,6 @@ FrmBuscaFamilia::FrmBuscaFamilia(App &app, QWidget *parent) : QDialog(parent), m
     connect(Lista, &QListWidget::itemDoubleClicked, this, &FrmBuscaFamilia::accept);
     connect(fpAceptar, &QAbstractButton::clicked, this, &FrmBuscaFamilia::accept);
     connect(fpSalir, &QAbstractButton::clicked, this, &FrmBuscaFamilia::reject);
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     Busca();
 }
 
@@ -88,13 +86,13 @@ void FrmBuscaFamilia::accept()
     }
     CodigoElegido = item->data(Qt::UserRole).toString();
     DescripcionElegida = item->data(Qt::UserRole + 1).toString();
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_elegida = CodigoElegido;
     QDialog::accept();
 }
 
 void FrmBuscaFamilia::reject()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_elegida.reset();
     QDialog::reject();
 }
 

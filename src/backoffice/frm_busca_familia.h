@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include <optional>
 #include <QString>
 
 class QLineEdit;
@@ -15,8 +17,8 @@ namespace ui { class TouchButton; }
 // catalogue by description, narrowed by the typed text (code or any part
 // of the description, any letter case). Aceptar (or a double touch) with a
 // family chosen leaves its code and description in CodigoElegido and
-// DescripcionElegida and DialogoCancelado false; Salir, or Aceptar with
-// none chosen, leaves DialogoCancelado true.
+// DescripcionElegida and makes the code its Resultado(); Salir, or Aceptar
+// with none chosen, hands nothing back.
 class FrmBuscaFamilia : public QDialog
 {
     Q_OBJECT
@@ -36,9 +38,11 @@ public:
     void Busca();
     void accept() override;
     void reject() override;
+    const std::optional<QString> &Resultado() const { return m_elegida; }
 
 private:
     App &m_app;
+    std::optional<QString> m_elegida;
 };
 
 } // namespace tpv

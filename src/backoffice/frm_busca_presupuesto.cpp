@@ -172,7 +172,6 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
             MshConsumos->setCurrentCell(MshConsumos->currentRow() + 1, 0);
     });
     connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
         if (ArranqueAuto && SalirAWindows) {
             SalirAWindows();
             return;
@@ -199,7 +198,6 @@ void FrmBuscaPresupuesto::showEvent(QShowEvent *event)
         return;
     m_abierto = true;
     IntentaPaso(m_app, QStringLiteral("AgregaCamposPresupuesto "), [&] { AgregaCamposPresupuesto(m_app); });
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     m_cargando = true;
     dtpFechaGlobal->setDate(m_app.clock().today());
     Check1->setChecked(kAjusteBusqueda7Dias.lee(m_app) != u"NO");
@@ -326,19 +324,14 @@ void FrmBuscaPresupuesto::AbreEditor(const QString &npre)
             PreparaEditor(editor);
         m_app.dialogs().show(editor);
     }
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     repiteBusqueda();
 }
 
 void FrmBuscaPresupuesto::Preparar()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     const int fila = MshConsumos->currentRow();
     const auto entrega = [&](const QString &valor) {
-        d.TextoMensaje = QStringLiteral("TRAERPRESUPUESTO");
-        d.ModoDialogo = QStringLiteral("TRAERPRESUPUESTO");
-        d.ValorDevuelto = valor;
-        d.DialogoCancelado = false;
+        m_entregado = valor;
         accept();
     };
     if (ArranqueAuto) {

@@ -2,6 +2,7 @@
 
 #include "backoffice/presupuestos.h"
 
+#include <optional>
 #include <QDialog>
 #include <functional>
 
@@ -23,9 +24,8 @@ namespace ui { class TouchButton; }
 // filtered by a text in name, operator or phone; the lines of the selected
 // one; the editor for a new or a chosen budget; and the hand-over of one
 // budget, or of several marked ones, to the sales screen ("Preparar").
-// On return DialogoCancelado is false only after "Preparar": ModoDialogo
-// and TextoMensaje are "TRAERPRESUPUESTO" and ValorDevuelto the number, or
-// "#" + number for each budget to issue as a delivery note.
+// Only "Preparar" gives it a Resultado(): the budget's number, or "#" +
+// number for each budget to issue as a delivery note.
 class FrmBuscaPresupuesto : public QDialog
 {
     Q_OBJECT
@@ -64,6 +64,7 @@ public:
     QLabel *Label6 = nullptr;
 
     const QList<PresupuestoListado> &listados() const { return m_lista; }
+    const std::optional<QString> &Resultado() const { return m_entregado; }
 
     void Buscar();
     void CargaPresupuestosFecha();
@@ -89,6 +90,7 @@ private:
     QList<bool> m_marcas;
     bool m_cargando = false;
     bool m_abierto = false;
+    std::optional<QString> m_entregado;
 };
 
 // The bakery invoicing of delivery notes that goes with the automatic

@@ -300,8 +300,6 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 
 
     conecta();
-    // Every showing starts as cancelled: only a choice clears it.
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     if (EsTienda) {
         // The shop lists the catalogue held in memory; typing searches the
         // database as everywhere.
@@ -315,7 +313,8 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 
 void FrmBuscar::Reactiva()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    // Every showing starts without a choice.
+    m_elegido.reset();
     TxtBuscar->setFocus();
 }
 
@@ -592,19 +591,18 @@ void FrmBuscar::accept()
         return;
     auto &pasame = m_app.state<AccionesBusquedaArticulos>().PasameElcodigoARticulo;
     if (EsTienda && !EstamosBuscarArticulos && pasame) {
-        // Added to the sale here; cancelled, so that the sales screen
+        // Added to the sale here; no answer, so that the sales screen
         // empties its code box instead of looking the code up again.
-        m_app.state<EstadoDialogos>().ValorDevuelto = codigo;
         QString entregado = codigo;
         pasame(m_app, entregado);
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        m_elegido.reset();
         QDialog::reject();
         return;
     }
     m_app.state<EstadoPantallaVentas>().TxtCodigo = codigo;
     rellenaResultados(codigo);
     RecargarStock = true;
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_elegido = codigo;
     if (EstamosBuscarArticulos)
         ProcesaArticuloElegido();
     QDialog::accept();
@@ -613,7 +611,6 @@ void FrmBuscar::accept()
 void FrmBuscar::ProcesaArticuloElegido()
 {
     auto &r = m_app.state<ResultadosBusqueda>();
-    auto &d = m_app.state<EstadoDialogos>();
     const auto &acciones = m_app.state<AccionesBusquedaArticulos>();
     const QString tipo = r.TipoArticuloBuscado.trimmed().toUpper();
     if (r.CodigoBuscado.isEmpty())
@@ -623,13 +620,13 @@ void FrmBuscar::ProcesaArticuloElegido()
             return;
         const QString elegido = acciones.CompletaCombinado(m_app, this, r.CodigoBuscado, r.DescripcionBuscada, tipo);
         if (elegido.isEmpty()) {
-            d.DialogoCancelado = true;
+            m_elegido.reset();
             return;
         }
         const auto ficha = AtrapaPaso([&] { return DameFichaArticuloDesdeBase(m_app, elegido); });
         if (!ficha) {
             Aviso(m_app, QStringLiteral("No se puede leer el artículo ") + elegido + QStringLiteral(": ") + ficha.error());
-            d.DialogoCancelado = true;
+            m_elegido.reset();
             return;
         }
         const FichaArticulo &f = ficha.valor();
@@ -640,18 +637,19 @@ void FrmBuscar::ProcesaArticuloElegido()
         r.PvpBuscado = {f.Pvp1, f.Pvp2, f.Pvp3, f.Pvp4, f.Pvp5, f.Pvp6, f.Pvp7, f.Pvp8, f.Pvp9, f.Pvp10};
         r.IvaBuscado = f.IvaArticulo;
         r.IvaCompraBuscado = 0;  // the article record carries no purchase rate
-        d.DialogoCancelado = false;
+        m_elegido = elegido;
     } else if (tipo == u"M") {
         // No dish of an earlier menu or fast-food article stays chosen.
         if (acciones.BorrarGridMenusFastFood)
             acciones.BorrarGridMenusFastFood(m_app);
-        if (acciones.AbreMenu)
-            d.DialogoCancelado = !acciones.AbreMenu(m_app, this, r.CodigoBuscado);
+        if (acciones.AbreMenu && !acciones.AbreMenu(m_app, this, r.CodigoBuscado))
+            m_elegido.reset();
     } else if (tipo == u"F") {
         if (acciones.AbreFastFood) {
             const short tarifa = QuePvpMeEstasPasando;
             const QString basico = tarifa >= 1 && tarifa <= 10 ? TextoNumero(r.PvpBuscado[std::size_t(tarifa - 1)]) : QString();
-            d.DialogoCancelado = !acciones.AbreFastFood(m_app, this, r.CodigoBuscado, tarifa, basico);
+            if (!acciones.AbreFastFood(m_app, this, r.CodigoBuscado, tarifa, basico))
+                m_elegido.reset();
         }
     }
     RecargarStock = true;
@@ -699,9 +697,9 @@ void FrmBuscar::Editar()
         FrmMostrarFichaArticulo ficha(m_app, this);
         ficha.CodigoDelArticuloaModificar = codigo;
         m_app.dialogs().show(ficha);
+        if (!ficha.Resultado())
+            return;
     }
-    if (m_app.state<EstadoDialogos>().DialogoCancelado)
-        return;
     if (EstamosBuscarArticulos)
         rellenaResultados(codigo);
     else
@@ -710,7 +708,7 @@ void FrmBuscar::Editar()
 
 void FrmBuscar::reject()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_elegido.reset();
     QDialog::reject();
 }
 
@@ -728,14 +726,14 @@ struct BuscadorTienda {
 
 } // namespace
 
-void MuestraBuscar(App &app, QWidget *padre, const std::function<void(FrmBuscar &)> &prepara)
+std::optional<QString> MuestraBuscar(App &app, QWidget *padre, const std::function<void(FrmBuscar &)> &prepara)
 {
     if (!app.state<ParametrosPantallaVentas>().EsTienda) {
         FrmBuscar buscar(app, padre);
         if (prepara)
             prepara(buscar);
         app.dialogs().show(buscar);
-        return;
+        return buscar.Resultado();
     }
     QPointer<FrmBuscar> &buscar = app.state<BuscadorTienda>().Dialogo;
     if (!buscar)
@@ -748,8 +746,11 @@ void MuestraBuscar(App &app, QWidget *padre, const std::function<void(FrmBuscar 
     if (prepara)
         prepara(*buscar);
     app.dialogs().show(*buscar);
-    if (buscar && buscar->parentWidget())
+    if (!buscar)
+        return std::nullopt;
+    if (buscar->parentWidget())
         buscar->setParent(nullptr, buscar->windowFlags());
+    return buscar->Resultado();
 }
 
 } // namespace tpv

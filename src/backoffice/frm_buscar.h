@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -25,11 +26,11 @@ namespace ui { class TouchButton; }
 // (BuscaArticulos). Shown modally. Aceptar (or a double touch on a row)
 // with an article chosen writes its code into the sales screen's code box
 // (EstadoPantallaVentas::TxtCodigo), fills ResultadosBusqueda (code,
-// description, family or first price, VAT rates, prices, type) and leaves
-// DialogoCancelado false (a row without a code chooses nothing and the
-// dialog stays open);
-// Salir, or Aceptar with nothing chosen, leaves DialogoCancelado true and
-// the code box as it was. A search that cannot be read says so
+// description, family or first price, VAT rates, prices, type) and makes
+// the chosen code its Resultado() (a row without a code chooses nothing
+// and the dialog stays open);
+// Salir, or Aceptar with nothing chosen, hands nothing back and leaves the
+// code box as it was. A search that cannot be read says so
 // ("No se pueden buscar los artículos: " and the error) and lists nothing.
 //
 // Typing does not search on every key: Timer1 searches 1 s after the last
@@ -165,8 +166,11 @@ public:
     // screen (AccionesBusquedaArticulos): a combination's or liquor's first
     // chosen component becomes the result, read from the article record;
     // a set menu or fast-food article keeps the row's results. Leaving that
-    // screen leaves DialogoCancelado true; the search closes all the same.
+    // screen hands nothing back; the search closes all the same.
     void ProcesaArticuloElegido();
+    // The chosen article's code (ResultadosBusqueda holds the rest); empty
+    // when the showing ended without a choice.
+    const std::optional<QString> &Resultado() const { return m_elegido; }
     // Fills ResultadosBusqueda from the listed article of that code.
     void rellenaResultados(const QString &codigo);
     void reject() override;
@@ -195,13 +199,15 @@ private:
     App &m_app;
     QList<ArticuloBuscado> m_listados;
     QString m_familia;
+    std::optional<QString> m_elegido;
 };
 
 // Shows the article search for a caller: `prepara` sets the caller's modes
 // on the dialog before it is shown. In restaurant mode every showing is a
 // new dialog that lists afresh; in shop mode the one dialog is kept hidden
 // between uses, whoever opens it (it keeps its list, search text and
-// modes), and is shown again as it was left.
-void MuestraBuscar(App &app, QWidget *padre, const std::function<void(FrmBuscar &)> &prepara = {});
+// modes), and is shown again as it was left. Returns the dialog's
+// Resultado().
+std::optional<QString> MuestraBuscar(App &app, QWidget *padre, const std::function<void(FrmBuscar &)> &prepara = {});
 
 } // namespace tpv

@@ -302,7 +302,7 @@ void frmReservaBuscarReserva::MesasHorarios_Click(int fila)
     detalle.BuscaReserva = true;
     detalle.LaReserva = MesasHorarios->item(fila, kColNumero)->text();
     m_app.dialogs().show(detalle);
-    if (m_app.state<EstadoDialogos>().DialogoCancelado || fila - 1 >= m_reservas.size() ||
+    if (!detalle.Resultado() || fila - 1 >= m_reservas.size() ||
         MesasHorarios->item(fila, kColFecha)->text().isEmpty())
         return;
     m_editor.asignarReserva(m_reservas[fila - 1]);

@@ -609,14 +609,14 @@ void FrmEntradasMercancia::buscaArticuloEnFila(bool soloCompras)
     const int r = MshEntrada->currentRow();
     if (r < 1)
         return;
-    MuestraBuscar(m_app, this, [soloCompras](FrmBuscar &b) {
+    const std::optional<QString> elegido = MuestraBuscar(m_app, this, [soloCompras](FrmBuscar &b) {
         b.EstamosBuscarArticulos = true;
         b.EstamosCompras = soloCompras;
         // A shop's dialog shows again as it was left.
         if (!b.EsTienda)
             b.Busca();
     });
-    if (m_app.state<EstadoDialogos>().DialogoCancelado)
+    if (!elegido)
         return;
     const auto &res = m_app.state<ResultadosBusqueda>();
     ponCelda(r, ColDescripcion, res.DescripcionBuscada);
@@ -647,11 +647,9 @@ void FrmEntradasMercancia::FpBuscar_Click()
     if (c == ColDescripcion) {
         buscaArticuloEnFila(true);
     } else if (c == ColFactor && r >= 1) {
-        {
-            FrmFactorConversion factores(m_app, this);
-            m_app.dialogs().show(factores);
-        }
-        if (!m_app.state<EstadoDialogos>().DialogoCancelado) {
+        FrmFactorConversion factores(m_app, this);
+        m_app.dialogs().show(factores);
+        if (factores.Resultado()) {
             const auto &res = m_app.state<ResultadosBusqueda>();
             ponCelda(r, ColFactor, res.DescripcionBuscada);
             ponCelda(r, ColCodigoFactor, res.CodigoBuscado);

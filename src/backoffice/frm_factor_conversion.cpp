@@ -36,7 +36,6 @@ FrmFactorConversion::FrmFactorConversion(App &app, QWidget *parent) : QDialog(pa
     layout->addWidget(Imprimir, 1);
     layout->addWidget(FpSalir);
 
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     const auto leido = AtrapaPaso([&] { return CargaFactoresConversion(m_app); });
     if (!leido)
         Aviso(m_app, QStringLiteral("No se pueden leer los factores de conversión: ") + leido.error());
@@ -56,10 +55,7 @@ FrmFactorConversion::FrmFactorConversion(App &app, QWidget *parent) : QDialog(pa
     Imprimir->setColumnWidth(1, 200);
     Imprimir->setColumnWidth(2, 80);
     connect(Imprimir, &QTableWidget::cellClicked, this, [this](int r, int) { Elige(r); });
-    connect(FpSalir, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
-        reject();
-    });
+    connect(FpSalir, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void FrmFactorConversion::Elige(int r)
@@ -70,7 +66,7 @@ void FrmFactorConversion::Elige(int r)
     res.CodigoBuscado = Imprimir->item(r, 0)->text();
     res.DescripcionBuscada = Imprimir->item(r, 1)->text();
     res.DatoBuscado = Imprimir->item(r, 2)->text();
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_elegido = res.CodigoBuscado;
     accept();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QTableWidget;
 
@@ -11,8 +14,8 @@ namespace ui { class TouchButton; }
 
 // The unit conversion factors as a picker: a touch on a row chooses it
 // (CodigoBuscado its code, DescripcionBuscada its description, DatoBuscado
-// its units, DialogoCancelado false); "Salir" leaves DialogoCancelado true
-// and the results as they were. A list that cannot be read says so.
+// its units, and the code its Resultado()); "Salir" hands nothing back and
+// leaves the results as they were. A list that cannot be read says so.
 class FrmFactorConversion : public QDialog
 {
     Q_OBJECT
@@ -25,9 +28,11 @@ public:
 
     // Chooses row r (from 1: row 0 holds the headers).
     void Elige(int r);
+    const std::optional<QString> &Resultado() const { return m_elegido; }
 
 private:
     App &m_app;
+    std::optional<QString> m_elegido;
 };
 
 } // namespace tpv

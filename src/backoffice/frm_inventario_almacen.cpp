@@ -93,8 +93,7 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     connect(Command1, &QAbstractButton::clicked, this, &FrmInventarioAlmacen::Inventario);
     connect(cmdSalir, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(btnBuscar, &QAbstractButton::clicked, this, [this] {
-        MuestraBuscar(m_app, this, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
-        if (!m_app.state<EstadoDialogos>().DialogoCancelado) {
+        if (MuestraBuscar(m_app, this, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; })) {
             m_articulo = m_app.state<ResultadosBusqueda>().CodigoBuscado;
             Text1->setText(m_app.state<ResultadosBusqueda>().DescripcionBuscada);
         }
@@ -107,8 +106,8 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
         if (familias.Lista->count() == 0)
             familias.TxtBuscar->clear();
         m_app.dialogs().show(familias);
-        if (!m_app.state<EstadoDialogos>().DialogoCancelado)
-            Text3->setText(familias.CodigoElegido);
+        if (familias.Resultado())
+            Text3->setText(*familias.Resultado());
     });
     connect(Check3, &QCheckBox::clicked, this, [this](bool marcada) {
         if (marcada) {

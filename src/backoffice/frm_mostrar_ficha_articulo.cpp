@@ -222,7 +222,6 @@ void FrmMostrarFichaArticulo::CargaFichaArticulo()
     if (!leida || !leida.valor()) {
         Aviso(m_app, leida ? QStringLiteral("No existe el artículo ") + CodigoDelArticuloaModificar
                            : QStringLiteral("No se puede leer el artículo: ") + leida.error());
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
@@ -363,8 +362,8 @@ void FrmMostrarFichaArticulo::Sale() { cierra(); }
 
 void FrmMostrarFichaArticulo::cierra()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = !Check1->isChecked();
-    if (Check1->isChecked())
+    m_entrega = Check1->isChecked();
+    if (m_entrega)
         accept();
     else
         reject();

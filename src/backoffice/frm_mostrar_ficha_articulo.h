@@ -20,9 +20,9 @@ namespace ui { class TouchButton; }
 // CodigoDelArticuloaModificar (a code, or a barcode) and shows it modally.
 // "Grabar" stores the card in one transaction and closes it (a barcode that
 // another article carries is refused, the card stays); "Salir" closes it
-// without writing. Both leave DialogoCancelado true, or false when "Añadir
-// articulo al Documento" is ticked. An article not found is told and the
-// card closes.
+// without writing. Both hand the article over (Resultado() true) when
+// "Añadir articulo al Documento" is ticked. An article not found is told
+// and the card closes.
 class FrmMostrarFichaArticulo : public QDialog
 {
     Q_OBJECT
@@ -32,6 +32,9 @@ public:
 
     QString CodigoDelArticuloaModificar;
     QString DameMiStock;  // the opener's stock text; the card shows its own
+
+    // True when the card closed handing its article over to the opener.
+    bool Resultado() const { return m_entrega; }
 
     QLineEdit *Text1 = nullptr;   // Descripcion
     QLineEdit *Text2 = nullptr;   // Descripcion tactil
@@ -86,6 +89,7 @@ private:
     QLineEdit *m_destino = nullptr;
     bool m_cargada = false;
     int m_ordenCargado = 0;
+    bool m_entrega = false;
 };
 
 } // namespace tpv

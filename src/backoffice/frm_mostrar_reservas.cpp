@@ -53,7 +53,6 @@ FrmMostrarReservas::FrmMostrarReservas(App &app, QWidget *parent) : QDialog(pare
     SonicClickUltra1->hide();
     SonicClickUltra2->hide();
     layout->addLayout(botones);
-    app.state<EstadoDialogos>().DialogoCancelado = true;
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmMostrarReservas::SonicClickUltra1_Click);
     connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmMostrarReservas::SonicClickUltra2_Click);
     connect(Command3, &QAbstractButton::clicked, this, &FrmMostrarReservas::reject);
@@ -61,7 +60,7 @@ FrmMostrarReservas::FrmMostrarReservas(App &app, QWidget *parent) : QDialog(pare
 
 void FrmMostrarReservas::reject()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_accede = false;
     BuscaReserva = false;
     QDialog::reject();
 }
@@ -142,7 +141,7 @@ void FrmMostrarReservas::SonicClickUltra2_Click()
 {
     if (!Pregunta(m_app, QStringLiteral("¿Quiere acceder a esta reserva?")))
         return;
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_accede = true;
     BuscaReserva = false;
     accept();
 }

@@ -13,9 +13,8 @@ namespace ui { class TouchButton; }
 // reservation screen it offers "Sentar la reserva" when the start is at most
 // 30 minutes away (or has passed); opened by the reservation search
 // (BuscaReserva) it tells the reservation's state and offers "Aceder a la
-// reserva" for a pending one. Closes with DialogoCancelado false only when
-// the user chose to access the reservation; Sentada tells whether it was
-// seated.
+// reserva" for a pending one. Resultado() is true only when the user chose
+// to access the reservation; Sentada tells whether it was seated.
 class FrmMostrarReservas : public QDialog
 {
     Q_OBJECT
@@ -33,6 +32,7 @@ public:
     ui::TouchButton *Command3 = nullptr;          // "Salir"
 
     void reject() override;
+    bool Resultado() const { return m_accede; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -42,6 +42,7 @@ private:
     void SonicClickUltra2_Click();
 
     App &m_app;
+    bool m_accede = false;
 };
 
 } // namespace tpv

@@ -721,14 +721,14 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
         const QString codigoVenta = m_app.state<EstadoPantallaVentas>().TxtCodigo;
         m_app.state<ResultadosBusqueda>() = ResultadosBusqueda{};
         const short tarifa = short(Combo1->currentIndex() + 1);
-        MuestraBuscar(m_app, this, [tarifa](FrmBuscar &b) {
+        const std::optional<QString> elegido = MuestraBuscar(m_app, this, [tarifa](FrmBuscar &b) {
             b.EstamosBuscarArticulos = true;
             b.EstamosBuscandoVentas = true;
             b.QuePvpMeEstasPasando = tarifa;
         });
         m_app.state<EstadoPantallaVentas>().TxtCodigo = codigoVenta;
         const QString codigo = m_app.state<ResultadosBusqueda>().CodigoBuscado;
-        if (m_app.state<EstadoDialogos>().DialogoCancelado || codigo.isEmpty())
+        if (!elegido || codigo.isEmpty())
             return;
         // The row as it was, for a builder left without a choice.
         QStringList antes;

@@ -181,7 +181,7 @@ void frmReserva::conecta()
     connect(Command3, &QAbstractButton::clicked, this, [mueve] { mueve(1); });
     connect(command4, &QAbstractButton::clicked, this, [mueve] { mueve(-1); });
     connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = !m_grabada;
+        m_entregada = m_grabada;
         if (m_grabada)
             accept();
         else
@@ -350,8 +350,6 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
         e->installEventFilter(this);
 
     conecta();
-
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
 frmReserva::~frmReserva()
@@ -1157,12 +1155,12 @@ void frmReserva::PideTexto(QLineEdit *campo, const QString &titulo)
 
 void frmReserva::PideArticulo()
 {
-    MuestraBuscar(m_app, this, [](FrmBuscar &b) {
+    const std::optional<QString> elegido = MuestraBuscar(m_app, this, [](FrmBuscar &b) {
         b.EstamosBuscarArticulos = true;
         b.EstamosCompras = false;
         b.EstamosBuscandoVentas = true;
     });
-    if (!m_app.state<EstadoDialogos>().DialogoCancelado) {
+    if (elegido) {
         const auto &r = m_app.state<ResultadosBusqueda>();
         Text6->setText(r.DescripcionBuscada);
         TagArticulo = r.CodigoBuscado;

@@ -26,8 +26,8 @@ namespace ui { class TouchButton; }
 // and the editor panel frmDatos of one reservation. A touch on a cell loads
 // its reservation; Nuevo and Modificar open the panel; Grabar checks the
 // fields, asks when the table is taken at that time and stores the
-// reservation, then prints or e-mails its confirmation. Closes with
-// DialogoCancelado false when a reservation was saved.
+// reservation, then prints or e-mails its confirmation. Resultado() is true
+// when it was left by Salir after a reservation was saved.
 class frmReserva : public QDialog
 {
     Q_OBJECT
@@ -35,6 +35,8 @@ class frmReserva : public QDialog
 public:
     explicit frmReserva(App &app, QWidget *parent = nullptr);
     ~frmReserva() override;
+
+    bool Resultado() const { return m_entregada; }
 
     // "HH:MM" handed in by the table plan: the editor opens on that time.
     QString forzarhora;
@@ -160,6 +162,7 @@ private:
     bool ReservaCargada = false;
     bool CambiandoLugar = false;
     bool m_grabada = false;
+    bool m_entregada = false;
     bool m_mantieneStatusPalvo = false;
     std::optional<Reserva> ReservaBuscada;
     Reserva m_cargada;

@@ -57,7 +57,6 @@ FrmTraspasoPedido::FrmTraspasoPedido(App &app, const QList<LineaVenta> &lineas, 
     for (auto *b : {Command1, Command2, Command3})
         botones->addWidget(b);
     raiz->addLayout(botones);
-    app.state<EstadoDialogos>().DialogoCancelado = false;
     connect(Command1, &QAbstractButton::clicked, this, &FrmTraspasoPedido::accept);
     connect(Command3, &QAbstractButton::clicked, this, &FrmTraspasoPedido::reject);
     connect(Command2, &QAbstractButton::clicked, this, [this] {
@@ -82,10 +81,8 @@ void FrmTraspasoPedido::MarcaLineaPresupuesto(int fila)
     }
     double cantidad = m_lineas[fila].Cantidad;
     if (cantidad > 1) {
-        auto &d = m_app.state<EstadoDialogos>();
         const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Seleciona la cantidad"),
-                                               textoTraspaso(cantidad), d.ModoDialogo);
-        d.DialogoCancelado = false;
+                                               textoTraspaso(cantidad), m_app.state<EstadoDialogos>().ModoDialogo);
         if (r.Cancelado)
             return;
         cantidad = fmt::parseNumber(r.Valor.trimmed()).value_or(0);
@@ -113,13 +110,13 @@ QList<LineaVenta> FrmTraspasoPedido::Elegidas() const
 
 void FrmTraspasoPedido::accept()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_resultado = Elegidas();
     QDialog::accept();
 }
 
 void FrmTraspasoPedido::reject()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_resultado.reset();
     QDialog::reject();
 }
 

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <optional>
+
 class QLabel;
 class QTableWidget;
 
@@ -17,9 +19,9 @@ namespace ui { class TouchButton; }
 // of a budget, and how much of each, go into the open sale. A touch (or
 // Enter) on a line chooses it, asking the quantity on the keypad when the
 // line has more than one; a touch on a chosen line releases it; "Todo"
-// chooses every line whole. "Aceptar" leaves DialogoCancelado false and
-// Elegidas() the chosen lines with their quantities (amounts in proportion);
-// "Cancelar" leaves it true.
+// chooses every line whole. Elegidas(): the chosen lines with their
+// quantities (amounts in proportion); they become the Resultado() with
+// "Aceptar", while "Cancelar" hands nothing back.
 class FrmTraspasoPedido : public QDialog
 {
     Q_OBJECT
@@ -36,6 +38,7 @@ public:
 
     void MarcaLineaPresupuesto(int fila);
     QList<LineaVenta> Elegidas() const;
+    const std::optional<QList<LineaVenta>> &Resultado() const { return m_resultado; }
 
     void accept() override;
     void reject() override;
@@ -44,6 +47,7 @@ private:
     App &m_app;
     QList<LineaVenta> m_lineas;
     QList<double> m_cantidades;  // chosen quantity per line; 0 not chosen
+    std::optional<QList<LineaVenta>> m_resultado;
 };
 
 } // namespace tpv

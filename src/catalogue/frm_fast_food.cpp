@@ -151,7 +151,7 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
 void FrmFastFood::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_aceptado = false;
     m_app.state<ResultadosConstructores>().LineasFastFood = MatrizLineas();
     UltimoBoton = -1;
     Label4->setText(FormateaTextoDosDecimales(m_app, PvpBasico));
@@ -201,9 +201,6 @@ void FrmFastFood::pulsaArticulo(int k)
 
 void FrmFastFood::nuevoExtra()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    // The builder's own outcome stays as it was: it is still open.
-    const bool cancelado = d.DialogoCancelado;
     {
         FrmNuevoArticulo nuevo(m_app, this);
         nuevo.EsExtra = true;
@@ -212,7 +209,6 @@ void FrmFastFood::nuevoExtra()
         nuevo.FamiliaActual = m_app.state<EstadoPantallaVentas>().FamiliaActual;
         m_app.dialogs().show(nuevo);
     }
-    d.DialogoCancelado = cancelado;
     // The group's figures are read again; the panel keeps the extras loaded
     // at opening, with what has been chosen, and the new extra shows from
     // the next opening.
@@ -310,13 +306,13 @@ void FrmFastFood::aceptar()
 
 void FrmFastFood::accept()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_aceptado = true;
     QDialog::accept();
 }
 
 void FrmFastFood::reject()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_aceptado = false;
     QDialog::reject();
 }
 

@@ -20,9 +20,10 @@ class TouchButton;
 // running amounts beside the panel. The caller sets CodigoArticuloEscandallar
 // (the article, also its recipe), PvpBasico (its price) and, for its own
 // use, CantidadAplicar and PvpAplicar. Showing it empties
-// ResultadosConstructores::LineasFastFood and sets DialogoCancelado; its
+// ResultadosConstructores::LineasFastFood and its Resultado(); its
 // "Aceptar" key writes the chosen rows there, (1, j) from j = 1, ended by an
-// empty code, and clears DialogoCancelado. accept() alone only clears it.
+// empty code, and makes Resultado() true. accept() alone only does the
+// latter.
 class FrmFastFood : public QDialog
 {
     Q_OBJECT
@@ -66,6 +67,7 @@ public:
 
     void accept() override;
     void reject() override;
+    bool Resultado() const { return m_aceptado; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -76,6 +78,7 @@ private:
     void ActualizaTotales();
 
     App &m_app;
+    bool m_aceptado = false;
 };
 
 } // namespace tpv

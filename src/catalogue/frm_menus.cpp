@@ -375,17 +375,9 @@ void FrmMenus::Revisa()
 
 int FrmMenus::tecladoCantidad(const QString &titulo, const QString &inicial)
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = titulo;
-    d.ValorDevuelto = inicial;
-    d.DialogoCancelado = false;
-    {
-        FrmModificaCanMenu teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
-        return -1;
-    return int(NumeroInicial(d.ValorDevuelto).value_or(0));
+    FrmModificaCanMenu teclado(m_app, titulo, inicial, this);
+    m_app.dialogs().show(teclado);
+    return teclado.Resultado() ? int(*teclado.Resultado()) : -1;
 }
 
 void FrmMenus::fastFood(int c, int p)
@@ -467,13 +459,13 @@ void FrmMenus::platoEnviado(int c, int p)
 
 void FrmMenus::accept()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    m_cancelado = false;
     QDialog::accept();
 }
 
 void FrmMenus::reject()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_cancelado = true;
     QDialog::reject();
 }
 

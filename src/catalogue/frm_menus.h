@@ -27,9 +27,10 @@ class TouchButton;
 // MuestraContadorMenus, and the shared values ValorDevuelto (the menu's
 // code), TextoMensaje (how many menus) and ModoDialogo (its description).
 // The chosen dishes are left in ComponentesMenu::PlatosMenuElegidos by
-// course code, slots from 1, one line of quantity 1 per unit. The done key
-// leaves DialogoCancelado false, the cancel key true; a menu with no dish
-// closes by itself after 200 ms, leaving the flag as it was.
+// course code, slots from 1, one line of quantity 1 per unit. Resultado()
+// is false only after the cancel key (or a close, which cancels); the done
+// key, and a menu with no dish, which closes by itself after 200 ms, leave
+// it true.
 class FrmMenus : public QDialog
 {
     Q_OBJECT
@@ -73,6 +74,7 @@ public:
 
     void accept() override;
     void reject() override;
+    bool Resultado() const { return !m_cancelado; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -83,6 +85,7 @@ protected:
     bool m_segunda = false;
 
 private:
+    bool m_cancelado = false;
     void carga();
     void platoEnviado(int c, int p);
     // Asks the quantity keypad; -1 when cancelled.

@@ -24,7 +24,7 @@ std::optional<long long> NumeroInicial(const QString &texto)
     return texto.left(n).toLongLong();
 }
 
-FrmModificaCanMenu::FrmModificaCanMenu(App &app, QWidget *parent)
+FrmModificaCanMenu::FrmModificaCanMenu(App &app, const QString &titulo, const QString &inicial, QWidget *parent)
     : QDialog(parent)
     , lblTitulo(new QLabel(this))
     , txtCantidad(new QLineEdit(this))
@@ -92,10 +92,9 @@ FrmModificaCanMenu::FrmModificaCanMenu(App &app, QWidget *parent)
             txtCantidad->setText(QString::number(n - 1));
     });
 
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ModoDialogo.clear();
-    lblTitulo->setText(d.TextoMensaje);
-    txtCantidad->setText(d.ValorDevuelto.isEmpty() ? QStringLiteral("0") : d.ValorDevuelto);
+    m_app.state<EstadoDialogos>().ModoDialogo.clear();
+    lblTitulo->setText(titulo);
+    txtCantidad->setText(inicial.isEmpty() ? QStringLiteral("0") : inicial);
     txtCantidad->selectAll();
 }
 
@@ -116,15 +115,13 @@ void FrmModificaCanMenu::accept()
         txtCantidad->selectAll();
         return;
     }
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = QString::number(*n);
-    d.DialogoCancelado = false;
+    m_cantidad = *n;
     QDialog::accept();
 }
 
 void FrmModificaCanMenu::reject()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_cantidad.reset();
     QDialog::reject();
 }
 

@@ -16,17 +16,15 @@ class TouchButton;
 }
 
 // The keypad on which the set-menu screen asks how many of the menus take a
-// dish. The caller sets TextoMensaje (the title) and ValorDevuelto (the
-// starting value, empty for 0). Accepting a number leaves its whole part in
-// ValorDevuelto ("2,5" gives "2") and DialogoCancelado false; a text that is
-// no number keeps the keypad open. Cancelling sets DialogoCancelado and
-// leaves ValorDevuelto as it was.
+// dish, titled `titulo` and starting at `inicial` (empty for 0). Accepting a
+// number makes its whole part the Resultado() ("2,5" gives 2); a text that
+// is no number keeps the keypad open. Cancelling hands nothing back.
 class FrmModificaCanMenu : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit FrmModificaCanMenu(App &app, QWidget *parent = nullptr);
+    FrmModificaCanMenu(App &app, const QString &titulo, const QString &inicial, QWidget *parent = nullptr);
 
     QLabel *lblTitulo;
     QLineEdit *txtCantidad;
@@ -41,8 +39,11 @@ public:
     void accept() override;
     void reject() override;
 
+    const std::optional<long long> &Resultado() const { return m_cantidad; }
+
 private:
     App &m_app;
+    std::optional<long long> m_cantidad;
 };
 
 // The whole number a keypad text starts with (digits up to the first other

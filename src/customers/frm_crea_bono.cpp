@@ -374,8 +374,7 @@ void FrmCreaBono::BuscaArticulo()
     auto &caja = m_app.state<EstadoPantallaVentas>().TxtCodigo;
     const QString antes = caja;
     QString codigo;
-    MuestraBuscar(m_app, this, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
-    if (!m_app.state<EstadoDialogos>().DialogoCancelado)
+    if (MuestraBuscar(m_app, this, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; }))
         codigo = caja;
     // The search writes its choice into the sales code box, which keeps
     // what it held.

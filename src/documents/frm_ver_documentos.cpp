@@ -592,7 +592,6 @@ void FrmVerDocumentos::PideCantidadModificador()
 
 void FrmVerDocumentos::EligeOperador(bool reparto)
 {
-    auto &d = m_app.state<EstadoDialogos>();
     auto &venta = m_app.state<EstadoVenta>();
     EligeReparto = reparto;
     if (reparto) {
@@ -601,12 +600,9 @@ void FrmVerDocumentos::EligeOperador(bool reparto)
         Label4->clear();
         Label4->setProperty("tag", QString());
     }
-    d.ValorDevuelto = venta.CodigoOperadorActual;
-    if (m_app.state<AjustesPantallaVentas>().OperadorGrafico)
-        MuestraCamareroGrafico(m_app);
-    else
-        MuestraLoginCamarero(m_app);
-    const QString codigo = d.ValorDevuelto.trimmed();
+    const std::optional<QString> elegido =
+        m_app.state<AjustesPantallaVentas>().OperadorGrafico ? MuestraCamareroGrafico(m_app) : MuestraLoginCamarero(m_app);
+    const QString codigo = elegido.value_or(venta.CodigoOperadorActual).trimmed();
     // A pick that ends without an operator leaves no change pending.
     if (codigo.isEmpty() || codigo == u"-99")
         return;

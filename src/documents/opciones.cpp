@@ -138,8 +138,8 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
                 // Which lines, and how much of each, go into the sale.
                 FrmTraspasoPedido picker(app, lineas.valor(), parent);
                 app.dialogs().show(picker);
-                if (!app.state<EstadoDialogos>().DialogoCancelado && !picker.Elegidas().isEmpty()) {
-                    resultado.LineasTraer = picker.Elegidas();
+                if (picker.Resultado() && !picker.Resultado()->isEmpty()) {
+                    resultado.LineasTraer = *picker.Resultado();
                     AsignaClientePresupuesto(app, cliente);
                 }
             }

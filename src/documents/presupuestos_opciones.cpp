@@ -167,7 +167,7 @@ void preparaEditor(App &app, FrmPresupuestos &editor)
 PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent)
 {
     PresupuestosElegidos elegidos;
-    auto &d = app.state<EstadoDialogos>();
+    std::optional<QString> entregado;
     {
         FrmBuscaPresupuesto busca(app, parent);
         busca.ArranqueAuto = QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")));
@@ -186,13 +186,11 @@ PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent)
             busca.reject();
         };
         app.dialogs().show(busca);
+        entregado = busca.Resultado();
     }
-    if (elegidos.SalirAWindows)
+    if (elegidos.SalirAWindows || !entregado)
         return elegidos;
-    if (d.DialogoCancelado || d.ModoDialogo != u"TRAERPRESUPUESTO")
-        return elegidos;
-    d.ModoDialogo.clear();
-    const QString valor = d.ValorDevuelto.trimmed();
+    const QString valor = entregado->trimmed();
     if (!valor.contains(u'#')) {
         elegidos.Presupuesto = valor;
         return elegidos;

@@ -100,13 +100,9 @@ FrmTraspasoSiguientesPlatos::FrmTraspasoSiguientesPlatos(App &app, QWidget *pare
     connect(Command2, &QAbstractButton::clicked, this, &FrmTraspasoSiguientesPlatos::Todo);
     connect(Command1, &QAbstractButton::clicked, this, [this] { acepta(true); });
     connect(command4, &QAbstractButton::clicked, this, [this] { acepta(false); });
-    connect(Command3, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
-        reject();
-    });
+    connect(Command3, &QAbstractButton::clicked, this, &QDialog::reject);
 
     PonPunteroNormal();
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
     FormateaRejilla();
     try {
         m_lineas = CargaLineasPlatos(m_app, m_reclamacion);
@@ -198,7 +194,6 @@ void FrmTraspasoSiguientesPlatos::acepta(bool enviar)
         d.TipoMensaje = 1;
         d.TextoMensaje = QStringLiteral("Error al mandar reenvio a cocina") + u'\r' + TextoError(e);
         MuestraMensaje(m_app);
-        m_app.state<EstadoDialogos>().DialogoCancelado = false;
         accept();
         return;
     }
@@ -208,7 +203,6 @@ void FrmTraspasoSiguientesPlatos::acepta(bool enviar)
         else
             EnviaSiguientesPlatos(m_app, m_lineas.lineas);
     }
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
     accept();
 }
 

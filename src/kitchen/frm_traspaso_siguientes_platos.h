@@ -19,7 +19,7 @@ class TouchButton;
 // ticked with its quantity (asked on the keypad when it is not 1);
 // "Aceptar" stores the called counts and sends the next-course slips,
 // "Marcar como servicios" only stores the counts, "Cancelar" nothing.
-// DialogoCancelado is true only after "Cancelar".
+// Its answer is its exec result: accepted unless left by "Cancelar".
 class FrmTraspasoSiguientesPlatos : public QDialog
 {
     Q_OBJECT

@@ -448,19 +448,15 @@ void FrmAparcadosPedidos::SeleccionaPedido(int aparcado, bool ademas)
 
 QString FrmAparcadosPedidos::eligeOperador(ui::TouchButton *boton)
 {
-    auto &d = m_app.state<EstadoDialogos>();
     auto &pedido = m_app.state<EstadoPedidoCliente>();
     pedido.SoloRepartidores = true;
-    d.ValorDevuelto = m_app.state<EstadoVenta>().CodigoOperadorActual;
     QString foto = QStringLiteral("SINFOTO");
-    if (m_app.state<AjustesPantallaVentas>().OperadorGrafico) {
-        MuestraCamareroGrafico(m_app);
-    } else {
-        MuestraLoginCamarero(m_app);
-    }
+    const std::optional<QString> elegido = m_app.state<AjustesPantallaVentas>().OperadorGrafico
+                                               ? MuestraCamareroGrafico(m_app)
+                                               : MuestraLoginCamarero(m_app);
     // Pickers are decided: the drivers-only filter does not outlive them.
     pedido.SoloRepartidores = false;
-    const QString codigo = d.ValorDevuelto.trimmed();
+    const QString codigo = elegido.value_or(m_app.state<EstadoVenta>().CodigoOperadorActual).trimmed();
     if (!codigo.isEmpty() && codigo != u"-99")
         foto = DameNombreFotoOperador(m_app, codigo).Foto;
     boton->setPicture(foto != u"SINFOTO" && QFileInfo(foto).isFile() ? QPixmap(foto)

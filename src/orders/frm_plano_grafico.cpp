@@ -940,12 +940,11 @@ void frmPlanoGrafico::SonicClickUltra1_Click()
 {
     if (SalidaOculta())
         return;
-    auto &d = m_app.state<EstadoDialogos>();
     frmReserva editor(m_app, this);
     editor.forzarhora = DTPicker1->time().toString(QStringLiteral("HH:mm"));
     m_app.dialogs().show(editor);
     // A saved reservation reopens the plan to show it.
-    if (!d.DialogoCancelado) {
+    if (editor.Resultado()) {
         cierraCon({ResultadoMesa::Tipo::Reabre, {}, {}});
         return;
     }

@@ -229,23 +229,22 @@ private:
         muestraFoto(abierta.DatosOperadorActual.Foto);
         vista.Label2 = venta.NombreOperadorActual;
     }
-    void muestraLogin(bool graficoPermitido)
+    std::optional<QString> muestraLogin(bool graficoPermitido)
     {
         if (pantallaLocal.OperadorGrafico && graficoPermitido)
-            MuestraCamareroGrafico(app);
-        else
-            MuestraLoginCamarero(app);
+            return MuestraCamareroGrafico(app);
+        return MuestraLoginCamarero(app);
     }
-    // The operator prompt: only a till left idle asks.
+    // The operator prompt: only a till left idle asks; nobody identified
+    // keeps the operator.
     void pideOperador(bool graficoPermitido)
     {
-        d.ValorDevuelto = venta.CodigoOperadorActual;
         id.OperadorDesdePedidos = false;
         if (id.TicksInactividad > 4) {
-            muestraLogin(graficoPermitido);
+            if (const std::optional<QString> codigo = muestraLogin(graficoPermitido))
+                venta.CodigoOperadorActual = *codigo;
             id.TicksInactividad = 0;
         }
-        venta.CodigoOperadorActual = d.ValorDevuelto;
     }
     QString col(const char *nombre) const { return fila.text(QString::fromLatin1(nombre)); }
     bool si(const char *nombre) const { return fila.yes(QString::fromLatin1(nombre)); }
@@ -290,10 +289,9 @@ private:
             }
             Aviso(app, QStringLiteral("Mesa bloqueada por ") + DameNombreFotoOperador(app, titular).Nombre);
             Espera(500);
-            d.ValorDevuelto = venta.CodigoOperadorActual;
             id.OperadorDesdePedidos = false;
-            muestraLogin(true);
-            venta.CodigoOperadorActual = d.ValorDevuelto;
+            if (const std::optional<QString> codigo = muestraLogin(true))
+                venta.CodigoOperadorActual = *codigo;
             std::unique_ptr<FrmPlaning> selector = pgPantallaVentas.PlaningGrafico ? std::make_unique<frmPlanoGrafico>(app)
                                                                                    : std::make_unique<FrmPlaning>(app);
             selector->seleccionaMesa(mesa);

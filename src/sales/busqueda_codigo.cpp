@@ -169,7 +169,8 @@ private:
         RefrescaPantallaVentas(m_app);
         return m_app.dialogs().show(dialogo);
     }
-    // The keypad titled `titulo` starting at `inicial`, over the sales screen.
+    // The keypad titled `titulo`, starting at `inicial`, over the sales
+    // screen shown first; its answer.
     ResultadoCambiaCantidad teclado(const QString &titulo, const QString &inicial, const QString &modo = QString())
     {
         RefrescaPantallaVentas(m_app);
@@ -205,9 +206,11 @@ private:
     {
         bool cancelado = false;
         if (si([&] { return !esNumero(p.txtCantidad) || p.txtCantidad == u"1"; })) {
-            const auto r = teclado(QStringLiteral("Cambio de cantidad"), QStringLiteral("1"), QStringLiteral("cantidad"));
+            const ResultadoCambiaCantidad r =
+                teclado(QStringLiteral("Cambio de cantidad"), QStringLiteral("1"), QStringLiteral("cantidad"));
             cancelado = r.Cancelado;
             p.txtCantidad = r.Valor;
+            // The price typed after the keypad's unit-price key.
             if (precioDesdeTeclado && esNumero(r.PrecioUnitario))
                 p.txtPrecio = r.PrecioUnitario;
         }
@@ -232,7 +235,7 @@ private:
     bool precioAbiertoYMete(const std::function<void()> &alEntrarPrecio = {})
     {
         if (p.txtPrecio == u"0") {
-            const auto r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
+            const ResultadoCambiaCantidad r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
             p.txtPrecio = r.Valor;
             if (r.Cancelado) {
                 borrarlinea(m_app);
@@ -603,9 +606,8 @@ void Busqueda::fastFood(const Fila &articulo)
     builder.CodigoArticuloEscandallar = codigo;
     bool cancelado = false;
     paso([&] {
-        d.DialogoCancelado = false;
         muestra(builder);
-        cancelado = d.DialogoCancelado;
+        cancelado = !builder.Resultado();
     });
     if (cancelado) {
         pasosFinales();
@@ -681,7 +683,7 @@ void Busqueda::menu(const Fila &articulo)
         return;
     }
     if (p.txtPrecio == u"0") {
-        const auto r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
+        const ResultadoCambiaCantidad r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
         p.txtPrecio = r.Valor;
         if (r.Cancelado) {
             borrarlinea(m_app);
@@ -696,13 +698,12 @@ void Busqueda::menu(const Fila &articulo)
     d.TextoMensaje = menus.isEmpty() ? QStringLiteral("1") : menus;
     d.ModoDialogo = fila.Descripcion;
     d.ValorDevuelto = codigo;
-    d.DialogoCancelado = false;
     builder.PlatosPendientes = false;
     builder.Preguntas = PreguntasRevisionPlatos(m_app);
     bool cancelado = true;
     paso([&] {
         muestra(builder);
-        cancelado = d.DialogoCancelado;
+        cancelado = !builder.Resultado();
     });
     if (cancelado) {
         borrarlinea(m_app);

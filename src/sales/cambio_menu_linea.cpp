@@ -93,16 +93,15 @@ bool ModificaMenuLinea(App &app)
         dialogos.ValorDevuelto = d.Codigo;
         dialogos.TextoMensaje = d.Cantidad;
         dialogos.ModoDialogo = d.Producto;
-        dialogos.DialogoCancelado = false;
         {
             const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(app);
             FrmMenus &menus = *pantalla;
             menus.PlatosPendientes = true;
             menus.Preguntas = PreguntasRevisionPlatos(app);
             app.dialogs().show(menus);
+            if (!menus.Resultado())
+                return false;
         }
-        if (dialogos.DialogoCancelado)
-            return false;
 
         const QList<LineaTicket> nuevos = menuElegidos(componentes.PlatosMenuElegidos);
         // Sent dishes no longer chosen: recorded as cancelled, one each.

@@ -186,7 +186,8 @@ void LookupTactil::pesa(bool alEmpezar)
 
 bool LookupTactil::cantidad(bool conPrecio)
 {
-    const auto r = teclado(QStringLiteral("Cambio de cantidad"), QStringLiteral("1"), QStringLiteral("cantidad"));
+    const ResultadoCambiaCantidad r =
+        teclado(QStringLiteral("Cambio de cantidad"), QStringLiteral("1"), QStringLiteral("cantidad"));
     p.txtCantidad = r.Valor;
     if (conPrecio && fmt::parseNumber(r.PrecioUnitario))
         p.txtPrecio = r.PrecioUnitario;
@@ -247,7 +248,7 @@ bool LookupTactil::precioYMete()
         paso([&] { AbonoSorteo(m_app, a); });
         return false;
     }
-    const auto r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
+    const ResultadoCambiaCantidad r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
     p.txtPrecio = r.Valor;
     p.txtCantidad = DameCantidadBalanza(m_app, a.SoloPeso, p.txtCantidad);
     if (r.Cancelado)

@@ -22,8 +22,7 @@ void AbreConfiguraMenus(App &app, QWidget *parent)
         auto &caja = app.state<EstadoPantallaVentas>().TxtCodigo;
         const QString antes = caja;
         bool elegido = false;
-        MuestraBuscar(app, &pantalla, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
-        if (!app.state<EstadoDialogos>().DialogoCancelado) {
+        if (MuestraBuscar(app, &pantalla, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; })) {
             codigo = caja;
             descripcion = DescripcionArticulo(app, codigo);
             elegido = !codigo.isEmpty();

@@ -148,9 +148,8 @@ void InstalaCompletaArticulosBuscados(App &app)
         d.ModoDialogo = app.state<ResultadosBusqueda>().DescripcionBuscada;
         const std::unique_ptr<FrmMenus> menus = CreaPantallaMenus(app, parent);
         menus->MuestraContadorMenus.clear();
-        d.DialogoCancelado = false;
         app.dialogs().show(*menus);
-        return !d.DialogoCancelado;
+        return menus->Resultado();
     };
     b.AbreFastFood = [](App &app, QWidget *parent, const QString &codigo, short tarifa, const QString &pvpBasico) {
         FrmFastFood builder(app, parent);
@@ -161,9 +160,8 @@ void InstalaCompletaArticulosBuscados(App &app)
         builder.CodigoArticuloEscandallar = codigo;
         auto &d = app.state<EstadoDialogos>();
         d.ValorDevuelto = codigo;
-        d.DialogoCancelado = false;
         app.dialogs().show(builder);
-        return !d.DialogoCancelado;
+        return builder.Resultado();
     };
     b.PasameElcodigoARticulo = [](App &app, QString &codigo) { PasameElcodigoARticulo(app, codigo); };
 }

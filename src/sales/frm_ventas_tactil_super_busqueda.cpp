@@ -96,9 +96,7 @@ namespace {
 void buscaArticulo(App &app, QWidget *padre)
 {
     auto &pv = app.state<EstadoPantallaVentas>();
-    auto &d = app.state<EstadoDialogos>();
-    MuestraBuscar(app, padre, [](FrmBuscar &b) { b.EstamosBuscarArticulos = false; });
-    if (d.DialogoCancelado) {
+    if (!MuestraBuscar(app, padre, [](FrmBuscar &b) { b.EstamosBuscarArticulos = false; })) {
         pv.TxtCodigo.clear();
         RefrescaPantallaVentas(app);
         return;

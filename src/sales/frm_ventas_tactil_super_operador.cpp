@@ -41,18 +41,14 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
 {
     auto &app = m_app;
     auto &venta = app.state<EstadoVenta>();
-    auto &d = app.state<EstadoDialogos>();
     const QString anterior = venta.CodigoOperadorActual;
     IntentaPaso(m_app, QStringLiteral("GrabaBloqueoMesa "), [&] { GrabaBloqueoMesa(app, venta.MesaActual, QString()); });
 
     // Leaving the prompt without a choice keeps the operator.
-    d.ValorDevuelto = venta.CodigoOperadorActual;
-    if (app.state<AjustesPantallaVentas>().OperadorGrafico)
-        MuestraCamareroGrafico(app);
-    else
-        MuestraLoginCamarero(app);
-    if (!d.ValorDevuelto.trimmed().isEmpty())
-        venta.CodigoOperadorActual = d.ValorDevuelto;
+    const std::optional<QString> elegido =
+        app.state<AjustesPantallaVentas>().OperadorGrafico ? MuestraCamareroGrafico(app) : MuestraLoginCamarero(app);
+    if (elegido && !elegido->trimmed().isEmpty())
+        venta.CodigoOperadorActual = *elegido;
     const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
     venta.NombreOperadorActual = operador.Nombre;
     Label2->setText(venta.NombreOperadorActual);

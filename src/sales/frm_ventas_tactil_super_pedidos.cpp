@@ -64,13 +64,11 @@ void FrmVentasTactilSuper::FpPedidos_Click()
     // Several operators share the next article key.
     if (app.state<ParametrosPantallaVentas>().UsaMultiOperador) {
         auto &paneles = app.state<EstadoPaneles>();
-        auto &d = app.state<EstadoDialogos>();
         paneles.PedidoMultiOperador = false;
-        d.DialogoCancelado = true;
         FrmCamareroGraficoMulti picker(app, this);
         app.dialogs().show(picker);
-        if (!d.DialogoCancelado) {
-            paneles.OperadoresElegidos = picker.OperadoresMultiples;
+        if (picker.Resultado()) {
+            paneles.OperadoresElegidos = *picker.Resultado();
             paneles.PedidoMultiOperador = true;
         }
         return;

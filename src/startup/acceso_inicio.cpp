@@ -220,7 +220,6 @@ void MuestraDialogoAcceso(App &app, FrmInicio &form)
         CargaOperadoresHuellas(app);
         form.fpEmer->setVisible(false);
         LeeInicioSinClave(app);
-        app.state<EstadoDialogos>().ValorDevuelto.clear();
         std::unique_ptr<VerificationDialog2Sinhuella> dialogo;
         if (ModoHuella(app)) {
             dialogo = std::make_unique<VerificationDialog2>(app, &form, &form);
@@ -230,7 +229,7 @@ void MuestraDialogoAcceso(App &app, FrmInicio &form)
             marca = QStringLiteral("huella");
         }
         app.dialogs().show(*dialogo);
-        app.state<EstadoAccesoInicio>().txtClaveHuella = app.state<EstadoDialogos>().ValorDevuelto;
+        app.state<EstadoAccesoInicio>().txtClaveHuella = dialogo->Resultado().value_or(QString());
         // Only somebody the dialog accepted enters without a typed code.
         if (!dialogo->EntradaAceptada())
             marca.clear();

@@ -437,7 +437,6 @@ void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
         seleccionaTodo();
         return;
     }
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
     const QString usuario = texto.trimmed();
     if (const std::optional<QString> grupo = GrupoUsuarioArranque(m_app, usuario)) {
         m_app.state<EstadoVenta>().CodigoOperadorActual = usuario;
@@ -460,7 +459,7 @@ void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
 
 void VerificationDialog2Sinhuella::AceptaEntrada(const QString &rango)
 {
-    m_app.state<EstadoDialogos>().ValorDevuelto = rango;
+    m_rango = rango;
     m_aceptada = true;
     Timer3->start(1000);
 }

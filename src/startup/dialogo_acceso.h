@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -44,7 +45,7 @@ void PreparaPintadoAcceso(qreal pixelRatio, const std::function<bool()> &esperan
 
 // The login dialog with the keypad. It takes a code (an operator's card
 // code, or a user code of RsUsuariosGrupos), judges it and hands the rank
-// word back in ValorDevuelto, closing itself one second later (Timer3).
+// word back as its Resultado(), closing itself one second later (Timer3).
 // Around the keypad: the automatic entry countdown (INICIO_SIN, or a
 // self-made restart marked "TURBOAUTO" in NUEVOSDATOS), the attendance
 // screen, the cash machine's restart, remote support or the switch to the
@@ -89,6 +90,8 @@ public:
     bool HayHuellaActiva = false;
 
     bool EntradaAceptada() const { return m_aceptada; }
+    // The rank word of the code it accepted; empty before any.
+    const std::optional<QString> &Resultado() const { return m_rango; }
 
     // The opening steps; run once, when first shown.
     void Form_Load();
@@ -137,6 +140,7 @@ private:
 
     bool m_cargado = false;
     bool m_aceptada = false;
+    std::optional<QString> m_rango;
 };
 
 } // namespace tpv

@@ -143,18 +143,18 @@ void FrmCamareroGraficoMulti::EligeOperador(int b)
 
 void FrmCamareroGraficoMulti::acepta()
 {
-    OperadoresMultiples.clear();
+    QList<OperadorElegido> elegidos;
     for (const Ofrecido &o : m_ofrecidos)
         if (o.Elegido)
-            OperadoresMultiples.append({o.Codigo, o.Nombre});
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+            elegidos.append({o.Codigo, o.Nombre});
+    m_elegidos = std::move(elegidos);
     accept();
 }
 
 void FrmCamareroGraficoMulti::cancela()
 {
     m_app.state<EstadoPedidoCliente>().SoloRepartidores = false;
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_elegidos.reset();
     reject();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace tpv {
 
@@ -19,9 +20,8 @@ namespace ui { class TouchButton; }
 // photo file. A press chooses or unchooses an operator (red when chosen);
 // "Aceptar" shows while one at least is chosen. Nothing is written to the
 // database.
-// After it closes: DialogoCancelado true when left with "Cancelar";
-// otherwise false and OperadoresMultiples holds the chosen operators in
-// ascending code order.
+// Its Resultado(): the chosen operators in ascending code order after
+// "Aceptar"; empty when it was left otherwise.
 class FrmCamareroGraficoMulti : public QDialog
 {
     Q_OBJECT
@@ -38,8 +38,6 @@ public:
     ui::TouchButton *Command3 = nullptr;  // "Aceptar"
     ui::TouchButton *command4 = nullptr;  // "Cancelar"
 
-    QList<OperadorElegido> OperadoresMultiples;
-
     int PaginaActual = 0;
     int UltimaPagina = 0;
     int ElegidosCount = 0;
@@ -47,6 +45,8 @@ public:
     // Chooses or unchooses the operator of key `b` on the current page.
     void EligeOperador(int b);
     void PintaPagina();
+
+    const std::optional<QList<OperadorElegido>> &Resultado() const { return m_elegidos; }
 
 private:
     struct Ofrecido {
@@ -56,6 +56,7 @@ private:
     void acepta();
     void cancela();
     QList<Ofrecido> m_ofrecidos;
+    std::optional<QList<OperadorElegido>> m_elegidos;
     App &m_app;
 };
 

@@ -99,14 +99,11 @@ TEST_F(DialogoAccesoScreen, AutomaticEntryAfterTheConfiguredSeconds)
     for (const Caso &c : {Caso{"S", 11}, Caso{"3", 4}, Caso{"0", 1}, Caso{"-2", 1}, Caso{"N", 0}}) {
         SCOPED_TRACE(c.inicioSin);
         t->state<ParametrosCierre>().InicioSinClave = QString::fromUtf8(c.inicioSin);
-        t->state<EstadoDialogos>().ValorDevuelto.clear();
         VerificationDialog2Sinhuella d(t.app());
         d.Form_Load();
         EXPECT_EQ(d.tIMEReNTRADA->isActive(), c.ticks > 0);
         EXPECT_EQ(ticksHastaEntrar(d), c.ticks);
-        if (c.ticks > 0) {
-            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("ADMINISTRADORES"));
-        }
+        EXPECT_EQ(d.Resultado(), c.ticks > 0 ? std::optional<QString>(QStringLiteral("ADMINISTRADORES")) : std::nullopt);
     }
 }
 
@@ -248,7 +245,7 @@ TEST_P(DialogoAccesoCodigosScreen, CodeGivesTheRankWord)
         d.txtCantidad->setText(QString::fromUtf8(c.codigo));
         d.ValidaCodigoEntrada();
         EXPECT_TRUE(d.EntradaAceptada());
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QString::fromUtf8(c.rango));
+        EXPECT_EQ(d.Resultado(), QString::fromUtf8(c.rango));
         EXPECT_EQ(t->state<RangoAcceso>().EsAdministrador, c.administrador);
         EXPECT_EQ(t->state<RangoAcceso>().EsAvanzado, c.avanzado);
     }
@@ -257,7 +254,7 @@ TEST_P(DialogoAccesoCodigosScreen, CodeGivesTheRankWord)
     VerificationDialog2Sinhuella d(app());
     d.txtCantidad->setText(QStringLiteral("602"));
     d.ValidaCodigoEntrada();
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("ADMINISTRADORES"));
+    EXPECT_EQ(d.Resultado(), QStringLiteral("ADMINISTRADORES"));
     EXPECT_TRUE(t->state<RangoAcceso>().EsAvanzado);
 }
 
@@ -296,14 +293,13 @@ TEST_P(DialogoAccesoCodigosScreen, FingerprintOfAnOperatorLogsInByOperatorCode)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.dedo);
-        t->state<EstadoDialogos>().ValorDevuelto.clear();
         VerificationDialog2 d(app());
         d.txtCantidad->setText(QStringLiteral("12345678"));  // a finger wins over a typed code
         EXPECT_EQ(lector.captura(c.dedo), 1);  // ANA's other fingers were tried first
         EXPECT_EQ(d.LblNombre->text(), QString::fromUtf8(c.nombre));
         EXPECT_EQ(d.lblmasdatos->text(), QString::fromUtf8(c.detalle));
         EXPECT_EQ(d.EntradaAceptada(), *c.rango != 0);
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QString::fromUtf8(c.rango));
+        EXPECT_EQ(d.Resultado().value_or(QString()), QString::fromUtf8(c.rango));
         EXPECT_TRUE(d.Timer2->isActive());
         d.Timer2_Timer();
         EXPECT_TRUE(d.LblNombre->text().isEmpty());

@@ -72,7 +72,7 @@ TEST_P(FrmCamareroHuellaTest, CardCodesAndFingersIdentify)
         FrmCamareroHuella f(app());
         teclea(f, QStringLiteral("aB7"));
         EXPECT_EQ(f.LblNombre->text(), QStringLiteral("PEPE"));
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("4"));
+        EXPECT_EQ(f.Resultado(), QStringLiteral("4"));
         EXPECT_TRUE(f.TmrSalida->isActive());
     }
     {
@@ -82,7 +82,7 @@ TEST_P(FrmCamareroHuellaTest, CardCodesAndFingersIdentify)
         EXPECT_FALSE(f.TmrSalida->isActive());
         lector->captura("DEDO3");
         EXPECT_EQ(f.LblNombre->text(), QStringLiteral("EVA"));
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
+        EXPECT_EQ(f.Resultado(), QStringLiteral("3"));
         EXPECT_TRUE(f.TmrSalida->isActive());
         EXPECT_TRUE(f.TmrHuella->isActive());
     }
@@ -90,10 +90,9 @@ TEST_P(FrmCamareroHuellaTest, CardCodesAndFingersIdentify)
     db().execute(QStringLiteral("UPDATE Operadores SET Activo = ? WHERE Codigo = '3'"), {false});
     CargaOperadores(app());
     FrmCamareroHuella f(app());
-    t->state<EstadoDialogos>().ValorDevuelto.clear();
     lector->captura("DEDO3");
     EXPECT_EQ(f.LblNombre->text(), QStringLiteral("Operador no activo"));
-    EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
+    EXPECT_FALSE(f.Resultado());
     EXPECT_FALSE(f.TmrSalida->isActive());
 }
 
@@ -117,6 +116,7 @@ TEST_P(FrmCamareroHuellaTest, PendingConsumptionListsTheNextOperatorAndStays)
     t.dialogs().verifyAllShown();
     EXPECT_FALSE(f.VerConsumosPendientes);
     EXPECT_FALSE(f.TmrSalida->isActive());
+    EXPECT_FALSE(f.Resultado()) << "identified only to list his consumption";
     EXPECT_EQ(t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("1"));
 }
 
@@ -144,7 +144,7 @@ TEST_P(FrmCamareroHuellaTest, SwitchingWristbandsOffHandsOverToThePicturePicker)
     t.dialogs().verifyAllShown();
     EXPECT_FALSE(f.PidiendoDesactivar);
     EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("2"));
+    EXPECT_EQ(f.Resultado(), QStringLiteral("2")) << "the picker's choice, not the operator who switched off";
     EXPECT_TRUE(t->state<EstadoIdentificacionOperador>().IdentificacionDesactivada);
     EXPECT_TRUE(t->state<AjustesPantallaVentas>().OperadorGrafico);
     for (const DatosOperador &o : t->state<EstadoOperadores>().ListaOperadores)

@@ -74,18 +74,18 @@ TEST_P(FrmCamareroPulseraTest, OnlyCardCodesIdentifyInAnyCase)
         {"aB7", "PEPE", "4"},
     };
     for (const auto &c : casos) {
-        auto &d = t->state<EstadoDialogos>();
-        d.ValorDevuelto = QStringLiteral("x");
+        // A value left by an earlier screen decides nothing.
+        t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("x");
         FrmCamareroPulsera f(app());
         EXPECT_FALSE(f.IMAGE1->isVisibleTo(&f));
         teclea(f, QString::fromUtf8(c.tecleado));
         if (!c.nombre) {
             EXPECT_EQ(f.LblNombre->text(), QStringLiteral("Código de Operador incorrecto")) << c.tecleado;
-            EXPECT_EQ(d.ValorDevuelto, QStringLiteral("x")) << c.tecleado;
+            EXPECT_FALSE(f.Resultado()) << c.tecleado;
             EXPECT_FALSE(f.TmrSalida->isActive()) << c.tecleado;
         } else {
             EXPECT_EQ(f.LblNombre->text(), QString::fromUtf8(c.nombre));
-            EXPECT_EQ(d.ValorDevuelto, QString::fromUtf8(c.codigo));
+            EXPECT_EQ(f.Resultado(), QString::fromUtf8(c.codigo));
             EXPECT_TRUE(f.TmrSalida->isActive());
         }
     }
@@ -139,7 +139,9 @@ TEST_P(FrmCamareroPulseraTest, TheSwitchOffNoticeTakesACardOrAGroupUser)
                   c.desactiva ? QStringLiteral("0") : QStringLiteral("Ab7"))
             << c.caso;
         if (c.desactiva) {
-            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("2")) << c.caso;
+            EXPECT_EQ(f.Resultado(), QStringLiteral("2")) << c.caso;
+        } else {
+            EXPECT_FALSE(f.Resultado()) << c.caso;
         }
     }
 }
@@ -153,9 +155,12 @@ TEST_P(FrmCamareroPulseraTest, TheOpenerShowsThisScreenWithoutTheFingerprintMode
         f.TmrSalida->stop();
         d.accept();
     });
-    MuestraLoginCamarero(app());
+    EXPECT_EQ(MuestraLoginCamarero(app()), QStringLiteral("3"));
     t.dialogs().verifyAllShown();
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
+    // Closed without anyone identified: no answer.
+    t.dialogs().expect(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) { static_cast<FrmCamareroPulsera &>(d).Cancelar->click(); });
+    EXPECT_EQ(MuestraLoginCamarero(app()), std::nullopt);
+    t.dialogs().verifyAllShown();
 }
 
 TPV_ENGINE_TEST_SUITE(FrmCamareroPulseraTest);

@@ -60,7 +60,7 @@ TEST(FrmClave2Screen, HandsBackTheCodeOrNothing)
         {"cancel", [&](FrmClave2 &f) {
              teclea(f, QStringLiteral("12"));
              f.Aceptarr[3]->click();
-         }, ""},
+         }, nullptr},
         {"a card reader's accept", [](FrmClave2 &f) {
              f.Text1->setText(QStringLiteral("1002"));
              f.MarcaOperadorTarjetas();
@@ -75,7 +75,7 @@ TEST(FrmClave2Screen, HandsBackTheCodeOrNothing)
         t.dialogs().expect(QStringLiteral("FrmClave2"), [&](QDialog &dialogo) {
             auto &f = static_cast<FrmClave2 &>(dialogo);
             EXPECT_EQ(f.Label2->text(), QStringLiteral("Código de Operador:"));
-            EXPECT_TRUE(d.ValorDevuelto.isEmpty());
+            EXPECT_FALSE(f.Resultado());
             EXPECT_EQ(f.Text1->maxLength(), 50);
             EXPECT_GE(f.Teclas->x(), f.width() / 2);
             c.pasos(f);
@@ -84,7 +84,11 @@ TEST(FrmClave2Screen, HandsBackTheCodeOrNothing)
         FrmClave2 clave(t.app());
         t->dialogs().show(clave);
         t.dialogs().verifyAllShown();
-        EXPECT_EQ(d.ValorDevuelto, QString::fromLatin1(c.devuelto));
+        if (c.devuelto)
+            EXPECT_EQ(clave.Resultado(), QString::fromLatin1(c.devuelto));
+        else
+            EXPECT_FALSE(clave.Resultado());
+        EXPECT_EQ(d.ValorDevuelto, QStringLiteral("anterior")) << "the shared value is left alone";
     }
 }
 

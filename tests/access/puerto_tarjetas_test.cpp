@@ -120,7 +120,7 @@ TEST(LectorTarjetas, ACardReadClosesTheOperatorCodeKeypadInFront)
     });
     tpv::FrmClave2 clave(t.app());
     t->dialogs().show(clave);
-    EXPECT_EQ(t->state<tpv::EstadoDialogos>().ValorDevuelto, QStringLiteral("1003"));
+    EXPECT_EQ(clave.Resultado(), QStringLiteral("1003"));
     tpv::CierraPuertoTarjetas(t.app());
 }
 

@@ -110,7 +110,7 @@ TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
     ficha.txtOrden->setText(QStringLiteral("x"));
     ficha.Check1->setChecked(true);
     ficha.CmdCobrar->click();
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(ficha.Resultado());
     const FichaEdicion f = *CargaFichaArticulo(t.app(), QStringLiteral("B"));
     EXPECT_EQ(f.Pvp[1], 2.5);
     EXPECT_EQ(f.CodigosBarrasExtra[0], QStringLiteral("0"));
@@ -121,7 +121,7 @@ TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
     otra.show();
     otra.Text1->setText(QStringLiteral("no se graba"));
     otra.cmdSalir->click();
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_FALSE(otra.Resultado());
     EXPECT_EQ(CargaFichaArticulo(t.app(), QStringLiteral("C"))->Descripcion, QStringLiteral("Café"));
 }
 
@@ -177,6 +177,7 @@ TEST_P(FichaArticuloTest, TheInventoryCountsAWarehouseOrEachApart)
         EXPECT_EQ(b.Lista->count(), 2);  // a text that names no family lists them all
         b.fpSalir->click();
     });
+    t->state<EstadoDialogos>().DialogoCancelado = false;  // left by an earlier screen
     f.Text3->setText(QStringLiteral("zz"));
     f.btnBuscarFamilia->click();
     EXPECT_EQ(f.Text3->text(), QStringLiteral("zz"));

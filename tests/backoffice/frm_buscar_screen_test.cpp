@@ -3,6 +3,7 @@
 // the previous and next match keys walk the rows that start with or
 // contain the text, and a press on the list shows the article's stock.
 #include "backoffice/frm_buscar.h"
+#include "backoffice/frm_mostrar_ficha_articulo.h"
 
 #include "core/articulos.h"
 #include "core/formato.h"
@@ -17,6 +18,7 @@
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -74,9 +76,45 @@ TEST_P(FrmBuscarScreen, TypingSearchesAfterThePauseAndAChoiceTakesThePendingSear
     b.TxtBuscar->setText(QStringLiteral("banana"));
     ASSERT_TRUE(b.Timer1->isActive());
     b.fpAceptar->click();
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(b.Resultado(), QStringLiteral("02"));
     EXPECT_EQ(t->state<ResultadosBusqueda>().CodigoBuscado, QStringLiteral("02"));
     EXPECT_EQ(t->state<EstadoPantallaVentas>().TxtCodigo, QStringLiteral("02"));
+}
+
+// "Editar": the card of the row hands its article over only when it is
+// closed with "Añadir articulo al Documento" ticked, whatever an earlier
+// screen left in the shared answer.
+TEST_P(FrmBuscarScreen, TheCardHandsItsArticleOverOnlyWhenTicked)
+{
+    const struct {
+        const char *caso;
+        bool marcada;
+        bool tecla;  // false: closed without its keys
+        bool entrega;
+    } casos[] = {
+        {"ticked, Salir", true, true, true},
+        {"not ticked, Salir", false, true, false},
+        {"closed without a key", true, false, false},
+    };
+    for (const auto &c : casos) {
+        auto &caja = t->state<EstadoPantallaVentas>().TxtCodigo;
+        caja.clear();
+        t->state<EstadoDialogos>().DialogoCancelado = false;
+        FrmBuscar b(t.app());
+        b.seleccionaArticulo(QStringLiteral("02"));
+        t.dialogs().expect(QStringLiteral("FrmMostrarFichaArticulo"), [&c](QDialog &d) {
+            auto &ficha = static_cast<FrmMostrarFichaArticulo &>(d);
+            ficha.Check1->setChecked(c.marcada);
+            if (c.tecla)
+                ficha.cmdSalir->click();
+            else
+                d.reject();
+        });
+        b.Command9->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(caja, c.entrega ? QStringLiteral("02") : QString()) << c.caso;
+        EXPECT_FALSE(b.Resultado()) << c.caso;  // the search itself stays open
+    }
 }
 
 TEST_P(FrmBuscarScreen, PreviousAndNextMatchWalkTheRowsThatStartWithOrContainTheText)
@@ -160,7 +198,7 @@ TEST_P(FrmBuscarScreen, SpecialArticlesOfABackOfficeCallerAreCompletedThroughThe
         b.QuePvpMeEstasPasando = tarifa;
         b.seleccionaArticulo(QString::fromLatin1(codigo));
         b.accept();
-        return !t->state<EstadoDialogos>().DialogoCancelado;
+        return b.Resultado().has_value();
     };
     const auto &r = t->state<ResultadosBusqueda>();
 
@@ -206,7 +244,6 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
     QStringList entregados;
     t->state<AccionesBusquedaArticulos>().PasameElcodigoARticulo = [&](App &, QString &codigo) { entregados << codigo; };
     auto &r = t->state<ResultadosBusqueda>();
-    auto &d = t->state<EstadoDialogos>();
 
     {
         FrmBuscar b(t.app());
@@ -229,8 +266,7 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
         b.seleccionaArticulo(QStringLiteral("02"));
         b.accept();
         EXPECT_EQ(entregados, QStringList{QStringLiteral("02")});
-        EXPECT_TRUE(d.DialogoCancelado);
-        EXPECT_EQ(d.ValorDevuelto, QStringLiteral("02"));
+        EXPECT_FALSE(b.Resultado());
         EXPECT_TRUE(t->state<EstadoPantallaVentas>().TxtCodigo.isEmpty());
         EXPECT_EQ(r.CodigoBuscado, QStringLiteral("antes"));
         EXPECT_TRUE(b.isHidden());
@@ -243,7 +279,7 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
         b.seleccionaArticulo(QStringLiteral("02"));
         b.accept();
         EXPECT_EQ(entregados.size(), 1);
-        EXPECT_FALSE(d.DialogoCancelado);
+        EXPECT_EQ(b.Resultado(), QStringLiteral("02"));
         EXPECT_EQ(r.CodigoBuscado, QStringLiteral("02"));
         EXPECT_EQ(r.DatoBuscado, QStringLiteral("FR"));
         EXPECT_EQ(r.IvaCompraBuscado, 21);
@@ -290,7 +326,7 @@ TEST_P(FrmBuscarScreen, ASearchThatFindsNothingKeepsTheListAndEmptiesTheBox)
         EXPECT_TRUE(b.TxtBuscar->text().isEmpty());
         EXPECT_FALSE(b.Timer1->isActive());
         EXPECT_TRUE(b.isVisible());
-        EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+        EXPECT_FALSE(b.Resultado());
         EXPECT_TRUE(t->state<EstadoPantallaVentas>().TxtCodigo.isEmpty());
     }
 }
@@ -396,8 +432,7 @@ TEST_P(FrmBuscarScreen, AShopKeepsOneSearchForEveryCaller)
         EXPECT_EQ(b.CodigoFila(b.Buscar->currentRow()), QStringLiteral("02"));
         b.fpSalir->click();
     });
-    MuestraBuscar(t.app(), &otro, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(MuestraBuscar(t.app(), &otro, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; }), std::nullopt);
     EXPECT_TRUE(t.dialogs().pending().isEmpty());
 }
 

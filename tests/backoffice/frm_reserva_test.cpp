@@ -243,7 +243,13 @@ TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)
     EXPECT_TRUE(ultimoCorreo.contains(QStringLiteral("Comensales 8")));
     EXPECT_TRUE(ultimoCorreo.contains(QStringLiteral("Mesa reservada:")));
     f.cmdSalir->click();
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(f.Resultado());
+    // Closed otherwise, the book hands nothing back, whatever a screen it
+    // opened left in the shared answer.
+    frmReserva otra(t.app());
+    t->state<EstadoDialogos>().DialogoCancelado = false;
+    otra.reject();
+    EXPECT_FALSE(otra.Resultado());
 }
 
 TEST_P(FrmReservaScreen, TheSearchHandsOverTheStoredReservationAndTerminationKeepsTheNotes)

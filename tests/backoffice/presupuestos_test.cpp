@@ -6,6 +6,7 @@
 #include "backoffice/constructores_presupuesto.h"
 #include "backoffice/frm_busca_presupuesto.h"
 #include "backoffice/frm_presupuestos.h"
+#include "backoffice/frm_traspaso_pedido.h"
 #include "backoffice/presupuestos.h"
 #include "core/documento.h"
 #include "documents/presupuestos_opciones.h"
@@ -33,6 +34,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -580,9 +583,16 @@ TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)
         ASSERT_EQ(busca.listados().size(), 2);
         busca.MshConsumos->setCurrentCell(1, 0);
         busca.CmdTranspaso->click();
-        EXPECT_FALSE(d.DialogoCancelado);
-        EXPECT_EQ(d.ModoDialogo, QStringLiteral("TRAERPRESUPUESTO"));
-        EXPECT_EQ(d.ValorDevuelto, QString::number(busca.listados()[1].cabecera.npre));
+        EXPECT_EQ(busca.Resultado(), QString::number(busca.listados()[1].cabecera.npre));
+    }
+    {
+        // Left with "Salir": nothing is handed over.
+        FrmBuscaPresupuesto busca(t.app());
+        busca.show();
+        QCoreApplication::processEvents();
+        busca.MshConsumos->setCurrentCell(1, 0);
+        busca.cmdSalir->click();
+        EXPECT_FALSE(busca.Resultado());
     }
     {
         FrmBuscaPresupuesto busca(t.app());
@@ -607,7 +617,45 @@ TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)
             dlg.accept();
         });
         busca.CmdTranspaso->click();
-        EXPECT_EQ(d.ValorDevuelto, u'#' + QString::number(na));
+        EXPECT_EQ(busca.Resultado(), u'#' + QString::number(na));
+    }
+}
+
+// The budget lines picker: only "Aceptar" hands the chosen lines back,
+// whatever an earlier screen left in the shared answer.
+TEST_P(PresupuestosTest, TheLinesPickerHandsBackOnlyWhatAceptarTakes)
+{
+    QList<LineaVenta> lineas(2);
+    lineas[0].Descripcion = QStringLiteral("Pan");
+    lineas[0].Cantidad = 1;
+    lineas[0].Numerico = 150;
+    lineas[1].Descripcion = QStringLiteral("Vino");
+    lineas[1].Cantidad = 1;
+    lineas[1].Numerico = 900;
+    const struct {
+        const char *caso;
+        std::function<void(FrmTraspasoPedido &)> cierra;
+        QStringList elegidas;  // null list: no answer
+        bool responde;
+    } casos[] = {
+        {"one line, Aceptar", [](FrmTraspasoPedido &p) { p.MarcaLineaPresupuesto(1); p.Command1->click(); },
+         {QStringLiteral("Vino")}, true},
+        {"all, Aceptar", [](FrmTraspasoPedido &p) { p.Command2->click(); p.Command1->click(); },
+         {QStringLiteral("Pan"), QStringLiteral("Vino")}, true},
+        {"all, Cancelar", [](FrmTraspasoPedido &p) { p.Command2->click(); p.Command3->click(); }, {}, false},
+        {"closed without a key", [](FrmTraspasoPedido &p) { p.Command2->click(); p.done(QDialog::Rejected); }, {}, false},
+    };
+    for (const auto &c : casos) {
+        t->state<EstadoDialogos>().DialogoCancelado = false;
+        FrmTraspasoPedido picker(t.app(), lineas);
+        c.cierra(picker);
+        ASSERT_EQ(picker.Resultado().has_value(), c.responde) << c.caso;
+        if (!c.responde)
+            continue;
+        QStringList elegidas;
+        for (const LineaVenta &l : *picker.Resultado())
+            elegidas << l.Descripcion;
+        EXPECT_EQ(elegidas, c.elegidas) << c.caso;
     }
 }
 

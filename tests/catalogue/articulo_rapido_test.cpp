@@ -373,7 +373,7 @@ TEST_P(FrmNuevoArticuloScreen, TheBuilderCreatesAnExtraInItsGroup)
     b.CodigoArticuloEscandallar = QStringLiteral("BURGER");
     t.app().dialogs().show(b);
     t.dialogs().verifyAllShown();
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);  // the builder was left
+    EXPECT_FALSE(b.Resultado());  // the builder was left
     db::Recordset e = db().query(QStringLiteral("SELECT * FROM Extras WHERE CodArticulo = '1202'"));
     ASSERT_EQ(e.recordCount(), 1);
     e.moveFirst();

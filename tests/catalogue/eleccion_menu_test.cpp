@@ -241,10 +241,7 @@ TEST(FrmModificaCanMenu, KeysEditTheNumberAndAcceptTakesItsWholePart)
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.inicial) + " / " + c.teclas);
         test::TestApp t;
-        auto &d = t->state<EstadoDialogos>();
-        d.ValorDevuelto = QString::fromLatin1(c.inicial);
-        d.TextoMensaje = QStringLiteral("Numero de Platos del Menu");
-        FrmModificaCanMenu k(t.app());
+        FrmModificaCanMenu k(t.app(), QStringLiteral("Numero de Platos del Menu"), QString::fromLatin1(c.inicial));
         EXPECT_EQ(k.lblTitulo->text(), QStringLiteral("Numero de Platos del Menu"));
         for (const char *tecla = c.teclas; *tecla; ++tecla) {
             if (*tecla == '+')
@@ -257,25 +254,23 @@ TEST(FrmModificaCanMenu, KeysEditTheNumberAndAcceptTakesItsWholePart)
                 k.Numeros[size_t(*tecla - '0')]->click();
         }
         EXPECT_EQ(k.txtCantidad->text(), QString::fromLatin1(c.caja));
-        d.DialogoCancelado = true;
         k.Aceptar2->click();
         if (c.devuelto) {
-            EXPECT_EQ(d.ValorDevuelto, QString::fromLatin1(c.devuelto));
-            EXPECT_FALSE(d.DialogoCancelado);
+            EXPECT_EQ(k.Resultado(), QString::fromLatin1(c.devuelto).toLongLong());
+            EXPECT_EQ(k.result(), QDialog::Accepted);
         } else {
-            EXPECT_EQ(d.ValorDevuelto, QString::fromLatin1(c.inicial));
-            EXPECT_TRUE(d.DialogoCancelado);
+            EXPECT_FALSE(k.Resultado());
             EXPECT_EQ(k.txtCantidad->selectedText(), k.txtCantidad->text());
         }
     }
-    // Cancel leaves the value the caller set.
+    // Cancel hands nothing back, after a number accepted too.
     test::TestApp t;
-    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("3");
-    FrmModificaCanMenu k(t.app());
+    FrmModificaCanMenu k(t.app(), QString(), QStringLiteral("3"));
     k.Numeros[8]->click();
+    k.Aceptar2->click();
+    ASSERT_EQ(k.Resultado(), 8);  // the starting value was selected
     k.Cancelar->click();
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
+    EXPECT_FALSE(k.Resultado());
 }
 
 // ---------------------------------------------------------------- the dishes review
@@ -694,8 +689,9 @@ protected:
         d.ModoDialogo = QStringLiteral("Menú");
     }
 
-    // Shows the screen for `menus` menus and runs `pasos` on it.
-    void muestra(const QString &menus, const std::function<void(FrmMenus &)> &pasos)
+    // Shows the screen for `menus` menus, runs `pasos` on it and closes it
+    // with the done key; returns its answer.
+    bool muestra(const QString &menus, const std::function<void(FrmMenus &)> &pasos)
     {
         t->state<EstadoDialogos>().TextoMensaje = menus;
         t.dialogs().expect(QStringLiteral("FrmMenus"), [&](QDialog &d) {
@@ -705,6 +701,7 @@ protected:
         FrmMenus f(t.app());
         t.app().dialogs().show(f);
         t.dialogs().verifyAllShown();
+        return f.Resultado();
     }
 };
 
@@ -748,7 +745,7 @@ TEST_P(FrmMenusScreen, TheSecondScreenMarksChosenDishesAndTakesLabelTouches)
 
 TEST_P(FrmMenusScreen, CoursesPagesCountsAndTheMoveToTheNextCourse)
 {
-    muestra(QStringLiteral("1"), [&](FrmMenus &f) {
+    const bool hecho = muestra(QStringLiteral("1"), [&](FrmMenus &f) {
         EXPECT_EQ(f.Label1->text(), QStringLiteral("Platos para 1 Menú"));
         EXPECT_EQ(f.SonicClickUltra1->isVisible(), isServer());
         ASSERT_EQ(f.MSHTiposPlatos->columnCount(), 2);
@@ -782,7 +779,7 @@ TEST_P(FrmMenusScreen, CoursesPagesCountsAndTheMoveToTheNextCourse)
         f.Plato[0]->click();
         EXPECT_FALSE(f.lblCantidad[0]->isVisible());
     });
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(hecho);
     const auto &e = t->state<ComponentesMenu>().PlatosMenuElegidos;
     EXPECT_EQ(curso(e, 1), QStringList{QStringLiteral("P13x1")});
     EXPECT_EQ(curso(e, 2), QStringList{QStringLiteral("P14x1")});
@@ -812,7 +809,8 @@ TEST_P(FrmMenusScreen, AMenuWithoutDishesClosesByItself)
 {
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET Vendible = ?"), {false});
     t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("1");
-    t->state<EstadoDialogos>().DialogoCancelado = false;
+    // A cancel left by an earlier screen decides nothing.
+    t->state<EstadoDialogos>().DialogoCancelado = true;
     bool cerrada = false;
     t.dialogs().expect(QStringLiteral("FrmMenus"), [&](QDialog &d) {
         cerrada = QTest::qWaitFor([&] { return !d.isVisible(); }, 3000);
@@ -820,7 +818,17 @@ TEST_P(FrmMenusScreen, AMenuWithoutDishesClosesByItself)
     FrmMenus f(t.app());
     t.app().dialogs().show(f);
     EXPECT_TRUE(cerrada);
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(f.Resultado());
+    // The cancel key, or a close, hands the screen back cancelled.
+    for (const bool tecla : {true, false}) {
+        FrmMenus otra(t.app());
+        otra.show();
+        if (tecla)
+            otra.SonicClickUltra1->click();
+        else
+            otra.close();
+        EXPECT_FALSE(otra.Resultado()) << tecla;
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(FrmMenusScreen);

@@ -279,7 +279,7 @@ TEST_P(FrmFastFoodScreen, ChoicesShowTheirAmountsAndComeBackAsRows)
     f.PvpBasico = QStringLiteral("7,5");
     t.app().dialogs().show(f);
     t.dialogs().verifyAllShown();
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(f.Resultado());
     EXPECT_EQ(filas(t->state<ResultadosConstructores>().LineasFastFood),
               (QStringList{QStringLiteral("CEBOLLA|-1|0|0"), QStringLiteral("HUEVO|1|0|0"), QStringLiteral("HUEVO|1|0.7|0"),
                            QStringLiteral("QUESO|1|0.9|0")}));
@@ -295,8 +295,9 @@ TEST_P(FrmFastFoodScreen, LeavingHandsBackNothing)
     });
     FrmFastFood f(t.app());
     f.CodigoArticuloEscandallar = QStringLiteral("BURGER");
+    t->state<EstadoDialogos>().DialogoCancelado = false;  // left by an earlier screen
     t.app().dialogs().show(f);
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_FALSE(f.Resultado());
     EXPECT_TRUE(filas(t->state<ResultadosConstructores>().LineasFastFood).isEmpty());
 }
 

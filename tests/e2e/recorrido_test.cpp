@@ -94,14 +94,13 @@ TEST_P(RecorridoDia, AtTheBarAWaiterIdentifiesByFinger)
              auto lector = std::make_shared<LectorHuellasRecorrido>();
              app->state<EstadoLectorHuellas>().Lector = lector;
              CargaOperadoresHuellas(*app);
-             app->state<EstadoDialogos>().ValorDevuelto.clear();
              if (ModoHuella(*app)) {
                  espera(QStringLiteral("FrmCamareroHuella"), [&](QDialog &d) {
                      auto &pantalla = static_cast<FrmCamareroHuella &>(d);
                      lector->captura("DEDO-OTRO");
                      EXPECT_EQ(pantalla.LblNombre->text(), QStringLiteral("No hay huellas registradas"));
                      lector->captura("DEDO-BARRA");
-                     EXPECT_EQ(app->state<EstadoDialogos>().ValorDevuelto, operador);
+                     EXPECT_EQ(pantalla.Resultado(), operador);
                  });
              } else {
                  // Without the server database the keypad screen stays.

@@ -258,7 +258,7 @@ TEST_P(SiguientesPlatosTest, TheScreenStoresWhatIsTickedAndCancelStoresNothing)
         f.Todo();
         EXPECT_EQ(f.Traspaso->item(0, 5)->text(), QStringLiteral("2"));
         (acepta ? f.command4 : f.Command3)->click();
-        EXPECT_EQ(t->state<EstadoDialogos>().DialogoCancelado, !acepta);
+        EXPECT_EQ(f.result(), acepta ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_EQ(descripcion(sopa), acepta ? QStringLiteral("{2} Sopa") : QStringLiteral("Sopa"));
     }
     EXPECT_TRUE(impreso().isEmpty());  // "Marcar como servicios" prints nothing

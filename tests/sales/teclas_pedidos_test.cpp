@@ -78,10 +78,11 @@ TEST_P(TeclasPedidosTest, ThePickerOffersTheDeliveryOperatorsAndHandsThemBackByC
     picker.EligeOperador(0);
     picker.EligeOperador(0);
     picker.Command3->click();
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
-    ASSERT_EQ(picker.OperadoresMultiples.size(), 2);
-    EXPECT_EQ(picker.OperadoresMultiples.at(0).Codigo, QStringLiteral("4"));
-    EXPECT_EQ(picker.OperadoresMultiples.at(1).Nombre, QStringLiteral("JUAN"));
+    ASSERT_TRUE(picker.Resultado());
+    const QList<OperadorElegido> elegidos = *picker.Resultado();
+    ASSERT_EQ(elegidos.size(), 2);
+    EXPECT_EQ(elegidos.at(0).Codigo, QStringLiteral("4"));
+    EXPECT_EQ(elegidos.at(1).Nombre, QStringLiteral("JUAN"));
     EXPECT_FALSE(t->state<EstadoPedidoCliente>().SoloRepartidores);
 }
 
@@ -103,20 +104,29 @@ TEST_P(TeclasPedidosTest, ThePickerPagesByFifteen)
     picker.Command1->click();
     EXPECT_EQ(picker.nombres[14]->backColor(), QColor(255, 0, 0));  // a choice survives paging
     picker.Command3->click();
-    ASSERT_EQ(picker.OperadoresMultiples.size(), 2);
-    EXPECT_EQ(picker.OperadoresMultiples.at(0).Codigo, QStringLiteral("21"));
-    EXPECT_EQ(picker.OperadoresMultiples.at(1).Codigo, QStringLiteral("23"));
+    ASSERT_TRUE(picker.Resultado());
+    ASSERT_EQ(picker.Resultado()->size(), 2);
+    EXPECT_EQ(picker.Resultado()->at(0).Codigo, QStringLiteral("21"));
+    EXPECT_EQ(picker.Resultado()->at(1).Codigo, QStringLiteral("23"));
 }
 
 TEST_P(TeclasPedidosTest, TheNextArticleIsSharedAmongTheChosenOperatorsOnce)
 {
     auto &paneles = t->state<EstadoPaneles>();
-    // Cancelled: no customer is asked and the mode stays off.
-    t.dialogs().expect(QStringLiteral("FrmCamareroGraficoMulti"),
-                       [](QDialog &d) { static_cast<FrmCamareroGraficoMulti &>(d).command4->click(); });
-    screen->FpPedidos->click();
-    EXPECT_FALSE(paneles.PedidoMultiOperador);
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    // Cancelled, or closed without a key: no customer is asked and the mode
+    // stays off, whatever an earlier screen left behind.
+    for (const bool tecla : {true, false}) {
+        t->state<EstadoDialogos>().DialogoCancelado = false;
+        t.dialogs().expect(QStringLiteral("FrmCamareroGraficoMulti"), [tecla](QDialog &d) {
+            if (tecla)
+                static_cast<FrmCamareroGraficoMulti &>(d).command4->click();
+            else
+                d.reject();
+        });
+        screen->FpPedidos->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(paneles.PedidoMultiOperador) << tecla;
+    }
 
     t.dialogs().expect(QStringLiteral("FrmCamareroGraficoMulti"), [](QDialog &d) {
         auto &picker = static_cast<FrmCamareroGraficoMulti &>(d);
