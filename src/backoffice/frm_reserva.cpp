@@ -181,7 +181,6 @@ void frmReserva::conecta()
     connect(Command3, &QAbstractButton::clicked, this, [mueve] { mueve(1); });
     connect(command4, &QAbstractButton::clicked, this, [mueve] { mueve(-1); });
     connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
-        m_entregada = m_grabada;
         if (m_grabada)
             accept();
         else

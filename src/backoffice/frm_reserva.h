@@ -36,7 +36,7 @@ public:
     explicit frmReserva(App &app, QWidget *parent = nullptr);
     ~frmReserva() override;
 
-    bool Resultado() const { return m_entregada; }
+    bool Resultado() const { return result() == QDialog::Accepted; }
 
     // "HH:MM" handed in by the table plan: the editor opens on that time.
     QString forzarhora;
@@ -162,7 +162,6 @@ private:
     bool ReservaCargada = false;
     bool CambiandoLugar = false;
     bool m_grabada = false;
-    bool m_entregada = false;
     bool m_mantieneStatusPalvo = false;
     std::optional<Reserva> ReservaBuscada;
     Reserva m_cargada;
