@@ -484,12 +484,18 @@ extern "C" int PQsendQueryParams(PGconn *conn, const char *command, int nParams,
     using Fn = int (*)(PGconn *, const char *, int, const Oid *, const char *const *, const int *, const int *, int);
     static const Fn real = bench::siguiente<Fn>("PQsendQueryParams");
     tEnviada.reset();
-    if (bench::grabacion().activa) {
+    const bench::DentroDeLibpq dentro;
+    if (bench::grabacion().activa && !dentro.anidada()) {
         bench::SentenciaCruda s;
         s.texto = QByteArray(command);
         s.valores = bench::valoresPg(nParams, paramValues, paramLengths, paramFormats);
         s.consulta = bench::esConsulta(s.texto);
-        tEnviada = std::move(s);
+        // A cursor's declaration is sent with the transaction it opens;
+        // any other read is noted when it goes on to single-row mode.
+        if (bench::esLecturaPorCursor(command))
+            bench::anota(std::move(s));
+        else
+            tEnviada = std::move(s);
     }
     return real(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
 }

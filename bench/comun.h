@@ -264,7 +264,8 @@ inline Grabacion &grabacion()
 inline bool esConsulta(const QByteArray &texto)
 {
     const QByteArray t = texto.trimmed().left(8).toUpper();
-    return t.startsWith("SELECT") || t.startsWith("WITH") || t.startsWith("VALUES") || t.startsWith("(");
+    return t.startsWith("SELECT") || t.startsWith("WITH") || t.startsWith("VALUES") || t.startsWith("(")
+           || esLecturaPorCursor(texto.constData());
 }
 
 inline void anota(SentenciaCruda s)
@@ -470,6 +471,18 @@ public:
     // the result read.
     double ejecuta(const SentenciaCruda &s)
     {
+        if (esLecturaPorCursor(s.texto.constData())) {
+            PGresult *r = ejecutaPorCursor(m_conn, s.texto.constData());
+            const ExecStatusType estado = PQresultStatus(r);
+            double suma = 0;
+            if (estado == PGRES_TUPLES_OK)
+                leeCeldasPg(r, suma);
+            const std::string error = PQresultErrorMessage(r);
+            PQclear(r);
+            if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK)
+                throw std::runtime_error("PQexec: " + error);
+            return suma;
+        }
         auto it = m_preparadas.find(s.texto);
         if (it == m_preparadas.end()) {
             const std::string nombre = "crudo" + std::to_string(m_preparadas.size());
@@ -527,6 +540,8 @@ PGresult *PQexecParams(PGconn *conn, const char *command, int nParams, const Oid
     using Fn = PGresult *(*)(PGconn *, const char *, int, const Oid *, const char *const *, const int *,
                              const int *, int);
     static const Fn real = bench::siguiente<Fn>("PQexecParams");
+    // libpq's own PQexecParams sends through PQsendQueryParams: noted here, not there.
+    const bench::DentroDeLibpq dentro;
     if (bench::grabacion().activa) {
         bench::SentenciaCruda s;
         s.texto = QByteArray(command);

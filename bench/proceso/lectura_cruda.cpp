@@ -189,6 +189,10 @@ bool leeSesion(const Sesion &sesion, double &suma, PGconn *&conn)
             formatos[i] = c.valores[i].tipo == 'B' ? 1 : 0;
         }
         const int n = int(c.valores.size());
+        if (bench::esLecturaPorCursor(c.texto.c_str())) {
+            ok = resultadoLeido(bench::ejecutaPorCursor(conn, c.texto.c_str()), c.texto, suma);
+            continue;
+        }
         if (veces[c.texto] == 1) {
             ok = resultadoLeido(PQexecParams(conn, c.texto.c_str(), n, nullptr, datos.data(), largos.data(),
                                              formatos.data(), 0),

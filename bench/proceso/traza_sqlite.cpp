@@ -19,6 +19,8 @@
 #include <sqlcipher/sqlite3.h>
 #include <libpq-fe.h>
 
+#include "../lee_celdas_pg.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,7 +60,7 @@ bool empiezaLectura(const char *texto)
 {
     texto = saltaBlancos(texto);
     return strncasecmp(texto, "SELECT", 6) == 0 || strncasecmp(texto, "WITH", 4) == 0
-           || strncasecmp(texto, "VALUES", 6) == 0;
+           || strncasecmp(texto, "VALUES", 6) == 0 || bench::esLecturaPorCursor(texto);
 }
 
 bool leeFilas(sqlite3_stmt *st, const char *texto)
