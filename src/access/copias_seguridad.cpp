@@ -128,6 +128,25 @@ QList<FilaCopia> leeListaCopias(App &app)
     return filas;
 }
 
+// Runs one shadow copy under the wait pointer and says on the status line
+// how it went; a failure is also noted through `anota` before the dialog
+// is repainted by `refresca`.
+template <class Copia, class Anota, class Refresca>
+void haceShadow(QLabel *estado, Copia &&copia, Anota &&anota, Refresca &&refresca)
+{
+    PonPunteroEspera();
+    try {
+        copia();
+        PonPunteroNormal();
+        estado->setText(QStringLiteral("Realizando Shadow Correcta"));
+    } catch (const std::exception &e) {
+        PonPunteroNormal();
+        anota(QStringLiteral("Error al crear Shadow.") + TextoError(e));
+        estado->setText(QStringLiteral("Error al crear Shadow \r") + TextoError(e));
+        refresca();
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- names
@@ -362,65 +381,57 @@ void FrmApagar::CopiaBaseDatosServidor()
 
 void FrmApagar::RealizaShadowSql()
 {
-    PonPunteroEspera();
-    try {
-        m_app.state<ParametrosCierre>().GrabaShadow = true;
-        Label2->setText(QStringLiteral("Realizando Shadow"));
-        CreaCarpeta(CarpetaShadow(m_app));
-        borraSiExiste(FicheroShadowSobrante(m_app));
-        CreaCarpeta(CarpetaShadowDia(m_app));
-        CopiaBaseDatosShadow(CarpetaShadowDia(m_app), nombreBase(m_app),
-                             DameEtiquetaDia(m_app) + u'_' + nombreBase(m_app));
-        PonPunteroNormal();
-        Label2->setText(QStringLiteral("Realizando Shadow Correcta"));
-    } catch (const std::exception &e) {
-        PonPunteroNormal();
-        anotaFalloCopia(QStringLiteral("Error al crear Shadow.") + TextoError(e));
-        Label2->setText(QStringLiteral("Error al crear Shadow \r") + TextoError(e));
-        refresca();
-    }
+    haceShadow(
+        Label2,
+        [&] {
+            m_app.state<ParametrosCierre>().GrabaShadow = true;
+            Label2->setText(QStringLiteral("Realizando Shadow"));
+            CreaCarpeta(CarpetaShadow(m_app));
+            borraSiExiste(FicheroShadowSobrante(m_app));
+            CreaCarpeta(CarpetaShadowDia(m_app));
+            CopiaBaseDatosShadow(CarpetaShadowDia(m_app), nombreBase(m_app),
+                                 DameEtiquetaDia(m_app) + u'_' + nombreBase(m_app));
+        },
+        [this](const QString &texto) { anotaFalloCopia(texto); }, [this] { refresca(); });
 }
 
 void FrmApagar::RealizaShadowLocal()
 {
-    PonPunteroEspera();
-    try {
-        // The copies are made here and now, whole and consistent, before the
-        // machine goes down.
-        QStringList fallos;
-        auto copia = [&](const QString &origen, const QString &destino, const QString &clave) {
-            try {
-                db::backupSqliteFile(origen, clave, destino);
-            } catch (const std::exception &e) {
-                fallos << TextoError(e);
+    haceShadow(
+        Label2,
+        [&] {
+            // The copies are made here and now, whole and consistent, before
+            // the machine goes down.
+            QStringList fallos;
+            auto copia = [&](const QString &origen, const QString &destino, const QString &clave) {
+                try {
+                    db::backupSqliteFile(origen, clave, destino);
+                } catch (const std::exception &e) {
+                    fallos << TextoError(e);
+                }
+            };
+            if (m_app.state<ParametrosCierre>().GrabaShadow) {
+                const auto &aj = m_app.state<AjustesConexion>();
+                Label2->setText(QStringLiteral("Realizando Shadow"));
+                CreaCarpeta(CarpetaShadow(m_app));
+                auto &entorno = m_app.state<DataEnvironment>();
+                for (int n : {1, 2, 7})
+                    if (entorno.connection(n).isOpen())
+                        entorno.connection(n).close();
+                CreaCarpeta(CarpetaShadowDia(m_app));
+                borraSiExiste(FicheroShadowSobrante(m_app));
+                copia(ficheroBaseEscritorio(m_app), CarpetaShadowDia(m_app) + u'/' + nombreBase(m_app),
+                      aj.ClaveBasesDatos);
+                copia(RutaParametrosLocales(m_app),
+                      CarpetaShadow(m_app) + u'/' + QFileInfo(RutaParametrosLocales(m_app)).fileName(),
+                      aj.ClaveBasesDatos);
             }
-        };
-        if (m_app.state<ParametrosCierre>().GrabaShadow) {
-            const auto &aj = m_app.state<AjustesConexion>();
-            Label2->setText(QStringLiteral("Realizando Shadow"));
-            CreaCarpeta(CarpetaShadow(m_app));
-            auto &entorno = m_app.state<DataEnvironment>();
-            for (int n : {1, 2, 7})
-                if (entorno.connection(n).isOpen())
-                    entorno.connection(n).close();
-            CreaCarpeta(CarpetaShadowDia(m_app));
-            borraSiExiste(FicheroShadowSobrante(m_app));
-            copia(ficheroBaseEscritorio(m_app), CarpetaShadowDia(m_app) + u'/' + nombreBase(m_app), aj.ClaveBasesDatos);
-            copia(RutaParametrosLocales(m_app),
-                  CarpetaShadow(m_app) + u'/' + QFileInfo(RutaParametrosLocales(m_app)).fileName(), aj.ClaveBasesDatos);
-        }
-        if (const QString fallo = CopiaSeguridadBaseLocal(m_app); !fallo.isEmpty())
-            fallos << fallo;
-        if (!fallos.isEmpty())
-            throw db::DbError(db::ErrorKind::Other, fallos.join(u'\r'));
-        PonPunteroNormal();
-        Label2->setText(QStringLiteral("Realizando Shadow Correcta"));
-    } catch (const std::exception &e) {
-        PonPunteroNormal();
-        anotaFalloCopia(QStringLiteral("Error al crear Shadow.") + TextoError(e));
-        Label2->setText(QStringLiteral("Error al crear Shadow \r") + TextoError(e));
-        refresca();
-    }
+            if (const QString fallo = CopiaSeguridadBaseLocal(m_app); !fallo.isEmpty())
+                fallos << fallo;
+            if (!fallos.isEmpty())
+                throw db::DbError(db::ErrorKind::Other, fallos.join(u'\r'));
+        },
+        [this](const QString &texto) { anotaFalloCopia(texto); }, [this] { refresca(); });
 }
 
 // ---------------------------------------------------------------- the copy list

@@ -52,6 +52,21 @@ ui::TouchButton *botonDialogo(QWidget *padre, const QString &nombre, const QStri
     return b;
 }
 
+// The three buttons both operator dialogs end with: Aceptar accepts,
+// Cancelar rejects, and "Fichar" is left for the dialog to connect.
+void anadeBotones(QDialog *dialogo, QVBoxLayout *capa, ui::TouchButton *&aceptar, ui::TouchButton *&cancelar,
+                  ui::TouchButton *&fichar)
+{
+    aceptar = botonDialogo(dialogo, QStringLiteral("Aceptar"), QStringLiteral("Aceptar"));
+    cancelar = botonDialogo(dialogo, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
+    fichar = botonDialogo(dialogo, QStringLiteral("Command3"), QStringLiteral("Fichar"));
+    capa->addWidget(aceptar);
+    capa->addWidget(cancelar);
+    capa->addWidget(fichar);
+    QObject::connect(aceptar, &QAbstractButton::clicked, dialogo, &QDialog::accept);
+    QObject::connect(cancelar, &QAbstractButton::clicked, dialogo, &QDialog::reject);
+}
+
 // The operator whose code or one of whose card codes is `texto`.
 const DatosOperador *buscaOperador(App &app, const QString &texto)
 {
@@ -99,15 +114,8 @@ FrmLoginCamarero::FrmLoginCamarero(App &app, QWidget *parent) : QDialog(parent),
     LblNombre = new QLabel(this);
     LblNombre->setObjectName(QStringLiteral("LblNombre"));
     capa->addWidget(LblNombre);
-    Aceptar = botonDialogo(this, QStringLiteral("Aceptar"), QStringLiteral("Aceptar"));
-    Cancelar = botonDialogo(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
-    Command3 = botonDialogo(this, QStringLiteral("Command3"), QStringLiteral("Fichar"));
-    capa->addWidget(Aceptar);
-    capa->addWidget(Cancelar);
-    capa->addWidget(Command3);
+    anadeBotones(this, capa, Aceptar, Cancelar, Command3);
     connect(Command3, &QAbstractButton::clicked, this, [this] { fichar(m_app, this); });
-    connect(Aceptar, &QAbstractButton::clicked, this, &FrmLoginCamarero::accept);
-    connect(Cancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmLoginCamarero::accept);
 }
 
@@ -170,12 +178,7 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     Lista->setIconSize(QSize(96, 96));
     cargaLista();
     capa->addWidget(Lista);
-    Aceptar = botonDialogo(this, QStringLiteral("Aceptar"), QStringLiteral("Aceptar"));
-    Cancelar = botonDialogo(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
-    Command3 = botonDialogo(this, QStringLiteral("Command3"), QStringLiteral("Fichar"));
-    capa->addWidget(Aceptar);
-    capa->addWidget(Cancelar);
-    capa->addWidget(Command3);
+    anadeBotones(this, capa, Aceptar, Cancelar, Command3);
     AnadeCamar = botonDialogo(this, QStringLiteral("AñadeCamar"), QStringLiteral("Añadir operador"));
     capa->addWidget(AnadeCamar);
     connect(AnadeCamar, &QAbstractButton::clicked, this, [this] {
@@ -189,8 +192,6 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
         if (fichar(m_app, this))
             cargaLista();
     });
-    connect(Aceptar, &QAbstractButton::clicked, this, &FrmCamareroGrafico::accept);
-    connect(Cancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(Lista, &QListWidget::itemClicked, this, &FrmCamareroGrafico::accept);
 }
 

@@ -356,12 +356,11 @@ DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento
     return r;
 }
 
-Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &lineas)
+Documento DocumentoDeCabecera(const CabeceraVenta &h)
 {
     Documento d;
     d.clase = ClaseDeLetra(h.Tipo).value_or(ClaseDocumento::Ticket);
     d.serie = h.Serie;
-    d.numero = h.Documento.right(13);
     d.caja = h.Caja;
     d.fecha = QDateTime(h.Fecha, h.Hora);
     d.diaInicio = h.DiaInicio;
@@ -370,16 +369,23 @@ Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &line
     d.cliente = h.Cliente;
     d.mesa = h.Mesa;
     d.comensales = h.nComensales;
-    // The header carries VAT only when the prices exclude it.
-    d.ivaIncluido = h.IVA == 0;
     d.descuento = h.Descuento;
     d.importeDescuento = h.ImporteDescuento;
-    d.anula = vacioOCero(h.DocumentoAnula) ? QString() : h.DocumentoAnula;
-    if (d.EsAbono())
-        d.correccion = h.Rectificacion == u"A" ? TipoRectificacion::Anulacion : TipoRectificacion::Devolucion;
     d.codImpresion = h.CodImpresion;
     d.numImpresion = h.NumImpresion;
     d.marcado = h.Marcado;
+    return d;
+}
+
+Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &lineas)
+{
+    Documento d = DocumentoDeCabecera(h);
+    d.numero = h.Documento.right(13);
+    // The header carries VAT only when the prices exclude it.
+    d.ivaIncluido = h.IVA == 0;
+    d.anula = vacioOCero(h.DocumentoAnula) ? QString() : h.DocumentoAnula;
+    if (d.EsAbono())
+        d.correccion = h.Rectificacion == u"A" ? TipoRectificacion::Anulacion : TipoRectificacion::Devolucion;
     if (h.FormaPago == u"XXX")
         d.pagos = {{h.FormaPago1, h.Importe1}, {h.FormaPago2, h.Importe2}};
     else

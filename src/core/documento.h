@@ -301,6 +301,11 @@ struct Documento {
     bool operator==(const Documento &) const = default;
 };
 
+// A document with only what a sales header says of it whatever its store:
+// class, series, till, date and start, operator, customer, table, diners,
+// the sale's discount and the printing marks. No number, lines or payments.
+Documento DocumentoDeCabecera(const CabeceraVenta &cabecera);
+
 // The value of stored sales rows (a header and its lines in line order),
 // as LeeDocumento gives it; no collection rows.
 Documento DocumentoDeFilas(const CabeceraVenta &cabecera, const QList<LineaVenta> &lineas);

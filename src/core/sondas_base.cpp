@@ -30,16 +30,19 @@ bool existeEn(DataConnection &conexion, const QString &tabla)
 
 } // namespace
 
-bool EsNombreTablaValido(const QString &nombre)
+bool SoloCaracteresIdentificador(const QString &nombre)
 {
-    if (nombre.isEmpty() || nombre.size() > 128)
-        return false;
     for (const QChar c : nombre) {
         const bool letra = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
         if (!letra && !(c >= u'0' && c <= u'9') && c != u'_')
             return false;
     }
     return true;
+}
+
+bool EsNombreTablaValido(const QString &nombre)
+{
+    return !nombre.isEmpty() && nombre.size() <= 128 && SoloCaracteresIdentificador(nombre);
 }
 
 bool ExisteTabla(App &app, const QString &tabla)

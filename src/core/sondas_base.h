@@ -33,6 +33,9 @@ bool CompruebaBaseDatosMdb(App &app, const QString &ruta);
 // same notice and `conexion` is left closed. Connection4 is not touched.
 bool AbreBaseDatosMdbEn(App &app, const QString &ruta, DataConnection &conexion);
 
+// Whether every character is an ASCII letter, an ASCII digit or '_'.
+bool SoloCaracteresIdentificador(const QString &nombre);
+
 // Letters, digits and '_' only: a name that may be built into SQL text.
 bool EsNombreTablaValido(const QString &nombre);
 

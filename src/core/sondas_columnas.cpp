@@ -8,6 +8,7 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/sondas_base.h"
 #include "platform/schema.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_caja.h"
@@ -34,14 +35,7 @@ TPV_REGISTER_COMMANDS(kComandosSondas);
 // Letters, digits and '_', not starting with a digit.
 bool esIdentificador(const QString &nombre)
 {
-    if (nombre.isEmpty() || nombre.at(0).isDigit())
-        return false;
-    for (const QChar c : nombre) {
-        const bool letra = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        if (!letra && !(c >= u'0' && c <= u'9') && c != u'_')
-            return false;
-    }
-    return true;
+    return !nombre.isEmpty() && !nombre.at(0).isDigit() && SoloCaracteresIdentificador(nombre);
 }
 
 void compruebaIdentificadores(const QString &campo, const QString &tabla)

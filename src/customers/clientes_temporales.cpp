@@ -22,24 +22,16 @@ constexpr int kIntentosCodigo = 50;
 // till taking that code moves it on to the following one.
 QString creaClienteEmpresa(App &app, db::Connection &c, const QString &empresa, const QDate &hoy)
 {
-    QString codigo = ProponeNumeroCliente(DameMaximoCliente(app));
-    for (int intento = 0;; ++intento) {
-        SubTransaction paso(c);
-        try {
+    return InsertaConCodigoLibre(
+        c, ProponeNumeroCliente(DameMaximoCliente(app)), kIntentosCodigo, ProponeNumeroCliente,
+        [&](const QString &codigo) {
             c.execute(TPV_SQL("INSERT INTO Clientes (CodigoPostal, Descuento, Direccion, Dni, Nombre, Poblacion, Provincia, "
                               "CodInterno, Telefono, Puntos, Codigo, Observaciones, CodigoEmpresa, fax, DireccionPedido, "
                               "PoblacionPedido, email, FechaAlta, TarifaPresupuesto) "
                               "VALUES ('0', 0, '-', '0', ?, '-', '-', ?, '0', 0, '0', 'Empresa Reparto', '0', '0', '-', "
                               "'-', 'SINEMAIL', ?, '1')"),
                       {empresa, codigo, hoy.toString(QStringLiteral("dd/MM/yyyy"))});
-            paso.commit();
-            return codigo;
-        } catch (const db::DbError &e) {
-            if (e.kind() != db::ErrorKind::Constraint || intento >= kIntentosCodigo)
-                throw;
-            codigo = ProponeNumeroCliente(codigo);
-        }
-    }
+        });
 }
 
 // Closes the connection at the end when the clean-up opened it.

@@ -273,8 +273,9 @@ QString descripcionCombinado(db::Connection &c, const QString &codigo, const QSt
 
 // Lines of one note folded together: quantities, amounts and surcharge
 // amounts added into the first of each key, in first-seen order.
-template<typename Clave>
-QList<LineaVenta> agrupa(const QList<LineaVenta> &lineas, Clave clave)
+// `funde` then takes whatever else of the later line the kept one needs.
+template<typename Clave, typename Funde>
+QList<LineaVenta> agrupa(const QList<LineaVenta> &lineas, Clave clave, Funde funde)
 {
     QList<LineaVenta> grupos;
     for (const LineaVenta &l : lineas) {
@@ -286,8 +287,15 @@ QList<LineaVenta> agrupa(const QList<LineaVenta> &lineas, Clave clave)
         g->Cantidad += l.Cantidad;
         g->Numerico += l.Numerico;
         g->RecargoImporte += l.RecargoImporte;
+        funde(*g, l);
     }
     return grupos;
+}
+
+template<typename Clave>
+QList<LineaVenta> agrupa(const QList<LineaVenta> &lineas, Clave clave)
+{
+    return agrupa(lineas, clave, [](LineaVenta &, const LineaVenta &) {});
 }
 
 // The merge of equal lines of a note: a later line with the description
@@ -295,22 +303,13 @@ QList<LineaVenta> agrupa(const QList<LineaVenta> &lineas, Clave clave)
 // goes into it and leaves its surcharge rate.
 QList<LineaVenta> fundeIguales(const QList<LineaVenta> &lineas)
 {
-    QList<LineaVenta> fundidas;
-    for (const LineaVenta &l : lineas) {
-        auto g = std::find_if(fundidas.begin(), fundidas.end(), [&](const LineaVenta &x) {
+    return agrupa(
+        lineas,
+        [](const LineaVenta &x, const LineaVenta &l) {
             return x.Descripcion == l.Descripcion && x.IvaArticulo == l.IvaArticulo && x.TipoArticulo != u"F"
                    && x.TipoArticulo != u"W";
-        });
-        if (g == fundidas.end()) {
-            fundidas << l;
-            continue;
-        }
-        g->Cantidad += l.Cantidad;
-        g->Numerico += l.Numerico;
-        g->RecargoImporte += l.RecargoImporte;
-        g->Recargo = l.Recargo;
-    }
-    return fundidas;
+        },
+        [](LineaVenta &g, const LineaVenta &l) { g.Recargo = l.Recargo; });
 }
 
 // An invoice line, as stored, for a line (or group) of a note. With the

@@ -145,6 +145,27 @@ QString ProponeNumeroCliente(const QString &maximo)
     return siguiente.isEmpty() ? QStringLiteral("1") : siguiente;
 }
 
+QString InsertaConCodigoLibre(db::Connection &c, QString codigo, int intentos,
+                              const std::function<QString(const QString &)> &siguiente,
+                              const std::function<void(const QString &)> &inserta)
+{
+    for (int intento = 0;; ++intento) {
+        SubTransaction paso(c);
+        try {
+            inserta(codigo);
+            paso.commit();
+            return codigo;
+        } catch (const db::DbError &e) {
+            if (e.kind() != db::ErrorKind::Constraint || intento >= intentos)
+                throw;
+            const QString otro = siguiente(codigo);
+            if (otro.isEmpty())
+                throw;
+            codigo = otro;
+        }
+    }
+}
+
 std::optional<FichaCliente> LeeCliente(App &app, const QString &codInterno)
 {
     db::Recordset rs = BasePrincipal(app).session().query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno = ?"),
@@ -180,26 +201,17 @@ QString GrabaClienteNuevo(App &app, FichaCliente f, const QDate &hoy)
 {
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
-    for (int intento = 0;; ++intento) {
-        SubTransaction paso(c);
-        try {
-            c.execute(TPV_SQL("INSERT INTO Clientes (CodigoPostal, Descuento, Direccion, Dni, Nombre, Poblacion, Provincia, "
-                              "CodInterno, Telefono, Puntos, Codigo, Observaciones, CodigoEmpresa, fax, DireccionPedido, "
-                              "PoblacionPedido, email, FechaAlta, TarifaPresupuesto) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, '0', ?, ?, ?, ?, ?, '1')"),
-                      {f.CodigoPostal, fmt::parseNumber(f.Descuento).value_or(0), f.Direccion, f.Dni.trimmed(), f.Nombre,
-                       f.Poblacion, f.Provincia, f.CodInterno, f.Telefono, f.Codigo, f.Observaciones, f.fax,
-                       f.DireccionPedido, f.PoblacionPedido, f.Email, f.FechaAlta});
-            paso.commit();
-            break;
-        } catch (const db::DbError &e) {
-            // Another till took the code: the next one is tried.
-            const QString siguiente = siguienteCodigo(f.CodInterno);
-            if (e.kind() != db::ErrorKind::Constraint || siguiente.isEmpty() || intento >= kIntentosCodigoCliente)
-                throw;
-            f.CodInterno = siguiente;
-        }
-    }
+    // Another till taking the code moves the row on to the next one.
+    const auto inserta = [&](const QString &codigo) {
+        c.execute(TPV_SQL("INSERT INTO Clientes (CodigoPostal, Descuento, Direccion, Dni, Nombre, Poblacion, Provincia, "
+                          "CodInterno, Telefono, Puntos, Codigo, Observaciones, CodigoEmpresa, fax, DireccionPedido, "
+                          "PoblacionPedido, email, FechaAlta, TarifaPresupuesto) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, '0', ?, ?, ?, ?, ?, '1')"),
+                  {f.CodigoPostal, fmt::parseNumber(f.Descuento).value_or(0), f.Direccion, f.Dni.trimmed(), f.Nombre,
+                   f.Poblacion, f.Provincia, codigo, f.Telefono, f.Codigo, f.Observaciones, f.fax, f.DireccionPedido,
+                   f.PoblacionPedido, f.Email, f.FechaAlta});
+    };
+    f.CodInterno = InsertaConCodigoLibre(c, f.CodInterno, kIntentosCodigoCliente, siguienteCodigo, inserta);
     grabaMarcas(c, f, hoy);
     asignaCuentaContable(c, f.CodInterno);
     grabaNombreComercial(c, f, hoy);

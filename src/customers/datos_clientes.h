@@ -6,11 +6,13 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tpv {
 
 class App;
+namespace db { class Connection; }
 
 // One customer row of table Clientes as the entry screen reads and writes it.
 struct FichaCliente {
@@ -65,6 +67,13 @@ QString DescuentoValido(const QString &texto);
 QString DameMaximoCliente(App &app);
 // The code proposed for a new customer: "1" for "0", else the number plus one.
 QString ProponeNumeroCliente(const QString &maximo);
+// Runs `inserta(codigo)` inside a savepoint; when the row is refused
+// because another till took that code, tries again under `siguiente(codigo)`,
+// until `intentos` retries are spent or `siguiente` gives no code (then the
+// refusal is thrown). Answers the code the row went in under.
+QString InsertaConCodigoLibre(db::Connection &c, QString codigo, int intentos,
+                              const std::function<QString(const QString &)> &siguiente,
+                              const std::function<void(const QString &)> &inserta);
 
 // The customer row of that internal code, or nothing. Throws db::DbError.
 std::optional<FichaCliente> LeeCliente(App &app, const QString &codInterno);

@@ -15,12 +15,12 @@ QString ModoTicketCocina(int n) { return escpos::printModeText(n); }
 
 QString CantidadTicketCocina(double valor) { return fmt::formatNumber(valor, QString()); }
 
-QStringList CalificadoresTicketCocina(App &app, const LineaTicket &l)
+QStringList CalificadoresTicketCocina(App &app, const LineaTicket &l, QString (*convierte)(const QString &))
 {
     QStringList textos;
     for (const short codigo : {l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5})
         if (codigo != 0)
-            textos << ConvierteAcentos(DameDescripcionCalificador(app, codigo));
+            textos << convierte(DameDescripcionCalificador(app, codigo));
     return textos;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/texto_impresora.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +21,9 @@ QString ModoTicketCocina(int n);
 QString CantidadTicketCocina(double valor);
 
 // The descriptions of the line's qualifiers 1 to 5 that are set, in order,
-// converted for the printer.
-QStringList CalificadoresTicketCocina(App &app, const LineaTicket &l);
+// each passed through `convierte` (by default converted for a raw printer).
+QStringList CalificadoresTicketCocina(App &app, const LineaTicket &l,
+                                      QString (*convierte)(const QString &) = ConvierteAcentos);
 
 // Lines to an open port (`puerto`) or, without one, to the open raw spooler
 // job. The first failed write is kept and later writes are skipped, so

@@ -131,6 +131,25 @@ void informaFalloSlip(App &app, const QString &error)
     Aviso(app, kReconecta);
 }
 
+// The qualifier lines printed under a dish on a text slip.
+template <class Linea>
+void lineasCalificadores(App &app, const LineaPlato &l, Linea &&linea)
+{
+    short c[5];
+    calificadores(l, c);
+    for (short cal : c)
+        if (cal != 0)
+            linea(QStringLiteral("   > ") + ConvierteAcentos(DameDescripcionCalificador(app, cal)));
+}
+
+// The blank lines that end a text slip before the cut.
+template <class Linea>
+void pieCocina(const ImpresoraRemota &e, const AjustesImpresion &impresion, Linea &&linea)
+{
+    for (int i = 0; i < e.espaciopie + impresion.LineasFinTicket + 3; ++i)
+        linea({});
+}
+
 // The raw port slip of both dialogs.
 bool imprimePuerto(App &app, QList<LineaPlato> &lineas, const ImpresoraRemota &e, bool reclamacion)
 {
@@ -192,14 +211,9 @@ bool imprimePuerto(App &app, QList<LineaPlato> &lineas, const ImpresoraRemota &e
                 l.Lugarpreparacion = QStringLiteral("ENVIADO");
             linea(TextoImprimible(l.CantidadElegida) + QStringLiteral("  ")
                   + ConvierteAcentos(DameTextoTrasLlave(l.Descripcion)));
-            short c[5];
-            calificadores(l, c);
-            for (short cal : c)
-                if (cal != 0)
-                    linea(QStringLiteral("   > ") + ConvierteAcentos(DameDescripcionCalificador(app, cal)));
+            lineasCalificadores(app, l, linea);
         }
-        for (int i = 0; i < e.espaciopie + impresion.LineasFinTicket + 3; ++i)
-            linea({});
+        pieCocina(e, impresion, linea);
         if (impresion.TicketCorto)
             CortaPapelPuerto(app, p);
         else
@@ -455,14 +469,9 @@ bool ImprimeReclamacionTicket(App &app, QList<LineaPlato> &lineas, const Impreso
                         continue;
                     linea(ModoTicketCocina(0x15) + TextoImprimible(l.CantidadElegida) + QStringLiteral("  ")
                           + ConvierteAcentos(DameTextoTrasLlave(l.Descripcion)));
-                    short c[5];
-                    calificadores(l, c);
-                    for (short cal : c)
-                        if (cal != 0)
-                            linea(QStringLiteral("   > ") + ConvierteAcentos(DameDescripcionCalificador(app, cal)));
+                    lineasCalificadores(app, l, linea);
                 }
-                for (int i = 0; i < e.espaciopie + impresion.LineasFinTicket + 3; ++i)
-                    linea({});
+                pieCocina(e, impresion, linea);
                 CortaPapelSpool(app);
             },
             AvisoImpresora::Ninguno);

@@ -307,15 +307,6 @@ void filaArticuloDibujada(SuperficiePagina &p, double &r, const QString &cantida
     p.escribe(0, r * kCmOffice, QString(cantidad.size() + 3, u' ') + segunda);
 }
 
-QStringList calificadoresDibujados(App &app, const LineaTicket &l)
-{
-    QStringList out;
-    for (const short c : {l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5})
-        if (c != 0)
-            out << TextoImprimible(DameDescripcionCalificador(app, c));
-    return out;
-}
-
 } // namespace
 
 bool LineaExcluidaOffice(App &app, const FlagsCocina &flags, const QString &nlinea)
@@ -448,7 +439,7 @@ void DibujaTicketOffice(App &app, SuperficiePagina &p, const FlagsCocina &flags)
         r += 0.5;
         p.ponFuente({}, 9 + grande, false);
         filaArticuloDibujada(p, r, CantidadTicketCocina(l.Cantidad), TextoImprimible(TextoCocinaLinea(app, l)));
-        for (const QString &q : calificadoresDibujados(app, l)) {
+        for (const QString &q : CalificadoresTicketCocina(app, l, TextoImprimible)) {
             r += 0.5;
             p.ponFuente({}, 9 + grande, false);
             p.escribe(kCmOffice, r * kCmOffice, QStringLiteral("- ") + q);

@@ -59,83 +59,38 @@ bool ImprimeAvisoLinea(App &app, AvisoLinea aviso, SalidaAviso salida, const QSt
                        const QString &ordenadorRemoto = {}, const QString &puertoVirtual = {});
 
 // Each slip by its own name: the kind and destination fixed, the rest as
-// ImprimeAvisoLinea.
-inline bool ImprimeAnulacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                         const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
-                                         const QString &puertoVirtual)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionCocina, SalidaAviso::Puerto, lugar, grupo, cantidad, producto, impresora,
-                             ordenadorRemoto, puertoVirtual);
-}
-inline bool ImprimeAnulacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                            const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
-                                            const QString &puertoVirtual)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionCocina, SalidaAviso::Impresora, lugar, grupo, cantidad, producto, impresora,
-                             ordenadorRemoto, puertoVirtual);
-}
-inline bool ImprimeAnulacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                          const QString &producto)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionCocina, SalidaAviso::Pagina, lugar, grupo, cantidad, producto);
-}
-inline bool ImprimeAnulacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                         const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
-                                         const QString &puertoVirtual)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionOffice, SalidaAviso::Puerto, lugar, grupo, cantidad, producto, impresora,
-                             ordenadorRemoto, puertoVirtual);
-}
-inline bool ImprimeAnulacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                            const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
-                                            const QString &puertoVirtual)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionOffice, SalidaAviso::Impresora, lugar, grupo, cantidad, producto, impresora,
-                             ordenadorRemoto, puertoVirtual);
-}
-inline bool ImprimeAnulacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                          const QString &producto)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::AnulacionOffice, SalidaAviso::Pagina, lugar, grupo, cantidad, producto);
-}
-inline bool ImprimeModificacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                            const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
-                                            const QString &puertoVirtual)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Puerto, lugar, grupo, cantidad, producto, impresora,
-                             ordenadorRemoto, puertoVirtual);
-}
-inline bool ImprimeModificacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                               const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
-                                               const QString &puertoVirtual)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Impresora, lugar, grupo, cantidad, producto, impresora,
-                             ordenadorRemoto, puertoVirtual);
-}
-inline bool ImprimeModificacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                             const QString &producto)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Pagina, lugar, grupo, cantidad, producto);
-}
-inline bool ImprimeModificacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                            const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
-                                            const QString &puertoVirtual)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Puerto, lugar, grupo, cantidad, producto, impresora,
-                             ordenadorRemoto, puertoVirtual);
-}
-inline bool ImprimeModificacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                               const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
-                                               const QString &puertoVirtual)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Impresora, lugar, grupo, cantidad, producto, impresora,
-                             ordenadorRemoto, puertoVirtual);
-}
-inline bool ImprimeModificacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
-                                             const QString &producto)
-{
-    return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Pagina, lugar, grupo, cantidad, producto);
-}
+// ImprimeAvisoLinea. A text slip takes its destination; a drawn one none.
+template <AvisoLinea Aviso, SalidaAviso Salida>
+struct AvisoLineaTexto {
+    bool operator()(App &app, const QString &lugar, QString &grupo, const QString &cantidad, const QString &producto,
+                    const QString &impresora, const QString &ordenadorRemoto, const QString &puertoVirtual) const
+    {
+        return ImprimeAvisoLinea(app, Aviso, Salida, lugar, grupo, cantidad, producto, impresora, ordenadorRemoto,
+                                 puertoVirtual);
+    }
+};
+template <AvisoLinea Aviso>
+struct AvisoLineaDibujado {
+    bool operator()(App &app, const QString &lugar, QString &grupo, const QString &cantidad, const QString &producto) const
+    {
+        return ImprimeAvisoLinea(app, Aviso, SalidaAviso::Pagina, lugar, grupo, cantidad, producto);
+    }
+};
+
+inline constexpr AvisoLineaTexto<AvisoLinea::AnulacionCocina, SalidaAviso::Puerto> ImprimeAnulacionCocinaPuerto{};
+inline constexpr AvisoLineaTexto<AvisoLinea::AnulacionCocina, SalidaAviso::Impresora> ImprimeAnulacionCocinaImpresora{};
+inline constexpr AvisoLineaDibujado<AvisoLinea::AnulacionCocina> ImprimeAnulacionCocinaWindows{};
+inline constexpr AvisoLineaTexto<AvisoLinea::AnulacionOffice, SalidaAviso::Puerto> ImprimeAnulacionOfficePuerto{};
+inline constexpr AvisoLineaTexto<AvisoLinea::AnulacionOffice, SalidaAviso::Impresora> ImprimeAnulacionOfficeImpresora{};
+inline constexpr AvisoLineaDibujado<AvisoLinea::AnulacionOffice> ImprimeAnulacionOfficeWindows{};
+inline constexpr AvisoLineaTexto<AvisoLinea::ModificacionCocina, SalidaAviso::Puerto> ImprimeModificacionCocinaPuerto{};
+inline constexpr AvisoLineaTexto<AvisoLinea::ModificacionCocina, SalidaAviso::Impresora>
+    ImprimeModificacionCocinaImpresora{};
+inline constexpr AvisoLineaDibujado<AvisoLinea::ModificacionCocina> ImprimeModificacionCocinaWindows{};
+inline constexpr AvisoLineaTexto<AvisoLinea::ModificacionOffice, SalidaAviso::Puerto> ImprimeModificacionOfficePuerto{};
+inline constexpr AvisoLineaTexto<AvisoLinea::ModificacionOffice, SalidaAviso::Impresora>
+    ImprimeModificacionOfficeImpresora{};
+inline constexpr AvisoLineaDibujado<AvisoLinea::ModificacionOffice> ImprimeModificacionOfficeWindows{};
 
 // The drawn change slip on a page the caller has begun and ends. A quantity
 // that is not a number throws ErrorPrograma 13 before anything is drawn.

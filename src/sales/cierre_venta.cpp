@@ -794,26 +794,11 @@ void grabaCobroAlbaran(App &app, CobroDocumento cobro, const QString &codigo)
 // lines as charged (the sale's discount shared out over them already).
 Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumento &preparadas, bool ivaIncluido)
 {
-    Documento d;
-    d.clase = ClaseDeLetra(c.Tipo).value_or(ClaseDocumento::Ticket);
-    d.serie = c.Serie;
-    d.caja = c.Caja;
-    d.fecha = QDateTime(c.Fecha, c.Hora);
-    d.diaInicio = c.DiaInicio;
-    d.horaInicio = c.HoraInicio;
-    d.operador = c.Operador;
-    d.cliente = c.Cliente;
-    d.mesa = c.Mesa;
-    d.comensales = c.nComensales;
+    Documento d = DocumentoDeCabecera(c);
     d.ivaIncluido = ivaIncluido;
     d.conRecargo = preparadas.conRecargo;
     d.tipos = preparadas.tipos;
     d.recargos = preparadas.recargos;
-    d.descuento = c.Descuento;
-    d.importeDescuento = c.ImporteDescuento;
-    d.codImpresion = c.CodImpresion;
-    d.numImpresion = c.NumImpresion;
-    d.marcado = c.Marcado;
     const QList<LineaVenta> filas = filasDocumento(app, preparadas);
     d.lineas.reserve(filas.size());
     for (qsizetype i = 0; i < filas.size(); ++i) {

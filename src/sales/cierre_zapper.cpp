@@ -91,14 +91,36 @@ GrabacionDocumento grabacionZapper(const std::function<void(App &, const QString
     return g;
 }
 
-// The checks every closing makes once its lines are read, under its lock.
-std::optional<FinCierreZapper> compruebaCobertura(ResultadoCierreZapper &r, Centimos facturado)
+// The checks every closing makes once its lines are read, under its lock:
+// with the customer's discount, the total must be what was billed and what
+// Zapper paid must cover it; then the document is paid by Zapper. When a
+// check fails, `r.fin` says which.
+bool cubierto(App &app, Documento &d, double porcentajeDescuento, const QString &referencia, Centimos facturado,
+              ResultadoCierreZapper &r)
 {
-    if (r.total != facturado)
-        return FinCierreZapper::Cambiado;
-    if (r.pagado < r.total)
-        return FinCierreZapper::NoCubre;
-    return std::nullopt;
+    if (porcentajeDescuento > 0)
+        d.AplicaDescuento(porcentajeDescuento);
+    r.total = d.Totales().total;
+    r.pagado = PagadoZapperCentimos(app, referencia);
+    if (r.total != facturado) {
+        r.fin = FinCierreZapper::Cambiado;
+        return false;
+    }
+    if (r.pagado < r.total) {
+        r.fin = FinCierreZapper::NoCubre;
+        return false;
+    }
+    d.pagos = {{QStringLiteral("ZAP"), r.total}};
+    return true;
+}
+
+// The closing's end once its document is written.
+ResultadoCierreZapper cerrado(db::Transaction &tx, const Documento &d, ResultadoCierreZapper &r)
+{
+    tx.commit();
+    r.documento = d.Codigo();
+    r.fin = FinCierreZapper::Cerrado;
+    return r;
 }
 
 // A parked ticket or parked order closed: which of the two tables.
@@ -152,15 +174,8 @@ ResultadoCierreZapper cierraAparcado(App &app, const QString &referencia, Centim
         }
         d->lineas << lineaDe(rs);
     }
-    if (porcentajeDescuento > 0)
-        d->AplicaDescuento(porcentajeDescuento);
-    r.total = d->Totales().total;
-    r.pagado = PagadoZapperCentimos(app, referencia);
-    if (const auto fin = compruebaCobertura(r, facturado)) {
-        r.fin = *fin;
+    if (!cubierto(app, *d, porcentajeDescuento, referencia, facturado, r))
         return r;
-    }
-    d->pagos = {{QStringLiteral("ZAP"), r.total}};
     GrabaDocumento(app, *d, grabacionZapper([&](App &, const QString &) {
                        if (t.pedidos)
                            c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado});
@@ -168,10 +183,7 @@ ResultadoCierreZapper cierraAparcado(App &app, const QString &referencia, Centim
                            c.execute(TPV_SQL("DELETE FROM Aparcados WHERE Aparcado = ?"), {aparcado});
                        marcaTratado(c, referencia);
                    }));
-    tx.commit();
-    r.documento = d->Codigo();
-    r.fin = FinCierreZapper::Cerrado;
-    return r;
+    return cerrado(tx, *d, r);
 }
 
 } // namespace
@@ -233,15 +245,8 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
         r.fin = FinCierreZapper::Cambiado;
         return r;
     }
-    if (porcentajeDescuento > 0)
-        d->AplicaDescuento(porcentajeDescuento);
-    r.total = d->Totales().total;
-    r.pagado = PagadoZapperCentimos(app, referencia);
-    if (const auto fin = compruebaCobertura(r, facturado)) {
-        r.fin = *fin;
+    if (!cubierto(app, *d, porcentajeDescuento, referencia, facturado, r))
         return r;
-    }
-    d->pagos = {{QStringLiteral("ZAP"), r.total}};
     const QString operadorCaja = app.state<EstadoVenta>().CodigoOperadorActual;
     GrabaDocumento(app, *d, grabacionZapper([&](App &a, const QString &) {
                        if (!VaciaLineasMesa(a, mesa))
@@ -249,10 +254,7 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
                        CierraMesaCobradaEnTransaccion(a, mesa, operadorCaja.isEmpty() ? d->operador : operadorCaja);
                        marcaTratado(c, referencia);
                    }));
-    tx.commit();
-    r.documento = d->Codigo();
-    r.fin = FinCierreZapper::Cerrado;
-    return r;
+    return cerrado(tx, *d, r);
 }
 
 ResultadoCierreZapper ProcesarCierrePArking(App &app, const QString &referencia, Centimos facturado)

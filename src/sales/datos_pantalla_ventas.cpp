@@ -41,12 +41,9 @@ ReservasPendientes CuentaReservasPendientes(App &app, const QDateTime &ahora)
 
 QVariant FechaUltimaVenta(App &app)
 {
-    auto &de = app.state<DataEnvironment>();
-    de.run(QStringLiteral("UltimaVenta"));
-    db::Recordset &rs = de.rs(QStringLiteral("UltimaVenta"));
-    const QVariant fecha = rs.isEmpty() ? QVariant() : rs.value(QStringLiteral("Fecha"));
-    rs.close();
-    return fecha;
+    return leeComando(app, QStringLiteral("UltimaVenta"), {}, [](db::Recordset &rs) {
+        return rs.isEmpty() ? QVariant() : rs.value(QStringLiteral("Fecha"));
+    });
 }
 
 std::optional<OperadorPantalla> LeeOperadorPantalla(App &app, const QString &codigo)
@@ -69,12 +66,9 @@ std::optional<QString> DescripcionServicioHotel(App &app, const QString &codigo)
 
 QString CodigoPrimerOperador(App &app)
 {
-    auto &de = app.state<DataEnvironment>();
-    de.run(QStringLiteral("PrimerOperador"));
-    db::Recordset &rs = de.rs(QStringLiteral("PrimerOperador"));
-    const QString codigo = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Codigo"));
-    rs.close();
-    return codigo;
+    return leeComando(app, QStringLiteral("PrimerOperador"), {}, [](db::Recordset &rs) {
+        return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Codigo"));
+    });
 }
 
 } // namespace tpv

@@ -117,6 +117,18 @@ void preparaImpresion(App &app, bool conTicketBai)
         OrdenaLineasPorFamilia(app);
 }
 
+// Before a line is edited: a table emptied meanwhile is loaded again, and
+// an operator key that must stay in place stops the edit too.
+bool lineaNoEditable(App &app, QString &mesa)
+{
+    if (TavaciaMesa(app, mesa)) {
+        RecargaMesa(app, mesa);
+        PonerFocoCodigo(app);
+        return true;
+    }
+    return GuardaLlaveDallas(app);
+}
+
 } // namespace
 
 void FrmVentasTactilSuper::conectaLinea()
@@ -143,12 +155,7 @@ void FrmVentasTactilSuper::Prueba_Click()
                 }
             }
         }
-        if (TavaciaMesa(m_app, mesa)) {
-            RecargaMesa(m_app, mesa);
-            PonerFocoCodigo(m_app);
-            return;
-        }
-        if (GuardaLlaveDallas(m_app))
+        if (lineaNoEditable(m_app, mesa))
             return;
         TmrTarifa->stop();
         // Row 0 holds the headings: it is no line either.
@@ -172,12 +179,7 @@ void FrmVentasTactilSuper::Command7_Click()
     auto &venta = m_app.state<EstadoVenta>();
     QString mesa = venta.MesaActual;
     try {
-        if (TavaciaMesa(m_app, mesa)) {
-            RecargaMesa(m_app, mesa);
-            PonerFocoCodigo(m_app);
-            return;
-        }
-        if (GuardaLlaveDallas(m_app))
+        if (lineaNoEditable(m_app, mesa))
             return;
         TmrTarifa->stop();
         editaLinea(m_app.state<EstadoPantallaVentas>().LineaActual, true);

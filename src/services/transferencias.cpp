@@ -37,6 +37,32 @@ QString programaTransferencias(App &app)
     return ruta;
 }
 
+// Opens the list of databases afresh on connection 5 for `trabajo` and closes
+// it again; offline, or with no list, nothing is done, and a failure is only
+// logged.
+template <class Trabajo>
+void conListaBases(App &app, Trabajo &&trabajo)
+{
+    if (app.state<AjustesConexion>().ModoOffline)
+        return;
+    const QString lista = BuscaRuta(app.folder().file(QStringLiteral("listabases.mdb")));
+    if (lista.isEmpty())
+        return;
+    auto &c5 = app.state<DataEnvironment>().Connection5();
+    try {
+        if (c5.isOpen())
+            c5.close();
+        c5.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"%1\"").arg(lista));
+        c5.open();
+        trabajo();
+        c5.close();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Fallo a la hora de conectarLista bases") + TextoError(e));
+        if (c5.isOpen())
+            c5.close();
+    }
+}
+
 } // namespace
 
 void ArrancaTransferencias(App &app)
@@ -58,18 +84,8 @@ void ArrancaTransferencias(App &app)
 
 void LeeParametrosTransferencias(App &app)
 {
-    if (app.state<AjustesConexion>().ModoOffline)
-        return;
-    const QString lista = BuscaRuta(app.folder().file(QStringLiteral("listabases.mdb")));
-    if (lista.isEmpty())
-        return;
-    auto &c5 = app.state<DataEnvironment>().Connection5();
-    auto &st = app.state<EstadoTransferencias>();
-    try {
-        if (c5.isOpen())
-            c5.close();
-        c5.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"%1\"").arg(lista));
-        c5.open();
+    conListaBases(app, [&] {
+        auto &st = app.state<EstadoTransferencias>();
         st.HorasApagadoTransferencia = QStringLiteral("20:00-5:00");
         LeeHorasApagado(app, st.HorasApagadoTransferencia);
         bool &rapido = app.state<ParametrosCierre>().ApagadoRapido;
@@ -97,12 +113,7 @@ void LeeParametrosTransferencias(App &app)
                     st.TransferenciaAutomatica = false;
             }
         }
-        c5.close();
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Fallo a la hora de conectarLista bases") + TextoError(e));
-        if (c5.isOpen())
-            c5.close();
-    }
+    });
 }
 
 void CompruebaTransferenciaAutomatica(App &app)
@@ -124,17 +135,7 @@ void CompruebaTransferenciaAutomatica(App &app)
 
 void ProgramaTransferencia(App &app)
 {
-    if (app.state<AjustesConexion>().ModoOffline)
-        return;
-    const QString lista = BuscaRuta(app.folder().file(QStringLiteral("listabases.mdb")));
-    if (lista.isEmpty())
-        return;
-    auto &c5 = app.state<DataEnvironment>().Connection5();
-    try {
-        if (c5.isOpen())
-            c5.close();
-        c5.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"%1\"").arg(lista));
-        c5.open();
+    conListaBases(app, [&] {
         const QTime ahora = app.clock().now().time();
         const QString hora = QTime(ahora.hour(), ahora.minute()).addSecs(60).toString(QStringLiteral("HH:mm:ss"));
         if (!app.state<ParametrosCierre>().ApagadoRapido)
@@ -147,12 +148,7 @@ void ProgramaTransferencia(App &app)
                                          {hora, QStringLiteral("TRASF_ENVIOHORA")});
         app.machineSettings().saveSetting(QStringLiteral("Transferencias"), QStringLiteral("ValoresDefecto"),
                                           QStringLiteral("DiaUltimoEnvio"), QStringLiteral("01/01/2000"));
-        c5.close();
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Fallo a la hora de conectarLista bases") + TextoError(e));
-        if (c5.isOpen())
-            c5.close();
-    }
+    });
 }
 
 QString CopiaSeguridadBaseLocal(App &app)

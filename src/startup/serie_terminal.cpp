@@ -85,12 +85,16 @@ void CompruebaSerieTerminal(App &app, const QString &nombre, QString &serie)
     CreaContadoresSerie(app, libre);
 }
 
-void GrabaEquipoRedOnline(App &app, const QString &dia, const QString &hora, const QString &nombre,
-                          const QString &unidad)
+namespace {
+
+// After `antes`, checks this machine's series and writes it on the
+// machine's row; a failure there is told as a problem with the series.
+template <class Antes>
+void compruebaSerieTras(App &app, const QString &nombre, Antes &&antes)
 {
     auto &caja = app.state<AjustesCaja>();
     try {
-        app.state<DataEnvironment>().run(QStringLiteral("AgregaEquipoOnline"), {dia, hora, nombre, unidad});
+        antes();
         CompruebaSerieTerminal(app, nombre, caja.SerieTerminal);
         ponSerieEnFila(app, nombre, caja.SerieTerminal);
     } catch (const FinPrograma &) {
@@ -101,19 +105,19 @@ void GrabaEquipoRedOnline(App &app, const QString &dia, const QString &hora, con
     }
 }
 
+} // namespace
+
+void GrabaEquipoRedOnline(App &app, const QString &dia, const QString &hora, const QString &nombre,
+                          const QString &unidad)
+{
+    compruebaSerieTras(app, nombre, [&] {
+        app.state<DataEnvironment>().run(QStringLiteral("AgregaEquipoOnline"), {dia, hora, nombre, unidad});
+    });
+}
+
 void CompruebaSerieEquipo(App &app)
 {
-    auto &caja = app.state<AjustesCaja>();
-    const QString nombre = DameNombreEquipo(app).trimmed();
-    try {
-        CompruebaSerieTerminal(app, nombre, caja.SerieTerminal);
-        ponSerieEnFila(app, nombre, caja.SerieTerminal);
-    } catch (const FinPrograma &) {
-        throw;
-    } catch (const std::exception &) {
-        CajaSistema(app, QMessageBox::Critical, kTituloProblema,
-                    textoSerieUsada(QStringLiteral("Revise la serie de facturacion "), caja.SerieTerminal));
-    }
+    compruebaSerieTras(app, DameNombreEquipo(app).trimmed(), [] {});
 }
 
 } // namespace tpv
