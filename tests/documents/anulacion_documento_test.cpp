@@ -81,9 +81,7 @@ protected:
     void SetUp() override
     {
         DocumentosEmitidosTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
+        loadSaleState();
         CargaAjustesTarjeta(t.app());
         auto &st = t->state<EstadoTarjeta>();
         st.EsperaConexionMs = 3000;

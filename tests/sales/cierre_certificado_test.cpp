@@ -39,25 +39,9 @@
 namespace tpv {
 namespace {
 
-class CierreCertificadoTest : public test::TillTest
+class CierreCertificadoTest : public test::CertifiedTillTest
 {
 protected:
-    void SetUp() override
-    {
-        TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
-        impresora = test::ImpresoraTicketEnCom1(t);
-        ASSERT_FALSE(impresora.isEmpty());
-        test::RegistraNegocioCertificado(conexion());
-        test::ActivaFacturacionCertificada(t);
-        screen = openSalesScreen();
-        mesa = t->state<EstadoVenta>().MesaActual;
-    }
-
-    db::Connection &conexion() { return t->state<DataEnvironment>().Connection1().session(); }
-
     void dosLineas()
     {
         screen->panelArticulos->BtArticulo[0]->click();
@@ -111,9 +95,6 @@ protected:
             });
     }
 
-    std::unique_ptr<FrmVentasTactilSuper> screen;
-    QString impresora;
-    QString mesa;
     QStringList avisos;
 };
 

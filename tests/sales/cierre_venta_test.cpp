@@ -107,21 +107,9 @@ int filaForma(FrmCobrar &cobrar, QStringView codigo)
 
 using DialogsCierreVenta = platform::ScriptedDialogs;
 
-class CierreVentaScreen : public test::TillTest
+class CierreVentaScreen : public test::TillCom1Test
 {
 protected:
-    void SetUp() override
-    {
-        TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
-        impresora = test::ImpresoraTicketEnCom1(t);
-        ASSERT_FALSE(impresora.isEmpty());
-        screen = openSalesScreen();
-        mesa = t->state<EstadoVenta>().MesaActual;
-    }
-
     // F12 on the sales screen: `antes` on the payment screen, then its
     // "Cobrar" key; every dialog expected so far has been shown.
     void cobraEnPantalla(const std::function<void(FrmCobrar &)> &antes)
@@ -200,10 +188,6 @@ protected:
             .query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa})
             .text(QStringLiteral("Norden"));
     }
-
-    std::unique_ptr<FrmVentasTactilSuper> screen;
-    QString impresora;
-    QString mesa;
 };
 
 TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
@@ -469,8 +453,7 @@ TEST_P(CierreVentaScreen, AnOrderOnADeliveryNoteAssignedBeforeIsPaidOnThePayment
 TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
 {
     // the receipt names the table and the waiter
-    CargaMesas(t.app());
-    CargaOperadores(t.app());
+    loadTablesAndOperators();
     dosLineas();
     const double total = totalMostrado();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
@@ -1773,8 +1756,7 @@ TEST_P(CobroClientesScreen, AnInvoiceAsksForItsCustomerAndCarriesTheDiscount)
 // stored document.
 TEST_P(CobroClientesScreen, TheInvoiceOnThePortCarriesTheStoredCustomerAndDiscount)
 {
-    CargaMesas(t.app());
-    CargaOperadores(t.app());
+    loadTablesAndOperators();
     clienteAna();
     dosLineas();
     cobraEnPantalla([&](FrmCobrar &cobrar) {
