@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 namespace tpv {
 namespace {
@@ -350,25 +351,52 @@ TEST_P(CadenaTest, ABadTaxNumberRefusesTheRecordAndTheSeriesGoesOn)
     EXPECT_EQ(pendientes(), 1);
 }
 
-TEST_P(CadenaTest, TwoTillsNeverChainAtOnce)
+// Two tills on one database (the server): this one and till "2", whose
+// identity is this computer's with "-2".
+class DosCajasCadenaTest : public CadenaTest
 {
-    if (!isServer())
-        GTEST_SKIP() << "two sessions on one database: the server";
-    test::TestApp otra(connectionString());
-    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
-    // Two computers: two identities.
-    const QString yo = identidad();
-    const QString ella = identidad() + QStringLiteral("-2");
+protected:
+    void SetUp() override
+    {
+        CadenaTest::SetUp();
+        if (!isServer())
+            GTEST_SKIP() << "two sessions on one database: the server";
+        dos = std::make_unique<test::TestApp>(connectionString());
+        otra()->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+        yo = identidad();
+        ella = identidad() + QStringLiteral("-2");
+    }
+
+    void TearDown() override
+    {
+        dos.reset();
+        CadenaTest::TearDown();
+    }
+
+    test::TestApp &otra() { return *dos; }
+
+    // Till "2" frees the lock it holds.
+    void liberaElla()
+    {
+        otra()->state<DataEnvironment>().Connection1().session().execute(
+            QStringLiteral("UPDATE FCertificadaBloqueo SET Bloqueado = 0, QuienBloquea = '' WHERE QuienBloquea = ?"), {ella});
+    }
+
+    std::unique_ptr<test::TestApp> dos;
+    QString yo, ella;
+};
+
+TEST_P(DosCajasCadenaTest, TwoTillsNeverChainAtOnce)
+{
     int tomados = 0;
     for (int i = 0; i < 20; ++i) {
         const bool a = TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo);
-        const bool b = TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella);
+        const bool b = TomaBloqueoConcatena(otra().app(), QStringLiteral("A"), ella);
         EXPECT_NE(a, b) << i;
         tomados += a + b;
         DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
         if (b)
-            otra->state<DataEnvironment>().Connection1().session().execute(
-                QStringLiteral("UPDATE FCertificadaBloqueo SET Bloqueado = 0, QuienBloquea = '' WHERE QuienBloquea = ?"), {ella});
+            liberaElla();
     }
     EXPECT_EQ(tomados, 20);
 }
@@ -376,30 +404,20 @@ TEST_P(CadenaTest, TwoTillsNeverChainAtOnce)
 // Two tills on one series: the lock goes to the till that waited first,
 // never back to the till that just freed it; a till that stopped looking
 // for a minute holds nobody back.
-TEST_P(CadenaTest, TheLockGoesToTheTillThatWaitedFirst)
+TEST_P(DosCajasCadenaTest, TheLockGoesToTheTillThatWaitedFirst)
 {
-    if (!isServer())
-        GTEST_SKIP() << "two sessions on one database: the server";
-    test::TestApp otra(connectionString());
-    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
-    const QString yo = identidad();
-    const QString ella = identidad() + QStringLiteral("-2");
-    const auto liberaElla = [&] {
-        otra->state<DataEnvironment>().Connection1().session().execute(
-            QStringLiteral("UPDATE FCertificadaBloqueo SET Bloqueado = 0, QuienBloquea = '' WHERE QuienBloquea = ?"), {ella});
-    };
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
         ASSERT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo)) << vuelta;
-        EXPECT_FALSE(TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella));
+        EXPECT_FALSE(TomaBloqueoConcatena(otra().app(), QStringLiteral("A"), ella));
         DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
         // The next sale of the till that freed it waits behind her.
         EXPECT_FALSE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo)) << vuelta;
-        EXPECT_TRUE(TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella)) << vuelta;
+        EXPECT_TRUE(TomaBloqueoConcatena(otra().app(), QStringLiteral("A"), ella)) << vuelta;
         liberaElla();
     }
     // Her place lapses when she stops looking.
     ASSERT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo));
-    EXPECT_FALSE(TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella));
+    EXPECT_FALSE(TomaBloqueoConcatena(otra().app(), QStringLiteral("A"), ella));
     db().execute(QStringLiteral("UPDATE FCertificadaColaBloqueo SET Latido = ? WHERE Identidad = ?"),
                  {QDateTime(QDate(2024, 1, 1), QTime(10, 0)), ella});
     DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
@@ -575,6 +593,7 @@ TEST_P(CadenaTest, TheQrOfASignedDocumentIsAskedOfItsGenerator)
 }
 
 TPV_ENGINE_TEST_SUITE(CadenaTest);
+TPV_ENGINE_TEST_SUITE(DosCajasCadenaTest);
 
 TEST(HuellaTicketBai, TextSplitKeepsPiecesBelowTheWidth)
 {
