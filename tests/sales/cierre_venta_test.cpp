@@ -188,6 +188,24 @@ protected:
             .query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa})
             .text(QStringLiteral("Norden"));
     }
+
+    // The kitchen printer "COCINA" on LPT1, an empty file standing for the
+    // device, with the kitchen profile on. Gives the file's path (empty
+    // when it could not be made).
+    QString cocinaEnLpt1()
+    {
+        const QString cocina = t.folder().file(QStringLiteral("lpt1.prn"));
+        if (!QFile(cocina).open(QIODevice::WriteOnly))
+            return {};
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                         QStringLiteral("LPT1"), cocina);
+        ImpresoraRemota impresoraCocina;
+        impresoraCocina.Codigo = QStringLiteral("COCINA");
+        impresoraCocina.impresora = QStringLiteral("LPT1");
+        t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresoraCocina};
+        t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
+        return cocina;
+    }
 };
 
 TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
@@ -258,15 +276,8 @@ TEST_P(CierreVentaScreen, ASaleOfShopCreditLinesIsCreditedBackAtOnce)
 
 TEST_P(CierreVentaScreen, QuickCashSendsTheNewKitchenLinesFirst)
 {
-    const QString cocina = t.folder().file(QStringLiteral("lpt1.prn"));
-    ASSERT_TRUE(QFile(cocina).open(QIODevice::WriteOnly));
-    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
-                                     QStringLiteral("LPT1"), cocina);
-    ImpresoraRemota impresoraCocina;
-    impresoraCocina.Codigo = QStringLiteral("COCINA");
-    impresoraCocina.impresora = QStringLiteral("LPT1");
-    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresoraCocina};
-    t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
     t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
     dosLineas();
     t->state<EstadoVenta>().LineasTicket[1].Lugarpreparacion = QStringLiteral("COCINA");
@@ -309,14 +320,8 @@ TEST_P(CierreVentaScreen, PayingATableSendsItsUnsentDishesToTheKitchenFirst)
         {"a dish sent by the kitchen key goes once", "5", true, false, "0301", true, 1},
         {"a drink has no kitchen", "5", true, false, "0101", false, 0},
     };
-    const QString cocina = t.folder().file(QStringLiteral("lpt1.prn"));
-    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
-                                     QStringLiteral("LPT1"), cocina);
-    ImpresoraRemota impresoraCocina;
-    impresoraCocina.Codigo = QStringLiteral("COCINA");
-    impresoraCocina.impresora = QStringLiteral("LPT1");
-    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresoraCocina};
-    t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
     int vendidos = 0;
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
