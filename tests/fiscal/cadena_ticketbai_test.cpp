@@ -8,6 +8,7 @@
 #include "core/sistema.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
+#include "support/firma_falsa.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -40,17 +41,7 @@ private:
         const auto &r = m_app.state<RutasProgramaFirma>();
         for (const QFileInfo &f : QDir(r.RutaEntradaFirma).entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
             const QString doc = f.completeBaseName();
-            QFile in(f.filePath());
-            in.open(QIODevice::ReadOnly);
-            registros << in.readAll();
-            in.close();
-            QFile::remove(r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
-            QFile::rename(f.filePath(), r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
-            QFile firma(r.RutaSalidaFirma + u'/' + doc + QStringLiteral("_firma.txt"));
-            firma.open(QIODevice::WriteOnly);
-            firma.write("firmado");
-            m_c.execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = ? WHERE Documento = ?"),
-                        {QStringLiteral("FIRMA-") + doc, doc});
+            registros << test::FirmaRegistro(r, m_c, f);
             m_c.execute(QStringLiteral("INSERT INTO FCertificadaDocumento (Doc, Huella, Url) VALUES (?, ?, ?)"),
                         {doc, QStringLiteral("TBAI-B12345674-050324-ABCDEFGHIJKLM-123"),
                          QStringLiteral("https://qr.example/?id=") + doc});
@@ -86,18 +77,7 @@ private:
         QFileInfoList entrada = QDir(r.RutaEntradaFirma).entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
         while (m_firmadas < hechas - m_base && !entrada.isEmpty()) {
             const QFileInfo f = entrada.takeFirst();
-            const QString doc = f.completeBaseName();
-            QFile in(f.filePath());
-            in.open(QIODevice::ReadOnly);
-            registros[doc] = in.readAll();
-            in.close();
-            QFile::remove(r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
-            QFile::rename(f.filePath(), r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
-            QFile firma(r.RutaSalidaFirma + u'/' + doc + QStringLiteral("_firma.txt"));
-            firma.open(QIODevice::WriteOnly);
-            firma.write("firmado");
-            m_c.execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = ? WHERE Documento = ?"),
-                        {QStringLiteral("FIRMA-") + doc, doc});
+            registros[f.completeBaseName()] = test::FirmaRegistro(r, m_c, f);
             ++m_firmadas;
         }
     }
@@ -108,17 +88,6 @@ private:
     int m_base = 0;
     int m_firmadas = 0;
 };
-
-// The number of the record a TicketBAI record chains to; empty for the
-// first of its series.
-QString anteriorDe(const QByteArray &registro)
-{
-    const int i = registro.indexOf("<NumFacturaAnterior>");
-    if (i < 0)
-        return {};
-    const int desde = i + int(qstrlen("<NumFacturaAnterior>"));
-    return QString::fromUtf8(registro.mid(desde, registro.indexOf('<', desde) - desde));
-}
 
 class CadenaTest : public test::CertificadaTest
 {
@@ -266,9 +235,9 @@ TEST_P(CadenaTest, ASlowSignerNeverForksTheChain)
     EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {docs[3]}), QStringList{docs[3]});
     EXPECT_EQ(pendientes(), 0);
     ASSERT_EQ(firma.registros.size(), 3);
-    EXPECT_EQ(anteriorDe(firma.registros.value(docs[1])), QStringLiteral("1"));
-    EXPECT_EQ(anteriorDe(firma.registros.value(docs[2])), QStringLiteral("2"));
-    EXPECT_EQ(anteriorDe(firma.registros.value(docs[3])), QStringLiteral("3"));
+    EXPECT_EQ(test::AnteriorDe(firma.registros.value(docs[1])), QStringLiteral("1"));
+    EXPECT_EQ(test::AnteriorDe(firma.registros.value(docs[2])), QStringLiteral("2"));
+    EXPECT_EQ(test::AnteriorDe(firma.registros.value(docs[3])), QStringLiteral("3"));
     EXPECT_EQ(impresos, QStringList({docs[0] + QStringLiteral(" firmado"), docs[1] + QStringLiteral(" sin firma"),
                                      docs[1] + QStringLiteral(" firmado"), docs[2] + QStringLiteral(" firmado"),
                                      docs[3] + QStringLiteral(" firmado")}));
