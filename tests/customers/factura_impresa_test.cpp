@@ -33,8 +33,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        loadSaleState();
-        loadTablesAndOperators();
+        loadPrintedSaleState();
         puerto = test::ImpresoraTicketEnCom1(t);
         ASSERT_FALSE(puerto.isEmpty());
         auto &impresion = t->state<AjustesImpresion>();

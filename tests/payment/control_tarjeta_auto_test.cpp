@@ -31,8 +31,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        loadSaleState();
-        loadTablesAndOperators();
+        loadPrintedSaleState();
         puerto = test::ImpresoraTicketEnCom1(t);
         ASSERT_FALSE(puerto.isEmpty());
         t->state<AjustesDispositivos>().TarjetaRuta = t.folder().file(QStringLiteral("tarjetas"));

@@ -62,6 +62,13 @@ protected:
         CargaOperadores(t.app());
     }
 
+    // The sale state with the tables and operators a printed document names.
+    void loadPrintedSaleState()
+    {
+        loadSaleState();
+        loadTablesAndOperators();
+    }
+
     // The sale state on a till of series "A" that prints no ticket.
     void loadSaleStateWithoutTicket()
     {
