@@ -170,24 +170,17 @@ protected:
         return f.readAll();
     }
 
-    bool mesaAbierta()
+    // The stored row of the open table.
+    db::Recordset filaMesa()
     {
-        return t->state<DataEnvironment>()
-            .Connection1()
-            .session()
-            .query(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa})
-            .yes(QStringLiteral("MesaAbierta"));
+        return t->state<DataEnvironment>().Connection1().session().query(
+            QStringLiteral("SELECT MesaAbierta, Norden FROM DefMesas WHERE nMesa = ?"), {mesa});
     }
 
+    bool mesaAbierta() { return filaMesa().yes(QStringLiteral("MesaAbierta")); }
+
     // The code the table carries; "0" once its document is stored.
-    QString nordenMesa()
-    {
-        return t->state<DataEnvironment>()
-            .Connection1()
-            .session()
-            .query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa})
-            .text(QStringLiteral("Norden"));
-    }
+    QString nordenMesa() { return filaMesa().text(QStringLiteral("Norden")); }
 
     // The kitchen printer "COCINA" on LPT1, an empty file standing for the
     // device, with the kitchen profile on. Gives the file's path (empty
