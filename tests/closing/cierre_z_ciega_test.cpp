@@ -55,8 +55,7 @@ protected:
     {
         CierresTest::SetUp();
         ticketEnFichero();
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
-                                         QStringLiteral("Dinero"), QStringLiteral("NO"));
+        dineroEnUnImporte();
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(22, 15, 30)));
     }
 

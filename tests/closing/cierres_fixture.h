@@ -66,6 +66,13 @@ protected:
         t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
     }
 
+    // Counted cash typed as one amount on the keypad, not coin by coin.
+    void dineroEnUnImporte()
+    {
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                         QStringLiteral("Dinero"), QStringLiteral("NO"));
+    }
+
     void exec(const char *sql, const QVariantList &params = {})
     {
         de().Connection1().session().execute(QString::fromUtf8(sql), params);

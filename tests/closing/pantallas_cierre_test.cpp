@@ -56,9 +56,7 @@ protected:
     {
         CierresTest::SetUp();
         ticketEnFichero();
-        // Counted cash typed as one amount on the keypad.
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
-                                         QStringLiteral("Dinero"), QStringLiteral("NO"));
+        dineroEnUnImporte();
     }
 
     void clave(const QString &texto)

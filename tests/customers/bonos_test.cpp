@@ -2,6 +2,7 @@
 // which voucher covers a line, and creation with its row number.
 
 #include "customers/bonos.h"
+#include "customers/bonos_fixture.h"
 
 #include "state/estado_venta.h"
 #include "state/linea_ticket.h"
@@ -11,18 +12,9 @@
 namespace tpv {
 namespace {
 
-class BonosTest : public test::AppTest
+class BonosTest : public test::BonosAppTest
 {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion) VALUES "
-                                    "('C1', 'F1', 'Cortado'), ('C2', 'F1', 'Solo'), ('T1', 'F2', 'Tostada')"));
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
-        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
-    }
-
     qint64 bono(const QString &tarjeta, const QString &codigo, bool familia, double numero, double max,
                 QDate emitido = QDate(2024, 1, 1), QDate caduca = QDate())
     {
@@ -31,13 +23,7 @@ protected:
         b.Nombre = QStringLiteral("Bono ") + codigo;
         b.CodArticuloBono = codigo;
         b.BonoFamilia = familia;
-        b.MaxBono = max;
-        b.FechaExpedicion = emitido;
-        b.Caduca = caduca.isValid();
-        b.FechaCaduca = caduca;
-        GrabaBono(t.app(), b);
-        db().execute(QStringLiteral("UPDATE Bonos SET Numero = ? WHERE Observaciones = ?"), {numero, b.Observaciones});
-        return db().query(QStringLiteral("SELECT Id FROM Bonos WHERE Observaciones = ?"), {b.Observaciones}).integer(QStringLiteral("Id"));
+        return grabaBono(b, numero, max, emitido, caduca);
     }
     double numero(qint64 id)
     {

@@ -2,6 +2,7 @@
 // vouchers with their holders and any voucher a typed text finds; the code
 // screen shows a voucher and its uses pay table lines while uses remain,
 // each line rewritten with the use in one transaction.
+#include "customers/bonos_fixture.h"
 #include "customers/busca_bonos.h"
 #include "customers/frm_busca_bono.h"
 #include "customers/frm_busca_codigo_bono.h"
@@ -21,19 +22,15 @@
 namespace tpv {
 namespace {
 
-class BuscaBonosTest : public test::AppTest
+class BuscaBonosTest : public test::BonosAppTest
 {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion) VALUES "
-                                    "('C1', 'F1', 'Cortado'), ('C2', 'F1', 'Solo'), ('T1', 'F2', 'Tostada')"));
+        BonosAppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni, Telefono) VALUES "
                                     "('1', 'Ana Bono', '111A', '944000000'), ('2', 'Luis Gastado', '222B', ' 0 '), "
                                     "('3', 'Zoe Retirada', '333C', '')"));
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
-        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
     }
 
     qint64 bono(const QString &tarjeta, const QString &nombre, const QString &cliente, double numero, double max,
@@ -46,13 +43,7 @@ protected:
         b.CodArticuloBono = familia ? QStringLiteral("F1") : QStringLiteral("T1");
         b.BonoFamilia = familia;
         b.CodigoCliente = cliente;
-        b.MaxBono = max;
-        b.FechaExpedicion = emitido;
-        b.Caduca = caduca.isValid();
-        b.FechaCaduca = caduca;
-        GrabaBono(t.app(), b);
-        db().execute(QStringLiteral("UPDATE Bonos SET Numero = ? WHERE Observaciones = ?"), {numero, b.Observaciones});
-        return db().query(QStringLiteral("SELECT Id FROM Bonos WHERE Observaciones = ?"), {b.Observaciones}).integer(QStringLiteral("Id"));
+        return grabaBono(b, numero, max, emitido, caduca);
     }
     // A, B (used up), C (retired) and D (its holder gone).
     void cuatroBonos()

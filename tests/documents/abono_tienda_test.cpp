@@ -22,9 +22,7 @@ protected:
     void SetUp() override
     {
         DocumentosEmitidosTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
+        loadSaleState();
         t->state<EstadoVenta>().MesaActual = QStringLiteral("4");
         // Delivery notes print on COM1, a file standing for the device.
         impresora = ImpresoraTicketEnCom1(t);

@@ -25,24 +25,9 @@
 namespace tpv {
 namespace {
 
-class AnulacionCertificadaTest : public test::TillTest
+class AnulacionCertificadaTest : public test::CertifiedTillTest
 {
 protected:
-    void SetUp() override
-    {
-        TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
-        impresora = test::ImpresoraTicketEnCom1(t);
-        ASSERT_FALSE(impresora.isEmpty());
-        test::RegistraNegocioCertificado(conexion());
-        test::ActivaFacturacionCertificada(t);
-        screen = openSalesScreen();
-    }
-
-    db::Connection &conexion() { return t->state<DataEnvironment>().Connection1().session(); }
-
     QStringList consulta(const QString &sql)
     {
         db::Recordset rs = conexion().query(sql);
@@ -57,9 +42,6 @@ protected:
         QFile f(impresora);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    QString impresora;
-    std::unique_ptr<FrmVentasTactilSuper> screen;
 };
 
 TEST_P(AnulacionCertificadaTest, TheAnnulmentIsChainedSignedAndPrintedLikeASale)

@@ -81,9 +81,7 @@ protected:
     void SetUp() override
     {
         DocumentosEmitidosTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
+        loadSaleState();
         CargaAjustesTarjeta(t.app());
         auto &st = t->state<EstadoTarjeta>();
         st.EsperaConexionMs = 3000;
@@ -136,6 +134,19 @@ protected:
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
             ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
         });
+    }
+
+    // The card terminal, PasarelaFalsa `p`, is the one the till asks.
+    void apuntaA(const PasarelaFalsa &p) { t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(p.puerto()); }
+
+    // The card screen asks for the refund `peticion`, the card fails and
+    // the operator does not pass it again.
+    void tarjetaFallaSinReintento(const QString &peticion)
+    {
+        aviso(peticion);
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        aviso(QStringLiteral("Fallo al pasar la tarjeta"));
+        respuesta(QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"), false);
     }
 };
 
@@ -236,12 +247,9 @@ TEST_P(AnulacionDocumentoTest, ACardRefundTheTerminalDoesNotConfirmWritesNothing
 {
     const QString codigo = ticket(41, QStringLiteral("TAR"));
     PasarelaFalsa pasarela(respuestaPasarela('D', "DENEGADA", "D"));
-    t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+    apuntaA(pasarela);
     const int antes = documentos();
-    aviso(QStringLiteral("Tarjeta para la devolucion TA41\r 5,50€"));
-    t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
-    aviso(QStringLiteral("Fallo al pasar la tarjeta"));
-    respuesta(QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"), false);
+    tarjetaFallaSinReintento(QStringLiteral("Tarjeta para la devolucion TA41\r 5,50€"));
     avisoImportante(QStringLiteral("No se ha devuelto nada: la tarjeta no ha devuelto 5,50."));
     EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
     t.dialogs().verifyAllShown();
@@ -256,7 +264,7 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentPaidByCardGivesTheMoneyBackThenWri
 {
     const QString codigo = ticket(41, QStringLiteral("TAR"));
     PasarelaFalsa pasarela(respuestaPasarela('A', "DEVUELTA", "D"));
-    t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+    apuntaA(pasarela);
     aviso(QStringLiteral("Tarjeta para la devolucion TA41\r 5,50€"));
     t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
     const qsizetype antes = impreso().size();
@@ -309,7 +317,7 @@ TEST_P(AnulacionDocumentoTest, TheCardRefundIsTheCardShareTheCreditNoteRecords)
         movimiento("VENTA PAY", k.cobradoTerminal);
         movimiento("DEVOLUCION PAY", k.devueltoTerminal);
         PasarelaFalsa pasarela(respuestaPasarela('A', "DEVUELTA", "D"));
-        t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+        apuntaA(pasarela);
         if (k.filaDevuelta >= 0) {
             // The refund key asks for the annulment right.
             if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
@@ -355,11 +363,8 @@ TEST_P(AnulacionDocumentoTest, ARefusedCardRefundStopsBeforeTheCashMachinePaysAn
     t->state<EstadoCajon>().ConCajonAuto = true;
     MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
     PasarelaFalsa pasarela(respuestaPasarela('D', "DENEGADA", "D"));
-    t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
-    aviso(QStringLiteral("Tarjeta para la devolucion TA42\r 3,00€"));
-    t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
-    aviso(QStringLiteral("Fallo al pasar la tarjeta"));
-    respuesta(QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"), false);
+    apuntaA(pasarela);
+    tarjetaFallaSinReintento(QStringLiteral("Tarjeta para la devolucion TA42\r 3,00€"));
     avisoImportante(QStringLiteral("No se ha devuelto nada: la tarjeta no ha devuelto 3,00. El cajón no ha pagado."));
     EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
     t.dialogs().verifyAllShown();
@@ -373,7 +378,7 @@ TEST_P(AnulacionDocumentoTest, MoneyPaidBackWhoseAnnulmentCannotBeWrittenStaysOn
 {
     const QString codigo = ticket(43, QStringLiteral("TAR"));
     PasarelaFalsa pasarela(respuestaPasarela('A', "DEVUELTA", "D"));
-    t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+    apuntaA(pasarela);
     // The store refuses the rectifying document's header (the server's
     // database is shared by the tests: the trigger goes with this one).
     struct QuitaFallo {

@@ -38,9 +38,7 @@ protected:
     void SetUp() override
     {
         DocumentosEmitidosTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
+        loadSaleState();
         t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
         auto &impresion = t->state<AjustesImpresion>();
         impresion.PausaImpresion = 0;

@@ -214,9 +214,7 @@ TEST_P(CamarasDocumentoTest, OtherSystemsGetOneEventForEachPart)
 // payment it was settled by; with the link off nothing is queued.
 TEST_P(CamarasDocumentoTest, ASettledSaleReachesTheCameraQueue)
 {
-    loadStartupState();
-    CargaFormasCobro(t.app());
-    CargaTiposIva(t.app());
+    loadSaleState();
     const QString codigo = ticket(27);
     t->state<AjustesImpresion>().ImprimeTicket = false;
     t->state<EstadoCierreVenta>().CodigoDocumento = codigo;

@@ -39,9 +39,7 @@ protected:
     void SetUp() override
     {
         DocumentosEmitidosTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
+        loadSaleState();
         // The receipt printer COM1 is a file standing for the device.
         puerto = ImpresoraTicketEnCom1(t, false);
         ASSERT_FALSE(puerto.isEmpty());

@@ -8,11 +8,13 @@
 #include "core/sistema.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
+#include "support/firma_falsa.h"
 
 #include <QDialog>
 #include <QFileInfo>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 namespace tpv {
 namespace {
@@ -39,17 +41,7 @@ private:
         const auto &r = m_app.state<RutasProgramaFirma>();
         for (const QFileInfo &f : QDir(r.RutaEntradaFirma).entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
             const QString doc = f.completeBaseName();
-            QFile in(f.filePath());
-            in.open(QIODevice::ReadOnly);
-            registros << in.readAll();
-            in.close();
-            QFile::remove(r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
-            QFile::rename(f.filePath(), r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
-            QFile firma(r.RutaSalidaFirma + u'/' + doc + QStringLiteral("_firma.txt"));
-            firma.open(QIODevice::WriteOnly);
-            firma.write("firmado");
-            m_c.execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = ? WHERE Documento = ?"),
-                        {QStringLiteral("FIRMA-") + doc, doc});
+            registros << test::FirmaRegistro(r, m_c, f);
             m_c.execute(QStringLiteral("INSERT INTO FCertificadaDocumento (Doc, Huella, Url) VALUES (?, ?, ?)"),
                         {doc, QStringLiteral("TBAI-B12345674-050324-ABCDEFGHIJKLM-123"),
                          QStringLiteral("https://qr.example/?id=") + doc});
@@ -85,18 +77,7 @@ private:
         QFileInfoList entrada = QDir(r.RutaEntradaFirma).entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
         while (m_firmadas < hechas - m_base && !entrada.isEmpty()) {
             const QFileInfo f = entrada.takeFirst();
-            const QString doc = f.completeBaseName();
-            QFile in(f.filePath());
-            in.open(QIODevice::ReadOnly);
-            registros[doc] = in.readAll();
-            in.close();
-            QFile::remove(r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
-            QFile::rename(f.filePath(), r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
-            QFile firma(r.RutaSalidaFirma + u'/' + doc + QStringLiteral("_firma.txt"));
-            firma.open(QIODevice::WriteOnly);
-            firma.write("firmado");
-            m_c.execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = ? WHERE Documento = ?"),
-                        {QStringLiteral("FIRMA-") + doc, doc});
+            registros[f.completeBaseName()] = test::FirmaRegistro(r, m_c, f);
             ++m_firmadas;
         }
     }
@@ -107,17 +88,6 @@ private:
     int m_base = 0;
     int m_firmadas = 0;
 };
-
-// The number of the record a TicketBAI record chains to; empty for the
-// first of its series.
-QString anteriorDe(const QByteArray &registro)
-{
-    const int i = registro.indexOf("<NumFacturaAnterior>");
-    if (i < 0)
-        return {};
-    const int desde = i + int(qstrlen("<NumFacturaAnterior>"));
-    return QString::fromUtf8(registro.mid(desde, registro.indexOf('<', desde) - desde));
-}
 
 class CadenaTest : public test::CertificadaTest
 {
@@ -265,9 +235,9 @@ TEST_P(CadenaTest, ASlowSignerNeverForksTheChain)
     EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {docs[3]}), QStringList{docs[3]});
     EXPECT_EQ(pendientes(), 0);
     ASSERT_EQ(firma.registros.size(), 3);
-    EXPECT_EQ(anteriorDe(firma.registros.value(docs[1])), QStringLiteral("1"));
-    EXPECT_EQ(anteriorDe(firma.registros.value(docs[2])), QStringLiteral("2"));
-    EXPECT_EQ(anteriorDe(firma.registros.value(docs[3])), QStringLiteral("3"));
+    EXPECT_EQ(test::AnteriorDe(firma.registros.value(docs[1])), QStringLiteral("1"));
+    EXPECT_EQ(test::AnteriorDe(firma.registros.value(docs[2])), QStringLiteral("2"));
+    EXPECT_EQ(test::AnteriorDe(firma.registros.value(docs[3])), QStringLiteral("3"));
     EXPECT_EQ(impresos, QStringList({docs[0] + QStringLiteral(" firmado"), docs[1] + QStringLiteral(" sin firma"),
                                      docs[1] + QStringLiteral(" firmado"), docs[2] + QStringLiteral(" firmado"),
                                      docs[3] + QStringLiteral(" firmado")}));
@@ -350,25 +320,52 @@ TEST_P(CadenaTest, ABadTaxNumberRefusesTheRecordAndTheSeriesGoesOn)
     EXPECT_EQ(pendientes(), 1);
 }
 
-TEST_P(CadenaTest, TwoTillsNeverChainAtOnce)
+// Two tills on one database (the server): this one and till "2", whose
+// identity is this computer's with "-2".
+class DosCajasCadenaTest : public CadenaTest
 {
-    if (!isServer())
-        GTEST_SKIP() << "two sessions on one database: the server";
-    test::TestApp otra(connectionString());
-    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
-    // Two computers: two identities.
-    const QString yo = identidad();
-    const QString ella = identidad() + QStringLiteral("-2");
+protected:
+    void SetUp() override
+    {
+        CadenaTest::SetUp();
+        if (!isServer())
+            GTEST_SKIP() << "two sessions on one database: the server";
+        dos = std::make_unique<test::TestApp>(connectionString());
+        otra()->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+        yo = identidad();
+        ella = identidad() + QStringLiteral("-2");
+    }
+
+    void TearDown() override
+    {
+        dos.reset();
+        CadenaTest::TearDown();
+    }
+
+    test::TestApp &otra() { return *dos; }
+
+    // Till "2" frees the lock it holds.
+    void liberaElla()
+    {
+        otra()->state<DataEnvironment>().Connection1().session().execute(
+            QStringLiteral("UPDATE FCertificadaBloqueo SET Bloqueado = 0, QuienBloquea = '' WHERE QuienBloquea = ?"), {ella});
+    }
+
+    std::unique_ptr<test::TestApp> dos;
+    QString yo, ella;
+};
+
+TEST_P(DosCajasCadenaTest, TwoTillsNeverChainAtOnce)
+{
     int tomados = 0;
     for (int i = 0; i < 20; ++i) {
         const bool a = TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo);
-        const bool b = TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella);
+        const bool b = TomaBloqueoConcatena(otra().app(), QStringLiteral("A"), ella);
         EXPECT_NE(a, b) << i;
         tomados += a + b;
         DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
         if (b)
-            otra->state<DataEnvironment>().Connection1().session().execute(
-                QStringLiteral("UPDATE FCertificadaBloqueo SET Bloqueado = 0, QuienBloquea = '' WHERE QuienBloquea = ?"), {ella});
+            liberaElla();
     }
     EXPECT_EQ(tomados, 20);
 }
@@ -376,30 +373,20 @@ TEST_P(CadenaTest, TwoTillsNeverChainAtOnce)
 // Two tills on one series: the lock goes to the till that waited first,
 // never back to the till that just freed it; a till that stopped looking
 // for a minute holds nobody back.
-TEST_P(CadenaTest, TheLockGoesToTheTillThatWaitedFirst)
+TEST_P(DosCajasCadenaTest, TheLockGoesToTheTillThatWaitedFirst)
 {
-    if (!isServer())
-        GTEST_SKIP() << "two sessions on one database: the server";
-    test::TestApp otra(connectionString());
-    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
-    const QString yo = identidad();
-    const QString ella = identidad() + QStringLiteral("-2");
-    const auto liberaElla = [&] {
-        otra->state<DataEnvironment>().Connection1().session().execute(
-            QStringLiteral("UPDATE FCertificadaBloqueo SET Bloqueado = 0, QuienBloquea = '' WHERE QuienBloquea = ?"), {ella});
-    };
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
         ASSERT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo)) << vuelta;
-        EXPECT_FALSE(TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella));
+        EXPECT_FALSE(TomaBloqueoConcatena(otra().app(), QStringLiteral("A"), ella));
         DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
         // The next sale of the till that freed it waits behind her.
         EXPECT_FALSE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo)) << vuelta;
-        EXPECT_TRUE(TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella)) << vuelta;
+        EXPECT_TRUE(TomaBloqueoConcatena(otra().app(), QStringLiteral("A"), ella)) << vuelta;
         liberaElla();
     }
     // Her place lapses when she stops looking.
     ASSERT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo));
-    EXPECT_FALSE(TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella));
+    EXPECT_FALSE(TomaBloqueoConcatena(otra().app(), QStringLiteral("A"), ella));
     db().execute(QStringLiteral("UPDATE FCertificadaColaBloqueo SET Latido = ? WHERE Identidad = ?"),
                  {QDateTime(QDate(2024, 1, 1), QTime(10, 0)), ella});
     DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
@@ -575,6 +562,7 @@ TEST_P(CadenaTest, TheQrOfASignedDocumentIsAskedOfItsGenerator)
 }
 
 TPV_ENGINE_TEST_SUITE(CadenaTest);
+TPV_ENGINE_TEST_SUITE(DosCajasCadenaTest);
 
 TEST(HuellaTicketBai, TextSplitKeepsPiecesBelowTheWidth)
 {

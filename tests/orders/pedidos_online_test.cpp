@@ -2,6 +2,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "orders/aparcados_pedidos.h"
 #include "orders/frm_avisos_online.h"
+#include "orders/conector_prueba.h"
 #include "orders/pedidos_online.h"
 #include "platform/db_error.h"
 #include "services/conector_pedidos_online.h"
@@ -65,11 +66,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(13, 20, 5)));
-        auto &espera = t->state<EsperaConectorPedidos>();
-        espera.PrimeraPausaMs = 0;
-        espera.PausaMs = 1;
-        espera.LimiteMs = 200;
+        test::ConectorPedidosRapido(t, 200);
     }
 
     void pedido(const QString &id, const QString &estado, const QString &nombre = QStringLiteral("Ana"),

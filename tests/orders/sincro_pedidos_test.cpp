@@ -4,6 +4,7 @@
 #include "orders/frm_aparcados_pedidos.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "core/mensajes.h"
+#include "orders/conector_prueba.h"
 #include "orders/pedidos_online.h"
 #include "platform/print_output.h"
 #include "platform/vb_format.h"
@@ -49,11 +50,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(13, 20, 5)));
-        auto &espera = t->state<EsperaConectorPedidos>();
-        espera.PrimeraPausaMs = 0;
-        espera.PausaMs = 1;
-        espera.LimiteMs = 50;
+        test::ConectorPedidosRapido(t, 50);
         // The connector is not asked: every state counts as confirmed.
         QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
         t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {

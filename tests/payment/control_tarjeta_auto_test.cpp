@@ -31,11 +31,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
-        CargaMesas(t.app());
-        CargaOperadores(t.app());
+        loadPrintedSaleState();
         puerto = test::ImpresoraTicketEnCom1(t);
         ASSERT_FALSE(puerto.isEmpty());
         t->state<AjustesDispositivos>().TarjetaRuta = t.folder().file(QStringLiteral("tarjetas"));

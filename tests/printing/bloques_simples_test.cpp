@@ -22,14 +22,7 @@ using Elemento = SuperficiePagina::Elemento;
 
 CampoFormato campoSimple(const char *tipo, double columna, const char *texto = "", double fila = 0)
 {
-    CampoFormato c;
-    c.TipoDato = QString::fromLatin1(tipo);
-    c.Texto = QString::fromUtf8(texto);
-    c.Columna = columna;
-    c.Fila = fila;
-    c.Fuente = QStringLiteral("Arial");
-    c.Tamano = 9;
-    return c;
+    return test::CampoPrueba(tipo, columna, fila, texto, 9);
 }
 
 LineaTicket lineaSimple(const char *descripcion, double cantidad, double punitario, const char *tipo = "",

@@ -19,13 +19,7 @@ namespace {
 
 CampoFormato campo(const char *tipo, double fila, const char *etiqueta = "")
 {
-    CampoFormato c;
-    c.TipoDato = QString::fromLatin1(tipo);
-    c.Texto = QString::fromUtf8(etiqueta);
-    c.Fila = fila;
-    c.Columna = 1;
-    c.Fuente = QStringLiteral("Arial");
-    return c;
+    return test::CampoPrueba(tipo, 1, fila, etiqueta);
 }
 
 class CabeceraFactura : public ::testing::Test

@@ -24,13 +24,7 @@ using Elemento = SuperficiePagina::Elemento;
 
 CampoFormato campoTicket(const char *tipo, double fila, const char *texto = "", double columna = 1)
 {
-    CampoFormato c;
-    c.TipoDato = QString::fromLatin1(tipo);
-    c.Texto = QString::fromUtf8(texto);
-    c.Fila = fila;
-    c.Columna = columna;
-    c.Fuente = QStringLiteral("Arial");
-    return c;
+    return test::CampoPrueba(tipo, columna, fila, texto);
 }
 
 LineaDocumento lineaValor(Centimos importe, double tipoIva)

@@ -80,13 +80,7 @@ TPV_ENGINE_TEST_SUITE(FormatoMenuTest);
 
 CampoFormato campoHoja(const char *tipo, double fila, double columna, const char *texto = "")
 {
-    CampoFormato c;
-    c.TipoDato = QString::fromLatin1(tipo);
-    c.Fila = fila;
-    c.Columna = columna;
-    c.Texto = QString::fromUtf8(texto);
-    c.Fuente = QStringLiteral("Arial");
-    c.Tamano = 10;
+    CampoFormato c = test::CampoPrueba(tipo, columna, fila, texto, 10);
     c.Color = QStringLiteral("255");
     return c;
 }

@@ -33,13 +33,7 @@ using namespace tpv;
 // A layout field of `tipo` at its row and column, its text `texto`.
 CampoFormato campo(const char *tipo, double fila, double columna, const char *texto = "")
 {
-    CampoFormato c;
-    c.TipoDato = QString::fromLatin1(tipo);
-    c.Texto = QString::fromUtf8(texto);
-    c.Fila = fila;
-    c.Columna = columna;
-    c.Fuente = QStringLiteral("Arial");
-    return c;
+    return test::CampoPrueba(tipo, columna, fila, texto);
 }
 
 class PresupuestoImpresoTest : public test::AppTest

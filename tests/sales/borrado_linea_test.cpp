@@ -140,6 +140,20 @@ protected:
         d.EsMenu = *tipo == 'M';
     }
 
+    // Back to before conComponentes: no annulment recorded, no Patatas,
+    // Caña at 8 units, table 5 empty and no components held; with `mesas`
+    // no table defined either (impresoras defines table 5).
+    void quitaComponentes(bool mesas)
+    {
+        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
+        if (mesas)
+            db().execute(QStringLiteral("DELETE FROM DefMesas"));
+        db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = 'PA'"));
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockActualDia = 8 WHERE Codigo = 'CA'"));
+        VaciaMesa(t.app(), QStringLiteral("5"));
+        t->state<ComponentesMenu>() = ComponentesMenu{};
+    }
+
     // Kitchen printers: place COCINA on LPT1 and BARRA on LPT2, both files
     // in the program folder, empty; with `fallaCocina` LPT1 is a device that
     // cannot be opened. Table 5 belongs to order 7.
@@ -367,11 +381,7 @@ TEST_P(BorraLineaTest, UnsentFastFoodAndSetMenuGoWithTheirComponentsAndGiveTheir
 {
     for (const char *tipo : {"F", "M"}) {
         SCOPED_TRACE(tipo);
-        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
-        db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = 'PA'"));
-        db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockActualDia = 8 WHERE Codigo = 'CA'"));
-        VaciaMesa(t.app(), QStringLiteral("5"));
-        t->state<ComponentesMenu>() = ComponentesMenu{};
+        quitaComponentes(false);
         conComponentes(tipo, false);
 
         BorraLinea(t.app());  // nothing sent: no question, no notice
@@ -415,12 +425,7 @@ TEST_P(BorraLineaTest, SentFastFoodTellsTheKitchenAndSaysSoOnlyWhenTheNoticePrin
             EXPECT_TRUE(impreso("cocina.prn").contains("Men\xa3 burger"));
         }
         // Start again from an empty table and record.
-        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
-        db().execute(QStringLiteral("DELETE FROM DefMesas"));
-        db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = 'PA'"));
-        db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockActualDia = 8 WHERE Codigo = 'CA'"));
-        VaciaMesa(t.app(), QStringLiteral("5"));
-        t->state<ComponentesMenu>() = ComponentesMenu{};
+        quitaComponentes(true);
     }
 }
 
@@ -451,12 +456,7 @@ TEST_P(BorraLineaTest, SentSetMenuTellsEachDishPlaceAndReportsAFailedNotice)
         } else {
             EXPECT_TRUE(impreso("cocina.prn").contains("Patatas"));
         }
-        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
-        db().execute(QStringLiteral("DELETE FROM DefMesas"));
-        db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = 'PA'"));
-        db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockActualDia = 8 WHERE Codigo = 'CA'"));
-        VaciaMesa(t.app(), QStringLiteral("5"));
-        t->state<ComponentesMenu>() = ComponentesMenu{};
+        quitaComponentes(true);
         QFile::remove(t.folder().file(QStringLiteral("barra.prn")));
     }
 }

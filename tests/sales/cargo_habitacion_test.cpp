@@ -44,11 +44,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
-        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
-        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
+        loadSaleStateWithoutTicket();
         auto &aj = t->state<AjustesConexion>();
         aj.ClaveBasesDatos.clear();
         aj.ConHotel = true;

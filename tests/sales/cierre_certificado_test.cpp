@@ -39,25 +39,9 @@
 namespace tpv {
 namespace {
 
-class CierreCertificadoTest : public test::TillTest
+class CierreCertificadoTest : public test::CertifiedTillTest
 {
 protected:
-    void SetUp() override
-    {
-        TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
-        impresora = test::ImpresoraTicketEnCom1(t);
-        ASSERT_FALSE(impresora.isEmpty());
-        test::RegistraNegocioCertificado(conexion());
-        test::ActivaFacturacionCertificada(t);
-        screen = openSalesScreen();
-        mesa = t->state<EstadoVenta>().MesaActual;
-    }
-
-    db::Connection &conexion() { return t->state<DataEnvironment>().Connection1().session(); }
-
     void dosLineas()
     {
         screen->panelArticulos->BtArticulo[0]->click();
@@ -111,21 +95,8 @@ protected:
             });
     }
 
-    std::unique_ptr<FrmVentasTactilSuper> screen;
-    QString impresora;
-    QString mesa;
     QStringList avisos;
 };
-
-// The number a record chains to; empty for the first of its series.
-QString anteriorDe(const QByteArray &registro)
-{
-    const int i = registro.indexOf("<NumFacturaAnterior>");
-    if (i < 0)
-        return {};
-    const int desde = i + int(qstrlen("<NumFacturaAnterior>"));
-    return QString::fromUtf8(registro.mid(desde, registro.indexOf('<', desde) - desde));
-}
 
 // Till A stores ticket 1 but has to wait for the series (another holder
 // has it); meanwhile till B stores ticket 2 and signs. The chain still
@@ -190,8 +161,8 @@ TEST_P(CierreCertificadoTest, TwoTillsChainTheirTicketsInNumberingOrder)
     QMap<QString, QByteArray> registros = firmaA.registros;
     registros.insert(firmaB.registros);
     ASSERT_EQ(registros.keys(), QStringList({uno, dos}));
-    EXPECT_EQ(anteriorDe(registros.value(uno)), QString());
-    EXPECT_EQ(anteriorDe(registros.value(dos)), QStringLiteral("1"));
+    EXPECT_EQ(test::AnteriorDe(registros.value(uno)), QString());
+    EXPECT_EQ(test::AnteriorDe(registros.value(dos)), QStringLiteral("1"));
     // Each ticket was signed once, and A printed its own signed.
     EXPECT_EQ(firmaA.registros.size() + firmaB.registros.size(), 2);
     EXPECT_TRUE(impreso().contains(test::FirmaTicketBaiFalsa::huella(uno).toLatin1()));
@@ -240,8 +211,8 @@ TEST_P(CierreCertificadoTest, AChainFailureLeavesTheStoredTicketPendingAndTold)
     const QByteArray recibos = impreso();
     for (const QString &doc : guardados)
         EXPECT_TRUE(recibos.contains(test::FirmaTicketBaiFalsa::huella(doc).toLatin1())) << doc.toStdString();
-    EXPECT_EQ(anteriorDe(firma.registros.value(guardados[1])), QStringLiteral("1"));
-    EXPECT_EQ(anteriorDe(firma.registros.value(guardados[2])), QStringLiteral("2"));
+    EXPECT_EQ(test::AnteriorDe(firma.registros.value(guardados[1])), QStringLiteral("1"));
+    EXPECT_EQ(test::AnteriorDe(firma.registros.value(guardados[2])), QStringLiteral("2"));
 }
 
 // A customer whose tax number is no valid one cannot receive a certified

@@ -39,9 +39,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
+        loadSaleState();
         t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
         auto &imp = t->state<AjustesImpresion>();
         imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;

@@ -107,21 +107,9 @@ int filaForma(FrmCobrar &cobrar, QStringView codigo)
 
 using DialogsCierreVenta = platform::ScriptedDialogs;
 
-class CierreVentaScreen : public test::TillTest
+class CierreVentaScreen : public test::TillCom1Test
 {
 protected:
-    void SetUp() override
-    {
-        TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
-        impresora = test::ImpresoraTicketEnCom1(t);
-        ASSERT_FALSE(impresora.isEmpty());
-        screen = openSalesScreen();
-        mesa = t->state<EstadoVenta>().MesaActual;
-    }
-
     // F12 on the sales screen: `antes` on the payment screen, then its
     // "Cobrar" key; every dialog expected so far has been shown.
     void cobraEnPantalla(const std::function<void(FrmCobrar &)> &antes)
@@ -182,28 +170,35 @@ protected:
         return f.readAll();
     }
 
-    bool mesaAbierta()
+    // The stored row of the open table.
+    db::Recordset filaMesa()
     {
-        return t->state<DataEnvironment>()
-            .Connection1()
-            .session()
-            .query(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa})
-            .yes(QStringLiteral("MesaAbierta"));
+        return t->state<DataEnvironment>().Connection1().session().query(
+            QStringLiteral("SELECT MesaAbierta, Norden FROM DefMesas WHERE nMesa = ?"), {mesa});
     }
+
+    bool mesaAbierta() { return filaMesa().yes(QStringLiteral("MesaAbierta")); }
 
     // The code the table carries; "0" once its document is stored.
-    QString nordenMesa()
-    {
-        return t->state<DataEnvironment>()
-            .Connection1()
-            .session()
-            .query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa})
-            .text(QStringLiteral("Norden"));
-    }
+    QString nordenMesa() { return filaMesa().text(QStringLiteral("Norden")); }
 
-    std::unique_ptr<FrmVentasTactilSuper> screen;
-    QString impresora;
-    QString mesa;
+    // The kitchen printer "COCINA" on LPT1, an empty file standing for the
+    // device, with the kitchen profile on. Gives the file's path (empty
+    // when it could not be made).
+    QString cocinaEnLpt1()
+    {
+        const QString cocina = t.folder().file(QStringLiteral("lpt1.prn"));
+        if (!QFile(cocina).open(QIODevice::WriteOnly))
+            return {};
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                         QStringLiteral("LPT1"), cocina);
+        ImpresoraRemota impresoraCocina;
+        impresoraCocina.Codigo = QStringLiteral("COCINA");
+        impresoraCocina.impresora = QStringLiteral("LPT1");
+        t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresoraCocina};
+        t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
+        return cocina;
+    }
 };
 
 TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
@@ -274,15 +269,8 @@ TEST_P(CierreVentaScreen, ASaleOfShopCreditLinesIsCreditedBackAtOnce)
 
 TEST_P(CierreVentaScreen, QuickCashSendsTheNewKitchenLinesFirst)
 {
-    const QString cocina = t.folder().file(QStringLiteral("lpt1.prn"));
-    ASSERT_TRUE(QFile(cocina).open(QIODevice::WriteOnly));
-    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
-                                     QStringLiteral("LPT1"), cocina);
-    ImpresoraRemota impresoraCocina;
-    impresoraCocina.Codigo = QStringLiteral("COCINA");
-    impresoraCocina.impresora = QStringLiteral("LPT1");
-    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresoraCocina};
-    t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
     t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
     dosLineas();
     t->state<EstadoVenta>().LineasTicket[1].Lugarpreparacion = QStringLiteral("COCINA");
@@ -325,14 +313,8 @@ TEST_P(CierreVentaScreen, PayingATableSendsItsUnsentDishesToTheKitchenFirst)
         {"a dish sent by the kitchen key goes once", "5", true, false, "0301", true, 1},
         {"a drink has no kitchen", "5", true, false, "0101", false, 0},
     };
-    const QString cocina = t.folder().file(QStringLiteral("lpt1.prn"));
-    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
-                                     QStringLiteral("LPT1"), cocina);
-    ImpresoraRemota impresoraCocina;
-    impresoraCocina.Codigo = QStringLiteral("COCINA");
-    impresoraCocina.impresora = QStringLiteral("LPT1");
-    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresoraCocina};
-    t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
     int vendidos = 0;
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -469,8 +451,7 @@ TEST_P(CierreVentaScreen, AnOrderOnADeliveryNoteAssignedBeforeIsPaidOnThePayment
 TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
 {
     // the receipt names the table and the waiter
-    CargaMesas(t.app());
-    CargaOperadores(t.app());
+    loadTablesAndOperators();
     dosLineas();
     const double total = totalMostrado();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
@@ -1773,8 +1754,7 @@ TEST_P(CobroClientesScreen, AnInvoiceAsksForItsCustomerAndCarriesTheDiscount)
 // stored document.
 TEST_P(CobroClientesScreen, TheInvoiceOnThePortCarriesTheStoredCustomerAndDiscount)
 {
-    CargaMesas(t.app());
-    CargaOperadores(t.app());
+    loadTablesAndOperators();
     clienteAna();
     dosLineas();
     cobraEnPantalla([&](FrmCobrar &cobrar) {

@@ -51,9 +51,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
+        loadSaleState();
         impresora = test::ImpresoraTicketEnCom1(t, false);
         ASSERT_FALSE(impresora.isEmpty());
         screen = openSalesScreen();

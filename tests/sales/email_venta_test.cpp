@@ -38,9 +38,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
+        loadSaleState();
         CargaFormatoFactura(t.app());
         InstalaImpresoraPdf(t.app());
         ASSERT_FALSE(test::ImpresoraTicketEnCom1(t).isEmpty());

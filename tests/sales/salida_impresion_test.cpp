@@ -28,20 +28,9 @@
 namespace tpv {
 namespace {
 
-class SalidaImpresion : public test::TillTest
+class SalidaImpresion : public test::TillCom1Test
 {
 protected:
-    void SetUp() override
-    {
-        TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
-        impresora = test::ImpresoraTicketEnCom1(t);
-        ASSERT_FALSE(impresora.isEmpty());
-        screen = openSalesScreen();
-    }
-
     // `n` article lines on the open table, then the quick cash key.
     void venta(int n)
     {
@@ -78,8 +67,6 @@ protected:
         return fichero;
     }
 
-    std::unique_ptr<FrmVentasTactilSuper> screen;
-    QString impresora;
     QStringList avisos;
 };
 

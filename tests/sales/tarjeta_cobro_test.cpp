@@ -37,11 +37,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
-        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
-        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
+        loadSaleStateWithoutTicket();
         sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento, Puntos, SaldoActual) VALUES "
                                         "('C10', 'TJ10', 'Pepa Tarjeta', 10, 7, 25), ('9999-999', '9999-999', 'Varios', 0, 0, 0)"));
         // Entry document 12 of the open period.

@@ -88,6 +88,15 @@ protected:
             platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
         });
     }
+    // The next message holds `parte`; its first key is pressed.
+    void avisoQueDice(const QString &parte)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, parte](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(parte))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
     db::Recordset venta()
     {
         return sesion().query(QStringLiteral("SELECT Documento, Importe, FormaPago FROM VentasSinZeta"));
@@ -246,11 +255,7 @@ TEST_P(TarjetaPrepagoScreen, ACompanyCardBalanceSpentMeanwhileRefusesTheSaleWhol
             // Another till takes 3,00 of the 5,00.
             ASSERT_EQ(DescuentaSaldoTarjeta(t.app(), QStringLiteral("P1"), 300).Estado, EstadoSaldo::Hecho);
             // The closing's refusal, once the payment is left.
-            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
-                EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QLatin1String("No dispone de saldo")))
-                    << t->state<EstadoDialogos>().TextoMensaje.toStdString();
-                platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
-            });
+            avisoQueDice(QStringLiteral("No dispone de saldo"));
         });
         cobrar.CmdCobro2->click();
     });
@@ -312,11 +317,7 @@ TEST_P(TarjetaPrepagoScreen, AVoucherSpentElsewhereDuringThePaymentStoresNoSale)
         eligePepa(cobrar);
         EXPECT_EQ(cobrar.sesion().TotalCentimos(), total - ACentimos(primera.Precio));
         sesion().execute(QStringLiteral("UPDATE Bonos SET Numero = MaxBono"));
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("El bono ya no tiene unidades")))
-                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
-            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
-        });
+        avisoQueDice(QStringLiteral("El bono ya no tiene unidades"));
         cobrar.CmdCobrar->click();
     });
     screen->CmdF12->click();

@@ -37,11 +37,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
-        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
-        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
+        loadSaleStateWithoutTicket();
         t->state<AjustesImpresoras>().ImpresoraFacturaPdf = QStringLiteral("PDF");
         sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Email) VALUES "
                                         "('C20', 'TJ20', 'Pepa Correo', ' pepa@correo.es '), ('C21', 'TJ21', 'Sin Correo', 'Sin Email')"));

@@ -69,11 +69,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        loadStartupState();
-        CargaFormasCobro(t.app());
-        CargaTiposIva(t.app());
-        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
-        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
+        loadSaleStateWithoutTicket();
         screen = openSalesScreen();
         mesa = t->state<EstadoVenta>().MesaActual;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app.h"
+#include "core/data_environment.h"
 #include "platform/connection.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/encriptado.h"
@@ -11,11 +12,15 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
 #include "support/test_app.h"
+#include "support/till_test.h"
 
 #include <QDir>
 #include <QFile>
 #include <QString>
+
+#include <memory>
 
 namespace tpv::test {
 
@@ -73,5 +78,44 @@ inline void ActivaFacturacionCertificada(TestApp &till)
     cadena.PausaBloqueoMs = 5;
     cadena.PausasBloqueo = 400;
 }
+
+// A till with the sale state loaded whose receipts, invoices and delivery
+// notes print on COM1 (ImpresoraTicketEnCom1), its sales screen open on
+// table `mesa`; `impresora` is the file standing for the device.
+class TillCom1Test : public TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadSaleState();
+        impresora = ImpresoraTicketEnCom1(t);
+        ASSERT_FALSE(impresora.isEmpty());
+        preparaCaja();
+        screen = openSalesScreen();
+        mesa = t->state<EstadoVenta>().MesaActual;
+    }
+
+    // What the fixture sets on the till before its sales screen opens.
+    virtual void preparaCaja() {}
+
+    QString impresora;
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    QString mesa;
+};
+
+// TillCom1Test on a till that invoices certified, for the business
+// RegistraNegocioCertificado stores.
+class CertifiedTillTest : public TillCom1Test
+{
+protected:
+    void preparaCaja() override
+    {
+        RegistraNegocioCertificado(conexion());
+        ActivaFacturacionCertificada(t);
+    }
+
+    db::Connection &conexion() { return t->state<DataEnvironment>().Connection1().session(); }
+};
 
 } // namespace tpv::test

@@ -4,14 +4,47 @@
 #include "state/rutas_programa_firma.h"
 #include "platform/connection.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 namespace tpv::test {
+
+// Signs the record `f` of the signing program's input folder (`r`) as the
+// program does: the record moves to the output folder with its
+// "_firma.txt", and "FIRMA-" + the document goes into its chain row as the
+// signature. Gives the record as the till wrote it.
+inline QByteArray FirmaRegistro(const RutasProgramaFirma &r, db::Connection &c, const QFileInfo &f)
+{
+    const QString doc = f.completeBaseName();
+    QByteArray registro;
+    if (QFile in(f.filePath()); in.open(QIODevice::ReadOnly))
+        registro = in.readAll();
+    QFile::remove(r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
+    QFile::rename(f.filePath(), r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
+    QFile firma(r.RutaSalidaFirma + u'/' + doc + QStringLiteral("_firma.txt"));
+    firma.open(QIODevice::WriteOnly);
+    firma.write("firmado");
+    c.execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = ? WHERE Documento = ?"),
+              {QStringLiteral("FIRMA-") + doc, doc});
+    return registro;
+}
+
+// The number of the record a TicketBAI record chains to; empty for the
+// first of its series.
+inline QString AnteriorDe(const QByteArray &registro)
+{
+    const int i = registro.indexOf("<NumFacturaAnterior>");
+    if (i < 0)
+        return {};
+    const int desde = i + int(qstrlen("<NumFacturaAnterior>"));
+    return QString::fromUtf8(registro.mid(desde, registro.indexOf('<', desde) - desde));
+}
 
 // The signing program as a test double, on a timer of the UI thread: every
 // record that appears in its input folder is signed: moved to the output

@@ -3,6 +3,7 @@
 #include "core/data_environment.h"
 #include "platform/connection.h"
 #include "platform/recordset.h"
+#include "support/sesion_envuelta.h"
 
 #include <QStringList>
 #include <memory>
@@ -12,10 +13,10 @@ namespace tpv::test {
 // A session that runs everything on the session it wraps and keeps the text
 // of every statement it was given, transaction control included ("BEGIN",
 // "COMMIT", "ROLLBACK"), so that a test can count what one call costs.
-class SesionContada : public db::Connection
+class SesionContada : public SesionEnvuelta
 {
 public:
-    explicit SesionContada(std::unique_ptr<db::Connection> real) : m_real(std::move(real)) {}
+    explicit SesionContada(std::unique_ptr<db::Connection> real) : SesionEnvuelta(std::move(real)) {}
 
     // Wraps the open session of the data connection in place.
     static SesionContada &envuelve(DataConnection &c)
@@ -28,9 +29,7 @@ public:
 
     QStringList sentencias;
 
-    db::Engine engine() const override { return m_real->engine(); }
     bool isOpen() const override { return m_real && m_real->isOpen(); }
-    void close() override { m_real->close(); }
     int execute(const QString &sql, const QVariantList &params = {}) override
     {
         sentencias << sql;
@@ -46,9 +45,6 @@ public:
         sentencias << sql;
         m_real->executeScript(sql);
     }
-    void prepare(const QString &sql) override { m_real->prepare(sql); }
-    bool tableExists(const QString &table) override { return m_real->tableExists(table); }
-    QStringList columnNames(const QString &table) override { return m_real->columnNames(table); }
 
 protected:
     void beginNative() override
@@ -66,9 +62,6 @@ protected:
         sentencias << QStringLiteral("ROLLBACK");
         m_real->rollback();
     }
-
-private:
-    std::unique_ptr<db::Connection> m_real;
 };
 
 } // namespace tpv::test

@@ -3,6 +3,7 @@
 #include "core/data_environment.h"
 #include "platform/connection.h"
 #include "platform/recordset.h"
+#include "support/sesion_envuelta.h"
 
 #include <QStringList>
 #include <functional>
@@ -22,7 +23,7 @@ namespace tpv::test {
 // the transaction, which is what a vanished database file or failed disk
 // gives the program. With `commitPerdido` the COMMIT reaches the database
 // and only its answer is lost.
-class SesionCortada : public db::Connection
+class SesionCortada : public SesionEnvuelta
 {
 public:
     // Wraps a new session on the data connection's string in place of its
@@ -35,7 +36,7 @@ public:
         return s;
     }
 
-    explicit SesionCortada(const QString &cadena) : m_cadena(cadena), m_real(db::openConnection(cadena))
+    explicit SesionCortada(const QString &cadena) : SesionEnvuelta(db::openConnection(cadena)), m_cadena(cadena)
     {
         if (m_real->engine() == db::Engine::PostgreSQL)
             m_pid = m_real->query(QStringLiteral("SELECT pg_backend_pid() AS pid")).row(0).at(0).toLongLong();
@@ -57,9 +58,7 @@ public:
     // Also set on the cut: the session itself goes once the till reconnects.
     bool *avisaCorte = nullptr;
 
-    db::Engine engine() const override { return m_real->engine(); }
     bool isOpen() const override { return !cortada && m_real->isOpen(); }
-    void close() override { m_real->close(); }
     int execute(const QString &sql, const QVariantList &params = {}) override
     {
         paso(sql);
@@ -79,9 +78,6 @@ public:
         paso(sql);
         m_real->executeScript(sql);
     }
-    void prepare(const QString &sql) override { m_real->prepare(sql); }
-    bool tableExists(const QString &table) override { return m_real->tableExists(table); }
-    QStringList columnNames(const QString &table) override { return m_real->columnNames(table); }
 
 protected:
     void beginNative() override
@@ -145,7 +141,6 @@ private:
     }
 
     QString m_cadena;
-    std::unique_ptr<db::Connection> m_real;
     qlonglong m_pid = 0;
     bool m_enCurso = false;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "core/lineas_mesa.h"
+#include "core/operadores.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/catalogo_inicio.h"
 #include "startup/dispositivos_inicio.h"
+#include "startup/formas_pago_iva.h"
+#include "startup/mesas_lugares_zonas.h"
 #include "startup/parametros_globales.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
 #include "state/estado_venta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -40,6 +44,37 @@ protected:
         LeerparametrosGlobales(t.app());
         CargaHorariosTarifa(t.app());
         CargaFamiliasArticulos(t.app());
+    }
+
+    // What closing a sale reads besides the start-up state: the payment
+    // methods and the VAT rates.
+    void loadSaleState()
+    {
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+    }
+
+    // The tables and the operators, which printed documents name.
+    void loadTablesAndOperators()
+    {
+        CargaMesas(t.app());
+        CargaOperadores(t.app());
+    }
+
+    // The sale state with the tables and operators a printed document names.
+    void loadPrintedSaleState()
+    {
+        loadSaleState();
+        loadTablesAndOperators();
+    }
+
+    // The sale state on a till of series "A" that prints no ticket.
+    void loadSaleStateWithoutTicket()
+    {
+        loadSaleState();
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
     }
 
     // No closed sale yet: the sales screen's load asks to verify the date;
