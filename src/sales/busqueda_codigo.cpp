@@ -698,7 +698,7 @@ void Busqueda::menu(const Fila &articulo)
     // shared values.
     d.TextoMensaje = menus.isEmpty() ? QStringLiteral("1") : menus;
     d.ModoDialogo = fila.Descripcion;
-    d.ValorDevuelto = codigo;
+    builder.CodigoMenu = codigo;
     builder.PlatosPendientes = false;
     builder.Preguntas = PreguntasRevisionPlatos(m_app);
     bool cancelado = true;

@@ -147,9 +147,9 @@ void InstalaCompletaArticulosBuscados(App &app)
             return true;
         auto &d = app.state<EstadoDialogos>();
         d.TextoMensaje = QStringLiteral("1");
-        d.ValorDevuelto = codigo;
         d.ModoDialogo = app.state<ResultadosBusqueda>().DescripcionBuscada;
         const std::unique_ptr<FrmMenus> menus = CreaPantallaMenus(app, parent);
+        menus->CodigoMenu = codigo;
         menus->MuestraContadorMenus.clear();
         app.dialogs().show(*menus);
         return menus->Resultado();
