@@ -82,7 +82,7 @@ void FrmTraspasoPedido::MarcaLineaPresupuesto(int fila)
     double cantidad = m_lineas[fila].Cantidad;
     if (cantidad > 1) {
         const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Seleciona la cantidad"),
-                                               textoTraspaso(cantidad), m_app.state<EstadoDialogos>().ModoDialogo);
+                                               textoTraspaso(cantidad));
         if (r.Cancelado)
             return;
         cantidad = fmt::parseNumber(r.Valor.trimmed()).value_or(0);

@@ -177,6 +177,13 @@ FrmCombinado::FrmCombinado(App &app, QWidget *parent)
     connect(cmdArriba, &QAbstractButton::clicked, this, [this] { pagina(-1); });
 }
 
+void FrmCombinado::Pregunta(const QString &descripcion, const QString &codigo, const QString &unidades)
+{
+    m_descripcion = descripcion;
+    CodigoBase = codigo;
+    m_unidades = unidades;
+}
+
 void FrmCombinado::showEvent(QShowEvent *event)
 {
     // Prepared once an opening: a notice shown over the picker must not
@@ -197,23 +204,19 @@ int FrmCombinado::cantidad() const { return m_cantidad; }
 
 void FrmCombinado::prepara()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    CodigoBase = d.ModoDialogo;
-    d.DialogoCancelado = false;
     ModoRefrescos = false;
     UnidadInicioRefrescos = 0;
     Frame1->hide();
-    Etiqueta->setProperty("Tag", d.TextoMensaje);
+    Etiqueta->setProperty("Tag", m_descripcion);
     UnidadActual = 1;
-    const double n = fmt::parseNumber(d.ValorDevuelto).value_or(1);
+    const double n = fmt::parseNumber(m_unidades).value_or(1);
     m_cantidad = std::isfinite(n) ? int(qBound(1.0, std::nearbyint(n), 999.0)) : 1;
-    d.ValorDevuelto = QString::number(m_cantidad);
     if (m_cantidad == 1) {
-        Etiqueta->setText(QStringLiteral("Combinación para ") + d.TextoMensaje);
+        Etiqueta->setText(QStringLiteral("Combinación para ") + m_descripcion);
         Etiqueta2->clear();
     } else {
-        Etiqueta->setText(QStringLiteral("Combinación para ") + QString::number(m_cantidad) + u' ' + d.TextoMensaje);
-        Etiqueta2->setText(QStringLiteral("1 ") + d.TextoMensaje);
+        Etiqueta->setText(QStringLiteral("Combinación para ") + QString::number(m_cantidad) + u' ' + m_descripcion);
+        Etiqueta2->setText(QStringLiteral("1 ") + m_descripcion);
     }
     m_app.state<ResultadosConstructores>().ComponentesElegidos = QStringList(m_cantidad + 1);
 
@@ -443,7 +446,7 @@ void FrmCombinado::anotaCodigo(const QString &codigo)
 void FrmCombinado::siguienteUnidad()
 {
     ++UnidadActual;
-    Etiqueta2->setText(QString::number(UnidadActual) + u' ' + m_app.state<EstadoDialogos>().TextoMensaje);
+    Etiqueta2->setText(QString::number(UnidadActual) + u' ' + m_descripcion);
 }
 
 void FrmCombinado::pulsaOpcion(int i)

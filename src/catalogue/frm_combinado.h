@@ -12,11 +12,11 @@ class QLabel;
 namespace tpv {
 
 // The combination picker. Before it is shown the caller sets TipoCombinado
-// (ResultadosConstructores), ValorDevuelto (how many units), TextoMensaje
-// (the article's description) and ModoDialogo (its code, the prefix of its
-// combinations), and here PrecioTarifa and ModoMultiOperador. One full
-// article code per unit comes back in ComponentesElegidos, entries 1 on;
-// "Salir" leaves DialogoCancelado true and the units already chosen.
+// (ResultadosConstructores), and here Pregunta() (the article's
+// description, its code, the prefix of its combinations, and how many
+// units), PrecioTarifa and ModoMultiOperador. One full article code per
+// unit comes back in ComponentesElegidos, entries 1 on; "Salir" closes it
+// rejected with the units already chosen.
 //
 // By the kind letter: "Z" fixed grid buttons for the components "0020" to
 // "0052" (not "0026"); "L" the combinations on the grid and the serving
@@ -64,6 +64,10 @@ public:
     ui::TouchButton *cmdabajo;
     ui::TouchButton *cmdSalir;
 
+    // The article's description, its code and how many units (a number as
+    // typed; anything else is one) for the next showing.
+    void Pregunta(const QString &descripcion, const QString &codigo, const QString &unidades);
+
     // The serving form codes of the start-up list.
     bool EsCodigoCombinado(const QString &codigo) const;
     void MuestraPaginaBotones();
@@ -76,6 +80,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QString m_descripcion;
+    QString m_unidades;
     void prepara();
     QString textoPrecio(const BotonCombinado &b) const;
     void CargaBotonesFijos(const QString &prefijo);

@@ -207,7 +207,7 @@ void FrmMenus::carga()
     auto &d = m_app.state<EstadoDialogos>();
     auto &elegidos = m_app.state<ComponentesMenu>().PlatosMenuElegidos;
     const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
-    const QString codigo = d.ValorDevuelto;
+    const QString codigo = CodigoMenu;
     const QString menus = d.TextoMensaje;
 
     LblContadorMEnus->setText(MuestraContadorMenus);

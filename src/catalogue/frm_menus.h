@@ -24,8 +24,8 @@ class TouchButton;
 // TarifaActual (the tariff handed to the fast-food builder), PlatosPendientes
 // (false for a new menu, whose chosen dishes start empty; true when an
 // existing menu line is changed, its dishes already in PlatosMenuElegidos),
-// MuestraContadorMenus, and the shared values ValorDevuelto (the menu's
-// code), TextoMensaje (how many menus) and ModoDialogo (its description).
+// MuestraContadorMenus, CodigoMenu (the menu's code), and the shared values
+// TextoMensaje (how many menus) and ModoDialogo (its description).
 // The chosen dishes are left in ComponentesMenu::PlatosMenuElegidos by
 // course code, slots from 1, one line of quantity 1 per unit. Resultado()
 // is false only after the cancel key (or a close, which cancels); the done
@@ -38,6 +38,9 @@ class FrmMenus : public QDialog
 public:
     explicit FrmMenus(App &app, QWidget *parent = nullptr);
     ~FrmMenus() override;
+
+    // The code of the menu whose dishes are chosen.
+    QString CodigoMenu;
 
     QString TarifaActual = QStringLiteral("1");
     bool PlatosPendientes = false;

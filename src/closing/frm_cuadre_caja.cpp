@@ -211,7 +211,7 @@ void FrmCuadreCaja::Rejilla_Click(QTableWidget *r, int fila)
     if (fila < 0 || fila >= r->rowCount())
         return;
     const auto tecleado = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Nº de ") + r->item(fila, 2)->text(),
-                                                  QStringLiteral("0"), m_app.state<EstadoDialogos>().ModoDialogo);
+                                                  QStringLiteral("0"));
     // A cancelled keypad leaves the "0" it started from.
     r->item(fila, 1)->setText(tecleado.Valor);
     ActualizaTotal();

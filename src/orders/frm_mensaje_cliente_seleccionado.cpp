@@ -53,7 +53,7 @@ int pideParte(App &app, const QString &inicial, const QString &titulo, int maxim
     for (;;) {
         app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
         const std::optional<double> leido = fmt::parseNumber(
-            FrmCambiaCantidad::pide(app, nullptr, titulo, inicial, app.state<EstadoDialogos>().ModoDialogo).Valor);
+            FrmCambiaCantidad::pide(app, nullptr, titulo, inicial).Valor);
         if (!leido)
             invalida = true;
         const double valor = leido.value_or(0);

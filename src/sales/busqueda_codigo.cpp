@@ -223,10 +223,9 @@ private:
         if (!f.Calificador)
             return;
         paso([&] { BorraCalificadores(m_app); });
-        d.ValorDevuelto = QStringLiteral("NOGRABAR");
         paso([&] {
             RefrescaPantallaVentas(m_app);
-            MuestraModificadores(m_app);
+            MuestraModificadores(m_app, QString::fromUtf16(kModificadoresSinGrabar));
         });
         paso([&] { anadecalificadores(m_app); });
     }
@@ -285,6 +284,8 @@ private:
     bool normal(const Fila &articulo);
     void botellaVip(const Fila &actual, bool elegida);
     void muestraCombinado();
+    // The units a combination is chosen for: the quantity typed, else one.
+    QString unidadesCombinado() const { return p.txtCantidad.isEmpty() ? QStringLiteral("1") : p.txtCantidad; }
     void pasosFinales();
 
     App &m_app;
@@ -452,7 +453,6 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
         letra == QChar(kTipoCombinadoA) || letra == QChar(kTipoLicor) || letra == QChar(kTipoCombinadoZ);
     if (letra != QChar(kTipoLicor)) {
         res.TipoCombinado = QString(letra);
-        d.ValorDevuelto = p.txtCantidad.isEmpty() ? QStringLiteral("1") : p.txtCantidad;
         p.TxtDescripcion = articulo.Descripcion;
         d.TextoMensaje = p.TxtDescripcion;
         d.ModoDialogo = p.TxtCodigo;
@@ -511,6 +511,7 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
 void Busqueda::muestraCombinado()
 {
     FrmCombinado f(m_app);
+    f.Pregunta(p.TxtDescripcion, p.TxtCodigo, unidadesCombinado());
     f.PrecioTarifa = [this](const BotonCombinado &b) {
         const Centimos pvp[] = {b.Pvp1, b.Pvp2, b.Pvp3, b.Pvp4, b.Pvp5, b.Pvp6, b.Pvp7, b.Pvp8, b.Pvp9, b.Pvp10};
         std::array<QString, 10> precios;
@@ -549,22 +550,22 @@ void Busqueda::licor(const Fila &articulo)
 {
     auto &res = m_app.state<ResultadosConstructores>();
     res.TipoCombinado = QString(QChar(kTipoLicor));
-    d.ValorDevuelto = p.txtCantidad.isEmpty() ? QStringLiteral("1") : p.txtCantidad;
     p.TxtDescripcion = articulo.Descripcion;
     d.TextoMensaje = p.TxtDescripcion;
     d.ModoDialogo = p.TxtCodigo;
     if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
+        bool elegidas = false;
         paso([&] {
             FrmCombinadoTienda f(m_app);
             f.DescripcionArticuloMaster = p.TxtDescripcion;
             f.CodigoArticulo = p.TxtCodigo;
-            f.CantidadArticulo = numeroBusquedaCodigo(d.ValorDevuelto);
+            f.CantidadArticulo = numeroBusquedaCodigo(unidadesCombinado());
             f.TarifaAplicar = DameLaTarifaToca(m_app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna,
                                                p.TarifaFestivo);
-            muestra(f);
+            elegidas = muestra(f) == QDialog::Accepted;
         });
         // The variants chosen become lines, one unit each.
-        if (!d.DialogoCancelado && !combinado(articulo, QChar(kTipoLicor), false))
+        if (elegidas && !combinado(articulo, QChar(kTipoLicor), false))
             return;
         pasosFinales();
         return;
@@ -697,7 +698,7 @@ void Busqueda::menu(const Fila &articulo)
     // shared values.
     d.TextoMensaje = menus.isEmpty() ? QStringLiteral("1") : menus;
     d.ModoDialogo = fila.Descripcion;
-    d.ValorDevuelto = codigo;
+    builder.CodigoMenu = codigo;
     builder.PlatosPendientes = false;
     builder.Preguntas = PreguntasRevisionPlatos(m_app);
     bool cancelado = true;

@@ -90,12 +90,12 @@ bool ModificaMenuLinea(App &app)
 
         auto &revision = app.state<CambiosRevisionMenus>();
         revision.Cambios.clear();
-        dialogos.ValorDevuelto = d.Codigo;
         dialogos.TextoMensaje = d.Cantidad;
         dialogos.ModoDialogo = d.Producto;
         {
             const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(app);
             FrmMenus &menus = *pantalla;
+            menus.CodigoMenu = d.Codigo;
             menus.PlatosPendientes = true;
             menus.Preguntas = PreguntasRevisionPlatos(app);
             app.dialogs().show(menus);

@@ -199,10 +199,9 @@ void LookupTactil::calificadores()
     if (!a.Calificador)
         return;
     paso([&] { BorraCalificadores(m_app); });
-    m_app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("NOGRABAR");
     paso([&] {
         RefrescaPantallaVentas(m_app);
-        MuestraModificadores(m_app);
+        MuestraModificadores(m_app, QString::fromUtf16(kModificadoresSinGrabar));
     });
     paso([&] { anadecalificadores(m_app); });
 }

@@ -300,14 +300,14 @@ void FrmModificaciones::reject()
     accept();
 }
 
-void MuestraModificadores(App &app)
+void MuestraModificadores(App &app, const QString &modo)
 {
-    auto &d = app.state<EstadoDialogos>();
-    const QString modo = d.ValorDevuelto;
-    const bool pendiente = modo == u"NOGRABAR";
+    const bool pendiente = modo == QStringView(kModificadoresSinGrabar);
     ResultadoModificaciones resultado;
     {
         FrmModificaciones form(app, pendiente);
+        if (!pendiente)
+            form.LineaMesa = modo;
         app.dialogs().show(form);
         resultado = form.Resultado;
     }

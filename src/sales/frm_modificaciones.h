@@ -34,6 +34,9 @@ public:
     static constexpr int kColumnas = 7;
 
     explicit FrmModificaciones(App &app, bool soloPendientes, QWidget *parent = nullptr);
+    // The line of the current table whose qualifiers MuestraModificadores
+    // writes when a change is accepted; "" when only the choice is kept.
+    QString LineaMesa;
 
     QTableWidget *Modificadores = nullptr;
     ui::TouchButton *CmdCalifica1 = nullptr;
@@ -78,11 +81,13 @@ private:
     QPoint m_ultima;
 };
 
-// Shows the modifiers dialog modally. ValorDevuelto names the mode: a line
-// number of the current table (MesaActual) gets the chosen qualifiers
-// written when a change was accepted (and the line editor's ModificadoAlgo
-// set); "NOGRABAR" writes nothing and leaves the choice in
-// CalificadoresPendientes.
-void MuestraModificadores(App &app);
+// The mode word of MuestraModificadores that writes nothing.
+inline constexpr char16_t kModificadoresSinGrabar[] = u"NOGRABAR";
+
+// Shows the modifiers dialog modally. `modo` names the mode: a line number
+// of the current table (MesaActual) gets the chosen qualifiers written when
+// a change was accepted (and the line editor's ModificadoAlgo set);
+// "NOGRABAR" writes nothing and leaves the choice in CalificadoresPendientes.
+void MuestraModificadores(App &app, const QString &modo);
 
 } // namespace tpv

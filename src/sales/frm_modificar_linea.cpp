@@ -356,8 +356,7 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
             if (tienda) {
                 AnadeDatosLinea();
             } else {
-                m_app.state<EstadoDialogos>().ValorDevuelto = d.CodigoInterno;
-                MuestraModificadores(m_app);
+                MuestraModificadores(m_app, d.CodigoInterno);
                 if (d.ModificadoAlgo)
                     AvisoCambioLinea();
             }

@@ -111,8 +111,9 @@ void InstalaCompletaArticulosBuscados(App &app)
             const auto &p = app.state<EstadoPantallaVentas>();
             variantes.TarifaAplicar = DameLaTarifaToca(app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana,
                                                        p.TarifaNocturna, p.TarifaFestivo);
-            app.dialogs().show(variantes);
-            return d.DialogoCancelado ? QString() : app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
+            if (app.dialogs().show(variantes) != QDialog::Accepted)
+                return QString();
+            return app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
         }
         if (tipo == u"L" || tipo == u"Z") {
             // The liquor takes the place of the spirit ("X") in the list.
@@ -127,14 +128,16 @@ void InstalaCompletaArticulosBuscados(App &app)
                     c.Foto = foto;
                     break;
                 }
-            d.ValorDevuelto = QStringLiteral("1");
         }
         app.state<ResultadosConstructores>().TipoCombinado = tipo;
         d.ModoDialogo = codigo;
         d.TextoMensaje = descripcion;
+        // One unit, whatever an earlier screen left behind.
         FrmCombinado picker(app, parent);
-        app.dialogs().show(picker);
-        return d.DialogoCancelado ? QString() : app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
+        picker.Pregunta(descripcion, codigo, QStringLiteral("1"));
+        if (app.dialogs().show(picker) != QDialog::Accepted)
+            return QString();
+        return app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
     };
     b.BorrarGridMenusFastFood = [](App &app) { BorrarGridMenusFastFood(app); };
     b.AbreMenu = [](App &app, QWidget *parent, const QString &codigo) {
@@ -144,9 +147,9 @@ void InstalaCompletaArticulosBuscados(App &app)
             return true;
         auto &d = app.state<EstadoDialogos>();
         d.TextoMensaje = QStringLiteral("1");
-        d.ValorDevuelto = codigo;
         d.ModoDialogo = app.state<ResultadosBusqueda>().DescripcionBuscada;
         const std::unique_ptr<FrmMenus> menus = CreaPantallaMenus(app, parent);
+        menus->CodigoMenu = codigo;
         menus->MuestraContadorMenus.clear();
         app.dialogs().show(*menus);
         return menus->Resultado();

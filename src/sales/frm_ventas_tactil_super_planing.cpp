@@ -154,7 +154,6 @@ void FrmVentasTactilSuper::CmdPax_Click()
     if (GuardaLlaveDallas(app))
         return;
     auto &venta = app.state<EstadoVenta>();
-    auto &d = app.state<EstadoDialogos>();
     const auto r = AtrapaPaso([&] {
         MuestraBotonTotal(app, false);
         app.state<EstadoFrmCambiaCantidad>().Nofoco = true;
@@ -163,10 +162,10 @@ void FrmVentasTactilSuper::CmdPax_Click()
         const std::optional<double> n = fmt::parseNumber(tecleado.Valor);
         if (!n || !std::isfinite(*n) || std::abs(*n) > 1e6)
             throw std::runtime_error("comensales no numericos");
-        d.ValorDevuelto = QString::number(qlonglong(std::trunc(*n)));
-        venta.ComensalesActual = d.ValorDevuelto;
-        GrabaComensalesMesa(app, d.ValorDevuelto, venta.MesaActual);
-        CmdPax->setCaption(d.ValorDevuelto);
+        const QString comensales = QString::number(qlonglong(std::trunc(*n)));
+        venta.ComensalesActual = comensales;
+        GrabaComensalesMesa(app, comensales, venta.MesaActual);
+        CmdPax->setCaption(comensales);
         PonerFocoCodigo(app);
     });
     if (!r) {

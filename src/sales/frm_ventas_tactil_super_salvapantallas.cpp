@@ -24,6 +24,7 @@
 #include "state/identificacion_operador.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_edit.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -277,8 +278,8 @@ void FrmVentasTactilSuper::UnTimer_Timer()
                 if (combinado->FpCombinaB[0])
                     combinado->FpCombinaB[0]->click();
             } else if (auto *cantidad = qobject_cast<FrmCambiaCantidad *>(frente)) {
-                m_app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("1");
-                cantidad->done(QDialog::Accepted);
+                cantidad->txtCantidad->setText(QStringLiteral("1"));
+                cantidad->accept();
             } else if (es("FrmMovCaja") || es("FrmSalir")) {
                 // The test never moves cash nor leaves the program.
                 para();

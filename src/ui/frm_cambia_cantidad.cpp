@@ -153,6 +153,15 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent, bool sencillo)
 
 FrmCambiaCantidad::~FrmCambiaCantidad() = default;
 
+void FrmCambiaCantidad::Pregunta(const QString &titulo, const QString &inicial, const QString &modo)
+{
+    m_titulo = titulo;
+    m_inicial = inicial;
+    m_modo = modo;
+    m_resultado = ResultadoCambiaCantidad{};
+    m_resultado.Valor = inicial;
+}
+
 FrmCambiaCantidad2::FrmCambiaCantidad2(App &app, QWidget *parent)
     : FrmCambiaCantidad(app, parent, true)
 {
@@ -164,9 +173,8 @@ void FrmCambiaCantidad::load()
         loadSencillo();
         return;
     }
-    auto &dialogos = m_app.state<EstadoDialogos>();
     const auto &parametros = m_app.state<ParametrosDocumentos>();
-    const QString &titulo = dialogos.TextoMensaje;
+    const QString &titulo = m_titulo;
 
     const QPixmap contexto = ui::FrmDibujosMesas::NuevosimagenBotones128(2);
     Command1->setPicture(contexto);
@@ -188,23 +196,22 @@ void FrmCambiaCantidad::load()
 
     if (titulo.toUpper().contains(QLatin1String("PRECIO")))
         Command1->setVisible(m_app.state<EstadoPantallaVentas>().LblTotalSubrayado);
-    else if (dialogos.ModoDialogo.toUpper().contains(QLatin1String("CANTIDAD")))
+    else if (m_modo.toUpper().contains(QLatin1String("CANTIDAD")))
         Command3->show();
     lblTitulo->setText(titulo);
 
-    if (dialogos.ModoDialogo == QLatin1String("NONEGATIVOS")) {
+    if (m_modo == QLatin1String("NONEGATIVOS")) {
         Aceptarr[Signo]->hide();
-    } else if (dialogos.ModoDialogo == QLatin1String("NONEGATIVOSNOCANCELAR")) {
+    } else if (m_modo == QLatin1String("NONEGATIVOSNOCANCELAR")) {
         Aceptarr[Signo]->hide();
         Aceptarr[Cancelar]->hide();
     }
-    txtCantidad->setText(dialogos.ValorDevuelto.isEmpty() ? QStringLiteral("0") : dialogos.ValorDevuelto);
+    txtCantidad->setText(m_inicial.isEmpty() ? QStringLiteral("0") : m_inicial);
     if (titulo == QStringLiteral("¿cuantos menus desea imprimir?")) {
         Command1->hide();
         Command3->hide();
     }
     txtCantidad->selectAll();
-    dialogos.ModoDialogo.clear();
     if (m_app.state<AjustesRestricciones>().NoNegativosCant)
         Aceptarr[Signo]->hide();
 
@@ -216,7 +223,6 @@ void FrmCambiaCantidad::load()
 
 void FrmCambiaCantidad::loadSencillo()
 {
-    auto &dialogos = m_app.state<EstadoDialogos>();
     if (NoNegativos)
         Aceptarr[Signo]->hide();
     ui::CargaImagenesTeclado(*this);
@@ -226,16 +232,15 @@ void FrmCambiaCantidad::loadSencillo()
     if (m_app.state<EstadoCajon>().ConCajonAuto)
         Aceptarr[Signo]->hide();
     PonPunteroNormal();
-    lblTitulo->setText(dialogos.TextoMensaje);
-    if (dialogos.ModoDialogo == QLatin1String("NONEGATIVOS")) {
+    lblTitulo->setText(m_titulo);
+    if (m_modo == QLatin1String("NONEGATIVOS")) {
         Aceptarr[Signo]->hide();
-    } else if (dialogos.ModoDialogo == QLatin1String("NONEGATIVOSNOCANCELAR")) {
+    } else if (m_modo == QLatin1String("NONEGATIVOSNOCANCELAR")) {
         Aceptarr[Signo]->hide();
         Aceptarr[Cancelar]->hide();
     }
-    txtCantidad->setText(dialogos.ValorDevuelto.isEmpty() ? QStringLiteral("0") : dialogos.ValorDevuelto);
+    txtCantidad->setText(m_inicial.isEmpty() ? QStringLiteral("0") : m_inicial);
     txtCantidad->selectAll();
-    dialogos.ModoDialogo.clear();
     if (m_app.state<AjustesRestricciones>().NoNegativosCant)
         Aceptarr[Signo]->hide();
     txtCantidad->setFocus();
@@ -311,8 +316,6 @@ void FrmCambiaCantidad::pulsaSigno()
 
 void FrmCambiaCantidad::pasoAceptar()
 {
-    auto &dialogos = m_app.state<EstadoDialogos>();
-    dialogos.ModoDialogo.clear();
     const QString texto = txtCantidad->text();
     const std::optional<double> valor = leeNumero(texto);
     if (!valor) {
@@ -328,27 +331,21 @@ void FrmCambiaCantidad::pasoAceptar()
     m_resultado = ResultadoCambiaCantidad{};
     m_resultado.Aceptado = true;
     if (CantidadGuardada.isEmpty()) {
-        dialogos.ValorDevuelto = texto;
+        m_resultado.Valor = texto;
     } else {
+        m_resultado.Valor = CantidadGuardada;
         m_resultado.PrecioUnitario = texto;
-        dialogos.ValorDevuelto = CantidadGuardada;
         m_app.state<EstadoBalanza>().PrecioBalanza = texto;
         LeePesoBalanzaRegistro(m_app, texto);
-        dialogos.ModoDialogo = texto;
     }
-    m_resultado.Valor = dialogos.ValorDevuelto;
-    dialogos.DialogoCancelado = false;
     QDialog::done(QDialog::Accepted);
 }
 
 void FrmCambiaCantidad::pasoCancelar()
 {
-    auto &dialogos = m_app.state<EstadoDialogos>();
     m_resultado = ResultadoCambiaCantidad{};
     m_resultado.Cancelado = true;
-    m_resultado.Valor = dialogos.ValorDevuelto;
-    dialogos.DialogoCancelado = true;
-    dialogos.ModoDialogo.clear();
+    m_resultado.Valor = m_inicial;
     QDialog::done(QDialog::Rejected);
 }
 
@@ -358,21 +355,19 @@ template<typename Teclado>
 ResultadoCambiaCantidad pideEnTeclado(App &app, QWidget *parent, const QString &titulo, const QString &inicial,
                                       const QString &modo)
 {
-    auto &dialogos = app.state<EstadoDialogos>();
-    dialogos.TextoMensaje = titulo;
-    dialogos.ValorDevuelto = inicial;
-    dialogos.ModoDialogo = modo;
-    dialogos.DialogoCancelado = false;
+    // The title stays readable where notices are read; it decides nothing.
+    app.state<EstadoDialogos>().TextoMensaje = titulo;
     Teclado teclado(app, parent);
+    teclado.Pregunta(titulo, inicial, modo);
     const int codigo = app.dialogs().show(teclado);
     ResultadoCambiaCantidad r = teclado.Resultado();
-    if (!r.Aceptado && !r.Cancelado) {
-        // Closed by other means than its keys (a test script): the answer
-        // is what the shared values say.
-        r.Cancelado = dialogos.DialogoCancelado;
-        r.Aceptado = codigo == QDialog::Accepted && !dialogos.DialogoCancelado;
-        r.Valor = dialogos.ValorDevuelto;
-        r.PrecioUnitario = dialogos.ModoDialogo;
+    // Closed as accepted by other means than its keys (a script): the entry
+    // as it stands, unchecked, or the starting value when left as shown.
+    if (!r.Aceptado && !r.Cancelado && codigo == QDialog::Accepted) {
+        r.Aceptado = true;
+        const QString mostrado = inicial.isEmpty() ? QStringLiteral("0") : inicial;
+        if (teclado.txtCantidad->text() != mostrado)
+            r.Valor = teclado.txtCantidad->text();
     }
     return r;
 }
@@ -541,7 +536,7 @@ int pideParteHora(App &app, const QString &inicial, const QString &titulo, bool 
         if (sinNegativos)
             app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
         const std::optional<double> leido = fmt::parseNumber(
-            FrmCambiaCantidad::pide(app, nullptr, titulo, inicial, app.state<EstadoDialogos>().ModoDialogo).Valor);
+            FrmCambiaCantidad::pide(app, nullptr, titulo, inicial).Valor);
         if (!leido)
             nulo = true;
         // Judged as a number first: only a value in range becomes an int.

@@ -49,23 +49,20 @@ struct ResultadoCambiaCantidad {
     QString PrecioUnitario;  // the unit price typed after the unit-price key, else ""
 };
 
-// The numeric keypad on which every number is typed. The caller sets
-// TextoMensaje (the title), ValorDevuelto (the starting value, "" for 0) and
-// ModoDialogo ("NONEGATIVOS", "NONEGATIVOSNOCANCELAR", "cantidad" or ""),
-// where wanted NoNegativos, Nofoco and PrecioDevuelto, and shows it. After
-// it closes: DialogoCancelado true means cancelled, ValorDevuelto still
-// holding the starting value; otherwise ValorDevuelto holds the accepted
-// number as typed (a larger one than kMayorCantidadTeclado is refused with a
-// notice and the keypad stays). When ModoDialogo then holds a number, the unit-price key
-// was used: ValorDevuelto is the quantity and ModoDialogo the unit price.
+// The numeric keypad on which every number is typed. Pregunta() sets its
+// title, its starting value ("" for 0) and its mode ("NONEGATIVOS",
+// "NONEGATIVOSNOCANCELAR", "cantidad" or ""); where wanted the caller also
+// sets NoNegativos, Nofoco and PrecioDevuelto. After it closes, Resultado()
+// holds its answer: the accepted number as typed (a larger one than
+// kMayorCantidadTeclado is refused with a notice and the keypad stays), or
+// cancelled with the starting value. After the unit-price key the answer is
+// the quantity, with the unit price beside it.
 //
 // accept() and reject() run the accept and cancel keys' steps, so a script
 // may type into txtCantidad and accept().
 //
-// pide() does all of that in one call: it sets the title, the starting value
-// and the mode (and DialogoCancelado false), shows the keypad and returns its
-// answer. The shared values are still left as above for the callers that
-// read them.
+// pide() does all of that in one call: it sets the prompt, shows the keypad
+// and returns its answer.
 class FrmCambiaCantidad : public QDialog
 {
     Q_OBJECT
@@ -78,6 +75,8 @@ public:
     // in mode `modo`, and returns what it answered.
     static ResultadoCambiaCantidad pide(App &app, QWidget *parent, const QString &titulo, const QString &inicial,
                                         const QString &modo = QString());
+    // The title, starting value and mode of the next showing.
+    void Pregunta(const QString &titulo, const QString &inicial, const QString &modo = QString());
     // The answer of the last showing.
     const ResultadoCambiaCantidad &Resultado() const { return m_resultado; }
 
@@ -131,6 +130,9 @@ private:
     App &m_app;
     bool m_loaded = false;
     QString CantidadGuardada;
+    QString m_titulo;
+    QString m_inicial;
+    QString m_modo;
     bool m_sencillo = false;
     ResultadoCambiaCantidad m_resultado;
 };

@@ -119,7 +119,7 @@ void FRmCambioFechaHora::Label1_Click()
     QString minutos = partes.value(1);
     // Each part on the keypad; a cancelled keypad keeps its part.
     const auto pide = [&](const QString &titulo, QString &parte) {
-        parte = FrmCambiaCantidad::pide(m_app, this, titulo, parte, m_app.state<EstadoDialogos>().ModoDialogo).Valor;
+        parte = FrmCambiaCantidad::pide(m_app, this, titulo, parte).Valor;
     };
     pide(QStringLiteral("Hora"), horas);
     pide(QStringLiteral("Minutos"), minutos);

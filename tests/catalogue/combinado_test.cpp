@@ -79,16 +79,18 @@ protected:
     void elige(const char *tipo, const char *codigo, const char *descripcion, const QString &cantidad,
                const std::function<void(FrmCombinado &)> &pulsa, bool multi = false)
     {
+        // Values an earlier screen left behind choose nothing.
         auto &d = t->state<EstadoDialogos>();
         t->state<ResultadosConstructores>().TipoCombinado = QString::fromLatin1(tipo);
-        d.ModoDialogo = QString::fromLatin1(codigo);
-        d.TextoMensaje = QString::fromLatin1(descripcion);
-        d.ValorDevuelto = cantidad;
+        d.ModoDialogo = QStringLiteral("VIEJO");
+        d.TextoMensaje = QStringLiteral("Viejo");
+        d.ValorDevuelto = QStringLiteral("9");
         t.dialogs().expect(QStringLiteral("FrmCombinado"), [&](QDialog &dlg) {
             pulsa(static_cast<FrmCombinado &>(dlg));
             EXPECT_FALSE(dlg.isVisible());
         });
         FrmCombinado f(t.app());
+        f.Pregunta(QString::fromLatin1(descripcion), QString::fromLatin1(codigo), cantidad);
         f.PrecioTarifa = [](const BotonCombinado &b) { return fmt::formatNumber(DeCentimos(b.Pvp1), QString()); };
         f.ModoMultiOperador = multi;
         t.app().dialogs().show(f);

@@ -685,7 +685,8 @@ protected:
         }
         t->state<ParametrosDocumentos>().TextoMenu.clear();
         auto &d = t->state<EstadoDialogos>();
-        d.ValorDevuelto = QStringLiteral("MENU");
+        // A code left in the shared values names no menu.
+        d.ValorDevuelto = QStringLiteral("OTRO");
         d.ModoDialogo = QStringLiteral("Menú");
     }
 
@@ -699,6 +700,7 @@ protected:
             static_cast<FrmMenus &>(d).Command1->click();
         });
         FrmMenus f(t.app());
+        f.CodigoMenu = QStringLiteral("MENU");
         t.app().dialogs().show(f);
         t.dialogs().verifyAllShown();
         return f.Resultado();
@@ -715,6 +717,7 @@ TEST_P(FrmMenusScreen, TheSecondScreenMarksChosenDishesAndTakesLabelTouches)
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockMax = 5 WHERE Codigo = 'MENU'"));
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP10 = 2 WHERE Codigo = 'P14'"));
     const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(t.app());
+    pantalla->CodigoMenu = QStringLiteral("MENU");
     EXPECT_EQ(pantalla->objectName(), QStringLiteral("FrmMenus2"));
     EXPECT_EQ(pantalla->windowTitle(), QStringLiteral("Menus"));
     t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("1");
@@ -816,12 +819,14 @@ TEST_P(FrmMenusScreen, AMenuWithoutDishesClosesByItself)
         cerrada = QTest::qWaitFor([&] { return !d.isVisible(); }, 3000);
     });
     FrmMenus f(t.app());
+    f.CodigoMenu = QStringLiteral("MENU");
     t.app().dialogs().show(f);
     EXPECT_TRUE(cerrada);
     EXPECT_TRUE(f.Resultado());
     // The cancel key, or a close, hands the screen back cancelled.
     for (const bool tecla : {true, false}) {
         FrmMenus otra(t.app());
+        otra.CodigoMenu = QStringLiteral("MENU");
         otra.show();
         if (tecla)
             otra.SonicClickUltra1->click();

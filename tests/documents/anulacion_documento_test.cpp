@@ -874,7 +874,6 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
     const auto teclado = [this](const QString &valor, const QString &pantalla = QStringLiteral("FrmCambiaCantidad")) {
         t.dialogs().expect(pantalla, [this, valor](QDialog &d) {
             if (valor.isEmpty()) {
-                t->state<EstadoDialogos>().DialogoCancelado = true;
                 d.reject();
                 return;
             }

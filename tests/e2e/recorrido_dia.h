@@ -477,8 +477,8 @@ protected:
                     fila = i;
             ASSERT_GT(fila, 0);
             espera(QStringLiteral("FrmCambiaCantidad"), [this, cantidad](QDialog &k) {
-                app->state<EstadoDialogos>().ValorDevuelto = cantidad;
-                k.done(QDialog::Accepted);
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(cantidad);
+                k.accept();
             });
             picker.EligeModificador(fila);
         });

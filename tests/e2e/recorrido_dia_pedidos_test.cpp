@@ -323,8 +323,8 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
                                + QStringLiteral(" ?"));
                  for (const char *parte : {"21", "30"})
                      dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [this, parte](QDialog &k) {
-                         app->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(parte);
-                         k.done(QDialog::Accepted);
+                         static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::fromLatin1(parte));
+                         k.accept();
                      });
                  lista.SonicClickUltra1->click();
                  lista.Command1->click();

@@ -1,3 +1,5 @@
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_edit.h"
 #include "access/login_camarero.h"
 #include "core/articulos.h"
 #include "core/lineas_mesa.h"
@@ -230,13 +232,13 @@ TEST_P(AbrirMesaTest, CoversAreAskedAsAWholeNumberWithoutCoverChargeForNone)
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
             auto &dialogos = t->state<tpv::EstadoDialogos>();
             titulo = dialogos.TextoMensaje;
-            dialogos.ValorDevuelto = QString::fromLatin1(c.tecleado);
-            d.done(QDialog::Accepted);
+            static_cast<tpv::FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(c.tecleado));
+            d.accept();
         });
         if (c.cargo)  // no tariff hours are set: the cover's price is asked, 1,50
             t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
-                t->state<tpv::EstadoDialogos>().ValorDevuelto = QStringLiteral("1,5");
-                d.done(QDialog::Accepted);
+                static_cast<tpv::FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("1,5"));
+                d.accept();
             });
         QString mesa = QStringLiteral("12");
         tpv::AbrirMesa(t.app(), mesa, false);
@@ -381,8 +383,8 @@ TEST_P(AbrirMesaTest, TwoTillsRacingForOneTableNeverBothHoldIt)
     QString otra = QStringLiteral("12");
     t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
         tpv::AbrirMesa(t2.app(), otra, false);
-        t->state<tpv::EstadoDialogos>().ValorDevuelto = QStringLiteral("2");
-        d.done(QDialog::Accepted);
+        static_cast<tpv::FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("2"));
+        d.accept();
     });
     QString mesa = QStringLiteral("12");
     tpv::AbrirMesa(t.app(), mesa, false);

@@ -2,6 +2,8 @@
 // by driver, closing with the cash machine, modify, print and the on-screen
 // listing, the driver and delivery-time changes, its clock and its ways of
 // closing by itself.
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_edit.h"
 #include "core/operadores.h"
 #include "orders/aparcados_pedidos.h"
 #include "orders/frm_aparcados_pedidos.h"
@@ -137,9 +139,11 @@ TEST_P(ListaPedidosTest, TheTimeIsAskedFromTheOrdersOwnAndALetterRemovesIt)
         si();
         for (int i = 0; i < c.tecleados.size(); ++i)
             t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, i, c](QDialog &d) {
-                EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, c.esperados.value(i));
-                t->state<EstadoDialogos>().ValorDevuelto = c.tecleados.at(i);
-                d.done(QDialog::Accepted);
+                auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+                EXPECT_EQ(teclado.txtCantidad->text(), c.esperados.value(i));
+                // As it stands: the keypad itself takes no letters.
+                teclado.txtCantidad->setText(c.tecleados.at(i));
+                teclado.done(QDialog::Accepted);
             });
         lista.SonicClickUltra1->click();
         db::Recordset rs = db().query(QStringLiteral("SELECT Prepago FROM AparcadosPedidos WHERE Aparcado = ?"), {c.aparcado});

@@ -19,6 +19,7 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_edit.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -352,7 +353,8 @@ TEST_P(ClienteSeleccionadoTest, TheOrderTimeIsAskedUntilInRangeAndALetterDropsIt
             t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
                 EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje == u"Hora"
                             || t->state<EstadoDialogos>().TextoMensaje == u"Minutos");
-                t->state<EstadoDialogos>().ValorDevuelto = valor;
+                // As it stands: the keypad itself takes no letters.
+                static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(valor);
                 d.done(QDialog::Accepted);
             });
         dlg.SonicClickUltra1->click();

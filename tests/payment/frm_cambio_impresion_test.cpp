@@ -48,10 +48,10 @@ protected:
     {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, esperado, cantidad, cancela](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, esperado);
-            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("1"));
-            t->state<EstadoDialogos>().ValorDevuelto = cantidad;
-            t->state<EstadoDialogos>().DialogoCancelado = cancela;
-            d.done(cancela ? QDialog::Rejected : QDialog::Accepted);
+            auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+            EXPECT_EQ(teclado.txtCantidad->text(), QStringLiteral("1"));
+            teclado.txtCantidad->setText(cantidad);
+            cancela ? teclado.reject() : teclado.accept();
         });
     }
 

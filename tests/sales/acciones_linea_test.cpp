@@ -1,4 +1,5 @@
 #include "sales/acciones_linea.h"
+#include "catalogue/frm_menus.h"
 
 #include "core/matriz_lineas.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -659,7 +660,7 @@ TEST_P(CambioMenuTest, TheChosenDishesReplaceTheOldOnesAndASentDishTakenOffIsRec
 {
     const CursoActual antes = t->state<CursoActual>();
     t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("MENU"));
+        EXPECT_EQ(static_cast<tpv::FrmMenus &>(d).CodigoMenu, QStringLiteral("MENU"));
         EXPECT_EQ(t->state<EstadoDialogos>().ModoDialogo, QStringLiteral("Menú del día"));
         // The soup makes way for a flan; the steak stays.
         auto &e = t->state<ComponentesMenu>().PlatosMenuElegidos;

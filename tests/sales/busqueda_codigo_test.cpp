@@ -1,3 +1,5 @@
+#include "sales/frm_modificaciones.h"
+#include "catalogue/frm_combinado.h"
 #include "catalogue/frm_combinado_tienda.h"
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/frm_menus.h"
@@ -35,6 +37,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -297,7 +300,7 @@ TEST_P(VerificaCodigoTest, QualifiersChosenGoWithTheLine)
     alta({QStringLiteral("FILETE"), QStringLiteral("Filete"), QStringLiteral("X"), 12.0, false, 1});
     alta({QStringLiteral("AGUA"), QStringLiteral("Agua")});
     t.dialogs().expect(QStringLiteral("FrmModificaciones"), [this](QDialog &d) {
-        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("NOGRABAR"));
+        EXPECT_TRUE(static_cast<FrmModificaciones &>(d).LineaMesa.isEmpty());  // the choice is only kept
         t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 7, 8, 9, 0, 0, 6};
         d.accept();
     });
@@ -316,10 +319,9 @@ TEST_P(VerificaCodigoTest, CombinationQuantityGoesToTheFirstComponent)
     alta({QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("X"), 5.0});
     alta({QStringLiteral("COLA"), QStringLiteral("Cola"), QStringLiteral("X"), 1.5});
     t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
-        const auto &dl = t->state<EstadoDialogos>();
-        EXPECT_EQ(dl.TextoMensaje, QStringLiteral("Combinado"));
-        EXPECT_EQ(dl.ValorDevuelto, QStringLiteral("3"));
-        EXPECT_EQ(dl.ModoDialogo, QStringLiteral("COMBI"));
+        auto &f = static_cast<FrmCombinado &>(d);
+        EXPECT_EQ(f.Etiqueta->text(), QStringLiteral("Combinación para 3 Combinado"));
+        EXPECT_EQ(f.CodigoBase, QStringLiteral("COMBI"));
         EXPECT_EQ(t->state<tpv::ResultadosConstructores>().TipoCombinado, QStringLiteral("T"));
         EXPECT_EQ(t->state<tpv::ResultadosConstructores>().ComponentesElegidos.size(), 4);
         t->state<tpv::ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("ron"), QString(),
@@ -459,7 +461,7 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
         EXPECT_FALSE(f.PlatosPendientes);
         EXPECT_EQ(dl.TextoMensaje, QStringLiteral("1"));
         EXPECT_EQ(dl.ModoDialogo, QStringLiteral("Menu del dia"));
-        EXPECT_EQ(dl.ValorDevuelto, QStringLiteral("MENU"));
+        EXPECT_EQ(f.CodigoMenu, QStringLiteral("MENU"));
         auto &platos = t->state<tpv::ComponentesMenu>().PlatosMenuElegidos;
         const auto plato = [&](int i, int j, const char *codigo, double cantidad, const char *curso) {
             platos(i, j).Codigo = QString::fromLatin1(codigo);

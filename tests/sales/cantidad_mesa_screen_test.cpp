@@ -1,3 +1,5 @@
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_edit.h"
 #include "state/accion_boton_operador.h"
 #include "sales/frm_ventas_tactil_super.h"
 
@@ -48,9 +50,10 @@ TEST_F(CantidadMesaScreen, KeyZeroAsksTheQuantityOnTheKeypad)
     t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this](QDialog &d) {
         auto &dialogos = t->state<tpv::EstadoDialogos>();
         EXPECT_EQ(dialogos.TextoMensaje, QStringLiteral("Nueva cantidad"));
-        EXPECT_EQ(dialogos.ValorDevuelto, QStringLiteral("1"));
-        dialogos.ValorDevuelto = QStringLiteral("7");
-        d.done(QDialog::Accepted);
+        auto &teclado = static_cast<tpv::FrmCambiaCantidad &>(d);
+        EXPECT_EQ(teclado.txtCantidad->text(), QStringLiteral("1"));
+        teclado.txtCantidad->setText(QStringLiteral("7"));
+        teclado.accept();
     });
     screen->Numeros_Click(0);
     EXPECT_EQ(screen->txtCantidad->text(), QStringLiteral("7"));

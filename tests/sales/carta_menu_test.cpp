@@ -1,3 +1,5 @@
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_edit.h"
 #include "sales/carta_menu.h"
 
 #include "core/mensajes.h"
@@ -143,8 +145,8 @@ protected:
             t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, copias](QDialog &d) {
                 auto &dialogos = t->state<EstadoDialogos>();
                 EXPECT_EQ(dialogos.TextoMensaje, QStringLiteral("¿cuantos menus desea imprimir?"));
-                dialogos.ValorDevuelto = QString::fromLatin1(copias);
-                d.done(QDialog::Accepted);
+                static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(copias));
+                d.accept();
             });
     }
 

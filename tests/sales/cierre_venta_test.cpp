@@ -772,7 +772,6 @@ TEST_P(CierreVentaScreen, TheReceverKeySendsTheSaleInsteadOfPrintingIt)
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Scanea QR Recever"));
             if (valor.isEmpty()) {
-                t->state<EstadoDialogos>().DialogoCancelado = true;
                 d.reject();
                 return;
             }

@@ -342,10 +342,12 @@ TEST_P(CodigosMesasScreen, TheCoversKeyStoresTheWholeNumberTyped)
 {
     t->state<AjustesImpresion>().ImprimirComensales = true;
     abre();
+    // The entry is handed over as it stands: the keypad itself takes no
+    // letters.
     for (const auto &[tecleado, guardado] : {std::pair{"3,7", 3}, std::pair{"abc", 0}}) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&, tecleado = tecleado](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cambio de comensales"));
-            t->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(tecleado);
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(tecleado));
             d.done(QDialog::Accepted);
         });
         screen->CmdPax_Click();

@@ -16,6 +16,7 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,8 +52,14 @@ TEST_P(CompletaArticulosBuscados, EachSpecialTypeReachesItsBuilder)
     });
     EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("L")),
               QStringLiteral("COLA"));
+    // One unit, whatever number an earlier screen left; a choice left
+    // open gives nothing, whatever mark an earlier screen left.
+    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("3");
     t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
-        t->state<EstadoDialogos>().DialogoCancelado = true;
+        EXPECT_EQ(static_cast<FrmCombinado &>(d).Etiqueta->text(), QStringLiteral("Combinación para Ron"));
+        EXPECT_EQ(t->state<ResultadosConstructores>().ComponentesElegidos.size(), 2);
+        t->state<ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("COLA")};
+        t->state<EstadoDialogos>().DialogoCancelado = false;
         d.reject();
     });
     EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("V")),

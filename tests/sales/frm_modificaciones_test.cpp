@@ -93,10 +93,9 @@ protected:
     // Opens the dialog in the mode given and runs `dentro` on it.
     void abre(const QString &modo, const std::function<void(FrmModificaciones &)> &dentro)
     {
-        t->state<EstadoDialogos>().ValorDevuelto = modo;
         t.dialogs().expect(QStringLiteral("FrmModificaciones"),
                            [&](QDialog &d) { dentro(static_cast<FrmModificaciones &>(d)); });
-        MuestraModificadores(t.app());
+        MuestraModificadores(t.app(), modo);
         t.dialogs().verifyAllShown();
     }
 

@@ -1,4 +1,5 @@
 #include "sales/frm_modificar_linea.h"
+#include "sales/frm_modificaciones.h"
 #include "customers/frm_buscacodigo_puntos.h"
 
 #include "rights/frm_clave.h"
@@ -293,7 +294,7 @@ TEST_F(FrmModificarLineaScreen, ModifiersKeyHandsTheLineNumberAndReturnsQualifie
     FrmModificarLinea f(t.app());
     abre(f, "NoMENU", [&] {
         t.dialogs().expect(QStringLiteral("FrmModificaciones"), [&](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("7"));
+            EXPECT_EQ(static_cast<FrmModificaciones &>(d).LineaMesa, QStringLiteral("7"));
             d.accept();
         });
         f.botonmodifica[4]->click();

@@ -51,15 +51,14 @@ class FrmCambiaCantidadScreen : public ::testing::Test
 protected:
     EstadoDialogos &dialogos() { return t->state<EstadoDialogos>(); }
 
-    // Shows the keypad with that title and starting value; `answer` works it.
-    void muestra(const QString &titulo, const QString &inicial, std::function<void(FrmCambiaCantidad &)> answer)
+    // Shows the keypad with that title, starting value and mode; `answer`
+    // works it. Gives what it answered.
+    ResultadoCambiaCantidad muestra(const QString &titulo, const QString &inicial,
+                                    std::function<void(FrmCambiaCantidad &)> answer, const QString &modo = QString())
     {
-        dialogos().TextoMensaje = titulo;
-        dialogos().ValorDevuelto = inicial;
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"),
                            [answer](QDialog &d) { answer(static_cast<FrmCambiaCantidad &>(d)); });
-        FrmCambiaCantidad teclado(t.app());
-        t->dialogs().show(teclado);
+        return FrmCambiaCantidad::pide(t.app(), nullptr, titulo, inicial, modo);
     }
 
     test::TestApp t;
@@ -103,32 +102,40 @@ TEST_F(FrmCambiaCantidadScreen, KeysEditTheEntry)
 
 TEST_F(FrmCambiaCantidadScreen, AcceptHandsBackTheTextAsTyped)
 {
-    dialogos().ModoDialogo = QStringLiteral("cantidad");
+    // Values left by an earlier screen decide nothing and are left alone.
+    dialogos().ValorDevuelto = QStringLiteral("viejo");
     dialogos().DialogoCancelado = true;
-    muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
+    dialogos().ModoDialogo = QStringLiteral("otro");
+    const auto r = muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
         pulsa(d, QStringLiteral("<05"));
         d.Aceptarr[Aceptar]->click();
-    });
-    EXPECT_EQ(dialogos().ValorDevuelto, "05");
-    EXPECT_FALSE(dialogos().DialogoCancelado);
-    EXPECT_EQ(dialogos().ModoDialogo, "");
+    }, QStringLiteral("cantidad"));
+    EXPECT_EQ(r.Valor, "05");
+    EXPECT_TRUE(r.Aceptado);
+    EXPECT_FALSE(r.Cancelado);
+    EXPECT_EQ(r.PrecioUnitario, "");
+    EXPECT_EQ(dialogos().ValorDevuelto, "viejo");
+    EXPECT_TRUE(dialogos().DialogoCancelado);
+    EXPECT_EQ(dialogos().ModoDialogo, "otro");
 }
 
 TEST_F(FrmCambiaCantidadScreen, NoNumberIsRefusedAndCancelKeepsTheStartingValue)
 {
-    muestra(QStringLiteral("Cantidad"), QStringLiteral("7"), [](FrmCambiaCantidad &d) {
+    const auto r = muestra(QStringLiteral("Cantidad"), QStringLiteral("7"), [](FrmCambiaCantidad &d) {
         pulsa(d, QStringLiteral("1,,"));
         d.Aceptarr[Aceptar]->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.txtCantidad->selectedText(), "1,,");
         d.Aceptarr[Cancelar]->click();
     });
-    EXPECT_EQ(dialogos().ValorDevuelto, "7");
-    EXPECT_TRUE(dialogos().DialogoCancelado);
+    EXPECT_EQ(r.Valor, "7");
+    EXPECT_TRUE(r.Cancelado);
+    EXPECT_FALSE(r.Aceptado);
 }
 
-// pide() sets the prompt itself and hands back the same answer the shared
-// values carry: accepted, cancelled, or closed without an answer.
+// pide() sets the prompt itself and hands back the answer: accepted,
+// cancelled, or closed without an answer; the shared values neither set the
+// prompt nor carry the answer.
 TEST_F(FrmCambiaCantidadScreen, PideReturnsTheAnswerItShowsFor)
 {
     struct Case {
@@ -144,6 +151,14 @@ TEST_F(FrmCambiaCantidadScreen, PideReturnsTheAnswerItShowsFor)
         {"cancelled", "", [](FrmCambiaCantidad &d) { pulsa(d, QStringLiteral("9")); d.Aceptarr[Cancelar]->click(); },
          false, true, "3", ""},
         {"no answer", "", [](FrmCambiaCantidad &) {}, false, false, "3", ""},
+        {"closed as accepted without its keys", "", [](FrmCambiaCantidad &d) { d.done(QDialog::Accepted); }, true,
+         false, "3", ""},
+        {"the entry handed over as it stands by a script", "",
+         [](FrmCambiaCantidad &d) {
+             d.txtCantidad->setText(QStringLiteral("x7"));
+             d.done(QDialog::Accepted);
+         },
+         true, false, "x7", ""},
         {"unit price", "cantidad",
          [](FrmCambiaCantidad &d) {
              d.Command3->click();
@@ -158,6 +173,7 @@ TEST_F(FrmCambiaCantidadScreen, PideReturnsTheAnswerItShowsFor)
         SCOPED_TRACE(c.nombre);
         dialogos().TextoMensaje = QStringLiteral("viejo");
         dialogos().ValorDevuelto = QStringLiteral("viejo");
+        dialogos().DialogoCancelado = !c.cancelado;
         const auto trabajo = c.trabajo;
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [trabajo](QDialog &d) {
             auto &teclado = static_cast<FrmCambiaCantidad &>(d);
@@ -172,7 +188,8 @@ TEST_F(FrmCambiaCantidadScreen, PideReturnsTheAnswerItShowsFor)
         EXPECT_EQ(r.Cancelado, c.cancelado);
         EXPECT_EQ(r.Valor, QString::fromLatin1(c.valor));
         EXPECT_EQ(r.PrecioUnitario, QString::fromLatin1(c.precio));
-        EXPECT_EQ(dialogos().ValorDevuelto, r.Valor);
+        EXPECT_EQ(dialogos().ValorDevuelto, "viejo");
+        EXPECT_EQ(dialogos().DialogoCancelado, !c.cancelado);
     }
 }
 
@@ -184,7 +201,7 @@ TEST_F(FrmCambiaCantidadScreen, AnAmountBeyondTheLimitIsRefusedWithANotice)
     };
     for (const Caso c : {Caso{"99999999,99", true}, Caso{"100000000", false}, Caso{"123456789012345678901", false}}) {
         SCOPED_TRACE(c.teclas);
-        muestra(QStringLiteral("Importe"), QString(), [&](FrmCambiaCantidad &d) {
+        const auto r = muestra(QStringLiteral("Importe"), QString(), [&](FrmCambiaCantidad &d) {
             if (!c.admitido)
                 t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
                     EXPECT_EQ(dialogos().TextoMensaje, QStringLiteral("La cantidad no puede pasar de 99.999.999,99"));
@@ -197,7 +214,8 @@ TEST_F(FrmCambiaCantidadScreen, AnAmountBeyondTheLimitIsRefusedWithANotice)
                 d.Aceptarr[Cancelar]->click();
         });
         t.dialogs().verifyAllShown();
-        EXPECT_EQ(dialogos().DialogoCancelado, !c.admitido);
+        EXPECT_EQ(r.Cancelado, !c.admitido);
+        EXPECT_EQ(r.Aceptado, c.admitido);
     }
     // The preparation time judges a huge hour as a number, and asks again.
     t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
@@ -245,8 +263,9 @@ TEST_F(FrmCambiaCantidadScreen, ModeWordsAndSettingsChooseTheKeys)
         test::TestApp fresh;
         auto &dialogos = fresh->state<EstadoDialogos>();
         c.ajuste(fresh.app());
-        dialogos.ModoDialogo = QString::fromLatin1(c.modo);
-        dialogos.TextoMensaje = QString::fromUtf8(c.titulo);
+        // A mode word and a title left in the shared values choose nothing.
+        dialogos.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+        dialogos.TextoMensaje = QStringLiteral("viejo");
         fresh.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &shown) {
             auto &d = static_cast<FrmCambiaCantidad &>(shown);
             EXPECT_EQ(d.lblTitulo->text(), QString::fromUtf8(c.titulo));
@@ -256,11 +275,9 @@ TEST_F(FrmCambiaCantidadScreen, ModeWordsAndSettingsChooseTheKeys)
             EXPECT_EQ(teclaVisible(d.Command3), c.precioUnitario);
             EXPECT_FALSE(teclaVisible(d.Command2));
             EXPECT_EQ(d.Command1->caption(), "Retrocede IVA");
-            EXPECT_TRUE(dialogos.ModoDialogo.isEmpty());
             d.Aceptarr[Aceptar]->click();
         });
-        FrmCambiaCantidad teclado(fresh.app());
-        fresh->dialogs().show(teclado);
+        FrmCambiaCantidad::pide(fresh.app(), nullptr, QString::fromUtf8(c.titulo), QString(), QString::fromLatin1(c.modo));
         EXPECT_FALSE(fresh->state<EstadoFrmCambiaCantidad>().NoNegativos);  // one showing only
     }
 }
@@ -296,9 +313,8 @@ TEST_F(FrmCambiaCantidadScreen, UnitPriceKeyKeepsTheQuantityAndAsksThePrice)
     const QString app = QStringLiteral("ZeltRestaurantes"), seccion = QStringLiteral("ValoresDefecto");
     registro.saveSetting(app, seccion, QStringLiteral("PESO_BALANZA"), QStringLiteral("1,250"));
     registro.saveSetting(app, seccion, QStringLiteral("ESTADO_BALANZA"), QStringLiteral("NO ESTABLE"));
-    dialogos().ModoDialogo = QStringLiteral("cantidad");
     dialogos().PrecioDevuelto = QStringLiteral("2,5");
-    muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
+    const auto r = muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
         d.Command3->click();
         EXPECT_EQ(d.txtCantidad->text(), "2,500");
         EXPECT_EQ(d.txtCantidad->selectedText(), "2,500");
@@ -309,33 +325,32 @@ TEST_F(FrmCambiaCantidadScreen, UnitPriceKeyKeepsTheQuantityAndAsksThePrice)
         // The scale program's answer reached the weight display.
         EXPECT_EQ(d.Label7->caption(), "1,250");
         EXPECT_FALSE(d.Label7->isEnabled());
-    });
-    EXPECT_EQ(dialogos().ValorDevuelto, "3");
-    EXPECT_EQ(dialogos().ModoDialogo, "4");
-    EXPECT_FALSE(dialogos().DialogoCancelado);
+    }, QStringLiteral("cantidad"));
+    EXPECT_EQ(r.Valor, "3");
+    EXPECT_EQ(r.PrecioUnitario, "4");
+    EXPECT_TRUE(r.Aceptado);
     EXPECT_EQ(t->state<EstadoBalanza>().PrecioBalanza, "4");
     EXPECT_EQ(registro.getSetting(app, seccion, QStringLiteral("PRECIO_BALANZA")), "4");
 }
 
 TEST_F(FrmCambiaCantidadScreen, UnitPriceKeyNeedsAQuantity)
 {
-    dialogos().ModoDialogo = QStringLiteral("cantidad");
-    muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
+    const auto r = muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
         pulsa(d, QStringLiteral("<"));
         d.Command3->click();
         EXPECT_TRUE(d.Command3->isEnabled());
         EXPECT_EQ(d.lblTitulo->text(), "Cantidad");
         pulsa(d, QStringLiteral("2"));
         d.Aceptarr[Aceptar]->click();
-    });
-    EXPECT_EQ(dialogos().ValorDevuelto, "2");
-    EXPECT_EQ(dialogos().ModoDialogo, "");
+    }, QStringLiteral("cantidad"));
+    EXPECT_EQ(r.Valor, "2");
+    EXPECT_EQ(r.PrecioUnitario, "");
 }
 
 TEST_F(FrmCambiaCantidadScreen, WeightDisplayOffersTheScaleWeight)
 {
     t->state<EstadoPantallaVentas>().Label7Visible = true;
-    muestra(QStringLiteral("Cantidad"), QString(), [](FrmCambiaCantidad &d) {
+    const auto r = muestra(QStringLiteral("Cantidad"), QString(), [](FrmCambiaCantidad &d) {
         EXPECT_TRUE(teclaVisible(d.Label7));
         EXPECT_FALSE(teclaVisible(d.Command2));
         d.Label7->setCaption(QStringLiteral("0,750"));
@@ -349,13 +364,13 @@ TEST_F(FrmCambiaCantidadScreen, WeightDisplayOffersTheScaleWeight)
         d.Label7->click();  // accepts the weight
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(dialogos().ValorDevuelto, "1,5");
-    EXPECT_FALSE(dialogos().DialogoCancelado);
+    EXPECT_EQ(r.Valor, "1,5");
+    EXPECT_TRUE(r.Aceptado);
 }
 
 TEST_F(FrmCambiaCantidadScreen, PhysicalKeyboardTypesOnlyDigitsAndComma)
 {
-    muestra(QStringLiteral("Cantidad"), QStringLiteral("9"), [](FrmCambiaCantidad &d) {
+    const auto r = muestra(QStringLiteral("Cantidad"), QStringLiteral("9"), [](FrmCambiaCantidad &d) {
         QTest::keyClicks(d.txtCantidad, QStringLiteral("1.5-2,3a"));
         EXPECT_EQ(d.txtCantidad->text(), "152,3");
         QTest::keyClick(d.txtCantidad, Qt::Key_Backspace);
@@ -363,8 +378,8 @@ TEST_F(FrmCambiaCantidadScreen, PhysicalKeyboardTypesOnlyDigitsAndComma)
         EXPECT_TRUE(d.isVisible());
         QTest::keyClick(d.txtCantidad, Qt::Key_Return);
     });
-    EXPECT_EQ(dialogos().ValorDevuelto, "152,");
-    EXPECT_FALSE(dialogos().DialogoCancelado);
+    EXPECT_EQ(r.Valor, "152,");
+    EXPECT_TRUE(r.Aceptado);
 }
 
 TEST_F(FrmCambiaCantidadScreen, NofocoPutsTheFocusOnTheBackKeyForOneShowing)
@@ -390,7 +405,6 @@ TEST_F(FrmCambiaCantidadScreen, RealShowReturnsTheKeysPressed)
     options.machineSettingsFolder = settings.path();
     App app(std::move(options));
     InstalaPantallasMensaje(app);
-    app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("1");
     QTimer::singleShot(20, [&] {
         FrmCambiaCantidad *d = app.state<EstadoFrmCambiaCantidad>().Abierto;
         ASSERT_NE(d, nullptr);
@@ -399,8 +413,10 @@ TEST_F(FrmCambiaCantidadScreen, RealShowReturnsTheKeysPressed)
         d->Aceptarr[Aceptar]->click();
     });
     FrmCambiaCantidad teclado(app);
+    teclado.Pregunta(QStringLiteral("Cantidad"), QStringLiteral("1"));
     EXPECT_EQ(app.dialogs().show(teclado), QDialog::Accepted);
-    EXPECT_EQ(app.state<EstadoDialogos>().ValorDevuelto, "12,5");
+    EXPECT_EQ(teclado.Resultado().Valor, "12,5");
+    EXPECT_TRUE(teclado.Resultado().Aceptado);
     EXPECT_EQ(FrmCambiaCantidadActiva(app), nullptr);
 }
 
@@ -427,6 +443,20 @@ TEST_F(FrmCambiaCantidadScreen, PreparationTimeAsksHourAndMinute)
     expect("Minutos", "07", true, "5");
     PideHoraPreparacion(t.app());
     EXPECT_EQ(dialogos().HoraPreparacion, "09:05");
+
+    // A mode word left by an earlier screen does not hide the cancel key
+    // nor the sign of the minutes.
+    dialogos().ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+    for (const char *titulo : {"Hora Preparación", "Minutos"})
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [titulo](QDialog &shown) {
+            auto &d = static_cast<FrmCambiaCantidad &>(shown);
+            EXPECT_EQ(d.lblTitulo->text(), QString::fromUtf8(titulo));
+            EXPECT_TRUE(teclaVisible(d.Aceptarr[Cancelar]));
+            EXPECT_EQ(teclaVisible(d.Aceptarr[Signo]), QString::fromUtf8(titulo) == u"Minutos");
+            d.Aceptarr[Aceptar]->click();
+        });
+    PideHoraPreparacion(t.app());
+    EXPECT_EQ(dialogos().HoraPreparacion, "14:07");
 }
 
 
@@ -478,21 +508,17 @@ TEST_F(FrmCambiaCantidadScreen, ThePlainKeypadTakesNumbersAndCodes)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nombre);
-        dialogos().TextoMensaje = QStringLiteral("Nº de documento");
-        dialogos().ValorDevuelto = QString::fromLatin1(c.inicial);
-        dialogos().ModoDialogo = QString::fromLatin1(c.modo);
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
             auto &k = static_cast<FrmCambiaCantidad2 &>(d);
             EXPECT_EQ(k.lblTitulo->text(), QStringLiteral("Nº de documento"));
-            EXPECT_EQ(dialogos().ModoDialogo, QString());
             c.trabajo(k);
         });
-        FrmCambiaCantidad2 teclado(t.app());
-        t->dialogs().show(teclado);
+        const auto r = FrmCambiaCantidad2::pide(t.app(), nullptr, QStringLiteral("Nº de documento"),
+                                                QString::fromLatin1(c.inicial), QString::fromLatin1(c.modo));
         t.dialogs().verifyAllShown();
-        EXPECT_EQ(dialogos().DialogoCancelado, !c.cerrado);
-        EXPECT_EQ(dialogos().ValorDevuelto, QString::fromLatin1(c.devuelto));
-        EXPECT_EQ(dialogos().ModoDialogo, QString());
+        EXPECT_EQ(r.Cancelado, !c.cerrado);
+        EXPECT_EQ(r.Aceptado, c.cerrado);
+        EXPECT_EQ(r.Valor, QString::fromLatin1(c.devuelto));
     }
 }
 
