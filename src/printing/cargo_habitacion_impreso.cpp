@@ -105,16 +105,7 @@ DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const Huespe
     const bool sinDesglose = preciosConIva && (d.clase == ClaseDocumento::Ticket || (d.clase == ClaseDocumento::Albaran && !hayCliente));
     if (!nombreTipo.isEmpty()) {
         if (!sinDesglose) {
-            for (const GrupoTotales &g : tot.grupos) {
-                if (g.base <= 0)
-                    continue;
-                t.linea(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(FormateaCentimos(g.base), 11));
-                t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 31)
-                        + AlineaDerecha(FormateaCentimos(g.cuota), 11));
-                if (g.cuotaRecargo != 0)
-                    t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "), 31)
-                            + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
-            }
+            GruposIvaEstrecho(app, t, tot, 31);
             t.linea(AlineaDerecha(QString(10, u'_'), 42));
         }
         const QString etiquetaTotal = sinDesglose ? QStringLiteral("TOTAL ") + pd.TextoImpuestos + u' ' : QStringLiteral("Total     ");

@@ -161,21 +161,31 @@ void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, c
     }
 }
 
-// The VAT breakdown of each rate the lines carry, the surcharge where
-// charged, the discount and the total.
-void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const TotalesDocumento &tot)
+} // namespace
+
+void GruposIvaEstrecho(App &app, DocumentoEstilo &t, const TotalesDocumento &tot, int anchoEtiqueta)
 {
     const auto &pd = app.state<ParametrosDocumentos>();
     for (const GrupoTotales &g : tot.grupos) {
         if (g.base <= 0)
             continue;
-        t.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaCentimos(g.base), 11));
-        t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 29)
+        t.linea(AlineaDerecha(QStringLiteral("Base     "), anchoEtiqueta) + AlineaDerecha(FormateaCentimos(g.base), 11));
+        t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), anchoEtiqueta)
                 + AlineaDerecha(FormateaCentimos(g.cuota), 11));
         if (g.cuotaRecargo != 0)
-            t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "), 29)
+            t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "),
+                                  anchoEtiqueta)
                     + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
     }
+}
+
+namespace {
+
+// The VAT breakdown of each rate the lines carry, the surcharge where
+// charged, the discount and the total.
+void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const TotalesDocumento &tot)
+{
+    GruposIvaEstrecho(app, t, tot, 29);
     t.linea(AlineaDerecha(regla(10), 40));
     QString etiquetaTotal = QStringLiteral("Total    ");
     if (d.descuento != 0) {
