@@ -48,6 +48,14 @@ QString TextoImpresoraNoDisponible(const QString &nombre);
 // the reason.
 QString TextoFalloImpresion(const QString &porque);
 
+class SuperficiePagina;
+
+// Draws a document of pages on the current system printer (ImpresoraActual
+// of ImpresorasSistema). False, told to the user, when that printer cannot
+// be started (TextoImpresoraNoDisponible), the drawing throws or the job
+// does not end (TextoFalloImpresion).
+bool DibujaEnImpresoraActual(App &app, const std::function<void(SuperficiePagina &)> &dibuja);
+
 // How a document tells that its printer could not be opened.
 enum class AvisoImpresora {
     Aviso,        // a notice to the user
