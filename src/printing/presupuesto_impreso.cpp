@@ -174,19 +174,7 @@ double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup)
     const DisenoFormato &pie = app.state<FormatoFactura>().Ticket.Pie;
     const double ultima = camposPiePresupuesto(app, sup, pie, true);
     // The closing lines, centred, from the row under the last field.
-    double fila = ultima + 0.5;
-    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
-    for (int n = 1; n <= 6; ++n) {
-        if (defs[std::size_t(n - 1)].Texto.isEmpty())
-            continue;
-        const QString clave = QStringLiteral("PIE") + QString::number(n);
-        for (const CampoFormato &c : pie)
-            if (c.TipoDato == clave) {
-                ImprimeCampo(app, sup, c, c.Texto, fila, false, true);
-                fila += AvanceFilaTexto(sup);
-                break;
-            }
-    }
+    const double fila = ImprimeLineasPieDefinicion(app, sup, pie, ultima + 0.5);
     app.state<DocumentoImpreso>().SinValorar = false;
     return fila;
 }
