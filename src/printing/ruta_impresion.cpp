@@ -162,6 +162,19 @@ std::optional<bool> ImprimeEnRutaCocina(App &app, std::optional<RutaImpresion> r
     return false;
 }
 
+bool AvisaFalloImpresion(App &app, const std::function<void()> &paso)
+{
+    try {
+        paso();
+        return true;
+    } catch (const std::exception &e) {
+        const QString texto = TextoFalloImpresion(TextoError(e));
+        EscribeLog(app, texto);
+        Aviso(app, texto);
+        return false;
+    }
+}
+
 bool DibujaEnImpresoraActual(App &app, const std::function<void(SuperficiePagina &)> &dibuja)
 {
     auto &sistema = app.state<ImpresorasSistema>();
