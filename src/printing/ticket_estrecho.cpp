@@ -77,10 +77,8 @@ void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, boo
     for (int i = 6; i <= 10; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
             doc.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinido(tt.DefinicionesTicket[size_t(i)]));
-    if (tt.HayLineasPieLugar)
-        for (const DefinicionTicket &d : tt.LineasPieLugar)
-            if (d.CodigoLugar.contains(lugar))
-                doc.linea(d.Texto, estiloDefinido(d));
+    for (const DefinicionTicket &d : LineasPieDelLugar(tt, lugar))
+        doc.linea(d.Texto, estiloDefinido(d));
     if (hayCliente && tt.HayLineasCliente)
         for (const DefinicionTicket &d : tt.LineasCliente)
             doc.linea(d.Texto, estiloDefinidoNormal(d));

@@ -507,18 +507,15 @@ void DocumentoPuerto::pie()
                 textoDefinidoPuerto(r, def);
             }
         }
-        if (tt.HayLineasPieLugar)
-            for (const DefinicionTicket &def : tt.LineasPieLugar) {
-                if (!def.CodigoLugar.contains(o.lugar))
-                    continue;
-                if (def.Expandido) {
-                    r.modo(33);
-                    r.linea(ConvierteAcentos(def.Texto));
-                    r.modo(0);
-                } else {
-                    textoDefinidoPuerto(r, def);
-                }
+        for (const DefinicionTicket &def : LineasPieDelLugar(tt, o.lugar)) {
+            if (def.Expandido) {
+                r.modo(33);
+                r.linea(ConvierteAcentos(def.Texto));
+                r.modo(0);
+            } else {
+                textoDefinidoPuerto(r, def);
             }
+        }
         if (hayCliente && tt.HayLineasCliente)
             for (const DefinicionTicket &def : tt.LineasCliente) {
                 if (def.Expandido)
