@@ -41,9 +41,13 @@ EstiloImpreso estiloDefinido(const DefinicionTicket &d)
     return e;
 }
 
-// Customer and pre-ticket lines go in the normal font: enlarged is double
-// width there.
-EstiloImpreso estiloDefinidoNormal(const DefinicionTicket &d)
+QString regla(int n) { return QString(n, u'_'); }
+
+QString textoCantidad(double cantidad) { return TextoNumero(cantidad); }
+
+} // namespace
+
+EstiloImpreso EstiloDefinidoNormal(const DefinicionTicket &d)
 {
     EstiloImpreso e;
     if (d.Expandido)
@@ -52,12 +56,6 @@ EstiloImpreso estiloDefinidoNormal(const DefinicionTicket &d)
         e.negrita = true;
     return e;
 }
-
-QString regla(int n) { return QString(n, u'_'); }
-
-QString textoCantidad(double cantidad) { return TextoNumero(cantidad); }
-
-} // namespace
 
 void LineasCabeceraEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar)
 {
@@ -81,7 +79,7 @@ void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, boo
         doc.linea(d.Texto, estiloDefinido(d));
     if (hayCliente && tt.HayLineasCliente)
         for (const DefinicionTicket &d : tt.LineasCliente)
-            doc.linea(d.Texto, estiloDefinidoNormal(d));
+            doc.linea(d.Texto, EstiloDefinidoNormal(d));
 }
 
 void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool sinNumero, bool clienteImpreso)
@@ -90,7 +88,7 @@ void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, b
     if (!UsaLineasPreticket(app, sinNumero, esPreticket, clienteImpreso))
         return;
     for (const DefinicionTicket &d : tt.LineasPreticket)
-        doc.linea(d.Texto, estiloDefinidoNormal(d));
+        doc.linea(d.Texto, EstiloDefinidoNormal(d));
 }
 
 namespace {
