@@ -11,6 +11,14 @@ namespace tpv {
 
 const QString kTituloComprobanteCaja = QStringLiteral("Comprobante de movimientos de la caja");
 
+QStringList LineasFinComprobante(App &app, const QString &raya)
+{
+    QStringList l{raya, QString(), QString()};
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+        l.append(QString());
+    return l;
+}
+
 QStringList LineasRawComprobanteCaja(App &app, const TextosComprobanteCaja &t, const QString &cajaImpresa)
 {
     const auto modo = [](int n) { return escpos::printModeText(n); };
@@ -27,13 +35,8 @@ QStringList LineasRawComprobanteCaja(App &app, const TextosComprobanteCaja &t, c
                   modo(32) + t.importe + modo(0),
                   ConvierteAcentos(QStringLiteral("en concepto de ") + t.concepto),
                   ConvierteAcentos(t.operador),
-                  ConvierteAcentos(QStringLiteral("Observaciones : ") + t.observaciones),
-                  raya,
-                  QString(),
-                  QString()};
-    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
-        l.append(QString());
-    return l;
+                  ConvierteAcentos(QStringLiteral("Observaciones : ") + t.observaciones)};
+    return l + LineasFinComprobante(app, raya);
 }
 
 QStringList LineasCorreoComprobanteCaja(App &app, const TextosComprobanteCaja &t)

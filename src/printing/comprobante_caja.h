@@ -24,6 +24,10 @@ struct TextosComprobanteCaja {
     QString observaciones;
 };
 
+// The close of a raw slip: the rule `raya`, two empty lines, then the
+// LineasFinTicket empty lines.
+QStringList LineasFinComprobante(App &app, const QString &raya);
+
 // The raw lines (port and spooler) of the receipt, without the cut:
 // `cajaImpresa` is the till line as that printer is to get it, the other
 // texts go through ConvierteAcentos. LineasFinTicket empty lines close it.
