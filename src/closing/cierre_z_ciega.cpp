@@ -178,19 +178,9 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     // The cash count replaces any count already stored for this Z.
     c.execute(TPV_SQL("DELETE FROM CuadresCaja WHERE NCaja = ? AND Z = ? AND EsZeta <> 0"), {caja, numero});
     GrabaCuadreCajaZeta(app, contados, caja, antes.Teorico(), contado, numero);
-    FilaZeta z;
-    z.Caja = caja;
-    z.Numero = numero;
-    z.Rangos = rangos;
-    z.TotalRetirado = retirado;
-    z.TotalVentas = cuadre.TotalVentasCaja;
-    z.TotalVentasContado = cuadre.TotalVentasContadoCaja;
-    z.TotalEntradas = cuadre.TotalEntradasCaja;
-    z.TotalSalidas = cuadre.TotalSalidasCaja;
+    FilaZeta z = FilaZetaDeCuadre(app, caja, numero, rangos, cuadre, retirado, d.FechaInicioSesion);
     z.ZetaCiegaContado = contado;
     z.ZetaCiegaRetirado = retirado;
-    z.InicioSesion = d.FechaInicioSesion;
-    z.AperturasCajon = AperturasCajonPeriodo(app, caja);
     GrabaFilaZeta(app, z);
 
     SellaDocumentosZeta(app, caja, numero);
