@@ -794,6 +794,23 @@ void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &ca
         valores);
 }
 
+FilaZeta FilaZetaDeCuadre(App &app, const QString &caja, qlonglong numero, const QList<RangoTipo> &rangos,
+                          const CuadreCajaZ &cuadre, Centimos retirado, const QDateTime &inicioSesion)
+{
+    FilaZeta z;
+    z.Caja = caja;
+    z.Numero = numero;
+    z.Rangos = rangos;
+    z.TotalRetirado = retirado;
+    z.TotalVentas = cuadre.TotalVentasCaja;
+    z.TotalVentasContado = cuadre.TotalVentasContadoCaja;
+    z.TotalEntradas = cuadre.TotalEntradasCaja;
+    z.TotalSalidas = cuadre.TotalSalidasCaja;
+    z.InicioSesion = inicioSesion;
+    z.AperturasCajon = AperturasCajonPeriodo(app, caja);
+    return z;
+}
+
 void GrabaFilaZeta(App &app, const FilaZeta &fila)
 {
     FilaZeta z = fila;
@@ -1180,18 +1197,7 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
 
     // The cash count and the Z summary.
     GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, antes.Teorico(), d.DineroContado, numero);
-    FilaZeta z;
-    z.Caja = caja;
-    z.Numero = numero;
-    z.Rangos = rangos;
-    z.TotalRetirado = d.DineroRetirar;
-    z.TotalVentas = cuadre.TotalVentasCaja;
-    z.TotalVentasContado = cuadre.TotalVentasContadoCaja;
-    z.TotalEntradas = cuadre.TotalEntradasCaja;
-    z.TotalSalidas = cuadre.TotalSalidasCaja;
-    z.InicioSesion = d.FechaInicioSesion;
-    z.AperturasCajon = AperturasCajonPeriodo(app, caja);
-    GrabaFilaZeta(app, z);
+    GrabaFilaZeta(app, FilaZetaDeCuadre(app, caja, numero, rangos, cuadre, d.DineroRetirar, d.FechaInicioSesion));
 
     // The Z stamps of the open period.
     SellaDocumentosZeta(app, caja, numero);

@@ -228,6 +228,11 @@ struct FilaZeta {
     qlonglong AperturasCajon = 0;
 };
 void GrabaFilaZeta(App &app, const FilaZeta &z);
+// The summary row of the till's Z `numero` from its cash summary: sales,
+// cash sales, entries and exits, the amount withdrawn, the period's start
+// and the drawer openings of the period.
+FilaZeta FilaZetaDeCuadre(App &app, const QString &caja, qlonglong numero, const QList<RangoTipo> &rangos,
+                          const CuadreCajaZ &cuadre, Centimos retirado, const QDateTime &inicioSesion);
 // The Z summary row itself: an empty first number of a kind becomes "0" in
 // `z` too (the last numbers stay as given), and a missing kind an empty
 // range, before the row is inserted.

@@ -27,6 +27,7 @@
 #include "state/parametros_documentos.h"
 
 #include <cmath>
+#include <functional>
 
 #include <stdexcept>
 
@@ -177,19 +178,9 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     // The cash count replaces any count already stored for this Z.
     c.execute(TPV_SQL("DELETE FROM CuadresCaja WHERE NCaja = ? AND Z = ? AND EsZeta <> 0"), {caja, numero});
     GrabaCuadreCajaZeta(app, contados, caja, antes.Teorico(), contado, numero);
-    FilaZeta z;
-    z.Caja = caja;
-    z.Numero = numero;
-    z.Rangos = rangos;
-    z.TotalRetirado = retirado;
-    z.TotalVentas = cuadre.TotalVentasCaja;
-    z.TotalVentasContado = cuadre.TotalVentasContadoCaja;
-    z.TotalEntradas = cuadre.TotalEntradasCaja;
-    z.TotalSalidas = cuadre.TotalSalidasCaja;
+    FilaZeta z = FilaZetaDeCuadre(app, caja, numero, rangos, cuadre, retirado, d.FechaInicioSesion);
     z.ZetaCiegaContado = contado;
     z.ZetaCiegaRetirado = retirado;
-    z.InicioSesion = d.FechaInicioSesion;
-    z.AperturasCajon = AperturasCajonPeriodo(app, caja);
     GrabaFilaZeta(app, z);
 
     SellaDocumentosZeta(app, caja, numero);
@@ -287,6 +278,24 @@ struct ZetaCiegaBase : BloquesRecibo {
     {
         return d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada;
     }
+    // The amount lines of the text routes: counted, in the till and
+    // withdrawn; after `separa` the balance, then the expected amount and
+    // the difference as the settings show them.
+    void lineasTotales(const std::function<void(const QString &)> &linea, const std::function<void()> &separa) const
+    {
+        const Centimos contado = ImporteCeldaCiega(d.Contado);
+        const Centimos retirado = ImporteCeldaCiega(d.Retirado);
+        const Centimos teorico = teoricoCiega(d, r);
+        linea(lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
+        linea(lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
+        linea(lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado)));
+        separa();
+        linea(lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaCentimos(contado - retirado)));
+        if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
+            linea(lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaCentimos(teorico)));
+        if (ai.ZCiegaDescuadre)
+            linea(lineaImporteCiega(QStringLiteral("Descuadre"), FormateaCentimos(contado - teorico)));
+    }
     void cliente() override {}
     void pagos() override {}
     void pie() override {}
@@ -321,17 +330,7 @@ struct ZetaCiegaPuerto final : ZetaCiegaBase {
     {
         if (!conCifras)
             return;
-        const Centimos contado = ImporteCeldaCiega(d.Contado);
-        const Centimos retirado = ImporteCeldaCiega(d.Retirado);
-        const Centimos teorico = teoricoCiega(d, r);
-        l << lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado))
-          << lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado))
-          << lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado))
-          << sep << lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaCentimos(contado - retirado));
-        if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
-            l << lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaCentimos(teorico));
-        if (ai.ZCiegaDescuadre)
-            l << lineaImporteCiega(QStringLiteral("Descuadre"), FormateaCentimos(contado - teorico));
+        lineasTotales([this](const QString &t) { l << t; }, [this] { l << sep; });
     }
     void qr() override
     {
@@ -450,18 +449,7 @@ struct ZetaCiegaOpos final : ZetaCiegaBase {
     {
         if (!conCifras)
             return;
-        const Centimos contado = ImporteCeldaCiega(d.Contado);
-        const Centimos retirado = ImporteCeldaCiega(d.Retirado);
-        const Centimos teorico = teoricoCiega(d, r);
-        linea(lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
-        linea(lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
-        linea(lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado)));
-        regla(1, 2);
-        linea(lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaCentimos(contado - retirado)));
-        if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
-            linea(lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaCentimos(teorico)));
-        if (ai.ZCiegaDescuadre)
-            linea(lineaImporteCiega(QStringLiteral("Descuadre"), FormateaCentimos(contado - teorico)));
+        lineasTotales([this](const QString &t) { linea(t); }, [this] { regla(1, 2); });
     }
     void qr() override
     {

@@ -1,7 +1,5 @@
 #include "closing/recibo_mov_caja.h"
 
-#include "printing/esc_pos.h"
-
 #include "core/app.h"
 #include "core/descripcion_caja.h"
 #include "core/formato.h"
@@ -9,11 +7,11 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "platform/vb_format.h"
+#include "printing/comprobante_caja.h"
 #include "printing/lineas_impresora.h"
 #include "printing/pagina_recibo.h"
 #include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
-#include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
 
@@ -24,8 +22,6 @@
 namespace tpv {
 
 namespace {
-
-const QString kTituloReciboMov = QStringLiteral("Comprobante de movimientos de la caja");
 
 // The texts every output of the receipt shares.
 struct TextosReciboMov {
@@ -53,7 +49,18 @@ ReciboMovimiento Imprimible(ReciboMovimiento r)
     return r;
 }
 
-QString modoReciboMov(int n) { return escpos::printModeText(n); }
+// The receipt's texts as the shared text routes take them.
+TextosComprobanteCaja comprobante(const TextosReciboMov &t, const ReciboMovimiento &r)
+{
+    return {t.caja,
+            t.fecha,
+            QStringLiteral(" a las ") + t.hora,
+            r.concepto + QStringLiteral(" de "),
+            t.importe,
+            r.tipo,
+            QStringLiteral("Operador actual ") + t.operador,
+            r.observaciones};
+}
 
 [[noreturn]] void falloReciboMov(const QString &por) { throw std::runtime_error(por.toStdString()); }
 
@@ -62,7 +69,7 @@ void dibujaReciboMov(App &app, const TextosReciboMov &t, const ReciboMovimiento 
     DibujaPaginaRecibo(app, app.state<AjustesImpresoras>().PuertoTicket, [&](const EscribeEnTwips &en, double alto) {
         // Twips from the top; the title alone is indented.
         const QList<std::tuple<double, double, QString>> textos{
-            {567, 567, kTituloReciboMov},
+            {567, 567, kTituloComprobanteCaja},
             {0, 850.5, t.caja},
             {0, 1134, t.fecha + QStringLiteral(" a las ") + t.hora},
             {0, 1417.5, r.concepto + QStringLiteral(" de ") + t.importe},
@@ -80,26 +87,7 @@ void dibujaReciboMov(App &app, const TextosReciboMov &t, const ReciboMovimiento 
 QStringList LineasReciboMovimiento(App &app, const ReciboMovimiento &r)
 {
     const TextosReciboMov t = textosReciboMov(app, r);
-    const QString raya = RepiteCadena(QStringLiteral("_"), 32);
-    QStringList l{raya,
-                  QString(),
-                  QString(),
-                  modoReciboMov(8) + kTituloReciboMov + modoReciboMov(0),
-                  modoReciboMov(32) + ConvierteAcentos(t.caja) + modoReciboMov(0),
-                  QString(),
-                  ConvierteAcentos(t.fecha),
-                  QStringLiteral(" a las ") + t.hora,
-                  ConvierteAcentos(r.concepto + QStringLiteral(" de ")),
-                  modoReciboMov(32) + t.importe + modoReciboMov(0),
-                  ConvierteAcentos(QStringLiteral("en concepto de ") + r.tipo),
-                  ConvierteAcentos(QStringLiteral("Operador actual ") + t.operador),
-                  ConvierteAcentos(QStringLiteral("Observaciones : ") + r.observaciones),
-                  raya,
-                  QString(),
-                  QString()};
-    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
-        l.append(QString());
-    return l;
+    return LineasRawComprobanteCaja(app, comprobante(t, r), ConvierteAcentos(t.caja));
 }
 
 void ImprimeReciboMovimiento(App &app, const ReciboMovimiento &dado)
@@ -132,7 +120,7 @@ void ImprimeReciboMovimientoOpos(App &app, const ReciboMovimiento &dado)
         {9, 4, 1, QStringLiteral("-")},
         {1, 3, 1, QStringLiteral("Movimiento caja desde ") + ConvierteAcentos(DameNombreEquipo(app))},
         {1, 3, 2, QString()},
-        {1, 1, 2, kTituloReciboMov},
+        {1, 1, 2, kTituloComprobanteCaja},
         {1, 1, 2, t.caja},
         {1, 3, 2, QString()},
         {1, 1, 2, t.fecha},
@@ -153,13 +141,7 @@ void ImprimeReciboMovimientoOpos(App &app, const ReciboMovimiento &dado)
 void PreparaEmailMovimiento(App &app, const ReciboMovimiento &dado)
 {
     const ReciboMovimiento r = Imprimible(dado);
-    const TextosReciboMov t = textosReciboMov(app, r);
-    const QString raya(62, u'-');
-    for (const QString &l : {raya, QStringLiteral("Movimiento caja desde ") + DameNombreEquipo(app), QString(),
-                             kTituloReciboMov, t.caja, QString(), t.fecha, QStringLiteral(" a las ") + t.hora,
-                             r.concepto + QStringLiteral(" de "), t.importe,
-                             QStringLiteral("Operador actual ") + t.operador, QString(), r.tipo,
-                             QStringLiteral("Observaciones : ") + r.observaciones, raya, QString(), QString()})
+    for (const QString &l : LineasCorreoComprobanteCaja(app, comprobante(textosReciboMov(app, r), r)))
         AgregaLineaInforme(app, l);
 }
 

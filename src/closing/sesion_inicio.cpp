@@ -60,6 +60,16 @@ bool pasoSesion(App &app, const QString &procedimiento, const std::function<void
     }
 }
 
+// The wait for an open session is over: the program is shutting down, or
+// the session of `caja` is open by now.
+bool esperaAcabada(App &app, const QString &nombre, const QString &caja)
+{
+    if (app.state<EstadoEnergia>().Terminando)
+        return true;
+    FilaEstadoSesion ahora;
+    return pasoSesion(app, nombre, [&] { ahora = LeeEstadoSesion(app, caja); }) && ahora.Estado;
+}
+
 QString cajaSesion(App &app)
 {
     return app.state<AjustesCaja>().CajaDefecto;
@@ -121,10 +131,7 @@ void CalculaEstadoSesion(App &app)
     auto &venta = app.state<EstadoVenta>();
     int fallos = 0;
     for (;;) {
-        if (app.state<EstadoEnergia>().Terminando)
-            return;
-        FilaEstadoSesion ahora;
-        if (pasoSesion(app, nombre, [&] { ahora = LeeEstadoSesion(app, caja); }) && ahora.Estado)
+        if (esperaAcabada(app, nombre, caja))
             return;
         if (venta.CodigoOperadorActual.isEmpty())
             CmdOperador_click(app);
@@ -165,11 +172,8 @@ void CalculaestadoSesionSalir(App &app)
                           + QStringLiteral("\r Clave para abrirla");
     int fallos = 0;
     for (;;) {
-        if (app.state<EstadoEnergia>().Terminando)
-            return;
         // Opened meanwhile (by the shutdown screen's own way in, say).
-        FilaEstadoSesion ahora;
-        if (pasoSesion(app, nombre, [&] { ahora = LeeEstadoSesion(app, caja); }) && ahora.Estado)
+        if (esperaAcabada(app, nombre, caja))
             return;
         // Automatic transfers are not kept on this till: the lock offers
         // no transfer.

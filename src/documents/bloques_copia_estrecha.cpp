@@ -106,10 +106,8 @@ void PieTicketCopiaEstrecha(App &app, TextoEnTrozos &r)
 void PieLugarClienteCopiaEstrecha(App &app, TextoEnTrozos &r, const QString &lugar)
 {
     const auto &tt = app.state<TextosTicket>();
-    if (tt.HayLineasPieLugar)
-        for (const DefinicionTicket &d : tt.LineasPieLugar)
-            if (d.CodigoLugar.contains(lugar))
-                r.linea(EstiloLineaPequena(d, false));
+    for (const DefinicionTicket &d : LineasPieDelLugar(tt, lugar))
+        r.linea(EstiloLineaPequena(d, false));
     if (HayCliente(app.state<DocumentoImpreso>().ClienteDocumento) && tt.HayLineasCliente)
         for (const DefinicionTicket &d : tt.LineasCliente)
             r.linea(EstiloLineaNormal(d));

@@ -155,29 +155,19 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
 
 bool ImprimeTrozosPuerto(App &app, const QString &puerto, const std::function<QStringList()> &texto, bool logo)
 {
-    try {
+    return AvisaFalloImpresion(app, [&] {
         const QStringList trozos = texto();
-        PuertoImpresora salida;
-        if (!salida.abre(app, puerto))
-            throw std::runtime_error(salida.error().toStdString());
-        if (logo)
-            ImprimeLogoPuerto(app, salida, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
-        const int pausa = app.state<AjustesImpresion>().PausaImpresion;
-        for (qsizetype i = 0; i < trozos.size(); ++i) {
-            if (i > 0 && pausa > 0)
-                Espera(pausa);
-            salida.escribe(trozos.at(i));
-        }
-        CortaPapelPuerto(app, salida);
-        if (!salida.cierra())
-            throw std::runtime_error(salida.error().toStdString());
-        return true;
-    } catch (const std::exception &e) {
-        const QString texto = TextoFalloImpresion(TextoError(e));
-        EscribeLog(app, texto);
-        Aviso(app, texto);
-        return false;
-    }
+        ImprimeEnPuerto(app, puerto, [&](PuertoImpresora &salida) {
+            if (logo)
+                ImprimeLogoPuerto(app, salida, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
+            const int pausa = app.state<AjustesImpresion>().PausaImpresion;
+            for (qsizetype i = 0; i < trozos.size(); ++i) {
+                if (i > 0 && pausa > 0)
+                    Espera(pausa);
+                salida.escribe(trozos.at(i));
+            }
+        });
+    });
 }
 
 bool ImprimeCopiaPuertoEstrecho(App &app, const QString &puerto)

@@ -1,7 +1,5 @@
 #include "payment/comprobante_cajon.h"
 
-#include "printing/esc_pos.h"
-
 #include "core/app.h"
 #include "core/descripcion_caja.h"
 #include "core/errores.h"
@@ -11,12 +9,12 @@
 #include "core/sistema.h"
 #include "platform/vb_format.h"
 #include "printing/comandos_impresora.h"
+#include "printing/comprobante_caja.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "printing/pagina_recibo.h"
-#include "state/ajustes_impresion.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
@@ -28,50 +26,24 @@ namespace tpv {
 
 namespace {
 
-const QString kTituloComprobanteCajon = QStringLiteral("Comprobante de movimientos de la caja");
-
-struct Textos {
-    QString caja, fecha, hora, importe, operador;
-};
-
-Textos textos(App &app, const QString &importe)
+// The texts of this till's receipt; the caller adds the movement's own.
+TextosComprobanteCaja textos(App &app, const QString &importe, const QString &concepto, const QString &observaciones)
 {
     const QDateTime ahora = app.clock().now();
-    Textos t;
+    TextosComprobanteCaja t;
     t.caja = DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto);
     t.fecha = fmt::formatDateTime(ahora, QStringLiteral("dddd dd mmmm yyyy"));
     t.hora = QStringLiteral(" a las ") + fmt::formatDateTime(ahora, QStringLiteral("hh:mm"));
     t.importe = FormateaTextoDosDecimales(app, importe);
+    t.concepto = concepto;
     t.operador = QStringLiteral("Operador actual ") + app.state<EstadoVenta>().NombreOperadorActual;
+    t.observaciones = observaciones;
     return t;
 }
 
-QString modoComprobanteCajon(int n) { return escpos::printModeText(n); }
-
-// The raw layout; linea9 is the kind-of-movement line.
-QStringList lineasRaw(App &app, const Textos &t, const QString &linea9, const QString &concepto,
-                      const QString &operador, const QString &observaciones)
+QStringList lineasRaw(App &app, const TextosComprobanteCaja &t)
 {
-    const QString raya = RepiteCadena(QStringLiteral("_"), 32);
-    QStringList l{raya,
-                  QString(),
-                  QString(),
-                  modoComprobanteCajon(8) + kTituloComprobanteCajon + modoComprobanteCajon(0),
-                  modoComprobanteCajon(32) + TextoImprimible(t.caja) + modoComprobanteCajon(0),
-                  QString(),
-                  ConvierteAcentos(t.fecha),
-                  t.hora,
-                  ConvierteAcentos(linea9),
-                  modoComprobanteCajon(32) + t.importe + modoComprobanteCajon(0),
-                  ConvierteAcentos(QStringLiteral("en concepto de ") + concepto),
-                  ConvierteAcentos(operador),
-                  ConvierteAcentos(QStringLiteral("Observaciones : ") + observaciones),
-                  raya,
-                  QString(),
-                  QString()};
-    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
-        l.append(QString());
-    return l;
+    return LineasRawComprobanteCaja(app, t, TextoImprimible(t.caja));
 }
 
 void imprimePuertoComprobanteCajon(App &app, const QString &nombre, const QStringList &lineas)
@@ -98,44 +70,43 @@ void imprimeDibujadoComprobanteCajon(App &app, const QList<QPair<double, QString
     });
 }
 
-QList<QPair<double, QString>> lineasDibujadas(const Textos &t, const QString &linea9, const QString &concepto,
-                                               const QString &observaciones, bool cuadre)
+QList<QPair<double, QString>> lineasDibujadas(const TextosComprobanteCaja &t, bool cuadre)
 {
-    QList<QPair<double, QString>> l{{567, kTituloComprobanteCajon}, {850.5, t.caja}, {1134, t.fecha + t.hora}};
+    const QString movimiento = t.movimiento.value_or(QString());
+    QList<QPair<double, QString>> l{{567, kTituloComprobanteCaja}, {850.5, t.caja}, {1134, t.fecha + t.hora}};
     if (cuadre) {
-        l += {{1417.5, linea9 + t.importe}, {1700.5, concepto}, {1984.5, t.operador},
-              {2268, QStringLiteral("Observaciones : ") + observaciones}};
+        l += {{1417.5, movimiento + t.importe}, {1700.5, t.concepto}, {1984.5, t.operador},
+              {2268, QStringLiteral("Observaciones : ") + t.observaciones}};
     } else {
-        l += {{1417.5, linea9 + t.importe}, {1701, t.operador},
-              {1984.5, QStringLiteral("Observaciones : ") + observaciones}};
+        l += {{1417.5, movimiento + t.importe}, {1701, t.operador},
+              {1984.5, QStringLiteral("Observaciones : ") + t.observaciones}};
     }
     return l;
 }
 
-void imprimeComprobanteCajon(App &app, const Textos &t, const QString &linea9, const QString &concepto, const QString &operador,
-             const QString &observaciones, bool cuadre)
+void imprimeComprobanteCajon(App &app, const TextosComprobanteCaja &t, bool cuadre)
 {
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     SalidasImpresion s;
     s.puerto = [&] {
-        imprimePuertoComprobanteCajon(app, nombre, lineasRaw(app, t, linea9, concepto, operador, observaciones));
+        imprimePuertoComprobanteCajon(app, nombre, lineasRaw(app, t));
         return true;
     };
     s.spool = [&] {
-        for (const QString &l : lineasRaw(app, t, linea9, concepto, operador, observaciones))
+        for (const QString &l : lineasRaw(app, t))
             EscribeLineaSpool(app, l);
         CortaPapelSpool(app);
     };
     s.pagina = [&] {
-        imprimeDibujadoComprobanteCajon(app, lineasDibujadas(t, linea9, concepto, observaciones, cuadre));
+        imprimeDibujadoComprobanteCajon(app, lineasDibujadas(t, cuadre));
         return true;
     };
     ImprimeEnRuta(app, nombre, s);
 }
 
-void agrega(App &app, const QStringList &lineas)
+void agrega(App &app, const TextosComprobanteCaja &t)
 {
-    for (const QString &l : lineas)
+    for (const QString &l : LineasCorreoComprobanteCaja(app, t))
         AgregaLineaInforme(app, l);
 }
 
@@ -145,9 +116,10 @@ void ImprimeComprobanteMovimiento(App &app, const QString &observaciones, const 
                                   const QString &importe)
 {
     try {
-        const Textos t = textos(app, importe);
+        TextosComprobanteCaja t = textos(app, importe, concepto, observaciones);
         // The kind-of-movement line of this receipt is its observations.
-        imprimeComprobanteCajon(app, t, observaciones, concepto, t.operador, observaciones, false);
+        t.movimiento = observaciones;
+        imprimeComprobanteCajon(app, t, false);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("ImprimeComprobanteMovimiento ") + TextoError(e));
     }
@@ -156,28 +128,23 @@ void ImprimeComprobanteMovimiento(App &app, const QString &observaciones, const 
 void ImprimeComprobanteCuadre(App &app, const QString &importe, const QString &tipo, const QString &concepto,
                               const QString &observaciones)
 {
-    const Textos t = textos(app, importe);
-    imprimeComprobanteCajon(app, t, tipo + QStringLiteral(" de "), concepto, t.operador, observaciones, true);
+    TextosComprobanteCaja t = textos(app, importe, concepto, observaciones);
+    t.movimiento = tipo + QStringLiteral(" de ");
+    imprimeComprobanteCajon(app, t, true);
 }
 
 void AgregaComprobanteInforme(App &app, const QString &importe, const QString &concepto,
                               const QString &observaciones)
 {
-    const Textos t = textos(app, importe);
-    const QString raya(62, u'-');
-    agrega(app, {raya, QStringLiteral("Movimiento caja desde ") + DameNombreEquipo(app), QString(), kTituloComprobanteCajon, t.caja,
-                 QString(), t.fecha, t.hora, t.importe, t.operador, QString(), concepto,
-                 QStringLiteral("Observaciones : ") + observaciones, raya, QString(), QString()});
+    agrega(app, textos(app, importe, concepto, observaciones));
 }
 
 void AgregaComprobanteCuadreInforme(App &app, const QString &importe, const QString &tipo,
                                     const QString &concepto, const QString &observaciones)
 {
-    const Textos t = textos(app, importe);
-    const QString raya(62, u'-');
-    agrega(app, {raya, QStringLiteral("Movimiento caja desde ") + DameNombreEquipo(app), QString(), kTituloComprobanteCajon, t.caja,
-                 QString(), t.fecha, t.hora, tipo + QStringLiteral(" de "), t.importe, t.operador, QString(), concepto,
-                 QStringLiteral("Observaciones : ") + observaciones, raya, QString(), QString()});
+    TextosComprobanteCaja t = textos(app, importe, concepto, observaciones);
+    t.movimiento = tipo + QStringLiteral(" de ");
+    agrega(app, t);
 }
 
 } // namespace tpv

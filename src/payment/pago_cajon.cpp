@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace tpv {
@@ -201,11 +202,31 @@ bool crearFicheroPagoCashDroVerifica(App &app, const QString &importe, const QSt
     }
 }
 
+namespace {
+
+// Runs the writing of a payment for the cash machine: done, the pointer is
+// the normal one again; when a step throws the drawer's block is lifted too
+// and the answer is false.
+bool pasoPagoCajon(App &app, const std::function<void()> &paso)
+{
+    try {
+        paso();
+        PonPunteroNormal();
+        return true;
+    } catch (const std::exception &) {
+        PonPunteroNormal();
+        BloqueTemporalCajon(app, false);
+        return false;
+    }
+}
+
+} // namespace
+
 bool CrearFicheroPagoCashDro(App &app, const QString &importe, QString clave)
 {
     if (!app.state<EstadoCajon>().ConCajonAuto)
         return true;
-    try {
+    return pasoPagoCajon(app, [&] {
         const Centimos valor = leeImporte(importe);
         if (valor != 0) {
             BloqueTemporalCajon(app, true);
@@ -217,13 +238,7 @@ bool CrearFicheroPagoCashDro(App &app, const QString &importe, QString clave)
             BloqueTemporalCajon(app, false);
         }
         AnotaTarjetaTratada(app, clave);
-        PonPunteroNormal();
-        return true;
-    } catch (const std::exception &) {
-        PonPunteroNormal();
-        BloqueTemporalCajon(app, false);
-        return false;
-    }
+    });
 }
 
 bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QString &clave)
@@ -232,7 +247,7 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
     if (!c.ConCajonAuto)
         return true;
     EscribeLog(app, QStringLiteral("Entramos en  CrearFicheroPagoPedidosCashDro"));
-    try {
+    return pasoPagoCajon(app, [&] {
         const Centimos valor = leeImporte(importe);
         if (valor != 0) {
             if (valor < 0) {
@@ -307,13 +322,7 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
                 }
             }
         }
-        PonPunteroNormal();
-        return true;
-    } catch (const std::exception &) {
-        PonPunteroNormal();
-        BloqueTemporalCajon(app, false);
-        return false;
-    }
+    });
 }
 
 void TickCarpetaCajon(App &app)

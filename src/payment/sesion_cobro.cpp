@@ -61,13 +61,7 @@ void SesionCobro::Prepara(Centimos total, const QList<FormaCobroPantalla> &forma
     m_formaActual = 0;
     m_rechazo.clear();
     m_total = total;
-    for (auto &t : m_billetes)
-        t.Piezas = 0;
-    for (auto &t : m_monedas)
-        t.Piezas = 0;
-    m_limpiarVisible = false;
-    m_entregado = m_total;
-    calculaCambio();
+    Limpia();
 }
 
 template <size_t N>

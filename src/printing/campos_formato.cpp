@@ -9,6 +9,7 @@
 #include "core/sistema.h"
 #include "platform/vb_format.h"
 #include "platform/wait.h"
+#include "printing/definicion_ticket.h"
 #include "state/parametros_pantalla_ventas.h"
 
 #include <QFileInfo>
@@ -142,5 +143,22 @@ void ImprimeGrafico(App &app, SuperficiePagina &sup, double columna, double fila
 }
 
 double AvanceFilaTexto(const SuperficiePagina &sup) { return DameAltoLineaImpresa(sup.AltoUltimoTexto); }
+
+double ImprimeLineasPieDefinicion(App &app, SuperficiePagina &sup, const DisenoFormato &pie, double fila)
+{
+    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
+    for (int n = 1; n <= 6; ++n) {
+        if (defs[std::size_t(n - 1)].Texto.isEmpty())
+            continue;
+        const QString clave = QStringLiteral("PIE") + QString::number(n);
+        for (const CampoFormato &c : pie)
+            if (c.TipoDato == clave) {
+                ImprimeCampo(app, sup, c, c.Texto, fila, false, true);
+                fila += AvanceFilaTexto(sup);
+                break;
+            }
+    }
+    return fila;
+}
 
 } // namespace tpv

@@ -51,4 +51,9 @@ void ImprimeGrafico(App &app, SuperficiePagina &sup, double columna, double fila
 // Row advance (cm) after a drawn text of that height in twips.
 double AvanceFilaTexto(const SuperficiePagina &sup);
 
+// The footer lines of a layout switched on by the ticket definition's lines
+// 1 to 6 (a line with text): the first field "PIE<n>" of `pie` of each,
+// centred, a row under the other from `fila`. Returns the row under the last.
+double ImprimeLineasPieDefinicion(App &app, SuperficiePagina &sup, const DisenoFormato &pie, double fila);
+
 } // namespace tpv

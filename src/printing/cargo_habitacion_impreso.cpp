@@ -16,20 +16,6 @@
 
 namespace tpv {
 
-namespace {
-
-EstiloImpreso estiloDefinicion(const DefinicionTicket &d)
-{
-    EstiloImpreso e;
-    if (d.Expandido)
-        e.dobleAncho = true;
-    else if (d.Negrita)
-        e.negrita = true;
-    return e;
-}
-
-} // namespace
-
 DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const HuespedImpreso &huesped, bool preciosConIva,
                                       bool esPreticket, const QString &formaPagoDocumento)
 {
@@ -41,7 +27,7 @@ DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const Huespe
     const QString regla(42, u'_');
     for (int i = 0; i <= 5; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            t.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinicion(tt.DefinicionesTicket[size_t(i)]));
+            t.linea(tt.DefinicionesTicket[size_t(i)].Texto, EstiloDefinidoNormal(tt.DefinicionesTicket[size_t(i)]));
     t.linea(regla);
     const bool hayCliente = HayCliente(d.cliente);
     if (hayCliente)
@@ -105,16 +91,7 @@ DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const Huespe
     const bool sinDesglose = preciosConIva && (d.clase == ClaseDocumento::Ticket || (d.clase == ClaseDocumento::Albaran && !hayCliente));
     if (!nombreTipo.isEmpty()) {
         if (!sinDesglose) {
-            for (const GrupoTotales &g : tot.grupos) {
-                if (g.base <= 0)
-                    continue;
-                t.linea(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(FormateaCentimos(g.base), 11));
-                t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 31)
-                        + AlineaDerecha(FormateaCentimos(g.cuota), 11));
-                if (g.cuotaRecargo != 0)
-                    t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "), 31)
-                            + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
-            }
+            GruposIvaEstrecho(app, t, tot, 31);
             t.linea(AlineaDerecha(QString(10, u'_'), 42));
         }
         const QString etiquetaTotal = sinDesglose ? QStringLiteral("TOTAL ") + pd.TextoImpuestos + u' ' : QStringLiteral("Total     ");
@@ -142,7 +119,7 @@ DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const Huespe
         t.linea();
     for (int i = 6; i <= 10; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            t.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinicion(tt.DefinicionesTicket[size_t(i)]));
+            t.linea(tt.DefinicionesTicket[size_t(i)].Texto, EstiloDefinidoNormal(tt.DefinicionesTicket[size_t(i)]));
     for (int i = 0; i < int(imp.LineasFinTicket); ++i)
         t.linea();
     t.corte();

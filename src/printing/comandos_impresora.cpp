@@ -9,6 +9,8 @@
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_moneda.h"
 
+#include <stdexcept>
+
 namespace tpv {
 
 namespace {
@@ -122,6 +124,17 @@ void CortaPapelPuerto(App &app, PuertoImpresora &puerto)
     const QByteArray bytes = corteTotal(modelo(app), Salida::Puerto);
     if (!bytes.isEmpty())
         puerto.escribeBytes(bytes);
+}
+
+void ImprimeEnPuerto(App &app, const QString &nombre, const std::function<void(PuertoImpresora &)> &escribe)
+{
+    PuertoImpresora puerto;
+    if (!puerto.abre(app, nombre))
+        throw std::runtime_error(puerto.error().toStdString());
+    escribe(puerto);
+    CortaPapelPuerto(app, puerto);
+    if (!puerto.cierra())
+        throw std::runtime_error(puerto.error().toStdString());
 }
 
 void CortaParcialPuerto(App &app, PuertoImpresora &puerto)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tpv {
 
 class App;
@@ -31,6 +33,10 @@ QString ConvierteListaBytes(const QString &lista);
 // adds CR LF.
 void CortaPapelSpool(App &app);
 void CortaPapelPuerto(App &app, PuertoImpresora &puerto);
+// Opens the port, lets `escribe` write on it, cuts the paper (CortaPapelPuerto)
+// and closes it. Throws std::runtime_error with the port's reason when it
+// cannot be opened or closed.
+void ImprimeEnPuerto(App &app, const QString &nombre, const std::function<void(PuertoImpresora &)> &escribe);
 // Partial cut on a port: SINCORTE nothing; SINCORTEPARCIAL ESC i; TMT70 and
 // SEIKO GS V 0; any other model ESC m.
 void CortaParcialPuerto(App &app, PuertoImpresora &puerto);

@@ -6,6 +6,7 @@
 #include "core/totales_documento.h"
 #include "platform/print_output.h"
 #include "platform/vb_format.h"
+#include "printing/comprobante_caja.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/lineas_impresora.h"
 #include "printing/ruta_impresion.h"
@@ -50,13 +51,8 @@ QStringList LineasComprobantePagoProveedor(App &app, const QString &operador, co
                   ConvierteAcentos(TextoImprimible(proveedor)) + u' ',
                   modoComprobanteProveedor(32) + FormateaCentimos(centimos) + modoComprobanteProveedor(0),
                   ConvierteAcentos(QStringLiteral("Operador actual ") + TextoImprimible(operador)),
-                  ConvierteAcentos(QStringLiteral("Observaciones : ") + TextoImprimible(observaciones)),
-                  raya,
-                  QString(),
-                  QString()};
-    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
-        l.append(QString());
-    return l;
+                  ConvierteAcentos(QStringLiteral("Observaciones : ") + TextoImprimible(observaciones))};
+    return l + LineasFinComprobante(app, raya);
 }
 
 void ImprimeComprobantePagoProveedor(App &app, const QString &operador, const QString &proveedor, const QString &observaciones,

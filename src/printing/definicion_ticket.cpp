@@ -179,4 +179,14 @@ bool UsaLineasPreticket(App &app, bool preticketSinNumero, bool esPreticket, boo
     return (preticketSinNumero && esPreticket && !clienteImpreso) || app.state<ParametrosPantallaVentas>().EsTienda;
 }
 
+QList<DefinicionTicket> LineasPieDelLugar(const TextosTicket &tt, const QString &lugar)
+{
+    QList<DefinicionTicket> l;
+    if (tt.HayLineasPieLugar)
+        for (const DefinicionTicket &d : tt.LineasPieLugar)
+            if (d.CodigoLugar.contains(lugar))
+                l.append(d);
+    return l;
+}
+
 } // namespace tpv

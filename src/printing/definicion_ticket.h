@@ -62,6 +62,10 @@ void ActualizaCabecerasFactura(App &app);
 // not loaded.
 void PonTextosTicketEnFormato(App &app, int numero, FormatoDocumento &formato);
 
+// The place footer lines of the service place `lugar`: those whose
+// CodigoLugar holds it, in their order; none while the group has no lines.
+QList<DefinicionTicket> LineasPieDelLugar(const TextosTicket &tt, const QString &lugar);
+
 // Pre-ticket lines apply: there are some, and either this is a numberless
 // pre-ticket that printed no customer, or the till is a shop.
 bool UsaLineasPreticket(App &app, bool preticketSinNumero, bool esPreticket, bool clienteImpreso);

@@ -158,24 +158,9 @@ bool ImprimeListadoImpresora(App &app, const QString &nombre)
     do {
         const int hasta = std::min(ultima, desde + porHoja - 1);
         app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Listado");
-        platform::PageOutput salida;
-        try {
-            if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
-                Aviso(app, TextoImpresoraNoDisponible(sistema.ImpresoraActual));
-                return false;
-            }
-            SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });
-            DibujaHojaListado(app, pagina, l, desde, hasta, desde == 1);
-        } catch (const std::exception &ex) {
-            if (salida.isActive())
-                salida.end();
-            Aviso(app, TextoFalloImpresion(TextoError(ex)));
+        if (!DibujaEnImpresoraActual(
+                app, [&](SuperficiePagina &pagina) { DibujaHojaListado(app, pagina, l, desde, hasta, desde == 1); }))
             return false;
-        }
-        if (auto r = salida.end(); !r) {
-            Aviso(app, TextoFalloImpresion(r.error));
-            return false;
-        }
         desde = hasta + 1;
     } while (desde <= ultima);
     return true;

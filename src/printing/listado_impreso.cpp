@@ -217,25 +217,7 @@ bool ImprimeListadoVisor(App &app, const ListadoVisor &listado, const QString &i
     if (sistema.EstaInstalada && sistema.EstaInstalada(impresora))
         sistema.ImpresoraActual = impresora;
     app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Listado");
-    platform::PageOutput salida;
-    try {
-        if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
-            Aviso(app, TextoImpresoraNoDisponible(sistema.ImpresoraActual));
-            return false;
-        }
-        SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });
-        DibujaListadoVisor(app, pagina, listado);
-    } catch (const std::exception &ex) {
-        if (salida.isActive())
-            salida.end();
-        Aviso(app, TextoFalloImpresion(TextoError(ex)));
-        return false;
-    }
-    if (auto r = salida.end(); !r) {
-        Aviso(app, TextoFalloImpresion(r.error));
-        return false;
-    }
-    return true;
+    return DibujaEnImpresoraActual(app, [&](SuperficiePagina &pagina) { DibujaListadoVisor(app, pagina, listado); });
 }
 
 namespace {

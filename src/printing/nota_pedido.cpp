@@ -76,6 +76,13 @@ void dibujaNota(App &app, const QString &numero)
         falla(r.error);
 }
 
+// The customer's block of the raw notes, between empty lines.
+QStringList clienteNota(const TextosNota &t)
+{
+    return {QString(), QStringLiteral("Nombre : ") + t.nombre, t.direccion, QStringLiteral("Telf   : ") + t.telefono,
+            QString()};
+}
+
 } // namespace
 
 QList<ElementoOpos> ElementosNotaPedido(App &app, const QString &numero)
@@ -98,16 +105,9 @@ QList<ElementoOpos> ElementosNotaPedido(App &app, const QString &numero)
 QStringList LineasNotaPedidoPuerto(App &app, const QString &numero)
 {
     const TextosNota t = textosNota(app);
-    QStringList l{QString(),
-                  QStringLiteral("*** P E D I D O n ") + numero + QStringLiteral(" ***"),
-                  QString(),
-                  ConvierteAcentos(t.fecha),
-                  t.hora,
-                  QString(),
-                  QStringLiteral("Nombre : ") + t.nombre,
-                  t.direccion,
-                  QStringLiteral("Telf   : ") + t.telefono,
-                  QString()};
+    QStringList l = QStringList{QString(), QStringLiteral("*** P E D I D O n ") + numero + QStringLiteral(" ***"),
+                                QString(), ConvierteAcentos(t.fecha), t.hora}
+                    + clienteNota(t);
     if (!t.horaPreparacion.isEmpty())
         l << QStringLiteral("Hora envio ") + t.horaPreparacion;
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
@@ -118,16 +118,9 @@ QStringList LineasNotaPedidoPuerto(App &app, const QString &numero)
 QStringList LineasNotaPedidoSpool(App &app, const QString &numero)
 {
     const TextosNota t = textosNota(app);
-    QStringList l{QString(),
-                  QString(),
-                  QStringLiteral("*** PEDIDO n ") + numero + QStringLiteral(" ***"),
-                  QString(),
-                  ConvierteAcentos(t.fecha) + u' ' + t.hora,
-                  QString(),
-                  QStringLiteral("Nombre : ") + t.nombre,
-                  t.direccion,
-                  QStringLiteral("Telf   : ") + t.telefono,
-                  QString()};
+    QStringList l = QStringList{QString(), QString(), QStringLiteral("*** PEDIDO n ") + numero + QStringLiteral(" ***"),
+                                QString(), ConvierteAcentos(t.fecha) + u' ' + t.hora}
+                    + clienteNota(t);
     if (!t.horaPreparacion.isEmpty())
         l << QStringLiteral("Hora preparacion ") + t.horaPreparacion << QString();
     l << QString() << QString() << QString();

@@ -174,19 +174,7 @@ double ImprimeTotalesPresupuestoTicket(App &app, SuperficiePagina &sup)
     const DisenoFormato &pie = app.state<FormatoFactura>().Ticket.Pie;
     const double ultima = camposPiePresupuesto(app, sup, pie, true);
     // The closing lines, centred, from the row under the last field.
-    double fila = ultima + 0.5;
-    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
-    for (int n = 1; n <= 6; ++n) {
-        if (defs[std::size_t(n - 1)].Texto.isEmpty())
-            continue;
-        const QString clave = QStringLiteral("PIE") + QString::number(n);
-        for (const CampoFormato &c : pie)
-            if (c.TipoDato == clave) {
-                ImprimeCampo(app, sup, c, c.Texto, fila, false, true);
-                fila += AvanceFilaTexto(sup);
-                break;
-            }
-    }
+    const double fila = ImprimeLineasPieDefinicion(app, sup, pie, ultima + 0.5);
     app.state<DocumentoImpreso>().SinValorar = false;
     return fila;
 }
@@ -329,6 +317,24 @@ struct LineasModo {
     }
 };
 
+// With ImprimeHora the document's date takes its time ("dd-MM-yy hh:mm");
+// then what the user typed after the first "*" of the observations, between
+// empty lines (a text without one has no observations).
+void fechaYObservaciones(LineasModo &l, DocumentoImpreso &doc, const ParametrosDocumentos &pd,
+                         const DatosPresupuestoImpreso &extra)
+{
+    if (pd.ImprimeHora) {
+        const QDate d = QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yyyy"));
+        doc.FechaDocumento = d.toString(QStringLiteral("dd-MM-yy")) + u' ' + doc.HoraDocumento.left(5);
+    }
+    const qsizetype estrella = extra.Observaciones.indexOf(u'*');
+    if (estrella >= 0) {
+        l.plana(QString());
+        l.plana(extra.Observaciones.mid(estrella + 1));
+        l.plana(QString());
+    }
+}
+
 } // namespace
 
 DocumentoEstilo EstiloPresupuestoSpool(App &app)
@@ -359,17 +365,7 @@ DocumentoEstilo EstiloPresupuestoSpool(App &app)
         l.enModo(8, ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono, 0);
     }
     l.plana(raya);
-    if (pd.ImprimeHora) {
-        const QDate d = QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yyyy"));
-        doc.FechaDocumento = d.toString(QStringLiteral("dd-MM-yy")) + u' ' + doc.HoraDocumento.left(5);
-    }
-    // What the user typed follows the first "*"; a text without one has no observations.
-    const qsizetype estrella = extra.Observaciones.indexOf(u'*');
-    if (estrella >= 0) {
-        l.plana(QString());
-        l.plana(extra.Observaciones.mid(estrella + 1));
-        l.plana(QString());
-    }
+    fechaYObservaciones(l, doc, pd, extra);
     bool numerico = false;
     const qlonglong numero = doc.NumeroDocumentoImpreso.toLongLong(&numerico);
     if (numerico)
@@ -448,16 +444,7 @@ DocumentoEstilo EstiloPresupuestoTextoCorto(App &app)
         l.enModo(9, ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono, 1);
     }
     l.plana(QString());
-    if (pd.ImprimeHora) {
-        const QDate d = QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yyyy"));
-        doc.FechaDocumento = d.toString(QStringLiteral("dd-MM-yy")) + u' ' + doc.HoraDocumento.left(5);
-    }
-    const qsizetype estrella = extra.Observaciones.indexOf(u'*');
-    if (estrella >= 0) {
-        l.plana(QString());
-        l.plana(extra.Observaciones.mid(estrella + 1));
-        l.plana(QString());
-    }
+    fechaYObservaciones(l, doc, pd, extra);
     l.plana(AlineaIzquierda(QStringLiteral(" Presupuesto     ") + QString::number(doc.NumeroDocumentoImpreso.toLongLong()), 24)
             + u' ' + doc.FechaDocumento);
     l.plana(QStringLiteral(" Atendido por ") + ConvierteAcentos(doc.NombreOperadorDocumento));

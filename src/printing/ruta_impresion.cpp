@@ -6,8 +6,11 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
+#include "platform/print_output.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/superficie_pagina.h"
 #include "state/ajustes_cocina.h"
 #include "state/despacho_cocina.h"
 
@@ -157,6 +160,43 @@ std::optional<bool> ImprimeEnRutaCocina(App &app, std::optional<RutaImpresion> r
         return imprimeSpool(app, impresora, s);
     }
     return false;
+}
+
+bool AvisaFalloImpresion(App &app, const std::function<void()> &paso)
+{
+    try {
+        paso();
+        return true;
+    } catch (const std::exception &e) {
+        const QString texto = TextoFalloImpresion(TextoError(e));
+        EscribeLog(app, texto);
+        Aviso(app, texto);
+        return false;
+    }
+}
+
+bool DibujaEnImpresoraActual(App &app, const std::function<void(SuperficiePagina &)> &dibuja)
+{
+    auto &sistema = app.state<ImpresorasSistema>();
+    platform::PageOutput salida;
+    try {
+        if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+            Aviso(app, TextoImpresoraNoDisponible(sistema.ImpresoraActual));
+            return false;
+        }
+        SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });
+        dibuja(pagina);
+    } catch (const std::exception &ex) {
+        if (salida.isActive())
+            salida.end();
+        Aviso(app, TextoFalloImpresion(TextoError(ex)));
+        return false;
+    }
+    if (auto r = salida.end(); !r) {
+        Aviso(app, TextoFalloImpresion(r.error));
+        return false;
+    }
+    return true;
 }
 
 } // namespace tpv

@@ -48,6 +48,18 @@ QString TextoImpresoraNoDisponible(const QString &nombre);
 // the reason.
 QString TextoFalloImpresion(const QString &porque);
 
+class SuperficiePagina;
+
+// Runs a printing step; what it throws is written to the day log and told
+// to the user as TextoFalloImpresion, and the answer is false.
+bool AvisaFalloImpresion(App &app, const std::function<void()> &paso);
+
+// Draws a document of pages on the current system printer (ImpresoraActual
+// of ImpresorasSistema). False, told to the user, when that printer cannot
+// be started (TextoImpresoraNoDisponible), the drawing throws or the job
+// does not end (TextoFalloImpresion).
+bool DibujaEnImpresoraActual(App &app, const std::function<void(SuperficiePagina &)> &dibuja);
+
 // How a document tells that its printer could not be opened.
 enum class AvisoImpresora {
     Aviso,        // a notice to the user

@@ -41,9 +41,13 @@ EstiloImpreso estiloDefinido(const DefinicionTicket &d)
     return e;
 }
 
-// Customer and pre-ticket lines go in the normal font: enlarged is double
-// width there.
-EstiloImpreso estiloDefinidoNormal(const DefinicionTicket &d)
+QString regla(int n) { return QString(n, u'_'); }
+
+QString textoCantidad(double cantidad) { return TextoNumero(cantidad); }
+
+} // namespace
+
+EstiloImpreso EstiloDefinidoNormal(const DefinicionTicket &d)
 {
     EstiloImpreso e;
     if (d.Expandido)
@@ -52,12 +56,6 @@ EstiloImpreso estiloDefinidoNormal(const DefinicionTicket &d)
         e.negrita = true;
     return e;
 }
-
-QString regla(int n) { return QString(n, u'_'); }
-
-QString textoCantidad(double cantidad) { return TextoNumero(cantidad); }
-
-} // namespace
 
 void LineasCabeceraEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar)
 {
@@ -77,13 +75,11 @@ void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, boo
     for (int i = 6; i <= 10; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
             doc.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinido(tt.DefinicionesTicket[size_t(i)]));
-    if (tt.HayLineasPieLugar)
-        for (const DefinicionTicket &d : tt.LineasPieLugar)
-            if (d.CodigoLugar.contains(lugar))
-                doc.linea(d.Texto, estiloDefinido(d));
+    for (const DefinicionTicket &d : LineasPieDelLugar(tt, lugar))
+        doc.linea(d.Texto, estiloDefinido(d));
     if (hayCliente && tt.HayLineasCliente)
         for (const DefinicionTicket &d : tt.LineasCliente)
-            doc.linea(d.Texto, estiloDefinidoNormal(d));
+            doc.linea(d.Texto, EstiloDefinidoNormal(d));
 }
 
 void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool sinNumero, bool clienteImpreso)
@@ -92,7 +88,7 @@ void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, b
     if (!UsaLineasPreticket(app, sinNumero, esPreticket, clienteImpreso))
         return;
     for (const DefinicionTicket &d : tt.LineasPreticket)
-        doc.linea(d.Texto, estiloDefinidoNormal(d));
+        doc.linea(d.Texto, EstiloDefinidoNormal(d));
 }
 
 namespace {
@@ -161,21 +157,31 @@ void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, c
     }
 }
 
-// The VAT breakdown of each rate the lines carry, the surcharge where
-// charged, the discount and the total.
-void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const TotalesDocumento &tot)
+} // namespace
+
+void GruposIvaEstrecho(App &app, DocumentoEstilo &t, const TotalesDocumento &tot, int anchoEtiqueta)
 {
     const auto &pd = app.state<ParametrosDocumentos>();
     for (const GrupoTotales &g : tot.grupos) {
         if (g.base <= 0)
             continue;
-        t.linea(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(FormateaCentimos(g.base), 11));
-        t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), 29)
+        t.linea(AlineaDerecha(QStringLiteral("Base     "), anchoEtiqueta) + AlineaDerecha(FormateaCentimos(g.base), 11));
+        t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), anchoEtiqueta)
                 + AlineaDerecha(FormateaCentimos(g.cuota), 11));
         if (g.cuotaRecargo != 0)
-            t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "), 29)
+            t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "),
+                                  anchoEtiqueta)
                     + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
     }
+}
+
+namespace {
+
+// The VAT breakdown of each rate the lines carry, the surcharge where
+// charged, the discount and the total.
+void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const TotalesDocumento &tot)
+{
+    GruposIvaEstrecho(app, t, tot, 29);
     t.linea(AlineaDerecha(regla(10), 40));
     QString etiquetaTotal = QStringLiteral("Total    ");
     if (d.descuento != 0) {

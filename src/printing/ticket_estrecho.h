@@ -84,6 +84,15 @@ void LineasCabeceraEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar
 void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, bool hayCliente);
 void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool sinNumero, bool clienteImpreso);
 
+// The style of a configured line in the normal font (customer and
+// pre-ticket lines, the room charge's): enlarged is double width, else bold.
+EstiloImpreso EstiloDefinidoNormal(const DefinicionTicket &d);
+
+// The VAT breakdown of the narrow receipts: for every group of a positive
+// base its base, its VAT and, where charged, its surcharge, the labels
+// right-aligned in `anchoEtiqueta` columns and the amounts in 11.
+void GruposIvaEstrecho(App &app, DocumentoEstilo &t, const TotalesDocumento &tot, int anchoEtiqueta);
+
 // The narrow receipt of a document: 40 columns, header lines, order
 // number, customer block, title with the number and date, table and
 // waiter, the column heading "Cant   Articulo                     PVP",

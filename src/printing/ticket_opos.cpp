@@ -436,10 +436,8 @@ void ReciboOpos::pie()
         barras();
 
     // Texts of the place, the customer and the pre-ticket.
-    if (tt.HayLineasPieLugar)
-        for (const DefinicionTicket &def : tt.LineasPieLugar)
-            if (def.CodigoLugar.contains(o.lugar))
-                el(1, tamanoTextoOpos(def, 2), kOposCentrado, ConvierteAcentos(def.Texto));
+    for (const DefinicionTicket &def : LineasPieDelLugar(tt, o.lugar))
+        el(1, tamanoTextoOpos(def, 2), kOposCentrado, ConvierteAcentos(def.Texto));
     auto grupo = [&](const QList<DefinicionTicket> &textos, bool convertir) {
         for (const DefinicionTicket &def : textos) {
             const QString t = convertir ? ConvierteAcentos(def.Texto) : def.Texto;

@@ -507,18 +507,15 @@ void DocumentoPuerto::pie()
                 textoDefinidoPuerto(r, def);
             }
         }
-        if (tt.HayLineasPieLugar)
-            for (const DefinicionTicket &def : tt.LineasPieLugar) {
-                if (!def.CodigoLugar.contains(o.lugar))
-                    continue;
-                if (def.Expandido) {
-                    r.modo(33);
-                    r.linea(ConvierteAcentos(def.Texto));
-                    r.modo(0);
-                } else {
-                    textoDefinidoPuerto(r, def);
-                }
+        for (const DefinicionTicket &def : LineasPieDelLugar(tt, o.lugar)) {
+            if (def.Expandido) {
+                r.modo(33);
+                r.linea(ConvierteAcentos(def.Texto));
+                r.modo(0);
+            } else {
+                textoDefinidoPuerto(r, def);
             }
+        }
         if (hayCliente && tt.HayLineasCliente)
             for (const DefinicionTicket &def : tt.LineasCliente) {
                 if (def.Expandido)
@@ -594,43 +591,29 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
 bool imprimirticket(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &puerto)
 {
     const QString destino = puerto.isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : puerto;
-    try {
+    return AvisaFalloImpresion(app, [&] {
         if (o.abreCajon)
             AbreCajonDinero(app);
         const QString recibo = TextoReciboPuerto(app, d, o);
-        PuertoImpresora salida;
-        if (!salida.abre(app, destino))
-            throw std::runtime_error(salida.error().toStdString());
-        // The stored logo goes right after the first mode reset.
-        salida.escribe(recibo.left(3));
-        if (app.state<AjustesImpresion>().ImprimeLogo)
-            ImprimeLogoPuerto(app, salida, LetraClaseDocumento(d.clase));
-        salida.escribe(recibo.mid(3));
-        CortaPapelPuerto(app, salida);
-        if (!salida.cierra())
-            throw std::runtime_error(salida.error().toStdString());
-        return true;
-    } catch (const std::exception &e) {
-        const QString texto = TextoFalloImpresion(TextoError(e));
-        EscribeLog(app, texto);
-        Aviso(app, texto);
-        return false;
-    }
+        ImprimeEnPuerto(app, destino, [&](PuertoImpresora &salida) {
+            // The stored logo goes right after the first mode reset.
+            salida.escribe(recibo.left(3));
+            if (app.state<AjustesImpresion>().ImprimeLogo)
+                ImprimeLogoPuerto(app, salida, LetraClaseDocumento(d.clase));
+            salida.escribe(recibo.mid(3));
+        });
+    });
 }
 
 bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto)
 {
     std::optional<Documento> d;
     OpcionesTicketEstrecho o;
-    try {
-        d = documentoImpresoPuerto(app, preciosConIva);
-        o = OpcionesEnImpresion(app, esPreticket);
-    } catch (const std::exception &e) {
-        const QString texto = TextoFalloImpresion(TextoError(e));
-        EscribeLog(app, texto);
-        Aviso(app, texto);
+    if (!AvisaFalloImpresion(app, [&] {
+            d = documentoImpresoPuerto(app, preciosConIva);
+            o = OpcionesEnImpresion(app, esPreticket);
+        }))
         return false;
-    }
     return imprimirticket(app, *d, o, puerto);
 }
 

@@ -617,10 +617,8 @@ void TicketSpool::pie()
         if (barrasVale && conNumero)
             barras();
 
-        if (tt.HayLineasPieLugar)
-            for (const DefinicionTicket &def : tt.LineasPieLugar)
-                if (def.CodigoLugar.contains(o.lugar))
-                    w.fila(def);
+        for (const DefinicionTicket &def : LineasPieDelLugar(tt, o.lugar))
+            w.fila(def);
         if (HayCliente(codigoCliente) && tt.HayLineasCliente)
             for (const DefinicionTicket &def : tt.LineasCliente)
                 w.fila(def);

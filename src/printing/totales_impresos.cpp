@@ -479,19 +479,7 @@ double ImprimeTotalesTicket(App &app, SuperficiePagina &sup, const Documento &d,
     }
 
     // The footer lines, switched on by the ticket definition's lines 1 to 6.
-    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
-    for (int n = 1; n <= 6; ++n) {
-        if (defs[std::size_t(n - 1)].Texto.isEmpty())
-            continue;
-        const QString clave = QStringLiteral("PIE") + QString::number(n);
-        for (const CampoFormato &c : pie)
-            if (c.TipoDato == clave) {
-                ImprimeCampo(app, sup, c, c.Texto, filaMasBaja, false, true);
-                filaMasBaja += AvanceFilaTexto(sup);
-                break;
-            }
-    }
-    return filaMasBaja;
+    return ImprimeLineasPieDefinicion(app, sup, pie, filaMasBaja);
 }
 
 void ImprimeTotalesFacturaPdf(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool sinValorar)
