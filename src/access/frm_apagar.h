@@ -1,19 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
-class QTimer;
-
 namespace tpv {
-
-class App;
 
 // The shutdown screen, the last screen of a working day. The caller sets
 // NoCopia (and SalirTrasferencias for the transfer variant) and shows it

@@ -1,21 +1,12 @@
 #pragma once
 
 #include "state/apertura_sesion.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QString>
 
-class QFrame;
-class QLabel;
-class QTimer;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-class TouchEdit;
-} // namespace ui
 
 // The session-opening lock screen: a full-screen keypad that holds the till
 // until a credential is typed (or read by a card reader and accepted with

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "access/login_camarero.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QByteArray>
 #include <QString>
 #include <array>
-
-class QLabel;
-class QTimer;
 
 namespace tpv {
 

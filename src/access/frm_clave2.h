@@ -1,20 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <optional>
 
-class QFrame;
-class QLabel;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-class TouchEdit;
-} // namespace ui
 
 // The full-screen keypad for an operator's code. The caller sets
 // TextoMensaje (the prompt) and shows it modally; afterwards Resultado()

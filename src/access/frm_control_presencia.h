@@ -1,21 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <array>
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The staff attendance dialog: an operator identifies with a card or
 // wristband code (keypad or reader), the dialog proposes the next movement

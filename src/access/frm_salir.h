@@ -1,21 +1,14 @@
 #pragma once
 
 #include "state/estado_salida.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <optional>
 
-class QFrame;
-class QLabel;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The exit dialog every exit key opens: "Apagar equipo", "Bloquear",
 // "Salir a Windows" and "Cancelar". Both ways out need a credential that

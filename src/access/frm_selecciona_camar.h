@@ -1,16 +1,11 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QString>
 
-class QFrame;
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The operator grid with one accept key.
 // Activation (SoloActivos false): every operator by name with "Sí"/"No"

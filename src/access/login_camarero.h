@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/identificacion_operador.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -9,15 +10,9 @@
 
 #include <optional>
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-
 namespace tpv {
 
-class App;
 struct DatosOperador;
-namespace ui { class TouchButton; }
 
 // The operator identification by card, wristband or code: the operator
 // whose code or card code is typed in txtCodigo. Aceptar with a known

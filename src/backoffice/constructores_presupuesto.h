@@ -2,16 +2,13 @@
 
 #include "core/matriz_lineas.h"
 #include "core/totales_documento.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
 
-class QWidget;
-
 namespace tpv {
-
-class App;
 
 // The article a builder is run for from the budget editor.
 struct ArticuloPresupuesto {

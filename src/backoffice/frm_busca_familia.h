@@ -1,17 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
 #include <optional>
 #include <QString>
 
-class QLineEdit;
-class QListWidget;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The family picker of the back-office screens: the families of the
 // catalogue by description, narrowed by the typed text (code or any part

@@ -1,23 +1,15 @@
 #pragma once
 
 #include "backoffice/presupuestos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <optional>
 #include <QDialog>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QTableWidget;
-
 namespace tpv {
 
-class App;
 class FrmPresupuestos;
-namespace ui { class TouchButton; }
 
 // The budget search, the entry to budgets: the budgets of a day (with the
 // repeating ones of its weekday), of a seven-day window or all of them,

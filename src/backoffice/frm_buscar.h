@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backoffice/busqueda_articulos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QHash>
@@ -8,18 +9,9 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QTimer;
-class QLineEdit;
-class QTableWidget;
-
 namespace tpv {
 
-class App;
 struct ArticuloEnMemoria;
-namespace ui { class TouchButton; }
 
 // The article search: the operator types part of a code, description or
 // family, or a whole barcode, and picks one of the articles listed

@@ -1,24 +1,16 @@
 #pragma once
 
 #include "backoffice/reservas.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <array>
 
-class QCheckBox;
-class QDateEdit;
-class QLineEdit;
-class QRadioButton;
-class QTableWidget;
-class QTimer;
-
 namespace tpv {
 
-class App;
 class frmReserva;
-namespace ui { class TouchButton; }
 
 // The reservation search: the stored reservations of a day (or from it on),
 // by state and by a piece of the name or the start of the phone, in a

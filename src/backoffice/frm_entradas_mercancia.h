@@ -1,22 +1,13 @@
 #pragma once
 
 #include "backoffice/compras.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
 #include <QStringList>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The goods-receipt screen: the manager picks the supplier and the
 // warehouse, types the supplier's document number and the header fields

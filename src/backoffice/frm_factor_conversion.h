@@ -1,16 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <optional>
 
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The unit conversion factors as a picker: a touch on a row chooses it
 // (CodigoBuscado its code, DescripcionBuscada its description, DatoBuscado

@@ -1,22 +1,14 @@
 #pragma once
 
 #include "backoffice/compras.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The warehouse inventory: the operator picks the warehouse (and an
 // article or a family), the options, and "Inventario" lists the stock,

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "backoffice/ficha_articulo_edicion.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The article card: one article shown and corrected on the spot
 // (descriptions, six barcodes, ten prices, order, button colours and

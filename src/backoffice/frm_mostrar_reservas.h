@@ -1,13 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
-class QListWidget;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // One stored reservation as labelled lines. Opened by the table plan and the
 // reservation screen it offers "Sentar la reserva" when the start is at most

@@ -1,23 +1,13 @@
 #pragma once
 
 #include "backoffice/presupuestos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <array>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // Grid columns of the budget lines (MshEntrada).
 enum ColumnaLineaPresupuesto {

@@ -1,24 +1,14 @@
 #pragma once
 
 #include "backoffice/reservas.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QStringList>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QFormLayout;
-class QLabel;
-class QLineEdit;
-class QTableWidget;
-class QTimeEdit;
-class QTimer;
 
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The reservation book: the strip of service places (LugarServicio, headed
 // by "Sin Asignar"), the day grid of tables by time slot (MesasHorarios,

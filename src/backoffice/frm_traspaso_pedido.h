@@ -1,19 +1,14 @@
 #pragma once
 
 #include "core/documentos_venta.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
 
 #include <optional>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The budget lines picker "Traspso presupuesto -> albaranes": which lines
 // of a budget, and how much of each, go into the open sale. A touch (or

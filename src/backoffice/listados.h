@@ -7,17 +7,9 @@
 
 #include "core/celda_columna.h"
 #include "state/listado_visor.h"
-
-class QComboBox;
-class QLabel;
-class QListWidget;
+#include "ui/declaraciones_pantalla.h"
 
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // One fixed-width report line from three lists with "#" between the entries:
 // the cell texts, their alignments (0 left, 1 centred, 2 right; empty counts

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 
-class QWidget;
-
 namespace tpv {
-
-class App;
 
 // The confirmation text of reservations, built in a line buffer whose first
 // element stays empty (the paper starts with a blank line; the outbox

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
-class QLabel;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The frame the builder screens share: a heading, the builder's own area
 // and the buttons "Aceptar" (fpAceptar) and "Salir" (fpSalir). Accepting

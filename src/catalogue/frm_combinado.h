@@ -2,12 +2,10 @@
 
 #include "catalogue/dialogo_constructor.h"
 #include "state/catalogo_listas.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <array>
 #include <functional>
-
-class QFrame;
-class QLabel;
 
 namespace tpv {
 

@@ -2,10 +2,7 @@
 
 #include "catalogue/dialogo_constructor.h"
 #include "catalogue/tallas_colores.h"
-
-class QLabel;
-class QTableWidget;
-class QTimer;
+#include "ui/declaraciones_pantalla.h"
 
 namespace tpv {
 

@@ -1,23 +1,12 @@
 #pragma once
 
 #include "catalogue/composicion_menu.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <functional>
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The back office's set-menu composition: the menu articles in a list, the
 // dishes of the chosen one in a grid by course (a hidden dish struck

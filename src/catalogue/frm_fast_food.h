@@ -1,19 +1,13 @@
 #pragma once
 
 #include "catalogue/fast_food.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <array>
 
-class QLabel;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The fast-food builder: the options of a fast-food article taken off and
 // its extras added, for the whole article or for each half, with the

@@ -1,23 +1,16 @@
 #pragma once
 
 #include "catalogue/frm_muestra_menus.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <array>
 #include <memory>
 
-class QLabel;
-class QTableWidget;
-class QTimer;
-
 namespace tpv {
 
-class App;
 class EleccionMenu;
-namespace ui {
-class TouchButton;
-}
 
 // The set-menu choice screen: one column per course in the heading grid and
 // up to 12 dish buttons per page for the selected course. The caller sets

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
 #include <array>
 #include <optional>
 
-class QLabel;
-class QLineEdit;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The keypad on which the set-menu screen asks how many of the menus take a
 // dish, titled `titulo` and starting at `inicial` (empty for 0). Accepting a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/linea_ticket.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
@@ -8,17 +9,10 @@
 #include <array>
 #include <functional>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
 
-class App;
 class MatrizLineas;
 struct TipoPlato;
-namespace ui {
-class TouchButton;
-}
 
 // How the dishes review asks the sales subsystem for a course and for the
 // qualifiers of a dish. Each answers false when nothing was chosen.

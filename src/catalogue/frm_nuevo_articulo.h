@@ -1,15 +1,10 @@
 #pragma once
 
 #include "catalogue/dialogo_constructor.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <array>
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QListWidgetItem;
 
 namespace tpv {

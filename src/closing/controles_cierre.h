@@ -1,22 +1,14 @@
 #pragma once
 
 #include "core/totales_documento.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QFrame>
 #include <QStringList>
 
 #include <optional>
 
-class QListWidget;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // The controls the X and Z screens build alike: their figure grids and the
 // detail panel that opens over them.

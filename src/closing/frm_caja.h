@@ -1,22 +1,11 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QString>
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QTableWidget;
-class QTimer;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The till cash movement screen: money put into a till or taken out of it
 // outside a sale. The operator picks the direction, a movement type of that

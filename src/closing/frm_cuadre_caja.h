@@ -1,18 +1,11 @@
 #pragma once
 
 #include "closing/informe_x.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The counts by denomination the count screens leave: 15 records each,
 // notes from the largest, then coins (12 used with the sol). The till count

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
-class QFrame;
-class QLabel;
-class QProgressBar;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The closing menu "Operaciones de caja" that the sales screen's closing key
 // opens. "Entrada Salida" opens the till cash movement screen. The X and Z keys ask for a credential: a right or the operation

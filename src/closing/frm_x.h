@@ -4,20 +4,13 @@
 #include "closing/informe_x.h"
 #include "closing/pantalla_cierre.h"
 #include "closing/saldo_parcial.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QStringList>
 
-class QLabel;
-class QListWidget;
-class QTableWidget;
-
 namespace tpv {
 
-class App;
 class PanelDetalleCierre;
-namespace ui {
-class TouchButton;
-}
 
 // The X report screen: the running balance of one till's open period. The
 // caller sets Xciega (blind: the figures stay hidden and the operator states

@@ -4,20 +4,13 @@
 #include "closing/cierre_z_todas.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/pantalla_cierre.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QStringList>
 
-class QLabel;
-class QListWidget;
-class QTableWidget;
-
 namespace tpv {
 
-class App;
 class PanelDetalleCierre;
-namespace ui {
-class TouchButton;
-}
 
 // The Z closing screen: the till (or all tills), the Z number, test mode,
 // the balance of the open period, the counted cash and its split into the

@@ -3,20 +3,11 @@
 #include "closing/cierre_z_ciega.h"
 #include "closing/cierre_z_todas.h"
 #include "closing/pantalla_cierre.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QStringList>
 
-class QFrame;
-class QLabel;
-class QProgressBar;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The blind Z closing screen: the till (or all tills), the Z number, and
 // three amounts the operator enters without seeing what the till should

@@ -1,21 +1,13 @@
 #pragma once
 
 #include "closing/datos_caja.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QStringList>
 
-class QComboBox;
-class QFrame;
-class QLabel;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The skeleton the X, Z and blind Z screens share: a frameless modal dialog
 // on the closing background with its controls in a centred frame, the till

@@ -1,21 +1,11 @@
 #pragma once
 
 #include "customers/recarga_tarjeta.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <optional>
 
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QWidget;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // The card look-up shared by the card top-up screens.
 

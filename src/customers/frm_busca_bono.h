@@ -1,24 +1,14 @@
 #pragma once
 
 #include "customers/busca_bonos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <array>
 #include <optional>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // The voucher picker ("Busca Bono"): lists the live vouchers with their
 // holders, sorted by name; a typed text (on its own keyboard or the

@@ -1,24 +1,14 @@
 #pragma once
 
 #include "customers/bonos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <optional>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QTimer;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // The voucher code screen: a code typed, read or picked in the voucher
 // search ("Consulta") shows its voucher (article or family, uses left,

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
 #include <optional>
 
-class QLabel;
-class QLineEdit;
-class QTimer;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // Pays one order line of an open table with the loyalty points of a
 // customer card. Set before it is shown: the line (Mesa, CodigoInterno,

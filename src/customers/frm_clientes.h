@@ -1,28 +1,14 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
 
 #include <optional>
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
-class QTableWidget;
-class QTimer;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-class TouchEdit;
-}
-
 
 // The customer list screen: like the customer picker, but it loads every
 // customer when it opens and its search only moves the selection to the

@@ -1,19 +1,11 @@
 #pragma once
 
 #include "customers/consultas_clientes.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-class TouchEdit;
-}
 
 // What the customer picker answered.
 struct ResultadoClientes2 {

@@ -1,22 +1,14 @@
 #pragma once
 
 #include "core/totales_documento.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <functional>
 
-class QComboBox;
-class QLabel;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // What the collection of delivery notes needs from the layers above it.
 // While a member is empty that step is not available: the cash machine

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
 #include <array>
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // The privacy consent form: the document of the program folder (List1, its
 // path in Label1), made anew from the business data of Text1 to Text5

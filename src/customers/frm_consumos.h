@@ -1,21 +1,13 @@
 #pragma once
 
 #include "customers/consumos_cliente.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <optional>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // A customer's consumption history: the sales of the closed periods, newest
 // first, with the last sale's amount, the month's and the overall totals,

@@ -2,28 +2,16 @@
 
 #include "customers/cuentas_clientes.h"
 #include "customers/frm_cobro_debidos2.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QRadioButton;
 class QColor;
-class QTableWidget;
-class QTimer;
 
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // "Control de Pagos de Clientes": the customers (grid Clientes), the pending
 // delivery notes of the chosen one (grid MshAlbaran, dated between Label2

@@ -1,26 +1,14 @@
 #pragma once
 
 #include "customers/bonos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <array>
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QTimer;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // The fields the voucher and VIP voucher screens check before storing.
 struct CamposBono {

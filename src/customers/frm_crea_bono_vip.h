@@ -1,21 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
 #include <array>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // The VIP voucher screen: the customer's card gets a "Bono VIP" voucher of
 // BotellasVip units of the bottles' family (BOTELLAS_FAM). The card code,

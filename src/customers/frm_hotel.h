@@ -1,11 +1,7 @@
 #pragma once
 
 #include "customers/pantalla_hotel.h"
-
-class QComboBox;
-class QFrame;
-class QLabel;
-class QListWidget;
+#include "ui/declaraciones_pantalla.h"
 
 namespace tpv {
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "customers/pantalla_hotel.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <optional>
-
-class QComboBox;
-class QLabel;
-class QListWidget;
 
 namespace tpv {
 

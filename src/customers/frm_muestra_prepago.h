@@ -1,20 +1,13 @@
 #pragma once
 
 #include "customers/prepagos_factura.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <optional>
 
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // The prepaid invoice the picker answered.
 struct ResultadoMuestraPrepago {

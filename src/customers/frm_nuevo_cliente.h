@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/dialogo_constructor.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QMap>
 #include <QStringList>
@@ -8,18 +9,7 @@
 #include <array>
 #include <optional>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QWidget;
-
 namespace tpv {
-
-namespace ui {
-class TouchButton;
-}
 
 // The customer form and the program's one-line text prompt, by
 // ModoNuevoCliente (read when the screen is built; set back to 10, the plain

@@ -2,20 +2,13 @@
 
 #include "catalogue/dialogo_constructor.h"
 #include "customers/recarga_tarjeta.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QStringList>
 
 #include <optional>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace tpv {
-
-namespace ui {
-class TouchButton;
-}
 
 // The card top-up screen. Set before it is shown: RecargaConPuntos (the
 // customer's loyalty points are turned into balance) and PVP (the amount).

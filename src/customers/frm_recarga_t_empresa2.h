@@ -3,17 +3,11 @@
 #include "catalogue/dialogo_constructor.h"
 #include "core/totales_documento.h"
 #include "customers/recarga_tarjeta.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <optional>
 
-class QLabel;
-class QLineEdit;
-
 namespace tpv {
-
-namespace ui {
-class TouchButton;
-}
 
 // The company card top-up of a sold top-up line: the customer has paid the
 // line with the sale; the operator finds the card (typed, read or picked:

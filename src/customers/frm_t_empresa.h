@@ -1,19 +1,11 @@
 #pragma once
 
 #include "core/documento.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
-class QLabel;
-class QTimer;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // Payment from a company (prepaid) card: the card's money is its holder's
 // stored balance. The caller sets the inputs, calls RealizarTransaccion()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/cargo_hotel.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -8,16 +9,7 @@
 #include <functional>
 #include <optional>
 
-class QLabel;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-class TouchEdit;
-}
 
 // What the two room charge screens share: the amount to charge, the room
 // typed on a keypad, the outcome of the lookup, and the keys that hand the

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QString>
 
-class QWidget;
-
 namespace tpv {
-
-class App;
 
 // The menu buttons of the options screen that change a setting of the
 // till or of the open table. Each answers whether the options screen ends

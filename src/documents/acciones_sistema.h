@@ -1,10 +1,8 @@
 #pragma once
 
-class QWidget;
+#include "ui/declaraciones_pantalla.h"
 
 namespace tpv {
-
-class App;
 
 // The system buttons of the options screen: they act on the till and its
 // companion programs rather than on the sale, and never end the screen.

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "core/totales_documento.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QString>
 
-class QWidget;
-
 namespace tpv {
-
-class App;
 
 // Taking an issued document back. Money goes back first, through the
 // channel that took it (card terminal, cash machine); a refund the peer did
@@ -44,6 +41,5 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigo = {});
 // the card terminal, with the retry question; true when the terminal
 // confirmed it, or when there is nothing to give back by card.
 bool AnulaPagoTarjeta(App &app, const QString &documento, Centimos importe);
-
 
 } // namespace tpv

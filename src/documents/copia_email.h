@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QString>
 
-class QWidget;
-
 namespace tpv {
-
-class App;
 
 // The e-mail key of the copy chooser: the customer's address is proposed
 // ("Direccion email" on the on-screen keyboard), each typed address is

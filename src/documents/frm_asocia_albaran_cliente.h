@@ -1,15 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
 #include <optional>
 
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // What "Opciones con clientes" is asked for.
 enum class OpcionClientes {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/centimos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QString>
@@ -8,16 +9,7 @@
 #include <array>
 #include <optional>
 
-class QGroupBox;
-class QLabel;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-class TouchEdit;
-} // namespace ui
 
 // "Resultado sorteo o promoción": the amount a draw or promotion gives on
 // an earlier ticket or invoice, as a percentage of that document's amount

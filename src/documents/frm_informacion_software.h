@@ -4,20 +4,11 @@
 #include <QString>
 
 #include "documents/informacion_software.h"
-
-class QCheckBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
+#include "ui/declaraciones_pantalla.h"
 
 namespace tpv {
 
-class App;
 struct DatosCertificacion;
-namespace ui {
-class TouchButton;
-}
 
 // The software information screen: one line per item (the program's MD5
 // digest among them) and "Aceptar". Under certified invoicing (a row of

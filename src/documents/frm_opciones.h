@@ -5,16 +5,9 @@
 #include <QString>
 
 #include "documents/acciones_opciones.h"
-
-class QFrame;
-class QLabel;
+#include "ui/declaraciones_pantalla.h"
 
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // What the options screen was closed for; the caller runs it once the
 // screen is gone.

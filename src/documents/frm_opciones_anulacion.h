@@ -1,13 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // How much of a document is taken back: "Documento Completo" (1), "Lineas
 // individuales" (2) or "Salir" (3); the answer is also left in TextoMensaje.

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "documents/documentos_emitidos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The line picker of a partial refund: the document's lines with what is
 // still refundable of each; the operator marks lines (a marked line is

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
-class QCheckBox;
-class QLabel;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // "CAMBIO TARIFAS": switches the till between choosing the tariff by hand
 // (the sales screen's tariff button shown, MultiTarifa on) and the

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <optional>
 
-class QLabel;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The chooser of the kind of stored document an operation applies to:
 // ticket, invoice, delivery note or (for a copy) the last document closed

@@ -1,19 +1,11 @@
 #pragma once
 
 #include "documents/documentos_emitidos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
-class QCheckBox;
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // One stored document (header, payment, totals and lines), read only,
 // ending with "¿Es correcto el documento seleccionado?", answered in

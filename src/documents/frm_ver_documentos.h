@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/documentos_sin_cierre.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -10,17 +11,7 @@
 
 #include <vector>
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The rows of the documents browser over the lines read: row 0 holds the
 // column titles (the grid hides it), then each document's lines followed by

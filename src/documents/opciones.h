@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/documentos_venta.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QList>
 #include <QString>
 
-class QWidget;
-
 namespace tpv {
-
-class App;
 
 // What the options screen leaves for the sales screen.
 struct ResultadoOpciones {

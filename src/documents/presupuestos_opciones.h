@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/documentos_venta.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QList>
 #include <QString>
 
-class QWidget;
-
 namespace tpv {
-
-class App;
 
 // What the budget search handed back to the options screen.
 struct PresupuestosElegidos {

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "kitchen/siguientes_platos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The next-courses dialog of the line editor: the open table's lines
 // already in the kitchen with a quantity still to call. A row pressed is

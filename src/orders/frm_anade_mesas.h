@@ -1,16 +1,11 @@
 #pragma once
 
 #include "orders/plano_grafico_datos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // "Mesas Visibles": every table of the house with its place and whether the
 // plan shows it; the tables ticked are given back to the plan on

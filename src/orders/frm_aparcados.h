@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/aparcados.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
@@ -8,14 +9,7 @@
 
 #include <optional>
 
-class QLabel;
-class QTableWidget;
-class QTimer;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The parked-tickets window: the lines of the parked tickets (all tills, or
 // this till's with PARKING_SEPARA2_CAJA, or the current operator's with

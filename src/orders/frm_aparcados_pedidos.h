@@ -1,21 +1,13 @@
 #pragma once
 
 #include "orders/lista_pedidos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <functional>
 
-class QComboBox;
-class QLabel;
-class QRadioButton;
-class QTableWidget;
-class QTimer;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The order list: one grid row per parked order line (the 23 columns of
 // ColPedidos), the lines of an order together and banded in colour, with

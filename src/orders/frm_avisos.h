@@ -1,17 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QString>
 
-class QLabel;
 class QProcess;
-class QTableWidget;
-class QTimer;
 
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The alerts window of timed tables: lists the open tables past their end
 // time not yet warned, with the time used past the end, and sounds an alert

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/avisos_carta.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
@@ -8,14 +9,7 @@
 
 #include <optional>
 
-class QLabel;
-class QTableWidget;
-class QTimer;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The web-menu table notices: one row per table with notices (number,
 // name, place, operator, total, amount of the lines not yet confirmed,

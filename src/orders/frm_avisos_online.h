@@ -1,19 +1,13 @@
 #pragma once
 
 #include "orders/pedidos_online.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
 
-class QLabel;
-class QTableWidget;
-class QTimer;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The online orders inbox: one row per order of QuePedidosHayPendientes
 // (customer, delivery company, delivery type, payment method, amount, paid,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/cls_qr_code.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QImage>
@@ -8,14 +9,9 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-
 namespace tpv {
 
-class App;
 class CamaraWeb;
-namespace ui { class TouchButton; }
 
 // Shows the QR code of a text handed by the opener (PasaDatosCodificar,
 // titled MiTitulo) and encodes again the text typed in Text1. The picture

@@ -1,20 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <array>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The dialog that confirms the customer just chosen for an order and shows
 // its data (the sale's customer values; remarks and card balance from the

@@ -1,21 +1,13 @@
 #pragma once
 
 #include "orders/selector_mesa.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-class TouchEdit;
-} // namespace ui
 
 // The table chooser by number (PLANING_NUMERO): a list of the zones, or of
 // the service places when there is no zone, a keypad and the number the

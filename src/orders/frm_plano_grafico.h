@@ -3,22 +3,13 @@
 #include "orders/plano_grafico_datos.h"
 #include "orders/reservas_plano.h"
 #include "orders/selector_mesa.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QPixmap>
 
-class QCheckBox;
-class QDateEdit;
-class QLabel;
-class QListWidget;
-class QTableWidget;
-class QTimeEdit;
-class QTimer;
-
 namespace tpv {
-
-namespace ui { class TouchButton; }
 
 // The graphic table plan: the service places (or zones) on the right, and
 // on the left the tables of the chosen one drawn at their stored places,

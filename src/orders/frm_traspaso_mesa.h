@@ -1,16 +1,11 @@
 #pragma once
 
 #include "orders/traspaso_mesa.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // "Traspaso de mesas": the operator marks which lines of the origin table
 // move to the destination and how much of each. The caller sets Origen,

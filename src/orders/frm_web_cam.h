@@ -1,17 +1,15 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QImage>
 
 #include <memory>
 
-class QLabel;
-
 namespace tpv {
 
-class App;
 class CamaraWeb;
-namespace ui { class TouchButton; }
 
 // The webcam screen of the QR dialog: the camera's live picture in
 // Picture1; "Capturar" keeps the frame on screen as `Capturada` and closes

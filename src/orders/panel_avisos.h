@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 class QDialog;
-class QLabel;
-class QTableWidget;
 
 namespace tpv {
-
-namespace ui { class TouchButton; }
 
 // The layout the notice windows share: the title "AVISOS" over the grid of
 // notices `Traspaso`, and a side panel with the clock `Label2`, the keys

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "state/plano_grafico.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QIcon>
 
 class QAbstractItemView;
-class QTableWidget;
-class QTimer;
 
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // One cell of a grid of tables: its text, colour, mark and key (the table,
 // and what else a press needs), and the place that starts a new row.

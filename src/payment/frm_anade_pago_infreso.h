@@ -1,25 +1,13 @@
 #pragma once
 
 #include "core/totales_documento.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <array>
 
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // The debt instalment plan ("Añade Gasto o Ingreso"), opened from the debt
 // collection screen with "Fraccionar cobros" ticked. The inputs are the

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
 #include <functional>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The QR payments of the open period, newest first: document, table and
 // customer, operator, date and time, the document's amount, the payment,

@@ -1,20 +1,13 @@
 #pragma once
 
 #include "core/totales_documento.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <optional>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // A print modifier chosen: its text and the quantity typed for it.
 struct ModificadorElegido {

@@ -1,32 +1,20 @@
 #pragma once
 
 #include "core/documento.h"
-#include "customers/bonos.h"
 #include "core/totales_documento.h"
+#include "customers/bonos.h"
 #include "payment/frm_div_fac.h"
 #include "payment/frm_dos_cobros.h"
 #include "payment/sesion_cobro.h"
 #include "state/cargo_hotel.h"
 #include "state/linea_ticket.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <array>
 #include <optional>
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QTableWidget;
-class QTimer;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // One payment method of a settled payment and the amount it pays.
 struct PagoCobro {

@@ -1,20 +1,11 @@
 #pragma once
 
 #include "payment/cobro_debidos.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // The debt collection screen: collects, wholly or in part, what a sales
 // document sold on credit still owes (a negative amount refunds what is

@@ -2,23 +2,14 @@
 
 #include "core/totales_documento.h"
 #include "state/linea_ticket.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
 
 #include <optional>
 
-class QFrame;
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // The partial-payment line picker: lists the stored lines of the table
 // given and lets the operator choose, line by line, the quantity to pay

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QWidget>
 
-class QTimer;
 class QFileInfo;
 
 namespace tpv {
-
-class App;
 
 // The cash-machine payment monitor of the till that serves the machine: a
 // window never shown, used for its timer. Each turn books the stacker

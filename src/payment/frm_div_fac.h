@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/totales_documento.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
@@ -8,17 +9,7 @@
 
 #include <optional>
 
-class QFrame;
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // One share of a split bill: one document, paid by one payer.
 struct ParteDivision {

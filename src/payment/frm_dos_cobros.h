@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documento.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include "payment/sesion_dos_cobros.h"
 
@@ -9,19 +10,7 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // What the two-method screen settled: the two methods, what each pays, in
 // cents, and the company card's charges it chose.

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
-class QLabel;
-class QTimer;
-class QFrame;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The waiting screen of a sale paid through the cash machine. Set the
 // public texts, then show it modally: Timer1 starts the payment 50 ms after

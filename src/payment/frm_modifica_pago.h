@@ -1,23 +1,14 @@
 #pragma once
 
 #include "core/totales_documento.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDate>
 #include <QDialog>
 
 #include <optional>
 
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-
 namespace tpv {
-
-class App;
-
-namespace ui {
-class TouchButton;
-}
 
 // An instalment as the editor leaves it: the date chosen, the amount in
 // cents and the observation typed (empty: the one it had stays).

@@ -1,21 +1,14 @@
 #pragma once
 
 #include "core/totales_documento.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
 #include <optional>
 #include <QList>
 
-class QFrame;
-class QLabel;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The operator's menu of the automatic cash machine: the machine's own
 // menu, stacker and cassette moves and withdrawals, the mixed hopper, the

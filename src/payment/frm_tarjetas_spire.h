@@ -1,17 +1,11 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QStringList>
 
-class QLabel;
-class QPlainTextEdit;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The card terminal dialog: on showing it runs one exchange with the
 // gateway for the request list of EstadoTarjeta, shows its trace, leaves the

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace tpv {
-
-class App;
 
 // The cash machine's control program: its folders, its configuration file,
 // its start, relaunch and stop. Programs are started as argument lists and

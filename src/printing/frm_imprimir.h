@@ -1,20 +1,15 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
 
-class QFrame;
-class QLabel;
-
 namespace tpv {
 
-class App;
 class SuperficiePagina;
-namespace ui {
-class TouchButton;
-}
 
 // One page of the preview, drawn with the page-drawing routine of the
 // printed pages (DibujaPaginaListado).

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <optional>
 
-class QLabel;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-class TouchEdit;
-} // namespace ui
 
 // The password keypad. The caller sets TextoMensaje (the title) and shows it
 // modally; afterwards Respuesta() holds the entry accepted, or nothing when

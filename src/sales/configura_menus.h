@@ -1,10 +1,8 @@
 #pragma once
 
-class QWidget;
+#include "ui/declaraciones_pantalla.h"
 
 namespace tpv {
-
-class App;
 
 // The options key's "Configura Menús": the set-menu composition, its dishes
 // picked with the article search.

@@ -5,13 +5,11 @@
 #include <QWidget>
 
 #include "sales/pagos_zapper.h"
+#include "ui/declaraciones_pantalla.h"
 
 class QFileInfo;
-class QTimer;
 
 namespace tpv {
-
-class App;
 
 // The QR payment intake: a window never shown, used for its timer, that
 // takes in the result files the QR payment program drops into "Qr/Result"

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
 
 // Changes the course of a dish of a set menu. In: TextoMensaje the dish's
 // text, ModoDialogo its course code. MsAnulacion offers the no-course entry

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QString>
 #include <QWidget>
 
 class QFileInfo;
-class QTimer;
 
 namespace tpv {
-
-class App;
 
 // The card-terminal result monitor: a window never shown, used for its
 // timers. Every 5 seconds it looks into the card result folder

@@ -2,20 +2,13 @@
 
 #include "catalogue/dialogo_constructor.h"
 #include "core/ajustes_maquina.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QString>
 
 #include <optional>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-
 namespace tpv {
-
-namespace ui {
-class TouchButton;
-}
 
 // The discount per litre the fuel dialog offers, as number text (always
 // stored negative), and whether it opens with the discount applied.

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QPoint>
 #include <QStringList>
 
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // What the modifiers dialog leaves when it closes.
 struct ResultadoModificaciones {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/grupos_modificadores.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,16 +11,7 @@
 #include <functional>
 #include <optional>
 
-class QFrame;
-class QLabel;
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // What the qualifiers picker leaves when it closes.
 struct ResultadoModificadores2 {

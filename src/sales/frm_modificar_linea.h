@@ -1,18 +1,15 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPoint>
 #include <array>
 
-class QLabel;
-class QTimer;
-
 namespace tpv {
 
-class App;
 struct EstadoFrmModificarLinea;
-namespace ui { class TouchButton; }
 
 // "Modificaciones en la linea": the modal dialog through which one line of
 // the open table is changed. Its public members are

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QString>
 
-class QTableWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The course picker: one row per course type, its name on the course's
 // colour. A row pressed makes that course current (GrupoPlatoActual,

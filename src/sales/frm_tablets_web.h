@@ -1,19 +1,12 @@
 #pragma once
 
 #include "orders/qr_carta.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QStringList>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
-
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The control screen of the web menu and the ordering tablets: the kitchen
 // printer profile, the web-menu restarts, the Wi-Fi data and the two local

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
-class QFrame;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The drawer key's dialog on a till served by an automatic cash machine:
 // "Dar cambio con cajón automático" asks the machine for change (not

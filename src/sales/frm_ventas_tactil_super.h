@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QWidget>
 #include <QPoint>
 #include <array>
@@ -7,24 +9,17 @@
 #include <memory>
 
 class QGraphicsView;
-class QLabel;
-class QLineEdit;
-class QTableWidget;
-class QTimer;
 
 namespace tpv {
 
 enum class FinCierre : int;
 enum class AtajoOpciones : int;
 
-
-class App;
 class PanelArticulos;
 class PanelFamilias;
 class FrmModificarLinea;
 class FrmPlaning;
 namespace platform { class ClsTimer; }
-namespace ui { class TouchButton; }
 
 // The touch sales screen, hub of the till. Its controls are laid out on the
 // central frame FrameCentrado at a design size of kAnchoDiseno x kAltoDiseno

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sales/catalogo_panel.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QColor>
 #include <QFrame>
@@ -9,14 +10,11 @@
 
 namespace tpv {
 
-class App;
-
 // A colour stored as the decimal text of a colour number (red in the low
 // byte, green in the next, blue in the third). Throws ErrorPrograma 13 for a
 // text that is not a number.
 QColor ColorDesdeNumero(const QString &numero);
 QColor ColorDesdeNumero(qint64 numero);
-namespace ui { class TouchButton; }
 
 // The article panel of the sales screen: 30 touch buttons in 6 rows of 5
 // (index = row x 5 + column) with a text strip and a price box each, and the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QFrame>
 #include <functional>
 #include <QLabel>
@@ -9,9 +11,7 @@
 
 namespace tpv {
 
-class App;
 class PanelArticulos;
-namespace ui { class TouchButton; }
 
 // One family button cell.
 struct FamiliaBoton {

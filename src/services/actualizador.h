@@ -1,18 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
-class QLabel;
-class QTimer;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The updater companion program "palvo.actualizador" in the folder
 // "actualizador" of the program folder. The till hands it two kinds of

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
-class QFrame;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // The remote-assistance screen (caption "Asistencia remota"), shown
 // modally by the support keys of the start screen, the login dialogs and

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "core/ajustes_maquina.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
-class QLabel;
-class QListWidget;
-class QPlainTextEdit;
-
 namespace tpv {
-
-class App;
 
 // The e-mail outbox: reports are handed to the mailing companion program as
 // text files dropped into the outbox folder (CarpetaEmail), and, with

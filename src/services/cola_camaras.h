@@ -1,16 +1,11 @@
 #pragma once
 
 #include "core/lifo_stack.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
-class QTimer;
-
 namespace tpv {
-
-class App;
 
 // The camera request queue, a form that is never shown: a writer puts a
 // text in Text1 and calls FIFOIn_Click; once a second the timer hands the

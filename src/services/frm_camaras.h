@@ -1,21 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
 #include <array>
 
-class QCheckBox;
-class QDateEdit;
-class QFrame;
-class QLabel;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-class TouchEdit;
-}
 
 // "Visualizar camaras": asks the CCTV system for the live picture of a
 // camera or for a recording of it from a date and time. Nothing is

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
-class QTimer;
-
 namespace tpv {
-
-class App;
 
 // The log-off window: an empty window that, about a second after it shows,
 // closes the main, local-settings and hotel database connections that are

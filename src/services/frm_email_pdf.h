@@ -1,13 +1,11 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QString>
 #include <QWidget>
 
-class QTimer;
-
 namespace tpv {
-
-class App;
 
 // The hand-over of e-mailed PDFs: the till's PDF printer leaves a document
 // in "pdfemail" (CarpetaPdfEmail) and the screen that asked for the mail

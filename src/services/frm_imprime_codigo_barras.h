@@ -1,18 +1,15 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QImage>
 
 #include <functional>
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace tpv {
-
-class App;
 
 // The EAN check digit (modulo 10) of a 7- or 12-digit text; 0 for any other
 // length. A character that is not a digit counts 0.

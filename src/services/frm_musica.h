@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/lista_musica.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 
@@ -8,20 +9,11 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QListWidget;
 class QSlider;
-class QTimer;
 
 namespace tpv {
 
-class App;
 class ReproductorMedios;
-namespace ui {
-class TouchButton;
-}
 
 // The background-music screen: the operator browses folders for music
 // files, builds the playlist (files added with the artist and title of

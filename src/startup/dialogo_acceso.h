@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -7,18 +9,9 @@
 #include <functional>
 #include <optional>
 
-class QFrame;
-class QLabel;
-class QTimer;
-
 namespace tpv {
 
-class App;
 class FrmInicio;
-namespace ui {
-class TouchButton;
-class TouchEdit;
-}
 
 // The rank of the person who logged in through the login dialog.
 // Reached through app.state<RangoAcceso>().

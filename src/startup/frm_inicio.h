@@ -1,21 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 
-class QFrame;
-class QLabel;
-class QProgressBar;
-class QTimer;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-class TouchEdit;
-}
 
 // The start form frmInicio, the program's first window. Its one-shot Timer2
 // runs the start-up sequence (SecuenciaArranque) once, as soon as the form

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QObject>
 #include <QString>
 
-class QTimer;
 class QToolButton;
-class QWidget;
 
 namespace tpv::ui {
 

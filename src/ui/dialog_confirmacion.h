@@ -1,18 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 
 #include <optional>
 
-class QLabel;
-class QTimer;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 // "Confirmación": a yes/no question (TextoMensaje) that answers yes by
 // itself once NumeroSegundos seconds have passed, counting down on screen.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/operador_elegido.h"
+#include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,9 +11,6 @@
 #include <optional>
 
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // The picker of several operators for one order: the delivery operators
 // (reparto set), fifteen to a page, each a key with the operator's photo

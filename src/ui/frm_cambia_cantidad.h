@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QRect>
@@ -8,16 +10,9 @@
 #include <array>
 #include <optional>
 
-class QLabel;
-
 namespace tpv {
 
-class App;
 class FrmCambiaCantidad;
-namespace ui {
-class TouchButton;
-class TouchEdit;
-} // namespace ui
 
 // The numeric keypad's members that outlive one showing.
 // Reached through app.state<EstadoFrmCambiaCantidad>().

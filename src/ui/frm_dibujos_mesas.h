@@ -1,13 +1,11 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QPixmap>
 #include <QString>
 
-class QWidget;
-
 namespace tpv::ui {
-
-class TouchButton;
 
 // The picture store of the screens: the image lists the buttons take their
 // pictures from, by list and index (from 1). The pictures are drawn here;

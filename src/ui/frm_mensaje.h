@@ -1,19 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
 
-class QLabel;
-class QTimer;
-class QWidget;
-
 namespace tpv {
-
-class App;
-namespace ui {
-class TouchButton;
-}
 
 class FrmMensaje;
 

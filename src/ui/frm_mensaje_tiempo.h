@@ -1,14 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDialog>
 #include <QPointer>
 
-class QLabel;
-class QTimer;
-
 namespace tpv {
 
-class App;
 class FrmMensajeTiempo;
 
 // The timed notice on screen, if any.

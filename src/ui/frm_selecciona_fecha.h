@@ -1,19 +1,16 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QDateTime>
 #include <QDialog>
 #include <QTime>
 
 #include <optional>
 
-class QDateEdit;
-class QLabel;
 class QSpinBox;
 
 namespace tpv {
-
-class App;
-namespace ui { class TouchButton; }
 
 // Picks a date by day, month and year, starting at the till's today.
 // Aceptar closes with the date as Resultado() only when it is a real date

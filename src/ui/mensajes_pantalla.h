@@ -1,13 +1,11 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QMessageBox>
 #include <QString>
 
-class QWidget;
-
 namespace tpv {
-
-class App;
 
 // Puts the real message screens (FrmMensaje, FrmMensajeTiempo) behind the
 // core message API of this application object.

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class QAbstractButton;
 class QBoxLayout;
-class QTableWidget;
-class QWidget;
 
 namespace tpv::ui {
 

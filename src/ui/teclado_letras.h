@@ -1,15 +1,13 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
 
-class QGridLayout;
-
 namespace tpv::ui {
-
-class TouchButton;
 
 // The letter keys of the on-screen keyboards, "QWERTYUIOP", "ASDFGHJKLÑ" and
 // "ZXCVBNM", laid in three rows of `rejilla` from row `primeraFila`. `crea`

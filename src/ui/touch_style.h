@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/declaraciones_pantalla.h"
+
 #include <QColor>
 #include <QFont>
 
-class QLabel;
 class QRect;
 class QString;
-class QWidget;
 
 namespace tpv::ui {
 
