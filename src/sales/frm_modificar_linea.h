@@ -14,6 +14,12 @@ class App;
 struct EstadoFrmModificarLinea;
 namespace ui { class TouchButton; }
 
+// What the line editor answers for one showing.
+struct ResultadoModificarLinea {
+    // The modifiers key was pressed: the line's qualifiers are to be opened.
+    bool Calificadores = false;
+};
+
 // "Modificaciones en la linea": the modal dialog through which one line of
 // the open table is changed. Its public members are
 // app.state<EstadoFrmModificarLinea>() (the opener sets them, the actions
@@ -32,6 +38,9 @@ public:
     explicit FrmModificarLinea(App &app, QWidget *parent = nullptr);
 
     EstadoFrmModificarLinea &datos();
+
+    // Read after the dialog has closed; every showing starts it afresh.
+    const ResultadoModificarLinea &Resultado() const { return m_resultado; }
 
     // Where the dialog opens (top-left, global), beside the sales screen's
     // modify-line key; a null point leaves the dialog centred.
@@ -86,6 +95,7 @@ private:
     void AvisoCambioLinea();
 
     App &m_app;
+    ResultadoModificarLinea m_resultado;
 };
 
 } // namespace tpv
