@@ -16,10 +16,11 @@ struct DatosOperador;
 
 // The operator identification by card, wristband or code: the operator
 // whose code or card code is typed in txtCodigo. Aceptar with a known
-// operator who is clocked in leaves its code in ValorDevuelto and its name
-// and photo in the ...Identificado values; one not clocked in is refused
-// with "Operador no activo" (the operators are read again), an unknown code
-// with "Código de Operador incorrecto"; these leave ValorDevuelto as it was.
+// operator who is clocked in makes its code the screen's Resultado() and
+// leaves its name and photo in the ...Identificado values; one not clocked
+// in is refused with "Operador no activo" (the operators are read again),
+// an unknown code with "Código de Operador incorrecto"; these leave
+// Resultado() as it was.
 class FrmLoginCamarero : public QDialog
 {
     Q_OBJECT

@@ -1,7 +1,6 @@
 #include "catalogue/dialogo_constructor.h"
 
 #include "core/app.h"
-#include "core/mensajes.h"
 #include "ui/touch_button.h"
 
 #include <QHBoxLayout>
@@ -46,18 +45,6 @@ void DialogoConstructor::showEvent(QShowEvent *event)
         setFixedSize(tamano);
     }
     QDialog::showEvent(event);
-}
-
-void DialogoConstructor::accept()
-{
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
-    QDialog::accept();
-}
-
-void DialogoConstructor::reject()
-{
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
-    QDialog::reject();
 }
 
 } // namespace tpv

@@ -7,8 +7,8 @@
 namespace tpv {
 
 // The frame the builder screens share: a heading, the builder's own area
-// and the buttons "Aceptar" (fpAceptar) and "Salir" (fpSalir). Accepting
-// leaves DialogoCancelado false, leaving it true.
+// and the buttons "Aceptar" (fpAceptar, accepts) and "Salir" (fpSalir,
+// rejects): the caller reads the answer from the screen's result.
 class DialogoConstructor : public QDialog
 {
     Q_OBJECT
@@ -20,9 +20,6 @@ public:
     QWidget *Area;  // the builder's controls
     ui::TouchButton *fpAceptar;
     ui::TouchButton *fpSalir;
-
-    void accept() override;
-    void reject() override;
 
 protected:
     // Shown the first time, the screen takes the size its controls ask for,

@@ -4,7 +4,6 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
-#include "core/mensajes.h"
 #include "platform/vb_format.h"
 #include "ui/touch_button.h"
 
@@ -143,7 +142,6 @@ void FrmCombinadoTienda::pulsaCelda(int fila, int columna)
     CeldaTallaColor &c = MatrizTallaColor[fila][columna];
     if (!c.ExisteVariante)
         return;
-    m_app.state<EstadoDialogos>().DialogoCancelado = false;
     c.UnidadesVariante += 1;
     UnidadesElegidas += 1;
     Label1->setText(titulo() + u' ' + c.DescripcionColumna + u' ' + c.DescripcionFila);

@@ -14,7 +14,7 @@ namespace tpv {
 // a variant counts one unit; when the units reach the quantity the picker
 // closes and hands one variant code per unit back in ComponentesElegidos
 // (entries 1 on, row by row and column by column). "Borrar" clears the
-// units; "Salir" leaves DialogoCancelado true. Without members in either
+// units; "Salir" rejects it. Without members in either
 // group it says "Falta definicion de tallas colores" and closes cancelled.
 class FrmCombinadoTienda : public DialogoConstructor
 {

@@ -26,9 +26,9 @@ namespace tpv {
 //
 // "Grabar" checks the code, description, family and numbers ("Falta ...",
 // "... no es correcto", the form stays), stores everything in one step,
-// reloads the articles and closes with DialogoCancelado false; a failed
-// store says "Error al grabar nuevo articulo ." and the cause and keeps
-// the form. "Salir" stores nothing and leaves DialogoCancelado true.
+// reloads the articles and closes accepted; a failed store says "Error al
+// grabar nuevo articulo ." and the cause and keeps the form. "Salir"
+// stores nothing and closes rejected.
 class FrmNuevoArticulo : public DialogoConstructor
 {
     Q_OBJECT

@@ -13,8 +13,6 @@ struct EstadoDialogos {
     QString TextoMensaje;
     short TipoMensaje = 2;        // 1 notice, 2 question, 3 article choice
     bool RespuestaDialogo = false;
-    QString ValorDevuelto;
-    bool DialogoCancelado = false;
     QString ModoDialogo;
     QString PrecioDevuelto;
     QString HoraPreparacion;      // "HH:MM" asked by PideHoraPreparacion, or ""

@@ -3,7 +3,6 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/errores.h"
-#include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "platform/db_error.h"
@@ -106,7 +105,6 @@ void PideCodigoPostalDocumentos(App &app, const QStringList &documentos)
     const auto r = FrmCambiaCantidad2::pide(app, nullptr, QStringLiteral("Codigo Postal"), QString(),
                                             QStringLiteral("NONEGATIVOS"));
     const QString cp = r.Cancelado ? QString() : r.Valor.trimmed();
-    app.state<EstadoDialogos>().ValorDevuelto.clear();
     if (cp.isEmpty())
         return;
     for (const QString &documento : documentos) {

@@ -172,10 +172,7 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
     connect(Command2, &QAbstractButton::clicked, this, &FrmCreaBono::BuscaArticulo);
     connect(Command3, &QAbstractButton::clicked, this, &FrmCreaBono::BuscaCliente);
     connect(Command1, &QAbstractButton::clicked, this, &FrmCreaBono::Grabar);
-    connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
-        reject();
-    });
+    connect(cmdSalir, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void FrmCreaBono::showEvent(QShowEvent *event)
@@ -542,8 +539,6 @@ bool FrmCreaBono::ValidaDatosBono()
 
 void FrmCreaBono::Grabar()
 {
-    auto &dl = m_app.state<EstadoDialogos>();
-    dl.DialogoCancelado = true;
     if (TxtCodigo[0]->text().trimmed().isEmpty())
         TxtCodigo[0]->setText(fmt::formatDateTime(m_app.clock().now(), QStringLiteral("ddmmyyhhnnss")));
     const QString codigo = TxtCodigo[0]->text().trimmed();
@@ -581,6 +576,7 @@ void FrmCreaBono::Grabar()
             return;
         }
     } catch (const std::exception &e) {
+        auto &dl = m_app.state<EstadoDialogos>();
         dl.TipoMensaje = 1;
         dl.TextoMensaje = QStringLiteral("Error al crear el bono") + u'\r' + TextoError(e);
         MuestraMensaje(m_app);

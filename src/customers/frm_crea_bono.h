@@ -36,7 +36,7 @@ CampoBono CompruebaCamposBono(App &app, const CamposBono &campos);
 // with the operator's consent carrying an active one's remaining units over
 // or annulling it; the retirement and the new voucher are one transaction,
 // refused when the stored voucher was used meanwhile. The receipt of the
-// new voucher is printed after it is stored. DialogoCancelado is left true.
+// new voucher is printed after it is stored.
 class FrmCreaBono : public QDialog
 {
     Q_OBJECT

@@ -24,7 +24,7 @@ namespace tpv {
 //   CondicionBusqueda() ("NOMBRE", ...) and the text in Resultado();
 // - any other mode: TextoMensaje is the question; accepting hands the typed
 //   text back in Resultado().
-// Leaving sets DialogoCancelado and changes nothing else. Touching a line of
+// Leaving rejects the screen and changes nothing else. Touching a line of
 // the live search list (typing three characters in the tax id, name or
 // phone box) makes that customer the customer of the sale and closes. In
 // modes 0 and 2 Resultado() is the internal code of the customer stored or

@@ -48,7 +48,6 @@ QString PideDireccionesEmail(App &app, QWidget *parent)
         }
     } while (Pregunta(app, QStringLiteral("¿Enviar email a mas direcciónes?")));
     d.TextoMensaje = pregunta;
-    d.DialogoCancelado = false;
     // Every address must look like one: a faulty one would send the copy nowhere.
     if (aceptadas.isEmpty() || !todasValidas) {
         AvisoTemporal(app, QStringLiteral("Direcciones de email no validas"));

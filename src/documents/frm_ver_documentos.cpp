@@ -691,17 +691,16 @@ void FrmVerDocumentos::CambiaCliente()
     // The picker chooses the sale's customer; the sale keeps its own.
     const EstadoVenta ventaAntes = m_app.state<EstadoVenta>();
     const EstadoClienteVenta clienteAntes = m_app.state<EstadoClienteVenta>();
-    auto &d = m_app.state<EstadoDialogos>();
-    d.DialogoCancelado = true;
     QString cliente;
     QString nombre;
+    bool elegido = false;
     {
         FrmClientes2 picker(m_app, this);
         m_app.dialogs().show(picker);
+        elegido = picker.Resultado().Elegido;
         cliente = m_app.state<EstadoVenta>().ClienteActual;
         nombre = m_app.state<EstadoClienteVenta>().NombreClienteVenta;
     }
-    const bool elegido = !d.DialogoCancelado;
     m_app.state<EstadoVenta>() = ventaAntes;
     m_app.state<EstadoClienteVenta>() = clienteAntes;
     if (!elegido)

@@ -156,8 +156,6 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
     if (app.state<EstadoPedidoCliente>().ImprimirAlbaranPedido)
         paso([&] { ReservaAlbaranPedido(app, mesa, caja.SerieTerminal); });
     paso([&] { PonClienteMesa(app, venta.ClienteActual, venta.DescuentoActual, mesa); });
-    if (d.ModoDialogo == u"TRAERDATOS" && !d.ValorDevuelto.isEmpty() && pasos.TraeLineasMarcadas)
-        paso(pasos.TraeLineasMarcadas);
     auto &pedido = app.state<EstadoPedidoCliente>();
     pedido.SoloRepartidores = true;
     if (pasos.CmdOperador_click)

@@ -57,7 +57,6 @@ struct PasosPedidoCliente {
     std::function<void()> CmdCocina_Click;                // the kitchen key
     std::function<void(const QString &mesa)> cambiomesa;  // makes the table current
     std::function<void()> CmdOperador_click;              // the operator key
-    std::function<void()> TraeLineasMarcadas;             // a stored document's marked lines
 };
 
 // Takes a customer order on the orders table: the customer is chosen

@@ -227,7 +227,6 @@ bool IngresaDineroCuadre(App &app, Centimos necesario)
         return true;
     }
     c.ClaveComandoCajon = ClaveCortaCajon(app);
-    app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("0");
     const Centimos sobrante = metido - necesario;
     if (DispensaImporteCajon(app, c.ClaveComandoCajon, QString::number(sobrante)) == -1) {
         Aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));

@@ -603,7 +603,6 @@ void Busqueda::fastFood(const Fila &articulo)
     // the shared values.
     d.TextoMensaje = builder.CantidadAplicar.isEmpty() ? QStringLiteral("1") : builder.CantidadAplicar;
     d.ModoDialogo = articulo.Descripcion;
-    d.ValorDevuelto = codigo;
     builder.CodigoArticuloEscandallar = codigo;
     bool cancelado = false;
     paso([&] {

@@ -116,8 +116,7 @@ bool creaArticulo(App &app, const QString &codigo)
     f.CodigoArticuloNuevo = codigo == QLatin1String(kCodigoArticuloNuevo) ? QString() : codigo;
     f.FamiliaActual = p.FamiliaActual;
     RefrescaPantallaVentas(app);
-    app.dialogs().show(f);
-    return !app.state<EstadoDialogos>().DialogoCancelado;
+    return app.dialogs().show(f) == QDialog::Accepted;
 }
 
 void codigoNoEncontrado(App &app, int profundidad)

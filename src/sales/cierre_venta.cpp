@@ -2046,7 +2046,6 @@ void pagoUnico(App &app, const QString &codigo, const QString &descripcion)
     cobro.HayPropina = false;
     cobro.ImportePropina = 0;
     cobro.DescripcionFormaPagoDocumento = descripcion;
-    app.state<EstadoDialogos>().DialogoCancelado = false;
     doc.ImporteDocumento = cobro.TotalACobrar;
     doc.FormaPagoDocumento = codigo;
     doc.FormaPago1Documento = codigo;

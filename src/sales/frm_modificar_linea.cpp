@@ -151,6 +151,7 @@ void FrmModificarLinea::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    m_resultado = ResultadoModificarLinea{};
     if (!PosicionApertura.isNull())
         move(PosicionApertura);
     Timer1->setInterval(250);
@@ -360,7 +361,7 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
                 if (d.ModificadoAlgo)
                     AvisoCambioLinea();
             }
-            m_app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("CALIFICADORES");
+            m_resultado.Calificadores = true;
             break;
         case 5:
             if (tienda) {

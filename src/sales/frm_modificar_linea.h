@@ -11,6 +11,12 @@ namespace tpv {
 
 struct EstadoFrmModificarLinea;
 
+// What the line editor answers for one showing.
+struct ResultadoModificarLinea {
+    // The modifiers key was pressed: the line's qualifiers are to be opened.
+    bool Calificadores = false;
+};
+
 // "Modificaciones en la linea": the modal dialog through which one line of
 // the open table is changed. Its public members are
 // app.state<EstadoFrmModificarLinea>() (the opener sets them, the actions
@@ -29,6 +35,9 @@ public:
     explicit FrmModificarLinea(App &app, QWidget *parent = nullptr);
 
     EstadoFrmModificarLinea &datos();
+
+    // Read after the dialog has closed; every showing starts it afresh.
+    const ResultadoModificarLinea &Resultado() const { return m_resultado; }
 
     // Where the dialog opens (top-left, global), beside the sales screen's
     // modify-line key; a null point leaves the dialog centred.
@@ -83,6 +92,7 @@ private:
     void AvisoCambioLinea();
 
     App &m_app;
+    ResultadoModificarLinea m_resultado;
 };
 
 } // namespace tpv

@@ -902,7 +902,6 @@ void FrmVentasTactilSuper::primeraMesa()
     auto &pantallaLocal = m_app.state<AjustesPantallaVentas>();
     auto &venta = m_app.state<EstadoVenta>();
     auto &pantalla = m_app.state<EstadoPantallaVentas>();
-    auto &dialogos = m_app.state<EstadoDialogos>();
 
     if (pg.EsTienda) {
         LblZona->hide();
@@ -938,7 +937,6 @@ void FrmVentasTactilSuper::primeraMesa()
         abreMesa(ajCaja.MesaDefecto, true);
     } else {
         abreMesa(pantalla.MesaCambio, true);
-        dialogos.DialogoCancelado = false;
     }
     TmrTarifa->start();
 }

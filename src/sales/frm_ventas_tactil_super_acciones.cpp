@@ -161,8 +161,6 @@ void InstalaCompletaArticulosBuscados(App &app)
         if (tarifa >= 1 && tarifa <= 10)
             builder.PvpBasico = pvpBasico;
         builder.CodigoArticuloEscandallar = codigo;
-        auto &d = app.state<EstadoDialogos>();
-        d.ValorDevuelto = codigo;
         app.dialogs().show(builder);
         return builder.Resultado();
     };

@@ -118,7 +118,6 @@ void FrmVentasTactilSuper::devuelveAparcado()
 {
     auto &app = m_app;
     auto &venta = app.state<EstadoVenta>();
-    auto &d = app.state<EstadoDialogos>();
     unsetCursor();
     std::optional<int> elegido;
     {
@@ -138,7 +137,6 @@ void FrmVentasTactilSuper::devuelveAparcado()
             Label2->setText(venta.NombreOperadorActual);
         }
     }
-    d.ValorDevuelto.clear();
     recargaTrasParking();
 }
 

@@ -23,7 +23,6 @@
 #include "payment/pago_cajon.h"
 #include "sales/cierre_venta.h"
 #include "sales/estado_paneles.h"
-#include "sales/recupera_lineas.h"
 #include "ui/frm_camarero_grafico_multi.h"
 #include "services/conector_pedidos_online.h"
 #include "state/ajustes_impresion.h"
@@ -77,10 +76,6 @@ void FrmVentasTactilSuper::FpPedidos_Click()
     pasos.CmdCocina_Click = [this] { CmdCocina->click(); };
     pasos.cambiomesa = [&app](const QString &mesa) { cambiomesa(app, mesa); };
     pasos.CmdOperador_click = [&app] { CmdOperador_click(app); };
-    pasos.TraeLineasMarcadas = [this, &app] {
-        TraeLineasMarcadas(app, app.state<EstadoDialogos>().ValorDevuelto.trimmed());
-        Cargagrid();
-    };
     TomaPedidoCliente(app, pasos);
     Cargagrid();
     RefrescaControles();

@@ -122,7 +122,6 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
                 cambio.MesaAlterna = !cambio.MesaAlterna;
                 pantalla.MesaCambio = cambio.MesaAlterna ? QStringLiteral("1") : QStringLiteral("0");
             }
-            d.DialogoCancelado = reabre;
             if (!reabre) {
                 auto &identificacion = app.state<EstadoIdentificacionOperador>();
                 if (pg.Salvapantallas < 30 && identificacion.TicksInactividad > 4) {
@@ -131,7 +130,6 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
                 }
                 cambiomesa(app, pantalla.MesaCambio);
                 PonerFocoCodigo(app);
-                d.DialogoCancelado = false;
                 auto &secuencia = app.state<SecuenciaTeclado>().SecuenciaTeclas;
                 if (secuencia == QLatin1String("salida por patas")) {
                     secuencia.clear();

@@ -330,7 +330,6 @@ void FrmVentasTactilSuper::CmdCierre_Click()
         MuestraBotonTotal(m_app, false);
         RefrescaControles();
         MuestraMenuCierres(m_app, this);
-        m_app.state<EstadoDialogos>().DialogoCancelado = true;
         PonerFocoCodigo(m_app);
         CalculaestadoSesionSalir(m_app);
         RefrescaControles();
@@ -409,7 +408,6 @@ void FrmVentasTactilSuper::ApagaFinDeDia()
 {
     IntentaPaso(m_app, QStringLiteral("ApagaFinDeDia "), [&] {
         EnvioAutococinaPantalla(m_app, *this);
-        m_app.state<EstadoDialogos>().DialogoCancelado = false;
         m_app.state<EstadoSalida>().TipoSalida = QStringLiteral("APAGAR");
         PasosApagado();
     });

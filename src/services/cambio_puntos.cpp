@@ -5,7 +5,6 @@
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/errores.h"
-#include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/recarga_tarjeta.h"
 #include "platform/statement_registry.h"
@@ -69,7 +68,6 @@ bool CambiaPuntosEurosCliente(App &app, const QString &tarjeta, const QString &e
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error en la recarga. Intentelo otra vez"));
         Aviso(app, TextoError(e));
-        app.state<EstadoDialogos>().DialogoCancelado = true;
         return false;
     }
     const QString direccion = DameEmailValido(email);

@@ -6,7 +6,6 @@
 
 #include "access/puerto_pulsera.h"
 #include "core/app.h"
-#include "core/mensajes.h"
 #include "payment/version_actualiza.h"
 #include "platform/schema.h"
 #include "state/ajustes_dispositivos.h"
@@ -193,7 +192,6 @@ void FrmInicio::Form_Unload()
 
 void FrmInicio::CierraInicioCancelado()
 {
-    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     close();
 }
 

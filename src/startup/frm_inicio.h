@@ -38,7 +38,7 @@ public:
     // the main database and the wristband reader's port, when the till has
     // one, is closed. Failures are ignored.
     void Form_Unload();
-    // Closes the form as cancelled (DialogoCancelado), unloading it.
+    // The way out of a cancelled start: closes the form, unloading it.
     void CierraInicioCancelado();
 
     QFrame *FrameCentrado;       // central content, kept in the middle of the form

@@ -6,8 +6,8 @@
 
 namespace tpv {
 
-// The exit dialog's choice, read by its caller when DialogoCancelado is
-// false: "APAGAR" (show FrmApagar) or "WINDOWS" (leave the program).
+// The exit dialog's choice, read by its caller when the dialog was
+// accepted: "APAGAR" (show FrmApagar) or "WINDOWS" (leave the program).
 // Reached through app.state<EstadoSalida>().
 struct EstadoSalida {
     QString TipoSalida;

@@ -6,7 +6,7 @@
 namespace tpv {
 
 // What the article search and the conversion factor list hand back to the
-// screen that opened them, read only when DialogoCancelado is false. A
+// screen that opened them, read only when a choice was made. A
 // choice fills every member; nothing empties them between uses.
 // Reached through app.state<ResultadosBusqueda>().
 struct ResultadosBusqueda {

@@ -111,8 +111,6 @@ TEST_P(ClaveOperacionTest, PideClaveOperacionJuzgaLaRespuesta)
                                      QStringLiteral("Clave cajón")),
                   c.abre);
         t.dialogs().verifyAllShown();
-        // The answer does not stay behind for the next caller.
-        EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
     }
     const QString log = registro();
     EXPECT_TRUE(log.contains(QStringLiteral("C_CAJON Ok")));

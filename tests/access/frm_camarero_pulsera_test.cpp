@@ -74,8 +74,6 @@ TEST_P(FrmCamareroPulseraTest, OnlyCardCodesIdentifyInAnyCase)
         {"aB7", "PEPE", "4"},
     };
     for (const auto &c : casos) {
-        // A value left by an earlier screen decides nothing.
-        t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("x");
         FrmCamareroPulsera f(app());
         EXPECT_FALSE(f.IMAGE1->isVisibleTo(&f));
         teclea(f, QString::fromUtf8(c.tecleado));

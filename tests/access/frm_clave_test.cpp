@@ -24,7 +24,6 @@ protected:
     {
         auto &d = t->state<EstadoDialogos>();
         d.TextoMensaje = QStringLiteral("Clave de cajón");
-        d.ValorDevuelto = QStringLiteral("anterior");
     }
 
     // Shows the dialog and runs the steps while it is on screen; its
@@ -82,8 +81,6 @@ TEST_F(FrmClaveScreen, TecladoEnmascaradoYSoloNumeros)
     });
     EXPECT_EQ(r, QDialog::Accepted);
     EXPECT_EQ(respuesta, QStringLiteral("43,5"));
-    // The entry is a secret: it never reaches the shared dialog value.
-    EXPECT_EQ(dialogos().ValorDevuelto, QStringLiteral("anterior"));
 }
 
 TEST_F(FrmClaveScreen, SalirNoDevuelveNada)

@@ -135,7 +135,6 @@ TEST_F(FrmSalirScreen, ShutdownWithTheRightLeavesApagar)
     EXPECT_EQ(titulos, QStringList{kTituloCredencial});
     EXPECT_EQ(ocultaSalir, QList<bool>{false});
     EXPECT_TRUE(log().contains(QStringLiteral("salida")));
-    EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty()) << "the credential does not stay behind";
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                               QStringLiteral("MUERE_BALANZA")),
               QStringLiteral("SI"));

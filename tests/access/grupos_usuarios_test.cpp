@@ -220,7 +220,6 @@ TEST_P(GruposUsuariosBdTest, PideClaveAdministradorSoloAceptaAvanzadosYAdministr
         teclea(QString::fromLatin1(c.codigo));
         EXPECT_EQ(PideClaveAdministrador(app(), QStringLiteral("Clave de administrador")), c.aceptado) << c.codigo;
         EXPECT_FALSE(app().state<DataEnvironment>().rs(QStringLiteral("Usuarios")).isOpen());
-        EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());  // the code typed is not kept
     }
     EXPECT_EQ(prompts.size(), 5);
     EXPECT_EQ(prompts.value(0), QStringLiteral("Clave de administrador"));
@@ -242,7 +241,6 @@ TEST_P(GruposUsuariosBdTest, SinBaseDeDatosElFalloLlegaAlLlamador)
     t->state<DataEnvironment>().Connection1().close();
     teclea(QStringLiteral("1111"));
     EXPECT_THROW(PideClaveAdministrador(app(), QStringLiteral("Clave")), db::DbError);
-    EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
 }
 
 TEST_P(GruposUsuariosBdTest, CargaClavesYOperadores)

@@ -177,7 +177,6 @@ TEST_P(FichaArticuloTest, TheInventoryCountsAWarehouseOrEachApart)
         EXPECT_EQ(b.Lista->count(), 2);  // a text that names no family lists them all
         b.fpSalir->click();
     });
-    t->state<EstadoDialogos>().DialogoCancelado = false;  // left by an earlier screen
     f.Text3->setText(QStringLiteral("zz"));
     f.btnBuscarFamilia->click();
     EXPECT_EQ(f.Text3->text(), QStringLiteral("zz"));

@@ -99,7 +99,6 @@ TEST_P(FrmBuscarScreen, TheCardHandsItsArticleOverOnlyWhenTicked)
     for (const auto &c : casos) {
         auto &caja = t->state<EstadoPantallaVentas>().TxtCodigo;
         caja.clear();
-        t->state<EstadoDialogos>().DialogoCancelado = false;
         FrmBuscar b(t.app());
         b.seleccionaArticulo(QStringLiteral("02"));
         t.dialogs().expect(QStringLiteral("FrmMostrarFichaArticulo"), [&c](QDialog &d) {

@@ -244,10 +244,8 @@ TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)
     EXPECT_TRUE(ultimoCorreo.contains(QStringLiteral("Mesa reservada:")));
     f.cmdSalir->click();
     EXPECT_TRUE(f.Resultado());
-    // Closed otherwise, the book hands nothing back, whatever a screen it
-    // opened left in the shared answer.
+    // Closed otherwise, the book hands nothing back.
     frmReserva otra(t.app());
-    t->state<EstadoDialogos>().DialogoCancelado = false;
     otra.reject();
     EXPECT_FALSE(otra.Resultado());
 }

@@ -646,7 +646,6 @@ TEST_P(PresupuestosTest, TheLinesPickerHandsBackOnlyWhatAceptarTakes)
         {"closed without a key", [](FrmTraspasoPedido &p) { p.Command2->click(); p.done(QDialog::Rejected); }, {}, false},
     };
     for (const auto &c : casos) {
-        t->state<EstadoDialogos>().DialogoCancelado = false;
         FrmTraspasoPedido picker(t.app(), lineas);
         c.cierra(picker);
         ASSERT_EQ(picker.Resultado().has_value(), c.responde) << c.caso;

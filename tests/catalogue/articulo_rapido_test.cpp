@@ -176,7 +176,7 @@ protected:
             if (d.isVisible())
                 d.reject();
         });
-        t.app().dialogs().show(f);
+        resultado = t.app().dialogs().show(f);
         t.dialogs().verifyAllShown();
     }
     void foco(QWidget *w)
@@ -184,6 +184,8 @@ protected:
         w->setFocus();
         QApplication::processEvents();
     }
+
+    int resultado = -1;  // what the screen's showing answered
 };
 
 TEST_P(FrmNuevoArticuloScreen, TheKeyboardWritesIntoTheFieldThatHadTheFocus)
@@ -265,7 +267,7 @@ TEST_P(FrmNuevoArticuloScreen, AnExistingCodeLoadsTheArticleAndTheSaveUpdatesIt)
         s.txtNombre[4]->setText(QStringLiteral("1,75"));
         s.FpGrabar->click();
     });
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(resultado, QDialog::Accepted);
     EXPECT_DOUBLE_EQ(articulo(QStringLiteral("1200")).number(QStringLiteral("PVP2")), 1.75);
     EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM MaestroArticulos")).recordCount(), 2);
 }

@@ -84,7 +84,6 @@ protected:
         t->state<ResultadosConstructores>().TipoCombinado = QString::fromLatin1(tipo);
         d.ModoDialogo = QStringLiteral("VIEJO");
         d.TextoMensaje = QStringLiteral("Viejo");
-        d.ValorDevuelto = QStringLiteral("9");
         t.dialogs().expect(QStringLiteral("FrmCombinado"), [&](QDialog &dlg) {
             pulsa(static_cast<FrmCombinado &>(dlg));
             EXPECT_FALSE(dlg.isVisible());
@@ -93,10 +92,11 @@ protected:
         f.Pregunta(QString::fromLatin1(descripcion), QString::fromLatin1(codigo), cantidad);
         f.PrecioTarifa = [](const BotonCombinado &b) { return fmt::formatNumber(DeCentimos(b.Pvp1), QString()); };
         f.ModoMultiOperador = multi;
-        t.app().dialogs().show(f);
+        resultado = t.app().dialogs().show(f);
         t.dialogs().verifyAllShown();
     }
 
+    int resultado = -1;  // what the picker's showing answered
     QStringList elegidos() { return t->state<ResultadosConstructores>().ComponentesElegidos; }
     QString precio(double p) { return FormateaTextoDosDecimales(t.app(), fmt::formatNumber(p, QString())); }
 };
@@ -141,7 +141,7 @@ TEST_P(CombinadoTest, TheQuantityAndTheTitles)
             }
             f.cmdSalir->click();
         });
-        EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+        EXPECT_EQ(resultado, QDialog::Rejected);
     }
 }
 
@@ -160,7 +160,7 @@ TEST_P(CombinadoTest, AnOptionRowOfTheCombinationsAndTheBaseArticle)
         EXPECT_EQ(f.LblPreciob[3]->text(), precio(2.0));
         f.FpCombinaB[1]->click();
     });
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(resultado, QDialog::Accepted);
     EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("VINO0103"), QString(), QString()}));
 }
 
@@ -264,7 +264,7 @@ TEST_P(CombinadoTest, FixedButtonsByComponentCode)
         // Left after one of two units: what was chosen stays.
         f.cmdSalir->click();
     });
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(resultado, QDialog::Rejected);
     EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("CAFE0027"), QString()}));
 }
 

@@ -685,8 +685,6 @@ protected:
         }
         t->state<ParametrosDocumentos>().TextoMenu.clear();
         auto &d = t->state<EstadoDialogos>();
-        // A code left in the shared values names no menu.
-        d.ValorDevuelto = QStringLiteral("OTRO");
         d.ModoDialogo = QStringLiteral("Menú");
     }
 
@@ -812,8 +810,6 @@ TEST_P(FrmMenusScreen, AMenuWithoutDishesClosesByItself)
 {
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET Vendible = ?"), {false});
     t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("1");
-    // A cancel left by an earlier screen decides nothing.
-    t->state<EstadoDialogos>().DialogoCancelado = true;
     bool cerrada = false;
     t.dialogs().expect(QStringLiteral("FrmMenus"), [&](QDialog &d) {
         cerrada = QTest::qWaitFor([&] { return !d.isVisible(); }, 3000);

@@ -295,7 +295,6 @@ TEST_P(FrmFastFoodScreen, LeavingHandsBackNothing)
     });
     FrmFastFood f(t.app());
     f.CodigoArticuloEscandallar = QStringLiteral("BURGER");
-    t->state<EstadoDialogos>().DialogoCancelado = false;  // left by an earlier screen
     t.app().dialogs().show(f);
     EXPECT_FALSE(f.Resultado());
     EXPECT_TRUE(filas(t->state<ResultadosConstructores>().LineasFastFood).isEmpty());

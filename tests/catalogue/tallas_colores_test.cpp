@@ -56,11 +56,13 @@ protected:
         f.DescripcionArticuloMaster = QStringLiteral("Camisa");
         f.CantidadArticulo = cantidad;
         f.TarifaAplicar = tarifa;
-        t.app().dialogs().show(f);
+        resultado = t.app().dialogs().show(f);
         t.dialogs().verifyAllShown();
     }
 
     QStringList elegidos() { return t->state<ResultadosConstructores>().ComponentesElegidos; }
+
+    int resultado = -1;  // what the picker's showing answered
 };
 
 TEST_P(TallasColoresTest, TheGridOfSizesAndColoursWithPriceAndStock)
@@ -87,7 +89,7 @@ TEST_P(TallasColoresTest, TheGridOfSizesAndColoursWithPriceAndStock)
         f.pulsaCelda(2, 1);
         f.pulsaCelda(1, 1);
     });
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(resultado, QDialog::Accepted);
     // Row by row, whatever the order of the touches; the row's code first.
     EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("CAMMR"), QStringLiteral("CAMSR"), QStringLiteral("CAMSA")}));
 }
@@ -109,7 +111,7 @@ TEST_P(TallasColoresTest, ATariffOutsideTheTenPricesNothingAndAMissingGroupClose
                 m.accept();
             });
         });
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(resultado, QDialog::Rejected);
     EXPECT_EQ(elegidos(), (QStringList{QString(), QString(), QString()}));
 }
 

@@ -132,8 +132,6 @@ TEST_F(FrmCuadreCajaTest, PideHandsBackTheCountsAnswerWhateverTheSharedValuesHol
         conteos().ConteoCajaRetirado = ConteoDinero{};
         conteos().ConteoDejaCaja = ConteoDinero{};
         d().TextoMensaje = QStringLiteral("Dinero para otra caja");
-        d().ValorDevuelto = QStringLiteral("999");
-        d().DialogoCancelado = true;
         QString rotulo;
         const char *pantalla = caso.tipo == TipoCuadre::Retirado   ? "FrmCuadreCajaRetirado"
                                : caso.tipo == TipoCuadre::DejaCaja ? "FrmCuadreDejaCaja"

@@ -138,7 +138,6 @@ TEST_P(BuscaBonosTest, TheSearchScreenHandsBackTheChosenCodeOrNothing)
 {
     cuatroBonos();
     bono(QStringLiteral("E500"), QStringLiteral("Bocadillos"), QStringLiteral("1"), 0, 2, QDate(2024, 4, 1));
-    auto &d = t->state<EstadoDialogos>();
     t.dialogs().expect(QStringLiteral("FrmBuscaBono"), [&](QDialog &dlg) {
         auto &f = static_cast<FrmBuscaBono &>(dlg);
         // Sorted by name at opening.
@@ -163,29 +162,21 @@ TEST_P(BuscaBonosTest, TheSearchScreenHandsBackTheChosenCodeOrNothing)
         EXPECT_FALSE(f.Resultado()->isEmpty());
     }
 
-    // Left without a choice it answers nothing, whatever an earlier screen
-    // left in the shared values.
-    d.ValorDevuelto = QStringLiteral("antes");
-    d.DialogoCancelado = false;
+    // Left without a choice it answers nothing.
     t.dialogs().expect(QStringLiteral("FrmBuscaBono"), [](QDialog &dlg) { static_cast<FrmBuscaBono &>(dlg).Command1->click(); });
     {
         FrmBuscaBono f(t.app());
         t->dialogs().show(f);
         EXPECT_EQ(f.Resultado(), std::nullopt);
     }
-    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("antes"));
     t.dialogs().verifyAllShown();
 }
 
 TEST_P(BuscaBonosTest, TheConsultKeyTakesTheCodeChosenInTheSearchOrCloses)
 {
     cuatroBonos();
-    auto &d = t->state<EstadoDialogos>();
     for (const bool elige : {true, false}) {
         SCOPED_TRACE(elige);
-        // An earlier screen's answer decides nothing.
-        d.DialogoCancelado = false;
-        d.ValorDevuelto = QStringLiteral("antes");
         QString elegido;
         t.dialogs().expect(QStringLiteral("FrmBuscaCodigoBono"), [&](QDialog &dlg) {
             auto &f = static_cast<FrmBuscaCodigoBono &>(dlg);

@@ -39,6 +39,7 @@ protected:
         f.txtTexto->setText(texto);
         f.accept();
         cerrado = !f.isVisible();
+        resultado = f.result();
     }
     QString descripcion(const char *codigo)
     {
@@ -47,6 +48,7 @@ protected:
     }
 
     bool cerrado = false;
+    int resultado = -1;  // the prompt's result once it has closed
 };
 
 TEST_P(CalificadorNuevoTest, TheFirstFreeCodeOfAllGroupsTakesTheTextOnce)
@@ -54,7 +56,7 @@ TEST_P(CalificadorNuevoTest, TheFirstFreeCodeOfAllGroupsTakesTheTextOnce)
     // Code 3 is free in memory: the stored row memory did not know goes.
     crea(QStringLiteral("  Sin azúcar y con leche templada  "));
     EXPECT_TRUE(cerrado);
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(resultado, QDialog::Accepted);
     EXPECT_EQ(descripcion("3"), QStringLiteral("Sin azúcar y con lec"));
     EXPECT_EQ(db().query(QStringLiteral("SELECT grupo_id, orden FROM Calificadores WHERE Codigo = '3'")).integer(QStringLiteral("orden")), 3);
 
@@ -77,7 +79,7 @@ TEST_P(CalificadorNuevoTest, TheFirstFreeCodeOfAllGroupsTakesTheTextOnce)
     });
     crea(QStringLiteral("Otro"), todos);
     EXPECT_TRUE(cerrado);
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(resultado, QDialog::Rejected);
 }
 
 TPV_ENGINE_TEST_SUITE(CalificadorNuevoTest);

@@ -117,9 +117,7 @@ TEST_P(ConsumosClienteTest, ASaleTakenOverChoosesTheCustomerAndACustomerWithoutS
         });
         // What an earlier screen left in the shared values decides nothing.
         auto &d = t->state<EstadoDialogos>();
-        d.DialogoCancelado = conVentas;
         d.ModoDialogo = QStringLiteral("TRAERDATOSOLD");
-        d.ValorDevuelto = QStringLiteral("TA0000000000099");
         const ResultadoClientes2 r = FrmClientes2::pide(t.app());
         t.dialogs().verifyAllShown();
         EXPECT_EQ(r.Elegido, conVentas);

@@ -284,18 +284,15 @@ TEST_P(CreaBonoTest, TheVipScreenAddsAFamilyVoucherForTheCardsCustomer)
     t->state<ParametrosCobro>().BotellasFam = QStringLiteral("F9");
     t->state<ParametrosFilasCreadas>().BotellasVip = 4;
     guardado(QStringLiteral("VIP7"), QStringLiteral("C1"), 0, 1);
-    // Each showing starts with the opposite of its answer left in the shared
-    // value by an earlier screen: it decides nothing.
-    const auto vip = [&](bool anterior, const std::function<void(FRmCreaBonoVip &)> &paso) {
+    const auto vip = [&](const std::function<void(FRmCreaBonoVip &)> &paso) {
         FRmCreaBonoVip f(t.app());
         t.dialogs().expect(QStringLiteral("FRmCreaBonoVip"), [&](QDialog &) { paso(f); });
-        t->state<EstadoDialogos>().DialogoCancelado = anterior;
         t.app().dialogs().show(f);
         return f.Cancelado();
     };
     // An unknown card is refused at Enter; a known card stores a voucher and,
     // as the card had one already, the sale goes on.
-    EXPECT_FALSE(vip(true, [&](FRmCreaBonoVip &f) {
+    EXPECT_FALSE(vip([&](FRmCreaBonoVip &f) {
         EXPECT_EQ(f.TxtArticuloBono->text(), QStringLiteral("Refrescos"));
         f.TxtCodigo[0]->setText(QStringLiteral("NADIE"));
         tiempo(QStringLiteral("El codigo no pertenece a ningun cliente"));
@@ -308,7 +305,7 @@ TEST_P(CreaBonoTest, TheVipScreenAddsAFamilyVoucherForTheCardsCustomer)
         f.Command1->click();
     }));
     // A card with no voucher yet: stored, and the answer is "cancelled".
-    EXPECT_TRUE(vip(false, [&](FRmCreaBonoVip &f) {
+    EXPECT_TRUE(vip([&](FRmCreaBonoVip &f) {
         f.TxtCodigo[0]->setText(QStringLiteral("NUEVA"));
         tiempo(QStringLiteral("Datos grabados correctamente"));
         f.Command1->click();

@@ -309,8 +309,7 @@ TEST_P(FichaClienteScreen, TouchingALineOfTheLiveSearchChoosesThatCustomer)
         EXPECT_EQ(f.List1->item(0)->text(), QStringLiteral("Mariana (11111111H)"));
         f.EligeDeLista(0);
     });
-    t->dialogs().show(f);
-    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(t->dialogs().show(f), QDialog::Accepted);
     EXPECT_EQ(f.Resultado(), std::optional<QString>(QStringLiteral("1")));
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("1"));
     EXPECT_EQ(t->state<EstadoClienteVenta>().NombreClienteVenta, QStringLiteral("Mariana"));
@@ -358,7 +357,6 @@ TEST_P(FichaClienteScreen, ThePromptReturnsTheTextAcceptedOrNothingWhenLeft)
         d.reject();
     });
     EXPECT_EQ(FrmNuevoCliente::pide(t.app(), nullptr, QStringLiteral("Matricula")), std::nullopt);
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
     t.dialogs().verifyAllShown();
 }
 
@@ -392,8 +390,7 @@ TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)
         EXPECT_EQ(f.txtNombre[9]->text(), QStringLiteral("600111222"));
         d.reject();
     });
-    t->dialogs().show(f);
-    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(t->dialogs().show(f), QDialog::Rejected);
 }
 
 TEST(DatosPeluqueria, PackedInFaxWithADashForAnEmptyPart)

@@ -99,7 +99,6 @@ TEST_P(ListaClientesScreen, OpensWithEveryCustomerButTheSundryOneAndSearchesOnly
         EXPECT_EQ(lista.Rejilla->currentColumn(), 1);
         d.accept();
     });
-    t->state<EstadoDialogos>().DialogoCancelado = true;
     t->dialogs().show(lista);
     EXPECT_EQ(lista.Resultado(), std::optional<QString>(QStringLiteral("3")));
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("3"));
@@ -137,7 +136,6 @@ TEST_P(ListaClientesScreen, InOrdersModeAPhoneIsFoundInTheNotesOrOfferedAsNew)
         EXPECT_TRUE(lista.isVisible());
         d.reject();
     });
-    t->state<EstadoDialogos>().DialogoCancelado = false;
     t->dialogs().show(lista);
     EXPECT_EQ(lista.Resultado(), std::nullopt);
     t.dialogs().verifyAllShown();

@@ -1,3 +1,4 @@
+#include "customers/frm_clientes2.h"
 #include "documents/documentos_fixture.h"
 #include "documents/documentos_sin_cierre.h"
 #include "documents/frm_ver_documento.h"
@@ -358,6 +359,51 @@ TEST_P(NavegadorDocumentosTest, AWaitersCorrectionsAskForTheRightOfCorrections)
     b.Grabar();
     EXPECT_EQ(campo(doc, QStringLiteral("FormaPago")), QStringLiteral("TAR"));
     EXPECT_EQ(CorreccionesDelDocumento(t.app(), doc).size(), 1);
+}
+
+// The customer picked in the picker and confirmed becomes the document's;
+// leaving the picker or answering no changes nothing, and the sale keeps
+// its own customer either way.
+TEST_P(NavegadorDocumentosTest, ChangingTheCustomerStoresTheOneChosenAndConfirmed)
+{
+    const QString doc = ticket(13);
+    c().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Telefono) VALUES ('C30', 'Luisa Habitual', '600111222')"));
+    const QString antes = campo(doc, QStringLiteral("Cliente"));
+    const struct {
+        const char *caso;
+        bool elige;
+        bool confirma;
+        bool cambia;
+    } casos[] = {
+        {"picker left", false, false, false},
+        {"not confirmed", true, false, false},
+        {"confirmed", true, true, true},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        t->state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+        FrmVerDocumentos b(t.app());
+        b.ClickRejilla(1, 2);
+        yes();
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
+            auto &picker = static_cast<FrmClientes2 &>(d);
+            picker.Buscar(QStringLiteral("Luisa"));
+            if (k.elige)
+                picker.EligeCliente(0);
+            else
+                picker.cmdSalir->click();
+        });
+        if (k.elige)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿ Es correcto el cliente  Luisa Habitual ? "));
+                platform::ScriptedDialogs::clickButton(k.confirma ? QStringLiteral("Command1") : QStringLiteral("Command2"))(m);
+            });
+        b.CambiaCliente();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(campo(doc, QStringLiteral("Cliente")), k.cambia ? QStringLiteral("C30") : antes);
+        EXPECT_EQ(CorreccionesDelDocumento(t.app(), doc).size(), k.cambia ? 1 : 0);
+        EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+    }
 }
 
 TEST_P(NavegadorDocumentosTest, TheBrowserHandsBackTheDocumentToAnnulRepeatOrBringBack)

@@ -3,7 +3,8 @@
 // cash, then tries to relabel that cash ticket as card from the documents
 // browser of the options key: the correction asks for its own right, a
 // password left unanswered changes nothing, the group's password lets it
-// through with its audit row.
+// through with its audit row, and the ticket's customer is changed to one
+// chosen in the customer picker.
 #include "startup/dialogo_acceso.h"
 #include "rights/frm_clave.h"
 #include "startup/acceso_inicio.h"
@@ -12,6 +13,7 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
+#include "customers/frm_clientes2.h"
 #include "documents/frm_opciones.h"
 #include "documents/frm_ver_documentos.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -46,6 +48,27 @@ protected:
             .text(QStringLiteral("FormaPago"));
     }
 
+    QString cliente(const QString &documento)
+    {
+        return app->state<DataEnvironment>()
+            .Connection1()
+            .execute(QStringLiteral("SELECT Cliente FROM VentasSinZeta WHERE Documento = ?"), {documento})
+            .text(QStringLiteral("Cliente"))
+            .trimmed();
+    }
+
+    // Touches the ticket's row in the browser.
+    static void tocaTicket(FrmVerDocumentos &b, const QString &ticket)
+    {
+        int celda = -1;
+        for (int f = 1; f < b.MshVerDatos->rowCount() && celda < 0; ++f)
+            if (b.MshVerDatos->texto(f, 0) == ticket)
+                celda = f;
+        ASSERT_GE(celda, 1);
+        b.MshVerDatos->scrollToCell(celda, 2);
+        QTest::mouseClick(b.MshVerDatos->viewport(), Qt::LeftButton, {}, b.MshVerDatos->visualCellRect(celda, 2).center());
+    }
+
     // The browser from the options key, the ticket chosen and card picked;
     // its save key answered on the password keypad with `clave` (nullptr:
     // left), the question that follows answered yes.
@@ -54,13 +77,7 @@ protected:
         espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command10); });
         espera(QStringLiteral("FrmVerDocumentos"), [&](QDialog &d) {
             auto &b = static_cast<FrmVerDocumentos &>(d);
-            int celda = -1;
-            for (int f = 1; f < b.MshVerDatos->rowCount() && celda < 0; ++f)
-                if (b.MshVerDatos->texto(f, 0) == ticket)
-                    celda = f;
-            ASSERT_GE(celda, 1);
-            b.MshVerDatos->scrollToCell(celda, 2);
-            QTest::mouseClick(b.MshVerDatos->viewport(), Qt::LeftButton, {}, b.MshVerDatos->visualCellRect(celda, 2).center());
+            tocaTicket(b, ticket);
             const int tarjeta = int(b.List1.indexOf(QStringLiteral("TAR")));
             ASSERT_GE(tarjeta, 0);
             b.CmdFCobro->setCurrentIndex(tarjeta);
@@ -118,6 +135,45 @@ TEST_P(RecorridoRegistrosEnMotores, AWaitersCorrectionOfAnIssuedTicketAsksForIts
                  QStringLiteral("SELECT Operador FROM CorreccionesDocumento WHERE Documento = ?"), {ticket});
              ASSERT_EQ(audit.recordCount(), 1);
              EXPECT_EQ(audit.text(QStringLiteral("Operador")), QStringLiteral("2"));
+         }},
+        {"con la clave, el ticket pasa al cliente elegido en el selector y la venta sigue sin cliente",
+         [&] {
+             const QString antes = app->state<EstadoVenta>().ClienteActual;
+             const QString habitual = app->state<DataEnvironment>()
+                                          .Connection1()
+                                          .execute(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = ?"),
+                                                   {QStringLiteral("Bar Cliente Habitual")})
+                                          .text(QStringLiteral("CodInterno"))
+                                          .trimmed();
+             ASSERT_FALSE(habitual.isEmpty());
+             ASSERT_NE(cliente(ticket), habitual);
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command10); });
+             espera(QStringLiteral("FrmVerDocumentos"), [&](QDialog &d) {
+                 auto &b = static_cast<FrmVerDocumentos &>(d);
+                 tocaTicket(b, ticket);
+                 dialogos->expect(QStringLiteral("FrmClave"), [](QDialog &k) {
+                     static_cast<FrmClave &>(k).txtCantidad->setText(QStringLiteral("1234"));
+                     k.accept();
+                 });
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+                 dialogos->expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+                     auto &selector = static_cast<FrmClientes2 &>(c);
+                     selector.Buscar(QStringLiteral("Habitual"));
+                     ASSERT_EQ(selector.Clientes().size(), 1);
+                     selector.EligeCliente(0);
+                 });
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                               QStringLiteral("¿ Es correcto el cliente  Bar Cliente Habitual ? "));
+                     ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                 });
+                 pulsa(b.Command3);
+                 pulsa(b.Command2);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             EXPECT_EQ(cliente(ticket), habitual);
+             EXPECT_EQ(app->state<EstadoVenta>().ClienteActual, antes);
          }},
     };
     recorre(pasos);

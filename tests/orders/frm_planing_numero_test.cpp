@@ -95,9 +95,6 @@ TEST_F(FrmPlaningNumeroScreen, TheNumberInsideThePlaceGivesTheTable)
         EXPECT_EQ(f.CodigoElegido, QStringLiteral("TER"));
         f.Aceptarr[3]->click();
     });
-    // A value another screen left behind answers nothing here.
-    d().ValorDevuelto = QStringLiteral("6");
-    d().DialogoCancelado = false;
     FrmPlaningNumero otra(t.app());
     t->dialogs().show(otra);
     EXPECT_FALSE(otra.Resultado().elegida());

@@ -389,7 +389,6 @@ TEST_P(FrmPlanoGraficoScreen, TheHiddenExitClosesWithoutAChoiceOnlyWithDallasKey
 {
     t->state<AjustesPantallaVentas>().CodigoSalidaOculta = QStringLiteral("qhtb");
     auto &secuencia = t->state<SecuenciaTeclado>().SecuenciaTeclas;
-    auto &d = t->state<EstadoDialogos>();
     abre(QStringLiteral("SAL"));
     secuencia = QStringLiteral("12QhTb34");
     responde(QStringLiteral("Selecciona una mesa para darlo de baja"), false);
@@ -398,9 +397,6 @@ TEST_P(FrmPlanoGraficoScreen, TheHiddenExitClosesWithoutAChoiceOnlyWithDallasKey
 
     t->state<AjustesDispositivos>().LlaveDallas = true;
     secuencia.clear();
-    // A value another screen left behind answers nothing here.
-    d.ValorDevuelto = QStringLiteral("7");
-    d.DialogoCancelado = false;
     QTest::keyClicks(plano.get(), QStringLiteral("xqHTbx"));
     EXPECT_EQ(secuencia, QStringLiteral("xqHTbx"));
     plano->Command5->click();  // asks nothing
@@ -416,9 +412,8 @@ TEST_P(FrmPlanoGraficoScreen, TheReservationKeyClosesThePlanToBeShownAgainOnlyAf
     t->state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
     for (const bool grabada : {false, true}) {
         abre(QStringLiteral("SAL"));
-        t.dialogs().expect(QStringLiteral("frmReserva"), [this, grabada](QDialog &d) {
+        t.dialogs().expect(QStringLiteral("frmReserva"), [grabada](QDialog &d) {
             EXPECT_EQ(static_cast<frmReserva &>(d).forzarhora, QStringLiteral("10:00"));
-            t->state<EstadoDialogos>().DialogoCancelado = !grabada;
             if (grabada)
                 d.accept();
             else

@@ -476,7 +476,6 @@ TEST_P(ListaPedidosTest, AKeyReachingTheScreenClosesItHandingNothingBack)
 {
     FrmAparcadosPedidos lista(t.app());
     lista.SeleccionaPedido(1);
-    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("9");
     bool cerrada = false;
     QObject::connect(&lista, &QDialog::rejected, [&] { cerrada = true; });
     QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));

@@ -147,8 +147,6 @@ TEST_P(FrmCambioImpresionTest, ThePickerAnswersTheChoiceOrNothing)
         SCOPED_TRACE(c.caso);
         // What an earlier screen left must not be taken for an answer.
         auto &d = t->state<EstadoDialogos>();
-        d.DialogoCancelado = false;
-        d.ValorDevuelto = QStringLiteral("9");
         d.TextoMensaje = QStringLiteral("Otro");
         t.dialogs().expect(QStringLiteral("FrmCambioImpresion"), [this, &c](QDialog &dlg) {
             auto &f = static_cast<FrmCambioImpresion &>(dlg);

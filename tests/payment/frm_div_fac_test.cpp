@@ -46,8 +46,6 @@ TEST_P(FrmDivFacTest, TheMethodPickerAnswersTheRowTouchedOrNothing)
     for (const auto &c : casos) {
         SCOPED_TRACE(int(c.cierre));
         auto &d = t->state<EstadoDialogos>();
-        d.DialogoCancelado = false;
-        d.ValorDevuelto = QStringLiteral("CRE");
         d.TextoMensaje = QStringLiteral("Credito");
         FrmDevForma formas(t.app());
         QString descripcion;
@@ -82,7 +80,6 @@ TEST_P(FrmDivFacTest, TheMethodPickerAnswersTheRowTouchedOrNothing)
 
 TEST_P(FrmDivFacTest, LeavingTheSplitScreenHandsBackNoParts)
 {
-    t->state<EstadoDialogos>().DialogoCancelado = false;
     FrmDivFac division(t.app());
     division.TotalDoc = 2;
     division.ImporteTot = 1001;

@@ -68,8 +68,6 @@ TEST_P(FrmDosCobrosTest, ConfirmingHandsBackBothMethodsAndLeavingNothing)
     enum class Cierre { Cobrar, Salir, Ventana };
     for (const Cierre cierre : {Cierre::Cobrar, Cierre::Salir, Cierre::Ventana}) {
         SCOPED_TRACE(int(cierre));
-        // A stale "not cancelled" left by an earlier screen decides nothing.
-        t->state<EstadoDialogos>().DialogoCancelado = false;
         Frm2Cobros dos(t.app());
         t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &) {
             const int tarjeta = indice(dos, u"TAR");

@@ -121,9 +121,6 @@ TEST_F(OpcionesCajonScreen, TheBanknotePickerHandsBackTheChoiceOrTheCancel)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.opcion.value_or(QStringLiteral("ninguna")).toStdString());
-        // What an earlier screen left is no choice of this one.
-        t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("2");
-        t->state<EstadoDialogos>().DialogoCancelado = false;
         FrmOpcionesCajonStaker picker(t.app());
         if (c.tecla)
             (picker.*c.tecla)->click();

@@ -269,7 +269,6 @@ TEST_P(VerificaCodigoTest, QuantityIsAskedOnlyWhenItIsOneOrNone)
 TEST_P(VerificaCodigoTest, AnEarlierCancelDoesNotDropALineNoDialogAskedFor)
 {
     alta({QStringLiteral("PAN"), QStringLiteral("Pan"), QStringLiteral("X"), 1.0, true});
-    t->state<EstadoDialogos>().DialogoCancelado = true;
     busca(QStringLiteral("PAN"), QStringLiteral("2"));
     EXPECT_EQ(lineas().size(), 1);
 }

@@ -195,8 +195,6 @@ TEST_P(VerificaCodigoTactilTest, FuelPriceChangeOrCancelAddsNoLine)
         [](QDialog &d) { d.reject(); },
         [this](QDialog &d) {
             auto &e = t->state<EstadoDialogos>();
-            e.DialogoCancelado = false;
-            e.ValorDevuelto = QStringLiteral("5");
             e.TextoMensaje = QStringLiteral("7,5");
             d.done(QDialog::Rejected);
         },

@@ -322,8 +322,6 @@ TEST_P(CodigosMesasScreen, AWrongPasswordSwitchesNothing)
         s.txtCantidad->setText(QStringLiteral("2"));  // LUIS, a waiter
         s.AceptarAperturaSesion();
     });
-    // A word another screen left in the shared dialog value opens no plan.
-    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("REABRE");
     screen->CmdPlaning->click();
     t.dialogs().verifyAllShown();
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("1"));

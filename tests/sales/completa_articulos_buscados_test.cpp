@@ -47,19 +47,15 @@ TEST_P(CompletaArticulosBuscados, EachSpecialTypeReachesItsBuilder)
         EXPECT_EQ(t->state<ResultadosConstructores>().TipoCombinado, QStringLiteral("L"));
         EXPECT_EQ(t->state<CatalogoInicio>().ListaCombinados[1].Descripcion, QStringLiteral("Ron"));
         t->state<ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("COLA")};
-        t->state<EstadoDialogos>().DialogoCancelado = false;
         d.accept();
     });
     EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("L")),
               QStringLiteral("COLA"));
-    // One unit, whatever number an earlier screen left; a choice left
-    // open gives nothing, whatever mark an earlier screen left.
-    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("3");
+    // One unit; a choice left open gives nothing.
     t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
         EXPECT_EQ(static_cast<FrmCombinado &>(d).Etiqueta->text(), QStringLiteral("Combinación para Ron"));
         EXPECT_EQ(t->state<ResultadosConstructores>().ComponentesElegidos.size(), 2);
         t->state<ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("COLA")};
-        t->state<EstadoDialogos>().DialogoCancelado = false;
         d.reject();
     });
     EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("V")),
@@ -94,20 +90,15 @@ TEST_P(CompletaArticulosBuscados, AShopsLiquorTypeIsOneUnitOfTheSizeAndColourPic
         EXPECT_EQ(f.DescripcionArticuloMaster, QStringLiteral("Ron"));
         EXPECT_EQ(f.TarifaAplicar, tarifa);  // the tariff in force, as the sale prices it
         t->state<ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("RONM")};
-        t->state<EstadoDialogos>().DialogoCancelado = false;
         d.accept();
     });
     EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("L")),
               QStringLiteral("RONM"));
-    t.dialogs().expect(QStringLiteral("FrmCombinadoTienda"), [this](QDialog &d) {
-        t->state<EstadoDialogos>().DialogoCancelado = true;
-        d.reject();
-    });
+    t.dialogs().expect(QStringLiteral("FrmCombinadoTienda"), [](QDialog &d) { d.reject(); });
     EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("L")),
               QString());
     // "Z" keeps the combination picker in a shop too.
     t.dialogs().expect(QStringLiteral("FrmCombinado"), [](QDialog &d) { d.reject(); });
-    t->state<EstadoDialogos>().DialogoCancelado = true;
     EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("Z")),
               QString());
 }

@@ -119,9 +119,7 @@ TEST_P(FrmGasolinaScreen, LitresGiveTheAmountAndComeBackCutToTwoDecimals)
     }
 
     // Without litres the dialog says so and stays; cancelled it answers
-    // nothing, whatever an earlier dialog left in the shared values.
-    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("10");
-    t->state<EstadoDialogos>().DialogoCancelado = false;
+    // nothing.
     aviso();
     const auto r = abre(QStringLiteral("1,5"), [](FrmGasolina &g) {
         g.accept();

@@ -300,7 +300,10 @@ TEST_F(FrmModificarLineaScreen, ModifiersKeyHandsTheLineNumberAndReturnsQualifie
         f.botonmodifica[4]->click();
         EXPECT_FALSE(f.isVisible());
     });
-    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("CALIFICADORES"));
+    EXPECT_TRUE(f.Resultado().Calificadores);
+    // The next showing closed with its close key asks for none.
+    abre(f, "NoMENU", [&] { f.Command2->click(); });
+    EXPECT_FALSE(f.Resultado().Calificadores);
 }
 
 // ---------------------------------------------------------------- on the database

@@ -94,8 +94,6 @@ TEST_P(PlatosScreen, TheCourseKeyGivesNewLinesTheCourseUntilItsAssignmentIsCance
 TEST_P(PlatosScreen, FromASetMenuThePickerIsCentredWithoutCancel)
 {
     cargagrupoplatos(t.app());
-    // What an earlier screen left in the shared values decides nothing.
-    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("DESDEMENUS");
     for (const bool desdeMenus : {true, false}) {
         FrmPlatos f(t.app(), nullptr, desdeMenus);
         EXPECT_EQ(f.Command1->isVisibleTo(&f), !desdeMenus);

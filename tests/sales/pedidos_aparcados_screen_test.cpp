@@ -168,8 +168,7 @@ TEST_P(PedidosAparcadosScreen, LeavingTheScreenChangesNoTableAndClosesNoOrder)
     const int aparcado = aparca(QStringLiteral("0201"), QStringLiteral("1"));
     screen->ContarAparcadosPedidos();
     const QString antes = t->state<EstadoVenta>().MesaActual;
-    // Salir; or Escape on a marked order, with the order's number left in
-    // the shared dialog value by an earlier screen (a driver picker's code).
+    // Salir; or Escape on a marked order.
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape);
         esperaPedidos([&](FrmAparcadosPedidos &f) {
@@ -178,7 +177,6 @@ TEST_P(PedidosAparcadosScreen, LeavingTheScreenChangesNoTableAndClosesNoOrder)
                 return;
             }
             f.SeleccionaPedido(aparcado);
-            t->state<EstadoDialogos>().ValorDevuelto = QString::number(aparcado);
             QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(&f, &tecla);
         });

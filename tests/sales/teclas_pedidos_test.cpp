@@ -114,9 +114,8 @@ TEST_P(TeclasPedidosTest, TheNextArticleIsSharedAmongTheChosenOperatorsOnce)
 {
     auto &paneles = t->state<EstadoPaneles>();
     // Cancelled, or closed without a key: no customer is asked and the mode
-    // stays off, whatever an earlier screen left behind.
+    // stays off.
     for (const bool tecla : {true, false}) {
-        t->state<EstadoDialogos>().DialogoCancelado = false;
         t.dialogs().expect(QStringLiteral("FrmCamareroGraficoMulti"), [tecla](QDialog &d) {
             if (tecla)
                 static_cast<FrmCamareroGraficoMulti &>(d).command4->click();

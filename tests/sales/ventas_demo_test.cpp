@@ -330,10 +330,8 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(energia.isEmpty());
 
-    // Closed without a choice (the stale answer of another screen says
-    // "not cancelled"): still nothing.
+    // Closed without a choice: still nothing.
     t.dialogs().expect(QStringLiteral("FrmSalir"), [&](QDialog &d) {
-        t->state<tpv::EstadoDialogos>().DialogoCancelado = false;
         d.reject();
     });
     screen->Command1->click();
@@ -342,7 +340,6 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
 
     t.dialogs().expect(QStringLiteral("FrmSalir"), [&](QDialog &d) {
         t->state<tpv::EstadoSalida>().TipoSalida = QStringLiteral("WINDOWS");
-        t->state<tpv::EstadoDialogos>().DialogoCancelado = false;
         d.accept();
     });
     screen->Command1->click();

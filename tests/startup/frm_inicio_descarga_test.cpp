@@ -2,7 +2,6 @@
 // wristband port closed.
 #include "startup/frm_inicio.h"
 
-#include "core/mensajes.h"
 #include "platform/schema.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -44,9 +43,8 @@ TEST_P(FrmInicioDescargaTest, ClosingOrCancellingTheFormStoresTheProgramsSchemaV
         auto form = std::make_unique<FrmInicio>(t.app());
         form->Timer2->stop();
         form->show();
-        t->state<EstadoDialogos>().DialogoCancelado = false;
         form->CierraInicioCancelado();
-        EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+        EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(version(), QString::number(db::CurrentSchemaVersion));
     }
 }
