@@ -231,7 +231,6 @@ TEST_P(FrmPlanoGraficoScreen, ATableTakenOffThePlanComesBackThroughTheVisibleTab
     const auto si = [this](const QString &pregunta) {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, pregunta](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, pregunta);
-            t->state<EstadoDialogos>().RespuestaDialogo = true;
             d.accept();
         });
     };

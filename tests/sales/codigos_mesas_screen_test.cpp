@@ -162,8 +162,8 @@ TEST_P(CodigosMesasScreen, AMissingCodeLeftUncreatedAddsNothing)
     teclea(QStringLiteral("778"));
     QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("nuevoarticulo");
-        d.accept();
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("El articulo no existe 778")));
+        platform::ScriptedDialogs::clickButton(QStringLiteral("Command3"))(d);
     });
     t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [](QDialog &d) { d.reject(); });
     teclea(QStringLiteral("778"));
