@@ -357,8 +357,6 @@ template<typename Teclado>
 ResultadoCambiaCantidad pideEnTeclado(App &app, QWidget *parent, const QString &titulo, const QString &inicial,
                                       const QString &modo, const QString &precioUnidad = QString())
 {
-    // The title stays readable where notices are read; it decides nothing.
-    app.state<EstadoDialogos>().TextoMensaje = titulo;
     Teclado teclado(app, parent);
     teclado.Pregunta(titulo, inicial, modo, precioUnidad);
     const int codigo = app.dialogs().show(teclado);

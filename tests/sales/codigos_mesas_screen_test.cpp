@@ -346,7 +346,7 @@ TEST_P(CodigosMesasScreen, TheCoversKeyStoresTheWholeNumberTyped)
     // letters.
     for (const auto &[tecleado, guardado] : {std::pair{"3,7", 3}, std::pair{"abc", 0}}) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&, tecleado = tecleado](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cambio de comensales"));
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Cambio de comensales"));
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(tecleado));
             d.done(QDialog::Accepted);
         });
