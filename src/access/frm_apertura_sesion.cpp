@@ -361,8 +361,7 @@ void FrmAperturaSesion::salir()
     dialogos.TipoMensaje = 2;
     dialogos.TextoMensaje = ApagadoAlCerrar(m_app) ? QStringLiteral("¿Desea apagar el equipo?")
                                                    : QStringLiteral("¿Desea cerrar el programa?");
-    MuestraMensaje(m_app);
-    if (dialogos.RespuestaDialogo) {
+    if (MuestraMensaje(m_app)) {
         entregaApagado(false);
         return;
     }

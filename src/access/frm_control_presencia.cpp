@@ -309,8 +309,7 @@ void FrmControlPresencia::Command1_Click()
     if (!alguno) {
         d.TipoMensaje = 2;
         d.TextoMensaje = QStringLiteral("¿Desea apagar el equipo?");
-        MuestraMensaje(m_app);
-        if (d.RespuestaDialogo) {
+        if (MuestraMensaje(m_app)) {
             FrmApagar apagar(m_app, this);
             m_app.dialogs().show(apagar);
         }

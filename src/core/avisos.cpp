@@ -36,10 +36,7 @@ bool Pregunta(App &app, const QString &texto, bool importante)
         app.state<EstadoFrmMensaje>().EsImportante = true;
     dlg.TipoMensaje = 2;
     dlg.TextoMensaje = texto;
-    // Only an answer given now counts.
-    dlg.RespuestaDialogo = false;
-    MuestraMensaje(app);
-    return dlg.RespuestaDialogo;
+    return MuestraMensaje(app);
 }
 
 void AvisoTemporal(App &app, const QString &texto)

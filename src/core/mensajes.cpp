@@ -9,22 +9,25 @@
 
 namespace tpv {
 
-void MuestraMensaje(App &app)
+RespuestaMensaje MuestraMensajeRespuesta(App &app)
 {
     auto &dlg = app.state<EstadoDialogos>();
     const auto &p = app.state<PresentacionMensajes>();
     try {
-        if (p.Mensaje) {
-            p.Mensaje(app);
-            return;
-        }
+        if (p.Mensaje)
+            return p.Mensaje(app);
         EscribeLog(app, QStringLiteral("Mensaje sin pantalla: ") + dlg.TextoMensaje);
-        dlg.RespuestaDialogo = false;
         dlg.TipoMensaje = 2;
     } catch (...) {
         EscribeLog(app, QStringLiteral("Fallo al mostrar mensaje"));
         EscribeLog(app, dlg.TextoMensaje);
     }
+    return {};
+}
+
+bool MuestraMensaje(App &app)
+{
+    return MuestraMensajeRespuesta(app).Si;
 }
 
 void frmmensajetiemposhow(App &app)

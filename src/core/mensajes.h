@@ -12,12 +12,8 @@ class App;
 struct EstadoDialogos {
     QString TextoMensaje;
     short TipoMensaje = 2;        // 1 notice, 2 question, 3 article choice
-    bool RespuestaDialogo = false;
     QString ModoDialogo;
-    QString PrecioDevuelto;
     QString HoraPreparacion;      // "HH:MM" asked by PideHoraPreparacion, or ""
-    // The fuel dialog's discount per litre (negative), "" when none.
-    QString PrecioUnitarioAuxiliar;
     // Mode of FrmNuevoCliente: 0 new customer, 2 edit, 6 search text,
     // 10 (and any other) the on-screen keyboard prompt; the screen sets it
     // back to 10 when it closes.
@@ -39,25 +35,34 @@ struct EstadoFrmMensajeTiempo {
     bool MasTiempo = false;  // stay 50 times longer (50 s instead of 1)
 };
 
+// The message screen's answer. A screen closed without a key (replaced by a
+// newer message, closed from outside, or never shown) answers neither.
+struct RespuestaMensaje {
+    bool Si = false;        // "Aceptar", its timed press, or "Artículo"
+    bool Articulo = false;  // "Artículo" of the article choice
+};
+
 // How the message screens are put on the screen. Core holds no widgets: the
 // ui layer installs the real screens (InstalaPantallasMensaje, ui/mensajes_pantalla.h)
 // when the program or a test builds its application object. Without them a
 // message is written to the day log and answered "no".
 // Reached through app.state<PresentacionMensajes>().
 struct PresentacionMensajes {
-    std::function<void(App &)> Mensaje;
+    std::function<RespuestaMensaje(App &)> Mensaje;
     std::function<void(App &)> MensajeTiempo;
     std::function<void(App &)> DescargaMensajeTiempo;
     std::function<bool(App &, const QString &)> FormularioCargado;
 };
 
 // Shows FrmMensaje with TextoMensaje and TipoMensaje (then back to 2) and
-// returns when it has closed; the answer is left in RespuestaDialogo ("Artículo"
-// also leaves "nuevoarticulo" in TextoMensaje). Its members EsImportante,
+// returns when it has closed: true when answered yes. Its members EsImportante,
 // Texto2 and miTiempo are app.state<EstadoFrmMensaje>() (ui/frm_mensaje.h).
 // A message already open is closed first, without an answer. A failure to
-// show is written to the day log.
-void MuestraMensaje(App &app);
+// show is written to the day log and answers no.
+bool MuestraMensaje(App &app);
+// The same, with the whole answer: the article choice (TipoMensaje 3) reads
+// whether "Artículo" was pressed.
+RespuestaMensaje MuestraMensajeRespuesta(App &app);
 // Shows the self-closing notice FrmMensajeTiempo with TextoMensaje; MasTiempo
 // is app.state<EstadoFrmMensajeTiempo>() (ui/frm_mensaje_tiempo.h). A notice
 // already open is closed after 250 ms.

@@ -100,9 +100,8 @@ void ReconectaBaseDatos(App &app)
                 dialogos.TextoMensaje = QStringLiteral("No se encuentra la base de datos") + QChar(13)
                                         + QStringLiteral("¿desea intentar buscarla otra vez?") + QChar(13)
                                         + QStringLiteral("Si selecciona no , el programa se apagara");
-                MuestraMensaje(app);
                 abandona = true;
-                if (dialogos.RespuestaDialogo) {
+                if (MuestraMensaje(app)) {
                     abandona = false;
                     AvisoTemporal(app, QStringLiteral("Reconexion con la base"), false);
                     intentos = 1;

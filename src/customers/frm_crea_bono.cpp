@@ -212,11 +212,9 @@ void FrmCreaBono::aviso(const QString &texto)
 bool FrmCreaBono::pregunta(const QString &texto)
 {
     auto &d = m_app.state<EstadoDialogos>();
-    d.RespuestaDialogo = false;
     d.TipoMensaje = 2;
     d.TextoMensaje = texto;
-    MuestraMensaje(m_app);
-    return d.RespuestaDialogo;
+    return MuestraMensaje(m_app);
 }
 
 void FrmCreaBono::foco(int campo)

@@ -396,8 +396,7 @@ void FrmOpciones::conectaPantallas()
         d.TipoMensaje = 2;
         m_app.state<EstadoFrmMensaje>().EsImportante = true;
         d.TextoMensaje = QStringLiteral("¿Desea solicitar ayuda online?");
-        MuestraMensaje(m_app);
-        if (d.RespuestaDialogo)
+        if (MuestraMensaje(m_app))
             MuestraAsistenciaRemota(m_app);
     });
     connect(Command6, &QAbstractButton::clicked, this, [this] {

@@ -289,13 +289,11 @@ bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint6
 
     Aviso(app, QStringLiteral("Se procede a mandar un este producto en negativo a la cocina."), 1);
     PonPunteroEspera();
-    app.state<EstadoDialogos>().RespuestaDialogo = true;
     if (EnviaAvisoAnulacion(app, RutaAnulacion::Linea, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla))
         Aviso(app, kAnulacionImpresa, 1);
     else
         AvisoAnulacionNoImpresa(app);
     PonPunteroEspera();
-    app.state<EstadoDialogos>().RespuestaDialogo = true;
     PonPunteroNormal();
     return true;
 }

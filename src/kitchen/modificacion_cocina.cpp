@@ -131,7 +131,6 @@ bool EnviaModificacionLinea(App &app)
         return false;
     }
     PonPunteroNormal();
-    app.state<EstadoDialogos>().RespuestaDialogo = true;
 
     const QString place = d.AuxCocina.toUpper();
     const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
@@ -206,7 +205,6 @@ bool EnviaModificacionCantidad(App &app, bool impresa, const QString &grupoLinea
 {
     const auto &d = app.state<EstadoFrmModificarLinea>();
     AvisoTemporal(app, QStringLiteral("Se envia el producto MODIFICADO al lugar de preparación "));
-    app.state<EstadoDialogos>().RespuestaDialogo = true;
     QString grupo = grupoLinea;
     const QString place = d.AuxCocina.toUpper();
     auto &sistema = app.state<ImpresorasSistema>();

@@ -56,8 +56,7 @@ bool sigueEsperando(App &app)
     d.TipoMensaje = 2;
     d.TextoMensaje = kTardando + u'\r' + QStringLiteral("¿desea seguir esperando?");
     PonPunteroNormal();
-    MuestraMensaje(app);
-    return d.RespuestaDialogo;
+    return MuestraMensaje(app);
 }
 
 // The letters whose commands only read the machine: giving up their wait

@@ -179,8 +179,7 @@ void FrmMensajeCajonEspera::Command2_Click()
     d.TipoMensaje = 2;
     d.TextoMensaje = QStringLiteral("Fallo la conexión con el cajón automatico. ") + u'\r'
                      + QStringLiteral("¿Cancelar la operación?");
-    MuestraMensaje(m_app);
-    if (!d.RespuestaDialogo)
+    if (!MuestraMensaje(m_app))
         return;
     // The pause lets a control program that is about to take the payment do
     // so; the screen stays alive meanwhile.
@@ -199,8 +198,7 @@ void FrmMensajeCajonEspera::Command2_Click()
         Timer4->start();
         d.TipoMensaje = 2;
         d.TextoMensaje = QStringLiteral("¿Desea reactivar la conexión con el cajón?");
-        MuestraMensaje(m_app);
-        if (d.RespuestaDialogo)
+        if (MuestraMensaje(m_app))
             ReactivaCAjonAuto(m_app);
     } else {
         // Taken by the machine: only its answer, or the time limit, settles it.

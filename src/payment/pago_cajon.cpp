@@ -313,8 +313,7 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
                         d.TipoMensaje = 2;
                         d.TextoMensaje = QStringLiteral("El cajón esta tardando mucho en responder") + u'\r'
                                          + QStringLiteral("¿desea seguir esperando?");
-                        MuestraMensaje(app);
-                        if (!d.RespuestaDialogo && RetiraComandoCajon(app, ruta)) {
+                        if (!MuestraMensaje(app) && RetiraComandoCajon(app, ruta)) {
                             c.EstadoCobroPedidos = QStringLiteral("NO");
                             break;
                         }

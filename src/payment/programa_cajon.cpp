@@ -130,8 +130,7 @@ void compruebaBackoffice(App &app)
     app.state<EstadoFrmMensaje>().EsImportante = true;
     d.TipoMensaje = 2;
     d.TextoMensaje = texto;
-    MuestraMensaje(app);
-    if (!d.RespuestaDialogo) {
+    if (!MuestraMensaje(app)) {
         EscribeLog(app, QStringLiteral("Cancelador por operador"));
         return;
     }
@@ -494,9 +493,9 @@ void ReactivaCAjonAuto(App &app)
         d.TipoMensaje = 2;
         d.TextoMensaje = QStringLiteral("El cajón esta tardando mucho en responder") + u'\r'
                          + QStringLiteral("¿desea seguir esperando?");
-        MuestraMensaje(app);
+        const bool sigue = MuestraMensaje(app);
         EscribeLog(app, QStringLiteral("El cajon esta tardando mucho en responder"));
-        if (!d.RespuestaDialogo) {
+        if (!sigue) {
             Aviso(app, QStringLiteral("Se desactiva el enlace con el cajon automatico") + u'\r'
                        + QStringLiteral("Si hay mas TPV hay que desconectarlos individualmente"));
             GrabaDesactivaCajon(app);

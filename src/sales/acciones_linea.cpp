@@ -84,8 +84,7 @@ std::optional<Tecleo> pideTeclado(App &app, const QString &titulo, const QString
                                   const QString &precioUnidad = QString())
 {
     auto &d = app.state<EstadoDialogos>();
-    d.PrecioDevuelto = precioUnidad;
-    const auto r = FrmCambiaCantidad::pide(app, nullptr, titulo, inicial, modo);
+    const auto r = FrmCambiaCantidad::pide(app, nullptr, titulo, inicial, modo, precioUnidad);
     if (r.Cancelado)
         return std::nullopt;
     Tecleo t{r.Valor, QString()};

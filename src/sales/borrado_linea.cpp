@@ -419,7 +419,6 @@ Borrado borraOrdinaria(App &app, const db::Recordset &fila)
     b.retiradaPropia = true;
     if (impreso && cocina) {
         AvisoTemporal(app, kMandando);
-        app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
         if (EnviaAvisoAnulacion(app, RutaAnulacion::LineaImpresa, d.AuxCocina, grupo, d.Cantidad, d.Producto))
             AvisoTemporal(app, kAnulacionImpresa);
@@ -466,7 +465,6 @@ Borrado borraFastFood(App &app, const db::Recordset &fila)
     b.retiradaPropia = true;
     if (enviadaSinImprimir) {
         Aviso(app, kMandandoFast, 1);
-        app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
         if (EnviaAvisoAnulacion(app, RutaAnulacion::FastFood, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla))
             Aviso(app, kAnulacionImpresa, 1);
@@ -503,7 +501,6 @@ Borrado borraMenu(App &app, const db::Recordset &fila)
     b.retiradaPropia = true;
     if (cocina) {
         AvisoTemporal(app, kMandando);
-        app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
         bool todos = EnviaAvisoAnulacion(app, RutaAnulacion::Menu, d.AuxCocina, grupo, d.Cantidad, d.Producto);
         for (const LineaTicket &l : platos) {

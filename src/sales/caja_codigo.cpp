@@ -152,10 +152,8 @@ void codigoNoEncontrado(App &app, int profundidad)
     d.TipoMensaje = 3;
     d.TextoMensaje = QStringLiteral("El articulo no existe ") + codigo + QChar(13)
                      + QStringLiteral("Pulse boton nuevo articulo, para crearlo");
-    MuestraMensaje(app);
-    if (d.TextoMensaje != QLatin1String("nuevoarticulo"))
+    if (!MuestraMensajeRespuesta(app).Articulo)
         return;
-    d.TextoMensaje.clear();
     const bool creado = creaArticulo(app, codigo);
     p.TxtCodigo.clear();
     if (creado)

@@ -794,8 +794,7 @@ void FrmVentasTactilSuper::comprobacionFecha()
                                       : QStringLiteral("Verifique la fecha del sistema"))
                             + QChar(13) + QStringLiteral("¿La fecha ")
                             + fmt::formatVb(hoy, QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" es correcta?");
-    MuestraMensaje(m_app);
-    if (dialogos.RespuestaDialogo)
+    if (MuestraMensaje(m_app))
         return;
     if (conocida)
         Aviso(m_app, QStringLiteral("Si persiste este error, Contacte con su distribuidor, posible error en la pila del equipo"));

@@ -178,8 +178,7 @@ void FrmVentasTactilSuper::SonicClickUltra3_Click()
     app.state<EstadoFrmMensaje>().EsImportante = true;
     d.TextoMensaje = QStringLiteral("¿Desea Activar los pedidos online?");
     d.TipoMensaje = 2;
-    MuestraMensaje(app);
-    if (!d.RespuestaDialogo)
+    if (!MuestraMensaje(app))
         return;
     app.state<InterruptoresInicio>().ConRepartoOnline = true;
     SonicClickUltra3->hide();

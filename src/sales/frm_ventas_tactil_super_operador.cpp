@@ -89,8 +89,7 @@ void FrmVentasTactilSuper::Label7_Click()
     auto &d = m_app.state<EstadoDialogos>();
     d.TipoMensaje = 2;
     d.TextoMensaje = QStringLiteral("¿Desea reconectar la balanza?");
-    MuestraMensaje(m_app);
-    if (!d.RespuestaDialogo)
+    if (!MuestraMensaje(m_app))
         return;
     m_app.state<EstadoPantallaVentas>().Label7 = QStringLiteral("0,00");
     IntentaPaso(m_app, QStringLiteral("InicializaPuertoBalanza "), [&] { ReconectaBalanzaVentas(m_app); });

@@ -30,15 +30,15 @@ void PreguntaCanjePuntos(App &app, Centimos importe, const QString &familia)
 {
     constexpr char kLugar[] = "GrabaSiguienteCodigo";
     auto &d = app.state<EstadoDialogos>();
-    d.RespuestaDialogo = false;
+    bool canjea = false;
     pasoPreguntasLinea(app, kLugar, [&] {
         d.TipoMensaje = 2;
         d.TextoMensaje = QStringLiteral("¿Desea canjear puntos por ") + app.state<ParametrosMoneda>().SimboloMoneda
                          + QStringLiteral(" ?");
         RefrescaPantallaVentas(app);
-        MuestraMensaje(app);
+        canjea = MuestraMensaje(app);
     });
-    if (!d.RespuestaDialogo)
+    if (!canjea)
         return;
     bool cancelado = true;
     QString tipoCobro;
@@ -60,14 +60,14 @@ void ParaACrearBono(App &app, const QString &descripcion, const QString &codigo)
 {
     constexpr char kLugar[] = "ParaACrearBono";
     auto &d = app.state<EstadoDialogos>();
-    d.RespuestaDialogo = false;
+    bool crea = false;
     pasoPreguntasLinea(app, kLugar, [&] {
         d.TipoMensaje = 2;
         d.TextoMensaje = QStringLiteral("¿Desea crear la tarjeta Bono?");
         RefrescaPantallaVentas(app);
-        MuestraMensaje(app);
+        crea = MuestraMensaje(app);
     });
-    if (d.RespuestaDialogo) {
+    if (crea) {
         pasoPreguntasLinea(app, kLugar, [&] {
             FrmCreaBono f(app);
             f.NombreBono = descripcion;

@@ -91,8 +91,7 @@ void MuestraAvisoWebPendiente(App &app)
     app.state<EstadoFrmMensaje>().EsImportante = true;
     d.TextoMensaje = aviso;
     d.TipoMensaje = 2;
-    MuestraMensaje(app);
-    if (d.RespuestaDialogo)
+    if (MuestraMensaje(app))
         MarcaAvisoWebLeido(app, id);
 }
 

@@ -345,8 +345,7 @@ bool CompruebaConexionPedidosOnline(App &app)
                 app.state<EstadoFrmMensaje>().EsImportante = true;
                 d.TextoMensaje = QStringLiteral("¿Desea desactivar los pedidos online?");
                 d.TipoMensaje = 2;
-                MuestraMensaje(app);
-                if (d.RespuestaDialogo) {
+                if (MuestraMensaje(app)) {
                     EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Desactivamos pedidos online"));
                     app.state<InterruptoresInicio>().ConRepartoOnline = false;
                     apagado = true;

@@ -84,7 +84,6 @@ void Dialog::Si()
 {
     Timer1->stop();
     m_respuesta = true;
-    m_app.state<EstadoDialogos>().RespuestaDialogo = true;
     accept();
 }
 
@@ -92,20 +91,17 @@ void Dialog::No()
 {
     Timer1->stop();
     m_respuesta = false;
-    m_app.state<EstadoDialogos>().RespuestaDialogo = false;
     reject();
 }
 
 bool Dialog::pregunta(App &app, QWidget *parent, const QString &texto, int segundos)
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.TextoMensaje = texto;
-    d.RespuestaDialogo = false;
+    app.state<EstadoDialogos>().TextoMensaje = texto;
     Dialog dialogo(app, parent);
     dialogo.NumeroSegundos = segundos;
     app.dialogs().show(dialogo);
-    // A script may answer through the shared value instead of the keys.
-    return dialogo.Respuesta().value_or(d.RespuestaDialogo);
+    // Closed without a key: no.
+    return dialogo.Respuesta().value_or(false);
 }
 
 } // namespace tpv

@@ -10,7 +10,7 @@ namespace tpv {
 
 // "Confirmación": a yes/no question (TextoMensaje) that answers yes by
 // itself once NumeroSegundos seconds have passed, counting down on screen.
-// The answer is left in RespuestaDialogo. With 99 seconds or more it waits
+// With 99 seconds or more it waits
 // for the operator and shows no countdown.
 class Dialog : public QDialog
 {
@@ -20,7 +20,7 @@ public:
     explicit Dialog(App &app, QWidget *parent = nullptr);
 
     // Asks `texto`, answering yes by itself after `segundos`, and returns
-    // the answer (also left in RespuestaDialogo).
+    // the answer (no when it closed without a key).
     static bool pregunta(App &app, QWidget *parent, const QString &texto, int segundos);
     // The answer of its keys or countdown; empty while none was given.
     std::optional<bool> Respuesta() const { return m_respuesta; }

@@ -153,11 +153,13 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent, bool sencillo)
 
 FrmCambiaCantidad::~FrmCambiaCantidad() = default;
 
-void FrmCambiaCantidad::Pregunta(const QString &titulo, const QString &inicial, const QString &modo)
+void FrmCambiaCantidad::Pregunta(const QString &titulo, const QString &inicial, const QString &modo,
+                                 const QString &precioUnidad)
 {
     m_titulo = titulo;
     m_inicial = inicial;
     m_modo = modo;
+    m_precioUnidad = precioUnidad;
     m_resultado = ResultadoCambiaCantidad{};
     m_resultado.Valor = inicial;
 }
@@ -353,12 +355,10 @@ namespace {
 
 template<typename Teclado>
 ResultadoCambiaCantidad pideEnTeclado(App &app, QWidget *parent, const QString &titulo, const QString &inicial,
-                                      const QString &modo)
+                                      const QString &modo, const QString &precioUnidad = QString())
 {
-    // The title stays readable where notices are read; it decides nothing.
-    app.state<EstadoDialogos>().TextoMensaje = titulo;
     Teclado teclado(app, parent);
-    teclado.Pregunta(titulo, inicial, modo);
+    teclado.Pregunta(titulo, inicial, modo, precioUnidad);
     const int codigo = app.dialogs().show(teclado);
     ResultadoCambiaCantidad r = teclado.Resultado();
     // Closed as accepted by other means than its keys (a script): the entry
@@ -375,9 +375,10 @@ ResultadoCambiaCantidad pideEnTeclado(App &app, QWidget *parent, const QString &
 } // namespace
 
 ResultadoCambiaCantidad FrmCambiaCantidad::pide(App &app, QWidget *parent, const QString &titulo,
-                                                const QString &inicial, const QString &modo)
+                                                const QString &inicial, const QString &modo,
+                                                const QString &precioUnidad)
 {
-    return pideEnTeclado<FrmCambiaCantidad>(app, parent, titulo, inicial, modo);
+    return pideEnTeclado<FrmCambiaCantidad>(app, parent, titulo, inicial, modo, precioUnidad);
 }
 
 ResultadoCambiaCantidad FrmCambiaCantidad2::pide(App &app, QWidget *parent, const QString &titulo,
@@ -427,9 +428,8 @@ void FrmCambiaCantidad::precioUnitario()
     CantidadGuardada = txtCantidad->text();
     ponEntrada(QString());
     Command3->setEnabled(false);
-    const QString &precio = m_app.state<EstadoDialogos>().PrecioDevuelto;
-    if (fmt::parseNumber(precio)) {
-        ponEntrada(FormateaTextoTresDecimales(m_app, precio));
+    if (fmt::parseNumber(m_precioUnidad)) {
+        ponEntrada(FormateaTextoTresDecimales(m_app, m_precioUnidad));
         txtCantidad->selectAll();
     }
     lblTitulo->setText(QStringLiteral("Precio unidad"));

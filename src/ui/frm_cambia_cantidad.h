@@ -46,8 +46,9 @@ struct ResultadoCambiaCantidad {
 
 // The numeric keypad on which every number is typed. Pregunta() sets its
 // title, its starting value ("" for 0) and its mode ("NONEGATIVOS",
-// "NONEGATIVOSNOCANCELAR", "cantidad" or ""); where wanted the caller also
-// sets NoNegativos, Nofoco and PrecioDevuelto. After it closes, Resultado()
+// "NONEGATIVOSNOCANCELAR", "cantidad" or "") and the unit price offered
+// after the unit-price key ("" for none); where wanted the caller also sets
+// NoNegativos and Nofoco. After it closes, Resultado()
 // holds its answer: the accepted number as typed (a larger one than
 // kMayorCantidadTeclado is refused with a notice and the keypad stays), or
 // cancelled with the starting value. After the unit-price key the answer is
@@ -67,11 +68,15 @@ public:
     ~FrmCambiaCantidad() override;
 
     // Shows the keypad titled `titulo`, starting at `inicial` ("" for 0),
-    // in mode `modo`, and returns what it answered.
+    // in mode `modo`, offering `precioUnidad` after the unit-price key, and
+    // returns what it answered.
     static ResultadoCambiaCantidad pide(App &app, QWidget *parent, const QString &titulo, const QString &inicial,
-                                        const QString &modo = QString());
-    // The title, starting value and mode of the next showing.
-    void Pregunta(const QString &titulo, const QString &inicial, const QString &modo = QString());
+                                        const QString &modo = QString(), const QString &precioUnidad = QString());
+    // The title, starting value, mode and offered unit price of the next showing.
+    void Pregunta(const QString &titulo, const QString &inicial, const QString &modo = QString(),
+                  const QString &precioUnidad = QString());
+    // The title it was asked with.
+    const QString &Titulo() const { return m_titulo; }
     // The answer of the last showing.
     const ResultadoCambiaCantidad &Resultado() const { return m_resultado; }
 
@@ -128,6 +133,7 @@ private:
     QString m_titulo;
     QString m_inicial;
     QString m_modo;
+    QString m_precioUnidad;
     bool m_sencillo = false;
     ResultadoCambiaCantidad m_resultado;
 };

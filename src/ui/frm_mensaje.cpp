@@ -189,10 +189,7 @@ void FrmMensaje::Timer3_Timer()
 
 void FrmMensaje::answer(bool respuesta, bool articulo)
 {
-    auto &dialogos = m_app.state<EstadoDialogos>();
-    dialogos.RespuestaDialogo = respuesta;
-    if (articulo)
-        dialogos.TextoMensaje = QStringLiteral("nuevoarticulo");
+    m_resultado = {respuesta, articulo};
     EsImportante = false;
     miTiempo = 0;
     stopTimers();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mensajes.h"
 #include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ struct FrmMensajeAbierto {
 // The modal message dialog: a notice (TipoMensaje 1, "Aceptar"), a question
 // (2, "Aceptar" and "Cancelar") or an article choice (3, "Aceptar" and
 // "Artículo"). It reads TextoMensaje and TipoMensaje when shown (and sets
-// TipoMensaje back to 2) and leaves the answer in RespuestaDialogo; see
+// TipoMensaje back to 2); its answer is Resultado() after it closes; see
 // MuestraMensaje. A touch window: no keys close it.
 //
 // accept() and reject() answer as "Aceptar" and "Cancelar" do; closing it
@@ -51,6 +52,8 @@ public:
     void done(int result) override;
     void accept() override;
     void reject() override;
+    // The key that closed it; neither yes nor "Artículo" when none did.
+    RespuestaMensaje Resultado() const { return m_resultado; }
 
 public slots:
     // What the timers do on each tick (tests drive them directly).
@@ -71,6 +74,7 @@ private:
     App &m_app;
     bool m_loaded = false;
     int m_cuentaAtras = 5;
+    RespuestaMensaje m_resultado;
 };
 
 } // namespace tpv

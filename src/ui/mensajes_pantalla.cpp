@@ -25,15 +25,17 @@ QString nombreVentana(const QWidget &window)
     return separator < 0 ? className : className.mid(separator + 2);
 }
 
-void muestraMensaje(App &app)
+RespuestaMensaje muestraMensaje(App &app)
 {
     if (EstaFormularioCargado(app, QStringLiteral("FrmMensaje"))) {
-        // Closed without an answer; its caller reads the newer one.
+        // Closed without an answer: its caller is answered neither yes nor
+        // "Artículo", whatever the newer one is answered.
         if (FrmMensaje *abierto = app.state<FrmMensajeAbierto>().Abierto)
             abierto->done(QDialog::Rejected);
     }
     FrmMensaje dialogo(app);
     app.dialogs().show(dialogo);
+    return dialogo.Resultado();
 }
 
 void muestraMensajeTiempo(App &app)

@@ -11,6 +11,7 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
 #include "support/test_app.h"
+#include "ui/dialog_confirmacion.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -45,8 +46,8 @@ void anuncioApagado(test::TestApp &t, QStringList &registro, bool si)
     t.dialogs().expect(QStringLiteral("Dialog"), [&t, &registro, si](QDialog &d) {
         registro << QStringLiteral("anuncio");
         EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Se va a apagar el equipo.")));
-        t->state<EstadoDialogos>().RespuestaDialogo = si;
-        si ? d.accept() : d.reject();
+        auto &anuncio = static_cast<Dialog &>(d);
+        si ? anuncio.Si() : anuncio.No();
     });
 }
 

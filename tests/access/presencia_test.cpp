@@ -187,7 +187,6 @@ TEST_P(PresenciaTest, TheLastOneOutIsOfferedThePowerOff)
     QStringList preguntas;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
         preguntas << t->state<EstadoDialogos>().TextoMensaje;
-        t->state<EstadoDialogos>().RespuestaDialogo = false;
         d.reject();
     });
     FrmControlPresencia f(app());

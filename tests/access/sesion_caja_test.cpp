@@ -102,7 +102,7 @@ protected:
     void teclado(std::optional<QString> importe)
     {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, importe](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Dinero para iniciar la sesión en TPV1"));
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Dinero para iniciar la sesión en TPV1"));
             if (!importe) {
                 d.reject();
                 return;

@@ -74,7 +74,6 @@ protected:
     {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            t->state<EstadoDialogos>().RespuestaDialogo = si;
             si ? d.accept() : d.reject();
         });
     }

@@ -613,7 +613,6 @@ TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)
         busca.MarcaFila(1 - filaSin);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d](QDialog &dlg) {
             EXPECT_EQ(d.TextoMensaje, QStringLiteral("Ha selecionado 1 documentos. ¿Desea emitir albaranes ?"));
-            d.RespuestaDialogo = true;
             dlg.accept();
         });
         busca.CmdTranspaso->click();

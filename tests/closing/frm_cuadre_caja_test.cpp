@@ -32,7 +32,7 @@ protected:
     void piezas(FrmCuadreCaja &c, QTableWidget *rejilla, int fila, const QString &texto)
     {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, texto, rejilla, fila](QDialog &k) {
-            EXPECT_EQ(d().TextoMensaje, QStringLiteral("Nº de ") + rejilla->item(fila, 2)->text());
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(k).Titulo(), QStringLiteral("Nº de ") + rejilla->item(fila, 2)->text());
             if (texto.isEmpty()) {
                 k.reject();
                 return;

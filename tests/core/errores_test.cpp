@@ -95,9 +95,6 @@ TEST(MensajesApi, PreguntaReturnsTheScriptedAnswer)
     for (const bool si : {true, false}) {
         SCOPED_TRACE(si);
         TestApp t;
-        auto &dialogos = t->state<tpv::EstadoDialogos>();
-        // A stale answer must not leak into this one.
-        dialogos.RespuestaDialogo = !si;
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
             auto &mensaje = static_cast<tpv::FrmMensaje &>(d);
             EXPECT_EQ(mensaje.LblMensaje->text(), QStringLiteral("¿Desea bloquear el equipo?"));

@@ -78,7 +78,7 @@ TEST_P(CodigosPostalesTest, ADocumentKeepsTheLastPostcodeGiven)
 {
     for (const char *cp : {"48001", "48002"}) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Codigo Postal"));
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Codigo Postal"));
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(cp));
             d.accept();
         });

@@ -69,7 +69,7 @@ protected:
     {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, propuesto, tecleado, pregunta](QDialog &d) {
             auto &k = static_cast<FrmCambiaCantidad &>(d);
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, pregunta);
+            EXPECT_EQ(k.Titulo(), pregunta);
             EXPECT_EQ(k.txtCantidad->text(), propuesto);
             k.txtCantidad->setText(tecleado);
             k.accept();

@@ -159,7 +159,7 @@ TEST_P(RecorridoDia, TheSetMenuGoesToTheKitchenCourseByCourse)
                  esperaMensaje(QStringLiteral("¿Se desea imprimir el menu seleccionado para la zona de trabajo ") + lugar
                                + u'?');
                  dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
-                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿cuantos menus desea imprimir?"));
+                     EXPECT_EQ(static_cast<FrmCambiaCantidad &>(k).Titulo(), QStringLiteral("¿cuantos menus desea imprimir?"));
                      k.done(QDialog::Accepted);
                  });
                  pulsa(f.Command9);

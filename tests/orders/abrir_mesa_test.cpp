@@ -230,8 +230,7 @@ TEST_P(AbrirMesaTest, CoversAreAskedAsAWholeNumberWithoutCoverChargeForNone)
         db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?"), {false});
         QString titulo;
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
-            auto &dialogos = t->state<tpv::EstadoDialogos>();
-            titulo = dialogos.TextoMensaje;
+            titulo = static_cast<tpv::FrmCambiaCantidad &>(d).Titulo();
             static_cast<tpv::FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(c.tecleado));
             d.accept();
         });

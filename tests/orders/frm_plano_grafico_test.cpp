@@ -231,7 +231,6 @@ TEST_P(FrmPlanoGraficoScreen, ATableTakenOffThePlanComesBackThroughTheVisibleTab
     const auto si = [this](const QString &pregunta) {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, pregunta](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, pregunta);
-            t->state<EstadoDialogos>().RespuestaDialogo = true;
             d.accept();
         });
     };
@@ -273,7 +272,7 @@ TEST_P(FrmPlanoGraficoScreen, ATableIsFoundByItsNumberWithinThePlace)
     plano->eligeLugar(QStringLiteral("SAL"));
     const auto teclea = [this](const QString &numero) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, numero](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Nombre mesa de Salón"));
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Nombre mesa de Salón"));
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(numero);
             d.accept();
         });

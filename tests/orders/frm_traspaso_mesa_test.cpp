@@ -58,7 +58,7 @@ protected:
     void teclado(const QString &cantidad)
     {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, cantidad](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Seleciona la cantidad a traspasar"));
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Seleciona la cantidad a traspasar"));
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(cantidad);
             d.accept();
         });

@@ -351,8 +351,8 @@ TEST_P(ClienteSeleccionadoTest, TheOrderTimeIsAskedUntilInRangeAndALetterDropsIt
         FrmMensajeClienteSeleccionado dlg(t.app());
         for (const QString &valor : c.tecleado)
             t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
-                EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje == u"Hora"
-                            || t->state<EstadoDialogos>().TextoMensaje == u"Minutos");
+                EXPECT_TRUE(static_cast<FrmCambiaCantidad &>(d).Titulo() == u"Hora"
+                            || static_cast<FrmCambiaCantidad &>(d).Titulo() == u"Minutos");
                 // As it stands: the keypad itself takes no letters.
                 static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(valor);
                 d.done(QDialog::Accepted);

@@ -252,7 +252,6 @@ TEST_P(TraspasoMesaTest, TheKitchenIsToldOfTheChangeOnThePortOfEachPlace)
     QStringList textos;
     const auto mensaje = [&](QDialog &d) {
         textos << t->state<EstadoDialogos>().TextoMensaje;
-        t->state<EstadoDialogos>().RespuestaDialogo = true;
         d.accept();
     };
     t.dialogs().expect(QStringLiteral("FrmMensaje"), mensaje);

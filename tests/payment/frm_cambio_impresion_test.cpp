@@ -47,7 +47,7 @@ protected:
     void tecleaCantidad(const QString &esperado, const QString &cantidad, bool cancela = false)
     {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, esperado, cantidad, cancela](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, esperado);
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), esperado);
             auto &teclado = static_cast<FrmCambiaCantidad &>(d);
             EXPECT_EQ(teclado.txtCantidad->text(), QStringLiteral("1"));
             teclado.txtCantidad->setText(cantidad);

@@ -149,7 +149,7 @@ TEST_P(PlanFraccionadoTest, TheEditorsBoxesTakeTheKeypadAndTheKeyboardOnTouch)
         e.ObservacionVencimiento = QStringLiteral("(1) antes");
         t.dialogs().expect(QStringLiteral("FrmModificaPago"), [&](QDialog &) {
             t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
-                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromLatin1(c.titulo));
+                EXPECT_EQ(static_cast<FrmCambiaCantidad &>(k).Titulo(), QString::fromLatin1(c.titulo));
                 if (c.tecleado == nullptr) {
                     k.reject();
                     return;

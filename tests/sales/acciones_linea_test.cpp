@@ -184,7 +184,7 @@ protected:
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [=, this](QDialog &d) {
             auto &f = static_cast<FrmCambiaCantidad &>(d);
             if (titulo) {
-                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(titulo));
+                EXPECT_EQ(f.Titulo(), QString::fromUtf8(titulo));
             }
             if (valor.isNull()) {
                 d.reject();

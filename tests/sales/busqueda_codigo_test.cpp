@@ -112,7 +112,7 @@ protected:
     {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor, titulo](QDialog &d) {
             if (titulo)
-                *titulo = t->state<EstadoDialogos>().TextoMensaje;
+                *titulo = static_cast<tpv::FrmCambiaCantidad &>(d).Titulo();
             auto &k = static_cast<tpv::FrmCambiaCantidad &>(d);
             if (valor.isNull()) {
                 k.reject();

@@ -150,8 +150,7 @@ protected:
     void plu(const QString &valor)
     {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
-            const auto &dl = t->state<EstadoDialogos>();
-            EXPECT_EQ(dl.TextoMensaje, QStringLiteral(" PLU "));
+            EXPECT_EQ(static_cast<tpv::FrmCambiaCantidad &>(d).Titulo(), QStringLiteral(" PLU "));
             auto &k = static_cast<tpv::FrmCambiaCantidad &>(d);
             EXPECT_EQ(k.txtCantidad->text(), QStringLiteral("999"));
             if (valor.isNull()) {

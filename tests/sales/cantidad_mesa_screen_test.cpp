@@ -48,8 +48,7 @@ TEST_F(CantidadMesaScreen, QuantityKeysWriteTheQuantityBox)
 TEST_F(CantidadMesaScreen, KeyZeroAsksTheQuantityOnTheKeypad)
 {
     t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this](QDialog &d) {
-        auto &dialogos = t->state<tpv::EstadoDialogos>();
-        EXPECT_EQ(dialogos.TextoMensaje, QStringLiteral("Nueva cantidad"));
+        EXPECT_EQ(static_cast<tpv::FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Nueva cantidad"));
         auto &teclado = static_cast<tpv::FrmCambiaCantidad &>(d);
         EXPECT_EQ(teclado.txtCantidad->text(), QStringLiteral("1"));
         teclado.txtCantidad->setText(QStringLiteral("7"));

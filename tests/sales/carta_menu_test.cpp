@@ -143,8 +143,7 @@ protected:
         });
         if (copias)
             t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, copias](QDialog &d) {
-                auto &dialogos = t->state<EstadoDialogos>();
-                EXPECT_EQ(dialogos.TextoMensaje, QStringLiteral("¿cuantos menus desea imprimir?"));
+                EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("¿cuantos menus desea imprimir?"));
                 static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(copias));
                 d.accept();
             });

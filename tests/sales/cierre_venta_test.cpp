@@ -770,7 +770,7 @@ TEST_P(CierreVentaScreen, TheReceverKeySendsTheSaleInsteadOfPrintingIt)
     auto &recever = t->state<EstadoRecever>().ClienteRecever;
     const auto teclado = [this](const QString &valor) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Scanea QR Recever"));
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Scanea QR Recever"));
             if (valor.isEmpty()) {
                 d.reject();
                 return;

@@ -162,8 +162,8 @@ TEST_P(CodigosMesasScreen, AMissingCodeLeftUncreatedAddsNothing)
     teclea(QStringLiteral("778"));
     QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("nuevoarticulo");
-        d.accept();
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("El articulo no existe 778")));
+        platform::ScriptedDialogs::clickButton(QStringLiteral("Command3"))(d);
     });
     t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [](QDialog &d) { d.reject(); });
     teclea(QStringLiteral("778"));
@@ -344,7 +344,7 @@ TEST_P(CodigosMesasScreen, TheCoversKeyStoresTheWholeNumberTyped)
     // letters.
     for (const auto &[tecleado, guardado] : {std::pair{"3,7", 3}, std::pair{"abc", 0}}) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&, tecleado = tecleado](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cambio de comensales"));
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Cambio de comensales"));
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(tecleado));
             d.done(QDialog::Accepted);
         });

@@ -219,7 +219,7 @@ TEST_P(CierreVentaScreenDivision, TheSplitScreenKeepsThePartsAddingUp)
         EXPECT_FALSE(d.fpBtn1->isEnabled());
         const Centimos resto = total - 50 - ACentimos(d.Traspaso->item(2, 1)->text());
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, resto](QDialog &k) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Imp. Cobrar Resto ") + FormateaCentimos(resto));
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(k).Titulo(), QStringLiteral("Imp. Cobrar Resto ") + FormateaCentimos(resto));
             static_cast<FrmCambiaCantidad &>(k).accept();
         });
         d.PulsaCelda(3, 1);

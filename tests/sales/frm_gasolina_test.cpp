@@ -60,7 +60,7 @@ protected:
     void tecladoAhora(const QString &titulo, const QString &valor)
     {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, titulo, valor](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, titulo);
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), titulo);
             auto &k = static_cast<FrmCambiaCantidad &>(d);
             if (valor.isNull()) {
                 k.reject();

@@ -3,6 +3,7 @@
 // failures stop the poll.
 #include "services/avisos_web.h"
 
+#include "core/avisos.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "state/ajustes_caja.h"
@@ -41,7 +42,8 @@ protected:
     void responde(bool si, QString *texto)
     {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, si, texto](QDialog &d) {
-            *texto = t->state<EstadoDialogos>().TextoMensaje;
+            if (texto)
+                *texto = t->state<EstadoDialogos>().TextoMensaje;
             if (si)
                 d.accept();
             else
@@ -85,6 +87,27 @@ TEST_P(AvisosWebTest, TheOldestUnreadNoticeIsAskedUntilConfirmed)
     EXPECT_EQ(leidos(), (QStringList{QStringLiteral("Primer aviso: cierre a las 23 h"), QStringLiteral("Segundo aviso"),
                                      QStringLiteral("Ya leído")}));
     RevisaAvisosWeb(t.app());  // nothing left: no question
+}
+
+TEST_P(AvisosWebTest, ANoticeClosedByANewerQuestionStaysUnread)
+{
+    aviso("Cierre a las 23 h", QDateTime(QDate(2024, 3, 4), QTime(9, 0)));
+    if (!isServer()) {
+        RevisaAvisosWeb(t.app());  // no notices for the tills: no question
+        EXPECT_TRUE(leidos().isEmpty());
+        return;
+    }
+    QStringList vistos;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, &vistos](QDialog &) {
+        vistos << t->state<EstadoDialogos>().TextoMensaje;
+        // Another window asks meanwhile and is answered yes: that yes is
+        // not the notice's.
+        responde(true, nullptr);
+        EXPECT_TRUE(Pregunta(t.app(), QStringLiteral("¿Desea reconectar la balanza?")));
+    });
+    RevisaAvisosWeb(t.app());
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("Cierre a las 23 h")});
+    EXPECT_TRUE(leidos().isEmpty());
 }
 
 TEST_P(AvisosWebTest, TheCashMachineDataFileReplacesThisComputersLines)

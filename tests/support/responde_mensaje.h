@@ -16,7 +16,6 @@ inline void RespondeMensaje(TestApp &t, const QString &pantalla, const QString &
 {
     t.dialogs().expect(pantalla, [app = &t.app(), texto, si](QDialog &d) {
         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
-        app->state<EstadoDialogos>().RespuestaDialogo = si;
         if (si)
             d.accept();
         else

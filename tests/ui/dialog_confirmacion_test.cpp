@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -18,7 +19,6 @@ TEST(DialogConfirmacion, CountsDownAndAnswersYesByItself)
     for (int segundos : {10, 5, 0}) {
         test::TestApp t;
         t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("¿Pedido Para LLEVAR?");
-        t->state<EstadoDialogos>().RespuestaDialogo = false;
         Dialog d(t.app());
         d.NumeroSegundos = segundos;
         d.show();
@@ -32,7 +32,7 @@ TEST(DialogConfirmacion, CountsDownAndAnswersYesByItself)
         EXPECT_EQ(d.Label1->text(), QStringLiteral("Auto pulsacion de \"SI\" en 0 segundos"));
         EXPECT_FALSE(d.isVisible()) << segundos;
         EXPECT_FALSE(d.Timer1->isActive());
-        EXPECT_TRUE(t->state<EstadoDialogos>().RespuestaDialogo);
+        EXPECT_EQ(d.Respuesta(), std::optional<bool>(true));
     }
 }
 
@@ -47,7 +47,7 @@ TEST(DialogConfirmacion, NoStopsTheCountdownAndNinetyNineWaits)
         EXPECT_EQ(d.Label1->text(), QStringLiteral("Auto pulsacion de \"SI\" en 10 segundos"));
         d.No();
         EXPECT_FALSE(d.Timer1->isActive());
-        EXPECT_FALSE(t->state<EstadoDialogos>().RespuestaDialogo);
+        EXPECT_EQ(d.Respuesta(), std::optional<bool>(false));
     }
     Dialog espera(t.app());
     espera.NumeroSegundos = 99;
@@ -55,11 +55,10 @@ TEST(DialogConfirmacion, NoStopsTheCountdownAndNinetyNineWaits)
     EXPECT_FALSE(espera.Timer1->isActive());
     EXPECT_FALSE(espera.Label1->isVisible());
     espera.Si();
-    EXPECT_TRUE(t->state<EstadoDialogos>().RespuestaDialogo);
+    EXPECT_EQ(espera.Respuesta(), std::optional<bool>(true));
 }
 
-// pregunta() asks, shows and returns the answer of the keys or, when a
-// script answers through the shared value, that value; unanswered is no.
+// pregunta() asks, shows and returns the answer of the keys; unanswered is no.
 TEST(DialogConfirmacion, PreguntaReturnsTheAnswer)
 {
     struct Case {
@@ -76,7 +75,6 @@ TEST(DialogConfirmacion, PreguntaReturnsTheAnswer)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nombre);
         test::TestApp t;
-        t->state<EstadoDialogos>().RespuestaDialogo = true;
         const auto trabajo = c.trabajo;
         t.dialogs().expect(QStringLiteral("Dialog"), [trabajo](QDialog &d) {
             auto &dialogo = static_cast<Dialog &>(d);
@@ -85,7 +83,6 @@ TEST(DialogConfirmacion, PreguntaReturnsTheAnswer)
             trabajo(dialogo);
         });
         EXPECT_EQ(Dialog::pregunta(t.app(), nullptr, QStringLiteral("¿Seguro?"), 3), c.respuesta);
-        EXPECT_EQ(t->state<EstadoDialogos>().RespuestaDialogo, c.respuesta);
     }
 }
 

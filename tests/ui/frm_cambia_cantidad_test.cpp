@@ -54,11 +54,12 @@ protected:
     // Shows the keypad with that title, starting value and mode; `answer`
     // works it. Gives what it answered.
     ResultadoCambiaCantidad muestra(const QString &titulo, const QString &inicial,
-                                    std::function<void(FrmCambiaCantidad &)> answer, const QString &modo = QString())
+                                    std::function<void(FrmCambiaCantidad &)> answer, const QString &modo = QString(),
+                                    const QString &precioUnidad = QString())
     {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"),
                            [answer](QDialog &d) { answer(static_cast<FrmCambiaCantidad &>(d)); });
-        return FrmCambiaCantidad::pide(t.app(), nullptr, titulo, inicial, modo);
+        return FrmCambiaCantidad::pide(t.app(), nullptr, titulo, inicial, modo, precioUnidad);
     }
 
     test::TestApp t;
@@ -164,7 +165,6 @@ TEST_F(FrmCambiaCantidadScreen, PideReturnsTheAnswerItShowsFor)
          true, false, "3", "4"},
     };
     t->state<EstadoBalanza>().EsperaPrecioMs = 0;
-    dialogos().PrecioDevuelto = QStringLiteral("2,5");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nombre);
         dialogos().TextoMensaje = QStringLiteral("viejo");
@@ -177,7 +177,7 @@ TEST_F(FrmCambiaCantidadScreen, PideReturnsTheAnswerItShowsFor)
         });
         const ResultadoCambiaCantidad r =
             FrmCambiaCantidad::pide(t.app(), nullptr, QStringLiteral("Cantidad"), QStringLiteral("3"),
-                                    QString::fromLatin1(c.modo));
+                                    QString::fromLatin1(c.modo), QStringLiteral("2,5"));
         EXPECT_EQ(r.Aceptado, c.aceptado);
         EXPECT_EQ(r.Cancelado, c.cancelado);
         EXPECT_EQ(r.Valor, QString::fromLatin1(c.valor));
@@ -305,7 +305,6 @@ TEST_F(FrmCambiaCantidadScreen, UnitPriceKeyKeepsTheQuantityAndAsksThePrice)
     const QString app = QStringLiteral("ZeltRestaurantes"), seccion = QStringLiteral("ValoresDefecto");
     registro.saveSetting(app, seccion, QStringLiteral("PESO_BALANZA"), QStringLiteral("1,250"));
     registro.saveSetting(app, seccion, QStringLiteral("ESTADO_BALANZA"), QStringLiteral("NO ESTABLE"));
-    dialogos().PrecioDevuelto = QStringLiteral("2,5");
     const auto r = muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
         d.Command3->click();
         EXPECT_EQ(d.txtCantidad->text(), "2,500");
@@ -317,12 +316,22 @@ TEST_F(FrmCambiaCantidadScreen, UnitPriceKeyKeepsTheQuantityAndAsksThePrice)
         // The scale program's answer reached the weight display.
         EXPECT_EQ(d.Label7->caption(), "1,250");
         EXPECT_FALSE(d.Label7->isEnabled());
-    }, QStringLiteral("cantidad"));
+    }, QStringLiteral("cantidad"), QStringLiteral("2,5"));
     EXPECT_EQ(r.Valor, "3");
     EXPECT_EQ(r.PrecioUnitario, "4");
     EXPECT_TRUE(r.Aceptado);
     EXPECT_EQ(t->state<EstadoBalanza>().PrecioBalanza, "4");
     EXPECT_EQ(registro.getSetting(app, seccion, QStringLiteral("PRECIO_BALANZA")), "4");
+
+    // The next keypad asked without a price offers none: the price of the
+    // line changed before is not carried into another question.
+    const auto siguiente = muestra(QStringLiteral("Cambio de cantidad"), QStringLiteral("1"), [](FrmCambiaCantidad &d) {
+        d.Command3->click();
+        EXPECT_EQ(d.lblTitulo->text(), "Precio unidad");
+        EXPECT_TRUE(d.txtCantidad->text().isEmpty() || d.txtCantidad->text() == "0") << d.txtCantidad->text().toStdString();
+        d.Aceptarr[Aceptar]->click();
+    }, QStringLiteral("cantidad"));
+    EXPECT_EQ(siguiente.Valor, "1");
 }
 
 TEST_F(FrmCambiaCantidadScreen, UnitPriceKeyNeedsAQuantity)

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 
 namespace tpv {
 namespace {
@@ -73,7 +74,7 @@ public:
     int show(QDialog &) override { throw std::runtime_error("sin pantalla"); }
 };
 
-TEST(FrmMensajeScreen, EachKindShowsItsButtonsAndLeavesItsAnswer)
+TEST(FrmMensajeScreen, EachKindShowsItsButtonsAndReturnsItsAnswer)
 {
     struct Case {
         short tipo;
@@ -81,15 +82,15 @@ TEST(FrmMensajeScreen, EachKindShowsItsButtonsAndLeavesItsAnswer)
         bool cancelarVisible;
         bool articuloVisible;
         bool respuesta;
-        const char *textoDespues;
+        bool articulo;
     };
     const Case cases[] = {
-        {1, "Command1", false, false, true, "¿Seguro?"},
-        {2, "Command1", true, false, true, "¿Seguro?"},
-        {2, "Command2", true, false, false, "¿Seguro?"},
-        {3, "Command1", false, true, true, "¿Seguro?"},
-        {3, "Command3", false, true, true, "nuevoarticulo"},
-        {7, "Command2", true, false, false, "¿Seguro?"},  // unknown kinds ask
+        {1, "Command1", false, false, true, false},
+        {2, "Command1", true, false, true, false},
+        {2, "Command2", true, false, false, false},
+        {3, "Command1", false, true, true, false},
+        {3, "Command3", false, true, true, true},
+        {7, "Command2", true, false, false, false},  // unknown kinds ask
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.tipo << " " << c.boton);
@@ -97,7 +98,6 @@ TEST(FrmMensajeScreen, EachKindShowsItsButtonsAndLeavesItsAnswer)
         auto &dialogos = t->state<EstadoDialogos>();
         dialogos.TextoMensaje = QStringLiteral("¿Seguro?");
         dialogos.TipoMensaje = c.tipo;
-        dialogos.RespuestaDialogo = !c.respuesta;
         expectMensaje(t, [&](FrmMensaje &d) {
             EXPECT_EQ(d.LblMensaje->text(), "¿Seguro?");
             EXPECT_TRUE(visible(d.Command1));
@@ -113,9 +113,10 @@ TEST(FrmMensajeScreen, EachKindShowsItsButtonsAndLeavesItsAnswer)
             EXPECT_TRUE(EstaFormularioCargado(t.app(), QStringLiteral("frmMENSAJE")));
             ScriptedDialogs::clickButton(QString::fromLatin1(c.boton))(d);
         });
-        MuestraMensaje(t.app());
-        EXPECT_EQ(dialogos.RespuestaDialogo, c.respuesta);
-        EXPECT_EQ(dialogos.TextoMensaje, QString::fromUtf8(c.textoDespues));
+        const RespuestaMensaje r = MuestraMensajeRespuesta(t.app());
+        EXPECT_EQ(r.Si, c.respuesta);
+        EXPECT_EQ(r.Articulo, c.articulo);
+        EXPECT_EQ(dialogos.TextoMensaje, QStringLiteral("¿Seguro?"));
         EXPECT_EQ(dialogos.TipoMensaje, 2);
         EXPECT_FALSE(EstaFormularioCargado(t.app(), QStringLiteral("FrmMensaje")));
     }
@@ -153,8 +154,7 @@ TEST(FrmMensajeScreen, SecondLineShowsWhileSet)
         EXPECT_EQ(d.Label2->text(), "Mesa 4");
         d.accept();
     });
-    MuestraMensaje(t.app());
-    EXPECT_TRUE(t->state<EstadoDialogos>().RespuestaDialogo);
+    EXPECT_TRUE(MuestraMensaje(t.app()));
 }
 
 TEST(FrmMensajeScreen, ImportantMessageShowsItsButtonsAfterAFiveSecondCountdown)
@@ -182,8 +182,7 @@ TEST(FrmMensajeScreen, ImportantMessageShowsItsButtonsAfterAFiveSecondCountdown)
         EXPECT_FALSE(d.Timer1->isActive());
         ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
     });
-    MuestraMensaje(t.app());
-    EXPECT_FALSE(t->state<EstadoDialogos>().RespuestaDialogo);
+    EXPECT_FALSE(MuestraMensaje(t.app()));
     EXPECT_FALSE(estado.EsImportante);
 }
 
@@ -203,8 +202,7 @@ TEST(FrmMensajeScreen, TimedCloseAnswersAsAceptarEvenDuringTheCountdown)
             EXPECT_FALSE(d.isVisible());
             EXPECT_FALSE(d.Timer1->isActive());
         });
-        MuestraMensaje(t.app());
-        EXPECT_TRUE(t->state<EstadoDialogos>().RespuestaDialogo);
+        EXPECT_TRUE(MuestraMensaje(t.app()));
         EXPECT_EQ(estado.miTiempo, 0);
         EXPECT_FALSE(estado.EsImportante);
     }
@@ -212,29 +210,39 @@ TEST(FrmMensajeScreen, TimedCloseAnswersAsAceptarEvenDuringTheCountdown)
 
 TEST(FrmMensajeScreen, ANewerMessageReplacesTheOpenOneAndKeepsItsMembers)
 {
-    test::TestApp t;
-    auto &dialogos = t->state<EstadoDialogos>();
-    auto &estado = t->state<EstadoFrmMensaje>();
-    estado.miTiempo = 2;
-    dialogos.TextoMensaje = QStringLiteral("primero");
-    bool primeroCerrado = false;
-    expectMensaje(t, [&](FrmMensaje &primero) {
-        // Another window's timer asks a question meanwhile.
-        dialogos.TextoMensaje = QStringLiteral("segundo");
-        expectMensaje(t, [&](FrmMensaje &segundo) {
-            primeroCerrado = !primero.isVisible();
-            EXPECT_FALSE(primero.Timer3->isActive());
-            EXPECT_EQ(segundo.LblMensaje->text(), "segundo");
-            EXPECT_EQ(segundo.Timer3->interval(), 2000);  // not reset by the replaced one
-            segundo.Command2->click();
+    // The replaced question was never answered: whatever the newer one is
+    // answered (a notice's "Aceptar" included), its caller reads no.
+    for (const char *boton : {"Command1", "Command2", "Command3"}) {
+        SCOPED_TRACE(boton);
+        test::TestApp t;
+        auto &dialogos = t->state<EstadoDialogos>();
+        auto &estado = t->state<EstadoFrmMensaje>();
+        estado.miTiempo = 2;
+        dialogos.TextoMensaje = QStringLiteral("primero");
+        dialogos.TipoMensaje = 3;
+        bool primeroCerrado = false;
+        RespuestaMensaje segunda;
+        expectMensaje(t, [&](FrmMensaje &primero) {
+            // Another window's timer asks a question meanwhile.
+            dialogos.TextoMensaje = QStringLiteral("segundo");
+            dialogos.TipoMensaje = std::string_view(boton) == "Command3" ? 3 : 2;
+            expectMensaje(t, [&](FrmMensaje &segundo) {
+                primeroCerrado = !primero.isVisible();
+                EXPECT_FALSE(primero.Timer3->isActive());
+                EXPECT_EQ(segundo.LblMensaje->text(), "segundo");
+                EXPECT_EQ(segundo.Timer3->interval(), 2000);  // not reset by the replaced one
+                ScriptedDialogs::clickButton(QString::fromLatin1(boton))(segundo);
+            });
+            segunda = MuestraMensajeRespuesta(t.app());
         });
-        MuestraMensaje(t.app());
-    });
-    dialogos.RespuestaDialogo = true;
-    MuestraMensaje(t.app());
-    EXPECT_TRUE(primeroCerrado);
-    EXPECT_FALSE(dialogos.RespuestaDialogo);  // the first caller reads the second answer
-    EXPECT_EQ(estado.miTiempo, 0);
+        const RespuestaMensaje primera = MuestraMensajeRespuesta(t.app());
+        EXPECT_TRUE(primeroCerrado);
+        EXPECT_FALSE(primera.Si);
+        EXPECT_FALSE(primera.Articulo);
+        EXPECT_EQ(segunda.Si, std::string_view(boton) != "Command2");
+        EXPECT_EQ(segunda.Articulo, std::string_view(boton) == "Command3");
+        EXPECT_EQ(estado.miTiempo, 0);
+    }
 }
 
 TEST(FrmMensajeScreen, RealShowWaitsForTheButtonAndNestsANewerMessage)
@@ -253,25 +261,26 @@ TEST(FrmMensajeScreen, RealShowWaitsForTheButtonAndNestsANewerMessage)
             pasos << (primero->isVisible() ? QStringLiteral("primero visible") : QStringLiteral("primero cerrado"));
             segundo->Command1->click();
         });
-        MuestraMensaje(app);
-        pasos << QStringLiteral("segundo respondido");
+        if (MuestraMensaje(app))
+            pasos << QStringLiteral("segundo respondido");
     });
     dialogos.TextoMensaje = QStringLiteral("¿Cobrar la mesa?");
-    MuestraMensaje(app);
-    pasos << QStringLiteral("primero vuelve");
-    EXPECT_EQ(pasos, QStringList({"primero abierto", "primero cerrado", "segundo respondido", "primero vuelve"}));
-    EXPECT_TRUE(dialogos.RespuestaDialogo);
+    if (!MuestraMensaje(app))
+        pasos << QStringLiteral("primero vuelve sin respuesta");
+    EXPECT_EQ(pasos, QStringList({"primero abierto", "primero cerrado", "segundo respondido",
+                                  "primero vuelve sin respuesta"}));
     EXPECT_FALSE(EstaFormularioCargado(app, QStringLiteral("FrmMensaje")));
 }
 
-TEST(FrmMensajeScreen, FailureToShowIsLoggedAndKeepsTheLastAnswer)
+TEST(FrmMensajeScreen, FailureToShowIsLoggedAndAnswersNo)
 {
     RealApp r(std::make_unique<FailingDialogs>());
     auto &dialogos = r.app().state<EstadoDialogos>();
-    dialogos.RespuestaDialogo = true;
     dialogos.TextoMensaje = QStringLiteral("No hay papel");
-    MuestraMensaje(r.app());
-    EXPECT_TRUE(dialogos.RespuestaDialogo);
+    dialogos.TipoMensaje = 3;
+    const RespuestaMensaje respuesta = MuestraMensajeRespuesta(r.app());
+    EXPECT_FALSE(respuesta.Si);
+    EXPECT_FALSE(respuesta.Articulo);
     frmmensajetiemposhow(r.app());
     const QStringList lineas = r.log().split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
     ASSERT_EQ(lineas.size(), 3);

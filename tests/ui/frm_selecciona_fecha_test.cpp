@@ -21,7 +21,7 @@ TEST(FRmCambioFechaHoraScreen, TheDayAndTheHourTypedOnTheKeypad)
     test::TestApp t;
     const auto teclado = [&t](const char *titulo, const char *valor, bool acepta) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&t, titulo, valor, acepta](QDialog &k) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromLatin1(titulo));
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(k).Titulo(), QString::fromLatin1(titulo));
             static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::fromLatin1(valor));
             if (acepta)
                 k.accept();
