@@ -29,6 +29,16 @@ protected:
     {
         return db().query(QStringLiteral("SELECT Numero FROM Bonos WHERE Id = ?"), {id}).number(QStringLiteral("Numero"));
     }
+    // A ticket line of `cantidad` units of `codigo` at `precio` each.
+    static LineaTicket linea(const QString &codigo, const QString &descripcion, double cantidad, double precio)
+    {
+        LineaTicket l;
+        l.Codigo = codigo;
+        l.Descripcion = descripcion;
+        l.Cantidad = cantidad;
+        l.Precio = precio;
+        return l;
+    }
     qlonglong historico() { return db().query(QStringLiteral("SELECT COUNT(*) AS n FROM HistoricoBonos")).integer(QStringLiteral("n")); }
 };
 
@@ -81,11 +91,7 @@ TEST_P(BonosTest, TheFirstFittingVoucherOfTheCardTakesTheLine)
     const qint64 lleno = bono(QStringLiteral("V1"), QStringLiteral("F1"), true, 9, 10, QDate(2023, 6, 1));
     const qint64 familia = bono(QStringLiteral("V1"), QStringLiteral("F1"), true, 0, 5, QDate(2023, 7, 1));
     const qint64 despues = bono(QStringLiteral("V1"), QStringLiteral("C2"), false, 0, 50, QDate(2023, 8, 1));
-    LineaTicket l;
-    l.Codigo = QStringLiteral("C2");
-    l.Descripcion = QStringLiteral("Solo");
-    l.Cantidad = 2;
-    l.Precio = 2.4;
+    LineaTicket l = linea(QStringLiteral("C2"), QStringLiteral("Solo"), 2, 2.4);
     ASSERT_TRUE(AplicaBonoLinea(t.app(), QStringLiteral("V1"), l));
     EXPECT_EQ(l.Descripcion, QStringLiteral(".Bono Solo"));
     EXPECT_EQ(l.Precio, 0);
@@ -105,11 +111,7 @@ TEST_P(BonosTest, TheFirstFittingVoucherOfTheCardTakesTheLine)
     EXPECT_TRUE(AplicaBonoLinea(t.app(), QStringLiteral("V2"), c));
     EXPECT_EQ(numero(hoy), 1);
     // No voucher of the card covers it: nothing changes.
-    LineaTicket n;
-    n.Codigo = QStringLiteral("T1");
-    n.Descripcion = QStringLiteral("Tostada");
-    n.Cantidad = 1;
-    n.Precio = 3;
+    LineaTicket n = linea(QStringLiteral("T1"), QStringLiteral("Tostada"), 1, 3);
     EXPECT_FALSE(AplicaBonoLinea(t.app(), QStringLiteral("V1"), n));
     EXPECT_EQ(n.Descripcion, QStringLiteral("Tostada"));
     EXPECT_EQ(n.Precio, 3);
