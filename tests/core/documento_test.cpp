@@ -54,6 +54,22 @@ Documento documento(ClaseDocumento clase, bool ivaIncluido)
     return d;
 }
 
+// The document above turned into one that takes it back, as `correccion`
+// says (annulling a mistake or refunding a sale): its lines and discount
+// negative, naming the ticket it corrects.
+Documento rectificativo(bool ivaIncluido, tpv::TipoRectificacion correccion)
+{
+    Documento d = documento(ClaseDocumento::Ticket, ivaIncluido);
+    for (LineaDocumento &l : d.lineas) {
+        l.cantidad = -l.cantidad;
+        l.importe = -l.importe;
+    }
+    d.importeDescuento = -d.importeDescuento;
+    d.anula = QStringLiteral("TA0000000000009");
+    d.correccion = correccion;
+    return d;
+}
+
 class DocumentoTest : public tpv::test::AppTest
 {
 protected:
@@ -254,14 +270,7 @@ TEST_P(DocumentoTest, AUnitPriceWithAThirdDecimalReadsBackWhole)
 // document or refunds a sale; the closed period's rows are read too.
 TEST_P(DocumentoTest, CreditNoteAndClosedPeriodReadBack)
 {
-    Documento d = documento(ClaseDocumento::Ticket, true);
-    for (LineaDocumento &l : d.lineas) {
-        l.cantidad = -l.cantidad;
-        l.importe = -l.importe;
-    }
-    d.importeDescuento = -d.importeDescuento;
-    d.anula = QStringLiteral("TA0000000000009");
-    d.correccion = tpv::TipoRectificacion::Anulacion;
+    Documento d = rectificativo(true, tpv::TipoRectificacion::Anulacion);
     d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), d.Totales().total};
     const QString codigo = tpv::GrabaDocumento(app(), d).codigo;
     EXPECT_TRUE(d.EsAbono());
@@ -291,14 +300,7 @@ TEST_P(DocumentoTest, CreditNoteAndClosedPeriodReadBack)
 // VAT and the base turned (a negative VAT once left the base at the total).
 TEST_P(DocumentoTest, ARefundWithoutVatInItsPricesStoresItsBaseAndVat)
 {
-    Documento d = documento(ClaseDocumento::Ticket, false);
-    for (LineaDocumento &l : d.lineas) {
-        l.cantidad = -l.cantidad;
-        l.importe = -l.importe;
-    }
-    d.importeDescuento = -d.importeDescuento;
-    d.anula = QStringLiteral("TA0000000000009");
-    d.correccion = tpv::TipoRectificacion::Devolucion;
+    Documento d = rectificativo(false, tpv::TipoRectificacion::Devolucion);
     const tpv::TotalesDocumento t = d.Totales();
     d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), t.total};
     const QString codigo = tpv::GrabaDocumento(app(), d).codigo;
