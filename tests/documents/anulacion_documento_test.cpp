@@ -55,6 +55,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_camaras.h"
 #include "support/eventos_camaras_prueba.h"
+#include "support/teclea_clave.h"
 #include "core/nombre_foto_operador.h"
 
 #include <QDir>
@@ -321,10 +322,7 @@ TEST_P(AnulacionDocumentoTest, TheCardRefundIsTheCardShareTheCreditNoteRecords)
         if (k.filaDevuelta >= 0) {
             // The refund key asks for the annulment right.
             if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
-                t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-                    static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-                    c.accept();
-                });
+                test::TecleaClave(t, QStringLiteral("1234"));
             t.dialogs().expect(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &dlg) {
                 auto &s = static_cast<FrmSeleccionaLineasDarBaja &>(dlg);
                 s.MarcaFila(k.filaDevuelta);
@@ -484,10 +482,7 @@ TEST_P(AnulacionDocumentoTest, TheCustomerAccountsKeyAsksForItsRight)
         aviso(QStringLiteral("No tiene privilegios para acceder a esta zona"));
         o.Command12->click();
         EXPECT_TRUE(o.isVisible());
-        t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-            static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-            c.accept();
-        });
+        test::TecleaClave(t, QStringLiteral("1234"));
         o.Command12->click();
     });
     EXPECT_TRUE(MuestraOpciones(t.app(), nullptr, QString()).AbreControlClientes);
@@ -885,10 +880,7 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
         SCOPED_TRACE(cancela);
         t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
         if (DebePedirClave(t.app(), QString(), QStringLiteral("C_REPITE")))
-            t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-                static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-                c.accept();
-            });
+            test::TecleaClave(t, QStringLiteral("1234"));
         t.dialogs().expect(QStringLiteral("FrmTipo"), [&](QDialog &d) {
             auto &tipo = static_cast<FrmTipo &>(d);
             EXPECT_FALSE(tipo.SonicClickUltra2->isHidden());
@@ -1422,10 +1414,7 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
 
     t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
     venta.CodigoOperadorActual.clear();
-    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-        static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-        c.accept();
-    });
+    test::TecleaClave(t, QStringLiteral("1234"));
     t.dialogs().expect(QStringLiteral("FrmVerDocumentos"), ScriptedDialogs::reject());
     MuestraOpciones(t.app(), nullptr, QString(), AtajoOpciones::Documentos);
     t.dialogs().verifyAllShown();
@@ -1530,10 +1519,7 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
     t.dialogs().expect(QStringLiteral("FrmClave"), ScriptedDialogs::reject());
     EXPECT_FALSE(MinimizaPrograma(t.app(), &ventana));
     EXPECT_FALSE(ventana.isMinimized());
-    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-        static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-        c.accept();
-    });
+    test::TecleaClave(t, QStringLiteral("1234"));
     EXPECT_TRUE(MinimizaPrograma(t.app(), &ventana));
     t.dialogs().verifyAllShown();
     // The hide watch minimises the window behind its floating button.
@@ -1548,10 +1534,7 @@ TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloating
 {
     t->state<EstadoVenta>().CodigoOperadorActual.clear();
     const auto clave = [this] {
-        t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-            static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-            c.accept();
-        });
+        test::TecleaClave(t, QStringLiteral("1234"));
     };
     QWidget ventana;
     ventana.show();
@@ -1696,10 +1679,7 @@ TEST_P(AnulacionDocumentoTest, TheTariffKeySwitchesTheTariffModeForThisRun)
         SCOPED_TRACE(caso.pulsa);
         p.MultiTarifa = false;
         p.MultiTarifaPersistente = true;
-        t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-            static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-            c.accept();
-        });
+        test::TecleaClave(t, QStringLiteral("1234"));
         t.dialogs().expect(QStringLiteral("FrmTarifas"), [&](QDialog &d) {
             auto &f = static_cast<FrmTarifas &>(d);
             EXPECT_FALSE(f.Check1->isChecked());
