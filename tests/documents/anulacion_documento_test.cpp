@@ -72,6 +72,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 namespace tpv::test {
 
 using platform::ScriptedDialogs;
@@ -128,6 +130,15 @@ protected:
             filas << rs.text(QStringLiteral("Operacion")) + u' ' + rs.text(QStringLiteral("Importe")) + u' '
                          + rs.text(QStringLiteral("Resolucion"));
         return filas;
+    }
+    // The key of the customer notes screen that opens the customer list;
+    // `enLista` then works that list.
+    void abreListaClientes(std::function<void(FrmClientes2 &)> enLista)
+    {
+        t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
+                           [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
+        t.dialogs().expect(QStringLiteral("FrmClientes2"),
+                           [enLista](QDialog &d) { enLista(static_cast<FrmClientes2 &>(d)); });
     }
     void respuesta(const QString &texto, bool si)
     {
@@ -1042,10 +1053,7 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
     for (const auto &caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.elige << caso.confirma);
         venta.ClienteActual = QStringLiteral("7");
-        t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
-                           [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
-        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
-            auto &picker = static_cast<FrmClientes2 &>(d);
+        abreListaClientes([&](FrmClientes2 &picker) {
             if (!caso.elige) {
                 picker.cmdSalir->click();
                 return;
@@ -1080,10 +1088,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
         SCOPED_TRACE(confirma);
         t.dialogs().expect(QStringLiteral("frmopciones"),
                            [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
-        t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
-                           [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
-        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
-            auto &picker = static_cast<FrmClientes2 &>(d);
+        abreListaClientes([&](FrmClientes2 &picker) {
             picker.Buscar(QString());
             ASSERT_FALSE(picker.Clientes().isEmpty());
             // The past sale is the first customer's; its history's transfer key
@@ -1111,10 +1116,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
     t->state<EstadoDialogos>().ModoDialogo = QStringLiteral("TRAERDATOSOLD");
     t->state<EstadoDialogos>().ValorDevuelto = pasado;
     t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
-    t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
-                       [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
-    t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) {
-        auto &picker = static_cast<FrmClientes2 &>(d);
+    abreListaClientes([](FrmClientes2 &picker) {
         picker.Buscar(QString());
         picker.EligeCliente(0);
     });
@@ -1391,10 +1393,7 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
     venta.ClienteActual = QStringLiteral("0");
     QString elegido;
     t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
-    t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
-                       [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
-    t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
-        auto &picker = static_cast<FrmClientes2 &>(d);
+    abreListaClientes([&](FrmClientes2 &picker) {
         picker.Buscar(QString());
         ASSERT_FALSE(picker.Clientes().isEmpty());
         elegido = picker.Clientes().first().CodInterno;
