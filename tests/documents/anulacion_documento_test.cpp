@@ -37,6 +37,7 @@
 #include "payment/pasarela_falsa.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_tarjeta.h"
+#include "support/ajustes_tarjeta_prueba.h"
 #include "support/golden.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -85,11 +86,7 @@ protected:
     {
         DocumentosEmitidosTest::SetUp();
         loadSaleState();
-        CargaAjustesTarjeta(t.app());
-        auto &st = t->state<EstadoTarjeta>();
-        st.EsperaConexionMs = 3000;
-        st.EsperaRespuestaMs = 3000;
-        st.EsperaTrasRespuestaMs = 0;
+        test::CargaAjustesTarjetaPrueba(t);
         // The receipt printer COM1 is a file standing for the device.
         t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"),
