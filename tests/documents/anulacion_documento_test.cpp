@@ -57,6 +57,7 @@
 #include "state/estado_camaras.h"
 #include "support/eventos_camaras_prueba.h"
 #include "support/teclea_clave.h"
+#include "support/lineas_prueba.h"
 #include "core/nombre_foto_operador.h"
 
 #include <QDir>
@@ -738,14 +739,7 @@ TEST_P(AnulacionDocumentoTest, TheKitchenResendMarksTheTableUnsent)
 {
     auto &venta = t->state<EstadoVenta>();
     venta.MesaActual = QStringLiteral("1");
-    LineaMesaNueva l;
-    l.NMESA = QStringLiteral("1");
-    l.Codigo = QStringLiteral("0001");
-    l.Descripcion = QStringLiteral("CAFE");
-    l.Cantidad = 1;
-    l.Precio = 1.2;
-    l.Punitario = 1.2;
-    l.TipoArticulo = QStringLiteral("N");
+    LineaMesaNueva l = test::LineaMesaDe(QStringLiteral("1"), QStringLiteral("0001"), QStringLiteral("CAFE"), 1, 1.2, 1.2);
     l.Cocina = true;
     l.Fecha = QStringLiteral("05/03/24");
     l.Hora = QStringLiteral("10:00:00");

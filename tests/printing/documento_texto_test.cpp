@@ -17,6 +17,7 @@
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/lineas_prueba.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -322,12 +323,7 @@ TEST_P(DocumentoTextoTest, WithoutAmountsOnlyQuantitiesAndDescriptionsPrint)
     imp.SinValorar = true;
     imp.TipoDocumentoImpreso = QStringLiteral("F");
     imp.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
-    LineaTicket l;
-    l.Codigo = QStringLiteral("CAFE");
-    l.Descripcion = QStringLiteral("Café con leche");
-    l.Cantidad = 2;
-    l.Punitario = 1.5;
-    l.Precio = 3;
+    LineaTicket l = test::LineaTicketDe(QStringLiteral("CAFE"), QStringLiteral("Café con leche"), 2, 1.5, 3);
     l.IvaArticulo = 10;
     t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, l};
     ASSERT_TRUE(ImprimeDocumentoTexto(t.app(), true));

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/lineas_mesa.h"
+#include "state/linea_ticket.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace tpv::test {
+
+// A line for table `mesa`: `cantidad` of the ordinary article ("N")
+// `codigo` at `punitario` each, `precio` in all. The values keep the types
+// they are given, as the sales screen's own lines do.
+inline LineaMesaNueva LineaMesaDe(const QVariant &mesa, const QString &codigo, const QString &descripcion,
+                                  const QVariant &cantidad, const QVariant &punitario, const QVariant &precio)
+{
+    LineaMesaNueva l;
+    l.NMESA = mesa;
+    l.Codigo = codigo;
+    l.Descripcion = descripcion;
+    l.Cantidad = cantidad;
+    l.Punitario = punitario;
+    l.Precio = precio;
+    l.TipoArticulo = QStringLiteral("N");
+    return l;
+}
+
+// A ticket line in memory: `cantidad` of `codigo` at `punitario` each,
+// `precio` in all.
+inline LineaTicket LineaTicketDe(const QString &codigo, const QString &descripcion, double cantidad, double punitario,
+                                 double precio)
+{
+    LineaTicket l;
+    l.Codigo = codigo;
+    l.Descripcion = descripcion;
+    l.Cantidad = cantidad;
+    l.Punitario = punitario;
+    l.Precio = precio;
+    return l;
+}
+
+} // namespace tpv::test
