@@ -7,6 +7,7 @@
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/lineas_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,9 @@ using tpv::LineaDocumento;
 
 LineaDocumento lineaDoc(const QString &codigo, double cantidad, Centimos importe, double iva)
 {
-    LineaDocumento l;
-    l.codigo = codigo;
+    LineaDocumento l = tpv::test::LineaDocumentoDe(codigo, QStringLiteral("Artículo ") + codigo, cantidad, importe, iva);
     l.familia = QStringLiteral("01");
-    l.descripcion = QStringLiteral("Artículo ") + codigo;
-    l.tipoArticulo = QStringLiteral("N");
     l.operador = QStringLiteral("2");
-    l.cantidad = cantidad;
-    l.importe = importe;
-    l.tipoIva = iva;
     return l;
 }
 

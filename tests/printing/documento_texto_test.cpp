@@ -83,15 +83,9 @@ TEST(DocumentoTexto, RowsAreComposedCellByCell)
 
 LineaDocumento linea(const char *codigo, const char *descripcion, double cantidad, Centimos importe, double iva)
 {
-    LineaDocumento l;
-    l.codigo = QLatin1String(codigo);
+    LineaDocumento l = test::LineaDocumentoDe(QLatin1String(codigo), QString::fromUtf8(descripcion), cantidad, importe, iva);
     l.familia = QStringLiteral("01");
-    l.descripcion = QString::fromUtf8(descripcion);
-    l.tipoArticulo = QStringLiteral("N");
-    l.cantidad = cantidad;
-    l.importe = importe;
     l.precio = qRound64(importe / cantidad);
-    l.tipoIva = iva;
     return l;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documento.h"
 #include "core/lineas_mesa.h"
 #include "state/linea_ticket.h"
 
@@ -36,6 +37,21 @@ inline LineaTicket LineaTicketDe(const QString &codigo, const QString &descripci
     l.Cantidad = cantidad;
     l.Punitario = punitario;
     l.Precio = precio;
+    return l;
+}
+
+// A document line of `cantidad` of the ordinary article ("N") `codigo`
+// adding `importe` at `tipoIva` percent VAT.
+inline LineaDocumento LineaDocumentoDe(const QString &codigo, const QString &descripcion, double cantidad, Centimos importe,
+                                       double tipoIva)
+{
+    LineaDocumento l;
+    l.codigo = codigo;
+    l.descripcion = descripcion;
+    l.tipoArticulo = QStringLiteral("N");
+    l.cantidad = cantidad;
+    l.importe = importe;
+    l.tipoIva = tipoIva;
     return l;
 }
 
