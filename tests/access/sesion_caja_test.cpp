@@ -24,6 +24,7 @@
 #include "state/parametros_cobro.h"
 #include "support/golden.h"
 #include "support/till_test.h"
+#include "support/teclea_clave.h"
 #include "ui/touch_edit.h"
 
 #include <QDialog>
@@ -93,10 +94,7 @@ protected:
     }
     void clave(const QString &texto)
     {
-        t.dialogs().expect(QStringLiteral("FrmClave"), [texto](QDialog &d) {
-            static_cast<FrmClave &>(d).txtCantidad->setText(texto);
-            d.accept();
-        });
+        test::TecleaClave(t, texto);
     }
     // The opening cash on the keypad; nullopt cancels it.
     void teclado(std::optional<QString> importe)

@@ -79,14 +79,20 @@ protected:
     }
     void temporal() { t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept()); }
 
-    qint64 guarda(const char *mesa, QTime hora, int minutos, bool avisado = false, const char *nombre = "Ana")
+    // A reservation of table `mesa` on the fixture's day, `minutos` long.
+    static Reserva reserva(const QString &mesa, QTime hora, int minutos, const QString &nombre)
     {
         Reserva r;
         r.Fecha = QDate(2024, 3, 5);
         r.Hora = hora;
         r.DuracionMin = minutos;
-        r.NombreCliente = QString::fromLatin1(nombre);
-        r.Mesa = QString::fromLatin1(mesa);
+        r.NombreCliente = nombre;
+        r.Mesa = mesa;
+        return r;
+    }
+    qint64 guarda(const char *mesa, QTime hora, int minutos, bool avisado = false, const char *nombre = "Ana")
+    {
+        Reserva r = reserva(QString::fromLatin1(mesa), hora, minutos, QString::fromLatin1(nombre));
         r.Lugar = LugarReservaMesa(t.app(), r.Mesa);
         r.Avisado = avisado;
         r.Telefono = QStringLiteral("600");
@@ -251,12 +257,7 @@ TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)
 
 TEST_P(FrmReservaScreen, TheSearchHandsOverTheStoredReservationAndTerminationKeepsTheNotes)
 {
-    Reserva conPrepago;
-    conPrepago.Fecha = QDate(2024, 3, 5);
-    conPrepago.Hora = QTime(21, 0);
-    conPrepago.DuracionMin = 90;
-    conPrepago.NombreCliente = QStringLiteral("O'Brien");
-    conPrepago.Mesa = QStringLiteral("14");
+    Reserva conPrepago = reserva(QStringLiteral("14"), QTime(21, 0), 90, QStringLiteral("O'Brien"));
     conPrepago.Lugar = QStringLiteral("SAL");
     conPrepago.Prepago = 1000;
     conPrepago.CodigoArticulo = QStringLiteral("0201");

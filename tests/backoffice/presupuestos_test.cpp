@@ -18,6 +18,7 @@
 #include "core/mensajes.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/linea_presupuesto.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -76,15 +77,8 @@ TEST(PresupuestoTextos, ObservationsAndRepeatsAsStored)
 
 LineaPresupuesto lineaPrueba(const char *codigo, double cantidad, Centimos precio, double iva, double dto = 0)
 {
-    LineaPresupuesto l;
-    l.Codigo = QString::fromLatin1(codigo);
-    l.Producto = QStringLiteral("Artículo ") + l.Codigo;
-    l.cantidad = cantidad;
-    l.Punitario = precio;
-    l.DescuentoLinea = dto;
-    l.IvaProducto = iva;
-    l.Precio = CalculaLineaPresupuesto(cantidad, precio, dto);
-    return l;
+    const QString c = QString::fromLatin1(codigo);
+    return test::LineaPresupuestoDe(c, QStringLiteral("Artículo ") + c, cantidad, precio, iva, dto);
 }
 
 TEST(PresupuestoTotales, EveryRateApartThroughTheOneCalculation)

@@ -27,6 +27,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 #include "support/golden.h"
+#include "support/teclea_clave.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -365,10 +366,7 @@ TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
     exec("DELETE FROM Aparcados");
     exec("DELETE FROM claves WHERE codigo = 'ZCIEGA'");
     exec("INSERT INTO claves (codigo, Valor) VALUES ('ZCIEGA', '4321')");
-    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &d) {
-        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("4321"));
-        d.accept();
-    });
+    test::TecleaClave(t, QStringLiteral("4321"));
     QStringList avisos;
     const auto mensaje = [&] {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {

@@ -25,6 +25,7 @@
 #include "printing/impresoras_sistema.h"
 #include "state/estado_camaras.h"
 #include "support/eventos_camaras_prueba.h"
+#include "support/teclea_clave.h"
 #include "startup/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
@@ -61,10 +62,7 @@ protected:
 
     void clave(const QString &texto)
     {
-        t.dialogs().expect(QStringLiteral("FrmClave"), [texto](QDialog &d) {
-            static_cast<FrmClave &>(d).txtCantidad->setText(texto);
-            d.accept();
-        });
+        test::TecleaClave(t, texto);
     }
 
     // The listing the key sends to the print preview, without its first line.

@@ -7,6 +7,7 @@
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/lineas_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,9 @@ using tpv::LineaDocumento;
 
 LineaDocumento lineaDoc(const QString &codigo, double cantidad, Centimos importe, double iva)
 {
-    LineaDocumento l;
-    l.codigo = codigo;
+    LineaDocumento l = tpv::test::LineaDocumentoDe(codigo, QStringLiteral("Artículo ") + codigo, cantidad, importe, iva);
     l.familia = QStringLiteral("01");
-    l.descripcion = QStringLiteral("Artículo ") + codigo;
-    l.tipoArticulo = QStringLiteral("N");
     l.operador = QStringLiteral("2");
-    l.cantidad = cantidad;
-    l.importe = importe;
-    l.tipoIva = iva;
     return l;
 }
 
@@ -51,6 +46,22 @@ Documento documento(ClaseDocumento clase, bool ivaIncluido)
              << lineaDoc(QStringLiteral("PAN"), 0.5, 105, 10);
     d.AplicaDescuento(10);
     d.lineas[1].precio = 1452;  // a unit price stated beside the discounted amount
+    return d;
+}
+
+// The document above turned into one that takes it back, as `correccion`
+// says (annulling a mistake or refunding a sale): its lines and discount
+// negative, naming the ticket it corrects.
+Documento rectificativo(bool ivaIncluido, tpv::TipoRectificacion correccion)
+{
+    Documento d = documento(ClaseDocumento::Ticket, ivaIncluido);
+    for (LineaDocumento &l : d.lineas) {
+        l.cantidad = -l.cantidad;
+        l.importe = -l.importe;
+    }
+    d.importeDescuento = -d.importeDescuento;
+    d.anula = QStringLiteral("TA0000000000009");
+    d.correccion = correccion;
     return d;
 }
 
@@ -254,14 +265,7 @@ TEST_P(DocumentoTest, AUnitPriceWithAThirdDecimalReadsBackWhole)
 // document or refunds a sale; the closed period's rows are read too.
 TEST_P(DocumentoTest, CreditNoteAndClosedPeriodReadBack)
 {
-    Documento d = documento(ClaseDocumento::Ticket, true);
-    for (LineaDocumento &l : d.lineas) {
-        l.cantidad = -l.cantidad;
-        l.importe = -l.importe;
-    }
-    d.importeDescuento = -d.importeDescuento;
-    d.anula = QStringLiteral("TA0000000000009");
-    d.correccion = tpv::TipoRectificacion::Anulacion;
+    Documento d = rectificativo(true, tpv::TipoRectificacion::Anulacion);
     d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), d.Totales().total};
     const QString codigo = tpv::GrabaDocumento(app(), d).codigo;
     EXPECT_TRUE(d.EsAbono());
@@ -291,14 +295,7 @@ TEST_P(DocumentoTest, CreditNoteAndClosedPeriodReadBack)
 // VAT and the base turned (a negative VAT once left the base at the total).
 TEST_P(DocumentoTest, ARefundWithoutVatInItsPricesStoresItsBaseAndVat)
 {
-    Documento d = documento(ClaseDocumento::Ticket, false);
-    for (LineaDocumento &l : d.lineas) {
-        l.cantidad = -l.cantidad;
-        l.importe = -l.importe;
-    }
-    d.importeDescuento = -d.importeDescuento;
-    d.anula = QStringLiteral("TA0000000000009");
-    d.correccion = tpv::TipoRectificacion::Devolucion;
+    Documento d = rectificativo(false, tpv::TipoRectificacion::Devolucion);
     const tpv::TotalesDocumento t = d.Totales();
     d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), t.total};
     const QString codigo = tpv::GrabaDocumento(app(), d).codigo;

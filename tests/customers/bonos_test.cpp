@@ -6,6 +6,7 @@
 
 #include "state/estado_venta.h"
 #include "state/linea_ticket.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -81,11 +82,7 @@ TEST_P(BonosTest, TheFirstFittingVoucherOfTheCardTakesTheLine)
     const qint64 lleno = bono(QStringLiteral("V1"), QStringLiteral("F1"), true, 9, 10, QDate(2023, 6, 1));
     const qint64 familia = bono(QStringLiteral("V1"), QStringLiteral("F1"), true, 0, 5, QDate(2023, 7, 1));
     const qint64 despues = bono(QStringLiteral("V1"), QStringLiteral("C2"), false, 0, 50, QDate(2023, 8, 1));
-    LineaTicket l;
-    l.Codigo = QStringLiteral("C2");
-    l.Descripcion = QStringLiteral("Solo");
-    l.Cantidad = 2;
-    l.Precio = 2.4;
+    LineaTicket l = test::LineaTicketDe(QStringLiteral("C2"), QStringLiteral("Solo"), 2, 0, 2.4);
     ASSERT_TRUE(AplicaBonoLinea(t.app(), QStringLiteral("V1"), l));
     EXPECT_EQ(l.Descripcion, QStringLiteral(".Bono Solo"));
     EXPECT_EQ(l.Precio, 0);
@@ -105,11 +102,7 @@ TEST_P(BonosTest, TheFirstFittingVoucherOfTheCardTakesTheLine)
     EXPECT_TRUE(AplicaBonoLinea(t.app(), QStringLiteral("V2"), c));
     EXPECT_EQ(numero(hoy), 1);
     // No voucher of the card covers it: nothing changes.
-    LineaTicket n;
-    n.Codigo = QStringLiteral("T1");
-    n.Descripcion = QStringLiteral("Tostada");
-    n.Cantidad = 1;
-    n.Precio = 3;
+    LineaTicket n = test::LineaTicketDe(QStringLiteral("T1"), QStringLiteral("Tostada"), 1, 0, 3);
     EXPECT_FALSE(AplicaBonoLinea(t.app(), QStringLiteral("V1"), n));
     EXPECT_EQ(n.Descripcion, QStringLiteral("Tostada"));
     EXPECT_EQ(n.Precio, 3);

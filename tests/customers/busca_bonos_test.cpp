@@ -12,6 +12,7 @@
 #include "state/estado_venta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/lineas_prueba.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -68,20 +69,13 @@ protected:
     // A line of table 5, also in the sale's lines.
     QString linea(const QString &codigo, const QString &descripcion, double cantidad)
     {
-        LineaMesaNueva l;
+        LineaMesaNueva l = test::LineaMesaDe(QStringLiteral("5"), codigo, descripcion, cantidad, 1.2, cantidad * 1.2);
         l.Caja = QStringLiteral("1");
-        l.Cantidad = cantidad;
-        l.Codigo = codigo;
         l.CodigoFamilia = codigo == u"T1" ? QStringLiteral("F2") : QStringLiteral("F1");
-        l.Descripcion = descripcion;
         l.Fecha = QStringLiteral("05/03/24");
         l.Hora = QStringLiteral("10:00:00");
         l.Grupo = QStringLiteral("1");
-        l.NMESA = QStringLiteral("5");
         l.Operador = QStringLiteral("7");
-        l.Precio = cantidad * 1.2;
-        l.Punitario = 1.2;
-        l.TipoArticulo = QStringLiteral("N");
         const QString n = QString::number(InsertaLineaMesa(t.app(), l));
         auto &venta = t->state<EstadoVenta>();
         if (venta.LineasTicket.isEmpty())

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include "support/till_test.h"
+#include "support/lineas_prueba.h"
 
 namespace tpv {
 namespace {
@@ -21,14 +22,7 @@ protected:
     {
         TillTest::SetUp();
         db().execute(QStringLiteral("UPDATE Clientes SET Puntos = 50 WHERE CodInterno = '1001'"));
-        LineaMesaNueva l;
-        l.NMESA = kMesa;
-        l.Codigo = QStringLiteral("0303");
-        l.Descripcion = QStringLiteral("Café d'Ana");
-        l.Cantidad = 2;
-        l.Punitario = 2.4;
-        l.Precio = 4.8;
-        l.TipoArticulo = QStringLiteral("N");
+        const LineaMesaNueva l = test::LineaMesaDe(kMesa, QStringLiteral("0303"), QStringLiteral("Café d'Ana"), 2, 2.4, 4.8);
         linea = QString::number(InsertaLineaMesa(t.app(), l));
     }
 

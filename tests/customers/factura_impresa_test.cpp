@@ -27,15 +27,14 @@
 namespace tpv {
 namespace {
 
-class FacturaAlbaranesImpresa : public test::TillTest
+class FacturaAlbaranesImpresa : public test::TillPrintsOnCom1Test
 {
 protected:
     void SetUp() override
     {
-        TillTest::SetUp();
-        loadPrintedSaleState();
-        puerto = test::ImpresoraTicketEnCom1(t);
-        ASSERT_FALSE(puerto.isEmpty());
+        TillPrintsOnCom1Test::SetUp();
+        if (HasFatalFailure())
+            return;
         auto &impresion = t->state<AjustesImpresion>();
         impresion.ImprimirAtendido = true;
         impresion.ImprimirComensales = true;
@@ -96,14 +95,13 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sin fichero>");
     }
 
-    QString puerto;
 };
 
 TEST_P(FacturaAlbaranesImpresa, OnTheReceiptPort)
 {
     const QString doc = factura();
     ASSERT_TRUE(REpiteUltimoDoc(t.app(), doc, QStringLiteral("COM1")));
-    const QByteArray bytes = lee(puerto);
+    const QByteArray bytes = lee(impresora);
     EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("factura_albaranes/puerto.prn")));
     // The document keeps its own date: the time was added for this print only.
     EXPECT_EQ(t->state<DocumentoImpreso>().FechaDocumento, QStringLiteral("05/03/24"));

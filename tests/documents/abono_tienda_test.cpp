@@ -8,6 +8,7 @@
 #include "state/ajustes_caja.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/dialog_script.h"
+#include "support/cabecera_ticket.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -48,16 +49,8 @@ protected:
     // 10,00 (a shop credit line "U"), 15,50 in all.
     QString ventaConVale(const QString &serie)
     {
-        CabeceraVenta h;
-        h.Anio = QStringLiteral("24");
-        h.Documento = QStringLiteral("T") + serie + QStringLiteral("0000000000007");
-        h.Numero = QStringLiteral("7");
-        h.Serie = serie;
-        h.Tipo = QStringLiteral("T");
+        CabeceraVenta h = test::CabeceraTicketDe(7, serie);
         h.Fecha = QDate(2024, 3, 5);
-        h.Hora = QTime(9, 30);
-        h.Caja = QStringLiteral("1");
-        h.Operador = QStringLiteral("1");
         h.Mesa = QStringLiteral("4");
         h.FormaPago = QStringLiteral("TAR");
         h.Importe = 1550;

@@ -37,6 +37,7 @@
 #include "payment/pasarela_falsa.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_tarjeta.h"
+#include "support/ajustes_tarjeta_prueba.h"
 #include "support/golden.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -55,6 +56,8 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_camaras.h"
 #include "support/eventos_camaras_prueba.h"
+#include "support/teclea_clave.h"
+#include "support/lineas_prueba.h"
 #include "core/nombre_foto_operador.h"
 
 #include <QDir>
@@ -71,6 +74,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 namespace tpv::test {
 
 using platform::ScriptedDialogs;
@@ -82,11 +87,7 @@ protected:
     {
         DocumentosEmitidosTest::SetUp();
         loadSaleState();
-        CargaAjustesTarjeta(t.app());
-        auto &st = t->state<EstadoTarjeta>();
-        st.EsperaConexionMs = 3000;
-        st.EsperaRespuestaMs = 3000;
-        st.EsperaTrasRespuestaMs = 0;
+        test::CargaAjustesTarjetaPrueba(t);
         // The receipt printer COM1 is a file standing for the device.
         t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"),
@@ -127,6 +128,15 @@ protected:
             filas << rs.text(QStringLiteral("Operacion")) + u' ' + rs.text(QStringLiteral("Importe")) + u' '
                          + rs.text(QStringLiteral("Resolucion"));
         return filas;
+    }
+    // The key of the customer notes screen that opens the customer list;
+    // `enLista` then works that list.
+    void abreListaClientes(std::function<void(FrmClientes2 &)> enLista)
+    {
+        t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
+                           [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
+        t.dialogs().expect(QStringLiteral("FrmClientes2"),
+                           [enLista](QDialog &d) { enLista(static_cast<FrmClientes2 &>(d)); });
     }
     void respuesta(const QString &texto, bool si)
     {
@@ -321,10 +331,7 @@ TEST_P(AnulacionDocumentoTest, TheCardRefundIsTheCardShareTheCreditNoteRecords)
         if (k.filaDevuelta >= 0) {
             // The refund key asks for the annulment right.
             if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
-                t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-                    static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-                    c.accept();
-                });
+                test::TecleaClave(t, QStringLiteral("1234"));
             t.dialogs().expect(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &dlg) {
                 auto &s = static_cast<FrmSeleccionaLineasDarBaja &>(dlg);
                 s.MarcaFila(k.filaDevuelta);
@@ -484,10 +491,7 @@ TEST_P(AnulacionDocumentoTest, TheCustomerAccountsKeyAsksForItsRight)
         aviso(QStringLiteral("No tiene privilegios para acceder a esta zona"));
         o.Command12->click();
         EXPECT_TRUE(o.isVisible());
-        t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-            static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-            c.accept();
-        });
+        test::TecleaClave(t, QStringLiteral("1234"));
         o.Command12->click();
     });
     EXPECT_TRUE(MuestraOpciones(t.app(), nullptr, QString()).AbreControlClientes);
@@ -735,14 +739,7 @@ TEST_P(AnulacionDocumentoTest, TheKitchenResendMarksTheTableUnsent)
 {
     auto &venta = t->state<EstadoVenta>();
     venta.MesaActual = QStringLiteral("1");
-    LineaMesaNueva l;
-    l.NMESA = QStringLiteral("1");
-    l.Codigo = QStringLiteral("0001");
-    l.Descripcion = QStringLiteral("CAFE");
-    l.Cantidad = 1;
-    l.Precio = 1.2;
-    l.Punitario = 1.2;
-    l.TipoArticulo = QStringLiteral("N");
+    LineaMesaNueva l = test::LineaMesaDe(QStringLiteral("1"), QStringLiteral("0001"), QStringLiteral("CAFE"), 1, 1.2, 1.2);
     l.Cocina = true;
     l.Fecha = QStringLiteral("05/03/24");
     l.Hora = QStringLiteral("10:00:00");
@@ -885,10 +882,7 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
         SCOPED_TRACE(cancela);
         t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
         if (DebePedirClave(t.app(), QString(), QStringLiteral("C_REPITE")))
-            t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-                static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-                c.accept();
-            });
+            test::TecleaClave(t, QStringLiteral("1234"));
         t.dialogs().expect(QStringLiteral("FrmTipo"), [&](QDialog &d) {
             auto &tipo = static_cast<FrmTipo &>(d);
             EXPECT_FALSE(tipo.SonicClickUltra2->isHidden());
@@ -1050,10 +1044,7 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
     for (const auto &caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.elige << caso.confirma);
         venta.ClienteActual = QStringLiteral("7");
-        t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
-                           [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
-        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
-            auto &picker = static_cast<FrmClientes2 &>(d);
+        abreListaClientes([&](FrmClientes2 &picker) {
             if (!caso.elige) {
                 picker.cmdSalir->click();
                 return;
@@ -1088,10 +1079,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
         SCOPED_TRACE(confirma);
         t.dialogs().expect(QStringLiteral("frmopciones"),
                            [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
-        t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
-                           [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
-        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
-            auto &picker = static_cast<FrmClientes2 &>(d);
+        abreListaClientes([&](FrmClientes2 &picker) {
             picker.Buscar(QString());
             ASSERT_FALSE(picker.Clientes().isEmpty());
             // The past sale is the first customer's; its history's transfer key
@@ -1118,10 +1106,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
     // earlier history left in the shared values.
     t->state<EstadoDialogos>().ModoDialogo = QStringLiteral("TRAERDATOSOLD");
     t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
-    t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
-                       [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
-    t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) {
-        auto &picker = static_cast<FrmClientes2 &>(d);
+    abreListaClientes([](FrmClientes2 &picker) {
         picker.Buscar(QString());
         picker.EligeCliente(0);
     });
@@ -1398,10 +1383,7 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
     venta.ClienteActual = QStringLiteral("0");
     QString elegido;
     t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
-    t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
-                       [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
-    t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
-        auto &picker = static_cast<FrmClientes2 &>(d);
+    abreListaClientes([&](FrmClientes2 &picker) {
         picker.Buscar(QString());
         ASSERT_FALSE(picker.Clientes().isEmpty());
         elegido = picker.Clientes().first().CodInterno;
@@ -1421,10 +1403,7 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
 
     t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
     venta.CodigoOperadorActual.clear();
-    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-        static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-        c.accept();
-    });
+    test::TecleaClave(t, QStringLiteral("1234"));
     t.dialogs().expect(QStringLiteral("FrmVerDocumentos"), ScriptedDialogs::reject());
     MuestraOpciones(t.app(), nullptr, QString(), AtajoOpciones::Documentos);
     t.dialogs().verifyAllShown();
@@ -1529,10 +1508,7 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
     t.dialogs().expect(QStringLiteral("FrmClave"), ScriptedDialogs::reject());
     EXPECT_FALSE(MinimizaPrograma(t.app(), &ventana));
     EXPECT_FALSE(ventana.isMinimized());
-    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-        static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-        c.accept();
-    });
+    test::TecleaClave(t, QStringLiteral("1234"));
     EXPECT_TRUE(MinimizaPrograma(t.app(), &ventana));
     t.dialogs().verifyAllShown();
     // The hide watch minimises the window behind its floating button.
@@ -1547,10 +1523,7 @@ TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloating
 {
     t->state<EstadoVenta>().CodigoOperadorActual.clear();
     const auto clave = [this] {
-        t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-            static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-            c.accept();
-        });
+        test::TecleaClave(t, QStringLiteral("1234"));
     };
     QWidget ventana;
     ventana.show();
@@ -1695,10 +1668,7 @@ TEST_P(AnulacionDocumentoTest, TheTariffKeySwitchesTheTariffModeForThisRun)
         SCOPED_TRACE(caso.pulsa);
         p.MultiTarifa = false;
         p.MultiTarifaPersistente = true;
-        t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
-            static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
-            c.accept();
-        });
+        test::TecleaClave(t, QStringLiteral("1234"));
         t.dialogs().expect(QStringLiteral("FrmTarifas"), [&](QDialog &d) {
             auto &f = static_cast<FrmTarifas &>(d);
             EXPECT_FALSE(f.Check1->isChecked());

@@ -1,4 +1,5 @@
 #include "documents/documentos_fixture.h"
+#include "support/cabecera_ticket.h"
 
 namespace tpv::test {
 
@@ -82,18 +83,7 @@ TEST_P(DocumentosEmitidosTest, APartialRefundIsWorkedOutFromTheStoredDocument)
 {
     const auto documento = [&](int numero, double importe, double iva, double base,
                                std::initializer_list<LineaPrueba> lineas) {
-        CabeceraVenta h;
-        h.Anio = QStringLiteral("24");
-        h.Documento = QStringLiteral("TA") + QString::number(numero).rightJustified(13, u'0');
-        h.Numero = QString::number(numero);
-        h.Serie = QStringLiteral("A");
-        h.Tipo = QStringLiteral("T");
-        h.Fecha = QDate(2024, 3, 4);
-        h.Hora = QTime(9, 30);
-        h.Caja = QStringLiteral("1");
-        h.Operador = QStringLiteral("1");
-        h.Mesa = QStringLiteral("1");
-        h.FormaPago = QStringLiteral("CON");
+        CabeceraVenta h = test::CabeceraTicketDe(numero);
         h.Importe = ACentimos(importe);
         h.IVA = ACentimos(iva);
         h.Base = ACentimos(base);

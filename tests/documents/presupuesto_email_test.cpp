@@ -14,6 +14,7 @@
 #include "support/servidores_locales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/linea_presupuesto.h"
 #include "customers/frm_nuevo_cliente.h"
 
 #include <QJsonObject>
@@ -63,14 +64,8 @@ protected:
         Presupuesto p;
         p.NombreCliente = QStringLiteral("Eva");
         p.Fecha = QDate(2024, 3, 7);
-        LineaPresupuesto l;
+        LineaPresupuesto l = test::LineaPresupuestoDe(QStringLiteral("0101"), QStringLiteral("Caña"), 10, 180, 10);
         l.linea = 1;
-        l.Codigo = QStringLiteral("0101");
-        l.Producto = QStringLiteral("Caña");
-        l.cantidad = 10;
-        l.Punitario = 180;
-        l.Precio = 1800;
-        l.IvaProducto = 10;
         p.lineas = {l};
         AplicaTotalesPresupuesto(p);
         EXPECT_EQ(GrabaPresupuesto(t->app(), p), GrabacionPresupuesto::Grabado);

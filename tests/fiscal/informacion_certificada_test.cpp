@@ -6,6 +6,7 @@
 #include "fiscal/certificada_fixture.h"
 #include "fiscal/informacion_certificada.h"
 #include "support/dialog_script.h"
+#include "support/teclea_clave.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -70,10 +71,7 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
     EXPECT_FALSE(info.Check2->isChecked());
 
     // A key that opens no administrator: nothing changes, nothing is said.
-    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &d) {
-        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("nadie"));
-        d.accept();
-    });
+    test::TecleaClave(t, QStringLiteral("nadie"));
     info.Command3->click();
     t.dialogs().verifyAllShown();
     EXPECT_FALSE(EsEquipoEnvioDatos(t.app()));
@@ -88,10 +86,7 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
     ana.Grupo = QStringLiteral("ADMINISTRADORES");
     t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {ana};
     QStringList textos;
-    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &d) {
-        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("9911"));
-        d.accept();
-    });
+    test::TecleaClave(t, QStringLiteral("9911"));
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
         textos << t->state<EstadoDialogos>().TextoMensaje;
         ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);

@@ -25,15 +25,14 @@
 namespace tpv {
 namespace {
 
-class ControlTarjetaAutoTest : public test::TillTest
+class ControlTarjetaAutoTest : public test::TillPrintsOnCom1Test
 {
 protected:
     void SetUp() override
     {
-        TillTest::SetUp();
-        loadPrintedSaleState();
-        puerto = test::ImpresoraTicketEnCom1(t);
-        ASSERT_FALSE(puerto.isEmpty());
+        TillPrintsOnCom1Test::SetUp();
+        if (HasFatalFailure())
+            return;
         t->state<AjustesDispositivos>().TarjetaRuta = t.folder().file(QStringLiteral("tarjetas"));
         t->state<AjustesDispositivos>().TarjetaRutaResult = t.folder().file(QStringLiteral("tarjetas/result"));
         monitor = std::make_unique<Frm_ControlTarjetaAuto>(t.app());
@@ -83,7 +82,6 @@ protected:
     int filas(const char *sql) { return int(db().query(QLatin1String(sql)).recordCount()); }
 
     std::unique_ptr<Frm_ControlTarjetaAuto> monitor;
-    QString puerto;
 };
 
 TEST_P(ControlTarjetaAutoTest, OnlyAnApprovalRecordsTheCardSaleAndOnlyOnce)
@@ -106,7 +104,7 @@ TEST_P(ControlTarjetaAutoTest, OnlyAnApprovalRecordsTheCardSaleAndOnlyOnce)
     EXPECT_TRUE(cobro.value(QStringLiteral("Tarjetas")).toBool());
     EXPECT_FALSE(EsTarjetaTratada(t.app(), codigo));
     // The document is re-issued on the receipt printer.
-    EXPECT_TRUE(QFile(puerto).size() > 0);
+    EXPECT_TRUE(QFile(impresora).size() > 0);
 
     // The same result seen again: the document is no longer waiting.
     resultado(codigo, "OK");

@@ -12,6 +12,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
+#include "support/ajustes_tarjeta_prueba.h"
 #include "support/golden.h"
 #include "support/till_test.h"
 
@@ -35,11 +36,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        CargaAjustesTarjeta(t.app());
-        auto &st = t->state<EstadoTarjeta>();
-        st.EsperaConexionMs = 3000;
-        st.EsperaRespuestaMs = 3000;
-        st.EsperaTrasRespuestaMs = 0;
+        test::CargaAjustesTarjetaPrueba(t);
         t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
         t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
     }

@@ -11,6 +11,7 @@
 #include "state/ajustes_impresoras.h"
 #include "support/golden.h"
 #include "support/till_test.h"
+#include "support/lineas_prueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,18 +51,12 @@ protected:
     }
     void linea(double cantidad)
     {
-        LineaMesaNueva l;
+        LineaMesaNueva l = test::LineaMesaDe(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("Cafe"), cantidad, 2.5,
+                                             2.5 * cantidad);
         l.Caja = QStringLiteral("1");
-        l.NMESA = QStringLiteral("3");
-        l.Codigo = QStringLiteral("1");
         l.CodigoFamilia = QStringLiteral("1");
-        l.Descripcion = QStringLiteral("Cafe");
-        l.Cantidad = cantidad;
-        l.Precio = 2.5 * cantidad;
-        l.Punitario = 2.5;
         l.IvaArticulo = 10;
         l.Operador = QStringLiteral("1");
-        l.TipoArticulo = QStringLiteral("N");
         l.Grupo = QStringLiteral("0");
         l.Fecha = QDate(2024, 3, 5);
         l.Hora = QStringLiteral("13:20:05");

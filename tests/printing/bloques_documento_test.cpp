@@ -13,6 +13,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
+#include "support/lineas_prueba.h"
 #include "pagina_prueba.h"
 
 #include "services/qr_recibo.h"
@@ -195,12 +196,7 @@ TEST_F(BloquesDocumento, PrecioConTresDecimalesCopiaSinValorarYLineasIguales)
 TEST_F(BloquesDocumento, UnDocumentoSinGuardarEsElValorDeSusLineas)
 {
     t->state<ParametrosPantallaVentas>().EsTienda = true;
-    LineaTicket clavos;
-    clavos.Codigo = QStringLiteral("CLAVOS");
-    clavos.Descripcion = QStringLiteral("Clavos");
-    clavos.Cantidad = 3;
-    clavos.Punitario = 0.333;
-    clavos.Precio = 1;
+    LineaTicket clavos = test::LineaTicketDe(QStringLiteral("CLAVOS"), QStringLiteral("Clavos"), 3, 0.333, 1);
     clavos.Operador = QStringLiteral("2");
     clavos.Observaciones = QStringLiteral("de acero");
     t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, clavos};

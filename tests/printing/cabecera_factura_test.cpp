@@ -9,6 +9,7 @@
 #include "state/lineas_impresion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/lineas_prueba.h"
 #include "pagina_prueba.h"
 #include "state/parametros_documentos.h"
 
@@ -215,14 +216,7 @@ TEST_P(CabeceraDocumentoLeido, OperadorHuespedYPreticketDelValorLeido)
     d.caja = QStringLiteral("1");
     d.fecha = QDateTime(QDate(2026, 3, 1), QTime(14, 30));
     d.operador = QStringLiteral("4");
-    LineaDocumento l;
-    l.codigo = QStringLiteral("CAFE");
-    l.descripcion = QStringLiteral("Café");
-    l.tipoArticulo = QStringLiteral("N");
-    l.cantidad = 1;
-    l.importe = 150;
-    l.tipoIva = 10;
-    d.lineas << l;
+    d.lineas << test::LineaDocumentoDe(QStringLiteral("CAFE"), QStringLiteral("Café"), 1, 150, 10);
     d.pagos << PagoDocumento{QStringLiteral("CON"), 150};
     const QString codigo = GrabaDocumento(t.app(), d).codigo;
     const std::optional<Documento> leido = LeeDocumento(t.app(), codigo);

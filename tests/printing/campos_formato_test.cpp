@@ -16,14 +16,10 @@ using Elemento = SuperficiePagina::Elemento;
 
 CampoFormato campoCamposFormato(double columna, double tamano = 0, bool esNumero = false, double alto = 0, bool decimal = false)
 {
-    CampoFormato c;
-    c.Columna = columna;
-    c.Tamano = tamano;
+    CampoFormato c = test::CampoPrueba("", columna, 0, "", tamano);
     c.EsNumero = esNumero;
     c.Alto = alto;
     c.FormatoDecimal = decimal;
-    c.Fuente = QStringLiteral("Arial");
-    c.Color = QString();
     return c;
 }
 

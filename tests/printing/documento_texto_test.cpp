@@ -17,6 +17,7 @@
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/lineas_prueba.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -82,15 +83,9 @@ TEST(DocumentoTexto, RowsAreComposedCellByCell)
 
 LineaDocumento linea(const char *codigo, const char *descripcion, double cantidad, Centimos importe, double iva)
 {
-    LineaDocumento l;
-    l.codigo = QLatin1String(codigo);
+    LineaDocumento l = test::LineaDocumentoDe(QLatin1String(codigo), QString::fromUtf8(descripcion), cantidad, importe, iva);
     l.familia = QStringLiteral("01");
-    l.descripcion = QString::fromUtf8(descripcion);
-    l.tipoArticulo = QStringLiteral("N");
-    l.cantidad = cantidad;
-    l.importe = importe;
     l.precio = qRound64(importe / cantidad);
-    l.tipoIva = iva;
     return l;
 }
 
@@ -322,12 +317,7 @@ TEST_P(DocumentoTextoTest, WithoutAmountsOnlyQuantitiesAndDescriptionsPrint)
     imp.SinValorar = true;
     imp.TipoDocumentoImpreso = QStringLiteral("F");
     imp.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
-    LineaTicket l;
-    l.Codigo = QStringLiteral("CAFE");
-    l.Descripcion = QStringLiteral("Café con leche");
-    l.Cantidad = 2;
-    l.Punitario = 1.5;
-    l.Precio = 3;
+    LineaTicket l = test::LineaTicketDe(QStringLiteral("CAFE"), QStringLiteral("Café con leche"), 2, 1.5, 3);
     l.IvaArticulo = 10;
     t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, l};
     ASSERT_TRUE(ImprimeDocumentoTexto(t.app(), true));

@@ -26,6 +26,7 @@
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
+#include "support/lineas_prueba.h"
 #include "ui/touch_button.h"
 
 #include <QDir>
@@ -287,14 +288,8 @@ protected:
     void anade(const QString &mesa, const QString &desc, double cantidad, double precio, const QString &operador, const QString &tipo,
                int cal1, int cal3)
     {
-        LineaMesaNueva l;
-        l.NMESA = mesa;
+        LineaMesaNueva l = test::LineaMesaDe(mesa, QStringLiteral("10"), desc, cantidad, precio / cantidad, precio);
         l.Caja = QStringLiteral("1");
-        l.Codigo = QStringLiteral("10");
-        l.Descripcion = desc;
-        l.Cantidad = cantidad;
-        l.Punitario = precio / cantidad;
-        l.Precio = precio;
         l.Operador = operador;
         l.Fecha = QStringLiteral("05/03/24");
         l.Hora = QStringLiteral("10:06:00");

@@ -21,6 +21,7 @@
 #include "state/lineas_impresion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/linea_presupuesto.h"
 
 #include <QFile>
 
@@ -59,15 +60,7 @@ protected:
         p.Observaciones = ComponeObservacionesPresupuesto(p.Fecha, QString(), QStringLiteral("Sin gluten * tarta aparte"));
         p.IvaIncluido = true;
         const auto linea = [](const char *producto, double cantidad, Centimos precio, double iva, double dto = 0) {
-            LineaPresupuesto l;
-            l.Codigo = QStringLiteral("0101");
-            l.Producto = QString::fromUtf8(producto);
-            l.cantidad = cantidad;
-            l.Punitario = precio;
-            l.DescuentoLinea = dto;
-            l.IvaProducto = iva;
-            l.Precio = CalculaLineaPresupuesto(cantidad, precio, dto);
-            return l;
+            return test::LineaPresupuestoDe(QStringLiteral("0101"), QString::fromUtf8(producto), cantidad, precio, iva, dto);
         };
         p.lineas = {linea("Menú del día", 2, 1200, 10), linea("MENU Ensalada", 2, 0, 10), linea("Tinto de verano", 5, 250, 21, 10)};
         p.lineas[1].TipoArticulo = QStringLiteral("P");
@@ -102,21 +95,10 @@ TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOfABudget)
     p.Operador = QStringLiteral("Ana");
     p.Observaciones = ComponeObservacionesPresupuesto(p.Fecha, QString(), QStringLiteral("Sin gluten"));
     p.IvaIncluido = true;
-    LineaPresupuesto a;
+    LineaPresupuesto a = test::LineaPresupuestoDe(QStringLiteral("0101"), QStringLiteral("Caña"), 10, 180, 10);
     a.linea = 1;
-    a.Codigo = QStringLiteral("0101");
-    a.Producto = QStringLiteral("Caña");
-    a.cantidad = 10;
-    a.Punitario = 180;
-    a.Precio = 1800;
-    a.IvaProducto = 10;
-    LineaPresupuesto b = a;
+    LineaPresupuesto b = test::LineaPresupuestoDe(QStringLiteral("0101"), QStringLiteral("Tinto de verano"), 5, 250, 10, 10);
     b.linea = 2;
-    b.Producto = QStringLiteral("Tinto de verano");
-    b.cantidad = 5;
-    b.Punitario = 250;
-    b.DescuentoLinea = 10;
-    b.Precio = 1125;
     b.Observacion = QStringLiteral("Con hielo");
     p.lineas = {a, b};
     AplicaTotalesPresupuesto(p);

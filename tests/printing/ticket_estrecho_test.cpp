@@ -35,6 +35,7 @@
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/lineas_prueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,15 +168,9 @@ TEST(LineasEstilo, ElTextoDelPuertoLlevaLosModosYElQrDeLaImpresora)
 
 LineaDocumento linea(const QString &codigo, const QString &descripcion, double cantidad, Centimos importe, double iva)
 {
-    LineaDocumento l;
-    l.codigo = codigo;
+    LineaDocumento l = test::LineaDocumentoDe(codigo, descripcion, cantidad, importe, iva);
     l.familia = QStringLiteral("01");
-    l.descripcion = descripcion;
-    l.tipoArticulo = QStringLiteral("N");
     l.operador = QStringLiteral("1");
-    l.cantidad = cantidad;
-    l.importe = importe;
-    l.tipoIva = iva;
     return l;
 }
 

@@ -14,6 +14,7 @@
 #include "printing/documento_guardado.h"
 
 #include "core/documentos_venta.h"
+#include "support/cabecera_ticket.h"
 #include "support/test_database.h"
 
 #include "core/mensajes.h"
@@ -158,18 +159,12 @@ protected:
     CabeceraVenta guardaTicket(const std::function<void(CabeceraVenta &)> &pago = {})
     {
         App &a = p.app();
-        CabeceraVenta c;
-        c.Anio = QStringLiteral("24");
-        c.Documento = QStringLiteral("TA0000000000009");
+        CabeceraVenta c = test::CabeceraTicketDe(9);
         c.Fecha = QDate(2024, 3, 5);
         c.Hora = QTime(21, 15);
-        c.FormaPago = QStringLiteral("CON");
         c.Importe = 1100;
         c.Mesa = QStringLiteral("5");
-        c.Numero = QStringLiteral("9");
-        c.Serie = QStringLiteral("A");
-        c.Tipo = QStringLiteral("T");
-        c.Caja = QStringLiteral("1");
+        c.Operador.clear();  // a ticket that names no operator
         if (pago)
             pago(c);
         GrabaCabeceraVentaSinZeta(a, c);

@@ -25,6 +25,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_pedido_cliente.h"
 #include "support/till_test.h"
+#include "support/cabecera_ticket.h"
 #include "ui/frm_camarero_grafico_multi.h"
 #include "ui/touch_button.h"
 
@@ -244,18 +245,7 @@ TEST_P(TeclasPedidosTest, TheMobilePaymentNoticeBlinksUntilItsScreenIsLeft)
 
 TEST_P(TeclasPedidosTest, AStoredDocumentsLinesComeIntoTheOpenTable)
 {
-    CabeceraVenta h;
-    h.Anio = QStringLiteral("24");
-    h.Documento = QStringLiteral("TA0000000000031");
-    h.Numero = QStringLiteral("31");
-    h.Serie = QStringLiteral("A");
-    h.Tipo = QStringLiteral("T");
-    h.Fecha = QDate(2024, 3, 4);
-    h.Hora = QTime(9, 30);
-    h.Caja = QStringLiteral("1");
-    h.Operador = QStringLiteral("1");
-    h.Mesa = QStringLiteral("1");
-    h.FormaPago = QStringLiteral("CON");
+    CabeceraVenta h = test::CabeceraTicketDe(31);
     h.Importe = 300;
     GrabaCabeceraVentaSinZeta(t.app(), h);
     LineaVenta l;

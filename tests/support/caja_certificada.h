@@ -49,6 +49,25 @@ inline QString ImpresoraTicketEnCom1(TestApp &till, bool conFacturasYAlbaranes =
     return fichero;
 }
 
+// A till with the sale state a printed document reads loaded (or what
+// `cargaEstado` loads), whose receipts, invoices and delivery notes print on
+// COM1; `impresora` is the file standing for the device.
+class TillPrintsOnCom1Test : public TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        cargaEstado();
+        impresora = ImpresoraTicketEnCom1(t);
+        ASSERT_FALSE(impresora.isEmpty());
+    }
+
+    virtual void cargaEstado() { loadPrintedSaleState(); }
+
+    QString impresora;
+};
+
 // The business registered for certified invoicing in Bizkaia: "Bar Uno",
 // B12345674, stored encrypted as the till stores it. One row per database.
 inline void RegistraNegocioCertificado(db::Connection &conexion)
@@ -82,24 +101,24 @@ inline void ActivaFacturacionCertificada(TestApp &till)
 // A till with the sale state loaded whose receipts, invoices and delivery
 // notes print on COM1 (ImpresoraTicketEnCom1), its sales screen open on
 // table `mesa`; `impresora` is the file standing for the device.
-class TillCom1Test : public TillTest
+class TillCom1Test : public TillPrintsOnCom1Test
 {
 protected:
     void SetUp() override
     {
-        TillTest::SetUp();
-        loadSaleState();
-        impresora = ImpresoraTicketEnCom1(t);
-        ASSERT_FALSE(impresora.isEmpty());
+        TillPrintsOnCom1Test::SetUp();
+        if (HasFatalFailure())
+            return;
         preparaCaja();
         screen = openSalesScreen();
         mesa = t->state<EstadoVenta>().MesaActual;
     }
 
+    void cargaEstado() override { loadSaleState(); }
+
     // What the fixture sets on the till before its sales screen opens.
     virtual void preparaCaja() {}
 
-    QString impresora;
     std::unique_ptr<FrmVentasTactilSuper> screen;
     QString mesa;
 };
