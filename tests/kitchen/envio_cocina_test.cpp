@@ -18,6 +18,7 @@
 #include "state/estado_venta.h"
 #include "entrada_cocina.h"
 #include "support/golden.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "state/ajustes_caja.h"
@@ -73,11 +74,7 @@ protected:
     void linea(const QString &codigo, const QString &lugar, double cantidad, const QString &grupo = QStringLiteral("0"),
                const QString &tipo = QStringLiteral("N"), short calificador = 0, bool cocina = false)
     {
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("5");
-        l.Codigo = codigo;
-        l.Descripcion = QStringLiteral("Linea ") + codigo;
-        l.Cantidad = cantidad;
+        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("5"), codigo, QStringLiteral("Linea ") + codigo, cantidad, 0);
         l.LugarPreparacion = lugar;
         l.Grupo = grupo;
         l.Cocina = cocina;

@@ -18,6 +18,7 @@
 #include "state/parametros_cocina.h"
 #include "entrada_cocina.h"
 #include "support/golden.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -79,11 +80,7 @@ protected:
     // The edited line, stored with its course now and its kitchen flag.
     void lineaEditada(bool enviada)
     {
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("5");
-        l.Codigo = QStringLiteral("A2");
-        l.Descripcion = QStringLiteral("Chuletón");
-        l.Cantidad = 2;
+        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("5"), QStringLiteral("A2"), QStringLiteral("Chuletón"), 2, 0);
         l.LugarPreparacion = QStringLiteral("COCINA");
         l.Grupo = QStringLiteral("2");
         l.Cocina = enviada;

@@ -19,6 +19,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
 #include "support/test_database.h"
@@ -316,15 +317,10 @@ protected:
 
     QString linea(const QString &codigo, const QString &tipo)
     {
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("1");
-        l.Caja = QStringLiteral("1");
-        l.Codigo = codigo;
-        l.Descripcion = codigo;
-        l.TipoArticulo = tipo;
-        l.Cantidad = 30;
-        l.Punitario = 0.1;
+        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("1"), codigo, codigo, 30, 0.1);
         l.Precio = 3;
+        l.Caja = QStringLiteral("1");
+        l.TipoArticulo = tipo;
         l.Fecha = QStringLiteral("05/03/24");
         l.Hora = QStringLiteral("10:00:00");
         return QString::number(InsertaLineaMesa(t.app(), l));
@@ -472,20 +468,9 @@ protected:
 
     void linea(const QString &codigo, const QString &tipo, double precio)
     {
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("1");
-        l.Caja = QStringLiteral("1");
-        l.Codigo = codigo;
-        l.Descripcion = codigo;
+        LineaMesaNueva l = test::LineaDeCajaUno(QStringLiteral("1"), codigo, codigo, 1, precio);
         l.TipoArticulo = tipo;
-        l.Cantidad = 1;
-        l.Punitario = precio;
-        l.Precio = precio;
-        l.Grupo = QStringLiteral("0");
-        l.Operador = QStringLiteral("1");
         l.CodigoFamilia = QStringLiteral("1");
-        l.Fecha = QStringLiteral("05/03/24");
-        l.Hora = QStringLiteral("10:00:00");
         InsertaLineaMesa(t.app(), l);
     }
 

@@ -13,6 +13,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
+#include "support/linea_de_mesa.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -49,13 +50,7 @@ protected:
         // Its kitchen send gave the order its number.
         t->state<DataEnvironment>().Connection1().execute(QStringLiteral("UPDATE DefMesas SET NPedido = ? WHERE nMesa = ?"),
                                                           {++m_numeroPedido, p.mesa});
-        LineaMesaNueva l;
-        l.NMESA = p.mesa;
-        l.Codigo = codigo;
-        l.Descripcion = QStringLiteral("Linea ") + codigo;
-        l.Cantidad = 1;
-        l.Precio = 2.5;
-        l.Punitario = 2.5;
+        LineaMesaNueva l = test::LineaDeMesa(p.mesa, codigo, QStringLiteral("Linea ") + codigo, 1, 2.5);
         l.Cocina = true;
         l.Operador = operador;
         LineaTicket lt;
