@@ -118,6 +118,21 @@ protected:
         return -1;
     }
 
+    // Vouchers in use, Pepa without balance, and her card TP1 a voucher for
+    // `unidades` of the article of the sale's first line, which is returned.
+    LineaTicket conBonoDeLaPrimeraLinea(double unidades)
+    {
+        t->state<ParametrosCobro>().UsoBonos = true;
+        cliente(0);
+        const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
+        Bono b;
+        b.CodigoTarjeta = QStringLiteral("TP1");
+        b.CodArticuloBono = primera.Codigo;
+        b.MaxBono = unidades;
+        GrabaBono(t.app(), b);
+        return primera;
+    }
+
     std::unique_ptr<FrmVentasTactilSuper> screen;
     Centimos total = 0;
 };
@@ -268,14 +283,7 @@ TEST_P(TarjetaPrepagoScreen, ACompanyCardBalanceSpentMeanwhileRefusesTheSaleWhol
 
 TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
 {
-    t->state<ParametrosCobro>().UsoBonos = true;
-    cliente(0);
-    const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
-    Bono b;
-    b.CodigoTarjeta = QStringLiteral("TP1");
-    b.CodArticuloBono = primera.Codigo;
-    b.MaxBono = 5;
-    GrabaBono(t.app(), b);
+    const LineaTicket primera = conBonoDeLaPrimeraLinea(5);
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         eligePepa(cobrar);
@@ -304,14 +312,7 @@ TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
 // fail whole: no document, the voucher as the other till left it.
 TEST_P(TarjetaPrepagoScreen, AVoucherSpentElsewhereDuringThePaymentStoresNoSale)
 {
-    t->state<ParametrosCobro>().UsoBonos = true;
-    cliente(0);
-    const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
-    Bono b;
-    b.CodigoTarjeta = QStringLiteral("TP1");
-    b.CodArticuloBono = primera.Codigo;
-    b.MaxBono = primera.Cantidad;
-    GrabaBono(t.app(), b);
+    const LineaTicket primera = conBonoDeLaPrimeraLinea(t->state<EstadoVenta>().LineasTicket.at(1).Cantidad);
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         eligePepa(cobrar);
