@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/mensajes.h"
+#include "support/test_app.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_edit.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+namespace tpv::test {
+
+// The next quantity keypad answers `valor`, or is cancelled when `valor`
+// is null; `conTitulo`, when given, is first handed the title it shows.
+inline void RespondeTeclado(TestApp &t, const QString &valor,
+                            const std::function<void(const QString &)> &conTitulo = {})
+{
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [app = &t.app(), valor, conTitulo](QDialog &d) {
+        if (conTitulo)
+            conTitulo(app->state<EstadoDialogos>().TextoMensaje);
+        auto &k = static_cast<FrmCambiaCantidad &>(d);
+        if (valor.isNull()) {
+            k.reject();
+            return;
+        }
+        k.txtCantidad->setText(valor);
+        k.accept();
+    });
+}
+
+} // namespace tpv::test
