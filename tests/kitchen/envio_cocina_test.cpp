@@ -148,6 +148,22 @@ protected:
             });
     }
 
+    // The office ticket of golden case `caso`, printed by `porPuerto` on
+    // the port LPT1 stands for and by `porCola` through the spooler, each
+    // byte for byte as its golden file holds it.
+    void officeComoSuGolden(const QString &caso, bool (*porPuerto)(App &, bool, const QString &),
+                            bool (*porCola)(App &, const QString &))
+    {
+        cargaPedido(test::EntradaGolden(caso));
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+        ASSERT_TRUE(porPuerto(t.app(), false, QStringLiteral("LPT1")));
+        EXPECT_TRUE(test::matchesGolden(impreso(ruta), caso + QStringLiteral("/puerto.prn")));
+        const QString cola = t.folder().file(QStringLiteral("office.prn"));
+        QFile(cola).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(porCola(t.app(), cola));
+        EXPECT_TRUE(test::matchesGolden(impreso(cola), caso + QStringLiteral("/spool.prn")));
+    }
+
     QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
     QStringList avisos;
 };
@@ -444,14 +460,7 @@ TEST_P(EnvioCocinaTest, EqualLinesAreMergedWhenGroupingIsOn)
 
 TEST_P(EnvioCocinaTest, OfficeTicketBytesOnAPortAndThroughTheSpooler)
 {
-    cargaPedido(test::EntradaGolden(QStringLiteral("office")));
-    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
-    ASSERT_TRUE(ImprimeTicketOffice(t.app(), false, QStringLiteral("LPT1")));
-    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office/puerto.prn")));
-    const QString cola = t.folder().file(QStringLiteral("office.prn"));
-    QFile(cola).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(ImprimeTicketOfficeSpool(t.app(), cola));
-    EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office/spool.prn")));
+    officeComoSuGolden(QStringLiteral("office"), &ImprimeTicketOffice, &ImprimeTicketOfficeSpool);
 }
 
 TEST_P(EnvioCocinaTest, OfficeGetsNothingWhenNothingIsNewOrEverythingIsExcluded)
@@ -491,15 +500,9 @@ TEST_P(EnvioCocinaTest, DrawnTicketGoesToTheInstalledPrinter)
 
 TEST_P(EnvioCocinaTest, OfficeNextCoursesBytesOnAPortAndThroughTheSpooler)
 {
-    cargaPedido(test::EntradaGolden(QStringLiteral("office_siguientes")));
-    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
     // Lines already in the kitchen still call the next courses.
-    ASSERT_TRUE(ImprimeSiguientesPlatosOffice(t.app(), false, QStringLiteral("LPT1")));
-    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office_siguientes/puerto.prn")));
-    const QString cola = t.folder().file(QStringLiteral("office.prn"));
-    QFile(cola).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(ImprimeSiguientesPlatosOfficeSpool(t.app(), cola));
-    EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office_siguientes/spool.prn")));
+    ASSERT_NO_FATAL_FAILURE(
+        officeComoSuGolden(QStringLiteral("office_siguientes"), &ImprimeSiguientesPlatosOffice, &ImprimeSiguientesPlatosOfficeSpool));
 
     // Every place excluded from the office: no notice, nothing opened.
     t->state<AjustesCocina>().PuertoOfficeExcluidos = QStringLiteral("COCINA");
