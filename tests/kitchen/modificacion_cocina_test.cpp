@@ -5,6 +5,7 @@
 #include "orders/curso_actual.h"
 #include "platform/machine_settings.h"
 #include "state/formato_factura.h"
+#include "printing/pagina_prueba.h"
 #include "printing/superficie_pagina.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "orders/mesa_abierta.h"
@@ -153,36 +154,10 @@ TEST_P(ModificacionCocinaTest, AQuantityThatIsNotANumberPrintsNothing)
     EXPECT_TRUE(impreso(ruta).isEmpty());
 }
 
-// A page recording what is drawn on it.
-class PaginaModificacion
-{
-public:
-    PaginaModificacion() : m_imagen(1190, 1684, QImage::Format_RGB32)
-    {
-        m_imagen.setDotsPerMeterX(qRound(144 / 0.0254));
-        m_imagen.setDotsPerMeterY(qRound(144 / 0.0254));
-        m_painter = std::make_unique<QPainter>(&m_imagen);
-        m_superficie = std::make_unique<SuperficiePagina>(*m_painter);
-    }
-    SuperficiePagina &sup() { return *m_superficie; }
-    const SuperficiePagina::Elemento *texto(const QString &t) const
-    {
-        for (const auto &e : m_superficie->elementos())
-            if (e.tipo == SuperficiePagina::Elemento::Texto && e.texto == t)
-                return &e;
-        return nullptr;
-    }
-
-private:
-    QImage m_imagen;
-    std::unique_ptr<QPainter> m_painter;
-    std::unique_ptr<SuperficiePagina> m_superficie;
-};
-
 TEST_P(ModificacionCocinaTest, DrawnSlipsShowTheLineNowAndAsItWas)
 {
     for (const bool office : {false, true}) {
-        PaginaModificacion pagina;
+        test::PaginaPrueba pagina;
         QString grupo = QStringLiteral("2");
         DibujaModificacion(t.app(), pagina.sup(), office, QStringLiteral("COCINA"), grupo, QStringLiteral("2"),
                            QStringLiteral("Chuletón"));
