@@ -331,6 +331,21 @@ protected:
         const auto rs = DameLineaMesa(t.app(), QStringLiteral("1"), nlinea);
         return rs.text(QStringLiteral("TipoArticulo"));
     }
+
+    // The line dialog's data for a stored line of ordinary article CAÑA on
+    // table 1, as the sales screen would show it: `producto`, `cantidad`
+    // and the line's amount `pvp`.
+    EstadoFrmModificarLinea &dialogoSobreCana(const QString &producto, const QString &cantidad, const QString &pvp)
+    {
+        auto &d = t->state<EstadoFrmModificarLinea>();
+        d.Mesa = QStringLiteral("1");
+        d.CodigoInterno = linea(QStringLiteral("CAÑA"), QStringLiteral("N"));
+        d.Producto = producto;
+        d.Cantidad = cantidad;
+        d.PVP = pvp;
+        d.ElTipoArticulo = QStringLiteral("N");
+        return d;
+    }
 };
 
 TEST_P(FrmModificarLineaDatosScreen, StopTimeMarksTheLineWithoutAQuestionOrARight)
@@ -358,13 +373,7 @@ TEST_P(FrmModificarLineaDatosScreen, AWaiterOnAFreshDatabaseIsAskedByEveryGuarde
     CargaOperadoresHuellas(t.app());
     t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
     t->state<AjustesRestricciones>().PermiteBorrado = true;
-    auto &d = t->state<EstadoFrmModificarLinea>();
-    d.Mesa = QStringLiteral("1");
-    d.CodigoInterno = linea(QStringLiteral("CAÑA"), QStringLiteral("N"));
-    d.Producto = QStringLiteral("Caña");
-    d.Cantidad = QStringLiteral("1");
-    d.PVP = QStringLiteral("2,00");
-    d.ElTipoArticulo = QStringLiteral("N");
+    dialogoSobreCana(QStringLiteral("Caña"), QStringLiteral("1"), QStringLiteral("2,00"));
     struct Caso {
         int tecla;
         const char *pregunta;
@@ -397,14 +406,8 @@ TEST_P(FrmModificarLineaDatosScreen, AWaiterOnAFreshDatabaseIsAskedByEveryGuarde
 
 TEST_P(FrmModificarLineaDatosScreen, GuardedKeysGoOnToTheirActionWithThePassword)
 {
-    auto &d = t->state<EstadoFrmModificarLinea>();
-    d.Mesa = QStringLiteral("1");
-    d.CodigoInterno = linea(QStringLiteral("CAÑA"), QStringLiteral("N"));
-    d.Producto = QStringLiteral("CAÑA");
-    d.Cantidad = QStringLiteral("30");
+    auto &d = dialogoSobreCana(QStringLiteral("CAÑA"), QStringLiteral("30"), QStringLiteral("3,00"));
     d.Punitario = QStringLiteral("0,10");
-    d.PVP = QStringLiteral("3,00");
-    d.ElTipoArticulo = QStringLiteral("N");
     t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
     struct Caso {
         int tecla;
