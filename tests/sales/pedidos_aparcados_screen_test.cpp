@@ -13,6 +13,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
+#include "espera_aviso.h"
 #include "support/linea_de_mesa.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
@@ -76,13 +77,7 @@ protected:
     }
 
     // The next question answered yes, after checking its text.
-    void si(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-    }
+    void si(const QString &texto) { test::EsperaAviso(t, texto); }
 
     std::unique_ptr<FrmVentasTactilSuper> screen;
     int m_numeroPedido = 40;

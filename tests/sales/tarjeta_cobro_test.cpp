@@ -17,6 +17,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
+#include "espera_aviso.h"
 #include "support/pseudo_terminal.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -64,13 +65,7 @@ protected:
             k.accept();
         });
     }
-    void avisoTemporal(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            d.accept();
-        });
-    }
+    void avisoTemporal(const QString &texto) { test::EsperaAvisoTemporal(t, texto); }
     // The code as read into the card box.
     static void lee(FrmCobrar &cobrar, const QString &codigo)
     {

@@ -23,6 +23,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_venta.h"
+#include "espera_aviso.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -81,13 +82,7 @@ protected:
         cobrar.CmdClientes->click();
     }
     void si() { t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))); }
-    void aviso(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-    }
+    void aviso(const QString &texto) { test::EsperaAviso(t, texto); }
     // The next message holds `parte`; its first key is pressed.
     void avisoQueDice(const QString &parte)
     {

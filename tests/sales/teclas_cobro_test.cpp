@@ -17,6 +17,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/email_documento.h"
+#include "espera_aviso.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -54,20 +55,8 @@ public:
         t.dialogs().expect(QStringLiteral("FrmMensaje"),
                            platform::ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2")));
     }
-    void aviso(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-    }
-    void avisoTemporal(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            d.accept();
-        });
-    }
+    void aviso(const QString &texto) { test::EsperaAviso(t, texto); }
+    void avisoTemporal(const QString &texto) { test::EsperaAvisoTemporal(t, texto); }
     // One address prompt: the proposed text is checked; `tecleada` empty
     // cancels the prompt, otherwise it is typed and confirmed or not.
     void direccion(const QString &propuesta, const QString &tecleada, bool correcta = true)
