@@ -10,6 +10,7 @@
 #include "startup/dispositivos_inicio.h"
 #include "state/estado_inicio.h"
 #include "core/rutas_ficheros.h"
+#include "anota_mensajes.h"
 #include "support/pseudo_terminal.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -26,14 +27,6 @@ namespace {
 
 const QChar CRDispositivosInicio(u'\r');
 
-void esperaMensajeDispositivosInicio(test::TestApp &t, QStringList &textos)
-{
-    App *app = &t.app();
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [app, &textos](QDialog &d) {
-        textos << app->state<EstadoDialogos>().TextoMensaje;
-        d.accept();
-    });
-}
 
 void mapeaPuerto(test::TestApp &t, const QString &puerto, const QString &dispositivo)
 {
@@ -202,7 +195,7 @@ TEST(PuertosLectoresTest, ConflictosYNumeros)
         dispositivos.PuertoPulseraOper = QString::fromLatin1(c.pulsera);
         QStringList textos;
         for (int i = 0; i < c.avisos; ++i)
-            esperaMensajeDispositivosInicio(t, textos);
+            test::AnotaMensaje(t, textos);
         CompruebaPuertoScaner(t.app());
         CompruebaPuertoPulsera(t.app());
         EXPECT_EQ(dispositivos.PuertoScaner, QString::fromLatin1(c.scanerFinal)) << c.scaner;
@@ -219,8 +212,8 @@ TEST(PuertosLectoresTest, AvisosDeConflicto)
     dispositivos.PuertoScaner = QStringLiteral("COM2");
     dispositivos.PuertoPulseraOper = QStringLiteral("COM2");
     QStringList textos;
-    esperaMensajeDispositivosInicio(t, textos);
-    esperaMensajeDispositivosInicio(t, textos);
+    test::AnotaMensaje(t, textos);
+    test::AnotaMensaje(t, textos);
     CompruebaPuertoScaner(t.app());
     CompruebaPuertoPulsera(t.app());
     ASSERT_EQ(textos.size(), 2);
@@ -256,7 +249,7 @@ protected:
         aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("sec/"));
         creaHotel(t.folder().file(QStringLiteral("sec/DATOS.MDB")));
         QStringList textos;
-        esperaMensajeDispositivosInicio(t, textos);
+        test::AnotaMensaje(t, textos);
         CompruebaBaseHotel(t.app());
         return textos;
     }
@@ -299,8 +292,8 @@ TEST_F(HotelTest, FalloDelProveedorAlAbrirElHotelSigueConElArranque)
     auto &aj = t->state<AjustesConexion>();
     aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("nada/"));
     QStringList textos;
-    esperaMensajeDispositivosInicio(t, textos);
-    esperaMensajeDispositivosInicio(t, textos);
+    test::AnotaMensaje(t, textos);
+    test::AnotaMensaje(t, textos);
     EXPECT_EQ(ManejaErrorHotel(t.app()), AccionError::Reanudar);
     EXPECT_FALSE(aj.ConHotel);
     ASSERT_EQ(textos.size(), 2);
