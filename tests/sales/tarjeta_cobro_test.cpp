@@ -17,6 +17,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
+#include "dos_articulos.h"
 #include "espera_aviso.h"
 #include "support/pseudo_terminal.h"
 #include "support/till_test.h"
@@ -47,9 +48,7 @@ protected:
         sesion().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, TipoArticulo) "
                                         "VALUES ('TA0000000000012', 1, 'ENT', 'G')"));
         screen = openSalesScreen();
-        screen->panelArticulos->BtArticulo[0]->click();
-        screen->panelArticulos->BtArticulo[1]->click();
-        total = ACentimos(screen->LblTotal->text());
+        total = test::PulsaDosArticulos(*screen);
     }
 
     db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }

@@ -23,6 +23,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_venta.h"
+#include "dos_articulos.h"
 #include "espera_aviso.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -53,9 +54,7 @@ protected:
         t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
         t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
         screen = openSalesScreen();
-        screen->panelArticulos->BtArticulo[0]->click();
-        screen->panelArticulos->BtArticulo[1]->click();
-        total = ACentimos(screen->LblTotal->text());
+        total = test::PulsaDosArticulos(*screen);
     }
 
     db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }

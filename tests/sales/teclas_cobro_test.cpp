@@ -17,6 +17,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/email_documento.h"
+#include "dos_articulos.h"
 #include "espera_aviso.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
@@ -43,9 +44,7 @@ protected:
         sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Email) VALUES "
                                         "('C20', 'TJ20', 'Pepa Correo', ' pepa@correo.es '), ('C21', 'TJ21', 'Sin Correo', 'Sin Email')"));
         screen = openSalesScreen();
-        screen->panelArticulos->BtArticulo[0]->click();
-        screen->panelArticulos->BtArticulo[1]->click();
-        total = ACentimos(screen->LblTotal->text());
+        total = test::PulsaDosArticulos(*screen);
     }
 
 public:
