@@ -329,6 +329,13 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
 // too late (the operator confirms the charge); the day closes blind by MARTA.
 TEST_P(RecorridoDia, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
 {
+    // Table `mesa` chosen on the plan and the screen's first article put on
+    // it, its only stored line.
+    const auto unaLineaEnMesa = [&] {
+        eligeEnPlano(mesa);
+        pulsa(ventas().panelArticulos->BtArticulo[0]);
+        ASSERT_EQ(lineasGuardadas(mesa).size(), 1);
+    };
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"la mesa 5 servida con cuatro artículos tecleados",
@@ -378,9 +385,7 @@ TEST_P(RecorridoDia, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
          }},
         {"una venta con tarjeta que la pasarela rechaza deja la mesa abierta",
          [&] {
-             eligeEnPlano(mesa);
-             pulsa(ventas().panelArticulos->BtArticulo[0]);
-             ASSERT_EQ(lineasGuardadas(mesa).size(), 1);
+             ASSERT_NO_FATAL_FAILURE(unaLineaEnMesa());
              const QStringList antes = documentos();
              test::PasarelaFalsa pasarela(test::respuestaPasarela('D', "DENEGADA"));
              pagaConTarjeta(pasarela);
@@ -412,9 +417,7 @@ TEST_P(RecorridoDia, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
          }},
         {"una venta con tarjeta cuya respuesta llega tras el tiempo límite queda pendiente",
          [&] {
-             eligeEnPlano(mesa);
-             pulsa(ventas().panelArticulos->BtArticulo[0]);
-             ASSERT_EQ(lineasGuardadas(mesa).size(), 1);
+             ASSERT_NO_FATAL_FAILURE(unaLineaEnMesa());
              const QStringList antes = documentos();
              test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"), test::PasarelaFalsa::Modo::Tarde);
              pasarela.retardoMs = 1500;

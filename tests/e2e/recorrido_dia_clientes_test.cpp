@@ -14,6 +14,26 @@ using test::RecorridoDia;
 // a discount per litre and one line per VAT rate.
 TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
 {
+    // The first article of the screen sold as a delivery note on credit to
+    // the customer `eligeCliente` picks on the payment screen: Taller Ruiz.
+    const auto albaranACredito = [&](const std::function<void(FrmClientes2 &)> &eligeCliente) {
+        pulsa(ventas().FpbTotal);
+        pulsa(ventas().panelArticulos->BtArticulo[0]);
+        espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            const QRect albaran = cobrar.Tipo->visualItemRect(cobrar.Tipo->item(3, 1));
+            QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {}, albaran.center());
+            EXPECT_EQ(app->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("A"));
+            dialogos->expect(QStringLiteral("FrmClientes2"), [&](QDialog &c) { eligeCliente(static_cast<FrmClientes2 &>(c)); });
+            const auto &formas = cobrar.sesion().Formas();
+            for (int i = 0; i < formas.size(); ++i)
+                if (formas.at(i).Codigo == u"CRE")
+                    cobrar.SeleccionaFila(i + 1);
+            EXPECT_TRUE(cobrar.LblClientes->text().contains(QStringLiteral("Taller Ruiz"))) << cobrar.LblClientes->text().toStdString();
+            pulsa(cobrar.CmdCobrar);
+        });
+        pulsa(ventas().CmdF12);
+    };
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"una tapa cobrada al contado en la barra", [&] { cobraTapaEnBarra(); }},
@@ -24,24 +44,6 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
              const QString barra = app->state<AjustesCaja>().MesaDefecto;
              eligeEnPlano(barra);
              ASSERT_TRUE(lineasGuardadas(barra).isEmpty());
-             const auto albaranACredito = [&](const std::function<void(FrmClientes2 &)> &eligeCliente) {
-                 pulsa(ventas().FpbTotal);
-                 pulsa(ventas().panelArticulos->BtArticulo[0]);
-                 espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-                     auto &cobrar = static_cast<FrmCobrar &>(d);
-                     const QRect albaran = cobrar.Tipo->visualItemRect(cobrar.Tipo->item(3, 1));
-                     QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {}, albaran.center());
-                     EXPECT_EQ(app->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("A"));
-                     dialogos->expect(QStringLiteral("FrmClientes2"), [&](QDialog &c) { eligeCliente(static_cast<FrmClientes2 &>(c)); });
-                     const auto &formas = cobrar.sesion().Formas();
-                     for (int i = 0; i < formas.size(); ++i)
-                         if (formas.at(i).Codigo == u"CRE")
-                             cobrar.SeleccionaFila(i + 1);
-                     EXPECT_TRUE(cobrar.LblClientes->text().contains(QStringLiteral("Taller Ruiz"))) << cobrar.LblClientes->text().toStdString();
-                     pulsa(cobrar.CmdCobrar);
-                 });
-                 pulsa(ventas().CmdF12);
-             };
              // A credit method, as installations have it.
              base().execute(QStringLiteral(
                  "INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('CRE', 'CREDITO', 'F', 3)"));
@@ -198,25 +200,11 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
         {"en la barra, un albarán a cuenta de Taller Ruiz cobrado en parte desde el control de pagos",
          [&] {
              eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
-             pulsa(ventas().FpbTotal);
-             pulsa(ventas().panelArticulos->BtArticulo[0]);
-             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-                 auto &cobrar = static_cast<FrmCobrar &>(d);
-                 const QRect albaran = cobrar.Tipo->visualItemRect(cobrar.Tipo->item(3, 1));
-                 QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {}, albaran.center());
-                 dialogos->expect(QStringLiteral("FrmClientes2"), [&](QDialog &c) {
-                     auto &selector = static_cast<FrmClientes2 &>(c);
-                     QTest::keyClicks(selector.TxtBuscar, QStringLiteral("ruiz"));
-                     selector.CmdBuscar->click();
-                     selector.CmdAceptar->click();
-                 });
-                 const auto &formas = cobrar.sesion().Formas();
-                 for (int i = 0; i < formas.size(); ++i)
-                     if (formas.at(i).Codigo == u"CRE")
-                         cobrar.SeleccionaFila(i + 1);
-                 pulsa(cobrar.CmdCobrar);
+             albaranACredito([&](FrmClientes2 &selector) {
+                 QTest::keyClicks(selector.TxtBuscar, QStringLiteral("ruiz"));
+                 selector.CmdBuscar->click();
+                 selector.CmdAceptar->click();
              });
-             pulsa(ventas().CmdF12);
              db::Connection &c = base();
              const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ? "

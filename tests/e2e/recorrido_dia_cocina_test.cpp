@@ -12,6 +12,29 @@ using test::RecorridoDia;
 // toast.
 TEST_P(RecorridoDia, TheSetMenuGoesToTheKitchenCourseByCourse)
 {
+    // The review of the set menu, from the modify key of the table's menu
+    // line: `enRevision` works on the review, which is then accepted with the
+    // menu; `aviso` answers the kitchen's notice that follows.
+    const auto revisaMenu = [&](const std::function<void(FrmMuestraMenus &)> &enRevision,
+                                const std::function<void(QDialog &)> &aviso) {
+        espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+            dialogos->expect(QStringLiteral("FrmMenus"), [&](QDialog &m) {
+                auto &menus = static_cast<FrmMenus &>(m);
+                dialogos->expect(QStringLiteral("FrmMuestraMenus"), [&](QDialog &r) {
+                    auto &revision = static_cast<FrmMuestraMenus &>(r);
+                    ASSERT_GT(revision.MshBasico->rowCount(), 1);
+                    enRevision(revision);
+                    pulsa(revision.Command2);
+                });
+                pulsa(menus.Command2);
+                dialogos->expect(QStringLiteral("FrmMensajeTiempo"), aviso);
+                pulsa(menus.Command1);
+            });
+            static_cast<FrmModificarLinea &>(d).botonmodifica[7]->click();
+        });
+        pulsaLineaMenu();
+        dialogos->verifyAllShown();
+    };
     recorre({
         {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
         {"en la mesa 15, el menú del día con un plato de cada curso, a la cocina",
@@ -95,35 +118,23 @@ TEST_P(RecorridoDia, TheSetMenuGoesToTheKitchenCourseByCourse)
          [&] {
              const QString dispositivo = cocinaEnPuerto(QStringLiteral("menu.prn"));
              bool avisado = false;
-             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
-                 dialogos->expect(QStringLiteral("FrmMenus"), [&](QDialog &m) {
-                     auto &menus = static_cast<FrmMenus &>(m);
-                     dialogos->expect(QStringLiteral("FrmMuestraMenus"), [&](QDialog &r) {
-                         auto &revision = static_cast<FrmMuestraMenus &>(r);
-                         ASSERT_GT(revision.MshBasico->rowCount(), 1);
-                         EXPECT_EQ(revision.MshBasico->item(1, 1)->text(), QStringLiteral("Primeros"));
-                         revision.pulsaFila(1);
-                         dialogos->expect(QStringLiteral("FRmCambioPlatos"), [](QDialog &c) {
-                             auto &cursos = static_cast<FRmCambioPlatos &>(c);
-                             cursos.pulsaFila(cursos.MSHPlatos, 1);
-                         });
-                         pulsa(revision.Command3);
-                         EXPECT_EQ(revision.MshBasico->item(1, 1)->text(), QStringLiteral("Segundos"));
-                         pulsa(revision.Command2);
+             revisaMenu(
+                 [&](FrmMuestraMenus &revision) {
+                     EXPECT_EQ(revision.MshBasico->item(1, 1)->text(), QStringLiteral("Primeros"));
+                     revision.pulsaFila(1);
+                     dialogos->expect(QStringLiteral("FRmCambioPlatos"), [](QDialog &c) {
+                         auto &cursos = static_cast<FRmCambioPlatos &>(c);
+                         cursos.pulsaFila(cursos.MSHPlatos, 1);
                      });
-                     pulsa(menus.Command2);
-                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &t) {
-                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
-                                   QStringLiteral("Producto Modificado en cocina . Correctamente"));
-                         avisado = true;
-                         t.accept();
-                     });
-                     pulsa(menus.Command1);
+                     pulsa(revision.Command3);
+                     EXPECT_EQ(revision.MshBasico->item(1, 1)->text(), QStringLiteral("Segundos"));
+                 },
+                 [&](QDialog &t) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                               QStringLiteral("Producto Modificado en cocina . Correctamente"));
+                     avisado = true;
+                     t.accept();
                  });
-                 static_cast<FrmModificarLinea &>(d).botonmodifica[7]->click();
-             });
-             pulsaLineaMenu();
-             dialogos->verifyAllShown();
              EXPECT_TRUE(avisado);
              QFile impreso(dispositivo);
              ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
@@ -177,41 +188,29 @@ TEST_P(RecorridoDia, TheSetMenuGoesToTheKitchenCourseByCourse)
          [&] {
              eligeEnPlano(QStringLiteral("15"));
              bool calificado = false;
-             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
-                 dialogos->expect(QStringLiteral("FrmMenus"), [&](QDialog &m) {
-                     auto &menus = static_cast<FrmMenus &>(m);
-                     dialogos->expect(QStringLiteral("FrmMuestraMenus"), [&](QDialog &r) {
-                         auto &revision = static_cast<FrmMuestraMenus &>(r);
-                         ASSERT_GT(revision.MshBasico->rowCount(), 1);
-                         revision.pulsaFila(1);
-                         dialogos->expect(QStringLiteral("FRmModificadores2"), [&](QDialog &c) {
-                             auto &f = static_cast<FRmModificadores2 &>(c);
-                             // "Al punto", in whichever group shows it.
-                             for (int g = 0; g < f.CmdCalifica1.size() && !calificado; ++g) {
-                                 if (f.CmdCalifica1[g]->isVisible())
-                                     f.CmdCalifica1_Click(g);
-                                 for (int i = 0; i < f.Modificadores->rowCount() && !calificado; ++i)
-                                     for (int j = 0; j < f.Modificadores->columnCount() && !calificado; ++j)
-                                         if (f.Modificadores->item(i, j)
-                                             && f.Modificadores->item(i, j)->text() == u"Al punto") {
-                                             f.Modificadores_Click(i, j);
-                                             calificado = true;
-                                         }
-                             }
-                             pulsa(f.Command1);
-                         });
-                         pulsa(revision.Command1);
-                         EXPECT_EQ(revision.MshBasico->item(1, 7)->text(), QStringLiteral("SI"));
-                         pulsa(revision.Command2);
+             revisaMenu(
+                 [&](FrmMuestraMenus &revision) {
+                     revision.pulsaFila(1);
+                     dialogos->expect(QStringLiteral("FRmModificadores2"), [&](QDialog &c) {
+                         auto &f = static_cast<FRmModificadores2 &>(c);
+                         // "Al punto", in whichever group shows it.
+                         for (int g = 0; g < f.CmdCalifica1.size() && !calificado; ++g) {
+                             if (f.CmdCalifica1[g]->isVisible())
+                                 f.CmdCalifica1_Click(g);
+                             for (int i = 0; i < f.Modificadores->rowCount() && !calificado; ++i)
+                                 for (int j = 0; j < f.Modificadores->columnCount() && !calificado; ++j)
+                                     if (f.Modificadores->item(i, j)
+                                         && f.Modificadores->item(i, j)->text() == u"Al punto") {
+                                         f.Modificadores_Click(i, j);
+                                         calificado = true;
+                                     }
+                         }
+                         pulsa(f.Command1);
                      });
-                     pulsa(menus.Command2);
-                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &t) { t.accept(); });
-                     pulsa(menus.Command1);
-                 });
-                 static_cast<FrmModificarLinea &>(d).botonmodifica[7]->click();
-             });
-             pulsaLineaMenu();
-             dialogos->verifyAllShown();
+                     pulsa(revision.Command1);
+                     EXPECT_EQ(revision.MshBasico->item(1, 7)->text(), QStringLiteral("SI"));
+                 },
+                 [](QDialog &t) { t.accept(); });
              EXPECT_TRUE(calificado);
              // The dish keeps the qualifier on the table.
              db::Recordset rs = DameLineasMesa(*app, QStringLiteral("15"));

@@ -119,6 +119,16 @@ protected:
         });
     }
 
+    // The till opened again on the same folders: its start-up finds sales
+    // in the offline database and offers to bring them to the main one.
+    void reabreConDatosOffline()
+    {
+        inicio.reset();
+        app.reset();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+        esperaMensaje(QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
+    }
+
     // Rows of a query on a session of its own on the main database.
     QStringList enPrincipal(const QString &sql)
     {
@@ -189,10 +199,7 @@ TEST_F(RecorridoOffline, TheServerStopsWhileATableHoldsLinesAndTheSaleComesBackO
          }},
         {"el siguiente arranque trae la venta a la base principal",
          [&] {
-             inicio.reset();
-             app.reset();
-             app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-             esperaMensaje(QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
+             reabreConDatosOffline();
              dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // "Sincronización correcta."
              entra();
              EXPECT_FALSE(app->state<AjustesConexion>().ModoOffline);
@@ -253,10 +260,7 @@ TEST_F(RecorridoOffline, ATableChargedOnBothSidesIsNamedAtTheNextStartAndKeptAsi
          }},
         {"el siguiente arranque nombra el documento apartado y sigue en línea",
          [&] {
-             inicio.reset();
-             app.reset();
-             app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
-             esperaMensaje(QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
+             reabreConDatosOffline();
              esperaMensaje(QStringLiteral("Mesas cobradas dos veces: TZ0000000000001 mesa 5."));
              espera(QStringLiteral("FrmImprimir"), [](QDialog &d) { d.reject(); });
              dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // "Sincronización correcta."

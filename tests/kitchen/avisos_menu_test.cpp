@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "platform/machine_settings.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/pagina_prueba.h"
 #include "printing/superficie_pagina.h"
 #include "orders/mesa_abierta.h"
 #include "kitchen/modificacion_cocina.h"
@@ -167,46 +168,29 @@ TEST_P(AvisosMenuTest, TheBufferKeepsAHundredLinesForThePlacesThatHoldTheCode)
     EXPECT_FALSE(b.HayLineasParaImpresora(QString()));
 }
 
-// A page recording what is drawn on it.
-class Pagina
+// The texts drawn on the page, each as "text@x,y" in centimetres, with a
+// "B" when bold.
+QStringList textosEnCm(const test::PaginaPrueba &pagina)
 {
-public:
-    Pagina() : m_imagen(1190, 1684, QImage::Format_RGB32)
-    {
-        m_imagen.setDotsPerMeterX(qRound(144 / 0.0254));
-        m_imagen.setDotsPerMeterY(qRound(144 / 0.0254));
-        m_painter = std::make_unique<QPainter>(&m_imagen);
-        m_superficie = std::make_unique<SuperficiePagina>(*m_painter);
-    }
-    SuperficiePagina &sup() { return *m_superficie; }
-    // Text -> "x,y" in centimetres, with a "B" when bold.
-    QStringList textos() const
-    {
-        QStringList out;
-        for (const auto &e : m_superficie->elementos())
-            if (e.tipo == SuperficiePagina::Elemento::Texto)
-                out << QStringLiteral("%1@%2,%3%4")
-                           .arg(e.texto)
-                           .arg(qRound(e.twips.left() / 56.7) / 10.0)
-                           .arg(qRound(e.twips.top() / 56.7) / 10.0)
-                           .arg(e.fuente.bold() ? QStringLiteral("B") : QString());
-        return out;
-    }
-
-private:
-    QImage m_imagen;
-    std::unique_ptr<QPainter> m_painter;
-    std::unique_ptr<SuperficiePagina> m_superficie;
-};
+    QStringList out;
+    for (const auto &e : pagina.elementos())
+        if (e.tipo == SuperficiePagina::Elemento::Texto)
+            out << QStringLiteral("%1@%2,%3%4")
+                       .arg(e.texto)
+                       .arg(qRound(e.twips.left() / 56.7) / 10.0)
+                       .arg(qRound(e.twips.top() / 56.7) / 10.0)
+                       .arg(e.fuente.bold() ? QStringLiteral("B") : QString());
+    return out;
+}
 
 TEST_P(AvisosMenuTest, DrawnSlipsPlaceEachLine)
 {
     const LineaTicket sopa = plato("10", "SOPA", "Sopa", "1", true, 3);
     {
-        Pagina p;
+        test::PaginaPrueba p;
         DibujaAvisoMenu(t.app(), p.sup(), QStringLiteral("COCINA"), {QStringLiteral("Se ha ANULADO el siguiente articulo"),
                                                                     QStringLiteral("1 Sopa")});
-        EXPECT_EQ(p.textos(), (QStringList{QStringLiteral("COCINA@1,0B"), QStringLiteral("Mesa 5 de Salon@0,1B"),
+        EXPECT_EQ(textosEnCm(p), (QStringList{QStringLiteral("COCINA@1,0B"), QStringLiteral("Mesa 5 de Salon@0,1B"),
                                            QStringLiteral("3@0,1.5B"), QStringLiteral("10:00   05/03/24@0,2B"),
                                            QStringLiteral("Enviado desde Caja uno@0,2.5"),
                                            QStringLiteral("Se ha ANULADO el siguiente articulo@0,3"),
@@ -215,9 +199,9 @@ TEST_P(AvisosMenuTest, DrawnSlipsPlaceEachLine)
     {
         // Orders mode: the order number 0.6 cm under the title.
         t->state<ParametrosCocina>().ModoPedidos = true;
-        Pagina p;
+        test::PaginaPrueba p;
         DibujaAnulacionPlato(t.app(), p.sup(), QStringLiteral("COCINA"), sopa);
-        EXPECT_EQ(p.textos(), (QStringList{QStringLiteral("COCINA@1,0B"),
+        EXPECT_EQ(textosEnCm(p), (QStringList{QStringLiteral("COCINA@1,0B"),
                                            QStringLiteral("Anulación del siguiente Producto@0,0.5B"),
                                            QStringLiteral("      Nº pedido 7@0,1.1B"),
                                            QStringLiteral("Mesa 5 de Salon@0,1.6B"), QStringLiteral("MARTA@0,2.1B"),
@@ -233,9 +217,9 @@ TEST_P(AvisosMenuTest, DrawnSlipsPlaceEachLine)
         LineaTicket sinCurso = sopa;
         sinCurso.Grupo = QStringLiteral("0");
         sinCurso.Calificador1 = 0;
-        Pagina p;
+        test::PaginaPrueba p;
         DibujaAnulacionPlato(t.app(), p.sup(), QStringLiteral("COCINA"), sinCurso);
-        EXPECT_EQ(p.textos().mid(2), (QStringList{QStringLiteral("MARTA@0,1B"), QStringLiteral("10:00   05/03/24@0,1.5B"),
+        EXPECT_EQ(textosEnCm(p).mid(2), (QStringList{QStringLiteral("MARTA@0,1B"), QStringLiteral("10:00   05/03/24@0,1.5B"),
                                                   QStringLiteral("Enviado desde Caja uno@0,2"),
                                                   QStringLiteral("1 Sopa@0,2.5")}));
     }
@@ -245,9 +229,9 @@ TEST_P(AvisosMenuTest, DrawnSlipsPlaceEachLine)
         LineaTicket movido = sopa;
         movido.Grupo = QStringLiteral("2");
         movido.Calificador1 = 0;
-        Pagina p;
+        test::PaginaPrueba p;
         DibujaModificacionPlato(t.app(), p.sup(), QStringLiteral("COCINA"), sopa, movido);
-        EXPECT_EQ(p.textos(),
+        EXPECT_EQ(textosEnCm(p),
                   (QStringList{QStringLiteral("COCINA@1,0B"), QStringLiteral("Modificación del siguiente Producto@0,0.5B"),
                                QStringLiteral("Mesa 5 de Salon@0,1B"), QStringLiteral("MARTA@0,1.5B"),
                                QStringLiteral("10:00   05/03/24@0,2B"), QStringLiteral("Enviado desde Caja uno@0,2.5"),

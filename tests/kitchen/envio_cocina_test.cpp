@@ -18,6 +18,7 @@
 #include "state/estado_venta.h"
 #include "entrada_cocina.h"
 #include "support/golden.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "state/ajustes_caja.h"
@@ -73,11 +74,7 @@ protected:
     void linea(const QString &codigo, const QString &lugar, double cantidad, const QString &grupo = QStringLiteral("0"),
                const QString &tipo = QStringLiteral("N"), short calificador = 0, bool cocina = false)
     {
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("5");
-        l.Codigo = codigo;
-        l.Descripcion = QStringLiteral("Linea ") + codigo;
-        l.Cantidad = cantidad;
+        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("5"), codigo, QStringLiteral("Linea ") + codigo, cantidad, 0);
         l.LugarPreparacion = lugar;
         l.Grupo = grupo;
         l.Cocina = cocina;
@@ -149,6 +146,22 @@ protected:
                 avisos << t->state<EstadoDialogos>().TextoMensaje;
                 d.accept();
             });
+    }
+
+    // The office ticket of golden case `caso`, printed by `porPuerto` on
+    // the port LPT1 stands for and by `porCola` through the spooler, each
+    // byte for byte as its golden file holds it.
+    void officeComoSuGolden(const QString &caso, bool (*porPuerto)(App &, bool, const QString &),
+                            bool (*porCola)(App &, const QString &))
+    {
+        cargaPedido(test::EntradaGolden(caso));
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+        ASSERT_TRUE(porPuerto(t.app(), false, QStringLiteral("LPT1")));
+        EXPECT_TRUE(test::matchesGolden(impreso(ruta), caso + QStringLiteral("/puerto.prn")));
+        const QString cola = t.folder().file(QStringLiteral("office.prn"));
+        QFile(cola).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(porCola(t.app(), cola));
+        EXPECT_TRUE(test::matchesGolden(impreso(cola), caso + QStringLiteral("/spool.prn")));
     }
 
     QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
@@ -447,14 +460,7 @@ TEST_P(EnvioCocinaTest, EqualLinesAreMergedWhenGroupingIsOn)
 
 TEST_P(EnvioCocinaTest, OfficeTicketBytesOnAPortAndThroughTheSpooler)
 {
-    cargaPedido(test::EntradaGolden(QStringLiteral("office")));
-    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
-    ASSERT_TRUE(ImprimeTicketOffice(t.app(), false, QStringLiteral("LPT1")));
-    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office/puerto.prn")));
-    const QString cola = t.folder().file(QStringLiteral("office.prn"));
-    QFile(cola).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(ImprimeTicketOfficeSpool(t.app(), cola));
-    EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office/spool.prn")));
+    officeComoSuGolden(QStringLiteral("office"), &ImprimeTicketOffice, &ImprimeTicketOfficeSpool);
 }
 
 TEST_P(EnvioCocinaTest, OfficeGetsNothingWhenNothingIsNewOrEverythingIsExcluded)
@@ -494,15 +500,9 @@ TEST_P(EnvioCocinaTest, DrawnTicketGoesToTheInstalledPrinter)
 
 TEST_P(EnvioCocinaTest, OfficeNextCoursesBytesOnAPortAndThroughTheSpooler)
 {
-    cargaPedido(test::EntradaGolden(QStringLiteral("office_siguientes")));
-    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
     // Lines already in the kitchen still call the next courses.
-    ASSERT_TRUE(ImprimeSiguientesPlatosOffice(t.app(), false, QStringLiteral("LPT1")));
-    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office_siguientes/puerto.prn")));
-    const QString cola = t.folder().file(QStringLiteral("office.prn"));
-    QFile(cola).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(ImprimeSiguientesPlatosOfficeSpool(t.app(), cola));
-    EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office_siguientes/spool.prn")));
+    ASSERT_NO_FATAL_FAILURE(
+        officeComoSuGolden(QStringLiteral("office_siguientes"), &ImprimeSiguientesPlatosOffice, &ImprimeSiguientesPlatosOfficeSpool));
 
     // Every place excluded from the office: no notice, nothing opened.
     t->state<AjustesCocina>().PuertoOfficeExcluidos = QStringLiteral("COCINA");

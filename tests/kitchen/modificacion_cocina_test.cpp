@@ -5,6 +5,7 @@
 #include "orders/curso_actual.h"
 #include "platform/machine_settings.h"
 #include "state/formato_factura.h"
+#include "printing/pagina_prueba.h"
 #include "printing/superficie_pagina.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "orders/mesa_abierta.h"
@@ -18,6 +19,7 @@
 #include "state/parametros_cocina.h"
 #include "entrada_cocina.h"
 #include "support/golden.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -79,11 +81,7 @@ protected:
     // The edited line, stored with its course now and its kitchen flag.
     void lineaEditada(bool enviada)
     {
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("5");
-        l.Codigo = QStringLiteral("A2");
-        l.Descripcion = QStringLiteral("Chuletón");
-        l.Cantidad = 2;
+        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("5"), QStringLiteral("A2"), QStringLiteral("Chuletón"), 2, 0);
         l.LugarPreparacion = QStringLiteral("COCINA");
         l.Grupo = QStringLiteral("2");
         l.Cocina = enviada;
@@ -156,36 +154,10 @@ TEST_P(ModificacionCocinaTest, AQuantityThatIsNotANumberPrintsNothing)
     EXPECT_TRUE(impreso(ruta).isEmpty());
 }
 
-// A page recording what is drawn on it.
-class PaginaModificacion
-{
-public:
-    PaginaModificacion() : m_imagen(1190, 1684, QImage::Format_RGB32)
-    {
-        m_imagen.setDotsPerMeterX(qRound(144 / 0.0254));
-        m_imagen.setDotsPerMeterY(qRound(144 / 0.0254));
-        m_painter = std::make_unique<QPainter>(&m_imagen);
-        m_superficie = std::make_unique<SuperficiePagina>(*m_painter);
-    }
-    SuperficiePagina &sup() { return *m_superficie; }
-    const SuperficiePagina::Elemento *texto(const QString &t) const
-    {
-        for (const auto &e : m_superficie->elementos())
-            if (e.tipo == SuperficiePagina::Elemento::Texto && e.texto == t)
-                return &e;
-        return nullptr;
-    }
-
-private:
-    QImage m_imagen;
-    std::unique_ptr<QPainter> m_painter;
-    std::unique_ptr<SuperficiePagina> m_superficie;
-};
-
 TEST_P(ModificacionCocinaTest, DrawnSlipsShowTheLineNowAndAsItWas)
 {
     for (const bool office : {false, true}) {
-        PaginaModificacion pagina;
+        test::PaginaPrueba pagina;
         QString grupo = QStringLiteral("2");
         DibujaModificacion(t.app(), pagina.sup(), office, QStringLiteral("COCINA"), grupo, QStringLiteral("2"),
                            QStringLiteral("Chuletón"));

@@ -3,6 +3,7 @@
 #include "core/mensajes.h"
 #include "platform/machine_settings.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/pagina_prueba.h"
 #include "printing/superficie_pagina.h"
 #include "kitchen/envio_cocina.h"
 #include "kitchen/frm_traspaso_siguientes_platos.h"
@@ -381,11 +382,8 @@ TEST_F(MarcaLineaTest, PlacesMatchByContainment)
 // The drawn slips on an image page.
 TEST_F(MarcaLineaTest, DrawnSlipLayout)
 {
-    QImage imagen(1190, 1684, QImage::Format_RGB32);
-    imagen.setDotsPerMeterX(qRound(144 / 0.0254));
-    imagen.setDotsPerMeterY(qRound(144 / 0.0254));
-    QPainter painter(&imagen);
-    SuperficiePagina p(painter);
+    test::PaginaPrueba pagina;
+    SuperficiePagina &p = pagina.sup();
     auto &pg = t->state<ParametrosCocina>();
     pg.TamanoCocina = 0;
     pg.CocinaLugar = false;
@@ -421,7 +419,8 @@ TEST_F(MarcaLineaTest, DrawnSlipLayout)
         }
     }
     // An office place draws nothing.
-    SuperficiePagina office(painter);
+    test::PaginaPrueba paginaOffice;
+    SuperficiePagina &office = paginaOffice.sup();
     DibujaSiguientesPlatos(t.app(), office, ls, ImpresoraRemota{QStringLiteral("office2"), QStringLiteral("X")}, true);
     EXPECT_TRUE(office.textos().isEmpty());
 }

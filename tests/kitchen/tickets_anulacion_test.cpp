@@ -13,6 +13,7 @@
 #include "entrada_cocina.h"
 #include "support/golden.h"
 #include "startup/parametros_globales.h"
+#include "support/linea_de_mesa.h"
 #include "support/sesion_contada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -112,11 +113,7 @@ TEST_P(TicketsAnulacionTest, KitchenSpoolSlipReadsTheKitchenStateOfAllLinesInOne
     auto &lineas = t->state<EstadoVenta>().LineasTicket;
     lineas.resize(1);
     const auto linea = [&](const QString &lugar, bool cocina) {
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("5");
-        l.Codigo = QStringLiteral("CA");
-        l.Descripcion = QStringLiteral("Caña");
-        l.Cantidad = 1;
+        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("5"), QStringLiteral("CA"), QStringLiteral("Caña"), 1, 0);
         l.LugarPreparacion = lugar;
         l.Cocina = cocina;
         l.TipoArticulo = QStringLiteral("X");

@@ -6,6 +6,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
 #include "state/interruptores_inicio.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -36,13 +37,7 @@ protected:
     // A line stored on the table and kept for parking.
     void linea(const QString &codigo, double cantidad, double precio, bool cocina, const QString &lugar = QStringLiteral("COCINA"))
     {
-        LineaMesaNueva l;
-        l.NMESA = pedido.mesa;
-        l.Codigo = codigo;
-        l.Descripcion = QStringLiteral("Linea ") + codigo;
-        l.Cantidad = cantidad;
-        l.Precio = precio * cantidad;
-        l.Punitario = precio;
+        LineaMesaNueva l = test::LineaDeMesa(pedido.mesa, codigo, QStringLiteral("Linea ") + codigo, cantidad, precio);
         l.LugarPreparacion = lugar;
         l.Cocina = cocina;
         l.TipoArticulo = QStringLiteral("N");

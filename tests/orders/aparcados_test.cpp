@@ -5,6 +5,7 @@
 #include "platform/db_error.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_cocina.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -35,14 +36,8 @@ protected:
 
     void linea(const QString &codigo, double cantidad, bool cocina, const QString &lugar = QStringLiteral("COCINA"))
     {
-        LineaMesaNueva l;
+        LineaMesaNueva l = test::LineaDeMesa(ticket.mesa, codigo, QStringLiteral("Linea ") + codigo, cantidad, 2.5);
         l.Caja = QStringLiteral("2");
-        l.NMESA = ticket.mesa;
-        l.Codigo = codigo;
-        l.Descripcion = QStringLiteral("Linea ") + codigo;
-        l.Cantidad = cantidad;
-        l.Precio = 2.5 * cantidad;
-        l.Punitario = 2.5;
         l.LugarPreparacion = lugar;
         l.Cocina = cocina;
         l.Impreso = true;

@@ -11,6 +11,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -42,20 +43,14 @@ protected:
     QString linea(const QString &codigo, const QString &descripcion, const QString &tipo = QStringLiteral("N"),
                   double cantidad = 1, double precio = 2.5)
     {
-        tpv::LineaMesaNueva l;
+        tpv::LineaMesaNueva l = tpv::test::LineaDeMesa(kMesa, codigo, descripcion, cantidad, precio);
         l.Caja = QStringLiteral("1");
-        l.Codigo = codigo;
         l.CodigoFamilia = QStringLiteral("F1");
-        l.Descripcion = descripcion;
-        l.Cantidad = cantidad;
-        l.Punitario = precio;
-        l.Precio = cantidad * precio;
         l.Fecha = QStringLiteral("05/03/24");
         l.Hora = QStringLiteral("10:07:00");
         l.Grupo = QStringLiteral("2");
         l.IvaArticulo = 21;
         l.LugarPreparacion = QStringLiteral("COCINA");
-        l.NMESA = kMesa;
         l.Operador = QStringLiteral("7");
         l.TipoArticulo = tipo;
         l.Cocina = true;

@@ -2,6 +2,7 @@
 #include "orders/cronometro_mesas.h"
 
 #include "core/lineas_mesa.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -36,17 +37,12 @@ protected:
 
     QString linea(const QString &mesa, const QString &tipo, const QString &hora, double porMinuto, double precio)
     {
-        LineaMesaNueva l;
-        l.Caja = QStringLiteral("1");
-        l.Codigo = QStringLiteral("BILLAR");
-        l.Descripcion = QStringLiteral("Billar");
-        l.Cantidad = 0;
-        l.Punitario = porMinuto;
+        LineaMesaNueva l = test::LineaDeMesa(mesa, QStringLiteral("BILLAR"), QStringLiteral("Billar"), 0, porMinuto);
         l.Precio = precio;
+        l.Caja = QStringLiteral("1");
         l.Fecha = QStringLiteral("04/03/24");
         l.Hora = hora;
         l.Grupo = QStringLiteral("0");
-        l.NMESA = mesa;
         l.TipoArticulo = tipo;
         return QString::number(InsertaLineaMesa(t.app(), l));
     }

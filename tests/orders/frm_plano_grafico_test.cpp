@@ -15,6 +15,7 @@
 #include "state/secuencia_teclado.h"
 #include "platform/machine_settings.h"
 #include "startup/mesas_lugares_zonas.h"
+#include "support/linea_de_mesa.h"
 #include "support/responde_mensaje.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -58,14 +59,7 @@ protected:
         mesa(QStringLiteral("11"), QStringLiteral("TER"), 300, 300, false, false);
         CargaMesas(t.app());
         CargaLugaresPlano(t.app());
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("2");
-        l.Codigo = QStringLiteral("A");
-        l.Descripcion = QStringLiteral("Caña");
-        l.Cantidad = 5;
-        l.Punitario = 2.5;
-        l.Precio = 12.5;
-        InsertaLineaMesa(t.app(), l);
+        InsertaLineaMesa(t.app(), test::LineaDeMesa(QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("Caña"), 5, 2.5));
     }
 
     void mesa(const QString &n, const QString &lugar, int x, int y, bool abierta, bool impresa, int envios = 0)

@@ -4,6 +4,7 @@
 #include "orders/frm_traspaso_mesa.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "state/ajustes_caja.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -43,13 +44,7 @@ protected:
 
     void linea(const QString &descripcion, double cantidad, double unitario, const QString &tipo)
     {
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("1");
-        l.Codigo = descripcion.left(3);
-        l.Descripcion = descripcion;
-        l.Cantidad = cantidad;
-        l.Punitario = unitario;
-        l.Precio = cantidad * unitario;
+        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("1"), descripcion.left(3), descripcion, cantidad, unitario);
         l.TipoArticulo = tipo;
         InsertaLineaMesa(t.app(), l);
     }

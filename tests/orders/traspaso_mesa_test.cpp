@@ -12,6 +12,7 @@
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
 #include "support/golden.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -51,14 +52,8 @@ protected:
     QString linea(const QString &mesa, const QString &codigo, double cantidad, double unitario, bool cocina = false,
                   const QString &lugar = QStringLiteral("0"))
     {
-        LineaMesaNueva l;
-        l.NMESA = mesa;
+        LineaMesaNueva l = test::LineaDeMesa(mesa, codigo, QStringLiteral("Art ") + codigo, cantidad, unitario);
         l.Caja = QStringLiteral("1");
-        l.Codigo = codigo;
-        l.Descripcion = QStringLiteral("Art ") + codigo;
-        l.Cantidad = cantidad;
-        l.Punitario = unitario;
-        l.Precio = cantidad * unitario;
         l.Cocina = cocina;
         l.LugarPreparacion = lugar;
         l.TipoArticulo = QStringLiteral("N");

@@ -23,6 +23,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "support/imprime_qstring.h"
 #include "mesa_con_linea.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -612,15 +613,11 @@ protected:
     }
     QString plato(const char *codigo, const char *texto, const char *grupo, bool cocina)
     {
-        LineaMesaNueva l;
+        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("5"), QString::fromUtf8(codigo), QString::fromUtf8(texto), 1, 0);
         l.Caja = QStringLiteral("1");
-        l.Cantidad = 1;
-        l.Codigo = QString::fromUtf8(codigo);
-        l.Descripcion = QString::fromUtf8(texto);
         l.Fecha = QStringLiteral("05/03/24");
         l.Hora = QStringLiteral("10:00:00");
         l.Grupo = QString::fromUtf8(grupo);
-        l.NMESA = QStringLiteral("5");
         l.TipoArticulo = QStringLiteral("P");
         l.Cocina = cocina ? QStringLiteral("-1") : QStringLiteral("0");
         l.LugarPreparacion = QStringLiteral("COCINA");

@@ -13,6 +13,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/accion_boton_operador.h"
+#include "espera_aviso.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -68,20 +69,8 @@ protected:
                            [respuesta](QDialog &d) { respuesta(static_cast<FrmAparcados &>(d)); });
     }
 
-    void esperaAviso(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-    }
-    void esperaMensajeTiempo(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            d.accept();
-        });
-    }
+    void esperaAviso(const QString &texto) { test::EsperaAviso(t, texto); }
+    void esperaMensajeTiempo(const QString &texto) { test::EsperaAvisoTemporal(t, texto); }
     void respondeSi()
     {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));

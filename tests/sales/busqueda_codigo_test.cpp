@@ -32,6 +32,7 @@
 #include "state/espera_sin_conexion.h"
 #include "startup/parametros_globales.h"
 #include "support/test_app.h"
+#include "teclado_cantidad.h"
 #include "support/test_database.h"
 #include "documents/frm_cambia_cantidad_oferta.h"
 #include "ui/touch_button.h"
@@ -110,16 +111,9 @@ protected:
     // it showed is kept.
     void teclado(const QString &valor, QString *titulo = nullptr)
     {
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor, titulo](QDialog &d) {
+        tpv::test::RespondeTeclado(t, valor, [titulo](const QString &visto) {
             if (titulo)
-                *titulo = static_cast<tpv::FrmCambiaCantidad &>(d).Titulo();
-            auto &k = static_cast<tpv::FrmCambiaCantidad &>(d);
-            if (valor.isNull()) {
-                k.reject();
-                return;
-            }
-            k.txtCantidad->setText(valor);
-            k.accept();
+                *titulo = visto;
         });
     }
 

@@ -22,6 +22,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "support/linea_de_mesa.h"
 #include "support/sesion_cortada.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
@@ -115,18 +116,10 @@ protected:
     void otraCajaAñadeLinea(double precio)
     {
         test::TestApp otra(connectionString());
-        LineaMesaNueva l;
+        LineaMesaNueva l = test::LineaDeCajaUno(mesa, QStringLiteral("0201"), QStringLiteral("Añadida en otra caja"), 1, precio);
         l.Caja = QStringLiteral("2");
-        l.Cantidad = 1;
-        l.Codigo = QStringLiteral("0201");
-        l.Descripcion = QStringLiteral("Añadida en otra caja");
-        l.NMESA = mesa;
-        l.Operador = QStringLiteral("1");
-        l.Precio = l.Punitario = precio;
         l.IvaArticulo = 10;
-        l.TipoArticulo = QStringLiteral("N");
         l.CodigoFamilia = QStringLiteral("02");
-        l.Grupo = QStringLiteral("0");
         l.Fecha = QDate(2024, 3, 5);
         l.Hora = QTime(10, 5);
         InsertaLineaMesa(otra.app(), l);

@@ -105,6 +105,15 @@ int filaForma(FrmCobrar &cobrar, QStringView codigo)
     return fila;
 }
 
+// The card chosen on the payment screen and 5,00 above `total` handed over.
+void CincoDeMasConTarjeta(FrmCobrar &cobrar, double total)
+{
+    const int fila = filaForma(cobrar, u"TAR");
+    ASSERT_GT(fila, 0);
+    cobrar.SeleccionaFila(fila);
+    cobrar.PonImporteEntregado(ACentimos(total + 5));
+}
+
 using DialogsCierreVenta = platform::ScriptedDialogs;
 
 class CierreVentaScreen : public test::TillCom1Test
@@ -1225,10 +1234,7 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
     dosLineas();
     const double total = totalMostrado();
     cobraEnPantalla([&](FrmCobrar &cobrar) {
-        const int fila = filaForma(cobrar, u"TAR");
-        ASSERT_GT(fila, 0);
-        cobrar.SeleccionaFila(fila);
-        cobrar.PonImporteEntregado(ACentimos(total + 5));
+        ASSERT_NO_FATAL_FAILURE(CincoDeMasConTarjeta(cobrar, total));
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolver 5,00 € en efectivo ?"));
             DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(m);
@@ -1269,10 +1275,7 @@ TEST_P(CierreVentaScreen, TheMachinePaysTheDifferenceOutAfterTheSaleIsStored)
         const double total = totalMostrado();
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
             auto &cobrar = static_cast<FrmCobrar &>(d);
-            const int fila = filaForma(cobrar, u"TAR");
-            ASSERT_GT(fila, 0);
-            cobrar.SeleccionaFila(fila);
-            cobrar.PonImporteEntregado(ACentimos(total + 5));
+            ASSERT_NO_FATAL_FAILURE(CincoDeMasConTarjeta(cobrar, total));
             t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
             if (falla) {
                 t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
@@ -1306,10 +1309,7 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
     dosLineas();
     const double total = totalMostrado();
     cobraEnPantalla([&](FrmCobrar &cobrar) {
-        const int fila = filaForma(cobrar, u"TAR");
-        ASSERT_GT(fila, 0);
-        cobrar.SeleccionaFila(fila);
-        cobrar.PonImporteEntregado(ACentimos(total + 5));
+        ASSERT_NO_FATAL_FAILURE(CincoDeMasConTarjeta(cobrar, total));
         t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command2")));
     });
     ASSERT_EQ(documentos().recordCount(), 1);
@@ -1552,10 +1552,7 @@ TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)
         st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [&, rechazada](QDialog &d) {
             auto &cobrar = static_cast<FrmCobrar &>(d);
-            const int fila = filaForma(cobrar, u"TAR");
-            ASSERT_GT(fila, 0);
-            cobrar.SeleccionaFila(fila);
-            cobrar.PonImporteEntregado(ACentimos(total + 5));
+            ASSERT_NO_FATAL_FAILURE(CincoDeMasConTarjeta(cobrar, total));
             t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
             t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
             if (rechazada)

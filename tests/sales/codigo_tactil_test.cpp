@@ -13,6 +13,7 @@
 #include "state/horarios_tarifa.h"
 #include "state/ajustes_caja.h"
 #include "support/test_app.h"
+#include "teclado_cantidad.h"
 #include "support/test_database.h"
 #include "ui/touch_edit.h"
 
@@ -60,18 +61,7 @@ protected:
         return a;
     }
 
-    void teclado(const QString &valor)
-    {
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [valor](QDialog &d) {
-            auto &k = static_cast<tpv::FrmCambiaCantidad &>(d);
-            if (valor.isNull()) {
-                k.reject();
-                return;
-            }
-            k.txtCantidad->setText(valor);
-            k.accept();
-        });
-    }
+    void teclado(const QString &valor) { tpv::test::RespondeTeclado(t, valor); }
 
     QList<tpv::LineaTicket> lineas() { return t->state<tpv::EstadoVenta>().LineasTicket.mid(1); }
     int filas() { return tpv::DameLineasMesa(t.app(), QStringLiteral("3")).recordCount(); }

@@ -6,6 +6,7 @@
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_filas_creadas.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -51,20 +52,8 @@ protected:
     // A line stored by another till.
     void lineaEnBase(double precio)
     {
-        tpv::LineaMesaNueva l;
-        l.Caja = QStringLiteral("1");
-        l.Codigo = QStringLiteral("C1");
-        l.Descripcion = QStringLiteral("Caña");
-        l.Cantidad = 1;
-        l.Punitario = precio;
-        l.Precio = precio;
-        l.NMESA = kMesa;
-        l.Operador = QStringLiteral("1");
-        l.TipoArticulo = QStringLiteral("N");
+        tpv::LineaMesaNueva l = tpv::test::LineaDeCajaUno(kMesa, QStringLiteral("C1"), QStringLiteral("Caña"), 1, precio);
         l.CodigoFamilia = QStringLiteral("F1");
-        l.Fecha = QStringLiteral("05/03/24");
-        l.Hora = QStringLiteral("10:00:00");
-        l.Grupo = QStringLiteral("0");
         l.IvaArticulo = 10;
         l.LugarPreparacion = QStringLiteral("0");
         tpv::InsertaLineaMesa(t.app(), l);

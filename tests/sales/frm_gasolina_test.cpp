@@ -10,6 +10,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "platform/vb_format.h"
 #include "support/till_test.h"
+#include "teclado_cantidad.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -59,16 +60,7 @@ protected:
     }
     void tecladoAhora(const QString &titulo, const QString &valor)
     {
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, titulo, valor](QDialog &d) {
-            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), titulo);
-            auto &k = static_cast<FrmCambiaCantidad &>(d);
-            if (valor.isNull()) {
-                k.reject();
-                return;
-            }
-            k.txtCantidad->setText(valor);
-            k.accept();
-        });
+        test::RespondeTeclado(t, valor, [titulo](const QString &visto) { EXPECT_EQ(visto, titulo); });
     }
 
     void clave(const QString &codigo)

@@ -9,6 +9,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "support/imprime_qstring.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -38,11 +39,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('100', 'Para llevar')"));
         db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, TipoCalifica) VALUES ('CA', 'Carne', '0')"));
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion) VALUES ('FILETE', 'CA', 'Filete')"));
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("3");
-        l.Codigo = QStringLiteral("FILETE");
-        l.Descripcion = QStringLiteral("Filete");
-        l.Cantidad = 1;
+        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("3"), QStringLiteral("FILETE"), QStringLiteral("Filete"), 1, 0);
         l.Fecha = QStringLiteral("05/03/24");
         l.Hora = QStringLiteral("10:00:00");
         l.Calificador2 = 12;

@@ -201,20 +201,23 @@ TEST_P(Modificadores2Test, TheReviewChangesADishsQualifiersOnThisScreen)
     t->state<EstadoFrmModificarLinea>().Codigo = QStringLiteral("CAFE");
     const PreguntasRevisionMenus preguntas = PreguntasRevisionPlatos(t.app());
     std::array<short, 5> plato{1, 0, 0, 0, 0};
-    t.dialogs().expect(QStringLiteral("FRmModificadores2"), [](QDialog &d) {
-        auto &f = static_cast<FRmModificadores2 &>(d);
-        f.Modificadores_Click(0, 2);
-        f.Command1->click();
-    });
-    EXPECT_TRUE(preguntas.EligeCalificadores(plato));
-    EXPECT_EQ(plato, (std::array<short, 5>{1, 3, 0, 0, 0}));
-    t.dialogs().expect(QStringLiteral("FRmModificadores2"), [](QDialog &d) {
-        auto &f = static_cast<FRmModificadores2 &>(d);
-        f.Modificadores_Click(0, 0);
-        f.SonicClickUltra1->click();
-    });
-    EXPECT_FALSE(preguntas.EligeCalificadores(plato));
-    EXPECT_EQ(plato, (std::array<short, 5>{1, 3, 0, 0, 0}));
+    // A qualifier pressed, then accepted; then another pressed and cancelled:
+    // the dish keeps what was accepted.
+    struct Caso {
+        int columna;
+        ui::TouchButton *FRmModificadores2::*tecla;
+        bool elegido;
+    };
+    for (const Caso &c : {Caso{2, &FRmModificadores2::Command1, true}, Caso{0, &FRmModificadores2::SonicClickUltra1, false}}) {
+        SCOPED_TRACE(c.columna);
+        t.dialogs().expect(QStringLiteral("FRmModificadores2"), [c](QDialog &d) {
+            auto &f = static_cast<FRmModificadores2 &>(d);
+            f.Modificadores_Click(0, c.columna);
+            (f.*c.tecla)->click();
+        });
+        EXPECT_EQ(preguntas.EligeCalificadores(plato), c.elegido);
+        EXPECT_EQ(plato, (std::array<short, 5>{1, 3, 0, 0, 0}));
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(Modificadores2Test);

@@ -19,6 +19,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
 #include "support/test_database.h"
@@ -319,15 +320,10 @@ protected:
 
     QString linea(const QString &codigo, const QString &tipo)
     {
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("1");
-        l.Caja = QStringLiteral("1");
-        l.Codigo = codigo;
-        l.Descripcion = codigo;
-        l.TipoArticulo = tipo;
-        l.Cantidad = 30;
-        l.Punitario = 0.1;
+        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("1"), codigo, codigo, 30, 0.1);
         l.Precio = 3;
+        l.Caja = QStringLiteral("1");
+        l.TipoArticulo = tipo;
         l.Fecha = QStringLiteral("05/03/24");
         l.Hora = QStringLiteral("10:00:00");
         return QString::number(InsertaLineaMesa(t.app(), l));
@@ -337,6 +333,21 @@ protected:
     {
         const auto rs = DameLineaMesa(t.app(), QStringLiteral("1"), nlinea);
         return rs.text(QStringLiteral("TipoArticulo"));
+    }
+
+    // The line dialog's data for a stored line of ordinary article CAÑA on
+    // table 1, as the sales screen would show it: `producto`, `cantidad`
+    // and the line's amount `pvp`.
+    EstadoFrmModificarLinea &dialogoSobreCana(const QString &producto, const QString &cantidad, const QString &pvp)
+    {
+        auto &d = t->state<EstadoFrmModificarLinea>();
+        d.Mesa = QStringLiteral("1");
+        d.CodigoInterno = linea(QStringLiteral("CAÑA"), QStringLiteral("N"));
+        d.Producto = producto;
+        d.Cantidad = cantidad;
+        d.PVP = pvp;
+        d.ElTipoArticulo = QStringLiteral("N");
+        return d;
     }
 };
 
@@ -365,13 +376,7 @@ TEST_P(FrmModificarLineaDatosScreen, AWaiterOnAFreshDatabaseIsAskedByEveryGuarde
     CargaOperadoresHuellas(t.app());
     t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
     t->state<AjustesRestricciones>().PermiteBorrado = true;
-    auto &d = t->state<EstadoFrmModificarLinea>();
-    d.Mesa = QStringLiteral("1");
-    d.CodigoInterno = linea(QStringLiteral("CAÑA"), QStringLiteral("N"));
-    d.Producto = QStringLiteral("Caña");
-    d.Cantidad = QStringLiteral("1");
-    d.PVP = QStringLiteral("2,00");
-    d.ElTipoArticulo = QStringLiteral("N");
+    dialogoSobreCana(QStringLiteral("Caña"), QStringLiteral("1"), QStringLiteral("2,00"));
     struct Caso {
         int tecla;
         const char *pregunta;
@@ -404,14 +409,8 @@ TEST_P(FrmModificarLineaDatosScreen, AWaiterOnAFreshDatabaseIsAskedByEveryGuarde
 
 TEST_P(FrmModificarLineaDatosScreen, GuardedKeysGoOnToTheirActionWithThePassword)
 {
-    auto &d = t->state<EstadoFrmModificarLinea>();
-    d.Mesa = QStringLiteral("1");
-    d.CodigoInterno = linea(QStringLiteral("CAÑA"), QStringLiteral("N"));
-    d.Producto = QStringLiteral("CAÑA");
-    d.Cantidad = QStringLiteral("30");
+    auto &d = dialogoSobreCana(QStringLiteral("CAÑA"), QStringLiteral("30"), QStringLiteral("3,00"));
     d.Punitario = QStringLiteral("0,10");
-    d.PVP = QStringLiteral("3,00");
-    d.ElTipoArticulo = QStringLiteral("N");
     t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
     struct Caso {
         int tecla;
@@ -475,20 +474,9 @@ protected:
 
     void linea(const QString &codigo, const QString &tipo, double precio)
     {
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("1");
-        l.Caja = QStringLiteral("1");
-        l.Codigo = codigo;
-        l.Descripcion = codigo;
+        LineaMesaNueva l = test::LineaDeCajaUno(QStringLiteral("1"), codigo, codigo, 1, precio);
         l.TipoArticulo = tipo;
-        l.Cantidad = 1;
-        l.Punitario = precio;
-        l.Precio = precio;
-        l.Grupo = QStringLiteral("0");
-        l.Operador = QStringLiteral("1");
         l.CodigoFamilia = QStringLiteral("1");
-        l.Fecha = QStringLiteral("05/03/24");
-        l.Hora = QStringLiteral("10:00:00");
         InsertaLineaMesa(t.app(), l);
     }
 

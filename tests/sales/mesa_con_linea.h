@@ -5,6 +5,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -41,19 +42,9 @@ protected:
     static LineaMesaNueva filaMesa(const QString &codigo, const QString &descripcion, const char *tipo, double cantidad,
                                    double punitario)
     {
-        LineaMesaNueva l;
-        l.Caja = QStringLiteral("1");
-        l.Cantidad = cantidad;
-        l.Codigo = codigo;
+        LineaMesaNueva l = LineaDeCajaUno(QStringLiteral("5"), codigo, descripcion, cantidad, punitario);
         l.CodigoFamilia = QStringLiteral("01");
-        l.Descripcion = descripcion;
-        l.Fecha = QStringLiteral("05/03/24");
-        l.Hora = QStringLiteral("10:00:00");
         l.Grupo = QStringLiteral("1");
-        l.NMESA = QStringLiteral("5");
-        l.Operador = QStringLiteral("1");
-        l.Precio = punitario * cantidad;
-        l.Punitario = punitario;
         l.TipoArticulo = QString::fromUtf8(tipo);
         return l;
     }

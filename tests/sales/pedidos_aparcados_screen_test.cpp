@@ -13,6 +13,8 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
+#include "espera_aviso.h"
+#include "support/linea_de_mesa.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -49,13 +51,7 @@ protected:
         // Its kitchen send gave the order its number.
         t->state<DataEnvironment>().Connection1().execute(QStringLiteral("UPDATE DefMesas SET NPedido = ? WHERE nMesa = ?"),
                                                           {++m_numeroPedido, p.mesa});
-        LineaMesaNueva l;
-        l.NMESA = p.mesa;
-        l.Codigo = codigo;
-        l.Descripcion = QStringLiteral("Linea ") + codigo;
-        l.Cantidad = 1;
-        l.Precio = 2.5;
-        l.Punitario = 2.5;
+        LineaMesaNueva l = test::LineaDeMesa(p.mesa, codigo, QStringLiteral("Linea ") + codigo, 1, 2.5);
         l.Cocina = true;
         l.Operador = operador;
         LineaTicket lt;
@@ -81,13 +77,7 @@ protected:
     }
 
     // The next question answered yes, after checking its text.
-    void si(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-    }
+    void si(const QString &texto) { test::EsperaAviso(t, texto); }
 
     std::unique_ptr<FrmVentasTactilSuper> screen;
     int m_numeroPedido = 40;

@@ -21,6 +21,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
+#include "support/linea_de_mesa.h"
 #include "support/till_test.h"
 
 #include "platform/device_ports.h"
@@ -53,21 +54,10 @@ protected:
 
     void anadeLinea(const char *codigo, const char *descripcion, double precio)
     {
-        LineaMesaNueva l;
-        l.NMESA = QStringLiteral("5");
-        l.Caja = QStringLiteral("1");
-        l.Operador = QStringLiteral("1");
-        l.Codigo = QString::fromLatin1(codigo);
-        l.Descripcion = QString::fromLatin1(descripcion);
-        l.Cantidad = 1;
-        l.Punitario = precio;
-        l.Precio = precio;
+        LineaMesaNueva l =
+            test::LineaDeCajaUno(QStringLiteral("5"), QString::fromLatin1(codigo), QString::fromLatin1(descripcion), 1, precio);
         l.IvaArticulo = 10;
-        l.TipoArticulo = QStringLiteral("N");
         l.CodigoFamilia = QStringLiteral("02");
-        l.Grupo = QStringLiteral("0");
-        l.Fecha = QStringLiteral("05/03/24");
-        l.Hora = QStringLiteral("10:00:00");
         InsertaLineaMesa(t.app(), l);
     }
 

@@ -22,6 +22,7 @@
 #include "state/identificacion_operador.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "mensaje_encima.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -102,17 +103,11 @@ TEST_P(SalvapantallasScreen, MovesPressesAndOtherScreensRestartTheCount)
     EXPECT_EQ(preguntas, 1);
 
     // Another screen over the sales screen keeps the count at 0.
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+    test::ConAvisoEncima(t, [this] {
         ticks(200);
         EXPECT_EQ(screen->SegundosInactivo, 0);
         EXPECT_EQ(screen->PosicionReposo, QPoint(0, 0));
-        d.accept();
     });
-    auto &d = t->state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = QStringLiteral("Aviso");
-    MuestraMensaje(t.app());
-    t.dialogs().verifyAllShown();
     EXPECT_EQ(preguntas, 1);
 }
 
@@ -250,15 +245,7 @@ TEST_P(SalvapantallasScreen, TheTariffTimerTopsUpTheWifiCodePool)
 
     // With 0, every tick; under another screen too.
     t->state<ParametrosCobro>().PincodeActualiza = 0;
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        screen->TmrTarifa_Timer();
-        d.accept();
-    });
-    auto &d = t->state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = QStringLiteral("Aviso");
-    MuestraMensaje(t.app());
-    t.dialogs().verifyAllShown();
+    test::ConAvisoEncima(t, [this] { screen->TmrTarifa_Timer(); });
     EXPECT_EQ(peticiones, 80);
     screen->TmrTarifa_Timer();
     EXPECT_EQ(peticiones, 120);

@@ -17,6 +17,8 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
+#include "dos_articulos.h"
+#include "espera_aviso.h"
 #include "support/pseudo_terminal.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -46,9 +48,7 @@ protected:
         sesion().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, TipoArticulo) "
                                         "VALUES ('TA0000000000012', 1, 'ENT', 'G')"));
         screen = openSalesScreen();
-        screen->panelArticulos->BtArticulo[0]->click();
-        screen->panelArticulos->BtArticulo[1]->click();
-        total = ACentimos(screen->LblTotal->text());
+        total = test::PulsaDosArticulos(*screen);
     }
 
     db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
@@ -64,13 +64,7 @@ protected:
             k.accept();
         });
     }
-    void avisoTemporal(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            d.accept();
-        });
-    }
+    void avisoTemporal(const QString &texto) { test::EsperaAvisoTemporal(t, texto); }
     // The code as read into the card box.
     static void lee(FrmCobrar &cobrar, const QString &codigo)
     {

@@ -23,6 +23,8 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_venta.h"
+#include "dos_articulos.h"
+#include "espera_aviso.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -52,9 +54,7 @@ protected:
         t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
         t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
         screen = openSalesScreen();
-        screen->panelArticulos->BtArticulo[0]->click();
-        screen->panelArticulos->BtArticulo[1]->click();
-        total = ACentimos(screen->LblTotal->text());
+        total = test::PulsaDosArticulos(*screen);
     }
 
     db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
@@ -81,13 +81,7 @@ protected:
         cobrar.CmdClientes->click();
     }
     void si() { t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))); }
-    void aviso(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-    }
+    void aviso(const QString &texto) { test::EsperaAviso(t, texto); }
     // The next message holds `parte`; its first key is pressed.
     void avisoQueDice(const QString &parte)
     {
@@ -116,6 +110,21 @@ protected:
             if (rs.text(QStringLiteral("Codigo")) == codigo)
                 return ACentimos(rs.number(QStringLiteral("Precio")));
         return -1;
+    }
+
+    // Vouchers in use, Pepa without balance, and her card TP1 a voucher for
+    // `unidades` of the article of the sale's first line, which is returned.
+    LineaTicket conBonoDeLaPrimeraLinea(double unidades)
+    {
+        t->state<ParametrosCobro>().UsoBonos = true;
+        cliente(0);
+        const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
+        Bono b;
+        b.CodigoTarjeta = QStringLiteral("TP1");
+        b.CodArticuloBono = primera.Codigo;
+        b.MaxBono = unidades;
+        GrabaBono(t.app(), b);
+        return primera;
     }
 
     std::unique_ptr<FrmVentasTactilSuper> screen;
@@ -268,14 +277,7 @@ TEST_P(TarjetaPrepagoScreen, ACompanyCardBalanceSpentMeanwhileRefusesTheSaleWhol
 
 TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
 {
-    t->state<ParametrosCobro>().UsoBonos = true;
-    cliente(0);
-    const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
-    Bono b;
-    b.CodigoTarjeta = QStringLiteral("TP1");
-    b.CodArticuloBono = primera.Codigo;
-    b.MaxBono = 5;
-    GrabaBono(t.app(), b);
+    const LineaTicket primera = conBonoDeLaPrimeraLinea(5);
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         eligePepa(cobrar);
@@ -304,14 +306,7 @@ TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
 // fail whole: no document, the voucher as the other till left it.
 TEST_P(TarjetaPrepagoScreen, AVoucherSpentElsewhereDuringThePaymentStoresNoSale)
 {
-    t->state<ParametrosCobro>().UsoBonos = true;
-    cliente(0);
-    const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
-    Bono b;
-    b.CodigoTarjeta = QStringLiteral("TP1");
-    b.CodArticuloBono = primera.Codigo;
-    b.MaxBono = primera.Cantidad;
-    GrabaBono(t.app(), b);
+    const LineaTicket primera = conBonoDeLaPrimeraLinea(t->state<EstadoVenta>().LineasTicket.at(1).Cantidad);
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         eligePepa(cobrar);

@@ -17,6 +17,8 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/email_documento.h"
+#include "dos_articulos.h"
+#include "espera_aviso.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -42,9 +44,7 @@ protected:
         sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Email) VALUES "
                                         "('C20', 'TJ20', 'Pepa Correo', ' pepa@correo.es '), ('C21', 'TJ21', 'Sin Correo', 'Sin Email')"));
         screen = openSalesScreen();
-        screen->panelArticulos->BtArticulo[0]->click();
-        screen->panelArticulos->BtArticulo[1]->click();
-        total = ACentimos(screen->LblTotal->text());
+        total = test::PulsaDosArticulos(*screen);
     }
 
 public:
@@ -54,20 +54,8 @@ public:
         t.dialogs().expect(QStringLiteral("FrmMensaje"),
                            platform::ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2")));
     }
-    void aviso(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-        });
-    }
-    void avisoTemporal(const QString &texto)
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, texto](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
-            d.accept();
-        });
-    }
+    void aviso(const QString &texto) { test::EsperaAviso(t, texto); }
+    void avisoTemporal(const QString &texto) { test::EsperaAvisoTemporal(t, texto); }
     // One address prompt: the proposed text is checked; `tecleada` empty
     // cancels the prompt, otherwise it is typed and confirmed or not.
     void direccion(const QString &propuesta, const QString &tecleada, bool correcta = true)

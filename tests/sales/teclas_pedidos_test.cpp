@@ -24,6 +24,7 @@
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_pedido_cliente.h"
+#include "mensaje_encima.h"
 #include "support/till_test.h"
 #include "support/cabecera_ticket.h"
 #include "ui/frm_camarero_grafico_multi.h"
@@ -175,16 +176,10 @@ TEST_P(TeclasPedidosTest, TheMobilePaymentThatClosedTheOpenTableEmptiesIt)
 
     screen->SonicClickUltra1->hide();
     ASSERT_TRUE(VaciaLineasMesa(t.app(), venta.MesaActual));
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+    test::ConAvisoEncima(t, [this] {
         screen->Timer5_Timer();
         EXPECT_FALSE(screen->SonicClickUltra1->isVisibleTo(screen.get()));
-        d.accept();
     });
-    auto &d = t->state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = QStringLiteral("Aviso");
-    MuestraMensaje(t.app());
-    t.dialogs().verifyAllShown();
     EXPECT_EQ(venta.LineasTicket.size(), 2);
 
     screen->Timer5_Timer();

@@ -7,6 +7,7 @@
 #include "sales/mete_linea.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "support/linea_de_mesa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -36,17 +37,12 @@ protected:
     // A time-charged line stored for the open table and loaded as line 1.
     void lineaTiempo(const QString &inicio, double porMinuto)
     {
-        tpv::LineaMesaNueva l;
+        tpv::LineaMesaNueva l =
+            tpv::test::LineaDeMesa(kMesaTiempoMesas, QStringLiteral("BILLAR"), QStringLiteral("Billar"), 0, porMinuto);
         l.Caja = QStringLiteral("1");
-        l.Codigo = QStringLiteral("BILLAR");
-        l.Descripcion = QStringLiteral("Billar");
-        l.Cantidad = 0;
-        l.Punitario = porMinuto;
-        l.Precio = 0;
         l.Fecha = QStringLiteral("05/03/24");
         l.Hora = inicio + QStringLiteral(":00");
         l.Grupo = QStringLiteral("0");
-        l.NMESA = kMesaTiempoMesas;
         l.TipoArticulo = QStringLiteral("J");
         const qint64 n = tpv::InsertaLineaMesa(t.app(), l);
 

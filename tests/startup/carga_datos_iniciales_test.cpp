@@ -18,6 +18,7 @@
 #include "startup/mesas_lugares_zonas.h"
 #include "startup/secuencia_arranque.h"
 #include "state/interruptores_inicio.h"
+#include "anota_mensajes.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -76,11 +77,7 @@ TEST_P(CargaDatosInicialesTest, AFailingStepIsReportedAndTheLaterStepsStillLoad)
 {
     db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('ABC', 'SAL', 'Mesa rara')"));
     QStringList avisos;
-    App *app = &t.app();
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [app, &avisos](QDialog &d) {
-        avisos << app->state<EstadoDialogos>().TextoMensaje;
-        d.accept();
-    });
+    test::AnotaMensaje(t, avisos);
 
     CargaDatosTrasConexion(t.app());
 
@@ -100,11 +97,7 @@ TEST_P(CargaDatosInicialesTest, NoFamiliesEndTheProgramThroughTheLoad)
 {
     db().execute(QStringLiteral("DELETE FROM familiacaja"));
     QStringList avisos;
-    App *app = &t.app();
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [app, &avisos](QDialog &d) {
-        avisos << app->state<EstadoDialogos>().TextoMensaje;
-        d.accept();
-    });
+    test::AnotaMensaje(t, avisos);
 
     EXPECT_THROW(CargaDatosTrasConexion(t.app()), FinPrograma);
 

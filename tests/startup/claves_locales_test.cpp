@@ -320,19 +320,26 @@ TEST(ClavesLocales, ValuesTheKeyCannotTakeStopTheReading)
     }
 }
 
+// Accepts the message box shown next, checking its icon; its title and
+// text are kept in `titulo` and `texto`.
+void aceptaCaja(tpv::test::TestApp &t, QMessageBox::Icon icono, QString &titulo, QString &texto)
+{
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&titulo, &texto, icono](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        texto = caja.text();
+        titulo = caja.windowTitle();
+        EXPECT_EQ(caja.icon(), icono);
+        d.accept();
+    });
+}
+
 TEST(ClavesLocales, TillNumberOfThreeCharactersBecomesOneWithAMessage)
 {
     for (const char *valor : {"100", "ABC"}) {
         SCOPED_TRACE(valor);
         tpv::test::TestApp t;
         QString texto, titulo;
-        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
-            auto &caja = static_cast<QMessageBox &>(d);
-            texto = caja.text();
-            titulo = caja.windowTitle();
-            EXPECT_EQ(caja.icon(), QMessageBox::Information);
-            d.accept();
-        });
+        aceptaCaja(t, QMessageBox::Information, titulo, texto);
         TrataParametroLocal(t.app(), QStringLiteral("CAJA_DEFECTO"), QString::fromUtf8(valor));
         EXPECT_EQ(t->state<AjustesCaja>().CajaDefecto, "1");
         EXPECT_EQ(titulo, "Error en la caja");
@@ -354,13 +361,7 @@ TEST(ClavesLocales, ASeriesThatIsNotOneLetterStopsTheStartWithAMessage)
         SCOPED_TRACE(valor);
         tpv::test::TestApp t;
         QString texto, titulo;
-        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
-            auto &caja = static_cast<QMessageBox &>(d);
-            texto = caja.text();
-            titulo = caja.windowTitle();
-            EXPECT_EQ(caja.icon(), QMessageBox::Critical);
-            d.accept();
-        });
+        aceptaCaja(t, QMessageBox::Critical, titulo, texto);
         EXPECT_THROW(TrataParametroLocal(t.app(), QStringLiteral("SERIE"), QString::fromUtf8(valor)), tpv::FinPrograma);
         EXPECT_EQ(titulo, "Error en la serie");
         EXPECT_EQ(texto, QStringLiteral("La serie del terminal «%1» no es válida: debe ser una sola letra, por ejemplo A. "

@@ -10,6 +10,7 @@
 #include "startup/dispositivos_inicio.h"
 #include "state/estado_inicio.h"
 #include "core/rutas_ficheros.h"
+#include "anota_mensajes.h"
 #include "support/pseudo_terminal.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -26,14 +27,6 @@ namespace {
 
 const QChar CRDispositivosInicio(u'\r');
 
-void esperaMensajeDispositivosInicio(test::TestApp &t, QStringList &textos)
-{
-    App *app = &t.app();
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [app, &textos](QDialog &d) {
-        textos << app->state<EstadoDialogos>().TextoMensaje;
-        d.accept();
-    });
-}
 
 void mapeaPuerto(test::TestApp &t, const QString &puerto, const QString &dispositivo)
 {
@@ -94,18 +87,25 @@ TEST(PuertosTest, UnPuertoQueNoEsUnDispositivoNoSeAbre)
     EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("COM2")), base);
 }
 
+// The customer display of the first kind switched on at `puerto` and
+// started; its settings are returned.
+AjustesDispositivos &arrancaVisor(test::TestApp &t, const QString &puerto)
+{
+    auto &aj = t->state<AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = puerto;
+    aj.TipoVisor = QStringLiteral("0");
+    InicializaVisor(t.app());
+    return aj;
+}
+
 TEST(VisorTest, ElVisorSeDespiertaPorElPuertoSerie)
 {
     test::PseudoTerminal pty;
     ASSERT_TRUE(pty.isValid());
     test::TestApp t;
     mapeaPuerto(t, QStringLiteral("COM4"), pty.slavePath());
-    auto &aj = t->state<AjustesDispositivos>();
-    aj.VisorActivo = true;
-    aj.PuertoVisor = QStringLiteral("COM4");
-    aj.TipoVisor = QStringLiteral("0");
-
-    InicializaVisor(t.app());
+    auto &aj = arrancaVisor(t, QStringLiteral("COM4"));
 
     const QByteArray cabecera = QByteArray("\x0b\r\n\x0c\r\n\r\r\n");
     QByteArray saludo = QByteArray("*****   PALV") + char(162) + QByteArray("  ********** Software *****");
@@ -117,11 +117,7 @@ TEST(VisorTest, ElVisorSeDespiertaPorElPuertoSerie)
 TEST(VisorTest, UnVisorQueNoEsUnPuertoSeApaga)
 {
     test::TestApp t;
-    auto &aj = t->state<AjustesDispositivos>();
-    aj.VisorActivo = true;
-    aj.PuertoVisor = QStringLiteral("VISOR");
-    aj.TipoVisor = QStringLiteral("0");
-    InicializaVisor(t.app());
+    auto &aj = arrancaVisor(t, QStringLiteral("VISOR"));
     EXPECT_FALSE(aj.VisorActivo);
     const QString log = QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
     EXPECT_TRUE(log.contains(QStringLiteral("El visor :VISOR no esta reconocida O DISPONIBLE")));
@@ -199,7 +195,7 @@ TEST(PuertosLectoresTest, ConflictosYNumeros)
         dispositivos.PuertoPulseraOper = QString::fromLatin1(c.pulsera);
         QStringList textos;
         for (int i = 0; i < c.avisos; ++i)
-            esperaMensajeDispositivosInicio(t, textos);
+            test::AnotaMensaje(t, textos);
         CompruebaPuertoScaner(t.app());
         CompruebaPuertoPulsera(t.app());
         EXPECT_EQ(dispositivos.PuertoScaner, QString::fromLatin1(c.scanerFinal)) << c.scaner;
@@ -216,8 +212,8 @@ TEST(PuertosLectoresTest, AvisosDeConflicto)
     dispositivos.PuertoScaner = QStringLiteral("COM2");
     dispositivos.PuertoPulseraOper = QStringLiteral("COM2");
     QStringList textos;
-    esperaMensajeDispositivosInicio(t, textos);
-    esperaMensajeDispositivosInicio(t, textos);
+    test::AnotaMensaje(t, textos);
+    test::AnotaMensaje(t, textos);
     CompruebaPuertoScaner(t.app());
     CompruebaPuertoPulsera(t.app());
     ASSERT_EQ(textos.size(), 2);
@@ -243,19 +239,27 @@ protected:
         db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True").arg(ruta))->execute(
             QStringLiteral("CREATE TABLE SERVICIOS (SERVICIO text, DESCRIPCION text)"));
     }
+    // The hotel's database only in the secondary folder sec/ and the hotel's
+    // route at `ruta`: the check runs, and the texts of the messages it
+    // shows (one awaited) are returned.
+    QStringList compruebaConHotelEnSecundaria(const QString &ruta)
+    {
+        auto &aj = t->state<AjustesConexion>();
+        aj.RutaHotel = ruta;
+        aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("sec/"));
+        creaHotel(t.folder().file(QStringLiteral("sec/DATOS.MDB")));
+        QStringList textos;
+        test::AnotaMensaje(t, textos);
+        CompruebaBaseHotel(t.app());
+        return textos;
+    }
     test::TestApp t;
 };
 
 TEST_F(HotelTest, HotelLocalSinFicheroSeDesactivaSinProbarLaSecundaria)
 {
-    auto &aj = t->state<AjustesConexion>();
-    aj.RutaHotel = QStringLiteral("LOCAL");
-    aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("sec/"));
-    creaHotel(t.folder().file(QStringLiteral("sec/DATOS.MDB")));
-    QStringList textos;
-    esperaMensajeDispositivosInicio(t, textos);
-    CompruebaBaseHotel(t.app());
-    EXPECT_FALSE(aj.ConHotel);
+    const QStringList textos = compruebaConHotelEnSecundaria(QStringLiteral("LOCAL"));
+    EXPECT_FALSE(t->state<AjustesConexion>().ConHotel);
     ASSERT_EQ(textos.size(), 1);
     EXPECT_EQ(textos[0], QStringLiteral("No se puede conectar con la ruta secundaria ") + CRDispositivosInicio + CRDispositivosInicio
                              + QStringLiteral("Se desabilita las opciones del Hotel"));
@@ -275,13 +279,8 @@ TEST_F(HotelTest, HotelLocalEnKopraSeAbreYSeCierra)
 
 TEST_F(HotelTest, SinUnidadDelHotelUsaLaSecundaria)
 {
-    auto &aj = t->state<AjustesConexion>();
-    aj.RutaHotel = t.folder().file(QStringLiteral("red/"));
-    aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("sec/"));
-    creaHotel(t.folder().file(QStringLiteral("sec/DATOS.MDB")));
-    QStringList textos;
-    esperaMensajeDispositivosInicio(t, textos);
-    CompruebaBaseHotel(t.app());
+    const QStringList textos = compruebaConHotelEnSecundaria(t.folder().file(QStringLiteral("red/")));
+    const auto &aj = t->state<AjustesConexion>();
     EXPECT_TRUE(aj.ConHotel);
     EXPECT_EQ(aj.RutaHotel, aj.RutaSecundariaHotel);
     ASSERT_EQ(textos.size(), 1);
@@ -293,8 +292,8 @@ TEST_F(HotelTest, FalloDelProveedorAlAbrirElHotelSigueConElArranque)
     auto &aj = t->state<AjustesConexion>();
     aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("nada/"));
     QStringList textos;
-    esperaMensajeDispositivosInicio(t, textos);
-    esperaMensajeDispositivosInicio(t, textos);
+    test::AnotaMensaje(t, textos);
+    test::AnotaMensaje(t, textos);
     EXPECT_EQ(ManejaErrorHotel(t.app()), AccionError::Reanudar);
     EXPECT_FALSE(aj.ConHotel);
     ASSERT_EQ(textos.size(), 2);

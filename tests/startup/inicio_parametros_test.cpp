@@ -9,6 +9,7 @@
 #include "state/estado_inicio.h"
 #include "startup/inicio_parametros.h"
 #include "startup/parametros_locales.h"
+#include "anota_mensajes.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -95,19 +96,12 @@ TEST_F(InicioParametrosTest, UnaTablaDeHorariosCortaTerminaConElAvisoGeneral)
 {
     creaPrincipal(3359);
     QString caja;
-    QString aviso;
-    App *app = &t.app();
-    t.dialogs().expect(QStringLiteral("QMessageBox"), [&caja](QDialog &d) {
-        caja = static_cast<QMessageBox &>(d).text();
-        d.accept();
-    });
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [app, &aviso](QDialog &d) {
-        aviso = app->state<EstadoDialogos>().TextoMensaje;
-        d.accept();
-    });
+    QStringList avisos;
+    test::AnotaCaja(t, caja);
+    test::AnotaMensaje(t, avisos);
 
     EXPECT_EQ(IniciaParametrosLocales(t.app()), ResultadoInicio::Interrumpido);
-    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Fallo al iniciar parametros Locales.\rIntentando cargar tabla horarios\r")));
+    EXPECT_TRUE(avisos.value(0).startsWith(QStringLiteral("Fallo al iniciar parametros Locales.\rIntentando cargar tabla horarios\r")));
     // the main database stays open: only the rest of the step was left undone
     EXPECT_TRUE(t->state<DataEnvironment>().Connection1().isOpen());
 }
@@ -117,16 +111,9 @@ TEST_F(InicioParametrosTest, SinFicheroDeParametrosNiEmergenciasTerminaElProgram
     QFile::remove(RutaParametrosLocales(t.app()));
     QString caja;
     QStringList avisos;
-    App *app = &t.app();
-    t.dialogs().expect(QStringLiteral("QMessageBox"), [&caja](QDialog &d) {
-        caja = static_cast<QMessageBox &>(d).text();
-        d.accept();
-    });
+    test::AnotaCaja(t, caja);
     for (int i = 0; i < 2; ++i)
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [app, &avisos](QDialog &d) {
-            avisos << app->state<EstadoDialogos>().TextoMensaje;
-            d.accept();
-        });
+        test::AnotaMensaje(t, avisos);
 
     EXPECT_EQ(IniciaParametrosLocales(t.app()), ResultadoInicio::FinPrograma);
     EXPECT_TRUE(caja.endsWith(QStringLiteral(". Abriendo conexion")));

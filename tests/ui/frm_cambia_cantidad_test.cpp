@@ -210,11 +210,7 @@ TEST_F(FrmCambiaCantidadScreen, AnAmountBeyondTheLimitIsRefusedWithANotice)
         EXPECT_EQ(r.Aceptado, c.admitido);
     }
     // The preparation time judges a huge hour as a number, and asks again.
-    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
-        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("99999999"));
-        d.accept();
-    });
-    for (const char *v : {"10", "30"})
+    for (const char *v : {"99999999", "10", "30"})
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [v](QDialog &d) {
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(v));
             d.accept();
