@@ -18,7 +18,7 @@
 #include "state/estado_venta.h"
 #include "entrada_cocina.h"
 #include "support/golden.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "state/ajustes_caja.h"

@@ -19,7 +19,7 @@
 #include "state/parametros_cocina.h"
 #include "entrada_cocina.h"
 #include "support/golden.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -13,7 +13,7 @@
 #include "entrada_cocina.h"
 #include "support/golden.h"
 #include "startup/parametros_globales.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/sesion_contada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

@@ -5,7 +5,7 @@
 #include "platform/db_error.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_cocina.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

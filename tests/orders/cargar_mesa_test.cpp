@@ -11,7 +11,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -2,7 +2,7 @@
 #include "orders/cronometro_mesas.h"
 
 #include "core/lineas_mesa.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -15,7 +15,7 @@
 #include "state/secuencia_teclado.h"
 #include "platform/machine_settings.h"
 #include "startup/mesas_lugares_zonas.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/responde_mensaje.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

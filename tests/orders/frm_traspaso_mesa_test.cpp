@@ -4,7 +4,7 @@
 #include "orders/frm_traspaso_mesa.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "state/ajustes_caja.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"

@@ -23,7 +23,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "support/imprime_qstring.h"
 #include "mesa_con_linea.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"

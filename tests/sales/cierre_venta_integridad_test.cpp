@@ -22,7 +22,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/sesion_cortada.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"

@@ -9,7 +9,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "support/imprime_qstring.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"

@@ -19,7 +19,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
 #include "support/test_database.h"

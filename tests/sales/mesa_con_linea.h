@@ -5,7 +5,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

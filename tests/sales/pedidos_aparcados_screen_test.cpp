@@ -14,7 +14,7 @@
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
 #include "espera_aviso.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 

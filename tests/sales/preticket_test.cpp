@@ -21,7 +21,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/till_test.h"
 
 #include "platform/device_ports.h"

@@ -7,7 +7,7 @@
 #include "sales/mete_linea.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "support/linea_de_mesa.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -26,6 +26,31 @@ inline LineaMesaNueva LineaMesaDe(const QVariant &mesa, const QString &codigo, c
     return l;
 }
 
+// A line for table `mesa` with no kind of line: `cantidad` of article
+// `codigo` at `punitario` each, its amount the product of both. The caller
+// sets what else it needs before storing it with InsertaLineaMesa.
+inline LineaMesaNueva LineaDeMesa(const QString &mesa, const QString &codigo, const QString &descripcion,
+                                  double cantidad, double punitario)
+{
+    LineaMesaNueva l = LineaMesaDe(mesa, codigo, descripcion, cantidad, punitario, cantidad * punitario);
+    l.TipoArticulo = QVariant();
+    return l;
+}
+
+// The same line as till 1 stores it for operator 1 at 10:00 on 5 March
+// 2024: an ordinary article ("N") of course "0".
+inline LineaMesaNueva LineaDeCajaUno(const QString &mesa, const QString &codigo, const QString &descripcion,
+                                     double cantidad, double punitario)
+{
+    LineaMesaNueva l = LineaMesaDe(mesa, codigo, descripcion, cantidad, punitario, cantidad * punitario);
+    l.Caja = QStringLiteral("1");
+    l.Operador = QStringLiteral("1");
+    l.Grupo = QStringLiteral("0");
+    l.Fecha = QStringLiteral("05/03/24");
+    l.Hora = QStringLiteral("10:00:00");
+    return l;
+}
+
 // A ticket line in memory: `cantidad` of `codigo` at `punitario` each,
 // `precio` in all.
 inline LineaTicket LineaTicketDe(const QString &codigo, const QString &descripcion, double cantidad, double punitario,
