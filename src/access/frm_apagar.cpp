@@ -25,6 +25,7 @@
 #include "state/interruptores_inicio.h"
 #include "ui/dialog_confirmacion.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -54,11 +55,7 @@ FrmApagar::FrmApagar(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmApagar"));
-    setWindowTitle(QStringLiteral("Apagar"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmApagar"), QStringLiteral("Apagar"));
     if (const QScreen *pantalla = QGuiApplication::primaryScreen())
         resize(pantalla->availableGeometry().size());
     else

@@ -21,6 +21,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -100,9 +101,7 @@ void FrmAperturaSesion::construye()
     else
         resize(kAncho, kAlto);
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(kAncho, kAlto);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(kAncho, kAlto));
     FrameCentrado->setVisible(false);
 
     lblTitulo = new QLabel(FrameCentrado);

@@ -19,6 +19,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,9 +47,7 @@ FrmControlPresencia::FrmControlPresencia(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmControlPresencia"));
-    setWindowTitle(QStringLiteral("Control presencia"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaVentana(*this, QStringLiteral("FrmControlPresencia"), QStringLiteral("Control presencia"));
     auto *rejilla = new QGridLayout(this);
     Label1 = new QLabel(QStringLiteral("Código de Operador:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -36,6 +36,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -90,16 +91,10 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCaja"));
-    setWindowTitle(QStringLiteral("Movimientos de caja"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmCaja"), QStringLiteral("Movimientos de caja"));
     resize(ui::twips(kAnchoFrmCaja) + 24, ui::twips(kAltoFrmCaja) + 24);
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(ui::twips(kAnchoFrmCaja), ui::twips(kAltoFrmCaja));
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(ui::twips(kAnchoFrmCaja), ui::twips(kAltoFrmCaja)));
 
     auto boton = [this](const char *nombre, const QString &texto, int x, int y, int ancho, int alto) {
         auto *b = new ui::TouchButton(texto, FrameCentrado);

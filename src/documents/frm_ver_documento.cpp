@@ -17,6 +17,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -30,11 +31,7 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
     , SeTrataAnulacion(seTrataAnulacion)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmVerDocumento"));
-    setWindowTitle(QStringLiteral("Documento"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmVerDocumento"), QStringLiteral("Documento"));
     resize(ui::twips(9000), ui::twips(10200));
     const CabeceraVenta &c = doc.cabecera;
 

@@ -30,6 +30,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -277,16 +278,10 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmVerDocumentos"));
-    setWindowTitle(QStringLiteral("Documentos"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, QColor(28, 28, 28));
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmVerDocumentos"), QStringLiteral("Documentos"), QColor(28, 28, 28));
     resize(ui::twips(kAncho), ui::twips(kAlto));
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(ui::twips(kAncho), ui::twips(kAlto));
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(ui::twips(kAncho), ui::twips(kAlto)));
 
     auto boton = [this](QWidget *padre, const char *nombre, const QString &texto, QRect r) {
         auto *b = new ui::TouchButton(texto, padre);

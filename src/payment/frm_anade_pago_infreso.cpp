@@ -10,6 +10,7 @@
 #include "platform/vb_format.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -52,9 +53,7 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmAñadePagoInfreso"));
-    setWindowTitle(QStringLiteral("Añade Gasto o Ingreso"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaVentana(*this, QStringLiteral("FrmAñadePagoInfreso"), QStringLiteral("Añade Gasto o Ingreso"));
     resize(820, 620);
     const auto caja = [this](const char *nombre, const QRect &r) {
         auto *e = new QLineEdit(this);

@@ -14,6 +14,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -28,11 +29,7 @@ FrmCambioImpresion::FrmCambioImpresion(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCambioImpresion"));
-    setWindowTitle(QStringLiteral("Modificadores para imprimir:"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, QColor(28, 28, 28));
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmCambioImpresion"), QStringLiteral("Modificadores para imprimir:"), QColor(28, 28, 28));
     resize(ui::twips(7800), ui::twips(8400));
 
     Label1 = new QLabel(QStringLiteral("Modificadores para imprimir:"), this);

@@ -56,6 +56,7 @@
 #include "ui/touch_button.h"
 #include "ui/geometry.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -143,9 +144,7 @@ FrmCobrar::FrmCobrar(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCobrar"));
-    setWindowTitle(QStringLiteral("Cobrar"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaVentana(*this, QStringLiteral("FrmCobrar"), QStringLiteral("Cobrar"));
     construye();
     cargaFormasCobroPantalla();
 }

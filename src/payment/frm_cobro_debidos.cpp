@@ -21,6 +21,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,9 +58,7 @@ public:
     FrmTipoDebido(const QString &titulo, QWidget *padre)
         : QDialog(padre)
     {
-        setObjectName(QStringLiteral("FrmTipoDebido"));
-        setWindowTitle(titulo);
-        ui::applyDialogStyle(*this);
+        ui::PreparaVentana(*this, QStringLiteral("FrmTipoDebido"), titulo);
         resize(480, 120);
         const std::pair<const char *, const char *> tipos[] = {{"T", "Ticket"}, {"F", "Factura"}, {"A", "Albarán"}};
         int n = 0;
@@ -84,9 +83,7 @@ FrmCobroDebidos::FrmCobroDebidos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCobroDebidos"));
-    setWindowTitle(QStringLiteral("Cobro de deudas"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaVentana(*this, QStringLiteral("FrmCobroDebidos"), QStringLiteral("Cobro de deudas"));
     resize(640, 460);
     Label1 = etiqueta(this, "Label1", QStringLiteral("Cliente"), {20, 10, 600, 30});
     Label2 = etiqueta(this, "Label2", QStringLiteral("Fecha"), {20, 45, 600, 30});

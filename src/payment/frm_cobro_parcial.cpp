@@ -11,6 +11,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -53,9 +54,7 @@ FrmCobroParcial::FrmCobroParcial(App &app, const QString &mesa, QWidget *parent)
     , MesaParcial(mesa)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCobroParcial"));
-    setWindowTitle(QStringLiteral("Cobro parcial"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaVentana(*this, QStringLiteral("FrmCobroParcial"), QStringLiteral("Cobro parcial"));
     resize(900, 640);
     FrameCentrado = new QFrame(this);
     FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));

@@ -26,6 +26,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -66,9 +67,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("Frm2Cobros"));
-    setWindowTitle(QStringLiteral("Dos formas de pago"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaVentana(*this, QStringLiteral("Frm2Cobros"), QStringLiteral("Dos formas de pago"));
     resize(900, 620);
     FrameCentrado = new QFrame(this);
     FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));

@@ -11,6 +11,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -43,9 +44,7 @@ FrmModificaPago::FrmModificaPago(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmModificaPago"));
-    setWindowTitle(QStringLiteral("Importe y Fechas de vencimientos"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaVentana(*this, QStringLiteral("FrmModificaPago"), QStringLiteral("Importe y Fechas de vencimientos"));
     resize(620, 470);
     etiquetaPago(this, QStringLiteral("Introducción de importe y fechas para los vencimientos"), {20, 10, 580, 25});
     etiquetaPago(this, QStringLiteral("Seleccione una fecha"), {20, 45, 280, 25});

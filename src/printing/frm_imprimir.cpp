@@ -12,6 +12,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -71,16 +72,10 @@ FrmImprimir::FrmImprimir(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmImprimir"));
-    setWindowTitle(QString());
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, kFondoImprimir);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmImprimir"), QString(), kFondoImprimir);
     resize(ui::twips(kAnchoImprimir), ui::twips(kAltoImprimir));
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(ui::twips(kAnchoImprimir), ui::twips(kAltoImprimir));
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(ui::twips(kAnchoImprimir), ui::twips(kAltoImprimir)));
     Label1 = new QLabel(FrameCentrado);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(ui::twipsRect(9360, 0, 1575, 375));

@@ -18,6 +18,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -69,15 +70,11 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     : QWidget(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("frmInicio"));
-    setWindowTitle(QStringLiteral("tpv"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaVentana(*this, QStringLiteral("frmInicio"), QStringLiteral("tpv"));
     setMinimumSize(kAnchoMarcoFrmInicio, kAltoMarcoFrmInicio);
     resize(1024, 768);
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(kAnchoMarcoFrmInicio, kAltoMarcoFrmInicio);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(kAnchoMarcoFrmInicio, kAltoMarcoFrmInicio));
     auto *columna = new QVBoxLayout(FrameCentrado);
 
     ImagenResta = Etiqueta(FrameCentrado, "ImagenResta", 10);
