@@ -91,11 +91,8 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     : PantallaCierre(app, parent, QStringLiteral("FrmZeta"), QStringLiteral("Cierre de caja"),
                      QSize(ui::twips(11535) + 16, ui::twips(9015) + 16), ui::twipsRect(0, 0, 11535, 9015))
 {
-    auto etiqueta = [this](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
-        return Etiqueta(nombre, texto, donde, 12, padre);
-    };
-    LblFecha = etiqueta("LblFecha", QStringLiteral("Fecha"), ui::twipsRect(0, 600, 1815, 375), nullptr);
-    LblNZeta = etiqueta("LblNZeta", QStringLiteral("Cierre Caja Numero X"), ui::twipsRect(5160, 240, 3495, 855), nullptr);
+    LblFecha = Etiqueta("LblFecha", QStringLiteral("Fecha"), ui::twipsRect(0, 600, 1815, 375), 12);
+    LblNZeta = Etiqueta("LblNZeta", QStringLiteral("Cierre Caja Numero X"), ui::twipsRect(5160, 240, 3495, 855), 12);
     LblNZeta->setAlignment(Qt::AlignCenter);
     LblNZeta->setWordWrap(true);
 
@@ -109,7 +106,7 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     btntest->setProperty("tag", QString());
 
     TotalVentas = rejillaFrmZeta(FrameCentrado, "TotalVentas", 6, ui::twipsRect(1680, 1200, 7215, 3615), 3000);
-    Label3 = etiqueta("Label3", QStringLiteral("Comisiones  0,00 € "), ui::twipsRect(1320, 4800, 7335, 375), nullptr);
+    Label3 = Etiqueta("Label3", QStringLiteral("Comisiones  0,00 € "), ui::twipsRect(1320, 4800, 7335, 375), 12);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->hide();
     // Right of the count and difference grids, clear of both.
@@ -122,11 +119,11 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     marco->setObjectName(QStringLiteral("FrameDineroRetirar"));
     marco->setGeometry(ui::twipsRect(0, 6480, 11415, 975));
     Total = rejillaFrmZeta(marco, "Total", 1, ui::twipsRect(120, 120, 4935, 615), 2000);
-    Label5 = etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(120, 720, 4935, 255), marco);
+    Label5 = Etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(120, 720, 4935, 255), 12, marco);
     Label5->hide();
     MshTotalCaja = rejillaFrmZeta(marco, "MshTotalCaja", 1, ui::twipsRect(5400, 120, 4935, 615), 2000);
-    Label4 = etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),
-                      ui::twipsRect(5400, 720, 4935, 255), marco);
+    Label4 = Etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),
+                      ui::twipsRect(5400, 720, 4935, 255), 12, marco);
     Label4->hide();
 
     command4 = boton("command4", QStringLiteral("Ventas"), ui::twipsRect(720, 7680, 1425, 1080),
