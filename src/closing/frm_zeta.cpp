@@ -119,7 +119,8 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     marco->setObjectName(QStringLiteral("FrameDineroRetirar"));
     marco->setGeometry(ui::twipsRect(0, 6480, 11415, 975));
     Total = rejillaFrmZeta(marco, "Total", 1, ui::twipsRect(120, 120, 4935, 615), 2000);
-    Label5 = Etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(120, 720, 4935, 255), 12, marco);
+    Label5 = Etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(120, 720, 4935, 255), 12,
+                      marco);
     Label5->hide();
     MshTotalCaja = rejillaFrmZeta(marco, "MshTotalCaja", 1, ui::twipsRect(5400, 120, 4935, 615), 2000);
     Label4 = Etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),

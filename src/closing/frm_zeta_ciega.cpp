@@ -87,7 +87,8 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
     Label2 = Etiqueta("Label2", QString(), ui::twipsRect(1680, 780, 6075, 600), 12, Frame1);
     Label3 = Etiqueta("Label3", QString(), ui::twipsRect(1680, 1400, 6075, 375), 12, Frame1);
     Total = rejilla("Total", 2000);
-    Label5 = Etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(1680, 2640, 6075, 300), 12, Frame1);
+    Label5 = Etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(1680, 2640, 6075, 300), 12,
+                      Frame1);
     Label5->hide();
     MshTotalCaja = rejilla("MshTotalCaja", 3120);
     Label4 = Etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),

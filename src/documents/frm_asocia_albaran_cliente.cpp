@@ -11,7 +11,8 @@ namespace tpv {
 FrmAsociaAlbaranCliente::FrmAsociaAlbaranCliente(App &, QWidget *parent)
     : QDialog(parent)
 {
-    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmAsociaAlbaranCliente"), QStringLiteral("Opciones con clientes"));
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmAsociaAlbaranCliente"),
+                               QStringLiteral("Opciones con clientes"));
     resize(ui::twips(11150), ui::twips(1800));
     auto boton = [this](const char *nombre, const QString &texto, int columna, std::optional<OpcionClientes> opcion) {
         auto *b = new ui::TouchButton(texto, this);

@@ -24,7 +24,8 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
     , m_devolvibles(devolvibles)
     , m_cantidades(devolvibles.size(), 0.0)
 {
-    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmSeleccionaLineasDarBaja"), QStringLiteral("Líneas a devolver"));
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmSeleccionaLineasDarBaja"),
+                               QStringLiteral("Líneas a devolver"));
     resize(ui::twips(9600), ui::twips(9000));
 
     Label1 = new QLabel(QStringLiteral("Seleccione las líneas a devolver"), this);

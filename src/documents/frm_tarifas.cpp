@@ -17,7 +17,8 @@ FrmTarifas::FrmTarifas(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmTarifas"), QStringLiteral("Cambio tarifas"), QColor(64, 64, 64));
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmTarifas"), QStringLiteral("Cambio tarifas"),
+                               QColor(64, 64, 64));
     setFixedSize(521, 321);
 
     Label1 = new QLabel(QStringLiteral("CAMBIO TARIFAS"), this);

@@ -278,7 +278,8 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmVerDocumentos"), QStringLiteral("Documentos"), QColor(28, 28, 28));
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmVerDocumentos"), QStringLiteral("Documentos"),
+                               QColor(28, 28, 28));
     resize(ui::twips(kAncho), ui::twips(kAlto));
 
     FrameCentrado = ui::MarcoCentrado(*this, QSize(ui::twips(kAncho), ui::twips(kAlto)));

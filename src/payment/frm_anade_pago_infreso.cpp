@@ -8,6 +8,7 @@
 #include "payment/cobro_debidos.h"
 #include "payment/frm_modifica_pago.h"
 #include "platform/vb_format.h"
+#include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
@@ -25,14 +26,6 @@
 namespace tpv {
 
 namespace {
-
-QLabel *etiquetaPlan(QWidget *padre, const QString &texto, const QRect &r)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(11, true));
-    return l;
-}
 
 QString celda(const QTableWidget *t, int fila, int columna)
 {
@@ -63,14 +56,15 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
         e->installEventFilter(this);
         return e;
     };
-    etiquetaPlan(this, QStringLiteral("Descripción del Ingreso"), {20, 10, 380, 22});
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Descripción del Ingreso"), {20, 10, 380, 22}, 11);
     Text1 = caja("Text1", {20, 34, 380, 36});
-    etiquetaPlan(this, QStringLiteral("Importe Total"), {420, 10, 180, 22});
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Importe Total"), {420, 10, 180, 22}, 11);
     Text2 = caja("Text2", {420, 34, 180, 36});
-    etiquetaPlan(this, QStringLiteral("Nombre de la entidad que realiza el Ingreso"), {20, 78, 580, 22});
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Nombre de la entidad que realiza el Ingreso"), {20, 78, 580, 22},
+                   11);
     Text3 = caja("Text3", {20, 102, 580, 36});
     Text3->setEnabled(false);
-    etiquetaPlan(this, QStringLiteral("Fecha Base"), {620, 10, 180, 22});
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Fecha Base"), {620, 10, 180, 22}, 11);
     DtFechaInicio = new QDateEdit(this);
     DtFechaInicio->setObjectName(QStringLiteral("DtFechaInicio"));
     DtFechaInicio->setDisplayFormat(QStringLiteral("dd/MM/yy"));
@@ -95,7 +89,7 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
     Text4->setEnabled(false);
     Text4->installEventFilter(this);
 
-    etiquetaPlan(this, QStringLiteral("Ingresos"), {20, 212, 300, 22});
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Ingresos"), {20, 212, 300, 22}, 11);
     MSHFlexGrid1 = new QTableWidget(0, 5, this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setGeometry(20, 236, 780, 250);
@@ -103,8 +97,8 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
     MSHFlexGrid1->verticalHeader()->hide();
     MSHFlexGrid1->installEventFilter(this);
     cabecera(0);
-    Label5 = etiquetaPlan(this, QString(), {20, 492, 500, 22});
-    etiquetaPlan(this, QStringLiteral("* Click en campo para ediccion"), {20, 516, 500, 22});
+    Label5 = ui::EtiquetaEn(this, QString(), QString(), {20, 492, 500, 22}, 11);
+    ui::EtiquetaEn(this, QString(), QStringLiteral("* Click en campo para ediccion"), {20, 516, 500, 22}, 11);
     CmdCobrar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
     CmdCobrar->setObjectName(QStringLiteral("CmdCobrar"));
     CmdCobrar->setGeometry(440, 530, 170, 80);

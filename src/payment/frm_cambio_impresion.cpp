@@ -29,7 +29,8 @@ FrmCambioImpresion::FrmCambioImpresion(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmCambioImpresion"), QStringLiteral("Modificadores para imprimir:"), QColor(28, 28, 28));
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmCambioImpresion"),
+                               QStringLiteral("Modificadores para imprimir:"), QColor(28, 28, 28));
     resize(ui::twips(7800), ui::twips(8400));
 
     Label1 = new QLabel(QStringLiteral("Modificadores para imprimir:"), this);

@@ -17,6 +17,7 @@
 #include "state/estado_mesa_abierta.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/geometry.h"
+#include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -68,14 +69,6 @@ QString nombreClienteDivFac(App &app, const QString &codInterno)
     return r && r.valor().Existe ? r.valor().Nombre : QStringLiteral("Cliente Varios");
 }
 
-ui::TouchButton *teclaDivFac(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(r);
-    return b;
-}
-
 QLabel *etiquetaDivFac(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r, bool grande)
 {
     auto *l = new QLabel(texto, padre);
@@ -120,12 +113,12 @@ FrmDivFac::FrmDivFac(App &app, QWidget *parent)
     Label6 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label6"), QStringLiteral("Dinero  Restante"), {220, 490, 200, 25}, false);
     Label3 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label3"), QStringLiteral("0,00"), {220, 515, 200, 35}, true);
 
-    SonicClickUltra1 = teclaDivFac(FrameCentrado, QStringLiteral("SonicClickUltra1"), QStringLiteral("Pausar entre pagos"),
-                                   {450, 500, 140, 90});
+    SonicClickUltra1 = ui::TeclaEn(FrameCentrado, QStringLiteral("SonicClickUltra1"),
+                                   QStringLiteral("Pausar entre pagos"), {450, 500, 140, 90});
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmDivFac::SonicClickUltra1_Click);
-    FpSalir = teclaDivFac(FrameCentrado, QStringLiteral("FpSalir"), QStringLiteral("Salir"), {600, 500, 140, 90});
+    FpSalir = ui::TeclaEn(FrameCentrado, QStringLiteral("FpSalir"), QStringLiteral("Salir"), {600, 500, 140, 90});
     connect(FpSalir, &QAbstractButton::clicked, this, &FrmDivFac::FpSalir_Click);
-    fpBtn1 = teclaDivFac(FrameCentrado, QStringLiteral("fpBtn1"), QStringLiteral("Cobrar"), {750, 500, 140, 90});
+    fpBtn1 = ui::TeclaEn(FrameCentrado, QStringLiteral("fpBtn1"), QStringLiteral("Cobrar"), {750, 500, 140, 90});
     connect(fpBtn1, &QAbstractButton::clicked, this, &FrmDivFac::fpBtn1_Click);
 }
 

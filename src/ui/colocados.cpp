@@ -1,0 +1,28 @@
+#include "ui/colocados.h"
+
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QLabel>
+
+namespace tpv::ui {
+
+TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde)
+{
+    auto *b = new TouchButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setGeometry(donde);
+    return b;
+}
+
+QLabel *EtiquetaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde, double puntos,
+                   bool negrita)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setGeometry(donde);
+    l->setFont(dialogFont(puntos, negrita));
+    return l;
+}
+
+} // namespace tpv::ui

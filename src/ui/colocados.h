@@ -1,0 +1,20 @@
+#pragma once
+
+class QLabel;
+class QRect;
+class QString;
+class QWidget;
+
+namespace tpv::ui {
+
+class TouchButton;
+
+// A touch key named `nombre` showing `texto`, placed at `donde` on `padre`.
+TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde);
+
+// A label named `nombre` showing `texto`, placed at `donde` on `padre`, in
+// the dialogs' typeface at `puntos` points, bold unless told otherwise.
+QLabel *EtiquetaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde, double puntos,
+                   bool negrita = true);
+
+} // namespace tpv::ui
