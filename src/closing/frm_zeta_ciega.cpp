@@ -100,14 +100,11 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
         r->setFont(negrita);
     }
 
-    auto boton = [this](const char *nombre, const QString &texto, const QRect &donde, const QPixmap &dibujo) {
-        return Boton(nombre, texto, donde, dibujo);
-    };
-    OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 1440, 1425, 1080),
+    OptRecibo = Boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 1440, 1425, 1080),
                       ui::FrmDibujosMesas::ImageList128(12));
-    Command1 = boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(2400, 6240, 1425, 1080),
+    Command1 = Boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(2400, 6240, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(10));
-    Command2 = boton("Command2", QStringLiteral("Salir"), ui::twipsRect(5760, 6240, 1425, 1080),
+    Command2 = Boton("Command2", QStringLiteral("Salir"), ui::twipsRect(5760, 6240, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(1));
     ProgressBar1 = new QProgressBar(FrameCentrado);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
