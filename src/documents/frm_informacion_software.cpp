@@ -10,6 +10,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -26,10 +27,9 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmInformacionSoftware"));
-    setWindowTitle(QStringLiteral("Información del software"));
+    ui::PreparaVentana(*this, QStringLiteral("FrmInformacionSoftware"), QStringLiteral("Información del software"),
+                       QColor(28, 28, 28));
     setModal(true);
-    ui::applyDialogStyle(*this, QColor(28, 28, 28));
     const InformacionSoftware i = DameInformacionSoftware(app);
     const auto fila = [](const QString &nombre, const QString &valor) {
         return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(nombre.toHtmlEscaped(), valor.toHtmlEscaped());

@@ -213,9 +213,7 @@ void FrmCobrar::creaCajaTarjeta()
 void FrmCobrar::construye()
 {
     resize(1010, 760);
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(0, 0, 1010, 760);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(1010, 760));
     QWidget *f = FrameCentrado;
 
     // Amounts.

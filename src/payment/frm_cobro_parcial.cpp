@@ -56,9 +56,7 @@ FrmCobroParcial::FrmCobroParcial(App &app, const QString &mesa, QWidget *parent)
 {
     ui::PreparaVentana(*this, QStringLiteral("FrmCobroParcial"), QStringLiteral("Cobro parcial"));
     resize(900, 640);
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(0, 0, 900, 640);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(900, 640));
     Label2 = new QLabel(QStringLiteral("Cobro parcial"), FrameCentrado);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(10, 5, 500, 40);

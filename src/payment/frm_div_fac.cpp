@@ -20,6 +20,7 @@
 #include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -71,10 +72,7 @@ QString nombreClienteDivFac(App &app, const QString &codInterno)
 
 QLabel *etiquetaDivFac(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r, bool grande)
 {
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(grande ? 16 : 11, grande));
+    QLabel *l = ui::EtiquetaEn(padre, nombre, texto, r, grande ? 16 : 11, grande);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
@@ -88,9 +86,7 @@ FrmDivFac::FrmDivFac(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmDivFac"));
     setWindowTitle(QStringLiteral("Dividir factura"));
     resize(900, 600);
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(0, 0, 900, 600);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(900, 600));
 
     Traspaso = new QTableWidget(1, NumColumnas, FrameCentrado);
     Traspaso->setObjectName(QStringLiteral("Traspaso"));

@@ -53,9 +53,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
 {
     ui::PreparaVentana(*this, QStringLiteral("Frm2Cobros"), QStringLiteral("Dos formas de pago"));
     resize(900, 620);
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(0, 0, 900, 620);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(900, 620));
     QWidget *f = FrameCentrado;
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
 

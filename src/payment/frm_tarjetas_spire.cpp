@@ -9,6 +9,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,11 +21,9 @@ Frm_TarjetasSpire::Frm_TarjetasSpire(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("Frm_TarjetasSpire"));
-    setWindowTitle(QStringLiteral("Tarjetillas"));
+    ui::PreparaVentana(*this, QStringLiteral("Frm_TarjetasSpire"), QStringLiteral("Tarjetillas"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(520, 420);
-    ui::applyDialogStyle(*this);
 
     Label8 = new QLabel(QStringLiteral("PAGO TARJETAS"), this);
     Label8->setObjectName(QStringLiteral("Label8"));
