@@ -46,8 +46,8 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaVentana(*this, QStringLiteral("FrmAñadePagoInfreso"), QStringLiteral("Añade Gasto o Ingreso"));
-    resize(820, 620);
+    ui::PreparaVentana(*this, QStringLiteral("FrmAñadePagoInfreso"), QStringLiteral("Añade Gasto o Ingreso"),
+                       QSize(820, 620));
     const auto caja = [this](const char *nombre, const QRect &r) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nombre));

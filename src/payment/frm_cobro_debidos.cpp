@@ -42,8 +42,7 @@ public:
     FrmTipoDebido(const QString &titulo, QWidget *padre)
         : QDialog(padre)
     {
-        ui::PreparaVentana(*this, QStringLiteral("FrmTipoDebido"), titulo);
-        resize(480, 120);
+        ui::PreparaVentana(*this, QStringLiteral("FrmTipoDebido"), titulo, QSize(480, 120));
         const std::pair<const char *, const char *> tipos[] = {{"T", "Ticket"}, {"F", "Factura"}, {"A", "Albarán"}};
         int n = 0;
         for (const auto &[letra, texto] : tipos) {
@@ -68,8 +67,7 @@ FrmCobroDebidos::FrmCobroDebidos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaVentana(*this, QStringLiteral("FrmCobroDebidos"), QStringLiteral("Cobro de deudas"));
-    resize(640, 460);
+    ui::PreparaVentana(*this, QStringLiteral("FrmCobroDebidos"), QStringLiteral("Cobro de deudas"), QSize(640, 460));
     Label1 = ui::EtiquetaEn(this, QStringLiteral("Label1"), QStringLiteral("Cliente"), {20, 10, 600, 30}, 12);
     Label2 = ui::EtiquetaEn(this, QStringLiteral("Label2"), QStringLiteral("Fecha"), {20, 45, 600, 30}, 12);
     ui::EtiquetaEn(this, QStringLiteral("Label3"), QStringLiteral("Base"), {20, 85, 190, 25}, 12);

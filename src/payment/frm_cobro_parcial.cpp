@@ -54,8 +54,7 @@ FrmCobroParcial::FrmCobroParcial(App &app, const QString &mesa, QWidget *parent)
     , MesaParcial(mesa)
     , m_app(app)
 {
-    ui::PreparaVentana(*this, QStringLiteral("FrmCobroParcial"), QStringLiteral("Cobro parcial"));
-    resize(900, 640);
+    ui::PreparaVentana(*this, QStringLiteral("FrmCobroParcial"), QStringLiteral("Cobro parcial"), QSize(900, 640));
     FrameCentrado = ui::MarcoCentrado(*this, QSize(900, 640));
     Label2 = new QLabel(QStringLiteral("Cobro parcial"), FrameCentrado);
     Label2->setObjectName(QStringLiteral("Label2"));

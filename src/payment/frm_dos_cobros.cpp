@@ -51,8 +51,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaVentana(*this, QStringLiteral("Frm2Cobros"), QStringLiteral("Dos formas de pago"));
-    resize(900, 620);
+    ui::PreparaVentana(*this, QStringLiteral("Frm2Cobros"), QStringLiteral("Dos formas de pago"), QSize(900, 620));
     FrameCentrado = ui::MarcoCentrado(*this, QSize(900, 620));
     QWidget *f = FrameCentrado;
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;

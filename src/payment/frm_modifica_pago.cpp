@@ -21,16 +21,12 @@
 
 namespace tpv {
 
-namespace {
-
-} // namespace
-
 FrmModificaPago::FrmModificaPago(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaVentana(*this, QStringLiteral("FrmModificaPago"), QStringLiteral("Importe y Fechas de vencimientos"));
-    resize(620, 470);
+    ui::PreparaVentana(*this, QStringLiteral("FrmModificaPago"), QStringLiteral("Importe y Fechas de vencimientos"),
+                       QSize(620, 470));
     ui::EtiquetaEn(this, QString(), QStringLiteral("Introducción de importe y fechas para los vencimientos"),
                    {20, 10, 580, 25}, 12);
     ui::EtiquetaEn(this, QString(), QStringLiteral("Seleccione una fecha"), {20, 45, 280, 25}, 12);

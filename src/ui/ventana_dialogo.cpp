@@ -12,6 +12,13 @@ void PreparaVentana(QWidget &ventana, const QString &nombre, const QString &titu
     applyDialogStyle(ventana, fondo);
 }
 
+void PreparaVentana(QWidget &ventana, const QString &nombre, const QString &titulo, const QSize &tamano,
+                    const QColor &fondo)
+{
+    PreparaVentana(ventana, nombre, titulo, fondo);
+    ventana.resize(tamano);
+}
+
 void PreparaDialogoSinMarco(QDialog &dialogo, const QString &nombre, const QString &titulo, const QColor &fondo)
 {
     dialogo.setObjectName(nombre);

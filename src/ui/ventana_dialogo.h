@@ -13,6 +13,9 @@ namespace tpv::ui {
 // Names a window, gives it its title and the dialogs' look over `fondo`.
 void PreparaVentana(QWidget &ventana, const QString &nombre, const QString &titulo,
                     const QColor &fondo = kDialogBackground);
+// The same, and sized to `tamano`.
+void PreparaVentana(QWidget &ventana, const QString &nombre, const QString &titulo, const QSize &tamano,
+                    const QColor &fondo = kDialogBackground);
 
 // The same for one of the touch dialogs that open modal and without a
 // window frame.
