@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "state/catalogo_listas.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -40,10 +41,7 @@ FrmBuscaFamilia::FrmBuscaFamilia(App &app, QWidget *parent) : QDialog(parent), m
     layout->addWidget(new QLabel(QStringLiteral("Código o descripción de la familia"), this));
     layout->addWidget(TxtBuscar);
     layout->addWidget(Lista, 1);
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(fpAceptar);
-    botones->addWidget(fpSalir);
-    layout->addLayout(botones);
+    ui::FilaDe(*layout, {fpAceptar, fpSalir});
 
     connect(TxtBuscar, &QLineEdit::textChanged, this, &FrmBuscaFamilia::Busca);
     connect(TxtBuscar, &QLineEdit::returnPressed, this, &FrmBuscaFamilia::accept);

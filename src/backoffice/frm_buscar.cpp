@@ -2,6 +2,7 @@
 
 #include "backoffice/busqueda_articulos.h"
 #include "backoffice/frm_mostrar_ficha_articulo.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/teclado_letras.h"
 #include "core/app.h"
@@ -99,17 +100,9 @@ QLabel * FrmBuscar::colocaControles(QLabel *titulo, QGridLayout *teclado)
     orden->addWidget(CmbOrdenar, 1);
     layout->addLayout(orden);
     layout->addLayout(teclado);
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(Command4);
-    botones->addWidget(SonicClickUltra2);
-    botones->addWidget(SonicClickUltra3);
-    botones->addWidget(SonicClickUltra1);
-    botones->addWidget(Command9);
-    botones->addWidget(Command2);
-    botones->addWidget(Check3);
-    botones->addWidget(fpAceptar);
-    botones->addWidget(fpSalir);
-    layout->addLayout(botones);
+    ui::FilaDe(*layout,
+               {Command4, SonicClickUltra2, SonicClickUltra3, SonicClickUltra1, Command9, Command2, Check3, fpAceptar,
+                fpSalir});
     return label1;
 }
 

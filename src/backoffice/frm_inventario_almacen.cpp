@@ -9,6 +9,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "state/resultados_busqueda.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -78,10 +79,7 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     layout->addWidget(new QLabel(QStringLiteral("(Valoracion sin incluir impuestos)"), this));
     layout->addWidget(List2, 1);
     layout->addWidget(Barra1);
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(Command1);
-    botones->addWidget(cmdSalir);
-    layout->addLayout(botones);
+    ui::FilaDe(*layout, {Command1, cmdSalir});
 
     Cmbalmacen->addItem(QStringLiteral("Todos los almacenes"));
     CodigosAlmacen.append(QString());

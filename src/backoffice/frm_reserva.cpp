@@ -16,6 +16,7 @@
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/resultados_busqueda.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 
@@ -289,7 +290,6 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     MesasHorarios->verticalHeader()->setDefaultSectionSize(22);
     MesasHorarios->horizontalHeader()->setDefaultSectionSize(90);
     izquierda->addWidget(MesasHorarios, 1);
-    auto *botones = new QHBoxLayout;
     command4 = boton(this, "command4", QStringLiteral("▲"));
     Command3 = boton(this, "Command3", QStringLiteral("▼"));
     btnNuevo = boton(this, "btnNuevo", QStringLiteral("Nuevo"));
@@ -298,11 +298,10 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     SonicClickUltra1 = boton(this, "SonicClickUltra1", QStringLiteral("Terminar la reserva"));
     SonicClickUltra2 = boton(this, "SonicClickUltra2", QStringLiteral("Cancelar la reserva"));
     SonicClickUltra4 = boton(this, "SonicClickUltra4", QStringLiteral("Sentar reserva"));
-    for (ui::TouchButton *b : {command4, Command3, btnNuevo, btnModificar, btnBuscarReserva, SonicClickUltra1,
-                               SonicClickUltra2, SonicClickUltra4})
-        botones->addWidget(b);
+    ui::FilaDe(*izquierda,
+               {command4, Command3, btnNuevo, btnModificar, btnBuscarReserva, SonicClickUltra1, SonicClickUltra2,
+                SonicClickUltra4});
     btnModificar->hide();
-    izquierda->addLayout(botones);
     centro->addLayout(izquierda, 3);
 
     frmDatos = new QWidget(this);

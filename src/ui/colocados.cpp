@@ -3,6 +3,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 
 namespace tpv::ui {
@@ -23,6 +24,15 @@ QLabel *EtiquetaEn(QWidget *padre, const QString &nombre, const QString &texto, 
     l->setGeometry(donde);
     l->setFont(dialogFont(puntos, negrita));
     return l;
+}
+
+QHBoxLayout *FilaDe(QBoxLayout &columna, std::initializer_list<QWidget *> widgets)
+{
+    auto *fila = new QHBoxLayout;
+    for (QWidget *w : widgets)
+        fila->addWidget(w);
+    columna.addLayout(fila);
+    return fila;
 }
 
 } // namespace tpv::ui

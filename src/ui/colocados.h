@@ -1,5 +1,9 @@
 #pragma once
 
+#include <initializer_list>
+
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QRect;
 class QString;
@@ -16,5 +20,8 @@ TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto
 // the dialogs' typeface at `puntos` points, bold unless told otherwise.
 QLabel *EtiquetaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde, double puntos,
                    bool negrita = true);
+
+// A row of `widgets`, left to right, added below what `columna` holds.
+QHBoxLayout *FilaDe(QBoxLayout &columna, std::initializer_list<QWidget *> widgets);
 
 } // namespace tpv::ui
