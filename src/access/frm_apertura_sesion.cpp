@@ -10,6 +10,7 @@
 #include "core/energia.h"
 #include "core/errores.h"
 #include "core/fechas.h"
+#include "ui/colocados.h"
 #include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -140,12 +141,9 @@ void FrmAperturaSesion::construye()
 
     // The exit and transfer keys share one place above the keypad.
     const QRect arriba(kMargen + 2 * (kTecla + kHueco), kArribaSalir, 2 * kTecla + kHueco, kAltoTecla);
-    cmdSalir = new ui::TouchButton(QStringLiteral("Salir"), FrameCentrado);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdSalir->setGeometry(arriba);
-    CmdTrasferencia = new ui::TouchButton(QStringLiteral("SALIR Y TRASFERIR"), FrameCentrado);
-    CmdTrasferencia->setObjectName(QStringLiteral("CmdTrasferencia"));
-    CmdTrasferencia->setGeometry(arriba);
+    cmdSalir = ui::TeclaEn(FrameCentrado, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), arriba);
+    CmdTrasferencia =
+        ui::TeclaEn(FrameCentrado, QStringLiteral("CmdTrasferencia"), QStringLiteral("SALIR Y TRASFERIR"), arriba);
     CmdTrasferencia->setVisible(false);
     connect(cmdSalir, &ui::TouchButton::clicked, this, &FrmAperturaSesion::salir);
     connect(CmdTrasferencia, &ui::TouchButton::clicked, this, &FrmAperturaSesion::CmdTrasferencia_Click);

@@ -29,10 +29,8 @@ FrmBuscaFamilia::FrmBuscaFamilia(App &app, QWidget *parent) : QDialog(parent), m
     f.setPointSize(14);
     Lista->setFont(f);
     TxtBuscar->setFont(f);
-    fpAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    fpAceptar->setObjectName(QStringLiteral("fpAceptar"));
-    fpSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
-    fpSalir->setObjectName(QStringLiteral("fpSalir"));
+    fpAceptar = ui::Tecla(this, QStringLiteral("fpAceptar"), QStringLiteral("Aceptar"));
+    fpSalir = ui::Tecla(this, QStringLiteral("fpSalir"), QStringLiteral("Salir"));
     fpSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     for (ui::TouchButton *b : {fpAceptar, fpSalir})
         b->setMinimumHeight(64);

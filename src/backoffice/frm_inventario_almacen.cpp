@@ -33,10 +33,8 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     Text1->setObjectName(QStringLiteral("Text1"));
     Text3 = new ui::TouchEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
-    btnBuscar = new ui::TouchButton(QStringLiteral("Buscar"), this);
-    btnBuscar->setObjectName(QStringLiteral("btnBuscar"));
-    btnBuscarFamilia = new ui::TouchButton(QStringLiteral("Buscar"), this);
-    btnBuscarFamilia->setObjectName(QStringLiteral("btnBuscarFamilia"));
+    btnBuscar = ui::Tecla(this, QStringLiteral("btnBuscar"), QStringLiteral("Buscar"));
+    btnBuscarFamilia = ui::Tecla(this, QStringLiteral("btnBuscarFamilia"), QStringLiteral("Buscar"));
     Cmbalmacen = new QComboBox(this);
     Cmbalmacen->setObjectName(QStringLiteral("Cmbalmacen"));
     List2 = new QListWidget(this);
@@ -54,11 +52,9 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     Barra1 = new QProgressBar(this);
     Barra1->setObjectName(QStringLiteral("Barra1"));
     Barra1->hide();
-    Command1 = new ui::TouchButton(QStringLiteral("Inventario"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = ui::Tecla(this, QStringLiteral("Command1"), QStringLiteral("Inventario"));
     Command1->setPicture(ui::FrmDibujosMesas::ImageList48(33));
-    cmdSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir = ui::Tecla(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     for (ui::TouchButton *b : {Command1, cmdSalir, btnBuscar, btnBuscarFamilia})
         b->setMinimumHeight(56);

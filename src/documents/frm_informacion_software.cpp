@@ -7,6 +7,7 @@
 #include "core/registro_diario.h"
 #include "fiscal/informacion_certificada.h"
 #include "fiscal/programa_firma.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -46,8 +47,7 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
                       + fila(QStringLiteral("Datos"), i.Datos) + fila(QStringLiteral("Caja"), i.Caja)
                       + QStringLiteral("</table>"));
     LblDatos->setFont(ui::dialogFont(11, false));
-    CmdAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    CmdAceptar = ui::Tecla(this, QStringLiteral("CmdAceptar"), QStringLiteral("Aceptar"));
     CmdAceptar->setFont(ui::dialogFont(11, true));
     CmdAceptar->setMinimumHeight(60);
     CmdAceptar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
@@ -84,10 +84,10 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
         Check4 = caja("Check4", "Tpv envia firmas");
         capa->addWidget(Frame2);
 
-        SonicClickUltra1 = new ui::TouchButton(QStringLiteral("Reiniciar el programa de firmas"), this);
-        SonicClickUltra1->setObjectName(QStringLiteral("SonicClickUltra1"));
-        Command3 = new ui::TouchButton(QStringLiteral("Activar o desactivar envío desde este equipo"), this);
-        Command3->setObjectName(QStringLiteral("Command3"));
+        SonicClickUltra1 =
+            ui::Tecla(this, QStringLiteral("SonicClickUltra1"), QStringLiteral("Reiniciar el programa de firmas"));
+        Command3 =
+            ui::Tecla(this, QStringLiteral("Command3"), QStringLiteral("Activar o desactivar envío desde este equipo"));
         auto *botones = new QHBoxLayout;
         for (ui::TouchButton *b : {SonicClickUltra1, Command3}) {
             b->setFont(ui::dialogFont(10, true));

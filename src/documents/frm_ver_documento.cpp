@@ -13,6 +13,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -136,13 +137,11 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
 
     Label26 = etiqueta("Label26", QStringLiteral("¿Es correcto el documento seleccionado?"), 150, 8350, 8700, 400);
     Label26->setFont(ui::dialogFont(11, true));
-    CmdAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdAceptar->setGeometry(ui::twipsRect(150, 8800, 2400, 1200));
+    CmdAceptar = ui::TeclaEn(this, QStringLiteral("CmdAceptar"), QStringLiteral("Aceptar"),
+                             ui::twipsRect(150, 8800, 2400, 1200));
     CmdAceptar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
-    cmdCancelar = new ui::TouchButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setGeometry(ui::twipsRect(6450, 8800, 2400, 1200));
+    cmdCancelar = ui::TeclaEn(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"),
+                              ui::twipsRect(6450, 8800, 2400, 1200));
     cmdCancelar->setPicture(ui::FrmDibujosMesas::ImageList48(46));
     connect(CmdAceptar, &QAbstractButton::clicked, this, [this] {
         if (Label10->isVisibleTo(this)) {

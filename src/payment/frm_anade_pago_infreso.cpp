@@ -99,12 +99,8 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
     cabecera(0);
     Label5 = ui::EtiquetaEn(this, QString(), QString(), {20, 492, 500, 22}, 11);
     ui::EtiquetaEn(this, QString(), QStringLiteral("* Click en campo para ediccion"), {20, 516, 500, 22}, 11);
-    CmdCobrar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    CmdCobrar->setObjectName(QStringLiteral("CmdCobrar"));
-    CmdCobrar->setGeometry(440, 530, 170, 80);
-    cmdSalir = new ui::TouchButton(QStringLiteral("Cancelar"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdSalir->setGeometry(630, 530, 170, 80);
+    CmdCobrar = ui::TeclaEn(this, QStringLiteral("CmdCobrar"), QStringLiteral("Aceptar"), {440, 530, 170, 80});
+    cmdSalir = ui::TeclaEn(this, QStringLiteral("cmdSalir"), QStringLiteral("Cancelar"), {630, 530, 170, 80});
 
     connect(Text2, &QLineEdit::textChanged, this,
             [this](const QString &t) { FrameFechas->setEnabled(fmt::parseNumber(t).has_value()); });

@@ -13,6 +13,9 @@ namespace tpv::ui {
 
 class TouchButton;
 
+// A touch key named `nombre` showing `texto` on `padre`.
+TouchButton *Tecla(QWidget *padre, const QString &nombre, const QString &texto);
+
 // A touch key named `nombre` showing `texto`, placed at `donde` on `padre`.
 TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde);
 
