@@ -24,6 +24,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/interruptores_inicio.h"
 #include "ui/dialog_confirmacion.h"
+#include "ui/temporizador.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
@@ -93,11 +94,9 @@ FrmApagar::FrmApagar(App &app, QWidget *parent)
     disposicion->addWidget(ProgressBar1);
     disposicion->addWidget(txtInfo, 1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmApagar::Timer1_Timer);
     Timer1->setInterval(10);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &FrmApagar::Timer1_Timer);
     centraMarco();
 }
 

@@ -19,6 +19,7 @@
 #include "services/transferencias.h"
 #include "state/parametros_cierre.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/temporizador.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
@@ -170,12 +171,8 @@ void FrmAperturaSesion::construye()
     Label4->setFont(ui::dialogFont(16, true));
     Label4->setVisible(false);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &FrmAperturaSesion::Timer1_Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    connect(Timer2, &QTimer::timeout, this, &FrmAperturaSesion::Timer2_Timer);
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmAperturaSesion::Timer1_Timer);
+    Timer2 = ui::Temporizador(this, QStringLiteral("Timer2"), &FrmAperturaSesion::Timer2_Timer);
 }
 
 void FrmAperturaSesion::showEvent(QShowEvent *event)

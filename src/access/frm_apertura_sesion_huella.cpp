@@ -7,6 +7,7 @@
 #include "core/avisos.h"
 #include "core/mensajes.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/temporizador.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
 
@@ -39,9 +40,7 @@ FrmAperturaSesionHuella::FrmAperturaSesionHuella(App &app, QWidget *parent)
     IMAGE1->setObjectName(QStringLiteral("IMAGE1"));
     IMAGE1->setGeometry(abajo.right() - 48, abajo.y(), 48, 48);
 
-    TmrSalida = new QTimer(this);
-    TmrSalida->setObjectName(QStringLiteral("TmrSalida"));
-    connect(TmrSalida, &QTimer::timeout, this, &FrmAperturaSesionHuella::TmrSalida_Timer);
+    TmrSalida = ui::Temporizador(this, QStringLiteral("TmrSalida"), &FrmAperturaSesionHuella::TmrSalida_Timer);
 
     if (const auto &lector = m_app.state<EstadoLectorHuellas>().Lector)
         connect(lector.get(), &LectorHuellas::capturaCompleta, this, &FrmAperturaSesionHuella::capturaCompleta);

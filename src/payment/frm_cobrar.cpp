@@ -54,6 +54,7 @@
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
 #include "ui/colocados.h"
+#include "ui/temporizador.h"
 #include "ui/touch_button.h"
 #include "ui/geometry.h"
 #include "ui/touch_style.h"
@@ -190,16 +191,12 @@ void FrmCobrar::creaCajaTarjeta()
     txtTarjeta->setMaxLength(100);
     txtTarjeta->setProperty("cajaTarjeta", true);
     LblTarjetaSaldo = ui::EtiquetaEn(f, QStringLiteral("LblTarjetaSaldo"), QString(), {865, 556, 135, 36}, 10);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmCobrar::LeeTarjeta);
     Timer1->setSingleShot(true);
     Timer1->setInterval(250);
-    connect(Timer1, &QTimer::timeout, this, &FrmCobrar::LeeTarjeta);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2 = ui::Temporizador(this, QStringLiteral("Timer2"), &FrmCobrar::Timer2_Timer);
     Timer2->setSingleShot(true);
     Timer2->setInterval(200);
-    connect(Timer2, &QTimer::timeout, this, &FrmCobrar::Timer2_Timer);
     connect(txtTarjeta, &QLineEdit::textChanged, this, [this](const QString &texto) {
         if (!texto.isEmpty())
             Timer1->start();

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "ui/geometry.h"
+#include "ui/temporizador.h"
 
 #include <QEvent>
 #include <QRegularExpressionValidator>
@@ -141,11 +142,9 @@ FrmImprimeCodigoBarras::FrmImprimeCodigoBarras(App &app, QWidget *parent)
         }
         imgEAN->setFixedHeight(ui::twips(alto));
     });
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmImprimeCodigoBarras::EjecutaAutomatico);
     Timer1->setSingleShot(true);
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &FrmImprimeCodigoBarras::EjecutaAutomatico);
 }
 
 void FrmImprimeCodigoBarras::showEvent(QShowEvent *event)

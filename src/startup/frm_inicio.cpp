@@ -15,6 +15,7 @@
 #include "services/asistencia_remota.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/pantalla_completa.h"
+#include "ui/temporizador.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
@@ -155,13 +156,9 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     columna->addWidget(Frame1, 1, Qt::AlignHCenter);
     columna->addLayout(pie);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &FrmInicio::Timer1_Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmInicio::Timer1_Timer);
+    Timer2 = ui::Temporizador(this, QStringLiteral("Timer2"), &FrmInicio::Timer2_Timer);
     Timer2->setSingleShot(true);
-    connect(Timer2, &QTimer::timeout, this, &FrmInicio::Timer2_Timer);
 
     m_app.state<EstadoSecuenciaArranque>().Formulario = this;
 
