@@ -106,8 +106,7 @@ void FrmAperturaSesion::construye()
     FrameCentrado = ui::MarcoCentrado(*this, QSize(kAncho, kAlto));
     FrameCentrado->setVisible(false);
 
-    lblTitulo = new QLabel(FrameCentrado);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo = ui::Nombrado<QLabel>(FrameCentrado, QStringLiteral("lblTitulo"));
     lblTitulo->setGeometry(kMargen, kMargen, kAncho - 2 * kMargen, 76);
     lblTitulo->setAlignment(Qt::AlignCenter);
     lblTitulo->setWordWrap(true);

@@ -23,8 +23,7 @@ FrmBuscaFamilia::FrmBuscaFamilia(App &app, QWidget *parent) : QDialog(parent), m
     resize(560, 520);
     TxtBuscar = new ui::TouchEdit(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
-    Lista = new QListWidget(this);
-    Lista->setObjectName(QStringLiteral("Lista"));
+    Lista = ui::Nombrado<QListWidget>(this, QStringLiteral("Lista"));
     QFont f = Lista->font();
     f.setPointSize(14);
     Lista->setFont(f);

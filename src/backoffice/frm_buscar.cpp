@@ -212,8 +212,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
         Buscar->setColumnHidden(c, anchos[c] == 0);
     }
     Buscar->horizontalHeader()->setStretchLastSection(false);
-    LblAviso = new QLabel(this);
-    LblAviso->setObjectName(QStringLiteral("LblAviso"));
+    LblAviso = ui::Nombrado<QLabel>(this, QStringLiteral("LblAviso"));
     LblAviso->setWordWrap(true);
     fpAceptar = ui::Tecla(this, QStringLiteral("fpAceptar"), QStringLiteral("Aceptar"));
     fpSalir = ui::Tecla(this, QStringLiteral("fpSalir"), QStringLiteral("Salir"));
@@ -245,8 +244,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
                 Command4->show();
             }
     }
-    CmbOrdenar = new QComboBox(this);
-    CmbOrdenar->setObjectName(QStringLiteral("CmbOrdenar"));
+    CmbOrdenar = ui::Nombrado<QComboBox>(this, QStringLiteral("CmbOrdenar"));
     CmbOrdenar->addItems({QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Familias"),
                           QStringLiteral("Pvp1")});
     CmbOrdenar->setCurrentIndex(1);
@@ -274,8 +272,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
-    MSHFlexGrid1 = new QLabel(Buscar);
-    MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1 = ui::Nombrado<QLabel>(Buscar, QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setFrameShape(QFrame::Box);
     MSHFlexGrid1->setAutoFillBackground(true);
     MSHFlexGrid1->hide();

@@ -35,10 +35,8 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     Text3->setObjectName(QStringLiteral("Text3"));
     btnBuscar = ui::Tecla(this, QStringLiteral("btnBuscar"), QStringLiteral("Buscar"));
     btnBuscarFamilia = ui::Tecla(this, QStringLiteral("btnBuscarFamilia"), QStringLiteral("Buscar"));
-    Cmbalmacen = new QComboBox(this);
-    Cmbalmacen->setObjectName(QStringLiteral("Cmbalmacen"));
-    List2 = new QListWidget(this);
-    List2->setObjectName(QStringLiteral("List2"));
+    Cmbalmacen = ui::Nombrado<QComboBox>(this, QStringLiteral("Cmbalmacen"));
+    List2 = ui::Nombrado<QListWidget>(this, QStringLiteral("List2"));
     const auto casilla = [this](const QString &nombre, const QString &texto) {
         auto *c = new QCheckBox(texto, this);
         c->setObjectName(nombre);
@@ -49,8 +47,7 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     Check3 = casilla(QStringLiteral("Check3"), QStringLiteral("Mostrar solo el stock  lotes"));
     Check7 = casilla(QStringLiteral("Check7"), QStringLiteral("Separado por almacenes"));
     Check4 = casilla(QStringLiteral("Check4"), QStringLiteral("Solo mostrar articulos con stock positivo"));
-    Barra1 = new QProgressBar(this);
-    Barra1->setObjectName(QStringLiteral("Barra1"));
+    Barra1 = ui::Nombrado<QProgressBar>(this, QStringLiteral("Barra1"));
     Barra1->hide();
     Command1 = ui::Tecla(this, QStringLiteral("Command1"), QStringLiteral("Inventario"));
     Command1->setPicture(ui::FrmDibujosMesas::ImageList48(33));

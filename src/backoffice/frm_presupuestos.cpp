@@ -122,8 +122,7 @@ void FrmPresupuestos::creaEdicion()
     Label9 = new QLabel(FrameEdicion);
     Label9->hide();
     edicion->addWidget(Label9);
-    MshEntrada = new QTableWidget(FrameEdicion);
-    MshEntrada->setObjectName(QStringLiteral("MshEntrada"));
+    MshEntrada = ui::Nombrado<QTableWidget>(FrameEdicion, QStringLiteral("MshEntrada"));
     MshEntrada->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MshEntrada->installEventFilter(this);
     edicion->addWidget(MshEntrada, 1);

@@ -21,6 +21,7 @@
 #include "state/parametros_cobro.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -81,8 +82,7 @@ FrmMovCaja::FrmMovCaja(App &app, QWidget *parent)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(ui::dialogFont(18, true));
 
-    Bar1 = new QProgressBar(FrameCentrado);
-    Bar1->setObjectName(QStringLiteral("Bar1"));
+    Bar1 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("Bar1"));
     Bar1->setGeometry(ui::twipsRect(kHuecoFrmMovCaja, 620, ancho - 2 * kHuecoFrmMovCaja, 200));
     Bar1->hide();
 

@@ -38,6 +38,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "payment/pinpad_tarjeta.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -112,8 +113,7 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     MSHCuadre = rejillaFrmZeta(FrameCentrado, "MSHCuadre", 1, ui::twipsRect(1680, 5160, 6375, 615), 3000);
     MSHDescuadre = rejillaFrmZeta(FrameCentrado, "MSHDescuadre", 1, ui::twipsRect(1680, 5880, 7320, 615), 3000);
 
-    auto *marco = new QFrame(FrameCentrado);
-    marco->setObjectName(QStringLiteral("FrameDineroRetirar"));
+    auto *marco = ui::Nombrado<QFrame>(FrameCentrado, QStringLiteral("FrameDineroRetirar"));
     marco->setGeometry(ui::twipsRect(0, 6480, 11415, 975));
     Total = rejillaFrmZeta(marco, "Total", 1, ui::twipsRect(120, 120, 4935, 615), 2000);
     Label5 = Etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(120, 720, 4935, 255), 12,

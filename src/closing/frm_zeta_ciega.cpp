@@ -28,6 +28,7 @@
 #include "printing/cajon_dinero.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "services/cambio_puntos.h"
 #include "services/buzon_email.h"
@@ -74,8 +75,7 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
     LblNZeta->setAlignment(Qt::AlignCenter);
     LblFecha = Etiqueta("LblFecha", QString(), ui::twipsRect(240, 840, 1815, 375), 12, FrameCentrado);
 
-    Frame1 = new QFrame(FrameCentrado);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ui::Nombrado<QFrame>(FrameCentrado, QStringLiteral("Frame1"));
     Frame1->setGeometry(ui::twipsRect(120, 1320, 9360, 4500));
     auto rejilla = [this](const char *nombre, int arriba) {
         auto *r = RejillaCierre(Frame1, nombre, 1, 2, ui::twipsRect(1680, arriba, 6075, 615), 12);
@@ -106,8 +106,7 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
                      ui::FrmDibujosMesas::ImageList128(10));
     Command2 = Boton("Command2", QStringLiteral("Salir"), ui::twipsRect(5760, 6240, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(1));
-    ProgressBar1 = new QProgressBar(FrameCentrado);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(ui::twipsRect(240, 5880, 9120, 240));
     ProgressBar1->hide();
 

@@ -35,8 +35,7 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
     const auto fila = [](const QString &nombre, const QString &valor) {
         return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(nombre.toHtmlEscaped(), valor.toHtmlEscaped());
     };
-    LblDatos = new QLabel(this);
-    LblDatos->setObjectName(QStringLiteral("LblDatos"));
+    LblDatos = ui::Nombrado<QLabel>(this, QStringLiteral("LblDatos"));
     LblDatos->setStyleSheet(QStringLiteral("color: white;"));
     LblDatos->setTextFormat(Qt::RichText);
     LblDatos->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -58,8 +57,7 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
         Frame1 = new QGroupBox(QStringLiteral("Datos cliente certificado"), this);
         Frame1->setObjectName(QStringLiteral("Frame1"));
         Frame1->setStyleSheet(QStringLiteral("color: white;"));
-        Text2 = new QLabel(Frame1);
-        Text2->setObjectName(QStringLiteral("Text2"));
+        Text2 = ui::Nombrado<QLabel>(Frame1, QStringLiteral("Text2"));
         Text2->setWordWrap(true);
         Text2->setFont(ui::dialogFont(10, true));
         auto *c1 = new QVBoxLayout(Frame1);
@@ -67,8 +65,7 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
         c1->addWidget(Text2);
         capa->addWidget(Frame1);
 
-        Frame2 = new QGroupBox(this);
-        Frame2->setObjectName(QStringLiteral("Frame2"));
+        Frame2 = ui::Nombrado<QGroupBox>(this, QStringLiteral("Frame2"));
         Frame2->setStyleSheet(QStringLiteral("color: white;"));
         auto *c2 = new QVBoxLayout(Frame2);
         const auto caja = [&](const char *nombre, const char *texto) {

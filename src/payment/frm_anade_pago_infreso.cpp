@@ -65,8 +65,7 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
     Text3 = caja("Text3", {20, 102, 580, 36});
     Text3->setEnabled(false);
     ui::EtiquetaEn(this, QString(), QStringLiteral("Fecha Base"), {620, 10, 180, 22}, 11);
-    DtFechaInicio = new QDateEdit(this);
-    DtFechaInicio->setObjectName(QStringLiteral("DtFechaInicio"));
+    DtFechaInicio = ui::Nombrado<QDateEdit>(this, QStringLiteral("DtFechaInicio"));
     DtFechaInicio->setDisplayFormat(QStringLiteral("dd/MM/yy"));
     DtFechaInicio->setCalendarPopup(true);
     DtFechaInicio->setGeometry(620, 34, 180, 36);
@@ -83,8 +82,7 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
         ChPagos[size_t(k)] = r;
         connect(r, &QRadioButton::clicked, this, [this, k] { EligeEsquema(k); });
     }
-    Text4 = new QLineEdit(FrameFechas);
-    Text4->setObjectName(QStringLiteral("Text4"));
+    Text4 = ui::Nombrado<QLineEdit>(FrameFechas, QStringLiteral("Text4"));
     Text4->setGeometry(650, 20, 110, 32);
     Text4->setEnabled(false);
     Text4->installEventFilter(this);

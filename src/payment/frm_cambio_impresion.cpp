@@ -9,6 +9,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "state/estado_cobro.h"
 #include "state/lineas_impresion.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
@@ -38,8 +39,7 @@ FrmCambioImpresion::FrmCambioImpresion(App &app, QWidget *parent)
     Label1->setGeometry(ui::twipsRect(120, 120, 5500, 400));
     Label1->setStyleSheet(QStringLiteral("color: white;"));
     Label1->setFont(ui::dialogFont(12, true));
-    Imprimir = new QTableWidget(this);
-    Imprimir->setObjectName(QStringLiteral("Imprimir"));
+    Imprimir = ui::Nombrado<QTableWidget>(this, QStringLiteral("Imprimir"));
     Imprimir->setGeometry(ui::twipsRect(120, 600, 5700, 7600));
     Imprimir->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Imprimir->setSelectionBehavior(QAbstractItemView::SelectRows);

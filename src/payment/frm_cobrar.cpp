@@ -184,8 +184,7 @@ void FrmCobrar::creaCajaTarjeta()
     // The sales screen's card reader writes into it while this
     // screen is in front; a read is taken 250 ms after its last character,
     // or at once on its line end.
-    txtTarjeta = new QLineEdit(f);
-    txtTarjeta->setObjectName(QStringLiteral("txtTarjeta"));
+    txtTarjeta = ui::Nombrado<QLineEdit>(f, QStringLiteral("txtTarjeta"));
     txtTarjeta->setGeometry(660, 556, 200, 36);
     txtTarjeta->setFont(ui::dialogFont(12, true));
     txtTarjeta->setMaxLength(100);
@@ -240,8 +239,7 @@ void FrmCobrar::construye()
     Label11 = ui::EtiquetaEn(f, QStringLiteral("Label11"), QString(), {160, 452, 150, 18}, 10);
 
     // Coins and notes.
-    Frame1 = new QFrame(f);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ui::Nombrado<QFrame>(f, QStringLiteral("Frame1"));
     Frame1->setGeometry(320, 10, 330, 450);
     for (int i = 0; i < SesionCobro::kBilletes; ++i) {
         fpBilletes[size_t(i)] = ui::TeclaEn(Frame1, QStringLiteral("fpBilletes%1").arg(i), QString(),

@@ -81,8 +81,7 @@ FrmCobroDebidos::FrmCobroDebidos(App &app, QWidget *parent)
     Label9 = ui::EtiquetaEn(this, QStringLiteral("Label9"), QStringLiteral("0,00"), {220, 150, 190, 30}, 12);
     Text1 = ui::TeclaEn(this, QStringLiteral("Text1"), QString(), {20, 190, 290, 60});
     connect(Text1, &QAbstractButton::clicked, this, &FrmCobroDebidos::Text1_Click);
-    CmdFCobro = new QComboBox(this);
-    CmdFCobro->setObjectName(QStringLiteral("CmdFCobro"));
+    CmdFCobro = ui::Nombrado<QComboBox>(this, QStringLiteral("CmdFCobro"));
     CmdFCobro->setGeometry(330, 190, 290, 60);
     CmdFCobro->setFont(ui::dialogFont(14, true));
     ui::EtiquetaEn(this, QStringLiteral("Label11"), QStringLiteral("Observaciones"), {20, 260, 300, 25}, 12);

@@ -102,8 +102,7 @@ FrmDivFac::FrmDivFac(App &app, QWidget *parent)
     Label1 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label1"), QStringLiteral("0,00"), {10, 445, 200, 35}, true);
     Label5 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label5"), QStringLiteral("Dinero  marcado"), {220, 420, 200, 25}, false);
     Label2 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label2"), QStringLiteral("0,00"), {220, 445, 200, 35}, true);
-    Line1 = new QFrame(FrameCentrado);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1 = ui::Nombrado<QFrame>(FrameCentrado, QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
     Line1->setGeometry(220, 482, 200, 3);
     Label6 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label6"), QStringLiteral("Dinero  Restante"), {220, 490, 200, 25}, false);
@@ -374,8 +373,7 @@ FrmDevForma::FrmDevForma(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmDevForma"));
     setWindowTitle(QStringLiteral("Formas de Cobro"));
     resize(400, 560);
-    FormasCobro = new QTableWidget(this);
-    FormasCobro->setObjectName(QStringLiteral("FormasCobro"));
+    FormasCobro = ui::Nombrado<QTableWidget>(this, QStringLiteral("FormasCobro"));
     FormasCobro->setGeometry(10, 10, 380, 460);
     FormasCobro->setColumnCount(3);
     FormasCobro->verticalHeader()->hide();

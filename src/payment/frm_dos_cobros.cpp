@@ -77,17 +77,14 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     LblClientes = ui::EtiquetaEn(f, QStringLiteral("LblClientes"), QString(), {10, 410, 440, 110}, 10);
     LblClientes->setWordWrap(true);
 
-    CmdPago1 = new QComboBox(f);
-    CmdPago1->setObjectName(QStringLiteral("CmdPago1"));
+    CmdPago1 = ui::Nombrado<QComboBox>(f, QStringLiteral("CmdPago1"));
     CmdPago1->setGeometry(330, 135, 300, 55);
-    CmdPago2 = new QComboBox(f);
-    CmdPago2->setObjectName(QStringLiteral("CmdPago2"));
+    CmdPago2 = ui::Nombrado<QComboBox>(f, QStringLiteral("CmdPago2"));
     CmdPago2->setGeometry(330, 230, 300, 55);
     for (QComboBox *c : {CmdPago1, CmdPago2})
         c->setFont(ui::dialogFont(14, true));
 
-    Tipo = new QTableWidget(f);
-    Tipo->setObjectName(QStringLiteral("Tipo"));
+    Tipo = ui::Nombrado<QTableWidget>(f, QStringLiteral("Tipo"));
     Tipo->setGeometry(650, 10, 240, 200);
     Tipo->setColumnCount(2);
     Tipo->setColumnHidden(0, true);
@@ -138,8 +135,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     eligeTipo(tipo == u"T" ? 1 : tipo == u"F" ? 2 : 0);
 
     // The card box; the sales screen's card reader writes into it too.
-    txtTarjeta = new QLineEdit(f);
-    txtTarjeta->setObjectName(QStringLiteral("txtTarjeta"));
+    txtTarjeta = ui::Nombrado<QLineEdit>(f, QStringLiteral("txtTarjeta"));
     txtTarjeta->setGeometry(775, 300, 115, 40);
     txtTarjeta->setFont(ui::dialogFont(11, true));
     txtTarjeta->setMaxLength(50);

@@ -30,8 +30,7 @@ FrmModificaPago::FrmModificaPago(App &app, QWidget *parent)
     ui::EtiquetaEn(this, QString(), QStringLiteral("Introducción de importe y fechas para los vencimientos"),
                    {20, 10, 580, 25}, 12);
     ui::EtiquetaEn(this, QString(), QStringLiteral("Seleccione una fecha"), {20, 45, 280, 25}, 12);
-    MaskEdBox1 = new QDateEdit(this);
-    MaskEdBox1->setObjectName(QStringLiteral("MaskEdBox1"));
+    MaskEdBox1 = ui::Nombrado<QDateEdit>(this, QStringLiteral("MaskEdBox1"));
     MaskEdBox1->setDisplayFormat(QStringLiteral("dd/MM/yy"));
     MaskEdBox1->setCalendarPopup(true);
     MaskEdBox1->setGeometry(20, 72, 200, 40);
@@ -45,8 +44,7 @@ FrmModificaPago::FrmModificaPago(App &app, QWidget *parent)
     LblConfirma =
         ui::EtiquetaEn(this, QString(), QStringLiteral("Se procede a pagar 0,00 Euros"), {20, 235, 580, 25}, 12);
     ui::EtiquetaEn(this, QString(), QStringLiteral("Observaciones"), {20, 270, 280, 25}, 12);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = ui::Nombrado<QLineEdit>(this, QStringLiteral("Text1"));
     Text1->setMaxLength(255);
     Text1->setGeometry(20, 297, 580, 40);
     CmdCobrar = ui::TeclaEn(this, QStringLiteral("CmdCobrar"), QStringLiteral("Aceptar"), {240, 370, 170, 80});

@@ -5,6 +5,7 @@
 #include "payment/intercambio_tarjeta.h"
 #include "platform/wait.h"
 #include "state/estado_tarjeta.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -31,8 +32,7 @@ Frm_TarjetasSpire::Frm_TarjetasSpire(App &app, QWidget *parent)
     Label8->setFont(ui::dialogFont(18, true));
     Label8->setAlignment(Qt::AlignCenter);
 
-    mMemo = new QPlainTextEdit(this);
-    mMemo->setObjectName(QStringLiteral("mMemo"));
+    mMemo = ui::Nombrado<QPlainTextEdit>(this, QStringLiteral("mMemo"));
     mMemo->setGeometry(16, 60, 488, 240);
     mMemo->setReadOnly(true);
 

@@ -8,6 +8,7 @@
 #include "printing/superficie_pagina.h"
 #include "state/estado_venta.h"
 #include "state/peticion_imprimir.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -76,8 +77,7 @@ FrmImprimir::FrmImprimir(App &app, QWidget *parent)
     resize(ui::twips(kAnchoImprimir), ui::twips(kAltoImprimir));
 
     FrameCentrado = ui::MarcoCentrado(*this, QSize(ui::twips(kAnchoImprimir), ui::twips(kAltoImprimir)));
-    Label1 = new QLabel(FrameCentrado);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = ui::Nombrado<QLabel>(FrameCentrado, QStringLiteral("Label1"));
     Label1->setGeometry(ui::twipsRect(9360, 0, 1575, 375));
     Label1->setStyleSheet(QStringLiteral("color: white; background: rgb(28,28,28);"));
     Label1->setFont(ui::dialogFont(10, true));

@@ -13,6 +13,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "services/asistencia_remota.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/pantalla_completa.h"
 #include "ui/temporizador.h"
@@ -83,23 +84,19 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     ImagenResta->setScaledContents(false);
     Label4 = Etiqueta(FrameCentrado, "Label4", 14, true);
     Label1 = Etiqueta(FrameCentrado, "Label1", 11);
-    Barra = new QProgressBar(FrameCentrado);
-    Barra->setObjectName(QStringLiteral("Barra"));
+    Barra = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("Barra"));
     Barra->setRange(0, 100);
     Barra->setValue(0);
     Barra->setTextVisible(false);
-    BarraEmer1 = new QProgressBar(FrameCentrado);
-    BarraEmer1->setObjectName(QStringLiteral("BarraEmer1"));
+    BarraEmer1 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("BarraEmer1"));
     BarraEmer1->setTextVisible(false);
     BarraEmer1->hide();
-    BarraEmer2 = new QProgressBar(FrameCentrado);
-    BarraEmer2->setObjectName(QStringLiteral("BarraEmer2"));
+    BarraEmer2 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("BarraEmer2"));
     BarraEmer2->setTextVisible(false);
     BarraEmer2->hide();
     Label3 = Etiqueta(FrameCentrado, "Label3", 9);
 
-    Frame1 = new QFrame(FrameCentrado);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ui::Nombrado<QFrame>(FrameCentrado, QStringLiteral("Frame1"));
     auto *teclado = new QGridLayout(Frame1);
     teclado->setSizeConstraint(QLayout::SetFixedSize);
     txtCantidad = new ui::TouchEdit(Frame1);

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <QString>
+
 #include <initializer_list>
 
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QRect;
-class QString;
 class QWidget;
 
 namespace tpv::ui {
+
+// A new `Widget` on `padre` named `nombre`.
+template <class Widget>
+Widget *Nombrado(QWidget *padre, const QString &nombre)
+{
+    auto *w = new Widget(padre);
+    w->setObjectName(nombre);
+    return w;
+}
 
 class TouchButton;
 
