@@ -112,8 +112,7 @@ void FrmAperturaSesion::construye()
     lblTitulo->setWordWrap(true);
     lblTitulo->setFont(ui::dialogFont(13, true));
 
-    txtCantidad = new ui::TouchEdit(FrameCentrado);
-    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    txtCantidad = ui::Nombrado<ui::TouchEdit>(FrameCentrado, QStringLiteral("txtCantidad"));
     txtCantidad->setGeometry(kMargen, 94, kAncho - 2 * kMargen, 48);
     txtCantidad->setEchoMode(QLineEdit::Password);
     ui::limitToColumns(txtCantidad, QStringLiteral("Operadores"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});

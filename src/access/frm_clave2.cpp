@@ -44,8 +44,7 @@ FrmClave2::FrmClave2(App &app, QWidget *parent)
     Label2->setStyleSheet(QStringLiteral("color: white;"));
     Label2->setWordWrap(true);
 
-    Text1 = new ui::TouchEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("Text1"));
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFont(ui::dialogFont(26, true));
     Text1->setMaxLength(50);

@@ -21,8 +21,7 @@ FrmBuscaFamilia::FrmBuscaFamilia(App &app, QWidget *parent) : QDialog(parent), m
     setObjectName(QStringLiteral("FrmBuscaFamilia"));
     setWindowTitle(QStringLiteral("Buscar familias"));
     resize(560, 520);
-    TxtBuscar = new ui::TouchEdit(this);
-    TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
+    TxtBuscar = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("TxtBuscar"));
     Lista = ui::Nombrado<QListWidget>(this, QStringLiteral("Lista"));
     QFont f = Lista->font();
     f.setPointSize(14);

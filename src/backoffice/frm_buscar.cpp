@@ -189,8 +189,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     setWindowTitle(QStringLiteral("Buscar artículos"));
     resize(760, 560);
     auto *titulo = new QLabel(QStringLiteral("Código, descripción, familia o código de barras"), this);
-    TxtBuscar = new ui::TouchEdit(this);
-    TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
+    TxtBuscar = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("TxtBuscar"));
     QFont f = TxtBuscar->font();
     f.setPointSize(16);
     TxtBuscar->setFont(f);

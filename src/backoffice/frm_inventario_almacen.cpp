@@ -29,10 +29,8 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     setObjectName(QStringLiteral("FrmInventarioAlmacen"));
     setWindowTitle(QStringLiteral("Inventario"));
     resize(760, 600);
-    Text1 = new ui::TouchEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text3 = new ui::TouchEdit(this);
-    Text3->setObjectName(QStringLiteral("Text3"));
+    Text1 = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("Text1"));
+    Text3 = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("Text3"));
     btnBuscar = ui::Tecla(this, QStringLiteral("btnBuscar"), QStringLiteral("Buscar"));
     btnBuscarFamilia = ui::Tecla(this, QStringLiteral("btnBuscarFamilia"), QStringLiteral("Buscar"));
     Cmbalmacen = ui::Nombrado<QComboBox>(this, QStringLiteral("Cmbalmacen"));

@@ -99,8 +99,7 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     Frame1 = ui::Nombrado<QFrame>(FrameCentrado, QStringLiteral("Frame1"));
     auto *teclado = new QGridLayout(Frame1);
     teclado->setSizeConstraint(QLayout::SetFixedSize);
-    txtCantidad = new ui::TouchEdit(Frame1);
-    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    txtCantidad = ui::Nombrado<ui::TouchEdit>(Frame1, QStringLiteral("txtCantidad"));
     txtCantidad->setFont(ui::dialogFont(18, true));
     txtCantidad->setEchoMode(QLineEdit::Password);  // the operator's code
     ui::limitToColumns(txtCantidad, QStringLiteral("Operadores"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});
