@@ -48,9 +48,7 @@ FrmCambioImpresion::FrmCambioImpresion(App &app, QWidget *parent)
     Imprimir->setFont(ui::dialogFont(11, true));
     Imprimir->setStyleSheet(QStringLiteral("background: white; color: black;"));
     auto boton = [this](const char *nombre, const QString &texto, QRect r, const QPixmap &dibujo) {
-        auto *b = new ui::TouchButton(texto, this);
-        b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(r);
+        ui::TouchButton *b = ui::TeclaEn(this, QLatin1String(nombre), texto, r);
         b->setFont(ui::dialogFont(9, true));
         if (!dibujo.isNull())
             b->setPicture(dibujo);
