@@ -23,8 +23,11 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/interruptores_inicio.h"
+#include "ui/colocados.h"
 #include "ui/dialog_confirmacion.h"
+#include "ui/temporizador.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -54,22 +57,16 @@ FrmApagar::FrmApagar(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmApagar"));
-    setWindowTitle(QStringLiteral("Apagar"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmApagar"), QStringLiteral("Apagar"));
     if (const QScreen *pantalla = QGuiApplication::primaryScreen())
         resize(pantalla->availableGeometry().size());
     else
         resize(kAnchoMarco, kAltoMarco);
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado = ui::Nombrado<QFrame>(this, QStringLiteral("FrameCentrado"));
     FrameCentrado->resize(kAnchoMarco, kAltoMarco);
 
-    IMAGE2 = new QLabel(FrameCentrado);
-    IMAGE2->setObjectName(QStringLiteral("IMAGE2"));
+    IMAGE2 = ui::Nombrado<QLabel>(FrameCentrado, QStringLiteral("IMAGE2"));
     Label1 = new QLabel(ApagadoAlCerrar(app) ? QStringLiteral("Apagando equipo ...................")
                                              : QStringLiteral("Cerrando el programa ..................."),
                         FrameCentrado);
@@ -77,15 +74,12 @@ FrmApagar::FrmApagar(App &app, QWidget *parent)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setFont(ui::dialogFont(16, true));
-    Label2 = new QLabel(FrameCentrado);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = ui::Nombrado<QLabel>(FrameCentrado, QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
-    ProgressBar1 = new QProgressBar(FrameCentrado);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
-    txtInfo = new QPlainTextEdit(FrameCentrado);
-    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    txtInfo = ui::Nombrado<QPlainTextEdit>(FrameCentrado, QStringLiteral("txtInfo"));
     txtInfo->setReadOnly(true);
     txtInfo->setVisible(false);
 
@@ -96,11 +90,9 @@ FrmApagar::FrmApagar(App &app, QWidget *parent)
     disposicion->addWidget(ProgressBar1);
     disposicion->addWidget(txtInfo, 1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmApagar::Timer1_Timer);
     Timer1->setInterval(10);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &FrmApagar::Timer1_Timer);
     centraMarco();
 }
 

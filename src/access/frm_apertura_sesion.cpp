@@ -10,6 +10,7 @@
 #include "core/energia.h"
 #include "core/errores.h"
 #include "core/fechas.h"
+#include "ui/colocados.h"
 #include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -18,9 +19,11 @@
 #include "services/transferencias.h"
 #include "state/parametros_cierre.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/temporizador.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -100,20 +103,16 @@ void FrmAperturaSesion::construye()
     else
         resize(kAncho, kAlto);
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(kAncho, kAlto);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(kAncho, kAlto));
     FrameCentrado->setVisible(false);
 
-    lblTitulo = new QLabel(FrameCentrado);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo = ui::Nombrado<QLabel>(FrameCentrado, QStringLiteral("lblTitulo"));
     lblTitulo->setGeometry(kMargen, kMargen, kAncho - 2 * kMargen, 76);
     lblTitulo->setAlignment(Qt::AlignCenter);
     lblTitulo->setWordWrap(true);
     lblTitulo->setFont(ui::dialogFont(13, true));
 
-    txtCantidad = new ui::TouchEdit(FrameCentrado);
-    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    txtCantidad = ui::Nombrado<ui::TouchEdit>(FrameCentrado, QStringLiteral("txtCantidad"));
     txtCantidad->setGeometry(kMargen, 94, kAncho - 2 * kMargen, 48);
     txtCantidad->setEchoMode(QLineEdit::Password);
     ui::limitToColumns(txtCantidad, QStringLiteral("Operadores"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});
@@ -141,12 +140,9 @@ void FrmAperturaSesion::construye()
 
     // The exit and transfer keys share one place above the keypad.
     const QRect arriba(kMargen + 2 * (kTecla + kHueco), kArribaSalir, 2 * kTecla + kHueco, kAltoTecla);
-    cmdSalir = new ui::TouchButton(QStringLiteral("Salir"), FrameCentrado);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdSalir->setGeometry(arriba);
-    CmdTrasferencia = new ui::TouchButton(QStringLiteral("SALIR Y TRASFERIR"), FrameCentrado);
-    CmdTrasferencia->setObjectName(QStringLiteral("CmdTrasferencia"));
-    CmdTrasferencia->setGeometry(arriba);
+    cmdSalir = ui::TeclaEn(FrameCentrado, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), arriba);
+    CmdTrasferencia =
+        ui::TeclaEn(FrameCentrado, QStringLiteral("CmdTrasferencia"), QStringLiteral("SALIR Y TRASFERIR"), arriba);
     CmdTrasferencia->setVisible(false);
     connect(cmdSalir, &ui::TouchButton::clicked, this, &FrmAperturaSesion::salir);
     connect(CmdTrasferencia, &ui::TouchButton::clicked, this, &FrmAperturaSesion::CmdTrasferencia_Click);
@@ -173,12 +169,8 @@ void FrmAperturaSesion::construye()
     Label4->setFont(ui::dialogFont(16, true));
     Label4->setVisible(false);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &FrmAperturaSesion::Timer1_Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    connect(Timer2, &QTimer::timeout, this, &FrmAperturaSesion::Timer2_Timer);
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmAperturaSesion::Timer1_Timer);
+    Timer2 = ui::Temporizador(this, QStringLiteral("Timer2"), &FrmAperturaSesion::Timer2_Timer);
 }
 
 void FrmAperturaSesion::showEvent(QShowEvent *event)

@@ -6,7 +6,9 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/mensajes.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/temporizador.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
 
@@ -27,21 +29,17 @@ FrmAperturaSesionHuella::FrmAperturaSesionHuella(App &app, QWidget *parent)
     : FrmAperturaSesion(app, app.state<EstadoFrmAperturaSesionHuella>(), QStringLiteral("FrmAperturaSesionHuella"),
                         parent)
 {
-    LblNombre = new QLabel(FrameCentrado);
-    LblNombre->setObjectName(QStringLiteral("LblNombre"));
+    LblNombre = ui::Nombrado<QLabel>(FrameCentrado, QStringLiteral("LblNombre"));
     // Under the keypad, where the closing text goes when there is no keypad.
     const QRect abajo = Label4->geometry();
     LblNombre->setGeometry(abajo.x(), abajo.y(), abajo.width() - 56, abajo.height());
     LblNombre->setAlignment(Qt::AlignCenter);
     LblNombre->setWordWrap(true);
     LblNombre->setFont(ui::dialogFont(12, true));
-    IMAGE1 = new QLabel(FrameCentrado);
-    IMAGE1->setObjectName(QStringLiteral("IMAGE1"));
+    IMAGE1 = ui::Nombrado<QLabel>(FrameCentrado, QStringLiteral("IMAGE1"));
     IMAGE1->setGeometry(abajo.right() - 48, abajo.y(), 48, 48);
 
-    TmrSalida = new QTimer(this);
-    TmrSalida->setObjectName(QStringLiteral("TmrSalida"));
-    connect(TmrSalida, &QTimer::timeout, this, &FrmAperturaSesionHuella::TmrSalida_Timer);
+    TmrSalida = ui::Temporizador(this, QStringLiteral("TmrSalida"), &FrmAperturaSesionHuella::TmrSalida_Timer);
 
     if (const auto &lector = m_app.state<EstadoLectorHuellas>().Lector)
         connect(lector.get(), &LectorHuellas::capturaCompleta, this, &FrmAperturaSesionHuella::capturaCompleta);

@@ -27,6 +27,7 @@
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
 #include "state/peticion_imprimir.h"
+#include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -117,22 +118,18 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     connect(Command3, &QAbstractButton::pressed, this, [this] { m_enDialogo = true; });
     connect(Command3, &QAbstractButton::clicked, this, [this] { m_enDialogo = false; });
 
-    IMAGE1 = new QLabel(this);
-    IMAGE1->setObjectName(QStringLiteral("IMAGE1"));
+    IMAGE1 = ui::Nombrado<QLabel>(this, QStringLiteral("IMAGE1"));
     IMAGE1->setFixedSize(56, 56);
     IMAGE1->setScaledContents(true);
-    LblUltimaVenta = new QLabel(this);
-    LblUltimaVenta->setObjectName(QStringLiteral("LblUltimaVenta"));
+    LblUltimaVenta = ui::Nombrado<QLabel>(this, QStringLiteral("LblUltimaVenta"));
     lblHora = new QLabel(QStringLiteral("00:00"), this);
     lblHora->setObjectName(QStringLiteral("lblHora"));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = ui::Nombrado<QLabel>(this, QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label3 = new QLabel(QStringLiteral("Pulseras desactivadas"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->hide();
-    FpbTotal = new QLabel(this);
-    FpbTotal->setObjectName(QStringLiteral("FpbTotal"));
+    FpbTotal = ui::Nombrado<QLabel>(this, QStringLiteral("FpbTotal"));
     FpbTotal->setFont(ui::dialogFont(27, true));
     FpbTotal->hide();
     FpPedidosOnline = new QLabel(QStringLiteral("HAY PEDIDOS ONLINE !!"), this);

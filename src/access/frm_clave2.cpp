@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/mensajes.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -43,16 +44,14 @@ FrmClave2::FrmClave2(App &app, QWidget *parent)
     Label2->setStyleSheet(QStringLiteral("color: white;"));
     Label2->setWordWrap(true);
 
-    Text1 = new ui::TouchEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("Text1"));
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFont(ui::dialogFont(26, true));
     Text1->setMaxLength(50);
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 35;"));
 
-    Teclas = new QFrame(this);
-    Teclas->setObjectName(QStringLiteral("Teclas"));
+    Teclas = ui::Nombrado<QFrame>(this, QStringLiteral("Teclas"));
     Teclas->resize(4 * kTeclaFrmClave2 + 5 * kHuecoFrmClave2, 4 * kTeclaFrmClave2 + 5 * kHuecoFrmClave2);
     auto tecla = [this](const QString &base, int indice, const QRect &donde) {
         auto *b = new ui::TouchButton(Teclas);

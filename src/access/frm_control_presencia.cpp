@@ -16,9 +16,11 @@
 #include "core/registro_diario.h"
 #include "platform/dialog_service.h"
 #include "state/ajustes_caja.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,15 +48,12 @@ FrmControlPresencia::FrmControlPresencia(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmControlPresencia"));
-    setWindowTitle(QStringLiteral("Control presencia"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaVentana(*this, QStringLiteral("FrmControlPresencia"), QStringLiteral("Control presencia"));
     auto *rejilla = new QGridLayout(this);
     Label1 = new QLabel(QStringLiteral("Código de Operador:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(ui::dialogFont(14, true));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = ui::Nombrado<QLineEdit>(this, QStringLiteral("Text1"));
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setFont(ui::dialogFont(18, true));
     LblNombre = new QLabel(QStringLiteral("Nombre Operador"), this);
@@ -88,20 +87,16 @@ FrmControlPresencia::FrmControlPresencia(App &app, QWidget *parent)
     connect(Text1, &QLineEdit::returnPressed, this, [this] { Aceptarr_Click(0); });
     ui::CargaImagenesTeclado(*this);
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ui::Nombrado<QFrame>(this, QStringLiteral("Frame1"));
     auto *panel = new QVBoxLayout(Frame1);
-    Label2 = new QLabel(Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = ui::Nombrado<QLabel>(Frame1, QStringLiteral("Label2"));
     Label2->setFont(ui::dialogFont(16, true));
-    Combo1 = new QComboBox(Frame1);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = ui::Nombrado<QComboBox>(Frame1, QStringLiteral("Combo1"));
     Check1 = new QCheckBox(QStringLiteral("Incidencias"), Frame1);
     Check1->setObjectName(QStringLiteral("Check1"));
     Label5 = new QLabel(QStringLiteral("Observaciones"), Frame1);
     Label5->setObjectName(QStringLiteral("Label5"));
-    TxtObserva = new QLineEdit(Frame1);
-    TxtObserva->setObjectName(QStringLiteral("TxtObserva"));
+    TxtObserva = ui::Nombrado<QLineEdit>(Frame1, QStringLiteral("TxtObserva"));
     TxtObserva->setMaxLength(50);
     CmdTeclado = new ui::TouchButton(QStringLiteral("Teclado"), Frame1);
     CmdTeclado->setObjectName(QStringLiteral("CmdTeclado"));
@@ -322,8 +317,7 @@ FrmControlPresenciaHuella::FrmControlPresenciaHuella(App &app, QWidget *parent)
     : FrmControlPresencia(app, parent)
 {
     setObjectName(QStringLiteral("FrmControlPresenciaHuella"));
-    IMAGE1 = new QLabel(this);
-    IMAGE1->setObjectName(QStringLiteral("IMAGE1"));
+    IMAGE1 = ui::Nombrado<QLabel>(this, QStringLiteral("IMAGE1"));
     if (auto *rejilla = qobject_cast<QGridLayout *>(layout()))
         rejilla->addWidget(IMAGE1, 0, 4, 3, 2);
     if (const auto &lector = app.state<EstadoLectorHuellas>().Lector)

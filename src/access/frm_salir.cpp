@@ -32,6 +32,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QApplication>
 #include <QDate>
@@ -74,16 +75,10 @@ FrmSalir::FrmSalir(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmSalir"));
-    setWindowTitle(QStringLiteral("Salir"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmSalir"), QStringLiteral("Salir"));
     resize(kAnchoMarcoFrmSalir + 2 * kHuecoFrmSalir, kAltoMarcoFrmSalir + 2 * kHuecoFrmSalir);
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(kAnchoMarcoFrmSalir, kAltoMarcoFrmSalir);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(kAnchoMarcoFrmSalir, kAltoMarcoFrmSalir));
 
     Label1 = new QLabel(QStringLiteral("Salir de la aplicación"), FrameCentrado);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -6,6 +6,7 @@
 #include "core/mensajes.h"
 #include "core/operadores.h"
 #include "core/operadores_seleccion.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
@@ -43,8 +44,7 @@ FrmSeleccionaCamar::FrmSeleccionaCamar(App &app, bool soloActivos, QWidget *pare
     setObjectName(QStringLiteral("FrmSeleccionaCamar"));
     setWindowTitle(QStringLiteral("Operadores"));
     auto *capa = new QVBoxLayout(this);
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado = ui::Nombrado<QFrame>(this, QStringLiteral("FrameCentrado"));
     capa->addWidget(FrameCentrado);
     auto *dentro = new QVBoxLayout(FrameCentrado);
     LblNombre = new QLabel(QStringLiteral("Activar Operadores"), FrameCentrado);

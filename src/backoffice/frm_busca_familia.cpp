@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "state/catalogo_listas.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -20,18 +21,14 @@ FrmBuscaFamilia::FrmBuscaFamilia(App &app, QWidget *parent) : QDialog(parent), m
     setObjectName(QStringLiteral("FrmBuscaFamilia"));
     setWindowTitle(QStringLiteral("Buscar familias"));
     resize(560, 520);
-    TxtBuscar = new ui::TouchEdit(this);
-    TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
-    Lista = new QListWidget(this);
-    Lista->setObjectName(QStringLiteral("Lista"));
+    TxtBuscar = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("TxtBuscar"));
+    Lista = ui::Nombrado<QListWidget>(this, QStringLiteral("Lista"));
     QFont f = Lista->font();
     f.setPointSize(14);
     Lista->setFont(f);
     TxtBuscar->setFont(f);
-    fpAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    fpAceptar->setObjectName(QStringLiteral("fpAceptar"));
-    fpSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
-    fpSalir->setObjectName(QStringLiteral("fpSalir"));
+    fpAceptar = ui::Tecla(this, QStringLiteral("fpAceptar"), QStringLiteral("Aceptar"));
+    fpSalir = ui::Tecla(this, QStringLiteral("fpSalir"), QStringLiteral("Salir"));
     fpSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     for (ui::TouchButton *b : {fpAceptar, fpSalir})
         b->setMinimumHeight(64);
@@ -40,10 +37,7 @@ FrmBuscaFamilia::FrmBuscaFamilia(App &app, QWidget *parent) : QDialog(parent), m
     layout->addWidget(new QLabel(QStringLiteral("Código o descripción de la familia"), this));
     layout->addWidget(TxtBuscar);
     layout->addWidget(Lista, 1);
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(fpAceptar);
-    botones->addWidget(fpSalir);
-    layout->addLayout(botones);
+    ui::FilaDe(*layout, {fpAceptar, fpSalir});
 
     connect(TxtBuscar, &QLineEdit::textChanged, this, &FrmBuscaFamilia::Busca);
     connect(TxtBuscar, &QLineEdit::returnPressed, this, &FrmBuscaFamilia::accept);

@@ -2,6 +2,7 @@
 
 #include "backoffice/busqueda_articulos.h"
 #include "backoffice/frm_mostrar_ficha_articulo.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/teclado_letras.h"
 #include "core/app.h"
@@ -99,17 +100,9 @@ QLabel * FrmBuscar::colocaControles(QLabel *titulo, QGridLayout *teclado)
     orden->addWidget(CmbOrdenar, 1);
     layout->addLayout(orden);
     layout->addLayout(teclado);
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(Command4);
-    botones->addWidget(SonicClickUltra2);
-    botones->addWidget(SonicClickUltra3);
-    botones->addWidget(SonicClickUltra1);
-    botones->addWidget(Command9);
-    botones->addWidget(Command2);
-    botones->addWidget(Check3);
-    botones->addWidget(fpAceptar);
-    botones->addWidget(fpSalir);
-    layout->addLayout(botones);
+    ui::FilaDe(*layout,
+               {Command4, SonicClickUltra2, SonicClickUltra3, SonicClickUltra1, Command9, Command2, Check3, fpAceptar,
+                fpSalir});
     return label1;
 }
 
@@ -196,8 +189,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     setWindowTitle(QStringLiteral("Buscar artículos"));
     resize(760, 560);
     auto *titulo = new QLabel(QStringLiteral("Código, descripción, familia o código de barras"), this);
-    TxtBuscar = new ui::TouchEdit(this);
-    TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
+    TxtBuscar = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("TxtBuscar"));
     QFont f = TxtBuscar->font();
     f.setPointSize(16);
     TxtBuscar->setFont(f);
@@ -219,33 +211,24 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
         Buscar->setColumnHidden(c, anchos[c] == 0);
     }
     Buscar->horizontalHeader()->setStretchLastSection(false);
-    LblAviso = new QLabel(this);
-    LblAviso->setObjectName(QStringLiteral("LblAviso"));
+    LblAviso = ui::Nombrado<QLabel>(this, QStringLiteral("LblAviso"));
     LblAviso->setWordWrap(true);
-    fpAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    fpAceptar->setObjectName(QStringLiteral("fpAceptar"));
-    fpSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
-    fpSalir->setObjectName(QStringLiteral("fpSalir"));
-    Command2 = new ui::TouchButton(QStringLiteral("Solo Compras"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command9 = new ui::TouchButton(QStringLiteral("Editar"), this);
-    Command9->setObjectName(QStringLiteral("Command9"));
+    fpAceptar = ui::Tecla(this, QStringLiteral("fpAceptar"), QStringLiteral("Aceptar"));
+    fpSalir = ui::Tecla(this, QStringLiteral("fpSalir"), QStringLiteral("Salir"));
+    Command2 = ui::Tecla(this, QStringLiteral("Command2"), QStringLiteral("Solo Compras"));
+    Command9 = ui::Tecla(this, QStringLiteral("Command9"), QStringLiteral("Editar"));
     Command9->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(3));
-    SonicClickUltra1 = new ui::TouchButton(QStringLiteral("Eliminar"), this);
-    SonicClickUltra1->setObjectName(QStringLiteral("SonicClickUltra1"));
+    SonicClickUltra1 = ui::Tecla(this, QStringLiteral("SonicClickUltra1"), QStringLiteral("Eliminar"));
     SonicClickUltra1->setPicture(ui::FrmDibujosMesas::ImageList128(32));
-    SonicClickUltra2 = new ui::TouchButton(QStringLiteral("Artículo"), this);
-    SonicClickUltra2->setObjectName(QStringLiteral("SonicClickUltra2"));
+    SonicClickUltra2 = ui::Tecla(this, QStringLiteral("SonicClickUltra2"), QStringLiteral("Artículo"));
     SonicClickUltra2->setPicture(ui::FrmDibujosMesas::ImageList128(33));
-    SonicClickUltra3 = new ui::TouchButton(QStringLiteral("Actualizar datos"), this);
-    SonicClickUltra3->setObjectName(QStringLiteral("SonicClickUltra3"));
+    SonicClickUltra3 = ui::Tecla(this, QStringLiteral("SonicClickUltra3"), QStringLiteral("Actualizar datos"));
     SonicClickUltra3->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     for (ui::TouchButton *b : {fpAceptar, fpSalir, Command2, Command9, SonicClickUltra1, SonicClickUltra2, SonicClickUltra3})
         b->setMinimumHeight(70);
     Label2 = new QLabel(QStringLiteral("Listar todos los productos"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Command4 = new ui::TouchButton(QStringLiteral("Todas las familias"), this);
-    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4 = ui::Tecla(this, QStringLiteral("Command4"), QStringLiteral("Todas las familias"));
     Command4->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     Command4->setMinimumHeight(70);
     Command4->hide();
@@ -260,8 +243,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
                 Command4->show();
             }
     }
-    CmbOrdenar = new QComboBox(this);
-    CmbOrdenar->setObjectName(QStringLiteral("CmbOrdenar"));
+    CmbOrdenar = ui::Nombrado<QComboBox>(this, QStringLiteral("CmbOrdenar"));
     CmbOrdenar->addItems({QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Familias"),
                           QStringLiteral("Pvp1")});
     CmbOrdenar->setCurrentIndex(1);
@@ -289,8 +271,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
-    MSHFlexGrid1 = new QLabel(Buscar);
-    MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1 = ui::Nombrado<QLabel>(Buscar, QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setFrameShape(QFrame::Box);
     MSHFlexGrid1->setAutoFillBackground(true);
     MSHFlexGrid1->hide();

@@ -10,6 +10,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/colocados.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -47,12 +48,10 @@ frmReservaBuscarReserva::frmReservaBuscarReserva(App &app, frmReserva &editor, Q
     const auto &pv = m_app.state<ParametrosPantallaVentas>();
     auto *layout = new QVBoxLayout(this);
     auto *arriba = new QGridLayout;
-    dtpFechaGlobal = new QDateEdit(this);
-    dtpFechaGlobal->setObjectName(QStringLiteral("dtpFechaGlobal"));
+    dtpFechaGlobal = ui::Nombrado<QDateEdit>(this, QStringLiteral("dtpFechaGlobal"));
     dtpFechaGlobal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpFechaGlobal->setCalendarPopup(true);
-    txtDatosCliente = new QLineEdit(this);
-    txtDatosCliente->setObjectName(QStringLiteral("txtDatosCliente"));
+    txtDatosCliente = ui::Nombrado<QLineEdit>(this, QStringLiteral("txtDatosCliente"));
     arriba->addWidget(dtpFechaGlobal, 0, 0);
     arriba->addWidget(new QLabel(QStringLiteral("Datos Cliente  /  teléfono"), this), 0, 1);
     arriba->addWidget(txtDatosCliente, 0, 2, 1, 2);

@@ -11,6 +11,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/resultados_busqueda.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/teclado_letras.h"
 #include "ui/mensajes_pantalla.h"
@@ -117,10 +118,8 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
         b->setMinimumSize(56, 48);
         return b;
     };
-    CmbProveedor = new QComboBox(this);
-    CmbProveedor->setObjectName(QStringLiteral("CmbProveedor"));
-    Cmbalmacen = new QComboBox(this);
-    Cmbalmacen->setObjectName(QStringLiteral("Cmbalmacen"));
+    CmbProveedor = ui::Nombrado<QComboBox>(this, QStringLiteral("CmbProveedor"));
+    Cmbalmacen = ui::Nombrado<QComboBox>(this, QStringLiteral("Cmbalmacen"));
     TxtDocumento = edita(QStringLiteral("TxtDocumento"));
     if (!esPedido)
         TxtPedido = edita(QStringLiteral("TxtPedido"));
@@ -137,10 +136,8 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
     MshTotales = rejillaEntradaMercancia(this, QStringLiteral("MshTotales"));
     MshSubTotales->setMaximumHeight(170);
     MshTotales->setMaximumHeight(70);
-    Label9 = new QLabel(this);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    PrgStock = new QProgressBar(this);
-    PrgStock->setObjectName(QStringLiteral("PrgStock"));
+    Label9 = ui::Nombrado<QLabel>(this, QStringLiteral("Label9"));
+    PrgStock = ui::Nombrado<QProgressBar>(this, QStringLiteral("PrgStock"));
     PrgStock->hide();
 
     auto *teclado = new QGridLayout;

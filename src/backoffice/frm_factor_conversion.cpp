@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "state/resultados_busqueda.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
@@ -21,8 +22,7 @@ FrmFactorConversion::FrmFactorConversion(App &app, QWidget *parent) : QDialog(pa
     setObjectName(QStringLiteral("FrmFactorConversion"));
     setWindowTitle(QStringLiteral("Factores de conversión"));
     resize(320, 420);
-    Imprimir = new QTableWidget(this);
-    Imprimir->setObjectName(QStringLiteral("Imprimir"));
+    Imprimir = ui::Nombrado<QTableWidget>(this, QStringLiteral("Imprimir"));
     Imprimir->setColumnCount(3);
     Imprimir->horizontalHeader()->hide();
     Imprimir->verticalHeader()->hide();

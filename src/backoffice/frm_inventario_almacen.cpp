@@ -9,6 +9,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "state/resultados_busqueda.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -28,18 +29,12 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     setObjectName(QStringLiteral("FrmInventarioAlmacen"));
     setWindowTitle(QStringLiteral("Inventario"));
     resize(760, 600);
-    Text1 = new ui::TouchEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text3 = new ui::TouchEdit(this);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    btnBuscar = new ui::TouchButton(QStringLiteral("Buscar"), this);
-    btnBuscar->setObjectName(QStringLiteral("btnBuscar"));
-    btnBuscarFamilia = new ui::TouchButton(QStringLiteral("Buscar"), this);
-    btnBuscarFamilia->setObjectName(QStringLiteral("btnBuscarFamilia"));
-    Cmbalmacen = new QComboBox(this);
-    Cmbalmacen->setObjectName(QStringLiteral("Cmbalmacen"));
-    List2 = new QListWidget(this);
-    List2->setObjectName(QStringLiteral("List2"));
+    Text1 = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("Text1"));
+    Text3 = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("Text3"));
+    btnBuscar = ui::Tecla(this, QStringLiteral("btnBuscar"), QStringLiteral("Buscar"));
+    btnBuscarFamilia = ui::Tecla(this, QStringLiteral("btnBuscarFamilia"), QStringLiteral("Buscar"));
+    Cmbalmacen = ui::Nombrado<QComboBox>(this, QStringLiteral("Cmbalmacen"));
+    List2 = ui::Nombrado<QListWidget>(this, QStringLiteral("List2"));
     const auto casilla = [this](const QString &nombre, const QString &texto) {
         auto *c = new QCheckBox(texto, this);
         c->setObjectName(nombre);
@@ -50,14 +45,11 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     Check3 = casilla(QStringLiteral("Check3"), QStringLiteral("Mostrar solo el stock  lotes"));
     Check7 = casilla(QStringLiteral("Check7"), QStringLiteral("Separado por almacenes"));
     Check4 = casilla(QStringLiteral("Check4"), QStringLiteral("Solo mostrar articulos con stock positivo"));
-    Barra1 = new QProgressBar(this);
-    Barra1->setObjectName(QStringLiteral("Barra1"));
+    Barra1 = ui::Nombrado<QProgressBar>(this, QStringLiteral("Barra1"));
     Barra1->hide();
-    Command1 = new ui::TouchButton(QStringLiteral("Inventario"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = ui::Tecla(this, QStringLiteral("Command1"), QStringLiteral("Inventario"));
     Command1->setPicture(ui::FrmDibujosMesas::ImageList48(33));
-    cmdSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir = ui::Tecla(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     for (ui::TouchButton *b : {Command1, cmdSalir, btnBuscar, btnBuscarFamilia})
         b->setMinimumHeight(56);
@@ -78,10 +70,7 @@ FrmInventarioAlmacen::FrmInventarioAlmacen(App &app, QWidget *parent) : QDialog(
     layout->addWidget(new QLabel(QStringLiteral("(Valoracion sin incluir impuestos)"), this));
     layout->addWidget(List2, 1);
     layout->addWidget(Barra1);
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(Command1);
-    botones->addWidget(cmdSalir);
-    layout->addLayout(botones);
+    ui::FilaDe(*layout, {Command1, cmdSalir});
 
     Cmbalmacen->addItem(QStringLiteral("Todos los almacenes"));
     CodigosAlmacen.append(QString());

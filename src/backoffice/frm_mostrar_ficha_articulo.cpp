@@ -8,6 +8,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "state/parametros_moneda.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/teclado_letras.h"
 #include "ui/mensajes_pantalla.h"
@@ -126,8 +127,7 @@ FrmMostrarFichaArticulo::FrmMostrarFichaArticulo(App &app, QWidget *parent) : QD
     SonicClickUltra3 = boton(QStringLiteral("SonicClickUltra3"), QStringLiteral("..."));
     SonicClickUltra4 = boton(QStringLiteral("SonicClickUltra4"), QStringLiteral("..."));
     SonicClickUltra5 = boton(QStringLiteral("SonicClickUltra5"), QStringLiteral("Borrar"));
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = ui::Nombrado<QLabel>(this, QStringLiteral("Image1"));
     Image1->setFixedSize(120, 120);
     Image1->setScaledContents(true);
     Image1->setFrameShape(QFrame::Box);

@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "ui/colocados.h"
 #include "ui/touch_button.h"
 
 #include <QFontDatabase>
@@ -33,8 +34,7 @@ FrmMostrarReservas::FrmMostrarReservas(App &app, QWidget *parent) : QDialog(pare
     setWindowTitle(QStringLiteral("Datos reserva"));
     resize(640, 480);
     auto *layout = new QVBoxLayout(this);
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = ui::Nombrado<QListWidget>(this, QStringLiteral("List1"));
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     f.setPointSize(13);
     List1->setFont(f);

@@ -15,6 +15,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/resultados_busqueda.h"
+#include "ui/colocados.h"
 #include "ui/redondea_formulario.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -121,8 +122,7 @@ void FrmPresupuestos::creaEdicion()
     Label9 = new QLabel(FrameEdicion);
     Label9->hide();
     edicion->addWidget(Label9);
-    MshEntrada = new QTableWidget(FrameEdicion);
-    MshEntrada->setObjectName(QStringLiteral("MshEntrada"));
+    MshEntrada = ui::Nombrado<QTableWidget>(FrameEdicion, QStringLiteral("MshEntrada"));
     MshEntrada->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MshEntrada->installEventFilter(this);
     edicion->addWidget(MshEntrada, 1);
@@ -240,8 +240,6 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
     creaEdicion();
     raiz->addWidget(FrameEdicion, 1);
 
-
-    auto *botones = new QHBoxLayout;
     fpBtnEmail = botonPresupuestos(this, "fpBtn1(0)", QStringLiteral("Email"));
     fpBtnNuevo = botonPresupuestos(this, "fpBtn1(1)", QStringLiteral("Nuevo"));
     fpBtnModificar = botonPresupuestos(this, "fpBtn1(2)", QStringLiteral("Modificar"));
@@ -249,9 +247,7 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
     fpBtnImprimir = botonPresupuestos(this, "fpBtn1(4)", QStringLiteral("Imprimir"));
     fpBtnBorrar = botonPresupuestos(this, "fpBtn1(5)", QStringLiteral("Borrar"));
     fpBtnSalir = botonPresupuestos(this, "fpBtn1(10)", QStringLiteral("Salir"));
-    for (auto *b : {fpBtnEmail, fpBtnNuevo, fpBtnModificar, fpBtnGrabar, fpBtnImprimir, fpBtnBorrar, fpBtnSalir})
-        botones->addWidget(b);
-    raiz->addLayout(botones);
+    ui::FilaDe(*raiz, {fpBtnEmail, fpBtnNuevo, fpBtnModificar, fpBtnGrabar, fpBtnImprimir, fpBtnBorrar, fpBtnSalir});
     fpBtnNuevo->setPicture(ui::FrmDibujosMesas::ImageList128(33));
     fpBtnImprimir->setPicture(ui::FrmDibujosMesas::ImageList128(10));
     fpBtnSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));

@@ -16,6 +16,7 @@
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/resultados_busqueda.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 
@@ -89,30 +90,23 @@ bool tecladoNumerico(App &app, QWidget *padre, const QString &titulo, QString &v
 void frmReserva::creaHoras(bool tienda)
 {
     const auto &pv = m_app.state<ParametrosPantallaVentas>();
-    frmHoras = new QWidget(frmDatos);
-    frmHoras->setObjectName(QStringLiteral("frmHoras"));
+    frmHoras = ui::Nombrado<QWidget>(frmDatos, QStringLiteral("frmHoras"));
     auto *horas = new QFormLayout(frmHoras);
-    dtPicker = new QDateEdit(frmHoras);
-    dtPicker->setObjectName(QStringLiteral("dtPicker"));
+    dtPicker = ui::Nombrado<QDateEdit>(frmHoras, QStringLiteral("dtPicker"));
     dtPicker->setDisplayFormat(QStringLiteral("dddd dd MMMM"));
     dtPicker->setCalendarPopup(true);
-    mskHoraInicio = new QTimeEdit(frmHoras);
-    mskHoraInicio->setObjectName(QStringLiteral("mskHoraInicio"));
+    mskHoraInicio = ui::Nombrado<QTimeEdit>(frmHoras, QStringLiteral("mskHoraInicio"));
     mskHoraInicio->setDisplayFormat(QStringLiteral("HH:mm"));
-    ComboHoras = new QComboBox(frmHoras);
-    ComboHoras->setObjectName(QStringLiteral("ComboHoras"));
+    ComboHoras = ui::Nombrado<QComboBox>(frmHoras, QStringLiteral("ComboHoras"));
     for (int h = 0; h < 24; ++h)
         ComboHoras->addItem(dosCifras(h));
-    ComboMinutos = new QComboBox(frmHoras);
-    ComboMinutos->setObjectName(QStringLiteral("ComboMinutos"));
+    ComboMinutos = ui::Nombrado<QComboBox>(frmHoras, QStringLiteral("ComboMinutos"));
     for (const char *m : {"00", "15", "30", "45"})
         ComboMinutos->addItem(QString::fromLatin1(m));
-    cmbDuracionHoras = new QComboBox(frmHoras);
-    cmbDuracionHoras->setObjectName(QStringLiteral("cmbDuracionHoras"));
+    cmbDuracionHoras = ui::Nombrado<QComboBox>(frmHoras, QStringLiteral("cmbDuracionHoras"));
     for (int h = 0; h <= (tienda ? 5 : 8); ++h)
         cmbDuracionHoras->addItem(QString::number(h));
-    cmdDuracionMinutos = new QComboBox(frmHoras);
-    cmdDuracionMinutos->setObjectName(QStringLiteral("cmdDuracionMinutos"));
+    cmdDuracionMinutos = ui::Nombrado<QComboBox>(frmHoras, QStringLiteral("cmdDuracionMinutos"));
     const int salto = std::clamp(pv.SaltoHorario, 1, 60);
     cmdDuracionMinutos->addItem(QStringLiteral("00"));
     for (int m = salto; 60 - m >= salto && m < 60; m += salto)
@@ -206,10 +200,8 @@ QFormLayout * frmReserva::creaCampos(bool tienda)
     txtLugarServicio = campo(frmDatos, "txtLugarServicio");
     txtLugarServicio->setReadOnly(true);
     txtLugarServicio->hide();
-    Label7 = new QLabel(frmDatos);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label8 = new QLabel(frmDatos);
-    Label8->setObjectName(QStringLiteral("Label8"));
+    Label7 = ui::Nombrado<QLabel>(frmDatos, QStringLiteral("Label7"));
+    Label8 = ui::Nombrado<QLabel>(frmDatos, QStringLiteral("Label8"));
     btnBuscarMesa = boton(frmDatos, "btnBuscarMesa", QStringLiteral("Busca mesa"));
     Command7 = boton(frmDatos, "Command7", QStringLiteral("Cambiar el lugar de la reserva"));
     auto *mesa = new QHBoxLayout;
@@ -262,8 +254,7 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     LugarServicio->verticalHeader()->setDefaultSectionSize(60);
     Label15 = new QLabel(QStringLiteral("Sin reservas"), this);
     Label15->setObjectName(QStringLiteral("Label15"));
-    lblLugarServicio = new QLabel(this);
-    lblLugarServicio->setObjectName(QStringLiteral("lblLugarServicio"));
+    lblLugarServicio = ui::Nombrado<QLabel>(this, QStringLiteral("lblLugarServicio"));
     cmdSalir = boton(this, "cmdSalir", QStringLiteral("Salir"));
     arriba->addWidget(LugarServicio, 1);
     arriba->addWidget(lblLugarServicio);
@@ -273,15 +264,13 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     auto *centro = new QHBoxLayout;
     auto *izquierda = new QVBoxLayout;
     auto *dia = new QHBoxLayout;
-    dtpFechaGlobal = new QDateEdit(this);
-    dtpFechaGlobal->setObjectName(QStringLiteral("dtpFechaGlobal"));
+    dtpFechaGlobal = ui::Nombrado<QDateEdit>(this, QStringLiteral("dtpFechaGlobal"));
     dtpFechaGlobal->setDisplayFormat(QStringLiteral("dddd dd MMMM yyyy"));
     dtpFechaGlobal->setCalendarPopup(true);
     dia->addWidget(dtpFechaGlobal);
     dia->addWidget(Label15, 1);
     izquierda->addLayout(dia);
-    MesasHorarios = new QTableWidget(this);
-    MesasHorarios->setObjectName(QStringLiteral("MesasHorarios"));
+    MesasHorarios = ui::Nombrado<QTableWidget>(this, QStringLiteral("MesasHorarios"));
     MesasHorarios->horizontalHeader()->hide();
     MesasHorarios->verticalHeader()->hide();
     MesasHorarios->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -289,7 +278,6 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     MesasHorarios->verticalHeader()->setDefaultSectionSize(22);
     MesasHorarios->horizontalHeader()->setDefaultSectionSize(90);
     izquierda->addWidget(MesasHorarios, 1);
-    auto *botones = new QHBoxLayout;
     command4 = boton(this, "command4", QStringLiteral("▲"));
     Command3 = boton(this, "Command3", QStringLiteral("▼"));
     btnNuevo = boton(this, "btnNuevo", QStringLiteral("Nuevo"));
@@ -298,20 +286,16 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     SonicClickUltra1 = boton(this, "SonicClickUltra1", QStringLiteral("Terminar la reserva"));
     SonicClickUltra2 = boton(this, "SonicClickUltra2", QStringLiteral("Cancelar la reserva"));
     SonicClickUltra4 = boton(this, "SonicClickUltra4", QStringLiteral("Sentar reserva"));
-    for (ui::TouchButton *b : {command4, Command3, btnNuevo, btnModificar, btnBuscarReserva, SonicClickUltra1,
-                               SonicClickUltra2, SonicClickUltra4})
-        botones->addWidget(b);
+    ui::FilaDe(*izquierda,
+               {command4, Command3, btnNuevo, btnModificar, btnBuscarReserva, SonicClickUltra1, SonicClickUltra2,
+                SonicClickUltra4});
     btnModificar->hide();
-    izquierda->addLayout(botones);
     centro->addLayout(izquierda, 3);
 
-    frmDatos = new QWidget(this);
-    frmDatos->setObjectName(QStringLiteral("frmDatos"));
+    frmDatos = ui::Nombrado<QWidget>(this, QStringLiteral("frmDatos"));
     auto *datos = new QVBoxLayout(frmDatos);
-    Label14 = new QLabel(frmDatos);
-    Label14->setObjectName(QStringLiteral("Label14"));
-    lblcover = new QLabel(frmDatos);
-    lblcover->setObjectName(QStringLiteral("lblcover"));
+    Label14 = ui::Nombrado<QLabel>(frmDatos, QStringLiteral("Label14"));
+    lblcover = ui::Nombrado<QLabel>(frmDatos, QStringLiteral("lblcover"));
     datos->addWidget(Label14);
     datos->addWidget(lblcover);
     creaHoras(tienda);

@@ -20,6 +20,7 @@
 #include "platform/vb_format.h"
 #include "printing/cajon_dinero.h"
 #include "printing/frm_imprimir.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "services/buzon_email.h"
 #include "state/estado_camaras.h"
@@ -36,6 +37,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -90,16 +92,10 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCaja"));
-    setWindowTitle(QStringLiteral("Movimientos de caja"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmCaja"), QStringLiteral("Movimientos de caja"));
     resize(ui::twips(kAnchoFrmCaja) + 24, ui::twips(kAltoFrmCaja) + 24);
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(ui::twips(kAnchoFrmCaja), ui::twips(kAltoFrmCaja));
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(ui::twips(kAnchoFrmCaja), ui::twips(kAltoFrmCaja)));
 
     auto boton = [this](const char *nombre, const QString &texto, int x, int y, int ancho, int alto) {
         auto *b = new ui::TouchButton(texto, FrameCentrado);
@@ -113,12 +109,10 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(ui::twipsRect(120, 60, 8200, 500));
     Label4->setFont(ui::dialogFont(16, true));
-    Cajas = new QComboBox(FrameCentrado);
-    Cajas->setObjectName(QStringLiteral("Cajas"));
+    Cajas = ui::Nombrado<QComboBox>(FrameCentrado, QStringLiteral("Cajas"));
     Cajas->setGeometry(ui::twipsRect(8400, 60, 4080, 500));
     Cajas->setFont(ui::dialogFont(12, true));
-    List2 = new QListWidget(FrameCentrado);
-    List2->setObjectName(QStringLiteral("List2"));
+    List2 = ui::Nombrado<QListWidget>(FrameCentrado, QStringLiteral("List2"));
     List2->hide();
     LblZ = new QLabel(QStringLiteral("0"), FrameCentrado);
     LblZ->setObjectName(QStringLiteral("LblZ"));
@@ -130,8 +124,7 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
     Check1 = boton("Check1", QStringLiteral("Indicar Dinero"), 7680, 660, 2400, 1200);
     Check1->hide();
 
-    MshMov = new QTableWidget(FrameCentrado);
-    MshMov->setObjectName(QStringLiteral("MshMov"));
+    MshMov = ui::Nombrado<QTableWidget>(FrameCentrado, QStringLiteral("MshMov"));
     MshMov->setGeometry(ui::twipsRect(120, 1980, 12360, 3900));
     MshMov->horizontalHeader()->hide();
     MshMov->verticalHeader()->hide();
@@ -139,12 +132,10 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
     MshMov->setSelectionMode(QAbstractItemView::NoSelection);
     MshMov->setFont(ui::dialogFont(11, true));
     MshMov->hide();
-    Combo1 = new QComboBox(FrameCentrado);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = ui::Nombrado<QComboBox>(FrameCentrado, QStringLiteral("Combo1"));
     Combo1->setPlaceholderText(QStringLiteral("Selecciona un movimiento de caja"));
     Combo1->setGeometry(ui::twipsRect(kAnchoFrmCaja + 200, 60, 3000, 500));  // parked out of view
-    List1 = new QListWidget(FrameCentrado);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = ui::Nombrado<QListWidget>(FrameCentrado, QStringLiteral("List1"));
     List1->hide();
 
     Label3 = new QLabel(QStringLiteral("Importe "), FrameCentrado);
@@ -157,8 +148,7 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(ui::twipsRect(120, 6720, 2400, 500));
     Label5->setFont(ui::dialogFont(12, true));
-    TxtObserva = new QLineEdit(FrameCentrado);
-    TxtObserva->setObjectName(QStringLiteral("TxtObserva"));
+    TxtObserva = ui::Nombrado<QLineEdit>(FrameCentrado, QStringLiteral("TxtObserva"));
     TxtObserva->setGeometry(ui::twipsRect(2640, 6720, 9840, 500));
     TxtObserva->setFont(ui::dialogFont(12, false));
 

@@ -7,6 +7,7 @@
 #include "core/numero_coma.h"
 #include "platform/vb_format.h"
 #include "printing/frm_imprimir.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -98,8 +99,7 @@ FrmCuadreCaja::FrmCuadreCaja(App &app, Centimos inicial, const QString &titulo, 
 
     const bool sol = app.state<ParametrosMoneda>().TipoMoneda == QLatin1String("SOL");
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = ui::Nombrado<QLabel>(this, QStringLiteral("Label2"));
     Label2->setGeometry(10, 5, 620, 48);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(ui::dialogFont(16, true));

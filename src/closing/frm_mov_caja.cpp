@@ -21,10 +21,12 @@
 #include "state/parametros_cobro.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -67,18 +69,12 @@ FrmMovCaja::FrmMovCaja(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmMovCaja"));
-    setWindowTitle(QStringLiteral("Operaciones de caja"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmMovCaja"), QStringLiteral("Operaciones de caja"));
     const int ancho = 3 * kAnchoFrmMovCaja + 4 * kHuecoFrmMovCaja;
     const int alto = 900 + 2 * kAltoFrmMovCaja + 3 * kHuecoFrmMovCaja;
     resize(ui::twips(ancho) + 24, ui::twips(alto) + 24);
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(ui::twips(ancho), ui::twips(alto));
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(ui::twips(ancho), ui::twips(alto)));
 
     Label1 = new QLabel(QStringLiteral("Operaciones de caja"), FrameCentrado);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -86,8 +82,7 @@ FrmMovCaja::FrmMovCaja(App &app, QWidget *parent)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(ui::dialogFont(18, true));
 
-    Bar1 = new QProgressBar(FrameCentrado);
-    Bar1->setObjectName(QStringLiteral("Bar1"));
+    Bar1 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("Bar1"));
     Bar1->setGeometry(ui::twipsRect(kHuecoFrmMovCaja, 620, ancho - 2 * kHuecoFrmMovCaja, 200));
     Bar1->hide();
 

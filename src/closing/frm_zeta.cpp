@@ -38,6 +38,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "payment/pinpad_tarjeta.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -91,58 +92,52 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     : PantallaCierre(app, parent, QStringLiteral("FrmZeta"), QStringLiteral("Cierre de caja"),
                      QSize(ui::twips(11535) + 16, ui::twips(9015) + 16), ui::twipsRect(0, 0, 11535, 9015))
 {
-    auto etiqueta = [this](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
-        return Etiqueta(nombre, texto, donde, 12, padre);
-    };
-    LblFecha = etiqueta("LblFecha", QStringLiteral("Fecha"), ui::twipsRect(0, 600, 1815, 375), nullptr);
-    LblNZeta = etiqueta("LblNZeta", QStringLiteral("Cierre Caja Numero X"), ui::twipsRect(5160, 240, 3495, 855), nullptr);
+    LblFecha = Etiqueta("LblFecha", QStringLiteral("Fecha"), ui::twipsRect(0, 600, 1815, 375), 12);
+    LblNZeta = Etiqueta("LblNZeta", QStringLiteral("Cierre Caja Numero X"), ui::twipsRect(5160, 240, 3495, 855), 12);
     LblNZeta->setAlignment(Qt::AlignCenter);
     LblNZeta->setWordWrap(true);
 
     CreaCajas(ui::twipsRect(1800, 480, 3255, 600));
 
-    auto boton = [this](const char *nombre, const QString &texto, const QRect &donde, const QPixmap &dibujo) {
-        return Boton(nombre, texto, donde, dibujo);
-    };
-    btntest = boton("btntest", QStringLiteral("Test"), ui::twipsRect(10080, 120, 1425, 1080),
+    btntest = Boton("btntest", QStringLiteral("Test"), ui::twipsRect(10080, 120, 1425, 1080),
                     ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     btntest->setProperty("tag", QString());
 
     TotalVentas = rejillaFrmZeta(FrameCentrado, "TotalVentas", 6, ui::twipsRect(1680, 1200, 7215, 3615), 3000);
-    Label3 = etiqueta("Label3", QStringLiteral("Comisiones  0,00 € "), ui::twipsRect(1320, 4800, 7335, 375), nullptr);
+    Label3 = Etiqueta("Label3", QStringLiteral("Comisiones  0,00 € "), ui::twipsRect(1320, 4800, 7335, 375), 12);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->hide();
     // Right of the count and difference grids, clear of both.
-    OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(9120, 4920, 1425, 1080),
+    OptRecibo = Boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(9120, 4920, 1425, 1080),
                       ui::FrmDibujosMesas::ImageList128(12));
     MSHCuadre = rejillaFrmZeta(FrameCentrado, "MSHCuadre", 1, ui::twipsRect(1680, 5160, 6375, 615), 3000);
     MSHDescuadre = rejillaFrmZeta(FrameCentrado, "MSHDescuadre", 1, ui::twipsRect(1680, 5880, 7320, 615), 3000);
 
-    auto *marco = new QFrame(FrameCentrado);
-    marco->setObjectName(QStringLiteral("FrameDineroRetirar"));
+    auto *marco = ui::Nombrado<QFrame>(FrameCentrado, QStringLiteral("FrameDineroRetirar"));
     marco->setGeometry(ui::twipsRect(0, 6480, 11415, 975));
     Total = rejillaFrmZeta(marco, "Total", 1, ui::twipsRect(120, 120, 4935, 615), 2000);
-    Label5 = etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(120, 720, 4935, 255), marco);
+    Label5 = Etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(120, 720, 4935, 255), 12,
+                      marco);
     Label5->hide();
     MshTotalCaja = rejillaFrmZeta(marco, "MshTotalCaja", 1, ui::twipsRect(5400, 120, 4935, 615), 2000);
-    Label4 = etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),
-                      ui::twipsRect(5400, 720, 4935, 255), marco);
+    Label4 = Etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),
+                      ui::twipsRect(5400, 720, 4935, 255), 12, marco);
     Label4->hide();
 
-    command4 = boton("command4", QStringLiteral("Ventas"), ui::twipsRect(720, 7680, 1425, 1080),
+    command4 = Boton("command4", QStringLiteral("Ventas"), ui::twipsRect(720, 7680, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(6));
-    Command1 = boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(3600, 7680, 1425, 1080),
+    Command1 = Boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(3600, 7680, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(10));
-    Command2 = boton("Command2", QStringLiteral("Salir"), ui::twipsRect(6720, 7680, 1425, 1080),
+    Command2 = Boton("Command2", QStringLiteral("Salir"), ui::twipsRect(6720, 7680, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(1));
-    CmdCaja = boton("CmdCaja", QStringLiteral("Cajón"), ui::twipsRect(9240, 7680, 1425, 1080),
+    CmdCaja = Boton("CmdCaja", QStringLiteral("Cajón"), ui::twipsRect(9240, 7680, 1425, 1080),
                     ui::FrmDibujosMesas::ImageList128(4));
 
-    CmdVentasCajas = boton("CmdVentasCajas", QStringLiteral("Ventas Cajas"), ui::twipsRect(120, 1200, 1425, 1080),
+    CmdVentasCajas = Boton("CmdVentasCajas", QStringLiteral("Ventas Cajas"), ui::twipsRect(120, 1200, 1425, 1080),
                            ui::FrmDibujosMesas::ImageList128(6));
-    CmdSesiones = boton("CmdSesiones", QStringLiteral("Sesiones"), ui::twipsRect(120, 3600, 1425, 1080),
+    CmdSesiones = Boton("CmdSesiones", QStringLiteral("Sesiones"), ui::twipsRect(120, 3600, 1425, 1080),
                         ui::FrmDibujosMesas::ImageList128(12));
-    CmdTotalesCaja = boton("CmdTotalesCaja", QStringLiteral("Totales"), ui::twipsRect(120, 4800, 1425, 1080),
+    CmdTotalesCaja = Boton("CmdTotalesCaja", QStringLiteral("Totales"), ui::twipsRect(120, 4800, 1425, 1080),
                            ui::FrmDibujosMesas::ImageList128(4));
     connect(CmdVentasCajas, &ui::TouchButton::clicked, this, &FrmZeta::CmdVentasCajas_Click);
     connect(CmdSesiones, &ui::TouchButton::clicked, this, &FrmZeta::CmdSesiones_Click);
@@ -157,7 +152,7 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     connect(OptRecibo, &ui::TouchButton::clicked, this, &FrmZeta::OptRecibo_Click);
     connect(Command1, &ui::TouchButton::clicked, this, &FrmZeta::Command1_Click);
     connect(Command2, &ui::TouchButton::clicked, this, &FrmZeta::Command2_Click);
-    fpBtn1 = boton("fpBtn1", QStringLiteral("Cajón Automatico"), ui::twipsRect(0, 2400, 1575, 1095),
+    fpBtn1 = Boton("fpBtn1", QStringLiteral("Cajón Automatico"), ui::twipsRect(0, 2400, 1575, 1095),
                    ui::FrmDibujosMesas::ImageList128(4));
     fpBtn1->hide();
     connect(fpBtn1, &ui::TouchButton::clicked, this, &FrmZeta::fpBtn1_Click);

@@ -28,6 +28,7 @@
 #include "printing/cajon_dinero.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "services/cambio_puntos.h"
 #include "services/buzon_email.h"
@@ -68,17 +69,13 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
     : PantallaCierre(app, parent, QStringLiteral("FrmZetaCiega"), QStringLiteral("Cierre de caja"),
                      QSize(ui::twips(9600) + 16, ui::twips(7800) + 16), ui::twipsRect(0, 0, 9600, 7800))
 {
-    auto etiqueta = [this](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
-        return Etiqueta(nombre, texto, donde, 12, padre);
-    };
-    Label1 = etiqueta("Label1", QStringLiteral("Nº de Caja"), ui::twipsRect(240, 240, 1500, 375), FrameCentrado);
+    Label1 = Etiqueta("Label1", QStringLiteral("Nº de Caja"), ui::twipsRect(240, 240, 1500, 375), 12, FrameCentrado);
     CreaCajas(ui::twipsRect(1800, 120, 3255, 600));
-    LblNZeta = etiqueta("LblNZeta", QString(), ui::twipsRect(5280, 120, 4200, 600), FrameCentrado);
+    LblNZeta = Etiqueta("LblNZeta", QString(), ui::twipsRect(5280, 120, 4200, 600), 12, FrameCentrado);
     LblNZeta->setAlignment(Qt::AlignCenter);
-    LblFecha = etiqueta("LblFecha", QString(), ui::twipsRect(240, 840, 1815, 375), FrameCentrado);
+    LblFecha = Etiqueta("LblFecha", QString(), ui::twipsRect(240, 840, 1815, 375), 12, FrameCentrado);
 
-    Frame1 = new QFrame(FrameCentrado);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ui::Nombrado<QFrame>(FrameCentrado, QStringLiteral("Frame1"));
     Frame1->setGeometry(ui::twipsRect(120, 1320, 9360, 4500));
     auto rejilla = [this](const char *nombre, int arriba) {
         auto *r = RejillaCierre(Frame1, nombre, 1, 2, ui::twipsRect(1680, arriba, 6075, 615), 12);
@@ -87,14 +84,15 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
         return r;
     };
     Cuenta = rejilla("Cuenta", 120);
-    Label2 = etiqueta("Label2", QString(), ui::twipsRect(1680, 780, 6075, 600), Frame1);
-    Label3 = etiqueta("Label3", QString(), ui::twipsRect(1680, 1400, 6075, 375), Frame1);
+    Label2 = Etiqueta("Label2", QString(), ui::twipsRect(1680, 780, 6075, 600), 12, Frame1);
+    Label3 = Etiqueta("Label3", QString(), ui::twipsRect(1680, 1400, 6075, 375), 12, Frame1);
     Total = rejilla("Total", 2000);
-    Label5 = etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(1680, 2640, 6075, 300), Frame1);
+    Label5 = Etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(1680, 2640, 6075, 300), 12,
+                      Frame1);
     Label5->hide();
     MshTotalCaja = rejilla("MshTotalCaja", 3120);
-    Label4 = etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),
-                      ui::twipsRect(1680, 3760, 6075, 300), Frame1);
+    Label4 = Etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),
+                      ui::twipsRect(1680, 3760, 6075, 300), 12, Frame1);
     Label4->hide();
     for (QTableWidget *r : {Total, MshTotalCaja}) {
         QFont negrita = r->font();
@@ -102,17 +100,13 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
         r->setFont(negrita);
     }
 
-    auto boton = [this](const char *nombre, const QString &texto, const QRect &donde, const QPixmap &dibujo) {
-        return Boton(nombre, texto, donde, dibujo);
-    };
-    OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 1440, 1425, 1080),
+    OptRecibo = Boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 1440, 1425, 1080),
                       ui::FrmDibujosMesas::ImageList128(12));
-    Command1 = boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(2400, 6240, 1425, 1080),
+    Command1 = Boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(2400, 6240, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(10));
-    Command2 = boton("Command2", QStringLiteral("Salir"), ui::twipsRect(5760, 6240, 1425, 1080),
+    Command2 = Boton("Command2", QStringLiteral("Salir"), ui::twipsRect(5760, 6240, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(1));
-    ProgressBar1 = new QProgressBar(FrameCentrado);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(ui::twipsRect(240, 5880, 9120, 240));
     ProgressBar1->hide();
 

@@ -4,17 +4,15 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 namespace tpv {
 
 FrmAsociaAlbaranCliente::FrmAsociaAlbaranCliente(App &, QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FrmAsociaAlbaranCliente"));
-    setWindowTitle(QStringLiteral("Opciones con clientes"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmAsociaAlbaranCliente"),
+                               QStringLiteral("Opciones con clientes"));
     resize(ui::twips(11150), ui::twips(1800));
     auto boton = [this](const char *nombre, const QString &texto, int columna, std::optional<OpcionClientes> opcion) {
         auto *b = new ui::TouchButton(texto, this);

@@ -7,9 +7,11 @@
 #include "core/registro_diario.h"
 #include "fiscal/informacion_certificada.h"
 #include "fiscal/programa_firma.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -26,16 +28,14 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmInformacionSoftware"));
-    setWindowTitle(QStringLiteral("Información del software"));
+    ui::PreparaVentana(*this, QStringLiteral("FrmInformacionSoftware"), QStringLiteral("Información del software"),
+                       QColor(28, 28, 28));
     setModal(true);
-    ui::applyDialogStyle(*this, QColor(28, 28, 28));
     const InformacionSoftware i = DameInformacionSoftware(app);
     const auto fila = [](const QString &nombre, const QString &valor) {
         return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(nombre.toHtmlEscaped(), valor.toHtmlEscaped());
     };
-    LblDatos = new QLabel(this);
-    LblDatos->setObjectName(QStringLiteral("LblDatos"));
+    LblDatos = ui::Nombrado<QLabel>(this, QStringLiteral("LblDatos"));
     LblDatos->setStyleSheet(QStringLiteral("color: white;"));
     LblDatos->setTextFormat(Qt::RichText);
     LblDatos->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -46,8 +46,7 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
                       + fila(QStringLiteral("Datos"), i.Datos) + fila(QStringLiteral("Caja"), i.Caja)
                       + QStringLiteral("</table>"));
     LblDatos->setFont(ui::dialogFont(11, false));
-    CmdAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    CmdAceptar = ui::Tecla(this, QStringLiteral("CmdAceptar"), QStringLiteral("Aceptar"));
     CmdAceptar->setFont(ui::dialogFont(11, true));
     CmdAceptar->setMinimumHeight(60);
     CmdAceptar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
@@ -58,8 +57,7 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
         Frame1 = new QGroupBox(QStringLiteral("Datos cliente certificado"), this);
         Frame1->setObjectName(QStringLiteral("Frame1"));
         Frame1->setStyleSheet(QStringLiteral("color: white;"));
-        Text2 = new QLabel(Frame1);
-        Text2->setObjectName(QStringLiteral("Text2"));
+        Text2 = ui::Nombrado<QLabel>(Frame1, QStringLiteral("Text2"));
         Text2->setWordWrap(true);
         Text2->setFont(ui::dialogFont(10, true));
         auto *c1 = new QVBoxLayout(Frame1);
@@ -67,8 +65,7 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
         c1->addWidget(Text2);
         capa->addWidget(Frame1);
 
-        Frame2 = new QGroupBox(this);
-        Frame2->setObjectName(QStringLiteral("Frame2"));
+        Frame2 = ui::Nombrado<QGroupBox>(this, QStringLiteral("Frame2"));
         Frame2->setStyleSheet(QStringLiteral("color: white;"));
         auto *c2 = new QVBoxLayout(Frame2);
         const auto caja = [&](const char *nombre, const char *texto) {
@@ -84,10 +81,10 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
         Check4 = caja("Check4", "Tpv envia firmas");
         capa->addWidget(Frame2);
 
-        SonicClickUltra1 = new ui::TouchButton(QStringLiteral("Reiniciar el programa de firmas"), this);
-        SonicClickUltra1->setObjectName(QStringLiteral("SonicClickUltra1"));
-        Command3 = new ui::TouchButton(QStringLiteral("Activar o desactivar envío desde este equipo"), this);
-        Command3->setObjectName(QStringLiteral("Command3"));
+        SonicClickUltra1 =
+            ui::Tecla(this, QStringLiteral("SonicClickUltra1"), QStringLiteral("Reiniciar el programa de firmas"));
+        Command3 =
+            ui::Tecla(this, QStringLiteral("Command3"), QStringLiteral("Activar o desactivar envío desde este equipo"));
         auto *botones = new QHBoxLayout;
         for (ui::TouchButton *b : {SonicClickUltra1, Command3}) {
             b->setFont(ui::dialogFont(10, true));

@@ -33,6 +33,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -55,16 +56,10 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("frmopciones"));
-    setWindowTitle(QStringLiteral("Opciones"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, QColor(28, 28, 28));
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("frmopciones"), QStringLiteral("Opciones"), QColor(28, 28, 28));
     resize(ui::twips(kAnchoOpciones), ui::twips(kAltoOpciones));
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(ui::twips(kAnchoOpciones), ui::twips(kAltoOpciones));
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(ui::twips(kAnchoOpciones), ui::twips(kAltoOpciones)));
 
     Label1 = new QLabel(QStringLiteral("OPCIONES"), FrameCentrado);
     Label1->setObjectName(QStringLiteral("Label1"));

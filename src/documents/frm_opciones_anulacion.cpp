@@ -5,6 +5,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 namespace tpv {
 
@@ -12,11 +13,7 @@ FrmOpcionesAnulacion::FrmOpcionesAnulacion(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmOpcionesAnulacion"));
-    setWindowTitle(QStringLiteral("Anulación"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmOpcionesAnulacion"), QStringLiteral("Anulación"));
     resize(ui::twips(8400), ui::twips(1800));
     m_app.state<EstadoDialogos>().TextoMensaje.clear();
     auto boton = [this](const char *nombre, const QString &texto, int columna, int eleccion) {

@@ -9,6 +9,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -23,11 +24,8 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
     , m_devolvibles(devolvibles)
     , m_cantidades(devolvibles.size(), 0.0)
 {
-    setObjectName(QStringLiteral("FrmSeleccionaLineasDarBaja"));
-    setWindowTitle(QStringLiteral("Líneas a devolver"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmSeleccionaLineasDarBaja"),
+                               QStringLiteral("Líneas a devolver"));
     resize(ui::twips(9600), ui::twips(9000));
 
     Label1 = new QLabel(QStringLiteral("Seleccione las líneas a devolver"), this);

@@ -6,6 +6,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,11 +17,8 @@ FrmTarifas::FrmTarifas(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmTarifas"));
-    setWindowTitle(QStringLiteral("Cambio tarifas"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, QColor(64, 64, 64));
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmTarifas"), QStringLiteral("Cambio tarifas"),
+                               QColor(64, 64, 64));
     setFixedSize(521, 321);
 
     Label1 = new QLabel(QStringLiteral("CAMBIO TARIFAS"), this);

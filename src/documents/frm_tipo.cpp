@@ -15,6 +15,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QLabel>
 
@@ -24,11 +25,7 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmTipo"));
-    setWindowTitle(QStringLiteral("Tipo de documento"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmTipo"), QStringLiteral("Tipo de documento"));
     resize(ui::twips(9600), ui::twips(anulacion ? 3000 : 4800));
     auto &d = app.state<EstadoDialogos>();
 

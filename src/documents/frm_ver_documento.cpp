@@ -13,10 +13,12 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -30,11 +32,7 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
     , SeTrataAnulacion(seTrataAnulacion)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmVerDocumento"));
-    setWindowTitle(QStringLiteral("Documento"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmVerDocumento"), QStringLiteral("Documento"));
     resize(ui::twips(9000), ui::twips(10200));
     const CabeceraVenta &c = doc.cabecera;
 
@@ -139,13 +137,11 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
 
     Label26 = etiqueta("Label26", QStringLiteral("¿Es correcto el documento seleccionado?"), 150, 8350, 8700, 400);
     Label26->setFont(ui::dialogFont(11, true));
-    CmdAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdAceptar->setGeometry(ui::twipsRect(150, 8800, 2400, 1200));
+    CmdAceptar = ui::TeclaEn(this, QStringLiteral("CmdAceptar"), QStringLiteral("Aceptar"),
+                             ui::twipsRect(150, 8800, 2400, 1200));
     CmdAceptar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
-    cmdCancelar = new ui::TouchButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setGeometry(ui::twipsRect(6450, 8800, 2400, 1200));
+    cmdCancelar = ui::TeclaEn(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"),
+                              ui::twipsRect(6450, 8800, 2400, 1200));
     cmdCancelar->setPicture(ui::FrmDibujosMesas::ImageList48(46));
     connect(CmdAceptar, &QAbstractButton::clicked, this, [this] {
         if (Label10->isVisibleTo(this)) {

@@ -25,11 +25,13 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -277,16 +279,11 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmVerDocumentos"));
-    setWindowTitle(QStringLiteral("Documentos"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, QColor(28, 28, 28));
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmVerDocumentos"), QStringLiteral("Documentos"),
+                               QColor(28, 28, 28));
     resize(ui::twips(kAncho), ui::twips(kAlto));
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(ui::twips(kAncho), ui::twips(kAlto));
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(ui::twips(kAncho), ui::twips(kAlto)));
 
     auto boton = [this](QWidget *padre, const char *nombre, const QString &texto, QRect r) {
         auto *b = new ui::TouchButton(texto, padre);
@@ -303,13 +300,11 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
         return l;
     };
 
-    Cajas = new QComboBox(FrameCentrado);
-    Cajas->setObjectName(QStringLiteral("Cajas"));
+    Cajas = ui::Nombrado<QComboBox>(FrameCentrado, QStringLiteral("Cajas"));
     Cajas->setGeometry(ui::twipsRect(120, 120, 3000, 500));
     Cajas->setPlaceholderText(QStringLiteral("Selecciona Caja"));
 
-    Frame1 = new QFrame(FrameCentrado);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ui::Nombrado<QFrame>(FrameCentrado, QStringLiteral("Frame1"));
     Frame1->setGeometry(ui::twipsRect(120, 700, 3000, 2200));
     etiqueta(Frame1, "Frame1Caption", QStringLiteral("Cambio"), ui::twipsRect(60, 0, 2800, 300));
     CmdOperador = boton(Frame1, "CmdOperador", QStringLiteral("Operador"), ui::twipsRect(60, 320, 1400, 1000));
@@ -319,17 +314,14 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
     Label4->hide();
     Label3 = etiqueta(Frame1, "Label3", QStringLiteral("Operador"), ui::twipsRect(60, 1720, 2800, 400));
 
-    Frame2 = new QFrame(FrameCentrado);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2 = ui::Nombrado<QFrame>(FrameCentrado, QStringLiteral("Frame2"));
     Frame2->setGeometry(ui::twipsRect(120, 3000, 3000, 4300));
     Label1 = etiqueta(Frame2, "Label1", QStringLiteral("Modifica Forma de Cobro"), ui::twipsRect(60, 0, 2880, 300));
-    CmdFCobro = new QComboBox(Frame2);
-    CmdFCobro->setObjectName(QStringLiteral("CmdFCobro"));
+    CmdFCobro = ui::Nombrado<QComboBox>(Frame2, QStringLiteral("CmdFCobro"));
     CmdFCobro->setGeometry(ui::twipsRect(60, 320, 2880, 500));
     CmdFCobro->setPlaceholderText(QStringLiteral("Selecciona Forma Cobro"));
     Label2 = etiqueta(Frame2, "Label2", QStringLiteral("Modifica cantidades y descriptores"), ui::twipsRect(60, 900, 2880, 300));
-    Combo1 = new QComboBox(Frame2);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = ui::Nombrado<QComboBox>(Frame2, QStringLiteral("Combo1"));
     Combo1->setGeometry(ui::twipsRect(60, 1220, 2100, 500));
     Text1 = boton(Frame2, "Text1", QStringLiteral("1"), ui::twipsRect(2220, 1220, 720, 500));
     Command1 = boton(Frame2, "Command1", QStringLiteral("Grabar"), ui::twipsRect(60, 1900, 2880, 1000));

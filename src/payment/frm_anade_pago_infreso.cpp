@@ -8,8 +8,10 @@
 #include "payment/cobro_debidos.h"
 #include "payment/frm_modifica_pago.h"
 #include "platform/vb_format.h"
+#include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -24,14 +26,6 @@
 namespace tpv {
 
 namespace {
-
-QLabel *etiquetaPlan(QWidget *padre, const QString &texto, const QRect &r)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(11, true));
-    return l;
-}
 
 QString celda(const QTableWidget *t, int fila, int columna)
 {
@@ -52,10 +46,8 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmAñadePagoInfreso"));
-    setWindowTitle(QStringLiteral("Añade Gasto o Ingreso"));
-    ui::applyDialogStyle(*this);
-    resize(820, 620);
+    ui::PreparaVentana(*this, QStringLiteral("FrmAñadePagoInfreso"), QStringLiteral("Añade Gasto o Ingreso"),
+                       QSize(820, 620));
     const auto caja = [this](const char *nombre, const QRect &r) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nombre));
@@ -64,16 +56,16 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
         e->installEventFilter(this);
         return e;
     };
-    etiquetaPlan(this, QStringLiteral("Descripción del Ingreso"), {20, 10, 380, 22});
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Descripción del Ingreso"), {20, 10, 380, 22}, 11);
     Text1 = caja("Text1", {20, 34, 380, 36});
-    etiquetaPlan(this, QStringLiteral("Importe Total"), {420, 10, 180, 22});
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Importe Total"), {420, 10, 180, 22}, 11);
     Text2 = caja("Text2", {420, 34, 180, 36});
-    etiquetaPlan(this, QStringLiteral("Nombre de la entidad que realiza el Ingreso"), {20, 78, 580, 22});
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Nombre de la entidad que realiza el Ingreso"), {20, 78, 580, 22},
+                   11);
     Text3 = caja("Text3", {20, 102, 580, 36});
     Text3->setEnabled(false);
-    etiquetaPlan(this, QStringLiteral("Fecha Base"), {620, 10, 180, 22});
-    DtFechaInicio = new QDateEdit(this);
-    DtFechaInicio->setObjectName(QStringLiteral("DtFechaInicio"));
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Fecha Base"), {620, 10, 180, 22}, 11);
+    DtFechaInicio = ui::Nombrado<QDateEdit>(this, QStringLiteral("DtFechaInicio"));
     DtFechaInicio->setDisplayFormat(QStringLiteral("dd/MM/yy"));
     DtFechaInicio->setCalendarPopup(true);
     DtFechaInicio->setGeometry(620, 34, 180, 36);
@@ -90,13 +82,12 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
         ChPagos[size_t(k)] = r;
         connect(r, &QRadioButton::clicked, this, [this, k] { EligeEsquema(k); });
     }
-    Text4 = new QLineEdit(FrameFechas);
-    Text4->setObjectName(QStringLiteral("Text4"));
+    Text4 = ui::Nombrado<QLineEdit>(FrameFechas, QStringLiteral("Text4"));
     Text4->setGeometry(650, 20, 110, 32);
     Text4->setEnabled(false);
     Text4->installEventFilter(this);
 
-    etiquetaPlan(this, QStringLiteral("Ingresos"), {20, 212, 300, 22});
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Ingresos"), {20, 212, 300, 22}, 11);
     MSHFlexGrid1 = new QTableWidget(0, 5, this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setGeometry(20, 236, 780, 250);
@@ -104,14 +95,10 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
     MSHFlexGrid1->verticalHeader()->hide();
     MSHFlexGrid1->installEventFilter(this);
     cabecera(0);
-    Label5 = etiquetaPlan(this, QString(), {20, 492, 500, 22});
-    etiquetaPlan(this, QStringLiteral("* Click en campo para ediccion"), {20, 516, 500, 22});
-    CmdCobrar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    CmdCobrar->setObjectName(QStringLiteral("CmdCobrar"));
-    CmdCobrar->setGeometry(440, 530, 170, 80);
-    cmdSalir = new ui::TouchButton(QStringLiteral("Cancelar"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdSalir->setGeometry(630, 530, 170, 80);
+    Label5 = ui::EtiquetaEn(this, QString(), QString(), {20, 492, 500, 22}, 11);
+    ui::EtiquetaEn(this, QString(), QStringLiteral("* Click en campo para ediccion"), {20, 516, 500, 22}, 11);
+    CmdCobrar = ui::TeclaEn(this, QStringLiteral("CmdCobrar"), QStringLiteral("Aceptar"), {440, 530, 170, 80});
+    cmdSalir = ui::TeclaEn(this, QStringLiteral("cmdSalir"), QStringLiteral("Cancelar"), {630, 530, 170, 80});
 
     connect(Text2, &QLineEdit::textChanged, this,
             [this](const QString &t) { FrameFechas->setEnabled(fmt::parseNumber(t).has_value()); });

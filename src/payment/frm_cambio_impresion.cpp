@@ -9,11 +9,13 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "state/estado_cobro.h"
 #include "state/lineas_impresion.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -28,11 +30,8 @@ FrmCambioImpresion::FrmCambioImpresion(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCambioImpresion"));
-    setWindowTitle(QStringLiteral("Modificadores para imprimir:"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, QColor(28, 28, 28));
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmCambioImpresion"),
+                               QStringLiteral("Modificadores para imprimir:"), QColor(28, 28, 28));
     resize(ui::twips(7800), ui::twips(8400));
 
     Label1 = new QLabel(QStringLiteral("Modificadores para imprimir:"), this);
@@ -40,8 +39,7 @@ FrmCambioImpresion::FrmCambioImpresion(App &app, QWidget *parent)
     Label1->setGeometry(ui::twipsRect(120, 120, 5500, 400));
     Label1->setStyleSheet(QStringLiteral("color: white;"));
     Label1->setFont(ui::dialogFont(12, true));
-    Imprimir = new QTableWidget(this);
-    Imprimir->setObjectName(QStringLiteral("Imprimir"));
+    Imprimir = ui::Nombrado<QTableWidget>(this, QStringLiteral("Imprimir"));
     Imprimir->setGeometry(ui::twipsRect(120, 600, 5700, 7600));
     Imprimir->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Imprimir->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -50,9 +48,7 @@ FrmCambioImpresion::FrmCambioImpresion(App &app, QWidget *parent)
     Imprimir->setFont(ui::dialogFont(11, true));
     Imprimir->setStyleSheet(QStringLiteral("background: white; color: black;"));
     auto boton = [this](const char *nombre, const QString &texto, QRect r, const QPixmap &dibujo) {
-        auto *b = new ui::TouchButton(texto, this);
-        b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(r);
+        ui::TouchButton *b = ui::TeclaEn(this, QLatin1String(nombre), texto, r);
         b->setFont(ui::dialogFont(9, true));
         if (!dibujo.isNull())
             b->setPicture(dibujo);

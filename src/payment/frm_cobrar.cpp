@@ -53,9 +53,12 @@
 #include "state/estado_recever.h"
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
+#include "ui/colocados.h"
+#include "ui/temporizador.h"
 #include "ui/touch_button.h"
 #include "ui/geometry.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -86,23 +89,6 @@ bool sinCliente(const QString &cliente) { return cliente.isEmpty() || cliente ==
 
 // The screen's texts break their lines with CR; a label breaks on LF.
 QString conSaltos(QString texto) { return texto.replace(QChar(13), QChar(10)); }
-
-QLabel *etiqueta(QWidget *padre, const QString &nombre, const QRect &r, double puntos, bool negrita = false)
-{
-    auto *l = new QLabel(padre);
-    l->setObjectName(nombre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(puntos, negrita));
-    return l;
-}
-
-ui::TouchButton *tecla(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(r);
-    return b;
-}
 
 void colorTexto(QLabel *l, const QColor &c)
 {
@@ -143,9 +129,7 @@ FrmCobrar::FrmCobrar(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCobrar"));
-    setWindowTitle(QStringLiteral("Cobrar"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaVentana(*this, QStringLiteral("FrmCobrar"), QStringLiteral("Cobrar"));
     construye();
     cargaFormasCobroPantalla();
 }
@@ -178,7 +162,7 @@ void FrmCobrar::creaTeclasLaterales()
     for (const Lateral &l : laterales) {
         // Six keys on the first row, the rest on the second.
         const QRect sitio = n < 6 ? QRect(10 + n * 100, 535, 95, 55) : QRect(10 + (n - 6) * 100, 600, 95, 55);
-        l.boton = tecla(f, QString::fromLatin1(l.nombre), QString::fromUtf8(l.texto), sitio);
+        l.boton = ui::TeclaEn(f, QString::fromLatin1(l.nombre), QString::fromUtf8(l.texto), sitio);
         if (l.accion)
             connect(l.boton, &QAbstractButton::clicked, this, l.accion);
         ++n;
@@ -200,23 +184,18 @@ void FrmCobrar::creaCajaTarjeta()
     // The sales screen's card reader writes into it while this
     // screen is in front; a read is taken 250 ms after its last character,
     // or at once on its line end.
-    txtTarjeta = new QLineEdit(f);
-    txtTarjeta->setObjectName(QStringLiteral("txtTarjeta"));
+    txtTarjeta = ui::Nombrado<QLineEdit>(f, QStringLiteral("txtTarjeta"));
     txtTarjeta->setGeometry(660, 556, 200, 36);
     txtTarjeta->setFont(ui::dialogFont(12, true));
     txtTarjeta->setMaxLength(100);
     txtTarjeta->setProperty("cajaTarjeta", true);
-    LblTarjetaSaldo = etiqueta(f, QStringLiteral("LblTarjetaSaldo"), {865, 556, 135, 36}, 10, true);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    LblTarjetaSaldo = ui::EtiquetaEn(f, QStringLiteral("LblTarjetaSaldo"), QString(), {865, 556, 135, 36}, 10);
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmCobrar::LeeTarjeta);
     Timer1->setSingleShot(true);
     Timer1->setInterval(250);
-    connect(Timer1, &QTimer::timeout, this, &FrmCobrar::LeeTarjeta);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2 = ui::Temporizador(this, QStringLiteral("Timer2"), &FrmCobrar::Timer2_Timer);
     Timer2->setSingleShot(true);
     Timer2->setInterval(200);
-    connect(Timer2, &QTimer::timeout, this, &FrmCobrar::Timer2_Timer);
     connect(txtTarjeta, &QLineEdit::textChanged, this, [this](const QString &texto) {
         if (!texto.isEmpty())
             Timer1->start();
@@ -230,52 +209,49 @@ void FrmCobrar::creaCajaTarjeta()
 void FrmCobrar::construye()
 {
     resize(1010, 760);
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(0, 0, 1010, 760);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(1010, 760));
     QWidget *f = FrameCentrado;
 
     // Amounts.
-    Label2 = etiqueta(f, QStringLiteral("Label2"), {10, 10, 300, 28}, 14, true);
+    Label2 = ui::EtiquetaEn(f, QStringLiteral("Label2"), QString(), {10, 10, 300, 28}, 14);
     Label2->setText(QStringLiteral("TOTAL A PAGAR"));
-    Label1 = tecla(f, QStringLiteral("Label1"), QStringLiteral("0,00"), {10, 40, 260, 60});
+    Label1 = ui::TeclaEn(f, QStringLiteral("Label1"), QStringLiteral("0,00"), {10, 40, 260, 60});
     Label1->setFlat(true);
     Label1->setForeColor(QColor(Qt::white));
     Label1->setFont(ui::dialogFont(28, true));
-    Label4 = etiqueta(f, QStringLiteral("Label4"), {10, 105, 300, 28}, 14, true);
+    Label4 = ui::EtiquetaEn(f, QStringLiteral("Label4"), QString(), {10, 105, 300, 28}, 14);
     Label4->setText(QStringLiteral("TOTAL ENTREGADO"));
-    lblTotalCobrado = etiqueta(f, QStringLiteral("lblTotalCobrado"), {10, 135, 260, 50}, 26, true);
-    Label5 = etiqueta(f, QStringLiteral("Label5"), {10, 190, 300, 28}, 14, true);
+    lblTotalCobrado = ui::EtiquetaEn(f, QStringLiteral("lblTotalCobrado"), QString(), {10, 135, 260, 50}, 26);
+    Label5 = ui::EtiquetaEn(f, QStringLiteral("Label5"), QString(), {10, 190, 300, 28}, 14);
     Label5->setText(QStringLiteral("DEVOLUCIÓN"));
-    Label3 = etiqueta(f, QStringLiteral("Label3"), {10, 220, 260, 50}, 26, true);
+    Label3 = ui::EtiquetaEn(f, QStringLiteral("Label3"), QString(), {10, 220, 260, 50}, 26);
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
-    Label7 = etiqueta(f, QStringLiteral("Label7"), {275, 50, 35, 40}, 20, true);
-    Label8 = etiqueta(f, QStringLiteral("Label8"), {275, 140, 35, 40}, 20, true);
-    Label9 = etiqueta(f, QStringLiteral("Label9"), {275, 225, 35, 40}, 20, true);
+    Label7 = ui::EtiquetaEn(f, QStringLiteral("Label7"), QString(), {275, 50, 35, 40}, 20);
+    Label8 = ui::EtiquetaEn(f, QStringLiteral("Label8"), QString(), {275, 140, 35, 40}, 20);
+    Label9 = ui::EtiquetaEn(f, QStringLiteral("Label9"), QString(), {275, 225, 35, 40}, 20);
     for (QLabel *l : {Label7, Label8, Label9})
         l->setText(moneda);
-    Label6 = etiqueta(f, QStringLiteral("Label6"), {10, 275, 300, 28}, 12, true);
-    Label10 = etiqueta(f, QStringLiteral("Label10"), {10, 305, 300, 45}, 11);
-    LblClientes = etiqueta(f, QStringLiteral("LblClientes"), {10, 350, 300, 102}, 10);
+    Label6 = ui::EtiquetaEn(f, QStringLiteral("Label6"), QString(), {10, 275, 300, 28}, 12);
+    Label10 = ui::EtiquetaEn(f, QStringLiteral("Label10"), QString(), {10, 305, 300, 45}, 11, false);
+    LblClientes = ui::EtiquetaEn(f, QStringLiteral("LblClientes"), QString(), {10, 350, 300, 102}, 10, false);
     LblClientes->setWordWrap(true);
-    lblPuntos = etiqueta(f, QStringLiteral("lblPuntos"), {10, 452, 150, 18}, 10);
-    Label11 = etiqueta(f, QStringLiteral("Label11"), {160, 452, 150, 18}, 10, true);
+    lblPuntos = ui::EtiquetaEn(f, QStringLiteral("lblPuntos"), QString(), {10, 452, 150, 18}, 10, false);
+    Label11 = ui::EtiquetaEn(f, QStringLiteral("Label11"), QString(), {160, 452, 150, 18}, 10);
 
     // Coins and notes.
-    Frame1 = new QFrame(f);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ui::Nombrado<QFrame>(f, QStringLiteral("Frame1"));
     Frame1->setGeometry(320, 10, 330, 450);
     for (int i = 0; i < SesionCobro::kBilletes; ++i) {
-        fpBilletes[size_t(i)] = tecla(Frame1, QStringLiteral("fpBilletes%1").arg(i), QString(),
-                                      {5 + (i % 2) * 160, 5 + (i / 2) * 60, 155, 55});
+        fpBilletes[size_t(i)] = ui::TeclaEn(Frame1, QStringLiteral("fpBilletes%1").arg(i), QString(),
+                                            {5 + (i % 2) * 160, 5 + (i / 2) * 60, 155, 55});
         connect(fpBilletes[size_t(i)], &QAbstractButton::clicked, this, [this, i] { PulsaBillete(i); });
     }
     for (int i = 0; i < SesionCobro::kMonedas; ++i) {
-        fpMonedas[size_t(i)] = tecla(Frame1, QStringLiteral("fpMonedas%1").arg(i), QString(),
-                                     {5 + (i % 4) * 80, 250 + (i / 4) * 60, 75, 55});
+        fpMonedas[size_t(i)] = ui::TeclaEn(Frame1, QStringLiteral("fpMonedas%1").arg(i), QString(),
+                                           {5 + (i % 4) * 80, 250 + (i / 4) * 60, 75, 55});
         connect(fpMonedas[size_t(i)], &QAbstractButton::clicked, this, [this, i] { PulsaMoneda(i); });
     }
-    fpBtn2 = tecla(Frame1, QStringLiteral("fpBtn2"), QStringLiteral("Limpiar"), {5, 375, 315, 55});
+    fpBtn2 = ui::TeclaEn(Frame1, QStringLiteral("fpBtn2"), QStringLiteral("Limpiar"), {5, 375, 315, 55});
     fpBtn2->setToolTip(QStringLiteral("Borrar monedas contadas"));
     connect(fpBtn2, &QAbstractButton::clicked, this, &FrmCobrar::Limpiar);
 
@@ -283,8 +259,8 @@ void FrmCobrar::construye()
     FormasCobro = rejillaFrmCobrar(f, QStringLiteral("FormasCobro"), {660, 10, 340, 330});
     FormasCobro->setColumnWidth(1, ui::twips(3730) > 320 ? 320 : ui::twips(3730));
     connect(FormasCobro, &QTableWidget::cellClicked, this, [this](int r, int) { SeleccionaFila(r); });
-    cmdArriba = tecla(f, QStringLiteral("cmdArriba"), QStringLiteral("▲"), {660, 10, 40, 40});
-    cmdabajo = tecla(f, QStringLiteral("cmdabajo"), QStringLiteral("▼"), {660, 300, 40, 40});
+    cmdArriba = ui::TeclaEn(f, QStringLiteral("cmdArriba"), QStringLiteral("▲"), {660, 10, 40, 40});
+    cmdabajo = ui::TeclaEn(f, QStringLiteral("cmdabajo"), QStringLiteral("▼"), {660, 300, 40, 40});
     cmdArriba->hide();
     cmdabajo->hide();
     connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
@@ -304,29 +280,32 @@ void FrmCobrar::construye()
     });
 
     // Keys.
-    CmdCobrar = tecla(f, QStringLiteral("CmdCobrar"), QStringLiteral("Cobrar"), {760, 600, 240, 90});
+    CmdCobrar = ui::TeclaEn(f, QStringLiteral("CmdCobrar"), QStringLiteral("Cobrar"), {760, 600, 240, 90});
     CmdCobrar->setFont(ui::dialogFont(20, true));
     connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmCobrar::CmdCobrar_Click);
-    cmdSalir = tecla(f, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {610, 600, 140, 90});
+    cmdSalir = ui::TeclaEn(f, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {610, 600, 140, 90});
     connect(cmdSalir, &QAbstractButton::clicked, this, &FrmCobrar::cmdSalir_Click);
-    Option1 = tecla(f, QStringLiteral("Option1"), QStringLiteral("Sin Valorar"), {10, 470, 145, 55});
+    Option1 = ui::TeclaEn(f, QStringLiteral("Option1"), QStringLiteral("Sin Valorar"), {10, 470, 145, 55});
     Option1->setProperty("Tag", QStringLiteral("0"));
     connect(Option1, &QAbstractButton::clicked, this, &FrmCobrar::Option1_Click);
-    CmdImprimir = tecla(f, QStringLiteral("CmdImprimir"), QStringLiteral("Imprimir - SI"), {165, 470, 145, 55});
+    CmdImprimir = ui::TeclaEn(f, QStringLiteral("CmdImprimir"), QStringLiteral("Imprimir - SI"), {165, 470, 145, 55});
     connect(CmdImprimir, &QAbstractButton::clicked, this, &FrmCobrar::CmdImprimir_Click);
-    CmdPuerto = tecla(f, QStringLiteral("CmdPuerto"), QStringLiteral("Ticket"), {320, 470, 160, 55});
+    CmdPuerto = ui::TeclaEn(f, QStringLiteral("CmdPuerto"), QStringLiteral("Ticket"), {320, 470, 160, 55});
     connect(CmdPuerto, &QAbstractButton::clicked, this, &FrmCobrar::CmdPuerto_Click);
-    cmdImpresora = tecla(f, QStringLiteral("cmdImpresora"), QStringLiteral("Factura"), {490, 470, 160, 55});
+    cmdImpresora = ui::TeclaEn(f, QStringLiteral("cmdImpresora"), QStringLiteral("Factura"), {490, 470, 160, 55});
     connect(cmdImpresora, &QAbstractButton::clicked, this, &FrmCobrar::cmdImpresora_Click);
     marcaTeclasImpresora(false);
-    SonicClickUltra2 = tecla(f, QStringLiteral("SonicClickUltra2"), QStringLiteral("Recever"), {865, 553, 135, 42});
+    SonicClickUltra2 =
+        ui::TeclaEn(f, QStringLiteral("SonicClickUltra2"), QStringLiteral("Recever"), {865, 553, 135, 42});
     connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmCobrar::SonicClickUltra2_Click);
-    SonicClickUltra1 = tecla(f, QStringLiteral("SonicClickUltra1"), QStringLiteral("Propina"), {460, 600, 140, 90});
+    SonicClickUltra1 =
+        ui::TeclaEn(f, QStringLiteral("SonicClickUltra1"), QStringLiteral("Propina"), {460, 600, 140, 90});
     SonicClickUltra1->hide();
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmCobrar::SonicClickUltra1_Click);
-    CmdPreVisualizar = tecla(f, QStringLiteral("CmdPreVisualizar"), QStringLiteral("Visualizar"), {10, 700, 145, 55});
+    CmdPreVisualizar =
+        ui::TeclaEn(f, QStringLiteral("CmdPreVisualizar"), QStringLiteral("Visualizar"), {10, 700, 145, 55});
     connect(CmdPreVisualizar, &QAbstractButton::clicked, this, &FrmCobrar::CmdPreVisualizar_Click);
-    BtnEmail = tecla(f, QStringLiteral("BtnEmail"), QStringLiteral("Email"), {165, 700, 145, 55});
+    BtnEmail = ui::TeclaEn(f, QStringLiteral("BtnEmail"), QStringLiteral("Email"), {165, 700, 145, 55});
     connect(BtnEmail, &QAbstractButton::clicked, this, &FrmCobrar::BtnEmail_Click);
     BtnEmail->setVisible(!m_app.state<AjustesImpresoras>().ImpresoraFacturaPdf.trimmed().isEmpty());
     Check1 = new QCheckBox(QStringLiteral("Mostrar desglose ") + m_app.state<ParametrosDocumentos>().TextoNombImpuesto, f);

@@ -19,8 +19,10 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,23 +33,6 @@ namespace tpv {
 
 namespace {
 
-QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(12, true));
-    return l;
-}
-
-ui::TouchButton *tecla(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    return b;
-}
-
 // The document type chooser of the screen: ticket, invoice or delivery
 // note; Resultado() holds the letter chosen, empty when it is closed
 // without one.
@@ -57,14 +42,12 @@ public:
     FrmTipoDebido(const QString &titulo, QWidget *padre)
         : QDialog(padre)
     {
-        setObjectName(QStringLiteral("FrmTipoDebido"));
-        setWindowTitle(titulo);
-        ui::applyDialogStyle(*this);
-        resize(480, 120);
+        ui::PreparaVentana(*this, QStringLiteral("FrmTipoDebido"), titulo, QSize(480, 120));
         const std::pair<const char *, const char *> tipos[] = {{"T", "Ticket"}, {"F", "Factura"}, {"A", "Albarán"}};
         int n = 0;
         for (const auto &[letra, texto] : tipos) {
-            auto *b = tecla(this, letra, QString::fromUtf8(texto), {10 + n++ * 155, 20, 150, 80});
+            auto* b =
+                ui::TeclaEn(this, QString::fromLatin1(letra), QString::fromUtf8(texto), {10 + n++ * 155, 20, 150, 80});
             connect(b, &QAbstractButton::clicked, this, [this, l = QString::fromLatin1(letra)] {
                 m_letra = l;
                 accept();
@@ -84,35 +67,32 @@ FrmCobroDebidos::FrmCobroDebidos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCobroDebidos"));
-    setWindowTitle(QStringLiteral("Cobro de deudas"));
-    ui::applyDialogStyle(*this);
-    resize(640, 460);
-    Label1 = etiqueta(this, "Label1", QStringLiteral("Cliente"), {20, 10, 600, 30});
-    Label2 = etiqueta(this, "Label2", QStringLiteral("Fecha"), {20, 45, 600, 30});
-    etiqueta(this, "Label3", QStringLiteral("Base"), {20, 85, 190, 25});
-    etiqueta(this, "Label4", m_app.state<ParametrosDocumentos>().TextoNombImpuesto, {220, 85, 190, 25});
-    etiqueta(this, "Label5", QStringLiteral("total"), {420, 85, 190, 25});
-    Label6 = etiqueta(this, "Label6", QString(), {20, 110, 190, 30});
-    Label7 = etiqueta(this, "Label7", QString(), {220, 110, 190, 30});
-    Label8 = etiqueta(this, "Label8", QString(), {420, 110, 190, 30});
-    etiqueta(this, "Label10", QStringLiteral("DEBIDO"), {20, 150, 190, 30});
-    Label9 = etiqueta(this, "Label9", QStringLiteral("0,00"), {220, 150, 190, 30});
-    Text1 = tecla(this, "Text1", QString(), {20, 190, 290, 60});
+    ui::PreparaVentana(*this, QStringLiteral("FrmCobroDebidos"), QStringLiteral("Cobro de deudas"), QSize(640, 460));
+    Label1 = ui::EtiquetaEn(this, QStringLiteral("Label1"), QStringLiteral("Cliente"), {20, 10, 600, 30}, 12);
+    Label2 = ui::EtiquetaEn(this, QStringLiteral("Label2"), QStringLiteral("Fecha"), {20, 45, 600, 30}, 12);
+    ui::EtiquetaEn(this, QStringLiteral("Label3"), QStringLiteral("Base"), {20, 85, 190, 25}, 12);
+    ui::EtiquetaEn(this, QStringLiteral("Label4"), m_app.state<ParametrosDocumentos>().TextoNombImpuesto,
+                   {220, 85, 190, 25}, 12);
+    ui::EtiquetaEn(this, QStringLiteral("Label5"), QStringLiteral("total"), {420, 85, 190, 25}, 12);
+    Label6 = ui::EtiquetaEn(this, QStringLiteral("Label6"), QString(), {20, 110, 190, 30}, 12);
+    Label7 = ui::EtiquetaEn(this, QStringLiteral("Label7"), QString(), {220, 110, 190, 30}, 12);
+    Label8 = ui::EtiquetaEn(this, QStringLiteral("Label8"), QString(), {420, 110, 190, 30}, 12);
+    ui::EtiquetaEn(this, QStringLiteral("Label10"), QStringLiteral("DEBIDO"), {20, 150, 190, 30}, 12);
+    Label9 = ui::EtiquetaEn(this, QStringLiteral("Label9"), QStringLiteral("0,00"), {220, 150, 190, 30}, 12);
+    Text1 = ui::TeclaEn(this, QStringLiteral("Text1"), QString(), {20, 190, 290, 60});
     connect(Text1, &QAbstractButton::clicked, this, &FrmCobroDebidos::Text1_Click);
-    CmdFCobro = new QComboBox(this);
-    CmdFCobro->setObjectName(QStringLiteral("CmdFCobro"));
+    CmdFCobro = ui::Nombrado<QComboBox>(this, QStringLiteral("CmdFCobro"));
     CmdFCobro->setGeometry(330, 190, 290, 60);
     CmdFCobro->setFont(ui::dialogFont(14, true));
-    etiqueta(this, "Label11", QStringLiteral("Observaciones"), {20, 260, 300, 25});
-    Text3 = tecla(this, "Text3", QString(), {20, 285, 600, 50});
+    ui::EtiquetaEn(this, QStringLiteral("Label11"), QStringLiteral("Observaciones"), {20, 260, 300, 25}, 12);
+    Text3 = ui::TeclaEn(this, QStringLiteral("Text3"), QString(), {20, 285, 600, 50});
     connect(Text3, &QAbstractButton::clicked, this, &FrmCobroDebidos::Text3_Click);
     Check1 = new QCheckBox(QStringLiteral("Fraccionar cobros"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(20, 345, 300, 30);
-    CmdCobrar = tecla(this, "CmdCobrar", QStringLiteral("Cobrar"), {300, 380, 150, 70});
+    CmdCobrar = ui::TeclaEn(this, QStringLiteral("CmdCobrar"), QStringLiteral("Cobrar"), {300, 380, 150, 70});
     connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmCobroDebidos::CmdCobrar_Click);
-    cmdSalir = tecla(this, "cmdSalir", QStringLiteral("Salir"), {470, 380, 150, 70});
+    cmdSalir = ui::TeclaEn(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {470, 380, 150, 70});
     connect(cmdSalir, &QAbstractButton::clicked, this, &QDialog::reject);
     PonImporte(QString());
 }

@@ -11,6 +11,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -53,13 +54,8 @@ FrmCobroParcial::FrmCobroParcial(App &app, const QString &mesa, QWidget *parent)
     , MesaParcial(mesa)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCobroParcial"));
-    setWindowTitle(QStringLiteral("Cobro parcial"));
-    ui::applyDialogStyle(*this);
-    resize(900, 640);
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(0, 0, 900, 640);
+    ui::PreparaVentana(*this, QStringLiteral("FrmCobroParcial"), QStringLiteral("Cobro parcial"), QSize(900, 640));
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(900, 640));
     Label2 = new QLabel(QStringLiteral("Cobro parcial"), FrameCentrado);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(10, 5, 500, 40);

@@ -21,6 +21,7 @@
 #include "state/ajustes_cajon_automatico.h"
 #include "state/estado_cajon.h"
 #include "state/estado_pantalla_ventas.h"
+#include "ui/temporizador.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,10 +61,8 @@ Frm_ControlCajonAuto::Frm_ControlCajonAuto(App &app)
 {
     setObjectName(QStringLiteral("Frm_ControlCajonAuto"));
     resize(9, 7);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &Frm_ControlCajonAuto::Timer1_Timer);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &Frm_ControlCajonAuto::Timer1_Timer);
     RevisandoCarpeta = 0;
     AseguraRutaCarpetas(app, CarpetaRespuestaCajon(app));
     Timer1->setInterval(std::max(1, app.state<AjustesCajonAutomatico>().IntervaloCajon));

@@ -17,8 +17,10 @@
 #include "state/estado_mesa_abierta.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/geometry.h"
+#include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -68,20 +70,9 @@ QString nombreClienteDivFac(App &app, const QString &codInterno)
     return r && r.valor().Existe ? r.valor().Nombre : QStringLiteral("Cliente Varios");
 }
 
-ui::TouchButton *teclaDivFac(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(r);
-    return b;
-}
-
 QLabel *etiquetaDivFac(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r, bool grande)
 {
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(grande ? 16 : 11, grande));
+    QLabel *l = ui::EtiquetaEn(padre, nombre, texto, r, grande ? 16 : 11, grande);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
@@ -95,9 +86,7 @@ FrmDivFac::FrmDivFac(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmDivFac"));
     setWindowTitle(QStringLiteral("Dividir factura"));
     resize(900, 600);
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(0, 0, 900, 600);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(900, 600));
 
     Traspaso = new QTableWidget(1, NumColumnas, FrameCentrado);
     Traspaso->setObjectName(QStringLiteral("Traspaso"));
@@ -113,19 +102,18 @@ FrmDivFac::FrmDivFac(App &app, QWidget *parent)
     Label1 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label1"), QStringLiteral("0,00"), {10, 445, 200, 35}, true);
     Label5 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label5"), QStringLiteral("Dinero  marcado"), {220, 420, 200, 25}, false);
     Label2 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label2"), QStringLiteral("0,00"), {220, 445, 200, 35}, true);
-    Line1 = new QFrame(FrameCentrado);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1 = ui::Nombrado<QFrame>(FrameCentrado, QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
     Line1->setGeometry(220, 482, 200, 3);
     Label6 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label6"), QStringLiteral("Dinero  Restante"), {220, 490, 200, 25}, false);
     Label3 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label3"), QStringLiteral("0,00"), {220, 515, 200, 35}, true);
 
-    SonicClickUltra1 = teclaDivFac(FrameCentrado, QStringLiteral("SonicClickUltra1"), QStringLiteral("Pausar entre pagos"),
-                                   {450, 500, 140, 90});
+    SonicClickUltra1 = ui::TeclaEn(FrameCentrado, QStringLiteral("SonicClickUltra1"),
+                                   QStringLiteral("Pausar entre pagos"), {450, 500, 140, 90});
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmDivFac::SonicClickUltra1_Click);
-    FpSalir = teclaDivFac(FrameCentrado, QStringLiteral("FpSalir"), QStringLiteral("Salir"), {600, 500, 140, 90});
+    FpSalir = ui::TeclaEn(FrameCentrado, QStringLiteral("FpSalir"), QStringLiteral("Salir"), {600, 500, 140, 90});
     connect(FpSalir, &QAbstractButton::clicked, this, &FrmDivFac::FpSalir_Click);
-    fpBtn1 = teclaDivFac(FrameCentrado, QStringLiteral("fpBtn1"), QStringLiteral("Cobrar"), {750, 500, 140, 90});
+    fpBtn1 = ui::TeclaEn(FrameCentrado, QStringLiteral("fpBtn1"), QStringLiteral("Cobrar"), {750, 500, 140, 90});
     connect(fpBtn1, &QAbstractButton::clicked, this, &FrmDivFac::fpBtn1_Click);
 }
 
@@ -385,8 +373,7 @@ FrmDevForma::FrmDevForma(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmDevForma"));
     setWindowTitle(QStringLiteral("Formas de Cobro"));
     resize(400, 560);
-    FormasCobro = new QTableWidget(this);
-    FormasCobro->setObjectName(QStringLiteral("FormasCobro"));
+    FormasCobro = ui::Nombrado<QTableWidget>(this, QStringLiteral("FormasCobro"));
     FormasCobro->setGeometry(10, 10, 380, 460);
     FormasCobro->setColumnCount(3);
     FormasCobro->verticalHeader()->hide();

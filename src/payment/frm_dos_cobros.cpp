@@ -24,8 +24,10 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -43,70 +45,46 @@ const QChar CRFrm2Cobros(13);
 
 bool sinClienteDosCobros(const QString &cliente) { return cliente.isEmpty() || cliente == u"0"; }
 
-QLabel *etiquetaDosCobros(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r, double puntos)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(puntos, true));
-    return l;
-}
-
-ui::TouchButton *teclaDosCobros(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(r);
-    return b;
-}
-
 } // namespace
 
 Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("Frm2Cobros"));
-    setWindowTitle(QStringLiteral("Dos formas de pago"));
-    ui::applyDialogStyle(*this);
-    resize(900, 620);
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(0, 0, 900, 620);
+    ui::PreparaVentana(*this, QStringLiteral("Frm2Cobros"), QStringLiteral("Dos formas de pago"), QSize(900, 620));
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(900, 620));
     QWidget *f = FrameCentrado;
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
 
-    Label2 = etiquetaDosCobros(f, QStringLiteral("Label2"), QStringLiteral("Total a cobrar"), {10, 10, 300, 28}, 14);
-    Label1 = teclaDosCobros(f, QStringLiteral("Label1"), QString(), {10, 40, 260, 55});
+    Label2 = ui::EtiquetaEn(f, QStringLiteral("Label2"), QStringLiteral("Total a cobrar"), {10, 10, 300, 28}, 14);
+    Label1 = ui::TeclaEn(f, QStringLiteral("Label1"), QString(), {10, 40, 260, 55});
     Label1->setFont(ui::dialogFont(24, true));
-    Label4 = etiquetaDosCobros(f, QStringLiteral("Label4"), QStringLiteral("Pago nº 1"), {10, 105, 300, 28}, 14);
-    LblCobradoA = teclaDosCobros(f, QStringLiteral("LblCobradoA"), QString(), {10, 135, 260, 55});
-    Label5 = etiquetaDosCobros(f, QStringLiteral("Label5"), QStringLiteral("Pago nº 2"), {10, 200, 300, 28}, 14);
-    LblCobradoB = teclaDosCobros(f, QStringLiteral("LblCobradoB"), QString(), {10, 230, 260, 55});
+    Label4 = ui::EtiquetaEn(f, QStringLiteral("Label4"), QStringLiteral("Pago nº 1"), {10, 105, 300, 28}, 14);
+    LblCobradoA = ui::TeclaEn(f, QStringLiteral("LblCobradoA"), QString(), {10, 135, 260, 55});
+    Label5 = ui::EtiquetaEn(f, QStringLiteral("Label5"), QStringLiteral("Pago nº 2"), {10, 200, 300, 28}, 14);
+    LblCobradoB = ui::TeclaEn(f, QStringLiteral("LblCobradoB"), QString(), {10, 230, 260, 55});
     for (ui::TouchButton *b : {LblCobradoA, LblCobradoB})
         b->setFont(ui::dialogFont(22, true));
-    Label3 = etiquetaDosCobros(f, QStringLiteral("Label3"), QStringLiteral("Devolver"), {10, 295, 300, 28}, 14);
-    LblDevuelto = etiquetaDosCobros(f, QStringLiteral("LblDevuelto"), QStringLiteral("0"), {10, 325, 260, 40}, 20);
+    Label3 = ui::EtiquetaEn(f, QStringLiteral("Label3"), QStringLiteral("Devolver"), {10, 295, 300, 28}, 14);
+    LblDevuelto = ui::EtiquetaEn(f, QStringLiteral("LblDevuelto"), QStringLiteral("0"), {10, 325, 260, 40}, 20);
     int y = 50;
     for (const char *nombre : {"Label7", "Label8", "Label11"}) {
-        etiquetaDosCobros(f, QString::fromLatin1(nombre), moneda, {275, y, 35, 40}, 18);
+        ui::EtiquetaEn(f, QString::fromLatin1(nombre), moneda, {275, y, 35, 40}, 18);
         y += 95;
     }
-    Label6 = etiquetaDosCobros(f, QStringLiteral("Label6"), QStringLiteral("Forma de cobro Contado"), {10, 375, 440, 28}, 12);
-    LblClientes = etiquetaDosCobros(f, QStringLiteral("LblClientes"), QString(), {10, 410, 440, 110}, 10);
+    Label6 =
+        ui::EtiquetaEn(f, QStringLiteral("Label6"), QStringLiteral("Forma de cobro Contado"), {10, 375, 440, 28}, 12);
+    LblClientes = ui::EtiquetaEn(f, QStringLiteral("LblClientes"), QString(), {10, 410, 440, 110}, 10);
     LblClientes->setWordWrap(true);
 
-    CmdPago1 = new QComboBox(f);
-    CmdPago1->setObjectName(QStringLiteral("CmdPago1"));
+    CmdPago1 = ui::Nombrado<QComboBox>(f, QStringLiteral("CmdPago1"));
     CmdPago1->setGeometry(330, 135, 300, 55);
-    CmdPago2 = new QComboBox(f);
-    CmdPago2->setObjectName(QStringLiteral("CmdPago2"));
+    CmdPago2 = ui::Nombrado<QComboBox>(f, QStringLiteral("CmdPago2"));
     CmdPago2->setGeometry(330, 230, 300, 55);
     for (QComboBox *c : {CmdPago1, CmdPago2})
         c->setFont(ui::dialogFont(14, true));
 
-    Tipo = new QTableWidget(f);
-    Tipo->setObjectName(QStringLiteral("Tipo"));
+    Tipo = ui::Nombrado<QTableWidget>(f, QStringLiteral("Tipo"));
     Tipo->setGeometry(650, 10, 240, 200);
     Tipo->setColumnCount(2);
     Tipo->setColumnHidden(0, true);
@@ -128,12 +106,12 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     }
     Tipo->setRowHidden(3, true);  // a delivery note is not issued with two methods
 
-    CmdCobrar = teclaDosCobros(f, QStringLiteral("CmdCobrar"), QStringLiteral("Cobrar"), {650, 520, 240, 90});
+    CmdCobrar = ui::TeclaEn(f, QStringLiteral("CmdCobrar"), QStringLiteral("Cobrar"), {650, 520, 240, 90});
     CmdCobrar->setFont(ui::dialogFont(20, true));
-    cmdSalir = teclaDosCobros(f, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {500, 520, 140, 90});
-    CmdModifica = teclaDosCobros(f, QStringLiteral("CmdModifica"), QStringLiteral("Modifica"), {650, 230, 115, 60});
-    CmdPax = teclaDosCobros(f, QStringLiteral("CmdPax"), QStringLiteral("Comensales"), {775, 230, 115, 60});
-    CmdClientes = teclaDosCobros(f, QStringLiteral("CmdClientes"), QStringLiteral("Clientes"), {650, 300, 115, 60});
+    cmdSalir = ui::TeclaEn(f, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {500, 520, 140, 90});
+    CmdModifica = ui::TeclaEn(f, QStringLiteral("CmdModifica"), QStringLiteral("Modifica"), {650, 230, 115, 60});
+    CmdPax = ui::TeclaEn(f, QStringLiteral("CmdPax"), QStringLiteral("Comensales"), {775, 230, 115, 60});
+    CmdClientes = ui::TeclaEn(f, QStringLiteral("CmdClientes"), QStringLiteral("Clientes"), {650, 300, 115, 60});
     if (m_app.state<ParametrosPantallaVentas>().EsTienda)
         CmdPax->hide();
 
@@ -157,14 +135,13 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     eligeTipo(tipo == u"T" ? 1 : tipo == u"F" ? 2 : 0);
 
     // The card box; the sales screen's card reader writes into it too.
-    txtTarjeta = new QLineEdit(f);
-    txtTarjeta->setObjectName(QStringLiteral("txtTarjeta"));
+    txtTarjeta = ui::Nombrado<QLineEdit>(f, QStringLiteral("txtTarjeta"));
     txtTarjeta->setGeometry(775, 300, 115, 40);
     txtTarjeta->setFont(ui::dialogFont(11, true));
     txtTarjeta->setMaxLength(50);
     txtTarjeta->setProperty("cajaTarjeta", true);
     connect(txtTarjeta, &QLineEdit::textChanged, this, &Frm2Cobros::BuscaClienteTarjeta);
-    CmdPuntos = teclaDosCobros(f, QStringLiteral("CmdPuntos"), QStringLiteral("Tarjeta"), {775, 345, 115, 45});
+    CmdPuntos = ui::TeclaEn(f, QStringLiteral("CmdPuntos"), QStringLiteral("Tarjeta"), {775, 345, 115, 45});
     connect(CmdPuntos, &QAbstractButton::clicked, this, [this] {
         txtTarjeta->clear();
         txtTarjeta->setFocus();

@@ -10,6 +10,7 @@
 #include "payment/programa_cajon.h"
 #include "platform/wait.h"
 #include "state/estado_cajon.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/redondea_formulario.h"
 #include "ui/touch_button.h"
@@ -34,12 +35,10 @@ FrmMensajeCajonEspera::FrmMensajeCajonEspera(App &app, QWidget *parent)
     setModal(true);
     resize(600, 300);
     auto *fondo = new QVBoxLayout(this);
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado = ui::Nombrado<QFrame>(this, QStringLiteral("FrameCentrado"));
     fondo->addWidget(FrameCentrado);
     auto *l = new QVBoxLayout(FrameCentrado);
-    LblMensaje = new QLabel(FrameCentrado);
-    LblMensaje->setObjectName(QStringLiteral("LblMensaje"));
+    LblMensaje = ui::Nombrado<QLabel>(FrameCentrado, QStringLiteral("LblMensaje"));
     LblMensaje->setAlignment(Qt::AlignCenter);
     Label2 = new QLabel(QStringLiteral("0,00"), FrameCentrado);
     Label2->setObjectName(QStringLiteral("Label2"));

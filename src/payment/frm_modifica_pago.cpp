@@ -9,8 +9,10 @@
 #include "platform/vb_format.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -19,56 +21,34 @@
 
 namespace tpv {
 
-namespace {
-
-QLabel *etiquetaPago(QWidget *padre, const QString &texto, const QRect &r)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(12, true));
-    return l;
-}
-
-ui::TouchButton *teclaPago(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    return b;
-}
-
-} // namespace
-
 FrmModificaPago::FrmModificaPago(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmModificaPago"));
-    setWindowTitle(QStringLiteral("Importe y Fechas de vencimientos"));
-    ui::applyDialogStyle(*this);
-    resize(620, 470);
-    etiquetaPago(this, QStringLiteral("Introducción de importe y fechas para los vencimientos"), {20, 10, 580, 25});
-    etiquetaPago(this, QStringLiteral("Seleccione una fecha"), {20, 45, 280, 25});
-    MaskEdBox1 = new QDateEdit(this);
-    MaskEdBox1->setObjectName(QStringLiteral("MaskEdBox1"));
+    ui::PreparaVentana(*this, QStringLiteral("FrmModificaPago"), QStringLiteral("Importe y Fechas de vencimientos"),
+                       QSize(620, 470));
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Introducción de importe y fechas para los vencimientos"),
+                   {20, 10, 580, 25}, 12);
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Seleccione una fecha"), {20, 45, 280, 25}, 12);
+    MaskEdBox1 = ui::Nombrado<QDateEdit>(this, QStringLiteral("MaskEdBox1"));
     MaskEdBox1->setDisplayFormat(QStringLiteral("dd/MM/yy"));
     MaskEdBox1->setCalendarPopup(true);
     MaskEdBox1->setGeometry(20, 72, 200, 40);
-    LblFechaLarga = etiquetaPago(this, QString(), {20, 115, 400, 25});
+    LblFechaLarga = ui::EtiquetaEn(this, QString(), QString(), {20, 115, 400, 25}, 12);
     Text5 = new QLineEdit(QStringLiteral("0"), this);
     Text5->setObjectName(QStringLiteral("Text5"));
     Text5->setFont(ui::dialogFont(14, true));
     Text5->setGeometry(20, 150, 200, 45);
-    Command3 = teclaPago(this, "Command3", QStringLiteral("Resto"), {240, 145, 120, 55});
-    LblTotal = etiquetaPago(this, QStringLiteral("Importe a pagar 300 "), {20, 205, 580, 25});
-    LblConfirma = etiquetaPago(this, QStringLiteral("Se procede a pagar 0,00 Euros"), {20, 235, 580, 25});
-    etiquetaPago(this, QStringLiteral("Observaciones"), {20, 270, 280, 25});
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Command3 = ui::TeclaEn(this, QStringLiteral("Command3"), QStringLiteral("Resto"), {240, 145, 120, 55});
+    LblTotal = ui::EtiquetaEn(this, QString(), QStringLiteral("Importe a pagar 300 "), {20, 205, 580, 25}, 12);
+    LblConfirma =
+        ui::EtiquetaEn(this, QString(), QStringLiteral("Se procede a pagar 0,00 Euros"), {20, 235, 580, 25}, 12);
+    ui::EtiquetaEn(this, QString(), QStringLiteral("Observaciones"), {20, 270, 280, 25}, 12);
+    Text1 = ui::Nombrado<QLineEdit>(this, QStringLiteral("Text1"));
     Text1->setMaxLength(255);
     Text1->setGeometry(20, 297, 580, 40);
-    CmdCobrar = teclaPago(this, "CmdCobrar", QStringLiteral("Aceptar"), {240, 370, 170, 80});
-    cmdSalir = teclaPago(this, "cmdSalir", QStringLiteral("Cancelar"), {430, 370, 170, 80});
+    CmdCobrar = ui::TeclaEn(this, QStringLiteral("CmdCobrar"), QStringLiteral("Aceptar"), {240, 370, 170, 80});
+    cmdSalir = ui::TeclaEn(this, QStringLiteral("cmdSalir"), QStringLiteral("Cancelar"), {430, 370, 170, 80});
 
     connect(MaskEdBox1, &QDateEdit::dateChanged, this, [this](const QDate &d) {
         LblFechaLarga->setText(d.isValid() ? fmt::formatDateTime(QDateTime(d, QTime(0, 0)), QStringLiteral("dddd , dd  mmmm yyyy"))

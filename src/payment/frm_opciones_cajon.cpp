@@ -26,6 +26,7 @@
 #include "core/rutas_ficheros.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFile>
 #include <QFrame>
@@ -74,9 +75,7 @@ FrmOpcionesCajon::FrmOpcionesCajon(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmOpcionesCajon"));
     setModal(true);
     resize(720, 560);
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(0, 0, 720, 560);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(720, 560));
     Label1 = new QLabel(QStringLiteral("Opciones Cajón Automático"), FrameCentrado);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(0, 0, 720, 50);

@@ -5,10 +5,12 @@
 #include "payment/intercambio_tarjeta.h"
 #include "platform/wait.h"
 #include "state/estado_tarjeta.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,11 +22,9 @@ Frm_TarjetasSpire::Frm_TarjetasSpire(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("Frm_TarjetasSpire"));
-    setWindowTitle(QStringLiteral("Tarjetillas"));
+    ui::PreparaVentana(*this, QStringLiteral("Frm_TarjetasSpire"), QStringLiteral("Tarjetillas"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(520, 420);
-    ui::applyDialogStyle(*this);
 
     Label8 = new QLabel(QStringLiteral("PAGO TARJETAS"), this);
     Label8->setObjectName(QStringLiteral("Label8"));
@@ -32,8 +32,7 @@ Frm_TarjetasSpire::Frm_TarjetasSpire(App &app, QWidget *parent)
     Label8->setFont(ui::dialogFont(18, true));
     Label8->setAlignment(Qt::AlignCenter);
 
-    mMemo = new QPlainTextEdit(this);
-    mMemo->setObjectName(QStringLiteral("mMemo"));
+    mMemo = ui::Nombrado<QPlainTextEdit>(this, QStringLiteral("mMemo"));
     mMemo->setGeometry(16, 60, 488, 240);
     mMemo->setReadOnly(true);
 

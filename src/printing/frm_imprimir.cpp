@@ -8,10 +8,12 @@
 #include "printing/superficie_pagina.h"
 #include "state/estado_venta.h"
 #include "state/peticion_imprimir.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -71,18 +73,11 @@ FrmImprimir::FrmImprimir(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmImprimir"));
-    setWindowTitle(QString());
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, kFondoImprimir);
+    ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmImprimir"), QString(), kFondoImprimir);
     resize(ui::twips(kAnchoImprimir), ui::twips(kAltoImprimir));
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(ui::twips(kAnchoImprimir), ui::twips(kAltoImprimir));
-    Label1 = new QLabel(FrameCentrado);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(ui::twips(kAnchoImprimir), ui::twips(kAltoImprimir)));
+    Label1 = ui::Nombrado<QLabel>(FrameCentrado, QStringLiteral("Label1"));
     Label1->setGeometry(ui::twipsRect(9360, 0, 1575, 375));
     Label1->setStyleSheet(QStringLiteral("color: white; background: rgb(28,28,28);"));
     Label1->setFont(ui::dialogFont(10, true));

@@ -7,6 +7,7 @@
 #include "services/enlace_camaras.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/parametros_cobro.h"
+#include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
@@ -62,12 +63,10 @@ FrmCamaras::FrmCamaras(App &app, bool soloVideo, QWidget *parent)
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(ui::twipsRect(240, 2000, 6000, 600));
     Check1->setFont(letra);
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ui::Nombrado<QFrame>(this, QStringLiteral("Frame1"));
     Frame1->setGeometry(ui::twipsRect(240, 2700, 8500, 2300));
     Frame1->hide();
-    DTPicker1 = new QDateEdit(Frame1);
-    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
+    DTPicker1 = ui::Nombrado<QDateEdit>(Frame1, QStringLiteral("DTPicker1"));
     DTPicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setGeometry(ui::twipsRect(0, 0, 3000, 700));
@@ -91,8 +90,7 @@ FrmCamaras::FrmCamaras(App &app, bool soloVideo, QWidget *parent)
     Label4->setWordWrap(true);
     Label4->setGeometry(ui::twipsRect(0, 900, 8400, 1200));
     connect(Check1, &QCheckBox::toggled, Frame1, &QWidget::setVisible);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = ui::Nombrado<QLabel>(this, QStringLiteral("Label2"));
     Label2->setGeometry(ui::twipsRect(240, 5300, 5600, 500));
     Command2 = new ui::TouchButton(QStringLiteral("Salir"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

@@ -5,6 +5,7 @@
 #include "core/energia.h"
 #include "platform/power_service.h"
 #include "services/cierre_conexiones.h"
+#include "ui/temporizador.h"
 
 #include <QTimer>
 
@@ -18,11 +19,9 @@ FrmCerrandoSesion::FrmCerrandoSesion(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmCerrandoSesion"));
     setWindowTitle(QString());
     setModal(true);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmCerrandoSesion::Timer1_Timer);
     Timer1->setInterval(1000);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &FrmCerrandoSesion::Timer1_Timer);
 }
 
 void FrmCerrandoSesion::showEvent(QShowEvent *event)

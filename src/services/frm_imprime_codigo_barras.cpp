@@ -2,7 +2,9 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "ui/colocados.h"
 #include "ui/geometry.h"
+#include "ui/temporizador.h"
 
 #include <QEvent>
 #include <QRegularExpressionValidator>
@@ -113,8 +115,7 @@ FrmImprimeCodigoBarras::FrmImprimeCodigoBarras(App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmImprimeCodigoBarras"));
     auto *caja = new QVBoxLayout(this);
-    txtCodigoBarras = new QLineEdit(this);
-    txtCodigoBarras->setObjectName(QStringLiteral("txtCodigoBarras"));
+    txtCodigoBarras = ui::Nombrado<QLineEdit>(this, QStringLiteral("txtCodigoBarras"));
     txtCodigoBarras->setMaxLength(13);
     txtCodigoBarras->setToolTip(QStringLiteral("Introduzca 8 ó 13 dígitos"));
     txtCodigoBarras->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
@@ -123,8 +124,7 @@ FrmImprimeCodigoBarras::FrmImprimeCodigoBarras(App &app, QWidget *parent)
     bGenerar = new QPushButton(QStringLiteral("&Generar EAN"), this);
     bGenerar->setObjectName(QStringLiteral("bGenerar"));
     bGenerar->setToolTip(QStringLiteral("Genera el código de barras según el número introducido"));
-    imgEAN = new QLabel(this);
-    imgEAN->setObjectName(QStringLiteral("imgEAN"));
+    imgEAN = ui::Nombrado<QLabel>(this, QStringLiteral("imgEAN"));
     imgEAN->setFixedSize(ui::twips(kAnchoTwips), ui::twips(kAltoTwips));
     imgEAN->installEventFilter(this);
     for (QWidget *w : {static_cast<QWidget *>(txtCodigoBarras), static_cast<QWidget *>(txtAlto),
@@ -141,11 +141,9 @@ FrmImprimeCodigoBarras::FrmImprimeCodigoBarras(App &app, QWidget *parent)
         }
         imgEAN->setFixedHeight(ui::twips(alto));
     });
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmImprimeCodigoBarras::EjecutaAutomatico);
     Timer1->setSingleShot(true);
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &FrmImprimeCodigoBarras::EjecutaAutomatico);
 }
 
 void FrmImprimeCodigoBarras::showEvent(QShowEvent *event)

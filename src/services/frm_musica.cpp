@@ -5,6 +5,7 @@
 #include "core/avisos.h"
 #include "services/reproductor_medios.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/colocados.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -145,17 +146,12 @@ void FrmMusica::construye()
         l->setFont(letra);
         return l;
     };
-    Drive1 = new QComboBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new QListWidget(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1 = new QListWidget(this);
-    File1->setObjectName(QStringLiteral("File1"));
+    Drive1 = ui::Nombrado<QComboBox>(this, QStringLiteral("Drive1"));
+    Dir1 = ui::Nombrado<QListWidget>(this, QStringLiteral("Dir1"));
+    File1 = ui::Nombrado<QListWidget>(this, QStringLiteral("File1"));
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    PlayList = new QListWidget(this);
-    PlayList->setObjectName(QStringLiteral("PlayList"));
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    PlayList = ui::Nombrado<QListWidget>(this, QStringLiteral("PlayList"));
+    Combo1 = ui::Nombrado<QComboBox>(this, QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setToolTip(QString::fromLatin1(kPistaNombre));
     Add = boton("Add", QStringLiteral(">>"), QStringLiteral("Agregar archivo(s) a la lista de reproducción"));

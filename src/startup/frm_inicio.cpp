@@ -12,11 +12,14 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "services/asistencia_remota.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/pantalla_completa.h"
+#include "ui/temporizador.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -68,15 +71,11 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     : QWidget(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("frmInicio"));
-    setWindowTitle(QStringLiteral("tpv"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaVentana(*this, QStringLiteral("frmInicio"), QStringLiteral("tpv"));
     setMinimumSize(kAnchoMarcoFrmInicio, kAltoMarcoFrmInicio);
     resize(1024, 768);
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(kAnchoMarcoFrmInicio, kAltoMarcoFrmInicio);
+    FrameCentrado = ui::MarcoCentrado(*this, QSize(kAnchoMarcoFrmInicio, kAltoMarcoFrmInicio));
     auto *columna = new QVBoxLayout(FrameCentrado);
 
     ImagenResta = Etiqueta(FrameCentrado, "ImagenResta", 10);
@@ -84,27 +83,22 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     ImagenResta->setScaledContents(false);
     Label4 = Etiqueta(FrameCentrado, "Label4", 14, true);
     Label1 = Etiqueta(FrameCentrado, "Label1", 11);
-    Barra = new QProgressBar(FrameCentrado);
-    Barra->setObjectName(QStringLiteral("Barra"));
+    Barra = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("Barra"));
     Barra->setRange(0, 100);
     Barra->setValue(0);
     Barra->setTextVisible(false);
-    BarraEmer1 = new QProgressBar(FrameCentrado);
-    BarraEmer1->setObjectName(QStringLiteral("BarraEmer1"));
+    BarraEmer1 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("BarraEmer1"));
     BarraEmer1->setTextVisible(false);
     BarraEmer1->hide();
-    BarraEmer2 = new QProgressBar(FrameCentrado);
-    BarraEmer2->setObjectName(QStringLiteral("BarraEmer2"));
+    BarraEmer2 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("BarraEmer2"));
     BarraEmer2->setTextVisible(false);
     BarraEmer2->hide();
     Label3 = Etiqueta(FrameCentrado, "Label3", 9);
 
-    Frame1 = new QFrame(FrameCentrado);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ui::Nombrado<QFrame>(FrameCentrado, QStringLiteral("Frame1"));
     auto *teclado = new QGridLayout(Frame1);
     teclado->setSizeConstraint(QLayout::SetFixedSize);
-    txtCantidad = new ui::TouchEdit(Frame1);
-    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    txtCantidad = ui::Nombrado<ui::TouchEdit>(Frame1, QStringLiteral("txtCantidad"));
     txtCantidad->setFont(ui::dialogFont(18, true));
     txtCantidad->setEchoMode(QLineEdit::Password);  // the operator's code
     ui::limitToColumns(txtCantidad, QStringLiteral("Operadores"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});
@@ -157,13 +151,9 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     columna->addWidget(Frame1, 1, Qt::AlignHCenter);
     columna->addLayout(pie);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &FrmInicio::Timer1_Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmInicio::Timer1_Timer);
+    Timer2 = ui::Temporizador(this, QStringLiteral("Timer2"), &FrmInicio::Timer2_Timer);
     Timer2->setSingleShot(true);
-    connect(Timer2, &QTimer::timeout, this, &FrmInicio::Timer2_Timer);
 
     m_app.state<EstadoSecuenciaArranque>().Formulario = this;
 
