@@ -209,7 +209,8 @@ InicioCambio iniciaCambio(App &app, const QString &clave, const QString &texto)
 
 // A database failure of an action is told and closes the dialog; the
 // steps already committed stay.
-FinAccionLinea protegida(App &app, const char *nombre, FinAccionLinea (*accion)(App &))
+template <class Accion>
+FinAccionLinea protegida(App &app, const char *nombre, Accion accion)
 {
     try {
         return accion(app);
@@ -222,20 +223,35 @@ FinAccionLinea protegida(App &app, const char *nombre, FinAccionLinea (*accion)(
     return FinAccionLinea::Cierra;
 }
 
+// A change of the line's quantity or price, protected as above: `cambio`
+// runs when iniciaCambio lets it go on.
+using CambioLinea = FinAccionLinea (*)(App &, const InicioCambio &);
+
+FinAccionLinea cambioProtegido(App &app, const char *nombre, const QString &clave, const QString &texto,
+                               CambioLinea cambio)
+{
+    return protegida(app, nombre, [&](App &a) {
+        const InicioCambio inicio = iniciaCambio(a, clave, texto);
+        return inicio.fin ? *inicio.fin : cambio(a, inicio);
+    });
+}
+
 } // namespace
 
-static FinAccionLinea CambiaCantidadLineaSinProteger(App &app);
-static FinAccionLinea CambiaPrecioLineaSinProteger(App &app);
+static FinAccionLinea CambiaCantidadLineaSinProteger(App &app, const InicioCambio &inicio);
+static FinAccionLinea CambiaPrecioLineaSinProteger(App &app, const InicioCambio &inicio);
 static FinAccionLinea AplicaDescuentoLineaSinProteger(App &app);
 
 FinAccionLinea CambiaCantidadLinea(App &app)
 {
-    return protegida(app, "CambiaCantidadLinea", CambiaCantidadLineaSinProteger);
+    return cambioProtegido(app, "CambiaCantidadLinea", QStringLiteral("C_M_CANT"),
+                           QStringLiteral("Permisos modificar cantidad"), CambiaCantidadLineaSinProteger);
 }
 
 FinAccionLinea CambiaPrecioLinea(App &app)
 {
-    return protegida(app, "CambiaPrecioLinea", CambiaPrecioLineaSinProteger);
+    return cambioProtegido(app, "CambiaPrecioLinea", QStringLiteral("NUEVO_PVP"),
+                           QStringLiteral("Permisos Modificar Pvp"), CambiaPrecioLineaSinProteger);
 }
 
 FinAccionLinea AplicaDescuentoLinea(App &app)
@@ -245,13 +261,10 @@ FinAccionLinea AplicaDescuentoLinea(App &app)
 
 // ---------------------------------------------------------------- quantity
 
-FinAccionLinea CambiaCantidadLineaSinProteger(App &app)
+FinAccionLinea CambiaCantidadLineaSinProteger(App &app, const InicioCambio &inicio)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
-    const auto [fin, fila, impreso, cocina] =
-        iniciaCambio(app, QStringLiteral("C_M_CANT"), QStringLiteral("Permisos modificar cantidad"));
-    if (fin)
-        return *fin;
+    const auto &[fin, fila, impreso, cocina] = inicio;
     const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
     const QString descripcionFila = fila.text(QStringLiteral("Descripcion"));
     const QString grupoFila = fila.text(QStringLiteral("Grupo"));
@@ -319,13 +332,10 @@ FinAccionLinea CambiaCantidadLineaSinProteger(App &app)
 
 // ---------------------------------------------------------------- price
 
-FinAccionLinea CambiaPrecioLineaSinProteger(App &app)
+FinAccionLinea CambiaPrecioLineaSinProteger(App &app, const InicioCambio &inicio)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
-    const auto [fin, fila, impreso, cocina] =
-        iniciaCambio(app, QStringLiteral("NUEVO_PVP"), QStringLiteral("Permisos Modificar Pvp"));
-    if (fin)
-        return *fin;
+    const auto &[fin, fila, impreso, cocina] = inicio;
 
     const auto tecleo = pideTeclado(app, QStringLiteral("Introduzca el nuevo precio"), d.PVP, QString());
     if (!tecleo)
