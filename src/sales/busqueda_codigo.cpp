@@ -222,12 +222,7 @@ private:
     {
         if (!f.Calificador)
             return;
-        paso([&] { BorraCalificadores(m_app); });
-        paso([&] {
-            RefrescaPantallaVentas(m_app);
-            MuestraModificadores(m_app, QString::fromUtf16(kModificadoresSinGrabar));
-        });
-        paso([&] { anadecalificadores(m_app); });
+        PideCalificadoresLinea(m_app, QString::fromLatin1(kLugarLog));
     }
     // The open price, then the line; false when the price was cancelled.
     // `alEntrarPrecio` runs when a price was typed, before the line is added.
