@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/franja_horaria.h"
+#include "core/lectura_ofertas.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "core/totales_documento.h"
@@ -266,21 +267,7 @@ QList<Oferta> DameOfertasCliente(App &app, const QString &codInterno)
                                          {numero});
         if (rs.isEmpty())
             continue;
-        Oferta o;
-        o.Norden = rs.text(QStringLiteral("Norden"));
-        o.Descripcion = rs.text(QStringLiteral("Descripcion"));
-        o.Familia = rs.text(QStringLiteral("Familia"));
-        o.Articulo = rs.text(QStringLiteral("Articulo"));
-        o.Tipo = rs.text(QStringLiteral("Tipo"));
-        o.dtofamilia = rs.yes(QStringLiteral("dtofamilia"));
-        o.HoraInicio = rs.text(QStringLiteral("HoraInicio"));
-        o.HoraFin = rs.text(QStringLiteral("HoraFin"));
-        o.Dias = rs.text(QStringLiteral("Dias"));
-        o.DTo = rs.number(QStringLiteral("DTo"));
-        o.DiasFijos = rs.text(QStringLiteral("DiasFijos"));
-        o.SinLimiteHora = rs.yes(QStringLiteral("SinLimiteHora"));
-        o.SoloClientes = rs.yes(QStringLiteral("SoloClientes"));
-        ofertas << o;
+        ofertas << LeeOferta(rs);
     }
     return ofertas;
 }
