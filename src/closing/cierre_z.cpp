@@ -1,4 +1,5 @@
 #include "closing/cierre_z.h"
+#include "closing/columnas_recibo.h"
 #include "fiscal/facturacion_peru.h"
 
 #include <QFile>
@@ -56,11 +57,9 @@ class Informe
 public:
     explicit Informe(App &app)
     {
-        const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
-        const auto ancho = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
-        // A width or margin that is no number must not stop the closing.
-        m_margen = margen ? qMax(0, int(*margen)) : 0;
-        m_ancho = (ancho && *ancho > m_margen ? int(*ancho) : 40) - m_margen;
+        const ColumnasRecibo c = LeeColumnasRecibo(app);
+        m_margen = c.margen;
+        m_ancho = c.ancho;
     }
     void columnas(const QString &textos, const QString &alineaciones, const QString &tamanos)
     {

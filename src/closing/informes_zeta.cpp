@@ -1,4 +1,5 @@
 #include "closing/informes_zeta.h"
+#include "closing/columnas_recibo.h"
 
 #include "backoffice/listados.h"
 #include "core/app.h"
@@ -381,10 +382,9 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
 
 QStringList LineasZetaColumnas(App &app, const FigurasZeta &f)
 {
-    const auto margenLeido = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
-    const auto anchoLeido = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
-    const int margen = margenLeido ? qMax(0, int(*margenLeido)) : 0;
-    const int ancho = (anchoLeido && *anchoLeido > margen ? int(*anchoLeido) : 40) - margen;
+    const ColumnasRecibo columnasRecibo = LeeColumnasRecibo(app);
+    const int margen = columnasRecibo.margen;
+    const int ancho = columnasRecibo.ancho;
     QStringList l;
     const auto columnas = [&](const QString &textos, const QString &alineaciones, const QString &tamanos) {
         l << ComponeLineaColumnas(textos, alineaciones, ancho, tamanos, margen);
