@@ -802,22 +802,10 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
     const QList<LineaVenta> filas = filasDocumento(app, preparadas);
     d.lineas.reserve(filas.size());
     for (qsizetype i = 0; i < filas.size(); ++i) {
-        const LineaVenta &f = filas.at(i);
-        LineaDocumento l;
-        l.codigo = f.CodigoArticulo;
-        l.familia = f.CodigoFamilia;
-        l.descripcion = f.Descripcion;
-        l.tipoArticulo = f.TipoArticulo;
-        l.operador = f.Operador;
-        l.cantidad = f.Cantidad;
+        LineaDocumento l = LineaDocumentoDeVenta(filas.at(i));
         l.importe = preparadas.totales.lineas.at(i);
-        l.tipoIva = f.IvaArticulo;
         d.lineas << l;
     }
-    if (c.FormaPago == u"XXX")
-        d.pagos = {{c.FormaPago1, c.Importe1}, {c.FormaPago2, c.Importe2}};
-    else
-        d.pagos = {{c.FormaPago, c.Importe}};
     return d;
 }
 
