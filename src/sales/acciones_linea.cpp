@@ -115,27 +115,6 @@ void alertaCamaras(App &app, const QString &motivo)
             app.state<AjustesCaja>().CajaDefecto, motivo});
 }
 
-// The "*** CAMBIO " row of a quantity or price change.
-FilaAnulacion filaCambio(App &app, const QString &descripcion, bool impreso, bool cocina)
-{
-    FilaAnulacion f;
-    f.Camarero = app.state<EstadoVenta>().NombreOperadorActual;
-    f.Cantidad = QStringLiteral("1");
-    f.Descripcion = descripcion;
-    const QDateTime ahora = app.clock().now();
-    f.Fecha = ahora.date();
-    f.Hora = ahora.time();
-    f.Impreso = impreso ? QStringLiteral("-1") : QStringLiteral("0");
-    f.ImpresoLugar = cocina ? QStringLiteral("-1") : QStringLiteral("0");
-    f.LugarServicio = QStringLiteral("000");
-    f.nMesa = QStringLiteral(" ");
-    f.Pvp = QStringLiteral("0");
-    f.Z = QStringLiteral("0");
-    f.Familia = QStringLiteral("00");
-    f.Caja = app.state<AjustesCaja>().CajaDefecto;
-    return f;
-}
-
 // Writes the line's change and its audit row together; false (told) when
 // the line is gone or the database refused.
 bool escribeCambio(App &app, const CambiosLineaMesa &cambios, const FilaAnulacion *fila,
@@ -287,7 +266,7 @@ FinAccionLinea CambiaCantidadLineaSinProteger(App &app, const InicioCambio &inic
         cambios.Punitario = unitario;
     cambios.Cantidad = cantidad;
     cambios.Precio = DeCentimos(precio);
-    const FilaAnulacion cambio = filaCambio(
+    const FilaAnulacion cambio = FilaAnulacionCaja(
         app,
         QStringLiteral("*** CAMBIO ") + descripcionFila.left(30) + QStringLiteral(" ")
             + FormateaTextoDosDecimales(app, TextoNumero(cantidadFila)) + QStringLiteral("x")
@@ -348,11 +327,11 @@ FinAccionLinea CambiaPrecioLineaSinProteger(App &app, const InicioCambio &inicio
     cambios.Precio = DeCentimos(precio);
     const QString descripcionFila = fila.text(QStringLiteral("Descripcion"));
     const FilaAnulacion cambio =
-        filaCambio(app,
-                   QStringLiteral("*** CAMBIO ") + descripcionFila.left(30) + QStringLiteral(" ")
-                       + numeroPlano(fila.number(QStringLiteral("Punitario"))) + QStringLiteral("->")
-                       + numeroPlano(unitario),
-                   impreso, cocina);
+        FilaAnulacionCaja(app,
+                          QStringLiteral("*** CAMBIO ") + descripcionFila.left(30) + QStringLiteral(" ")
+                              + numeroPlano(fila.number(QStringLiteral("Punitario"))) + QStringLiteral("->")
+                              + numeroPlano(unitario),
+                          impreso, cocina);
     if (!escribeCambio(app, cambios, &cambio))
         return FinAccionLinea::Cierra;
     if (precio <= 0)
