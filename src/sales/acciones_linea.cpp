@@ -154,6 +154,16 @@ std::optional<db::Recordset> leeLinea(App &app)
     return fila;
 }
 
+// The line with its discount put on or taken off: text, amount and unit price.
+void escribeDescuento(App &app, const LineaConDescuento &r)
+{
+    CambiosLineaMesa cambios;
+    cambios.Descripcion = r.Descripcion;
+    cambios.Precio = DeCentimos(r.Precio);
+    cambios.Punitario = r.Punitario;
+    escribeCambio(app, cambios, nullptr);
+}
+
 // Where a change of the line's quantity or price starts: the operator's
 // right, the line as stored now with its printed and kitchen marks (the
 // kitchen mark noted in CocinaLinea) and the printed-line check. `fin` is
@@ -566,12 +576,7 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
                                       "Borre la línea y vuelva a añadirla."));
             return FinAccionLinea::Cierra;
         }
-        const LineaConDescuento r = QuitaDescuento(descripcion, cantidad, punitario, precio);
-        CambiosLineaMesa cambios;
-        cambios.Descripcion = r.Descripcion;
-        cambios.Precio = DeCentimos(r.Precio);
-        cambios.Punitario = r.Punitario;
-        escribeCambio(app, cambios, nullptr);
+        escribeDescuento(app, QuitaDescuento(descripcion, cantidad, punitario, precio));
         return FinAccionLinea::Cierra;
     }
     if (!lineaImpresaPermitida(app, fila.yes(QStringLiteral("Impreso"))))
@@ -591,12 +596,7 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
     evento(app, 22,
            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), descripcion,
             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
-    const LineaConDescuento r = AplicaDescuento(descripcion, cantidad, punitario, tecleo->valor);
-    CambiosLineaMesa cambios;
-    cambios.Descripcion = r.Descripcion;
-    cambios.Precio = DeCentimos(r.Precio);
-    cambios.Punitario = r.Punitario;
-    escribeCambio(app, cambios, nullptr);
+    escribeDescuento(app, AplicaDescuento(descripcion, cantidad, punitario, tecleo->valor));
     return FinAccionLinea::Cierra;
 }
 
