@@ -2045,6 +2045,17 @@ void pagoUnico(App &app, const QString &codigo, const QString &descripcion)
     cobro.ImporteDevolucion = 0;
 }
 
+// pagoUnico under the name the payment methods list gives `codigo` (its
+// last entry of that code), `sinListar` when it lists none.
+void pagoUnicoListado(App &app, const QString &codigo, const QString &sinListar)
+{
+    QString descripcion = sinListar;
+    for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
+        if (f.Codigo == codigo)
+            descripcion = f.Descripcion;
+    pagoUnico(app, codigo, descripcion);
+}
+
 } // namespace
 
 FinCierre CobraContado(App &app)
@@ -2101,12 +2112,7 @@ FinCierre CobraConFecha(App &app, const QDateTime &momento)
             app.state<EstadoVenta>().TipoDocumentoVenta = QStringLiteral("A");
             app.state<EstadoCobro>().TipoDocumentoElegido = QStringLiteral("A");
         }
-        const QString cre = QStringLiteral("CRE");
-        QString descripcion = QStringLiteral("Credito");
-        for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
-            if (f.Codigo == cre)
-                descripcion = f.Descripcion;
-        pagoUnico(app, cre, descripcion);
+        pagoUnicoListado(app, QStringLiteral("CRE"), QStringLiteral("Credito"));
         app.state<AjustesImpresion>().ImprimeTicket = true;
     } catch (const std::exception &e) {
         return fallo(app, QStringLiteral("Error pago albaranes "), QStringLiteral("Error pago albaranes ") + TextoError(e));
@@ -2152,12 +2158,7 @@ FinCierre CobraTarjeta(App &app)
         if (AplicaOfertasVenta(app) || venta.DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
 
-        const QString tar = QStringLiteral("TAR");
-        QString descripcion = QStringLiteral("Tarjeta");
-        for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
-            if (f.Codigo == tar)
-                descripcion = f.Descripcion;
-        pagoUnico(app, tar, descripcion);
+        pagoUnicoListado(app, QStringLiteral("TAR"), QStringLiteral("Tarjeta"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
     } catch (const std::exception &e) {
         return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error pago tarjeta.") + TextoError(e));
