@@ -93,7 +93,6 @@ void reinicia(ComponentesMenu &c, Tipo tipo, LanzamientoEditor lanzamiento)
     });
 }
 
-
 // The fields of a dish in PlatosMenuLista and PlatosMenuElegidos.
 void copiaPlato(LineaTicket &a, const LineaTicket &de)
 {
