@@ -1,4 +1,5 @@
 #include "closing/informes_zeta.h"
+#include "closing/pagina_cierre.h"
 #include "closing/columnas_recibo.h"
 
 #include "backoffice/listados.h"
@@ -486,23 +487,9 @@ bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f)
 
 bool ImprimeZetaPagina(App &app, const FigurasZeta &f, bool breve, QString &error)
 {
-    auto &sistema = app.state<ImpresorasSistema>();
-    const QString ticket = app.state<AjustesImpresoras>().PuertoTicket;
-    if (!ticket.isEmpty() && sistema.EstaInstalada(ticket))
-        sistema.ImpresoraActual = ticket;
-    platform::PageOutput salida;
-    app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Z");
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
-        error = r.error;
-        return false;
-    }
-    SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });
-    DibujaZetaPagina(app, pagina, f, breve);
-    if (auto r = salida.end(); !r) {
-        error = r.error;
-        return false;
-    }
-    return true;
+    return ImprimePaginaCierre(
+        app, app.state<AjustesImpresoras>().PuertoTicket, QStringLiteral("Z"),
+        [&](SuperficiePagina &pagina) { DibujaZetaPagina(app, pagina, f, breve); }, error);
 }
 
 namespace {

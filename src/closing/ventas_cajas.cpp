@@ -1,4 +1,5 @@
 #include "closing/ventas_cajas.h"
+#include "closing/pagina_cierre.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -123,23 +124,12 @@ bool ImprimeVentasCajasPuerto(App &app, QString &error)
 bool ImprimeVentasCajasImpresora(App &app, QString &error)
 {
     const QList<VentasDeCaja> cajas = CalculaVentasCajas(app);
-    auto &sistema = app.state<ImpresorasSistema>();
-    const QString factura = app.state<AjustesImpresoras>().ImpresoraFactura;
-    if (!factura.isEmpty() && sistema.EstaInstalada(factura))
-        sistema.ImpresoraActual = factura;
-    platform::PageOutput salida;
-    app.state<NombreImpresionPdf>().Nombre = QStringLiteral("VentasCajas");
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
-        error = r.error;
-        return false;
-    }
-    SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });
-    DibujaVentasCajas(app, pagina, cajas, QDateTime(app.clock().today(), app.clock().time()));
-    if (auto r = salida.end(); !r) {
-        error = r.error;
-        return false;
-    }
-    return true;
+    return ImprimePaginaCierre(
+        app, app.state<AjustesImpresoras>().ImpresoraFactura, QStringLiteral("VentasCajas"),
+        [&](SuperficiePagina &pagina) {
+            DibujaVentasCajas(app, pagina, cajas, QDateTime(app.clock().today(), app.clock().time()));
+        },
+        error);
 }
 
 bool CompruebaSesionesCerradas(App &app)
