@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
 namespace tpv {
 
 class App;
@@ -14,5 +19,13 @@ struct ColumnasRecibo {
 };
 
 ColumnasRecibo LeeColumnasRecibo(App &app);
+
+// The company lines a closing report on the receipt printer starts with:
+// name, tax id, "Cp: " and post code, town and province, each aligned right
+// in 20 characters.
+QStringList CabeceraEmpresaRecibo(App &app);
+
+// The printer codes given as one text, a character per code.
+QString CodigosImpresora(std::initializer_list<int> codigos);
 
 } // namespace tpv
