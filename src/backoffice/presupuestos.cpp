@@ -89,6 +89,21 @@ template <class P, class B, class F> void datosPropios(P &p, B &b, F &&f)
     f(p.Revision, b.revision);
 }
 
+// The fields a budget line and a document line share, paired the same way
+// (the observation aside: the budget writes "-" for none).
+template <class L, class X, class F> void camposLinea(L &l, X &x, F &&f)
+{
+    f(l.linea, x.posicion);
+    f(l.Codigo, x.codigo);
+    f(l.Producto, x.descripcion);
+    f(l.cantidad, x.cantidad);
+    f(l.Punitario, x.precio);
+    f(l.DescuentoLinea, x.descuento);
+    f(l.Precio, x.importe);
+    f(l.IvaProducto, x.tipoIva);
+    f(l.TipoArticulo, x.tipoArticulo);
+}
+
 } // namespace
 
 Centimos CalculaLineaPresupuesto(double cantidad, Centimos punitario, double descuento)
@@ -215,16 +230,8 @@ Documento DocumentoDePresupuesto(const Presupuesto &p)
     datosPropios(p, d.presupuesto, [](const auto &de, auto &a) { a = de; });
     for (const LineaPresupuesto &l : p.lineas) {
         LineaDocumento x;
-        x.posicion = l.linea;
-        x.codigo = l.Codigo;
-        x.descripcion = l.Producto;
+        camposLinea(l, x, [](const auto &de, auto &a) { a = de; });
         x.observaciones = l.Observacion;
-        x.cantidad = l.cantidad;
-        x.precio = l.Punitario;
-        x.descuento = l.DescuentoLinea;
-        x.importe = l.Precio;
-        x.tipoIva = l.IvaProducto;
-        x.tipoArticulo = l.TipoArticulo;
         d.lineas << x;
     }
     return d;
@@ -241,16 +248,8 @@ Presupuesto PresupuestoDeDocumento(const Documento &d)
     datosPropios(p, d.presupuesto, [](auto &a, const auto &de) { a = de; });
     for (const LineaDocumento &x : d.lineas) {
         LineaPresupuesto l;
-        l.linea = x.posicion;
-        l.Codigo = x.codigo;
-        l.Producto = x.descripcion;
+        camposLinea(l, x, [](auto &a, const auto &de) { a = de; });
         l.Observacion = x.observaciones.isEmpty() ? QStringLiteral("-") : x.observaciones;
-        l.cantidad = x.cantidad;
-        l.Punitario = x.precio;
-        l.DescuentoLinea = x.descuento;
-        l.Precio = x.importe;
-        l.IvaProducto = x.tipoIva;
-        l.TipoArticulo = x.tipoArticulo;
         p.lineas << l;
     }
     const TotalesDocumento t = d.Totales();

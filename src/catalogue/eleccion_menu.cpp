@@ -1,6 +1,7 @@
 #include "catalogue/eleccion_menu.h"
 
 #include "core/app.h"
+#include "state/linea_ticket.h"
 #include "core/base_principal.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
@@ -330,11 +331,7 @@ void EleccionMenu::CargaPlatosPrevios()
                     continue;
                 suma += previo.Cantidad;
                 hallado = true;
-                l.Calificador1 = previo.Calificador1;
-                l.Calificador2 = previo.Calificador2;
-                l.Calificador3 = previo.Calificador3;
-                l.Calificador4 = previo.Calificador4;
-                l.Calificador5 = previo.Calificador5;
+                CopiaCalificadores(l, previo);
                 l.Cocina = previo.Cocina;
             }
             l.Cantidad = hallado ? suma : 0;

@@ -1,4 +1,5 @@
 #include "closing/cierre_z.h"
+#include "closing/columnas_recibo.h"
 #include "fiscal/facturacion_peru.h"
 
 #include <QFile>
@@ -56,17 +57,21 @@ class Informe
 public:
     explicit Informe(App &app)
     {
-        const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
-        const auto ancho = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
-        // A width or margin that is no number must not stop the closing.
-        m_margen = margen ? qMax(0, int(*margen)) : 0;
-        m_ancho = (ancho && *ancho > m_margen ? int(*ancho) : 40) - m_margen;
+        const ColumnasRecibo c = LeeColumnasRecibo(app);
+        m_margen = c.margen;
+        m_ancho = c.ancho;
     }
     void columnas(const QString &textos, const QString &alineaciones, const QString &tamanos)
     {
         m_lineas << ComponeLineaColumnas(textos, alineaciones, m_ancho, tamanos, m_margen);
     }
     void separador() { m_lineas << RepiteCadena(QStringLiteral("_"), m_margen + m_ancho); }
+    // A rule, then one line in columns: a section's heading or its total.
+    void seccion(const QString &titulo, const QString &alineaciones, const QString &tamanos)
+    {
+        separador();
+        columnas(titulo, alineaciones, tamanos);
+    }
     void vacia() { m_lineas << QString(); }
     QStringList &lineas() { return m_lineas; }
     int ancho() const { return m_ancho; }
@@ -273,8 +278,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
         if (cobro.isEmpty() || cobro.integer(QStringLiteral("Ndocumentos")) <= 0)
             continue;
         if (!titulo) {
-            inf.separador();
-            inf.columnas(QStringLiteral("Cobros de Documentos pendientes"), T1, T1);
+            inf.seccion(QStringLiteral("Cobros de Documentos pendientes"), T1, T1);
             titulo = true;
         }
         inf.columnas(QStringLiteral(" -") + formas.text(QStringLiteral("descripcion")) + u'#'
@@ -289,8 +293,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
                     "ORDER BY Operador"),
             {caja});
         if (!ap.isEmpty()) {
-            inf.separador();
-            inf.columnas(QStringLiteral("Aperturas de cajón sin cobrar "), T0, T1);
+            inf.seccion(QStringLiteral("Aperturas de cajón sin cobrar "), T0, T1);
             for (ap.moveFirst(); !ap.eof(); ap.moveNext())
                 inf.columnas(QStringLiteral(" -") + DameNombreFotoOperador(app, ap.text(QStringLiteral("Operador"))).Nombre
                                  + u'#' + QString::number(ap.integer(QStringLiteral("Veces"))),
@@ -318,8 +321,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
         const qlonglong todos = cuenta("nAnulados");
         const Centimos totalAnulado = rs.isEmpty() ? 0 : ACentimos(rs.number(QStringLiteral("Total")));
         if (todos != 0) {
-            inf.separador();
-            inf.columnas(QStringLiteral("N articulos cancelados"), T0, T1);
+            inf.seccion(QStringLiteral("N articulos cancelados"), T0, T1);
             inf.columnas(QString::number(impresos) + QStringLiteral(" productos Impresos"), T0, T1);
             if (cocina != 0)
                 inf.columnas(QString::number(cocina) + QStringLiteral(" productos Impresos Cocina"), T0, T1);
@@ -332,8 +334,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
             {caja});
         const qlonglong n = docs.isEmpty() ? 0 : docs.integer(QStringLiteral("NDOCUMENTOS"));
         if (n != 0) {
-            inf.separador();
-            inf.columnas(QStringLiteral("N Documentos Anulados"), T0, T1);
+            inf.seccion(QStringLiteral("N Documentos Anulados"), T0, T1);
             inf.columnas(QString::number(n) + QStringLiteral(" documentos "), T0, T1);
             inf.columnas(QStringLiteral("Por un importe de ")
                              + FormateaTextoDosDecimales(app, M(ACentimos(docs.number(QStringLiteral("TOTALDINERO"))))),
@@ -360,8 +361,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
         if (veces == 0)
             continue;
         if (!titulo) {
-            inf.separador();
-            inf.columnas(QStringLiteral("N Invitaciones por Operador"), T0, T1);
+            inf.seccion(QStringLiteral("N Invitaciones por Operador"), T0, T1);
             titulo = true;
         }
         inf.columnas(QStringLiteral(" -") + ops.text(QStringLiteral("Nombre")) + u'#' + QString::number(veces),
@@ -374,8 +374,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
                 "WHERE DocumentoAnula = '0' AND Importe <= 0 AND Z = 0 AND Caja = ? ORDER BY Documento"),
         {caja});
     if (!ceros.isEmpty()) {
-        inf.separador();
-        inf.columnas(QStringLiteral("N documentos importe 0 o menor"), T0, T1);
+        inf.seccion(QStringLiteral("N documentos importe 0 o menor"), T0, T1);
         inf.columnas(QStringLiteral(" Se han encontrado ") + QString::number(ceros.recordCount())
                          + QStringLiteral(" documentos"),
                      T0, T1);
@@ -398,8 +397,7 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
     const QString T0 = QStringLiteral("0"), T1 = QStringLiteral("1");
     const auto &fc = app.state<ParametrosFilasCreadas>();
     if (fc.ZImpDocum) {
-        inf.separador();
-        inf.columnas(QStringLiteral("Documentos emitidos"), T1, T1);
+        inf.seccion(QStringLiteral("Documentos emitidos"), T1, T1);
         inf.columnas(QStringLiteral("Doc#Total#Cliente"), QStringLiteral("1#1#1"), QStringLiteral("1#1#1"));
         db::Recordset docs = BasePrincipal(app).execute(
             TPV_SQL("SELECT Documento, Importe, FormaPago, FormaPago1, FormaPago2, Cliente FROM VentasSinZeta "
@@ -476,8 +474,7 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
     // Commissions.
     if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
         inf.vacia();
-        inf.separador();
-        inf.columnas(QStringLiteral("Comisiones"), T1, T1);
+        inf.seccion(QStringLiteral("Comisiones"), T1, T1);
         Centimos total = 0;
         for (const ComisionOperador &k : c.Comisiones)
             if (k.BaseComision > 0) {
@@ -510,8 +507,7 @@ void cabeceraZeta(App &app, const DatosCierreZ &d, int numero, const CuadreCajaZ
     inf.columnas(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, QStringLiteral("1"), QStringLiteral("1"));
     inf.columnas(pg.EmpresaPoblacion, QStringLiteral("1"), QStringLiteral("1"));
     inf.columnas(pg.EmpresaProvincia, QStringLiteral("1"), QStringLiteral("1"));
-    inf.separador();
-    inf.columnas(QStringLiteral("Cierre Caja Numero ") + QString::number(numero), QStringLiteral("1"), QStringLiteral("1"));
+    inf.seccion(QStringLiteral("Cierre Caja Numero ") + QString::number(numero), QStringLiteral("1"), QStringLiteral("1"));
     inf.vacia();
     inf.columnas(QStringLiteral("Total ventas caja ") + d.NombreCajaZeta + u' ' + M(c.TotalVentasCaja),
                  QStringLiteral("1"), QStringLiteral("2"));
@@ -556,8 +552,7 @@ void ventasZeta(App &app, const ModeloX &x, Informe &inf)
     const auto &pc = app.state<ParametrosCierre>();
     // Sales by place.
     if (pc.ZImpLug) {
-        inf.separador();
-        inf.columnas(QStringLiteral("Ventas por Lugares"), QStringLiteral("1"), QStringLiteral("1"));
+        inf.seccion(QStringLiteral("Ventas por Lugares"), QStringLiteral("1"), QStringLiteral("1"));
         for (const ImporteMesa &l : x.ListaLugares)
             inf.columnas(u'-' + l.NombreLugar + u'#' + SumaImportesLugar(x.VentasPorMesa, l.CodigoLugar),
                          QStringLiteral("0#2"), QStringLiteral("1#1"));
@@ -568,8 +563,7 @@ void ventasZeta(App &app, const ModeloX &x, Informe &inf)
 
     // Sales by operator.
     if (pc.ZImpOper) {
-        inf.separador();
-        inf.columnas(QStringLiteral("Ventas por Operador"), QStringLiteral("1"), QStringLiteral("1"));
+        inf.seccion(QStringLiteral("Ventas por Operador"), QStringLiteral("1"), QStringLiteral("1"));
         inf.columnas(QStringLiteral("Contado#Total"), QStringLiteral("1#2"), QStringLiteral("1#1"));
         for (const VentasOperador &o : x.Operadores) {
             if (o.Total <= 0)
@@ -577,8 +571,7 @@ void ventasZeta(App &app, const ModeloX &x, Informe &inf)
             inf.columnas(QStringLiteral("- ") + o.Nombre, QStringLiteral("0"), QStringLiteral("1"));
             inf.columnas(M(o.Contado) + u'#' + M(o.Total), QStringLiteral("1#2"), QStringLiteral("1#1"));
         }
-        inf.separador();
-        inf.columnas(M(x.TotalContado) + u'#' + M(x.TotalVentas), QStringLiteral("1#2"), QStringLiteral("1#1"));
+        inf.seccion(M(x.TotalContado) + u'#' + M(x.TotalVentas), QStringLiteral("1#2"), QStringLiteral("1#1"));
     }
 }
 
@@ -590,8 +583,7 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
     const auto &pc = app.state<ParametrosCierre>();
     rangos.clear();
     if (pc.ZImpForm) {
-        inf.separador();
-        inf.columnas(QStringLiteral("Ventas segun las Formas de cobro"), QStringLiteral("1"), QStringLiteral("1"));
+        inf.seccion(QStringLiteral("Ventas segun las Formas de cobro"), QStringLiteral("1"), QStringLiteral("1"));
         const struct {
             const char *tipo;
             QString texto;
@@ -650,8 +642,7 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
                      Informe &inf)
 {
     // Cash movements.
-    inf.separador();
-    inf.columnas(QStringLiteral("Movimientos de caja"), QStringLiteral("1"), QStringLiteral("1"));
+    inf.seccion(QStringLiteral("Movimientos de caja"), QStringLiteral("1"), QStringLiteral("1"));
     inf.columnas(QStringLiteral(" Entradas dinero"), QStringLiteral("0"), QStringLiteral("1"));
     Centimos entradas = 0, salidas = 0, inicio = 0;
     for (const SumaMovimiento &s : MovimientosSegunTipo(app, d.CajaZeta, true)) {
@@ -686,8 +677,7 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
     const Centimos ingreso = x.TotalContado;
     const Centimos descuadre = d.DineroContado - teorico;
     if (app.state<ParametrosFilasCreadas>().ZImpDescuadre) {
-        inf.separador();
-        inf.columnas(QStringLiteral("Total Ingresos Contado"), QStringLiteral("1"), QStringLiteral("1"));
+        inf.seccion(QStringLiteral("Total Ingresos Contado"), QStringLiteral("1"), QStringLiteral("1"));
         inf.columnas(QStringLiteral(" -Dinero inicio día #") + M(inicio),
                      QStringLiteral("0#2"), QStringLiteral("1#1"));
         inf.columnas(QStringLiteral(" -Ingreso contado#") + M(ingreso), QStringLiteral("0#2"), QStringLiteral("1#1"));
@@ -709,8 +699,7 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
 void propinasZeta(const ModeloX &x, Informe &inf)
 {
     if (!x.BotesOperador.isEmpty()) {
-        inf.separador();
-        inf.columnas(QStringLiteral("Propinas"), QStringLiteral("1"), QStringLiteral("1"));
+        inf.seccion(QStringLiteral("Propinas"), QStringLiteral("1"), QStringLiteral("1"));
         inf.columnas(QStringLiteral("Operador#Contado#Tarjetas#TOTAL"), QStringLiteral("0#2#2#2"),
                      QStringLiteral("1#1#1#1"));
         Centimos contado = 0, tarjeta = 0, total = 0;
@@ -722,9 +711,8 @@ void propinasZeta(const ModeloX &x, Informe &inf)
                 tarjeta += b.Tarjeta;
                 total += b.Total;
             }
-        inf.separador();
-        inf.columnas(QStringLiteral("Totales#") + M(contado) + u'#' + M(tarjeta) + u'#' + M(total),
-                     QStringLiteral("0#2#2#2"), QStringLiteral("1"));
+        inf.seccion(QStringLiteral("Totales#") + M(contado) + u'#' + M(tarjeta) + u'#' + M(total),
+                    QStringLiteral("0#2#2#2"), QStringLiteral("1"));
     }
 }
 
@@ -741,8 +729,7 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
     movimientosZeta(app, d, x, c, teorico, inf);
     // Covers.
     if (app.state<AjustesImpresion>().ImprimirComensales) {
-        inf.separador();
-        inf.columnas(QStringLiteral("Comensales ") + d.NombreCajaZeta, QStringLiteral("1"), QStringLiteral("1"));
+        inf.seccion(QStringLiteral("Comensales ") + d.NombreCajaZeta, QStringLiteral("1"), QStringLiteral("1"));
         inf.columnas(QStringLiteral(" -Total Comensales ") + QString::number(x.Comensales), QStringLiteral("0"),
                      QStringLiteral("1"));
     }

@@ -1,4 +1,5 @@
 #include "closing/cierre_z_ciega.h"
+#include "closing/columnas_recibo.h"
 
 #include "backoffice/listados.h"
 #include "closing/informe_cierre_ciego.h"
@@ -350,11 +351,9 @@ struct ZetaCiegaSpool final : ZetaCiegaBase {
     ZetaCiegaSpool(App &a, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado)
         : ZetaCiegaBase(a, datos, resultado)
     {
-        const auto margen = fmt::parseNumber(pg.MargenTicket);
-        const auto anchoTicket = fmt::parseNumber(a.state<AjustesImpresoras>().AnchoTicket);
-        m0 = margen ? qMax(0, int(*margen)) : 0;
-        // A width that is no number prints on the 40 characters of the port layout.
-        ancho = (anchoTicket && *anchoTicket > m0 ? int(*anchoTicket) : 40) - m0;
+        const ColumnasRecibo c = LeeColumnasRecibo(a);
+        m0 = c.margen;
+        ancho = c.ancho;
         sep = RepiteCadena(QStringLiteral("-"), ancho);
     }
     QString col(const QString &t, const char *a, const char *z, int w) const

@@ -1,4 +1,5 @@
 #include "closing/impresion_x.h"
+#include "closing/columnas_recibo.h"
 
 #include "printing/esc_pos.h"
 
@@ -333,11 +334,9 @@ struct XSpool final : BloquesX {
     XSpool(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo)
         : BloquesX(a, modelo, conteo)
     {
-        const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
-        const auto anchoTicket = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
-        m0 = margen ? qMax(0, int(*margen)) : 0;
-        // A width that is no number prints on the 40 characters of the port layout.
-        ancho = (anchoTicket && *anchoTicket > m0 ? int(*anchoTicket) : 40) - m0;
+        const ColumnasRecibo c = LeeColumnasRecibo(app);
+        m0 = c.margen;
+        ancho = c.ancho;
         sep = RepiteCadena(QStringLiteral("_"), m0 + ancho);
     }
     QString col(const QString &t, const char *a, const char *z) const

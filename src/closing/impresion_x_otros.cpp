@@ -1,4 +1,5 @@
 #include "closing/impresion_x_otros.h"
+#include "closing/pagina_cierre.h"
 
 #include "core/app.h"
 #include "core/formato.h"
@@ -327,23 +328,9 @@ void DibujaXPagina(App &app, SuperficiePagina &p, const ModeloX &m, const Conteo
 
 bool ImprimeXPagina(App &app, const ModeloX &m, const ConteoPantallaX &c, bool ciega, QString &error)
 {
-    auto &sistema = app.state<ImpresorasSistema>();
-    const QString factura = app.state<AjustesImpresoras>().ImpresoraFactura;
-    if (!factura.isEmpty() && sistema.EstaInstalada(factura))
-        sistema.ImpresoraActual = factura;
-    platform::PageOutput salida;
-    app.state<NombreImpresionPdf>().Nombre = QStringLiteral("X");
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
-        error = r.error;
-        return false;
-    }
-    SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });
-    DibujaXPagina(app, pagina, m, c, ciega);
-    if (auto r = salida.end(); !r) {
-        error = r.error;
-        return false;
-    }
-    return true;
+    return ImprimePaginaCierre(
+        app, app.state<AjustesImpresoras>().ImpresoraFactura, QStringLiteral("X"),
+        [&](SuperficiePagina &pagina) { DibujaXPagina(app, pagina, m, c, ciega); }, error);
 }
 
 } // namespace tpv

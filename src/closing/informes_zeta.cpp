@@ -1,4 +1,6 @@
 #include "closing/informes_zeta.h"
+#include "closing/pagina_cierre.h"
+#include "closing/columnas_recibo.h"
 
 #include "backoffice/listados.h"
 #include "core/app.h"
@@ -257,24 +259,6 @@ QString fechaLarga(const QDate &d)
     return QLocale(QLocale::Spanish, QLocale::Spain).toString(d, QStringLiteral("dddd, d MMMM yyyy"));
 }
 
-QString bytes(std::initializer_list<int> b)
-{
-    QString s;
-    for (int c : b)
-        s += QChar(c);
-    return s;
-}
-
-// The company lines of a receipt: name, tax id, post code, town, province.
-QStringList cabeceraEmpresa(App &app)
-{
-    const auto &pg = app.state<ParametrosDocumentos>();
-    return {AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20), AlineaDerecha(pg.EmpresaNif, 20),
-            AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20),
-            AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20),
-            AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20)};
-}
-
 QString titulo(const FigurasZeta &f) { return QStringLiteral("Cierre Caja Numero ") + QString::number(f.Numero); }
 
 } // namespace
@@ -287,13 +271,13 @@ QList<LineaInformeZeta> SeccionesZeta(App &app, const FigurasZeta &f, bool breve
 QStringList LineasZetaPuerto(App &app, const FigurasZeta &f)
 {
     constexpr int kAncho = 32;
-    const QString normal = bytes({27, '!', 0});
+    const QString normal = CodigosImpresora({27, '!', 0});
     QStringList l;
-    const QString logo = app.state<AjustesImpresion>().ImprimeLogo ? bytes({28, 'p', 1, 0}) : QString();
-    l << cabeceraEmpresa(app);
+    const QString logo = app.state<AjustesImpresion>().ImprimeLogo ? CodigosImpresora({28, 'p', 1, 0}) : QString();
+    l << CabeceraEmpresaRecibo(app);
     l.first().prepend(logo);
     l << RepiteCadena(QStringLiteral("_"), kAncho) << titulo(f)
-      << bytes({27, '!', 32}) + ConvierteAcentos(f.NombreCaja) + normal
+      << CodigosImpresora({27, '!', 32}) + ConvierteAcentos(f.NombreCaja) + normal
       << QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
       << f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
       << QStringLiteral("Fecha y Hora del Cierre de Caja ")
@@ -310,11 +294,11 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f)
             l << QString();
             break;
         case LineaInformeZeta::Titulo:
-            l << bytes({27, '!', 8}) + ConvierteAcentos(x.Textos.value(0)) + normal;
+            l << CodigosImpresora({27, '!', 8}) + ConvierteAcentos(x.Textos.value(0)) + normal;
             break;
         case LineaInformeZeta::Celdas: {
             const QString t = ConvierteAcentos(celdasEnAncho(x.Textos, kAncho, x.Textos.size() > 3 ? 8 : 10));
-            l << (x.Destacada ? bytes({27, '!', 8}) + t + normal : t);
+            l << (x.Destacada ? CodigosImpresora({27, '!', 8}) + t + normal : t);
             break;
         }
         }
@@ -381,10 +365,9 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
 
 QStringList LineasZetaColumnas(App &app, const FigurasZeta &f)
 {
-    const auto margenLeido = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
-    const auto anchoLeido = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
-    const int margen = margenLeido ? qMax(0, int(*margenLeido)) : 0;
-    const int ancho = (anchoLeido && *anchoLeido > margen ? int(*anchoLeido) : 40) - margen;
+    const ColumnasRecibo columnasRecibo = LeeColumnasRecibo(app);
+    const int margen = columnasRecibo.margen;
+    const int ancho = columnasRecibo.ancho;
     QStringList l;
     const auto columnas = [&](const QString &textos, const QString &alineaciones, const QString &tamanos) {
         l << ComponeLineaColumnas(textos, alineaciones, ancho, tamanos, margen);
@@ -440,7 +423,7 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f)
     const auto linea = [&](const QString &t) { e.append({1, 1, 2, t}); };
     if (app.state<AjustesImpresion>().ImprimeLogo)
         e.append({8, 3, 1, QStringLiteral("-")});
-    for (const QString &t : cabeceraEmpresa(app))
+    for (const QString &t : CabeceraEmpresaRecibo(app))
         e.append({2, 3, 1, t});
     e.append({1, 3, 1, titulo(f)});
     e.append({1, 2, 1, ConvierteAcentos(f.NombreCaja)});
@@ -486,23 +469,9 @@ bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f)
 
 bool ImprimeZetaPagina(App &app, const FigurasZeta &f, bool breve, QString &error)
 {
-    auto &sistema = app.state<ImpresorasSistema>();
-    const QString ticket = app.state<AjustesImpresoras>().PuertoTicket;
-    if (!ticket.isEmpty() && sistema.EstaInstalada(ticket))
-        sistema.ImpresoraActual = ticket;
-    platform::PageOutput salida;
-    app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Z");
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
-        error = r.error;
-        return false;
-    }
-    SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });
-    DibujaZetaPagina(app, pagina, f, breve);
-    if (auto r = salida.end(); !r) {
-        error = r.error;
-        return false;
-    }
-    return true;
+    return ImprimePaginaCierre(
+        app, app.state<AjustesImpresoras>().PuertoTicket, QStringLiteral("Z"),
+        [&](SuperficiePagina &pagina) { DibujaZetaPagina(app, pagina, f, breve); }, error);
 }
 
 namespace {

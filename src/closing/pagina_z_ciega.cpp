@@ -1,4 +1,5 @@
 #include "closing/pagina_z_ciega.h"
+#include "closing/pagina_cierre.h"
 
 #include "core/app.h"
 #include "core/formato.h"
@@ -114,23 +115,9 @@ void DibujaZetaCiegaPagina(App &app, SuperficiePagina &p, const DatosCierreCiego
 
 bool ImprimeZetaCiegaPagina(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r, QString &error)
 {
-    auto &sistema = app.state<ImpresorasSistema>();
-    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket.trimmed();
-    if (!nombre.isEmpty() && sistema.EstaInstalada(nombre))
-        sistema.ImpresoraActual = nombre;
-    platform::PageOutput salida;
-    app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Z");
-    if (auto rc = sistema.Comienza(salida, sistema.ImpresoraActual); !rc) {
-        error = rc.error;
-        return false;
-    }
-    SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });
-    DibujaZetaCiegaPagina(app, pagina, d, r);
-    if (auto rc = salida.end(); !rc) {
-        error = rc.error;
-        return false;
-    }
-    return true;
+    return ImprimePaginaCierre(
+        app, app.state<AjustesImpresoras>().PuertoTicket.trimmed(), QStringLiteral("Z"),
+        [&](SuperficiePagina &pagina) { DibujaZetaCiegaPagina(app, pagina, d, r); }, error);
 }
 
 } // namespace tpv

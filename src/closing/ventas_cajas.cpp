@@ -1,4 +1,6 @@
 #include "closing/ventas_cajas.h"
+#include "closing/columnas_recibo.h"
+#include "closing/pagina_cierre.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -20,24 +22,6 @@
 namespace tpv {
 
 namespace {
-
-QString bytesVentas(std::initializer_list<int> b)
-{
-    QString s;
-    for (int c : b)
-        s += QChar(c);
-    return s;
-}
-
-// The header lines both media share: the company, then the title.
-QStringList cabeceraVentasCajas(App &app)
-{
-    const auto &pg = app.state<ParametrosDocumentos>();
-    return {AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20), AlineaDerecha(pg.EmpresaNif, 20),
-            AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20),
-            AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20),
-            AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20)};
-}
 
 QString tituloVentasCajas(const QDateTime &cuando)
 {
@@ -77,18 +61,18 @@ QList<VentasDeCaja> CalculaVentasCajas(App &app)
 
 QStringList LineasVentasCajasPuerto(App &app, const QList<VentasDeCaja> &cajas, const QDateTime &cuando)
 {
-    const QString normal = bytesVentas({27, '!', 0});
-    QStringList l = cabeceraVentasCajas(app);
+    const QString normal = CodigosImpresora({27, '!', 0});
+    QStringList l = CabeceraEmpresaRecibo(app);
     QString inicio = normal;
     if (app.state<AjustesImpresion>().ImprimeLogo)
-        inicio += bytesVentas({28, 'p', 1, 0});
+        inicio += CodigosImpresora({28, 'p', 1, 0});
     l.first().prepend(inicio);
     const QString regla = RepiteCadena(QStringLiteral("_"), 32);
     l << regla << tituloVentasCajas(cuando) << regla;
     for (const VentasDeCaja &c : cajas)
         l << ConvierteAcentos(lineaCaja(c));
     l << QStringLiteral("Acumulado de todas las Cajas")
-      << bytesVentas({27, '!', 8}) + AlineaDerecha(FormateaCentimos(sumaCajas(cajas)), 25) + normal << QString();
+      << CodigosImpresora({27, '!', 8}) + AlineaDerecha(FormateaCentimos(sumaCajas(cajas)), 25) + normal << QString();
     for (int i = 0; i < int(app.state<AjustesImpresion>().LineasFinTicket); ++i)
         l << QString();
     return l;
@@ -103,7 +87,7 @@ void DibujaVentasCajas(App &app, SuperficiePagina &p, const QList<VentasDeCaja> 
         y += kLinea;
     };
     p.ponFuente(QStringLiteral("Courier New"), 9, false);
-    const QStringList cabecera = cabeceraVentasCajas(app);
+    const QStringList cabecera = CabeceraEmpresaRecibo(app);
     for (qsizetype i = 0; i < cabecera.size(); ++i)
         escribe(i == 0 ? 1134 : 0, cabecera[i]);
     escribe(0, tituloVentasCajas(cuando));
@@ -123,23 +107,12 @@ bool ImprimeVentasCajasPuerto(App &app, QString &error)
 bool ImprimeVentasCajasImpresora(App &app, QString &error)
 {
     const QList<VentasDeCaja> cajas = CalculaVentasCajas(app);
-    auto &sistema = app.state<ImpresorasSistema>();
-    const QString factura = app.state<AjustesImpresoras>().ImpresoraFactura;
-    if (!factura.isEmpty() && sistema.EstaInstalada(factura))
-        sistema.ImpresoraActual = factura;
-    platform::PageOutput salida;
-    app.state<NombreImpresionPdf>().Nombre = QStringLiteral("VentasCajas");
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
-        error = r.error;
-        return false;
-    }
-    SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });
-    DibujaVentasCajas(app, pagina, cajas, QDateTime(app.clock().today(), app.clock().time()));
-    if (auto r = salida.end(); !r) {
-        error = r.error;
-        return false;
-    }
-    return true;
+    return ImprimePaginaCierre(
+        app, app.state<AjustesImpresoras>().ImpresoraFactura, QStringLiteral("VentasCajas"),
+        [&](SuperficiePagina &pagina) {
+            DibujaVentasCajas(app, pagina, cajas, QDateTime(app.clock().today(), app.clock().time()));
+        },
+        error);
 }
 
 bool CompruebaSesionesCerradas(App &app)

@@ -9,6 +9,7 @@
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
 
 namespace tpv {
 
@@ -65,6 +66,25 @@ FilaAnulacion ComponeFilaAnulacion(App &app, const DatosLineaAnulada &linea, con
     fila.Familia = familia.left(20);
     fila.Caja = app.state<AjustesCaja>().CajaDefecto;
     return fila;
+}
+
+FilaAnulacion FilaAnulacionCaja(App &app, const QString &descripcion, bool impreso, bool enviado)
+{
+    const QDateTime ahora = app.clock().now();
+    FilaAnulacion f;
+    f.Camarero = app.state<EstadoVenta>().NombreOperadorActual;
+    f.Cantidad = QStringLiteral("1");
+    f.Descripcion = descripcion;
+    f.Fecha = ahora.date();
+    f.Hora = ahora.time();
+    f.Impreso = impreso ? QStringLiteral("-1") : QStringLiteral("0");
+    f.ImpresoLugar = enviado ? QStringLiteral("-1") : QStringLiteral("0");
+    f.LugarServicio = QStringLiteral("000");
+    f.nMesa = QStringLiteral(" ");
+    f.Pvp = QStringLiteral("0");
+    f.Familia = QStringLiteral("00");
+    f.Caja = app.state<AjustesCaja>().CajaDefecto;
+    return f;
 }
 
 bool GuardaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &descripcion, const QString &lugar,

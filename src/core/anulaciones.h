@@ -62,4 +62,9 @@ FilaAnulacion ComponeFilaAnulacion(App &app, const DatosLineaAnulada &linea, con
                                    const QString &lugar, bool impreso, bool enviado, const QString &pvp,
                                    const QString &familia);
 
+// A row of the till's own doings rather than of an item: the operator at
+// the till, quantity 1, `descripcion`, now, the printed and sent flags as
+// given, place "000", no table (" "), price 0, family "00", this till.
+FilaAnulacion FilaAnulacionCaja(App &app, const QString &descripcion, bool impreso, bool enviado);
+
 } // namespace tpv

@@ -1102,15 +1102,9 @@ double DameStockActualArticulo(App &app, const QString &codigo)
 
 double DameCantidadVendidaSinZeta(App &app, const QString &codigo)
 {
-    auto &de = app.state<DataEnvironment>();
-    const QString comando = QStringLiteral("StockSinCierre");
-    if (de.rs(comando).isOpen())
-        de.rs(comando).close();
-    de.run(comando, {codigo});
-    Recordset &rs = de.rs(comando);
-    const double cantidad = rs.isEmpty() ? 0 : rs.number(QStringLiteral("cant"));
-    rs.close();
-    return cantidad;
+    const auto cantidad =
+        app.state<DataEnvironment>().firstValue(QStringLiteral("StockSinCierre"), {codigo}, QStringLiteral("cant"));
+    return cantidad ? cantidad->toDouble() : 0;
 }
 
 QString ValidaRutaFoto(const QString &ruta)

@@ -146,4 +146,16 @@ db::Recordset &DataEnvironment::rs(const QString &name)
     return m_recordsets[name.toLower()];
 }
 
+std::optional<QVariant> DataEnvironment::firstValue(const QString &name, const QVariantList &params,
+                                                    const QString &field)
+{
+    run(name, params);
+    db::Recordset &found = rs(name);
+    std::optional<QVariant> value;
+    if (!found.isEmpty())
+        value = found.value(field);
+    found.close();
+    return value;
+}
+
 } // namespace tpv

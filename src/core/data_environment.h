@@ -9,6 +9,7 @@
 #include <array>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tpv {
@@ -108,6 +109,10 @@ public:
     // The recordset of a row-returning command ("rs" + name); closed until
     // the command has run.
     db::Recordset &rs(const QString &name);
+    // Runs the named row-returning command and answers `field` of its first
+    // row, nothing when it gives no row; its recordset is closed again.
+    // Throws as run() does.
+    std::optional<QVariant> firstValue(const QString &name, const QVariantList &params, const QString &field);
 
 private:
     // The named command, checked against the parameters given.

@@ -17,13 +17,9 @@ TPV_REGISTER_COMMANDS(kComandosDescripcionCaja);
 
 QString DameDescripcionCaja(App &app, const QString &caja)
 {
-    auto &de = app.state<DataEnvironment>();
-    const QString comando = QStringLiteral("DescripcionCaja");
-    de.run(comando, {caja});
-    db::Recordset &rs = de.rs(comando);
-    const QString descripcion = rs.isEmpty() ? QString() : rs.text(QStringLiteral("DescripcionCaja"));
-    rs.close();
-    return descripcion;
+    const auto v = app.state<DataEnvironment>().firstValue(QStringLiteral("DescripcionCaja"), {caja},
+                                                           QStringLiteral("DescripcionCaja"));
+    return v ? v->toString() : QString();
 }
 
 } // namespace tpv

@@ -19,15 +19,9 @@ QString DameDescripcionCalificador(App &app, int codigo)
 {
     if (codigo == 0)
         return {};
-    auto &de = app.state<DataEnvironment>();
-    const QString comando = QStringLiteral("BuscaCalificador");
-    if (de.rs(comando).isOpen())
-        de.rs(comando).close();
-    de.run(comando, {QString::number(codigo)});
-    db::Recordset &rs = de.rs(comando);
-    const QString texto = rs.isEmpty() ? QStringLiteral(" ...") : rs.text(QStringLiteral("Descripcion"));
-    rs.close();
-    return texto;
+    const auto v = app.state<DataEnvironment>().firstValue(QStringLiteral("BuscaCalificador"), {QString::number(codigo)},
+                                                           QStringLiteral("Descripcion"));
+    return v ? v->toString() : QStringLiteral(" ...");
 }
 
 } // namespace tpv

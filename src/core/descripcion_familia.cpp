@@ -17,15 +17,9 @@ TPV_REGISTER_COMMANDS(kComandosFamilia);
 
 QString DameDescripcionFamilia(App &app, const QString &codigo)
 {
-    auto &de = app.state<DataEnvironment>();
-    const QString comando = QStringLiteral("NombreFamilia");
-    if (de.rs(comando).isOpen())
-        de.rs(comando).close();
-    de.run(comando, {codigo});
-    db::Recordset &rs = de.rs(comando);
-    const QString texto = rs.isEmpty() ? QStringLiteral("Familia No Codificada") : rs.text(QStringLiteral("Descripcion"));
-    rs.close();
-    return texto;
+    const auto v = app.state<DataEnvironment>().firstValue(QStringLiteral("NombreFamilia"), {codigo},
+                                                           QStringLiteral("Descripcion"));
+    return v ? v->toString() : QStringLiteral("Familia No Codificada");
 }
 
 } // namespace tpv

@@ -26,23 +26,6 @@ const db::CommandDef kComandosDescripciones[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosDescripciones);
 
-// The first row's field of a named command run with the code; nothing when
-// it gives no row. The command's recordset is closed again.
-std::optional<QVariant> primerCampo(App &app, const char *nombre, const QString &codigo, const char *campo)
-{
-    auto &de = app.state<DataEnvironment>();
-    const QString comando = QLatin1String(nombre);
-    if (de.rs(comando).isOpen())
-        de.rs(comando).close();
-    de.run(comando, {codigo});
-    db::Recordset &rs = de.rs(comando);
-    std::optional<QVariant> valor;
-    if (!rs.isEmpty())
-        valor = rs.value(QLatin1String(campo));
-    rs.close();
-    return valor;
-}
-
 const FormaPagoLista *formaPago(App &app, const QString &codigo)
 {
     const auto &lista = app.state<CatalogoCobros>().ListaFormasPago;
@@ -56,29 +39,23 @@ const FormaPagoLista *formaPago(App &app, const QString &codigo)
 
 QString DameDescripcionTactilArticulo(App &app, const QString &codigo)
 {
-    auto &de = app.state<DataEnvironment>();
-    const QString comando = QStringLiteral("DevuelveArticulo");
-    if (de.rs(comando).isOpen())
-        de.rs(comando).close();
-    de.run(comando, {codigo});
-    db::Recordset &rs = de.rs(comando);
-    QString texto = QStringLiteral(" ");
-    if (!rs.isEmpty() && !rs.isNull(QStringLiteral("DescripcionTactil")))
-        texto = rs.text(QStringLiteral("DescripcionTactil"));
-    rs.close();
-    return texto;
+    const auto v = app.state<DataEnvironment>().firstValue(QStringLiteral("DevuelveArticulo"), {codigo},
+                                                           QStringLiteral("DescripcionTactil"));
+    return v && !v->isNull() ? v->toString() : QStringLiteral(" ");
 }
 
 QString DameDescripcionArticulo(App &app, const QString &codigo)
 {
-    const auto v = primerCampo(app, "DevuelveArticulo", codigo, "Descripcion");
+    const auto v = app.state<DataEnvironment>().firstValue(QStringLiteral("DevuelveArticulo"), {codigo},
+                                                           QStringLiteral("Descripcion"));
     return v ? v->toString() : QStringLiteral("Articulo Borrado");
 }
 
 QString DameDescripcionTactilFamilia(App &app, const QString &codigo)
 {
     try {
-        const auto v = primerCampo(app, "NombreTactilFamilia", codigo, "DTactil");
+        const auto v = app.state<DataEnvironment>().firstValue(QStringLiteral("NombreTactilFamilia"), {codigo},
+                                                               QStringLiteral("DTactil"));
         if (v && !v->isNull())
             return v->toString();
     } catch (const std::exception &) {
@@ -88,7 +65,8 @@ QString DameDescripcionTactilFamilia(App &app, const QString &codigo)
 
 QString DameNombreCaja(App &app, const QString &caja)
 {
-    const auto v = primerCampo(app, "NombreCaja", caja, "DescripcionCaja");
+    const auto v = app.state<DataEnvironment>().firstValue(QStringLiteral("NombreCaja"), {caja},
+                                                           QStringLiteral("DescripcionCaja"));
     return v ? v->toString() : QStringLiteral("Sin Nombre");
 }
 

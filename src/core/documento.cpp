@@ -374,7 +374,24 @@ Documento DocumentoDeCabecera(const CabeceraVenta &h)
     d.codImpresion = h.CodImpresion;
     d.numImpresion = h.NumImpresion;
     d.marcado = h.Marcado;
+    if (h.FormaPago == u"XXX")
+        d.pagos = {{h.FormaPago1, h.Importe1}, {h.FormaPago2, h.Importe2}};
+    else
+        d.pagos = {{h.FormaPago, h.Importe}};
     return d;
+}
+
+LineaDocumento LineaDocumentoDeVenta(const LineaVenta &f)
+{
+    LineaDocumento l;
+    l.codigo = f.CodigoArticulo;
+    l.familia = f.CodigoFamilia;
+    l.descripcion = f.Descripcion;
+    l.tipoArticulo = f.TipoArticulo;
+    l.operador = f.Operador;
+    l.cantidad = f.Cantidad;
+    l.tipoIva = f.IvaArticulo;
+    return l;
 }
 
 Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &lineas)
@@ -386,20 +403,9 @@ Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &line
     d.anula = vacioOCero(h.DocumentoAnula) ? QString() : h.DocumentoAnula;
     if (d.EsAbono())
         d.correccion = h.Rectificacion == u"A" ? TipoRectificacion::Anulacion : TipoRectificacion::Devolucion;
-    if (h.FormaPago == u"XXX")
-        d.pagos = {{h.FormaPago1, h.Importe1}, {h.FormaPago2, h.Importe2}};
-    else
-        d.pagos = {{h.FormaPago, h.Importe}};
     for (const LineaVenta &f : lineas) {
-        LineaDocumento l;
-        l.codigo = f.CodigoArticulo;
-        l.familia = f.CodigoFamilia;
-        l.descripcion = f.Descripcion;
-        l.tipoArticulo = f.TipoArticulo;
-        l.operador = f.Operador;
+        LineaDocumento l = LineaDocumentoDeVenta(f);
         l.observaciones = f.Observaciones;
-        l.cantidad = f.Cantidad;
-        l.tipoIva = f.IvaArticulo;
         l.tipoRecargo = f.Recargo;
         l.recargo = f.RecargoImporte;
         // The line's amount without its surcharge share, which it holds when

@@ -303,8 +303,14 @@ struct Documento {
 
 // A document with only what a sales header says of it whatever its store:
 // class, series, till, date and start, operator, customer, table, diners,
-// the sale's discount and the printing marks. No number, lines or payments.
+// the sale's discount, the printing marks and the payments (its one method,
+// or the two of "XXX"). No number or lines.
 Documento DocumentoDeCabecera(const CabeceraVenta &cabecera);
+
+// A document line with what a sale line says of it whatever its store:
+// article code, family, description, article type, operator, quantity and
+// VAT rate. Its amount, price and surcharge are the caller's.
+LineaDocumento LineaDocumentoDeVenta(const LineaVenta &linea);
 
 // The value of stored sales rows (a header and its lines in line order),
 // as LeeDocumento gives it; no collection rows.

@@ -543,34 +543,33 @@ bool EstaEnCocina(App &app, const QString &lineas)
     return respuesta;
 }
 
-void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString &linea)
+// Sets a mark of the table's lines: of all of them when `lineas` is blank,
+// else of each line of its "#"-separated numbers. `plantilla` is the UPDATE
+// of the one column, %1 the lines' table and %2 their filter.
+static void marcaLineas(App &app, const QString &mesa, const QString &lineas, const QString &plantilla, bool marca)
 {
-    const auto marca = [&](const Almacen &a) {
-        const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET cocina = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?")
-                                .arg(a.tabla, a.filtro());
-        conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, QVariantList{cocina} + a.parametros); });
+    const auto marcaEn = [&](const Almacen &a) {
+        const QString sql = plantilla.arg(a.tabla, a.filtro());
+        conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, QVariantList{marca} + a.parametros); });
     };
-    if (linea.trimmed().isEmpty()) {
-        marca(almacen(app, mesa));
+    if (lineas.trimmed().isEmpty()) {
+        marcaEn(almacen(app, mesa));
         return;
     }
-    for (const QString &n : linea.split(u'#'))
-        marca(almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(n)}));
+    for (const QString &n : lineas.split(u'#'))
+        marcaEn(almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(n)}));
+}
+
+void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString &linea)
+{
+    marcaLineas(app, mesa, linea,
+                TPV_SQL_PLANTILLA("UPDATE %1 SET cocina = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?"), cocina);
 }
 
 void MarcaImpresoLineas(App &app, const QString &mesa, bool impreso, const QString &linea)
 {
-    const auto marca = [&](const Almacen &a) {
-        const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET impreso = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?")
-                                .arg(a.tabla, a.filtro());
-        conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, QVariantList{impreso} + a.parametros); });
-    };
-    if (linea.trimmed().isEmpty()) {
-        marca(almacen(app, mesa));
-        return;
-    }
-    for (const QString &n : linea.split(u'#'))
-        marca(almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(n)}));
+    marcaLineas(app, mesa, linea,
+                TPV_SQL_PLANTILLA("UPDATE %1 SET impreso = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?"), impreso);
 }
 
 void CambiaOperadorLineas(App &app, const QString &mesa, const QString &operador, const QString &linea)

@@ -63,14 +63,6 @@ void detiene(QProcess &proceso)
     }
 }
 
-double leeNumero(const QString &texto)
-{
-    const auto n = fmt::parseNumber(texto);
-    if (!n)
-        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
-    return *n;
-}
-
 // The text between the braces when the entry has a "}"; nothing otherwise.
 std::optional<QString> textoEntreLlaves(const QString &entrada)
 {
@@ -207,22 +199,30 @@ void NoHaceNada() {}
 
 // ---------------------------------------------------------- brace entries
 
+double NumeroTextoOError(const QString &texto)
+{
+    const auto n = fmt::parseNumber(texto);
+    if (!n)
+        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+    return *n;
+}
+
 double DameNumeroEntreLlaves(const QString &entrada)
 {
     const auto numero = textoEntreLlaves(entrada);
-    return numero ? leeNumero(*numero) : 0;
+    return numero ? NumeroTextoOError(*numero) : 0;
 }
 
 double DameNumeroEntreLlavesODefecto(const QString &entrada, const QString &valor)
 {
     const auto numero = textoEntreLlaves(entrada);
-    return leeNumero(numero ? *numero : valor);
+    return NumeroTextoOError(numero ? *numero : valor);
 }
 
 double RestaNumeroEntreLlaves(const QString &entrada, const QString &valor)
 {
     const auto numero = textoEntreLlaves(entrada);
-    return numero ? leeNumero(valor) - leeNumero(*numero) : leeNumero(valor);
+    return numero ? NumeroTextoOError(valor) - NumeroTextoOError(*numero) : NumeroTextoOError(valor);
 }
 
 QString DameTextoTrasLlave(const QString &entrada)

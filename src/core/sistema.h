@@ -78,6 +78,10 @@ void NoHaceNada();
 // An entry is "{n} text"; the number is read as the till reads numbers and a
 // text that is no number throws ErrorPrograma.
 
+// The number a text holds, as the till reads numbers; ErrorPrograma 13 "No
+// coinciden los tipos" when it holds none.
+double NumeroTextoOError(const QString &texto);
+
 // The number between the braces; 0 without "}".
 double DameNumeroEntreLlaves(const QString &entrada);
 // The number between the braces; the value read as a number without "}".

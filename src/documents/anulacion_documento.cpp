@@ -287,6 +287,16 @@ std::optional<QString> pideNumero(App &app, QWidget *parent, const QString &tipo
     return r.Valor.trimmed();
 }
 
+// The kind of document to annul, asked on the type screen (a scanned
+// receipt answers its whole code); nothing when cancelled.
+std::optional<QString> pideTipoAnular(App &app, QWidget *parent)
+{
+    app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Anular?");
+    FrmTipo elige(app, true, QString(), parent);
+    app.dialogs().show(elige);
+    return elige.Resultado();
+}
+
 QString textoTipo(App &app, const QString &tipo)
 {
     const auto &pd = app.state<ParametrosDocumentos>();
@@ -458,7 +468,6 @@ QString AnulaTicketNumero(App &app, const QString &codigo)
 
 void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
 {
-    auto &d = app.state<EstadoDialogos>();
     if (!tieneDerechoAnular(app))
         return;
     QString tipo;
@@ -469,14 +478,10 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
         serie = codigoDado.mid(1, 1);
         numero = codigoDado.mid(2);
     } else {
-        d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Anular?");
-        {
-            FrmTipo elige(app, true, QString(), parent);
-            app.dialogs().show(elige);
-            if (!elige.Resultado())
-                return;
-            tipo = *elige.Resultado();
-        }
+        const auto elegido = pideTipoAnular(app, parent);
+        if (!elegido)
+            return;
+        tipo = *elegido;
         // Found by its scanned receipt: the whole code.
         if (tipo.size() > 1) {
             serie = tipo.mid(1, 1);
@@ -593,15 +598,10 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
         anulaCompleta(app, parent, CodigoDocumentoEmitido(codigo.left(1), codigo.mid(1, 1), codigo.mid(2)), true);
         return;
     }
-    d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Anular?");
-    QString tipo;
-    {
-        FrmTipo elige(app, true, QString(), parent);
-        app.dialogs().show(elige);
-        if (!elige.Resultado())
-            return;
-        tipo = *elige.Resultado();
-    }
+    const auto elegido = pideTipoAnular(app, parent);
+    if (!elegido)
+        return;
+    const QString tipo = *elegido;
     // Found by its scanned receipt: the whole code.
     if (tipo.size() > 1) {
         anulaCompleta(app, parent, tipo, true);

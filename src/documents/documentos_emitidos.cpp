@@ -470,14 +470,18 @@ Documento DocumentoRectificacion(const Documento &o, const Rectificacion &r, con
     return n;
 }
 
-Centimos ImporteTarjetaDocumento(const CabeceraVenta &c)
+// What the document was paid by the method `forma`: all of it, or its
+// share of a payment by two methods ("XXX").
+static Centimos importePagadoCon(const CabeceraVenta &c, QStringView forma)
 {
-    if (c.FormaPago == u"TAR")
+    if (c.FormaPago == forma)
         return c.Importe;
     if (c.FormaPago == u"XXX")
-        return (c.FormaPago1 == u"TAR" ? c.Importe1 : 0) + (c.FormaPago2 == u"TAR" ? c.Importe2 : 0);
+        return (c.FormaPago1 == forma ? c.Importe1 : 0) + (c.FormaPago2 == forma ? c.Importe2 : 0);
     return 0;
 }
+
+Centimos ImporteTarjetaDocumento(const CabeceraVenta &c) { return importePagadoCon(c, u"TAR"); }
 
 Centimos ImporteTarjetaAbono(const Documento &abono)
 {
@@ -497,14 +501,7 @@ Centimos ImporteTarjetaRectificacion(App &app, const DocumentoEmitido &original,
     return ImporteTarjetaAbono(DocumentoRectificacion(*guardado, r, devolvibles, app.clock().now()));
 }
 
-Centimos ImporteEfectivoDocumento(const CabeceraVenta &c)
-{
-    if (c.FormaPago == u"CON")
-        return c.Importe;
-    if (c.FormaPago == u"XXX")
-        return (c.FormaPago1 == u"CON" ? c.Importe1 : 0) + (c.FormaPago2 == u"CON" ? c.Importe2 : 0);
-    return 0;
-}
+Centimos ImporteEfectivoDocumento(const CabeceraVenta &c) { return importePagadoCon(c, u"CON"); }
 
 DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &original, const Rectificacion &r)
 {

@@ -218,6 +218,18 @@ bool imprimeSpoolOffice(App &app, const QString &nombre, F &&cuerpo)
     return true;
 }
 
+// A printing of an office slip: a failure is logged and answers false.
+template<class F>
+bool officeProtegido(App &app, F &&imprime)
+{
+    try {
+        return imprime();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error Imprime Office:") + TextoError(e));
+    }
+    return false;
+}
+
 // One drawn document on the current printer object.
 template<class F>
 bool dibujaOffice(App &app, F &&cuerpo)
@@ -333,7 +345,7 @@ bool HayLineasFueraListaLugares(App &app)
 
 bool ImprimeTicketOffice(App &app, bool EnWindows, const QString &NombreImpresora)
 {
-    try {
+    return officeProtegido(app, [&] {
         app.state<EstadoEnvioCocina>().LineasCocina = app.state<EstadoVenta>().LineasTicket;
         const FlagsCocina flags(app);
         if (!hayAlgoParaOffice(app, flags))
@@ -346,15 +358,12 @@ bool ImprimeTicketOffice(App &app, bool EnWindows, const QString &NombreImpresor
             listado(app, s, flags, true);
             finPuertoTicketOffice(app, s, puerto);
         });
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error Imprime Office:") + TextoError(e));
-    }
-    return false;
+    });
 }
 
 bool ImprimeTicketOfficeSpool(App &app, const QString &nombre)
 {
-    try {
+    return officeProtegido(app, [&] {
         app.state<EstadoEnvioCocina>().LineasCocina = app.state<EstadoVenta>().LineasTicket;
         const FlagsCocina flags(app);
         if (!hayAlgoParaOffice(app, flags))
@@ -376,15 +385,12 @@ bool ImprimeTicketOfficeSpool(App &app, const QString &nombre)
             for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
                 s.linea();
         });
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error Imprime Office:") + TextoError(e));
-    }
-    return false;
+    });
 }
 
 bool ImprimeSiguientesPlatosOffice(App &app, bool EnWindows, const QString &NombreImpresora)
 {
-    try {
+    return officeProtegido(app, [&] {
         if (!HayLineasFueraListaLugares(app))
             return true;
         if (EnWindows)
@@ -396,15 +402,12 @@ bool ImprimeSiguientesPlatosOffice(App &app, bool EnWindows, const QString &Nomb
             s.linea(QStringLiteral("    SIGUIENTES PLATOS"));
             finPuertoTicketOffice(app, s, puerto);
         });
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error Imprime Office:") + TextoError(e));
-    }
-    return false;
+    });
 }
 
 bool ImprimeSiguientesPlatosOfficeSpool(App &app, const QString &nombre)
 {
-    try {
+    return officeProtegido(app, [&] {
         if (!HayLineasFueraListaLugares(app))
             return true;
         const CabeceraOffice c = cabeceraTicketOffice(app);
@@ -420,10 +423,7 @@ bool ImprimeSiguientesPlatosOfficeSpool(App &app, const QString &nombre)
             for (int i = 0; i < 5; ++i)
                 s.linea();
         });
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error Imprime Office:") + TextoError(e));
-    }
-    return false;
+    });
 }
 
 void DibujaTicketOffice(App &app, SuperficiePagina &p, const FlagsCocina &flags)

@@ -93,15 +93,6 @@ void reinicia(ComponentesMenu &c, Tipo tipo, LanzamientoEditor lanzamiento)
     });
 }
 
-void copiaCalificadores(LineaTicket &a, const LineaTicket &de)
-{
-    a.Calificador1 = de.Calificador1;
-    a.Calificador2 = de.Calificador2;
-    a.Calificador3 = de.Calificador3;
-    a.Calificador4 = de.Calificador4;
-    a.Calificador5 = de.Calificador5;
-}
-
 // The fields of a dish in PlatosMenuLista and PlatosMenuElegidos.
 void copiaPlato(LineaTicket &a, const LineaTicket &de)
 {
@@ -109,7 +100,7 @@ void copiaPlato(LineaTicket &a, const LineaTicket &de)
     a.Cantidad = de.Cantidad;
     a.Grupo = de.Grupo;
     a.Descripcion = de.Descripcion;
-    copiaCalificadores(a, de);
+    CopiaCalificadores(a, de);
     a.Codigo = de.Codigo;
     a.TipoArticulo = de.TipoArticulo;
     a.CodigoFamilia = de.CodigoFamilia;
@@ -159,7 +150,7 @@ void prepara(App &app, int h, Tipo tipo, LanzamientoEditor lanzamiento)
         componente.Descripcion = l.Descripcion;
         componente.Lugarpreparacion = l.Lugarpreparacion;
         componente.Grupo = l.Grupo;
-        copiaCalificadores(componente, l);
+        CopiaCalificadores(componente, l);
         componente.IvaArticulo = l.IvaArticulo;
         componente.Cocina = l.Cocina;
         if (!menu)

@@ -1,6 +1,7 @@
 #include "orders/traspaso_mesa.h"
 
 #include "core/app.h"
+#include "state/linea_ticket.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/errores.h"
@@ -237,11 +238,7 @@ ResultadoTraspaso MueveLineasMesa(App &app, const DatosTraspaso &d)
             }
             LineaMesaNueva n;
             n.Caja = d.CajaOrigen;
-            n.Calificador1 = l.Calificador1;
-            n.Calificador2 = l.Calificador2;
-            n.Calificador3 = l.Calificador3;
-            n.Calificador4 = l.Calificador4;
-            n.Calificador5 = l.Calificador5;
+            CopiaCalificadores(n, l);
             n.Cantidad = q;
             n.Cocina = l.Cocina;
             n.Codigo = l.Codigo;

@@ -18,6 +18,7 @@
 #include "state/ajustes_cajon_automatico.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <optional>
@@ -168,6 +169,21 @@ void GrabaFondosZetaCajon(App &app, const QString &ruta)
     }
 }
 
+// A withdrawal the drawer's program left in the file `ruta`: the file is
+// taken away, its amount recorded as a cassette withdrawal (of coins or of
+// notes) and logged after `textoLog`.
+static void grabaRetiradaStaker(App &app, const QString &ruta, bool monedas, const QString &textoLog)
+{
+    const QString linea = LeePrimeraLineaCajon(ruta);
+    QFile::remove(ruta);
+    const auto importe = numeroMovimientosCajon(linea);
+    if (!importe)
+        throw std::runtime_error(QFileInfo(ruta).fileName().toStdString() + " no es un número");
+    GrabaRetiradaCassette(app, ACentimos(*importe), monedas);
+    platform::sleepKeepingAlive(500);
+    EscribeLog(app, textoLog + linea);
+}
+
 void MirarSiHayMovStaker(App &app)
 {
     const auto tipo = fmt::parseNumber(app.state<ParametrosCobro>().CajonTipo);
@@ -181,26 +197,12 @@ void MirarSiHayMovStaker(App &app)
                 EscribeLog(app, QStringLiteral("Encontramos retirada staker pero no se puede ejecutar"));
                 QFile::remove(billetes);
             } else {
-                const QString linea = LeePrimeraLineaCajon(billetes);
-                QFile::remove(billetes);
-                const auto importe = numeroMovimientosCajon(linea);
-                if (!importe)
-                    throw std::runtime_error("valor_retirada_staker.dat no es un número");
-                GrabaRetiradaCassette(app, ACentimos(*importe), false);
-                platform::sleepKeepingAlive(500);
-                EscribeLog(app, QStringLiteral("Encontramos retirada staker") + linea);
+                grabaRetiradaStaker(app, billetes, false, QStringLiteral("Encontramos retirada staker"));
             }
         }
         const QString monedas = app.folder().file(QStringLiteral("valor_retirada_staker_monedas.dat"));
         if (QFile::exists(monedas)) {
-            const QString linea = LeePrimeraLineaCajon(monedas);
-            QFile::remove(monedas);
-            const auto importe = numeroMovimientosCajon(linea);
-            if (!importe)
-                throw std::runtime_error("valor_retirada_staker_monedas.dat no es un número");
-            GrabaRetiradaCassette(app, ACentimos(*importe), true);
-            platform::sleepKeepingAlive(500);
-            EscribeLog(app, QStringLiteral("Encontramos retirada staker monedas") + linea);
+            grabaRetiradaStaker(app, monedas, true, QStringLiteral("Encontramos retirada staker monedas"));
         }
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Fallo en MirarSiHayMovStaker. ") + TextoError(e));

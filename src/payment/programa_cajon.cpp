@@ -161,21 +161,7 @@ void compruebaBackoffice(App &app)
 void GrabaDesactivaCajon(App &app)
 {
     try {
-        const QDateTime ahora = app.clock().now();
-        FilaAnulacion f;
-        f.Camarero = app.state<EstadoVenta>().NombreOperadorActual;
-        f.Cantidad = QStringLiteral("1");
-        f.Descripcion = QStringLiteral("*** DESACTIVA cajon");
-        f.Fecha = ahora.date();
-        f.Hora = ahora.time();
-        f.Impreso = QStringLiteral("-1");
-        f.ImpresoLugar = QStringLiteral("-1");
-        f.LugarServicio = QStringLiteral("000");
-        f.nMesa = QStringLiteral(" ");
-        f.Pvp = QStringLiteral("0");
-        f.Familia = QStringLiteral("00");
-        f.Caja = app.state<AjustesCaja>().CajaDefecto;
-        GrabaAnulacion(app, f);
+        GrabaAnulacion(app, FilaAnulacionCaja(app, QStringLiteral("*** DESACTIVA cajon"), true, true));
     } catch (const std::exception &e) {
         Aviso(app, QStringLiteral("Fallo al guardar desactiva cajon") + u'\r' + TextoError(e));
     }

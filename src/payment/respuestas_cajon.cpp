@@ -113,19 +113,33 @@ Centimos importeUnico(const QString &ruta, const QString &elementoBuscado)
     return ACentimos(numeroRespuestasCajon(texto2).value_or(0.0) / 100);
 }
 
+// The two amounts of a sale's answer as written: what was paid in and the
+// sale's own; `leido` false when the file could not be read whole.
+struct TextosVenta {
+    bool leido = false;
+    QString cobrado;
+    QString transaccion;
+};
+
+TextosVenta leeTextosVenta(const QString &ruta)
+{
+    TextosVenta v;
+    v.leido = recorreXml(ruta, [&](const QString &elemento, const QString &t) {
+        if (elemento == u"IMPORTECOBRADO")
+            v.cobrado = t;
+        else if (elemento == u"IMPORTETRANSACCION")
+            v.transaccion = t;
+    });
+    return v;
+}
+
 void leeVenta(App &app)
 {
     auto &c = app.state<EstadoCajon>();
-    QString cobrado, transaccion;
-    const bool leido = recorreXml(c.RutaXmlCajon, [&](const QString &elemento, const QString &t) {
-        if (elemento == u"IMPORTECOBRADO")
-            cobrado = t;
-        else if (elemento == u"IMPORTETRANSACCION")
-            transaccion = t;
-    });
-    const auto entregado = numeroRespuestasCajon(cobrado);
-    const auto venta = numeroRespuestasCajon(transaccion);
-    if (!leido || !entregado || !venta) {
+    const TextosVenta textos = leeTextosVenta(c.RutaXmlCajon);
+    const auto entregado = numeroRespuestasCajon(textos.cobrado);
+    const auto venta = numeroRespuestasCajon(textos.transaccion);
+    if (!textos.leido || !entregado || !venta) {
         c.ImporteEntregadoCajon = 0;
         c.ImporteCambioCajon = 0;
         return;
@@ -266,16 +280,10 @@ bool XmlCompletoCajon(const QString &ruta)
 
 std::optional<std::pair<qint64, qint64>> LeeVentaXmlCajon(const QString &ruta)
 {
-    QString cobrado, transaccion;
-    const bool leido = recorreXml(ruta, [&](const QString &elemento, const QString &t) {
-        if (elemento == u"IMPORTECOBRADO")
-            cobrado = t;
-        else if (elemento == u"IMPORTETRANSACCION")
-            transaccion = t;
-    });
-    const auto entregado = CentimosCajonEstrictos(cobrado);
-    const auto venta = CentimosCajonEstrictos(transaccion);
-    if (!leido || !entregado || !venta || *entregado < *venta)
+    const TextosVenta textos = leeTextosVenta(ruta);
+    const auto entregado = CentimosCajonEstrictos(textos.cobrado);
+    const auto venta = CentimosCajonEstrictos(textos.transaccion);
+    if (!textos.leido || !entregado || !venta || *entregado < *venta)
         return std::nullopt;
     return std::make_pair(*entregado, *venta);
 }

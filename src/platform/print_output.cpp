@@ -223,7 +223,7 @@ RawPrinter::~RawPrinter()
         close();
 }
 
-PrintResult RawPrinter::open(const MachineSettings &settings, const QString &name)
+void RawPrinter::startOver(const QString &name)
 {
     if (isOpen())
         close();
@@ -232,6 +232,11 @@ PrintResult RawPrinter::open(const MachineSettings &settings, const QString &nam
     m_title.clear();
     m_pending.clear();
     m_memory.clear();
+}
+
+PrintResult RawPrinter::open(const MachineSettings &settings, const QString &name)
+{
+    startOver(name);
     const QString device = devicePathForPort(settings, name);
     if (!device.isEmpty()) {
         auto out = std::make_unique<DeviceOutput>();
@@ -254,13 +259,7 @@ void RawPrinter::startDocument(const QString &title)
 
 void RawPrinter::openMemory(const QString &name)
 {
-    if (isOpen())
-        close();
-    m_name = name;
-    m_queue.clear();
-    m_title.clear();
-    m_pending.clear();
-    m_memory.clear();
+    startOver(name);
     m_memoryOpen = true;
 }
 

@@ -128,6 +128,9 @@ public:
     const QString &name() const { return m_name; }
 
 private:
+    // Closes (sends) a job still open and forgets the last one's bytes.
+    void startOver(const QString &name);
+
     QString m_name;
     QString m_queue;           // set for a queue job
     QString m_title;

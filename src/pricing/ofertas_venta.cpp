@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/franja_horaria.h"
+#include "core/lectura_ofertas.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "core/totales_documento.h"
@@ -266,31 +267,35 @@ QList<Oferta> DameOfertasCliente(App &app, const QString &codInterno)
                                          {numero});
         if (rs.isEmpty())
             continue;
-        Oferta o;
-        o.Norden = rs.text(QStringLiteral("Norden"));
-        o.Descripcion = rs.text(QStringLiteral("Descripcion"));
-        o.Familia = rs.text(QStringLiteral("Familia"));
-        o.Articulo = rs.text(QStringLiteral("Articulo"));
-        o.Tipo = rs.text(QStringLiteral("Tipo"));
-        o.dtofamilia = rs.yes(QStringLiteral("dtofamilia"));
-        o.HoraInicio = rs.text(QStringLiteral("HoraInicio"));
-        o.HoraFin = rs.text(QStringLiteral("HoraFin"));
-        o.Dias = rs.text(QStringLiteral("Dias"));
-        o.DTo = rs.number(QStringLiteral("DTo"));
-        o.DiasFijos = rs.text(QStringLiteral("DiasFijos"));
-        o.SinLimiteHora = rs.yes(QStringLiteral("SinLimiteHora"));
-        o.SoloClientes = rs.yes(QStringLiteral("SoloClientes"));
-        ofertas << o;
+        ofertas << LeeOferta(rs);
     }
     return ofertas;
 }
 
-bool pasabonocliente(App &app, const QString &cliente)
+namespace {
+
+// Runs `aplica` (true when it applied an offer). A failure puts the sale's
+// lines back as they were, is logged after `textoLog` and answers false.
+template <class Aplica>
+bool aplicaOVuelveAtras(App &app, const QString &textoLog, Aplica aplica)
 {
     auto &venta = app.state<EstadoVenta>();
     const QList<LineaTicket> copia = venta.LineasTicket;
-    bool aplicada = false;
     try {
+        return aplica();
+    } catch (const std::exception &e) {
+        venta.LineasTicket = copia;
+        EscribeLog(app, textoLog + TextoError(e));
+        return false;
+    }
+}
+
+} // namespace
+
+bool pasabonocliente(App &app, const QString &cliente)
+{
+    return aplicaOVuelveAtras(app, QStringLiteral("error pasabonocliente "), [&] {
+        bool aplicada = false;
         const QList<Oferta> delCliente = DameOfertasCliente(app, cliente);
         QList<Oferta> enVigor{Oferta{}};
         for (qsizetype i = 1; i < delCliente.size(); ++i)
@@ -302,20 +307,13 @@ bool pasabonocliente(App &app, const QString &cliente)
             aplicada = aplicaOfertas(app, enVigor, entrada ? QStringLiteral("Dto.Entrada ") : QString(), entrada ? 1 : 99);
         }
         subeDescuentoGlobal(app);
-    } catch (const std::exception &e) {
-        venta.LineasTicket = copia;
-        EscribeLog(app, QStringLiteral("error pasabonocliente ") + TextoError(e));
-        return false;
-    }
-    return aplicada;
+        return aplicada;
+    });
 }
 
 bool ofertasclientesvarios(App &app)
 {
-    auto &venta = app.state<EstadoVenta>();
-    const QList<LineaTicket> copia = venta.LineasTicket;
-    bool aplicada = false;
-    try {
+    return aplicaOVuelveAtras(app, QStringLiteral("Error en ofertasclientesvarios "), [&] {
         if (DameCodigosOfertasVigentes(app).isEmpty())
             return false;
         QList<Oferta> enVigor{Oferta{}};
@@ -323,14 +321,10 @@ bool ofertasclientesvarios(App &app)
         for (qsizetype i = 1; i < catalogo.size(); ++i)
             if (!catalogo.at(i).SoloClientes && OfertaEnVigor(app, catalogo.at(i)))
                 enVigor << catalogo.at(i);
-        aplicada = aplicaOfertas(app, enVigor, QStringLiteral("Promo"), 99);
+        const bool aplicada = aplicaOfertas(app, enVigor, QStringLiteral("Promo"), 99);
         subeDescuentoGlobal(app);
-    } catch (const std::exception &e) {
-        venta.LineasTicket = copia;
-        EscribeLog(app, QStringLiteral("Error en ofertasclientesvarios ") + TextoError(e));
-        return false;
-    }
-    return aplicada;
+        return aplicada;
+    });
 }
 
 bool AplicaOfertasVenta(App &app)

@@ -1,6 +1,7 @@
 #include "printing/listado_preparacion.h"
 
 #include "backoffice/presupuestos.h"
+#include "state/linea_ticket.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -36,11 +37,7 @@ LineaTicket camposPreparacion(const LineaTicket &l)
     r.Cantidad = l.Cantidad;
     r.Punitario = l.Punitario;
     r.Precio = l.Precio;
-    r.Calificador1 = l.Calificador1;
-    r.Calificador2 = l.Calificador2;
-    r.Calificador3 = l.Calificador3;
-    r.Calificador4 = l.Calificador4;
-    r.Calificador5 = l.Calificador5;
+    CopiaCalificadores(r, l);
     r.TipoArticulo = l.TipoArticulo;
     r.IvaArticulo = l.IvaArticulo;
     r.Cocina = l.Cocina;

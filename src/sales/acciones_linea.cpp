@@ -114,27 +114,6 @@ void alertaCamaras(App &app, const QString &motivo)
             app.state<AjustesCaja>().CajaDefecto, motivo});
 }
 
-// The "*** CAMBIO " row of a quantity or price change.
-FilaAnulacion filaCambio(App &app, const QString &descripcion, bool impreso, bool cocina)
-{
-    FilaAnulacion f;
-    f.Camarero = app.state<EstadoVenta>().NombreOperadorActual;
-    f.Cantidad = QStringLiteral("1");
-    f.Descripcion = descripcion;
-    const QDateTime ahora = app.clock().now();
-    f.Fecha = ahora.date();
-    f.Hora = ahora.time();
-    f.Impreso = impreso ? QStringLiteral("-1") : QStringLiteral("0");
-    f.ImpresoLugar = cocina ? QStringLiteral("-1") : QStringLiteral("0");
-    f.LugarServicio = QStringLiteral("000");
-    f.nMesa = QStringLiteral(" ");
-    f.Pvp = QStringLiteral("0");
-    f.Z = QStringLiteral("0");
-    f.Familia = QStringLiteral("00");
-    f.Caja = app.state<AjustesCaja>().CajaDefecto;
-    return f;
-}
-
 // Writes the line's change and its audit row together; false (told) when
 // the line is gone or the database refused.
 bool escribeCambio(App &app, const CambiosLineaMesa &cambios, const FilaAnulacion *fila,
@@ -174,6 +153,16 @@ std::optional<db::Recordset> leeLinea(App &app)
     return fila;
 }
 
+// The line with its discount put on or taken off: text, amount and unit price.
+void escribeDescuento(App &app, const LineaConDescuento &r)
+{
+    CambiosLineaMesa cambios;
+    cambios.Descripcion = r.Descripcion;
+    cambios.Precio = DeCentimos(r.Precio);
+    cambios.Punitario = r.Punitario;
+    escribeCambio(app, cambios, nullptr);
+}
+
 // Where a change of the line's quantity or price starts: the operator's
 // right, the line as stored now with its printed and kitchen marks (the
 // kitchen mark noted in CocinaLinea) and the printed-line check. `fin` is
@@ -208,7 +197,8 @@ InicioCambio iniciaCambio(App &app, const QString &clave, const QString &texto)
 
 // A database failure of an action is told and closes the dialog; the
 // steps already committed stay.
-FinAccionLinea protegida(App &app, const char *nombre, FinAccionLinea (*accion)(App &))
+template <class Accion>
+FinAccionLinea protegida(App &app, const char *nombre, Accion accion)
 {
     try {
         return accion(app);
@@ -221,20 +211,35 @@ FinAccionLinea protegida(App &app, const char *nombre, FinAccionLinea (*accion)(
     return FinAccionLinea::Cierra;
 }
 
+// A change of the line's quantity or price, protected as above: `cambio`
+// runs when iniciaCambio lets it go on.
+using CambioLinea = FinAccionLinea (*)(App &, const InicioCambio &);
+
+FinAccionLinea cambioProtegido(App &app, const char *nombre, const QString &clave, const QString &texto,
+                               CambioLinea cambio)
+{
+    return protegida(app, nombre, [&](App &a) {
+        const InicioCambio inicio = iniciaCambio(a, clave, texto);
+        return inicio.fin ? *inicio.fin : cambio(a, inicio);
+    });
+}
+
 } // namespace
 
-static FinAccionLinea CambiaCantidadLineaSinProteger(App &app);
-static FinAccionLinea CambiaPrecioLineaSinProteger(App &app);
+static FinAccionLinea CambiaCantidadLineaSinProteger(App &app, const InicioCambio &inicio);
+static FinAccionLinea CambiaPrecioLineaSinProteger(App &app, const InicioCambio &inicio);
 static FinAccionLinea AplicaDescuentoLineaSinProteger(App &app);
 
 FinAccionLinea CambiaCantidadLinea(App &app)
 {
-    return protegida(app, "CambiaCantidadLinea", CambiaCantidadLineaSinProteger);
+    return cambioProtegido(app, "CambiaCantidadLinea", QStringLiteral("C_M_CANT"),
+                           QStringLiteral("Permisos modificar cantidad"), CambiaCantidadLineaSinProteger);
 }
 
 FinAccionLinea CambiaPrecioLinea(App &app)
 {
-    return protegida(app, "CambiaPrecioLinea", CambiaPrecioLineaSinProteger);
+    return cambioProtegido(app, "CambiaPrecioLinea", QStringLiteral("NUEVO_PVP"),
+                           QStringLiteral("Permisos Modificar Pvp"), CambiaPrecioLineaSinProteger);
 }
 
 FinAccionLinea AplicaDescuentoLinea(App &app)
@@ -244,13 +249,10 @@ FinAccionLinea AplicaDescuentoLinea(App &app)
 
 // ---------------------------------------------------------------- quantity
 
-FinAccionLinea CambiaCantidadLineaSinProteger(App &app)
+FinAccionLinea CambiaCantidadLineaSinProteger(App &app, const InicioCambio &inicio)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
-    const auto [fin, fila, impreso, cocina] =
-        iniciaCambio(app, QStringLiteral("C_M_CANT"), QStringLiteral("Permisos modificar cantidad"));
-    if (fin)
-        return *fin;
+    const auto &[fin, fila, impreso, cocina] = inicio;
     const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
     const QString descripcionFila = fila.text(QStringLiteral("Descripcion"));
     const QString grupoFila = fila.text(QStringLiteral("Grupo"));
@@ -273,7 +275,7 @@ FinAccionLinea CambiaCantidadLineaSinProteger(App &app)
         cambios.Punitario = unitario;
     cambios.Cantidad = cantidad;
     cambios.Precio = DeCentimos(precio);
-    const FilaAnulacion cambio = filaCambio(
+    const FilaAnulacion cambio = FilaAnulacionCaja(
         app,
         QStringLiteral("*** CAMBIO ") + descripcionFila.left(30) + QStringLiteral(" ")
             + FormateaTextoDosDecimales(app, TextoNumero(cantidadFila)) + QStringLiteral("x")
@@ -318,13 +320,10 @@ FinAccionLinea CambiaCantidadLineaSinProteger(App &app)
 
 // ---------------------------------------------------------------- price
 
-FinAccionLinea CambiaPrecioLineaSinProteger(App &app)
+FinAccionLinea CambiaPrecioLineaSinProteger(App &app, const InicioCambio &inicio)
 {
     auto &d = app.state<EstadoFrmModificarLinea>();
-    const auto [fin, fila, impreso, cocina] =
-        iniciaCambio(app, QStringLiteral("NUEVO_PVP"), QStringLiteral("Permisos Modificar Pvp"));
-    if (fin)
-        return *fin;
+    const auto &[fin, fila, impreso, cocina] = inicio;
 
     const auto tecleo = pideTeclado(app, QStringLiteral("Introduzca el nuevo precio"), d.PVP, QString());
     if (!tecleo)
@@ -337,11 +336,11 @@ FinAccionLinea CambiaPrecioLineaSinProteger(App &app)
     cambios.Precio = DeCentimos(precio);
     const QString descripcionFila = fila.text(QStringLiteral("Descripcion"));
     const FilaAnulacion cambio =
-        filaCambio(app,
-                   QStringLiteral("*** CAMBIO ") + descripcionFila.left(30) + QStringLiteral(" ")
-                       + numeroPlano(fila.number(QStringLiteral("Punitario"))) + QStringLiteral("->")
-                       + numeroPlano(unitario),
-                   impreso, cocina);
+        FilaAnulacionCaja(app,
+                          QStringLiteral("*** CAMBIO ") + descripcionFila.left(30) + QStringLiteral(" ")
+                              + numeroPlano(fila.number(QStringLiteral("Punitario"))) + QStringLiteral("->")
+                              + numeroPlano(unitario),
+                          impreso, cocina);
     if (!escribeCambio(app, cambios, &cambio))
         return FinAccionLinea::Cierra;
     if (precio <= 0)
@@ -576,12 +575,7 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
                                       "Borre la línea y vuelva a añadirla."));
             return FinAccionLinea::Cierra;
         }
-        const LineaConDescuento r = QuitaDescuento(descripcion, cantidad, punitario, precio);
-        CambiosLineaMesa cambios;
-        cambios.Descripcion = r.Descripcion;
-        cambios.Precio = DeCentimos(r.Precio);
-        cambios.Punitario = r.Punitario;
-        escribeCambio(app, cambios, nullptr);
+        escribeDescuento(app, QuitaDescuento(descripcion, cantidad, punitario, precio));
         return FinAccionLinea::Cierra;
     }
     if (!lineaImpresaPermitida(app, fila.yes(QStringLiteral("Impreso"))))
@@ -601,12 +595,7 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
     evento(app, 22,
            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), descripcion,
             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
-    const LineaConDescuento r = AplicaDescuento(descripcion, cantidad, punitario, tecleo->valor);
-    CambiosLineaMesa cambios;
-    cambios.Descripcion = r.Descripcion;
-    cambios.Precio = DeCentimos(r.Precio);
-    cambios.Punitario = r.Punitario;
-    escribeCambio(app, cambios, nullptr);
+    escribeDescuento(app, AplicaDescuento(descripcion, cantidad, punitario, tecleo->valor));
     return FinAccionLinea::Cierra;
 }
 

@@ -131,19 +131,7 @@ void SonicClickUltra2_Click(App &app, FrmVentasTactilSuper &pantalla)
 
 bool GrabaDesactivaControlCajon(App &app)
 {
-    const QDateTime ahora = app.clock().now();
-    FilaAnulacion fila;
-    fila.Camarero = app.state<EstadoVenta>().NombreOperadorActual;
-    fila.Cantidad = QStringLiteral("1");
-    fila.Descripcion = QStringLiteral("*** DESACTIVA CONTROL cajon");
-    fila.Fecha = ahora.date();
-    fila.Hora = ahora.time();
-    fila.Impreso = fila.ImpresoLugar = QStringLiteral("-1");
-    fila.LugarServicio = QStringLiteral("000");
-    fila.nMesa = QStringLiteral(" ");
-    fila.Pvp = QStringLiteral("0");
-    fila.Familia = QStringLiteral("00");
-    fila.Caja = app.state<AjustesCaja>().CajaDefecto;
+    const FilaAnulacion fila = FilaAnulacionCaja(app, QStringLiteral("*** DESACTIVA CONTROL cajon"), true, true);
     try {
         GrabaAnulacion(app, fila);
         return true;

@@ -236,15 +236,9 @@ bool MesaSinLineas(App &app, const QString &mesa) { return DameLineasMesa(app, m
 
 bool EsMesaTA0(App &app, const QString &mesa, bool condicion)
 {
-    auto &de = app.state<DataEnvironment>();
-    const QString comando = QStringLiteral("Mesas");
-    if (de.rs(comando).isOpen())
-        de.rs(comando).close();
-    de.run(comando, {mesa});
-    db::Recordset &rs = de.rs(comando);
-    const bool ta0 = !rs.isEmpty() && rs.text(QStringLiteral("Norden")) == u"TA0" && condicion;
-    rs.close();
-    return ta0;
+    const auto norden =
+        app.state<DataEnvironment>().firstValue(QStringLiteral("Mesas"), {mesa}, QStringLiteral("Norden"));
+    return norden && norden->toString() == u"TA0" && condicion;
 }
 
 void QuitaUnidadLineaK(App &app, const QString &mesa, const QString &)

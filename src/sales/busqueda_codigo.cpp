@@ -64,16 +64,6 @@ namespace {
 
 constexpr char kLugarLog[] = "VerificaCodigo";
 
-// A text read as a number, as the lookup reads its boxes: an error when it
-// is not one (the lookup's error rule then applies).
-double numeroBusquedaCodigo(const QString &textoBusquedaCodigo)
-{
-    const auto n = fmt::parseNumber(textoBusquedaCodigo);
-    if (!n)
-        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
-    return *n;
-}
-
 bool esNumero(const QString &textoBusquedaCodigo)
 {
     return fmt::parseNumber(textoBusquedaCodigo).has_value();
@@ -222,12 +212,7 @@ private:
     {
         if (!f.Calificador)
             return;
-        paso([&] { BorraCalificadores(m_app); });
-        paso([&] {
-            RefrescaPantallaVentas(m_app);
-            MuestraModificadores(m_app, QString::fromUtf16(kModificadoresSinGrabar));
-        });
-        paso([&] { anadecalificadores(m_app); });
+        PideCalificadoresLinea(m_app, QString::fromLatin1(kLugarLog));
     }
     // The open price, then the line; false when the price was cancelled.
     // `alEntrarPrecio` runs when a price was typed, before the line is added.
@@ -397,7 +382,7 @@ bool Busqueda::busca()
 void Busqueda::pesa(const Fila &)
 {
     const auto &aj = m_app.state<AjustesDispositivos>();
-    if (si([&] { return numeroBusquedaCodigo(p.TxtCantidadPeso) > 0; }))
+    if (si([&] { return NumeroTextoOError(p.TxtCantidadPeso) > 0; }))
         p.txtCantidad = p.TxtCantidadPeso;
     p.TxtCantidadPeso = QStringLiteral("0");
     // A scale kind that is not a number is read as kind 0.
@@ -559,7 +544,7 @@ void Busqueda::licor(const Fila &articulo)
             FrmCombinadoTienda f(m_app);
             f.DescripcionArticuloMaster = p.TxtDescripcion;
             f.CodigoArticulo = p.TxtCodigo;
-            f.CantidadArticulo = numeroBusquedaCodigo(unidadesCombinado());
+            f.CantidadArticulo = NumeroTextoOError(unidadesCombinado());
             f.TarifaAplicar = DameLaTarifaToca(m_app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna,
                                                p.TarifaFestivo);
             elegidas = muestra(f) == QDialog::Accepted;

@@ -10,6 +10,7 @@
 #include "platform/vb_format.h"
 #include "sales/refresca_pantalla_ventas.h"
 #include "sales/codigo_tactil.h"
+#include "sales/frm_modificaciones.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
@@ -61,6 +62,16 @@ void anadecalificadores(App &app)
     for (qsizetype i = 1; i < pendientes.size(); ++i)
         if (i <= NumeroCalificadores)
             p.CalificadoresLinea[i] = pendientes.at(i);
+}
+
+void PideCalificadoresLinea(App &app, const QString &lugar)
+{
+    IntentaPaso(app, lugar, [&] { BorraCalificadores(app); });
+    IntentaPaso(app, lugar, [&] {
+        RefrescaPantallaVentas(app);
+        MuestraModificadores(app, QString::fromUtf16(kModificadoresSinGrabar));
+    });
+    IntentaPaso(app, lugar, [&] { anadecalificadores(app); });
 }
 
 void TxtCodigo_GotFocus(App &app)

@@ -32,6 +32,12 @@ void BorraCalificadores(App &app);
 // ignored. Errors are logged as "añadecalificadores".
 void anadecalificadores(App &app);
 
+// The qualifiers of the line being entered, asked afresh: BorraCalificadores,
+// the qualifier screen shown over the sales screen without writing
+// anything, then anadecalificadores. A failing step is logged under
+// `lugar` and the next one runs.
+void PideCalificadoresLinea(App &app, const QString &lugar);
+
 // The code box receives the focus: its whole text is selected, so the next
 // key replaces it. Errors are logged as "txtcodigo_gotfocus".
 void TxtCodigo_GotFocus(App &app);

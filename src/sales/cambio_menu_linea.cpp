@@ -1,6 +1,7 @@
 #include "sales/cambio_menu_linea.h"
 
 #include "catalogue/frm_menus.h"
+#include "state/linea_ticket.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
@@ -167,11 +168,7 @@ bool ModificaMenuLinea(App &app)
                     p.IvaArticulo = DameIvaArticulo(app, p.Codigo);
                 LineaMesaNueva n;
                 n.Caja = app.state<AjustesCaja>().CajaDefecto;
-                n.Calificador1 = p.Calificador1;
-                n.Calificador2 = p.Calificador2;
-                n.Calificador3 = p.Calificador3;
-                n.Calificador4 = p.Calificador4;
-                n.Calificador5 = p.Calificador5;
+                CopiaCalificadores(n, p);
                 n.Cantidad = p.Cantidad;
                 n.Cocina = p.Cocina ? QStringLiteral("-1") : QStringLiteral("0");
                 n.Codigo = p.Codigo;

@@ -802,22 +802,10 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
     const QList<LineaVenta> filas = filasDocumento(app, preparadas);
     d.lineas.reserve(filas.size());
     for (qsizetype i = 0; i < filas.size(); ++i) {
-        const LineaVenta &f = filas.at(i);
-        LineaDocumento l;
-        l.codigo = f.CodigoArticulo;
-        l.familia = f.CodigoFamilia;
-        l.descripcion = f.Descripcion;
-        l.tipoArticulo = f.TipoArticulo;
-        l.operador = f.Operador;
-        l.cantidad = f.Cantidad;
+        LineaDocumento l = LineaDocumentoDeVenta(filas.at(i));
         l.importe = preparadas.totales.lineas.at(i);
-        l.tipoIva = f.IvaArticulo;
         d.lineas << l;
     }
-    if (c.FormaPago == u"XXX")
-        d.pagos = {{c.FormaPago1, c.Importe1}, {c.FormaPago2, c.Importe2}};
-    else
-        d.pagos = {{c.FormaPago, c.Importe}};
     return d;
 }
 
@@ -2056,6 +2044,17 @@ void pagoUnico(App &app, const QString &codigo, const QString &descripcion)
     cobro.ImporteDevolucion = 0;
 }
 
+// pagoUnico under the name the payment methods list gives `codigo` (its
+// last entry of that code), `sinListar` when it lists none.
+void pagoUnicoListado(App &app, const QString &codigo, const QString &sinListar)
+{
+    QString descripcion = sinListar;
+    for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
+        if (f.Codigo == codigo)
+            descripcion = f.Descripcion;
+    pagoUnico(app, codigo, descripcion);
+}
+
 } // namespace
 
 FinCierre CobraContado(App &app)
@@ -2112,12 +2111,7 @@ FinCierre CobraConFecha(App &app, const QDateTime &momento)
             app.state<EstadoVenta>().TipoDocumentoVenta = QStringLiteral("A");
             app.state<EstadoCobro>().TipoDocumentoElegido = QStringLiteral("A");
         }
-        const QString cre = QStringLiteral("CRE");
-        QString descripcion = QStringLiteral("Credito");
-        for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
-            if (f.Codigo == cre)
-                descripcion = f.Descripcion;
-        pagoUnico(app, cre, descripcion);
+        pagoUnicoListado(app, QStringLiteral("CRE"), QStringLiteral("Credito"));
         app.state<AjustesImpresion>().ImprimeTicket = true;
     } catch (const std::exception &e) {
         return fallo(app, QStringLiteral("Error pago albaranes "), QStringLiteral("Error pago albaranes ") + TextoError(e));
@@ -2163,12 +2157,7 @@ FinCierre CobraTarjeta(App &app)
         if (AplicaOfertasVenta(app) || venta.DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
 
-        const QString tar = QStringLiteral("TAR");
-        QString descripcion = QStringLiteral("Tarjeta");
-        for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
-            if (f.Codigo == tar)
-                descripcion = f.Descripcion;
-        pagoUnico(app, tar, descripcion);
+        pagoUnicoListado(app, QStringLiteral("TAR"), QStringLiteral("Tarjeta"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
     } catch (const std::exception &e) {
         return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error pago tarjeta.") + TextoError(e));

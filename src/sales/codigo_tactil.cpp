@@ -198,12 +198,7 @@ void LookupTactil::calificadores()
 {
     if (!a.Calificador)
         return;
-    paso([&] { BorraCalificadores(m_app); });
-    paso([&] {
-        RefrescaPantallaVentas(m_app);
-        MuestraModificadores(m_app, QString::fromUtf16(kModificadoresSinGrabar));
-    });
-    paso([&] { anadecalificadores(m_app); });
+    PideCalificadoresLinea(m_app, QString::fromLatin1(kLugar));
 }
 
 bool LookupTactil::normal()

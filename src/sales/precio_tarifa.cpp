@@ -7,6 +7,7 @@
 #include "platform/recordset.h"
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"
+#include "core/sistema.h"
 #include "state/estado_venta.h"
 #include "pricing/tarifas.h"
 #include "startup/conexion_principal.h"
@@ -17,18 +18,10 @@ namespace tpv {
 
 namespace {
 
-double leeNumero(const QString &texto)
-{
-    const auto n = fmt::parseNumber(texto);
-    if (!n)
-        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
-    return *n;
-}
-
 // The group of a tariff text: its number rounded down.
 short grupoDe(const QString &texto)
 {
-    const double g = std::floor(leeNumero(texto));
+    const double g = std::floor(NumeroTextoOError(texto));
     if (std::fabs(g) > 32767)
         throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
     return short(g);
@@ -37,7 +30,7 @@ short grupoDe(const QString &texto)
 // A tariff text as a byte (rounded half to even).
 quint8 byteDe(const QString &texto)
 {
-    const double b = std::nearbyint(leeNumero(texto));
+    const double b = std::nearbyint(NumeroTextoOError(texto));
     if (b < 0 || b > 255)
         throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
     return quint8(b);

@@ -7,31 +7,13 @@
 #include "core/error_programa.h"
 #include "platform/vb_format.h"
 #include "core/franja_horaria.h"
+#include "core/lectura_ofertas.h"
 
 #include <algorithm>
 
 namespace tpv {
 
 namespace {
-
-Oferta leeOferta(const db::Recordset &rs)
-{
-    Oferta o;
-    o.Articulo = rs.text(QStringLiteral("Articulo"));
-    o.Descripcion = rs.text(QStringLiteral("Descripcion"));
-    o.Dias = rs.text(QStringLiteral("Dias"));
-    o.DiasFijos = rs.text(QStringLiteral("DiasFijos"));
-    o.DTo = rs.number(QStringLiteral("DTo"));
-    o.dtofamilia = rs.yes(QStringLiteral("dtofamilia"));
-    o.Familia = rs.text(QStringLiteral("Familia"));
-    o.HoraFin = rs.text(QStringLiteral("HoraFin"));
-    o.HoraInicio = rs.text(QStringLiteral("HoraInicio"));
-    o.Norden = rs.text(QStringLiteral("Norden"));
-    o.Tipo = rs.text(QStringLiteral("Tipo"));
-    o.SinLimiteHora = rs.yes(QStringLiteral("SinLimiteHora"));
-    o.SoloClientes = rs.yes(QStringLiteral("SoloClientes"));
-    return o;
-}
 
 bool enVigor(App &app, const Oferta &o)
 {
@@ -60,7 +42,7 @@ void CargaOfertas(App &app)
     for (db::Recordset rs = BasePrincipal(app).execute(
              TPV_SQL("SELECT * FROM ofertas WHERE Tipo <> 'PESO TARIF'"));
          !rs.eof(); rs.moveNext())
-        leidas.append(leeOferta(rs));
+        leidas.append(LeeOferta(rs));
     app.state<OfertasCargadas>().OfertasCopia = cargaLista(app, leidas, true);
 }
 
@@ -70,7 +52,7 @@ void CargaOfertasPeso(App &app)
     for (db::Recordset rs = BasePrincipal(app).execute(
              TPV_SQL("SELECT * FROM ofertas WHERE Tipo = 'PESO TARIF'"));
          !rs.eof(); rs.moveNext()) {
-        Oferta o = leeOferta(rs);
+        Oferta o = LeeOferta(rs);
         const auto umbral = fmt::parseNumber(rs.text(QStringLiteral("artregalo")).replace(u'.', u','));
         if (!umbral)
             throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));

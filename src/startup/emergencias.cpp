@@ -1,5 +1,6 @@
 #include "startup/emergencias.h"
 #include "startup/serie_offline.h"
+#include "state/linea_ticket.h"
 
 #include "core/reconexion.h"
 
@@ -597,11 +598,7 @@ void LlevaMesaAOffline(App &app)
             const LineaTicket &l = venta.LineasTicket.at(i);
             LineaMesaNueva n;
             n.Caja = app.state<AjustesCaja>().CajaDefecto;
-            n.Calificador1 = l.Calificador1;
-            n.Calificador2 = l.Calificador2;
-            n.Calificador3 = l.Calificador3;
-            n.Calificador4 = l.Calificador4;
-            n.Calificador5 = l.Calificador5;
+            CopiaCalificadores(n, l);
             n.Cantidad = l.Cantidad;
             n.Cocina = l.Cocina;
             n.Codigo = l.Codigo;

@@ -45,4 +45,16 @@ struct LineaTicket {
     QString CantidadTexto;
 };
 
+// The five qualifiers of a line copied onto another line, of this record or
+// of any other with the same five fields.
+template <class Destino, class Origen>
+void CopiaCalificadores(Destino &a, const Origen &de)
+{
+    a.Calificador1 = de.Calificador1;
+    a.Calificador2 = de.Calificador2;
+    a.Calificador3 = de.Calificador3;
+    a.Calificador4 = de.Calificador4;
+    a.Calificador5 = de.Calificador5;
+}
+
 } // namespace tpv
