@@ -38,10 +38,7 @@ FrmBuscaBono::FrmBuscaBono(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmBuscaBono"));
-    setWindowTitle(QStringLiteral("Busca Bono"));
-    ui::applyDialogStyle(*this);
-    resize(850, 600);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmBuscaBono"), QStringLiteral("Busca Bono"), {850, 600});
     Label2 = new QLabel(QStringLiteral("Busca ..."), this);
     Label2->setGeometry(10, 5, 400, 25);
     Text1 = new QLineEdit(this);

@@ -46,10 +46,7 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmBuscaCodigoBono"));
-    setWindowTitle(QStringLiteral("FrmCodigoBono"));
-    ui::applyDialogStyle(*this);
-    resize(640, 500);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmBuscaCodigoBono"), QStringLiteral("FrmCodigoBono"), {640, 500});
     etiquetaCodigoBono(this, "Label2", QStringLiteral("Introduzca codigo bono"), {20, 10, 400, 25});
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -24,9 +24,7 @@ FrmBuscacodigoPuntos::FrmBuscacodigoPuntos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmBuscacodigoPuntos"));
-    setWindowTitle(QStringLiteral("Canje de puntos"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmBuscacodigoPuntos"), QStringLiteral("Canje de puntos"));
     auto *rejilla = new QGridLayout(this);
     Label2 = new QLabel(QStringLiteral("Introduzca codigo"), this);
     rejilla->addWidget(Label2, 0, 0);

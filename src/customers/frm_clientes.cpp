@@ -55,10 +55,7 @@ frmClientes::frmClientes(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("frmClientes"));
-    setWindowTitle(QStringLiteral("Clientes"));
-    ui::applyDialogStyle(*this);
-    resize(1000, 720);
+    ui::PreparaDialogo(*this, QStringLiteral("frmClientes"), QStringLiteral("Clientes"), {1000, 720});
 
     TxtBuscar = new ui::TouchEdit(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));

@@ -20,10 +20,7 @@ FrmConsentimiento::FrmConsentimiento(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmConsentimiento"));
-    setWindowTitle(QStringLiteral("Política de privacidad"));
-    ui::applyDialogStyle(*this);
-    resize(900, 650);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmConsentimiento"), QStringLiteral("Política de privacidad"), {900, 650});
     auto *rejilla = new QGridLayout(this);
     const auto caja = [&](const QString &titulo, int fila) {
         rejilla->addWidget(new QLabel(titulo, this), fila, 0);

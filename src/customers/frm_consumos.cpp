@@ -58,10 +58,7 @@ FrmConsumos::FrmConsumos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmConsumos"));
-    setWindowTitle(QStringLiteral("Consumos"));
-    ui::applyDialogStyle(*this);
-    resize(ui::twips(12600), ui::twips(9000));
+    ui::PreparaDialogo(*this, QStringLiteral("FrmConsumos"), QStringLiteral("Consumos"), {ui::twips(12600), ui::twips(9000)});
     Label3 = etiquetaConsumos(this, QStringLiteral("Label3"), QString(), {ui::twips(120), ui::twips(60), ui::twips(12000), ui::twips(300)});
     Label1 = etiquetaConsumos(this, QStringLiteral("Label1"), QString(), {ui::twips(360), ui::twips(360), ui::twips(4000), ui::twips(240)});
     Label2 = etiquetaConsumos(this, QStringLiteral("Label2"), QString(), {ui::twips(360), ui::twips(600), ui::twips(4000), ui::twips(240)});

@@ -43,10 +43,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmControlClientes"));
-    setWindowTitle(QStringLiteral("Control de Pagos de Clientes"));
-    ui::applyDialogStyle(*this);
-    resize(1000, 700);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmControlClientes"), QStringLiteral("Control de Pagos de Clientes"), {1000, 700});
     auto *layout = new QVBoxLayout(this);
 
     Clientes = ui::CreaRejilla(this, QStringLiteral("Clientes"),

@@ -61,10 +61,7 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCreaBono"));
-    setWindowTitle(QStringLiteral("Crear bono"));
-    ui::applyDialogStyle(*this);
-    resize(900, 640);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmCreaBono"), QStringLiteral("Crear bono"), {900, 640});
     for (int i = 0; i < 8; ++i) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("TxtCodigo%1").arg(i));

@@ -42,9 +42,7 @@ FRmCreaBonoVip::FRmCreaBonoVip(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FRmCreaBonoVip"));
-    setWindowTitle(QStringLiteral("Bono botella VIP"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogo(*this, QStringLiteral("FRmCreaBonoVip"), QStringLiteral("Bono botella VIP"));
     // 7335 by 3375 twips; the fields below it are reached only by tabbing.
     setFixedSize(489, 225);
     for (int i = 0; i < 6; ++i) {

@@ -25,6 +25,19 @@ void applyDialogStyle(QWidget &window, const QColor &background)
     window.setFont(dialogFont(12));
 }
 
+void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo)
+{
+    dialogo.setObjectName(nombre);
+    dialogo.setWindowTitle(titulo);
+    applyDialogStyle(dialogo);
+}
+
+void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo, const QSize &tamano)
+{
+    PreparaDialogo(dialogo, nombre, titulo);
+    dialogo.resize(tamano);
+}
+
 QLabel *TituloBanda(QWidget *padre, const QString &texto, const QRect &donde)
 {
     auto *l = new QLabel(texto, padre);

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QRect;
+class QSize;
 class QString;
 class QWidget;
 
@@ -23,6 +24,11 @@ QFont dialogFont(double pointSize, bool bold = false);
 
 // Gives a window the dialog look: background, text colour and font.
 void applyDialogStyle(QWidget &window, const QColor &background = kDialogBackground);
+
+// Names a dialog, gives it its window title and the dialog look, and, in
+// the second form, its starting size.
+void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo);
+void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo, const QSize &tamano);
 
 // The title band of the keypad dialogs: white on black, centred and
 // wrapped, in the dialogs' bold 15 points, named lblTitulo.
