@@ -12,10 +12,10 @@
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/geometry.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
@@ -26,15 +26,8 @@ namespace {
 
 QTableWidget *rejillaConsumos(QWidget *padre, const QString &nombre, const QRect &r, const QStringList &titulos)
 {
-    auto *t = new QTableWidget(padre);
-    t->setObjectName(nombre);
+    auto *t = ui::CreaRejilla(padre, nombre, titulos);
     t->setGeometry(r);
-    t->setColumnCount(int(titulos.size()));
-    t->setHorizontalHeaderLabels(titulos);
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setFont(ui::dialogFont(11));
     return t;
 }
