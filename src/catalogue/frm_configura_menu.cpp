@@ -7,12 +7,12 @@
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,7 +46,9 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
     : QDialog(parent)
     , Label4(new QLabel(QStringLiteral("Seleccione un menú a configurar"), this))
     , LslMenus(new QListWidget(this))
-    , MSHComponentes(new QTableWidget(this))
+    , MSHComponentes(ui::CreaRejilla(this, QStringLiteral("MSHComponentes"),
+                                     {QStringLiteral("Nº de Orden"), QStringLiteral("Descripción"), QStringLiteral("Familia"),
+                                      QStringLiteral("Codigo"), QStringLiteral("CodigoPlato"), QString()}))
     , FrameLinea(new QFrame(this))
     , Text1(new QLineEdit(FrameLinea))
     , Combo1(new QComboBox(FrameLinea))
@@ -65,7 +67,6 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmConfiguraMenu"));
     setWindowTitle(QStringLiteral("Configura Menús"));
     LslMenus->setObjectName(QStringLiteral("LslMenus"));
-    MSHComponentes->setObjectName(QStringLiteral("MSHComponentes"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -77,18 +78,10 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
         b->setObjectName(QString::fromLatin1(n));
     SonicClickUltra1->setProperty("tag", QStringLiteral("1"));
 
-    MSHComponentes->setColumnCount(NumeroColumnasComposicion);
-    MSHComponentes->setHorizontalHeaderLabels({QStringLiteral("Nº de Orden"), QStringLiteral("Descripción"),
-                                               QStringLiteral("Familia"), QStringLiteral("Codigo"),
-                                               QStringLiteral("CodigoPlato"), QString()});
     MSHComponentes->setColumnWidth(CcCurso, 2900 / 15);
     MSHComponentes->setColumnWidth(CcDescripcion, 5000 / 15);
     for (int c = CcFamilia; c < NumeroColumnasComposicion; ++c)
         MSHComponentes->setColumnHidden(c, true);
-    MSHComponentes->verticalHeader()->hide();
-    MSHComponentes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSHComponentes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MSHComponentes->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *editor = new QHBoxLayout(FrameLinea);
     editor->addWidget(Combo1);

@@ -47,12 +47,7 @@ FrmTraspasoMesa::FrmTraspasoMesa(App &app, QWidget *parent) : QDialog(parent), m
     layout->addWidget(Label1);
     layout->addWidget(LblNombre);
     auto *centro = new QHBoxLayout;
-    Traspaso = new QTableWidget(this);
-    Traspaso->setObjectName(QStringLiteral("Traspaso"));
-    Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Traspaso->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Traspaso->setSelectionMode(QAbstractItemView::SingleSelection);
-    Traspaso->verticalHeader()->hide();
+    Traspaso = ui::CreaRejilla(this, QStringLiteral("Traspaso"), {});
     Traspaso->installEventFilter(this);
     QFont g = Traspaso->font();
     g.setPointSize(14);
