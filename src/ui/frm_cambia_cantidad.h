@@ -109,6 +109,10 @@ protected:
 private:
     void load();
     void loadSencillo();
+    // The keypad's pictures, and the sign key hidden where negatives are barred.
+    void cargaTeclas();
+    // The keys the mode leaves out, and the starting quantity, selected.
+    void muestraEntrada();
     void pulsaNumero(int digito);
     void pulsaSigno();
     void pulsaRetroceso();
