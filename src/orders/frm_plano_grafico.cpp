@@ -838,6 +838,17 @@ void frmPlanoGrafico::keyPressEvent(QKeyEvent *event)
 // The reservation checks before a table is opened: the reservation it shows
 // (seat it, or open the table anyway), or one beginning within the hour.
 // True when the press ends here, closed or not.
+bool frmPlanoGrafico::eligeParaReserva(const QString &mesa)
+{
+    if (!voydeReservas)
+        return false;
+    if (EsMesaReservable(m_app, mesa))
+        cierraCon(ResultadoMesa::mesa(mesa));
+    else
+        Aviso(m_app, kNoPuedeReservarse);
+    return true;
+}
+
 bool frmPlanoGrafico::preguntaReserva(const QString &mesa, const QString &claveReserva, bool enPieza)
 {
     auto &d = m_app.state<EstadoDialogos>();
@@ -896,13 +907,8 @@ void frmPlanoGrafico::Mesitas_Click(const QString &mesa)
         Refresca();
         return;
     }
-    if (voydeReservas) {
-        if (EsMesaReservable(m_app, mesa))
-            cierraCon(ResultadoMesa::mesa(mesa));
-        else
-            Aviso(m_app, kNoPuedeReservarse);
+    if (eligeParaReserva(mesa))
         return;
-    }
     const QLabel *reserva = etiqueta(QStringLiteral("LBlReserva"), mesa);
     const QString clave = reserva && !reserva->isHidden() ? reserva->property("Tag").toString() : QString();
     if (preguntaReserva(mesa, clave, true))
@@ -923,13 +929,8 @@ void frmPlanoGrafico::Mesas_Click(int fila, int columna)
         return;
     }
     m_app.state<EstadoDialogos>().TextoMensaje.clear();
-    if (voydeReservas) {
-        if (EsMesaReservable(m_app, mesa))
-            cierraCon(ResultadoMesa::mesa(mesa));
-        else
-            Aviso(m_app, kNoPuedeReservarse);
+    if (eligeParaReserva(mesa))
         return;
-    }
     const bool reservada = Mesas->item(fila, columna)->data(kReservada).toBool();
     if (preguntaReserva(mesa, reservada ? ParteCodigoCelda(codigo, QStringLiteral("RESERVA")) : QString(), false))
         return;
