@@ -146,11 +146,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     connect(CmdFormaPago1, &QComboBox::currentIndexChanged, this, [this](int i) { FormaPagoFactura = List1.value(i); });
     botones->addWidget(CmdFormaPago1);
     const auto boton = [&](const char *nombre, const QString &texto) {
-        auto *b = new ui::TouchButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setMinimumHeight(60);
-        botones->addWidget(b);
-        return b;
+        return ui::TeclaEnFila(*botones, this, QString::fromLatin1(nombre), texto, {0, 60});
     };
     command4 = boton("command4", QStringLiteral("Todo"));
     Command3 = boton("Command3", QStringLiteral("Buscar"));

@@ -114,12 +114,8 @@ FrmAparcados::FrmAparcados(App &app, QWidget *parent) : QDialog(parent), m_app(a
     auto *panel = new QVBoxLayout;
     namespace D = ui::FrmDibujosMesas;
     const auto boton = [&](const char *nombre, const QString &texto, const QPixmap &dibujo) {
-        auto *b = new ui::TouchButton(this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setCaption(texto);
+        auto *b = ui::TeclaEnFila(*panel, this, QString::fromLatin1(nombre), texto, {150, 64});
         b->setPicture(dibujo);
-        b->setMinimumSize(150, 64);
-        panel->addWidget(b);
         return b;
     };
     Command1 = boton("Command1", QStringLiteral("Salir"), D::ImageList128(1));

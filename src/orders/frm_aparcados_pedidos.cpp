@@ -148,11 +148,7 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     auto *online = new QHBoxLayout(Frame2);
     for (auto [b, nombre, texto] : {std::tuple{&BtnMarcaPreparado, "BtnMarcaPreparado", "Marca Pedido Listo"},
                                     std::tuple{&BtnCancelaPedido, "BtnCancelaPedido", "Cancelar PEDIDO"}}) {
-        *b = new ui::TouchButton(Frame2);
-        (*b)->setObjectName(QString::fromLatin1(nombre));
-        (*b)->setCaption(QString::fromUtf8(texto));
-        (*b)->setMinimumSize(130, 60);
-        online->addWidget(*b);
+        *b = ui::TeclaEnFila(*online, Frame2, QString::fromLatin1(nombre), QString::fromUtf8(texto), {130, 60});
     }
     abajo->addWidget(Frame2);
     Frame2->hide();
@@ -160,12 +156,7 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
 
     // The right-hand panel.
     const auto boton = [&](QBoxLayout *donde, const char *nombre, const QString &texto) {
-        auto *b = new ui::TouchButton(this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setCaption(texto);
-        b->setMinimumSize(130, 56);
-        donde->addWidget(b);
-        return b;
+        return ui::TeclaEnFila(*donde, this, QString::fromLatin1(nombre), texto, {130, 56});
     };
     Label7 = new QLabel(this);
     Label7->setObjectName(QStringLiteral("Label7"));

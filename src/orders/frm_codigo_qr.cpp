@@ -65,11 +65,7 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
     capa->addLayout(fichero);
     auto *botones = new QHBoxLayout;
     const auto boton = [&](const char *nombre, const QString &caption) {
-        auto *b = new ui::TouchButton(caption, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setMinimumSize(110, 56);
-        botones->addWidget(b);
-        return b;
+        return ui::TeclaEnFila(*botones, this, QString::fromLatin1(nombre), caption, {110, 56});
     };
     CmdCodificTxt = boton("CmdCodificTxt", QStringLiteral("Codificar Texto"));
     CmdDecodificar = boton("CmdDecodificar", QStringLiteral("Decodificar Imagen"));
