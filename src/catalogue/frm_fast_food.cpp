@@ -13,6 +13,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QEvent>
 #include <QFile>
@@ -64,10 +65,7 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
     for (QLabel *l : {Label1, Label4, Label6, Label7}) {
         l->setStyleSheet(estilo(kBlanco, kFondo));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QFont f = l->font();
-        f.setPointSize(12);
-        f.setBold(true);
-        l->setFont(f);
+        ui::AgrandaLetra(*l, 12, true);
     }
     Label1->setAlignment(Qt::AlignCenter);
     Label1->hide();

@@ -16,6 +16,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QEvent>
 #include <QFile>
@@ -88,10 +89,7 @@ FrmMenus::FrmMenus(App &app, QWidget *parent)
     MSHTiposPlatos->setFixedHeight(1200 / 15 + 4);
     MSHTiposPlatos->setRowHeight(0, 1200 / 15);
     MSHTiposPlatos->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    QFont titulo = Label1->font();
-    titulo.setPointSize(14);
-    titulo.setBold(true);
-    Label1->setFont(titulo);
+    ui::AgrandaLetra(*Label1, 14, true);
     Label1->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);

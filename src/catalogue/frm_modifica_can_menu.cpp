@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -44,9 +45,7 @@ FrmModificaCanMenu::FrmModificaCanMenu(App &app, const QString &titulo, const QS
     txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
     // Only digits and the comma reach the box.
     txtCantidad->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), this));
-    QFont grande = txtCantidad->font();
-    grande.setPointSize(20);
-    txtCantidad->setFont(grande);
+    ui::AgrandaLetra(*txtCantidad, 20);
     lblTitulo->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);

@@ -20,6 +20,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QGridLayout>
 #include <QHash>
@@ -106,9 +107,7 @@ FrmAparcados::FrmAparcados(App &app, QWidget *parent) : QDialog(parent), m_app(a
     Aparcados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Aparcados->setSelectionBehavior(QAbstractItemView::SelectRows);
     Aparcados->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont f = Aparcados->font();
-    f.setPointSize(12);
-    Aparcados->setFont(f);
+    ui::AgrandaLetra(*Aparcados, 12);
     layout->addWidget(Aparcados, 0, 0, 2, 1);
 
     auto *panel = new QVBoxLayout;

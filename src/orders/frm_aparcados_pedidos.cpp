@@ -24,6 +24,7 @@
 #include "state/peticion_imprimir.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -130,10 +131,7 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     filtros->addWidget(Label6);
     LblTotal = new QLabel(QStringLiteral("0,00"), this);
     LblTotal->setObjectName(QStringLiteral("LblTotal"));
-    QFont grande = LblTotal->font();
-    grande.setPointSize(16);
-    grande.setBold(true);
-    LblTotal->setFont(grande);
+    ui::AgrandaLetra(*LblTotal, 16, true);
     filtros->addWidget(LblTotal);
     centro->addLayout(filtros);
 
@@ -160,7 +158,7 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     };
     Label7 = new QLabel(this);
     Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setFont(grande);
+    Label7->setFont(LblTotal->font());
     derecha->addWidget(Label7);
     auto *scroll = new QHBoxLayout;
     cmdArriba = boton(scroll, "cmdArriba", QStringLiteral("▲"));

@@ -9,6 +9,7 @@
 #include "orders/qr_carta.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,10 +29,7 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
     auto *capa = new QVBoxLayout(this);
     Label6 = new QLabel(titulo, this);
     Label6->setObjectName(QStringLiteral("Label6"));
-    QFont f = Label6->font();
-    f.setPointSize(16);
-    f.setBold(true);
-    Label6->setFont(f);
+    ui::AgrandaLetra(*Label6, 16, true);
     capa->addWidget(Label6);
     Text1 = new QLineEdit(texto, this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -27,6 +27,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -264,9 +265,7 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     LugarServicio = new QListWidget(panel);
     LugarServicio->setObjectName(QStringLiteral("LugarServicio"));
     LugarServicio->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    QFont f = LugarServicio->font();
-    f.setPointSize(14);
-    LugarServicio->setFont(f);
+    ui::AgrandaLetra(*LugarServicio, 14);
     // Three entries show at once on the smallest display.
     LugarServicio->setMinimumHeight(3 * kAltoEntradaLugar + 4);
     derecha->addWidget(LugarServicio, 1);
@@ -299,10 +298,7 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Reservas"), FrameReserva);
     LblOcupacion = new QLabel(FrameReserva);
     LblOcupacion->setObjectName(QStringLiteral("LblOcupacion"));
-    QFont fo = LblOcupacion->font();
-    fo.setBold(true);
-    fo.setPointSize(14);
-    LblOcupacion->setFont(fo);
+    ui::AgrandaLetra(*LblOcupacion, 14, true);
     reservas->addWidget(Check1);
     reservas->addWidget(DtReservas);
     reservas->addWidget(DTPicker1);

@@ -10,6 +10,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,18 +41,13 @@ FrmTraspasoMesa::FrmTraspasoMesa(App &app, QWidget *parent) : QDialog(parent), m
     Label1->setObjectName(QStringLiteral("Label1"));
     LblNombre = new QLabel(QStringLiteral("De la mesa X a la Y"), this);
     LblNombre->setObjectName(QStringLiteral("LblNombre"));
-    QFont f = Label1->font();
-    f.setPointSize(16);
-    f.setBold(true);
-    Label1->setFont(f);
+    ui::AgrandaLetra(*Label1, 16, true);
     layout->addWidget(Label1);
     layout->addWidget(LblNombre);
     auto *centro = new QHBoxLayout;
     Traspaso = ui::CreaRejilla(this, QStringLiteral("Traspaso"), {});
     Traspaso->installEventFilter(this);
-    QFont g = Traspaso->font();
-    g.setPointSize(14);
-    Traspaso->setFont(g);
+    ui::AgrandaLetra(*Traspaso, 14);
     centro->addWidget(Traspaso, 1);
     cmdArriba = new ui::TouchButton(QString(), this);
     cmdabajo = new ui::TouchButton(QString(), this);

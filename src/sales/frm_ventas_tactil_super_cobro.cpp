@@ -20,6 +20,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -36,10 +37,7 @@ void FrmVentasTactilSuper::conectaCobro()
     FpbTotal = new ui::TouchButton(FrameCentrado);
     FpbTotal->setObjectName(QStringLiteral("FpbTotal"));
     FpbTotal->setGeometry(Prueba->geometry().adjusted(0, 0, 0, 0));
-    QFont f = FpbTotal->font();
-    f.setPointSize(22);
-    f.setBold(true);
-    FpbTotal->setFont(f);
+    ui::AgrandaLetra(*FpbTotal, 22, true);
     FpbTotal->hide();
     connect(FpbTotal, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpbTotal_Click);
 

@@ -15,6 +15,15 @@ QFont dialogFont(double pointSize, bool bold)
     return font;
 }
 
+void AgrandaLetra(QWidget &widget, int puntos, bool negrita)
+{
+    QFont letra = widget.font();
+    letra.setPointSize(puntos);
+    if (negrita)
+        letra.setBold(true);
+    widget.setFont(letra);
+}
+
 void applyDialogStyle(QWidget &window, const QColor &background)
 {
     QPalette palette = window.palette();

@@ -22,6 +22,10 @@ inline const QColor kButtonText{20, 20, 20};
 // The dialogs' typeface (Arial, or the system's nearest match).
 QFont dialogFont(double pointSize, bool bold = false);
 
+// Gives the widget its own font at `puntos` points, made bold as well
+// where `negrita`.
+void AgrandaLetra(QWidget &widget, int puntos, bool negrita = false);
+
 // Gives a window the dialog look: background, text colour and font.
 void applyDialogStyle(QWidget &window, const QColor &background = kDialogBackground);
 
