@@ -7,6 +7,7 @@
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
+#include "ui/pulsaciones.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
 
@@ -114,14 +115,14 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
         if (i >= 0 && i < List2.size())
             CursoElegido = List2.at(i);
     });
-    connect(Command7, &QAbstractButton::clicked, this, &FrmConfiguraMenu::NuevaLinea);
-    connect(command4, &QAbstractButton::clicked, this, &FrmConfiguraMenu::ModificaLinea);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmConfiguraMenu::EligeArticulo);
-    connect(Command1, &QAbstractButton::clicked, this, &FrmConfiguraMenu::GrabaLinea);
-    connect(Command5, &QAbstractButton::clicked, this, &FrmConfiguraMenu::SalirLinea);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmConfiguraMenu::BorraLinea);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmConfiguraMenu::CambiaVisibilidadLinea);
-    connect(Command6, &QAbstractButton::clicked, this, &QDialog::accept);
+    ui::ConectaPulsaciones(this, {{Command7, &FrmConfiguraMenu::NuevaLinea},
+                                  {command4, &FrmConfiguraMenu::ModificaLinea},
+                                  {Command3, &FrmConfiguraMenu::EligeArticulo},
+                                  {Command1, &FrmConfiguraMenu::GrabaLinea},
+                                  {Command5, &FrmConfiguraMenu::SalirLinea},
+                                  {Command2, &FrmConfiguraMenu::BorraLinea},
+                                  {SonicClickUltra1, &FrmConfiguraMenu::CambiaVisibilidadLinea},
+                                  {Command6, &QDialog::accept}});
     connect(Command9, &QAbstractButton::clicked, this, [this] {
         if (!ImprimeMenu) {
             Aviso(m_app, QStringLiteral("Opción no disponible"));

@@ -12,6 +12,7 @@
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -134,9 +135,8 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
     derecha->addWidget(LblMenos);
     principal->addLayout(derecha);
 
-    connect(Command1, &QAbstractButton::clicked, this, &FrmFastFood::aceptar);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmFastFood::reject);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmFastFood::nuevoExtra);
+    ui::ConectaPulsaciones(this, {{Command1, &FrmFastFood::aceptar}, {Command2, &FrmFastFood::reject},
+                                  {Command3, &FrmFastFood::nuevoExtra}});
     connect(LblMenos, &QAbstractButton::clicked, this, [this] {
         if (UltimoBoton < 0)
             return;

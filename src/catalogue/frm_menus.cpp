@@ -15,6 +15,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -137,9 +138,8 @@ FrmMenus::FrmMenus(App &app, QWidget *parent)
     botones->addWidget(Command1);
     layout->addLayout(botones);
 
-    connect(Command1, &QAbstractButton::clicked, this, &FrmMenus::accept);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmMenus::reject);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmMenus::Revisa);
+    ui::ConectaPulsaciones(this, {{Command1, &FrmMenus::accept}, {SonicClickUltra1, &FrmMenus::reject},
+                                  {Command2, &FrmMenus::Revisa}});
     connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
         if (PaginaPlatos < NumeroPaginasPlatos - 1) {
             ++PaginaPlatos;

@@ -7,6 +7,7 @@
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
 #include "state/estado_curso_actual.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 
 #include <QHBoxLayout>
@@ -90,10 +91,8 @@ FrmMuestraMenus::FrmMuestraMenus(App &app, MatrizLineas &elegidos, PreguntasRevi
     botones->addWidget(Command2);
     layout->addLayout(botones);
 
-    connect(Command2, &QAbstractButton::clicked, this, &QDialog::accept);
-    connect(Command1, &QAbstractButton::clicked, this, &FrmMuestraMenus::CambiaComentarios);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmMuestraMenus::CambiaCurso);
-    connect(command4, &QAbstractButton::clicked, this, &FrmMuestraMenus::BorraPlato);
+    ui::ConectaPulsaciones(this, {{Command2, &QDialog::accept}, {Command1, &FrmMuestraMenus::CambiaComentarios},
+                                  {Command3, &FrmMuestraMenus::CambiaCurso}, {command4, &FrmMuestraMenus::BorraPlato}});
     connect(MshBasico, &QTableWidget::cellClicked, this, [this](int fila, int) { pulsaFila(fila); });
     connect(MshBasico, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) {
         MshBasico->setCurrentCell(fila, ColDescripcion);

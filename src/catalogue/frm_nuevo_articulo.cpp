@@ -12,6 +12,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -206,9 +207,9 @@ FrmNuevoArticulo::FrmNuevoArticulo(App &app, QWidget *parent)
         const bool coma = m_app.state<ParametrosMoneda>().ComaDecimal && CampoActivo >= 3 && CampoActivo <= 7;
         escribe(coma ? QStringLiteral(",") : QStringLiteral("."));
     });
-    connect(fpBtn2, &QAbstractButton::clicked, this, &FrmNuevoArticulo::borraUltimo);
-    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmNuevoArticulo::cambiaMayusculas);
-    connect(FpEnter, &QAbstractButton::clicked, this, &FrmNuevoArticulo::siguienteCampo);
+    ui::ConectaPulsaciones(this, {{fpBtn2, &FrmNuevoArticulo::borraUltimo},
+                                  {fpBtn1, &FrmNuevoArticulo::cambiaMayusculas},
+                                  {FpEnter, &FrmNuevoArticulo::siguienteCampo}});
     connect(fpBtn4, &QAbstractButton::clicked, this, [this] { Frame2->setVisible(true); });
     connect(fpBtn3, &QAbstractButton::clicked, this, [this] { Frame2->setVisible(false); });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] { Frame1->setVisible(false); });

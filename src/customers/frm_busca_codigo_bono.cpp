@@ -10,6 +10,7 @@
 #include "customers/frm_busca_bono.h"
 #include "platform/vb_format.h"
 #include "state/estado_venta.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -78,9 +79,8 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
         Timer1->start();
         TrataCodigoBono(texto, false);
     });
-    connect(Command2, &QAbstractButton::clicked, this, &FrmBuscaCodigoBono::Consulta);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmBuscaCodigoBono::Aplicar);
-    connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
+    ui::ConectaPulsaciones(this, {{Command2, &FrmBuscaCodigoBono::Consulta},
+                                  {SonicClickUltra1, &FrmBuscaCodigoBono::Aplicar}, {Command1, &QDialog::reject}});
 }
 
 void FrmBuscaCodigoBono::showEvent(QShowEvent *event)

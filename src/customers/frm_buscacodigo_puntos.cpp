@@ -10,6 +10,7 @@
 #include "state/estado_cliente_venta.h"
 #include "state/estado_venta.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -61,9 +62,8 @@ FrmBuscacodigoPuntos::FrmBuscacodigoPuntos(App &app, QWidget *parent)
         Timer1->stop();
         BuscaTarjetaPuntos(Text1->text());
     });
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmBuscacodigoPuntos::Canjear);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmBuscacodigoPuntos::Consulta);
-    connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
+    ui::ConectaPulsaciones(this, {{SonicClickUltra1, &FrmBuscacodigoPuntos::Canjear},
+                                  {Command2, &FrmBuscacodigoPuntos::Consulta}, {Command1, &QDialog::reject}});
 }
 
 void FrmBuscacodigoPuntos::showEvent(QShowEvent *event)

@@ -14,6 +14,7 @@
 #include "state/estado_cliente_venta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -166,9 +167,8 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
             DTPicker1->setDate(m_app.clock().today());
         m_caduca = marcada;
     });
-    connect(Command2, &QAbstractButton::clicked, this, &FrmCreaBono::BuscaArticulo);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmCreaBono::BuscaCliente);
-    connect(Command1, &QAbstractButton::clicked, this, &FrmCreaBono::Grabar);
+    ui::ConectaPulsaciones(this, {{Command2, &FrmCreaBono::BuscaArticulo}, {Command3, &FrmCreaBono::BuscaCliente},
+                                  {Command1, &FrmCreaBono::Grabar}});
     connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
         m_app.state<EstadoDialogos>().DialogoCancelado = true;
         reject();

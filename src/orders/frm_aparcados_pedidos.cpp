@@ -23,6 +23,7 @@
 #include "state/estado_pedido_cliente.h"
 #include "state/peticion_imprimir.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -75,15 +76,15 @@ void FrmAparcadosPedidos::conecta()
     });
     connect(CmdFCobro, &QComboBox::currentIndexChanged, this,
             [this](int i) { FormaPagoCierre = i >= 0 ? CmdFCobro->itemData(i).toString() : QString(); });
-    connect(BtnMarcaPreparado, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::MarcaPedidoListo);
-    connect(BtnCancelaPedido, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CancelaPedidoSeleccionado);
-    connect(Command1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command1_Click);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command2_Click);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command3_Click);
-    connect(command4, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::command4_Click);
-    connect(CmdOperador, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::EligeOperadorConsumo);
-    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaRepartidor);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaHora);
+    ui::ConectaPulsaciones(this, {{BtnMarcaPreparado, &FrmAparcadosPedidos::MarcaPedidoListo},
+                                  {BtnCancelaPedido, &FrmAparcadosPedidos::CancelaPedidoSeleccionado},
+                                  {Command1, &FrmAparcadosPedidos::Command1_Click},
+                                  {Command2, &FrmAparcadosPedidos::Command2_Click},
+                                  {Command3, &FrmAparcadosPedidos::Command3_Click},
+                                  {command4, &FrmAparcadosPedidos::command4_Click},
+                                  {CmdOperador, &FrmAparcadosPedidos::EligeOperadorConsumo},
+                                  {fpBtn1, &FrmAparcadosPedidos::CambiaRepartidor},
+                                  {SonicClickUltra1, &FrmAparcadosPedidos::CambiaHora}});
     connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
         if (Aparcados->rowAt(0) - 2 >= 0)
             Aparcados->scrollToItem(Aparcados->item(Aparcados->rowAt(0) - 2, ColPedidos::Aparcado),

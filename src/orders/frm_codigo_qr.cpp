@@ -8,6 +8,7 @@
 #include "orders/frm_web_cam.h"
 #include "orders/qr_carta.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -75,11 +76,9 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
     Command3 = boton("Command3", QStringLiteral("Salir"));
     Command3->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     capa->addLayout(botones);
-    connect(CmdCodificTxt, &QAbstractButton::clicked, this, &FrmCodigoQr::Codifica);
-    connect(CmdDecodificar, &QAbstractButton::clicked, this, &FrmCodigoQr::Decodifica);
-    connect(CmdFile, &QAbstractButton::clicked, this, &FrmCodigoQr::DesdeArchivo);
-    connect(CmdURL, &QAbstractButton::clicked, this, &FrmCodigoQr::DesdeUrl);
-    connect(CmdWebCam, &QAbstractButton::clicked, this, &FrmCodigoQr::WebCam);
+    ui::ConectaPulsaciones(this, {{CmdCodificTxt, &FrmCodigoQr::Codifica}, {CmdDecodificar, &FrmCodigoQr::Decodifica},
+                                  {CmdFile, &FrmCodigoQr::DesdeArchivo}, {CmdURL, &FrmCodigoQr::DesdeUrl},
+                                  {CmdWebCam, &FrmCodigoQr::WebCam}});
     connect(Command2, &QAbstractButton::clicked, this, [this] {
         Text2->setText(DameIpLocal());
         Text1->setText(EnlaceTablet(Text2->text(), Text3->text(), false));

@@ -8,6 +8,7 @@
 #include "platform/vb_format.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -70,9 +71,9 @@ FrmTraspasoMesa::FrmTraspasoMesa(App &app, QWidget *parent) : QDialog(parent), m
     botones->addWidget(Command3);
     layout->addLayout(botones);
 
-    connect(Command1, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command1_Click);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command2_Click);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command3_Click);
+    ui::ConectaPulsaciones(this, {{Command1, &FrmTraspasoMesa::Command1_Click},
+                                  {Command2, &FrmTraspasoMesa::Command2_Click},
+                                  {Command3, &FrmTraspasoMesa::Command3_Click}});
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { eligeFila(fila + 1, true); });
     connect(Traspaso, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
         if (fila >= 0 && columna != 2)
