@@ -10,6 +10,7 @@
 #include "ui/pulsaciones.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -73,10 +74,9 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Cmbimpresoras->setObjectName(QStringLiteral("Cmbimpresoras"));
     Cmbimpresoras->setPlaceholderText(QStringLiteral("Seleccione una Impresora"));
-    for (auto [b, n] : {std::pair{Command3, "Command3"}, {Command1, "Command1"}, {Command5, "Command5"},
-                        {SonicClickUltra1, "SonicClickUltra1"}, {Command7, "Command7"}, {command4, "command4"},
-                        {Command2, "Command2"}, {Command9, "Command9"}, {Command6, "Command6"}})
-        b->setObjectName(QString::fromLatin1(n));
+    ui::NombraObjetos({{Command3, "Command3"}, {Command1, "Command1"}, {Command5, "Command5"},
+                       {SonicClickUltra1, "SonicClickUltra1"}, {Command7, "Command7"}, {command4, "command4"},
+                       {Command2, "Command2"}, {Command9, "Command9"}, {Command6, "Command6"}});
     SonicClickUltra1->setProperty("tag", QStringLiteral("1"));
 
     MSHComponentes->setColumnWidth(CcCurso, 2900 / 15);

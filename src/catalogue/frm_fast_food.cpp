@@ -59,10 +59,7 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmFastFood"));
     setWindowTitle(QStringLiteral(" "));
     setStyleSheet(QStringLiteral("QDialog { background-color: rgb(28, 28, 28); }"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3->setObjectName(QStringLiteral("Command3"));
-    LblMenos->setObjectName(QStringLiteral("LblMenos"));
+    ui::NombraObjetos({{Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"}, {LblMenos, "LblMenos"}});
     for (QLabel *l : {Label1, Label4, Label6, Label7}) {
         l->setStyleSheet(estilo(kBlanco, kFondo));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

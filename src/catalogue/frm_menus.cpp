@@ -77,12 +77,9 @@ FrmMenus::FrmMenus(App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMenus"));
     setWindowTitle(QStringLiteral(" "));
-    cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
-    cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    SonicClickUltra1->setObjectName(QStringLiteral("SonicClickUltra1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    MSHTiposPlatos->setObjectName(QStringLiteral("MSHTiposPlatos"));
+    ui::NombraObjetos({{cmdArriba, "cmdArriba"}, {cmdabajo, "cmdabajo"}, {Command1, "Command1"},
+                       {SonicClickUltra1, "SonicClickUltra1"}, {Command2, "Command2"},
+                       {MSHTiposPlatos, "MSHTiposPlatos"}});
     MSHTiposPlatos->horizontalHeader()->hide();
     MSHTiposPlatos->verticalHeader()->hide();
     MSHTiposPlatos->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -37,12 +37,8 @@ FrmModificaCanMenu::FrmModificaCanMenu(App &app, const QString &titulo, const QS
     , m_app(app)
 {
     setObjectName(QStringLiteral("FrmModificaCanMenu"));
-    Aceptar2->setObjectName(QStringLiteral("Aceptar2"));
-    Cancelar->setObjectName(QStringLiteral("Cancelar"));
-    Aceptarr->setObjectName(QStringLiteral("Aceptarr"));
-    cmdMas->setObjectName(QStringLiteral("cmdMas"));
-    CmdMenos->setObjectName(QStringLiteral("CmdMenos"));
-    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    ui::NombraObjetos({{Aceptar2, "Aceptar2"}, {Cancelar, "Cancelar"}, {Aceptarr, "Aceptarr"}, {cmdMas, "cmdMas"},
+                       {CmdMenos, "CmdMenos"}, {txtCantidad, "txtCantidad"}});
     // Only digits and the comma reach the box.
     txtCantidad->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), this));
     ui::AgrandaLetra(*txtCantidad, 20);

@@ -9,6 +9,7 @@
 #include "state/estado_curso_actual.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,11 +64,8 @@ FrmMuestraMenus::FrmMuestraMenus(App &app, MatrizLineas &elegidos, PreguntasRevi
 {
     setObjectName(QStringLiteral("FrmMuestraMenus"));
     setWindowTitle(QStringLiteral(" "));
-    MshBasico->setObjectName(QStringLiteral("MshBasico"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3->setObjectName(QStringLiteral("Command3"));
-    command4->setObjectName(QStringLiteral("command4"));
+    ui::NombraObjetos({{MshBasico, "MshBasico"}, {Command1, "Command1"}, {Command2, "Command2"},
+                       {Command3, "Command3"}, {command4, "command4"}});
     MshBasico->verticalHeader()->hide();
     MshBasico->horizontalHeader()->hide();
     MshBasico->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -15,6 +15,7 @@
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "ui/touch_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,11 +84,8 @@ FrmNuevoArticulo::FrmNuevoArticulo(App &app, QWidget *parent)
     , FpEnter(new ui::TouchButton(QStringLiteral("ENTER"), this))
 {
     FpGrabar->setText(QStringLiteral("Grabar"));
-    FpGrabar->setObjectName(QStringLiteral("FpGrabar"));
-    FpSalir->setObjectName(QStringLiteral("FpSalir"));
-    CMDFamilias->setObjectName(QStringLiteral("CMDFamilias"));
-    lblcodigo->setObjectName(QStringLiteral("lblcodigo"));
-    txtIva->setObjectName(QStringLiteral("txtIva"));
+    ui::NombraObjetos({{FpGrabar, "FpGrabar"}, {FpSalir, "FpSalir"}, {CMDFamilias, "CMDFamilias"},
+                       {lblcodigo, "lblcodigo"}, {txtIva, "txtIva"}});
     txtIva->setEditable(true);
     GExtras->setObjectName(QStringLiteral("GExtras"));
     ListLugares->setObjectName(QStringLiteral("ListLugares"));

@@ -47,6 +47,12 @@ void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titu
     dialogo.resize(tamano);
 }
 
+void NombraObjetos(std::initializer_list<std::pair<QObject *, const char *>> objetos)
+{
+    for (const auto &[objeto, nombre] : objetos)
+        objeto->setObjectName(QString::fromLatin1(nombre));
+}
+
 QLabel *TituloBanda(QWidget *padre, const QString &texto, const QRect &donde)
 {
     auto *l = new QLabel(texto, padre);

@@ -3,7 +3,11 @@
 #include <QColor>
 #include <QFont>
 
+#include <initializer_list>
+#include <utility>
+
 class QLabel;
+class QObject;
 class QRect;
 class QSize;
 class QString;
@@ -33,6 +37,9 @@ void applyDialogStyle(QWidget &window, const QColor &background = kDialogBackgro
 // the second form, its starting size.
 void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo);
 void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo, const QSize &tamano);
+
+// Gives each object of the list its name.
+void NombraObjetos(std::initializer_list<std::pair<QObject *, const char *>> objetos);
 
 // The title band of the keypad dialogs: white on black, centred and
 // wrapped, in the dialogs' bold 15 points, named lblTitulo.
