@@ -33,13 +33,6 @@ QLabel *etiquetaCodigoBono(QWidget *padre, const char *nombre, const QString &te
     return l;
 }
 
-ui::TouchButton *teclaCodigoBono(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    return b;
-}
 
 } // namespace
 
@@ -53,7 +46,7 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(20, 40, 420, 45);
     Text1->setFont(ui::dialogFont(14, true));
-    Command2 = teclaCodigoBono(this, "Command2", QStringLiteral("Consulta"), {460, 25, 160, 70});
+    Command2 = ui::TeclaEn(this, "Command2", QStringLiteral("Consulta"), {460, 25, 160, 70});
     Check1 = new QCheckBox(QStringLiteral("Aplicar bono a todo el documento"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(20, 100, 500, 30);
@@ -68,8 +61,8 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     Label6 = etiquetaCodigoBono(this, "Label6", QString(), {20, 290, 290, 30});
     etiquetaCodigoBono(this, "Label10", QStringLiteral("Cliente"), {320, 265, 280, 25});
     Label11 = etiquetaCodigoBono(this, "Label11", QString(), {320, 290, 300, 30});
-    SonicClickUltra1 = teclaCodigoBono(this, "SonicClickUltra1", QStringLiteral("Aplicar bono"), {150, 390, 200, 90});
-    Command1 = teclaCodigoBono(this, "Command1", QStringLiteral("Salir"), {370, 390, 200, 90});
+    SonicClickUltra1 = ui::TeclaEn(this, "SonicClickUltra1", QStringLiteral("Aplicar bono"), {150, 390, 200, 90});
+    Command1 = ui::TeclaEn(this, "Command1", QStringLiteral("Salir"), {370, 390, 200, 90});
     SonicClickUltra1->hide();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);

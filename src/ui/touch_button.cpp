@@ -210,6 +210,14 @@ void TouchButton::keyReleaseEvent(QKeyEvent *event)
     event->ignore();
 }
 
+TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde)
+{
+    auto *b = new TouchButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setGeometry(donde);
+    return b;
+}
+
 TouchButton *TeclaEnFila(QBoxLayout &fila, QWidget *padre, const QString &nombre, const QString &texto, const QSize &minimo)
 {
     auto *b = new TouchButton(texto, padre);

@@ -68,6 +68,9 @@ private:
     bool m_flat = false;
 };
 
+// A touch button named `nombre` with the caption, placed at `donde`.
+TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde);
+
 // A touch button named `nombre` with the caption, at least `minimo` in
 // size, added at the end of `fila`.
 TouchButton *TeclaEnFila(QBoxLayout &fila, QWidget *padre, const QString &nombre, const QString &texto, const QSize &minimo);
