@@ -26,10 +26,8 @@ namespace {
 
 QLabel *etiquetaCodigoBono(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
 {
-    auto *l = new QLabel(texto, padre);
+    auto *l = ui::EtiquetaEn(padre, texto, r, ui::dialogFont(12, true));
     l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(12, true));
     return l;
 }
 

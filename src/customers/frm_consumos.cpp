@@ -34,10 +34,8 @@ QTableWidget *rejillaConsumos(QWidget *padre, const QString &nombre, const QRect
 
 QLabel *etiquetaConsumos(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r, bool derecha = false)
 {
-    auto *l = new QLabel(texto, padre);
+    auto *l = ui::EtiquetaEn(padre, texto, r, ui::dialogFont(11, true));
     l->setObjectName(nombre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(11, true));
     if (derecha)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;

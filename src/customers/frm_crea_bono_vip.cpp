@@ -30,10 +30,7 @@ namespace {
 
 QLabel *etiquetaVip(QWidget *padre, const QString &texto, const QRect &r)
 {
-    auto *l = new QLabel(texto, padre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(11, true));
-    return l;
+    return ui::EtiquetaEn(padre, texto, r, ui::dialogFont(11, true));
 }
 
 } // namespace

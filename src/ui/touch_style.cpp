@@ -53,6 +53,14 @@ void NombraObjetos(std::initializer_list<std::pair<QObject *, const char *>> obj
         objeto->setObjectName(QString::fromLatin1(nombre));
 }
 
+QLabel *EtiquetaEn(QWidget *padre, const QString &texto, const QRect &donde, const QFont &letra)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setGeometry(donde);
+    l->setFont(letra);
+    return l;
+}
+
 QLabel *TituloBanda(QWidget *padre, const QString &texto, const QRect &donde)
 {
     auto *l = new QLabel(texto, padre);

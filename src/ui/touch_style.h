@@ -41,6 +41,9 @@ void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titu
 // Gives each object of the list its name.
 void NombraObjetos(std::initializer_list<std::pair<QObject *, const char *>> objetos);
 
+// A label with the text, placed at `donde`, in the given font.
+QLabel *EtiquetaEn(QWidget *padre, const QString &texto, const QRect &donde, const QFont &letra);
+
 // The title band of the keypad dialogs: white on black, centred and
 // wrapped, in the dialogs' bold 15 points, named lblTitulo.
 QLabel *TituloBanda(QWidget *padre, const QString &texto, const QRect &donde);
