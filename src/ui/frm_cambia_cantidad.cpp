@@ -23,7 +23,6 @@
 #include "ui/touch_style.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTime>
@@ -88,7 +87,7 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
 }
 
 FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent, bool sencillo)
-    : QDialog(parent)
+    : ui::DialogoTactil(parent)
     , NoNegativos(app.state<EstadoFrmCambiaCantidad>().NoNegativos)
     , Nofoco(app.state<EstadoFrmCambiaCantidad>().Nofoco)
     , m_app(app)
@@ -481,22 +480,6 @@ void FrmCambiaCantidad::hideEvent(QHideEvent *event)
     if (estado.Abierto == this)
         estado.Abierto = nullptr;
     QDialog::hideEvent(event);
-}
-
-void FrmCambiaCantidad::keyPressEvent(QKeyEvent *event)
-{
-    // Keys reach only the entry; Escape must not cancel a keypad whose
-    // cancel key is hidden.
-    event->accept();
-}
-
-void FrmCambiaCantidad::closeEvent(QCloseEvent *event)
-{
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 FrmCambiaCantidad *FrmCambiaCantidadActiva(App &app)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/dialogo_tactil.h"
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -63,7 +63,7 @@ struct ResultadoCambiaCantidad {
 //
 // pide() does all of that in one call: it sets the prompt, shows the keypad
 // and returns its answer.
-class FrmCambiaCantidad : public QDialog
+class FrmCambiaCantidad : public ui::DialogoTactil
 {
     Q_OBJECT
 
@@ -102,8 +102,6 @@ protected:
     FrmCambiaCantidad(App &app, QWidget *parent, bool sencillo);
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

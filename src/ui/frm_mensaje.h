@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/dialogo_tactil.h"
 #include <QPointer>
 #include <QString>
 
@@ -31,7 +31,7 @@ struct FrmMensajeAbierto {
 //
 // accept() and reject() answer as "Aceptar" and "Cancelar" do; closing it
 // from outside without an answer is done(QDialog::Rejected).
-class FrmMensaje : public QDialog
+class FrmMensaje : public ui::DialogoTactil
 {
     Q_OBJECT
 
@@ -67,8 +67,6 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void load();
