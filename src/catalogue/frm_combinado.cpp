@@ -12,6 +12,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QFile>
 #include <QFrame>
@@ -130,10 +131,8 @@ FrmCombinado::FrmCombinado(App &app, QWidget *parent)
     , cmdSalir(fpSalir)
 {
     fpAceptar->hide();
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
-    cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
-    Etiqueta2->setObjectName(QStringLiteral("Etiqueta2"));
+    ui::NombraObjetos({{cmdSalir, "cmdSalir"}, {cmdArriba, "cmdArriba"}, {cmdabajo, "cmdabajo"},
+                       {Etiqueta2, "Etiqueta2"}});
     auto *principal = new QHBoxLayout(Area);
     auto *izquierda = new QVBoxLayout;
     izquierda->addWidget(Etiqueta2);

@@ -7,12 +7,14 @@
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
+#include "ui/pulsaciones.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,7 +48,9 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
     : QDialog(parent)
     , Label4(new QLabel(QStringLiteral("Seleccione un menú a configurar"), this))
     , LslMenus(new QListWidget(this))
-    , MSHComponentes(new QTableWidget(this))
+    , MSHComponentes(ui::CreaRejilla(this, QStringLiteral("MSHComponentes"),
+                                     {QStringLiteral("Nº de Orden"), QStringLiteral("Descripción"), QStringLiteral("Familia"),
+                                      QStringLiteral("Codigo"), QStringLiteral("CodigoPlato"), QString()}))
     , FrameLinea(new QFrame(this))
     , Text1(new QLineEdit(FrameLinea))
     , Combo1(new QComboBox(FrameLinea))
@@ -65,30 +69,20 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmConfiguraMenu"));
     setWindowTitle(QStringLiteral("Configura Menús"));
     LslMenus->setObjectName(QStringLiteral("LslMenus"));
-    MSHComponentes->setObjectName(QStringLiteral("MSHComponentes"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Cmbimpresoras->setObjectName(QStringLiteral("Cmbimpresoras"));
     Cmbimpresoras->setPlaceholderText(QStringLiteral("Seleccione una Impresora"));
-    for (auto [b, n] : {std::pair{Command3, "Command3"}, {Command1, "Command1"}, {Command5, "Command5"},
-                        {SonicClickUltra1, "SonicClickUltra1"}, {Command7, "Command7"}, {command4, "command4"},
-                        {Command2, "Command2"}, {Command9, "Command9"}, {Command6, "Command6"}})
-        b->setObjectName(QString::fromLatin1(n));
+    ui::NombraObjetos({{Command3, "Command3"}, {Command1, "Command1"}, {Command5, "Command5"},
+                       {SonicClickUltra1, "SonicClickUltra1"}, {Command7, "Command7"}, {command4, "command4"},
+                       {Command2, "Command2"}, {Command9, "Command9"}, {Command6, "Command6"}});
     SonicClickUltra1->setProperty("tag", QStringLiteral("1"));
 
-    MSHComponentes->setColumnCount(NumeroColumnasComposicion);
-    MSHComponentes->setHorizontalHeaderLabels({QStringLiteral("Nº de Orden"), QStringLiteral("Descripción"),
-                                               QStringLiteral("Familia"), QStringLiteral("Codigo"),
-                                               QStringLiteral("CodigoPlato"), QString()});
     MSHComponentes->setColumnWidth(CcCurso, 2900 / 15);
     MSHComponentes->setColumnWidth(CcDescripcion, 5000 / 15);
     for (int c = CcFamilia; c < NumeroColumnasComposicion; ++c)
         MSHComponentes->setColumnHidden(c, true);
-    MSHComponentes->verticalHeader()->hide();
-    MSHComponentes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSHComponentes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MSHComponentes->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *editor = new QHBoxLayout(FrameLinea);
     editor->addWidget(Combo1);
@@ -121,14 +115,14 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
         if (i >= 0 && i < List2.size())
             CursoElegido = List2.at(i);
     });
-    connect(Command7, &QAbstractButton::clicked, this, &FrmConfiguraMenu::NuevaLinea);
-    connect(command4, &QAbstractButton::clicked, this, &FrmConfiguraMenu::ModificaLinea);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmConfiguraMenu::EligeArticulo);
-    connect(Command1, &QAbstractButton::clicked, this, &FrmConfiguraMenu::GrabaLinea);
-    connect(Command5, &QAbstractButton::clicked, this, &FrmConfiguraMenu::SalirLinea);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmConfiguraMenu::BorraLinea);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmConfiguraMenu::CambiaVisibilidadLinea);
-    connect(Command6, &QAbstractButton::clicked, this, &QDialog::accept);
+    ui::ConectaPulsaciones(this, {{Command7, &FrmConfiguraMenu::NuevaLinea},
+                                  {command4, &FrmConfiguraMenu::ModificaLinea},
+                                  {Command3, &FrmConfiguraMenu::EligeArticulo},
+                                  {Command1, &FrmConfiguraMenu::GrabaLinea},
+                                  {Command5, &FrmConfiguraMenu::SalirLinea},
+                                  {Command2, &FrmConfiguraMenu::BorraLinea},
+                                  {SonicClickUltra1, &FrmConfiguraMenu::CambiaVisibilidadLinea},
+                                  {Command6, &QDialog::accept}});
     connect(Command9, &QAbstractButton::clicked, this, [this] {
         if (!ImprimeMenu) {
             Aviso(m_app, QStringLiteral("Opción no disponible"));

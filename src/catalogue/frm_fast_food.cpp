@@ -12,7 +12,9 @@
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QEvent>
 #include <QFile>
@@ -57,17 +59,11 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmFastFood"));
     setWindowTitle(QStringLiteral(" "));
     setStyleSheet(QStringLiteral("QDialog { background-color: rgb(28, 28, 28); }"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3->setObjectName(QStringLiteral("Command3"));
-    LblMenos->setObjectName(QStringLiteral("LblMenos"));
+    ui::NombraObjetos({{Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"}, {LblMenos, "LblMenos"}});
     for (QLabel *l : {Label1, Label4, Label6, Label7}) {
         l->setStyleSheet(estilo(kBlanco, kFondo));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QFont f = l->font();
-        f.setPointSize(12);
-        f.setBold(true);
-        l->setFont(f);
+        ui::AgrandaLetra(*l, 12, true);
     }
     Label1->setAlignment(Qt::AlignCenter);
     Label1->hide();
@@ -136,9 +132,8 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
     derecha->addWidget(LblMenos);
     principal->addLayout(derecha);
 
-    connect(Command1, &QAbstractButton::clicked, this, &FrmFastFood::aceptar);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmFastFood::reject);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmFastFood::nuevoExtra);
+    ui::ConectaPulsaciones(this, {{Command1, &FrmFastFood::aceptar}, {Command2, &FrmFastFood::reject},
+                                  {Command3, &FrmFastFood::nuevoExtra}});
     connect(LblMenos, &QAbstractButton::clicked, this, [this] {
         if (UltimoBoton < 0)
             return;

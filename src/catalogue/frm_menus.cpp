@@ -15,7 +15,9 @@
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QEvent>
 #include <QFile>
@@ -75,12 +77,9 @@ FrmMenus::FrmMenus(App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMenus"));
     setWindowTitle(QStringLiteral(" "));
-    cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
-    cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    SonicClickUltra1->setObjectName(QStringLiteral("SonicClickUltra1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    MSHTiposPlatos->setObjectName(QStringLiteral("MSHTiposPlatos"));
+    ui::NombraObjetos({{cmdArriba, "cmdArriba"}, {cmdabajo, "cmdabajo"}, {Command1, "Command1"},
+                       {SonicClickUltra1, "SonicClickUltra1"}, {Command2, "Command2"},
+                       {MSHTiposPlatos, "MSHTiposPlatos"}});
     MSHTiposPlatos->horizontalHeader()->hide();
     MSHTiposPlatos->verticalHeader()->hide();
     MSHTiposPlatos->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,10 +87,7 @@ FrmMenus::FrmMenus(App &app, QWidget *parent)
     MSHTiposPlatos->setFixedHeight(1200 / 15 + 4);
     MSHTiposPlatos->setRowHeight(0, 1200 / 15);
     MSHTiposPlatos->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    QFont titulo = Label1->font();
-    titulo.setPointSize(14);
-    titulo.setBold(true);
-    Label1->setFont(titulo);
+    ui::AgrandaLetra(*Label1, 14, true);
     Label1->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -139,9 +135,8 @@ FrmMenus::FrmMenus(App &app, QWidget *parent)
     botones->addWidget(Command1);
     layout->addLayout(botones);
 
-    connect(Command1, &QAbstractButton::clicked, this, &FrmMenus::accept);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmMenus::reject);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmMenus::Revisa);
+    ui::ConectaPulsaciones(this, {{Command1, &FrmMenus::accept}, {SonicClickUltra1, &FrmMenus::reject},
+                                  {Command2, &FrmMenus::Revisa}});
     connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
         if (PaginaPlatos < NumeroPaginasPlatos - 1) {
             ++PaginaPlatos;

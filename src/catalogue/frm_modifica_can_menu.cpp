@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -36,17 +37,11 @@ FrmModificaCanMenu::FrmModificaCanMenu(App &app, const QString &titulo, const QS
     , m_app(app)
 {
     setObjectName(QStringLiteral("FrmModificaCanMenu"));
-    Aceptar2->setObjectName(QStringLiteral("Aceptar2"));
-    Cancelar->setObjectName(QStringLiteral("Cancelar"));
-    Aceptarr->setObjectName(QStringLiteral("Aceptarr"));
-    cmdMas->setObjectName(QStringLiteral("cmdMas"));
-    CmdMenos->setObjectName(QStringLiteral("CmdMenos"));
-    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    ui::NombraObjetos({{Aceptar2, "Aceptar2"}, {Cancelar, "Cancelar"}, {Aceptarr, "Aceptarr"}, {cmdMas, "cmdMas"},
+                       {CmdMenos, "CmdMenos"}, {txtCantidad, "txtCantidad"}});
     // Only digits and the comma reach the box.
     txtCantidad->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), this));
-    QFont grande = txtCantidad->font();
-    grande.setPointSize(20);
-    txtCantidad->setFont(grande);
+    ui::AgrandaLetra(*txtCantidad, 20);
     lblTitulo->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);

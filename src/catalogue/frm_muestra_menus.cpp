@@ -7,7 +7,9 @@
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
 #include "state/estado_curso_actual.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -62,11 +64,8 @@ FrmMuestraMenus::FrmMuestraMenus(App &app, MatrizLineas &elegidos, PreguntasRevi
 {
     setObjectName(QStringLiteral("FrmMuestraMenus"));
     setWindowTitle(QStringLiteral(" "));
-    MshBasico->setObjectName(QStringLiteral("MshBasico"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3->setObjectName(QStringLiteral("Command3"));
-    command4->setObjectName(QStringLiteral("command4"));
+    ui::NombraObjetos({{MshBasico, "MshBasico"}, {Command1, "Command1"}, {Command2, "Command2"},
+                       {Command3, "Command3"}, {command4, "command4"}});
     MshBasico->verticalHeader()->hide();
     MshBasico->horizontalHeader()->hide();
     MshBasico->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,10 +89,8 @@ FrmMuestraMenus::FrmMuestraMenus(App &app, MatrizLineas &elegidos, PreguntasRevi
     botones->addWidget(Command2);
     layout->addLayout(botones);
 
-    connect(Command2, &QAbstractButton::clicked, this, &QDialog::accept);
-    connect(Command1, &QAbstractButton::clicked, this, &FrmMuestraMenus::CambiaComentarios);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmMuestraMenus::CambiaCurso);
-    connect(command4, &QAbstractButton::clicked, this, &FrmMuestraMenus::BorraPlato);
+    ui::ConectaPulsaciones(this, {{Command2, &QDialog::accept}, {Command1, &FrmMuestraMenus::CambiaComentarios},
+                                  {Command3, &FrmMuestraMenus::CambiaCurso}, {command4, &FrmMuestraMenus::BorraPlato}});
     connect(MshBasico, &QTableWidget::cellClicked, this, [this](int fila, int) { pulsaFila(fila); });
     connect(MshBasico, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) {
         MshBasico->setCurrentCell(fila, ColDescripcion);

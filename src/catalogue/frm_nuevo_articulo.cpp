@@ -12,8 +12,10 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "ui/touch_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,11 +84,8 @@ FrmNuevoArticulo::FrmNuevoArticulo(App &app, QWidget *parent)
     , FpEnter(new ui::TouchButton(QStringLiteral("ENTER"), this))
 {
     FpGrabar->setText(QStringLiteral("Grabar"));
-    FpGrabar->setObjectName(QStringLiteral("FpGrabar"));
-    FpSalir->setObjectName(QStringLiteral("FpSalir"));
-    CMDFamilias->setObjectName(QStringLiteral("CMDFamilias"));
-    lblcodigo->setObjectName(QStringLiteral("lblcodigo"));
-    txtIva->setObjectName(QStringLiteral("txtIva"));
+    ui::NombraObjetos({{FpGrabar, "FpGrabar"}, {FpSalir, "FpSalir"}, {CMDFamilias, "CMDFamilias"},
+                       {lblcodigo, "lblcodigo"}, {txtIva, "txtIva"}});
     txtIva->setEditable(true);
     GExtras->setObjectName(QStringLiteral("GExtras"));
     ListLugares->setObjectName(QStringLiteral("ListLugares"));
@@ -206,9 +205,9 @@ FrmNuevoArticulo::FrmNuevoArticulo(App &app, QWidget *parent)
         const bool coma = m_app.state<ParametrosMoneda>().ComaDecimal && CampoActivo >= 3 && CampoActivo <= 7;
         escribe(coma ? QStringLiteral(",") : QStringLiteral("."));
     });
-    connect(fpBtn2, &QAbstractButton::clicked, this, &FrmNuevoArticulo::borraUltimo);
-    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmNuevoArticulo::cambiaMayusculas);
-    connect(FpEnter, &QAbstractButton::clicked, this, &FrmNuevoArticulo::siguienteCampo);
+    ui::ConectaPulsaciones(this, {{fpBtn2, &FrmNuevoArticulo::borraUltimo},
+                                  {fpBtn1, &FrmNuevoArticulo::cambiaMayusculas},
+                                  {FpEnter, &FrmNuevoArticulo::siguienteCampo}});
     connect(fpBtn4, &QAbstractButton::clicked, this, [this] { Frame2->setVisible(true); });
     connect(fpBtn3, &QAbstractButton::clicked, this, [this] { Frame2->setVisible(false); });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] { Frame1->setVisible(false); });

@@ -24,13 +24,6 @@ namespace {
 const QColor kVerdeBono(128, 255, 128);
 const QColor kAmarilloBono(255, 255, 128);
 
-ui::TouchButton *teclaBuscaBono(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(r);
-    return b;
-}
 
 } // namespace
 
@@ -38,10 +31,7 @@ FrmBuscaBono::FrmBuscaBono(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmBuscaBono"));
-    setWindowTitle(QStringLiteral("Busca Bono"));
-    ui::applyDialogStyle(*this);
-    resize(850, 600);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmBuscaBono"), QStringLiteral("Busca Bono"), {850, 600});
     Label2 = new QLabel(QStringLiteral("Busca ..."), this);
     Label2->setGeometry(10, 5, 400, 25);
     Text1 = new QLineEdit(this);
@@ -67,34 +57,34 @@ FrmBuscaBono::FrmBuscaBono(App &app, QWidget *parent)
         Buscar->setColumnHidden(c, anchos[c] == 0);
     }
     Buscar->installEventFilter(this);
-    cmdArriba = teclaBuscaBono(this, QStringLiteral("cmdArriba"), QStringLiteral("▲"), {750, 75, 90, 80});
-    CmdAbajo = teclaBuscaBono(this, QStringLiteral("CmdAbajo"), QStringLiteral("▼"), {750, 160, 90, 80});
-    Command1 = teclaBuscaBono(this, QStringLiteral("Command1"), QStringLiteral("Salir"), {750, 300, 90, 100});
+    cmdArriba = ui::TeclaEn(this, QStringLiteral("cmdArriba"), QStringLiteral("▲"), {750, 75, 90, 80});
+    CmdAbajo = ui::TeclaEn(this, QStringLiteral("CmdAbajo"), QStringLiteral("▼"), {750, 160, 90, 80});
+    Command1 = ui::TeclaEn(this, QStringLiteral("Command1"), QStringLiteral("Salir"), {750, 300, 90, 100});
     const char *letras = "QWERTYUIOPASDFGHJKLÑZXCVBNM";
     const QString todas = QString::fromUtf8(letras);
     for (int i = 0; i < 27; ++i) {
         const int fila = i < 10 ? 0 : i < 20 ? 1 : 2;
         const int col = i < 10 ? i : i < 20 ? i - 10 : i - 20;
-        FbTeclado[size_t(i)] = teclaBuscaBono(this, QStringLiteral("FbTeclado%1").arg(i), todas.mid(i, 1),
+        FbTeclado[size_t(i)] = ui::TeclaEn(this, QStringLiteral("FbTeclado%1").arg(i), todas.mid(i, 1),
                                      {10 + fila * 20 + col * 52, 415 + fila * 45, 50, 43});
         connect(FbTeclado[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
             Text1->setText(Text1->text() + FbTeclado[size_t(i)]->caption());
             Text1->setCursorPosition(int(Text1->text().size()));
         });
     }
-    FpEspacio = teclaBuscaBono(this, QStringLiteral("FpEspacio"), QString(), {110, 550, 300, 43});
+    FpEspacio = ui::TeclaEn(this, QStringLiteral("FpEspacio"), QString(), {110, 550, 300, 43});
     connect(FpEspacio, &QAbstractButton::clicked, this, [this] { Text1->setText(Text1->text() + u' '); });
-    fpBtn3 = teclaBuscaBono(this, QStringLiteral("fpBtn3"), QStringLiteral("<--"), {420, 505, 90, 43});
+    fpBtn3 = ui::TeclaEn(this, QStringLiteral("fpBtn3"), QStringLiteral("<--"), {420, 505, 90, 43});
     connect(fpBtn3, &QAbstractButton::clicked, this, [this] {
         if (!Text1->text().isEmpty()) {
             Text1->setText(Text1->text().chopped(1));
             Text1->setCursorPosition(int(Text1->text().size()));
         }
     });
-    Command3 = teclaBuscaBono(this, QStringLiteral("Command3"), QStringLiteral("Enter"), {580, 415, 60, 133});
+    Command3 = ui::TeclaEn(this, QStringLiteral("Command3"), QStringLiteral("Enter"), {580, 415, 60, 133});
     const int pos[10][2] = {{0, 3}, {0, 2}, {1, 2}, {2, 2}, {0, 1}, {1, 1}, {2, 1}, {0, 0}, {1, 0}, {2, 0}};
     for (int i = 0; i < 10; ++i) {
-        FpNumeros[size_t(i)] = teclaBuscaBono(this, QStringLiteral("FpNumeros%1").arg(i), QString::number(i),
+        FpNumeros[size_t(i)] = ui::TeclaEn(this, QStringLiteral("FpNumeros%1").arg(i), QString::number(i),
                                      {650 + pos[i][0] * 62, 415 + pos[i][1] * 45, i == 0 ? 184 : 60, 43});
         connect(FpNumeros[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
             Text1->setText(Text1->text() + QString::number(i));

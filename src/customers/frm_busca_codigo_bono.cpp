@@ -10,6 +10,7 @@
 #include "customers/frm_busca_bono.h"
 #include "platform/vb_format.h"
 #include "state/estado_venta.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -25,20 +26,11 @@ namespace {
 
 QLabel *etiquetaCodigoBono(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
 {
-    auto *l = new QLabel(texto, padre);
+    auto *l = ui::EtiquetaEn(padre, texto, r, ui::dialogFont(12, true));
     l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(12, true));
     return l;
 }
 
-ui::TouchButton *teclaCodigoBono(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    return b;
-}
 
 } // namespace
 
@@ -46,16 +38,13 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmBuscaCodigoBono"));
-    setWindowTitle(QStringLiteral("FrmCodigoBono"));
-    ui::applyDialogStyle(*this);
-    resize(640, 500);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmBuscaCodigoBono"), QStringLiteral("FrmCodigoBono"), {640, 500});
     etiquetaCodigoBono(this, "Label2", QStringLiteral("Introduzca codigo bono"), {20, 10, 400, 25});
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(20, 40, 420, 45);
     Text1->setFont(ui::dialogFont(14, true));
-    Command2 = teclaCodigoBono(this, "Command2", QStringLiteral("Consulta"), {460, 25, 160, 70});
+    Command2 = ui::TeclaEn(this, "Command2", QStringLiteral("Consulta"), {460, 25, 160, 70});
     Check1 = new QCheckBox(QStringLiteral("Aplicar bono a todo el documento"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(20, 100, 500, 30);
@@ -70,8 +59,8 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     Label6 = etiquetaCodigoBono(this, "Label6", QString(), {20, 290, 290, 30});
     etiquetaCodigoBono(this, "Label10", QStringLiteral("Cliente"), {320, 265, 280, 25});
     Label11 = etiquetaCodigoBono(this, "Label11", QString(), {320, 290, 300, 30});
-    SonicClickUltra1 = teclaCodigoBono(this, "SonicClickUltra1", QStringLiteral("Aplicar bono"), {150, 390, 200, 90});
-    Command1 = teclaCodigoBono(this, "Command1", QStringLiteral("Salir"), {370, 390, 200, 90});
+    SonicClickUltra1 = ui::TeclaEn(this, "SonicClickUltra1", QStringLiteral("Aplicar bono"), {150, 390, 200, 90});
+    Command1 = ui::TeclaEn(this, "Command1", QStringLiteral("Salir"), {370, 390, 200, 90});
     SonicClickUltra1->hide();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
@@ -81,9 +70,8 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
         Timer1->start();
         TrataCodigoBono(texto, false);
     });
-    connect(Command2, &QAbstractButton::clicked, this, &FrmBuscaCodigoBono::Consulta);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmBuscaCodigoBono::Aplicar);
-    connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
+    ui::ConectaPulsaciones(this, {{Command2, &FrmBuscaCodigoBono::Consulta},
+                                  {SonicClickUltra1, &FrmBuscaCodigoBono::Aplicar}, {Command1, &QDialog::reject}});
 }
 
 void FrmBuscaCodigoBono::showEvent(QShowEvent *event)

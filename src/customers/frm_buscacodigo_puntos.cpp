@@ -10,6 +10,7 @@
 #include "state/estado_cliente_venta.h"
 #include "state/estado_venta.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -24,9 +25,7 @@ FrmBuscacodigoPuntos::FrmBuscacodigoPuntos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmBuscacodigoPuntos"));
-    setWindowTitle(QStringLiteral("Canje de puntos"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmBuscacodigoPuntos"), QStringLiteral("Canje de puntos"));
     auto *rejilla = new QGridLayout(this);
     Label2 = new QLabel(QStringLiteral("Introduzca codigo"), this);
     rejilla->addWidget(Label2, 0, 0);
@@ -63,9 +62,8 @@ FrmBuscacodigoPuntos::FrmBuscacodigoPuntos(App &app, QWidget *parent)
         Timer1->stop();
         BuscaTarjetaPuntos(Text1->text());
     });
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmBuscacodigoPuntos::Canjear);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmBuscacodigoPuntos::Consulta);
-    connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
+    ui::ConectaPulsaciones(this, {{SonicClickUltra1, &FrmBuscacodigoPuntos::Canjear},
+                                  {Command2, &FrmBuscacodigoPuntos::Consulta}, {Command1, &QDialog::reject}});
 }
 
 void FrmBuscacodigoPuntos::showEvent(QShowEvent *event)

@@ -18,6 +18,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
@@ -55,10 +56,7 @@ frmClientes::frmClientes(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("frmClientes"));
-    setWindowTitle(QStringLiteral("Clientes"));
-    ui::applyDialogStyle(*this);
-    resize(1000, 720);
+    ui::PreparaDialogo(*this, QStringLiteral("frmClientes"), QStringLiteral("Clientes"), {1000, 720});
 
     TxtBuscar = new ui::TouchEdit(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
@@ -141,12 +139,9 @@ frmClientes::frmClientes(App &app, QWidget *parent)
     tecla(CmdAceptar, "CmdAceptar", QStringLiteral("Aceptar"), 802, 520);
     tecla(SonicClickUltra1, "SonicClickUltra1", QStringLiteral("Aprobación"), 10, 600);
     tecla(Command3, "Command3", QStringLiteral("Mostrar"), 208, 600);
-    connect(Command1, &QAbstractButton::clicked, this, &frmClientes::Nuevo);
-    connect(Command2, &QAbstractButton::clicked, this, &frmClientes::Editar);
-    connect(command4, &QAbstractButton::clicked, this, &frmClientes::Refrescar);
-    connect(cmdSalir, &QAbstractButton::clicked, this, &frmClientes::reject);
-    connect(CmdAceptar, &QAbstractButton::clicked, this, &frmClientes::accept);
-    connect(Command3, &QAbstractButton::clicked, this, &frmClientes::Mostrar);
+    ui::ConectaPulsaciones(this, {{Command1, &frmClientes::Nuevo}, {Command2, &frmClientes::Editar},
+                                  {command4, &frmClientes::Refrescar}, {cmdSalir, &frmClientes::reject},
+                                  {CmdAceptar, &frmClientes::accept}, {Command3, &frmClientes::Mostrar}});
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
         FrmConsentimiento consentimiento(m_app, this);
         m_app.dialogs().show(consentimiento);

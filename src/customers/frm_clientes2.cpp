@@ -25,10 +25,7 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmClientes2"));
-    setWindowTitle(QStringLiteral("Clientes"));
-    ui::applyDialogStyle(*this);
-    resize(800, 680);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmClientes2"), QStringLiteral("Clientes"), {800, 680});
 
     TxtBuscar = new ui::TouchEdit(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));

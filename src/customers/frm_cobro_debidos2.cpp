@@ -38,10 +38,7 @@ FrmCobroDebidos2::FrmCobroDebidos2(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCobroDebidos2"));
-    setWindowTitle(QStringLiteral("Cobro de albaranes"));
-    ui::applyDialogStyle(*this);
-    resize(640, 300);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmCobroDebidos2"), QStringLiteral("Cobro de albaranes"), {640, 300});
     Label10 = new QLabel(QStringLiteral("DEBIDO"), this);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setGeometry(20, 20, 190, 40);

@@ -6,6 +6,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/listado_visor.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -20,10 +21,7 @@ FrmConsentimiento::FrmConsentimiento(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmConsentimiento"));
-    setWindowTitle(QStringLiteral("Política de privacidad"));
-    ui::applyDialogStyle(*this);
-    resize(900, 650);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmConsentimiento"), QStringLiteral("Política de privacidad"), {900, 650});
     auto *rejilla = new QGridLayout(this);
     const auto caja = [&](const QString &titulo, int fila) {
         rejilla->addWidget(new QLabel(titulo, this), fila, 0);
@@ -56,10 +54,9 @@ FrmConsentimiento::FrmConsentimiento(App &app, QWidget *parent)
     SonicClickUltra3 = boton("SonicClickUltra3", QStringLiteral("Grabar"), ui::FrmDibujosMesas::NuevosimagenBotones48(6), 1);
     SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Imprimir"), ui::FrmDibujosMesas::ImageList128(10), 2);
     Command1 = boton("Command1", QStringLiteral("Salir"), ui::FrmDibujosMesas::ImageList128(1), 3);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmConsentimiento::Documento);
-    connect(SonicClickUltra3, &QAbstractButton::clicked, this, &FrmConsentimiento::Grabar);
-    connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmConsentimiento::Imprimir);
-    connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
+    ui::ConectaPulsaciones(this, {{SonicClickUltra1, &FrmConsentimiento::Documento},
+                                  {SonicClickUltra3, &FrmConsentimiento::Grabar},
+                                  {SonicClickUltra2, &FrmConsentimiento::Imprimir}, {Command1, &QDialog::reject}});
 
     m_ruta = RutaDocumentoConsentimiento(m_app);
     Label1->setText(m_ruta);

@@ -12,10 +12,10 @@
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/geometry.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
@@ -26,25 +26,16 @@ namespace {
 
 QTableWidget *rejillaConsumos(QWidget *padre, const QString &nombre, const QRect &r, const QStringList &titulos)
 {
-    auto *t = new QTableWidget(padre);
-    t->setObjectName(nombre);
+    auto *t = ui::CreaRejilla(padre, nombre, titulos);
     t->setGeometry(r);
-    t->setColumnCount(int(titulos.size()));
-    t->setHorizontalHeaderLabels(titulos);
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setFont(ui::dialogFont(11));
     return t;
 }
 
 QLabel *etiquetaConsumos(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r, bool derecha = false)
 {
-    auto *l = new QLabel(texto, padre);
+    auto *l = ui::EtiquetaEn(padre, texto, r, ui::dialogFont(11, true));
     l->setObjectName(nombre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(11, true));
     if (derecha)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
@@ -58,10 +49,7 @@ FrmConsumos::FrmConsumos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmConsumos"));
-    setWindowTitle(QStringLiteral("Consumos"));
-    ui::applyDialogStyle(*this);
-    resize(ui::twips(12600), ui::twips(9000));
+    ui::PreparaDialogo(*this, QStringLiteral("FrmConsumos"), QStringLiteral("Consumos"), {ui::twips(12600), ui::twips(9000)});
     Label3 = etiquetaConsumos(this, QStringLiteral("Label3"), QString(), {ui::twips(120), ui::twips(60), ui::twips(12000), ui::twips(300)});
     Label1 = etiquetaConsumos(this, QStringLiteral("Label1"), QString(), {ui::twips(360), ui::twips(360), ui::twips(4000), ui::twips(240)});
     Label2 = etiquetaConsumos(this, QStringLiteral("Label2"), QString(), {ui::twips(360), ui::twips(600), ui::twips(4000), ui::twips(240)});

@@ -43,10 +43,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmControlClientes"));
-    setWindowTitle(QStringLiteral("Control de Pagos de Clientes"));
-    ui::applyDialogStyle(*this);
-    resize(1000, 700);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmControlClientes"), QStringLiteral("Control de Pagos de Clientes"), {1000, 700});
     auto *layout = new QVBoxLayout(this);
 
     Clientes = ui::CreaRejilla(this, QStringLiteral("Clientes"),
@@ -149,11 +146,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     connect(CmdFormaPago1, &QComboBox::currentIndexChanged, this, [this](int i) { FormaPagoFactura = List1.value(i); });
     botones->addWidget(CmdFormaPago1);
     const auto boton = [&](const char *nombre, const QString &texto) {
-        auto *b = new ui::TouchButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setMinimumHeight(60);
-        botones->addWidget(b);
-        return b;
+        return ui::TeclaEnFila(*botones, this, QString::fromLatin1(nombre), texto, {0, 60});
     };
     command4 = boton("command4", QStringLiteral("Todo"));
     Command3 = boton("Command3", QStringLiteral("Buscar"));

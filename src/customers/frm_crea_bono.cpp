@@ -14,6 +14,7 @@
 #include "state/estado_cliente_venta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -41,19 +42,9 @@ const QStringList &meses()
 
 QLabel *etiquetaCreaBono(QWidget *padre, const QString &texto, const QRect &r)
 {
-    auto *l = new QLabel(texto, padre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(11, true));
-    return l;
+    return ui::EtiquetaEn(padre, texto, r, ui::dialogFont(11, true));
 }
 
-ui::TouchButton *teclaCreaBono(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(r);
-    return b;
-}
 
 } // namespace
 
@@ -61,10 +52,7 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmCreaBono"));
-    setWindowTitle(QStringLiteral("Crear bono"));
-    ui::applyDialogStyle(*this);
-    resize(900, 640);
+    ui::PreparaDialogo(*this, QStringLiteral("FrmCreaBono"), QStringLiteral("Crear bono"), {900, 640});
     for (int i = 0; i < 8; ++i) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("TxtCodigo%1").arg(i));
@@ -95,7 +83,7 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
     TxtArticuloBono->setObjectName(QStringLiteral("TxtArticuloBono"));
     TxtArticuloBono->setReadOnly(true);
     TxtArticuloBono->setGeometry(20, 104, 400, 36);
-    Command2 = teclaCreaBono(this, QStringLiteral("Command2"), QStringLiteral("Buscar"), {430, 96, 100, 50});
+    Command2 = ui::TeclaEn(this, QStringLiteral("Command2"), QStringLiteral("Buscar"), {430, 96, 100, 50});
     Label6 = etiquetaCreaBono(this, QStringLiteral("Pertenece a la Familia :"), {20, 144, 510, 22});
     Label6->setObjectName(QStringLiteral("Label6"));
 
@@ -104,7 +92,7 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
     Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setReadOnly(true);
     Text4->setGeometry(20, 194, 400, 36);
-    Command3 = teclaCreaBono(this, QStringLiteral("Command3"), QStringLiteral("Buscar"), {430, 186, 100, 50});
+    Command3 = ui::TeclaEn(this, QStringLiteral("Command3"), QStringLiteral("Buscar"), {430, 186, 100, 50});
 
     Check2 = new QCheckBox(QStringLiteral("Tiene Caducidad"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
@@ -135,25 +123,25 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
     for (int f = 0; f < 3; ++f)
         for (int c = 0; c < filas[f].size(); ++c, ++n) {
             const QString letra = filas[f].mid(c, 1);
-            auto *b = teclaCreaBono(this, QStringLiteral("FbTeclado%1").arg(n), letra, {20 + c * 62 + f * 20, 280 + f * 62, 58, 58});
+            auto *b = ui::TeclaEn(this, QStringLiteral("FbTeclado%1").arg(n), letra, {20 + c * 62 + f * 20, 280 + f * 62, 58, 58});
             connect(b, &QAbstractButton::clicked, this, [this, letra] { Tecla(letra); });
         }
     for (int d = 0; d < 10; ++d) {
         const QString digito = QString::number(d);
         const int pos = d == 0 ? 9 : d - 1;
-        auto *b = teclaCreaBono(this, QStringLiteral("FpNumeros%1").arg(d), digito, {660 + (pos % 3) * 62, 280 + (pos / 3) * 62, 58, 58});
+        auto *b = ui::TeclaEn(this, QStringLiteral("FpNumeros%1").arg(d), digito, {660 + (pos % 3) * 62, 280 + (pos / 3) * 62, 58, 58});
         connect(b, &QAbstractButton::clicked, this, [this, digito] { Tecla(digito); });
     }
-    auto *borra = teclaCreaBono(this, QStringLiteral("fpBtn3"), QStringLiteral("<--"), {722, 466, 120, 58});
+    auto *borra = ui::TeclaEn(this, QStringLiteral("fpBtn3"), QStringLiteral("<--"), {722, 466, 120, 58});
     connect(borra, &QAbstractButton::clicked, this, [this] { Tecla(QStringLiteral("<--")); });
-    auto *enter = teclaCreaBono(this, QStringLiteral("FpEnter"), QStringLiteral("Enter"), {500, 466, 140, 58});
+    auto *enter = ui::TeclaEn(this, QStringLiteral("FpEnter"), QStringLiteral("Enter"), {500, 466, 140, 58});
     connect(enter, &QAbstractButton::clicked, this, [this] { Tecla(QStringLiteral("Enter")); });
-    teclaCreaBono(this, QStringLiteral("FpComa"), QStringLiteral(","), {262, 466, 58, 58});
-    teclaCreaBono(this, QStringLiteral("fpPunto"), QStringLiteral("."), {324, 466, 58, 58});
-    teclaCreaBono(this, QStringLiteral("FpEspacio"), QString(), {40, 466, 218, 58});
+    ui::TeclaEn(this, QStringLiteral("FpComa"), QStringLiteral(","), {262, 466, 58, 58});
+    ui::TeclaEn(this, QStringLiteral("fpPunto"), QStringLiteral("."), {324, 466, 58, 58});
+    ui::TeclaEn(this, QStringLiteral("FpEspacio"), QString(), {40, 466, 218, 58});
 
-    Command1 = teclaCreaBono(this, QStringLiteral("Command1"), QStringLiteral("Grabar"), {500, 560, 180, 70});
-    cmdSalir = teclaCreaBono(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {700, 560, 180, 70});
+    Command1 = ui::TeclaEn(this, QStringLiteral("Command1"), QStringLiteral("Grabar"), {500, 560, 180, 70});
+    cmdSalir = ui::TeclaEn(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {700, 560, 180, 70});
 
     Timer2 = new QTimer(this);
     Timer2->setSingleShot(true);
@@ -169,9 +157,8 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
             DTPicker1->setDate(m_app.clock().today());
         m_caduca = marcada;
     });
-    connect(Command2, &QAbstractButton::clicked, this, &FrmCreaBono::BuscaArticulo);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmCreaBono::BuscaCliente);
-    connect(Command1, &QAbstractButton::clicked, this, &FrmCreaBono::Grabar);
+    ui::ConectaPulsaciones(this, {{Command2, &FrmCreaBono::BuscaArticulo}, {Command3, &FrmCreaBono::BuscaCliente},
+                                  {Command1, &FrmCreaBono::Grabar}});
     connect(cmdSalir, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 

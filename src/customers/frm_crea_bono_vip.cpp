@@ -30,10 +30,7 @@ namespace {
 
 QLabel *etiquetaVip(QWidget *padre, const QString &texto, const QRect &r)
 {
-    auto *l = new QLabel(texto, padre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(11, true));
-    return l;
+    return ui::EtiquetaEn(padre, texto, r, ui::dialogFont(11, true));
 }
 
 } // namespace
@@ -42,9 +39,7 @@ FRmCreaBonoVip::FRmCreaBonoVip(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FRmCreaBonoVip"));
-    setWindowTitle(QStringLiteral("Bono botella VIP"));
-    ui::applyDialogStyle(*this);
+    ui::PreparaDialogo(*this, QStringLiteral("FRmCreaBonoVip"), QStringLiteral("Bono botella VIP"));
     // 7335 by 3375 twips; the fields below it are reached only by tabbing.
     setFixedSize(489, 225);
     for (int i = 0; i < 6; ++i) {

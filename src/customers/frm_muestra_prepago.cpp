@@ -27,10 +27,7 @@ FrmMuestraPrepago::FrmMuestraPrepago(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmMuestraPrepago"));
-    setWindowTitle(QStringLiteral("Facturas de prepago"));
-    ui::applyDialogStyle(*this);
-    resize(ui::twips(10500), ui::twips(8400));
+    ui::PreparaDialogo(*this, QStringLiteral("FrmMuestraPrepago"), QStringLiteral("Facturas de prepago"), {ui::twips(10500), ui::twips(8400)});
     MSHfacturas = new QTableWidget(this);
     MSHfacturas->setObjectName(QStringLiteral("MSHfacturas"));
     MSHfacturas->setGeometry(ui::twips(120), ui::twips(120), ui::twips(9000), ui::twips(6600));

@@ -54,6 +54,20 @@ const QString kColorRechazado = QStringLiteral("background-color: #FF0000;");
 
 const char *const kPalabrasBusqueda[] = {"NOMBRE", "TARJETA", "DIRECCION", "TELEFONO", "DNI"};
 
+// The customer of the code; none for the code "0", nor where the record
+// cannot be read (the failure is written to the log).
+std::optional<FichaCliente> leeClienteOLog(App &app, const QString &codigo)
+{
+    if (codigo == u"0")
+        return std::nullopt;
+    try {
+        return LeeCliente(app, codigo);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error al leer el cliente ") + TextoError(e));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent)
@@ -159,14 +173,7 @@ void FrmNuevoCliente::MasDatos()
         // Editing, the panel shows the treatment as stored.
         if (m_modo == 2) {
             const QString codigo = m_app.state<EstadoVenta>().ClienteActual;
-            std::optional<FichaCliente> f;
-            if (codigo != u"0") {
-                try {
-                    f = LeeCliente(m_app, codigo);
-                } catch (const std::exception &e) {
-                    EscribeLog(m_app, QStringLiteral("Error al leer el cliente ") + TextoError(e));
-                }
-            }
+            const std::optional<FichaCliente> f = leeClienteOLog(m_app, codigo);
             muestraDatosPeluqueria(f ? f->FechaAlta : QString(), f ? f->fax : QString());
         }
         txtNombre[17]->setFocus();
@@ -516,14 +523,7 @@ void FrmNuevoCliente::AsignaClienteVenta(const QString &codigo)
 {
     auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
-    std::optional<FichaCliente> f;
-    if (codigo != u"0") {
-        try {
-            f = LeeCliente(m_app, codigo);
-        } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("Error al leer el cliente ") + TextoError(e));
-        }
-    }
+    const std::optional<FichaCliente> f = leeClienteOLog(m_app, codigo);
     if (!f) {
         cliente.NombreClienteVenta = QStringLiteral("Clientes Varios");
         venta.ClienteActual = QStringLiteral("0");

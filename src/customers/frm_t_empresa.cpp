@@ -20,10 +20,7 @@ frmTEmpresa::frmTEmpresa(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("frmTEmpresa"));
-    setWindowTitle(QStringLiteral("Tarjeta prepago"));
-    ui::applyDialogStyle(*this);
-    resize(520, 260);
+    ui::PreparaDialogo(*this, QStringLiteral("frmTEmpresa"), QStringLiteral("Tarjeta prepago"), {520, 260});
     lblResultado = new QLabel(QStringLiteral("Pago con tarjeta PREPAGO"), this);
     lblResultado->setObjectName(QStringLiteral("lblResultado"));
     lblResultado->setGeometry(20, 20, 480, 130);

@@ -10,10 +10,10 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -52,12 +52,7 @@ FrmTraspasoSiguientesPlatos::FrmTraspasoSiguientesPlatos(App &app, QWidget *pare
     Label1->setObjectName(QStringLiteral("Label1"));
     LblNombre = new QLabel(this);
     LblNombre->setObjectName(QStringLiteral("LblNombre"));
-    Traspaso = new QTableWidget(this);
-    Traspaso->setObjectName(QStringLiteral("Traspaso"));
-    Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Traspaso->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Traspaso->setSelectionMode(QAbstractItemView::SingleSelection);
-    Traspaso->verticalHeader()->hide();
+    Traspaso = ui::CreaRejilla(this, QStringLiteral("Traspaso"), {});
     Traspaso->setIconSize(QSize(32, 32));
     auto boton = [this](const QString &nombre, const QString &texto, const QPixmap &dibujo) {
         auto *b = new ui::TouchButton(texto, this);

@@ -5,6 +5,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,10 +24,7 @@ FrmAnadeMesas::FrmAnadeMesas(App &app, QWidget *parent) : QDialog(parent), m_app
     auto *layout = new QVBoxLayout(this);
     LblNombre = new QLabel(QStringLiteral("Mesas Visibles"), this);
     LblNombre->setObjectName(QStringLiteral("LblNombre"));
-    QFont f = LblNombre->font();
-    f.setPointSize(16);
-    f.setBold(true);
-    LblNombre->setFont(f);
+    ui::AgrandaLetra(*LblNombre, 16, true);
     layout->addWidget(LblNombre);
     auto *centro = new QHBoxLayout;
     Calificadores = new QTableWidget(this);

@@ -20,6 +20,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QGridLayout>
 #include <QHash>
@@ -106,20 +107,14 @@ FrmAparcados::FrmAparcados(App &app, QWidget *parent) : QDialog(parent), m_app(a
     Aparcados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Aparcados->setSelectionBehavior(QAbstractItemView::SelectRows);
     Aparcados->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont f = Aparcados->font();
-    f.setPointSize(12);
-    Aparcados->setFont(f);
+    ui::AgrandaLetra(*Aparcados, 12);
     layout->addWidget(Aparcados, 0, 0, 2, 1);
 
     auto *panel = new QVBoxLayout;
     namespace D = ui::FrmDibujosMesas;
     const auto boton = [&](const char *nombre, const QString &texto, const QPixmap &dibujo) {
-        auto *b = new ui::TouchButton(this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setCaption(texto);
+        auto *b = ui::TeclaEnFila(*panel, this, QString::fromLatin1(nombre), texto, {150, 64});
         b->setPicture(dibujo);
-        b->setMinimumSize(150, 64);
-        panel->addWidget(b);
         return b;
     };
     Command1 = boton("Command1", QStringLiteral("Salir"), D::ImageList128(1));

@@ -23,7 +23,9 @@
 #include "state/estado_pedido_cliente.h"
 #include "state/peticion_imprimir.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,15 +76,15 @@ void FrmAparcadosPedidos::conecta()
     });
     connect(CmdFCobro, &QComboBox::currentIndexChanged, this,
             [this](int i) { FormaPagoCierre = i >= 0 ? CmdFCobro->itemData(i).toString() : QString(); });
-    connect(BtnMarcaPreparado, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::MarcaPedidoListo);
-    connect(BtnCancelaPedido, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CancelaPedidoSeleccionado);
-    connect(Command1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command1_Click);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command2_Click);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command3_Click);
-    connect(command4, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::command4_Click);
-    connect(CmdOperador, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::EligeOperadorConsumo);
-    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaRepartidor);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaHora);
+    ui::ConectaPulsaciones(this, {{BtnMarcaPreparado, &FrmAparcadosPedidos::MarcaPedidoListo},
+                                  {BtnCancelaPedido, &FrmAparcadosPedidos::CancelaPedidoSeleccionado},
+                                  {Command1, &FrmAparcadosPedidos::Command1_Click},
+                                  {Command2, &FrmAparcadosPedidos::Command2_Click},
+                                  {Command3, &FrmAparcadosPedidos::Command3_Click},
+                                  {command4, &FrmAparcadosPedidos::command4_Click},
+                                  {CmdOperador, &FrmAparcadosPedidos::EligeOperadorConsumo},
+                                  {fpBtn1, &FrmAparcadosPedidos::CambiaRepartidor},
+                                  {SonicClickUltra1, &FrmAparcadosPedidos::CambiaHora}});
     connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
         if (Aparcados->rowAt(0) - 2 >= 0)
             Aparcados->scrollToItem(Aparcados->item(Aparcados->rowAt(0) - 2, ColPedidos::Aparcado),
@@ -130,10 +132,7 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     filtros->addWidget(Label6);
     LblTotal = new QLabel(QStringLiteral("0,00"), this);
     LblTotal->setObjectName(QStringLiteral("LblTotal"));
-    QFont grande = LblTotal->font();
-    grande.setPointSize(16);
-    grande.setBold(true);
-    LblTotal->setFont(grande);
+    ui::AgrandaLetra(*LblTotal, 16, true);
     filtros->addWidget(LblTotal);
     centro->addLayout(filtros);
 
@@ -148,11 +147,7 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     auto *online = new QHBoxLayout(Frame2);
     for (auto [b, nombre, texto] : {std::tuple{&BtnMarcaPreparado, "BtnMarcaPreparado", "Marca Pedido Listo"},
                                     std::tuple{&BtnCancelaPedido, "BtnCancelaPedido", "Cancelar PEDIDO"}}) {
-        *b = new ui::TouchButton(Frame2);
-        (*b)->setObjectName(QString::fromLatin1(nombre));
-        (*b)->setCaption(QString::fromUtf8(texto));
-        (*b)->setMinimumSize(130, 60);
-        online->addWidget(*b);
+        *b = ui::TeclaEnFila(*online, Frame2, QString::fromLatin1(nombre), QString::fromUtf8(texto), {130, 60});
     }
     abajo->addWidget(Frame2);
     Frame2->hide();
@@ -160,16 +155,11 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
 
     // The right-hand panel.
     const auto boton = [&](QBoxLayout *donde, const char *nombre, const QString &texto) {
-        auto *b = new ui::TouchButton(this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setCaption(texto);
-        b->setMinimumSize(130, 56);
-        donde->addWidget(b);
-        return b;
+        return ui::TeclaEnFila(*donde, this, QString::fromLatin1(nombre), texto, {130, 56});
     };
     Label7 = new QLabel(this);
     Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setFont(grande);
+    Label7->setFont(LblTotal->font());
     derecha->addWidget(Label7);
     auto *scroll = new QHBoxLayout;
     cmdArriba = boton(scroll, "cmdArriba", QStringLiteral("▲"));

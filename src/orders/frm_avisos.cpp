@@ -10,6 +10,7 @@
 #include "state/parametros_cocina.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -53,13 +54,10 @@ FrmAvisos::FrmAvisos(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     auto *cabecera = new QHBoxLayout;
     Label1 = new QLabel(QStringLiteral("AVISOS"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont f = Label1->font();
-    f.setPointSize(20);
-    f.setBold(true);
-    Label1->setFont(f);
+    ui::AgrandaLetra(*Label1, 20, true);
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(f);
+    Label2->setFont(Label1->font());
     cabecera->addWidget(Label1, 1);
     cabecera->addWidget(Label2);
     layout->addLayout(cabecera);
@@ -81,9 +79,7 @@ FrmAvisos::FrmAvisos(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     Traspaso->setSelectionMode(QAbstractItemView::SingleSelection);
     Traspaso->setIconSize(QSize(40, 40));
     Traspaso->verticalHeader()->setDefaultSectionSize(48);
-    QFont g = Traspaso->font();
-    g.setPointSize(14);
-    Traspaso->setFont(g);
+    ui::AgrandaLetra(*Traspaso, 14);
     centro->addWidget(Traspaso, 1);
     auto *flechas = new QVBoxLayout;
     const auto boton = [this](const char *nombre, const QString &texto, const QPixmap &dibujo) {

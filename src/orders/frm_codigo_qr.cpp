@@ -8,7 +8,9 @@
 #include "orders/frm_web_cam.h"
 #include "orders/qr_carta.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,10 +30,7 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
     auto *capa = new QVBoxLayout(this);
     Label6 = new QLabel(titulo, this);
     Label6->setObjectName(QStringLiteral("Label6"));
-    QFont f = Label6->font();
-    f.setPointSize(16);
-    f.setBold(true);
-    Label6->setFont(f);
+    ui::AgrandaLetra(*Label6, 16, true);
     capa->addWidget(Label6);
     Text1 = new QLineEdit(texto, this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -65,11 +64,7 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
     capa->addLayout(fichero);
     auto *botones = new QHBoxLayout;
     const auto boton = [&](const char *nombre, const QString &caption) {
-        auto *b = new ui::TouchButton(caption, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setMinimumSize(110, 56);
-        botones->addWidget(b);
-        return b;
+        return ui::TeclaEnFila(*botones, this, QString::fromLatin1(nombre), caption, {110, 56});
     };
     CmdCodificTxt = boton("CmdCodificTxt", QStringLiteral("Codificar Texto"));
     CmdDecodificar = boton("CmdDecodificar", QStringLiteral("Decodificar Imagen"));
@@ -81,11 +76,9 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
     Command3 = boton("Command3", QStringLiteral("Salir"));
     Command3->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     capa->addLayout(botones);
-    connect(CmdCodificTxt, &QAbstractButton::clicked, this, &FrmCodigoQr::Codifica);
-    connect(CmdDecodificar, &QAbstractButton::clicked, this, &FrmCodigoQr::Decodifica);
-    connect(CmdFile, &QAbstractButton::clicked, this, &FrmCodigoQr::DesdeArchivo);
-    connect(CmdURL, &QAbstractButton::clicked, this, &FrmCodigoQr::DesdeUrl);
-    connect(CmdWebCam, &QAbstractButton::clicked, this, &FrmCodigoQr::WebCam);
+    ui::ConectaPulsaciones(this, {{CmdCodificTxt, &FrmCodigoQr::Codifica}, {CmdDecodificar, &FrmCodigoQr::Decodifica},
+                                  {CmdFile, &FrmCodigoQr::DesdeArchivo}, {CmdURL, &FrmCodigoQr::DesdeUrl},
+                                  {CmdWebCam, &FrmCodigoQr::WebCam}});
     connect(Command2, &QAbstractButton::clicked, this, [this] {
         Text2->setText(DameIpLocal());
         Text1->setText(EnlaceTablet(Text2->text(), Text3->text(), false));

@@ -17,6 +17,7 @@
 #include "state/estado_pedido_cliente.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 
 #include <QApplication>
@@ -185,12 +186,12 @@ FrmMensajeClienteSeleccionado::FrmMensajeClienteSeleccionado(App &app, QWidget *
     lblCliente[7]->setText(FormateaCentimos(ficha.Saldo));
     d.TipoMensaje = 2;
 
-    connect(Command1, &QAbstractButton::clicked, this, &FrmMensajeClienteSeleccionado::AceptarCliente_Click);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmMensajeClienteSeleccionado::CancelarCliente_Click);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmMensajeClienteSeleccionado::EditarCliente_Click);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmMensajeClienteSeleccionado::HoraPedido_Click);
-    connect(Check1, &QAbstractButton::clicked, this, &FrmMensajeClienteSeleccionado::Check1_Click);
-    connect(Check2, &QAbstractButton::clicked, this, &FrmMensajeClienteSeleccionado::Check2_Click);
+    ui::ConectaPulsaciones(this, {{Command1, &FrmMensajeClienteSeleccionado::AceptarCliente_Click},
+                                  {Command2, &FrmMensajeClienteSeleccionado::CancelarCliente_Click},
+                                  {Command3, &FrmMensajeClienteSeleccionado::EditarCliente_Click},
+                                  {SonicClickUltra1, &FrmMensajeClienteSeleccionado::HoraPedido_Click},
+                                  {Check1, &FrmMensajeClienteSeleccionado::Check1_Click},
+                                  {Check2, &FrmMensajeClienteSeleccionado::Check2_Click}});
     connect(Check3, &QCheckBox::clicked, this, &FrmMensajeClienteSeleccionado::Check3_Click);
 }
 

@@ -27,6 +27,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -264,9 +265,7 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     LugarServicio = new QListWidget(panel);
     LugarServicio->setObjectName(QStringLiteral("LugarServicio"));
     LugarServicio->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    QFont f = LugarServicio->font();
-    f.setPointSize(14);
-    LugarServicio->setFont(f);
+    ui::AgrandaLetra(*LugarServicio, 14);
     // Three entries show at once on the smallest display.
     LugarServicio->setMinimumHeight(3 * kAltoEntradaLugar + 4);
     derecha->addWidget(LugarServicio, 1);
@@ -299,10 +298,7 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Reservas"), FrameReserva);
     LblOcupacion = new QLabel(FrameReserva);
     LblOcupacion->setObjectName(QStringLiteral("LblOcupacion"));
-    QFont fo = LblOcupacion->font();
-    fo.setBold(true);
-    fo.setPointSize(14);
-    LblOcupacion->setFont(fo);
+    ui::AgrandaLetra(*LblOcupacion, 14, true);
     reservas->addWidget(Check1);
     reservas->addWidget(DtReservas);
     reservas->addWidget(DTPicker1);
@@ -838,6 +834,17 @@ void frmPlanoGrafico::keyPressEvent(QKeyEvent *event)
 // The reservation checks before a table is opened: the reservation it shows
 // (seat it, or open the table anyway), or one beginning within the hour.
 // True when the press ends here, closed or not.
+bool frmPlanoGrafico::eligeParaReserva(const QString &mesa)
+{
+    if (!voydeReservas)
+        return false;
+    if (EsMesaReservable(m_app, mesa))
+        cierraCon(ResultadoMesa::mesa(mesa));
+    else
+        Aviso(m_app, kNoPuedeReservarse);
+    return true;
+}
+
 bool frmPlanoGrafico::preguntaReserva(const QString &mesa, const QString &claveReserva, bool enPieza)
 {
     auto &d = m_app.state<EstadoDialogos>();
@@ -896,13 +903,8 @@ void frmPlanoGrafico::Mesitas_Click(const QString &mesa)
         Refresca();
         return;
     }
-    if (voydeReservas) {
-        if (EsMesaReservable(m_app, mesa))
-            cierraCon(ResultadoMesa::mesa(mesa));
-        else
-            Aviso(m_app, kNoPuedeReservarse);
+    if (eligeParaReserva(mesa))
         return;
-    }
     const QLabel *reserva = etiqueta(QStringLiteral("LBlReserva"), mesa);
     const QString clave = reserva && !reserva->isHidden() ? reserva->property("Tag").toString() : QString();
     if (preguntaReserva(mesa, clave, true))
@@ -923,13 +925,8 @@ void frmPlanoGrafico::Mesas_Click(int fila, int columna)
         return;
     }
     m_app.state<EstadoDialogos>().TextoMensaje.clear();
-    if (voydeReservas) {
-        if (EsMesaReservable(m_app, mesa))
-            cierraCon(ResultadoMesa::mesa(mesa));
-        else
-            Aviso(m_app, kNoPuedeReservarse);
+    if (eligeParaReserva(mesa))
         return;
-    }
     const bool reservada = Mesas->item(fila, columna)->data(kReservada).toBool();
     if (preguntaReserva(mesa, reservada ? ParteCodigoCelda(codigo, QStringLiteral("RESERVA")) : QString(), false))
         return;

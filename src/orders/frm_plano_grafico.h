@@ -111,6 +111,9 @@ private:
     void ActivaVistaReservas(bool activa);
     void MuestraOcupacion();
     void ponPieza(const MesaPlano &m);
+    // Choosing a table for a booking: closes with the table where it can be
+    // booked, else says it cannot; false where no booking is being chosen.
+    bool eligeParaReserva(const QString &mesa);
     bool preguntaReserva(const QString &mesa, const QString &claveReserva, bool enPieza);
     void fpBtn1_Click();
     void FpBarra_Click();

@@ -8,8 +8,10 @@
 #include "platform/vb_format.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,23 +42,13 @@ FrmTraspasoMesa::FrmTraspasoMesa(App &app, QWidget *parent) : QDialog(parent), m
     Label1->setObjectName(QStringLiteral("Label1"));
     LblNombre = new QLabel(QStringLiteral("De la mesa X a la Y"), this);
     LblNombre->setObjectName(QStringLiteral("LblNombre"));
-    QFont f = Label1->font();
-    f.setPointSize(16);
-    f.setBold(true);
-    Label1->setFont(f);
+    ui::AgrandaLetra(*Label1, 16, true);
     layout->addWidget(Label1);
     layout->addWidget(LblNombre);
     auto *centro = new QHBoxLayout;
-    Traspaso = new QTableWidget(this);
-    Traspaso->setObjectName(QStringLiteral("Traspaso"));
-    Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Traspaso->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Traspaso->setSelectionMode(QAbstractItemView::SingleSelection);
-    Traspaso->verticalHeader()->hide();
+    Traspaso = ui::CreaRejilla(this, QStringLiteral("Traspaso"), {});
     Traspaso->installEventFilter(this);
-    QFont g = Traspaso->font();
-    g.setPointSize(14);
-    Traspaso->setFont(g);
+    ui::AgrandaLetra(*Traspaso, 14);
     centro->addWidget(Traspaso, 1);
     cmdArriba = new ui::TouchButton(QString(), this);
     cmdabajo = new ui::TouchButton(QString(), this);
@@ -79,9 +71,9 @@ FrmTraspasoMesa::FrmTraspasoMesa(App &app, QWidget *parent) : QDialog(parent), m
     botones->addWidget(Command3);
     layout->addLayout(botones);
 
-    connect(Command1, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command1_Click);
-    connect(Command2, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command2_Click);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command3_Click);
+    ui::ConectaPulsaciones(this, {{Command1, &FrmTraspasoMesa::Command1_Click},
+                                  {Command2, &FrmTraspasoMesa::Command2_Click},
+                                  {Command3, &FrmTraspasoMesa::Command3_Click}});
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { eligeFila(fila + 1, true); });
     connect(Traspaso, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
         if (fila >= 0 && columna != 2)

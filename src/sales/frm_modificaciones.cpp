@@ -34,13 +34,6 @@ const QString kSeccionModificadores = QStringLiteral("ValoresDefecto");
 const QString kClaveModificadores = QStringLiteral("Modificadores");
 constexpr int kRolMarcada = Qt::UserRole + 1;
 
-ui::TouchButton *botonModificaciones(QWidget *padre, const char *nombre, const QString &texto, QRect caja)
-{
-    auto *b = new ui::TouchButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(caja);
-    return b;
-}
 
 } // namespace
 
@@ -61,9 +54,9 @@ FrmModificaciones::FrmModificaciones(App &app, bool soloPendientes, QWidget *par
     Label1->setGeometry(600, 5, 120, 30);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    CmdCalifica1 = botonModificaciones(this, "CmdCalifica1", QString(), QRect(10, 40, 150, 60));
-    CmdCalifica2 = botonModificaciones(this, "CmdCalifica2", QString(), QRect(170, 40, 150, 60));
-    CmdCalifica3 = botonModificaciones(this, "CmdCalifica3", QString(), QRect(330, 40, 150, 60));
+    CmdCalifica1 = ui::TeclaEn(this, "CmdCalifica1", QString(), QRect(10, 40, 150, 60));
+    CmdCalifica2 = ui::TeclaEn(this, "CmdCalifica2", QString(), QRect(170, 40, 150, 60));
+    CmdCalifica3 = ui::TeclaEn(this, "CmdCalifica3", QString(), QRect(330, 40, 150, 60));
     connect(CmdCalifica1, &QAbstractButton::clicked, this, [this] { EligeGrupo(QStringLiteral("1")); });
     connect(CmdCalifica2, &QAbstractButton::clicked, this, [this] { EligeGrupo(QStringLiteral("2")); });
     connect(CmdCalifica3, &QAbstractButton::clicked, this, [this] { EligeGrupo(QStringLiteral("3")); });
@@ -77,11 +70,11 @@ FrmModificaciones::FrmModificaciones(App &app, bool soloPendientes, QWidget *par
     Modificadores->setWordWrap(true);
     connect(Modificadores, &QTableWidget::cellClicked, this, [this](int f, int c) { PulsaCelda(f, c); });
 
-    cmdArriba = botonModificaciones(this, "cmdArriba", QString(), QRect(10, 540, 80, 60));
-    cmdabajo = botonModificaciones(this, "cmdabajo", QString(), QRect(100, 540, 80, 60));
-    Command2 = botonModificaciones(this, "Command2", QStringLiteral("Nuevo"), QRect(300, 540, 120, 60));
-    Command3 = botonModificaciones(this, "Command3", QStringLiteral("Borrar"), QRect(430, 540, 120, 60));
-    Command1 = botonModificaciones(this, "Command1", QStringLiteral("Aceptar"), QRect(600, 540, 120, 60));
+    cmdArriba = ui::TeclaEn(this, "cmdArriba", QString(), QRect(10, 540, 80, 60));
+    cmdabajo = ui::TeclaEn(this, "cmdabajo", QString(), QRect(100, 540, 80, 60));
+    Command2 = ui::TeclaEn(this, "Command2", QStringLiteral("Nuevo"), QRect(300, 540, 120, 60));
+    Command3 = ui::TeclaEn(this, "Command3", QStringLiteral("Borrar"), QRect(430, 540, 120, 60));
+    Command1 = ui::TeclaEn(this, "Command1", QStringLiteral("Aceptar"), QRect(600, 540, 120, 60));
     ui::ConectaDesplazamientoFilas(*Modificadores, *cmdArriba, *cmdabajo);
     connect(Command1, &QAbstractButton::clicked, this, &FrmModificaciones::accept);
     connect(Command2, &QAbstractButton::clicked, this, [this] { nuevoCalificador(); });

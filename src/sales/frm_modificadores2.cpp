@@ -10,6 +10,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
 
@@ -94,10 +95,10 @@ FRmModificadores2::FRmModificadores2(App &app, QWidget *parent)
 
     connect(Modificadores, &QTableWidget::cellClicked, this, [this](int f, int c) { Modificadores_Click(f, c); });
     ui::ConectaDesplazamientoFilas(*Modificadores, *cmdArriba, *cmdabajo);
-    connect(Command1, &QAbstractButton::clicked, this, &FRmModificadores2::Acepta);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FRmModificadores2::Cancela);
-    connect(Command2, &QAbstractButton::clicked, this, &FRmModificadores2::CreaCalificador);
-    connect(Command3, &QAbstractButton::clicked, this, &FRmModificadores2::ArmaBaja);
+    ui::ConectaPulsaciones(this, {{Command1, &FRmModificadores2::Acepta},
+                                  {SonicClickUltra1, &FRmModificadores2::Cancela},
+                                  {Command2, &FRmModificadores2::CreaCalificador},
+                                  {Command3, &FRmModificadores2::ArmaBaja}});
 }
 
 void FRmModificadores2::Inicia()

@@ -7,6 +7,7 @@
 #include "sales/teclas_cocina.h"
 #include "state/parametros_cobro.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -43,9 +44,8 @@ FRmTipoCajon::FRmTipoCajon(App &app, QWidget *parent)
     CmdCancelar = tecla("CmdCancelar", QStringLiteral("Cancelar"), 435, D::ImageList128(1));
     // Kind "3" takes no change request.
     Command2->setVisible(m_app.state<ParametrosCobro>().CajonTipo.trimmed() != u"3");
-    connect(Command2, &QAbstractButton::clicked, this, &FRmTipoCajon::Command2_Click);
-    connect(Command3, &QAbstractButton::clicked, this, &FRmTipoCajon::Command3_Click);
-    connect(CmdCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
+    ui::ConectaPulsaciones(this, {{Command2, &FRmTipoCajon::Command2_Click},
+                                  {Command3, &FRmTipoCajon::Command3_Click}, {CmdCancelar, &QDialog::reject}});
 }
 
 void FRmTipoCajon::resizeEvent(QResizeEvent *event)

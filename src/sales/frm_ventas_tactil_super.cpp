@@ -87,6 +87,7 @@
 #include "state/interruptores_inicio.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QPointer>
 #include <QEvent>
@@ -191,10 +192,7 @@ ui::TouchButton *FrmVentasTactilSuper::boton(const QString &nombre, int x, int y
     auto *b = new ui::TouchButton(FrameCentrado);
     b->setObjectName(nombre);
     b->setGeometry(x, y, w, h);
-    QFont f = b->font();
-    f.setPointSize(10);
-    f.setBold(true);
-    b->setFont(f);
+    ui::AgrandaLetra(*b, 10, true);
     return b;
 }
 
@@ -203,9 +201,7 @@ QLabel *FrmVentasTactilSuper::etiqueta(const QString &nombre, int x, int y, int 
     auto *l = new QLabel(FrameCentrado);
     l->setObjectName(nombre);
     l->setGeometry(x, y, w, h);
-    QFont f = l->font();
-    f.setPointSize(puntos);
-    l->setFont(f);
+    ui::AgrandaLetra(*l, puntos);
     l->setStyleSheet(QStringLiteral("color: white;"));
     return l;
 }
@@ -289,9 +285,7 @@ void FrmVentasTactilSuper::creaControles()
         auto *e = new QLineEdit(FrameCentrado);
         e->setObjectName(nombre);
         e->setGeometry(x, 193, w, 42);
-        QFont f = e->font();
-        f.setPointSize(16);
-        e->setFont(f);
+        ui::AgrandaLetra(*e, 16);
         return e;
     };
     TxtCodigo = caja(QStringLiteral("TxtCodigo"), 5, 130);
@@ -303,9 +297,7 @@ void FrmVentasTactilSuper::creaControles()
     txtPrecio = caja(QStringLiteral("txtPrecio"), 196, 70);
     fpBtn2 = boton(QStringLiteral("fpBtn2"), 270, 193, 65, 42);
     {
-        QFont f = fpBtn2->font();
-        f.setPointSize(8);
-        fpBtn2->setFont(f);
+        ui::AgrandaLetra(*fpBtn2, 8);
     }
 
     Prueba = nuevoGrid(FrameCentrado);
@@ -969,9 +961,7 @@ void FrmVentasTactilSuper::cargaPanelesYAjustes()
         for (int i = 2; i <= 5; ++i)
             if (ui::TouchButton *b = Numeros[size_t(i)]) {
                 b->setPicture({});
-                QFont f = b->font();
-                f.setPointSize(16);
-                b->setFont(f);
+                ui::AgrandaLetra(*b, 16);
             }
     });
     Label10->setText(LblTotal->text());

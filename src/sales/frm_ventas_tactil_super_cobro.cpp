@@ -19,7 +19,9 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -36,10 +38,7 @@ void FrmVentasTactilSuper::conectaCobro()
     FpbTotal = new ui::TouchButton(FrameCentrado);
     FpbTotal->setObjectName(QStringLiteral("FpbTotal"));
     FpbTotal->setGeometry(Prueba->geometry().adjusted(0, 0, 0, 0));
-    QFont f = FpbTotal->font();
-    f.setPointSize(22);
-    f.setBold(true);
-    FpbTotal->setFont(f);
+    ui::AgrandaLetra(*FpbTotal, 22, true);
     FpbTotal->hide();
     connect(FpbTotal, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpbTotal_Click);
 
@@ -48,9 +47,9 @@ void FrmVentasTactilSuper::conectaCobro()
     Timer2->setSingleShot(true);
     connect(Timer2, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer2_Timer);
 
-    connect(CmdF12, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdF12_Click);
-    connect(CmdParcial, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdParcial_Click);
-    connect(FpContado, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpContado_Click);
+    ui::ConectaPulsaciones(this, {{CmdF12, &FrmVentasTactilSuper::CmdF12_Click},
+                                  {CmdParcial, &FrmVentasTactilSuper::CmdParcial_Click},
+                                  {FpContado, &FrmVentasTactilSuper::FpContado_Click}});
 }
 
 void FrmVentasTactilSuper::MuestraFpbTotal(bool mostrar)

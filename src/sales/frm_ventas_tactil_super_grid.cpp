@@ -31,6 +31,7 @@
 #include "services/avisos_web.h"
 #include "startup/conexion_principal.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 
 #include <QEvent>
@@ -950,10 +951,10 @@ void FrmVentasTactilSuper::conectaGrid()
         fpBtn1->click();
         PonerFocoCodigo(m_app);
     });
-    connect(cmdArriba, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::cmdarriba_click);
-    connect(cmdabajo, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::cmdabajo_click);
-    connect(Command9, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command9_Click);
-    connect(LblTiempoMesa, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::LblTiempoMesa_Click);
+    ui::ConectaPulsaciones(this, {{cmdArriba, &FrmVentasTactilSuper::cmdarriba_click},
+                                  {cmdabajo, &FrmVentasTactilSuper::cmdabajo_click},
+                                  {Command9, &FrmVentasTactilSuper::Command9_Click},
+                                  {LblTiempoMesa, &FrmVentasTactilSuper::LblTiempoMesa_Click}});
     Prueba->installEventFilter(new FiltroFocoGrid(Prueba, [this] { Prueba_GotFocus(); }));
     Timer1->setInterval(30000);
     connect(Timer1, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer1_Timer);

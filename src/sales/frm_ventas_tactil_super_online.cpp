@@ -22,6 +22,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cocina.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 
 #include <QDir>
@@ -54,10 +55,10 @@ void FrmVentasTactilSuper::conectaPedidosOnline()
         ActualizaPedidosSincro();
         ActualizaPedidosCartaMesas();
     });
-    connect(FpPedidosOnline, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidosOnline_Click);
-    connect(FpPedidosMesas, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidosMesas_Click);
-    connect(SonicClickUltra3, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::SonicClickUltra3_Click);
-    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::SonicClickUltra1_Click);
+    ui::ConectaPulsaciones(this, {{FpPedidosOnline, &FrmVentasTactilSuper::FpPedidosOnline_Click},
+                                  {FpPedidosMesas, &FrmVentasTactilSuper::FpPedidosMesas_Click},
+                                  {SonicClickUltra3, &FrmVentasTactilSuper::SonicClickUltra3_Click},
+                                  {SonicClickUltra1, &FrmVentasTactilSuper::SonicClickUltra1_Click}});
 }
 
 void FrmVentasTactilSuper::Timer6_Timer()

@@ -30,6 +30,7 @@
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 
 #include <QTimer>
@@ -39,9 +40,9 @@ namespace tpv {
 
 void FrmVentasTactilSuper::conectaCodigos()
 {
-    connect(CmdPlaning, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdPlaning_Click);
-    connect(CmdPax, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdPax_Click);
-    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn1_Click);
+    ui::ConectaPulsaciones(this, {{CmdPlaning, &FrmVentasTactilSuper::CmdPlaning_Click},
+                                  {CmdPax, &FrmVentasTactilSuper::CmdPax_Click},
+                                  {fpBtn1, &FrmVentasTactilSuper::fpBtn1_Click}});
     auto &cambio = m_app.state<EstadoCambioMesa>();
     cambio.MesaAlterna = false;
     cambio.RefrescaFamilias = [this](App &, bool barra) {

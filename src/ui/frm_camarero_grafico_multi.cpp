@@ -48,11 +48,7 @@ FrmCamareroGraficoMulti::FrmCamareroGraficoMulti(App &app, QWidget *parent) : QD
     capa->addLayout(rejilla, 1);
     auto *botones = new QHBoxLayout;
     const auto boton = [&](const char *nombre, const QString &texto) {
-        auto *b = new ui::TouchButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setMinimumSize(120, 60);
-        botones->addWidget(b);
-        return b;
+        return ui::TeclaEnFila(*botones, this, QString::fromLatin1(nombre), texto, {120, 60});
     };
     Command1 = boton("Command1", QStringLiteral("<<"));
     Command2 = boton("Command2", QStringLiteral(">>"));

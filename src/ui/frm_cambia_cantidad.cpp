@@ -23,7 +23,6 @@
 #include "ui/touch_style.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTime>
@@ -88,7 +87,7 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
 }
 
 FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent, bool sencillo)
-    : QDialog(parent)
+    : ui::DialogoTactil(parent)
     , NoNegativos(app.state<EstadoFrmCambiaCantidad>().NoNegativos)
     , Nofoco(app.state<EstadoFrmCambiaCantidad>().Nofoco)
     , m_app(app)
@@ -182,17 +181,10 @@ void FrmCambiaCantidad::load()
     Command1->setPicture(contexto);
     Command2->setPicture(contexto);
     Command3->setPicture(contexto);
-    if (NoNegativos)
-        Aceptarr[Signo]->hide();
     Command1->setCaption(QStringLiteral("Retrocede ") + parametros.TextoNombImpuesto);
-    ui::CargaImagenesTeclado(*this);
-    Aceptarr[Cancelar]->setPicture(ui::FrmDibujosMesas::numeros(13));
-    Aceptarr[Signo]->setPicture(ui::FrmDibujosMesas::numeros(12));
-    Aceptarr[Separador]->setPicture(ui::FrmDibujosMesas::numeros(11));
+    cargaTeclas();
     Label7->setCaption(QString());
     CantidadGuardada.clear();
-    if (m_app.state<EstadoCajon>().ConCajonAuto)
-        Aceptarr[Signo]->hide();
     Label7->setVisible(m_app.state<EstadoPantallaVentas>().Label7Visible);
     PonPunteroNormal();
 
@@ -202,20 +194,11 @@ void FrmCambiaCantidad::load()
         Command3->show();
     lblTitulo->setText(titulo);
 
-    if (m_modo == QLatin1String("NONEGATIVOS")) {
-        Aceptarr[Signo]->hide();
-    } else if (m_modo == QLatin1String("NONEGATIVOSNOCANCELAR")) {
-        Aceptarr[Signo]->hide();
-        Aceptarr[Cancelar]->hide();
-    }
-    txtCantidad->setText(m_inicial.isEmpty() ? QStringLiteral("0") : m_inicial);
     if (titulo == QStringLiteral("¿cuantos menus desea imprimir?")) {
         Command1->hide();
         Command3->hide();
     }
-    txtCantidad->selectAll();
-    if (m_app.state<AjustesRestricciones>().NoNegativosCant)
-        Aceptarr[Signo]->hide();
+    muestraEntrada();
 
     if (Nofoco)
         Aceptarr[Retroceso]->setFocus();
@@ -225,6 +208,15 @@ void FrmCambiaCantidad::load()
 
 void FrmCambiaCantidad::loadSencillo()
 {
+    cargaTeclas();
+    PonPunteroNormal();
+    lblTitulo->setText(m_titulo);
+    muestraEntrada();
+    txtCantidad->setFocus();
+}
+
+void FrmCambiaCantidad::cargaTeclas()
+{
     if (NoNegativos)
         Aceptarr[Signo]->hide();
     ui::CargaImagenesTeclado(*this);
@@ -233,8 +225,10 @@ void FrmCambiaCantidad::loadSencillo()
     Aceptarr[Separador]->setPicture(ui::FrmDibujosMesas::numeros(11));
     if (m_app.state<EstadoCajon>().ConCajonAuto)
         Aceptarr[Signo]->hide();
-    PonPunteroNormal();
-    lblTitulo->setText(m_titulo);
+}
+
+void FrmCambiaCantidad::muestraEntrada()
+{
     if (m_modo == QLatin1String("NONEGATIVOS")) {
         Aceptarr[Signo]->hide();
     } else if (m_modo == QLatin1String("NONEGATIVOSNOCANCELAR")) {
@@ -245,7 +239,6 @@ void FrmCambiaCantidad::loadSencillo()
     txtCantidad->selectAll();
     if (m_app.state<AjustesRestricciones>().NoNegativosCant)
         Aceptarr[Signo]->hide();
-    txtCantidad->setFocus();
 }
 
 std::optional<double> FrmCambiaCantidad::leeNumero(const QString &texto) const
@@ -487,22 +480,6 @@ void FrmCambiaCantidad::hideEvent(QHideEvent *event)
     if (estado.Abierto == this)
         estado.Abierto = nullptr;
     QDialog::hideEvent(event);
-}
-
-void FrmCambiaCantidad::keyPressEvent(QKeyEvent *event)
-{
-    // Keys reach only the entry; Escape must not cancel a keypad whose
-    // cancel key is hidden.
-    event->accept();
-}
-
-void FrmCambiaCantidad::closeEvent(QCloseEvent *event)
-{
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 FrmCambiaCantidad *FrmCambiaCantidadActiva(App &app)

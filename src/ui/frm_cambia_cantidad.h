@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/declaraciones_pantalla.h"
+#include "ui/dialogo_tactil.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -59,7 +59,7 @@ struct ResultadoCambiaCantidad {
 //
 // pide() does all of that in one call: it sets the prompt, shows the keypad
 // and returns its answer.
-class FrmCambiaCantidad : public QDialog
+class FrmCambiaCantidad : public ui::DialogoTactil
 {
     Q_OBJECT
 
@@ -102,13 +102,15 @@ protected:
     FrmCambiaCantidad(App &app, QWidget *parent, bool sencillo);
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void load();
     void loadSencillo();
+    // The keypad's pictures, and the sign key hidden where negatives are barred.
+    void cargaTeclas();
+    // The keys the mode leaves out, and the starting quantity, selected.
+    void muestraEntrada();
     void pulsaNumero(int digito);
     void pulsaSigno();
     void pulsaRetroceso();

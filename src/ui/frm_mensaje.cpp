@@ -9,8 +9,6 @@
 #include "ui/touch_style.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -44,7 +42,7 @@ QLabel *etiqueta(QWidget *parent, const QRect &geometry, const QFont &font)
 } // namespace
 
 FrmMensaje::FrmMensaje(App &app, QWidget *parent)
-    : QDialog(parent)
+    : ui::DialogoTactil(parent)
     , EsImportante(app.state<EstadoFrmMensaje>().EsImportante)
     , Texto2(app.state<EstadoFrmMensaje>().Texto2)
     , miTiempo(app.state<EstadoFrmMensaje>().miTiempo)
@@ -237,21 +235,6 @@ void FrmMensaje::hideEvent(QHideEvent *event)
     if (estado.Abierto == this)
         estado.Abierto = nullptr;
     QDialog::hideEvent(event);
-}
-
-void FrmMensaje::keyPressEvent(QKeyEvent *event)
-{
-    // Touch window: no key answers it (Escape would otherwise cancel).
-    event->accept();
-}
-
-void FrmMensaje::closeEvent(QCloseEvent *event)
-{
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 } // namespace tpv

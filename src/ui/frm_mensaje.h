@@ -2,8 +2,8 @@
 
 #include "core/mensajes.h"
 #include "ui/declaraciones_pantalla.h"
+#include "ui/dialogo_tactil.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 
@@ -25,7 +25,7 @@ struct FrmMensajeAbierto {
 //
 // accept() and reject() answer as "Aceptar" and "Cancelar" do; closing it
 // from outside without an answer is done(QDialog::Rejected).
-class FrmMensaje : public QDialog
+class FrmMensaje : public ui::DialogoTactil
 {
     Q_OBJECT
 
@@ -63,8 +63,6 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void load();

@@ -9,8 +9,6 @@
 #include "ui/touch_style.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -26,7 +24,7 @@ constexpr int kAltoFrmMensajeTiempo = 226;
 } // namespace
 
 FrmMensajeTiempo::FrmMensajeTiempo(App &app, QWidget *parent)
-    : QDialog(parent)
+    : ui::DialogoTactil(parent)
     , MasTiempo(app.state<EstadoFrmMensajeTiempo>().MasTiempo)
     , m_app(app)
 {
@@ -122,21 +120,6 @@ void FrmMensajeTiempo::hideEvent(QHideEvent *event)
     if (estado.Abierto == this)
         estado.Abierto = nullptr;
     QDialog::hideEvent(event);
-}
-
-void FrmMensajeTiempo::keyPressEvent(QKeyEvent *event)
-{
-    // The operator cannot close it earlier.
-    event->accept();
-}
-
-void FrmMensajeTiempo::closeEvent(QCloseEvent *event)
-{
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 } // namespace tpv

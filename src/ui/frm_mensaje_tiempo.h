@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/declaraciones_pantalla.h"
+#include "ui/dialogo_tactil.h"
 
-#include <QDialog>
 #include <QPointer>
 
 namespace tpv {
@@ -19,7 +19,7 @@ struct FrmMensajeTiempoAbierto {
 // 0.1 for the two kitchen notices, which add "Espere por favor ..."). No
 // buttons, no keys: it always closes itself. See frmmensajetiemposhow.
 // accept() closes it as its timer does.
-class FrmMensajeTiempo : public QDialog
+class FrmMensajeTiempo : public ui::DialogoTactil
 {
     Q_OBJECT
 
@@ -43,8 +43,6 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void load();

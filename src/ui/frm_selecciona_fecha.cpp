@@ -28,9 +28,7 @@ FrmSeleccionaFecha::FrmSeleccionaFecha(App &app, QWidget *parent) : QDialog(pare
         s->setRange(min, max);
         s->setValue(valor);
         s->setMinimumSize(110, 60);
-        QFont f = s->font();
-        f.setPointSize(20);
-        s->setFont(f);
+        ui::AgrandaLetra(*s, 20);
         return s;
     };
     Dia = caja(1, 31, hoy.day());

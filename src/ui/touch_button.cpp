@@ -2,6 +2,7 @@
 
 #include "ui/touch_style.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -207,6 +208,23 @@ void TouchButton::keyPressEvent(QKeyEvent *event)
 void TouchButton::keyReleaseEvent(QKeyEvent *event)
 {
     event->ignore();
+}
+
+TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde)
+{
+    auto *b = new TouchButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setGeometry(donde);
+    return b;
+}
+
+TouchButton *TeclaEnFila(QBoxLayout &fila, QWidget *padre, const QString &nombre, const QString &texto, const QSize &minimo)
+{
+    auto *b = new TouchButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setMinimumSize(minimo);
+    fila.addWidget(b);
+    return b;
 }
 
 } // namespace tpv::ui

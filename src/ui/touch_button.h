@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QPixmap>
 
+class QBoxLayout;
+
 namespace tpv::ui {
 
 // The touch button of every screen: a big face with a picture and/or a
@@ -65,5 +67,12 @@ private:
     QColor m_foreColor;
     bool m_flat = false;
 };
+
+// A touch button named `nombre` with the caption, placed at `donde`.
+TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde);
+
+// A touch button named `nombre` with the caption, at least `minimo` in
+// size, added at the end of `fila`.
+TouchButton *TeclaEnFila(QBoxLayout &fila, QWidget *padre, const QString &nombre, const QString &texto, const QSize &minimo);
 
 } // namespace tpv::ui

@@ -15,6 +15,15 @@ QFont dialogFont(double pointSize, bool bold)
     return font;
 }
 
+void AgrandaLetra(QWidget &widget, int puntos, bool negrita)
+{
+    QFont letra = widget.font();
+    letra.setPointSize(puntos);
+    if (negrita)
+        letra.setBold(true);
+    widget.setFont(letra);
+}
+
 void applyDialogStyle(QWidget &window, const QColor &background)
 {
     QPalette palette = window.palette();
@@ -23,6 +32,33 @@ void applyDialogStyle(QWidget &window, const QColor &background)
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     window.setFont(dialogFont(12));
+}
+
+void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo)
+{
+    dialogo.setObjectName(nombre);
+    dialogo.setWindowTitle(titulo);
+    applyDialogStyle(dialogo);
+}
+
+void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo, const QSize &tamano)
+{
+    PreparaDialogo(dialogo, nombre, titulo);
+    dialogo.resize(tamano);
+}
+
+void NombraObjetos(std::initializer_list<std::pair<QObject *, const char *>> objetos)
+{
+    for (const auto &[objeto, nombre] : objetos)
+        objeto->setObjectName(QString::fromLatin1(nombre));
+}
+
+QLabel *EtiquetaEn(QWidget *padre, const QString &texto, const QRect &donde, const QFont &letra)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setGeometry(donde);
+    l->setFont(letra);
+    return l;
 }
 
 QLabel *TituloBanda(QWidget *padre, const QString &texto, const QRect &donde)

@@ -5,7 +5,12 @@
 #include <QColor>
 #include <QFont>
 
+#include <initializer_list>
+#include <utility>
+
+class QObject;
 class QRect;
+class QSize;
 class QString;
 
 namespace tpv::ui {
@@ -21,8 +26,23 @@ inline const QColor kButtonText{20, 20, 20};
 // The dialogs' typeface (Arial, or the system's nearest match).
 QFont dialogFont(double pointSize, bool bold = false);
 
+// Gives the widget its own font at `puntos` points, made bold as well
+// where `negrita`.
+void AgrandaLetra(QWidget &widget, int puntos, bool negrita = false);
+
 // Gives a window the dialog look: background, text colour and font.
 void applyDialogStyle(QWidget &window, const QColor &background = kDialogBackground);
+
+// Names a dialog, gives it its window title and the dialog look, and, in
+// the second form, its starting size.
+void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo);
+void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo, const QSize &tamano);
+
+// Gives each object of the list its name.
+void NombraObjetos(std::initializer_list<std::pair<QObject *, const char *>> objetos);
+
+// A label with the text, placed at `donde`, in the given font.
+QLabel *EtiquetaEn(QWidget *padre, const QString &texto, const QRect &donde, const QFont &letra);
 
 // The title band of the keypad dialogs: white on black, centred and
 // wrapped, in the dialogs' bold 15 points, named lblTitulo.
