@@ -4,10 +4,11 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
-#include "core/registro_diario.h"
 #include "core/mensajes.h"
+#include "core/registro_diario.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -31,7 +32,7 @@ FrmBuscaBono::FrmBuscaBono(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("FrmBuscaBono"), QStringLiteral("Busca Bono"), {850, 600});
+    ui::PreparaVentana(*this, QStringLiteral("FrmBuscaBono"), QStringLiteral("Busca Bono"), {850, 600});
     Label2 = new QLabel(QStringLiteral("Busca ..."), this);
     Label2->setGeometry(10, 5, 400, 25);
     Text1 = new QLineEdit(this);

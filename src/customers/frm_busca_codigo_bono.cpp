@@ -13,6 +13,7 @@
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,7 +39,7 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("FrmBuscaCodigoBono"), QStringLiteral("FrmCodigoBono"), {640, 500});
+    ui::PreparaVentana(*this, QStringLiteral("FrmBuscaCodigoBono"), QStringLiteral("FrmCodigoBono"), {640, 500});
     etiquetaCodigoBono(this, "Label2", QStringLiteral("Introduzca codigo bono"), {20, 10, 400, 25});
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

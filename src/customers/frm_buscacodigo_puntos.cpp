@@ -13,6 +13,7 @@
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@ FrmBuscacodigoPuntos::FrmBuscacodigoPuntos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("FrmBuscacodigoPuntos"), QStringLiteral("Canje de puntos"));
+    ui::PreparaVentana(*this, QStringLiteral("FrmBuscacodigoPuntos"), QStringLiteral("Canje de puntos"));
     auto *rejilla = new QGridLayout(this);
     Label2 = new QLabel(QStringLiteral("Introduzca codigo"), this);
     rejilla->addWidget(Label2, 0, 0);

@@ -8,10 +8,10 @@
 #include "core/mensajes.h"
 #include "core/sondas_columnas.h"
 #include "customers/datos_clientes.h"
-#include "customers/lista_clientes.h"
 #include "customers/frm_consentimiento.h"
 #include "customers/frm_consumos.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "customers/lista_clientes.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_venta.h"
@@ -22,6 +22,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,7 +57,7 @@ frmClientes::frmClientes(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("frmClientes"), QStringLiteral("Clientes"), {1000, 720});
+    ui::PreparaVentana(*this, QStringLiteral("frmClientes"), QStringLiteral("Clientes"), {1000, 720});
 
     TxtBuscar = new ui::TouchEdit(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));

@@ -15,6 +15,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -25,7 +26,7 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("FrmClientes2"), QStringLiteral("Clientes"), {800, 680});
+    ui::PreparaVentana(*this, QStringLiteral("FrmClientes2"), QStringLiteral("Clientes"), {800, 680});
 
     TxtBuscar = new ui::TouchEdit(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));

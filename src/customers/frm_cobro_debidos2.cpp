@@ -15,6 +15,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,7 +39,7 @@ FrmCobroDebidos2::FrmCobroDebidos2(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("FrmCobroDebidos2"), QStringLiteral("Cobro de albaranes"), {640, 300});
+    ui::PreparaVentana(*this, QStringLiteral("FrmCobroDebidos2"), QStringLiteral("Cobro de albaranes"), {640, 300});
     Label10 = new QLabel(QStringLiteral("DEBIDO"), this);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setGeometry(20, 20, 190, 40);

@@ -9,6 +9,7 @@
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@ FrmConsentimiento::FrmConsentimiento(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("FrmConsentimiento"), QStringLiteral("Política de privacidad"), {900, 650});
+    ui::PreparaVentana(*this, QStringLiteral("FrmConsentimiento"), QStringLiteral("Política de privacidad"), {900, 650});
     auto *rejilla = new QGridLayout(this);
     const auto caja = [&](const QString &titulo, int fila) {
         rejilla->addWidget(new QLabel(titulo, this), fila, 0);

@@ -1,11 +1,11 @@
 #include "customers/frm_consumos.h"
 
-#include "core/mensajes.h"
 #include "core/app.h"
-#include "core/mensajes.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/mensajes.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
@@ -15,6 +15,7 @@
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -49,7 +50,7 @@ FrmConsumos::FrmConsumos(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("FrmConsumos"), QStringLiteral("Consumos"), {ui::twips(12600), ui::twips(9000)});
+    ui::PreparaVentana(*this, QStringLiteral("FrmConsumos"), QStringLiteral("Consumos"), {ui::twips(12600), ui::twips(9000)});
     Label3 = etiquetaConsumos(this, QStringLiteral("Label3"), QString(), {ui::twips(120), ui::twips(60), ui::twips(12000), ui::twips(300)});
     Label1 = etiquetaConsumos(this, QStringLiteral("Label1"), QString(), {ui::twips(360), ui::twips(360), ui::twips(4000), ui::twips(240)});
     Label2 = etiquetaConsumos(this, QStringLiteral("Label2"), QString(), {ui::twips(360), ui::twips(600), ui::twips(4000), ui::twips(240)});

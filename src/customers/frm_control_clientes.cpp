@@ -7,18 +7,19 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "platform/vb_format.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_cajon.h"
 #include "state/listado_visor.h"
-#include "state/parametros_moneda.h"
 #include "state/parametros_documentos.h"
-#include "platform/vb_format.h"
+#include "state/parametros_moneda.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +44,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("FrmControlClientes"), QStringLiteral("Control de Pagos de Clientes"), {1000, 700});
+    ui::PreparaVentana(*this, QStringLiteral("FrmControlClientes"), QStringLiteral("Control de Pagos de Clientes"), {1000, 700});
     auto *layout = new QVBoxLayout(this);
 
     Clientes = ui::CreaRejilla(this, QStringLiteral("Clientes"),

@@ -17,6 +17,7 @@
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +53,7 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("FrmCreaBono"), QStringLiteral("Crear bono"), {900, 640});
+    ui::PreparaVentana(*this, QStringLiteral("FrmCreaBono"), QStringLiteral("Crear bono"), {900, 640});
     for (int i = 0; i < 8; ++i) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("TxtCodigo%1").arg(i));

@@ -14,6 +14,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +40,7 @@ FRmCreaBonoVip::FRmCreaBonoVip(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("FRmCreaBonoVip"), QStringLiteral("Bono botella VIP"));
+    ui::PreparaVentana(*this, QStringLiteral("FRmCreaBonoVip"), QStringLiteral("Bono botella VIP"));
     // 7335 by 3375 twips; the fields below it are reached only by tabbing.
     setFixedSize(489, 225);
     for (int i = 0; i < 6; ++i) {

@@ -11,6 +11,7 @@
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -27,7 +28,7 @@ FrmMuestraPrepago::FrmMuestraPrepago(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("FrmMuestraPrepago"), QStringLiteral("Facturas de prepago"), {ui::twips(10500), ui::twips(8400)});
+    ui::PreparaVentana(*this, QStringLiteral("FrmMuestraPrepago"), QStringLiteral("Facturas de prepago"), {ui::twips(10500), ui::twips(8400)});
     MSHfacturas = new QTableWidget(this);
     MSHfacturas->setObjectName(QStringLiteral("MSHfacturas"));
     MSHfacturas->setGeometry(ui::twips(120), ui::twips(120), ui::twips(9000), ui::twips(6600));

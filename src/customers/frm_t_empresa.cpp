@@ -10,6 +10,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/ventana_dialogo.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -20,7 +21,7 @@ frmTEmpresa::frmTEmpresa(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaDialogo(*this, QStringLiteral("frmTEmpresa"), QStringLiteral("Tarjeta prepago"), {520, 260});
+    ui::PreparaVentana(*this, QStringLiteral("frmTEmpresa"), QStringLiteral("Tarjeta prepago"), {520, 260});
     lblResultado = new QLabel(QStringLiteral("Pago con tarjeta PREPAGO"), this);
     lblResultado->setObjectName(QStringLiteral("lblResultado"));
     lblResultado->setGeometry(20, 20, 480, 130);

@@ -8,20 +8,6 @@
 
 namespace tpv::ui {
 
-TouchButton *Tecla(QWidget *padre, const QString &nombre, const QString &texto)
-{
-    auto *b = new TouchButton(texto, padre);
-    b->setObjectName(nombre);
-    return b;
-}
-
-TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde)
-{
-    TouchButton *b = Tecla(padre, nombre, texto);
-    b->setGeometry(donde);
-    return b;
-}
-
 QLabel *EtiquetaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde, double puntos,
                    bool negrita)
 {

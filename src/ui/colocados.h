@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/touch_button.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -20,14 +22,6 @@ Widget *Nombrado(QWidget *padre, const QString &nombre)
     w->setObjectName(nombre);
     return w;
 }
-
-class TouchButton;
-
-// A touch key named `nombre` showing `texto` on `padre`.
-TouchButton *Tecla(QWidget *padre, const QString &nombre, const QString &texto);
-
-// A touch key named `nombre` showing `texto`, placed at `donde` on `padre`.
-TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde);
 
 // A label named `nombre` showing `texto`, placed at `donde` on `padre`, in
 // the dialogs' typeface at `puntos` points, bold unless told otherwise.

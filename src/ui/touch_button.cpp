@@ -210,18 +210,23 @@ void TouchButton::keyReleaseEvent(QKeyEvent *event)
     event->ignore();
 }
 
-TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde)
+TouchButton *Tecla(QWidget *padre, const QString &nombre, const QString &texto)
 {
     auto *b = new TouchButton(texto, padre);
     b->setObjectName(nombre);
+    return b;
+}
+
+TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde)
+{
+    TouchButton *b = Tecla(padre, nombre, texto);
     b->setGeometry(donde);
     return b;
 }
 
 TouchButton *TeclaEnFila(QBoxLayout &fila, QWidget *padre, const QString &nombre, const QString &texto, const QSize &minimo)
 {
-    auto *b = new TouchButton(texto, padre);
-    b->setObjectName(nombre);
+    TouchButton *b = Tecla(padre, nombre, texto);
     b->setMinimumSize(minimo);
     fila.addWidget(b);
     return b;

@@ -68,6 +68,9 @@ private:
     bool m_flat = false;
 };
 
+// A touch button named `nombre` with the caption, on `padre`.
+TouchButton *Tecla(QWidget *padre, const QString &nombre, const QString &texto);
+
 // A touch button named `nombre` with the caption, placed at `donde`.
 TouchButton *TeclaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde);
 

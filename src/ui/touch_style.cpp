@@ -34,19 +34,6 @@ void applyDialogStyle(QWidget &window, const QColor &background)
     window.setFont(dialogFont(12));
 }
 
-void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo)
-{
-    dialogo.setObjectName(nombre);
-    dialogo.setWindowTitle(titulo);
-    applyDialogStyle(dialogo);
-}
-
-void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo, const QSize &tamano)
-{
-    PreparaDialogo(dialogo, nombre, titulo);
-    dialogo.resize(tamano);
-}
-
 void NombraObjetos(std::initializer_list<std::pair<QObject *, const char *>> objetos)
 {
     for (const auto &[objeto, nombre] : objetos)

@@ -33,11 +33,6 @@ void AgrandaLetra(QWidget &widget, int puntos, bool negrita = false);
 // Gives a window the dialog look: background, text colour and font.
 void applyDialogStyle(QWidget &window, const QColor &background = kDialogBackground);
 
-// Names a dialog, gives it its window title and the dialog look, and, in
-// the second form, its starting size.
-void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo);
-void PreparaDialogo(QWidget &dialogo, const QString &nombre, const QString &titulo, const QSize &tamano);
-
 // Gives each object of the list its name.
 void NombraObjetos(std::initializer_list<std::pair<QObject *, const char *>> objetos);
 
