@@ -18,10 +18,6 @@ struct EstadoDialogos {
     QString HoraPreparacion;      // "HH:MM" asked by PideHoraPreparacion, or ""
     // The fuel dialog's discount per litre (negative), "" when none.
     QString PrecioUnitarioAuxiliar;
-    // Mode of FrmNuevoCliente: 0 new customer, 2 edit, 6 search text,
-    // 10 (and any other) the on-screen keyboard prompt; the screen sets it
-    // back to 10 when it closes.
-    short ModoNuevoCliente = 10;
 };
 
 // The message dialog's members that outlive one showing: a member keeps its

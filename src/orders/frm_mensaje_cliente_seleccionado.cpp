@@ -236,7 +236,6 @@ void FrmMensajeClienteSeleccionado::CampoCliente_Click(int indice)
         return;
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("Modificar ") + Label3[indice]->text();
-    d.ModoNuevoCliente = 10;
     std::optional<QString> tecleado;
     {
         FrmNuevoCliente teclado(m_app, this);
