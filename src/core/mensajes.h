@@ -13,7 +13,6 @@ struct EstadoDialogos {
     QString TextoMensaje;
     short TipoMensaje = 2;        // 1 notice, 2 question, 3 article choice
     bool RespuestaDialogo = false;
-    QString ModoDialogo;
     QString PrecioDevuelto;
     QString HoraPreparacion;      // "HH:MM" asked by PideHoraPreparacion, or ""
     // The fuel dialog's discount per litre (negative), "" when none.

@@ -91,7 +91,6 @@ std::optional<Tecleo> pideTeclado(App &app, const QString &titulo, const QString
     Tecleo t{r.Valor, QString()};
     if (fmt::parseNumber(r.PrecioUnitario))
         t.precio = r.PrecioUnitario;
-    d.ModoDialogo.clear();
     return t;
 }
 

@@ -1114,9 +1114,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
         }
     }
 
-    // A customer chosen straight from the list brings nothing, whatever an
-    // earlier history left in the shared values.
-    t->state<EstadoDialogos>().ModoDialogo = QStringLiteral("TRAERDATOSOLD");
+    // A customer chosen straight from the list brings nothing.
     t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
     t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
                        [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });

@@ -102,8 +102,6 @@ TEST_F(FrmCambiaCantidadScreen, KeysEditTheEntry)
 
 TEST_F(FrmCambiaCantidadScreen, AcceptHandsBackTheTextAsTyped)
 {
-    // Values left by an earlier screen decide nothing and are left alone.
-    dialogos().ModoDialogo = QStringLiteral("otro");
     const auto r = muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
         pulsa(d, QStringLiteral("<05"));
         d.Aceptarr[Aceptar]->click();
@@ -112,7 +110,6 @@ TEST_F(FrmCambiaCantidadScreen, AcceptHandsBackTheTextAsTyped)
     EXPECT_TRUE(r.Aceptado);
     EXPECT_FALSE(r.Cancelado);
     EXPECT_EQ(r.PrecioUnitario, "");
-    EXPECT_EQ(dialogos().ModoDialogo, "otro");
 }
 
 TEST_F(FrmCambiaCantidadScreen, NoNumberIsRefusedAndCancelKeepsTheStartingValue)
@@ -255,8 +252,7 @@ TEST_F(FrmCambiaCantidadScreen, ModeWordsAndSettingsChooseTheKeys)
         test::TestApp fresh;
         auto &dialogos = fresh->state<EstadoDialogos>();
         c.ajuste(fresh.app());
-        // A mode word and a title left in the shared values choose nothing.
-        dialogos.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+        // A title left in the shared values chooses nothing.
         dialogos.TextoMensaje = QStringLiteral("viejo");
         fresh.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &shown) {
             auto &d = static_cast<FrmCambiaCantidad &>(shown);
@@ -436,9 +432,7 @@ TEST_F(FrmCambiaCantidadScreen, PreparationTimeAsksHourAndMinute)
     PideHoraPreparacion(t.app());
     EXPECT_EQ(dialogos().HoraPreparacion, "09:05");
 
-    // A mode word left by an earlier screen does not hide the cancel key
-    // nor the sign of the minutes.
-    dialogos().ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+    // Neither keypad hides the cancel key nor the sign of the minutes.
     for (const char *titulo : {"Hora Preparación", "Minutos"})
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [titulo](QDialog &shown) {
             auto &d = static_cast<FrmCambiaCantidad &>(shown);
