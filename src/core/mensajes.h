@@ -14,7 +14,6 @@ struct EstadoDialogos {
     short TipoMensaje = 2;        // 1 notice, 2 question, 3 article choice
     bool RespuestaDialogo = false;
     QString PrecioDevuelto;
-    QString HoraPreparacion;      // "HH:MM" asked by PideHoraPreparacion, or ""
     // The fuel dialog's discount per litre (negative), "" when none.
     QString PrecioUnitarioAuxiliar;
 };

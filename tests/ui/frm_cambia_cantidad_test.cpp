@@ -216,8 +216,16 @@ TEST_F(FrmCambiaCantidadScreen, AnAmountBeyondTheLimitIsRefusedWithANotice)
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(v));
             d.accept();
         });
-    PideHoraPreparacion(t.app());
-    EXPECT_EQ(dialogos().HoraPreparacion, "10:30");
+    EXPECT_EQ(PideHoraPreparacion(t.app()), std::optional<QString>(QStringLiteral("10:30")));
+
+    // An hour that is no number (the keypad itself takes no letters) voids
+    // the answer.
+    for (const char *v : {"x", "30"})
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [v](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(v));
+            d.done(QDialog::Accepted);
+        });
+    EXPECT_EQ(PideHoraPreparacion(t.app()), std::nullopt);
 }
 
 TEST_F(FrmCambiaCantidadScreen, ModeWordsAndSettingsChooseTheKeys)
@@ -423,14 +431,12 @@ TEST_F(FrmCambiaCantidadScreen, PreparationTimeAsksHourAndMinute)
     };
     expect("Hora Preparación", "14", false, "");
     expect("Minutos", "07", true, "");
-    PideHoraPreparacion(t.app());
-    EXPECT_EQ(dialogos().HoraPreparacion, "14:07");
+    EXPECT_EQ(PideHoraPreparacion(t.app()), std::optional<QString>(QStringLiteral("14:07")));
 
     expect("Hora Preparación", "14", false, "25");
     expect("Hora Preparación", "14", false, "9");
     expect("Minutos", "07", true, "5");
-    PideHoraPreparacion(t.app());
-    EXPECT_EQ(dialogos().HoraPreparacion, "09:05");
+    EXPECT_EQ(PideHoraPreparacion(t.app()), std::optional<QString>(QStringLiteral("09:05")));
 
     // Neither keypad hides the cancel key nor the sign of the minutes.
     for (const char *titulo : {"Hora Preparación", "Minutos"})
@@ -441,8 +447,7 @@ TEST_F(FrmCambiaCantidadScreen, PreparationTimeAsksHourAndMinute)
             EXPECT_EQ(teclaVisible(d.Aceptarr[Signo]), QString::fromUtf8(titulo) == u"Minutos");
             d.Aceptarr[Aceptar]->click();
         });
-    PideHoraPreparacion(t.app());
-    EXPECT_EQ(dialogos().HoraPreparacion, "14:07");
+    EXPECT_EQ(PideHoraPreparacion(t.app()), std::optional<QString>(QStringLiteral("14:07")));
 }
 
 
