@@ -79,7 +79,6 @@ QTime leeHoraFila(const QString &texto)
 bool tecladoNumerico(App &app, QWidget *padre, const QString &titulo, QString &valor)
 {
     const auto r = FrmCambiaCantidad::pide(app, padre, titulo, valor, QStringLiteral("NONEGATIVOS"));
-    app.state<EstadoDialogos>().ModoDialogo.clear();
     valor = r.Valor;
     return !r.Cancelado;
 }

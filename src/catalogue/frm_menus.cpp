@@ -209,7 +209,7 @@ void FrmMenus::carga()
     // Without a cancel key the desktop till leaves the screen by its done key.
     SonicClickUltra1->setVisible(m_app.state<AjustesConexion>().EsSqlServer);
     Label1->setText((tienda ? QStringLiteral("Ingredientes para ") : QStringLiteral("Platos para ")) + menus + u' '
-                    + d.ModoDialogo);
+                    + DescripcionMenu);
     Command2->setVisible(!tienda);
     Label1->setProperty("tag", QString());
     for (int i = 0; i < kPlatosPagina; ++i) {

@@ -17,8 +17,9 @@ class EleccionMenu;
 // TarifaActual (the tariff handed to the fast-food builder), PlatosPendientes
 // (false for a new menu, whose chosen dishes start empty; true when an
 // existing menu line is changed, its dishes already in PlatosMenuElegidos),
-// MuestraContadorMenus, CodigoMenu (the menu's code), and the shared values
-// TextoMensaje (how many menus) and ModoDialogo (its description).
+// MuestraContadorMenus, CodigoMenu (the menu's code), DescripcionMenu (its
+// description, in the heading) and the shared value TextoMensaje (how many
+// menus).
 // The chosen dishes are left in ComponentesMenu::PlatosMenuElegidos by
 // course code, slots from 1, one line of quantity 1 per unit. Resultado()
 // is false only after the cancel key (or a close, which cancels); the done
@@ -34,6 +35,8 @@ public:
 
     // The code of the menu whose dishes are chosen.
     QString CodigoMenu;
+    // The menu's description, shown in the heading.
+    QString DescripcionMenu;
 
     QString TarifaActual = QStringLiteral("1");
     bool PlatosPendientes = false;

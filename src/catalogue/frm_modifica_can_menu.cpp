@@ -87,7 +87,6 @@ FrmModificaCanMenu::FrmModificaCanMenu(App &app, const QString &titulo, const QS
             txtCantidad->setText(QString::number(n - 1));
     });
 
-    m_app.state<EstadoDialogos>().ModoDialogo.clear();
     lblTitulo->setText(titulo);
     txtCantidad->setText(inicial.isEmpty() ? QStringLiteral("0") : inicial);
     txtCantidad->selectAll();

@@ -320,7 +320,8 @@ void FrmCaja::EligeTipoMovimiento(int indice)
 
 bool FrmCaja::pideConcepto()
 {
-    const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Observaciones"), TxtObserva->text(), 255, 4);
+    const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Observaciones"), TxtObserva->text(), 255,
+                                            ModoCliente::Observaciones);
     if (texto) {
         TxtObserva->setText(*texto);
         TxtObserva->setFocus();

@@ -241,8 +241,6 @@ void DineroInicioSesion(App &app)
             }
         } else if (dinero == QLatin1String("SI")) {
             BorraConteoCaja(app);
-            // The keypad of each row takes no negative number.
-            app.state<EstadoDialogos>().ModoDialogo = modo;
             const ResultadoCuadre cuenta = FrmCuadreCaja::pide(app, nullptr, TipoCuadre::Caja, 0, titulo);
             if (cuenta.Cancelado)
                 return;

@@ -12,12 +12,6 @@ class App;
 struct EstadoDialogos {
     QString TextoMensaje;
     short TipoMensaje = 2;        // 1 notice, 2 question, 3 article choice
-    QString ModoDialogo;
-    QString HoraPreparacion;      // "HH:MM" asked by PideHoraPreparacion, or ""
-    // Mode of FrmNuevoCliente: 0 new customer, 2 edit, 6 search text,
-    // 10 (and any other) the on-screen keyboard prompt; the screen sets it
-    // back to 10 when it closes.
-    short ModoNuevoCliente = 10;
 };
 
 // The message dialog's members that outlive one showing: a member keeps its

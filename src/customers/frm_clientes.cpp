@@ -320,8 +320,7 @@ void frmClientes::Buscar()
     Timer3->start();
     muestraFila(0);
     if (crear) {
-        m_app.state<EstadoDialogos>().ModoDialogo = texto;
-        AltaClienteDirecta();
+        AltaClienteDirecta(texto);
     }
 }
 
@@ -336,15 +335,14 @@ bool frmClientes::leeMaximoCliente()
     }
 }
 
-void frmClientes::AltaClienteDirecta()
+void frmClientes::AltaClienteDirecta(const QString &telefono)
 {
-    auto &d = m_app.state<EstadoDialogos>();
     if (!leeMaximoCliente())
         return;
-    d.ModoNuevoCliente = 0;
     {
-        FrmNuevoCliente ficha(m_app, this);
+        FrmNuevoCliente ficha(m_app, this, ModoCliente::Nuevo);
         ficha.MiMaximoCliente = MaximoCliente;
+        ficha.Eltelefono = telefono;
         m_app.dialogs().show(ficha);
         m_resultado = ficha.Resultado();
     }
@@ -354,13 +352,11 @@ void frmClientes::AltaClienteDirecta()
 
 void frmClientes::Nuevo()
 {
-    auto &d = m_app.state<EstadoDialogos>();
     if (!leeMaximoCliente())
         return;
-    d.ModoNuevoCliente = 0;
     std::optional<QString> nuevo;
     {
-        FrmNuevoCliente ficha(m_app, this);
+        FrmNuevoCliente ficha(m_app, this, ModoCliente::Nuevo);
         ficha.MiMaximoCliente = MaximoCliente;
         m_app.dialogs().show(ficha);
         nuevo = ficha.Resultado();
@@ -386,12 +382,10 @@ void frmClientes::Editar()
         return;
     }
     auto &venta = m_app.state<EstadoVenta>();
-    auto &d = m_app.state<EstadoDialogos>();
     const QString clienteVenta = venta.ClienteActual;
     venta.ClienteActual = Rejilla->item(fila, kColumnaCodInterno)->text();
-    d.ModoNuevoCliente = 2;
     {
-        FrmNuevoCliente ficha(m_app, this);
+        FrmNuevoCliente ficha(m_app, this, ModoCliente::Edicion);
         m_app.dialogs().show(ficha);
     }
     venta.ClienteActual = clienteVenta;

@@ -61,8 +61,9 @@ public:
     int BuscaFila(const QString &texto, int columna);
     // The first row (from 1) whose notes hold the text as typed; 0 none.
     int BuscaEnObservaciones(const QString &texto);
-    // Enters a new customer and closes the screen.
-    void AltaClienteDirecta();
+    // Enters a new customer, starting from `telefono` in orders mode, and
+    // closes the screen.
+    void AltaClienteDirecta(const QString &telefono = QString());
     void Nuevo();
     void Editar();
     void Mostrar();

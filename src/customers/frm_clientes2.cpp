@@ -106,7 +106,6 @@ void FrmClientes2::Buscar(const QString &texto)
 
 void FrmClientes2::Nuevo()
 {
-    auto &dialogos = m_app.state<EstadoDialogos>();
     QString maximo;
     try {
         maximo = DameMaximoCliente(m_app);
@@ -114,9 +113,8 @@ void FrmClientes2::Nuevo()
         Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
         return;
     }
-    dialogos.ModoNuevoCliente = 0;
     {
-        FrmNuevoCliente ficha(m_app, this);
+        FrmNuevoCliente ficha(m_app, this, ModoCliente::Nuevo);
         ficha.MiMaximoCliente = maximo;
         m_app.dialogs().show(ficha);
         if (!ficha.Resultado())
@@ -135,12 +133,10 @@ void FrmClientes2::Editar()
         return;
     }
     auto &venta = m_app.state<EstadoVenta>();
-    auto &dialogos = m_app.state<EstadoDialogos>();
     const QString clienteVenta = venta.ClienteActual;
     venta.ClienteActual = m_clientes.at(fila).CodInterno;
-    dialogos.ModoNuevoCliente = 2;
     {
-        FrmNuevoCliente ficha(m_app, this);
+        FrmNuevoCliente ficha(m_app, this, ModoCliente::Edicion);
         m_app.dialogs().show(ficha);
     }
     venta.ClienteActual = clienteVenta;

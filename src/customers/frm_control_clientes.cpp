@@ -660,11 +660,10 @@ void FrmControlClientes::CobrarAlbaranes()
 void FrmControlClientes::Buscar()
 {
     auto &d = m_app.state<EstadoDialogos>();
-    d.ModoNuevoCliente = 6;
     d.TextoMensaje = QStringLiteral("buscar nombre cliente");
     QString texto, condicion;
     {
-        FrmNuevoCliente prompt(m_app, this);
+        FrmNuevoCliente prompt(m_app, this, ModoCliente::Busqueda);
         m_app.dialogs().show(prompt);
         if (!prompt.Resultado())
             return;

@@ -70,12 +70,10 @@ std::optional<FichaCliente> leeClienteOLog(App &app, const QString &codigo)
 
 } // namespace
 
-FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent)
+FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent, ModoCliente modo)
     : DialogoConstructor(app, QStringLiteral("FrmNuevoCliente"), QStringLiteral("Nuevo Cliente"), parent)
+    , m_modo(modo)
 {
-    m_modo = m_app.state<EstadoDialogos>().ModoNuevoCliente;
-    if (m_modo == 3)
-        GrupoCalificador = m_app.state<EstadoDialogos>().ModoDialogo;
     FpGrabar = fpAceptar;
     FpSalir = fpSalir;
     auto *layout = new QVBoxLayout(Area);
@@ -98,23 +96,17 @@ FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent)
 }
 
 std::optional<QString> FrmNuevoCliente::pide(App &app, QWidget *parent, const QString &titulo, const QString &inicial,
-                                             int largo, short modo)
+                                             int largo, ModoCliente modo)
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.TextoMensaje = titulo;
-    d.ModoNuevoCliente = modo;
-    FrmNuevoCliente prompt(app, parent);
+    app.state<EstadoDialogos>().TextoMensaje = titulo;
+    FrmNuevoCliente prompt(app, parent, modo);
     prompt.Inicial = inicial;
     prompt.LargoMaximo = largo;
     app.dialogs().show(prompt);
     return prompt.Resultado();
 }
 
-FrmNuevoCliente::~FrmNuevoCliente()
-{
-    // The prompt is what callers that name no mode get.
-    m_app.state<EstadoDialogos>().ModoNuevoCliente = 10;
-}
+FrmNuevoCliente::~FrmNuevoCliente() = default;
 
 bool FrmNuevoCliente::esPeluqueria() const
 {
@@ -171,7 +163,7 @@ void FrmNuevoCliente::MasDatos()
         FpGrabar->hide();
         FpSalir->hide();
         // Editing, the panel shows the treatment as stored.
-        if (m_modo == 2) {
+        if (m_modo == ModoCliente::Edicion) {
             const QString codigo = m_app.state<EstadoVenta>().ClienteActual;
             const std::optional<FichaCliente> f = leeClienteOLog(m_app, codigo);
             muestraDatosPeluqueria(f ? f->FechaAlta : QString(), f ? f->fax : QString());
@@ -365,11 +357,11 @@ void FrmNuevoCliente::showEvent(QShowEvent *event)
         const auto &moneda = m_app.state<ParametrosMoneda>();
         const bool pedidos = m_app.state<ParametrosCocina>().ModoPedidos;
         if (esFicha()) {
-            lblTitulo->setText(m_modo == 0 ? QStringLiteral("Nuevo Cliente") : QStringLiteral("Modificar Cliente"));
+            lblTitulo->setText(m_modo == ModoCliente::Nuevo ? QStringLiteral("Nuevo Cliente") : QStringLiteral("Modificar Cliente"));
             Label1->setText(moneda.TextoNifCif + (pedidos ? QStringLiteral(" / Nº de Cliente") : QString()));
             txtNombre[15]->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")));
             CampoActual = pedidos ? 1 : 0;
-            if (m_modo == 0) {
+            if (m_modo == ModoCliente::Nuevo) {
                 NumeroClienteNuevo = ProponeNumeroCliente(MiMaximoCliente);
                 CargandoCliente = true;
                 txtNombre[0]->setText(NumeroClienteNuevo);
@@ -387,18 +379,19 @@ void FrmNuevoCliente::showEvent(QShowEvent *event)
         } else {
             QString titulo = d.TextoMensaje;
             QString inicial = Inicial;
-            if (m_modo == 4)
+            if (m_modo == ModoCliente::Observaciones)
                 titulo = QStringLiteral("Observaciones");
-            else if (m_modo == 5)
+            else if (m_modo == ModoCliente::Nombre)
                 titulo = QStringLiteral("Nombre Cliente");
-            else if (m_modo == 99) {
+            else if (m_modo == ModoCliente::ModificadorImpresion) {
                 titulo = QStringLiteral("Nuevo modificador de impresión");
                 inicial.clear();
             }
             lblTitulo->setText(titulo);
-            const int largo = m_modo == 3 ? 50 : LargoMaximo > 0 ? LargoMaximo : 32767;
+            const int largo = m_modo == ModoCliente::Calificador ? 50 : LargoMaximo > 0 ? LargoMaximo : 32767;
             txtTexto->setMaxLength(largo);
-            if (m_modo == 4 || m_modo == 5 || m_modo == 6 || m_modo == 99)
+            if (m_modo == ModoCliente::Observaciones || m_modo == ModoCliente::Nombre || m_modo == ModoCliente::Busqueda
+                || m_modo == ModoCliente::ModificadorImpresion)
                 txtTexto->setText(inicial.left(largo));
             CampoActual = 8;
             txtTexto->setFocus();
@@ -433,7 +426,7 @@ void FrmNuevoCliente::campoCambiado(int indice)
 
 void FrmNuevoCliente::saleDeCampo(int indice)
 {
-    if (m_modo != 0 || CargandoCliente)
+    if (m_modo != ModoCliente::Nuevo || CargandoCliente)
         return;
     if (indice == 0) {
         QLineEdit *dni = txtNombre[0];
@@ -617,7 +610,7 @@ bool FrmNuevoCliente::grabaFicha()
         }
     }
     FichaCliente f;
-    f.CodInterno = m_modo == 0 ? NumeroClienteNuevo : Label10->text();
+    f.CodInterno = m_modo == ModoCliente::Nuevo ? NumeroClienteNuevo : Label10->text();
     f.Dni = m_recogidos.dni;
     f.Nombre = m_recogidos.nombre;
     f.NombreComercial = txtNombre[21]->text();
@@ -638,7 +631,7 @@ bool FrmNuevoCliente::grabaFicha()
     f.ClienteInternacional = Check3->isChecked();
     const QDate hoy = m_app.clock().today();
     try {
-        if (m_modo == 0) {
+        if (m_modo == ModoCliente::Nuevo) {
             Label10->setText(GrabaClienteNuevo(m_app, f, hoy));
         } else {
             GrabaClienteModificado(m_app, f, hoy);
@@ -647,7 +640,7 @@ bool FrmNuevoCliente::grabaFicha()
         Aviso(m_app, QStringLiteral("Error al grabar el cliente, intentelo de nuevo. ") + TextoError(e));
         return false;
     }
-    if (m_modo == 0) {
+    if (m_modo == ModoCliente::Nuevo) {
         auto &venta = m_app.state<EstadoVenta>();
         auto &cliente = m_app.state<EstadoClienteVenta>();
         venta.ClienteActual = Label10->text();
@@ -700,14 +693,14 @@ void FrmNuevoCliente::accept()
         DialogoConstructor::accept();
         return;
     }
-    if (m_modo == 6) {
+    if (m_modo == ModoCliente::Busqueda) {
         int condicion = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("BusquedaCliente"), QStringLiteral("1")).toInt();
         if (condicion < 1 || condicion > 5)
             condicion = 1;
         m_condicion = QString::fromLatin1(kPalabrasBusqueda[condicion - 1]);
         GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("BusquedaCliente"), QString::number(condicion));
     }
-    if (m_modo == 3) {
+    if (m_modo == ModoCliente::Calificador) {
         // A new line modifier of the group handed in.
         if (txtTexto->text().trimmed().isEmpty())
             return;

@@ -11,9 +11,20 @@
 
 namespace tpv {
 
-// The customer form and the program's one-line text prompt, by
-// ModoNuevoCliente (read when the screen is built; set back to 10, the plain
-// prompt, when it closes):
+// What FrmNuevoCliente shows; the numbers are the modes' stored meaning.
+enum class ModoCliente : short {
+    Nuevo = 0,                  // the record panel, a new customer
+    Edicion = 2,                // the record panel, the sale's customer
+    Calificador = 3,            // a new line modifier of GrupoCalificador
+    Observaciones = 4,          // the prompt, titled "Observaciones"
+    Nombre = 5,                 // the prompt, titled "Nombre Cliente"
+    Busqueda = 6,               // the prompt, a customer search text
+    Teclado = 10,               // the plain prompt asking TextoMensaje
+    ModificadorImpresion = 99,  // the prompt, a new print modifier
+};
+
+// The customer form and the program's one-line text prompt, by the mode it
+// is built with:
 // - 0 new customer: the record panel proposes MiMaximoCliente plus one as the
 //   internal code; "Grabar" checks and stores the customer and makes it the
 //   customer of the sale (EstadoVenta ClienteActual, DescuentoActual;
@@ -34,16 +45,17 @@ class FrmNuevoCliente : public DialogoConstructor
     Q_OBJECT
 
 public:
-    explicit FrmNuevoCliente(App &app, QWidget *parent = nullptr);
+    explicit FrmNuevoCliente(App &app, QWidget *parent = nullptr, ModoCliente modo = ModoCliente::Teclado);
     ~FrmNuevoCliente() override;
 
-    // Shows the text prompt asking `titulo` in mode `modo` (10 the plain
-    // prompt, 4 observations, 5 customer name, 6 search text, 99 new print
+    // Shows the text prompt asking `titulo` in mode `modo` (the plain
+    // prompt, observations, customer name, search text or new print
     // modifier), starting at `inicial` where the mode shows it, taking at
     // most `largo` characters (0: the mode's own limit), and returns the
     // text accepted; nothing when it was left.
     static std::optional<QString> pide(App &app, QWidget *parent, const QString &titulo,
-                                       const QString &inicial = QString(), int largo = 0, short modo = 10);
+                                       const QString &inicial = QString(), int largo = 0,
+                                       ModoCliente modo = ModoCliente::Teclado);
     // The text the prompt accepted at its last showing (modes 0 and 2: the
     // customer's internal code); nothing when it was left or has not closed.
     const std::optional<QString> &Resultado() const { return m_resultado; }
@@ -59,8 +71,8 @@ public:
     QString MiMaximoCliente = QStringLiteral("0");
     // A phone number to start with in orders mode.
     QString Eltelefono;
-    // Mode 3, a new line modifier: its group (ModoDialogo when the screen is
-    // made) and the codes of the modifiers the caller holds; "Grabar" stores
+    // Mode 3, a new line modifier: its group (set by the caller before the
+    // screen is shown) and the codes of the modifiers the caller holds; "Grabar" stores
     // the text as a modifier of the group and closes, says "El calificador
     // seleccionado ya existe" and stays, or closes cancelled when all 999
     // codes are taken.
@@ -108,7 +120,7 @@ public:
     ui::TouchButton *FpEspacio = nullptr;
     ui::TouchButton *FpEnter = nullptr;
 
-    short Modo() const { return m_modo; }
+    ModoCliente Modo() const { return m_modo; }
     // The ENTER key: the next field of the record panel, else "Grabar".
     void PulsaEnter();
     // Picks line `fila` of the live search list.
@@ -121,7 +133,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool esFicha() const { return m_modo == 0 || m_modo == 2; }
+    bool esFicha() const { return m_modo == ModoCliente::Nuevo || m_modo == ModoCliente::Edicion; }
     void construyeFicha();
     void construyePeluqueria();
     bool esPeluqueria() const;
@@ -137,7 +149,7 @@ private:
     bool ValidaDatosCliente();
     bool grabaFicha();
 
-    short m_modo = 10;
+    ModoCliente m_modo = ModoCliente::Teclado;
     int CampoActual = 0;
     bool CargandoCliente = false;
     QString NumeroClienteNuevo;

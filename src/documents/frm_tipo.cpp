@@ -72,7 +72,6 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
         SonicClickUltra1->hide();
     }
     m_anulacion = anulacion;
-    d.ModoDialogo.clear();
 
     connect(CmdTicket, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("T")); });
     connect(CmdFactura, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("F")); });
@@ -105,7 +104,6 @@ void FrmTipo::PideIdentificadorRecever()
         m_app.state<EstadoRecever>().ClienteRecever = r.Valor.trimmed();
     // A cancelled prompt leaves the choice of the kind open.
     d.TextoMensaje = pregunta;
-    d.ModoDialogo.clear();
 }
 
 void FrmTipo::EscaneaDocumentoRecever()

@@ -404,7 +404,6 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
         return;
     }
     d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Repetir?");
-    d.ModoDialogo.clear();
     QString impresora;
     bool sinValorar = false;
     bool regalo = false;

@@ -550,11 +550,11 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
                     MeteArticuloReparto(app, app.state<ParametrosFilasCreadas>().CodigoReparto, mesa);
             }
             st.PreguntaLlevarHecha = true;
-            auto &d = app.state<EstadoDialogos>();
-            if (st.EnvioHoraPedir && d.HoraPreparacion.isEmpty()) {
+            auto &hora = app.state<EstadoVenta>().HoraPreparacionPedido;
+            if (st.EnvioHoraPedir && hora.isEmpty()) {
                 // Yes by itself after 10 seconds.
                 if (Dialog::pregunta(app, nullptr, QStringLiteral("¿Cambio hora preparación ?"), 10))
-                    PideHoraPreparacion(app);
+                    hora = PideHoraPreparacion(app).value_or(QString());
             }
         }
         AseguraNumeroPedido(app, mesa);

@@ -305,7 +305,7 @@ void TicketCocinaPuerto::cabecera()
         cabeceraPuerto(m_app, m_s, m_puerto, m_c, false);
         m_s.linea();
         m_s.linea();
-        const QString hora = m_app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+        const QString hora = m_app.state<EstadoVenta>().HoraPreparacionPedido.trimmed();
         if (!hora.isEmpty())
             m_s.linea(QStringLiteral(" Hora Prepara ") + TextoImprimible(hora));
         return;
@@ -713,7 +713,7 @@ void TicketCocinaSpool::titulo()
     if (!m_nueva)
         return;
     mesaYResponsableSpool(m_app, m_s, m_c, true);
-    const QString hora = m_app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+    const QString hora = m_app.state<EstadoVenta>().HoraPreparacionPedido.trimmed();
     if (!hora.isEmpty()) {
         m_s.linea();
         m_s.linea(QStringLiteral("Hora Prepara ") + TextoImprimible(hora));

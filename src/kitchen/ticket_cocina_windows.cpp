@@ -149,7 +149,7 @@ void TicketCocinaDibujado::cabecera()
             m_r += 0.2;
         }
     }
-    const QString hora = m_app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+    const QString hora = m_app.state<EstadoVenta>().HoraPreparacionPedido.trimmed();
     if (m_principal && !hora.isEmpty()) {
         m_l.tamano(m_z.mediano);
         m_r += 0.3;

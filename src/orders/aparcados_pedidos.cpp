@@ -228,7 +228,7 @@ bool AparcarPedido(App &app)
     pedido.mesa = venta.MesaActual;
     pedido.lineas = venta.LineasTicket;
     pedido.llevar = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar;
-    pedido.hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+    pedido.hora = app.state<EstadoVenta>().HoraPreparacionPedido.trimmed();
     pedido.operador = venta.CodigoOperadorActual;
     bool aparcado = false;
     try {

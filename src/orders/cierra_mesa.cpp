@@ -119,7 +119,7 @@ void MarcaOrdenesImpresas(App &app, const QString &mesa)
 
 void CierraMesa(App &app, const QString &mesa)
 {
-    app.state<EstadoDialogos>().HoraPreparacion.clear();
+    app.state<EstadoVenta>().HoraPreparacionPedido.clear();
     // A lost connection is reopened and the whole closing run again; a
     // reconnection that keeps failing gives up after a few rounds.
     for (int intento = 0;; ++intento) {

@@ -16,7 +16,7 @@ class App;
 // with ArticulosTemporal), and its order number, customer, discount,
 // modified flag, VAT switch and parking remark are emptied. The lines
 // themselves are never touched and the sales screen keeps its table.
-// Afterwards ModificadaTrasPreticket is off and HoraPreparacion empty.
+// Afterwards ModificadaTrasPreticket is off and HoraPreparacionPedido empty.
 //
 // A lost connection reconnects and runs the closing again; any other error
 // rolls it back whole and is written to the day log as "cierra mesa" and

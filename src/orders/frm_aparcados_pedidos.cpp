@@ -699,7 +699,7 @@ void FrmAparcadosPedidos::CambiaHora()
     if (actual.isEmpty())
         actual = m_app.clock().time().toString(QStringLiteral("HH:mm"));
     const QString hora = PideHoraPedido(m_app, actual);
-    d.HoraPreparacion = hora;
+    m_app.state<EstadoVenta>().HoraPreparacionPedido = hora;
     for (int r = 0; r < Aparcados->rowCount(); ++r)
         marca(r, false);
     IntentaPaso(m_app, QStringLiteral("GrabaHoraPedido "), [&] { GrabaHoraPedido(m_app, hora, aparcado); });

@@ -153,7 +153,7 @@ FrmMensajeClienteSeleccionado::FrmMensajeClienteSeleccionado(App &app, QWidget *
 
     // The load.
     Label13->clear();
-    d.HoraPreparacion.clear();
+    venta.HoraPreparacionPedido.clear();
     EditandoCliente = false;
     const bool pedirHora = kAjusteEnvioHoraPedir.lee(app) == u"S";
     app.state<EstadoEnvioCocina>().EnvioHoraPedir = pedirHora;
@@ -237,7 +237,6 @@ void FrmMensajeClienteSeleccionado::CampoCliente_Click(int indice)
         return;
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("Modificar ") + Label3[indice]->text();
-    d.ModoNuevoCliente = 10;
     std::optional<QString> tecleado;
     {
         FrmNuevoCliente teclado(m_app, this);
@@ -339,7 +338,7 @@ void FrmMensajeClienteSeleccionado::HoraPedido_Click()
     const QString inicial = Label13->text().isEmpty() ? m_app.clock().time().toString(QStringLiteral("HH:mm"))
                                                       : Label13->text();
     const QString hora = PideHoraPedido(m_app, inicial);
-    m_app.state<EstadoDialogos>().HoraPreparacion = hora;
+    m_app.state<EstadoVenta>().HoraPreparacionPedido = hora;
     Label13->setText(hora);
     Label13->setVisible(!hora.isEmpty());
 }

@@ -19,7 +19,7 @@ namespace tpv {
 // (ImprimirReciboCliente, kept in the settings), "Imprimir" (a delivery-note
 // number for this order, off at each showing), the preparation time asked
 // when the order is finished (EnvioHoraPedir, kept); "Hora pedido" sets the
-// order's time (EstadoDialogos::HoraPreparacion, emptied at each showing).
+// order's time (EstadoVenta::HoraPreparacionPedido, emptied at each showing).
 class FrmMensajeClienteSeleccionado : public QDialog
 {
     Q_OBJECT

@@ -1187,12 +1187,10 @@ void FrmCobrar::SonicClickUltra2_Click()
 {
     m_botonPulsado = true;
     auto &recever = m_app.state<EstadoRecever>().ClienteRecever;
-    auto &d = m_app.state<EstadoDialogos>();
     SonicClickUltra2->setForeColor(kRojoFrmCobrar);
     const ResultadoCambiaCantidad tecleado =
         FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Scanea QR Recever"),
                                 recever.trimmed() == u"0" ? QString() : recever.trimmed(), QStringLiteral("NONEGATIVOS"));
-    d.ModoDialogo.clear();
     const QString qr = tecleado.Valor.trimmed();
     if (!tecleado.Aceptado) {
         SonicClickUltra2->setForeColor(kGrisOscuroFrmCobrar);

@@ -14,6 +14,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
+#include "state/estado_venta.h"
 
 #include <QFont>
 #include <QPainter>
@@ -41,7 +42,7 @@ TextosNota textosNota(App &app)
     t.nombre = TextoImprimible(c.NombreClienteVenta);
     t.direccion = TextoImprimible(c.DireccionCliente);
     t.telefono = TextoImprimible(c.TelefonoCliente);
-    t.horaPreparacion = TextoImprimible(app.state<EstadoDialogos>().HoraPreparacion);
+    t.horaPreparacion = TextoImprimible(app.state<EstadoVenta>().HoraPreparacionPedido);
     return t;
 }
 

@@ -12,7 +12,7 @@ struct ElementoOpos;
 // The order note of a customer order on the receipt printer PuertoTicket:
 // the order number as a title, the date and time, and the customer's name,
 // address and phone (EstadoClienteVenta); the port and raw routes add the
-// preparation time (EstadoDialogos::HoraPreparacion) when there is one.
+// preparation time (EstadoVenta::HoraPreparacionPedido) when there is one.
 // Any failure is written to the day log ("Error al imprimir pedido ...")
 // and the caller goes on; a raw printer that cannot be opened is told.
 void ImprimeNotaPedido(App &app, const QString &cliente, const QString &numero);

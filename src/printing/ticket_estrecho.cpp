@@ -411,7 +411,7 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
         && (esPreticket || venta.MesaActual == app.state<AjustesCaja>().MesaDefecto))
         o.pedido = DamePedidoMesa(app, venta.MesaActual);
     o.paraLlevar = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar;
-    o.horaPreparacion = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+    o.horaPreparacion = app.state<EstadoVenta>().HoraPreparacionPedido.trimmed();
     o.codigoDocumento = imp.CodigoDocumento;
     o.formaPagoActual = imp.FormaPagoActual;
     o.entregadoAnotado = imp.EntregadoDocumento.has_value();

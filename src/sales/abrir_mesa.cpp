@@ -263,7 +263,7 @@ private:
     // Values of the previous table.
     void limpiaMesaAnterior()
     {
-        d.HoraPreparacion.clear();
+        venta.HoraPreparacionPedido.clear();
         venta.ComensalesActual = QStringLiteral("0");
         pantalla.ReservaActiva.clear();
         pantalla.ObservacionesParking.clear();
@@ -604,7 +604,7 @@ bool ReabreMesaBarraEnMemoria(App &app, const QString &mesa)
         return false;
 
     const QDateTime ahora = app.clock().now();
-    app.state<EstadoDialogos>().HoraPreparacion.clear();
+    app.state<EstadoVenta>().HoraPreparacionPedido.clear();
     app.state<CursoActual>().AsignaGrupoPlatos = false;
     venta.ComensalesActual = QStringLiteral("0");
     venta.ClienteActual = QStringLiteral("0");

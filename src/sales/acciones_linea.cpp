@@ -83,14 +83,12 @@ struct Tecleo {
 std::optional<Tecleo> pideTeclado(App &app, const QString &titulo, const QString &inicial, const QString &modo,
                                   const QString &precioUnidad = QString())
 {
-    auto &d = app.state<EstadoDialogos>();
     const auto r = FrmCambiaCantidad::pide(app, nullptr, titulo, inicial, modo, precioUnidad);
     if (r.Cancelado)
         return std::nullopt;
     Tecleo t{r.Valor, QString()};
     if (fmt::parseNumber(r.PrecioUnitario))
         t.precio = r.PrecioUnitario;
-    d.ModoDialogo.clear();
     return t;
 }
 

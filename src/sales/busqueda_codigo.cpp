@@ -440,7 +440,6 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
         res.TipoCombinado = QString(letra);
         p.TxtDescripcion = articulo.Descripcion;
         d.TextoMensaje = p.TxtDescripcion;
-        d.ModoDialogo = p.TxtCodigo;
         if (!paneles.ComponentesYaElegidos)
             paso([&] { muestraCombinado(); });
     }
@@ -537,7 +536,6 @@ void Busqueda::licor(const Fila &articulo)
     res.TipoCombinado = QString(QChar(kTipoLicor));
     p.TxtDescripcion = articulo.Descripcion;
     d.TextoMensaje = p.TxtDescripcion;
-    d.ModoDialogo = p.TxtCodigo;
     if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
         bool elegidas = false;
         paso([&] {
@@ -587,7 +585,6 @@ void Busqueda::fastFood(const Fila &articulo)
     // The builder is told its article whatever the dialogs above left in
     // the shared values.
     d.TextoMensaje = builder.CantidadAplicar.isEmpty() ? QStringLiteral("1") : builder.CantidadAplicar;
-    d.ModoDialogo = articulo.Descripcion;
     builder.CodigoArticuloEscandallar = codigo;
     bool cancelado = false;
     paso([&] {
@@ -681,8 +678,8 @@ void Busqueda::menu(const Fila &articulo)
     // The builder is told the menu whatever the dialogs above left in the
     // shared values.
     d.TextoMensaje = menus.isEmpty() ? QStringLiteral("1") : menus;
-    d.ModoDialogo = fila.Descripcion;
     builder.CodigoMenu = codigo;
+    builder.DescripcionMenu = fila.Descripcion;
     builder.PlatosPendientes = false;
     builder.Preguntas = PreguntasRevisionPlatos(m_app);
     bool cancelado = true;

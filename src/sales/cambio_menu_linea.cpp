@@ -92,11 +92,11 @@ bool ModificaMenuLinea(App &app)
         auto &revision = app.state<CambiosRevisionMenus>();
         revision.Cambios.clear();
         dialogos.TextoMensaje = d.Cantidad;
-        dialogos.ModoDialogo = d.Producto;
         {
             const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(app);
             FrmMenus &menus = *pantalla;
             menus.CodigoMenu = d.Codigo;
+            menus.DescripcionMenu = d.Producto;
             menus.PlatosPendientes = true;
             menus.Preguntas = PreguntasRevisionPlatos(app);
             app.dialogs().show(menus);

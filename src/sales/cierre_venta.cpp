@@ -1214,7 +1214,7 @@ void anotaVentaGuardada(App &app, const DocumentoACerrar &d)
     if (d.boteAnotado)
         app.state<EstadoCobro>().ImporteBote = 0;
     app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = false;
-    app.state<EstadoDialogos>().HoraPreparacion.clear();
+    app.state<EstadoVenta>().HoraPreparacionPedido.clear();
 
     auto &cierre = app.state<EstadoCierreVenta>();
     cierre.CodigoDocumento = codigo;

@@ -13,7 +13,7 @@
 
 namespace tpv {
 
-FRmCambioPlatos::FRmCambioPlatos(App &app, QWidget *parent)
+FRmCambioPlatos::FRmCambioPlatos(App &app, const QString &curso, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
@@ -41,7 +41,7 @@ FRmCambioPlatos::FRmCambioPlatos(App &app, QWidget *parent)
     const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
     for (qsizetype i = 1; i < tipos.size(); ++i) {
         filas << QStringList{tipos[i].Codigo, tipos[i].Descripcion, tipos[i].Color};
-        if (tipos[i].Codigo == d.ModoDialogo)
+        if (tipos[i].Codigo == curso)
             actual = tipos[i].Descripcion;
     }
     LlenaGridPlatos(MSHPlatos, filas);

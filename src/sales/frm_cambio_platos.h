@@ -7,7 +7,7 @@
 namespace tpv {
 
 // Changes the course of a dish of a set menu. In: TextoMensaje the dish's
-// text, ModoDialogo its course code. MsAnulacion offers the no-course entry
+// text, `curso` its course code. MsAnulacion offers the no-course entry
 // ("0", "Anular Grupo", light yellow), MSHPlatos the course types; a row
 // pressed makes it the current course (GrupoPlatoActual,
 // DescripcionPlatoActual, ColorPlatoActual), sets the line editor's
@@ -17,7 +17,7 @@ class FRmCambioPlatos : public QDialog
     Q_OBJECT
 
 public:
-    explicit FRmCambioPlatos(App &app, QWidget *parent = nullptr);
+    FRmCambioPlatos(App &app, const QString &curso, QWidget *parent = nullptr);
 
     QLabel *Label2;  // the fixed heading
     QLabel *Label1;

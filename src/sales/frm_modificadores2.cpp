@@ -402,9 +402,8 @@ ResultadoModificadores2 MuestraModificadores2(App &app, const std::array<short, 
     pantalla.NuevoCalificador = [&app, &pantalla](const QString &grupo, const QString &caption) {
         auto &d = app.state<EstadoDialogos>();
         d.TextoMensaje = QStringLiteral("Crear nuevo calificador en la familia ") + caption;
-        d.ModoDialogo = grupo;
-        d.ModoNuevoCliente = 3;
-        FrmNuevoCliente prompt(app, &pantalla);
+        FrmNuevoCliente prompt(app, &pantalla, ModoCliente::Calificador);
+        prompt.GrupoCalificador = grupo;
         for (const GrupoModificadores &g : pantalla.ListaGruposModificadores)
             for (const CalificadorDeGrupo &q : g.Calificadores)
                 prompt.CodigosCalificadores << q.Codigo;

@@ -510,7 +510,6 @@ void FrmModificarLinea::CambiaOrdenPlatos()
     IntentaPaso(m_app, QStringLiteral("CambiaOrdenPlatos "), [&] {
         auto &dialogos = m_app.state<EstadoDialogos>();
         dialogos.TextoMensaje = d.Producto;
-        dialogos.ModoDialogo = m_app.state<EstadoPantallaVentas>().GrupoActual;
         FrmPlatos form(m_app, this);
         if (m_app.dialogs().show(form) != QDialog::Accepted)
             return;

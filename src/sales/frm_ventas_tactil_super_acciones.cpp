@@ -130,7 +130,6 @@ void InstalaCompletaArticulosBuscados(App &app)
                 }
         }
         app.state<ResultadosConstructores>().TipoCombinado = tipo;
-        d.ModoDialogo = codigo;
         d.TextoMensaje = descripcion;
         // One unit, whatever an earlier screen left behind.
         FrmCombinado picker(app, parent);
@@ -147,9 +146,9 @@ void InstalaCompletaArticulosBuscados(App &app)
             return true;
         auto &d = app.state<EstadoDialogos>();
         d.TextoMensaje = QStringLiteral("1");
-        d.ModoDialogo = app.state<ResultadosBusqueda>().DescripcionBuscada;
         const std::unique_ptr<FrmMenus> menus = CreaPantallaMenus(app, parent);
         menus->CodigoMenu = codigo;
+        menus->DescripcionMenu = app.state<ResultadosBusqueda>().DescripcionBuscada;
         menus->MuestraContadorMenus.clear();
         app.dialogs().show(*menus);
         return menus->Resultado();

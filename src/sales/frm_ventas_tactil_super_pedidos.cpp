@@ -196,7 +196,7 @@ void FrmVentasTactilSuper::AparcaDesaparcapedido(const QString &numero, bool qui
         // The preparation time goes with the order (after the table was
         // opened, which clears it).
         if (p.HayPrepago)
-            app.state<EstadoDialogos>().HoraPreparacion = p.Prepago;
+            app.state<EstadoVenta>().HoraPreparacionPedido = p.Prepago;
         Cargagrid();
         app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
         Colocacursor();

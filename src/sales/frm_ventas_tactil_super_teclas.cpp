@@ -438,7 +438,6 @@ void FrmVentasTactilSuper::RepiteUltimoDocumento()
     } else {
         auto &d = app.state<EstadoDialogos>();
         d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Repetir?");
-        d.ModoDialogo.clear();
         QString clase;
         {
             FrmTipo tipo(app, false, QString(), this);

@@ -18,10 +18,9 @@ PreguntasRevisionMenus PreguntasRevisionPlatos(App &app)
         auto &actual = app.state<CursoActual>();
         const CursoActual antes = actual;
         d.TextoMensaje = plato;
-        d.ModoDialogo = curso;
         int resultado = QDialog::Rejected;
         {
-            FRmCambioPlatos f(app);
+            FRmCambioPlatos f(app, curso);
             resultado = app.dialogs().show(f);
         }
         elegido = TipoPlato{actual.GrupoPlatoActual, actual.DescripcionPlatoActual, actual.ColorPlatoActual};

@@ -7,7 +7,7 @@ namespace tpv {
 // What the customer-orders key and the delivery customer dialog share.
 // The receipt option is EstadoPantallaVentas::ImprimirReciboCliente, the
 // ask-time option EstadoEnvioCocina::EnvioHoraPedir and the order's time
-// EstadoDialogos::HoraPreparacion.
+// EstadoVenta::HoraPreparacionPedido.
 // Reached through app.state<EstadoPedidoCliente>().
 struct EstadoPedidoCliente {
     // The operator pickers offer only the delivery drivers while set.

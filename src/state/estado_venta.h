@@ -44,6 +44,9 @@ struct EstadoVenta {
     // Customer of the sale and its internal code; "0" none.
     QString ClienteActual = QStringLiteral("0");
     QString CodInternoCliente = QStringLiteral("0");
+    // The order's preparation time "HH:MM", "" none; emptied when a table
+    // is opened or closed and when the delivery customer dialog opens.
+    QString HoraPreparacionPedido;
 };
 
 } // namespace tpv

@@ -525,7 +525,7 @@ int pideParteHora(App &app, const QString &inicial, const QString &titulo, bool 
 
 } // namespace
 
-void PideHoraPreparacion(App &app)
+std::optional<QString> PideHoraPreparacion(App &app)
 {
     const QTime ahora = app.clock().time();
     bool nulo = false;
@@ -533,7 +533,9 @@ void PideHoraPreparacion(App &app)
                                    true, 23, nulo);
     const int minuto = pideParteHora(app, ahora.toString(QStringLiteral("mm")), QStringLiteral("Minutos"), false,
                                      59, nulo);
-    app.state<EstadoDialogos>().HoraPreparacion = nulo ? QString() : QTime(hora, minuto).toString(QStringLiteral("HH:mm"));
+    if (nulo)
+        return std::nullopt;
+    return QTime(hora, minuto).toString(QStringLiteral("HH:mm"));
 }
 
 } // namespace tpv

@@ -169,7 +169,7 @@ FrmCambiaCantidad *FrmCambiaCantidadActiva(App &app);
 void MuestraPesoEnTeclado(App &app, const QString &peso, std::optional<bool> estable);
 
 // Asks the preparation time of the order, hour then minute, on the keypad
-// and leaves "HH:MM" in HoraPreparacion ("" when an answer was no number).
-void PideHoraPreparacion(App &app);
+// and returns it as "HH:MM"; nothing when an answer was no number.
+std::optional<QString> PideHoraPreparacion(App &app);
 
 } // namespace tpv

@@ -82,7 +82,6 @@ protected:
         // Values an earlier screen left behind choose nothing.
         auto &d = t->state<EstadoDialogos>();
         t->state<ResultadosConstructores>().TipoCombinado = QString::fromLatin1(tipo);
-        d.ModoDialogo = QStringLiteral("VIEJO");
         d.TextoMensaje = QStringLiteral("Viejo");
         t.dialogs().expect(QStringLiteral("FrmCombinado"), [&](QDialog &dlg) {
             pulsa(static_cast<FrmCombinado &>(dlg));

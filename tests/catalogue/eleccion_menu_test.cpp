@@ -684,8 +684,6 @@ protected:
                          {codigo, i == 14 ? QStringLiteral("2") : QStringLiteral("1")});
         }
         t->state<ParametrosDocumentos>().TextoMenu.clear();
-        auto &d = t->state<EstadoDialogos>();
-        d.ModoDialogo = QStringLiteral("Menú");
     }
 
     // Shows the screen for `menus` menus, runs `pasos` on it and closes it
@@ -699,6 +697,7 @@ protected:
         });
         FrmMenus f(t.app());
         f.CodigoMenu = QStringLiteral("MENU");
+        f.DescripcionMenu = QStringLiteral("Menú");
         t.app().dialogs().show(f);
         t.dialogs().verifyAllShown();
         return f.Resultado();

@@ -373,7 +373,6 @@ TEST_P(FrmCajaTest, TheMachinesKeypadIsHeadedByTheMovementWhateverWasLeftBefore)
         if (caso.sentido == 1)
             caja.Check1_Click();  // a stated deposit asks its amount
         t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("Otra pregunta");
-        t->state<EstadoDialogos>().ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
         QString titulo;
         bool cancelable = false;
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {

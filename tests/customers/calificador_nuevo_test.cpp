@@ -30,10 +30,9 @@ protected:
     void crea(const QString &texto, const QStringList &codigos = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")})
     {
         auto &d = t->state<EstadoDialogos>();
-        d.ModoNuevoCliente = 3;
-        d.ModoDialogo = QStringLiteral("7");
         d.TextoMensaje = QStringLiteral("Crear nuevo calificador en la familia Bebidas");
-        FrmNuevoCliente f(t.app());
+        FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Calificador);
+        f.GrupoCalificador = QStringLiteral("7");
         f.CodigosCalificadores = codigos;
         f.show();
         f.txtTexto->setText(texto);

@@ -115,9 +115,6 @@ TEST_P(ConsumosClienteTest, ASaleTakenOverChoosesTheCustomerAndACustomerWithoutS
             if (!conVentas)
                 picker.cmdSalir->click();
         });
-        // What an earlier screen left in the shared values decides nothing.
-        auto &d = t->state<EstadoDialogos>();
-        d.ModoDialogo = QStringLiteral("TRAERDATOSOLD");
         const ResultadoClientes2 r = FrmClientes2::pide(t.app());
         t.dialogs().verifyAllShown();
         EXPECT_EQ(r.Elegido, conVentas);

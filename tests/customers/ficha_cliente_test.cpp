@@ -227,7 +227,7 @@ TEST_P(FichaClienteScreen, ANewCustomerIsStoredAndBecomesTheSalesCustomer)
     t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &) { picker.CmdNuevo->click(); });
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &d) {
         auto &f = static_cast<FrmNuevoCliente &>(d);
-        EXPECT_EQ(f.Modo(), 0);
+        EXPECT_EQ(f.Modo(), ModoCliente::Nuevo);
         EXPECT_EQ(f.Label10->text(), QStringLiteral("42"));
         EXPECT_EQ(f.txtNombre[0]->text(), QStringLiteral("00000042X"));
         // A blank name is refused and nothing is stored.
@@ -265,8 +265,8 @@ TEST_P(FichaClienteScreen, ANewCustomerIsStoredAndBecomesTheSalesCustomer)
     EXPECT_EQ(f->Dni, QStringLiteral("12345678Z"));
     EXPECT_TRUE(f->RecargoEquivalencia);
     EXPECT_EQ(f->Observaciones, QStringLiteral("Sin Observaciones"));
-    // The plain prompt is what the next caller gets.
-    EXPECT_EQ(t->state<EstadoDialogos>().ModoNuevoCliente, 10);
+    // The plain prompt is what a caller that names no mode gets.
+    EXPECT_EQ(FrmNuevoCliente(t.app()).Modo(), ModoCliente::Teclado);
 }
 
 TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
@@ -282,7 +282,7 @@ TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
     });
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) {
         auto &f = static_cast<FrmNuevoCliente &>(d);
-        EXPECT_EQ(f.Modo(), 2);
+        EXPECT_EQ(f.Modo(), ModoCliente::Edicion);
         EXPECT_EQ(f.Label10->text(), QStringLiteral("5"));
         EXPECT_EQ(f.txtNombre[1]->text(), QStringLiteral("Bar Pepe"));
         EXPECT_EQ(f.txtObservaciones->toPlainText(), QStringLiteral("Sin Observaciones"));
@@ -298,8 +298,7 @@ TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
 TEST_P(FichaClienteScreen, TouchingALineOfTheLiveSearchChoosesThatCustomer)
 {
     inserta(QStringLiteral("1"), QStringLiteral("Mariana"), QStringLiteral("0"), QStringLiteral("600111222"), QStringLiteral("11111111H"));
-    t->state<EstadoDialogos>().ModoNuevoCliente = 0;
-    FrmNuevoCliente f(t.app());
+    FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Nuevo);
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &) {
         f.txtNombre[1]->setText(QStringLiteral("ma"));
         EXPECT_FALSE(f.List1->isVisible());
@@ -318,8 +317,7 @@ TEST_P(FichaClienteScreen, TouchingALineOfTheLiveSearchChoosesThatCustomer)
 
 TEST_P(FichaClienteScreen, TheSearchPromptHandsBackTheStoredCondition)
 {
-    t->state<EstadoDialogos>().ModoNuevoCliente = 6;
-    FrmNuevoCliente f(t.app());
+    FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Busqueda);
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &) {
         f.txtTexto->setText(QStringLiteral("pepe"));
         f.PulsaEnter();
@@ -335,16 +333,16 @@ TEST_P(FichaClienteScreen, ThePromptReturnsTheTextAcceptedOrNothingWhenLeft)
     // typed cut to the length asked.
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &d) {
         auto &f = static_cast<FrmNuevoCliente &>(d);
-        EXPECT_EQ(f.Modo(), 4);
+        EXPECT_EQ(f.Modo(), ModoCliente::Observaciones);
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Nota"));
         EXPECT_EQ(f.lblTitulo->text(), QStringLiteral("Observaciones"));
         EXPECT_EQ(f.txtTexto->text(), QStringLiteral("abc"));
         f.txtTexto->setText(QStringLiteral("nota nueva"));
         d.accept();
     });
-    EXPECT_EQ(FrmNuevoCliente::pide(t.app(), nullptr, QStringLiteral("Nota"), QStringLiteral("abcdef"), 3, 4),
+    EXPECT_EQ(FrmNuevoCliente::pide(t.app(), nullptr, QStringLiteral("Nota"), QStringLiteral("abcdef"), 3,
+                                    ModoCliente::Observaciones),
               std::optional<QString>(QStringLiteral("not")));
-    EXPECT_EQ(t->state<EstadoDialogos>().ModoNuevoCliente, 10);
 
     // The plain prompt: an empty answer is an answer; leaving gives none.
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) {
@@ -362,8 +360,7 @@ TEST_P(FichaClienteScreen, ThePromptReturnsTheTextAcceptedOrNothingWhenLeft)
 
 TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)
 {
-    t->state<EstadoDialogos>().ModoNuevoCliente = 0;
-    FrmNuevoCliente f(t.app());
+    FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Nuevo);
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
         f.activateWindow();
         // Letters go to the end of the current field, wherever the caret is.
@@ -426,9 +423,8 @@ TEST_P(FichaClienteScreen, TheHairdresserPanelKeepsTheLastColourTreatment)
     inserta(QStringLiteral("5"), QStringLiteral("Ana"));
     db().execute(QStringLiteral("UPDATE Clientes SET fax = 'Y#10 vol', fechaalta = ? WHERE CodInterno = '5'"), {QDate(2023, 1, 2)});
     t->state<EstadoVenta>().ClienteActual = QStringLiteral("5");
-    t->state<EstadoDialogos>().ModoNuevoCliente = 2;
     {
-        FrmNuevoCliente f(t.app());
+        FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Edicion);
         f.show();
         EXPECT_TRUE(f.Command1->isVisibleTo(&f));
         EXPECT_TRUE(f.txtNombre[11]->text().isEmpty());
@@ -456,8 +452,7 @@ TEST_P(FichaClienteScreen, TheHairdresserPanelKeepsTheLastColourTreatment)
 
     // Outside hairdresser mode there is no panel and fax is the fax box (of 9 characters).
     t->state<ParametrosPantallaVentas>().EsPeluqueria = false;
-    t->state<EstadoDialogos>().ModoNuevoCliente = 2;
-    FrmNuevoCliente f(t.app());
+    FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Edicion);
     f.show();
     EXPECT_FALSE(f.Command1->isVisibleTo(&f));
     EXPECT_EQ(f.txtNombre[11]->text(), QStringLiteral("X#-#1+1#P"));

@@ -2,6 +2,7 @@
 // that only moves the selection, the sorts, the orders-mode look-ups and the
 // choice of a customer, on both engines.
 #include "customers/frm_clientes.h"
+#include "customers/frm_nuevo_cliente.h"
 
 #include "core/ajustes_maquina.h"
 #include "core/mensajes.h"
@@ -114,7 +115,7 @@ TEST_P(ListaClientesScreen, InOrdersModeAPhoneIsFoundInTheNotesOrOfferedAsNew)
     t->state<ParametrosCocina>().ModoPedidos = true;
     t->state<AjustesCaja>().TarjetaPuntos = true;
     frmClientes lista(t.app());
-    t.dialogs().expect(QStringLiteral("frmClientes"), [&](QDialog &d) {
+    t.dialogs().expect(QStringLiteral("frmClientes"), [&](QDialog &) {
         EXPECT_EQ(lista.Rejilla->horizontalHeaderItem(1)->text(), QStringLiteral("Cumple"));
         lista.CmbOrdenar->setCurrentIndex(1);
         lista.CambiaOrden(1);
@@ -134,7 +135,18 @@ TEST_P(ListaClientesScreen, InOrdersModeAPhoneIsFoundInTheNotesOrOfferedAsNew)
         lista.Buscar();
         EXPECT_TRUE(lista.Label1->isVisible());
         EXPECT_TRUE(lista.isVisible());
-        d.reject();
+
+        // Creating it starts the new customer's record from the phone
+        // looked for; leaving the record gives no customer.
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &f) {
+            auto &ficha = static_cast<FrmNuevoCliente &>(f);
+            EXPECT_EQ(ficha.Modo(), ModoCliente::Nuevo);
+            EXPECT_EQ(ficha.txtNombre[9]->text(), QStringLiteral("911000000"));
+            f.reject();
+        });
+        lista.TxtBuscar->setText(QStringLiteral("911000000"));
+        lista.Buscar();
     });
     t->dialogs().show(lista);
     EXPECT_EQ(lista.Resultado(), std::nullopt);

@@ -1102,9 +1102,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
         }
     }
 
-    // A customer chosen straight from the list brings nothing, whatever an
-    // earlier history left in the shared values.
-    t->state<EstadoDialogos>().ModoDialogo = QStringLiteral("TRAERDATOSOLD");
+    // A customer chosen straight from the list brings nothing.
     t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
     abreListaClientes([](FrmClientes2 &picker) {
         picker.Buscar(QString());

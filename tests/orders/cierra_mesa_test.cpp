@@ -48,7 +48,7 @@ TEST_P(CierraMesaTest, AnOpenTableWithoutLinesIsClosedAndEmptied)
     mesaAbierta(QString());
     t->state<tpv::ParametrosPantallaVentas>().ArticulosTemporal = true;
     t->state<tpv::EstadoPantallaVentas>().ModificadaTrasPreticket = true;
-    t->state<tpv::EstadoDialogos>().HoraPreparacion = QStringLiteral("13:00");
+    t->state<tpv::EstadoVenta>().HoraPreparacionPedido = QStringLiteral("13:00");
 
     tpv::CierraMesa(t.app(), QStringLiteral("7"));
 
@@ -69,7 +69,7 @@ TEST_P(CierraMesaTest, AnOpenTableWithoutLinesIsClosedAndEmptied)
     EXPECT_FALSE(rs.yes(QStringLiteral("DesactivaIva")));
     EXPECT_TRUE(rs.text(QStringLiteral("ObservaParking")).isEmpty());
     EXPECT_FALSE(t->state<tpv::EstadoPantallaVentas>().ModificadaTrasPreticket);
-    EXPECT_TRUE(t->state<tpv::EstadoDialogos>().HoraPreparacion.isEmpty());
+    EXPECT_TRUE(t->state<tpv::EstadoVenta>().HoraPreparacionPedido.isEmpty());
 }
 
 TEST_P(CierraMesaTest, ASeatedReservationOnlyLosesTheLockAndKitchenCount)

@@ -358,7 +358,7 @@ TEST_P(ClienteSeleccionadoTest, TheOrderTimeIsAskedUntilInRangeAndALetterDropsIt
                 d.done(QDialog::Accepted);
             });
         dlg.SonicClickUltra1->click();
-        EXPECT_EQ(t->state<EstadoDialogos>().HoraPreparacion, c.hora);
+        EXPECT_EQ(t->state<EstadoVenta>().HoraPreparacionPedido, c.hora);
         EXPECT_EQ(dlg.Label13->text(), c.hora);
     }
 }

@@ -658,7 +658,7 @@ TEST_P(CambioMenuTest, TheChosenDishesReplaceTheOldOnesAndASentDishTakenOffIsRec
     const CursoActual antes = t->state<CursoActual>();
     t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
         EXPECT_EQ(static_cast<tpv::FrmMenus &>(d).CodigoMenu, QStringLiteral("MENU"));
-        EXPECT_EQ(t->state<EstadoDialogos>().ModoDialogo, QStringLiteral("Menú del día"));
+        EXPECT_EQ(static_cast<tpv::FrmMenus &>(d).DescripcionMenu, QStringLiteral("Menú del día"));
         // The soup makes way for a flan; the steak stays.
         auto &e = t->state<ComponentesMenu>().PlatosMenuElegidos;
         e(1, 1) = dato(QString(), "FLAN", "Flan", "1", false);

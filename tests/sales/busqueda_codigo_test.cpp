@@ -453,7 +453,7 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
         EXPECT_EQ(f.TarifaActual, QStringLiteral("1"));
         EXPECT_FALSE(f.PlatosPendientes);
         EXPECT_EQ(dl.TextoMensaje, QStringLiteral("1"));
-        EXPECT_EQ(dl.ModoDialogo, QStringLiteral("Menu del dia"));
+        EXPECT_EQ(f.DescripcionMenu, QStringLiteral("Menu del dia"));
         EXPECT_EQ(f.CodigoMenu, QStringLiteral("MENU"));
         auto &platos = t->state<tpv::ComponentesMenu>().PlatosMenuElegidos;
         const auto plato = [&](int i, int j, const char *codigo, double cantidad, const char *curso) {

@@ -115,7 +115,7 @@ TEST_P(VerificaCodigoTactilTest, VariosAsksForTheDescription)
     for (const QString &tecleado : {QStringLiteral("Bocadillo especial"), largo, QString()}) {
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, tecleado](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Modifique el concepto varios"));
-            EXPECT_EQ(t->state<EstadoDialogos>().ModoNuevoCliente, 10);
+            EXPECT_EQ(static_cast<tpv::FrmNuevoCliente &>(d).Modo(), tpv::ModoCliente::Teclado);
             static_cast<tpv::FrmNuevoCliente &>(d).txtTexto->setText(tecleado);
             d.accept();
         });

@@ -42,7 +42,7 @@ TEST_P(CompletaArticulosBuscados, EachSpecialTypeReachesItsBuilder)
 {
     auto &a = t->state<AccionesBusquedaArticulos>();
     t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
-        EXPECT_EQ(t->state<EstadoDialogos>().ModoDialogo, QStringLiteral("RON"));
+        EXPECT_EQ(static_cast<FrmCombinado &>(d).CodigoBase, QStringLiteral("RON"));
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Ron"));
         EXPECT_EQ(t->state<ResultadosConstructores>().TipoCombinado, QStringLiteral("L"));
         EXPECT_EQ(t->state<CatalogoInicio>().ListaCombinados[1].Descripcion, QStringLiteral("Ron"));

@@ -105,16 +105,14 @@ TEST_P(PlatosScreen, ChangingADishCourseOrTakingItsCourseAway)
     cargagrupoplatos(t.app());
     auto &d = t->state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("Ensalada");
-    d.ModoDialogo = QStringLiteral("1");
     {
-        FRmCambioPlatos f(t.app());
+        FRmCambioPlatos f(t.app(), QStringLiteral("1"));
         EXPECT_EQ(f.Label1->text(), QStringLiteral("Ensalada que esta en los Primeros"));
         f.pulsaFila(f.MSHPlatos, 2);
         EXPECT_EQ(t->state<CursoActual>().GrupoPlatoActual, QStringLiteral("3"));
         EXPECT_TRUE(t->state<EstadoFrmModificarLinea>().ModificadoAlgo);
     }
-    d.ModoDialogo = QStringLiteral("9");
-    FRmCambioPlatos f(t.app());
+    FRmCambioPlatos f(t.app(), QStringLiteral("9"));
     EXPECT_EQ(f.Label1->text(), QStringLiteral("Ensalada que esta en los "));
     f.pulsaFila(f.MsAnulacion, 0);
     const auto &c = t->state<CursoActual>();

@@ -46,8 +46,7 @@ TEST(LargoEntradasScreen, BoxesBoundToColumnsTakeAtMostTheColumnsLength)
 TEST(LargoEntradasScreen, FormsKeepTheirSizeWhileTyping)
 {
     tpv::test::TestApp t;
-    t->state<tpv::EstadoDialogos>().ModoNuevoCliente = 0;  // the customer's record
-    tpv::FrmNuevoCliente cliente(t.app());
+    tpv::FrmNuevoCliente cliente(t.app(), nullptr, tpv::ModoCliente::Nuevo);  // the customer's record
     tpv::FrmNuevoArticulo articulo(t.app());
     const QSize pantalla = QGuiApplication::primaryScreen()->availableGeometry().size();
     const std::pair<QDialog *, QLineEdit *> casos[] = {{&cliente, cliente.txtNombre[1]},

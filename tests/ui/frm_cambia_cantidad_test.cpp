@@ -103,8 +103,6 @@ TEST_F(FrmCambiaCantidadScreen, KeysEditTheEntry)
 
 TEST_F(FrmCambiaCantidadScreen, AcceptHandsBackTheTextAsTyped)
 {
-    // Values left by an earlier screen decide nothing and are left alone.
-    dialogos().ModoDialogo = QStringLiteral("otro");
     const auto r = muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
         pulsa(d, QStringLiteral("<05"));
         d.Aceptarr[Aceptar]->click();
@@ -113,7 +111,6 @@ TEST_F(FrmCambiaCantidadScreen, AcceptHandsBackTheTextAsTyped)
     EXPECT_TRUE(r.Aceptado);
     EXPECT_FALSE(r.Cancelado);
     EXPECT_EQ(r.PrecioUnitario, "");
-    EXPECT_EQ(dialogos().ModoDialogo, "otro");
 }
 
 TEST_F(FrmCambiaCantidadScreen, NoNumberIsRefusedAndCancelKeepsTheStartingValue)
@@ -215,8 +212,16 @@ TEST_F(FrmCambiaCantidadScreen, AnAmountBeyondTheLimitIsRefusedWithANotice)
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(v));
             d.accept();
         });
-    PideHoraPreparacion(t.app());
-    EXPECT_EQ(dialogos().HoraPreparacion, "10:30");
+    EXPECT_EQ(PideHoraPreparacion(t.app()), std::optional<QString>(QStringLiteral("10:30")));
+
+    // An hour that is no number (the keypad itself takes no letters) voids
+    // the answer.
+    for (const char *v : {"x", "30"})
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [v](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(v));
+            d.done(QDialog::Accepted);
+        });
+    EXPECT_EQ(PideHoraPreparacion(t.app()), std::nullopt);
 }
 
 TEST_F(FrmCambiaCantidadScreen, ModeWordsAndSettingsChooseTheKeys)
@@ -251,8 +256,7 @@ TEST_F(FrmCambiaCantidadScreen, ModeWordsAndSettingsChooseTheKeys)
         test::TestApp fresh;
         auto &dialogos = fresh->state<EstadoDialogos>();
         c.ajuste(fresh.app());
-        // A mode word and a title left in the shared values choose nothing.
-        dialogos.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+        // A title left in the shared values chooses nothing.
         dialogos.TextoMensaje = QStringLiteral("viejo");
         fresh.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &shown) {
             auto &d = static_cast<FrmCambiaCantidad &>(shown);
@@ -432,18 +436,14 @@ TEST_F(FrmCambiaCantidadScreen, PreparationTimeAsksHourAndMinute)
     };
     expect("Hora Preparación", "14", false, "");
     expect("Minutos", "07", true, "");
-    PideHoraPreparacion(t.app());
-    EXPECT_EQ(dialogos().HoraPreparacion, "14:07");
+    EXPECT_EQ(PideHoraPreparacion(t.app()), std::optional<QString>(QStringLiteral("14:07")));
 
     expect("Hora Preparación", "14", false, "25");
     expect("Hora Preparación", "14", false, "9");
     expect("Minutos", "07", true, "5");
-    PideHoraPreparacion(t.app());
-    EXPECT_EQ(dialogos().HoraPreparacion, "09:05");
+    EXPECT_EQ(PideHoraPreparacion(t.app()), std::optional<QString>(QStringLiteral("09:05")));
 
-    // A mode word left by an earlier screen does not hide the cancel key
-    // nor the sign of the minutes.
-    dialogos().ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+    // Neither keypad hides the cancel key nor the sign of the minutes.
     for (const char *titulo : {"Hora Preparación", "Minutos"})
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [titulo](QDialog &shown) {
             auto &d = static_cast<FrmCambiaCantidad &>(shown);
@@ -452,8 +452,7 @@ TEST_F(FrmCambiaCantidadScreen, PreparationTimeAsksHourAndMinute)
             EXPECT_EQ(teclaVisible(d.Aceptarr[Signo]), QString::fromUtf8(titulo) == u"Minutos");
             d.Aceptarr[Aceptar]->click();
         });
-    PideHoraPreparacion(t.app());
-    EXPECT_EQ(dialogos().HoraPreparacion, "14:07");
+    EXPECT_EQ(PideHoraPreparacion(t.app()), std::optional<QString>(QStringLiteral("14:07")));
 }
 
 
