@@ -92,14 +92,13 @@ GrabacionDocumento grabacionZapper(const std::function<void(App &, const QString
 }
 
 // The checks every closing makes once its lines are read, under its lock:
-// with the customer's discount, the total must be what was billed and what
-// Zapper paid must cover it; then the document is paid by Zapper. When a
-// check fails, `r.fin` says which.
-bool cubierto(App &app, Documento &d, double porcentajeDescuento, const QString &referencia, Centimos facturado,
-              ResultadoCierreZapper &r)
+// with the customer's discount (the document's `descuento`, as read; none
+// unless it is above 0) shared out over the lines, the total must be what
+// was billed and what Zapper paid must cover it; then the document is paid
+// by Zapper. When a check fails, `r.fin` says which.
+bool cubierto(App &app, Documento &d, const QString &referencia, Centimos facturado, ResultadoCierreZapper &r)
 {
-    if (porcentajeDescuento > 0)
-        d.AplicaDescuento(porcentajeDescuento);
+    d.AplicaDescuento(d.descuento > 0 ? d.descuento : 0);
     r.total = d.Totales().total;
     r.pagado = PagadoZapperCentimos(app, referencia);
     if (r.total != facturado) {
@@ -155,7 +154,6 @@ ResultadoCierreZapper cierraAparcado(App &app, const QString &referencia, Centim
     db::Recordset rs = t.pedidos
         ? c.query(TPV_SQL("SELECT * FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado})
         : c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Aparcado = ?"), {aparcado});
-    double porcentajeDescuento = 0;  // the customer's discount in percent
     const auto &caja = app.state<AjustesCaja>();
     d->mesa = t.pedidos ? caja.PedidosMesa : caja.MesaDefecto;
     d->comensales = 1;
@@ -169,12 +167,12 @@ ResultadoCierreZapper cierraAparcado(App &app, const QString &referencia, Centim
                 const db::Recordset cli =
                     c.query(TPV_SQL("SELECT Descuento FROM Clientes WHERE CodInterno = ?"), {d->cliente});
                 if (!cli.isEmpty() && !cli.isNull(QStringLiteral("Descuento")))
-                    porcentajeDescuento = cli.number(QStringLiteral("Descuento"));
+                    d->descuento = cli.number(QStringLiteral("Descuento"));
             }
         }
         d->lineas << lineaDe(rs);
     }
-    if (!cubierto(app, *d, porcentajeDescuento, referencia, facturado, r))
+    if (!cubierto(app, *d, referencia, facturado, r))
         return r;
     GrabaDocumento(app, *d, grabacionZapper([&](App &, const QString &) {
                        if (t.pedidos)
@@ -231,7 +229,7 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
         return r;
     }
     const QString cliente = fila.isNull(QStringLiteral("Cliente")) ? QString() : fila.text(QStringLiteral("Cliente"));
-    const double porcentajeDescuento = sinCodigo(cliente) || fila.isNull(QStringLiteral("Descuento"))
+    d->descuento = sinCodigo(cliente) || fila.isNull(QStringLiteral("Descuento"))
         ? 0 : fila.number(QStringLiteral("Descuento"));
     d->mesa = mesa;
     d->operador = fila.text(QStringLiteral("Operador"));
@@ -245,7 +243,7 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
         r.fin = FinCierreZapper::Cambiado;
         return r;
     }
-    if (!cubierto(app, *d, porcentajeDescuento, referencia, facturado, r))
+    if (!cubierto(app, *d, referencia, facturado, r))
         return r;
     const QString operadorCaja = app.state<EstadoVenta>().CodigoOperadorActual;
     GrabaDocumento(app, *d, grabacionZapper([&](App &a, const QString &) {
