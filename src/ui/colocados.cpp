@@ -11,10 +11,8 @@ namespace tpv::ui {
 QLabel *EtiquetaEn(QWidget *padre, const QString &nombre, const QString &texto, const QRect &donde, double puntos,
                    bool negrita)
 {
-    auto *l = new QLabel(texto, padre);
+    QLabel *l = EtiquetaEn(padre, texto, donde, dialogFont(puntos, negrita));
     l->setObjectName(nombre);
-    l->setGeometry(donde);
-    l->setFont(dialogFont(puntos, negrita));
     return l;
 }
 
