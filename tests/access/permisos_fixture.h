@@ -47,13 +47,12 @@ public:
 // the passwords 4321 and 7777; system-wide value 5555.
 // C_ANULA: ADMINISTRADORES granted; OPERADORES not granted.
 // B_LINEA_I: OPERADORES granted with password 4321; system-wide value "0".
-class PermisosTest : public EngineTest
+class PermisosTest : public AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         for (const char *grupo : {"ADMINISTRADORES", "AVANZADOS", "OPERADORES"})
             db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES (?)"), {QString::fromUtf8(grupo)});
         operador("1", "ANA", QVariant(), "ADMINISTRADORES");
@@ -137,7 +136,6 @@ protected:
     }
 
     App &app() { return t.app(); }
-    TestApp t;
 };
 
 } // namespace tpv::test

@@ -29,19 +29,16 @@ void lectorEn(tpv::test::TestApp &t, const QString &dispositivo)
     t->state<tpv::AjustesDispositivos>().PuertoScaner = QStringLiteral("3");
 }
 
-class LectorTarjetasScreen : public tpv::test::EngineTest
+class LectorTarjetasScreen : public tpv::test::AppTest
 {
 protected:
     int lineas() { return int(t->state<tpv::EstadoVenta>().LineasTicket.size()) - 1; }
-
-    tpv::test::TestApp t;
 };
 
 TEST_P(LectorTarjetasScreen, AReadBarcodeBecomesALineWhileTheSalesScreenIsActive)
 {
     tpv::test::PseudoTerminal lector;
     ASSERT_TRUE(lector.isValid());
-    t.connectMain(connectionString());
     auto &h = t->state<tpv::EstadoHorariosTarifa>();
     h.reinicia();
     h.tramo(1, 2, 1) = {QTime(0, 0), QTime(0, 0), 1};  // Tuesday, all day

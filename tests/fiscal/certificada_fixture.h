@@ -17,13 +17,12 @@ namespace tpv::test {
 // A till with certified invoicing on, on each engine: the issuer "Bar Iñaki &
 // Cía" (B12345674) in Bizkaia, VAT rates 0, 10 and 21, the signing folders
 // under the program folder, and helpers that store documents.
-class CertificadaTest : public EngineTest
+class CertificadaTest : public AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         auto &aj = t->state<AjustesCaja>();
         aj.CajaDefecto = QStringLiteral("1");
         aj.SerieTerminal = QStringLiteral("A");
@@ -81,8 +80,6 @@ protected:
         QFile f(t->state<RutasProgramaFirma>().RutaEntradaFirma + u'/' + documento + QStringLiteral(".xml"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    TestApp t;
 };
 
 } // namespace tpv::test

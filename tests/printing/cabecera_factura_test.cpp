@@ -202,14 +202,13 @@ TPV_ENGINE_TEST_SUITE(CabeceraGuardada);
 // A stored ticket read back names its operator; printed as the document in
 // progress it carries the room charge's guest and, as a pre-ticket, the
 // mark that leaves it without number.
-class CabeceraDocumentoLeido : public test::EngineTest
+class CabeceraDocumentoLeido : public test::AppTest
 {
 };
 
 TEST_P(CabeceraDocumentoLeido, OperadorHuespedYPreticketDelValorLeido)
 {
-    test::TestApp t;
-    auto &c1 = t.connectMain(connectionString()).Connection1();
+    auto &c1 = t->state<DataEnvironment>().Connection1();
     c1.execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre) VALUES ('4', 'LUIS')"));
     Documento d;
     d.serie = QStringLiteral("A");

@@ -57,13 +57,12 @@ LineaDocumento lineaGuardada(const char *codigo, const char *descripcion, const 
     return l;
 }
 
-class LineasDocumentoGuardado : public test::EngineTest
+class LineasDocumentoGuardado : public test::AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<ParametrosDocumentos>().ImprimirPlatosMenu = true;
         t->state<AjustesImpresion>().ImprimirAgrupar = true;
         auto &f = t->state<FormatoFactura>();
@@ -137,7 +136,6 @@ protected:
         return r;
     }
 
-    test::TestApp t;
     QString codigo;
 };
 

@@ -14,13 +14,12 @@ namespace tpv::test {
 // Table 5 ("Mesa 5" in the "Salon") at till 1 for operator 1, ANA, with the
 // line dialog on that table, and article CA "Caña" of family 01 "Bebidas"
 // under daily stock control: 8 units, each unit of a line counts 1.
-class MesaConLineaTest : public EngineTest
+class MesaConLineaTest : public AppTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        t.connectMain(connectionString());
+        AppTest::SetUp();
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<AjustesCaja>().MesaDefecto = QStringLiteral("1");
         t->state<ParametrosPantallaVentas>().ControlStockDia = true;
@@ -55,8 +54,6 @@ protected:
         return db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = 'CA'"))
             .number(QStringLiteral("StockActualDia"));
     }
-
-    TestApp t;
 };
 
 } // namespace tpv::test
