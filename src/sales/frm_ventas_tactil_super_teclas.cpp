@@ -206,7 +206,7 @@ void FrmVentasTactilSuper::AlbaranesPresupuestos(const QList<qint64> &presupuest
         }
         if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)
             PonerContadoresDeMesaAbierta(m_app);
-        RecuperaLineasDocumento(m_app, lineas.valor());
+        TraeLineasMarcadas(m_app, lineas.valor());
         AsignaClientePresupuesto(m_app, cliente);
         Cargagrid();
         const FinCierre fin = CobraConFecha(m_app, momento);
@@ -281,7 +281,7 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
         if (!r.LineasTraer.isEmpty()) {
             if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)
                 PonerContadoresDeMesaAbierta(m_app);
-            RecuperaLineasDocumento(m_app, r.LineasTraer);
+            TraeLineasMarcadas(m_app, r.LineasTraer);
             Cargagrid();
         }
         // Budgets issued as delivery notes, one after the other on the same

@@ -7,7 +7,6 @@
 #include "core/formato.h"
 #include "core/totales_documento.h"
 #include "core/registro_diario.h"
-#include "documents/documentos_emitidos.h"
 #include "sales/mete_linea.h"
 #include "platform/recordset.h"
 #include "state/estado_pantalla_ventas.h"
@@ -49,12 +48,9 @@ int RecuperaLineasDocumento(App &app, const QList<LineaVenta> &lineas)
     return metidas;
 }
 
-int TraeLineasMarcadas(App &app, const QString &documento)
+int TraeLineasMarcadas(App &app, const QList<LineaVenta> &marcadas)
 {
-    if (documento.isEmpty())
-        return 0;
-    const std::optional<DocumentoEmitido> doc = CargaDocumentoEmitido(app, documento);
-    return doc ? RecuperaLineasDocumento(app, doc->lineas) : 0;
+    return RecuperaLineasDocumento(app, marcadas);
 }
 
 } // namespace tpv

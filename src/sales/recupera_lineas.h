@@ -16,10 +16,9 @@ class App;
 // No existe ese producto") and skipped. Answers how many lines were added.
 int RecuperaLineasDocumento(App &app, const QList<LineaVenta> &lineas);
 
-// The customer-orders key's bringing back of a stored document: every line
-// of the document of that code (open or closed period) goes into the open
-// table as RecuperaLineasDocumento adds it. Answers how many lines were
-// added; 0 for a code that is no stored document.
-int TraeLineasMarcadas(App &app, const QString &documento);
+// The lines chosen from a budget or a stored document (those marked on the
+// transfer screen, or all of a budget taken whole) go into the open table as
+// RecuperaLineasDocumento adds them. Answers how many lines were added.
+int TraeLineasMarcadas(App &app, const QList<LineaVenta> &marcadas);
 
 } // namespace tpv

@@ -26,7 +26,6 @@
 #include "state/estado_pedido_cliente.h"
 #include "mensaje_encima.h"
 #include "support/till_test.h"
-#include "support/cabecera_ticket.h"
 #include "ui/frm_camarero_grafico_multi.h"
 #include "ui/touch_button.h"
 
@@ -238,25 +237,23 @@ TEST_P(TeclasPedidosTest, TheMobilePaymentNoticeBlinksUntilItsScreenIsLeft)
     EXPECT_FALSE(screen->SonicClickUltra1->isVisible());
 }
 
-TEST_P(TeclasPedidosTest, AStoredDocumentsLinesComeIntoTheOpenTable)
+TEST_P(TeclasPedidosTest, TheMarkedLinesComeIntoTheOpenTableAndAGoneArticleIsTold)
 {
-    CabeceraVenta h = test::CabeceraTicketDe(31);
-    h.Importe = 300;
-    GrabaCabeceraVentaSinZeta(t.app(), h);
-    LineaVenta l;
-    l.Documento = h.Documento;
-    l.Linea = 1;
-    l.CodigoArticulo = QStringLiteral("0201");
-    l.Descripcion = QStringLiteral("Café solo");
-    l.Cantidad = 2;
-    l.Numerico = 300;
-    l.PUnitario = 1.5;
-    l.Operador = QStringLiteral("1");
-    l.Caja = QStringLiteral("1");
-    GrabaLineaVentaSinZeta(t.app(), l);
+    LineaVenta cafe;
+    cafe.CodigoArticulo = QStringLiteral("0201");
+    cafe.Descripcion = QStringLiteral("Café solo");
+    cafe.Cantidad = 2;
+    cafe.PUnitario = 1.5;
+    LineaVenta baja = cafe;
+    baja.CodigoArticulo = QStringLiteral("NOEXISTE");
 
-    EXPECT_EQ(TraeLineasMarcadas(t.app(), QStringLiteral("TA0000000000099")), 0);
-    EXPECT_EQ(TraeLineasMarcadas(t.app(), h.Documento), 1);
+    QString visto;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        visto = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_EQ(TraeLineasMarcadas(t.app(), {baja, cafe}), 1);
+    EXPECT_EQ(visto, QStringLiteral("Ya No existe ese producto"));
     const auto &venta = t->state<EstadoVenta>();
     ASSERT_EQ(venta.LineasTicket.size(), 2);
     EXPECT_EQ(venta.LineasTicket.at(1).Codigo, QStringLiteral("0201"));
