@@ -27,7 +27,6 @@
 #include "printing/texto_impresora.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
-#include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_cajon.h"
@@ -740,7 +739,6 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
     inf.separador();
     return inf.lineas();
 }
-
 
 void GrabaMovimientoCierre(App &app, const QString &caja, const QString &tipo, Centimos importe, bool entrada,
                            const QString &responsable)

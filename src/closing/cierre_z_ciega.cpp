@@ -19,10 +19,10 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "printing/bloques_recibo.h"
+#include "printing/esc_pos.h"
 #include "printing/texto_impresora.h"
 #include "services/buzon_email.h"
 #include "state/ajustes_impresion.h"
-#include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "state/parametros_documentos.h"
@@ -55,15 +55,6 @@ QStringList lineasConteoCiega(const ConteoDinero &conteo)
         if (m.Cantidad > 0)
             l << AlineaIzquierda(m.Texto, 7) + AlineaDerecha(QString::number(m.Cantidad), 4);
     return l;
-}
-
-// Printer control codes as characters, one per byte.
-QString codigosCiega(std::initializer_list<int> bytes)
-{
-    QString s;
-    for (int b : bytes)
-        s += QChar(b);
-    return s;
 }
 
 // A till's description; its code when it has no row.
@@ -310,16 +301,15 @@ struct ZetaCiegaPuerto final : ZetaCiegaBase {
 
     void cabecera() override
     {
-        const QString logo = ai.ImprimeLogo ? codigosCiega({28, 'p', 1, 0}) : QString();
-        l << logo + AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20) << AlineaDerecha(pg.EmpresaNif, 20)
-          << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20)
-          << AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20)
-          << AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20) << sep;
+        QStringList empresa = CabeceraEmpresaRecibo(app);
+        if (ai.ImprimeLogo)
+            empresa.first().prepend(escpos::storedLogoText(1));
+        l << empresa << sep;
     }
     void titulo() override
     {
         l << (d.TodasCajas ? QStringLiteral("Cierre de ") : d.TituloZeta)
-          << codigosCiega({27, '!', 32}) + d.NombreEntrada + codigosCiega({27, '!', 0})
+          << escpos::printModeText(32) + d.NombreEntrada + escpos::printModeText(0)
           << d.Fecha + QStringLiteral("      ") + hora() << sep << QString() << QString();
     }
     void lineas() override
@@ -418,11 +408,10 @@ struct ZetaCiegaOpos final : ZetaCiegaBase {
     {
         if (ai.ImprimeLogo)
             e.append({8, 3, 1, QStringLiteral("-")});
-        e.append({2, 3, 1, AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20)});
-        linea(AlineaDerecha(pg.EmpresaNif, 20));
-        linea(AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20));
-        linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20));
-        linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20));
+        const QStringList empresa = CabeceraEmpresaRecibo(app);
+        e.append({2, 3, 1, empresa.first()});
+        for (qsizetype i = 1; i < empresa.size(); ++i)
+            linea(empresa.at(i));
         regla(4, 1);
     }
     void titulo() override

@@ -30,12 +30,4 @@ QStringList CabeceraEmpresaRecibo(App &app)
             AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20)};
 }
 
-QString CodigosImpresora(std::initializer_list<int> codigos)
-{
-    QString s;
-    for (int c : codigos)
-        s += QChar(c);
-    return s;
-}
-
 } // namespace tpv

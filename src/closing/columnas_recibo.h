@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
-
 namespace tpv {
 
 class App;
@@ -24,8 +22,5 @@ ColumnasRecibo LeeColumnasRecibo(App &app);
 // name, tax id, "Cp: " and post code, town and province, each aligned right
 // in 20 characters.
 QStringList CabeceraEmpresaRecibo(App &app);
-
-// The printer codes given as one text, a character per code.
-QString CodigosImpresora(std::initializer_list<int> codigos);
 
 } // namespace tpv

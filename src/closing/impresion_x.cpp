@@ -11,7 +11,6 @@
 #include "platform/vb_format.h"
 #include "printing/texto_impresora.h"
 #include "state/ajustes_impresion.h"
-#include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
 
 #include <QLocale>
@@ -37,7 +36,6 @@ void encabezado(App &app, const ModeloX &m, QStringList &l)
       << QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja
       << separador();
 }
-
 
 // The count block and the counted-cash lines, shared by both layouts.
 void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStringList &l, bool cabeceraUnImporte = true,

@@ -4,13 +4,10 @@
 #include "core/app.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
-#include "platform/print_output.h"
 #include "platform/vb_format.h"
 #include "printing/bloques_recibo.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
-#include "printing/impresoras_sistema.h"
-#include "printing/impresora_pdf.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
 

@@ -7,11 +7,9 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
-#include "platform/print_output.h"
 #include "platform/vb_format.h"
-#include "printing/impresora_pdf.h"
-#include "printing/impresoras_sistema.h"
 #include "printing/superficie_pagina.h"
+#include "printing/esc_pos.h"
 #include "printing/texto_impresora.h"
 #include "services/buzon_email.h"
 #include "state/ajustes_caja.h"
@@ -271,13 +269,13 @@ QList<LineaInformeZeta> SeccionesZeta(App &app, const FigurasZeta &f, bool breve
 QStringList LineasZetaPuerto(App &app, const FigurasZeta &f)
 {
     constexpr int kAncho = 32;
-    const QString normal = CodigosImpresora({27, '!', 0});
+    const QString normal = escpos::printModeText(0);
     QStringList l;
-    const QString logo = app.state<AjustesImpresion>().ImprimeLogo ? CodigosImpresora({28, 'p', 1, 0}) : QString();
+    const QString logo = app.state<AjustesImpresion>().ImprimeLogo ? escpos::storedLogoText(1) : QString();
     l << CabeceraEmpresaRecibo(app);
     l.first().prepend(logo);
     l << RepiteCadena(QStringLiteral("_"), kAncho) << titulo(f)
-      << CodigosImpresora({27, '!', 32}) + ConvierteAcentos(f.NombreCaja) + normal
+      << escpos::printModeText(32) + ConvierteAcentos(f.NombreCaja) + normal
       << QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
       << f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
       << QStringLiteral("Fecha y Hora del Cierre de Caja ")
@@ -294,11 +292,11 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f)
             l << QString();
             break;
         case LineaInformeZeta::Titulo:
-            l << CodigosImpresora({27, '!', 8}) + ConvierteAcentos(x.Textos.value(0)) + normal;
+            l << escpos::printModeText(8) + ConvierteAcentos(x.Textos.value(0)) + normal;
             break;
         case LineaInformeZeta::Celdas: {
             const QString t = ConvierteAcentos(celdasEnAncho(x.Textos, kAncho, x.Textos.size() > 3 ? 8 : 10));
-            l << (x.Destacada ? CodigosImpresora({27, '!', 8}) + t + normal : t);
+            l << (x.Destacada ? escpos::printModeText(8) + t + normal : t);
             break;
         }
         }

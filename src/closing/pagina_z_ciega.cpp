@@ -3,12 +3,9 @@
 
 #include "core/app.h"
 #include "core/formato.h"
-#include "platform/print_output.h"
 #include "printing/bloques_recibo.h"
 #include "printing/carga_formatos.h"
 #include "printing/superficie_pagina.h"
-#include "printing/impresoras_sistema.h"
-#include "printing/impresora_pdf.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"

@@ -6,13 +6,11 @@
 #include "core/base_principal.h"
 #include "core/estado_sesion.h"
 #include "core/formato.h"
-#include "platform/print_output.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
-#include "printing/impresora_pdf.h"
-#include "printing/impresoras_sistema.h"
 #include "printing/lineas_impresora.h"
 #include "printing/superficie_pagina.h"
+#include "printing/esc_pos.h"
 #include "printing/texto_impresora.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -61,18 +59,18 @@ QList<VentasDeCaja> CalculaVentasCajas(App &app)
 
 QStringList LineasVentasCajasPuerto(App &app, const QList<VentasDeCaja> &cajas, const QDateTime &cuando)
 {
-    const QString normal = CodigosImpresora({27, '!', 0});
+    const QString normal = escpos::printModeText(0);
     QStringList l = CabeceraEmpresaRecibo(app);
     QString inicio = normal;
     if (app.state<AjustesImpresion>().ImprimeLogo)
-        inicio += CodigosImpresora({28, 'p', 1, 0});
+        inicio += escpos::storedLogoText(1);
     l.first().prepend(inicio);
     const QString regla = RepiteCadena(QStringLiteral("_"), 32);
     l << regla << tituloVentasCajas(cuando) << regla;
     for (const VentasDeCaja &c : cajas)
         l << ConvierteAcentos(lineaCaja(c));
     l << QStringLiteral("Acumulado de todas las Cajas")
-      << CodigosImpresora({27, '!', 8}) + AlineaDerecha(FormateaCentimos(sumaCajas(cajas)), 25) + normal << QString();
+      << escpos::printModeText(8) + AlineaDerecha(FormateaCentimos(sumaCajas(cajas)), 25) + normal << QString();
     for (int i = 0; i < int(app.state<AjustesImpresion>().LineasFinTicket); ++i)
         l << QString();
     return l;

@@ -76,6 +76,11 @@ QString printModeText(int mode)
     return QString::fromLatin1(Builder().bytes({ESC, '!', mode}).data());
 }
 
+QString storedLogoText(int number)
+{
+    return QString::fromLatin1(Builder().storedLogo(number).data());
+}
+
 QString ean13Text(const QString &code)
 {
     return QString::fromLatin1(Builder().bytes({GS, 'k', 2}).data()) + code + QChar(0);

@@ -35,9 +35,10 @@ QByteArray jobStart();
 
 // Commands as text of a printed line, one character per byte, for the
 // renderers that build their lines as text: ESC ! n (the print mode of
-// the text that follows) and GS k 2 ... NUL (an EAN-13 barcode the printer
-// draws of `code`).
+// the text that follows), FS p n 0 (a logo kept in the printer) and
+// GS k 2 ... NUL (an EAN-13 barcode the printer draws of `code`).
 QString printModeText(int mode);
+QString storedLogoText(int number);
 QString ean13Text(const QString &code);
 
 // Text in the printer's table. ASCII passes as it is; the Latin letters and
