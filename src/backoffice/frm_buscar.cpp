@@ -249,7 +249,6 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     CmbOrdenar->setCurrentIndex(1);
     QGridLayout *teclado = creaTeclado();
 
-
     const auto boton = [this](const QString &nombre, const QString &texto, const QPixmap &dibujo) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(nombre);
@@ -278,7 +277,6 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     Buscar->viewport()->installEventFilter(this);
 
     QLabel *label1 = colocaControles(titulo, teclado);
-
 
     conecta();
     if (EsTienda) {

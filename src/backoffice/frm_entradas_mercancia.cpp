@@ -213,7 +213,6 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
 
     conecta();
 
-
     // The load.
     PreparaRejillas();
     CargaProveedores();

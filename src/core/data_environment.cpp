@@ -149,13 +149,9 @@ db::Recordset &DataEnvironment::rs(const QString &name)
 std::optional<QVariant> DataEnvironment::firstValue(const QString &name, const QVariantList &params,
                                                     const QString &field)
 {
-    run(name, params);
-    db::Recordset &found = rs(name);
-    std::optional<QVariant> value;
-    if (!found.isEmpty())
-        value = found.value(field);
-    found.close();
-    return value;
+    return readOnce(name, params, [&](db::Recordset &found) {
+        return found.isEmpty() ? std::nullopt : std::optional<QVariant>(found.value(field));
+    });
 }
 
 } // namespace tpv

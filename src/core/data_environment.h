@@ -109,6 +109,17 @@ public:
     // The recordset of a row-returning command ("rs" + name); closed until
     // the command has run.
     db::Recordset &rs(const QString &name);
+    // Runs the named row-returning command as run() does, hands its
+    // recordset to `read` and closes it again; answers what `read` answers.
+    template <typename F>
+    auto readOnce(const QString &name, const QVariantList &params, F &&read)
+    {
+        run(name, params);
+        db::Recordset &found = rs(name);
+        auto value = std::forward<F>(read)(found);
+        found.close();
+        return value;
+    }
     // Runs the named row-returning command and answers `field` of its first
     // row, nothing when it gives no row; its recordset is closed again.
     // Throws as run() does.

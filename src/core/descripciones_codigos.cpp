@@ -94,20 +94,15 @@ DatosNombre DameNombreDniCliente(App &app, const QString &codigo)
 {
     if (codigo == u"0")
         return {QStringLiteral("0"), QStringLiteral("Cliente Varios"), QStringLiteral(" ")};
-    auto &de = app.state<DataEnvironment>();
-    const QString comando = QStringLiteral("BuscaCliente");
-    if (de.rs(comando).isOpen())
-        de.rs(comando).close();
-    de.run(comando, {codigo});
-    db::Recordset &rs = de.rs(comando);
-    DatosNombre d{QStringLiteral("0"), QStringLiteral("Cliente Borrado"), QStringLiteral(" ")};
-    if (!rs.isEmpty()) {
-        d.Nombre = rs.text(QStringLiteral("Nombre"));
-        d.Dato = rs.isNull(QStringLiteral("Dni")) ? QString() : rs.text(QStringLiteral("Dni"));
-        d.Extra = d.Nombre;
-    }
-    rs.close();
-    return d;
+    return app.state<DataEnvironment>().readOnce(QStringLiteral("BuscaCliente"), {codigo}, [](db::Recordset &rs) {
+        DatosNombre d{QStringLiteral("0"), QStringLiteral("Cliente Borrado"), QStringLiteral(" ")};
+        if (!rs.isEmpty()) {
+            d.Nombre = rs.text(QStringLiteral("Nombre"));
+            d.Dato = rs.isNull(QStringLiteral("Dni")) ? QString() : rs.text(QStringLiteral("Dni"));
+            d.Extra = d.Nombre;
+        }
+        return d;
+    });
 }
 
 bool HayFormasSoloPagos(App &app)

@@ -227,7 +227,6 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
         g.movimientos(app, r.codigo);
 }
 
-
 } // namespace
 
 QString LetraClaseDocumento(ClaseDocumento clase)

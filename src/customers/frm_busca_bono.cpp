@@ -25,7 +25,6 @@ namespace {
 const QColor kVerdeBono(128, 255, 128);
 const QColor kAmarilloBono(255, 255, 128);
 
-
 } // namespace
 
 FrmBuscaBono::FrmBuscaBono(App &app, QWidget *parent)

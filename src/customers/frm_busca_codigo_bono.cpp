@@ -12,6 +12,7 @@
 #include "state/estado_venta.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
+#include "ui/colocados.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
@@ -23,24 +24,12 @@
 
 namespace tpv {
 
-namespace {
-
-QLabel *etiquetaCodigoBono(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
-{
-    auto *l = ui::EtiquetaEn(padre, texto, r, ui::dialogFont(12, true));
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
-
-} // namespace
-
 FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
     ui::PreparaVentana(*this, QStringLiteral("FrmBuscaCodigoBono"), QStringLiteral("FrmCodigoBono"), {640, 500});
-    etiquetaCodigoBono(this, "Label2", QStringLiteral("Introduzca codigo bono"), {20, 10, 400, 25});
+    ui::EtiquetaEn(this, QStringLiteral("Label2"), QStringLiteral("Introduzca codigo bono"), {20, 10, 400, 25}, 12);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(20, 40, 420, 45);
@@ -50,16 +39,16 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(20, 100, 500, 30);
     Check1->setChecked(true);
-    Label8 = etiquetaCodigoBono(this, "Label8", QStringLiteral("Articulo o familia "), {20, 140, 280, 25});
-    Label9 = etiquetaCodigoBono(this, "Label9", QString(), {20, 165, 600, 30});
-    etiquetaCodigoBono(this, "Label4", QStringLiteral("Saldo"), {20, 200, 280, 25});
-    Label1 = etiquetaCodigoBono(this, "Label1", QString(), {20, 225, 280, 30});
-    etiquetaCodigoBono(this, "Label5", QStringLiteral("Observaciones"), {320, 200, 280, 25});
-    Label3 = etiquetaCodigoBono(this, "Label3", QString(), {320, 225, 300, 30});
-    etiquetaCodigoBono(this, "Label7", QStringLiteral("Fecha Caducidad"), {20, 265, 280, 25});
-    Label6 = etiquetaCodigoBono(this, "Label6", QString(), {20, 290, 290, 30});
-    etiquetaCodigoBono(this, "Label10", QStringLiteral("Cliente"), {320, 265, 280, 25});
-    Label11 = etiquetaCodigoBono(this, "Label11", QString(), {320, 290, 300, 30});
+    Label8 = ui::EtiquetaEn(this, QStringLiteral("Label8"), QStringLiteral("Articulo o familia "), {20, 140, 280, 25}, 12);
+    Label9 = ui::EtiquetaEn(this, QStringLiteral("Label9"), QString(), {20, 165, 600, 30}, 12);
+    ui::EtiquetaEn(this, QStringLiteral("Label4"), QStringLiteral("Saldo"), {20, 200, 280, 25}, 12);
+    Label1 = ui::EtiquetaEn(this, QStringLiteral("Label1"), QString(), {20, 225, 280, 30}, 12);
+    ui::EtiquetaEn(this, QStringLiteral("Label5"), QStringLiteral("Observaciones"), {320, 200, 280, 25}, 12);
+    Label3 = ui::EtiquetaEn(this, QStringLiteral("Label3"), QString(), {320, 225, 300, 30}, 12);
+    ui::EtiquetaEn(this, QStringLiteral("Label7"), QStringLiteral("Fecha Caducidad"), {20, 265, 280, 25}, 12);
+    Label6 = ui::EtiquetaEn(this, QStringLiteral("Label6"), QString(), {20, 290, 290, 30}, 12);
+    ui::EtiquetaEn(this, QStringLiteral("Label10"), QStringLiteral("Cliente"), {320, 265, 280, 25}, 12);
+    Label11 = ui::EtiquetaEn(this, QStringLiteral("Label11"), QString(), {320, 290, 300, 30}, 12);
     SonicClickUltra1 = ui::TeclaEn(this, "SonicClickUltra1", QStringLiteral("Aplicar bono"), {150, 390, 200, 90});
     Command1 = ui::TeclaEn(this, "Command1", QStringLiteral("Salir"), {370, 390, 200, 90});
     SonicClickUltra1->hide();

@@ -5,8 +5,6 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
-#include "core/mensajes.h"
-#include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
 #include "state/estado_venta.h"
@@ -14,6 +12,7 @@
 #include "ui/geometry.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
+#include "ui/colocados.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
@@ -35,8 +34,7 @@ QTableWidget *rejillaConsumos(QWidget *padre, const QString &nombre, const QRect
 
 QLabel *etiquetaConsumos(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r, bool derecha = false)
 {
-    auto *l = ui::EtiquetaEn(padre, texto, r, ui::dialogFont(11, true));
-    l->setObjectName(nombre);
+    QLabel *l = ui::EtiquetaEn(padre, nombre, texto, r, 11);
     if (derecha)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;

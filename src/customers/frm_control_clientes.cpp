@@ -37,7 +37,6 @@ namespace tpv {
 
 namespace {
 
-
 } // namespace
 
 FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)

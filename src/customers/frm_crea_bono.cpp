@@ -46,7 +46,6 @@ QLabel *etiquetaCreaBono(QWidget *padre, const QString &texto, const QRect &r)
     return ui::EtiquetaEn(padre, texto, r, ui::dialogFont(11, true));
 }
 
-
 } // namespace
 
 FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
@@ -159,8 +158,7 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
         m_caduca = marcada;
     });
     ui::ConectaPulsaciones(this, {{Command2, &FrmCreaBono::BuscaArticulo}, {Command3, &FrmCreaBono::BuscaCliente},
-                                  {Command1, &FrmCreaBono::Grabar}});
-    connect(cmdSalir, &QAbstractButton::clicked, this, &QDialog::reject);
+                                  {Command1, &FrmCreaBono::Grabar}, {cmdSalir, &QDialog::reject}});
 }
 
 void FrmCreaBono::showEvent(QShowEvent *event)
@@ -195,14 +193,6 @@ void FrmCreaBono::aviso(const QString &texto)
 {
     m_app.state<EstadoDialogos>().TextoMensaje = texto;
     frmmensajetiemposhow(m_app);
-}
-
-bool FrmCreaBono::pregunta(const QString &texto)
-{
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TipoMensaje = 2;
-    d.TextoMensaje = texto;
-    return MuestraMensaje(m_app);
 }
 
 void FrmCreaBono::foco(int campo)
@@ -296,10 +286,7 @@ void FrmCreaBono::CargaBonoNombre(const QString &nombre)
         }
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("CargaBonoNombre ") + TextoError(e));
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TipoMensaje = 1;
-        d.TextoMensaje = QStringLiteral("Error en calculo fechas");
-        MuestraMensaje(m_app);
+        Aviso(m_app, QStringLiteral("Error en calculo fechas"));
     }
 }
 
@@ -341,10 +328,7 @@ void FrmCreaBono::diasCaducidad(const QString &texto)
     }
     const QDate d = m_app.clock().today().addDays(qint64(*dias));
     if (!d.isValid()) {
-        auto &dl = m_app.state<EstadoDialogos>();
-        dl.TipoMensaje = 1;
-        dl.TextoMensaje = QStringLiteral("Error en calculo fechas");
-        MuestraMensaje(m_app);
+        Aviso(m_app, QStringLiteral("Error en calculo fechas"));
         return;
     }
     TxtCodigo[4]->setText(QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')));
@@ -435,7 +419,7 @@ FrmCreaBono::Comprobacion FrmCreaBono::CompruebaBonoExistente(const QString &cod
         return r;
     }
     if (b.CodArticuloBono == m_codArticulo) {
-        if (!pregunta(QStringLiteral("Este bono ya existe y esta activo") + cr + QStringLiteral("¿Desea crear el bono nuevo?"))) {
+        if (!Pregunta(m_app, QStringLiteral("Este bono ya existe y esta activo") + cr + QStringLiteral("¿Desea crear el bono nuevo?"))) {
             r.tomado = true;
             return r;
         }
@@ -450,7 +434,7 @@ FrmCreaBono::Comprobacion FrmCreaBono::CompruebaBonoExistente(const QString &cod
                            : Check3->isChecked()
                                ? QStringLiteral("No se puede reutilizar el bono existente porque usa Bono por articulo distintos")
                                : QStringLiteral("No se puede reutilizar el bono existente porque usa bono por articulo distintos");
-    if (!pregunta(motivo + cr + QStringLiteral(" datos bono anterior ") + cr + QStringLiteral(" valido :") + b.ArticuloBono + cr
+    if (!Pregunta(m_app, motivo + cr + QStringLiteral(" datos bono anterior ") + cr + QStringLiteral(" valido :") + b.ArticuloBono + cr
                   + QStringLiteral("Disponibles ") + TextoNumero(b.Restante()) + cr
                   + QStringLiteral("¿Desea anular el bono existente?"))) {
         r.tomado = true;
@@ -562,10 +546,7 @@ void FrmCreaBono::Grabar()
             return;
         }
     } catch (const std::exception &e) {
-        auto &dl = m_app.state<EstadoDialogos>();
-        dl.TipoMensaje = 1;
-        dl.TextoMensaje = QStringLiteral("Error al crear el bono") + u'\r' + TextoError(e);
-        MuestraMensaje(m_app);
+        Aviso(m_app, QStringLiteral("Error al crear el bono") + u'\r' + TextoError(e));
         reject();
         return;
     }

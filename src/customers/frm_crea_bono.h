@@ -97,7 +97,6 @@ private:
     void familiaTocada(bool marcada);
     void diasCaducidad(const QString &texto);
     void aviso(const QString &texto);
-    bool pregunta(const QString &texto);
     void foco(int campo);
     bool caducadoAlCrear(const Bono &b) const;
     QString ahoraTexto() const;

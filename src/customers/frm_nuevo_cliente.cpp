@@ -60,12 +60,8 @@ std::optional<FichaCliente> leeClienteOLog(App &app, const QString &codigo)
 {
     if (codigo == u"0")
         return std::nullopt;
-    try {
-        return LeeCliente(app, codigo);
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error al leer el cliente ") + TextoError(e));
-    }
-    return std::nullopt;
+    return IntentaPaso(app, QStringLiteral("Error al leer el cliente "), [&] { return LeeCliente(app, codigo); })
+        .valorO(std::nullopt);
 }
 
 } // namespace
@@ -105,8 +101,6 @@ std::optional<QString> FrmNuevoCliente::pide(App &app, QWidget *parent, const QS
     app.dialogs().show(prompt);
     return prompt.Resultado();
 }
-
-FrmNuevoCliente::~FrmNuevoCliente() = default;
 
 bool FrmNuevoCliente::esPeluqueria() const
 {

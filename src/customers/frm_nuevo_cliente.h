@@ -46,7 +46,6 @@ class FrmNuevoCliente : public DialogoConstructor
 
 public:
     explicit FrmNuevoCliente(App &app, QWidget *parent = nullptr, ModoCliente modo = ModoCliente::Teclado);
-    ~FrmNuevoCliente() override;
 
     // Shows the text prompt asking `titulo` in mode `modo` (the plain
     // prompt, observations, customer name, search text or new print

@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "core/totales_documento.h"
 #include "state/estado_venta.h"
+#include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -18,19 +19,12 @@ PantallaHotel::PantallaHotel(App &app, QWidget *parent, int puntos) : QDialog(pa
 
 QLabel *PantallaHotel::etiqueta(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r) const
 {
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(r);
-    l->setFont(ui::dialogFont(m_puntos, true));
-    return l;
+    return ui::EtiquetaEn(padre, nombre, texto, r, m_puntos);
 }
 
 ui::TouchButton *PantallaHotel::tecla(const QString &nombre, const QString &texto, const QRect &r)
 {
-    auto *b = new ui::TouchButton(texto, this);
-    b->setObjectName(nombre);
-    b->setGeometry(r);
-    return b;
+    return ui::TeclaEn(this, nombre, texto, r);
 }
 
 void PantallaHotel::creaHabitacion(const QRect &caja, int yTeclas, const std::function<bool()> &busca)

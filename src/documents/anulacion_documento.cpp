@@ -572,15 +572,14 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
 
 void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
 {
-    auto &d = app.state<EstadoDialogos>();
     const bool sol = app.state<ParametrosMoneda>().TipoMoneda.toUpper() == u"SOL";
     bool parcial = false;
     if (app.state<ParametrosDocumentos>().AnulacionOpciones) {
         FrmOpcionesAnulacion opcion(app, parent);
         app.dialogs().show(opcion);
-        if (d.TextoMensaje == u"3")
+        if (opcion.Eleccion == 3)
             return;
-        parcial = d.TextoMensaje == u"2";
+        parcial = opcion.Eleccion == 2;
     } else {
         parcial = app.state<ParametrosPantallaVentas>().EsTienda;
     }

@@ -168,7 +168,6 @@ void liberaAlbaranesFacturados(db::Connection &c, const QList<LineaVenta> &linea
     }
 }
 
-
 // Once committed: the counter mirrored into the emergency database (under
 // certified invoicing the numbering stored it already).
 void copiaContadorEmergencias(App &app, const DocumentoGrabado &g, const Documento &d)

@@ -387,11 +387,7 @@ void FrmOpciones::conectaPantallas()
     });
     // Remote support, after the question.
     connect(fpEmer, &QAbstractButton::clicked, this, [this] {
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TipoMensaje = 2;
-        m_app.state<EstadoFrmMensaje>().EsImportante = true;
-        d.TextoMensaje = QStringLiteral("¿Desea solicitar ayuda online?");
-        if (MuestraMensaje(m_app))
+        if (Pregunta(m_app, QStringLiteral("¿Desea solicitar ayuda online?"), true))
             MuestraAsistenciaRemota(m_app);
     });
     connect(Command6, &QAbstractButton::clicked, this, [this] {

@@ -360,7 +360,6 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
 
     conecta();
 
-
     // The load.
     setCursor(Qt::WaitCursor);
     MarcasCambiadas = false;
@@ -683,16 +682,9 @@ void FrmVerDocumentos::CambiaCliente()
     // The picker chooses the sale's customer; the sale keeps its own.
     const EstadoVenta ventaAntes = m_app.state<EstadoVenta>();
     const EstadoClienteVenta clienteAntes = m_app.state<EstadoClienteVenta>();
-    QString cliente;
-    QString nombre;
-    bool elegido = false;
-    {
-        FrmClientes2 picker(m_app, this);
-        m_app.dialogs().show(picker);
-        elegido = picker.Resultado().Elegido;
-        cliente = m_app.state<EstadoVenta>().ClienteActual;
-        nombre = m_app.state<EstadoClienteVenta>().NombreClienteVenta;
-    }
+    const bool elegido = FrmClientes2::pide(m_app, this).Elegido;
+    const QString cliente = m_app.state<EstadoVenta>().ClienteActual;
+    const QString nombre = m_app.state<EstadoClienteVenta>().NombreClienteVenta;
     m_app.state<EstadoVenta>() = ventaAntes;
     m_app.state<EstadoClienteVenta>() = clienteAntes;
     if (!elegido)

@@ -57,13 +57,6 @@ namespace {
 
 QList<LineaTicket> &lineasTicket(App &app) { return app.state<EstadoVenta>().LineasTicket; }
 
-bool mismasCocina(const LineaTicket &a, const LineaTicket &b)
-{
-    return a.Codigo == b.Codigo && a.Descripcion == b.Descripcion && a.Grupo == b.Grupo
-        && a.Calificador1 == b.Calificador1 && a.Calificador2 == b.Calificador2 && a.Calificador3 == b.Calificador3
-        && a.Calificador4 == b.Calificador4 && a.Calificador5 == b.Calificador5 && a.Cocina == b.Cocina;
-}
-
 bool esCodigoReparto(const QString &codigo)
 {
     return !codigo.trimmed().isEmpty() && fmt::parseNumber(codigo).has_value();
@@ -193,7 +186,7 @@ void AgrupaLineasCocina(App &app)
         if (!aparte) {
             for (qsizetype j = 1; j < agrupadas.size() && !unida; ++j) {
                 LineaTicket &g = agrupadas[j];
-                if (g.TipoArticulo == u"W" || g.TipoArticulo == u"F" || !mismasCocina(g, l))
+                if (g.TipoArticulo == u"W" || g.TipoArticulo == u"F" || !MismaLineaCocina(g, l))
                     continue;
                 g.Cantidad += l.Cantidad;
                 g.Nlinea += u'#' + l.Nlinea;

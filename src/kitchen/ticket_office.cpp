@@ -222,12 +222,7 @@ bool imprimeSpoolOffice(App &app, const QString &nombre, F &&cuerpo)
 template<class F>
 bool officeProtegido(App &app, F &&imprime)
 {
-    try {
-        return imprime();
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error Imprime Office:") + TextoError(e));
-    }
-    return false;
+    return IntentaPaso(app, QStringLiteral("Error Imprime Office:"), std::forward<F>(imprime)).valorO(false);
 }
 
 // One drawn document on the current printer object.

@@ -14,6 +14,7 @@
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
+#include "core/sistema.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "printing/cajon_impresora.h"
@@ -49,16 +50,12 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Anulación del siguiente Producto");
 
-
 QString conv(const QString &texto) { return ConvierteAcentos(texto); }
 
 // The quantity as the slips print it; not a number fails before any output.
 QString cantidadImpresa(const QString &cantidad)
 {
-    const auto valor = fmt::parseNumber(cantidad);
-    if (!valor)
-        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
-    return fmt::formatNumber(*valor, QString());
+    return fmt::formatNumber(NumeroTextoOError(cantidad), QString());
 }
 
 // What every slip prints besides the place and the title.

@@ -1,7 +1,6 @@
 #include "orders/traspaso_mesa.h"
 
 #include "core/app.h"
-#include "state/linea_ticket.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/errores.h"
@@ -14,6 +13,7 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "pricing/tarifas.h"
+#include "state/linea_ticket.h"
 
 #include <cmath>
 

@@ -79,16 +79,10 @@ FrmCobroParcial::FrmCobroParcial(App &app, const QString &mesa, QWidget *parent)
     const char *titulos[6] = {"", "", "Descripcion", "Cant", "PVP", "->Traspaso"};
     for (int c = 0; c < 6; ++c)
         MshTitulo->setItem(0, c, new QTableWidgetItem(QString::fromUtf8(titulos[c])));
-    auto tecla = [this](const char *nombre, const QString &texto, const QRect &r) {
-        auto *b = new ui::TouchButton(texto, FrameCentrado);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setGeometry(r);
-        return b;
-    };
-    cmdArriba = tecla("cmdArriba", QStringLiteral("▲"), QRect(780, 82, 100, 90));
-    cmdabajo = tecla("cmdabajo", QStringLiteral("▼"), QRect(780, 392, 100, 90));
-    Command1 = tecla("Command1", QStringLiteral("Cobrar"), QRect(10, 500, 200, 90));
-    Command3 = tecla("Command3", QStringLiteral("Salir"), QRect(570, 500, 200, 90));
+    cmdArriba = ui::TeclaEn(FrameCentrado, QStringLiteral("cmdArriba"), QStringLiteral("▲"), {780, 82, 100, 90});
+    cmdabajo = ui::TeclaEn(FrameCentrado, QStringLiteral("cmdabajo"), QStringLiteral("▼"), {780, 392, 100, 90});
+    Command1 = ui::TeclaEn(FrameCentrado, QStringLiteral("Command1"), QStringLiteral("Cobrar"), {10, 500, 200, 90});
+    Command3 = ui::TeclaEn(FrameCentrado, QStringLiteral("Command3"), QStringLiteral("Salir"), {570, 500, 200, 90});
     connect(cmdArriba, &QAbstractButton::clicked, this,
             [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });
     connect(cmdabajo, &QAbstractButton::clicked, this,

@@ -49,7 +49,6 @@ int margenRespuestas(App &app)
     return std::max({60000, t.LimitePago + t.LimiteNiveles, t.LimiteComando});
 }
 
-
 // The waiting screen while it is open.
 struct EsperaCajonAbierta {
     QPointer<FrmMensajeCajonEspera> Abierta;

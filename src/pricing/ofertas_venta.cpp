@@ -7,7 +7,6 @@
 #include "core/formato.h"
 #include "core/franja_horaria.h"
 #include "core/lectura_ofertas.h"
-#include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "core/totales_documento.h"
 #include "platform/statement_registry.h"
@@ -281,13 +280,10 @@ bool aplicaOVuelveAtras(App &app, const QString &textoLog, Aplica aplica)
 {
     auto &venta = app.state<EstadoVenta>();
     const QList<LineaTicket> copia = venta.LineasTicket;
-    try {
-        return aplica();
-    } catch (const std::exception &e) {
+    const auto r = IntentaPaso(app, textoLog, aplica);
+    if (!r)
         venta.LineasTicket = copia;
-        EscribeLog(app, textoLog + TextoError(e));
-        return false;
-    }
+    return r.valorO(false);
 }
 
 } // namespace

@@ -16,14 +16,6 @@ namespace tpv {
 
 namespace {
 
-bool mismaPreparacion(const LineaTicket &a, const LineaTicket &b)
-{
-    return a.Descripcion == b.Descripcion && a.Codigo == b.Codigo && a.Grupo == b.Grupo
-           && a.Calificador1 == b.Calificador1 && a.Calificador2 == b.Calificador2
-           && a.Calificador3 == b.Calificador3 && a.Calificador4 == b.Calificador4
-           && a.Calificador5 == b.Calificador5 && a.Cocina == b.Cocina;
-}
-
 // The fields of a line the folding keeps.
 LineaTicket camposPreparacion(const LineaTicket &l)
 {
@@ -61,7 +53,7 @@ QList<LineaTicket> AgrupaLineasPreparacion(const QList<LineaTicket> &lineas)
         if (tipo != u"M" && tipo != u"P" && tipo != u"F" && tipo != u"W") {
             for (qsizetype l = j + 1; l < lineas.size(); ++l) {
                 const LineaTicket &o = lineas[l];
-                if (tomada[l] || !mismaPreparacion(o, base))
+                if (tomada[l] || !MismaLineaCocina(o, base))
                     continue;
                 tomada[l] = true;
                 const double cantidad = k.Cantidad + o.Cantidad;

@@ -847,7 +847,6 @@ CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString 
     }
 }
 
-
 // The parts of a split bill, each a document of its own with its number,
 // header, lines and collection, inside the sale's transaction, each adding
 // up to what its part pays (repartePartes). Answers the last number the

@@ -7,25 +7,6 @@
 
 namespace tpv {
 
-namespace {
-
-// Runs the command afresh (a recordset left open by an earlier run is closed
-// first) and hands its recordset to `lee`, closing it afterwards.
-template <typename F>
-auto leeComando(App &app, const QString &comando, const QVariantList &parametros, F &&lee)
-{
-    auto &de = app.state<DataEnvironment>();
-    if (de.rs(comando).isOpen())
-        de.rs(comando).close();
-    de.run(comando, parametros);
-    db::Recordset &rs = de.rs(comando);
-    auto valor = lee(rs);
-    rs.close();
-    return valor;
-}
-
-} // namespace
-
 ReservasPendientes CuentaReservasPendientes(App &app, const QDateTime &ahora)
 {
     ReservasPendientes r;
@@ -41,14 +22,15 @@ ReservasPendientes CuentaReservasPendientes(App &app, const QDateTime &ahora)
 
 QVariant FechaUltimaVenta(App &app)
 {
-    return leeComando(app, QStringLiteral("UltimaVenta"), {}, [](db::Recordset &rs) {
-        return rs.isEmpty() ? QVariant() : rs.value(QStringLiteral("Fecha"));
-    });
+    return app.state<DataEnvironment>()
+        .firstValue(QStringLiteral("UltimaVenta"), {}, QStringLiteral("Fecha"))
+        .value_or(QVariant());
 }
 
 std::optional<OperadorPantalla> LeeOperadorPantalla(App &app, const QString &codigo)
 {
-    return leeComando(app, QStringLiteral("Camarero"), {codigo}, [](db::Recordset &rs) -> std::optional<OperadorPantalla> {
+    auto &de = app.state<DataEnvironment>();
+    return de.readOnce(QStringLiteral("Camarero"), {codigo}, [](db::Recordset &rs) -> std::optional<OperadorPantalla> {
         if (rs.isEmpty())
             return std::nullopt;
         return OperadorPantalla{rs.text(QStringLiteral("Nombre")), rs.text(QStringLiteral("Foto"))};
@@ -57,7 +39,8 @@ std::optional<OperadorPantalla> LeeOperadorPantalla(App &app, const QString &cod
 
 std::optional<QString> DescripcionServicioHotel(App &app, const QString &codigo)
 {
-    return leeComando(app, QStringLiteral("NombreServicio"), {codigo}, [](db::Recordset &rs) -> std::optional<QString> {
+    auto &de = app.state<DataEnvironment>();
+    return de.readOnce(QStringLiteral("NombreServicio"), {codigo}, [](db::Recordset &rs) -> std::optional<QString> {
         if (rs.isEmpty())
             return std::nullopt;
         return rs.text(QStringLiteral("DESCRIPCION"));
@@ -66,7 +49,7 @@ std::optional<QString> DescripcionServicioHotel(App &app, const QString &codigo)
 
 QString CodigoPrimerOperador(App &app)
 {
-    return leeComando(app, QStringLiteral("PrimerOperador"), {}, [](db::Recordset &rs) {
+    return app.state<DataEnvironment>().readOnce(QStringLiteral("PrimerOperador"), {}, [](db::Recordset &rs) {
         return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Codigo"));
     });
 }

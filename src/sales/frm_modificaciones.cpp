@@ -34,7 +34,6 @@ const QString kSeccionModificadores = QStringLiteral("ValoresDefecto");
 const QString kClaveModificadores = QStringLiteral("Modificadores");
 constexpr int kRolMarcada = Qt::UserRole + 1;
 
-
 } // namespace
 
 FrmModificaciones::FrmModificaciones(App &app, bool soloPendientes, QWidget *parent)

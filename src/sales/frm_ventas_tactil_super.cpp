@@ -108,7 +108,6 @@ namespace tpv {
 
 namespace {
 
-
 // Command bar: two rows of eleven slots under the panels (design pixels).
 constexpr int kBarraX = 345;
 constexpr int kBarraPaso = 92;

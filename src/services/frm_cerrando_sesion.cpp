@@ -9,7 +9,6 @@
 
 #include <QTimer>
 
-
 namespace tpv {
 
 FrmCerrandoSesion::FrmCerrandoSesion(App &app, QWidget *parent)

@@ -57,4 +57,13 @@ void CopiaCalificadores(Destino &a, const Origen &de)
     a.Calificador5 = de.Calificador5;
 }
 
+// Two lines the kitchen prepares as one: the same article, description,
+// group, qualifiers and kitchen.
+inline bool MismaLineaCocina(const LineaTicket &a, const LineaTicket &b)
+{
+    return a.Codigo == b.Codigo && a.Descripcion == b.Descripcion && a.Grupo == b.Grupo
+        && a.Calificador1 == b.Calificador1 && a.Calificador2 == b.Calificador2 && a.Calificador3 == b.Calificador3
+        && a.Calificador4 == b.Calificador4 && a.Calificador5 == b.Calificador5 && a.Cocina == b.Cocina;
+}
+
 } // namespace tpv

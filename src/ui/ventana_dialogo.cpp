@@ -21,11 +21,9 @@ void PreparaVentana(QWidget &ventana, const QString &nombre, const QString &titu
 
 void PreparaDialogoSinMarco(QDialog &dialogo, const QString &nombre, const QString &titulo, const QColor &fondo)
 {
-    dialogo.setObjectName(nombre);
-    dialogo.setWindowTitle(titulo);
     dialogo.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     dialogo.setModal(true);
-    applyDialogStyle(dialogo, fondo);
+    PreparaVentana(dialogo, nombre, titulo, fondo);
 }
 
 QFrame *MarcoCentrado(QWidget &padre, const QSize &tamano)
