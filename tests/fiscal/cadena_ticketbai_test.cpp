@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -134,6 +135,8 @@ TEST_P(CadenaTest, DocumentWaitsForTheLockAndIsKeptPendingWhenTheOperatorStops)
     EXPECT_FALSE(InsertaDocumentoConcatena(t.app(), doc, QString()));
     // Not taken over: the other holder keeps it, and the document is pending.
     EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QStringLiteral("otra caja"));
+    // The day log names who holds it.
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fcertifica bloqueado por otra caja")));
     EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("TA0000000000099")), doc);
     EXPECT_FALSE(InsertaDocumentoConcatena(t.app(), QStringLiteral("AA0000000000001"), QString()));
     EXPECT_FALSE(InsertaDocumentoConcatena(t.app(), QStringLiteral("XT0000000000001"), QString()));
@@ -394,6 +397,22 @@ TEST_P(DosCajasCadenaTest, TheLockGoesToTheTillThatWaitedFirst)
     DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
     EXPECT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo));
     EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM FCertificadaColaBloqueo")).recordCount(), 0);
+}
+
+// A free lock kept for a till queued first: the day log of the till kept
+// waiting names that till, never an empty holder; once the other till has
+// stopped looking the lock is taken.
+TEST_P(DosCajasCadenaTest, TheWaitOnAFreeLockNamesTheTillQueuedFirst)
+{
+    ASSERT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo));
+    EXPECT_FALSE(TomaBloqueoConcatena(otra().app(), QStringLiteral("A"), ella));
+    DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
+    const QString doc = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    EXPECT_TRUE(InsertaDocumentoConcatena(t.app(), doc, QString()));
+    DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fcertifica bloqueado por ") + ella + QStringLiteral(" (en cola)")));
+    EXPECT_FALSE(t.dayLog().contains(
+        QRegularExpression(QStringLiteral("bloqueado por\\s*$"), QRegularExpression::MultilineOption)));
 }
 
 // Two tills on one series, each with a signing program slower than itself,
