@@ -4,10 +4,12 @@
 #include "platform/recordset.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
