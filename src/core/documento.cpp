@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/cadena_certificada.h"
 #include "core/documentos_venta.h"
 #include "core/nombre_foto_operador.h"
 #include "core/formato.h"
@@ -221,6 +222,10 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + r.codigo);
     GrabaLineasVentaSinZeta(app, filasDe(d, t));
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
+    // Under certified invoicing every path that stores a ticket or invoice
+    // gives it its place in the chain here, with the document.
+    if (enCadena)
+        EntraEnCadenaCertificada(app, r.codigo);
     if (g.cadena)
         g.cadena(app, r.codigo);
     if (g.movimientos)

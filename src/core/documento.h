@@ -321,8 +321,9 @@ Documento DocumentoDeFilas(const CabeceraVenta &cabecera, const QList<LineaVenta
 // header and lines are written (each gets the stored code; a throw rolls
 // the document back whole).
 struct GrabacionDocumento {
-    // Under certified invoicing the document enters its series' chain
-    // (fiscal's EntraDocumentoEnCadena for tickets and invoices).
+    // Under certified invoicing the store itself gives the document its
+    // chain row first (EntraEnCadenaCertificada, core/cadena_certificada.h);
+    // this runs after it, for what a path adds to the certified document.
     std::function<void(App &, const QString &codigo)> cadena;
     // The movements the payment chose (vouchers, balances, table lines,
     // the cash machine's rows, tips) written with the document.

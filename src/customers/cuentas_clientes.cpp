@@ -9,6 +9,7 @@
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
 #include "core/totales_documento.h"
+#include "fiscal/reglas_ticketbai.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "platform/statement_registry.h"
@@ -470,8 +471,10 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
 {
     if (documentos.isEmpty())
         throw std::runtime_error("No hay albaranes seleccionados");
-    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
-        throw std::runtime_error("Opción no disponible");
+    // Under certified invoicing the invoice gets its record (the store
+    // gives it its chain row): its recipient's tax number must be usable.
+    if (!NifClienteCertificable(app, QStringLiteral("F"), cliente))
+        throw std::runtime_error(TextoNifNoValido().toStdString());
     const auto &caja = app.state<AjustesCaja>();
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);

@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "fiscal/cadena_ticketbai.h"
 #include "platform/vb_format.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/catalogo_cobros.h"
@@ -356,6 +357,7 @@ void FrmControlClientes::FacturaVariosClientes()
                 }
                 const FacturaDeAlbaranes f = FacturaAlbaranes(
                     m_app, ClienteCodigo, docs, pagados > 0 ? QStringLiteral("CRE") : FormaPagoFactura, gasoleo, ModoLineas());
+                FirmaDocumentosCertificados(m_app, {f.Documento});
                 cobraEnCajon(f);
                 imprime(f);
             } catch (const std::exception &e) {
@@ -621,6 +623,7 @@ void FrmControlClientes::Grabar()
         CargaDocumentosCliente();
         return;
     }
+    FirmaDocumentosCertificados(m_app, {f.Documento});
     cobraEnCajon(f);
     CargaDocumentosCliente();
     if (Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?")))

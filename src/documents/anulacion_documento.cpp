@@ -51,11 +51,21 @@ QString codigoCorto(const QString &codigo)
     return codigo.left(2) + QString::number(codigo.mid(2).toLongLong());
 }
 
-bool tieneDerechoAnular(App &app)
+bool tieneDerecho(App &app, const QString &derecho, const QString &texto)
 {
     const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
-    return !DebePedirClave(app, operador, QStringLiteral("C_ANULA"))
-           || PideClaveOperacion(app, operador, QStringLiteral("C_ANULA"), QStringLiteral("Permisos para anular documentos"));
+    return !DebePedirClave(app, operador, derecho) || PideClaveOperacion(app, operador, derecho, texto);
+}
+
+bool tieneDerechoAnular(App &app)
+{
+    return tieneDerecho(app, QStringLiteral("C_ANULA"), QStringLiteral("Permisos para anular documentos"));
+}
+
+// Cancelling as issued by mistake: its own right, asked where it happens.
+bool tieneDerechoAnularPorError(App &app)
+{
+    return tieneDerecho(app, QStringLiteral("C_ANULA_E"), QStringLiteral("Permisos para anular emitidos por error"));
 }
 
 // The cash machine is in the middle of another operation: the attempt on
@@ -305,7 +315,7 @@ QString textoTipo(App &app, const QString &tipo)
 
 // The whole annulment with its dialogs: checks, earlier-day question,
 // the document shown, the annulment.
-void anulaCompleta(App &app, QWidget *parent, const QString &codigo, bool preguntaDiaAnterior)
+void anulaCompleta(App &app, QWidget *parent, const QString &codigo, bool preguntaDiaAnterior, bool porError = false)
 {
     const auto motivo = IntentaPaso(app, QStringLiteral("AnulacionNoPermitida "), [&] { return AnulacionNoPermitida(app, codigo); });
     if (!motivo) {
@@ -332,7 +342,10 @@ void anulaCompleta(App &app, QWidget *parent, const QString &codigo, bool pregun
         if (!ver.Resultado())
             return;
     }
-    ProcesoAnulacionDocumentoCompleto(app, codigo);
+    if (porError)
+        AnulaDocumentoEmitidoPorError(app, codigo);
+    else
+        ProcesoAnulacionDocumentoCompleto(app, codigo);
 }
 
 } // namespace
@@ -359,8 +372,11 @@ namespace {
 
 // The whole annulment: the code of the annulling document written, nothing
 // when it was not (told).
-std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, ImprimeRectificativo imprime)
+std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, ImprimeRectificativo imprime,
+                                              bool porError = false)
 {
+    if (porError && !tieneDerechoAnularPorError(app))
+        return std::nullopt;
     const auto cargado = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return CargaDocumentoEmitido(app, codigo); });
     if (!cargado || !cargado.valor()) {
         Aviso(app, QStringLiteral("No existe el documento ") + codigoCorto(codigo));
@@ -397,6 +413,7 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
     r.tipo = c.Tipo.isEmpty() ? codigo.left(1) : c.Tipo;
     r.serie = c.Serie.isEmpty() ? codigo.mid(1, 1) : c.Serie;
     r.completa = true;
+    r.emitidoPorError = porError;
     r.conDevolucionDinero = true;
     r.operador = app.state<EstadoVenta>().CodigoOperadorActual;
     r.caja = app.state<AjustesCaja>().CajaDefecto;
@@ -434,6 +451,11 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
 bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo)
 {
     return anulaDocumentoCompleto(app, codigo, imprimeComoCopia).has_value();
+}
+
+bool AnulaDocumentoEmitidoPorError(App &app, const QString &codigo)
+{
+    return anulaDocumentoCompleto(app, codigo, imprimeComoCopia, true).has_value();
 }
 
 QString AnulaTicketNumero(App &app, const QString &codigo)
@@ -574,27 +596,29 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
 {
     const bool sol = app.state<ParametrosMoneda>().TipoMoneda.toUpper() == u"SOL";
     bool parcial = false;
+    bool porError = false;
     if (app.state<ParametrosDocumentos>().AnulacionOpciones) {
         FrmOpcionesAnulacion opcion(app, parent);
         app.dialogs().show(opcion);
-        if (opcion.Eleccion == 3)
+        if (opcion.Eleccion == 3 || opcion.Eleccion == 0)
             return;
         parcial = opcion.Eleccion == 2;
+        porError = opcion.Eleccion == 4;
     } else {
         parcial = app.state<ParametrosPantallaVentas>().EsTienda;
     }
-    if (sol)
+    if (sol || porError)
         parcial = false;
     if (parcial) {
         cmdabonotienda(app, parent, codigo);
         return;
     }
-    if (!tieneDerechoAnular(app)) {
+    if (porError ? !tieneDerechoAnularPorError(app) : !tieneDerechoAnular(app)) {
         Aviso(app, QStringLiteral("No tiene privilegios para anular documentos"));
         return;
     }
     if (!codigo.isEmpty()) {
-        anulaCompleta(app, parent, CodigoDocumentoEmitido(codigo.left(1), codigo.mid(1, 1), codigo.mid(2)), true);
+        anulaCompleta(app, parent, CodigoDocumentoEmitido(codigo.left(1), codigo.mid(1, 1), codigo.mid(2)), true, porError);
         return;
     }
     const auto elegido = pideTipoAnular(app, parent);
@@ -603,7 +627,7 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
     const QString tipo = *elegido;
     // Found by its scanned receipt: the whole code.
     if (tipo.size() > 1) {
-        anulaCompleta(app, parent, tipo, true);
+        anulaCompleta(app, parent, tipo, true, porError);
         return;
     }
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
@@ -625,7 +649,7 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
                        + *numero + u'.');
         return;
     }
-    anulaCompleta(app, parent, completo, true);
+    anulaCompleta(app, parent, completo, true, porError);
 }
 
 } // namespace tpv

@@ -14,15 +14,24 @@ namespace tpv {
 // like a sale under certified invoicing and printed through the re-issue
 // entry. The document taken back keeps its number, lines and amounts.
 
-// The annul key: the kind of taking back (whole document or chosen lines),
+// The annul key: the kind of taking back (whole document, chosen lines, or
+// the whole document issued by mistake),
 // the right C_ANULA, the document by type and number (or the code given),
 // the checks, the earlier-day question, the document shown for
 // confirmation, and the annulment or refund.
 void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo = {});
 
-// The whole annulment of the document of that code (no dialogs of its own
-// but the refund notices). True when the annulling document was written.
+// The whole refund of the document of that code, a sale that took place
+// (no dialogs of its own but the refund notices): a new document of its
+// own number that takes it back whole. True when it was written.
 bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo);
+
+// The same, for a document issued by mistake (the operation never took
+// place): only for an operator holding the right C_ANULA_E, asked here.
+// The counter-entry is an annulment ("A"); under certified invoicing it
+// carries the cancellation record of the ticket or invoice. True when it
+// was written.
+bool AnulaDocumentoEmitidoPorError(App &app, const QString &codigo);
 
 // The annulment of a document of the open period by its number, without
 // dialogs: `codigo` is the type letter, any character and the number (the

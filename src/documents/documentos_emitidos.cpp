@@ -410,7 +410,7 @@ Documento DocumentoRectificacion(const Documento &o, const Rectificacion &r, con
     n.operador = r.conDevolucionDinero ? o.operador : r.operador;
     n.ivaIncluido = o.ivaIncluido;
     n.anula = o.Codigo();
-    n.correccion = r.completa ? TipoRectificacion::Anulacion : TipoRectificacion::Devolucion;
+    n.correccion = r.completa && r.emitidoPorError ? TipoRectificacion::Anulacion : TipoRectificacion::Devolucion;
 
     if (r.completa || r.abonoTienda) {
         // Every line of the original with the sign turned.

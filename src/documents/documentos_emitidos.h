@@ -100,6 +100,9 @@ struct Rectificacion {
     QString tipo;                 // type letter of the new document
     QString serie;
     bool completa = false;        // the whole document (marks the original annulled)
+    // The whole document cancelled as issued by mistake (the operation
+    // never took place), not refunded: stored as an annulment ("A").
+    bool emitidoPorError = false;
     bool conDevolucionDinero = true;
     QList<LineaADevolver> lineas; // partial refunds only
     QString operador;             // who takes it back
@@ -124,8 +127,9 @@ struct DocumentoRectificativo {
 // (LineasDevolucion; `devolvibles` what was left of each), with the
 // original's VAT switch and surcharge; its totals by the one totals
 // calculation. It names the original in `anula`; `correccion` says an
-// annulment (the whole document, issued by mistake) or a refund (lines of
-// a sale that took place, or all of them as a shop credit note). Its
+// annulment (the whole document cancelled as issued by mistake) or a
+// refund (a sale that took place given back whole, lines of it, or all of
+// them as a shop credit note). Its
 // payment: the original's methods turned for a whole annulment; the
 // original's one method (cash for two, or without money back) for the rest.
 // Refuses (db::DbError) a type letter the sales rows do not hold.

@@ -14,7 +14,7 @@ FrmOpcionesAnulacion::FrmOpcionesAnulacion(App &app, QWidget *parent)
     , m_app(app)
 {
     ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmOpcionesAnulacion"), QStringLiteral("Anulación"));
-    resize(ui::twips(8400), ui::twips(1800));
+    resize(ui::twips(11150), ui::twips(1800));
     m_app.state<EstadoDialogos>().TextoMensaje.clear();
     auto boton = [this](const char *nombre, const QString &texto, int columna, int eleccion) {
         auto *b = new ui::TouchButton(texto, this);
@@ -29,7 +29,8 @@ FrmOpcionesAnulacion::FrmOpcionesAnulacion(App &app, QWidget *parent)
     };
     CmdCompleto = boton("CmdCompleto", QStringLiteral("Documento Completo"), 0, 1);
     CmdLineas = boton("CmdLineas", QStringLiteral("Lineas individuales"), 1, 2);
-    cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 2, 3);
+    CmdPorError = boton("CmdPorError", QStringLiteral("Emitido por error"), 2, 4);
+    cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 3, 3);
 }
 
 } // namespace tpv

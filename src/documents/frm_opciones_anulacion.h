@@ -6,8 +6,10 @@
 
 namespace tpv {
 
-// How much of a document is taken back: "Documento Completo" (1), "Lineas
-// individuales" (2) or "Salir" (3); the answer is also left in TextoMensaje.
+// How much of a document is taken back: "Documento Completo" (1, the whole
+// refund of a sale), "Lineas individuales" (2), "Emitido por error" (4, the
+// whole document cancelled as never having taken place) or "Salir" (3); the
+// answer is also left in TextoMensaje.
 class FrmOpcionesAnulacion : public QDialog
 {
     Q_OBJECT
@@ -16,7 +18,7 @@ public:
     explicit FrmOpcionesAnulacion(App &app, QWidget *parent = nullptr);
 
     int Eleccion = 0;  // 0: closed without a choice
-    ui::TouchButton *CmdCompleto, *CmdLineas, *cmdCancelar;
+    ui::TouchButton *CmdCompleto, *CmdLineas, *CmdPorError, *cmdCancelar;
 
 private:
     App &m_app;

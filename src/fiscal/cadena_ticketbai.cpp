@@ -1,6 +1,7 @@
 #include "fiscal/cadena_ticketbai.h"
 
 #include "core/base_principal.h"
+#include "core/cadena_certificada.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -68,6 +69,20 @@ void saleDeCola(App &app, const QString &serie, const QString &identidad)
                                  {serie, identidad});
 }
 
+// Who keeps the identity waiting, for the day log: the lock's holder; when
+// the lock is free, the waiter ahead of it in the queue (a free lock goes
+// to it first); "(libre)" when it was freed between two looks.
+QString quienHaceEsperar(App &app, const QString &serie, const QString &identidad)
+{
+    const QString titular = TitularBloqueoConcatena(app, serie);
+    if (!titular.isEmpty())
+        return titular;
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Identidad FROM FCertificadaColaBloqueo WHERE Serie = ? AND Identidad <> ? ORDER BY Id"),
+        {serie, identidad});
+    return rs.isEmpty() ? QStringLiteral("(libre)") : rs.text(QStringLiteral("Identidad")) + QStringLiteral(" (en cola)");
+}
+
 // Waits for the lock of the series while another identity holds it. With
 // `toma`, takes it as soon as it is free; without, only waits. False when
 // the operator stopped waiting.
@@ -106,8 +121,7 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
             }
             if (esperando.elapsed() >= st.EsperaMaximaBloqueoMs)
                 return agotada();
-            const QString titular = TitularBloqueoConcatena(app, serie);
-            EscribeLog(app, QStringLiteral("Fcertifica bloqueado por ") + titular);
+            EscribeLog(app, QStringLiteral("Fcertifica bloqueado por ") + quienHaceEsperar(app, serie, identidad));
             if (pausa < st.PausasBloqueo)
                 platform::sleepKeepingAlive(st.PausaBloqueoMs);
         }
@@ -126,26 +140,9 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
     }
 }
 
-bool tieneFila(App &app, const QString &documento)
+bool certificable(App &app, const QString &documento)
 {
-    return !SesionPrincipal(app)
-                .query(TPV_SQL("SELECT Id FROM FCertificadaConcatena WHERE Documento = ?"), {documento})
-                .isEmpty();
-}
-
-void insertaPendiente(App &app, const QString &documento, const QString &identidad, bool bloqueado)
-{
-    SesionPrincipal(app).execute(
-        TPV_SQL("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue, Bloqueado, QuienBloquea) "
-                "VALUES (?, ?, ?, ?, '', ?, ?)"),
-        {app.state<AjustesCaja>().CajaDefecto.left(2), documento, documento.mid(1, 1),
-         app.clock().today().toString(QStringLiteral("dd-MM-yyyy")), bloqueado ? 1 : 0,
-         bloqueado ? identidad : QString()});
-}
-
-bool certificable(const QString &documento)
-{
-    return documento.startsWith(u'T') || documento.startsWith(u'F');
+    return RegistroEnCadena(app, documento).has_value();
 }
 
 // Waits for the lock of the document's series and makes sure the document
@@ -154,8 +151,7 @@ bool entraEnCadena(App &app, const QString &documento, const QString &llamador)
 {
     const QString identidad = IdentidadBloqueo(app, llamador);
     const bool tomado = esperaBloqueo(app, documento.mid(1, 1), identidad, true);
-    if (!tieneFila(app, documento))
-        insertaPendiente(app, documento, identidad, tomado);
+    EntraEnCadenaCertificada(app, documento, tomado ? identidad : QString());
     if (!tomado)
         EscribeLog(app, QStringLiteral("Documento pendiente de firma sin bloqueo ") + documento);
     return tomado;
@@ -314,19 +310,14 @@ void InsertaDocumentoConcatenaBloqueoPrevio(App &app, const QString &llamador)
 
 bool EntraDocumentoEnCadena(App &app, const QString &documento)
 {
-    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada || !certificable(documento)
-        || tieneFila(app, documento))
-        return false;
-    insertaPendiente(app, documento, QString(), false);
-    return true;
+    return app.state<EstadoFacturacionCertificada>().FacturacionCertificada && EntraEnCadenaCertificada(app, documento);
 }
 
 bool InsertaDocumentoConcatena(App &app, const QString &documento, const QString &llamador)
 {
-    if (!certificable(documento))
-        return false;
-    const auto r = IntentaPaso(app, QStringLiteral("Error en InsertaDocumentoConcatena "),
-                               [&] { return entraEnCadena(app, documento, llamador); });
+    const auto r = IntentaPaso(app, QStringLiteral("Error en InsertaDocumentoConcatena "), [&] {
+        return certificable(app, documento) && entraEnCadena(app, documento, llamador);
+    });
     return r && r.valor();
 }
 
@@ -385,7 +376,8 @@ QStringList FirmaDocumentosCertificados(App &app, const QStringList &documentos,
     if (const auto r = AtrapaPaso([&] { RecogeArchivoFirmasOtrasCajas(app); }); !r)
         EscribeLog(app, QStringLiteral("No se pudo recoger el archivo de firmas: ") + r.error());
     for (const QString &documento : documentos) {
-        if (!certificable(documento))
+        const auto registrado = AtrapaPaso([&] { return certificable(app, documento); });
+        if (!registrado || !registrado.valor())
             continue;
         bool firmado = false;
         QStringList omitidos;

@@ -1,5 +1,7 @@
 #include "fiscal/correccion_ticketbai.h"
 
+#include "core/cadena_certificada.h"
+
 namespace tpv {
 
 RegistroCorreccion DecideRegistroCorreccion(const CorreccionTicketBai &correccion)
@@ -13,9 +15,11 @@ QString CodigoRectificativaTicketBai(const QString &corregido)
     return corregido.startsWith(u'T') ? QStringLiteral("R5") : QStringLiteral("R1");
 }
 
-OperacionCorreccion OperacionDeAnulacionGuardada(bool originalAnulado, bool periodoAbierto)
+OperacionCorreccion OperacionDeRectificacionGuardada(const QString &documento, const QString &rectificacion,
+                                                     const QString &anula)
 {
-    return originalAnulado && periodoAbierto ? OperacionCorreccion::EmitidoPorError : OperacionCorreccion::Devolucion;
+    return AnulaEmitidoPorError(documento, rectificacion, anula) ? OperacionCorreccion::EmitidoPorError
+                                                                  : OperacionCorreccion::Devolucion;
 }
 
 } // namespace tpv

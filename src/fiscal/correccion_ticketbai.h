@@ -10,10 +10,13 @@ class App;
 // decision is made here and only here (DecideRegistroCorreccion), from the
 // kind of operation:
 // - a refund (a partial refund, a return of lines, the whole refund of a
-//   sale that took place) is a rectifying invoice by differences naming the
+//   sale that took place, "Documento Completo") is a ticket or invoice of
+//   its own number with a rectifying record by differences naming the
 //   invoice it corrects (R5 for a simplified invoice, R1 for a full one);
 // - a document issued by mistake, for an operation that never took place,
-//   is cancelled with the TicketBAI cancellation record.
+//   chosen as such by an operator holding its own right (C_ANULA_E), is
+//   cancelled with the TicketBAI cancellation record, sent under its
+//   counter-entry (core/cadena_certificada.h).
 // When the kind of operation is not known for certain it is a refund: a
 // rectifying invoice keeps the sale and its correction on record, while a
 // cancellation would take a real sale off it.
@@ -29,9 +32,8 @@ enum class RegistroCorreccion {
 };
 
 // What the decision takes: the corrected document (its code: type letter,
-// series, number) and the kind of operation. A document value that carries
-// the kind of its correction fills `operacion` from it; the annulment rows
-// stored today fill it with OperacionDeAnulacionGuardada.
+// series, number) and the kind of operation, filled from the stored rows by
+// OperacionDeRectificacionGuardada.
 struct CorreccionTicketBai {
     QString corregido;
     OperacionCorreccion operacion = OperacionCorreccion::Devolucion;
@@ -44,11 +46,12 @@ RegistroCorreccion DecideRegistroCorreccion(const CorreccionTicketBai &correccio
 // (a return or a reduction of the price, the ordinary ground).
 QString CodigoRectificativaTicketBai(const QString &corregido);
 
-// The kind of operation as the stored annulment rows tell it: the whole
-// document taken back by the annul key (the original is marked annulled)
-// while its period is still open is a document issued by mistake; anything
-// else (a partial refund, a return of lines, a shop credit note, a whole
-// annulment of a closed day) is a refund.
-OperacionCorreccion OperacionDeAnulacionGuardada(bool originalAnulado, bool periodoAbierto);
+// The kind of operation as the stored rows of the correcting document tell
+// it (its code, its Rectificacion letter, the document it names): only the
+// counter-entry of a ticket or invoice cancelled as issued by mistake
+// (letter "A") is one; every other correction ("D", none, an older row
+// that does not say) is a refund.
+OperacionCorreccion OperacionDeRectificacionGuardada(const QString &documento, const QString &rectificacion,
+                                                     const QString &anula);
 
 } // namespace tpv

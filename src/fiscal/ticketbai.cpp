@@ -4,6 +4,7 @@
 
 #include "core/ajustes_maquina.h"
 #include "core/base_principal.h"
+#include "core/cadena_certificada.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
@@ -68,14 +69,12 @@ void cargaEmisor(App &app)
     fc.NombreComercialCertificado = DesencriptaTexto(rs.text(QStringLiteral("NombreComercial")), clave);
 }
 
-// The document a rectifying document takes back, as its sales row holds
+// The document a correcting document takes back, as its sales row holds
 // it; none when `anula` names none. A named document that is not stored is
 // refused: its correction could not name it.
 struct Corregido {
     QString codigo, serie, numero;
     QDate fecha;
-    bool anulado = false;  // taken back whole (its annulled flag)
-    bool abierto = false;  // still in the open period
 };
 
 std::optional<Corregido> leeCorregido(db::Connection &c, const QString &anula, const QString &documento)
@@ -84,20 +83,14 @@ std::optional<Corregido> leeCorregido(db::Connection &c, const QString &anula, c
         return std::nullopt;
     Corregido k;
     k.codigo = anula;
-    k.abierto = true;
-    db::Recordset rs = c.query(TPV_SQL("SELECT Serie, Numero, Fecha, EstoyAnulado FROM VentasSinZeta WHERE Documento = ?"),
-                               {anula});
-    if (rs.isEmpty()) {
-        k.abierto = false;
-        rs = c.query(TPV_SQL("SELECT Serie, Numero, Fecha, EstoyAnulado FROM Ventas WHERE Documento = ? ORDER BY Z DESC"),
-                     {anula});
-    }
+    db::Recordset rs = c.query(TPV_SQL("SELECT Serie, Numero, Fecha FROM VentasSinZeta WHERE Documento = ?"), {anula});
+    if (rs.isEmpty())
+        rs = c.query(TPV_SQL("SELECT Serie, Numero, Fecha FROM Ventas WHERE Documento = ? ORDER BY Z DESC"), {anula});
     if (rs.isEmpty())
         throw ErrorTicketBai(QStringLiteral("No existe el documento ") + anula + QStringLiteral(" que corrige el ") + documento);
     k.serie = rs.text(QStringLiteral("Serie"));
     k.numero = rs.text(QStringLiteral("Numero"));
     k.fecha = comoFecha(rs.value(QStringLiteral("Fecha")));
-    k.anulado = !rs.isNull(QStringLiteral("EstoyAnulado")) && rs.yes(QStringLiteral("EstoyAnulado"));
     return k;
 }
 
@@ -257,7 +250,7 @@ bool GeneraXmlTicketBai(App &app, const QString &documento)
         return false;
     if (fc.TerritorioCertificado.isEmpty())
         CargaTerritorioCertificado(app);
-    if (documento.startsWith(u'A'))
+    if (!RegistroEnCadena(app, documento))
         return false;
     const DocumentoTicketBai doc = LeeDocumentoTicketBai(app, documento);
     const std::optional<CorreccionTicketBai> correccion = LeeCorreccionTicketBai(app, documento);
@@ -290,23 +283,13 @@ bool GeneraXmlTicketBai(App &app, const QString &documento)
 
 std::optional<CorreccionTicketBai> LeeCorreccionTicketBai(App &app, const QString &documento)
 {
-    db::Connection &c = SesionPrincipal(app);
-    db::Recordset cab =
-        c.query(TPV_SQL("SELECT DocumentoAnula, Rectificacion FROM VentasSinZeta WHERE Documento = ?"), {documento});
-    if (cab.isEmpty())
-        cab = c.query(TPV_SQL("SELECT DocumentoAnula, Rectificacion FROM Ventas WHERE Documento = ? ORDER BY Z DESC"),
-                      {documento});
-    if (cab.isEmpty())
+    const std::optional<RectificacionGuardada> r = LeeRectificacionGuardada(app, documento);
+    if (!r)
         return std::nullopt;
-    const auto corregido = leeCorregido(c, cab.text(QStringLiteral("DocumentoAnula")).trimmed(), documento);
+    const auto corregido = leeCorregido(SesionPrincipal(app), r->anula, documento);
     if (!corregido)
         return std::nullopt;
-    // A document stored as a refund ("D") is one; an annulment ("A") or an
-    // older row is a cancellation only where the stored rows say so too.
-    const bool devolucion = cab.text(QStringLiteral("Rectificacion")).trimmed() == u"D";
-    return CorreccionTicketBai{corregido->codigo, devolucion ? OperacionCorreccion::Devolucion
-                                                             : OperacionDeAnulacionGuardada(corregido->anulado,
-                                                                                            corregido->abierto)};
+    return CorreccionTicketBai{corregido->codigo, OperacionDeRectificacionGuardada(documento, r->letra, corregido->codigo)};
 }
 
 QString DameDocumentosSinFirmar(App &app, const QString &documento)

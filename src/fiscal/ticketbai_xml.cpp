@@ -1,6 +1,5 @@
 #include "fiscal/ticketbai_xml.h"
 
-#include "fiscal/desglose_iva_ticketbai.h"
 #include "fiscal/reglas_ticketbai.h"
 
 #include <QSet>
@@ -49,6 +48,7 @@ private:
     QString m_t;
 };
 
+// The rates of the lines, ascending.
 QList<double> tiposDe(const QList<LineaTicketBai> &lineas)
 {
     QList<double> tipos;
@@ -59,19 +59,19 @@ QList<double> tiposDe(const QList<LineaTicketBai> &lineas)
     return tipos;
 }
 
-QList<TipoIvaTbai> desgloseTicketbaiXml(const DocumentoTicketBai &doc, const QList<LineaTicketBai> &lineas)
+// The invoices a rectifying or substitution invoice names, as their own
+// records named them.
+void escribeNombradas(Xml &x, const QList<RectificadaTicketBai> &facturas)
 {
-    QList<TipoIvaTbai> tipos;
-    for (double t : doc.tiposCatalogo) {
-        TipoIvaTbai e;
-        e.tipo = t;
-        tipos << e;
+    x.abre("FacturasRectificadasSustituidas");
+    for (const RectificadaTicketBai &r : facturas) {
+        x.abre("IDFacturaRectificadaSustituida");
+        x.elemento("SerieFactura", textoTicketbaiXml(r.serie, 20));
+        x.elemento("NumFactura", textoTicketbaiXml(r.numero, 20));
+        x.elemento("FechaExpedicionFactura", r.fecha.toString(QStringLiteral("dd-MM-yyyy")));
+        x.cierra("IDFacturaRectificadaSustituida");
     }
-    QList<LineaDesgloseTbai> grupo;
-    for (const LineaTicketBai &l : lineas)
-        grupo << LineaDesgloseTbai{l.numerico, l.tipoIva, l.tipoRecargo, l.recargoImporte};
-    CalculaDesgloseIvaTicketBai(doc.ivaIncluido, grupo, tipos);
-    return tipos;
+    x.cierra("FacturasRectificadasSustituidas");
 }
 
 // The declaration, the root element opened (its tag with the namespace, then
@@ -106,6 +106,27 @@ void escribeSoftware(Xml &x, const SoftwareTicketBai &software)
 }
 
 } // namespace
+
+TotalesDocumento TotalesTicketBai(const DocumentoTicketBai &doc)
+{
+    EntradaTotales e;
+    e.ivaIncluido = doc.ivaIncluido;
+    for (const LineaTicketBai &l : doc.lineas) {
+        // A stored line holds its surcharge share only when the prices
+        // include VAT; without VAT it goes on top of the line's base.
+        const bool conRecargo = l.tipoRecargo != 0;
+        e.lineas << LineaTotales{l.numerico - (doc.ivaIncluido && conRecargo ? l.recargoImporte : 0), l.tipoIva};
+        e.conRecargo = e.conRecargo || conRecargo;
+        const qsizetype k = e.tipos.indexOf(l.tipoIva);
+        if (k < 0) {
+            e.tipos << l.tipoIva;
+            e.recargos << std::fabs(l.tipoRecargo);
+        } else if (e.recargos.at(k) == 0) {
+            e.recargos[k] = std::fabs(l.tipoRecargo);
+        }
+    }
+    return CalculaTotales(e);
+}
 
 QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTicketBai &software)
 {
@@ -142,36 +163,37 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
     x.elemento("FechaExpedicionFactura", doc.fecha.toString(QStringLiteral("dd-MM-yyyy")));
     x.elemento("HoraExpedicionFactura", doc.hora);
     x.elemento("FacturaSimplificada", doc.tipo == u"T" ? QStringLiteral("S") : QStringLiteral("N"));
-    if (doc.rectificada) {
-        const RectificadaTicketBai &r = *doc.rectificada;
+    if (!doc.sustituidas.isEmpty()) {
+        x.elemento("FacturaEmitidaSustitucionSimplificada", QStringLiteral("S"));
+        escribeNombradas(x, doc.sustituidas);
+    } else if (doc.rectificada) {
         x.abre("FacturaRectificativa");
         x.elemento("Codigo", doc.codigoRectificativa);
         x.elemento("Tipo", QStringLiteral("I"));
         x.cierra("FacturaRectificativa");
-        x.abre("FacturasRectificadasSustituidas");
-        x.abre("IDFacturaRectificadaSustituida");
-        x.elemento("SerieFactura", textoTicketbaiXml(r.serie, 20));
-        x.elemento("NumFactura", textoTicketbaiXml(r.numero, 20));
-        x.elemento("FechaExpedicionFactura", r.fecha.toString(QStringLiteral("dd-MM-yyyy")));
-        x.cierra("IDFacturaRectificadaSustituida");
-        x.cierra("FacturasRectificadasSustituidas");
+        escribeNombradas(x, {*doc.rectificada});
     }
     x.cierra("CabeceraFactura");
 
+    // Every amount from the one totals calculation: each line's base, VAT
+    // and surcharge share, each rate's group, whatever the price mode.
+    const TotalesDocumento t = TotalesTicketBai(doc);
     x.abre("DatosFactura");
     x.elemento("DescripcionFactura", textoTicketbaiXml(doc.documento, 250));
     x.abre("DetallesFactura");
     QList<LineaTicketBai> exentas;
     QList<LineaTicketBai> noExentas;
-    for (const LineaTicketBai &l : doc.lineas) {
+    for (qsizetype i = 0; i < doc.lineas.size(); ++i) {
+        const LineaTicketBai &l = doc.lineas.at(i);
         (l.tipoIva == 0 ? exentas : noExentas) << l;
-        const double unitario =
-            l.cantidad == 0 ? 0 : std::fabs(DeCentimos(l.numerico - l.recargoImporte) / l.cantidad);
+        const Centimos importe = t.lineas.at(i);
+        const double base = QuitaIvaPrecio(DeCentimos(importe), doc.ivaIncluido, l.tipoIva);
+        const Centimos total = (doc.ivaIncluido ? importe : SumaIvaImporte(importe, l.tipoIva)) + t.recargoLineas.at(i);
         x.abre("IDDetalleFactura");
         x.elemento("DescripcionDetalle", textoTicketbaiXml(l.descripcion, 250));
         x.elemento("Cantidad", dos(l.cantidad));
-        x.elemento("ImporteUnitario", ocho(QuitaIvaPrecio(unitario, doc.ivaIncluido, l.tipoIva)));
-        x.elemento("ImporteTotal", ImporteXmlTbai(doc.ivaIncluido ? l.numerico : SumaIvaImporte(l.numerico, l.tipoIva)));
+        x.elemento("ImporteUnitario", ocho(l.cantidad == 0 ? 0 : std::fabs(base / l.cantidad)));
+        x.elemento("ImporteTotal", ImporteXmlTbai(total));
         x.cierra("IDDetalleFactura");
     }
     x.cierra("DetallesFactura");
@@ -190,11 +212,9 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         x.abre("Exenta");
         x.abre("DetalleExenta");
         x.elemento("CausaExencion", QStringLiteral("E1"));
-        const QList<TipoIvaTbai> tipos = desgloseTicketbaiXml(doc, exentas);
         for (double tipo : tiposDe(exentas))
-            for (const TipoIvaTbai &e : tipos)
-                if (e.tipo == tipo)
-                    x.elemento("BaseImponible", ImporteXmlTbai(e.base));
+            if (const GrupoTotales *g = t.grupo(tipo))
+                x.elemento("BaseImponible", ImporteXmlTbai(g->base));
         x.cierra("DetalleExenta");
         x.cierra("Exenta");
     }
@@ -204,23 +224,21 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         x.abre("DetalleNoExenta");
         x.elemento("TipoNoExenta", QStringLiteral("S1"));
         x.abre("DesgloseIVA");
-        const QList<TipoIvaTbai> tipos = desgloseTicketbaiXml(doc, noExentas);
         for (double tipo : tiposDe(noExentas)) {
-            for (const TipoIvaTbai &e : tipos) {
-                if (e.tipo != tipo)
-                    continue;
-                x.abre("DetalleIVA");
-                x.elemento("BaseImponible", ImporteXmlTbai(e.base));
-                x.elemento("TipoImpositivo", dos(tipo));
-                x.elemento("CuotaImpuesto", ImporteXmlTbai(e.cuota));
-                if (!simplificado && e.recargoImporte != 0) {
-                    x.elemento("TipoRecargoEquivalencia", dos(std::fabs(e.tipoRecargo)));
-                    x.elemento("CuotaRecargoEquivalencia", ImporteXmlTbai(e.recargoImporte));
-                }
-                x.elemento("OperacionEnRecargoDeEquivalenciaORegimenSimplificado",
-                           simplificado ? QStringLiteral("S") : QStringLiteral("N"));
-                x.cierra("DetalleIVA");
+            const GrupoTotales *g = t.grupo(tipo);
+            if (!g)
+                continue;
+            x.abre("DetalleIVA");
+            x.elemento("BaseImponible", ImporteXmlTbai(g->base));
+            x.elemento("TipoImpositivo", dos(tipo));
+            x.elemento("CuotaImpuesto", ImporteXmlTbai(g->cuota));
+            if (!simplificado && g->cuotaRecargo != 0) {
+                x.elemento("TipoRecargoEquivalencia", dos(std::fabs(g->tipoRecargo)));
+                x.elemento("CuotaRecargoEquivalencia", ImporteXmlTbai(g->cuotaRecargo));
             }
+            x.elemento("OperacionEnRecargoDeEquivalenciaORegimenSimplificado",
+                       simplificado ? QStringLiteral("S") : QStringLiteral("N"));
+            x.cierra("DetalleIVA");
         }
         x.cierra("DesgloseIVA");
         x.cierra("DetalleNoExenta");

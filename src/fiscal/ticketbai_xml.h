@@ -16,7 +16,7 @@ namespace tpv {
 struct LineaTicketBai {
     QString descripcion;
     double cantidad = 0;
-    Centimos numerico = 0;        // line amount
+    Centimos numerico = 0;        // line amount as stored (its surcharge share inside only with VAT included)
     double tipoIva = 0;           // VAT rate in percent
     double tipoRecargo = 0;       // equivalence-surcharge rate
     Centimos recargoImporte = 0;  // equivalence-surcharge amount
@@ -73,9 +73,21 @@ struct DocumentoTicketBai {
     // ("R1".."R5") and the invoice it corrects.
     QString codigoRectificativa;
     std::optional<RectificadaTicketBai> rectificada;
+    // An invoice issued in place of tickets (simplified invoices): the
+    // tickets it replaces, named as their records named them.
+    QList<RectificadaTicketBai> sustituidas;
 };
 
-// The TicketBAI 1.2 record of the document, unsigned: UTF-8 with its
+// The document's totals by the one totals calculation (CalculaTotales) of
+// its stored lines: each line's amount without its surcharge share (which
+// a stored line holds only when the prices include VAT), its rate, and the
+// equivalence surcharge at the rates the lines carry. The record's lines
+// and breakdown are written from it, so they add up to the stored total.
+TotalesDocumento TotalesTicketBai(const DocumentoTicketBai &doc);
+
+// The TicketBAI 1.2 record of the document, unsigned (an invoice in place
+// of tickets carries FacturaEmitidaSustitucionSimplificada and names them;
+// a rectifying one names the invoice it corrects): UTF-8 with its
 // byte-order mark, one line, single-quoted attributes. Numbers are XML
 // decimals ("1234.50"). Texts are cut to the record's limits before they are
 // escaped.

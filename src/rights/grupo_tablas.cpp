@@ -68,6 +68,9 @@ const ClaveDefecto kClavesDefecto[] = {
     {"NUEVO_PVP", "Modificar precio", "Modificar precio", true, true},
     {"C_INVITA", "Invitar lineas", "Invitar lineas", true, true},
     {"C_ANULA", "Anular documentos", "Anular documentos", true, true},
+    // Cancelling a ticket or invoice as issued by mistake takes a sale off
+    // the tax office's view: a right of its own, never implied by C_ANULA.
+    {"C_ANULA_E", "Anular emitidos por error", "Anular emitidos por error", true, true},
     {"C_REPITE", "Repetir documentos", "Repetir documentos", true, false},
     {"C_CORRIGE", "Corregir documentos emitidos", "Corregir documentos emitidos", true, true},
     {"C_TARIFA", "Cambiar tarifa", "Cambiar tarifa", true, true},

@@ -13,7 +13,7 @@ namespace tpv {
 namespace {
 
 constexpr int kBase = 5;       // keys made with the table
-constexpr int kDefecto = 30;   // default keys, two of them among the base ones
+constexpr int kDefecto = 31;   // default keys, two of them among the base ones
 // Every key: the base and default ones (DESCUENTO, stored before, is one of them).
 constexpr int kClaves = kBase + kDefecto - 2;
 

@@ -3,6 +3,8 @@
 // signed with its own identifier.
 #include "core/data_environment.h"
 #include "documents/anulacion_documento.h"
+#include "documents/documentos_emitidos.h"
+#include "fiscal/esquema_ticketbai.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/encriptado.h"
 #include "fiscal/programa_firma.h"
@@ -16,6 +18,8 @@
 #include "state/estado_facturacion_certificada.h"
 #include "support/caja_certificada.h"
 #include "support/firma_falsa.h"
+#include "support/series_certificadas.h"
+#include "support/teclea_clave.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -42,6 +46,26 @@ protected:
         QFile f(impresora);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+
+    // A cash sale of the first article `veces` times; its code.
+    QString vende(int veces = 1)
+    {
+        for (int i = 0; i < veces; ++i)
+            screen->panelArticulos->BtArticulo[0]->click();
+        screen->FpContado->click();
+        return consulta(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'T' AND DocumentoAnula = '0' "
+                                       "ORDER BY Documento DESC"))
+            .value(0);
+    }
+
+    Centimos importe(const QString &documento)
+    {
+        return ACentimos(conexion()
+                             .query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {documento})
+                             .number(QStringLiteral("Importe")));
+    }
+
+    test::EsquemaTicketBai esquema{QStringLiteral("ticketbaiv1-2-2.xsd")};
 };
 
 TEST_P(AnulacionCertificadaTest, TheAnnulmentIsChainedSignedAndPrintedLikeASale)
@@ -73,6 +97,106 @@ TEST_P(AnulacionCertificadaTest, TheAnnulmentIsChainedSignedAndPrintedLikeASale)
     EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(anulacion).toLatin1())) << recibo.toStdString();
     EXPECT_TRUE(recibo.contains("Anulaci\xa2n Doc." + QByteArray::number(ventas.first().mid(2).toLongLong())));
     EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QString());
+}
+
+// A sale that took place given back in part (one line) or whole ("Documento
+// Completo", on the day of the sale): each refund is a ticket of its own
+// number with a rectifying record by differences (R5) naming the sale;
+// each number of the series has its one issue record, in numbering order,
+// and every record's amounts are its stored document's.
+TEST_P(AnulacionCertificadaTest, RefundsAreRectifyingRecordsOfTheirOwnNumbers)
+{
+    test::FirmaTicketBaiFalsa firma(t.app(), conexion());
+    firma.arranca();
+    const QString primera = vende(2);
+    const QString segunda = vende();
+
+    const std::optional<DocumentoEmitido> doc = CargaDocumentoEmitido(t.app(), primera);
+    ASSERT_TRUE(doc.has_value());
+    Rectificacion r;
+    r.tipo = QStringLiteral("T");
+    r.serie = QStringLiteral("A");
+    r.lineas = {{0, 1}};
+    r.operador = t->state<EstadoVenta>().CodigoOperadorActual;
+    r.caja = t->state<AjustesCaja>().CajaDefecto;
+    const QString parcial = GuardaRectificacion(t.app(), *doc, r).codigo;
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {parcial}), QStringList{parcial});
+    ASSERT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), segunda));
+    t.dialogs().verifyAllShown();
+    firma.para();
+    const QString entera =
+        consulta(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = '") + segunda + QStringLiteral("'")).value(0);
+
+    const struct {
+        QString rectificativo, original;
+    } casos[] = {{parcial, primera}, {entera, segunda}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rectificativo.toStdString());
+        EXPECT_TRUE(c.rectificativo.startsWith(QStringLiteral("TA")));
+        const QByteArray xml = firma.registros.value(c.rectificativo);
+        EXPECT_TRUE(esquema.valida(xml));
+        EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>"
+                                 "<FacturasRectificadasSustituidas><IDFacturaRectificadaSustituida><SerieFactura>A"
+                                 "</SerieFactura><NumFactura>"
+                                 + QByteArray::number(c.original.mid(2).toLongLong()) + "</NumFactura>"))
+            << xml.toStdString();
+        EXPECT_LT(importe(c.rectificativo), 0);
+        EXPECT_TRUE(test::TotalesDelRegistro(xml, importe(c.rectificativo)));
+        EXPECT_TRUE(test::TotalesDelRegistro(firma.registros.value(c.original), importe(c.original)));
+    }
+    EXPECT_EQ(conexion().query(QStringLiteral("SELECT Rectificacion FROM VentasSinZeta WHERE Documento = ?"), {entera})
+                  .text(QStringLiteral("Rectificacion")),
+              QStringLiteral("D"));
+    EXPECT_TRUE(test::SeriesCompletasEnCadena(conexion()));
+    EXPECT_TRUE(consulta(QStringLiteral("SELECT Documento FROM FCertificadaConcatena "
+                                        "WHERE SignatureValue IS NULL OR SignatureValue = ''"))
+                    .isEmpty());
+}
+
+// A ticket issued by mistake is cancelled only by an operator holding the
+// right of its own: a wrong key writes nothing; with it the sale gets its
+// cancellation record, sent under the counter-entry, and the next sale
+// chains to the cancelled ticket's issue record.
+TEST_P(AnulacionCertificadaTest, AMistakeIsCancelledOnlyWithItsOwnRight)
+{
+    conexion().execute(QStringLiteral("INSERT INTO claves (codigo, valor, descripcion) VALUES ('C_ANULA_E', '4321', 'x')"));
+    test::FirmaTicketBaiFalsa firma(t.app(), conexion());
+    firma.arranca();
+    const QString venta = vende();
+    const int filas = conexion().query(QStringLiteral("SELECT Id FROM FCertificadaConcatena")).recordCount();
+
+    test::TecleaClave(t, QStringLiteral("0000"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
+    EXPECT_FALSE(AnulaDocumentoEmitidoPorError(t.app(), venta));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(consulta(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula <> '0'")).isEmpty());
+    EXPECT_EQ(conexion().query(QStringLiteral("SELECT Id FROM FCertificadaConcatena")).recordCount(), filas);
+
+    test::TecleaClave(t, QStringLiteral("4321"));
+    ASSERT_TRUE(AnulaDocumentoEmitidoPorError(t.app(), venta));
+    t.dialogs().verifyAllShown();
+    const QStringList anulan = consulta(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula <> '0'"));
+    ASSERT_EQ(anulan.size(), 1);
+    const QString contrapartida = anulan.first();
+    EXPECT_EQ(conexion().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"),
+                               {contrapartida})
+                  .number(QStringLiteral("TipoRegistro")),
+              2);
+    const test::EsquemaTicketBai anulacion(QStringLiteral("Anula_ticketBaiV1-2.xsd"));
+    const QByteArray xml = firma.registros.value(contrapartida);
+    EXPECT_TRUE(anulacion.valida(xml));
+    EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>A</SerieFactura><NumFactura>"
+                             + QByteArray::number(venta.mid(2).toLongLong()) + "</NumFactura>"))
+        << xml.toStdString();
+    EXPECT_EQ(conexion().query(QStringLiteral("SELECT Rectificacion FROM VentasSinZeta WHERE Documento = ?"), {contrapartida})
+                  .text(QStringLiteral("Rectificacion")),
+              QStringLiteral("A"));
+    EXPECT_TRUE(test::SeriesCompletasEnCadena(conexion()));
+
+    const QString siguiente = vende();
+    firma.para();
+    EXPECT_EQ(test::AnteriorDe(firma.registros.value(siguiente)), QString::number(venta.mid(2).toLongLong()));
+    EXPECT_TRUE(test::SeriesCompletasEnCadena(conexion()));
 }
 
 TPV_ENGINE_TEST_SUITE(AnulacionCertificadaTest);

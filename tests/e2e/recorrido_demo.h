@@ -346,10 +346,14 @@ protected:
     // of its lines, the ticket chosen by its `numero` on the keypad.
     void eligeAbono(const QString &numero, bool completa)
     {
+        eligeAbono(numero, completa ? &FrmOpcionesAnulacion::CmdCompleto : &FrmOpcionesAnulacion::CmdLineas);
+    }
+    // The same with the kind of taking back chosen by its key.
+    void eligeAbono(const QString &numero, ui::TouchButton *FrmOpcionesAnulacion::*clase)
+    {
         espera(QStringLiteral("frmopciones"), [this](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
-        espera(QStringLiteral("FrmOpcionesAnulacion"), [this, completa](QDialog &d) {
-            auto &o = static_cast<FrmOpcionesAnulacion &>(d);
-            pulsa(completa ? o.CmdCompleto : o.CmdLineas);
+        espera(QStringLiteral("FrmOpcionesAnulacion"), [this, clase](QDialog &d) {
+            pulsa(static_cast<FrmOpcionesAnulacion &>(d).*clase);
         });
         espera(QStringLiteral("FrmTipo"), [this](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
         espera(QStringLiteral("FrmCambiaCantidad"), [numero](QDialog &d) {

@@ -155,7 +155,8 @@ TEST_P(RecorridoDevolucionesEnMotores, ARefundOfALineAndAWholeAnnulmentSayWhatTh
              pulsa(ventas().CmdOpciones);
              const std::optional<Documento> d = abono(segunda);
              ASSERT_TRUE(d.has_value());
-             EXPECT_EQ(d->correccion, TipoRectificacion::Anulacion);
+             // A sale that took place, given back whole: a refund.
+             EXPECT_EQ(d->correccion, TipoRectificacion::Devolucion);
              const Cuentas n = cuentas(d->Codigo());
              EXPECT_EQ(n.cabecera, -antes.cabecera);
              EXPECT_EQ(n.lineas, -antes.lineas);

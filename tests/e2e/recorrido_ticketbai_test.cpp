@@ -1,8 +1,10 @@
 // A chapter of the end-to-end walk: certified invoicing on the demo bar.
 // ANA, the manager, sells two tapas, gives back the second one from the options key
 // (a refund: the signing program gets a rectifying invoice naming the
-// ticket it corrects) and annuls the first one whole, issued by mistake
-// (the signing program gets the cancellation record of that ticket).
+// ticket it corrects), refunds the first one whole ("Documento Completo":
+// a rectifying invoice of its own number too), and cancels a third one as
+// issued by mistake (the signing program gets the cancellation record of
+// that ticket). Every number of the series has its one record.
 #include "startup/dialogo_acceso.h"
 #include "startup/acceso_inicio.h"
 #include "caja_demo.h"
@@ -26,6 +28,7 @@
 #include "state/parametros_documentos.h"
 #include "support/dialog_script.h"
 #include "support/firma_falsa.h"
+#include "support/series_certificadas.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -79,9 +82,13 @@ protected:
     // by its number.
     void tomaDeVuelta(const QString &ticket, bool completa)
     {
+        tomaDeVuelta(ticket, completa ? &FrmOpcionesAnulacion::CmdCompleto : &FrmOpcionesAnulacion::CmdLineas);
+    }
+    void tomaDeVuelta(const QString &ticket, ui::TouchButton *FrmOpcionesAnulacion::*clase)
+    {
         const QString numero = QString::number(ticket.mid(2).toLongLong());
-        eligeAbono(numero, completa);
-        if (completa) {
+        eligeAbono(numero, clase);
+        if (clase != &FrmOpcionesAnulacion::CmdLineas) {
             espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
         } else {
             devuelveLinea(0);
@@ -95,9 +102,9 @@ protected:
 // On the desktop file and on the server.
 using RecorridoTicketBaiEnMotores = test::EnCadaMotor<RecorridoTicketBai>;
 
-TEST_P(RecorridoTicketBaiEnMotores, ARefundIsRectifiedAndAMistakenTicketIsCancelled)
+TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCancelled)
 {
-    QString primero, segundo;
+    QString primero, segundo, tercero;
     const std::vector<Paso> pasos = {
         {"la entrada de ANA en una caja con facturación certificada",
          [&] {
@@ -130,15 +137,30 @@ TEST_P(RecorridoTicketBaiEnMotores, ARefundIsRectifiedAndAMistakenTicketIsCancel
                                       + QByteArray::number(segundo.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
          }},
-        {"el primer ticket, emitido por error, anulado entero: su registro de anulación",
+        {"el primer ticket devuelto entero: una factura rectificativa de su propio número",
          [&] {
              tomaDeVuelta(primero, true);
+             const QString devolucion = ultimoDocumento();
+             ASSERT_NE(devolucion, primero);
+             const QByteArray xml = firma->registros.value(devolucion);
+             EXPECT_TRUE(xml.contains("<T:TicketBai ")) << xml.toStdString();
+             EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>"
+                                      "<FacturasRectificadasSustituidas><IDFacturaRectificadaSustituida><SerieFactura>A"
+                                      "</SerieFactura><NumFactura>"
+                                      + QByteArray::number(primero.mid(2).toLongLong()) + "</NumFactura>"))
+                 << xml.toStdString();
+             EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
+         }},
+        {"un tercer ticket, emitido por error, anulado como tal: su registro de anulación",
+         [&] {
+             tercero = vendeTapa();
+             tomaDeVuelta(tercero, &FrmOpcionesAnulacion::CmdPorError);
              const QString anulacion = ultimoDocumento();
-             ASSERT_NE(anulacion, primero);
+             ASSERT_NE(anulacion, tercero);
              const QByteArray xml = firma->registros.value(anulacion);
              EXPECT_TRUE(xml.contains("<T:AnulaTicketBai xmlns:T='urn:ticketbai:anulacion'")) << xml.toStdString();
              EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>A</SerieFactura><NumFactura>"
-                                      + QByteArray::number(primero.mid(2).toLongLong()) + "</NumFactura>"))
+                                      + QByteArray::number(tercero.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
              EXPECT_EQ(c().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"),
                                  {anulacion})
@@ -147,14 +169,12 @@ TEST_P(RecorridoTicketBaiEnMotores, ARefundIsRectifiedAndAMistakenTicketIsCancel
          }},
         {"la venta siguiente se encadena a la última factura, no a la anulación",
          [&] {
-             const QString tercero = vendeTapa();
-             const QByteArray xml = firma->registros.value(tercero);
-             const QString devolucion =
-                 c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {segundo})
-                     .text(QStringLiteral("Documento"));
-             EXPECT_TRUE(xml.contains("<NumFacturaAnterior>" + QByteArray::number(devolucion.mid(2).toLongLong())
+             const QString cuarto = vendeTapa();
+             const QByteArray xml = firma->registros.value(cuarto);
+             EXPECT_TRUE(xml.contains("<NumFacturaAnterior>" + QByteArray::number(tercero.mid(2).toLongLong())
                                       + "</NumFacturaAnterior>"))
                  << xml.toStdString();
+             EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
              firma->para();
              app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
          }},

@@ -8,10 +8,13 @@
 #include "core/sistema.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
+#include "support/caja_certificada.h"
 #include "support/firma_falsa.h"
+#include "support/series_certificadas.h"
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -132,6 +135,8 @@ TEST_P(CadenaTest, DocumentWaitsForTheLockAndIsKeptPendingWhenTheOperatorStops)
     EXPECT_FALSE(InsertaDocumentoConcatena(t.app(), doc, QString()));
     // Not taken over: the other holder keeps it, and the document is pending.
     EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QStringLiteral("otra caja"));
+    // The day log names who holds it.
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fcertifica bloqueado por otra caja")));
     EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("TA0000000000099")), doc);
     EXPECT_FALSE(InsertaDocumentoConcatena(t.app(), QStringLiteral("AA0000000000001"), QString()));
     EXPECT_FALSE(InsertaDocumentoConcatena(t.app(), QStringLiteral("XT0000000000001"), QString()));
@@ -392,6 +397,85 @@ TEST_P(DosCajasCadenaTest, TheLockGoesToTheTillThatWaitedFirst)
     DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
     EXPECT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo));
     EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM FCertificadaColaBloqueo")).recordCount(), 0);
+}
+
+// A free lock kept for a till queued first: the day log of the till kept
+// waiting names that till, never an empty holder; once the other till has
+// stopped looking the lock is taken.
+TEST_P(DosCajasCadenaTest, TheWaitOnAFreeLockNamesTheTillQueuedFirst)
+{
+    ASSERT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo));
+    EXPECT_FALSE(TomaBloqueoConcatena(otra().app(), QStringLiteral("A"), ella));
+    DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
+    const QString doc = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    EXPECT_TRUE(InsertaDocumentoConcatena(t.app(), doc, QString()));
+    DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fcertifica bloqueado por ") + ella + QStringLiteral(" (en cola)")));
+    EXPECT_FALSE(t.dayLog().contains(
+        QRegularExpression(QStringLiteral("bloqueado por\\s*$"), QRegularExpression::MultilineOption)));
+}
+
+// Two tills on one series, each with a signing program slower than itself,
+// and refunds and a cancellation as issued by mistake among the sales,
+// issued by turns and signed out of turn: each till signs the other's
+// pending documents first, so the chain never forks (no two records name
+// the same predecessor), has no gap and follows the numbering; each refund
+// is a rectifying record naming its sale, the cancellation is chained to
+// nothing and the next record chains past it.
+TEST_P(DosCajasCadenaTest, RefundsAmongTheSalesOfTwoSlowTillsKeepTheChainWhole)
+{
+    test::ActivaFacturacionCertificada(otra());
+    otra()->state<ConfiguracionSoftwareTicketBai>() = t->state<ConfiguracionSoftwareTicketBai>();
+    otra()->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    for (test::TestApp *caja : {&t, dos.get()}) {
+        (*caja)->state<EstadoCadenaTicketBai>().PausaBloqueoMs = 5;
+        (*caja)->state<EstadoCadenaTicketBai>().PausasBloqueo = 3;
+    }
+    db::Connection &suya = otra()->state<DataEnvironment>().Connection1().session();
+    // Issued by turns: sale, sale, refund of the first, the second cancelled
+    // as issued by mistake, sale, refund of the fifth.
+    struct Emitido {
+        test::TestApp *caja;
+        double importe;
+        int corrige;          // the number it takes back; 0 none
+        const char *letra;    // its Rectificacion
+    };
+    const Emitido emitidos[] = {{&t, 3.0, 0, ""},     {dos.get(), 4.5, 0, ""}, {&t, -3.0, 1, "D"},
+                                {dos.get(), -4.5, 2, "A"}, {&t, 6.0, 0, ""},  {dos.get(), -1.5, 5, "D"}};
+    QStringList docs;
+    for (const Emitido &e : emitidos) {
+        const QString doc = guarda(QStringLiteral("T"), int(docs.size()) + 1, {{QStringLiteral("Caña"), e.importe / 1.5, e.importe, 10}});
+        if (e.corrige)
+            db().execute(QStringLiteral("UPDATE VentasSinZeta SET DocumentoAnula = ?, Rectificacion = ? WHERE Documento = ?"),
+                         {docs.at(e.corrige - 1), QLatin1String(e.letra), doc});
+        ASSERT_TRUE(EntraDocumentoEnCadena(e.caja->app(), doc));
+        docs << doc;
+    }
+    QMap<QString, QByteArray> registros;
+    {
+        FirmaLenta mia(t, db());
+        FirmaLenta suyaFirma(otra(), suya);
+        // Out of turn: the second till first, each signing its own.
+        for (int i : {1, 2, 3, 4, 5, 0}) {
+            test::TestApp &caja = *emitidos[i].caja;
+            EXPECT_EQ(FirmaDocumentosCertificados(caja.app(), {docs.at(i)}), QStringList{docs.at(i)}) << i;
+        }
+        registros = mia.registros;
+        registros.insert(suyaFirma.registros);
+    }
+    EXPECT_EQ(pendientes(), 0);
+    ASSERT_EQ(registros.size(), docs.size());
+    EXPECT_TRUE(test::SeriesCompletasEnCadena(db()));
+    // Each issue record names the one before it; the cancellation none.
+    const QStringList anteriores = {QString(), QStringLiteral("1"), QStringLiteral("2"), QString(),
+                                    QStringLiteral("3"), QStringLiteral("5")};
+    for (qsizetype i = 0; i < docs.size(); ++i)
+        EXPECT_EQ(test::AnteriorDe(registros.value(docs.at(i))), anteriores.at(i)) << i;
+    EXPECT_TRUE(registros.value(docs.at(3)).contains("<T:AnulaTicketBai "));
+    EXPECT_TRUE(registros.value(docs.at(3)).contains("<NumFactura>0000000000002</NumFactura>"));
+    for (int i : {2, 5})
+        EXPECT_TRUE(registros.value(docs.at(i)).contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo>")) << i;
+    EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QString());
 }
 
 // A wait for a held lock ends, told in Spanish, after its longest time: the

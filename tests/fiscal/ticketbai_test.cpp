@@ -4,6 +4,8 @@
 #include "fiscal/esquema_ticketbai.h"
 #include "fiscal/correccion_ticketbai.h"
 #include "fiscal/ticketbai.h"
+#include "core/documento.h"
+#include "support/series_certificadas.h"
 
 namespace tpv {
 namespace {
@@ -29,25 +31,30 @@ protected:
     }
 };
 
-// The one decision: only an operation that never took place is cancelled;
-// anything else, and anything not known for certain, is rectified.
+// The one decision: only the counter-entry of a ticket or invoice
+// cancelled as issued by mistake is cancelled; any other correction (a
+// refund whole or in part, an older row that does not say) is rectified.
 TEST(CorreccionTicketBai, OnlyADocumentIssuedByMistakeIsCancelled)
 {
     struct Caso {
-        bool anulado, abierto;
+        const char *documento, *rectificacion, *anula;
         RegistroCorreccion registro;
     };
     const Caso casos[] = {
-        {true, true, RegistroCorreccion::AnulacionTicketBai},     // whole annulment, open period
-        {true, false, RegistroCorreccion::FacturaRectificativa},  // whole annulment of a closed day
-        {false, true, RegistroCorreccion::FacturaRectificativa},  // partial refund, return of lines
-        {false, false, RegistroCorreccion::FacturaRectificativa},
+        {"TA0000000000002", "A", "TA0000000000001", RegistroCorreccion::AnulacionTicketBai},  // issued by mistake
+        {"FA0000000000002", "A", "FA0000000000001", RegistroCorreccion::AnulacionTicketBai},
+        {"TA0000000000002", "D", "TA0000000000001", RegistroCorreccion::FacturaRectificativa},  // whole or partial refund
+        {"TA0000000000002", "", "TA0000000000001", RegistroCorreccion::FacturaRectificativa},   // an older row
+        {"FA0000000000002", " D ", "TA0000000000001", RegistroCorreccion::FacturaRectificativa},
+        {"AA0000000000002", "A", "AA0000000000001", RegistroCorreccion::FacturaRectificativa},  // delivery notes
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(DecideRegistroCorreccion({QStringLiteral("TA0000000000001"),
-                                            OperacionDeAnulacionGuardada(c.anulado, c.abierto)}),
+        EXPECT_EQ(DecideRegistroCorreccion({QLatin1String(c.anula),
+                                            OperacionDeRectificacionGuardada(QLatin1String(c.documento),
+                                                                             QLatin1String(c.rectificacion),
+                                                                             QLatin1String(c.anula))}),
                   c.registro)
-            << c.anulado << c.abierto;
+            << c.documento << ' ' << c.rectificacion << ' ' << c.anula;
     EXPECT_EQ(DecideRegistroCorreccion({QStringLiteral("TA0000000000001"), OperacionCorreccion::Devolucion}),
               RegistroCorreccion::FacturaRectificativa);
     EXPECT_EQ(DecideRegistroCorreccion({QStringLiteral("FA0000000000001"), OperacionCorreccion::EmitidoPorError}),
@@ -116,8 +123,10 @@ TEST_P(TicketBaiTest, AMistakenDocumentIsCancelledAndTheChainSkipsTheCancellatio
     db().execute(QStringLiteral("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue) "
                                 "VALUES ('1', ?, 'A', '05-03-2024', 'FIRMA-40')"),
                  {original});
+    // The counter-entry of a cancellation as issued by mistake.
     const QString anula = guarda(QStringLiteral("T"), 41, {{QStringLiteral("Caña"), -2, -3.0, 10}});
     corrige(anula, original, true);
+    db().execute(QStringLiteral("UPDATE VentasSinZeta SET Rectificacion = 'A' WHERE Documento = ?"), {anula});
     ASSERT_TRUE(GeneraXmlTicketBai(t.app(), anula));
     const QByteArray xml = registro(anula);
     EXPECT_TRUE(anulacion.valida(xml));
@@ -182,7 +191,7 @@ TEST_P(TicketBaiTest, InvoiceWithCustomerAndNetPricesAtMixedRates)
     db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, CodigoPostal) "
                                 "VALUES ('7', '7', 'Ostatu <Zaharra> & Co', '12345678Z', 'Kale Nagusia 1', '48001')"));
     const QString doc = guarda(QStringLiteral("F"), 9,
-                               {{QStringLiteral("Menú"), 1, 10.0, 21}, {QStringLiteral("Pan"), 1, 2.0, 0},
+                               {{QStringLiteral("Menú"), 1, 10.0, 21, 5.2, 0.52}, {QStringLiteral("Pan"), 1, 2.0, 0},
                                 {QStringLiteral("Vino"), 2, 20.0, 21, 5.2, 1.04}, {QStringLiteral("Agua"), 1, 1.5, 10}},
                                QStringLiteral("7"), 21);
     ASSERT_TRUE(GeneraXmlTicketBai(t.app(), doc));
@@ -194,9 +203,11 @@ TEST_P(TicketBaiTest, InvoiceWithCustomerAndNetPricesAtMixedRates)
                                               "<CodigoPostal>48001</CodigoPostal><Direccion>Kale Nagusia 1</Direccion>"
                                               "</IDDestinatario></Destinatarios>")));
     EXPECT_TRUE(texto.contains(QStringLiteral("<FacturaSimplificada>N</FacturaSimplificada>")));
-    // Net prices: the unit price is the stored one, the total carries the VAT.
+    // Net prices: the unit price is the stored one, the total carries the
+    // VAT and the line's surcharge share.
     EXPECT_TRUE(texto.contains(QStringLiteral("<DescripcionDetalle>Menú</DescripcionDetalle><Cantidad>1.00</Cantidad>"
-                                              "<ImporteUnitario>10.00000000</ImporteUnitario><ImporteTotal>12.10</ImporteTotal>")));
+                                              "<ImporteUnitario>10.00000000</ImporteUnitario><ImporteTotal>12.62</ImporteTotal>")))
+        << xml.toStdString();
     // Exempt part first, both under one Sujeta; one DetalleIVA per rate.
     EXPECT_TRUE(texto.contains(QStringLiteral("<Sujeta><Exenta><DetalleExenta><CausaExencion>E1</CausaExencion>"
                                               "<BaseImponible>2.00</BaseImponible></DetalleExenta></Exenta><NoExenta>")));
@@ -204,8 +215,102 @@ TEST_P(TicketBaiTest, InvoiceWithCustomerAndNetPricesAtMixedRates)
     // The surcharge goes on top of the base, not into it.
     EXPECT_TRUE(texto.contains(QStringLiteral("<BaseImponible>30.00</BaseImponible><TipoImpositivo>21.00</TipoImpositivo>"
                                               "<CuotaImpuesto>6.30</CuotaImpuesto><TipoRecargoEquivalencia>5.20"
-                                              "</TipoRecargoEquivalencia><CuotaRecargoEquivalencia>1.04"
+                                              "</TipoRecargoEquivalencia><CuotaRecargoEquivalencia>1.56"
                                               "</CuotaRecargoEquivalencia>")));
+}
+
+// Stored as the till stores it (GrabaDocumento), whatever the price mode
+// and with a customer who bears the equivalence surcharge or not, the
+// record's lines, breakdown and total all come from the one totals
+// calculation and equal the stored document's total to the cent, the
+// surcharge included.
+TEST_P(TicketBaiTest, TheRecordsAmountsAreTheStoredDocumentsWhateverThePriceMode)
+{
+    const test::EsquemaTicketBai esquema122(QStringLiteral("ticketbaiv1-2-2.xsd"));
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, CodigoPostal) "
+                                "VALUES ('7', '7', 'Denda', '12345678Z', 'Kale Nagusia 1', '48001')"));
+    struct Caso {
+        bool ivaIncluido, conRecargo;
+        const char *linea;  // the first line as the record must write it
+    };
+    const Caso casos[] = {
+        {false, true, "<Cantidad>3.00</Cantidad><ImporteUnitario>2.09000000</ImporteUnitario><ImporteTotal>7.92</ImporteTotal>"},
+        {false, false, "<Cantidad>3.00</Cantidad><ImporteUnitario>2.09000000</ImporteUnitario><ImporteTotal>7.59</ImporteTotal>"},
+        {true, true, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72727273</ImporteUnitario><ImporteTotal>6.54</ImporteTotal>"},
+        {true, false, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72727273</ImporteUnitario><ImporteTotal>6.27</ImporteTotal>"},
+    };
+    for (const Caso &c : casos) {
+        Documento d;
+        d.clase = ClaseDocumento::Factura;
+        d.serie = QStringLiteral("A");
+        d.caja = QStringLiteral("1");
+        d.fecha = QDateTime(QDate(2024, 3, 5), QTime(13, 45));
+        d.cliente = QStringLiteral("7");
+        d.ivaIncluido = c.ivaIncluido;
+        d.conRecargo = c.conRecargo;
+        d.tipos = {0, 10, 21};
+        d.recargos = {0, 1.4, 5.2};
+        const auto linea = [](const char *descripcion, double cantidad, Centimos importe, double iva) {
+            LineaDocumento l;
+            l.codigo = QStringLiteral("1");
+            l.descripcion = QString::fromUtf8(descripcion);
+            l.cantidad = cantidad;
+            l.importe = importe;
+            l.tipoIva = iva;
+            return l;
+        };
+        d.lineas = {linea("Vino", 3, 627, 21), linea("Pintxo", 1, 450, 10), linea("Pan", 1, 100, 0)};
+        d.pagos = {{QStringLiteral("CON"), d.Totales().total}};
+        const QString codigo = GrabaDocumento(t.app(), d).codigo;
+        ASSERT_TRUE(GeneraXmlTicketBai(t.app(), codigo));
+        const QByteArray xml = registro(codigo);
+        const std::string caso = std::to_string(c.ivaIncluido) + std::to_string(c.conRecargo);
+        EXPECT_TRUE(esquema.valida(xml)) << caso;
+        EXPECT_TRUE(esquema122.valida(xml)) << caso;
+        const Centimos guardado = ACentimos(
+            db().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {codigo}).number(QStringLiteral("Importe")));
+        EXPECT_EQ(guardado, d.Totales().total) << caso;
+        EXPECT_TRUE(test::TotalesDelRegistro(xml, guardado)) << caso;
+        EXPECT_TRUE(xml.contains(c.linea)) << caso << xml.toStdString();
+        EXPECT_EQ(xml.contains("<CuotaRecargoEquivalencia>"), c.conRecargo) << caso;
+    }
+    EXPECT_TRUE(test::SeriesCompletasEnCadena(db()));
+}
+
+// An invoice issued in place of two tickets is the schema's substitution
+// invoice: it says so and names both tickets by series, number and date,
+// with no rectifying block; valid under both schema revisions.
+TEST(TicketBaiXml, AnInvoiceInPlaceOfTicketsNamesEachOne)
+{
+    DocumentoTicketBai d;
+    d.nifEmisor = QStringLiteral("B12345674");
+    d.nombreEmisor = QStringLiteral("Bar Uno");
+    d.documento = QStringLiteral("FA0000000000003");
+    d.serie = QStringLiteral("A");
+    d.numero = QStringLiteral("0000000000003");
+    d.fecha = QDate(2024, 3, 6);
+    d.hora = QStringLiteral("10:00:00");
+    d.tipo = QStringLiteral("F");
+    d.importe = 450;
+    d.destinatario = DestinatarioTicketBai{QStringLiteral("12345678Z"), QStringLiteral("Denda"), {}, {}, false};
+    d.lineas = {{QStringLiteral("Caña"), 2, 300, 10, 0, 0}, {QStringLiteral("Pintxo"), 1, 150, 10, 0, 0}};
+    d.sustituidas = {{QStringLiteral("A"), QStringLiteral("0000000000007"), QDate(2024, 3, 5)},
+                     {QStringLiteral("A"), QStringLiteral("0000000000009"), QDate(2024, 3, 6)}};
+    const QByteArray xml = ComponeXmlTicketBai(d, SoftwareTicketBai{QStringLiteral("TBAIBI00000000000001"),
+                                                                    QStringLiteral("A39200019"), QStringLiteral("tpv")});
+    for (const char *esquema : {"ticketBaiV1-2.xsd", "ticketbaiv1-2-2.xsd"})
+        EXPECT_TRUE(test::EsquemaTicketBai(QLatin1String(esquema)).valida(xml)) << esquema;
+    EXPECT_TRUE(xml.contains("<FacturaSimplificada>N</FacturaSimplificada><FacturaEmitidaSustitucionSimplificada>S"
+                             "</FacturaEmitidaSustitucionSimplificada><FacturasRectificadasSustituidas>"
+                             "<IDFacturaRectificadaSustituida><SerieFactura>A</SerieFactura><NumFactura>0000000000007"
+                             "</NumFactura><FechaExpedicionFactura>05-03-2024</FechaExpedicionFactura>"
+                             "</IDFacturaRectificadaSustituida><IDFacturaRectificadaSustituida><SerieFactura>A"
+                             "</SerieFactura><NumFactura>0000000000009</NumFactura><FechaExpedicionFactura>06-03-2024"
+                             "</FechaExpedicionFactura></IDFacturaRectificadaSustituida></FacturasRectificadasSustituidas>"
+                             "</CabeceraFactura>"))
+        << xml.toStdString();
+    EXPECT_FALSE(xml.contains("FacturaRectificativa>"));
+    EXPECT_TRUE(test::TotalesDelRegistro(xml, 450));
 }
 
 TEST_P(TicketBaiTest, AnnulmentIsWrittenFromItsOwnNegativeAmounts)

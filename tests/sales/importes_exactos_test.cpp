@@ -543,7 +543,8 @@ protected:
         EXPECT_EQ(r.sumaLineas, -d.sumaLineas) << que;
         EXPECT_EQ(r.recargo, -d.recargo) << que;
         compruebaDocumento(r, -d.importe, r.iva == 0, que + " annulment");
-        compruebaValor(r, d, TipoRectificacion::Anulacion, que + " annulment");
+        // A sale that took place, given back whole: a refund.
+        compruebaValor(r, d, TipoRectificacion::Devolucion, que + " annulment");
         // Paid the way the sale was, each part turned.
         EXPECT_EQ(r.formaPago, d.formaPago) << que;
         EXPECT_EQ(r.importe1, -d.importe1) << que;

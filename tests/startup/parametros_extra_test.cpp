@@ -117,9 +117,9 @@ TEST_P(ParametrosExtraTest, MissingGroupRightsTableIsMadeWithEveryGroupGrantedEv
     tpv::LeerparametrosGlobales(*t.operator->());
 
     // Every group gets every key: the two above, the base keys and the
-    // defaults (every right the till checks).
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM claves")), 33);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")), 2 * 33);
+    // defaults (every right the till checks, C_ANULA_E among them).
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM claves")), 34);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")), 2 * 34);
     auto rs = db().query(QStringLiteral("SELECT Clave, Permitido, OBligaMeterClave, Descripcion FROM GrupoTablas "
                                         "WHERE IdGrupo = 'ENCARGADOS' AND IdClaves = 'TRAER_DTS'"));
     ASSERT_FALSE(rs.eof());

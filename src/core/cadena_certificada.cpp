@@ -1,0 +1,65 @@
+#include "core/cadena_certificada.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "state/ajustes_caja.h"
+
+#include <QDate>
+
+namespace tpv {
+
+namespace {
+
+bool esTicketOFactura(const QString &codigo)
+{
+    return codigo.startsWith(u'T') || codigo.startsWith(u'F');
+}
+
+} // namespace
+
+bool AnulaEmitidoPorError(const QString &documento, const QString &rectificacion, const QString &anula)
+{
+    return esTicketOFactura(documento) && rectificacion.trimmed() == u"A" && esTicketOFactura(anula.trimmed());
+}
+
+std::optional<RectificacionGuardada> LeeRectificacionGuardada(App &app, const QString &documento)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset rs =
+        c.query(TPV_SQL("SELECT DocumentoAnula, Rectificacion FROM VentasSinZeta WHERE Documento = ?"), {documento});
+    if (rs.isEmpty())
+        rs = c.query(TPV_SQL("SELECT DocumentoAnula, Rectificacion FROM Ventas WHERE Documento = ? ORDER BY Z DESC"),
+                     {documento});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return RectificacionGuardada{rs.text(QStringLiteral("DocumentoAnula")).trimmed(),
+                                 rs.text(QStringLiteral("Rectificacion")).trimmed()};
+}
+
+std::optional<RegistroCadena> RegistroEnCadena(App &app, const QString &documento)
+{
+    if (!esTicketOFactura(documento))
+        return std::nullopt;
+    const std::optional<RectificacionGuardada> r = LeeRectificacionGuardada(app, documento);
+    return r && AnulaEmitidoPorError(documento, r->letra, r->anula) ? RegistroCadena::Anulacion : RegistroCadena::Emision;
+}
+
+bool EntraEnCadenaCertificada(App &app, const QString &documento, const QString &quien)
+{
+    const std::optional<RegistroCadena> registro = RegistroEnCadena(app, documento);
+    if (!registro)
+        return false;
+    db::Connection &c = SesionPrincipal(app);
+    if (!c.query(TPV_SQL("SELECT Id FROM FCertificadaConcatena WHERE Documento = ?"), {documento}).isEmpty())
+        return false;
+    c.execute(TPV_SQL("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue, Bloqueado, "
+                      "QuienBloquea, TipoRegistro) VALUES (?, ?, ?, ?, '', ?, ?, ?)"),
+              {app.state<AjustesCaja>().CajaDefecto.left(2), documento, documento.mid(1, 1),
+               app.clock().today().toString(QStringLiteral("dd-MM-yyyy")), quien.isEmpty() ? 0 : 1, quien,
+               int(*registro)});
+    return true;
+}
+
+} // namespace tpv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tpv {
+
+class App;
+
+// Which documents the tax office is told of under certified invoicing, and
+// their pending row in the series' chain (FCertificadaConcatena), written
+// by the store in the transaction that writes the document, whichever path
+// stores it (sale, refund, invoice of delivery notes or of tickets):
+// - a ticket or invoice ("T", "F"): its issue record (TipoRegistro 0), a
+//   rectifying one when it refunds a sale that took place, whole or in
+//   part; the rows of a series follow its numbering;
+// - the counter-entry of a ticket or invoice cancelled as issued by
+//   mistake (Rectificacion "A" naming it): the cancellation record of that
+//   document (TipoRegistro 2), which no later record chains to.
+
+enum class RegistroCadena {
+    Emision = 0,    // an invoice record
+    Anulacion = 2,  // a cancellation record
+};
+
+// The counter-entry `documento` (its code), with its stored Rectificacion
+// letter, cancels the ticket or invoice `anula` as issued by mistake.
+bool AnulaEmitidoPorError(const QString &documento, const QString &rectificacion, const QString &anula);
+
+// What a stored document says it takes back: the document it names
+// (DocumentoAnula, "" or "0" none) and its Rectificacion letter, from the
+// open period first; nothing when it is not stored. Throws db::DbError.
+struct RectificacionGuardada {
+    QString anula;
+    QString letra;
+};
+std::optional<RectificacionGuardada> LeeRectificacionGuardada(App &app, const QString &documento);
+
+// The record the document gets in its series' chain; nothing for a
+// document the tax office is not told of (delivery notes). Reads the
+// stored header. Throws db::DbError.
+std::optional<RegistroCadena> RegistroEnCadena(App &app, const QString &documento);
+
+// Inside the transaction that stores the document: its pending chain row
+// (with the holder `quien` of the series' lock, or none), unless it has
+// one; the caller knows certified invoicing is on. Nothing for a document
+// RegistroEnCadena gives nothing. True when written. Throws db::DbError.
+bool EntraEnCadenaCertificada(App &app, const QString &documento, const QString &quien = {});
+
+} // namespace tpv
