@@ -12,12 +12,15 @@
 #include "core/mensajes.h"
 #include "customers/frm_clientes2.h"
 #include "documents/copia_email.h"
+#include "fiscal/cadena_ticketbai.h"
+#include "fiscal/importe_letras_peru.h"
 #include "platform/statement_registry.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/listado_preparacion.h"
 #include "printing/presupuesto_impreso.h"
 #include "services/buzon_email.h"
 #include "services/cola_correo.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
@@ -198,6 +201,30 @@ PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent)
     for (const QString &n : valor.split(u'#', Qt::SkipEmptyParts))
         elegidos.Albaranes << n.toLongLong();
     return elegidos;
+}
+
+DocumentoServido SirvePresupuesto(App &app, qint64 npre, ClaseDocumento clase, const QDateTime &momento,
+                                  const QString &formaPago)
+{
+    const auto &caja = app.state<AjustesCaja>();
+    const auto &venta = app.state<EstadoVenta>();
+    PeticionServicio p;
+    p.origenes = {QStringLiteral("PRE") + QString::number(npre)};
+    Documento &d = p.plantilla;
+    d.clase = clase;
+    d.serie = caja.SerieTerminal;
+    d.caja = caja.CajaDefecto;
+    d.fecha = QDateTime(momento.date(), QTime(momento.time().hour(), momento.time().minute()));
+    d.diaInicio = d.fecha.date();
+    d.horaInicio = d.fecha.time();
+    d.operador = venta.CodigoOperadorActual.isEmpty() ? caja.OperadorDefecto : venta.CodigoOperadorActual;
+    d.mesa = caja.MesaDefecto;
+    p.formaPago = formaPago;
+    p.grabacion.cadena = [](App &a, const QString &codigo) {
+        EntraDocumentoEnCadena(a, codigo);
+        GrabaImporteEnLetras(a, codigo);
+    };
+    return SirveDocumento(app, p);
 }
 
 void AsignaClientePresupuesto(App &app, const QString &cliente)

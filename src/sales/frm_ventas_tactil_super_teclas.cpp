@@ -196,24 +196,28 @@ void FrmVentasTactilSuper::AlbaranesPresupuestos(const QList<qint64> &presupuest
     if (!elegido || !elegido->date().isValid() || !elegido->time().isValid())
         return;
     const QDateTime momento = *elegido;
+    // Each budget is its own delivery note, on credit, made from the budget
+    // as stored; the open table is not touched.
     for (const qint64 npre : presupuestos) {
-        QString cliente;
-        const auto lineas = IntentaPaso(m_app, QStringLiteral("TraePresupuesto "),
-                                        [&] { return LineasPresupuestoVenta(m_app, npre, cliente); });
-        if (!lineas || lineas.valor().isEmpty()) {
-            Aviso(m_app, QStringLiteral("No existe el presupuesto ") + QString::number(npre));
+        QString servido;
+        QString rechazo;
+        const auto r = IntentaPaso(m_app, QStringLiteral("Error pago albaranes "), [&] {
+            try {
+                servido = SirvePresupuesto(m_app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
+            } catch (const DocumentoYaServido &e) {
+                rechazo = e.mensaje();
+            }
+        });
+        if (!rechazo.isEmpty()) {
+            Aviso(m_app, rechazo);
             continue;
         }
-        if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)
-            PonerContadoresDeMesaAbierta(m_app);
-        TraeLineasMarcadas(m_app, lineas.valor());
-        AsignaClientePresupuesto(m_app, cliente);
-        Cargagrid();
-        const FinCierre fin = CobraConFecha(m_app, momento);
-        m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
-        m_app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
-        if (fin != FinCierre::Cobrada)
+        if (!r) {
+            Aviso(m_app, QStringLiteral("Error pago albaranes ") + r.error());
             break;
+        }
+        m_app.state<EstadoCierreVenta>().CodigoDocumento = servido;
+        ImprimeFacturaImpresora(m_app, servido, m_app.state<AjustesImpresoras>().ImpresoraAlbaranes);
     }
     Cargagrid();
 }
