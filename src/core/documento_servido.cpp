@@ -31,6 +31,21 @@ QString nombreOrigen(const QString &codigo)
     return QStringLiteral("El albarán ") + codigo.left(2) + QString::number(codigo.mid(2).toLongLong());
 }
 
+// Throws why the budget cannot be served: missing, or served (always when
+// `servido`, else when its closed mark says so).
+void rechazaPresupuesto(db::Connection &c, qint64 npre, bool servido)
+{
+    const QString codigo = QStringLiteral("PRE") + QString::number(npre);
+    const db::Recordset rs = c.query(TPV_SQL("SELECT Cerrado, DocAsociado FROM presupuesto WHERE npre = ?"), {npre});
+    if (rs.isEmpty())
+        throw DocumentoYaServido(codigo, QStringLiteral("No existe el presupuesto ") + QString::number(npre));
+    if (!servido && !rs.yes(QStringLiteral("Cerrado")))
+        return;
+    const QString doc = rs.text(QStringLiteral("DocAsociado")).trimmed();
+    throw DocumentoYaServido(codigo, nombreOrigen(codigo) + QStringLiteral(" ya está servido")
+                                         + (doc.isEmpty() || doc == u"0" ? QString() : QStringLiteral(" en ") + doc));
+}
+
 // Marks the origin served, or refuses it. The conditional statement takes
 // the row's lock, so a till serving it at the same time waits here and then
 // finds it served.
@@ -45,12 +60,7 @@ void marcaServido(db::Connection &c, const QString &codigo, const QString &clien
                       {c.yesValue(), npre})
             == 1)
             return;
-        const db::Recordset rs = c.query(TPV_SQL("SELECT DocAsociado FROM presupuesto WHERE npre = ?"), {npre});
-        if (rs.isEmpty())
-            throw DocumentoYaServido(codigo, QStringLiteral("No existe el presupuesto ") + QString::number(npre));
-        const QString doc = rs.text(QStringLiteral("DocAsociado")).trimmed();
-        throw DocumentoYaServido(codigo, nombreOrigen(codigo) + QStringLiteral(" ya está servido")
-                                             + (doc.isEmpty() || doc == u"0" ? QString() : QStringLiteral(" en ") + doc));
+        rechazaPresupuesto(c, npre, true);
     }
     if (!codigo.startsWith(u'A'))
         throw DocumentoYaServido(codigo, QStringLiteral("No se puede servir el documento ") + codigo);
@@ -79,9 +89,7 @@ void marcaServido(db::Connection &c, const QString &codigo, const QString &clien
 // linked to it; inside the open transaction.
 DocumentoServido sirve(App &app, const PeticionServicio &p)
 {
-    db::Connection &c = SesionPrincipal(app);
-    for (const QString &codigo : p.origenes)
-        marcaServido(c, codigo, p.cliente);
+    MarcaOrigenesServidos(app, p.origenes, p.cliente);
     QList<Documento> origenes;
     for (const QString &codigo : p.origenes) {
         std::optional<Documento> o = LeeDocumento(app, codigo);
@@ -107,14 +115,47 @@ DocumentoServido sirve(App &app, const PeticionServicio &p)
         d.pagos << PagoDocumento{p.formaPago.isEmpty() ? QStringLiteral("CON") : p.formaPago, d.Totales().total};
     }
     r.grabado = GrabaDocumento(app, d, p.grabacion);
-    for (const QString &codigo : p.origenes)
-        if (esPresupuesto(codigo))
-            c.execute(TPV_SQL("UPDATE presupuesto SET DocAsociado = ? WHERE npre = ?"),
-                      {r.grabado.codigo, codigo.mid(3).toLongLong()});
+    EnlazaOrigenes(app, p.origenes, r.grabado.codigo);
     return r;
 }
 
+constexpr qint64 kMaximoPresupuestoMesa = 9999999;
+
 } // namespace
+
+void MarcaOrigenesServidos(App &app, const QStringList &origenes, const QString &cliente)
+{
+    db::Connection &c = SesionPrincipal(app);
+    for (const QString &codigo : origenes)
+        marcaServido(c, codigo, cliente);
+}
+
+void EnlazaOrigenes(App &app, const QStringList &origenes, const QString &codigo)
+{
+    db::Connection &c = SesionPrincipal(app);
+    for (const QString &origen : origenes)
+        if (esPresupuesto(origen))
+            c.execute(TPV_SQL("UPDATE presupuesto SET DocAsociado = ? WHERE npre = ?"), {codigo, origen.mid(3).toLongLong()});
+}
+
+void CompruebaPresupuestoPendiente(App &app, qint64 npre) { rechazaPresupuesto(SesionPrincipal(app), npre, false); }
+
+QString MesaPresupuesto(qint64 npre)
+{
+    if (npre <= 0 || npre > kMaximoPresupuestoMesa)
+        throw DocumentoYaServido(QStringLiteral("PRE") + QString::number(npre),
+                                 QStringLiteral("El presupuesto ") + QString::number(npre) + QStringLiteral(" no puede llevarse a una mesa"));
+    return QStringLiteral("99") + QString::number(npre).rightJustified(7, u'0');
+}
+
+qint64 PresupuestoDeMesa(const QString &mesa)
+{
+    if (mesa.size() != 9 || !mesa.startsWith(QLatin1String("99")))
+        return 0;
+    bool ok = false;
+    const qint64 n = mesa.mid(2).toLongLong(&ok);
+    return ok && n > 0 ? n : 0;
+}
 
 void AnadeLineasOrigen(const Documento &origen, Documento &destino, bool primero)
 {

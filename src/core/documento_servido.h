@@ -76,6 +76,25 @@ struct DocumentoServido {
 // the destination has none) and whether prices include VAT.
 void AnadeLineasOrigen(const Documento &origen, Documento &destino, bool primero);
 
+// The parts of SirveDocumento for a document whose own store is the
+// caller's (the sale closing of a budget's table), inside the caller's open
+// transaction: the origins marked served (refused as SirveDocumento
+// refuses) before the document is written, then linked to its code.
+void MarcaOrigenesServidos(App &app, const QStringList &origenes, const QString &cliente = {});
+void EnlazaOrigenes(App &app, const QStringList &origenes, const QString &codigo);
+
+// Refuses as SirveDocumento would a budget already served or missing
+// (DocumentoYaServido), before anything is asked or written; the serving
+// itself checks again.
+void CompruebaPresupuestoPendiente(App &app, qint64 npre);
+
+// A budget brought to a sale goes onto a table of its own, never onto a
+// till's shared table: "99" and its number in seven digits (budgets under
+// ten million).
+QString MesaPresupuesto(qint64 npre);
+// The budget whose own table `mesa` is; 0 for any other table.
+qint64 PresupuestoDeMesa(const QString &mesa);
+
 // See above. Throws DocumentoYaServido, db::DbError and what GrabaDocumento
 // throws; nothing is left written when it owns the transaction.
 DocumentoServido SirveDocumento(App &app, const PeticionServicio &peticion);

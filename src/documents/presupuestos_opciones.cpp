@@ -24,7 +24,6 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
-#include "state/estado_mesa_abierta.h"
 #include "state/estado_venta.h"
 
 #include <QFile>
@@ -225,18 +224,6 @@ DocumentoServido SirvePresupuesto(App &app, qint64 npre, ClaseDocumento clase, c
         GrabaImporteEnLetras(a, codigo);
     };
     return SirveDocumento(app, p);
-}
-
-void AsignaClientePresupuesto(App &app, const QString &cliente)
-{
-    if (cliente.isEmpty() || cliente == u"0")
-        return;
-    auto &venta = app.state<EstadoVenta>();
-    venta.ClienteActual = cliente;
-    app.state<EstadoMesaAbierta>().ClienteDocumento = cliente;
-    IntentaPaso(app, QStringLiteral("TraePresupuesto "), [&] {
-        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ? WHERE nMesa = ?"), {cliente, venta.MesaActual});
-    });
 }
 
 QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente)

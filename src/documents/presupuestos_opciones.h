@@ -55,8 +55,4 @@ QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente
 DocumentoServido SirvePresupuesto(App &app, qint64 npre, ClaseDocumento clase, const QDateTime &momento,
                                   const QString &formaPago);
 
-// The budget's customer becomes the sale's and the open table's ("0" or ""
-// leaves them as they are). A failure is logged.
-void AsignaClientePresupuesto(App &app, const QString &cliente);
-
 } // namespace tpv

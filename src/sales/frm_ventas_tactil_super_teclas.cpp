@@ -26,7 +26,9 @@
 #include "printing/comprobante_pago.h"
 #include "state/ajustes_impresoras.h"
 #include "sales/cierre_venta.h"
+#include "sales/presupuesto_mesa.h"
 #include "sales/recupera_lineas.h"
+#include "sales/cambio_mesa.h"
 #include "state/ajustes_impresion.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "sales/mete_linea.h"
@@ -281,8 +283,26 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
         }
         if (r.AbreConfiguraMenus)
             AbreConfiguraMenus(m_app, this);
+        // A budget's lines go onto its own table, which the screen opens.
+        if (r.PresupuestoTraido != 0 && !r.LineasTraer.isEmpty()) {
+            QString rechazo;
+            QString mesa;
+            const auto traido = IntentaPaso(m_app, QStringLiteral("TraePresupuesto "), [&] {
+                try {
+                    mesa = TraePresupuestoAMesa(m_app, r.PresupuestoTraido, r.LineasTraer);
+                } catch (const DocumentoYaServido &e) {
+                    rechazo = e.mensaje();
+                }
+            });
+            if (!rechazo.isEmpty())
+                Aviso(m_app, rechazo);
+            else if (!traido)
+                Aviso(m_app, QStringLiteral("No se ha podido traer el presupuesto: ") + traido.error());
+            else
+                cambiomesa(m_app, mesa);
+        }
         // The lines of a stored document go into the open table as new lines.
-        if (!r.LineasTraer.isEmpty()) {
+        else if (!r.LineasTraer.isEmpty()) {
             if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)
                 PonerContadoresDeMesaAbierta(m_app);
             TraeLineasMarcadas(m_app, r.LineasTraer);

@@ -3,12 +3,17 @@
 // and the line discounts once, a unit price of fractions of a cent never
 // rounded again), the budget is marked served with the document's code,
 // serving it again is refused, and of two tills serving it at the same
-// instant one makes the document and the other is told.
+// instant one makes the document and the other is told; brought to a sale
+// it goes onto a table of its own and the sale that settles it serves it.
 #include "backoffice/presupuestos.h"
 #include "core/base_principal.h"
 #include "core/documento.h"
 #include "core/documento_servido.h"
 #include "documents/presupuestos_opciones.h"
+#include "sales/cambio_mesa.h"
+#include "sales/presupuesto_mesa.h"
+#include "state/estado_venta.h"
+#include "core/mensajes.h"
 #include "platform/connection.h"
 #include "platform/recordset.h"
 #include "support/espera_bloqueo.h"
@@ -34,15 +39,15 @@ protected:
         t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
     }
 
-    // A budget of customer 1002 (5 % off every line it was given) with a
+    // A budget of the customer (5 % off every line it was given) with a
     // line discounted 10 % more, a set menu with its dish: 3 x 3,50 less
     // 5 % is 9,975 -> 9,98 (3,325 a unit), 2 x 4,20 less 15 % is 7,14, the
     // menu 12,50 less 5 % is 11,875 -> 11,88. Total 29,00.
-    qint64 presupuesto()
+    qint64 presupuesto(const QString &cliente = QStringLiteral("1002"))
     {
         Presupuesto p;
         p.NombreCliente = QStringLiteral("Eventos Norte S.L.");
-        p.DniCliente = QStringLiteral("1002");
+        p.DniCliente = cliente;
         p.Fecha = QDate(2024, 3, 5);
         p.Hora = QStringLiteral("13:00");
         p.Operador = QStringLiteral("ANA");
@@ -139,6 +144,13 @@ TEST_P(ServirPresupuestoTest, AServedBudgetIsRefusedAndNothingIsWritten)
     leido.Cerrado = false;
     EXPECT_EQ(GrabaPresupuesto(t.app(), leido), GrabacionPresupuesto::ModificadoEnOtraCaja);
     EXPECT_TRUE(LeePresupuesto(t.app(), npre)->Cerrado);
+    // Nor can one that read it afterwards open it again.
+    Presupuesto reabierto = *LeePresupuesto(t.app(), npre);
+    reabierto.Cerrado = false;
+    EXPECT_EQ(GrabaPresupuesto(t.app(), reabierto), GrabacionPresupuesto::Grabado);
+    EXPECT_TRUE(LeePresupuesto(t.app(), npre)->Cerrado);
+    EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, primero);
+    EXPECT_THROW(SirvePresupuesto(t.app(), npre, ClaseDocumento::Ticket, momento, QStringLiteral("CON")), DocumentoYaServido);
 }
 
 TEST_P(ServirPresupuestoTest, OfTwoTillsServingTheBudgetAtOnceOneMakesTheDocumentAndTheOtherIsTold)
@@ -178,6 +190,69 @@ TEST_P(ServirPresupuestoTest, OfTwoTillsServingTheBudgetAtOnceOneMakesTheDocumen
     EXPECT_EQ(rechazo, QStringLiteral("El presupuesto ") + QString::number(npre) + QStringLiteral(" ya está servido en ") + ganadora);
     EXPECT_EQ(documentos(), 1);
     EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, ganadora);
+}
+
+// Brought to a sale on the sales screen: onto its own table, paid at its
+// total; a budget another till served meanwhile leaves the table unpaid.
+TEST_P(ServirPresupuestoTest, ASaleOnTheBudgetsOwnTableChargesItsTotalAndServesIt)
+{
+    loadSaleState();
+    auto &imp = t->state<AjustesImpresion>();
+    imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
+    auto screen = openSalesScreen();
+    const QString compartida = t->state<EstadoVenta>().MesaActual;
+    for (const bool servidoAntes : {false, true}) {
+        SCOPED_TRACE(servidoAntes ? "served by another till first" : "paid");
+        // Customer 1001 has 5 % off of its own: it is not taken off again.
+        const qint64 npre = presupuesto(QStringLiteral("1001"));
+        QString cliente;
+        const QList<LineaVenta> lineas = LineasPresupuestoVenta(t.app(), npre, cliente);
+        const QString mesa = TraePresupuestoAMesa(t.app(), npre, lineas);
+        EXPECT_EQ(mesa, MesaPresupuesto(npre));
+        EXPECT_NE(mesa, compartida);
+        cambiomesa(t.app(), mesa);
+        ASSERT_EQ(t->state<EstadoVenta>().MesaActual, mesa);
+        EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("1001"));
+        EXPECT_TRUE(DameLineasMesa(t.app(), compartida).isEmpty());
+        // Brought twice before it is paid: its table holds it once.
+        EXPECT_EQ(TraePresupuestoAMesa(t.app(), npre, lineas), mesa);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 4);
+
+        QString albaran;
+        if (servidoAntes) {
+            test::TestApp otra(connectionString());
+            otra.app().state<AjustesCaja>() = t->state<AjustesCaja>();
+            albaran = SirvePresupuesto(otra.app(), npre, ClaseDocumento::Albaran, QDateTime(QDate(2024, 3, 5), QTime(10, 0)),
+                                       QStringLiteral("CRE"))
+                          .grabado.codigo;
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                          QStringLiteral("El presupuesto ") + QString::number(npre) + QStringLiteral(" ya está servido en ") + albaran);
+                platform::ScriptedDialogs::accept()(d);
+            });
+        }
+        const int antes = documentos();
+        screen->FpContado->click();
+        t.dialogs().verifyAllShown();
+        if (servidoAntes) {
+            EXPECT_EQ(documentos(), antes);
+            EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 4) << "the table stays as it was";
+            EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, albaran);
+            continue;
+        }
+        ASSERT_EQ(documentos(), antes + 1);
+        const db::Recordset h = db().query(QStringLiteral("SELECT Documento, Importe, Cliente FROM VentasSinZeta WHERE Mesa = ?"), {mesa});
+        EXPECT_EQ(ACentimos(h.number(QStringLiteral("Importe"))), 2900);
+        EXPECT_EQ(h.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
+        EXPECT_EQ(ACentimos(db().query(QStringLiteral("SELECT SUM(Numerico) FROM LineasVentasSinZeta WHERE Documento = ?"),
+                                       {h.text(QStringLiteral("Documento"))})
+                                .value(0)
+                                .toDouble()),
+                  2900);
+        EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, h.text(QStringLiteral("Documento")));
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+        cambiomesa(t.app(), compartida);
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(ServirPresupuestoTest);
