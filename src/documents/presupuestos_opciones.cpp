@@ -218,7 +218,17 @@ DocumentoServido SirvePresupuesto(App &app, qint64 npre, ClaseDocumento clase, c
     d.horaInicio = d.fecha.time();
     d.operador = venta.CodigoOperadorActual.isEmpty() ? caja.OperadorDefecto : venta.CodigoOperadorActual;
     d.mesa = caja.MesaDefecto;
-    p.formaPago = formaPago;
+    // The budget's lines as stored, each under its article's family (as
+    // the closings count them) and the operator who serves it.
+    p.compone = [formaPago](App &a, const QList<Documento> &origenes, Documento &nuevo) {
+        AnadeLineasOrigen(origenes.first(), nuevo, true);
+        for (LineaDocumento &l : nuevo.lineas) {
+            const QString familia = DameFichaArticuloDesdeBase(a, l.codigo).CodigoFamilia;
+            l.familia = familia.isEmpty() ? QStringLiteral("00") : familia;
+            l.operador = nuevo.operador;
+        }
+        nuevo.pagos << PagoDocumento{formaPago, nuevo.Totales().total};
+    };
     p.grabacion.cadena = [](App &a, const QString &codigo) {
         EntraDocumentoEnCadena(a, codigo);
         GrabaImporteEnLetras(a, codigo);

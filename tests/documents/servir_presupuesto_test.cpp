@@ -101,13 +101,16 @@ TEST_P(ServirPresupuestoTest, EachKindChargesTheBudgetsTotalOnceAndMarksItServed
         EXPECT_EQ(h.value(QStringLiteral("Fecha")).toDate(), momento.date());
         EXPECT_EQ(h.value(QStringLiteral("Hora")).toTime(), QTime(9, 41));
         // Each line as the budget stored it: its amount, its list price,
-        // its discount said in front; the dish at no price.
+        // its discount said in front; the dish at no price; each under its
+        // article's family and the serving operator.
         QStringList lineas;
         for (const LineaDocumento &l : d->lineas)
             lineas << l.descripcion + u'|' + FormateaCentimos(l.importe) + u'|' + QString::number(l.PrecioUnidad()) + u'|'
-                          + l.tipoArticulo;
-        EXPECT_EQ(lineas, (QStringList{QStringLiteral("Dto 5% Caña|9,98|3.5|N"), QStringLiteral("Dto 15% Tinto de verano|7,14|4.2|N"),
-                                       QStringLiteral("Dto 5% Menú del día|11,88|12.5|M"), QStringLiteral("MENU Croquetas|0,00|0|P")}));
+                          + l.tipoArticulo + u'|' + l.familia + u'|' + l.operador;
+        EXPECT_EQ(lineas, (QStringList{QStringLiteral("Dto 5% Caña|9,98|3.5|N|01|1"),
+                                       QStringLiteral("Dto 15% Tinto de verano|7,14|4.2|N|03|1"),
+                                       QStringLiteral("Dto 5% Menú del día|11,88|12.5|M|04|1"),
+                                       QStringLiteral("MENU Croquetas|0,00|0|P|04|1")}));
         EXPECT_EQ(s.documento.origen, QStringLiteral("PRE") + QString::number(npre));
 
         const std::optional<Presupuesto> p = LeePresupuesto(t.app(), npre);
