@@ -598,7 +598,7 @@ void AtiendeRespuestasTardiasCajon(App &app)
                 }
                 continue;
             }
-            AnotaMotivoPendiente(app, op.Id, nota);
+            AnotaRespuestaTardiaCajon(app, op.Id, nota, neto.value_or(op.Centimos));
             EscribeLog(app, nota + QStringLiteral(" (") + clave + u')');
             ArchivaFicheroCajon(app, QFileInfo(ok).fileName(), CarpetaRespuestaCajon(app));
         } catch (const std::exception &e) {

@@ -145,6 +145,15 @@ TEST_P(ReservasTest, AnOverlapWithAnActiveReservationOfTheTableCollides)
     guarda(nueva("14", QTime(13, 0), 60));
     CancelaReserva(t.app(), guarda(nueva("14", QTime(20, 0), 120)), QStringLiteral("no viene"));
     guarda(nueva("14", QTime(23, 30), 120, hoy.addDays(-1)));  // yesterday, until 1:30
+    // Seated and finished parties hold their table; a cancelled reservation
+    // of the outside service does not.
+    const auto enEstado = [this](qint64 n, int status, int palvo) {
+        db().execute(QStringLiteral("UPDATE Reservas SET status = ?, StatusPalvo = ? WHERE nReserva = ?"),
+                     {status, palvo, n});
+    };
+    enEstado(guarda(nueva("14", QTime(15, 0), 60)), kReservaSentada, 1);
+    enEstado(guarda(nueva("14", QTime(17, 0), 60)), kReservaFinalizada, 5);
+    enEstado(guarda(nueva("14", QTime(18, 0), 60)), 1, 4);
     const struct {
         const char *mesa;
         QTime hora;
@@ -161,6 +170,9 @@ TEST_P(ReservasTest, AnOverlapWithAnActiveReservationOfTheTableCollides)
         {"12", QTime(20, 0), 90, hoy.addDays(1), false},  // another day
         {"14", QTime(20, 30), 60, hoy, false},            // the cancelled one frees its table
         {"14", QTime(1, 0), 60, hoy, true},               // yesterday's one, past midnight
+        {"14", QTime(15, 30), 60, hoy, true},             // a seated party
+        {"14", QTime(17, 15), 30, hoy, true},             // a finished one
+        {"14", QTime(18, 0), 60, hoy, false},             // cancelled at the outside service
         {"-1", QTime(20, 0), 90, hoy, false},             // no place: never tested
     };
     for (const auto &c : casos) {
