@@ -204,16 +204,18 @@ PrepagoGuardado prepagoGuardado(db::Connection &c, qint64 nReserva)
 // One event of the prepayment's money; a taking or a refund moves the
 // till's cash with it, a movement named after the reservation and the event.
 // Inside the caller's transaction; throws db::DbError.
+// `enCaja` false: an amount held before the till recorded prepayments (no
+// cash moves now, method '').
 void anotaPrepago(App &app, db::Connection &c, qint64 nReserva, const QString &tipo, Centimos importe,
-                  const QString &mesa = {})
+                  const QString &mesa = {}, bool enCaja = true)
 {
     const QDateTime ahora = app.clock().now();
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
     c.execute(TPV_SQL("INSERT INTO PrepagosReserva (NReserva, Tipo, Importe, FormaPago, Caja, Operador, Momento, Mesa) "
-                      "VALUES (?, ?, ?, 'CON', ?, ?, ?, ?)"),
-              {nReserva, tipo, importe, caja, app.state<EstadoVenta>().CodigoOperadorActual,
-               ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), mesa});
-    if (tipo == kPrepagoAplicado)
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+              {nReserva, tipo, importe, enCaja ? QStringLiteral("CON") : QString(), caja,
+               app.state<EstadoVenta>().CodigoOperadorActual, ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), mesa});
+    if (tipo == kPrepagoAplicado || !enCaja)
         return;
     const qint64 evento =
         c.query(TPV_SQL("SELECT COUNT(*) AS n FROM PrepagosReserva WHERE NReserva = ?"), {nReserva}).integer(QStringLiteral("n"));
@@ -287,18 +289,24 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
     // stays as it was.
     bool mueveCaja = !r.EsExterna();
     Centimos retenido = 0;
+    Centimos anterior = 0;  // held before the till recorded prepayments
     if (r.nReserva > 0) {
         db::Recordset antes = c.query(
-            TPV_SQL("SELECT status, Prepago FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+            TPV_SQL("SELECT status, Prepago, reserva_cover FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
             {r.nReserva, r.nReserva});
         if (!antes.isEmpty()) {
             const int status = antes.isNull(QStringLiteral("status")) ? 0 : int(antes.integer(QStringLiteral("status")));
+            const Centimos guardado = antes.isNull(QStringLiteral("Prepago")) ? 0 : antes.integer(QStringLiteral("Prepago"));
             const PrepagoGuardado g = prepagoGuardado(c, r.nReserva);
-            retenido = g.conMovimientos ? g.retenido
-                                        : (antes.isNull(QStringLiteral("Prepago")) ? 0 : antes.integer(QStringLiteral("Prepago")));
+            retenido = g.conMovimientos ? g.retenido : guardado;
+            anterior = g.conMovimientos ? 0 : guardado;
+            Reserva cover;
+            cover.ReservaCover = antes.isNull(QStringLiteral("reserva_cover")) ? QString() : antes.text(QStringLiteral("reserva_cover"));
+            if (cover.EsExterna())
+                mueveCaja = false;
             if (status != 0 && status != 1) {
                 mueveCaja = false;
-                r.Prepago = antes.isNull(QStringLiteral("Prepago")) ? 0 : antes.integer(QStringLiteral("Prepago"));
+                r.Prepago = guardado;
             }
         }
     }
@@ -344,6 +352,9 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
     }
     if (mueveCaja && r.Prepago != retenido) {
         const Centimos diferencia = r.Prepago - retenido;
+        // What an older row already held stays held, now on the record.
+        if (anterior > 0)
+            anotaPrepago(app, c, r.nReserva, kPrepagoCobro, anterior, {}, false);
         anotaPrepago(app, c, r.nReserva, diferencia > 0 ? kPrepagoCobro : kPrepagoDevolucion, std::abs(diferencia));
         if (prepagoMovido)
             *prepagoMovido = diferencia;
